@@ -1,0 +1,85 @@
+#pragma once
+// The one settings object of the platform: what a real platform would take from its
+// configuration. Initial values come from the environment variables below, read once at first
+// use; a variable that is unset or does not parse leaves the default. Tests set values directly.
+//
+//   TABRA_COMPAT_VERSION     compatibility version (default 80316)
+//   TABRA_CLIENT             client side: 1/true/yes or 0/false/no (default false)
+//   TABRA_CODEPAGE           system code page (default "windows-1251")
+//   TABRA_DEFAULT_FONT       default font face (default "Arial")
+//   TABRA_TRACE_FILE         trace file path (default empty: tracing off)
+//   TABRA_TRACE_LEVEL        highest trace level written (default 3)
+//   TABRA_RESOURCE_DIR       resource folder (default: the project's resources folder)
+//   TABRA_LANGUAGE           0 English, 1 Russian, or en/ru (default 0)
+//   TABRA_INTERFACE_VARIANT  interface variant code of the host (default 0)
+//
+// Every operation is thread-safe.
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+namespace core {
+
+inline constexpr int32_t kDefaultCompatibilityVersion = 80316;
+inline constexpr int32_t kDefaultTraceLevel = 3;
+inline constexpr int kLanguageEnglish = 0;
+inline constexpr int kLanguageRussian = 1;
+
+class Settings {
+public:
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    int32_t compatibilityVersion() const noexcept { return compatibilityVersion_.load(); }
+    void setCompatibilityVersion(int32_t version) noexcept { compatibilityVersion_.store(version); }
+
+    bool isClient() const noexcept { return client_.load(); }
+    void setClient(bool client) noexcept { client_.store(client); }
+
+    std::string systemCodePage() const;
+    void setSystemCodePage(std::string name);
+
+    std::u16string defaultFontFace() const;
+    void setDefaultFontFace(std::u16string face);
+
+    // Empty: tracing is off.
+    std::string traceFile() const;
+    void setTraceFile(std::string path);
+    int32_t traceLevel() const noexcept { return traceLevel_.load(); }
+    void setTraceLevel(int32_t level) noexcept { traceLevel_.store(level); }
+
+    std::string resourceDir() const;
+    void setResourceDir(std::string path);
+
+    // kLanguageEnglish or kLanguageRussian; other values are stored as English.
+    int language() const noexcept { return language_.load(); }
+    void setLanguage(int language) noexcept;
+
+    int32_t interfaceVariant() const noexcept { return interfaceVariant_.load(); }
+    void setInterfaceVariant(int32_t variant) noexcept { interfaceVariant_.store(variant); }
+
+    // Back to the values taken from the environment at first use.
+    void resetToInitial();
+
+private:
+    friend Settings& settings();
+    Settings();
+    void assignInitial();
+
+    std::atomic<int32_t> compatibilityVersion_{};
+    std::atomic<bool> client_{};
+    std::atomic<int32_t> traceLevel_{};
+    std::atomic<int> language_{};
+    std::atomic<int32_t> interfaceVariant_{};
+    mutable std::mutex mutex_;
+    std::string systemCodePage_;
+    std::u16string defaultFontFace_;
+    std::string traceFile_;
+    std::string resourceDir_;
+};
+
+// The process-wide settings.
+Settings& settings();
+
+}  // namespace core

@@ -1,0 +1,20 @@
+#pragma once
+// UTF-8 and UTF-16 conversion. Malformed input becomes U+FFFD; it never fails.
+#include <string>
+#include <string_view>
+
+namespace stdx {
+using wstring = std::u16string;
+using wstring_view = std::u16string_view;
+}  // namespace stdx
+
+namespace core {
+
+std::u16string utf8_to_utf16(std::string_view text);
+std::string utf16_to_utf8(std::u16string_view text);
+
+// Short forms for the places that move between the two.
+inline std::u16string widen_utf8(std::string_view text) { return utf8_to_utf16(text); }
+inline std::string narrow_utf8(std::u16string_view text) { return utf16_to_utf8(text); }
+
+}  // namespace core

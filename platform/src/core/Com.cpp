@@ -1,0 +1,55 @@
+#include "core/Com.h"
+
+#include <mutex>
+
+namespace core {
+
+namespace {
+
+std::atomic<long> gModuleLocks{0};
+
+// The kit's class factory: creates instances through the creator of a class record.
+class ClassFactory : public ObjectRoot, public IClassFactory {
+public:
+    explicit ClassFactory(Creator creator) : creator_(creator) {}
+
+    void* findInterface(const IID& iid) noexcept override { return findIn<IClassFactory>(this, iid); }
+
+    HRESULT CreateInstance(IUnknown* outer, const IID& iid, void** out) override
+    {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (outer && iid != IUnknown::iid) return CLASS_E_NOAGGREGATION;
+        std::lock_guard lock(mutex_);
+        return creator_(outer, iid, out);
+    }
+
+    HRESULT LockServer(bool lock) override
+    {
+        if (lock)
+            module_lock();
+        else
+            module_unlock();
+        return S_OK;
+    }
+
+private:
+    Creator creator_;
+    std::mutex mutex_;
+};
+
+}  // namespace
+
+void module_lock() noexcept { gModuleLocks.fetch_add(1); }
+void module_unlock() noexcept { gModuleLocks.fetch_sub(1); }
+long module_lock_count() noexcept { return gModuleLocks.load(); }
+
+HRESULT class_object_for(Creator creator, const IID& iid, void** out) noexcept
+{
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (!creator) return E_INVALIDARG;
+    return create_plain<ClassFactory>(iid, out, creator);
+}
+
+}  // namespace core

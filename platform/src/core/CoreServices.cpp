@@ -1,0 +1,15 @@
+#include "core/CoreServices.h"
+
+#include "core/Environment.h"
+#include "core/Process.h"
+#include "core/TraceLog.h"
+
+namespace core {
+
+void register_core_services(ZOKA_Process& process)
+{
+    process.registerService(kPlatformEnvironmentServiceId, create_platform_environment().get());
+    process.registerService(kTraceLogServiceId, create_trace_log().get());
+}
+
+}  // namespace core

@@ -1,0 +1,118 @@
+#include "core/LocalWString.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "core/Exception.h"
+#include "core/ListStream.h"
+
+namespace core {
+
+namespace {
+
+const std::u16string kEmpty;
+
+const std::u16string& textOf(const LocalWString& s, std::u16string_view key) noexcept
+{
+    const std::u16string* text = s.find(key);
+    return text ? *text : kEmpty;
+}
+
+// Every entry of a reads the same in b.
+bool entriesIn(const LocalWString& a, const LocalWString& b)
+{
+    return std::all_of(a.content().begin(), a.content().end(),
+                       [&](const LocalWString::Entry& e) { return textOf(b, e.first) == e.second; });
+}
+
+}  // namespace
+
+LocalWString::LocalWString(std::u16string_view key, std::u16string_view text)
+{
+    setString(key, text);
+}
+
+std::vector<LocalWString::Entry>::const_iterator LocalWString::findEntry(std::u16string_view key) const noexcept
+{
+    return std::find_if(entries_.begin(), entries_.end(),
+                        [&](const Entry& e) { return compare_nocase(e.first, key) == 0; });
+}
+
+const std::u16string* LocalWString::find(std::u16string_view key) const noexcept
+{
+    auto it = findEntry(key);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+const std::u16string& LocalWString::getString(std::u16string_view key) const noexcept
+{
+    if (const std::u16string* text = find(key))
+        return *text;
+    return textOf(*this, kNeutralLanguageKey);
+}
+
+void LocalWString::setString(std::u16string_view key, std::u16string_view text)
+{
+    auto it = entries_.begin() + (findEntry(key) - entries_.cbegin());
+    if (text.empty()) {
+        if (it != entries_.end())
+            entries_.erase(it);
+    } else if (it != entries_.end()) {
+        it->second = text;
+    } else {
+        entries_.emplace_back(key, text);
+    }
+}
+
+size_t LocalWString::hash() const noexcept
+{
+    size_t h = entries_.size();
+    for (const Entry& e : entries_)  // a sum, so that the order of the entries does not matter
+        h += hash_nocase(e.first) * 0x9E3779B97F4A7C15ull ^ std::hash<std::u16string>()(e.second);
+    return h;
+}
+
+bool LocalWString::compareExt(const LocalWString& other, const LocaleKeySet& keys) const
+{
+    if (keys.empty())
+        return entriesIn(*this, other) && entriesIn(other, *this);
+    return std::all_of(keys.begin(), keys.end(),
+                       [&](const std::u16string& key) { return textOf(*this, key) == textOf(other, key); });
+}
+
+bool operator==(const LocalWString& a, const LocalWString& b)
+{
+    return a.entries_.size() == b.entries_.size() && entriesIn(a, b);
+}
+
+void LocalWString::serialize(ListOutStream& out) const
+{
+    if (entries_.size() > kMaxEntries)
+        throw ListStreamException(u"multilingual string: limit kMaxEntries exceeded", out.data().size());
+    out.putBeginOfList();
+    out.putUInt(static_cast<uint32_t>(entries_.size()));
+    for (const Entry& e : entries_) {
+        out.putString(e.first);
+        out.putString(e.second);
+    }
+    out.putEndOfList();
+}
+
+void LocalWString::deserialize(ListInStream& in)
+{
+    in.getBeginOfList();
+    uint32_t count = in.getUInt();
+    if (count > kMaxEntries)
+        throw ListStreamException(u"multilingual string: limit kMaxEntries exceeded", in.offset());
+    LocalWString read;
+    for (uint32_t i = 0; i < count; ++i) {
+        std::u16string key = in.getString();
+        std::u16string text = in.getString();
+        read.setString(key, text);
+    }
+    in.skipListContent();
+    in.getEndOfList();
+    *this = std::move(read);
+}
+
+}  // namespace core

@@ -1,0 +1,244 @@
+#include "core/Process.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace core {
+
+namespace {
+
+std::atomic<ZOKA_Process*> gCurrentProcess{nullptr};
+
+// The outer object that a service of sharing kind 2 is aggregated into: it answers IUnknown itself
+// and every other interface from the aggregated service.
+class ServiceHolder : public ObjectRoot, public IUnknown {
+public:
+    void* findInterface(const IID& iid) noexcept override
+    {
+        if (iid == IUnknown::iid) return static_cast<IUnknown*>(this);
+        void* found = nullptr;
+        if (inner_ && succeeded(inner_->QueryInterface(iid, &found))) {
+            // The reference taken by the inner query belongs to this holder, which the caller's
+            // wrapper counts instead.
+            static_cast<IUnknown*>(found)->Release();
+            return found;
+        }
+        return nullptr;
+    }
+    IUnknown** innerSlot() { return &inner_; }
+    ~ServiceHolder() override
+    {
+        if (inner_) inner_->Release();
+    }
+
+private:
+    IUnknown* inner_ = nullptr;
+};
+
+}  // namespace
+
+struct ZOKA_Process::Impl {
+    mutable std::recursive_mutex mutex;
+    std::vector<ClassEntry> classes;
+    // Objects of sharing kind 1, one reference each, in creation order.
+    std::vector<std::pair<GUID, IUnknown*>> singletons;
+    struct Service {
+        GUID id;
+        IUnknown* object;  // one reference
+        void* iface;       // the object queried for id
+    };
+    std::vector<Service> services;
+
+    const ClassEntry* findClass(const GUID& clsid) const
+    {
+        for (const auto& c : classes)
+            if (c.clsid == clsid) return &c;
+        return nullptr;
+    }
+    IUnknown* findSingleton(const GUID& clsid) const
+    {
+        for (const auto& [id, object] : singletons)
+            if (id == clsid) return object;
+        return nullptr;
+    }
+    const Service* findService(const GUID& id) const
+    {
+        for (const auto& s : services)
+            if (s.id == id) return &s;
+        return nullptr;
+    }
+};
+
+ZOKA_Process::ZOKA_Process() : impl_(std::make_unique<Impl>()) {}
+
+ZOKA_Process::~ZOKA_Process() { shutdown(); }
+
+bool ZOKA_Process::createObject(const GUID& clsid, const GUID& iid, void** out)
+{
+    if (!out) return false;
+    *out = nullptr;
+    std::unique_lock lock(impl_->mutex);
+    const ClassEntry* entry = impl_->findClass(clsid);
+    if (!entry || (!entry->creator && !entry->factory)) return false;
+    Creator creator = entry->creator;
+    ComPtr<IClassFactory> factory = entry->factory;
+    auto create = [&](const IID& wanted, void** result) {
+        return factory ? factory->CreateInstance(nullptr, wanted, result) : creator(nullptr, wanted, result);
+    };
+    if (entry->sharingKind == static_cast<uint64_t>(SharingKind::ProcessSingle)) {
+        IUnknown* single = impl_->findSingleton(clsid);
+        if (!single) {
+            void* created = nullptr;
+            if (failed(create(IUnknown::iid, &created)) || !created) return false;
+            single = static_cast<IUnknown*>(created);
+            impl_->singletons.emplace_back(clsid, single);
+        }
+        return succeeded(single->QueryInterface(iid, out)) && *out;
+    }
+    lock.unlock();
+    return succeeded(create(iid, out)) && *out;
+}
+
+bool ZOKA_Process::createAggregated(const GUID& clsid, IUnknown* outer, IUnknown** inner)
+{
+    if (!inner) return false;
+    *inner = nullptr;
+    Creator creator = nullptr;
+    ComPtr<IClassFactory> factory;
+    {
+        std::lock_guard lock(impl_->mutex);
+        const ClassEntry* entry = impl_->findClass(clsid);
+        if (!entry) return false;
+        creator = entry->creator;
+        factory = entry->factory;
+    }
+    if ((!creator && !factory) || !outer) return false;
+    void* created = nullptr;
+    HRESULT hr = factory ? factory->CreateInstance(outer, IUnknown::iid, &created) : creator(outer, IUnknown::iid, &created);
+    if (failed(hr) || !created) return false;
+    *inner = static_cast<IUnknown*>(created);
+    return true;
+}
+
+void* ZOKA_Process::getService(const GUID& serviceId)
+{
+    std::lock_guard lock(impl_->mutex);
+    if (const auto* s = impl_->findService(serviceId)) return s->iface;
+    // A class registered as a service (sharing kind 2) is created on first use, aggregated into a
+    // holder that the process keeps.
+    for (const auto& entry : impl_->classes) {
+        if (entry.sharingKind != static_cast<uint64_t>(SharingKind::Service) || entry.serviceId != serviceId) continue;
+        void* holderPtr = nullptr;
+        if (failed(create_plain<ServiceHolder>(IUnknown::iid, &holderPtr))) return nullptr;
+        auto* holder = static_cast<IUnknown*>(holderPtr);
+        auto* holderObject = static_cast<Object<ServiceHolder>*>(holder);
+        void* inner = nullptr;
+        if (failed(entry.creator(holder, IUnknown::iid, &inner)) || !inner) {
+            holder->Release();
+            return nullptr;
+        }
+        *holderObject->innerSlot() = static_cast<IUnknown*>(inner);
+        void* iface = holderObject->findInterface(serviceId);
+        if (!iface) {
+            holder->Release();
+            return nullptr;
+        }
+        impl_->services.push_back({serviceId, holder, iface});
+        return iface;
+    }
+    return nullptr;
+}
+
+std::vector<GUID> ZOKA_Process::classesInCategory(const GUID& category) const
+{
+    std::lock_guard lock(impl_->mutex);
+    std::vector<GUID> result;
+    for (const auto& c : impl_->classes)
+        if (std::find(c.categories.begin(), c.categories.end(), category) != c.categories.end()) result.push_back(c.clsid);
+    return result;
+}
+
+void ZOKA_Process::registerClass(ClassEntry entry)
+{
+    std::lock_guard lock(impl_->mutex);
+    for (auto& c : impl_->classes) {
+        if (c.clsid == entry.clsid) {
+            c = std::move(entry);
+            return;
+        }
+    }
+    impl_->classes.push_back(std::move(entry));
+}
+
+void ZOKA_Process::revokeClass(const GUID& clsid)
+{
+    std::lock_guard lock(impl_->mutex);
+    std::erase_if(impl_->classes, [&](const ClassEntry& c) { return c.clsid == clsid; });
+}
+
+bool ZOKA_Process::registerService(const GUID& serviceId, IUnknown* service)
+{
+    if (!service) return false;
+    void* iface = nullptr;
+    if (failed(service->QueryInterface(serviceId, &iface)) || !iface) return false;
+    // The query's reference is kept through the object reference below.
+    static_cast<IUnknown*>(iface)->Release();
+    service->AddRef();
+    std::lock_guard lock(impl_->mutex);
+    revokeServiceLocked(serviceId);
+    impl_->services.push_back({serviceId, service, iface});
+    return true;
+}
+
+void ZOKA_Process::revokeService(const GUID& serviceId)
+{
+    std::lock_guard lock(impl_->mutex);
+    revokeServiceLocked(serviceId);
+}
+
+void ZOKA_Process::revokeServiceLocked(const GUID& serviceId)
+{
+    auto& services = impl_->services;
+    for (auto it = services.begin(); it != services.end(); ++it) {
+        if (it->id == serviceId) {
+            IUnknown* object = it->object;
+            services.erase(it);
+            object->Release();
+            return;
+        }
+    }
+}
+
+std::vector<ZOKA_Process::ClassEntry> ZOKA_Process::registeredClasses() const
+{
+    std::lock_guard lock(impl_->mutex);
+    return impl_->classes;
+}
+
+void ZOKA_Process::shutdown()
+{
+    std::vector<std::pair<GUID, IUnknown*>> singletons;
+    std::vector<Impl::Service> services;
+    {
+        std::lock_guard lock(impl_->mutex);
+        singletons.swap(impl_->singletons);
+        services.swap(impl_->services);
+    }
+    // Objects the process keeps for their class end through their destroy interface; their
+    // counts do not govern their life.
+    for (auto it = singletons.rbegin(); it != singletons.rend(); ++it) {
+        IUnknown* object = it->second;
+        void* destroyer = nullptr;
+        if (succeeded(object->QueryInterface(IDestroy::iid, &destroyer)) && destroyer)
+            static_cast<IDestroy*>(destroyer)->destroy();
+        else
+            object->Release();
+    }
+    for (auto it = services.rbegin(); it != services.rend(); ++it) it->object->Release();
+}
+
+ZOKA_Process* current_process() noexcept { return gCurrentProcess.load(); }
+
+void set_current_process(ZOKA_Process* process) noexcept { gCurrentProcess.store(process); }
+
+}  // namespace core

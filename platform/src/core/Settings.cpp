@@ -1,0 +1,168 @@
+#include "core/Settings.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+#include <utility>
+
+#include "core/Utf.h"
+
+#ifndef TABRA_RESOURCE_DIR
+#define TABRA_RESOURCE_DIR "resources"
+#endif
+
+namespace core {
+
+namespace {
+
+// The values the process starts with: defaults, overridden by the environment.
+struct InitialValues {
+    int32_t compatibilityVersion = kDefaultCompatibilityVersion;
+    bool client = false;
+    std::string systemCodePage = "windows-1251";
+    std::u16string defaultFontFace = u"Arial";
+    std::string traceFile;
+    int32_t traceLevel = kDefaultTraceLevel;
+    std::string resourceDir = TABRA_RESOURCE_DIR;
+    int language = kLanguageEnglish;
+    int32_t interfaceVariant = 0;
+};
+
+const char* variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+void readInt(const char* name, int32_t& target)
+{
+    const char* text = variable(name);
+    if (!text) return;
+    std::string_view view(text);
+    int32_t value = 0;
+    auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
+    if (error == std::errc() && end == view.data() + view.size()) target = value;
+}
+
+void readBool(const char* name, bool& target)
+{
+    const char* text = variable(name);
+    if (!text) return;
+    std::string_view view(text);
+    if (view == "1" || view == "true" || view == "yes") target = true;
+    if (view == "0" || view == "false" || view == "no") target = false;
+}
+
+void readString(const char* name, std::string& target)
+{
+    if (const char* text = variable(name)) target = text;
+}
+
+void readLanguage(const char* name, int& target)
+{
+    const char* text = variable(name);
+    if (!text) return;
+    std::string_view view(text);
+    if (view == "0" || view == "en") target = kLanguageEnglish;
+    if (view == "1" || view == "ru") target = kLanguageRussian;
+}
+
+const InitialValues& initialValues()
+{
+    static const InitialValues values = [] {
+        InitialValues v;
+        readInt("TABRA_COMPAT_VERSION", v.compatibilityVersion);
+        readBool("TABRA_CLIENT", v.client);
+        readString("TABRA_CODEPAGE", v.systemCodePage);
+        if (const char* face = variable("TABRA_DEFAULT_FONT")) v.defaultFontFace = utf8_to_utf16(face);
+        readString("TABRA_TRACE_FILE", v.traceFile);
+        readInt("TABRA_TRACE_LEVEL", v.traceLevel);
+        readString("TABRA_RESOURCE_DIR", v.resourceDir);
+        readLanguage("TABRA_LANGUAGE", v.language);
+        readInt("TABRA_INTERFACE_VARIANT", v.interfaceVariant);
+        return v;
+    }();
+    return values;
+}
+
+}  // namespace
+
+Settings::Settings() { assignInitial(); }
+
+void Settings::assignInitial()
+{
+    const InitialValues& v = initialValues();
+    compatibilityVersion_.store(v.compatibilityVersion);
+    client_.store(v.client);
+    traceLevel_.store(v.traceLevel);
+    language_.store(v.language);
+    interfaceVariant_.store(v.interfaceVariant);
+    std::lock_guard lock(mutex_);
+    systemCodePage_ = v.systemCodePage;
+    defaultFontFace_ = v.defaultFontFace;
+    traceFile_ = v.traceFile;
+    resourceDir_ = v.resourceDir;
+}
+
+void Settings::resetToInitial() { assignInitial(); }
+
+std::string Settings::systemCodePage() const
+{
+    std::lock_guard lock(mutex_);
+    return systemCodePage_;
+}
+
+void Settings::setSystemCodePage(std::string name)
+{
+    std::lock_guard lock(mutex_);
+    systemCodePage_ = std::move(name);
+}
+
+std::u16string Settings::defaultFontFace() const
+{
+    std::lock_guard lock(mutex_);
+    return defaultFontFace_;
+}
+
+void Settings::setDefaultFontFace(std::u16string face)
+{
+    std::lock_guard lock(mutex_);
+    defaultFontFace_ = std::move(face);
+}
+
+std::string Settings::traceFile() const
+{
+    std::lock_guard lock(mutex_);
+    return traceFile_;
+}
+
+void Settings::setTraceFile(std::string path)
+{
+    std::lock_guard lock(mutex_);
+    traceFile_ = std::move(path);
+}
+
+std::string Settings::resourceDir() const
+{
+    std::lock_guard lock(mutex_);
+    return resourceDir_;
+}
+
+void Settings::setResourceDir(std::string path)
+{
+    std::lock_guard lock(mutex_);
+    resourceDir_ = std::move(path);
+}
+
+void Settings::setLanguage(int language) noexcept
+{
+    language_.store(language == kLanguageRussian ? kLanguageRussian : kLanguageEnglish);
+}
+
+Settings& settings()
+{
+    static Settings instance;
+    return instance;
+}
+
+}  // namespace core

@@ -1,0 +1,29 @@
+#include "component/ComponentEntry.h"
+
+namespace tabra {
+
+core::ZOKA_Module& componentModule() noexcept
+{
+    static core::ZOKA_Module module("tabra", core::platform_version());
+    return module;
+}
+
+void runComponentEntry(core::ZOKA_Process* process, core::ZOKA_ClassRegistrar* registrar, int mode)
+{
+    switch (mode) {
+    case 0:
+        componentModule().registerAll(process, registrar);
+        break;
+    case 1:
+        componentModule().revokeAll(process, registrar);
+        break;
+    default:
+        break;
+    }
+}
+
+void attachComponent() { componentModule().initialize(); }
+
+void detachComponent() { componentModule().cleanup(); }
+
+}  // namespace tabra

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "core/Com.h"
+#include "core/Exception.h"
+
+namespace {
+
+struct IAlpha : IUnknown {
+    static constexpr GUID iid = core::guid("{7A1C0E2B-3D4F-4A5B-8C6D-7E8F9A0B1C2D}");
+    virtual int alpha() = 0;
+
+protected:
+    ~IAlpha() = default;
+};
+
+struct IBeta : IUnknown {
+    static constexpr GUID iid = core::guid("{7A1C0E2B-3D4F-4A5B-8C6D-7E8F9A0B1C2E}");
+    virtual int beta() = 0;
+
+protected:
+    ~IBeta() = default;
+};
+
+int gAlive = 0;
+
+class Sample : public core::ObjectRoot, public IAlpha, public IBeta {
+public:
+    Sample() { ++gAlive; }
+    ~Sample() override { --gAlive; }
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<IAlpha, IBeta>(this, iid); }
+    int alpha() override { return 1; }
+    int beta() override { return 2; }
+};
+
+class FailingFinal : public Sample {
+public:
+    HRESULT finalConstruct() override { return E_UNEXPECTED; }
+};
+
+class ThrowingCtor : public Sample {
+public:
+    ThrowingCtor() { throw 42; }
+};
+
+// An outer object that aggregates a Sample and hands every other interface to it.
+class Outer : public core::ObjectRoot, public IUnknown {
+public:
+    void* findInterface(const IID& iid) noexcept override
+    {
+        if (iid == IUnknown::iid) return static_cast<IUnknown*>(this);
+        void* found = nullptr;
+        if (inner && succeeded(inner->QueryInterface(iid, &found))) {
+            static_cast<IUnknown*>(found)->Release();
+            return found;
+        }
+        return nullptr;
+    }
+    ~Outer() override
+    {
+        if (inner) inner->Release();
+    }
+    IUnknown* inner = nullptr;
+};
+
+TEST(Com, PlainObjectCountsAndAnswersItsInterfaces)
+{
+    core::ComPtr<IAlpha> a;
+    ASSERT_EQ(core::create_plain<Sample>(IAlpha::iid, a.putVoid()), S_OK);
+    EXPECT_EQ(a->alpha(), 1);
+    auto b = core::query<IBeta>(a);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->beta(), 2);
+    auto u1 = core::query<IUnknown>(a);
+    auto u2 = core::query<IUnknown>(b);
+    EXPECT_EQ(u1.get(), u2.get()) << "IUnknown identity";
+    void* none = reinterpret_cast<void*>(1);
+    EXPECT_EQ(a->QueryInterface(core::guid("{00000000-0000-0000-0000-000000000001}"), &none), E_NOINTERFACE);
+    EXPECT_EQ(none, nullptr);
+    EXPECT_EQ(a->QueryInterface(IBeta::iid, nullptr), E_POINTER);
+    EXPECT_EQ(gAlive, 1);
+    a.reset();
+    b.reset();
+    u1.reset();
+    u2.reset();
+    EXPECT_EQ(gAlive, 0);
+}
+
+TEST(Com, CreatorFormsAnswerTheirResultCodes)
+{
+    core::Object<Outer> outerObject;  // only its address is used as an outer object here
+    IUnknown* outer = &outerObject;
+    void* out = reinterpret_cast<void*>(1);
+    struct Case {
+        const char* what;
+        HRESULT (*creator)(IUnknown*, const IID&, void**);
+        IUnknown* outer;
+        HRESULT expected;
+    };
+    const Case cases[] = {
+        {"plain only refuses an outer object", core::creator_plain_only<Sample>, outer, CLASS_E_NOAGGREGATION},
+        {"aggregated only needs an outer object", core::creator_aggregated_only<Sample>, nullptr, E_FAIL},
+        {"failing final construction", core::creator_plain_only<FailingFinal>, nullptr, E_UNEXPECTED},
+        {"throwing constructor", core::creator_plain_only<ThrowingCtor>, nullptr, E_OUTOFMEMORY},
+    };
+    for (const auto& c : cases) {
+        out = reinterpret_cast<void*>(1);
+        EXPECT_EQ(c.creator(c.outer, IUnknown::iid, &out), c.expected) << c.what;
+        EXPECT_EQ(out, nullptr) << c.what;
+        EXPECT_EQ(c.creator(c.outer, IUnknown::iid, nullptr), E_POINTER) << c.what;
+    }
+    EXPECT_EQ(gAlive, 0) << "nothing leaked";
+}
+
+TEST(Com, AggregatedObjectDelegatesToTheOuterObject)
+{
+    long locksBefore = core::module_lock_count();
+    void* outerPtr = nullptr;
+    ASSERT_EQ(core::create_plain<Outer>(IUnknown::iid, &outerPtr), S_OK);
+    auto* outerUnknown = static_cast<IUnknown*>(outerPtr);
+    auto* outer = static_cast<core::Object<Outer>*>(outerUnknown);
+    ASSERT_EQ(core::creator_plain_or_aggregated<Sample>(outerUnknown, IUnknown::iid, reinterpret_cast<void**>(&outer->inner)),
+              S_OK);
+    EXPECT_EQ(core::module_lock_count(), locksBefore + 1) << "an aggregate holds a module lock";
+
+    // Through any interface of the inner object, IUnknown is the outer object.
+    auto alpha = core::query<IAlpha>(outerUnknown);
+    ASSERT_TRUE(alpha);
+    auto identity = core::query<IUnknown>(alpha);
+    EXPECT_EQ(identity.get(), outerUnknown);
+    auto beta = core::query<IBeta>(alpha);
+    EXPECT_EQ(beta->beta(), 2);
+
+    // The inner non-delegating unknown answers IUnknown itself.
+    void* innerSelf = nullptr;
+    ASSERT_EQ(outer->inner->QueryInterface(IUnknown::iid, &innerSelf), S_OK);
+    EXPECT_EQ(innerSelf, outer->inner);
+    static_cast<IUnknown*>(innerSelf)->Release();
+
+    alpha.reset();
+    identity.reset();
+    beta.reset();
+    EXPECT_EQ(gAlive, 1);
+    outerUnknown->Release();
+    EXPECT_EQ(gAlive, 0);
+    EXPECT_EQ(core::module_lock_count(), locksBefore);
+}
+
+TEST(Com, ClassFactoryRefusesAggregationForOtherInterfaces)
+{
+    core::ComPtr<IClassFactory> factory;
+    ASSERT_EQ(core::class_object_for(core::creator_plain_or_aggregated<Sample>, IClassFactory::iid, factory.putVoid()), S_OK);
+    core::Object<Outer> outerObject;
+    void* out = nullptr;
+    EXPECT_EQ(factory->CreateInstance(&outerObject, IAlpha::iid, &out), CLASS_E_NOAGGREGATION);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(factory->CreateInstance(nullptr, IAlpha::iid, nullptr), E_POINTER);
+    ASSERT_EQ(factory->CreateInstance(nullptr, IAlpha::iid, &out), S_OK);
+    EXPECT_EQ(static_cast<IAlpha*>(out)->alpha(), 1);
+    static_cast<IAlpha*>(out)->Release();
+    long before = core::module_lock_count();
+    factory->LockServer(true);
+    EXPECT_EQ(core::module_lock_count(), before + 1);
+    factory->LockServer(false);
+    EXPECT_EQ(core::module_lock_count(), before);
+    void* none = nullptr;
+    EXPECT_EQ(core::class_object_for(core::creator_plain_only<Sample>, IAlpha::iid, &none), E_NOINTERFACE);
+}
+
+TEST(Com, GuidTextRoundTripsAndOrders)
+{
+    struct Case {
+        const char* text;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"{CBAF4B14-094D-4EAD-9527-3B6DE93E98EA}", true},
+        {"cbaf4b14-094d-4ead-9527-3b6de93e98ea", true},
+        {"{00000000-0000-0000-0000-000000000000}", true},
+        {"{CBAF4B14-094D-4EAD-9527-3B6DE93E98E}", false},
+        {"{CBAF4B14-094D-4EAD-9527-3B6DE93E98EAA}", false},
+        {"{CBAF4B14_094D-4EAD-9527-3B6DE93E98EA}", false},
+        {"{CBAF4B14-094D-4EAD-9527-3B6DE93E98EG}", false},
+        {"CBAF4B14-094D-4EAD-9527-3B6DE93E98EA}", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        GUID g;
+        ASSERT_EQ(core::parse_guid(std::string_view(c.text), g), c.valid) << c.text;
+        if (!c.valid) {
+            EXPECT_THROW(core::from_string(std::string_view(c.text)), core::Exception) << c.text;
+            continue;
+        }
+        std::string upper;
+        std::string body = c.text[0] == '{' ? std::string(c.text) : "{" + std::string(c.text) + "}";
+        for (char ch : body) upper.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(ch))));
+        EXPECT_EQ(core::to_narrow_string(g), upper);
+        EXPECT_EQ(core::from_string(core::to_string(g)), g);
+    }
+    GUID a = core::guid("{00000001-0000-0000-0000-000000000000}");
+    GUID b = core::guid("{00000000-FFFF-0000-0000-000000000000}");
+    GUID c = core::guid("{00000001-0000-0000-0000-000000000001}");
+    EXPECT_LT(b, a) << "Data1 compares first, unsigned";
+    EXPECT_LT(a, c) << "Data4 compares last, bytewise";
+    GUID fresh1 = core::create_UUID(), fresh2 = core::create_UUID();
+    EXPECT_NE(fresh1, fresh2);
+    EXPECT_EQ(fresh1.Data3 >> 12, 4) << "version 4";
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "core/Module.h"
+#include "core/Process.h"
+
+namespace {
+
+struct ICounter : IUnknown {
+    static constexpr GUID iid = core::guid("{5B0E6C41-2F7A-4C1D-9E3B-8A6D4F2C1B01}");
+    virtual int next() = 0;
+
+protected:
+    ~ICounter() = default;
+};
+
+constexpr GUID kOrdinaryClass = core::guid("{5B0E6C41-2F7A-4C1D-9E3B-8A6D4F2C1B11}");
+constexpr GUID kSingleClass = core::guid("{5B0E6C41-2F7A-4C1D-9E3B-8A6D4F2C1B12}");
+constexpr GUID kServiceClass = core::guid("{5B0E6C41-2F7A-4C1D-9E3B-8A6D4F2C1B13}");
+constexpr GUID kCategory = core::guid("{5B0E6C41-2F7A-4C1D-9E3B-8A6D4F2C1B21}");
+
+int gDestroyed = 0;
+
+class Counter : public core::ObjectRoot, public ICounter {
+public:
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<ICounter>(this, iid); }
+    int next() override { return ++value_; }
+
+private:
+    int value_ = 0;
+};
+
+// A class the process keeps one object of: counts do not end it, its destroy interface does.
+class SingleCounter : public core::ObjectRoot, public ICounter, public core::IDestroy {
+public:
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<ICounter, core::IDestroy>(this, iid); }
+    int next() override { return ++value_; }
+    void destroy() override
+    {
+        ++gDestroyed;
+        delete this;
+    }
+
+private:
+    int value_ = 0;
+};
+
+class ProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gDestroyed = 0;
+        process.registerClass({.clsid = kOrdinaryClass, .creator = core::creator_plain_only<Counter>, .categories = {kCategory}});
+        process.registerClass({.clsid = kSingleClass,
+                               .creator = core::creator_plain_only<SingleCounter>,
+                               .sharingKind = uint64_t(core::SharingKind::ProcessSingle)});
+        process.registerClass({.clsid = kServiceClass,
+                               .creator = core::creator_aggregated_only<Counter>,
+                               .sharingKind = uint64_t(core::SharingKind::Service),
+                               .serviceId = ICounter::iid});
+    }
+    core::ZOKA_Process process;
+};
+
+TEST_F(ProcessTest, OrdinaryClassesGiveANewObjectEachTime)
+{
+    auto a = process.createObject<ICounter>(kOrdinaryClass);
+    auto b = process.createObject<ICounter>(kOrdinaryClass);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a.get(), b.get());
+    EXPECT_FALSE(process.createObject<ICounter>(core::guid("{5B0E6C41-2F7A-4C1D-9E3B-8A6D4F2C1BFF}")));
+    void* out = nullptr;
+    EXPECT_FALSE(process.createObject(kOrdinaryClass, core::IDestroy::iid, &out)) << "refused interface";
+    EXPECT_EQ(out, nullptr);
+}
+
+TEST_F(ProcessTest, SharingKindOneKeepsOneObjectUntilShutdown)
+{
+    auto a = process.createObject<ICounter>(kSingleClass);
+    auto b = process.createObject<ICounter>(kSingleClass);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a.get(), b.get());
+    EXPECT_EQ(a->next(), 1);
+    EXPECT_EQ(b->next(), 2);
+    a.detach();  // the object's own counts do not end it
+    b.detach();
+    process.shutdown();
+    EXPECT_EQ(gDestroyed, 1);
+}
+
+TEST_F(ProcessTest, ServicesAreFoundByIdentifierWithoutAReference)
+{
+    auto* service = process.getService<ICounter>();
+    ASSERT_NE(service, nullptr) << "a kind-2 class becomes a service on first use";
+    EXPECT_EQ(service->next(), 1);
+    EXPECT_EQ(process.getService<ICounter>(), service);
+    EXPECT_EQ(process.getService(core::guid("{5B0E6C41-2F7A-4C1D-9E3B-8A6D4F2C1BFE}")), nullptr);
+
+    core::ComPtr<ICounter> own;
+    ASSERT_EQ(core::create_plain<Counter>(ICounter::iid, own.putVoid()), S_OK);
+    EXPECT_TRUE(process.registerService(ICounter::iid, own.get()));
+    EXPECT_EQ(process.getService<ICounter>(), own.get()) << "a registered service replaces the class";
+    EXPECT_FALSE(process.registerService(core::IDestroy::iid, own.get())) << "the object must answer the id";
+}
+
+TEST_F(ProcessTest, AggregatedCreationAndCategories)
+{
+    EXPECT_EQ(process.classesInCategory(kCategory), std::vector<GUID>{kOrdinaryClass});
+    EXPECT_TRUE(process.classesInCategory(core::kUUIDNull).empty());
+    IUnknown* inner = nullptr;
+    EXPECT_FALSE(process.createAggregated(kOrdinaryClass, nullptr, &inner)) << "no outer object";
+    process.revokeClass(kOrdinaryClass);
+    EXPECT_FALSE(process.createObject<ICounter>(kOrdinaryClass));
+}
+
+// A component's records, as a module links them.
+const core::CategoryEntry kCategories[] = {{1, &kCategory}, {0, nullptr}};
+const char16_t* const kNames[] = {u"Counter", u"Счётчик", nullptr};
+ZOKA_ClassRecord gRecord = {&kOrdinaryClass, nullptr, core::class_object_for, core::creator_plain_only<Counter>,
+                            nullptr, 0, nullptr, [] { return kCategories; }, nullptr, 0,
+                            [] { return kNames; }, nullptr, "sample", nullptr};
+
+TEST(Module, RegistersAndRevokesItsRecordsThroughTheRegistrar)
+{
+    core::ZOKA_Module module("sample", core::platform_version());
+    module.link(gRecord);
+    module.link(gRecord);
+    EXPECT_EQ(module.recordCount(), 1u) << "a record is linked once";
+
+    core::ZOKA_Process process;
+    core::ZOKA_ClassRegistrar registrar(process);
+    module.registerAll(&process, &registrar);
+    auto registered = registrar.registered();
+    ASSERT_EQ(registered.size(), 1u);
+    EXPECT_EQ(registered[0].clsid, kOrdinaryClass);
+    EXPECT_EQ(registered[0].typeName, u"Counter");
+    EXPECT_EQ(registered[0].component, "sample");
+    EXPECT_EQ(process.classesInCategory(kCategory), std::vector<GUID>{kOrdinaryClass});
+    auto counter = process.createObject<ICounter>(kOrdinaryClass);
+    ASSERT_TRUE(counter) << "created through the record's class object";
+    EXPECT_EQ(counter->next(), 1);
+
+    module.revokeAll(&process, &registrar);
+    EXPECT_TRUE(registrar.registered().empty());
+    module.revokeAll(&process, &registrar);  // revoking twice changes nothing
+}
+
+}  // namespace
