@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "core/CoreServices.h"
+#include "core/PlatformServices.h"
 
 namespace host {
 
 ComponentHost::ComponentHost(const std::string& componentPath) : registrar_(process_)
 {
-    core::register_core_services(process_);
+    core::register_platform_services(process_);
     core::set_current_process(&process_);
     library_ = dlopen(componentPath.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library_) {

@@ -6,7 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
 #include "ComponentHost.h"
+#include "script/ScriptParser.h"
+#include "script/ScriptRunner.h"
 #include "FileTypes.h"
 #include "core/Guid.h"
 #include "core/Utf.h"
@@ -15,7 +22,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tabra classes\n"
-    "       tabra convert IN OUT [--type T]\n";
+    "       tabra convert IN OUT [--type T]\n"
+    "       tabra run [FILE]     (a script; standard input without FILE or with -)\n";
 
 int listClasses(host::ComponentHost& host)
 {
@@ -45,6 +53,27 @@ void convert(const std::string& in, const std::string& out, const std::string& t
     throw std::runtime_error("conversion is not available yet");
 }
 
+std::string readScript(const std::string& path)
+{
+    if (path.empty() || path == "-") {
+        return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the script " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int runScript(const std::string& path)
+{
+    host::script::Script script = host::script::parseScript(readScript(path));
+    host::ComponentHost host(host::ComponentHost::defaultComponentPath());
+    host::script::ScriptRunner runner(host.process(), [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+    runner.run(script);
+    return 0;
+}
+
 int run(const std::vector<std::string>& args)
 {
     if (args.empty()) {
@@ -56,6 +85,7 @@ int run(const std::vector<std::string>& args)
         host::ComponentHost host(host::ComponentHost::defaultComponentPath());
         return listClasses(host);
     }
+    if (command == "run" && args.size() <= 2) return runScript(args.size() == 2 ? args[1] : std::string());
     if (command == "convert") {
         std::vector<std::string> files;
         std::string type;

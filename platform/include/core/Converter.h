@@ -28,7 +28,7 @@ public:
     Converter(const Converter& other) noexcept : name_(other.name()) {}
     Converter& operator=(const Converter& other) noexcept;
 
-    // The converter of the system code page (kDefaultSystemCodePage unless set).
+    // The converter of the system code page: the code-page setting (kDefaultSystemCodePage unless set).
     static Converter& system();
     // Makes another page the system code page; a bad name raises as the constructor does and
     // leaves the page as it was.

@@ -50,7 +50,8 @@ public:
         uint64_t sharingKind = 0;
         GUID serviceId{};
         std::vector<GUID> categories;
-        std::u16string typeName;
+        // The names of a scripting type by language (English, Russian, ...); empty for other classes.
+        std::vector<std::u16string> typeNames;
         std::string component;
     };
     void registerClass(ClassEntry entry);

@@ -1,5 +1,7 @@
 #include "core/Converter.h"
 
+#include "core/Settings.h"
+
 #include <unicode/ucnv.h>
 
 #include <algorithm>
@@ -91,13 +93,23 @@ Converter& Converter::operator=(const Converter& other) noexcept
 
 Converter& Converter::system()
 {
+    // Follows the code-page setting; a setting that names no usable page keeps the page in use.
     static Converter converter(kDefaultSystemCodePage);
+    std::string wanted = settings().systemCodePage();
+    if (!wanted.empty() && wanted != converter.name()) {
+        try {
+            converter = Converter(wanted.c_str());
+        } catch (const Exception&) {
+        }
+    }
     return converter;
 }
 
 void Converter::setSystemCodePage(const char* codePageName)
 {
-    system() = Converter(codePageName);
+    Converter checked(codePageName);
+    settings().setSystemCodePage(checked.name());
+    system();
 }
 
 const char* Converter::detectUnicodeSignature(std::string_view bytes, size_t* signatureLength) noexcept

@@ -24,7 +24,7 @@ void ZOKA_ClassRegistrar::registerClass(const ZOKA_ClassRecord& record)
     }
     if (record.typeNames) {
         const char16_t* const* names = record.typeNames();
-        if (names && names[0]) entry.typeName = names[0];
+        for (size_t i = 0; names && names[i]; ++i) entry.typeNames.emplace_back(names[i]);
     }
     if (record.componentName) entry.component = record.componentName;
     process_.registerClass(std::move(entry));
@@ -39,7 +39,7 @@ std::vector<ZOKA_ClassRegistrar::Registered> ZOKA_ClassRegistrar::registered() c
 {
     std::vector<Registered> result;
     for (const auto& c : process_.registeredClasses())
-        result.push_back({c.clsid, c.typeName, c.sharingKind, c.component});
+        result.push_back({c.clsid, c.typeNames.empty() ? std::u16string() : c.typeNames.front(), c.sharingKind, c.component});
     return result;
 }
 

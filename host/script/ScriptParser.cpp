@@ -1,0 +1,283 @@
+#include "ScriptParser.h"
+
+#include <initializer_list>
+
+#include "ScriptError.h"
+#include "core/String.h"
+#include "core/Utf.h"
+
+namespace host::script {
+
+namespace {
+
+// Deeper expressions and loops are refused rather than handled by ever deeper recursion.
+constexpr int kMaxExpressionDepth = 200;
+constexpr size_t kMaxLoopDepth = 100;
+
+struct Token {
+    enum class Kind { Number, String, Name, Punct, End };
+    Kind kind;
+    std::u16string text;
+};
+
+bool isNameStart(char16_t c) { return c == u'_' || core::is_alpha(c); }
+bool isNamePart(char16_t c) { return c == u'_' || core::is_alnum(c); }
+
+bool isKeyword(const Token& t, std::initializer_list<const char16_t*> spellings)
+{
+    if (t.kind != Token::Kind::Name) return false;
+    for (const char16_t* s : spellings)
+        if (core::compare_nocase(t.text, s) == 0) return true;
+    return false;
+}
+
+class LineParser {
+public:
+    LineParser(std::u16string_view text, int line) : line_(line) { tokenize(text); }
+
+    bool atEnd() const { return tokens_[pos_].kind == Token::Kind::End; }
+    const Token& peek(size_t ahead = 0) const
+    {
+        size_t i = pos_ + ahead;
+        return i < tokens_.size() ? tokens_[i] : tokens_.back();
+    }
+    Token take() { return tokens_[pos_ < tokens_.size() - 1 ? pos_++ : pos_]; }
+    bool takePunct(char16_t c)
+    {
+        if (peek().kind == Token::Kind::Punct && peek().text[0] == c) {
+            ++pos_;
+            return true;
+        }
+        return false;
+    }
+    void expectPunct(char16_t c, const char* what)
+    {
+        if (!takePunct(c)) fail(std::string("expected ") + what);
+    }
+    std::u16string expectName(const char* what)
+    {
+        if (peek().kind != Token::Kind::Name) fail(std::string("expected ") + what);
+        return take().text;
+    }
+    void expectEnd()
+    {
+        if (!atEnd()) fail("unexpected \"" + core::utf16_to_utf8(peek().text) + "\"");
+    }
+    [[noreturn]] void fail(const std::string& message) const { throw ScriptError(line_, message); }
+
+    ExpressionPtr expression(int depth = 0)
+    {
+        if (depth > kMaxExpressionDepth) fail("expression nested too deeply");
+        ExpressionPtr e = primary(depth);
+        for (;;) {
+            if (takePunct(u'.')) {
+                auto member = std::make_unique<Expression>();
+                member->text = expectName("a property or method name after \".\"");
+                member->object = std::move(e);
+                if (takePunct(u'(')) {
+                    member->kind = Expression::Kind::Call;
+                    member->arguments = argumentList(depth);
+                } else {
+                    member->kind = Expression::Kind::Member;
+                }
+                e = std::move(member);
+            } else if (takePunct(u'[')) {
+                auto index = std::make_unique<Expression>();
+                index->kind = Expression::Kind::Index;
+                index->object = std::move(e);
+                index->index = expression(depth + 1);
+                expectPunct(u']', "\"]\"");
+                e = std::move(index);
+            } else {
+                return e;
+            }
+        }
+    }
+
+private:
+    ExpressionPtr primary(int depth)
+    {
+        auto e = std::make_unique<Expression>();
+        Token t = take();
+        switch (t.kind) {
+        case Token::Kind::Number:
+            e->kind = Expression::Kind::Number;
+            if (!core::Numeric::parse(t.text, e->number)) fail("malformed number " + core::utf16_to_utf8(t.text));
+            return e;
+        case Token::Kind::String:
+            e->kind = Expression::Kind::String;
+            e->text = t.text;
+            return e;
+        case Token::Kind::Name:
+            if (isKeyword(t, {u"true", u"Истина"}) || isKeyword(t, {u"false", u"Ложь"})) {
+                e->kind = Expression::Kind::Boolean;
+                e->boolean = isKeyword(t, {u"true", u"Истина"});
+            } else if (isKeyword(t, {u"undefined", u"Неопределено"})) {
+                e->kind = Expression::Kind::Undefined;
+            } else if (isKeyword(t, {u"new", u"Новый"})) {
+                e->kind = Expression::Kind::New;
+                e->text = expectName("a type name after \"new\"");
+                if (takePunct(u'(')) {
+                    e->hasArgumentList = true;
+                    e->arguments = argumentList(depth);
+                }
+            } else {
+                e->kind = Expression::Kind::Name;
+                e->text = t.text;
+            }
+            return e;
+        case Token::Kind::Punct:
+            if (t.text == u"(") {
+                ExpressionPtr inner = expression(depth + 1);
+                expectPunct(u')', "\")\"");
+                return inner;
+            }
+            break;
+        case Token::Kind::End:
+            fail("expected an expression");
+        }
+        fail("unexpected \"" + core::utf16_to_utf8(t.text) + "\"");
+    }
+
+    // After "(": arguments up to ")"; an empty place is an omitted argument.
+    std::vector<ExpressionPtr> argumentList(int depth)
+    {
+        std::vector<ExpressionPtr> args;
+        if (takePunct(u')')) return args;
+        for (;;) {
+            if (peek().kind == Token::Kind::Punct && (peek().text == u"," || peek().text == u")"))
+                args.push_back(nullptr);
+            else
+                args.push_back(expression(depth + 1));
+            if (takePunct(u')')) return args;
+            expectPunct(u',', "\",\" or \")\"");
+        }
+    }
+
+    void tokenize(std::u16string_view s)
+    {
+        size_t i = 0;
+        while (i < s.size()) {
+            char16_t c = s[i];
+            if (core::is_space(c)) {
+                ++i;
+            } else if (c == u'/' && i + 1 < s.size() && s[i + 1] == u'/') {
+                break;
+            } else if (c >= u'0' && c <= u'9') {
+                size_t b = i;
+                while (i < s.size() && ((s[i] >= u'0' && s[i] <= u'9') || s[i] == u'.')) ++i;
+                tokens_.push_back({Token::Kind::Number, std::u16string(s.substr(b, i - b))});
+            } else if (c == u'"') {
+                std::u16string text;
+                for (++i;; ++i) {
+                    if (i >= s.size()) fail("string not closed");
+                    if (s[i] == u'"') {
+                        if (i + 1 < s.size() && s[i + 1] == u'"') {
+                            text.push_back(u'"');
+                            ++i;
+                            continue;
+                        }
+                        ++i;
+                        break;
+                    }
+                    text.push_back(s[i]);
+                }
+                tokens_.push_back({Token::Kind::String, std::move(text)});
+            } else if (isNameStart(c)) {
+                size_t b = i;
+                while (i < s.size() && isNamePart(s[i])) ++i;
+                tokens_.push_back({Token::Kind::Name, std::u16string(s.substr(b, i - b))});
+            } else if (std::u16string_view(u"=.,()[]").find(c) != std::u16string_view::npos) {
+                tokens_.push_back({Token::Kind::Punct, std::u16string(1, c)});
+                ++i;
+            } else {
+                fail("unexpected character \"" + core::utf16_to_utf8(s.substr(i, 1)) + "\"");
+            }
+        }
+        tokens_.push_back({Token::Kind::End, {}});
+    }
+
+    std::vector<Token> tokens_;
+    size_t pos_ = 0;
+    int line_;
+};
+
+// One line's statement, or none for an empty line.
+bool parseStatement(LineParser& p, int line, Statement& out)
+{
+    if (p.atEnd()) return false;
+    out.line = line;
+    const Token& first = p.peek();
+    if (isKeyword(first, {u"print"}) && p.peek(1).kind != Token::Kind::Punct) {
+        p.take();
+        out.kind = Statement::Kind::Print;
+        out.value = p.expression();
+    } else if (isKeyword(first, {u"for"}) && isKeyword(p.peek(1), {u"each"})) {
+        p.take();
+        p.take();
+        out.kind = Statement::Kind::ForEach;
+        out.name = p.expectName("a variable after \"for each\"");
+        if (!isKeyword(p.peek(), {u"in"})) p.fail("expected \"in\"");
+        p.take();
+        out.value = p.expression();
+    } else if (isKeyword(first, {u"end"}) && p.peek(1).kind == Token::Kind::End) {
+        p.take();
+        out.kind = Statement::Kind::End;
+    } else {
+        ExpressionPtr e = p.expression();
+        if (p.takePunct(u'=')) {
+            if (e->kind == Expression::Kind::Name) {
+                out.kind = Statement::Kind::Assign;
+                out.name = e->text;
+            } else if (e->kind == Expression::Kind::Member) {
+                out.kind = Statement::Kind::SetProperty;
+                out.target = std::move(e);
+            } else {
+                p.fail("only a variable or a property can be assigned");
+            }
+            out.value = p.expression();
+        } else {
+            out.kind = Statement::Kind::Evaluate;
+            out.value = std::move(e);
+        }
+    }
+    p.expectEnd();
+    return true;
+}
+
+}  // namespace
+
+Script parseScript(std::string_view source)
+{
+    Script script;
+    std::vector<size_t> openLoops;
+    int line = 0;
+    size_t begin = 0;
+    while (begin <= source.size()) {
+        size_t end = source.find('\n', begin);
+        if (end == std::string_view::npos) end = source.size();
+        std::string_view text = source.substr(begin, end - begin);
+        ++line;
+        LineParser parser(core::utf8_to_utf16(text), line);
+        Statement statement;
+        if (parseStatement(parser, line, statement)) {
+            size_t index = script.statements.size();
+            if (statement.kind == Statement::Kind::ForEach) {
+                if (openLoops.size() == kMaxLoopDepth) throw ScriptError(line, "loops nested too deeply");
+                openLoops.push_back(index);
+            } else if (statement.kind == Statement::Kind::End) {
+                if (openLoops.empty()) throw ScriptError(line, "\"end\" without \"for each\"");
+                statement.matchingEnd = openLoops.back();
+                script.statements[openLoops.back()].matchingEnd = index;
+                openLoops.pop_back();
+            }
+            script.statements.push_back(std::move(statement));
+        }
+        begin = end + 1;
+    }
+    if (!openLoops.empty())
+        throw ScriptError(script.statements[openLoops.back()].line, "\"for each\" without \"end\"");
+    return script;
+}
+
+}  // namespace host::script

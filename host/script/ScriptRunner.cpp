@@ -1,0 +1,238 @@
+#include "ScriptRunner.h"
+
+#include <algorithm>
+
+#include "ScriptError.h"
+#include "core/Enumerator.h"
+#include "core/Exception.h"
+#include "core/Utf.h"
+
+namespace host::script {
+
+namespace {
+
+// The category of the classes that offer global names to scripts (the enumerations, for one).
+constexpr GUID kGlobalContainerCategory = core::guid("{151C4C40-37A4-48EA-990C-14B584EF8A6C}");
+
+std::string utf8(std::u16string_view text) { return core::utf16_to_utf8(text); }
+
+// A fault found by the runner itself; the statement's line is added where it is caught.
+struct RunFault {
+    std::string message;
+};
+
+[[noreturn]] void fault(const std::string& message) { throw RunFault{message}; }
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(core::ZOKA_Process& process, std::function<void(const std::string&)> print)
+    : process_(process), print_(std::move(print))
+{
+}
+
+void ScriptRunner::run(const Script& script) { runRange(script, 0, script.statements.size(), 0); }
+
+void ScriptRunner::runRange(const Script& script, size_t begin, size_t end, int loopDepth)
+{
+    for (size_t i = begin; i < end; ++i) {
+        runStatement(script, i, loopDepth);
+        if (script.statements[i].kind == Statement::Kind::ForEach) i = script.statements[i].matchingEnd;
+    }
+}
+
+void ScriptRunner::runStatement(const Script& script, size_t index, int loopDepth)
+{
+    const Statement& s = script.statements[index];
+    try {
+        switch (s.kind) {
+        case Statement::Kind::Assign:
+            variables_[s.name] = evaluate(*s.value);
+            break;
+        case Statement::Kind::SetProperty:
+            writeProperty(*s.target, evaluate(*s.value));
+            break;
+        case Statement::Kind::Print:
+            print_(utf8(evaluate(*s.value).getString()));
+            break;
+        case Statement::Kind::Evaluate:
+            evaluate(*s.value);
+            break;
+        case Statement::Kind::End:
+            break;
+        case Statement::Kind::ForEach: {
+            core::Value collection = evaluate(*s.value);
+            auto enumerable = core::query<core::IEnumerable>(collection.getIValue());
+            if (!enumerable) fault("the value cannot be walked with for each");
+            core::ComPtr<core::IEnumerator> items = enumerable->createEnumerator();
+            if (!items) fault("the collection gives no enumerator");
+            core::GenericValue item;
+            while (items->next(item)) {
+                variables_[s.name] = item;
+                runRange(script, index + 1, s.matchingEnd, loopDepth + 1);
+            }
+            break;
+        }
+        }
+    } catch (const ScriptError&) {
+        throw;
+    } catch (const RunFault& f) {
+        throw ScriptError(s.line, f.message);
+    } catch (const core::Exception& e) {
+        std::u16string text = e.descr();
+        throw ScriptError(s.line, text.empty() ? "the component raised an error without a text" : utf8(text));
+    } catch (const std::exception& e) {
+        throw ScriptError(s.line, e.what());
+    }
+}
+
+core::Value ScriptRunner::evaluate(const Expression& e)
+{
+    switch (e.kind) {
+    case Expression::Kind::Number:
+        return core::Value(e.number);
+    case Expression::Kind::String:
+        return core::Value(e.text);
+    case Expression::Kind::Boolean:
+        return core::Value(e.boolean);
+    case Expression::Kind::Undefined:
+        return core::Value();
+    case Expression::Kind::Name: {
+        auto found = variables_.find(e.text);
+        return found != variables_.end() ? found->second : global(e.text);
+    }
+    case Expression::Kind::New:
+        return create(e);
+    case Expression::Kind::Member:
+        return readProperty(e);
+    case Expression::Kind::Call:
+        return callMethod(evaluate(*e.object), e.text, e.arguments);
+    case Expression::Kind::Index:
+        return index(e);
+    }
+    fault("unknown expression");
+}
+
+std::vector<core::GenericValue> ScriptRunner::evaluateArguments(const std::vector<ExpressionPtr>& args)
+{
+    std::vector<core::GenericValue> values;
+    values.reserve(args.size());
+    for (const auto& a : args) values.emplace_back(a ? evaluate(*a) : core::Value());
+    return values;
+}
+
+core::Value ScriptRunner::create(const Expression& e)
+{
+    core::ComPtr<core::IType> type = findType(e.text);
+    if (!type) fault("unknown type " + utf8(e.text));
+    std::vector<core::GenericValue> values = evaluateArguments(e.arguments);
+    core::ArgumentList args;
+    for (auto& v : values) args.push_back(&v);
+    core::ComPtr<core::IValue> made;
+    auto count = static_cast<int>(args.size());
+    if (type->hasCtor(count))
+        made = type->ctor(args);
+    else if (count == 0)
+        made = type->createIValue();
+    else
+        fault("type " + utf8(e.text) + " has no constructor with " + std::to_string(count) + " arguments");
+    if (!made) fault("cannot create a " + utf8(e.text));
+    return core::Value(made.get());
+}
+
+core::ComPtr<core::IType> ScriptRunner::findType(const std::u16string& name)
+{
+    for (const auto& c : process_.registeredClasses()) {
+        if (std::find(c.categories.begin(), c.categories.end(), core::IType::iid) == c.categories.end()) continue;
+        for (const auto& typeName : c.typeNames) {
+            if (core::compare_nocase(typeName, name) == 0) return process_.createObject<core::IType>(c.clsid);
+        }
+    }
+    return nullptr;
+}
+
+core::Value ScriptRunner::global(const std::u16string& name)
+{
+    if (!globalsLoaded_) {
+        globalsLoaded_ = true;
+        for (const GUID& clsid : process_.classesInCategory(kGlobalContainerCategory))
+            if (auto context = process_.createObject<core::IContext>(clsid)) globals_.push_back(context);
+    }
+    for (const auto& context : globals_) {
+        int prop = context->findProp(name);
+        if (prop == core::kNotFound) continue;
+        core::GenericValue value;
+        if (!context->getPropVal(prop, value)) fault("cannot read " + utf8(name));
+        return value;
+    }
+    fault("unknown name " + utf8(name));
+}
+
+core::ComPtr<core::IContext> ScriptRunner::contextOf(const core::Value& value, const std::u16string& what)
+{
+    auto context = core::query<core::IContext>(value.getIValue());
+    if (!context) fault("the value has no property or method " + utf8(what));
+    return context;
+}
+
+core::Value ScriptRunner::readProperty(const Expression& e)
+{
+    core::Value object = evaluate(*e.object);
+    auto context = contextOf(object, e.text);
+    int prop = context->findProp(e.text);
+    if (prop == core::kNotFound) fault("no property " + utf8(e.text));
+    if (!context->isPropReadable(prop)) fault("property " + utf8(e.text) + " cannot be read");
+    core::GenericValue value;
+    if (!context->getPropVal(prop, value)) fault("reading property " + utf8(e.text) + " failed");
+    return value;
+}
+
+void ScriptRunner::writeProperty(const Expression& target, const core::Value& value)
+{
+    core::Value object = evaluate(*target.object);
+    auto context = contextOf(object, target.text);
+    int prop = context->findProp(target.text);
+    if (prop == core::kNotFound) fault("no property " + utf8(target.text));
+    if (!context->isPropWritable(prop)) fault("property " + utf8(target.text) + " cannot be set");
+    if (!context->setPropVal(prop, core::GenericValue(value))) fault("setting property " + utf8(target.text) + " failed");
+}
+
+core::Value ScriptRunner::callMethod(const core::Value& object, const std::u16string& name,
+                                     const std::vector<ExpressionPtr>& args)
+{
+    auto context = contextOf(object, name);
+    int method = context->findMethod(name);
+    if (method == core::kNotFound) fault("no method " + utf8(name));
+    int count = context->getNParams(method);
+    if (static_cast<int>(args.size()) > count)
+        fault("method " + utf8(name) + " takes " + std::to_string(count) + " arguments, not " + std::to_string(args.size()));
+    std::vector<core::GenericValue> values = evaluateArguments(args);
+    values.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        bool omitted = static_cast<size_t>(i) >= args.size() || !args[static_cast<size_t>(i)];
+        if (omitted) context->getParamDefValue(method, i, &values[static_cast<size_t>(i)]);
+    }
+    core::ArgumentList list;
+    for (auto& v : values) list.push_back(&v);
+    core::GenericValue result;
+    bool hasResult = context->hasRetVal(method);
+    if (!context->call(method, hasResult ? &result : nullptr, list)) fault("method " + utf8(name) + " failed");
+    return result;
+}
+
+core::Value ScriptRunner::index(const Expression& e)
+{
+    core::Value object = evaluate(*e.object);
+    std::vector<ExpressionPtr> args;
+    args.push_back(nullptr);
+    // Collections answer value[i] through their Get method.
+    auto context = contextOf(object, u"Get");
+    int method = context->findMethod(u"Get");
+    if (method == core::kNotFound) fault("the value cannot be indexed");
+    core::GenericValue key(evaluate(*e.index));
+    core::ArgumentList list{&key};
+    core::GenericValue result;
+    if (!context->call(method, &result, list)) fault("indexing failed");
+    return result;
+}
+
+}  // namespace host::script

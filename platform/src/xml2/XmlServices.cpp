@@ -1,0 +1,17 @@
+#include "xml2/XmlServices.h"
+
+#include "core/Process.h"
+#include "xml2/XmlReader.h"
+#include "xml2/XmlWriter.h"
+
+namespace xml2 {
+
+void register_xml_services(core::ZOKA_Process& process)
+{
+    process.registerClass({.clsid = kXmlReaderClassId, .creator = create_xml_reader_object});
+    process.registerClass({.clsid = kXmlWriterClassId, .creator = create_xml_writer_object});
+    process.registerClass(
+        {.clsid = kXmlWriterFactoryClassId, .creator = create_xml_writer_factory_object});
+}
+
+}  // namespace xml2
