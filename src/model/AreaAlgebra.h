@@ -51,8 +51,10 @@ void offsetArea(AreaRef& area, int32_t columns, int32_t rows, const AreaOwner& d
 AreaRef unionAreas(const AreaRef& a, const AreaRef& b, const AreaOwner& defaultOwner) noexcept;
 
 // The common part of a and b; false (out not written) when they do not meet or when neither is a
-// rows area and their owners differ. Rows areas take defaultOwner; see the definition for which
-// operand's owner other results take.
+// rows area and their owners differ. The whole table gives the other area as it is; rows with
+// rows give rows owned by defaultOwner; rows with columns or a rectangle give a rectangle owned
+// by the other area's owner; columns and rectangles give a columns area or a rectangle owned by
+// a's owner.
 bool intersectAreas(AreaRef& out, const AreaRef& a, const AreaRef& b, const AreaOwner& defaultOwner) noexcept;
 
 // Whether an inclusive rectangle is exactly one merged cell of the document.

@@ -198,7 +198,7 @@ bool CellArea::trim(const CellArea& a, const CellArea& b, CellArea& out) noexcep
         return false;
 
     const CellArea whole = rest;
-    auto sameAt = [&](const CellCorner& c, const CellCorner& w, Axis axis) {
+    const auto sameAt = [](const CellCorner& c, const CellCorner& w, Axis axis) {
         return coordOf(c, axis) == coordOf(w, axis);
     };
     if (common.first == whole.first && sameAt(common.second, whole.second, Axis::Column))

@@ -100,8 +100,7 @@ inline Bytes gif(uint16_t screenWidth, uint16_t screenHeight, const Bytes& palet
     out.push_back(0);
     out.insert(out.end(), palette.begin(), palette.end());
     for (const GifFrame& frame : frames) {
-        if (frame.transparent >= 0)
-            out.insert(out.end(), {0x21, 0xF9, 4, 1, 0, 0, uint8_t(frame.transparent), 0});
+        if (frame.transparent >= 0) out.insert(out.end(), {0x21, 0xF9, 4, 1, 0, 0, uint8_t(frame.transparent), 0});
         out.push_back(0x2C);
         put16le(out, frame.left);
         put16le(out, frame.top);
@@ -142,11 +141,11 @@ inline Bytes gif(uint16_t screenWidth, uint16_t screenHeight, const Bytes& palet
 
 // A BMP with a 40-byte header. bitCount 24: pixels are BGR triples; 8: palette indexes with the
 // palette's BGR triples. Rows from the top are written bottom-up (or top-down for a negative
-// height claim).
+// height claim); without pixels no pixel data is written, whatever the size claims.
 inline Bytes bmp(int32_t width, int32_t height, uint16_t bitCount, const Bytes& pixels, const Bytes& palette = {})
 {
     size_t rowBytes = (size_t(width < 0 ? 0 : width) * bitCount + 31) / 32 * 4;
-    size_t rows = size_t(height < 0 ? -int64_t(height) : height);
+    size_t rows = pixels.empty() ? 0 : size_t(height < 0 ? -int64_t(height) : height);
     uint32_t paletteBytes = uint32_t(palette.size() / 3 * 4);
     uint32_t offset = 14 + 40 + paletteBytes;
     Bytes out;
@@ -165,7 +164,8 @@ inline Bytes bmp(int32_t width, int32_t height, uint16_t bitCount, const Bytes& 
     put32le(out, 2835);
     put32le(out, uint32_t(palette.size() / 3));
     put32le(out, 0);
-    for (size_t i = 0; i + 2 < palette.size(); i += 3) out.insert(out.end(), {palette[i], palette[i + 1], palette[i + 2], 0});
+    for (size_t i = 0; i + 2 < palette.size(); i += 3)
+        out.insert(out.end(), {palette[i], palette[i + 1], palette[i + 2], 0});
     size_t pixelBytes = size_t(bitCount / 8);
     for (size_t r = 0; r < rows; ++r) {
         size_t row = height < 0 ? r : rows - 1 - r;

@@ -272,6 +272,20 @@ TEST_P(XmlReaderMalformedTest, RaisesTheReaderExceptionWithThePlace)
 INSTANTIATE_TEST_SUITE_P(Inputs, XmlReaderMalformedTest, ::testing::ValuesIn(kMalformed),
                          caseName<Malformed>);
 
+TEST(XmlReaderTest, ParserMessagesGoIntoTheExceptionNotToStandardError)
+{
+    ::testing::internal::CaptureStderr();
+    failureOf(std::string("\0\0\0\0<a/>", 8));  // the character conversion fails
+    XMLReaderException declared = failureOf("<?xml version=\"1.0\" encoding=\"no-such-encoding\"?><a/>");
+    failureOf("<a>\n<b></a>");
+    // Bytes that the declared encoding does not take, far into the document.
+    XMLReaderException late =
+        failureOf("<?xml version=\"1.0\" encoding=\"EUC-JP\"?>\n<a>" + std::string(20000, 'x') + "\xFF\xFF\xFF</a>");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(std::string(late.what()).find("conversion"), std::string::npos) << late.what();
+    EXPECT_NE(std::string(declared.what()).find("no-such-encoding"), std::string::npos) << declared.what();
+}
+
 TEST(XmlReaderTest, NamesTheDocumentInItsErrors)
 {
     XmlReaderSettings settings;
@@ -356,7 +370,8 @@ private:
 
 core::ComPtr<GeneratedStream> generated(std::string prefix, char filler, uint64_t count, std::string suffix)
 {
-    return core::ComPtr<GeneratedStream>(new core::Object<GeneratedStream>(std::move(prefix), filler, count, std::move(suffix)));
+    return core::ComPtr<GeneratedStream>(
+        new core::Object<GeneratedStream>(std::move(prefix), filler, count, std::move(suffix)));
 }
 
 XMLReaderException failureOfStream(core::IByteStream* stream, const XmlReaderSettings& settings = {})
@@ -400,12 +415,20 @@ TEST(XmlReaderHostileTest, ALowerValueLimitOfTheSettings)
     EXPECT_NE(std::string(e.what()).find("over the limit of 10 bytes"), std::string::npos) << e.what();
 }
 
-TEST(XmlReaderHostileTest, DeepNestingIsRefused)
+std::string nested(int depth)
 {
     std::string xml;
-    for (int i = 0; i < 100000; ++i) xml += "<a>";
-    XMLReaderException e = failureOf(xml);
+    for (int i = 0; i < depth; ++i) xml += "<a>";
+    for (int i = 0; i < depth; ++i) xml += "</a>";
+    return xml;
+}
+
+TEST(XmlReaderHostileTest, DeepNestingIsRefused)
+{
+    EXPECT_EQ(walk(nested(200)).size(), 200u * 9 - 1) << "\"<a> \" and \"</a> \" for each level";
+    XMLReaderException e = failureOf(nested(100000));
     EXPECT_EQ(e.line(), 1) << e.what();
+    EXPECT_NE(std::string(e.what()).find("depth"), std::string::npos) << e.what();
 }
 
 TEST(XmlReaderHostileTest, AnEndlessUnclosedElementEndsWithTheInput)

@@ -134,6 +134,9 @@ public:
     virtual void* findInterface(const IID& iid) noexcept = 0;
     // Runs after construction, before the first query; a failure code destroys the object.
     virtual HRESULT finalConstruct() { return S_OK; }
+    // Runs once when the object is destroyed, before any of its members, while it still answers
+    // its interfaces; references taken and released meanwhile do not destroy it again.
+    virtual void finalRelease() noexcept {}
 
     // The controlling unknown: the outer object when aggregated, else the object itself.
     IUnknown* controllingUnknown() noexcept { return outer_ ? outer_ : static_cast<IUnknown*>(findInterface(IUnknown::iid)); }
@@ -166,7 +169,11 @@ class Object final : public T {
 public:
     template <class... Args>
     explicit Object(Args&&... args) : T(std::forward<Args>(args)...) {}
-    ~Object() override { this->refCount_.store(kDestroyedCountMarker); }
+    ~Object() override
+    {
+        this->refCount_.store(kDestroyedCountMarker);
+        this->finalRelease();
+    }
 
     HRESULT QueryInterface(const IID& iid, void** out) override
     {
@@ -191,6 +198,7 @@ class ContainedObject final : public T {
 public:
     template <class... Args>
     explicit ContainedObject(IUnknown* outer, Args&&... args) : T(std::forward<Args>(args)...) { this->outer_ = outer; }
+    ~ContainedObject() override { this->finalRelease(); }
 
     HRESULT QueryInterface(const IID& iid, void** out) override { return this->outer_->QueryInterface(iid, out); }
     uint32_t AddRef() override { return this->outer_->AddRef(); }

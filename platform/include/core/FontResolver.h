@@ -13,9 +13,9 @@
 namespace core {
 
 struct FontFace {
-    std::string file;        // path of the font file
-    int32_t index = 0;       // the face's index inside the file (font collections hold several)
-    std::u16string family;   // the face's family name as installed, such as "Liberation Sans"
+    std::string file;       // path of the font file
+    int32_t index = 0;      // the face's index inside the file (font collections hold several)
+    std::u16string family;  // the face's family name as installed, such as "Liberation Sans"
     friend bool operator==(const FontFace&, const FontFace&) = default;
 };
 

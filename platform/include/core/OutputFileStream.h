@@ -43,7 +43,7 @@ public:
         return *this;
     }
 
-    // Encodes what is buffered and flushes the stream.
+    // Encodes what is buffered (a high surrogate at its end waits for its partner) and flushes the stream.
     void flush();
     // Flushes and ends the output; a closed output ignores a further close.
     void close();

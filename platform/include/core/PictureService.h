@@ -1,7 +1,7 @@
 #pragma once
 // The picture service: the format, the natural size and the image of a picture value. A picture's
 // content is its bytes, its rendered object (an image::IPictureImage), or the file its URL names
-// (file:// URLs and absolute paths, y4res://tabra/... in the resource folder, and kErrorImageUrl).
+// (a file URL or local path, a component resource URL, or kErrorImageUrl).
 // Pictures that cannot be read raise image::ImageException; getImageOrError gives the error image
 // instead. Every operation is thread-safe.
 #include <cstdint>

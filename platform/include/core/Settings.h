@@ -12,6 +12,7 @@
 //   TABRA_RESOURCE_DIR       resource folder (default: the project's resources folder)
 //   TABRA_LANGUAGE           0 English, 1 Russian, or en/ru (default 0)
 //   TABRA_INTERFACE_VARIANT  interface variant code of the host (default 0)
+//   TABRA_SETTINGS_DIR       folder of the settings storage file (default empty: kept in memory)
 //
 // Every operation is thread-safe.
 #include <atomic>
@@ -52,6 +53,10 @@ public:
     std::string resourceDir() const;
     void setResourceDir(std::string path);
 
+    // Empty: the settings storage keeps its entries in memory only.
+    std::string settingsDir() const;
+    void setSettingsDir(std::string path);
+
     // kLanguageEnglish or kLanguageRussian; other values are stored as English.
     int language() const noexcept { return language_.load(); }
     void setLanguage(int language) noexcept;
@@ -77,6 +82,7 @@ private:
     std::u16string defaultFontFace_;
     std::string traceFile_;
     std::string resourceDir_;
+    std::string settingsDir_;
 };
 
 // The process-wide settings.

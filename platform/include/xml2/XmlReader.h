@@ -4,8 +4,9 @@
 //
 // It never loads a DTD, never substitutes entities and never fetches anything from a network:
 // an entity reference stays a node of kind EntityReference, unexpanded. Malformed input (also input
-// that ends inside an open element), a value over the size limit and a refused document type raise
-// xml2::XMLReaderException naming the line and column.
+// that ends inside an open element), a value over the size limit, nesting deeper than the parser's
+// 256 levels, a refused document type and a failing input stream raise xml2::XMLReaderException
+// naming the line and column. The parser's messages go into the exception, never to a console.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -5,6 +5,8 @@
 #include "core/Exception.h"
 #include "core/ListStream.h"
 #include "core/Utf.h"
+#include "image/ImageException.h"
+#include "xml2/XmlException.h"
 
 namespace core {
 
@@ -48,6 +50,9 @@ constexpr PlatformClass kPlatformClasses[] = {
     {IOException::kClassId, make<IOException>},
     {IllegalArgumentException::kClassId, make<IllegalArgumentException>},
     {ListStreamException::kClassId, make<ListStreamException>},
+    {image::ImageException::kClassId, make<image::ImageException>},
+    {xml2::XMLException::kClassId, make<xml2::XMLException>},
+    {xml2::XMLReaderException::kClassId, make<xml2::XMLReaderException>},
 };
 
 const PlatformClass* platformClass(const GUID& classId)

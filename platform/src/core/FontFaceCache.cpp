@@ -78,7 +78,8 @@ FaceUnits unitsOf(FT_Face face)
     units.underlinePosition = face->underline_position;
     units.underlineThickness = face->underline_thickness;
     units.averageCharWidth = weightedAverageWidth(face);
-    if (units.averageCharWidth == 0 && os2 && os2->version != kMissingOs2Version) units.averageCharWidth = os2->xAvgCharWidth;
+    if (units.averageCharWidth == 0 && os2 && os2->version != kMissingOs2Version)
+        units.averageCharWidth = os2->xAvgCharWidth;
     if (units.averageCharWidth <= 0) units.averageCharWidth = units.unitsPerEm / 2;
     return units;
 }
@@ -128,7 +129,8 @@ std::shared_ptr<FaceFile> openFace(FT_Library library, const FontFace& face)
     FaceUnits units = readUnits(library, face);
     hb_blob_t* blob = hb_blob_create_from_file_or_fail(face.file.c_str());
     if (!blob) throw Exception(u"cannot read the font file " + fileName(face));
-    hb_face_t* hbFace = hb_face_create(blob, static_cast<unsigned>(face.index));
+    // Fontconfig keeps the named instance of a variable face in the upper half of its index.
+    hb_face_t* hbFace = hb_face_create(blob, static_cast<unsigned>(face.index) & 0xFFFFu);
     hb_blob_destroy(blob);
     if (hb_face_get_glyph_count(hbFace) == 0) {
         hb_face_destroy(hbFace);

@@ -48,6 +48,4 @@ private:
 // cannot be read as a scalable face.
 std::shared_ptr<const SizedFace> sized_face(const FontFace& face, int32_t pixelSize);
 
-inline constexpr int32_t kMaxFontPixelSize = 16384;
-
 }  // namespace core::detail

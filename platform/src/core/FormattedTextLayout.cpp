@@ -91,7 +91,10 @@ public:
     }
 
 private:
-    int64_t width(std::u16string_view text, size_t font) const { return measure_text_width(text, fonts_[font].font, true); }
+    int64_t width(std::u16string_view text, size_t font) const
+    {
+        return measure_text_width(text, fonts_[font].font, true);
+    }
     void touch(size_t font) { lineHeight_ = std::max(lineHeight_, fonts_[font].height); }
 
     void endLine(size_t font)
@@ -157,7 +160,7 @@ private:
     bool lineHasText_ = false;  // a word or a character is on the line
     int64_t pending_ = 0;       // spaces after the last word of the line
     int32_t pendingHeight_ = 0;
-    std::vector<Run> word_;     // the word being read, in pieces of one font
+    std::vector<Run> word_;  // the word being read, in pieces of one font
 };
 
 }  // namespace

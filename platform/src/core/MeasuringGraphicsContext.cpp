@@ -32,11 +32,13 @@ Y4LogFont resolveFont(const Font& font, int32_t resolution, int32_t scalePercent
     Font::copyAttributes(absolute, font, font.presentAttributes());
     Y4LogFont logFont = absolute.logFont();
     if (logFont.faceName().empty()) logFont.setFaceName(settings().defaultFontFace());
-    double points = pointSize > 0 ? pointSize : points_of_height(absolute.size() != 0 ? absolute.size() : logFont.height);
+    double points =
+        pointSize > 0 ? pointSize : points_of_height(absolute.size() != 0 ? absolute.size() : logFont.height);
     int64_t percent = int64_t(orDefault(scalePercent, kDefaultPercent)) * orDefault(absolute.scale(), kDefaultPercent) /
                       kDefaultPercent;
     percent = std::min<int64_t>(percent, std::numeric_limits<int32_t>::max());
-    logFont.height = -pixels_of_points(points, orDefault(resolution, kDefaultResolution), static_cast<int32_t>(percent));
+    logFont.height =
+        -pixels_of_points(points, orDefault(resolution, kDefaultResolution), static_cast<int32_t>(percent));
     logFont.width = 0;
     return logFont;
 }
@@ -46,15 +48,16 @@ public:
     void* findInterface(const IID& iid) noexcept override { return findIn<IGraphicsContext>(this, iid); }
 
     void resolveLogFont(const Font& font, Y4LogFont& out, int32_t resolution, IUnknown* /*styleSource*/,
-                        const CompositeID& /*styleEntry*/, int32_t scalePercent, double pointSize, bool /*flag*/) override
+                        const CompositeID& /*styleEntry*/, int32_t scalePercent, double pointSize,
+                        bool /*flag*/) override
     {
         out = resolveFont(font, resolution, scalePercent, pointSize);
     }
 
     void getFontMetrics(const Y4LogFont& font, FontMetrics& out) override { out = measure_font_metrics(font); }
 
-    void measureTextExtent(const char16_t* text, int32_t count, int32_t x, int32_t y, const Y4LogFont& font, bool kerning,
-                           Rect& out) override
+    void measureTextExtent(const char16_t* text, int32_t count, int32_t x, int32_t y, const Y4LogFont& font,
+                           bool kerning, Rect& out) override
     {
         if (!text && count > 0)
             throw IllegalArgumentException(u"text", u"graphics", u"measureTextExtent",

@@ -133,7 +133,7 @@ void OutputFileStream::write(std::u16string_view text)
 void OutputFileStream::flush()
 {
     if (!state_) return;
-    state_->encode(true);
+    state_->encode(false);
     state_->stream->flush();
 }
 

@@ -26,6 +26,7 @@ struct InitialValues {
     std::string resourceDir = TABRA_RESOURCE_DIR;
     int language = kLanguageEnglish;
     int32_t interfaceVariant = 0;
+    std::string settingsDir;
 };
 
 const char* variable(const char* name)
@@ -80,6 +81,7 @@ const InitialValues& initialValues()
         readString("TABRA_RESOURCE_DIR", v.resourceDir);
         readLanguage("TABRA_LANGUAGE", v.language);
         readInt("TABRA_INTERFACE_VARIANT", v.interfaceVariant);
+        readString("TABRA_SETTINGS_DIR", v.settingsDir);
         return v;
     }();
     return values;
@@ -102,6 +104,7 @@ void Settings::assignInitial()
     defaultFontFace_ = v.defaultFontFace;
     traceFile_ = v.traceFile;
     resourceDir_ = v.resourceDir;
+    settingsDir_ = v.settingsDir;
 }
 
 void Settings::resetToInitial() { assignInitial(); }
@@ -152,6 +155,18 @@ void Settings::setResourceDir(std::string path)
 {
     std::lock_guard lock(mutex_);
     resourceDir_ = std::move(path);
+}
+
+std::string Settings::settingsDir() const
+{
+    std::lock_guard lock(mutex_);
+    return settingsDir_;
+}
+
+void Settings::setSettingsDir(std::string path)
+{
+    std::lock_guard lock(mutex_);
+    settingsDir_ = std::move(path);
 }
 
 void Settings::setLanguage(int language) noexcept

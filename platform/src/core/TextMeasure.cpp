@@ -85,7 +85,10 @@ bool followsPrevious(char32_t character)
 class FaceChooser {
 public:
     explicit FaceChooser(const Y4LogFont& font)
-        : font_(font), pixels_(em_pixels(font)), primaryFace_(resolve_font_face(font)), primary_(sized_face(primaryFace_, pixels_))
+        : font_(font),
+          pixels_(em_pixels(font)),
+          primaryFace_(resolve_font_face(font)),
+          primary_(sized_face(primaryFace_, pixels_))
     {
     }
 

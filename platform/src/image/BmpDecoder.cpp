@@ -29,7 +29,7 @@ struct Header {
     bool topDown = false;
     uint32_t bitCount = 0;
     uint32_t compression = kRgb;
-    uint32_t masks[4] = {};  // red, green, blue, alpha
+    uint32_t masks[4] = {};         // red, green, blue, alpha
     std::vector<uint32_t> palette;  // 0x00RRGGBB
     size_t pixelOffset = 0;
 };
@@ -131,7 +131,8 @@ void decodeRows(const ByteReader& in, const Header& header, Pixels& pixels)
             default: {
                 const uint8_t* p = line + bit / 8;
                 uint32_t value = header.bitCount == 16 ? uint32_t(p[0] | p[1] << 8)
-                                                       : uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+                                                       : uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
+                                                             uint32_t(p[3]) << 24;
                 uint32_t rgb = uint32_t(channel(value, masks[0])) << 16 | uint32_t(channel(value, masks[1])) << 8 |
                                channel(value, masks[2]);
                 setPixel(pixels, header, row, x, rgb, masks[3] ? channel(value, masks[3]) : 255);
@@ -194,11 +195,14 @@ Pixels decode_bmp(const std::vector<uint8_t>& bytes)
 {
     ByteReader in(bytes, kBmpPicture);
     Header header = readHeader(in);
-    bool rle = (header.compression == kRle8 && header.bitCount == 8) || (header.compression == kRle4 && header.bitCount == 4);
-    bool plain = header.compression == kRgb || ((header.compression == kBitFields || header.compression == kAlphaBitFields) &&
-                                                (header.bitCount == 16 || header.bitCount == 32));
+    bool rle =
+        (header.compression == kRle8 && header.bitCount == 8) || (header.compression == kRle4 && header.bitCount == 4);
+    bool plain =
+        header.compression == kRgb || ((header.compression == kBitFields || header.compression == kAlphaBitFields) &&
+                                       (header.bitCount == 16 || header.bitCount == 32));
     uint32_t bits = header.bitCount;
-    if ((!rle && !plain) || !(bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32))
+    if ((!rle && !plain) ||
+        !(bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32))
         in.fail(u"compression " + core::string_ito(header.compression) + u" with " + core::string_ito(bits) +
                     u" bits per pixel is not supported",
                 kFileHeaderSize);

@@ -20,7 +20,10 @@ bool startsWith(const uint8_t* data, size_t size, std::string_view magic)
     return size >= magic.size() && std::memcmp(data, magic.data(), magic.size()) == 0;
 }
 
-uint32_t le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t le32(const uint8_t* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
 bool isBmp(const uint8_t* data, size_t size)

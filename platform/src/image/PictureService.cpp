@@ -29,6 +29,7 @@ public:
         }
         if (picture.kind() == kLibraryPicture)
             throw image::ImageException(u"a library picture is read through its picture context");
+        if (picture.object()) throw image::ImageException(u"the picture's rendered object is no picture image");
         throw image::ImageException(u"the picture is empty");
     }
     PictureContent(const PictureContent&) = delete;
@@ -37,7 +38,10 @@ public:
     const ComPtr<IPictureImage>& image() const noexcept { return image_; }
     const std::vector<uint8_t>& bytes() const noexcept { return picture_.hasBytes() ? picture_.bytes() : loaded_; }
     std::vector<uint8_t> takeBytes() { return picture_.hasBytes() ? picture_.bytes() : std::move(loaded_); }
-    image::PictureFormat sniffedFormat() const noexcept { return image::sniff_picture_format(bytes().data(), bytes().size()); }
+    image::PictureFormat sniffedFormat() const noexcept
+    {
+        return image::sniff_picture_format(bytes().data(), bytes().size());
+    }
 
 private:
     const Y4Picture& picture_;

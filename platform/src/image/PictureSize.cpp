@@ -118,7 +118,8 @@ std::string_view attribute(std::string_view tag, std::string_view name)
 {
     for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
         size_t after = at + name.size();
-        bool separated = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\t' || tag[at - 1] == '\r' || tag[at - 1] == '\n');
+        bool separated =
+            at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\t' || tag[at - 1] == '\r' || tag[at - 1] == '\n');
         if (!separated || after + 1 >= tag.size() || tag[after] != '=') continue;
         char quote = tag[after + 1];
         if (quote != '"' && quote != '\'') continue;
@@ -141,7 +142,7 @@ std::optional<double> svgLength(std::string_view text)
         std::string_view name;
         double pixels;
     };
-    constexpr Unit kUnits[] = {{"", 1},          {"px", 1},           {"pt", 96.0 / 72}, {"pc", 16},
+    constexpr Unit kUnits[] = {{"", 1},           {"px", 1},         {"pt", 96.0 / 72}, {"pc", 16},
                                {"mm", 96 / 25.4}, {"cm", 96 / 2.54}, {"in", 96}};
     for (const Unit& known : kUnits)
         if (unit == known.name) return number * known.pixels;

@@ -4,15 +4,20 @@
 #include <libxml/parserInternals.h>
 #include <libxml/xmlreader.h>
 
-#include <climits>
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/Exception.h"
 #include "core/Stream.h"
+#include "core/TextOutput.h"
 #include "core/Utf.h"
 #include "xml2/XmlException.h"
 
@@ -20,11 +25,12 @@ namespace xml2 {
 
 namespace {
 
-// No network access and CDATA sections as text. Deliberately absent: XML_PARSE_NOENT (entity
-// substitution), XML_PARSE_DTDLOAD, XML_PARSE_DTDATTR and XML_PARSE_DTDVALID (loading a DTD),
-// XML_PARSE_XINCLUDE, and XML_PARSE_HUGE, which would lift the parser's limits on the size of
-// values and names and on the nesting depth (256 levels).
-constexpr int kParserOptions = XML_PARSE_NONET | XML_PARSE_NOCDATA;
+// No network access, CDATA sections as text, and short texts kept inside their nodes (the reader
+// never changes the parser's tree). Deliberately absent: XML_PARSE_NOENT (entity substitution),
+// XML_PARSE_DTDLOAD, XML_PARSE_DTDATTR and XML_PARSE_DTDVALID (loading a DTD), XML_PARSE_XINCLUDE,
+// and XML_PARSE_HUGE, which would lift the parser's limits on the size of values and names and on
+// the nesting depth (256 levels).
+constexpr int kParserOptions = XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_COMPACT;
 
 static_assert(kMaxXmlValueSize == XML_MAX_TEXT_LENGTH, "the reader's value limit is the parser's");
 
@@ -55,7 +61,7 @@ public:
             return true;
         }
         for (;;) {
-            int result = positioned_ ? positionResult_ : xmlTextReaderRead(reader_);
+            int result = positioned_ ? positionResult_ : parserCall([this] { return xmlTextReaderRead(reader_); });
             positioned_ = false;
             check(result);
             if (result == 0) {
@@ -129,7 +135,7 @@ public:
         if (pendingEnd_) {
             pendingEnd_ = false;
         } else {
-            int result = xmlTextReaderNext(reader_);
+            int result = parserCall([this] { return xmlTextReaderNext(reader_); });
             check(result);
             positioned_ = true;
             positionResult_ = result;
@@ -144,24 +150,62 @@ public:
     void open(IUnknown* input, const XmlReaderSettings& settings, uint32_t) override
     {
         auto stream = core::query<core::IByteStream>(input);
-        if (!stream) throw core::IllegalArgumentException(u"input", u"xml2", u"XmlReader", u"the input is not a byte stream");
+        if (!stream)
+            throw core::IllegalArgumentException(u"input", u"xml2", u"XmlReader", u"the input is not a byte stream");
         bind(settings);
         stream_ = std::move(stream);
-        reader_ = xmlReaderForIO(readInput, nullptr, this, url(), nullptr, kParserOptions);
-        started();
+        makeParser();
     }
 
     void openBuffer(const void* data, size_t size, const XmlReaderSettings& settings) override
     {
-        if (size > INT_MAX)
-            throw core::IllegalArgumentException(u"size", u"xml2", u"XmlReader", u"a buffer over 2 GB; read it as a stream");
         bind(settings);
-        reader_ = xmlReaderForMemory(size ? static_cast<const char*>(data) : "", static_cast<int>(size), url(), nullptr,
-                                     kParserOptions);
-        started();
+        buffer_ = static_cast<const char*>(data);
+        bufferLeft_ = size;
+        makeParser();
     }
 
 private:
+    // Sends the errors that the parser raises outside the reader's own channel (of character
+    // conversion and of input) to this reader for one parser call; the thread's handlers return
+    // afterwards. Setting the handlers is dear, so once the input is known to be UTF-8, which the
+    // parser reads without conversion, only the calls that read input are routed.
+    class ErrorRoute {
+    public:
+        explicit ErrorRoute(XmlReader* reader)
+            : structured_(xmlStructuredError), structuredContext_(xmlStructuredErrorContext),
+              generic_(xmlGenericError), genericContext_(xmlGenericErrorContext)
+        {
+            xmlSetStructuredErrorFunc(reader, onError);
+            xmlSetGenericErrorFunc(reader, onGenericError);
+        }
+        ~ErrorRoute()
+        {
+            xmlSetStructuredErrorFunc(structuredContext_, structured_);
+            xmlSetGenericErrorFunc(genericContext_, generic_);
+        }
+        ErrorRoute(const ErrorRoute&) = delete;
+        ErrorRoute& operator=(const ErrorRoute&) = delete;
+
+    private:
+        xmlStructuredErrorFunc structured_;
+        void* structuredContext_;
+        xmlGenericErrorFunc generic_;
+        void* genericContext_;
+    };
+
+    // Runs one parser call under the error route (readInput opens it when the call reads input).
+    template <class Call>
+    std::invoke_result_t<Call&> parserCall(Call call)
+    {
+        if (converting_) route_.emplace(this);
+        struct Closer {
+            std::optional<ErrorRoute>& route;
+            ~Closer() { route.reset(); }
+        } closer{route_};
+        return call();
+    }
+
     struct Attribute {
         std::u16string name;
         std::u16string value;
@@ -189,14 +233,11 @@ private:
         whitespaceDelivered_ = true;
     }
 
-    // After the parser is made: errors from here on are ours to report.
-    void started()
+    // Makes the parser over the bound input; its errors from here on are ours to report.
+    void makeParser()
     {
-        if (!reader_) {
-            if (inputError_) check(-1);
-            throw XMLReaderException(XMLReaderException::kInputFailed, XMLException::kNoPosition,
-                                     XMLException::kNoPosition, where() + u"the XML parser could not be made");
-        }
+        reader_ = parserCall([this] { return xmlReaderForIO(readInput, nullptr, this, url(), nullptr, kParserOptions); });
+        if (!reader_) check(-1);
         xmlTextReaderSetStructuredErrorHandler(reader_, onError, this);
         check(1);
     }
@@ -206,10 +247,13 @@ private:
         if (reader_) xmlFreeTextReader(reader_);
         reader_ = nullptr;
         stream_.reset();
+        buffer_ = nullptr;
+        bufferLeft_ = 0;
         inputError_.reset();
         error_ = {};
         type_ = XmlNodeType::None;
-        pendingEnd_ = positioned_ = ended_ = versionChecked_ = false;
+        pendingEnd_ = positioned_ = ended_ = documentChecked_ = sniffed_ = startsAsUtf8_ = false;
+        converting_ = true;
         moved();
     }
 
@@ -231,7 +275,7 @@ private:
     // Takes the parser's current node as the reader's; false for a node that is not delivered.
     bool accept()
     {
-        if (!versionChecked_) checkVersion();
+        if (!documentChecked_) checkDocument();
         switch (xmlTextReaderNodeType(reader_)) {
         case XML_READER_TYPE_ELEMENT:
             type_ = XmlNodeType::StartElement;
@@ -256,9 +300,13 @@ private:
         }
     }
 
-    void checkVersion()
+    // At the first node: whether characters are converted, and the XML version.
+    void checkDocument()
     {
-        versionChecked_ = true;
+        documentChecked_ = true;
+        const xmlChar* encoding = xmlTextReaderConstEncoding(reader_);
+        converting_ =
+            !startsAsUtf8_ || (encoding && !core::is_utf8_encoding_name(core::utf8_to_utf16(chars(encoding))));
         const xmlChar* declared = xmlTextReaderConstXmlVersion(reader_);
         if (version_.empty() || !declared) return;
         std::u16string text = core::utf8_to_utf16(chars(declared));
@@ -280,12 +328,18 @@ private:
         attributesLoaded_ = true;
         attributeCount_ = 0;
         if (type_ != XmlNodeType::StartElement || xmlTextReaderMoveToFirstAttribute(reader_) != 1) return;
-        do {
-            if (attributeCount_ == attributes_.size()) attributes_.emplace_back();
-            Attribute& attribute = attributes_[attributeCount_++];
-            attribute.name = core::utf8_to_utf16(chars(xmlTextReaderConstName(reader_)));
-            convertValue(xmlTextReaderConstValue(reader_), attribute.value);
-        } while (xmlTextReaderMoveToNextAttribute(reader_) == 1);
+        try {
+            do {
+                if (attributeCount_ == attributes_.size()) attributes_.emplace_back();
+                Attribute& attribute = attributes_[attributeCount_++];
+                attribute.name = core::utf8_to_utf16(chars(xmlTextReaderConstName(reader_)));
+                convertValue(xmlTextReaderConstValue(reader_), attribute.value);
+            } while (xmlTextReaderMoveToNextAttribute(reader_) == 1);
+        } catch (...) {
+            attributeCount_ = 0;
+            xmlTextReaderMoveToElement(reader_);
+            throw;
+        }
         xmlTextReaderMoveToElement(reader_);
     }
 
@@ -306,10 +360,13 @@ private:
         if (inputError_)
             throw XMLReaderException(XMLReaderException::kInputFailed, line(), column(),
                                      where() + u"the XML input could not be read", inputError_);
-        if (error_.set)
-            throw XMLReaderException(error_.code, error_.line, error_.column,
-                                     where(error_.line, error_.column) + error_.message);
-        if (result < 0) fail(XMLReaderException::kInputFailed, u"the XML parser failed");
+        if (error_.set) {
+            // Errors without a place of their own take the parser's position.
+            int atLine = error_.line > 0 ? error_.line : line();
+            int atColumn = error_.line > 0 ? error_.column : column();
+            throw XMLReaderException(error_.code, atLine, atColumn, where(atLine, atColumn) + error_.message);
+        }
+        if (result < 0) fail(XMLReaderException::kInputFailed, u"the XML parser failed");  // without a message
     }
 
     [[noreturn]] void fail(int code, std::u16string message)
@@ -330,12 +387,24 @@ private:
         return text + u": ";
     }
 
+    // The parser's input: the bound stream or the rest of the bound buffer.
     static int readInput(void* context, char* buffer, int size)
     {
         auto* self = static_cast<XmlReader*>(context);
+        if (!self->route_) self->route_.emplace(self);
+        if (!self->stream_) {
+            size_t n = std::min(self->bufferLeft_, static_cast<size_t>(size));
+            if (n) std::memcpy(buffer, self->buffer_, n);
+            self->buffer_ += n;
+            self->bufferLeft_ -= n;
+            self->sniff(buffer, n);
+            return static_cast<int>(n);
+        }
         try {
             try {
-                return static_cast<int>(self->stream_->read(buffer, static_cast<size_t>(size)));
+                size_t n = self->stream_->read(buffer, static_cast<size_t>(size));
+                self->sniff(buffer, n);
+                return static_cast<int>(n);
             } catch (const core::Exception& e) {
                 self->inputError_ = e.clone();
             } catch (const std::exception& e) {
@@ -365,14 +434,50 @@ private:
         kept = {true, error->code, error->line, error->int2, error->file == nullptr, {}};
         try {
             kept.message = core::utf8_to_utf16(error->message ? error->message : "malformed XML");
-            while (!kept.message.empty() && (kept.message.back() == u'\n' || kept.message.back() == u' '))
-                kept.message.pop_back();
+            trimEnd(kept.message);
         } catch (...) {
         }
     }
 
+    // Looks at the first bytes of the input: UTF-16, UCS-4 and EBCDIC start with bytes that
+    // UTF-8 XML cannot start with (a zero, a byte order mark of UTF-16, or '<' in EBCDIC).
+    void sniff(const char* bytes, size_t size)
+    {
+        if (sniffed_ || size == 0) return;
+        sniffed_ = true;
+        auto first = static_cast<unsigned char>(bytes[0]);
+        bool zeroSecond = size > 1 && bytes[1] == 0;
+        startsAsUtf8_ = first != 0x00 && first != 0xFE && first != 0xFF && first != 0x4C && !zeroSecond;
+    }
+
+    // A message without code or place; the first one is kept unless an error came before it.
+    static void onGenericError(void* context, const char* format, ...)
+    {
+        auto* self = static_cast<XmlReader*>(context);
+        if (self->error_.set) return;
+        char text[512];
+        va_list arguments;
+        va_start(arguments, format);
+        std::vsnprintf(text, sizeof text, format, arguments);
+        va_end(arguments);
+        self->error_ = {true, XML_ERR_INTERNAL_ERROR, 0, 0, true, {}};
+        try {
+            self->error_.message = core::utf8_to_utf16(text);
+            trimEnd(self->error_.message);
+        } catch (...) {
+        }
+    }
+
+    static void trimEnd(std::u16string& message)
+    {
+        while (!message.empty() && (message.back() == u'\n' || message.back() == u' ')) message.pop_back();
+    }
+
     xmlTextReaderPtr reader_ = nullptr;
     core::ComPtr<core::IByteStream> stream_;
+    const char* buffer_ = nullptr;  // the bound bytes not yet read, when there is no stream
+    size_t bufferLeft_ = 0;
+    std::optional<ErrorRoute> route_;
     std::shared_ptr<const core::Exception> inputError_;
     ParserError error_;
 
@@ -390,7 +495,10 @@ private:
     bool positioned_ = false;     // skip left the parser on the node that `next` delivers
     int positionResult_ = 0;
     bool ended_ = false;
-    bool versionChecked_ = false;
+    bool documentChecked_ = false;
+    bool sniffed_ = false;
+    bool startsAsUtf8_ = false;
+    bool converting_ = true;  // characters may be converted: every parser call is routed
 
     bool nameLoaded_ = false;
     bool localNameLoaded_ = false;

@@ -105,10 +105,12 @@ public:
     {
         requireStartTag(u"writeAttribute");
         if (qualifiedName == kXmlnsPrefix) return writeNamespace({}, value);
-        if (prefix_of(qualifiedName) == kXmlnsPrefix) return writeNamespace(qualifiedName.substr(kXmlnsPrefix.size() + 1), value);
+        if (prefix_of(qualifiedName) == kXmlnsPrefix)
+            return writeNamespace(qualifiedName.substr(kXmlnsPrefix.size() + 1), value);
         if (!is_qname(qualifiedName)) misuse(u"\"" + std::u16string(qualifiedName) + u"\" is not an attribute name");
         for (const auto& attribute : tag_.attributes)
-            if (attribute.first == qualifiedName) misuse(u"the attribute \"" + std::u16string(qualifiedName) + u"\" is written twice");
+            if (attribute.first == qualifiedName)
+                misuse(u"the attribute \"" + std::u16string(qualifiedName) + u"\" is written twice");
         tag_.attributes.emplace_back(qualifiedName, value);
     }
 
@@ -129,7 +131,8 @@ public:
     {
         if (state_ != State::Idle) misuse(u"startDocument while a document is being written");
         if (!output) misuse(u"startDocument without a text output");
-        if (!core::is_utf8_encoding_name(settings.encoding)) misuse(u"the writer writes UTF-8 only, not " + settings.encoding);
+        if (!core::is_utf8_encoding_name(settings.encoding))
+            misuse(u"the writer writes UTF-8 only, not " + settings.encoding);
         if (settings.version != u"1.0") misuse(u"the writer writes XML 1.0 only, not " + settings.version);
         if (!is_xml_space(settings.indentation)) misuse(u"the indentation must be white space");
         output_ = output;

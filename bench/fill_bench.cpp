@@ -1,0 +1,86 @@
+// Filling a document through the main document interface: 100,000 rows of 10 columns (texts in
+// the even columns, numbers in the odd ones) with 20 distinct formats, one million cells. Reports
+// cells per second and the growth of the peak resident memory per cell (getrusage ru_maxrss,
+// which only grows: run one iteration in a fresh process for a meaningful figure).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <string>
+#include <vector>
+
+#include "core/LocalWString.h"
+#include "core/Numeric.h"
+#include "core/Utf.h"
+#include "core/Value.h"
+#include "model/CellFormat.h"
+#include "model/CellFormatProperties.h"
+#include "model/DrawingItemProperties.h"
+#include "model/ITabraDocument.h"
+#include "model/TabraInt.h"
+
+namespace {
+
+constexpr int32_t kRows = 100'000;
+constexpr int32_t kColumns = 10;
+constexpr int32_t kFormats = 20;
+
+long peakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+core::ComPtr<tabra::ITabraDocument> newDocument()
+{
+    core::ComPtr<tabra::ITabraDocument> document;
+    tabra::createDocumentObject(nullptr, tabra::ITabraDocument::iid, document.putVoid());
+    return document;
+}
+
+void fill(tabra::ITabraDocument& document)
+{
+    std::vector<uint64_t> formats;
+    for (uint32_t i = 0; i < kFormats; ++i) {
+        tabra::CellFormat format;
+        format.setProperty(tabra::kPropFont, i % 4);
+        format.setProperty(tabra::kPropHorizontalAlignment, (i / 4) % 5);
+        formats.push_back(static_cast<uint64_t>(document.addFormat(format)));
+    }
+    tabra::DrawingItemProperties record;
+    for (int32_t row = 0; row < kRows; ++row) {
+        for (int32_t column = 0; column < kColumns; ++column) {
+            record = tabra::DrawingItemProperties();
+            record.setFormatIndex(formats[static_cast<size_t>((row * kColumns + column) % kFormats)]);
+            if (column % 2 == 0) {
+                record.setText(core::LocalWString(core::kNeutralLanguageKey,
+                                                  u"R" + core::utf8_to_utf16(std::to_string(row)) + u"C" +
+                                                      core::utf8_to_utf16(std::to_string(column))));
+            } else {
+                record.setValue(core::Value(core::Numeric(int64_t{row} * kColumns + column)));
+            }
+            document.setCellContent(row, column, record);
+        }
+    }
+}
+
+void BM_FillMillionCells(benchmark::State& state)
+{
+    constexpr double kCells = double(kRows) * kColumns;
+    const long before = peakResidentKiB();
+    for (auto _ : state) {
+        core::ComPtr<tabra::ITabraDocument> document = newDocument();
+        fill(*document);
+        benchmark::DoNotOptimize(document->getUsedRowCount());
+        state.PauseTiming();
+        state.counters["peak_bytes_per_cell"] = double(peakResidentKiB() - before) * 1024.0 / kCells;
+        document.reset();
+        state.ResumeTiming();
+    }
+    state.counters["cells_per_second"] = benchmark::Counter(kCells * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FillMillionCells)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

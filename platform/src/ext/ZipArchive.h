@@ -1,0 +1,49 @@
+#pragma once
+// An archive open for reading through libzip, with every entry checked at opening and every read
+// counted against the limits.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ext/Zip.h"
+
+struct zip;
+
+namespace ext {
+
+class ZipArchive {
+public:
+    // Raise ZIP64Exception for an archive libzip cannot open or whose entries fail the checks.
+    static std::unique_ptr<ZipArchive> openFile(const std::string& path, std::u16string_view password, const ZipLimits& limits);
+    static std::unique_ptr<ZipArchive> openMemory(std::vector<uint8_t> bytes, std::u16string_view password,
+                                                  const ZipLimits& limits);
+    ~ZipArchive();
+    ZipArchive(const ZipArchive&) = delete;
+    ZipArchive& operator=(const ZipArchive&) = delete;
+
+    const std::vector<ZipEntryInfo>& entries() const noexcept { return entries_; }
+    // The entry's name in UTF-8 as checked, and its parts.
+    const std::string& name(size_t index) const { return names_.at(index); }
+    std::vector<std::string_view> nameParts(size_t index) const;
+
+    // Hands the inflated bytes of the entry to sink in pieces; raises ZIP64Exception when a limit
+    // is passed, the data is corrupt, or the bytes differ from the size the archive claims.
+    void read(size_t index, const std::function<void(const uint8_t*, size_t)>& sink);
+
+private:
+    ZipArchive(zip* archive, std::vector<uint8_t> bytes, const ZipLimits& limits);
+    void checkEntries(std::u16string_view password);
+
+    zip* zip_;
+    std::vector<uint8_t> bytes_;  // the archive of openMemory, which libzip reads in place
+    ZipLimits limits_;
+    std::vector<ZipEntryInfo> entries_;
+    std::vector<std::string> names_;
+    uint64_t inflatedTotal_ = 0;
+};
+
+}  // namespace ext

@@ -1,0 +1,113 @@
+#pragma once
+// How the model reaches the platform: singleton services and new objects, all through the process
+// object the host handed over (core::current_process()). Without a process every getter and
+// creator answers null; a class that is not registered or refuses the interface gives null too.
+//
+// Service getters add no reference: the process keeps its services alive. Creators give one
+// reference to the caller. A creator whose interface has no declaration yet answers the object as
+// IUnknown, holding the interface named beside it; callers query the type they need.
+#include <cstdint>
+
+#include "core/Com.h"
+#include "core/Environment.h"
+#include "core/FileSystem.h"
+#include "core/Graphics.h"
+#include "core/PictureService.h"
+#include "core/Stream.h"
+#include "core/TempFiles.h"
+#include "core/TraceLog.h"
+#include "xml2/XmlReader.h"
+#include "xml2/XmlWriter.h"
+
+namespace tabra {
+
+// Services without an interface declaration of the platform yet.
+inline constexpr GUID kWebResourceServiceId = core::guid("{F54716C7-0299-4030-ACE3-CBD479388EF4}");
+inline constexpr GUID kEmbeddedObjectServiceId = core::guid("{04780AE5-5CAA-469F-B80C-097156A7E6EA}");
+inline constexpr GUID kDesignServiceId = core::guid("{57358488-BF08-4C25-AFD4-374051D5FEBD}");
+
+// Classes and interfaces reached by identifier: the component's own and the platform's.
+inline constexpr GUID kStaticFunctionsServiceClassId = core::guid("{86377B63-7F03-4756-8F18-DFC64047E197}");
+inline constexpr GUID kStaticFunctionsServiceIid = core::guid("{02F2C6BE-0E93-4C9B-B8D8-20B2B83A2B99}");
+inline constexpr GUID kDrawingRendererClassId = core::guid("{35E7A3DF-AAD9-4CA7-A6C9-D92837599A78}");
+inline constexpr GUID kDrawingRendererIid = core::guid("{EDE2FC94-6CDE-4FFD-850F-DE649999719B}");
+inline constexpr GUID kEmbeddedTableItemClassId = core::guid("{D22ABA8E-9D9E-4B46-98C8-3F84376E4117}");
+inline constexpr GUID kEmbeddedTableItemIid = core::guid("{4500070A-41B4-40AB-8CDD-C9C54CEDE436}");
+inline constexpr GUID kPictureValueClassId = core::guid("{85D76168-7B84-4321-89CC-E04A68E81047}");
+inline constexpr GUID kPictureValueIid = core::guid("{A94DED2B-D473-4394-AC44-51501435CCEF}");
+inline constexpr GUID kPictureHolderClassId = core::guid("{DF7BC997-9FC9-46E9-8E36-BE239E81A525}");
+inline constexpr GUID kPictureHolderIid = core::guid("{EE456F5D-06C3-402F-8A31-E4C39812F47F}");
+inline constexpr GUID kExtensionObjectIid = core::guid("{DD361B53-8801-4D9C-B4D0-F5DEA6835400}");
+inline constexpr GUID kZipPackerClassId = core::guid("{FCF77871-9CDD-4884-8705-177AAE43E5D7}");
+inline constexpr GUID kZipPackerIid = core::guid("{61B2A4D2-CCC5-4137-89CF-AFC6747EA08F}");
+inline constexpr GUID kZipReaderClassId = core::guid("{57C360AA-8422-4E15-AAF1-5B9778473633}");
+inline constexpr GUID kZipReaderIid = core::guid("{F210AEAC-53ED-445A-84C7-AF14B226A5CD}");
+inline constexpr GUID kTabraDocumentClassId = core::guid("{CBAF4B14-094D-4EAD-9527-3B6DE93E98EA}");
+inline constexpr GUID kTabraDocumentIid = core::guid("{1508DFD1-1D77-4A7B-9354-E7C581BBE94B}");
+inline constexpr GUID kTabraLayouterClassId = core::guid("{20453C69-A2F9-4C82-BEB9-94C888EE99D3}");
+inline constexpr GUID kTabraLayouterIid = core::guid("{7C843676-CA7A-48C1-AE57-DA492C284529}");
+inline constexpr GUID kMeasureSourceClassId = core::guid("{9AF9F81E-7D2C-4224-971D-71A20D4E0D29}");
+inline constexpr GUID kMeasureSourceIid = core::guid("{31657E84-1363-4B5A-ADD2-0A76772D4FE8}");
+inline constexpr GUID kColumnSetClassId = core::guid("{E5631FA0-60BA-4512-9A7C-6B8137358269}");
+inline constexpr GUID kColumnSetIid = core::guid("{B5E81D2E-85EE-461D-9DC0-A451818B023D}");
+
+// ---- Services ------------------------------------------------------------------------------
+
+// The platform environment: compatibility version, client side, interface variant.
+core::IPlatformEnvironment* getPlatformEnvironment();
+core::IFileSystem* getFileSystemService();
+core::IPictureService* getPictureService();
+// The base URL of web-client resources.
+IUnknown* getWebResourceService();
+// Whether a drawing's embedded object is of a known kind.
+IUnknown* getEmbeddedObjectService();
+core::ITempFileService* getTempFileService();
+// The current design (style) alias.
+IUnknown* getDesignService();
+core::ITraceLog* getTraceLog();
+
+// ---- New objects ---------------------------------------------------------------------------
+
+core::ComPtr<core::IGraphicsFactory> createGraphicsFactory();
+// Answers kStaticFunctionsServiceIid.
+core::ComPtr<IUnknown> createStaticFunctionsService();
+// Answers kDrawingRendererIid.
+core::ComPtr<IUnknown> createDrawingRenderer();
+// Answers kEmbeddedTableItemIid.
+core::ComPtr<IUnknown> createEmbeddedTableItem();
+// A byte stream of the given class, such as core::kMemoryFileClassId.
+core::ComPtr<core::IByteStream> createPlatformStream(const GUID& classId);
+// Answers kPictureValueIid.
+core::ComPtr<IUnknown> createPictureValueObject();
+// Answers kPictureHolderIid.
+core::ComPtr<IUnknown> createPictureHolder();
+// An object of a class registered under the document-extension category; answers
+// kExtensionObjectIid.
+core::ComPtr<IUnknown> createExtensionObject(const GUID& classId);
+core::ComPtr<xml2::IXmlWriterObject> createXmlWriterObject();
+core::ComPtr<xml2::IXmlWriter> createXmlWriter();
+core::ComPtr<xml2::IXmlWriterFactory> getXmlWriterFactory();
+// Answers kZipPackerIid.
+core::ComPtr<IUnknown> createZipPacker();
+// Answers kZipReaderIid.
+core::ComPtr<IUnknown> createZipReader();
+core::ComPtr<xml2::IXmlReader> createXmlReader();
+core::ComPtr<core::IStreamOpener> createStreamOpener();
+// A new empty document; answers kTabraDocumentIid.
+core::ComPtr<IUnknown> createTabraDocument();
+// Answers kTabraLayouterIid; null when the layouter is not available.
+core::ComPtr<IUnknown> createTabraLayouter();
+// Answers kMeasureSourceIid.
+core::ComPtr<IUnknown> createMeasureSource();
+// Answers kColumnSetIid.
+core::ComPtr<IUnknown> createColumnSet();
+
+// ---- Conveniences --------------------------------------------------------------------------
+
+// A measuring graphics context (no surface) of a new graphics factory; null without one.
+core::ComPtr<core::IGraphicsContext> createMeasureGraphics();
+
+// The interface variants that select the enlarged presentation: exactly 8, 16 and 32.
+constexpr bool isOneOf8_16_32(uint32_t value) noexcept { return value == 8 || value == 16 || value == 32; }
+
+}  // namespace tabra

@@ -1,0 +1,177 @@
+#include "model/TabraInt.h"
+
+#include "core/Process.h"
+#include "model/CellFormatProperties.h"
+#include "model/ServiceAccess.h"
+
+namespace tabra {
+
+namespace {
+
+// The width the default format gives every column.
+constexpr uint32_t kDefaultColumnWidth = 72;
+// Style entries of the group and header areas: their background and their text.
+constexpr int32_t kGroupAndHeaderBackStyle = -1;
+constexpr int32_t kGroupAndHeaderTextStyle = -3;
+// Up to this platform compatibility version the view is told that the document closes.
+constexpr int32_t kLastVersionTellingViewOfClosing = 1;
+
+core::Color styleColor(int32_t styleEntry)
+{
+    return core::Color(core::CompositeID(styleEntry, core::kUUIDNull, true));
+}
+
+}  // namespace
+
+HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexcept
+{
+    return core::creator_plain_or_aggregated<TabraInt>(outer, iid, out);
+}
+
+TabraInt::TabraInt() : defaultColumnSet_(ColumnSet::create()), instanceId_(core::create_UUID())
+{
+    // The default column set is the one set without an identifier of its own.
+    defaultColumnSet_->setUuid(core::kUUIDNull);
+    printArea_.setEmptyRectangle();
+    documentAreaRef_.setEmptyRectangle();
+}
+
+TabraInt::~TabraInt() = default;
+
+void* TabraInt::findInterface(const IID& iid) noexcept
+{
+    if (void* own = core::findIn<IDocumentText, ITabraDocumentHandle, IPeerEquality, IListStreamPersist, IDocumentNativeStream,
+                                 IDocumentCopyTarget, ITabraDocument, IDocumentChangeSource, IDocumentChangeTracking,
+                                 IDocumentModified, IDocumentPictureSource>(this, iid))
+        return own;
+    // Blind aggregation: what the document does not answer, the extension may. The flag stops an
+    // extension that would ask the document back.
+    if (!documentExtension_ || queryingExtension_) return nullptr;
+    queryingExtension_ = true;
+    void* found = nullptr;
+    const HRESULT hr = documentExtension_->QueryInterface(iid, &found);
+    queryingExtension_ = false;
+    if (failed(hr) || !found) return nullptr;
+    // The extension's answer counts on the document, which the caller's wrapper counts instead.
+    static_cast<IUnknown*>(found)->Release();
+    return found;
+}
+
+void TabraInt::finalRelease() noexcept
+{
+    try {
+        notifyListenersClosing();
+    } catch (...) {
+        // Destruction goes on; what closing could not release, the members' destructors do.
+    }
+}
+
+HRESULT TabraInt::connectProcessService()
+{
+    nextInsertionRow_ = -1;
+    nextInsertionColumn_ = -1;
+    pageExtentInvalid_ = true;
+    pageExtent_ = core::kEmptyPoint;
+    documentAreaRef_.setOwner(defaultColumnSet_);
+    aggregateExtension();
+    addGroupAndHeaderColors();
+    resetFormatPool();
+    addDefaultFormat();
+    printArea_.setOwner(defaultColumnSet_);
+    changeState_ = 4;
+    return S_OK;
+}
+
+void TabraInt::aggregateExtension()
+{
+    if (documentExtension_) return;
+    core::ZOKA_Process* process = core::current_process();
+    if (!process) return;
+    const std::vector<GUID> classes = process->classesInCategory(kDocumentExtensionCategory);
+    if (classes.empty()) return;
+    IUnknown* inner = nullptr;
+    if (!process->createAggregated(classes.front(), static_cast<ITabraDocument*>(this), &inner)) return;
+    documentExtension_ = core::ComPtr<IUnknown>::adopt(inner);
+    void* view = nullptr;
+    if (failed(inner->QueryInterface(IDocumentExtensionView::iid, &view)) || !view) return;
+    // The extension lives exactly as long as the document, so its view is kept uncounted.
+    attachedView_ = static_cast<IDocumentExtensionView*>(view);
+    attachedView_->Release();
+    attachedView_->attachDocument(this);
+}
+
+void TabraInt::addGroupAndHeaderColors()
+{
+    groupsBackColor_ = addColor(styleColor(kGroupAndHeaderBackStyle));
+    headersBackColor_ = addColor(styleColor(kGroupAndHeaderBackStyle));
+    groupsColor_ = addColor(styleColor(kGroupAndHeaderTextStyle));
+    headersColor_ = addColor(styleColor(kGroupAndHeaderTextStyle));
+}
+
+void TabraInt::addDefaultFormat()
+{
+    CellFormat format;
+    format.setProperty(kPropWidth, kDefaultColumnWidth);
+    defaultFormatIndex_ = addFormat(format);
+}
+
+void TabraInt::notifyListenersClosing()
+{
+    if (closed_) return;
+    closed_ = true;
+    if (attachedView_) {
+        core::IPlatformEnvironment* environment = getPlatformEnvironment();
+        if (environment && environment->getCompatibilityVersion() <= kLastVersionTellingViewOfClosing)
+            attachedView_->documentClosing(printSettingsName_);
+    }
+    clearContent();
+    attachedView_ = nullptr;
+    core::ComPtr<IUnknown> extension = std::move(documentExtension_);
+    extension.reset();
+}
+
+void TabraInt::clearContent()
+{
+    clearColumnSets();
+    clearRowsAndCells();
+    fonts_.replaceItems({});
+    lines_.replaceItems({});
+    colors_.replaceItems({});
+    colors_.replaceLookup({});
+    formatStrings_.replaceItems({});
+    formatStrings_.replaceLookup({});
+    namedAreas_.clear();
+    usedRowCount_ = 0;
+    defaultColumnSet_->setColumnCount(0);
+    clearRowsAndCells();
+    clearColumnSets();
+    if (attachedView_) {
+        attachedView_->documentCleared();
+        attachedView_->refreshView();
+    }
+    cellObjects_.clear();
+    defaultFormatIndex_ = 0;
+    resetFormatPool();
+    addDefaultFormat();
+    addGroupAndHeaderColors();
+    backgroundPicture_ = core::Y4Picture();
+    invalidatePageExtent();
+    changeState_ = 4;
+    changedCells_.clear();
+}
+
+void TabraInt::resetFormatPool()
+{
+    formats_.reset();
+    instanceId_ = core::create_UUID();
+    for (auto* parts : {&headerParts_, &footerParts_})
+        for (DrawingItemProperties& part : *parts) part = DrawingItemProperties();
+    markChanged(1);
+}
+
+void TabraInt::persistSave(core::ListOutStream& out, bool forView)
+{
+    saveToListStream(out, forView, nullptr);
+}
+
+}  // namespace tabra

@@ -1,0 +1,259 @@
+// The document's value pools and format pool: add-or-find marks the document changed when it
+// appends; the bulk setters replace a pool or its lookup index wholesale.
+#include <functional>
+#include <limits>
+#include <set>
+#include <type_traits>
+#include <utility>
+
+#include "core/Exception.h"
+#include "model/CellFormatProperties.h"
+#include "model/CellFormatRef.h"
+#include "model/TabraInt.h"
+
+namespace tabra {
+
+namespace {
+
+// The style colour of a new drawing's background, pooled unresolved.
+constexpr int32_t kDrawingBackStyle = core::kStyleColorBack;
+
+}  // namespace
+
+int32_t TabraInt::addFont(const core::Font& font)
+{
+    const PoolAddResult result = fonts_.add(font);
+    if (result.added) markChanged(1);
+    return result.index;
+}
+
+int32_t TabraInt::addLine(const core::Y4Line& line)
+{
+    const PoolAddResult result = lines_.add(line);
+    if (result.added) markChanged(1);
+    return result.index;
+}
+
+int32_t TabraInt::addColor(const core::Color& color)
+{
+    const PoolAddResult result = colors_.add(color);
+    if (result.added) markChanged(1);
+    return result.index;
+}
+
+int32_t TabraInt::storeColor(int32_t& slot, const core::Color& color)
+{
+    markChanged(1);
+    slot = addColor(color);
+    return slot;
+}
+
+int32_t TabraInt::setGroupsBackColorValue(const core::Color& color) { return storeColor(groupsBackColor_, color); }
+int32_t TabraInt::setGroupsColorValue(const core::Color& color) { return storeColor(groupsColor_, color); }
+int32_t TabraInt::setHeadersBackColorValue(const core::Color& color) { return storeColor(headersBackColor_, color); }
+int32_t TabraInt::setHeadersColorValue(const core::Color& color) { return storeColor(headersColor_, color); }
+
+int32_t TabraInt::addFormatString(const core::LocalWString& text)
+{
+    const PoolAddResult result = formatStrings_.add(text);
+    if (result.added) markChanged(1);
+    return result.index;
+}
+
+core::LocalWString& TabraInt::getFormatString(core::LocalWString& out, uint64_t index)
+{
+    out = formatStrings_.get(index);
+    return out;
+}
+
+int32_t TabraInt::addMaskString(const core::LocalWString& text)
+{
+    const PoolAddResult result = maskStrings_.add(text);
+    if (result.added) markChanged(1);
+    return result.index;
+}
+
+core::LocalWString& TabraInt::getMaskString(core::LocalWString& out, uint64_t index)
+{
+    out = maskStrings_.get(index);
+    return out;
+}
+
+int32_t TabraInt::addTypePattern(const core::TypeDomainPattern& pattern)
+{
+    const PoolAddResult result = typePatterns_.add(pattern);
+    if (result.added) markChanged(1);
+    return result.index;
+}
+
+int32_t TabraInt::addControlTypeId(const GUID& id)
+{
+    const PoolAddResult result = controlTypeIds_.add(id);
+    if (result.added) markChanged(1);
+    return result.index;
+}
+
+void TabraInt::setColors(const ColorList& colors)
+{
+    colors_.replaceItems(colors);
+    markChanged(1);
+}
+
+void TabraInt::setColorIndex(const ColorIndex& index)
+{
+    colors_.replaceLookup(index);
+    markChanged(1);
+}
+
+void TabraInt::setLines(const LineList& lines)
+{
+    lines_.replaceItems(lines);
+    markChanged(1);
+}
+
+void TabraInt::setControlTypeIds(const GuidList& ids)
+{
+    controlTypeIds_.replaceItems(ids);
+    markChanged(1);
+}
+
+void TabraInt::setTypePatterns(const TypePatternList& patterns)
+{
+    typePatterns_.replaceItems(patterns);
+    markChanged(1);
+}
+
+void TabraInt::setFormatStringIndex(const StringIndex& index)
+{
+    formatStrings_.replaceLookup(index);
+    markChanged(1);
+}
+
+void TabraInt::setFormatStrings(const StringList& strings)
+{
+    formatStrings_.replaceItems(strings);
+    markChanged(1);
+}
+
+void TabraInt::setMaskStringIndex(const StringIndex& index)
+{
+    maskStrings_.replaceLookup(index);
+    markChanged(1);
+}
+
+void TabraInt::setMaskStrings(const StringList& strings)
+{
+    maskStrings_.replaceItems(strings);
+    markChanged(1);
+}
+
+void TabraInt::setFonts(const FontList& fonts)
+{
+    fonts_.replaceItems(fonts);
+    markChanged(1);
+}
+
+void TabraInt::setFormats(const FormatList& formats)
+{
+    formats_.replaceItems(formats);
+    markChanged(1);
+}
+
+void TabraInt::setFormatIndex(const FormatSet& set)
+{
+    formats_.replaceLookup(set);
+    markChanged(1);
+}
+
+int32_t TabraInt::addFormat(const CellFormat& format)
+{
+    const PoolAddResult result = formats_.add(format);
+    if (result.added) markChanged(1);
+    return result.index;
+}
+
+int32_t TabraInt::applyRecordFormat(CellFormatRef& handle)
+{
+    if (!handle.owner())
+        throw core::IllegalArgumentException(u"handle", u"tabra", u"TabraInt::applyRecordFormat",
+                                             u"the format handle has no record");
+    const int32_t index = addFormat(handle.format());
+    handle.owner()->setFormatIndex(static_cast<uint64_t>(index));
+    return index;
+}
+
+void TabraInt::applyNewDrawingDefaults(CellFormatRef& handle)
+{
+    const int32_t backColor = addColor(core::Color(core::CompositeID(kDrawingBackStyle, core::kUUIDNull, true)));
+    handle.format().setProperty(kPropBackColor, static_cast<uint32_t>(backColor));
+    handle.format().setProperty(kPropVerticalAlignment, 0);
+}
+
+namespace {
+
+// Every format index the document stores, in the order that compaction numbers them anew.
+class DocumentFormatUsers : public FormatIndexUsers {
+public:
+    using Walk = std::function<void(const std::function<void(int32_t& index)>& visit)>;
+    explicit DocumentFormatUsers(Walk walk) : walk_(std::move(walk)) {}
+    virtual ~DocumentFormatUsers() = default;
+    void forEachFormatIndex(const std::function<void(int32_t& index)>& visit) override { walk_(visit); }
+
+private:
+    Walk walk_;
+};
+
+// Hands a stored index of a wider type to visit and stores the result back. An index beyond the
+// 32-bit range is beyond every pool and is handed on as such.
+template <class Index>
+void visitStored(Index& stored, const std::function<void(int32_t& index)>& visit)
+{
+    constexpr int32_t kBeyond = std::numeric_limits<int32_t>::max();
+    bool fits = false;
+    if constexpr (std::is_signed_v<Index>)
+        fits = stored >= 0 && stored <= kBeyond;
+    else
+        fits = stored <= static_cast<Index>(kBeyond);
+    int32_t index = fits ? static_cast<int32_t>(stored) : kBeyond;
+    visit(index);
+    stored = static_cast<Index>(index);
+}
+
+}  // namespace
+
+void TabraInt::compactFormatPool()
+{
+    DocumentFormatUsers users([this](const std::function<void(int32_t& index)>& visit) {
+        visit(defaultFormatIndex_);
+        for (size_t i = 0; i < headerParts_.size(); ++i) {
+            for (auto* parts : {&headerParts_, &footerParts_}) {
+                uint64_t index = (*parts)[i].getFormatIndex();
+                visitStored(index, visit);
+                (*parts)[i].setFormatIndex(index);
+            }
+        }
+        for (auto& [row, rowFormat] : rows_.rowMap()) {
+            visitStored(rowFormat, visit);
+            SharedCellVector* cells = nullptr;
+            if (!getRowCells(row, cells)) continue;
+            for (CellRecord& cell : cells->records()) {
+                uint64_t index = cell.properties.getFormatIndex();
+                visitStored(index, visit);
+                cell.properties.setFormatIndex(index);
+                if (DrawingItemProperties::getObject(cell.properties)) notImplemented("format indexes of note objects");
+            }
+        }
+        // The column sets in use, ordered by identity as the column-set summary orders them.
+        std::set<ColumnSet*> sets{defaultColumnSet_.get()};
+        for (auto& [row, set] : rowColumnSets_) sets.insert(set.get());
+        for (ColumnSet* set : sets) {
+            uint64_t index = set->getDefaultFormat();
+            visitStored(index, visit);
+            set->setDefaultFormat(index);
+            for (auto& [column, columnFormat] : *set) visitStored(columnFormat, visit);
+        }
+    });
+    formats_.compact(users);
+}
+
+}  // namespace tabra

@@ -1,0 +1,199 @@
+// Rows and cells of the document, the used row count, and the column sets the rows need.
+#include <string>
+
+#include "core/Exception.h"
+#include "core/Utf.h"
+#include "model/CellFormatRef.h"
+#include "model/FormatPairView.h"
+#include "model/TabraInt.h"
+
+namespace tabra {
+
+namespace {
+
+void checkIndex(const char16_t* what, int32_t value, int32_t maximum)
+{
+    if (value >= 0 && value <= maximum) return;
+    throw core::IllegalArgumentException(what, u"tabra", u"TabraInt",
+                                         std::u16string(what) + u" " + core::utf8_to_utf16(std::to_string(value)) +
+                                             u" is outside 0.." + core::utf8_to_utf16(std::to_string(maximum)));
+}
+
+}  // namespace
+
+void TabraInt::checkCellPosition(int32_t row, int32_t column)
+{
+    checkIndex(u"row", row, kMaxRowIndex);
+    checkIndex(u"column", column, kMaxColumnIndex);
+}
+
+void TabraInt::coverRow(int32_t row)
+{
+    if (row + 1 <= usedRowCount_) return;
+    usedRowCount_ = row + 1;
+    ++layoutChangeCount_;
+    markChanged(1);
+}
+
+bool TabraInt::findRow(int32_t row, int64_t*& out)
+{
+    int64_t* found = rows_.findRow(row);
+    if (!found) return false;
+    out = found;
+    return true;
+}
+
+int64_t* TabraInt::getOrAddRow(int32_t row)
+{
+    checkCellPosition(row, 0);
+    bool created = false;
+    int64_t* formatIndex = rows_.getOrAddRow(row, created);
+    if (!created) return formatIndex;
+    coverRow(row);
+    // A row made while a row source is attached is never fetched from it.
+    if (changeSource_ && !distributedKey_.empty() && changeState_ != 4 && !rows_.findCells(row)) rows_.addCells(row);
+    return formatIndex;
+}
+
+bool TabraInt::getRowCells(int32_t row, SharedCellVector*& out)
+{
+    return getRowCellsImpl(row, out, false);
+}
+
+bool TabraInt::getRowCellsImpl(int32_t row, SharedCellVector*& out, bool loadAll)
+{
+    if (!rows_.findRow(row)) return false;
+    SharedCellVector* cells = rows_.findCells(row);
+    if (!cells && rowsComeFromSource(row)) {
+        fetchRows(row, loadAll);
+        cells = rows_.findCells(row);
+    }
+    if (!cells) return false;
+    out = cells;
+    return true;
+}
+
+SharedCellVector& TabraInt::getOrAddRowCells(int32_t row)
+{
+    SharedCellVector* cells = nullptr;
+    if (getRowCells(row, cells)) return *cells;
+    getOrAddRow(row);
+    return rows_.addCells(row);
+}
+
+bool TabraInt::findCell(int32_t row, int32_t column, FormatPairView& out)
+{
+    SharedCellVector* cells = nullptr;
+    if (!getRowCells(row, cells)) return false;
+    CellRecord* record = cells->find(column);
+    if (!record) return false;
+    out = FormatPairView(&record->properties, getFormat(record->properties.getFormatIndex()));
+    return true;
+}
+
+CellFormatRef& TabraInt::getOrAddCell(CellFormatRef& out, int32_t row, int32_t column)
+{
+    checkCellPosition(row, column);
+    CellRecord& record = getOrAddRowCells(row).getOrAdd(column);
+    coverRow(row);
+    ensureColumnCountOfRow(row, column + 1);
+    out = CellFormatRef(&record.properties, getFormat(record.properties.getFormatIndex()));
+    return out;
+}
+
+void TabraInt::clearRow(int32_t row)
+{
+    if (SharedCellVector* cells = rows_.findCells(row)) {
+        if (changeState_ != 4)
+            for (const CellRecord& record : cells->records()) markCellChanged(row, record.column);
+    }
+    rows_.eraseRow(row);
+    markChanged(1);
+}
+
+void TabraInt::setCellContent(int32_t row, int32_t column, const DrawingItemProperties& properties)
+{
+    // A note needs its note object placed in the cell before anything changes.
+    if (properties.hasProperty(DrawingItemProperties::kNote)) notImplemented("note objects of cells");
+    cellObjects_.erase(CellPosition{column, row});
+    CellFormatRef cell(nullptr, nullptr);
+    getOrAddCell(cell, row, column);
+    *cell.owner() = properties;
+    markCellChanged(row, column);
+}
+
+bool TabraInt::removeCell(int32_t row, int32_t column)
+{
+    SharedCellVector* cells = nullptr;
+    if (!getRowCells(row, cells) || !cells->erase(column)) return false;
+    cellObjects_.erase(CellPosition{column, row});
+    markCellChanged(row, column);
+    return true;
+}
+
+void TabraInt::setUsedRowCount(int32_t count)
+{
+    if (count < 0) return;
+    markChanged(1);
+    if (count == usedRowCount_) return;
+    ++layoutChangeCount_;
+    usedRowCount_ = count;
+}
+
+int32_t TabraInt::loadAllRows()
+{
+    int32_t count = getUsedRowCount();
+    for (int32_t row = 0; row < count; ++row, count = getUsedRowCount()) {
+        SharedCellVector* cells = nullptr;
+        getRowCellsImpl(row, cells, true);
+    }
+    return count;
+}
+
+void TabraInt::clearRowsAndCells()
+{
+    rows_.clear();
+    markAllChanged();
+}
+
+void TabraInt::clearColumnSets()
+{
+    defaultColumnSet_->clear();
+    resetColumnSets();
+    rowColumnSets_.clear();
+    columnSetSummaryValid_ = false;
+    markAllChanged();
+}
+
+void TabraInt::resetColumnSets()
+{
+    // The sets that rows used are let go: they keep the detached mark.
+    for (auto& [row, set] : rowColumnSets_) set->setMark(true);
+}
+
+core::ComPtr<ColumnSet> TabraInt::getColumnSetOfRow(int32_t row)
+{
+    auto it = rowColumnSets_.find(row);
+    return it == rowColumnSets_.end() ? defaultColumnSet_ : it->second;
+}
+
+void TabraInt::ensureColumnCountOfRow(int32_t row, int32_t count)
+{
+    ensureColumnCount(*getColumnSetOfRow(row), count);
+}
+
+void TabraInt::ensureColumnCount(ColumnSet& set, int32_t count)
+{
+    if (!set.ensureColumnCount(count)) return;
+    markChanged(1);
+    ++layoutChangeCount_;
+}
+
+void TabraInt::setColumnSets(const RowColumnSetMap& sets)
+{
+    rowColumnSets_ = sets;
+    markChanged(1);
+    columnSetSummaryValid_ = false;
+}
+
+}  // namespace tabra

@@ -1,0 +1,64 @@
+#include "model/ValuePools.h"
+
+#include "core/Exception.h"
+#include "core/ListStream.h"
+#include "core/String.h"
+#include "model/TraceEvent.h"
+
+namespace tabra {
+
+const core::Font& FontPool::get(uint64_t index, bool remapMode) const noexcept
+{
+    if (remapMode)
+        if (const core::Font* substitute = substitutes_.find(index)) return *substitute;
+    if (const core::Font* font = find(index)) return *font;
+    traceSheetError(u"FontIndexOutOfBounds");
+    static const core::Font kDefaultFont;
+    return kDefaultFont;
+}
+
+core::Y4Line LinePool::get(int32_t index) const noexcept
+{
+    if (const core::Y4Line* line = findSigned(index)) return *line;
+    traceSheetError(u"LineIndexOutOfBounds");
+    return core::Y4Line();
+}
+
+void LinePool::appendFromStream(core::ListInStream& in)
+{
+    in.getBeginOfList();
+    const uint64_t offset = in.offset();
+    const uint32_t count = in.getUInt();
+    if (count > kMaxPoolEntries - size())
+        throw core::ListStreamException(
+            core::string_printf("the line pool's count %u exceeds its limit of %zu entries", count, kMaxPoolEntries),
+            offset);
+    LineList lines;
+    for (uint32_t i = 0; i < count; ++i) {
+        core::Y4Line line;
+        core::from_stream(in, line);
+        lines.push_back(line);
+    }
+    in.skipListContent();
+    in.getEndOfList();
+    LineList& items = editItems();
+    items.insert(items.end(), lines.begin(), lines.end());
+}
+
+const core::TypeDomainPattern& TypePatternPool::get(int32_t index, bool remapMode) const noexcept
+{
+    if (remapMode && index >= 0)
+        if (const auto* substitute = substitutes_.find(static_cast<uint64_t>(index))) return *substitute;
+    if (const core::TypeDomainPattern* pattern = findSigned(index)) return *pattern;
+    traceSheetError(u"CellValueTypeIndexOutOfBounds");
+    return core::TypeDomainPattern::emptyPattern();
+}
+
+const GUID& ControlTypeIdPool::get(int32_t index) const noexcept
+{
+    if (const GUID* id = findSigned(index)) return *id;
+    traceSheetError(u"ControlTypeIndexOutOfBounds");
+    return core::kUUIDNull;
+}
+
+}  // namespace tabra

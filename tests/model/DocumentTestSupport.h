@@ -1,0 +1,157 @@
+#pragma once
+// Stand-ins for what documents meet in a process: a process set as current for one test, the
+// host's document extension (recording what the document tells its view), an outer object that
+// aggregates a document, and a row source that serves rows and records the batches asked for.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Com.h"
+#include "core/Process.h"
+#include "core/Utf.h"
+#include "model/IDocumentExtensionView.h"
+#include "model/ITabraDocument.h"
+#include "model/RowSource.h"
+#include "model/TabraInt.h"
+
+namespace tabra::test {
+
+// A new standalone document, final-constructed.
+inline core::ComPtr<ITabraDocument> newDocument()
+{
+    core::ComPtr<ITabraDocument> document;
+    EXPECT_EQ(createDocumentObject(nullptr, ITabraDocument::iid, document.putVoid()), S_OK);
+    return document;
+}
+
+// A process that is the current process for the life of the scope.
+class CurrentProcess {
+public:
+    CurrentProcess() : previous_(core::current_process()) { core::set_current_process(&process_); }
+    CurrentProcess(const CurrentProcess&) = delete;
+    CurrentProcess& operator=(const CurrentProcess&) = delete;
+    ~CurrentProcess()
+    {
+        core::set_current_process(previous_);
+        process_.shutdown();
+    }
+    core::ZOKA_Process& process() noexcept { return process_; }
+
+private:
+    core::ZOKA_Process process_;
+    core::ZOKA_Process* previous_;
+};
+
+// An interface that only the extension answers.
+struct IExtensionProbe : IUnknown {
+    static constexpr GUID iid = core::guid("{6F0BB5DC-4190-4084-9F11-A63E4ABE04F9}");
+    virtual int answer() = 0;
+
+protected:
+    ~IExtensionProbe() = default;
+};
+
+// What the document told the views of extensions, in order.
+inline std::vector<std::string>& viewCalls()
+{
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+// The host's document extension: its view records every call and shows a window of a set height.
+class TestExtension : public core::ObjectRoot, public IDocumentExtensionView, public IExtensionProbe {
+public:
+    static constexpr GUID kClassId = core::guid("{27F1C67A-9FDA-4DA3-A7A8-1E7CB1001834}");
+    // The row count of the window the view shows; 0: no window.
+    static inline int32_t windowRows = 0;
+
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<IDocumentExtensionView, IExtensionProbe>(this, iid); }
+
+    void attachDocument(ITabraDocument* document) override
+    {
+        attached = document;
+        viewCalls().push_back("attachDocument");
+    }
+    void documentClosing(const std::u16string&) override { viewCalls().push_back("documentClosing"); }
+    void beginRowLoading() override { viewCalls().push_back("beginRowLoading"); }
+    void endRowLoading() override { viewCalls().push_back("endRowLoading"); }
+    bool getViewWindow(ViewWindow& out) override
+    {
+        out.rowCount = windowRows;
+        return windowRows != 0;
+    }
+    void documentCleared() override { viewCalls().push_back("documentCleared"); }
+    void refreshView() override { viewCalls().push_back("refreshView"); }
+    int answer() override { return 42; }
+
+    ITabraDocument* attached = nullptr;
+};
+
+// Registers TestExtension under the document-extension category of the process.
+inline void registerTestExtension(core::ZOKA_Process& process)
+{
+    process.registerClass({.clsid = TestExtension::kClassId,
+                           .creator = core::creator_plain_or_aggregated<TestExtension>,
+                           .categories = {kDocumentExtensionCategory}});
+}
+
+// An outer object that aggregates a document: it answers IUnknown itself and every other
+// interface from the document.
+class TestOuter : public core::ObjectRoot, public IUnknown {
+public:
+    void* findInterface(const IID& iid) noexcept override
+    {
+        if (iid == IUnknown::iid) return static_cast<IUnknown*>(this);
+        void* found = nullptr;
+        if (!inner || failed(inner->QueryInterface(iid, &found))) return nullptr;
+        static_cast<IUnknown*>(found)->Release();
+        return found;
+    }
+    ~TestOuter() override
+    {
+        if (inner) inner->Release();
+    }
+
+    IUnknown* inner = nullptr;
+};
+
+// A row source whose provider serves every row r with one text cell "r<r>" in column 0 (and a
+// number in column 1), and records the batches it was asked for.
+class FakeRowSource : public core::ObjectRoot, public IRowSource, public IRowProvider {
+public:
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<IRowSource, IRowProvider>(this, iid); }
+
+    core::ComPtr<IRowProvider> getRowProvider() override { return core::ComPtr<IRowProvider>(this); }
+    bool isActive() override { return true; }
+    std::vector<FetchedRow> fetchRows(const ByteString&, const std::vector<int32_t>& rows) override
+    {
+        batches.push_back(rows);
+        std::vector<FetchedRow> result;
+        for (int32_t row : rows) {
+            RowCellEntry text;
+            text.text = u"r" + core::utf8_to_utf16(std::to_string(row));
+            RowCellEntry number;
+            number.column = 1;
+            number.localText = core::LocalWString(u"en", u"number");
+            result.push_back({text, number});
+        }
+        if (dropOneRow && !result.empty()) result.pop_back();
+        return result;
+    }
+
+    std::vector<std::vector<int32_t>> batches;
+    bool dropOneRow = false;
+};
+
+// The rows first..last as one list.
+inline std::vector<int32_t> rowRange(int32_t first, int32_t last)
+{
+    std::vector<int32_t> rows;
+    for (int32_t r = first; r <= last; ++r) rows.push_back(r);
+    return rows;
+}
+
+}  // namespace tabra::test

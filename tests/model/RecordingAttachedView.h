@@ -1,0 +1,96 @@
+#pragma once
+// A host view for tests: registered as the document-extension class, it becomes the attached
+// view of every new document; it records the operations called, by name, and gives the answers
+// set on it.
+#include <string>
+#include <vector>
+
+#include "core/Com.h"
+#include "model/AttachedView.h"
+
+namespace tabra::test {
+
+class RecordingAttachedView : public core::ObjectRoot, public IAttachedView {
+public:
+    static constexpr GUID kClassId = core::guid("{5C3A1E7B-9D2F-4B6A-8E1C-7F0A2B3C4D5E}");
+
+    // The view made last, and the answers the next views give.
+    static inline RecordingAttachedView* last = nullptr;
+    static inline bool hostsControls = false;
+
+    RecordingAttachedView() { last = this; }
+    ~RecordingAttachedView() override
+    {
+        if (last == this) last = nullptr;
+    }
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<IAttachedView>(this, iid); }
+
+    std::vector<std::string> calls;
+    std::u16string stepName = u"step";
+
+    // IDocumentExtensionView
+    void attachDocument(ITabraDocument*) override { calls.push_back("attachDocument"); }
+    void documentClosing(const std::u16string&) override { calls.push_back("documentClosing"); }
+    void beginRowLoading() override { calls.push_back("beginRowLoading"); }
+    void endRowLoading() override { calls.push_back("endRowLoading"); }
+    bool getViewWindow(ViewWindow&) override
+    {
+        calls.push_back("getViewWindow");
+        return false;
+    }
+    void documentCleared() override { calls.push_back("documentCleared"); }
+    void refreshView() override { calls.push_back("refreshView"); }
+
+    // IAttachedView
+    void getStepName(std::u16string& out, uint32_t) override
+    {
+        calls.push_back("getStepName");
+        out = stepName;
+    }
+    void stepReplayed(IStepView*) override { calls.push_back("stepReplayed"); }
+    void showBackgroundPicture(const core::Y4Picture&) override { calls.push_back("showBackgroundPicture"); }
+    void showTemplateMode(bool) override { calls.push_back("showTemplateMode"); }
+    core::ComPtr<IUnknown> getDisplaySettings() override
+    {
+        calls.push_back("getDisplaySettings");
+        return nullptr;
+    }
+    void getIndexState(IUnknown*, uint32_t, ViewIndexState&) override { calls.push_back("getIndexState"); }
+    void setIndexState(IUnknown*, uint32_t, ViewIndexState&) override { calls.push_back("setIndexState"); }
+    void getBorderAndColor(IUnknown*, core::Y4Border&, core::Color&) override { calls.push_back("getBorderAndColor"); }
+    void exchangeBorderAndColor(IUnknown*, core::Y4Border&, core::Color&, core::Color&, core::Y4Border&) override
+    {
+        calls.push_back("exchangeBorderAndColor");
+    }
+    void displaySettingsChanged(IUnknown*) override { calls.push_back("displaySettingsChanged"); }
+    void getCurrentObject(IUnknown*, uint32_t&, std::u16string&, int32_t&) override { calls.push_back("getCurrentObject"); }
+    void activateDrawing(DrawingItem*, bool) override { calls.push_back("activateDrawing"); }
+    void activateEmbeddedTable(EmbeddedTable*, bool) override { calls.push_back("activateEmbeddedTable"); }
+    void drawingRemoved(uint32_t) override { calls.push_back("drawingRemoved"); }
+    void presentFont(core::Font&) override { calls.push_back("presentFont"); }
+    void presentColor(core::Color&) override { calls.push_back("presentColor"); }
+    void presentTypePattern(core::TypeDomainPattern&) override { calls.push_back("presentTypePattern"); }
+    core::ComPtr<IUnknown> createPrintSettings(const std::u16string&) override
+    {
+        calls.push_back("createPrintSettings");
+        return nullptr;
+    }
+    core::ComPtr<IUnknown> getTextSource() override
+    {
+        calls.push_back("getTextSource");
+        return nullptr;
+    }
+    void writeObject(IUnknown*, core::ListOutStream&) override { calls.push_back("writeObject"); }
+    core::ComPtr<IUnknown> getControlHost() override
+    {
+        calls.push_back("getControlHost");
+        return hostsControls ? core::ComPtr<IUnknown>(controllingUnknown()) : nullptr;
+    }
+    core::Rect getOffsetRect(IUnknown*) override
+    {
+        calls.push_back("getOffsetRect");
+        return {};
+    }
+};
+
+}  // namespace tabra::test

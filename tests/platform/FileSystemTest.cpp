@@ -1,0 +1,156 @@
+#include "core/FileSystem.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <random>
+
+#include "FileTestSupport.h"
+#include "core/Exception.h"
+#include "core/Settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileSystemTest : public testing::Test {
+protected:
+    core::URL at(const std::string& relative) const
+    {
+        return core::URL(core::kFileScheme, folder_.path() + u"/" + core::utf8_to_utf16(relative));
+    }
+    fs::path pathOf(const std::string& relative) const { return filetest::path_of(folder_) / relative; }
+
+    core::TempFolder folder_;
+    core::ComPtr<core::IFileSystem> files_ = core::create_file_system();
+};
+
+TEST_F(FileSystemTest, WriteModesCreateAndEmptyTheFileAndReadWriteKeepsIt)
+{
+    filetest::write_file(pathOf("a.txt"), "old content");
+    struct Case {
+        uint32_t mode;
+        const char* expected;
+    };
+    for (Case c : {Case{core::kOpenWrite, "new"}, Case{core::kOpenWrite | core::kOpenTruncate, "new"},
+                   Case{core::kOpenRead | core::kOpenWrite | core::kOpenShareRead | core::kOpenShareWrite, "new content"}}) {
+        filetest::write_file(pathOf("a.txt"), "old content");
+        auto file = files_->open(at("a.txt"), c.mode);
+        file->write("new", 3);
+        file->close();
+        EXPECT_EQ(filetest::read_file(pathOf("a.txt")), c.expected) << c.mode;
+    }
+    files_->open(at("created.bin"), core::kOpenWrite)->close();
+    EXPECT_TRUE(fs::exists(pathOf("created.bin")));
+}
+
+TEST_F(FileSystemTest, FileStreamsAgreeWithTheFileOnDiskAcrossSeeksAndBuffers)
+{
+    std::mt19937 random(7);
+    std::string expected;
+    auto file = files_->open(at("data.bin"), core::kOpenRead | core::kOpenWrite);
+    for (int round = 0; round < 100; ++round) {
+        size_t position = expected.empty() ? 0 : random() % (expected.size() + 1);
+        std::string chunk(random() % 100000, '\0');
+        for (char& c : chunk) c = static_cast<char>(random());
+        file->seek(static_cast<int64_t>(position), core::SeekOrigin::Begin);
+        file->write(chunk.data(), chunk.size());
+        expected.replace(position, std::min(chunk.size(), expected.size() - position), chunk);
+        size_t from = random() % (expected.size() + 1);
+        std::string back(random() % 70000, '\0');
+        file->seek(static_cast<int64_t>(from), core::SeekOrigin::Begin);
+        back.resize(file->read(back.data(), back.size()));
+        ASSERT_EQ(back, expected.substr(from, back.size())) << round;
+        ASSERT_EQ(file->size(), expected.size());
+    }
+    file->flush();
+    EXPECT_EQ(filetest::read_file(pathOf("data.bin")), expected);
+    EXPECT_EQ(core::query<core::IFileEx>(file)->url(), at("data.bin").toString());
+    file->close();
+    EXPECT_THROW(file->read(nullptr, 0), core::IOException);
+}
+
+TEST_F(FileSystemTest, OpenFailuresNameTheUrl)
+{
+    try {
+        files_->open(at("missing.txt"), core::kOpenRead | core::kOpenShareRead);
+        FAIL() << "opened a missing file";
+    } catch (const core::FileException& e) {
+        EXPECT_EQ(e.url(), at("missing.txt").toString());
+        EXPECT_EQ(e.code(), core::kFileOpenFailed);
+        EXPECT_NE(e.text().find(u"missing.txt"), std::u16string::npos);
+    }
+    fs::create_directory(pathOf("folder"));
+    EXPECT_THROW(files_->open(at("folder"), core::kOpenRead), core::FileException);
+    EXPECT_THROW(files_->open(at("x"), 0), core::FileException);
+    EXPECT_THROW(files_->open(core::URL(), core::kOpenRead), core::FileException);
+}
+
+TEST_F(FileSystemTest, ResourcesOpenForReadingOnly)
+{
+    std::string saved = core::settings().resourceDir();
+    core::settings().setResourceDir(core::utf16_to_utf8(folder_.path()));
+    filetest::write_file(pathOf("tabra/presetTableStyles.xml"), "<styles/>");
+    core::URL resource(core::kY4ResScheme, u"tabra/presetTableStyles.xml");
+    EXPECT_TRUE(files_->exists(resource));
+    EXPECT_EQ(filetest::bytes_of(*files_->open(resource, core::kOpenRead | core::kOpenShareRead)), "<styles/>");
+    EXPECT_THROW(files_->open(resource, core::kOpenWrite), core::FileException);
+    EXPECT_THROW(files_->remove(resource, 0), core::FileException);
+    EXPECT_THROW(files_->open(core::URL(core::kY4ResScheme, u"tabra/../secret"), core::kOpenRead), core::FileException);
+    core::settings().setResourceDir(saved);
+}
+
+TEST_F(FileSystemTest, RemovesWholeTreesWithoutFollowingLinks)
+{
+    core::TempFolder outside;
+    filetest::write_file(filetest::path_of(outside) / "keep.txt", "keep");
+    filetest::write_file(pathOf("tree/a/b/c.txt"), "c");
+    fs::create_directory_symlink(filetest::path_of(outside), pathOf("tree/a/link"));
+    files_->remove(at("tree"), 0);
+    EXPECT_FALSE(fs::exists(pathOf("tree")));
+    EXPECT_EQ(filetest::read_file(filetest::path_of(outside) / "keep.txt"), "keep");
+    EXPECT_NO_THROW(files_->remove(at("tree"), 0));
+    EXPECT_FALSE(files_->exists(at("tree")));
+}
+
+TEST_F(FileSystemTest, CreatesFoldersAndMovesFiles)
+{
+    files_->createFolder(at("x/y/z"));
+    files_->createFolder(at("x/y/z"));
+    EXPECT_TRUE(fs::is_directory(pathOf("x/y/z")));
+    filetest::write_file(pathOf("x/Upper.XML"), "u");
+    files_->move(at("x/Upper.XML"), at("x/y/upper.xml"));
+    EXPECT_EQ(filetest::read_file(pathOf("x/y/upper.xml")), "u");
+    EXPECT_FALSE(fs::exists(pathOf("x/Upper.XML")));
+    EXPECT_THROW(files_->move(at("x/none"), at("x/other")), core::FileException);
+}
+
+TEST_F(FileSystemTest, ListsMatchingEntriesInNameOrderWithTheirKind)
+{
+    filetest::write_file(pathOf("b.xml"), "");
+    filetest::write_file(pathOf("a.rels"), "");
+    filetest::write_file(pathOf(".rels"), "");
+    filetest::write_file(pathOf("noext"), "");
+    fs::create_directory(pathOf("_rels"));
+    struct Case {
+        const char16_t* pattern;
+        std::vector<std::u16string> names;
+    };
+    for (const Case& c : {Case{u"*", {u".rels", u"_rels", u"a.rels", u"b.xml", u"noext"}},
+                          Case{u"*.*", {u".rels", u"_rels", u"a.rels", u"b.xml", u"noext"}}, Case{u"*.xml", {u"b.xml"}},
+                          Case{u"?.rels", {u"a.rels"}}}) {
+        auto list = files_->enumerate(folder_.url(), c.pattern);
+        std::vector<std::u16string> names;
+        while (list->next()) {
+            names.push_back(list->name());
+            EXPECT_EQ(list->current(), folder_.url().combinePath(list->name()));
+            EXPECT_EQ(list->attributes(), list->name() == u"_rels" ? core::kAttributeFolder : 0u);
+        }
+        EXPECT_EQ(names, c.names) << core::utf16_to_utf8(c.pattern);
+        EXPECT_FALSE(list->next());
+    }
+    EXPECT_THROW(files_->enumerate(at("missing"), u"*"), core::FileException);
+}
+
+}  // namespace

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "FileTestSupport.h"
+#include "ext/Zip.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Archives written by Python's zipfile: a well-formed one and hostile ones.
+constexpr char kMakeArchives[] = R"(
+import sys, zipfile, os
+out = sys.argv[1]
+def make(name, entries, compression=zipfile.ZIP_DEFLATED):
+    with zipfile.ZipFile(os.path.join(out, name), 'w', compression) as z:
+        for info, data in entries:
+            z.writestr(info, data)
+def special(name, mode):
+    info = zipfile.ZipInfo(name)
+    info.create_system = 3
+    info.external_attr = mode << 16
+    return info
+make('good.zip', [('a.txt', b'alpha\n'), ('dir/sub/', b''), ('dir/b.bin', bytes(range(256)) * 40),
+                  ('\u041a\u043d\u0438\u0433\u0430.xml', '<\u043a/>'.encode())])
+with zipfile.ZipFile(os.path.join(out, 'zip64.zip'), 'w', zipfile.ZIP_DEFLATED) as z:
+    with z.open('big.txt', 'w', force_zip64=True) as f:
+        f.write(b'zip64 ' * 1000)
+make('parent.zip', [('../x.txt', b'x')])
+make('nested_parent.zip', [('a/../../x.txt', b'x')])
+make('absolute.zip', [('/tmp/x.txt', b'x')])
+make('backslash.zip', [('..\\x.txt', b'x')])
+make('drive.zip', [('C:/x.txt', b'x')])
+make('empty_part.zip', [('a//x.txt', b'x')])
+make('dot_part.zip', [('./x.txt', b'x')])
+make('control.zip', [('\u00e9\x01.txt', b'x')])  # flagged UTF-8 (non-ASCII), so no CP437 mapping applies
+make('symlink.zip', [(special('link', 0o120777), b'/etc/passwd')])
+make('device.zip', [(special('tty', 0o020644), b'')])
+make('fifo.zip', [(special('pipe', 0o010644), b'')])
+make('duplicate.zip', [('a.txt', b'1'), ('a.txt', b'2')])
+make('bomb.zip', [('zeros.bin', bytes(16 << 20))])
+make('eleven.zip', [('f%d.txt' % i, b'x') for i in range(11)])
+make('nested.zip', [('a/x.txt', b'x')])
+good = open(os.path.join(out, 'good.zip'), 'rb').read()
+open(os.path.join(out, 'truncated.zip'), 'wb').write(good[:-40])
+open(os.path.join(out, 'cut_half.zip'), 'wb').write(good[:len(good) // 2])
+open(os.path.join(out, 'not_a_zip.zip'), 'wb').write(b'PK\x03\x04' + b'\0' * 100)
+# An entry that claims 100 bytes but inflates to 2 MiB.
+make('liar.zip', [('big.bin', bytes(2 << 20))])
+data = bytearray(open(os.path.join(out, 'liar.zip'), 'rb').read())
+data[22:26] = (100).to_bytes(4, 'little')
+cd = data.find(b'PK\x01\x02')
+data[cd + 24:cd + 28] = (100).to_bytes(4, 'little')
+open(os.path.join(out, 'liar.zip'), 'wb').write(bytes(data))
+)";
+
+class ZipReaderTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        archives_ = new core::TempFolder();
+        int status = 0;
+        std::string output =
+            filetest::run_python(filetest::path_of(*archives_), kMakeArchives, {filetest::path_of(*archives_).string()}, status);
+        ASSERT_EQ(status, 0) << output;
+    }
+    static void TearDownTestSuite()
+    {
+        delete archives_;
+        archives_ = nullptr;
+    }
+
+    static std::u16string archive(const char* name)
+    {
+        return core::utf8_to_utf16((filetest::path_of(*archives_) / name).string());
+    }
+    std::u16string out() const { return target_.path() + u"/out"; }
+    fs::path outPath() const { return filetest::path_of(target_) / "out"; }
+    // Only the target folder lies in its parent: nothing was written outside it.
+    bool nothingOutside() const
+    {
+        auto it = fs::directory_iterator(filetest::path_of(target_));
+        return std::all_of(fs::begin(it), fs::end(it), [](const fs::directory_entry& e) { return e.path().filename() == "out"; });
+    }
+
+    static core::TempFolder* archives_;
+    core::TempFolder target_;
+    core::ComPtr<ext::IZipReader> reader_ = ext::create_zip_reader();
+};
+
+core::TempFolder* ZipReaderTest::archives_ = nullptr;
+
+TEST_F(ZipReaderTest, ListsReadsAndExtractsAWellFormedArchive)
+{
+    reader_->openFile(archive("good.zip"), {});
+    ASSERT_EQ(reader_->entryCount(), 4u);
+    ext::ZipEntryInfo folder = reader_->entry(1);
+    EXPECT_EQ(folder.name, u"dir/sub/");
+    EXPECT_TRUE(folder.folder);
+    size_t bin = reader_->find(u"dir/b.bin");
+    ASSERT_NE(bin, ext::kNoZipEntry);
+    EXPECT_EQ(reader_->entry(bin).method, ext::ZipMethod::Deflated);
+    EXPECT_EQ(reader_->readEntry(bin).size(), 256u * 40);
+    EXPECT_EQ(reader_->find(u"missing"), ext::kNoZipEntry);
+
+    reader_->extractAll(out(), 0);
+    EXPECT_EQ(filetest::read_file(outPath() / "a.txt"), "alpha\n");
+    EXPECT_TRUE(fs::is_directory(outPath() / "dir/sub"));
+    EXPECT_EQ(filetest::read_file(outPath() / "Книга.xml"), "<к/>");
+    EXPECT_TRUE(nothingOutside());
+}
+
+TEST_F(ZipReaderTest, ReadsZip64Entries)
+{
+    reader_->openFile(archive("zip64.zip"), {});
+    std::vector<uint8_t> bytes = reader_->readEntry(0);
+    std::string expected;
+    for (int i = 0; i < 1000; ++i) expected += "zip64 ";
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
+}
+
+TEST_F(ZipReaderTest, OpensArchivesHeldInStreamsFromTheirStart)
+{
+    std::string bytes = filetest::read_file(core::utf16_to_utf8(archive("good.zip")));
+    auto stream = core::create_memory_stream(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    stream->seek(0, core::SeekOrigin::End);
+    reader_->open(stream.get(), {});
+    EXPECT_EQ(reader_->entryCount(), 4u);
+    reader_->extractAll(core::URL(core::kFileScheme, out()).toString(), 0);
+    EXPECT_EQ(filetest::read_file(outPath() / "a.txt"), "alpha\n");
+}
+
+struct HostileCase {
+    const char* archive;
+    const char16_t* reason;  // a part of the message
+};
+
+class ZipReaderHostile : public ZipReaderTest, public testing::WithParamInterface<HostileCase> {};
+
+TEST_P(ZipReaderHostile, GetsAClearErrorAndWritesNothingOutsideTheFolder)
+{
+    try {
+        reader_->openFile(archive(GetParam().archive), {});
+        reader_->extractAll(out(), 0);
+        FAIL() << "accepted " << GetParam().archive;
+    } catch (const ext::ZIP64Exception& e) {
+        EXPECT_NE(e.message().find(GetParam().reason), std::u16string::npos) << core::utf16_to_utf8(e.message());
+    }
+    EXPECT_TRUE(nothingOutside());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, ZipReaderHostile,
+    testing::Values(HostileCase{"parent.zip", u"\"..\" part"}, HostileCase{"nested_parent.zip", u"\"..\" part"},
+                    HostileCase{"absolute.zip", u"absolute path"}, HostileCase{"backslash.zip", u"backslash"},
+                    HostileCase{"drive.zip", u"colon"}, HostileCase{"empty_part.zip", u"empty part"},
+                    HostileCase{"dot_part.zip", u"\".\""}, HostileCase{"control.zip", u"ZIP archive"},
+                    HostileCase{"symlink.zip", u"a link"}, HostileCase{"device.zip", u"a link, device"},
+                    HostileCase{"fifo.zip", u"pipe"}, HostileCase{"duplicate.zip", u"same name"},
+                    HostileCase{"bomb.zip", u"compression ratio"}, HostileCase{"truncated.zip", u"ZIP archive"},
+                    HostileCase{"cut_half.zip", u"ZIP archive"}, HostileCase{"not_a_zip.zip", u"ZIP archive"}),
+    [](const testing::TestParamInfo<HostileCase>& param) {
+        std::string name = param.param.archive;
+        return name.substr(0, name.find('.'));
+    });
+
+TEST_F(ZipReaderTest, CountsTheBytesInflatedNotTheSizesClaimed)
+{
+    ext::ZipLimits limits;
+    limits.maxEntrySize = 1 << 20;
+    reader_->setLimits(limits);
+    reader_->openFile(archive("liar.zip"), {});
+    EXPECT_EQ(reader_->entry(0).size, 100u);
+    EXPECT_THROW(reader_->readEntry(0), ext::ZIP64Exception);
+}
+
+TEST_F(ZipReaderTest, AppliesTheEntryCountAndTotalLimits)
+{
+    ext::ZipLimits limits;
+    limits.maxEntries = 10;
+    reader_->setLimits(limits);
+    EXPECT_THROW(reader_->openFile(archive("eleven.zip"), {}), ext::ZIP64Exception);
+    limits.maxEntries = 11;
+    limits.maxTotal = 11;
+    reader_->setLimits(limits);
+    reader_->openFile(archive("eleven.zip"), {});
+    reader_->extractAll(out(), 0);
+    EXPECT_THROW(reader_->openFile(archive("good.zip"), {}), ext::ZIP64Exception);
+}
+
+TEST_F(ZipReaderTest, NeverFollowsALinkInTheTargetFolder)
+{
+    core::TempFolder elsewhere;
+    fs::create_directories(outPath());
+    fs::create_directory_symlink(filetest::path_of(elsewhere), outPath() / "a");
+    reader_->openFile(archive("nested.zip"), {});
+    EXPECT_THROW(reader_->extractAll(out(), 0), ext::ZIP64Exception);
+    EXPECT_TRUE(fs::is_empty(filetest::path_of(elsewhere)));
+}
+
+TEST_F(ZipReaderTest, ExtractsWhatTheZipCommandPackedByteForByte)
+{
+    core::TempFolder source;
+    fs::path src = filetest::path_of(source) / "src";
+    std::mt19937 random(3);
+    std::string noise(300000, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    filetest::write_file(src / "a.txt", "first line\nsecond line\n");
+    filetest::write_file(src / "bin/data.bin", noise);
+    filetest::write_file(src / "empty.txt", "");
+    filetest::write_file(src / "deep/x/y/z.txt", std::string(100000, 'z'));
+    filetest::write_file(src / "Лист.xml", "<лист/>");
+    int status = 0;
+    std::string zipFile = (filetest::path_of(source) / "t.zip").string();
+    std::string output = filetest::run("cd " + filetest::quoted(src.string()) + " && zip -q -r -X " + filetest::quoted(zipFile) + " . 2>&1", status);
+    if (status == 127) GTEST_SKIP() << "no zip command";
+    ASSERT_EQ(status, 0) << output;
+
+    reader_->openFile(core::utf8_to_utf16(zipFile), {});
+    reader_->extractAll(out(), 0);
+    EXPECT_EQ(filetest::tree_of(outPath()), filetest::tree_of(src));
+
+    // zip -y stores a link as a link, which the reader refuses.
+    fs::create_symlink("/etc/passwd", src / "passwd");
+    std::string linked = (filetest::path_of(source) / "linked.zip").string();
+    filetest::run("cd " + filetest::quoted(src.string()) + " && zip -q -r -y " + filetest::quoted(linked) + " . 2>&1", status);
+    ASSERT_EQ(status, 0);
+    EXPECT_THROW(reader_->openFile(core::utf8_to_utf16(linked), {}), ext::ZIP64Exception);
+}
+
+TEST_F(ZipReaderTest, ReadsEncryptedEntriesOnlyWithThePassword)
+{
+    core::TempFolder source;
+    filetest::write_file(filetest::path_of(source) / "secret.txt", "the secret");
+    int status = 0;
+    std::string zipFile = (filetest::path_of(source) / "locked.zip").string();
+    filetest::run("cd " + filetest::quoted(filetest::path_of(source).string()) + " && zip -q -P pa55 " + filetest::quoted(zipFile) +
+                      " secret.txt 2>&1",
+                  status);
+    if (status == 127) GTEST_SKIP() << "no zip command";
+    ASSERT_EQ(status, 0);
+    EXPECT_THROW(reader_->openFile(core::utf8_to_utf16(zipFile), {}), ext::ZIP64Exception);
+    reader_->openFile(core::utf8_to_utf16(zipFile), u"wrong");
+    EXPECT_THROW(reader_->readEntry(0), ext::ZIP64Exception);
+    reader_->openFile(core::utf8_to_utf16(zipFile), u"pa55");
+    std::vector<uint8_t> bytes = reader_->readEntry(0);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "the secret");
+}
+
+TEST_F(ZipReaderTest, RefusesUseWithoutAnOpenArchive)
+{
+    EXPECT_THROW(reader_->entryCount(), ext::ZIP64Exception);
+    EXPECT_THROW(reader_->open(nullptr, {}), ext::ZIP64Exception);
+    reader_->openFile(archive("good.zip"), {});
+    EXPECT_THROW(reader_->entry(4), ext::ZIP64Exception);
+    reader_->close();
+    EXPECT_THROW(reader_->extractAll(out(), 0), ext::ZIP64Exception);
+}
+
+TEST_F(ZipReaderTest, PackageReaderHandsOutPartsByCaseInsensitiveName)
+{
+    std::string bytes = filetest::read_file(core::utf16_to_utf8(archive("good.zip")));
+    auto stream = core::create_memory_stream(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    auto package = ext::create_package_reader();
+    package->open(stream.get());
+    auto part = package->openPart(u"/A.TXT");
+    ASSERT_TRUE(part);
+    EXPECT_EQ(filetest::bytes_of(*part), "alpha\n");
+    EXPECT_FALSE(package->openPart(u"/theme/theme/theme1.xml"));
+    EXPECT_FALSE(package->openPart(u"/dir/sub/"));
+}
+
+}  // namespace
