@@ -1,5 +1,8 @@
 #include "component/ComponentEntry.h"
 
+#include "component/lines/LineStyleRegistration.h"
+#include "component/pictures/StandardPictures.h"
+
 namespace tabra {
 
 core::ZOKA_Module& componentModule() noexcept
@@ -12,7 +15,10 @@ void runComponentEntry(core::ZOKA_Process* process, core::ZOKA_ClassRegistrar* r
 {
     switch (mode) {
     case 0:
+        // The class records, then what the platform registries are told about.
         componentModule().registerAll(process, registrar);
+        registerLineStyleClasses(process);
+        registerStandardPictures(process);
         break;
     case 1:
         componentModule().revokeAll(process, registrar);

@@ -48,6 +48,11 @@ protected:
 // The attached view: the document extension's view with the operations the persistence and undo
 // code calls.
 struct IAttachedView : IDocumentExtensionView {
+    // What the view shows of the document is no longer valid.
+    virtual void invalidateView() = 0;
+    // A command the document passes on unchanged (ITabraDocument::forwardToView).
+    virtual void forwardedCommand(int32_t command, IUnknown* argument) = 0;
+
     // Undo steps: the name the view gives a step, and a step that was replayed with stepView.
     virtual void getStepName(std::u16string& out, uint32_t stepId) = 0;
     virtual void stepReplayed(IStepView* stepView) = 0;

@@ -32,6 +32,7 @@ class TypeDomainPattern;
 class Value;
 class Y4Picture;
 struct IByteStream;
+struct IPrintSettings;
 struct Y4Line;
 }  // namespace core
 
@@ -81,10 +82,12 @@ struct ILinkFactory;
 struct IMeasureContext;
 struct IPaginator;
 struct IPictureContext;
-struct IPrintSettings;
 struct IRangeListener;
 struct ITabraLayouter;
 class SharedCellVector;
+
+// The platform's print-settings object (core/PrintSettings.h).
+using core::IPrintSettings;
 
 // Pool contents that the pools' own headers do not name.
 struct LegacyFontRef;

@@ -34,6 +34,7 @@ TabraInt::TabraInt() : defaultColumnSet_(ColumnSet::create()), instanceId_(core:
     defaultColumnSet_->setUuid(core::kUUIDNull);
     printArea_.setEmptyRectangle();
     documentAreaRef_.setEmptyRectangle();
+    createPrintSettings();
 }
 
 TabraInt::~TabraInt() = default;
@@ -42,7 +43,7 @@ void* TabraInt::findInterface(const IID& iid) noexcept
 {
     if (void* own = core::findIn<IDocumentText, ITabraDocumentHandle, IPeerEquality, IListStreamPersist, IDocumentNativeStream,
                                  IDocumentCopyTarget, ITabraDocument, IDocumentChangeSource, IDocumentChangeTracking,
-                                 IDocumentModified, IDocumentPictureSource>(this, iid))
+                                 IDocumentModified, ICloneable>(this, iid))
         return own;
     // Blind aggregation: what the document does not answer, the extension may. The flag stops an
     // extension that would ask the document back.
@@ -149,7 +150,9 @@ void TabraInt::clearContent()
         attachedView_->documentCleared();
         attachedView_->refreshView();
     }
+    releaseInactiveRecorders();
     cellObjects_.clear();
+    savedUndoDepth_ = 0;
     defaultFormatIndex_ = 0;
     resetFormatPool();
     addDefaultFormat();

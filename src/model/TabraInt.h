@@ -8,14 +8,25 @@
 // closing, clearing, the interface map), TabraIntRows.cpp (rows, cells, the rows' column sets),
 // TabraIntRowSource.cpp (the row source and lazy row loading), TabraIntChangeState.cpp,
 // TabraIntPools.cpp (value and format pools), TabraIntAreas.cpp (area algebra),
-// TabraIntMembers.cpp (members set and read as they are). What the document does not carry out
-// yet is listed in TabraIntNotImplemented.h.
+// TabraIntMembers.cpp (members set and read as they are), TabraIntUndo.cpp (undo and redo),
+// TabraIntViews.cpp and TabraIntChanges.cpp (views and the empty object set),
+// TabraIntColumnSets.cpp, TabraIntColumnSetLookup.cpp, TabraIntColumnSetCopies.cpp and
+// TabraIntColumnSetFollowers.cpp (column sets), TabraIntColumnFormats.cpp (default, row and column
+// formats), TabraIntSizes.cpp, TabraIntSizeSetters.cpp and TabraIntContentWidth.cpp (row heights
+// and column widths), TabraIntEffectiveFormat.cpp, TabraIntPrintSettings.cpp,
+// TabraIntViewSettings.cpp. What the document does not carry out yet is listed in
+// TabraIntNotImplemented.h.
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "core/Color.h"
 #include "core/Picture.h"
+#include "core/PrintSettings.h"
 #include "model/AreaRef.h"
 #include "model/ColumnSet.h"
 #include "model/IDocumentExtensionView.h"
@@ -24,12 +35,16 @@
 #include "model/RowStorage.h"
 #include "model/ServiceAccess.h"
 #include "model/TabraIntNotImplemented.h"
+#include "model/ViewSettings.h"
+#include "persistence/undo/ChangeKinds.h"
+#include "persistence/undo/IChangeLog.h"
 
 namespace tabra {
 
 // The document class and its two outer forms.
 inline constexpr GUID kDocumentClassId = kTabraDocumentClassId;
 class TabraInt;
+struct IAttachedView;
 using TabraDocument = core::Object<TabraInt>;
 using TabraDocumentAggregate = core::AggregatedObject<TabraInt>;
 
@@ -96,6 +111,28 @@ public:
     void recordChangeKind(uint32_t kind) override { markChanged(kind); }
     void markCellChanged(int32_t row, int32_t column) override;
     ChangedCells& getChangedCells() override { return changedCells_; }
+    const ColumnSetSummary& getEmptyObjectSet() override;
+
+    // ---- Views ---------------------------------------------------------------------------------
+    void forwardToView(int32_t command, IUnknown* argument) override;
+
+    // ---- Undo and redo -------------------------------------------------------------------------
+    core::ComPtr<IChangeLog> beginUndoRecord() override;
+    core::ComPtr<IChangeLog> getUndoRecorder() override;
+    core::ComPtr<IChangeLog> getRedoRecorder() override;
+    void undo(IUnknown* argument) override;
+    void redo(IUnknown* argument) override;
+    bool canUndo() override { return !undoRecorders_.empty(); }
+    bool canRedo() override { return !redoRecorders_.empty(); }
+    void dropOldestUndoStep() override;
+    void clearRedo() override { redoRecorders_.clear(); }
+    int32_t getSavedUndoDepth() override { return savedUndoDepth_; }
+    int32_t getUndoDepth() override { return static_cast<int32_t>(undoRecorders_.size()); }
+    void releaseInactiveRecorders() override;
+    void saveUndoHistory(core::IByteStream& stream) override;
+    void loadUndoHistory(core::IByteStream& stream) override;
+    // The file writers: the document as written is the one at the current undo depth.
+    void markUndoDepthSaved() { savedUndoDepth_ = getUndoDepth(); }
 
     // ---- Column sets the rows need -------------------------------------------------------------
     core::ComPtr<ColumnSet> getColumnSetOfRow(int32_t row) override;
@@ -104,6 +141,101 @@ public:
     core::ComPtr<ColumnSet> getDefaultColumnSetAlias() override { return getDefaultColumnSet(); }
     RowColumnSetMap& getColumnSetMap() override { return rowColumnSets_; }
     void setColumnSets(const RowColumnSetMap& sets) override;
+
+    // ---- Column sets ---------------------------------------------------------------------------
+    void setColumnSetOfRow(int32_t row, core::ComPtr<ColumnSet> set) override;
+    const ColumnSetSummary& getColumnSetSummary() override;
+    uint32_t getColumnCount(core::ComPtr<ColumnSet> set) override;
+    uint32_t getColumnCountOfRow(int32_t row) override;
+    void setColumnCountOfRow(int32_t row, uint32_t count) override;
+    std::pair<uint32_t, int32_t> getTableSize() override;
+    void getTableDimensions(TableDimensions& out) override;
+    void setTableDimensions(const TableDimensions& dimensions) override;
+    core::ComPtr<ColumnSet> findColumnSetById(const GUID& id) override;
+    core::ComPtr<ColumnSet> getColumnSetByIdOrDefault(const GUID& id) override;
+    uint32_t findRowOfColumnSet(ColumnSet* set) override;
+    uint32_t getFirstRowOfColumnSet(ColumnSet* set) override;
+    core::ComPtr<ColumnSet> getWidestColumnSet() override;
+    void bindAreaToDocument(AreaRef& area) override;
+    void resolveColumnSet(core::ComPtr<ColumnSet>& set) override;
+    core::ComPtr<ColumnSet> getRepeatColumnsColumnSet() override;
+    void setRepeatColumnsColumnSet(core::ComPtr<ColumnSet> set) override;
+    core::ComPtr<ColumnSet> createColumnSetCopy(ColumnSet* source, ITabraDocument* sourceDocument, uint64_t mask,
+                                                bool convert) override;
+    void copyColumnSetFromDocument(ColumnSet* destination, ColumnSet* source, ITabraDocument* sourceDocument, uint64_t mask,
+                                   bool convert) override;
+    void assignColumnSetToRows(ColumnSet* set, const AreaRef& rows) override;
+    void removeColumnSetsInArea(const AreaRef& area) override;
+    // Operations of the document object for the other subsystems. ensureColumnCount raises the
+    // set's count (keeping the table width, marking changed, a layout change); resizeColumnSet
+    // sets it (a layout change, no change marking); trimColumnSet lowers it to what the set's
+    // entries, rows, drawings, named and merged areas need.
+    void ensureColumnCount(ColumnSet& set, int32_t count);
+    void resizeColumnSet(ColumnSet& set, int32_t count);
+    int32_t getMaxColumnCount();
+    void trimColumnSet(ColumnSet& set);
+
+    // ---- Default, row and column formats -------------------------------------------------------
+    bool findColumnEntry(ColumnSet* set, int32_t column, int64_t*& out) override;
+    bool findColumnEntryOfRow(int32_t row, int32_t column, int64_t*& out) override;
+    bool findColumnFormat(ColumnSet* set, int32_t column, const CellFormat*& out) override;
+    bool findColumnFormatOfRow(int32_t row, int32_t column, const CellFormat*& out) override;
+    int64_t* getOrAddColumnEntry(ColumnSet* set, int32_t column) override;
+    int64_t* getOrAddColumnEntryOfRow(int32_t row, int32_t column) override;
+    bool removeColumnEntry(ColumnSet* set, int32_t column) override;
+    bool removeColumnEntryOfRow(int32_t row, int32_t column) override;
+    const CellFormat& getDefaultFormat(CellFormat& out) override;
+    int32_t setDefaultFormat(const CellFormat& format) override;
+    const CellFormat& getRowFormat(int32_t row, CellFormat& out) override;
+    void setRowFormat(int32_t row, const CellFormat& format) override;
+    const CellFormat& getColumnFormat(int32_t column, ColumnSet* set, CellFormat& out) override;
+    void setColumnFormat(int32_t column, ColumnSet* set, const CellFormat& format) override;
+    void getColumnFormatOfRow(int32_t row, int32_t column, CellFormat& out) override;
+    void setColumnFormatOfRow(int32_t row, int32_t column, const CellFormat& format) override;
+
+    // ---- Row heights and column widths ---------------------------------------------------------
+    int32_t getRowHeight(int32_t row) override;
+    int32_t getColumnWidth(int32_t column, ColumnSet* set) override;
+    int32_t getColumnWidthOfRow(int32_t row, int32_t column) override;
+    uint32_t getColumnWidthWeightFactor(int32_t column, ColumnSet* set) override;
+    uint32_t getColumnWidthWeightFactorOfRow(int32_t row, int32_t column) override;
+    bool isRowHidden(int32_t row) override;
+    bool isColumnHidden(int32_t column, ColumnSet* set) override;
+    bool isColumnAutoWidth(int32_t column, ColumnSet* set) override;
+    int32_t getVisibleRowIndex(int32_t row) override;
+    int32_t getAreaRowHeight(const AreaRef& area, bool& isDefault, bool& mixed) override;
+    int32_t getAreaColumnWidth(const AreaRef& area, bool& isDefault, bool& mixed) override;
+    uint32_t getAreaWidthWeightFactor(const AreaRef& area, bool& mixed) override;
+    bool getAreaHorizontalStretch(const AreaRef& area) override;
+    void setAreaRowHeight(const AreaRef& area, bool autoHeight, uint32_t height, bool keepHeights) override;
+    bool setAreaColumnWidth(const AreaRef& area, bool toDefault, uint32_t width) override;
+    bool setAreaWidthWeightFactor(const AreaRef& area, uint32_t factor) override;
+    bool setAreaHorizontalStretch(const AreaRef& area, bool stretch) override;
+    int32_t measureColumnContentWidth(int32_t row, int32_t column) override;
+    // The device width of one cell's text in the context; -1 for a cell without text.
+    int32_t measureCellContentWidth(int32_t row, int32_t column, IMeasureContext& context);
+
+    // ---- Effective cell format -----------------------------------------------------------------
+    void resolveCellFont(const CellFormat& format, core::Font& font) override;
+    void getEffectiveCellFont(int32_t row, int32_t column, core::Font& out) override;
+    void getEffectiveCellFormat(int32_t row, int32_t column, CellFormat& out, bool resolveAlignment, bool mirror) override;
+    void getEffectiveCell(int32_t row, int32_t column, CellAccessor& out, bool resolveAlignment, bool copyObjects,
+                          bool mirror) override;
+    uint32_t getEffectiveHorizontalAlignment(const FormatPairView& cell, bool mirror) override;
+    uint32_t getEffectiveIndent(const CellFormat& format, int32_t row) override;
+    bool isCellMarkedIncomplete(const FormatPairView& cell) override;
+
+    // ---- Print settings and view settings ------------------------------------------------------
+    core::ComPtr<IPrintSettings> getPrintSettings() override { return printSettings_; }
+    core::ComPtr<IPrintSettings> getPrintSettingsAlias() override { return getPrintSettings(); }
+    core::Value& getPrintSetting(core::Value& out, int32_t index) override;
+    void setPrintSetting(int32_t index, const core::Value& value) override;
+    void clearPrintArea() override;
+    void getViewSettings(ViewSettings& out) override;
+    void setViewSettings(const ViewSettings& settings) override;
+    // Compact mode is not entered yet: the document is its own original.
+    bool isCompactMode() override { return compactMode_; }
+    core::ComPtr<ITabraDocument> getOriginalSheet() override { return originalSheet_; }
 
     // ---- Area algebra --------------------------------------------------------------------------
     void getAreaBounds(const AreaRef& area, bool vertical, core::Rect& outArea, core::Rect& outAfter,
@@ -229,6 +361,22 @@ private:
     void markChanged(uint32_t kind);
     void markAllChanged();
 
+    // Views (TabraIntViews.cpp): what they show is no longer valid.
+    void invalidateViews();
+    // The attached view as the host's full view, or null.
+    IAttachedView* hostView() const noexcept;
+
+    // Undo recording (TabraIntUndo.cpp), the one call of every setter that can be undone: the
+    // recorder to record into before the change, or null when none records (no step open, the
+    // step ended, or a step being replayed).
+    core::ComPtr<IChangeLog> activeUndoRecorder();
+    // The content of one cell (change kind 1), in an area owned by the row's column set.
+    void recordCellUndo(int32_t row, int32_t column);
+    // Replays the last recorder of from and moves it to the end of to.
+    void replayStep(std::deque<core::ComPtr<IChangeLog>>& from, std::deque<core::ComPtr<IChangeLog>>& to, IUnknown* argument);
+    // Hands every format index of the undo and redo steps to visit (format compaction).
+    void visitUndoFormatIndexes(const FormatIndexVisit& visit);
+
     // Rows and cells.
     static void checkCellPosition(int32_t row, int32_t column);
     bool getRowCellsImpl(int32_t row, SharedCellVector*& out, bool loadAll);
@@ -238,7 +386,6 @@ private:
     void clearRowsAndCells();
     void clearColumnSets();
     void resetColumnSets();
-    void ensureColumnCount(ColumnSet& set, int32_t count);
 
     // Lazy loading from the row source.
     bool rowsComeFromSource(int32_t row) const;
@@ -260,6 +407,61 @@ private:
     // The column count of the set that owns an area (0 when the owner is no column set).
     static int32_t ownerColumnCount(const AreaRef& area);
 
+    // Column sets.
+    ColumnSet& setOrDefault(ColumnSet* set) noexcept;
+    static uint32_t columnCountOf(const ColumnSet& set) noexcept;
+    // Raises the set's count as its own operation does, keeping a valid summary's table width.
+    void raiseColumnCount(ColumnSet& set, int32_t count);
+    // The column of the row's last cell, or the right column of the merged area it lies in; -1
+    // for a row without cells.
+    int32_t lastCellColumn(int32_t row);
+    // The distinct column sets of the rows first..last, by identity.
+    std::map<ColumnSet*, core::ComPtr<ColumnSet>> columnSetsOfRows(int64_t first, int64_t last);
+    // The width of every column of the set up to its count, summed.
+    int64_t totalColumnWidth(ColumnSet& set);
+    // What merged areas and column groups do when rows change column sets.
+    void moveWholeColumnMerges(ColumnSet& from, ColumnSet& to);
+    void removeColumnGroupsOf(const std::vector<ColumnSet*>& sets);
+    int32_t mergedAreasColumnExtent(ColumnSet& set);
+
+    // Sizes.
+    struct ColumnRange {
+        core::ComPtr<ColumnSet> set;
+        int64_t first;
+        int64_t last;
+    };
+    // The column sets and column ranges an area's common width, factor or stretch is taken over;
+    // cutAtCount cuts a columns or rectangle range at the set's count.
+    std::vector<ColumnRange> areaColumnRanges(const AreaRef& area, bool cutAtCount);
+    // The width and weight factor of a column without an entry: the set's default format, the
+    // document's default format, the built-in value.
+    int32_t defaultColumnWidth(const ColumnSet& set);
+    uint32_t defaultWeightFactor(const ColumnSet& set);
+    // Records the row's format for undo, creates the row when missing and stores its changed format.
+    void changeRowFormat(int32_t row, const std::function<void(CellFormat&)>& change);
+    // Changes the column entries first..last: with create every column gets an entry, otherwise
+    // only existing entries change.
+    void changeColumnEntries(ColumnSet& set, int64_t first, int64_t last, bool create,
+                             const std::function<void(CellFormat&)>& change);
+    // Whether an embedded table's area meets the rows and reaches beyond them.
+    bool rowsCrossNamedArea(const AreaRef& rows);
+    // A copy of the set in this document with an identifier of its own.
+    core::ComPtr<ColumnSet> copyForRows(ColumnSet& set);
+    // Each row of the area whose set copies has a copy of gets it.
+    void giveCopiesToRows(const AreaRef& rows, const std::map<ColumnSet*, core::ComPtr<ColumnSet>>& copies);
+    void checkRowsGetCopies(const AreaRef& rows);
+    // Undo recording of the size and column setters: the column formats (change kind 10), a
+    // row's format or, with kDefaultFormatRow, the default format and every row (kind 11).
+    void recordColumnFormatsUndo();
+    void recordRowFormatUndo(uint32_t row);
+
+    // Effective format: merges the default, column and row levels into out; the cell, or null
+    // when the row has no cell vector or the cell does not exist.
+    const CellRecord* mergeEffectiveLevels(int32_t row, int32_t column, CellFormat& out);
+
+    // Print settings: the object made through the process, with the initial page settings.
+    void createPrintSettings();
+
     // ---- Members (destroyed in reverse order) -------------------------------------------------
     core::ComPtr<IUnknown> documentExtension_;
     IDocumentExtensionView* attachedView_ = nullptr;
@@ -269,12 +471,20 @@ private:
     RowStorage rows_;
     RowColumnSetMap rowColumnSets_;
     bool columnSetSummaryValid_ = false;
+    ColumnSetSummary columnSetSummary_;
+    // The summary's sets, held while they are listed there.
+    std::vector<core::ComPtr<ColumnSet>> summaryReferences_;
+    // While a list-stream reader lists the sets it read, sets are found by identifier there.
+    bool columnSetsListed_ = false;
+    std::vector<core::ComPtr<ColumnSet>> columnSets_;
+    core::ComPtr<ColumnSet> repeatColumnsColumnSet_;
     FontPool fonts_;
     FormatStringPool formatStrings_;
     MaskStringPool maskStrings_;
     std::array<DrawingItemProperties, 3> headerParts_;
     std::array<DrawingItemProperties, 3> footerParts_;
     int32_t usedRowCount_ = 0;
+    core::ComPtr<IPrintSettings> printSettings_;
     AreaRef printArea_;
     NamedAreas namedAreas_;
     bool auxFlag_ = false;
@@ -321,6 +531,16 @@ private:
     ChangedCells changedCells_;
     core::Point currentPosition_ = core::kEmptyPoint;
     int32_t defaultFormatIndex_ = 0;
+    ViewSettings viewSettings_;
+    bool compactMode_ = false;
+    core::ComPtr<ITabraDocument> originalSheet_;
+    // Undo steps, oldest first; the last is the current recorder.
+    std::deque<core::ComPtr<IChangeLog>> undoRecorders_;
+    // Redo steps, oldest first; the last is the next to redo.
+    std::deque<core::ComPtr<IChangeLog>> redoRecorders_;
+    // The undo depth of the document as last written; -1 when undoing cannot reach it any more.
+    int32_t savedUndoDepth_ = 0;
+    bool replayingUndo_ = false;
 };
 
 }  // namespace tabra

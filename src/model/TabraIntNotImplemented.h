@@ -16,13 +16,13 @@
 #include "model/IDocumentCopyTarget.h"
 #include "model/IDocumentModified.h"
 #include "model/IDocumentNativeStream.h"
-#include "model/IDocumentPictureSource.h"
+#include "model/ICloneable.h"
 #include "model/IDocumentText.h"
 #include "model/IListStreamPersist.h"
 #include "model/IPeerEquality.h"
 #include "model/ITabraDocument.h"
 #include "model/ITabraDocumentHandle.h"
-#include "model/RecordDocument.h"
+#include "persistence/liststream/StreamDocument.h"
 
 namespace tabra {
 
@@ -37,8 +37,8 @@ class TabraIntNotImplemented : public core::ObjectRoot,
                                public IDocumentChangeSource,
                                public IDocumentChangeTracking,
                                public IDocumentModified,
-                               public IDocumentPictureSource,
-                               public RecordDocument {
+                               public ICloneable,
+                               public StreamDocument {
 protected:
     TabraIntNotImplemented() = default;
 
@@ -73,13 +73,15 @@ public:
     void writeZEDO(IUnknown*, xml2::IXmlWriter*, IUnknown*, bool, bool, bool, bool, bool) override
     { notImplemented("writeZEDO"); }
     void readZEDO(IUnknown*, xml2::IXmlReader*, IUnknown*, bool, bool) override { notImplemented("readZEDO"); }
+    bool canSaveEmbeddedTable(uint64_t) override { notImplemented("canSaveEmbeddedTable"); }
+    uint32_t addPictureFromStream(const core::Y4Picture&) override { notImplemented("addPictureFromStream"); }
     void writeChangesZEDO(IUnknown*, xml2::IXmlWriter*, IUnknown*, IUnknown*) override { notImplemented("writeChangesZEDO"); }
     void readChangesZEDO(IUnknown*, xml2::IXmlReader*, IUnknown*) override { notImplemented("readChangesZEDO"); }
     void suspendChangeTracking() override { notImplemented("suspendChangeTracking"); }
     void resumeChangeTracking() override { notImplemented("resumeChangeTracking"); }
     void setModified(uint32_t) override { notImplemented("setModified"); }
     uint32_t isModified() override { notImplemented("isModified"); }
-    core::ComPtr<ITabraDocument> collectPicture() override { notImplemented("collectPicture"); }
+    core::ComPtr<IUnknown> clone() override { notImplemented("clone"); }
     void applyNoteFormat(INoteObject&, const CellFormat&) override { notImplemented("applyNoteFormat"); }
     void saveObjectForView(IUnknown&, core::IByteStream&) override { notImplemented("saveObjectForView"); }
 
@@ -112,10 +114,7 @@ public:
     std::u16string getWindowOptionsKey() override { notImplemented("getWindowOptionsKey"); }
     bool getSaveViewSettings() override { notImplemented("getSaveViewSettings"); }
     void setSaveViewSettings(bool) override { notImplemented("setSaveViewSettings"); }
-    void getViewSettings(ViewSettings&) override { notImplemented("getViewSettings"); }
-    void setViewSettings(const ViewSettings&) override { notImplemented("setViewSettings"); }
     core::ComPtr<IUnknown> getStyleDesign() override { notImplemented("getStyleDesign"); }
-    std::pair<uint32_t, int32_t> getTableSize() override { notImplemented("getTableSize"); }
     std::u16string getUsedFileName() override { notImplemented("getUsedFileName"); }
     void setUsedFileName(std::u16string_view) override { notImplemented("setUsedFileName"); }
     void setHostValue(uint32_t) override { notImplemented("setHostValue"); }
@@ -136,24 +135,6 @@ public:
     bool sendAreaCellsToView(const AreaRef&) override { notImplemented("sendAreaCellsToView"); }
     void refreshViewsFromRow(int32_t) override { notImplemented("refreshViewsFromRow"); }
     void notifyChangeListeners() override { notImplemented("notifyChangeListeners"); }
-    const ColumnSetSummary& getEmptyObjectSet() override { notImplemented("getEmptyObjectSet"); }
-    void forwardToView(int32_t, IUnknown*) override { notImplemented("forwardToView"); }
-
-    // ---- Undo and redo -------------------------------------------------------------------------------
-    core::ComPtr<IChangeLog> beginUndoRecord() override { notImplemented("beginUndoRecord"); }
-    core::ComPtr<IChangeLog> getUndoRecorder() override { notImplemented("getUndoRecorder"); }
-    core::ComPtr<IChangeLog> getRedoRecorder() override { notImplemented("getRedoRecorder"); }
-    void undo(IUnknown*) override { notImplemented("undo"); }
-    void redo(IUnknown*) override { notImplemented("redo"); }
-    bool canUndo() override { notImplemented("canUndo"); }
-    bool canRedo() override { notImplemented("canRedo"); }
-    void dropOldestUndoStep() override { notImplemented("dropOldestUndoStep"); }
-    void clearRedo() override { notImplemented("clearRedo"); }
-    int32_t getSavedUndoDepth() override { notImplemented("getSavedUndoDepth"); }
-    int32_t getUndoDepth() override { notImplemented("getUndoDepth"); }
-    void releaseInactiveRecorders() override { notImplemented("releaseInactiveRecorders"); }
-    void saveUndoHistory(core::IByteStream&) override { notImplemented("saveUndoHistory"); }
-    void loadUndoHistory(core::IByteStream&) override { notImplemented("loadUndoHistory"); }
 
     // ---- Peer equality and service registration ------------------------------------------------------
     bool isEqualTo(IUnknown*, uint64_t, uint64_t) override { notImplemented("isEqualTo"); }
@@ -170,67 +151,6 @@ public:
     void assignLanguageSettings(LanguageSettings*) override { notImplemented("assignLanguageSettings"); }
     core::ComPtr<LanguageSettings> getLanguageSettings() override { notImplemented("getLanguageSettings"); }
 
-    // ---- Column sets and row and column formats ------------------------------------------------------
-    core::ComPtr<ColumnSet> getColumnSetByIdOrDefault(const GUID&) override { notImplemented("getColumnSetByIdOrDefault"); }
-    const CellFormat& getDefaultFormat(CellFormat&) override { notImplemented("getDefaultFormat"); }
-    int32_t setDefaultFormat(const CellFormat&) override { notImplemented("setDefaultFormat"); }
-    const CellFormat& getRowFormat(int32_t, CellFormat&) override { notImplemented("getRowFormat"); }
-    void setColumnSetOfRow(int32_t, core::ComPtr<ColumnSet>) override { notImplemented("setColumnSetOfRow"); }
-    void setRowFormat(int32_t, const CellFormat&) override { notImplemented("setRowFormat"); }
-    void getColumnFormatOfRow(int32_t, int32_t, CellFormat&) override { notImplemented("getColumnFormatOfRow"); }
-    const CellFormat& getColumnFormat(int32_t, ColumnSet*, CellFormat&) override { notImplemented("getColumnFormat"); }
-    void setColumnFormatOfRow(int32_t, int32_t, const CellFormat&) override { notImplemented("setColumnFormatOfRow"); }
-    void setColumnFormat(int32_t, ColumnSet*, const CellFormat&) override { notImplemented("setColumnFormat"); }
-    core::ComPtr<ColumnSet> getRepeatColumnsColumnSet() override { notImplemented("getRepeatColumnsColumnSet"); }
-    void setRepeatColumnsColumnSet(core::ComPtr<ColumnSet>) override { notImplemented("setRepeatColumnsColumnSet"); }
-    void bindAreaToDocument(AreaRef&) override { notImplemented("bindAreaToDocument"); }
-    void resolveColumnSet(core::ComPtr<ColumnSet>&) override { notImplemented("resolveColumnSet"); }
-    void removeColumnSetsInArea(const AreaRef&) override { notImplemented("removeColumnSetsInArea"); }
-    void getTableDimensions(TableDimensions&) override { notImplemented("getTableDimensions"); }
-    void setTableDimensions(const TableDimensions&) override { notImplemented("setTableDimensions"); }
-    void assignColumnSetToRows(ColumnSet*, const AreaRef&) override { notImplemented("assignColumnSetToRows"); }
-    core::ComPtr<ColumnSet> createColumnSetCopy(ColumnSet*, ITabraDocument*, uint64_t, bool) override
-    { notImplemented("createColumnSetCopy"); }
-    uint32_t findRowOfColumnSet(ColumnSet*) override { notImplemented("findRowOfColumnSet"); }
-    uint32_t getFirstRowOfColumnSet(ColumnSet*) override { notImplemented("getFirstRowOfColumnSet"); }
-    void copyColumnSetFromDocument(ColumnSet*, ColumnSet*, ITabraDocument*, uint64_t, bool) override
-    { notImplemented("copyColumnSetFromDocument"); }
-    core::ComPtr<ColumnSet> findColumnSetById(const GUID&) override { notImplemented("findColumnSetById"); }
-    core::ComPtr<ColumnSet> getWidestColumnSet() override { notImplemented("getWidestColumnSet"); }
-    uint32_t getColumnCount(core::ComPtr<ColumnSet>) override { notImplemented("getColumnCount"); }
-    uint32_t getColumnCountOfRow(int32_t) override { notImplemented("getColumnCountOfRow"); }
-    void setColumnCountOfRow(int32_t, uint32_t) override { notImplemented("setColumnCountOfRow"); }
-    bool findColumnEntry(ColumnSet*, int32_t, int64_t*&) override { notImplemented("findColumnEntry"); }
-    bool findColumnEntryOfRow(int32_t, int32_t, int64_t*&) override { notImplemented("findColumnEntryOfRow"); }
-    bool findColumnFormat(ColumnSet*, int32_t, const CellFormat*&) override { notImplemented("findColumnFormat"); }
-    bool findColumnFormatOfRow(int32_t, int32_t, const CellFormat*&) override { notImplemented("findColumnFormatOfRow"); }
-    bool removeColumnEntry(ColumnSet*, int32_t) override { notImplemented("removeColumnEntry"); }
-    bool removeColumnEntryOfRow(int32_t, int32_t) override { notImplemented("removeColumnEntryOfRow"); }
-    int64_t* getOrAddColumnEntry(ColumnSet*, int32_t) override { notImplemented("getOrAddColumnEntry"); }
-    int64_t* getOrAddColumnEntryOfRow(int32_t, int32_t) override { notImplemented("getOrAddColumnEntryOfRow"); }
-    const ColumnSetSummary& getColumnSetSummary() override { notImplemented("getColumnSetSummary"); }
-
-    // ---- Row heights and column widths ---------------------------------------------------------------
-    int32_t getRowHeight(int32_t) override { notImplemented("getRowHeight"); }
-    int32_t getColumnWidthOfRow(int32_t, int32_t) override { notImplemented("getColumnWidthOfRow"); }
-    int32_t getColumnWidth(int32_t, ColumnSet*) override { notImplemented("getColumnWidth"); }
-    uint32_t getColumnWidthWeightFactorOfRow(int32_t, int32_t) override
-    { notImplemented("getColumnWidthWeightFactorOfRow"); }
-    uint32_t getColumnWidthWeightFactor(int32_t, ColumnSet*) override { notImplemented("getColumnWidthWeightFactor"); }
-    bool isColumnHidden(int32_t, ColumnSet*) override { notImplemented("isColumnHidden"); }
-    bool isColumnAutoWidth(int32_t, ColumnSet*) override { notImplemented("isColumnAutoWidth"); }
-    bool isRowHidden(int32_t) override { notImplemented("isRowHidden"); }
-    int32_t measureColumnContentWidth(int32_t, int32_t) override { notImplemented("measureColumnContentWidth"); }
-    int32_t getAreaRowHeight(const AreaRef&, bool&, bool&) override { notImplemented("getAreaRowHeight"); }
-    void setAreaRowHeight(const AreaRef&, bool, uint32_t, bool) override { notImplemented("setAreaRowHeight"); }
-    int32_t getAreaColumnWidth(const AreaRef&, bool&, bool&) override { notImplemented("getAreaColumnWidth"); }
-    bool setAreaColumnWidth(const AreaRef&, bool, uint32_t) override { notImplemented("setAreaColumnWidth"); }
-    uint32_t getAreaWidthWeightFactor(const AreaRef&, bool&) override { notImplemented("getAreaWidthWeightFactor"); }
-    bool getAreaHorizontalStretch(const AreaRef&) override { notImplemented("getAreaHorizontalStretch"); }
-    bool setAreaWidthWeightFactor(const AreaRef&, uint32_t) override { notImplemented("setAreaWidthWeightFactor"); }
-    bool setAreaHorizontalStretch(const AreaRef&, bool) override { notImplemented("setAreaHorizontalStretch"); }
-    int32_t getVisibleRowIndex(int32_t) override { notImplemented("getVisibleRowIndex"); }
-
     // ---- Print area, repeated rows and columns, print settings and page breaks -----------------------
     void setOutputMode(uint32_t) override { notImplemented("setOutputMode"); }
     uint32_t getOutputMode() override { notImplemented("getOutputMode"); }
@@ -243,22 +163,17 @@ public:
     void setRepeatRowsEnd(int32_t) override { notImplemented("setRepeatRowsEnd"); }
     void setRepeatColumnsBegin(int32_t) override { notImplemented("setRepeatColumnsBegin"); }
     void setRepeatColumnsEnd(int32_t) override { notImplemented("setRepeatColumnsEnd"); }
-    core::ComPtr<IPrintSettings> getPrintSettings() override { notImplemented("getPrintSettings"); }
     void getPrintArea(AreaRef&) override { notImplemented("getPrintArea"); }
     void setPrintArea(const AreaRef&) override { notImplemented("setPrintArea"); }
-    void clearPrintArea() override { notImplemented("clearPrintArea"); }
     DrawingItemProperties& getHeaderPartAt(uint64_t) override { notImplemented("getHeaderPartAt"); }
     DrawingItemProperties& getFooterPartAt(uint64_t) override { notImplemented("getFooterPartAt"); }
     void setHeaderPartFromCell(uint64_t, CellFormatRef&) override { notImplemented("setHeaderPartFromCell"); }
     void setFooterPartFromCell(uint64_t, CellFormatRef&) override { notImplemented("setFooterPartFromCell"); }
-    core::Value& getPrintSetting(core::Value&, int32_t) override { notImplemented("getPrintSetting"); }
-    void setPrintSetting(int32_t, const core::Value&) override { notImplemented("setPrintSetting"); }
     void getPageBreakPositions(bool, PageBreakList&) override { notImplemented("getPageBreakPositions"); }
     void setVerticalPageBreaks(const PageBreakList&) override { notImplemented("setVerticalPageBreaks"); }
     void setHorizontalPageBreaks(const PageBreakList&) override { notImplemented("setHorizontalPageBreaks"); }
     PageBreakList& getVerticalPageBreaks() override { notImplemented("getVerticalPageBreaks"); }
     PageBreakList& getHorizontalPageBreaks() override { notImplemented("getHorizontalPageBreaks"); }
-    core::ComPtr<IPrintSettings> getPrintSettingsAlias() override { notImplemented("getPrintSettingsAlias"); }
     void getPrintLayoutParams(PrintLayoutParams&) override { notImplemented("getPrintLayoutParams"); }
     core::ComPtr<IPaginator> getPaginator(bool) override { notImplemented("getPaginator"); }
 
@@ -315,18 +230,6 @@ public:
     void setPageBottom(const AreaRef&, bool) override { notImplemented("setPageBottom"); }
     void setStayWithNext(const AreaRef&, bool) override { notImplemented("setStayWithNext"); }
     void applyFontToArea(const AreaRef&, const core::Font&, uint32_t) override { notImplemented("applyFontToArea"); }
-
-    // ---- Effective cell format -----------------------------------------------------------------------
-    uint32_t getEffectiveIndent(const CellFormat&, int32_t) override { notImplemented("getEffectiveIndent"); }
-    void resolveCellFont(const CellFormat&, core::Font&) override { notImplemented("resolveCellFont"); }
-    void getEffectiveCellFont(int32_t, int32_t, core::Font&) override { notImplemented("getEffectiveCellFont"); }
-    void getEffectiveCellFormat(int32_t, int32_t, CellFormat&, bool, bool) override
-    { notImplemented("getEffectiveCellFormat"); }
-    void getEffectiveCell(int32_t, int32_t, CellAccessor&, bool, bool, bool) override
-    { notImplemented("getEffectiveCell"); }
-    uint32_t getEffectiveHorizontalAlignment(const FormatPairView&, bool) override
-    { notImplemented("getEffectiveHorizontalAlignment"); }
-    bool isCellMarkedIncomplete(const FormatPairView&) override { notImplemented("isCellMarkedIncomplete"); }
 
     // ---- Cell values and display texts ---------------------------------------------------------------
     std::u16string& normalizeNumberText(std::u16string&, std::u16string_view) override
@@ -492,8 +395,6 @@ public:
     bool canDeleteAreaHorizontally(const AreaRef&) override { notImplemented("canDeleteAreaHorizontally"); }
 
     // ---- Compact mode --------------------------------------------------------------------------------
-    bool isCompactMode() override { notImplemented("isCompactMode"); }
-    core::ComPtr<ITabraDocument> getOriginalSheet() override { notImplemented("getOriginalSheet"); }
     void enterCompactMode(int32_t, uint32_t) override { notImplemented("enterCompactMode"); }
     void leaveCompactMode() override { notImplemented("leaveCompactMode"); }
     void markCompactCells(bool) override { notImplemented("markCompactCells"); }

@@ -252,6 +252,8 @@ void TabraInt::compactFormatPool()
             set->setDefaultFormat(index);
             for (auto& [column, columnFormat] : *set) visitStored(columnFormat, visit);
         }
+        // The undo history holds formats that the document may no longer use.
+        visitUndoFormatIndexes([&visit](uint64_t& index) { visitStored(index, visit); });
     });
     formats_.compact(users);
 }

@@ -1,4 +1,4 @@
-// Rows and cells of the document, the used row count, and the column sets the rows need.
+// Rows and cells of the document, the used row count, and the resets of the rows' column sets.
 #include <string>
 
 #include "core/Exception.h"
@@ -115,6 +115,7 @@ void TabraInt::setCellContent(int32_t row, int32_t column, const DrawingItemProp
 {
     // A note needs its note object placed in the cell before anything changes.
     if (properties.hasProperty(DrawingItemProperties::kNote)) notImplemented("note objects of cells");
+    recordCellUndo(row, column);
     cellObjects_.erase(CellPosition{column, row});
     CellFormatRef cell(nullptr, nullptr);
     getOrAddCell(cell, row, column);
@@ -124,6 +125,7 @@ void TabraInt::setCellContent(int32_t row, int32_t column, const DrawingItemProp
 
 bool TabraInt::removeCell(int32_t row, int32_t column)
 {
+    recordCellUndo(row, column);
     SharedCellVector* cells = nullptr;
     if (!getRowCells(row, cells) || !cells->erase(column)) return false;
     cellObjects_.erase(CellPosition{column, row});
@@ -169,31 +171,6 @@ void TabraInt::resetColumnSets()
 {
     // The sets that rows used are let go: they keep the detached mark.
     for (auto& [row, set] : rowColumnSets_) set->setMark(true);
-}
-
-core::ComPtr<ColumnSet> TabraInt::getColumnSetOfRow(int32_t row)
-{
-    auto it = rowColumnSets_.find(row);
-    return it == rowColumnSets_.end() ? defaultColumnSet_ : it->second;
-}
-
-void TabraInt::ensureColumnCountOfRow(int32_t row, int32_t count)
-{
-    ensureColumnCount(*getColumnSetOfRow(row), count);
-}
-
-void TabraInt::ensureColumnCount(ColumnSet& set, int32_t count)
-{
-    if (!set.ensureColumnCount(count)) return;
-    markChanged(1);
-    ++layoutChangeCount_;
-}
-
-void TabraInt::setColumnSets(const RowColumnSetMap& sets)
-{
-    rowColumnSets_ = sets;
-    markChanged(1);
-    columnSetSummaryValid_ = false;
 }
 
 }  // namespace tabra

@@ -42,6 +42,8 @@ public:
     void refreshView() override { calls.push_back("refreshView"); }
 
     // IAttachedView
+    void invalidateView() override { calls.push_back("invalidateView"); }
+    void forwardedCommand(int32_t, IUnknown*) override { calls.push_back("forwardedCommand"); }
     void getStepName(std::u16string& out, uint32_t) override
     {
         calls.push_back("getStepName");

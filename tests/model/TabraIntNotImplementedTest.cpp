@@ -35,7 +35,7 @@ TEST_P(TabraIntNotImplementedTest, RaisesFailureNamingTheOperation)
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, TabraIntNotImplementedTest,
-    testing::Values(PendingCase{"getRowHeight", [](ITabraDocument& d) { d.getRowHeight(0); }},
+    testing::Values(PendingCase{"hideArea", [](ITabraDocument& d) { d.hideArea(AreaRef()); }},
                     PendingCase{"mergeCells", [](ITabraDocument& d) { d.mergeCells(AreaRef()); }},
                     PendingCase{"getRowGroups", [](ITabraDocument& d) { d.getRowGroups(); }},
                     PendingCase{"getRowGroupsAlias", [](ITabraDocument& d) { d.getRowGroupsAlias(); }},

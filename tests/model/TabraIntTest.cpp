@@ -14,7 +14,7 @@
 #include "model/IDocumentCopyTarget.h"
 #include "model/IDocumentModified.h"
 #include "model/IDocumentNativeStream.h"
-#include "model/IDocumentPictureSource.h"
+#include "model/ICloneable.h"
 #include "model/IDocumentText.h"
 #include "model/IListStreamPersist.h"
 #include "model/IPeerEquality.h"
@@ -31,7 +31,7 @@ using test::newDocument;
 const GUID kDocumentInterfaces[] = {IDocumentText::iid,          ITabraDocumentHandle::iid,   IPeerEquality::iid,
                                     IListStreamPersist::iid,     IDocumentNativeStream::iid,  IDocumentCopyTarget::iid,
                                     ITabraDocument::iid,         IDocumentChangeSource::iid,  IDocumentChangeTracking::iid,
-                                    IDocumentModified::iid,      IDocumentPictureSource::iid};
+                                    IDocumentModified::iid,      ICloneable::iid};
 
 core::ComPtr<IUnknown> identity(IUnknown* object)
 {

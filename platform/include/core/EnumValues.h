@@ -43,15 +43,6 @@ protected:
     ~IEnumValueManager() = default;
 };
 
-// Answered by a manager: the manager object itself.
-struct IEnumValueManagerSource : IUnknown {
-    static constexpr GUID iid = core::guid("{099EDA64-C2A5-11D4-9438-004095E12FC7}");
-    virtual ComPtr<IUnknown> getManager() = 0;
-
-protected:
-    ~IEnumValueManagerSource() = default;
-};
-
 // A value object of an enumeration, bound with setIType to the value type object. Its data
 // (getDataPtr) is its int32_t code; values are equal when their types and codes are.
 class EnumValValueBase : public ObjectRoot, public ValueImplBase {

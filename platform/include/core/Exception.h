@@ -60,9 +60,11 @@ public:
     // and refused beyond it on reading.
     static constexpr int kMaxInnerDepth = 64;
     static void writeWithClass(ListOutStream& out, const Exception* exception);
-    // An exception of a platform class is rebuilt as that class, any other as a plain Exception
-    // keeping its class id and base part (read from the bare base part or from the front of the
-    // class's list). Null for the empty list.
+    // An exception of a platform class is rebuilt as that class; one of a class whose error object
+    // is registered in the current process (answering IErrorObject and IListStreamPersist) is
+    // read by that object and rebuilt as its class; any other as a plain Exception keeping its
+    // class id and base part (read from the bare base part or from the front of the class's
+    // list). Null for the empty list.
     static std::shared_ptr<const Exception> readWithClass(ListInStream& in);
 
     // The error object of this exception (core/ErrorObject.h): a new object of the class

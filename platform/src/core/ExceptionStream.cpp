@@ -2,8 +2,11 @@
 #include <memory>
 #include <string>
 
+#include "core/ErrorObject.h"
 #include "core/Exception.h"
 #include "core/ListStream.h"
+#include "core/ListStreamPersist.h"
+#include "core/Process.h"
 #include "core/Utf.h"
 #include "image/ImageException.h"
 #include "xml2/XmlException.h"
@@ -78,6 +81,22 @@ std::shared_ptr<Exception> readForeign(ListInStream& in)
     return exception;
 }
 
+// An exception of a class that a component registered in the current process: the class's error
+// object reads the exception's list form, so the exception comes back as its own class. Null when
+// no process is current or no registered class answers both the error-object and the list-stream
+// interface.
+std::shared_ptr<Exception> readThroughErrorObject(const GUID& classId, ListInStream& in)
+{
+    ZOKA_Process* process = current_process();
+    if (!process) return nullptr;
+    ComPtr<IErrorObject> object;
+    if (!process->createObject(classId, IErrorObject::iid, object.putVoid()) || !object) return nullptr;
+    ComPtr<IListStreamPersist> persist = query<IListStreamPersist>(object);
+    if (!persist) return nullptr;
+    persist->loadFromListStream(in);
+    return std::const_pointer_cast<Exception>(object->exception().clone());
+}
+
 }  // namespace
 
 void Exception::writeWithClass(ListOutStream& out, const Exception* exception)
@@ -106,7 +125,8 @@ std::shared_ptr<const Exception> Exception::readWithClass(ListInStream& in)
             exception = known->create();
             exception->deserialize(in);
         } else {
-            exception = readForeign(in);
+            exception = readThroughErrorObject(classId, in);
+            if (!exception) exception = readForeign(in);
         }
         if (exception->classId() != classId)
             throw_list_stream_error(

@@ -3,6 +3,7 @@
 #include "core/CoreServices.h"
 #include "core/FileServices.h"
 #include "core/GraphicsServices.h"
+#include "core/PrintSettings.h"
 #include "core/StorageServices.h"
 #include "xml2/XmlServices.h"
 
@@ -14,6 +15,7 @@ void register_platform_services(ZOKA_Process& process)
     register_file_services(process);
     register_graphics_services(process);
     register_storage_services(process);
+    register_print_settings(process);
     xml2::register_xml_services(process);
 }
 

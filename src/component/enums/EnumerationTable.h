@@ -51,7 +51,6 @@ enum class Enumeration : size_t {
 };
 
 inline constexpr size_t kEnumerationCount = 20;
-inline constexpr size_t kDocumentEnumerationCount = 17;
 
 // Every enumeration, indexed by Enumeration.
 std::span<const EnumerationTable, kEnumerationCount> enumerationTables() noexcept;

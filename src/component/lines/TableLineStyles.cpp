@@ -1,8 +1,7 @@
 #include "component/lines/TableLineStyles.h"
 
-#include "component/registration/ClassRecord.h"
 #include "core/Line.h"
-#include "core/ResourceBundle.h"
+#include "model/ResourceText.h"
 
 namespace tabra {
 
@@ -36,8 +35,8 @@ void TableLineStyle::describeClass(LineClassDescriptor& out)
     out.valueType = enums::enumerationTable(family_.kinds).ids.valueType;
     out.englishName = core::term_string(family_.name, 0);
     out.russianName = core::term_string(family_.name, 1);
-    out.nameText = core::load_wstring(kComponentName, family_.nameText);
-    out.descriptionText = core::load_wstring(kComponentName, family_.descriptionText);
+    out.nameText = loadResourceString(family_.nameText);
+    out.descriptionText = loadResourceString(family_.descriptionText);
 }
 
 uint32_t TableLineStyle::kindCount() { return static_cast<uint32_t>(family_.widthCodes.size()); }
@@ -50,8 +49,8 @@ void TableLineStyle::describeKind(uint32_t kind, LineKindDescriptor& out)
     const enums::EnumValueRow& row = enums::enumerationTable(family_.kinds).values[known];
     out.englishName = core::term_string(row.name, 0);
     out.russianName = core::term_string(row.name, 1);
-    out.presentation = core::load_wstring(kComponentName, row.presentation);
-    out.secondPresentation = core::load_wstring(kComponentName, row.presentation);
+    out.presentation = loadResourceString(row.presentation);
+    out.secondPresentation = loadResourceString(row.presentation);
     out.widthCode = family_.widthCodes[known];
 }
 

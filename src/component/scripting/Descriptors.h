@@ -1,8 +1,8 @@
 #pragma once
 // The rows of the static tables that describe a table-driven scripting type: one property row per
 // property and one method row per method, in index order, and the parameter descriptions handed
-// to the script editor. A row's member operations belong to the instance class; they are stored
-// as members of ScriptObjectBase, which every table-driven instance class derives from.
+// to the script editor. A row's operations are member operations of the instance class, which
+// derives from ScriptObjectBase.
 //
 //   const tabra::PropertyDescriptor kProps[] = {
 //       {0, kWidthTerm, &Sheet::getWidth, core::TypeDomainPattern(core::kNumberTypeId)},
@@ -12,6 +12,7 @@
 //       {0, kFindTerm, &Sheet::find, true, {}, false, 2, {}, tabra::DefaultArgument::of(core::Value(true))},
 //   };
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <type_traits>
@@ -27,10 +28,39 @@ namespace tabra {
 
 class ScriptObjectBase;
 
-using PropertyGetter = bool (ScriptObjectBase::*)(int propertyIndex, core::GenericValue& out);
-using PropertySetter = bool (ScriptObjectBase::*)(int propertyIndex, const core::GenericValue& value);
-using MethodImplementation = bool (ScriptObjectBase::*)(int methodIndex, core::GenericValue* result,
-                                                        const core::ArgumentList& arguments);
+// A member operation of an instance class (derived from ScriptObjectBase), called on the
+// instance's ScriptObjectBase part. The call goes through the instance class, so the operation
+// runs on an object of its own class.
+template <class R, class... Args>
+class MemberOperation {
+public:
+    MemberOperation() = default;
+    template <class T>
+    explicit MemberOperation(R (T::*member)(Args...)) noexcept
+        : member_(static_cast<Stored>(member)), invoke_(&invokeAs<T>)
+    {
+        static_assert(std::is_base_of_v<ScriptObjectBase, T>, "row operations are members of a ScriptObjectBase class");
+    }
+
+    R operator()(ScriptObjectBase& self, Args... args) const { return invoke_(self, member_, std::forward<Args>(args)...); }
+    explicit operator bool() const noexcept { return invoke_ != nullptr; }
+
+private:
+    using Stored = R (ScriptObjectBase::*)(Args...);
+
+    template <class T>
+    static R invokeAs(ScriptObjectBase& self, Stored member, Args... args)
+    {
+        return (static_cast<T&>(self).*static_cast<R (T::*)(Args...)>(member))(std::forward<Args>(args)...);
+    }
+
+    Stored member_ = nullptr;
+    R (*invoke_)(ScriptObjectBase&, Stored, Args...) = nullptr;
+};
+
+using PropertyGetter = MemberOperation<bool, int, core::GenericValue&>;
+using PropertySetter = MemberOperation<bool, int, const core::GenericValue&>;
+using MethodImplementation = MemberOperation<bool, int, core::GenericValue*, const core::ArgumentList&>;
 
 // Flags of a property row.
 inline constexpr unsigned kNoPropertyFlags = 0;
@@ -44,8 +74,8 @@ inline constexpr core::Term kNoAlias{nullptr, nullptr};
 constexpr bool hasName(const core::Term& term) noexcept { return term.english || term.russian; }
 
 struct PropertyDescriptor {
-    PropertyGetter getter = nullptr;
-    PropertySetter setter = nullptr;
+    PropertyGetter getter;
+    PropertySetter setter;
     core::Term name{nullptr, nullptr};
     core::Term alias = kNoAlias;  // answered for languages 2 and 3
     bool readable = true;
@@ -93,7 +123,7 @@ struct MethodDescriptor {
     // The constructor takes defaults for the first parameters only.
     static constexpr uint32_t kMaxConstructorDefaults = 7;
 
-    MethodImplementation implementation = nullptr;
+    MethodImplementation implementation;
     core::Term name{nullptr, nullptr};
     uint32_t parameterCount = 0;
     bool hasResult = false;
@@ -130,17 +160,14 @@ struct TypeTables {
     std::span<const MethodDescriptor> methods;
 };
 
-// ---- Member templates ----------------------------------------------------------------------
-
-namespace detail {
-// A member operation of an instance class as a member of its table-driven base.
-template <class Base, class T, class F>
-auto asBaseMember(F T::*member) noexcept
+// The row at index, or null outside the table.
+template <class Row>
+const Row* tableRow(std::span<const Row> rows, int index) noexcept
 {
-    static_assert(std::is_base_of_v<Base, T>, "row operations are members of a ScriptObjectBase class");
-    return static_cast<F Base::*>(member);
+    return index >= 0 && static_cast<size_t>(index) < rows.size() ? &rows[static_cast<size_t>(index)] : nullptr;
 }
-}  // namespace detail
+
+// ---- Member templates ----------------------------------------------------------------------
 
 template <class T>
 PropertyDescriptor::PropertyDescriptor(uint32_t rowIndex, const core::Term& rowName,
@@ -156,8 +183,8 @@ PropertyDescriptor::PropertyDescriptor(uint32_t rowIndex, const core::Term& rowN
                                        bool (T::*get)(int, core::GenericValue&),
                                        bool (U::*set)(int, const core::GenericValue&),
                                        core::TypeDomainPattern valueTypes, unsigned flags, const core::Term& rowAlias)
-    : getter(detail::asBaseMember<ScriptObjectBase>(get)),
-      setter(detail::asBaseMember<ScriptObjectBase>(set)),
+    : getter(get),
+      setter(set),
       name(rowName),
       alias(rowAlias),
       readable(true),
@@ -176,7 +203,7 @@ MethodDescriptor::MethodDescriptor(uint32_t rowIndex, const core::Term& rowName,
                                    uint32_t parameters, DefaultArgument default1, DefaultArgument default2,
                                    DefaultArgument default3, DefaultArgument default4, DefaultArgument default5,
                                    DefaultArgument default6, DefaultArgument default7)
-    : implementation(detail::asBaseMember<ScriptObjectBase>(body)),
+    : implementation(body),
       name(rowName),
       parameterCount(parameters),
       hasResult(withResult),

@@ -1,0 +1,89 @@
+// The 45 method rows of SpreadsheetDocument: name, parameter count and defaults, result, and
+// whether the method is refused on the client.
+#include "component/document/DocumentMethodTerms.h"
+#include "component/document/DocumentTables.h"
+#include "component/document/TabraContext.h"
+#include "core/AsyncCall.h"
+#include "core/TypeIds.h"
+
+namespace tabra {
+
+namespace {
+
+namespace m = document_methods;
+
+using Row = MethodDescriptor;
+using Default = DefaultArgument;
+
+constexpr auto kBody = &TabraContext::pendingMethod;
+constexpr bool kResult = true;
+constexpr bool kNoResult = false;
+constexpr bool kRefusedOnClient = true;
+constexpr bool kAllowedOnClient = false;
+
+core::TypeDomainPattern any() { return {}; }
+core::TypeDomainPattern typed(const GUID& typeId) { return core::TypeDomainPattern(typeId); }
+
+const Default kRequired = Default::none();
+const Default kUndefined = Default::undefined();
+const Default kTrue = Default::of(core::Value(true));
+const Default kFalse = Default::of(core::Value(false));
+
+const GUID kNumber = core::kNumberTypeId;
+const GUID kRange = kSpreadsheetDocumentRangeType.typeId;
+const GUID kDocument = kSpreadsheetDocumentType.typeId;
+
+const Row kMethods[kDocumentMethodCount] = {
+    {0, m::kRead, kBody, kNoResult, any(), kRefusedOnClient, 3, kRequired, kUndefined, kUndefined},
+    {1, m::kWrite, kBody, kNoResult, any(), kAllowedOnClient, 3, kRequired, kUndefined, kUndefined},
+    {2, m::kPrint, kBody, kNoResult, any(), kAllowedOnClient, 1, kTrue},
+    {3, m::kClear, kBody, kNoResult, any(), kRefusedOnClient, 0},
+    {4, m::kShow, kBody, kNoResult, any(), kAllowedOnClient, 3, kUndefined, kUndefined, kTrue},
+    {5, m::kHide, kBody, kNoResult, any(), kAllowedOnClient, 0},
+    {6, m::kPut, kBody, kResult, any(), kRefusedOnClient, 4, kRequired, kUndefined, kUndefined, kTrue},
+    {7, m::kJoin, kBody, kResult, any(), kRefusedOnClient, 4, kRequired, kUndefined, kUndefined, kTrue},
+    {8, m::kPutVerticalPageBreak, kBody, kNoResult, any(), kRefusedOnClient, 0},
+    {9, m::kPutHorizontalPageBreak, kBody, kNoResult, any(), kRefusedOnClient, 0},
+    {10, m::kCheckPut, kBody, kResult, typed(core::kBooleanTypeId), kRefusedOnClient, 1, kRequired},
+    {11, m::kCheckAttachment, kBody, kResult, typed(core::kBooleanTypeId), kRefusedOnClient, 1, kRequired},
+    {12, m::kArea, kBody, kResult, typed(kRange), kAllowedOnClient, 4, kUndefined, kUndefined, kUndefined, kUndefined},
+    {13, m::kStartRowGroup, kBody, kNoResult, any(), kRefusedOnClient, 2, kUndefined, kTrue},
+    {14, m::kEndRowGroup, kBody, kNoResult, any(), kRefusedOnClient, 0},
+    {15, m::kStartColumnGroup, kBody, kNoResult, any(), kRefusedOnClient, 2, kUndefined, kTrue},
+    {16, m::kEndColumnGroup, kBody, kNoResult, any(), kRefusedOnClient, 0},
+    {17, m::kFindText, kBody, kResult, typed(kRange), kAllowedOnClient, 7, kRequired, kUndefined, kUndefined, kTrue, kFalse,
+     kTrue, kFalse},
+    {18, m::kFindValue, kBody, kResult, typed(kRange), kAllowedOnClient, 5, kRequired, kUndefined, kUndefined, kTrue, kTrue},
+    {19, m::kInsertArea, kBody, kNoResult, any(), kRefusedOnClient, 4, kRequired, kUndefined, kUndefined, kUndefined},
+    {20, m::kDeleteArea, kBody, kNoResult, any(), kRefusedOnClient, 2, kRequired, kUndefined},
+    {21, m::kGetArea, kBody, kResult, typed(kDocument), kRefusedOnClient, 4, kUndefined, kUndefined, kUndefined, kUndefined},
+    {22, m::kStartRowAutoGrouping, kBody, kNoResult, any(), kRefusedOnClient, 0},
+    {23, m::kEndRowAutoGrouping, kBody, kNoResult, any(), kRefusedOnClient, 0},
+    {24, m::kStartColumnAutoGrouping, kBody, kNoResult, any(), kRefusedOnClient, 0},
+    {25, m::kEndColumnAutoGrouping, kBody, kNoResult, any(), kRefusedOnClient, 0},
+    {26, m::kRowGroupLevelCount, kBody, kResult, typed(kNumber), kAllowedOnClient, 0},
+    {27, m::kColumnGroupLevelCount, kBody, kResult, typed(kNumber), kAllowedOnClient, 0},
+    {28, m::kShowRowGroupLevel, kBody, kNoResult, any(), kAllowedOnClient, 1, kRequired},
+    {29, m::kShowColumnGroupLevel, kBody, kNoResult, any(), kAllowedOnClient, 1, kRequired},
+    {30, m::kPageCount, kBody, kResult, typed(kNumber), kRefusedOnClient, 0},
+    {31, m::kBeginWriting, kBody, kNoResult, any(), kAllowedOnClient, 4, kUndefined, kRequired, kUndefined, kUndefined},
+    {32, m::kWriteAsync, kBody, kResult, typed(core::kAsyncResultTypeId), kAllowedOnClient, 3, kRequired, kUndefined, kUndefined},
+    {33, m::kGetDataAreaHorizontalSize, kBody, kResult, typed(kNumber), kRefusedOnClient, 0},
+    {34, m::kGetDataAreaVerticalSize, kBody, kResult, typed(kNumber), kRefusedOnClient, 0},
+    {35, m::kGetCompactDocument, kBody, kResult, typed(kDocument), kRefusedOnClient, 2, kUndefined, kUndefined},
+    {36, m::kSetHorizontalStretch, kBody, kNoResult, any(), kRefusedOnClient, 1, kRequired},
+    {37, m::kConvertToCompactDocument, kBody, kNoResult, any(), kRefusedOnClient, 2, kUndefined, kUndefined},
+    {38, m::kRevertToDefaultDocument, kBody, kNoResult, any(), kRefusedOnClient, 0},
+    {39, m::kCalculateHeaderSize, kBody, kResult, typed(kNumber), kAllowedOnClient, 0},
+    {40, m::kCalculateFooterSize, kBody, kResult, typed(kNumber), kAllowedOnClient, 0},
+    {41, m::kGetPrinterTopMarginSize, kBody, kResult, typed(kNumber), kAllowedOnClient, 0},
+    {42, m::kGetPrinterRightMarginSize, kBody, kResult, typed(kNumber), kAllowedOnClient, 0},
+    {43, m::kGetPrinterBottomMarginSize, kBody, kResult, typed(kNumber), kAllowedOnClient, 0},
+    {44, m::kGetPrinterLeftMarginSize, kBody, kResult, typed(kNumber), kAllowedOnClient, 0},
+};
+
+}  // namespace
+
+std::span<const MethodDescriptor, kDocumentMethodCount> documentMethods() noexcept { return kMethods; }
+
+}  // namespace tabra

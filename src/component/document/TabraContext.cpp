@@ -1,0 +1,90 @@
+#include "component/document/TabraContext.h"
+
+#include "component/document/DocumentPropertyIndex.h"
+#include "component/document/DocumentTables.h"
+#include "component/registration/ClassRecord.h"
+#include "component/scripting/ContextExceptions.h"
+#include "core/Process.h"
+#include "core/Settings.h"
+
+namespace tabra {
+
+namespace {
+
+// The last compatibility version of the compatibility mode.
+constexpr int32_t kLastCompatibilityModeVersion = 1;
+
+bool isServiceColor(int propIndex) noexcept
+{
+    return propIndex >= document_property::GroupBackColor && propIndex <= document_property::HeaderTextColor;
+}
+
+// The SpreadsheetDocument type object of the current process, or null.
+core::ComPtr<core::IType> processDocumentType()
+{
+    core::ZOKA_Process* process = core::current_process();
+    return process ? process->createObject<core::IType>(kSpreadsheetDocumentType.typeId) : nullptr;
+}
+
+ZOKA_ClassRecord gRecord = makeClassRecord(kTabraDocumentClassId, &createTabraContextObject, core::SharingKind::Ordinary);
+const ClassRecordLink gLink(gRecord);
+
+}  // namespace
+
+TabraContext::TabraContext() : ScriptObjectBase(kSpreadsheetDocumentType, documentTables()) {}
+
+void* TabraContext::findInterface(const IID& iid) noexcept
+{
+    // The model answers IUnknown (the identity of the document) and, last, what its extension adds.
+    if (iid != IUnknown::iid)
+        if (void* scripting = findScriptInterface(iid)) return scripting;
+    return TabraInt::findInterface(iid);
+}
+
+HRESULT TabraContext::finalConstruct()
+{
+    const HRESULT hr = TabraInt::finalConstruct();
+    if (succeeded(hr)) bindToType(processDocumentType().get());
+    return hr;
+}
+
+void TabraContext::bindToType(core::IType* type)
+{
+    setIType(type);
+    setIContextDef(core::query<core::IContextDef>(type).get());
+}
+
+bool TabraContext::isPropReadable(int propIndex)
+{
+    return !(isServiceColor(propIndex) && compatibilityModeOff()) && IContextExtImplBase::isPropReadable(propIndex);
+}
+
+bool TabraContext::isPropWritable(int propIndex)
+{
+    return !(isServiceColor(propIndex) && compatibilityModeOff()) && IContextExtImplBase::isPropWritable(propIndex);
+}
+
+bool TabraContext::compatibilityModeOff() noexcept
+{
+    return core::settings().compatibilityVersion() > kLastCompatibilityModeVersion;
+}
+
+void TabraContext::refuseInCompactMode()
+{
+    if (isCompactMode()) raiseScriptError("IDS_TABRAEXCEPTION_MODIFICATION_IS_NOT_ALLOWED");
+}
+
+HRESULT createTabraContextObject(IUnknown* outer, const IID& iid, void** out) noexcept
+{
+    return core::creator_plain_or_aggregated<TabraContext>(outer, iid, out);
+}
+
+core::ComPtr<ITabraDocument> newTabraDocument(core::IType* type)
+{
+    core::ComPtr<ITabraDocument> document;
+    if (failed(core::create_plain<TabraContext>(ITabraDocument::iid, document.putVoid()))) return nullptr;
+    if (type) static_cast<TabraContext*>(document.get())->bindToType(type);
+    return document;
+}
+
+}  // namespace tabra

@@ -1,0 +1,89 @@
+#pragma once
+// The document class: the spreadsheet document model (TabraInt) together with its scripting side,
+// the table-driven SpreadsheetDocument instance (ScriptObjectBase). Besides the model's
+// interfaces the document answers core::IContext, core::IContextDefExt and core::IValue; names,
+// counts and defaults come from the SpreadsheetDocument type object it is bound to, property reads
+// and writes and method calls go through the rows of the document's tables (DocumentTables.h) to
+// the row operations below.
+//
+// The implementation is split by concern: TabraContext.cpp (construction, creation, interfaces,
+// the class record), TabraContextProperties.cpp (the property rows' getters and setters) and
+// TabraContextMethods.cpp (the method rows' bodies). Rows whose bodies are not there yet share one
+// getter, one setter and one method body that refuse with an error naming the row
+// (PendingOperations.h).
+#include "component/scripting/ScriptObjectBase.h"
+#include "model/TabraInt.h"
+
+namespace tabra {
+
+class TabraContext : public TabraInt, public ScriptObjectBase {
+public:
+    TabraContext();
+
+    // The model's interfaces, and IContext, IContextDefExt and IValue.
+    void* findInterface(const IID& iid) noexcept override;
+    // The model's final construction; then the document is bound to the SpreadsheetDocument type
+    // object of the current process, when there is one.
+    HRESULT finalConstruct() override;
+
+    // Binds the document to a type object: its type and, when the type object offers one, its
+    // definition.
+    void bindToType(core::IType* type);
+
+    // ---- IContext: the rows' flags, except that the colours of group and header areas are
+    // neither readable nor writable while the compatibility version is above 1 ----
+    bool isPropReadable(int propIndex) override;
+    bool isPropWritable(int propIndex) override;
+
+    // ---- Property rows ----
+    bool readTableWidth(int propIndex, core::GenericValue& out);
+    bool readTableHeight(int propIndex, core::GenericValue& out);
+    bool readReadOnly(int propIndex, core::GenericValue& out);
+    bool readProtection(int propIndex, core::GenericValue& out);
+    // PrintParametersKey and PrintParametersName.
+    bool readPrintParametersKey(int propIndex, core::GenericValue& out);
+    // WindowOptionsKey and WindowOptionsName.
+    bool readWindowOptionsKey(int propIndex, core::GenericValue& out);
+    // TotalsRight and TotalsBelow.
+    bool readStepDirection(int propIndex, core::GenericValue& out);
+    bool getTotalsProperty(int propIndex, core::GenericValue& out);
+    bool readFixedBackground(int propIndex, core::GenericValue& out);
+    // The colours of group and header areas: the compatibility gate, then the colour.
+    bool getServiceColorProperty(int propIndex, core::GenericValue& out);
+    bool setServiceColorProperty(int propIndex, const core::GenericValue& value);
+    bool readSaveViewProperties(int propIndex, core::GenericValue& out);
+    // The print settings kept as values of the print-settings record.
+    bool getDocumentProperty(int propIndex, core::GenericValue& out);
+    bool readLanguageCode(int propIndex, core::GenericValue& out);
+    bool readOutput(int propIndex, core::GenericValue& out);
+    bool writeOutput(int propIndex, const core::GenericValue& value);
+    bool readUsedFileName(int propIndex, core::GenericValue& out);
+    bool writeUsedFileName(int propIndex, const core::GenericValue& value);
+    bool readTemplate(int propIndex, core::GenericValue& out);
+    bool writeTemplate(int propIndex, const core::GenericValue& value);
+    bool readTextDirection(int propIndex, core::GenericValue& out);
+    bool writeTextDirection(int propIndex, const core::GenericValue& value);
+
+    // The getter and setter of rows whose bodies are not there yet.
+    bool refusedGet(int propIndex, core::GenericValue& out);
+    bool refusedSet(int propIndex, const core::GenericValue& value);
+
+    // ---- Method rows: the body of every method that is not there yet ----
+    bool pendingMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+
+private:
+    // The platform compatibility version is above 1: the colours of group and header areas are
+    // not offered, and enumeration values of the wrong type are refused with an error.
+    static bool compatibilityModeOff() noexcept;
+    // Setters that change the document refuse in compact mode, before they look at the value.
+    void refuseInCompactMode();
+};
+
+// The creator of the document class: plain without an outer object, aggregated with one.
+HRESULT createTabraContextObject(IUnknown* outer, const IID& iid, void** out) noexcept;
+
+// A new standalone document, final-constructed, with one reference; null when the final
+// construction fails. A given type object replaces the one its final construction bound it to.
+core::ComPtr<ITabraDocument> newTabraDocument(core::IType* type = nullptr);
+
+}  // namespace tabra

@@ -1,0 +1,25 @@
+// The class records of the model's and the list-stream layer's registered classes, which know
+// nothing of registration themselves: column sets, drawing items (the aggregated form is the
+// embedded-table item), stream contexts and measuring contexts. All are ordinary classes made
+// plain, or aggregated with an outer object.
+#include "component/registration/ClassRecord.h"
+#include "model/ColumnSet.h"
+#include "model/DrawingItem.h"
+#include "model/ImportMeasureContext.h"
+#include "persistence/liststream/StreamContext.h"
+
+namespace tabra {
+
+namespace {
+
+ZOKA_ClassRecord gRecords[] = {
+    makeClassRecord(ColumnSet::kClassId, &ColumnSet::creator, core::SharingKind::Ordinary),
+    makeClassRecord(DrawingItem::kClassId, &DrawingItem::creator, core::SharingKind::Ordinary),
+    makeClassRecord(StreamContext::kClassId, &StreamContext::creator, core::SharingKind::Ordinary),
+    makeClassRecord(kMeasureContextClassId, &createMeasureContext, core::SharingKind::Ordinary),
+};
+const ClassRecordLink gLink(gRecords);
+
+}  // namespace
+
+}  // namespace tabra

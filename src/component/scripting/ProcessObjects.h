@@ -1,0 +1,69 @@
+#pragma once
+// Platform objects and services that scripting bodies reach through the process object
+// (core::current_process()), and the interfaces they ask of objects they are handed. Everything
+// here answers none when there is no process, the class is unknown or refuses, or the query
+// fails. Creators give one reference to the caller; service getters add none (the process keeps
+// its services). Where the platform declares no interface yet, the object is answered as
+// IUnknown holding the interface named beside it.
+#include "core/AsyncCall.h"
+#include "core/Com.h"
+#include "core/EnumValues.h"
+#include "core/ScriptingInterfaces.h"
+#include "model/ITabraDocumentHandle.h"
+
+namespace tabra {
+
+inline constexpr GUID kStreamArgumentConverterClassId = core::guid("{38C75CA1-70D4-4752-AE21-583B7D4E0463}");
+inline constexpr GUID kStreamArgumentConverterIid = core::guid("{A7EDB228-C98A-46E1-ABDC-DC071BEC4763}");
+inline constexpr GUID kTemplateParametersClassId = core::guid("{1EA2D92D-414D-420F-AF4F-170D5CD027F8}");
+inline constexpr GUID kTemplateParametersIid = core::guid("{C8491DF0-2DB6-4DED-8445-28B0BBE6210E}");
+inline constexpr GUID kColorValueClassId = core::guid("{9CD510C5-ABFC-11D4-9434-004095E12FC7}");
+inline constexpr GUID kColorValueIid = core::guid("{9CD510C3-ABFC-11D4-9434-004095E12FC7}");
+inline constexpr GUID kFontValueClassId = core::guid("{9CD510C6-ABFC-11D4-9434-004095E12FC7}");
+inline constexpr GUID kFontValueIid = core::guid("{9CD510C4-ABFC-11D4-9434-004095E12FC7}");
+inline constexpr GUID kLineValueClassId = core::guid("{F8BF90F7-1C15-4761-8A50-849ADC6D2C60}");
+inline constexpr GUID kLineValueIid = core::guid("{2FC4B4EC-1BA7-4C64-A1F1-0AFAEA2C0C46}");
+inline constexpr GUID kPlatformIteratorClassId = core::guid("{4F226CE1-B9AB-11D5-A3C1-0050BAE0A776}");
+inline constexpr GUID kPlatformIteratorIid = core::guid("{4F226CE0-B9AB-11D5-A3C1-0050BAE0A776}");
+inline constexpr GUID kKeyValuePairClassId = core::guid("{556B08AB-8EF5-4635-9698-C19F7E52AAF3}");
+inline constexpr GUID kKeyValuePairIid = core::guid("{4D87E4FC-64D6-463B-9DF8-51A647D5B259}");
+inline constexpr GUID kFileAccessCheckServiceId = core::guid("{88E0A720-BD31-40FC-9F62-3DBD1D390632}");
+inline constexpr GUID kPageDefaultsServiceId = core::guid("{163A4BC1-A32F-4E99-B4C2-2A182D8976F1}");
+// The area interface of the range object.
+inline constexpr GUID kRangeAreaIid = core::guid("{C136837F-88D9-4742-888F-C9C4BD0BAF54}");
+
+// ---- New objects ---------------------------------------------------------------------------
+
+// The value manager of the enumeration with the class identifier.
+core::ComPtr<core::IEnumValueManager> createEnumValueManager(const GUID& enumerationClassId);
+// Turns a stream-typed argument into a byte stream; answers kStreamArgumentConverterIid.
+core::ComPtr<IUnknown> createStreamArgumentConverter();
+// A SpreadsheetDocumentTemplateParameters object; answers kTemplateParametersIid.
+core::ComPtr<IUnknown> createTemplateParametersObject();
+// The platform colour, font and line values; they answer kColorValueIid, kFontValueIid and
+// kLineValueIid.
+core::ComPtr<IUnknown> createColorValueObject();
+core::ComPtr<IUnknown> createFontValueObject();
+core::ComPtr<IUnknown> createLineValueObject();
+// The type object of a scripting type, by its class identifier.
+core::ComPtr<core::IContextDef> getContextDefByClsid(const GUID& typeClassId);
+// The iteration object behind for-each of the scripting collections; answers kPlatformIteratorIid.
+core::ComPtr<IUnknown> createPlatformIterator();
+// A key-and-value object of keyed collections; answers kKeyValuePairIid.
+core::ComPtr<IUnknown> createKeyValuePair();
+
+// ---- Services ------------------------------------------------------------------------------
+
+// Asked before a file-name argument is read and with the prepared URL before the file opens.
+IUnknown* getFileAccessCheckService();
+core::IAsyncCallService* getAsyncCallService();
+// The default page width and height.
+IUnknown* getPageDefaultsService();
+
+// ---- Interfaces of held objects ------------------------------------------------------------
+
+// The range object's area interface (kRangeAreaIid) of the held object.
+core::ComPtr<IUnknown> queryRangeInterface(IUnknown* holder);
+core::ComPtr<ITabraDocumentHandle> queryDocumentHandle(IUnknown* holder);
+
+}  // namespace tabra

@@ -1,0 +1,94 @@
+// Scripts that make spreadsheet documents, run by the host's script runner in a process with the
+// component registered, in English and in Russian.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "component/ComponentProcess.h"
+#include "core/Utf.h"
+#include "model/ResourceText.h"
+#include "script/ScriptError.h"
+#include "script/ScriptParser.h"
+#include "script/ScriptRunner.h"
+
+namespace {
+
+class SpreadsheetDocumentScriptTest : public tabra::testing::ComponentProcessTest {
+protected:
+    std::string run(const std::string& source, int language)
+    {
+        tabra::testing::LanguageScope scope(language);
+        std::string out;
+        host::script::ScriptRunner runner(process, [&](const std::string& line) { out += line + "\n"; });
+        runner.run(host::script::parseScript(source));
+        return out;
+    }
+
+    // The message of the script error the run raises, with its line.
+    std::string failure(const std::string& source, int language, int& line)
+    {
+        try {
+            run(source, language);
+        } catch (const host::script::ScriptError& e) {
+            line = e.line();
+            return e.what();
+        }
+        return "<no error>";
+    }
+};
+
+TEST_F(SpreadsheetDocumentScriptTest, MakesADocumentAndReadsItsHeight)
+{
+    struct Case {
+        const char* script;
+        int language;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"d = new SpreadsheetDocument\nprint d.TableHeight\nprint SpreadsheetDocumentFileType.PDF\n",
+         core::kLanguageEnglish, "0\nPDF document\n"},
+        {"д = Новый ТабличныйДокумент\nprint д.ВысотаТаблицы\nprint ТипФайлаТабличногоДокумента.PDF\n",
+         core::kLanguageRussian, "0\nДокумент PDF\n"},
+        {"d = new spreadsheetdocument()\nprint d.tableheight\nprint d.Template\nprint d.LanguageCode\nprint d\n",
+         core::kLanguageEnglish, "0\nfalse\n\nSpreadsheet document\n"},
+        {"д = Новый ТабличныйДокумент\nprint д.Макет\nprint д\n", core::kLanguageRussian, "false\nТабличный документ\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(run(c.script, c.language), c.output) << c.script;
+}
+
+TEST_F(SpreadsheetDocumentScriptTest, RefusalsNameWhatIsNotThereYet)
+{
+    struct Case {
+        const char* script;
+        int language;
+        int line;
+        const char* textId;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"d = new SpreadsheetDocument\nprint d.ShowGrid\n", core::kLanguageEnglish, 2, "IDS_TABRA_PROPERTYNOTIMPLEMENTED",
+         "ShowGrid"},
+        {"д = Новый ТабличныйДокумент\nд.Очистить()\n", core::kLanguageRussian, 2, "IDS_TABRA_METHODNOTIMPLEMENTED",
+         "Очистить"},
+        {"d = new SpreadsheetDocument\n\nd.Write(\"out.pdf\", SpreadsheetDocumentFileType.PDF)\n", core::kLanguageEnglish, 3,
+         "IDS_TABRA_METHODNOTIMPLEMENTED", "Write"},
+    };
+    for (const Case& c : cases) {
+        int line = 0;
+        const std::string message = failure(c.script, c.language, line);
+        EXPECT_EQ(line, c.line) << c.script;
+        tabra::testing::LanguageScope scope(c.language);
+        const std::string expected = core::utf16_to_utf8(tabra::loadResourceString(c.textId)) + ": " + c.named;
+        EXPECT_NE(message.find(expected), std::string::npos) << message;
+    }
+}
+
+TEST_F(SpreadsheetDocumentScriptTest, TheConstructorTakesNoArguments)
+{
+    int line = 0;
+    const std::string message = failure("d = new SpreadsheetDocument(1)\n", core::kLanguageEnglish, line);
+    EXPECT_EQ(line, 1);
+    EXPECT_NE(message.find("no constructor with 1 arguments"), std::string::npos) << message;
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// Objects and services reached through the process object.
+#include "component/scripting/ProcessObjects.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/Process.h"
+#include "core/Utf.h"
+
+namespace scripting_test {
+namespace {
+
+// Makes the process current for one test.
+class CurrentProcess {
+public:
+    explicit CurrentProcess(core::ZOKA_Process* process) : previous_(core::current_process())
+    {
+        core::set_current_process(process);
+    }
+    ~CurrentProcess() { core::set_current_process(previous_); }
+
+private:
+    core::ZOKA_Process* previous_;
+};
+
+// An object that answers one interface identifier besides IUnknown.
+template <const GUID& Iid>
+class Answering : public core::ObjectRoot, public IUnknown {
+public:
+    void* findInterface(const IID& iid) noexcept override
+    {
+        return iid == IUnknown::iid || iid == Iid ? static_cast<IUnknown*>(this) : nullptr;
+    }
+};
+
+struct Creation {
+    const char* name;
+    std::function<core::ComPtr<IUnknown>()> create;
+    const GUID& classId;
+    core::Creator creator;
+};
+
+TEST(ProcessObjectsTest, CreatorsGiveTheClassWithItsInterfaceAndNothingWithoutAProcess)
+{
+    const Creation creations[] = {
+        {"stream argument converter", tabra::createStreamArgumentConverter, tabra::kStreamArgumentConverterClassId,
+         &core::creator_plain_only<Answering<tabra::kStreamArgumentConverterIid>>},
+        {"template parameters", tabra::createTemplateParametersObject, tabra::kTemplateParametersClassId,
+         &core::creator_plain_only<Answering<tabra::kTemplateParametersIid>>},
+        {"colour", tabra::createColorValueObject, tabra::kColorValueClassId, &core::creator_plain_only<Answering<tabra::kColorValueIid>>},
+        {"font", tabra::createFontValueObject, tabra::kFontValueClassId, &core::creator_plain_only<Answering<tabra::kFontValueIid>>},
+        {"line", tabra::createLineValueObject, tabra::kLineValueClassId, &core::creator_plain_only<Answering<tabra::kLineValueIid>>},
+        {"iterator", tabra::createPlatformIterator, tabra::kPlatformIteratorClassId,
+         &core::creator_plain_only<Answering<tabra::kPlatformIteratorIid>>},
+        {"key-value pair", tabra::createKeyValuePair, tabra::kKeyValuePairClassId, &core::creator_plain_only<Answering<tabra::kKeyValuePairIid>>},
+    };
+    for (const Creation& c : creations) EXPECT_FALSE(c.create()) << c.name << " without a process";
+
+    core::ZOKA_Process process;
+    CurrentProcess current(&process);
+    for (const Creation& c : creations) EXPECT_FALSE(c.create()) << c.name << " without its class";
+    for (const Creation& c : creations) {
+        core::ZOKA_Process::ClassEntry entry;
+        entry.clsid = c.classId;
+        entry.creator = c.creator;
+        process.registerClass(entry);
+    }
+    for (const Creation& c : creations) EXPECT_TRUE(c.create()) << c.name;
+    // A class that does not answer the asked interface gives nothing.
+    core::ZOKA_Process::ClassEntry wrong;
+    wrong.clsid = tabra::kColorValueClassId;
+    wrong.creator = &core::creator_plain_only<Answering<tabra::kFontValueIid>>;
+    process.revokeClass(tabra::kColorValueClassId);
+    process.registerClass(wrong);
+    EXPECT_FALSE(tabra::createColorValueObject());
+    process.shutdown();
+}
+
+TEST(ProcessObjectsTest, ServicesAreAnsweredWithoutAReference)
+{
+    EXPECT_EQ(tabra::getFileAccessCheckService(), nullptr);
+    EXPECT_EQ(tabra::getPageDefaultsService(), nullptr);
+    EXPECT_EQ(tabra::getAsyncCallService(), nullptr);
+
+    core::ZOKA_Process process;
+    CurrentProcess current(&process);
+    EXPECT_EQ(tabra::getFileAccessCheckService(), nullptr);
+    core::ComPtr<IUnknown> service(new core::Object<Answering<tabra::kFileAccessCheckServiceId>>());
+    ASSERT_TRUE(process.registerService(tabra::kFileAccessCheckServiceId, service.get()));
+    EXPECT_EQ(tabra::getFileAccessCheckService(), service.get());
+    process.shutdown();
+}
+
+TEST(ProcessObjectsTest, HeldObjectsAreQueriedForTheirInterfaces)
+{
+    EXPECT_FALSE(tabra::queryRangeInterface(nullptr));
+    EXPECT_FALSE(tabra::queryDocumentHandle(nullptr));
+    core::ComPtr<IUnknown> range(new core::Object<Answering<tabra::kRangeAreaIid>>());
+    EXPECT_EQ(tabra::queryRangeInterface(range.get()).get(), range.get());
+    EXPECT_FALSE(tabra::queryDocumentHandle(range.get()));
+}
+
+}  // namespace
+}  // namespace scripting_test
