@@ -29,6 +29,7 @@
 #include "core/PrintSettings.h"
 #include "model/AreaRef.h"
 #include "model/ColumnSet.h"
+#include "model/DrawingItem.h"
 #include "model/IDocumentExtensionView.h"
 #include "model/NamedAreas.h"
 #include "model/RowSource.h"
@@ -233,7 +234,10 @@ public:
     void clearPrintArea() override;
     void getViewSettings(ViewSettings& out) override;
     void setViewSettings(const ViewSettings& settings) override;
-    // Compact mode is not entered yet: the document is its own original.
+    // The drawings in document order (the drawing operations that fill the list are not built yet).
+    DrawingList& getDrawings() override { return drawings_; }
+    // Compact mode (not entered yet): whether the document is compacted, and the sheet it was
+    // compacted from.
     bool isCompactMode() override { return compactMode_; }
     core::ComPtr<ITabraDocument> getOriginalSheet() override { return originalSheet_; }
 
@@ -420,6 +424,7 @@ private:
     // The width of every column of the set up to its count, summed.
     int64_t totalColumnWidth(ColumnSet& set);
     // What merged areas and column groups do when rows change column sets.
+    bool hasMergedAreas();
     void moveWholeColumnMerges(ColumnSet& from, ColumnSet& to);
     void removeColumnGroupsOf(const std::vector<ColumnSet*>& sets);
     int32_t mergedAreasColumnExtent(ColumnSet& set);
@@ -533,6 +538,7 @@ private:
     int32_t defaultFormatIndex_ = 0;
     ViewSettings viewSettings_;
     bool compactMode_ = false;
+    DrawingList drawings_;
     core::ComPtr<ITabraDocument> originalSheet_;
     // Undo steps, oldest first; the last is the current recorder.
     std::deque<core::ComPtr<IChangeLog>> undoRecorders_;

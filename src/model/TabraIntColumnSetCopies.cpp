@@ -52,7 +52,8 @@ RowSpan assignedRows(const AreaRef& rows, int32_t usedRowCount)
 
 }  // namespace
 
-core::ComPtr<ColumnSet> TabraInt::createColumnSetCopy(ColumnSet* source, ITabraDocument* sourceDocument, uint64_t mask, bool convert)
+core::ComPtr<ColumnSet> TabraInt::createColumnSetCopy(ColumnSet* source, ITabraDocument* sourceDocument, uint64_t mask,
+                                                      bool convert)
 {
     core::ComPtr<ColumnSet> copy = ColumnSet::create();
     copyColumnSetFromDocument(copy.get(), source, sourceDocument, mask, convert);
@@ -118,13 +119,13 @@ void TabraInt::assignColumnSetToRows(ColumnSet* set, const AreaRef& rows)
     std::vector<ColumnSet*> unused;
     for (const auto& [identity, old] : oldSets) {
         moveWholeColumnMerges(*old, *target);
-        if (old != defaultColumnSet_ && !RowFilter(rowColumnSets_, old.get(), defaultColumnSet_.get()).anyIn(0, int64_t{usedRowCount_} - 1))
-            unused.push_back(old.get());
+        const RowFilter usesOld(rowColumnSets_, old.get(), defaultColumnSet_.get());
+        if (old != defaultColumnSet_ && !usesOld.anyIn(0, int64_t{usedRowCount_} - 1)) unused.push_back(old.get());
     }
     removeColumnGroupsOf(unused);
 
     if (!getNamedAreas().empty()) rebindNamedAreasToRows(rows);
-    rebindMergedAreasToRows(rows);
+    if (hasMergedAreas()) rebindMergedAreasToRows(rows);
 
     // The set covers the cells of its new rows and the drawings that start in them.
     for (auto it = rows_.rowMap().lower_bound(static_cast<int32_t>(std::max<int64_t>(span.first, INT32_MIN)));
@@ -146,7 +147,7 @@ int32_t TabraInt::lastCellColumn(int32_t row)
     if (!getRowCells(row, cells) || cells->empty()) return -1;
     int32_t column = cells->records().back().column;
     core::Rect merged;
-    if (findMergedAreaAtCell(row, column, merged)) column = std::max(column, merged.right);
+    if (hasMergedAreas() && findMergedAreaAtCell(row, column, merged)) column = std::max(column, merged.right);
     return column;
 }
 

@@ -129,7 +129,8 @@ void TabraInt::getTableDimensions(TableDimensions& out)
 void TabraInt::setTableDimensions(const TableDimensions& dimensions)
 {
     // Everything is checked before anything changes.
-    for (const TableDimensions::ColumnSetWidth& width : dimensions.sets) checkSizeValue(u"column count", width.columnCount, 0, INT32_MAX);
+    for (const TableDimensions::ColumnSetWidth& width : dimensions.sets)
+        checkSizeValue(u"column count", width.columnCount, 0, INT32_MAX);
     for (const TableDimensions::ColumnSetWidth& width : dimensions.sets) {
         core::ComPtr<ColumnSet> set = findColumnSetById(width.id);
         resizeColumnSet(set ? *set : *defaultColumnSet_, width.columnCount);

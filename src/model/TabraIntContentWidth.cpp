@@ -39,8 +39,8 @@ int32_t TabraInt::measureColumnContentWidth(int32_t row, int32_t column)
     int32_t widest = 0;
     // Rows that do not exist have no cells to measure.
     const RowMap& rows = rows_.rowMap();
-    for (auto it = rows.begin(); it != rows.end() && it->first < usedRowCount_; ++it)
-        if (it->first >= 0 && sameSet.counts(it->first)) widest = std::max(widest, measureCellContentWidth(it->first, column, *context));
+    for (auto it = rows.lower_bound(0); it != rows.end() && it->first < usedRowCount_; ++it)
+        if (sameSet.counts(it->first)) widest = std::max(widest, measureCellContentWidth(it->first, column, *context));
     return widest;
 }
 

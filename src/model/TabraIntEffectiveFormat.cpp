@@ -61,11 +61,13 @@ void TabraInt::getEffectiveCellFormat(int32_t row, int32_t column, CellFormat& o
     const CellRecord* cell = mergeEffectiveLevels(row, column, out);
     if (!cell) return;
     mergeLevel(*getFormat(cell->properties.getFormatIndex()), 0, out);
-    if (resolveAlignment)
-        out.setProperty(kPropHorizontalAlignment, getEffectiveHorizontalAlignment(FormatPairView(&cell->properties, &out), mirror));
+    if (!resolveAlignment) return;
+    const FormatPairView view(&cell->properties, &out);
+    out.setProperty(kPropHorizontalAlignment, getEffectiveHorizontalAlignment(view, mirror));
 }
 
-void TabraInt::getEffectiveCell(int32_t row, int32_t column, CellAccessor& out, bool resolveAlignment, bool copyObjects, bool mirror)
+void TabraInt::getEffectiveCell(int32_t row, int32_t column, CellAccessor& out, bool resolveAlignment, bool copyObjects,
+                                bool mirror)
 {
     out.content = DrawingItemProperties();
     const CellRecord* cell = mergeEffectiveLevels(row, column, out.format);

@@ -441,7 +441,6 @@ public:
     void setDrawingArea(DrawingItem*, const CellArea&) override { notImplemented("setDrawingArea"); }
     void getDrawingsInArea(const AreaRef&, DrawingList&) override { notImplemented("getDrawingsInArea"); }
     void removeDrawings(const DrawingList&) override { notImplemented("removeDrawings"); }
-    DrawingList& getDrawings() override { notImplemented("getDrawings"); }
     DrawingIndex& getDrawingIndex() override { notImplemented("getDrawingIndex"); }
     void getDrawingName(std::u16string&, DrawingItem*) override { notImplemented("getDrawingName"); }
     core::ComPtr<DrawingItem> findDrawingByName(std::u16string_view) override { notImplemented("findDrawingByName"); }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "model/CellFormatProperties.h"
 #include "model/EditLimits.h"
@@ -86,7 +87,7 @@ void TabraInt::setAreaRowHeight(const AreaRef& area, bool autoHeight, uint32_t h
         std::vector<int32_t> rows;
         for (const auto& [row, set] : rowColumnSets_)
             if (set == owner && row >= 0 && row < usedRowCount_) rows.push_back(row);
-        // Automatic heights of 0 only reach rows that exist.
+        // Automatic heights that keep the rows' magnitudes or are 0 only reach rows that exist.
         const bool existingOnly = autoHeight && (keepHeights || height == 0);
         for (int32_t row : rows) {
             int64_t* index = nullptr;
@@ -142,8 +143,8 @@ void TabraInt::changeColumnEntries(ColumnSet& set, int64_t first, int64_t last, 
             changeEntry(*reinterpret_cast<uint64_t*>(getOrAddColumnEntry(&set, static_cast<int32_t>(column))));
         return;
     }
-    for (auto it = set.lowerBound(static_cast<int32_t>(std::max<int64_t>(first, INT32_MIN))); it != set.end() && it->first <= last; ++it)
-        changeEntry(it->second);
+    auto it = set.lowerBound(static_cast<int32_t>(std::max<int64_t>(first, INT32_MIN)));
+    for (; it != set.end() && it->first <= last; ++it) changeEntry(it->second);
 }
 
 core::ComPtr<ColumnSet> TabraInt::copyForRows(ColumnSet& set)

@@ -143,7 +143,8 @@ int32_t TabraInt::getAreaRowHeight(const AreaRef& area, bool& isDefault, bool& m
     int32_t reference = 0;
     walkRowRuns(rows_.rowMap(), first, last, rows, [&](int64_t, int64_t, const int64_t* index) {
         int32_t height = 0;
-        const bool explicitHeight = index && sizeOf(*getFormat(static_cast<uint64_t>(*index)), kPropHeight, height) && height != 0;
+        const bool explicitHeight =
+            index && sizeOf(*getFormat(static_cast<uint64_t>(*index)), kPropHeight, height) && height != 0;
         if (!explicitHeight) {
             // Rows without a height count only after the first row with one.
             if (!seen) return true;
@@ -178,13 +179,15 @@ int32_t TabraInt::getAreaRowHeight(const AreaRef& area, bool& isDefault, bool& m
 std::vector<TabraInt::ColumnRange> TabraInt::areaColumnRanges(const AreaRef& area, bool cutAtCount)
 {
     std::vector<ColumnRange> ranges;
-    const auto whole = [](ColumnSet* set) { return ColumnRange{core::ComPtr<ColumnSet>(set), 0, int64_t{set->getColumnCount()} - 1}; };
+    const auto whole = [](ColumnSet* set) {
+        return ColumnRange{core::ComPtr<ColumnSet>(set), 0, int64_t{set->getColumnCount()} - 1};
+    };
     switch (area.kind()) {
         case AreaKind::Table:
             for (ColumnSet* set : getColumnSetSummary().sets) ranges.push_back(whole(set));
             break;
         case AreaKind::Rows:
-            for (const auto& [identity, set] : columnSetsOfRows(std::min(area.top(), area.bottom()), std::max(area.top(), area.bottom())))
+            for (const auto& [identity, set] : columnSetsOfRows(area.minIndex(), area.maxIndex()))
                 ranges.push_back(whole(identity));
             break;
         case AreaKind::Columns:

@@ -10,12 +10,12 @@
 #include "core/ListStream.h"
 #include "core/Process.h"
 #include "core/Stream.h"
-#include "core/String.h"
 #include "model/AttachedView.h"
 #include "model/TabraInt.h"
 #include "persistence/liststream/ListStorage.h"
 #include "persistence/liststream/StreamContext.h"
 #include "persistence/undo/ChangeKinds.h"
+#include "persistence/undo/StreamCount.h"
 #include "persistence/undo/UndoHistoryPools.h"
 
 namespace tabra {
@@ -56,14 +56,6 @@ void writeRecorders(core::ListOutStream& out, StreamContext& context, const Reco
 {
     out.putUInt64(list.size());
     for (const core::ComPtr<IChangeLog>& log : list) log->serialize(&context);
-}
-
-int32_t getStepCount(core::ListInStream& in)
-{
-    const uint64_t at = in.offset();
-    const int32_t count = in.getInt();
-    if (count < 0) core::throw_list_stream_error(core::string_printf("undo step count %d is negative", count), at);
-    return count;
 }
 
 // The files after the history list: each binary item a file.
@@ -180,7 +172,7 @@ void TabraInt::loadUndoHistory(core::IByteStream& stream)
         in.getBeginOfList();
         for (RecorderList* list : {&undoRecorders_, &redoRecorders_}) {
             list->clear();
-            for (int32_t n = getStepCount(in); n > 0; --n) {
+            for (int32_t n = getStreamCount(in, "undo step"); n > 0; --n) {
                 core::ComPtr<IChangeLog> log = newChangeLog();
                 log->setDocument(this);
                 log->deserialize(context.get());

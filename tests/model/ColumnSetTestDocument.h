@@ -1,10 +1,8 @@
 #pragma once
 // A document for the tests of column sets, sizes and effective formats: a real document whose
-// drawings, merged areas and named-area search are stand-ins (those parts of the document are
-// built elsewhere), with a process that makes print settings current for the test.
+// named-area search and rebinding are stand-ins (those parts of the document are built
+// elsewhere), with a process that makes print settings current for the test.
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include "core/PrintSettings.h"
 #include "model/CellFormatProperties.h"
@@ -18,16 +16,11 @@ namespace tabra::test {
 
 class ColumnSetTestDocument : public TabraInt {
 public:
-    // Drawings the document answers from getDrawings.
-    DrawingList drawings;
     // Named areas that the search finds: every listed one whose rows meet the searched rows.
     NamedAreaRefList namedAreas;
     // The filters the search was asked with.
     std::vector<uint32_t> searchedFilters;
 
-    DrawingList& getDrawings() override { return drawings; }
-    bool findMergedAreaAtCell(int32_t, int32_t, core::Rect&) override { return false; }
-    void rebindMergedAreasToRows(const AreaRef&) override {}
     void rebindNamedAreasToRows(const AreaRef&) override {}
     bool findNamedAreasInArea(const AreaRef& area, NamedAreaRefList& out, uint32_t flagFilter, bool) override
     {
@@ -89,7 +82,10 @@ protected:
     }
     void resetChanges() { core::query<IDocumentChangeTracking>(document)->resetChangeTracking(); }
     static AreaRef rows(int32_t first, int32_t last) { return AreaRef(first, last, nullptr); }
-    static AreaRef columns(int32_t first, int32_t last, ColumnSet* set) { return AreaRef::makeColumns(first, last, AreaOwner(set)); }
+    static AreaRef columns(int32_t first, int32_t last, ColumnSet* set)
+    {
+        return AreaRef::makeColumns(first, last, AreaOwner(set));
+    }
 
     CurrentProcess process_;
     core::ComPtr<ITabraDocument> document;

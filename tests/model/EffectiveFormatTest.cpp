@@ -42,7 +42,8 @@ protected:
     static DrawingItemProperties numberCell(int32_t value)
     {
         DrawingItemProperties content;
-        const core::TypedValue typed(core::TypeDomain(core::TypeDomainPattern(core::kNumberTypeId)), core::Value(core::Numeric(value)));
+        const core::TypeDomain numbers(core::TypeDomainPattern(core::kNumberTypeId));
+        const core::TypedValue typed(numbers, core::Value(core::Numeric(value)));
         content.setTypedValue(&typed);
         return content;
     }

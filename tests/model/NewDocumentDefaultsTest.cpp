@@ -50,7 +50,8 @@ TEST_F(NewDocumentDefaultsTest, PageMarginsAndHeaderAndFooterSizesAreTenMillimet
 {
     core::ComPtr<ITabraDocument> document = test::newDocument();
     ASSERT_TRUE(document->getPrintSettings());
-    for (int32_t index = 6; index <= 11; ++index) EXPECT_TRUE(setting(*document, index).equals(core::Value(core::Numeric(1000)))) << index;
+    const core::Value tenMillimetres(core::Numeric(1000));
+    for (int32_t index = 6; index <= 11; ++index) EXPECT_TRUE(setting(*document, index).equals(tenMillimetres)) << index;
     for (int32_t index : {0, 1, 2, 3, 5, 12, 21}) EXPECT_TRUE(setting(*document, index).isUndefined()) << index;
     // The construction leaves the change state at "everything changed".
     EXPECT_EQ(document->getChangeState(), 4u);

@@ -5,7 +5,9 @@
 
 #include <climits>
 
+#include "core/CoreServices.h"
 #include "core/Exception.h"
+#include "core/Settings.h"
 #include "model/ColumnSetTestDocument.h"
 #include "model/TableDimensions.h"
 
@@ -302,7 +304,7 @@ TEST_F(TabraIntColumnsTest, AssignedSetsCoverTheCellsAndDrawingsOfTheirRows)
     addCell(4, 7);
     core::ComPtr<DrawingItem> drawing = DrawingItem::create();
     drawing->setAnchor(CellArea{{2, 5, 0, 0}, {9, 6, 0, 0}});
-    self->drawings.push_back(drawing);
+    document->getDrawings().push_back(drawing);
     core::ComPtr<ColumnSet> set = ColumnSet::create();
     document->assignColumnSetToRows(set.get(), rows(3, 5));
     for (int32_t row = 3; row <= 5; ++row) EXPECT_EQ(document->getColumnSetOfRow(row), set) << row;
@@ -320,6 +322,22 @@ TEST_F(TabraIntColumnsTest, AssignedSetsCoverTheCellsAndDrawingsOfTheirRows)
     document->assignColumnSetToRows(nullptr, rows(0, 10));
     EXPECT_TRUE(document->getColumnSetMap().empty());
     EXPECT_GE(defaultSet()->getColumnCount(), 8);
+}
+
+TEST_F(TabraIntColumnsTest, OnNewerPlatformsADrawingEndingAtOffsetZeroDoesNotReachIntoItsColumn)
+{
+    core::register_core_services(process_.process());
+    const int32_t saved = core::settings().compatibilityVersion();
+    for (const auto& [version, count] : {std::pair{80312, 10}, std::pair{80313, 9}}) {
+        core::settings().setCompatibilityVersion(version);
+        core::ComPtr<DrawingItem> drawing = DrawingItem::create();
+        drawing->setAnchor(CellArea{{2, 5, 0, 0}, {9, 6, 0, 0}});
+        document->getDrawings() = {drawing};
+        core::ComPtr<ColumnSet> set = ColumnSet::create();
+        document->assignColumnSetToRows(set.get(), rows(5, 5));
+        EXPECT_EQ(set->getColumnCount(), count) << version;
+    }
+    core::settings().setCompatibilityVersion(saved);
 }
 
 TEST_F(TabraIntColumnsTest, AssigningMoreRowsThanOneEditMayTakeIsRefused)
@@ -365,7 +383,7 @@ TEST_F(TabraIntColumnsTest, TrimmingShrinksASetToWhatItCovers)
     // Drawings that start or end in the set's rows count; an end at offset 0 does not reach in.
     core::ComPtr<DrawingItem> drawing = DrawingItem::create();
     drawing->setAnchor(CellArea{{4, 0, 0, 0}, {7, 1, 0, 0}});
-    self->drawings.push_back(drawing);
+    document->getDrawings().push_back(drawing);
     self->trimColumnSet(*set);
     EXPECT_EQ(set->getColumnCount(), 7);
 

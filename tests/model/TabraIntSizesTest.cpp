@@ -4,7 +4,10 @@
 
 #include <climits>
 
+#include "core/CoreServices.h"
 #include "core/Exception.h"
+#include "core/GraphicsServices.h"
+#include "model/ImportMeasureContext.h"
 #include "model/ColumnSetTestDocument.h"
 #include "model/UnitScale.h"
 #include "model/ZoomScale.h"
@@ -314,7 +317,8 @@ TEST_F(TabraIntSizesTest, SizesThatTheFormatCannotHoldAreRefused)
     EXPECT_THROW(document->setAreaRowHeight(rows(0, 0), false, 40000, false), core::IllegalArgumentException);
     EXPECT_THROW(document->setAreaColumnWidth(columns(0, 0, defaultSet()), false, 70000), core::IllegalArgumentException);
     EXPECT_THROW(document->setAreaColumnWidth(columns(0, 0, defaultSet()), false, 0x8000), core::IllegalArgumentException);
-    EXPECT_THROW(document->setAreaColumnWidth(columns(0, INT32_MAX - 1, defaultSet()), false, 10), core::IllegalArgumentException);
+    EXPECT_THROW(document->setAreaColumnWidth(columns(0, INT32_MAX - 1, defaultSet()), false, 10),
+                 core::IllegalArgumentException);
     EXPECT_EQ(document->getChangeState(), 0u);
     EXPECT_EQ(document->getRowHeight(0), 0);
     EXPECT_EQ(document->getColumnWidth(0, defaultSet()), 72);
@@ -430,6 +434,18 @@ TEST_F(TabraIntSizesTest, StretchOfTheWholeDocumentAndOfRows)
     // Creating an entry for each of more columns than one edit may take is refused.
     defaultSet()->setColumnCount(INT32_MAX);
     EXPECT_THROW(document->setAreaHorizontalStretch(AreaRef(), true), core::IllegalArgumentException);
+}
+
+TEST_F(TabraIntSizesTest, ContentWidthLeavesCellsWithoutTextOut)
+{
+    core::register_core_services(process_.process());
+    core::register_graphics_services(process_.process());
+    addCell(0, 0);
+    addCell(3, 0);
+    EXPECT_EQ(document->measureColumnContentWidth(0, 0), 0);
+    core::ComPtr<IMeasureContext> context = createInitializedMeasureContext(nullptr, {96, 96});
+    EXPECT_EQ(self->measureCellContentWidth(0, 0, *context), -1);
+    EXPECT_EQ(self->measureCellContentWidth(1, 0, *context), -1);
 }
 
 TEST_F(TabraIntSizesTest, SizeChangesAreUndone)

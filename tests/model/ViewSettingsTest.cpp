@@ -27,7 +27,8 @@ bool sameRecord(const ViewSettings& a, const ViewSettings& b)
            a.fixationPointRow == b.fixationPointRow && a.topFixationPointColumn == b.topFixationPointColumn &&
            a.topFixationPointRow == b.topFixationPointRow && a.screenBeginPointColumn == b.screenBeginPointColumn &&
            a.screenBeginPointRow == b.screenBeginPointRow && a.scale == b.scale && a.showGrid == b.showGrid &&
-           a.showHeaders == b.showHeaders && a.showNames == b.showNames && a.showNamedRowsAndColumns == b.showNamedRowsAndColumns &&
+           a.showHeaders == b.showHeaders && a.showNames == b.showNames &&
+           a.showNamedRowsAndColumns == b.showNamedRowsAndColumns &&
            a.showNamedRowsAndColumnsText == b.showNamedRowsAndColumnsText && a.showGroups == b.showGroups &&
            a.showGroupsText == b.showGroupsText && a.showPageBreaks == b.showPageBreaks && a.blackAndWhite == b.blackAndWhite &&
            a.currentLanguage == b.currentLanguage && a.showComments == b.showComments && a.selectedDrawing == b.selectedDrawing &&

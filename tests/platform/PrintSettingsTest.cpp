@@ -157,7 +157,7 @@ TEST(PrintSettingsTest, TruncatedOrHostileStreamsRaise)
     EXPECT_THROW(query<IListStreamPersist>(read)->loadFromListStream(in), ListStreamException);
 }
 
-TEST(PrintSettingsTest, TheProcessCreatesThemPlainAndAggregated)
+TEST(PrintSettingsTest, TheProcessCreatesThem)
 {
     ZOKA_Process process;
     register_platform_services(process);

@@ -1,12 +1,13 @@
 // The class records of the model's and the list-stream layer's registered classes, which know
 // nothing of registration themselves: column sets, drawing items (the aggregated form is the
-// embedded-table item), stream contexts and measuring contexts. All are ordinary classes made
+// embedded-table item), stream contexts, measuring contexts and change logs. All are ordinary classes made
 // plain, or aggregated with an outer object.
 #include "component/registration/ClassRecord.h"
 #include "model/ColumnSet.h"
 #include "model/DrawingItem.h"
 #include "model/ImportMeasureContext.h"
 #include "persistence/liststream/StreamContext.h"
+#include "persistence/undo/IChangeLog.h"
 
 namespace tabra {
 
@@ -17,6 +18,7 @@ ZOKA_ClassRecord gRecords[] = {
     makeClassRecord(DrawingItem::kClassId, &DrawingItem::creator, core::SharingKind::Ordinary),
     makeClassRecord(StreamContext::kClassId, &StreamContext::creator, core::SharingKind::Ordinary),
     makeClassRecord(kMeasureContextClassId, &createMeasureContext, core::SharingKind::Ordinary),
+    makeClassRecord(kChangeLogClassId, &createChangeLogObject, core::SharingKind::Ordinary),
 };
 const ClassRecordLink gLink(gRecords);
 

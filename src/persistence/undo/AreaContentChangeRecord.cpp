@@ -7,8 +7,8 @@
 #include "model/ITabraDocument.h"
 #include "model/RowStorage.h"
 #include "model/TabraException.h"
-#include "persistence/liststream/StreamContext.h"
 #include "model/ViewSettings.h"
+#include "persistence/liststream/StreamContext.h"
 #include "persistence/undo/UndoHistoryRemap.h"
 
 namespace tabra {

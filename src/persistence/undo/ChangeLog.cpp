@@ -16,6 +16,7 @@
 #include "persistence/undo/DocumentSettingsChangeRecords.h"
 #include "persistence/undo/PageSetupChangeRecords.h"
 #include "persistence/undo/RowFormatChangeRecord.h"
+#include "persistence/undo/StreamCount.h"
 
 namespace tabra {
 
@@ -34,15 +35,6 @@ constexpr int32_t kNoFirstRow = 0x7FFFFFFF;
 IAttachedView* attachedViewOf(ITabraDocument& document)
 {
     return dynamic_cast<IAttachedView*>(document.getAttachedView());
-}
-
-// A count of the stream, which the writer gives as an unsigned number.
-int32_t getCount(core::ListInStream& in, const char* what)
-{
-    const uint64_t at = in.offset();
-    const int32_t count = in.getInt();
-    if (count < 0) core::throw_list_stream_error(core::string_printf("%s count %d is negative", what, count), at);
-    return count;
 }
 
 }  // namespace
@@ -262,7 +254,7 @@ void ChangeLog::deserialize(IStreamContext* context)
     dimensions.rows = in.getLong();
     if (dimensions.rows < 0)
         core::throw_list_stream_error(core::string_printf("used row count %d is negative", dimensions.rows), rowsAt);
-    for (int32_t n = getCount(in, "column-set width"); n > 0; --n) {
+    for (int32_t n = getStreamCount(in, "column-set width"); n > 0; --n) {
         in.getBeginOfList();
         TableDimensions::ColumnSetWidth set;
         const uint64_t countAt = in.offset();
@@ -275,7 +267,7 @@ void ChangeLog::deserialize(IStreamContext* context)
         dimensions.sets.push_back(set);
     }
     std::vector<ChangeRecordRef> records;
-    for (int32_t n = getCount(in, "change-record"); n > 0; --n) {
+    for (int32_t n = getStreamCount(in, "change-record"); n > 0; --n) {
         const uint64_t typeAt = in.offset();
         ChangeRecordRef record = createEmptyChangeRecord(in.getInt(), typeAt);
         record->deserialize(*context);

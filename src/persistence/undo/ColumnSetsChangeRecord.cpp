@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "core/ListStream.h"
-#include "core/String.h"
 #include "model/ITabraDocument.h"
 #include "persistence/liststream/StreamContext.h"
+#include "persistence/undo/StreamCount.h"
 #include "persistence/undo/UndoHistoryRemap.h"
 
 namespace tabra {
@@ -45,11 +45,8 @@ void readSets(IStreamContext& context, std::map<GUID, core::ComPtr<ColumnSet>>& 
 {
     core::ListInStream& in = context.listIn();
     sets.clear();
-    const uint64_t countAt = in.offset();
-    const int32_t count = in.getInt();
-    if (count < 0) core::throw_list_stream_error(core::string_printf("column-set count %d is negative", count), countAt);
     // Every entry takes items of the stream, so a hostile count ends at the stream's end.
-    for (int32_t i = 0; i < count; ++i) {
+    for (int32_t n = getStreamCount(in, "column-set"); n > 0; --n) {
         const int32_t key = in.getInt();
         sets[key] = readSet(context, seen);
     }

@@ -5,8 +5,8 @@
 #include "core/ListStream.h"
 #include "model/CellFormatRef.h"
 #include "model/ITabraDocument.h"
-#include "persistence/liststream/StreamContext.h"
 #include "model/ViewSettings.h"
+#include "persistence/liststream/StreamContext.h"
 #include "persistence/undo/UndoHistoryRemap.h"
 
 namespace tabra {

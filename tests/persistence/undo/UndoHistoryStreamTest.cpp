@@ -136,6 +136,26 @@ TEST_F(UndoHistoryStreamTest, AnotherDocumentUndoesAndRedoesTheLoadedSteps)
     }
 }
 
+TEST_F(UndoHistoryStreamTest, ControlDataOfACellTravelsAsAnEmbeddedFile)
+{
+    const std::vector<uint8_t> control = {'c', 't', 'l', 0, 7};
+    DrawingItemProperties record = test::textRecord(u"control");
+    record.setControl(core::create_memory_stream(control).get());
+    source->setCellContent(1, 1, record);
+    source->beginUndoRecord()->begin(1, nullptr);
+    source->removeCell(1, 1);
+
+    core::ComPtr<ITabraDocument> target = test::newDocument();
+    load(*target, historyOf(*source));
+    target->undo(nullptr);
+    FormatPairView cell;
+    ASSERT_TRUE(target->findCell(1, 1, cell));
+    core::ComPtr<core::IFile> read = cell.first()->getControl();
+    ASSERT_NE(read, nullptr);
+    read->seek(0, core::SeekOrigin::Begin);
+    EXPECT_EQ(core::read_all(*read, 1 << 10), control);
+}
+
 TEST_F(UndoHistoryStreamTest, AnEmptyHistoryReadsBackEmpty)
 {
     core::ComPtr<ITabraDocument> target = test::newDocument();
