@@ -41,7 +41,7 @@ void readExactly(core::IByteStream& stream, void* buffer, size_t size, const cha
 
 void writeExactly(core::IByteStream& stream, const void* data, size_t size)
 {
-    if (size != 0 && stream.write(data, size) != size) throw core::IOException(u"a legacy string write was cut short");
+    if (size != 0 && stream.write(data, size) != size) throw core::IOException(u"a write in the legacy layout was cut short");
 }
 
 template <class T>
@@ -171,5 +171,9 @@ uint32_t readCount(core::IByteStream& stream)
     if (word != kLongLengthWord) return word;
     return readLittleEndian<uint32_t>(stream, what);
 }
+
+uint32_t readLegacyU32(core::IByteStream& stream, const char* what) { return readLittleEndian<uint32_t>(stream, what); }
+
+void writeLegacyU32(core::IByteStream& stream, uint32_t value) { writeLittleEndian(stream, value); }
 
 }  // namespace tabra

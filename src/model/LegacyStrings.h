@@ -39,6 +39,12 @@ void readNarrowString(core::IByteStream& stream, std::u16string& out, const core
 // first NUL unit. Failures as for readNarrowString, with kMaxLegacyStringUnits.
 void readWideString(core::IByteStream& stream, std::u16string& out);
 
+// Little-endian 32-bit numbers. A stream that ends early raises core::FileException with code 8
+// (wrong format), naming what; a short write raises core::IOException.
+uint32_t readLegacyU32(core::IByteStream& stream, const char* what);
+void writeLegacyU32(core::IByteStream& stream, uint32_t value);
+inline void writeLegacyI32(core::IByteStream& stream, int32_t value) { writeLegacyU32(stream, static_cast<uint32_t>(value)); }
+
 void writeCount(core::IByteStream& stream, uint32_t count);
 // A stream that ends early raises core::FileException with code 8.
 uint32_t readCount(core::IByteStream& stream);

@@ -1,26 +1,8 @@
 #include "model/ServiceAccess.h"
 
-#include "core/Process.h"
-
 namespace tabra {
 
 namespace {
-
-template <class T = IUnknown>
-T* serviceById(const GUID& serviceId)
-{
-    core::ZOKA_Process* process = core::current_process();
-    return process ? process->getService<T>(serviceId) : nullptr;
-}
-
-template <class T = IUnknown>
-core::ComPtr<T> createByIds(const GUID& classId, const GUID& interfaceId)
-{
-    core::ComPtr<T> result;
-    core::ZOKA_Process* process = core::current_process();
-    if (process) process->createObject(classId, interfaceId, result.putVoid());  // leaves null on failure
-    return result;
-}
 
 template <class T>
 core::ComPtr<T> createTyped(const GUID& classId)

@@ -13,6 +13,7 @@
 #include "core/FileSystem.h"
 #include "core/Graphics.h"
 #include "core/PictureService.h"
+#include "core/Process.h"
 #include "core/Stream.h"
 #include "core/TempFiles.h"
 #include "core/TraceLog.h"
@@ -50,6 +51,26 @@ inline constexpr GUID kMeasureSourceClassId = core::guid("{9AF9F81E-7D2C-4224-97
 inline constexpr GUID kMeasureSourceIid = core::guid("{31657E84-1363-4B5A-ADD2-0A76772D4FE8}");
 inline constexpr GUID kColumnSetClassId = core::guid("{E5631FA0-60BA-4512-9A7C-6B8137358269}");
 inline constexpr GUID kColumnSetIid = core::guid("{B5E81D2E-85EE-461D-9DC0-A451818B023D}");
+
+// ---- Through the current process ----------------------------------------------------------
+
+// The process's service of the identifier as T, or null.
+template <class T = IUnknown>
+T* serviceById(const GUID& serviceId)
+{
+    core::ZOKA_Process* process = core::current_process();
+    return process ? process->getService<T>(serviceId) : nullptr;
+}
+
+// A new object of the class holding the interface, as T, or null.
+template <class T = IUnknown>
+core::ComPtr<T> createByIds(const GUID& classId, const GUID& interfaceId)
+{
+    core::ComPtr<T> result;
+    if (core::ZOKA_Process* process = core::current_process())
+        process->createObject(classId, interfaceId, result.putVoid());  // leaves null on failure
+    return result;
+}
 
 // ---- Services ------------------------------------------------------------------------------
 

@@ -455,6 +455,10 @@ private:
     // Each row of the area whose set copies has a copy of gets it.
     void giveCopiesToRows(const AreaRef& rows, const std::map<ColumnSet*, core::ComPtr<ColumnSet>>& copies);
     void checkRowsGetCopies(const AreaRef& rows);
+    // A column property of the whole document: changeDefault on the default format, changeEntries
+    // on the existing column entries of every set, with undo records for both.
+    void changeDocumentColumnFormat(const std::function<void(CellFormat&)>& changeDefault,
+                                    const std::function<void(CellFormat&)>& changeEntries);
     // Undo recording of the size and column setters: the column formats (change kind 10), a
     // row's format or, with kDefaultFormatRow, the default format and every row (kind 11).
     void recordColumnFormatsUndo();

@@ -169,6 +169,18 @@ void TabraInt::checkRowsGetCopies(const AreaRef& rows)
         checkLinesPerEdit(int64_t{rows.maxIndex()} - rows.minIndex() + 1, u"rows");
 }
 
+void TabraInt::changeDocumentColumnFormat(const std::function<void(CellFormat&)>& changeDefault,
+                                          const std::function<void(CellFormat&)>& changeEntries)
+{
+    markChanged(1);
+    recordRowFormatUndo(kDefaultFormatRow);
+    CellFormat defaults = getDefaultFormatRecord();
+    changeDefault(defaults);
+    setDefaultFormat(defaults);
+    recordColumnFormatsUndo();
+    for (ColumnSet* set : getColumnSetSummary().sets) changeColumnEntries(*set, INT32_MIN, INT32_MAX, false, changeEntries);
+}
+
 bool TabraInt::setAreaColumnWidth(const AreaRef& area, bool toDefault, uint32_t width)
 {
     if (!toDefault) checkSizeValue(u"width", width, 0, kMaxColumnWidth);
@@ -208,13 +220,7 @@ bool TabraInt::setAreaColumnWidth(const AreaRef& area, bool toDefault, uint32_t 
         }
         case AreaKind::Table: break;
     }
-    markChanged(1);
-    recordRowFormatUndo(kDefaultFormatRow);
-    CellFormat defaults = getDefaultFormatRecord();
-    apply(defaults);
-    setDefaultFormat(defaults);
-    recordColumnFormatsUndo();
-    for (ColumnSet* set : getColumnSetSummary().sets) changeColumnEntries(*set, INT32_MIN, INT32_MAX, false, withoutWidth);
+    changeDocumentColumnFormat(apply, withoutWidth);
     return true;
 }
 
@@ -263,13 +269,7 @@ bool TabraInt::setAreaWidthWeightFactor(const AreaRef& area, uint32_t factor)
         }
         case AreaKind::Table: break;
     }
-    markChanged(1);
-    recordRowFormatUndo(kDefaultFormatRow);
-    CellFormat defaults = getDefaultFormatRecord();
-    apply(defaults);
-    setDefaultFormat(defaults);
-    recordColumnFormatsUndo();
-    for (ColumnSet* set : getColumnSetSummary().sets) changeColumnEntries(*set, INT32_MIN, INT32_MAX, false, withoutFactor);
+    changeDocumentColumnFormat(apply, withoutFactor);
     return true;
 }
 

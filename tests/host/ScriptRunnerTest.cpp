@@ -12,6 +12,7 @@
 #include "core/Utf.h"
 #include "script/ScriptError.h"
 #include "script/ScriptParser.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
@@ -204,10 +205,7 @@ protected:
 
     std::string run(const std::string& source)
     {
-        std::string out;
-        host::script::ScriptRunner runner(process, [&](const std::string& line) { out += line + "\n"; });
-        runner.run(host::script::parseScript(source));
-        return out;
+        return tabra::test::runScript(process, source);
     }
 
     core::ZOKA_Process process;

@@ -2,13 +2,7 @@
 // the font file the platform measures with, at the same pixel size.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
 
 #include "core/CoreServices.h"
@@ -18,33 +12,10 @@
 #include "core/Utf.h"
 #include "model/ImportMeasureContext.h"
 #include "model/TextLayout.h"
+#include "support/HbShape.h"
 
 namespace tabra {
 namespace {
-
-// The sum of the advances hb-shape gives for the text, or none when hb-shape cannot run.
-std::optional<int32_t> hbShapeWidth(const std::string& fontFile, int32_t pixels, const std::u16string& text)
-{
-    const auto textFile =
-        std::filesystem::temp_directory_path() / ("tabra-measure-" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(textFile) << core::utf16_to_utf8(text);
-    const std::string command = "hb-shape --font-size=" + std::to_string(pixels) + " --output-format=json --text-file='" +
-                                textFile.string() + "' '" + fontFile + "' 2>/dev/null";
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-        pclose(pipe);
-    }
-    std::filesystem::remove(textFile);
-    if (out.find("\"ax\"") == std::string::npos) return std::nullopt;
-    static const std::regex advance("\"ax\":(-?[0-9]+)");
-    int32_t sum = 0;
-    for (std::sregex_iterator it(out.begin(), out.end(), advance), end; it != end; ++it)
-        sum += std::stoi((*it)[1].str());
-    return sum;
-}
 
 TEST(MeasureContextInteropTest, LaidOutWidthsAgreeWithHbShape)
 {
@@ -74,7 +45,7 @@ TEST(MeasureContextInteropTest, LaidOutWidthsAgreeWithHbShape)
         font.setSize(c.size);
         const core::Y4LogFont& logFont = m.cachedLogFont(font);
         const std::optional<int32_t> expected =
-            hbShapeWidth(core::resolve_font_face(logFont).file, -logFont.height, c.shaped);
+            test::hbShapeWidth(core::resolve_font_face(logFont).file, -logFont.height, c.shaped);
         if (!expected) GTEST_SKIP() << "hb-shape is not available";
         const int32_t margin = m.cachedFont(font)->metrics().averageCharWidth / 2;
         const core::Rect laidOut = measure->layoutText(c.text, {0, 0, 1, 1}, font, kAlignLeft, 0, true, 0);

@@ -2,45 +2,15 @@
 // run on the same font file at the same pixel size.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
 
 #include "core/FontResolver.h"
 #include "core/Graphics.h"
 #include "core/Utf.h"
+#include "support/HbShape.h"
 
 namespace {
-
-// The sum of the advances hb-shape gives for the text, or none when hb-shape cannot run.
-std::optional<int32_t> hbShapeWidth(const std::string& fontFile, int32_t pixels, const std::u16string& text,
-                                    bool kerning)
-{
-    auto textFile = std::filesystem::temp_directory_path() / ("tabra-hb-shape-" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(textFile) << core::utf16_to_utf8(text);
-    std::string command = "hb-shape --font-size=" + std::to_string(pixels) + " --output-format=json" +
-                          (kerning ? "" : " --features=-kern") + " --text-file='" + textFile.string() + "' '" +
-                          fontFile + "' 2>/dev/null";
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-        pclose(pipe);
-    }
-    std::filesystem::remove(textFile);
-    if (out.find("\"ax\"") == std::string::npos) return std::nullopt;
-    static const std::regex advance("\"ax\":(-?[0-9]+)");
-    int32_t sum = 0;
-    for (std::sregex_iterator it(out.begin(), out.end(), advance), end; it != end; ++it)
-        sum += std::stoi((*it)[1].str());
-    return sum;
-}
 
 TEST(GraphicsInteropTest, WidthsAgreeWithHbShapeToThePixel)
 {
@@ -69,7 +39,7 @@ TEST(GraphicsInteropTest, WidthsAgreeWithHbShapeToThePixel)
         context->resolveLogFont(font, logFont, c.resolution, nullptr, core::kInvalidY4StyleEntryId, 100, 0, false);
         std::string file = core::resolve_font_face(logFont).file;
         std::u16string text = c.text;
-        std::optional<int32_t> expected = hbShapeWidth(file, -logFont.height, text, c.kerning);
+        std::optional<int32_t> expected = tabra::test::hbShapeWidth(file, -logFont.height, text, c.kerning);
         if (!expected) GTEST_SKIP() << "hb-shape is not available";
         core::Rect rect;
         context->measureTextExtent(text.data(), int32_t(text.size()), 0, 0, logFont, c.kerning, rect);

@@ -1,26 +1,10 @@
 #include "component/scripting/ProcessObjects.h"
 
-#include "core/Process.h"
+#include "model/ServiceAccess.h"
 
 namespace tabra {
 
 namespace {
-
-template <class T = IUnknown>
-core::ComPtr<T> createByIds(const GUID& classId, const GUID& interfaceId)
-{
-    core::ComPtr<T> result;
-    if (core::ZOKA_Process* process = core::current_process())
-        process->createObject(classId, interfaceId, result.putVoid());  // leaves null on failure
-    return result;
-}
-
-template <class T = IUnknown>
-T* serviceById(const GUID& serviceId)
-{
-    core::ZOKA_Process* process = core::current_process();
-    return process ? process->getService<T>(serviceId) : nullptr;
-}
 
 template <class T = IUnknown>
 core::ComPtr<T> queryHeld(IUnknown* holder, const IID& iid)

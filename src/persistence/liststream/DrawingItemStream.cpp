@@ -9,10 +9,10 @@
 #include "core/String.h"
 #include "model/DrawingItem.h"
 #include "model/IListStreamPersist.h"
+#include "model/LegacyStrings.h"
 #include "persistence/liststream/CellFormatStream.h"
 #include "persistence/liststream/ContentRecord.h"
 #include "persistence/liststream/LegacyCellFormat.h"
-#include "persistence/liststream/LegacyNumbers.h"
 #include "persistence/liststream/StreamContext.h"
 
 namespace tabra {

@@ -3,7 +3,6 @@
 #include "core/ListStream.h"
 #include "model/GroupNode.h"
 #include "model/LegacyStrings.h"
-#include "persistence/liststream/LegacyNumbers.h"
 #include "persistence/liststream/StreamContext.h"
 
 namespace tabra {

@@ -7,7 +7,6 @@
 #include "model/ColumnSet.h"
 #include "model/LegacyStrings.h"
 #include "model/NamedAreas.h"
-#include "persistence/liststream/LegacyNumbers.h"
 #include "persistence/liststream/StreamContext.h"
 
 namespace tabra {

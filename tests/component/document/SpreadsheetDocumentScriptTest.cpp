@@ -8,8 +8,7 @@
 #include "core/Utf.h"
 #include "model/ResourceText.h"
 #include "script/ScriptError.h"
-#include "script/ScriptParser.h"
-#include "script/ScriptRunner.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
@@ -18,10 +17,7 @@ protected:
     std::string run(const std::string& source, int language)
     {
         tabra::testing::LanguageScope scope(language);
-        std::string out;
-        host::script::ScriptRunner runner(process, [&](const std::string& line) { out += line + "\n"; });
-        runner.run(host::script::parseScript(source));
-        return out;
+        return tabra::test::runScript(process, source);
     }
 
     // The message of the script error the run raises, with its line.
