@@ -2,6 +2,8 @@
 
 #include "component/lines/LineStyleRegistration.h"
 #include "component/pictures/StandardPictures.h"
+#include "core/ResourceBundle.h"
+#include "model/ResourceText.h"
 
 namespace tabra {
 
@@ -28,8 +30,22 @@ void runComponentEntry(core::ZOKA_Process* process, core::ZOKA_ClassRegistrar* r
     }
 }
 
-void attachComponent() { componentModule().initialize(); }
+core::ZOKA_ResourceBundle& componentResourceBundle() noexcept
+{
+    static core::ZOKA_ResourceBundle bundle(kResourceBundleName);
+    return bundle;
+}
 
-void detachComponent() { componentModule().cleanup(); }
+void attachComponent()
+{
+    componentModule().initialize();
+    componentModule().setResourceBundle(&componentResourceBundle());
+}
+
+void detachComponent()
+{
+    componentResourceBundle().cleanup();
+    componentModule().cleanup();
+}
 
 }  // namespace tabra

@@ -16,7 +16,7 @@ int32_t onePast(int32_t last) noexcept
     return saturatingAdd(last, 1);
 }
 
-// "after" is empty when it holds no cell.
+// The "after" of a rectangle is empty when it holds no cell.
 core::Rect nonEmptyOrZero(const core::Rect& rect) noexcept
 {
     return rect.left < rect.right && rect.top < rect.bottom ? rect : core::Rect{};
@@ -79,12 +79,12 @@ AreaBounds getAreaBounds(const AreaRef& area, bool vertical, const SheetExtent& 
     case AreaKind::Rows:
         bounds.area = {0, r.top, widest, onePast(r.bottom)};
         bounds.fromStart = {0, r.top, widest, usedRows};
-        bounds.after = nonEmptyOrZero({0, onePast(r.bottom), widest, usedRows});
+        if (onePast(r.bottom) < usedRows) bounds.after = {0, onePast(r.bottom), widest, usedRows};
         break;
     case AreaKind::Columns:
         bounds.area = {r.left, 0, onePast(r.right), usedRows};
         bounds.fromStart = {r.left, 0, ownerColumns, usedRows};
-        bounds.after = nonEmptyOrZero({onePast(r.right), 0, ownerColumns, usedRows});
+        if (onePast(r.right) < ownerColumns) bounds.after = {onePast(r.right), 0, ownerColumns, usedRows};
         break;
     case AreaKind::Rectangle:
         bounds.area = {r.left, r.top, onePast(r.right), onePast(r.bottom)};

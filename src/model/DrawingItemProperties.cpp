@@ -11,6 +11,8 @@ struct DrawingItemProperties::Detail : RefCounted {
     core::FormattedString text;
     core::LocalWString note;
     core::ComPtr<INoteObject> noteObject;
+    // The note object is also held by a block detached from this one (or this one's source).
+    bool noteObjectShared = false;
     core::TypedValue typedValue;
     core::ComPtr<core::IFile> control;
     core::Value value;
@@ -64,8 +66,28 @@ const DrawingItemProperties::Detail* DrawingItemProperties::detail() const noexc
 DrawingItemProperties::Detail& DrawingItemProperties::mutableDetail()
 {
     RefPtr<Detail>& block = std::get<RefPtr<Detail>>(storage_);
-    if (block->refCount() > 1) block = makeRef<Detail>(*block);
+    if (block->refCount() > 1) {
+        // Both blocks keep the note object, marked shared: a record then changes it only in a
+        // copy of its own (ownNoteObject).
+        if (block->noteObject) block->noteObjectShared = true;
+        block = makeRef<Detail>(*block);
+    }
     return *block;
+}
+
+INoteObject* DrawingItemProperties::ownNoteObject()
+{
+    const Detail* shared = detail();
+    if (!shared || !shared->noteObject) return nullptr;
+    const bool copy = shared->refCount() > 1 || shared->noteObjectShared;
+    Detail& block = mutableDetail();
+    if (copy) {
+        core::ComPtr<INoteObject> own = createNoteObject();
+        own->assignFrom(*block.noteObject);
+        block.noteObject = std::move(own);
+        block.noteObjectShared = false;
+    }
+    return block.noteObject.get();
 }
 
 void DrawingItemProperties::expand()
@@ -124,6 +146,7 @@ bool DrawingItemProperties::reset(int property)
     case kNote:
         block.note = core::LocalWString();
         block.noteObject.reset();
+        block.noteObjectShared = false;
         break;
     case kPictureParameter: block.pictureParameter.clear(); break;
     default: break;
@@ -398,7 +421,9 @@ void DrawingItemProperties::setNoteObject(core::ComPtr<INoteObject> note)
 {
     if (!note && isInlineForm()) return;
     expand();
-    mutableDetail().noteObject = std::move(note);
+    Detail& block = mutableDetail();
+    block.noteObject = std::move(note);
+    block.noteObjectShared = false;
 }
 
 }  // namespace tabra

@@ -135,7 +135,8 @@ public:
                            const core::LocaleKeySet* compareOptions);
 
     // The note object, made with the default look of a note when the record has none; its text
-    // becomes the record's note.
+    // becomes the record's note. A note object that a copy of the record also holds is first
+    // replaced by a copy of its own, so that the copy keeps its note object as it was.
     static core::ComPtr<INoteObject> ensureObject(RecordDocument& doc, DrawingItemProperties& r);
     // The note object or null, without a new reference.
     static INoteObject* getObject(const DrawingItemProperties& r) noexcept;
@@ -160,6 +161,9 @@ private:
     // The detail block, detached first when other records share it.
     Detail& mutableDetail();
     void setNoteObject(core::ComPtr<INoteObject> note);
+    // The note object, first replaced by a copy of its own when another record may hold the same
+    // object (through a shared detail block, or one detached from it); null when there is none.
+    INoteObject* ownNoteObject();
     // The text as one plain string in either form.
     std::u16string plainText() const;
 

@@ -18,7 +18,8 @@ void wrapTextInFontMarkup(std::u16string& text, const core::Y4LogFont& font)
     std::u16string opening;
     int tags = 0;
     if (!font.faceName().empty()) {
-        opening += core::string_printf("<font %s>", font.faceName());
+        // Escaped, so that a face name with "<", ">" or "&" stays one tag (the reader decodes it).
+        opening += core::string_printf("<font %s>", core::encode_to_formatted_string(font.faceName()));
         ++tags;
     }
     const int32_t size = std::clamp(font.height > 0 ? font.height / 10 : font.height, -core::kFmtMaxFontSize,

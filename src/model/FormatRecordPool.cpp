@@ -37,7 +37,12 @@ void FormatRecordPool::reset()
 
 PoolAddResult FormatRecordPool::add(const CellFormat& record)
 {
-    if (auto it = lookup_.find(record); it != lookup_.end()) return {it->second, false};
+    if (auto it = lookup_.find(record); it != lookup_.end()) {
+        const auto found = static_cast<size_t>(static_cast<uint32_t>(it->second));
+        if (found < formats_.size() && formats_[found]->format() == record) return {it->second, false};
+        // A lookup set by a loader that does not fit its pool: the record is pooled anew.
+        lookup_.erase(it);
+    }
     checkPoolRoom(formats_.size(), 1, kPoolName);
     RefPtr<CellFormatHolder> holder = makeRef<CellFormatHolder>(record);
     const auto index = static_cast<int32_t>(formats_.size());
@@ -63,6 +68,9 @@ const CellFormat& FormatRecordPool::get(uint64_t index) const noexcept
 void FormatRecordPool::replaceItems(FormatList formats)
 {
     refuseNullHolders(formats, [](const auto& holder) { return holder.get(); }, u"FormatRecordPool::replaceItems");
+    if (formats.empty() || formats.front()->format() != CellFormat())
+        throw core::IllegalArgumentException(u"formats", u"tabra", u"FormatRecordPool::replaceItems",
+                                             u"the first format must be the empty record");
     checkPoolRoom(0, formats.size(), kPoolName);
     formats_ = std::move(formats);
     renumbered();

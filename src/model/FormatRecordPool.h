@@ -49,7 +49,8 @@ public:
     // Back to only the empty record.
     void reset();
 
-    // The index of an equal record; when none, appends a holder of a copy.
+    // The index of an equal record; when none, appends a holder of a copy. A lookup entry that
+    // names another record or an index beyond the pool is replaced.
     PoolAddResult add(const CellFormat& record);
     // The record at index; beyond the pool a shared empty record ("FormatIndexOutOfBounds").
     const CellFormat& get(uint64_t index) const noexcept;
@@ -57,8 +58,9 @@ public:
     size_t size() const noexcept { return formats_.size(); }
     const FormatList& items() const noexcept { return formats_; }
     const FormatSet& lookup() const noexcept { return lookup_; }
-    // Wholesale replacement by loaders, which set both; neither rebuilds the other. A null holder
-    // raises core::IllegalArgumentException and changes nothing.
+    // Wholesale replacement by loaders, which set both; neither rebuilds the other. A null holder,
+    // or a list that does not begin with the empty record, raises core::IllegalArgumentException
+    // and changes nothing.
     void replaceItems(FormatList formats);
     void replaceLookup(FormatSet lookup);
 

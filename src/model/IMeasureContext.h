@@ -65,10 +65,11 @@ struct IMeasureContextInit : IUnknown {
     static constexpr GUID iid = core::guid("{736207E6-784F-405B-B507-AA0F6D50828E}");
 
     // Binds the context to styleSource (the document's style design or a measure source) and to
-    // resolution, makes a new measuring graphics context and measures the default font. False
-    // when the platform gives no measuring graphics context; the context is then not usable. May
-    // be called again: each call replaces the style source, the graphics context and the
-    // companion, and empties the font cache.
+    // resolution, makes a new measuring graphics context and measures the default font at 100 %
+    // (charWidth and fontHeight of the record). False when the platform gives no measuring
+    // graphics context; the context is then not usable, as it is when measuring the default font
+    // raises. May be called again: each call replaces the style source, the graphics context and
+    // the companion, and empties the font cache.
     virtual bool initialize(IUnknown* styleSource, const DeviceResolution& resolution, bool flag) = 0;
 
 protected:

@@ -1,6 +1,7 @@
 #include "model/LanguageSettings.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/ListStream.h"
 #include "core/String.h"
@@ -77,7 +78,7 @@ void LanguageSettings::serialize(core::ListOutStream& out) const
     out.putBeginOfList();
     out.putString(currentLanguage_);
     out.putString(defaultLanguage_);
-    out.putUInt(designAlias_);
+    out.putInt(static_cast<int32_t>(designAlias_));
     out.putUInt64(languages_.size());
     for (const LanguageInfo& entry : languages_) {
         out.putString(entry.id);
@@ -93,7 +94,11 @@ void LanguageSettings::deserialize(core::ListInStream& in)
     in.getBeginOfList();
     std::u16string current = in.getString();
     std::u16string defaultLanguage = in.getString();
-    const uint32_t alias = in.getUInt();
+    // The alias is written as a signed 32-bit integer; an unsigned form up to 32 bits reads too.
+    const uint64_t aliasAt = in.offset();
+    const int64_t alias = in.getInt64();
+    if (alias < std::numeric_limits<int32_t>::min() || alias > std::numeric_limits<uint32_t>::max())
+        core::throw_list_stream_error(u"language settings: a design alias beyond 32 bits", aliasAt);
     const uint64_t countAt = in.offset();
     const int32_t count = in.getInt();
     if (count < 0) core::throw_list_stream_error(u"language settings: a negative number of languages", countAt);
@@ -112,7 +117,7 @@ void LanguageSettings::deserialize(core::ListInStream& in)
     in.getEndOfList();
     currentLanguage_ = std::move(current);
     defaultLanguage_ = std::move(defaultLanguage);
-    designAlias_ = alias;
+    designAlias_ = static_cast<uint32_t>(alias);
     designAliasSet_ = aliasSet;
     languages_ = std::move(languages);
 }

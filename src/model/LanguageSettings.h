@@ -83,11 +83,11 @@ public:
     void clearLanguages() noexcept { languages_.clear(); }
 
     // List-stream form: begin of list; current and default language (strings); the stored design
-    // alias (unsigned); the number of entries (unsigned 64-bit); per entry identifier, code and
-    // description (strings); whether the alias is set (bool); end of list. The reader takes the
-    // flag only when the list holds a further item (else the flag keeps its value) and skips items
-    // it does not know before the end of the list. A malformed stream raises
-    // core::ListStreamException and leaves the settings as they were.
+    // alias (a signed 32-bit integer of the same bits); the number of entries (unsigned 64-bit);
+    // per entry identifier, code and description (strings); whether the alias is set (bool); end
+    // of list. The reader takes the flag only when the list holds a further item (else the flag
+    // keeps its value) and skips items it does not know before the end of the list. A malformed
+    // stream raises core::ListStreamException and leaves the settings as they were.
     void serialize(core::ListOutStream& out) const;
     void deserialize(core::ListInStream& in);
 

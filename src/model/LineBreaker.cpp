@@ -132,11 +132,13 @@ LineSpan LineBreaker::next()
         else
             end = wrapLine(start, limit, scan, words);
     }
-    if (justify && scan != text_.size())
-        for (int64_t dropped = 0; dropped < words && end > start && text_[end - 1] == kSpace; ++dropped) --end;
+    // The next line goes on from the scanned end: a justified line that drops the spaces before a
+    // line feed still ends at that line feed.
     pos_ = end;
     afterLineFeed_ = end < text_.size() && text_[end] == kLineFeed;
     if (afterLineFeed_) ++pos_;
+    if (justify && scan != text_.size())
+        for (int64_t dropped = 0; dropped < words && end > start && text_[end - 1] == kSpace; ++dropped) --end;
     return {start, end};
 }
 

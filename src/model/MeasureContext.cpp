@@ -66,23 +66,39 @@ bool MeasureContext::initialize(IUnknown* styleSource, const DeviceResolution& r
     initFlag_ = flag;
     styleSource_ = styleSource;
     fontCache_.clear();  // entries belong to the graphics context and resolution being replaced
+    graphics_.reset();
     graphics_ = createMeasureGraphics();
     if (!graphics_) return false;
-    companion_ = createMeasureCompanion();
-    graphics_->setCompanionObject(companion_.get());
-    fontResolution_ = {kFontResolutionDpi, kFontResolutionDpi};
-    zoomScale_.horizontalResolution = resolution.x;
-    zoomScale_.verticalResolution = resolution.y;
-    zoomScale_.charWidth = 0;
-    zoomScale_.fontHeight = 0;
-    zoomScale_.fixedCharWidth = kFixedCharWidth;
-    zoomScale_.fixedCharHeight = kFixedCharHeight;
-    const core::Font font = defaultMeasureFont();
-    const int32_t height = getFontHeight(font);
-    core::Rect extent;
-    graphics_->measureTextExtent(u"X", 1, 0, 0, cachedLogFont(font), true, extent);
-    zoomScale_.charWidth = extent.right - extent.left;
-    zoomScale_.fontHeight = height;
+    const int32_t effectiveScale = zoomScale_.effectiveScale;
+    try {
+        companion_ = createMeasureCompanion();
+        graphics_->setCompanionObject(companion_.get());
+        fontResolution_ = {kFontResolutionDpi, kFontResolutionDpi};
+        zoomScale_.horizontalResolution = resolution.x;
+        zoomScale_.verticalResolution = resolution.y;
+        zoomScale_.charWidth = 0;
+        zoomScale_.fontHeight = 0;
+        zoomScale_.fixedCharWidth = kFixedCharWidth;
+        zoomScale_.fixedCharHeight = kFixedCharHeight;
+        // The default font is measured at 100 %: the conversions scale charWidth by the effective
+        // scale themselves.
+        zoomScale_.effectiveScale = kFullScale;
+        const core::Font font = defaultMeasureFont();
+        const int32_t height = getFontHeight(font);
+        core::Rect extent;
+        graphics_->measureTextExtent(u"X", 1, 0, 0, cachedLogFont(font), true, extent);
+        zoomScale_.charWidth = extent.right - extent.left;
+        zoomScale_.fontHeight = height;
+    } catch (...) {
+        // A context whose default font cannot be measured stays unbound, as without graphics.
+        zoomScale_.effectiveScale = effectiveScale;
+        fontCache_.clear();
+        graphics_.reset();
+        throw;
+    }
+    zoomScale_.effectiveScale = effectiveScale;
+    // A context zoomed before it was initialized drops the entry made at 100 %.
+    if (effectiveScale != kFullScale) fontCache_.clear();
     return true;
 }
 
@@ -91,8 +107,10 @@ RefPtr<MeasureFontEntry> MeasureContext::cachedFont(const core::Font& font)
     core::IGraphicsContext& context = graphics(u"resolving a font");
     if (RefPtr<MeasureFontEntry> found = fontCache_.find(font)) return found;
     const int64_t factor = int64_t{zoomScale_.verticalResolution} * zoomScale_.effectiveScale / fontResolution_.y;
-    const int32_t scalePercent = static_cast<int32_t>(
-        std::clamp<int64_t>(factor, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    // At least 1 %: the graphics context reads a scale of 0 or below as full size, while a tiny
+    // zoom or resolution (or a zoom of 0) asks for the smallest font.
+    const int32_t scalePercent =
+        static_cast<int32_t>(std::clamp<int64_t>(factor, 1, std::numeric_limits<int32_t>::max()));
     const double points = font.size() / 10;  // whole points: the size word is in tenths
     core::Y4LogFont logFont;
     context.resolveLogFont(font, logFont, kFontResolutionDpi, styleSource_.get(), core::kInvalidY4StyleEntryId,

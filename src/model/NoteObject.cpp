@@ -17,8 +17,8 @@ constexpr CellArea kNewNoteAnchor{{1, 1, 20, -20}, {0, 0, 300, 200}};
 CellFormat newNoteFormat(RecordDocument& doc)
 {
     CellFormat format;
-    const core::Color back(core::CompositeID(core::kStyleColorNoteBack));
-    const core::Color text(core::CompositeID(core::kStyleColorNoteText));
+    const core::Color back{core::CompositeID(core::kStyleColorNoteBack)};
+    const core::Color text{core::CompositeID(core::kStyleColorNoteText)};
     format.setProperty(kPropBackColor, static_cast<uint32_t>(doc.addColor(back)));
     format.setProperty(kPropTextColor, static_cast<uint32_t>(doc.addColor(text)));
     format.setProperty(kPropVerticalAlignment, 0);
@@ -46,7 +46,7 @@ core::ComPtr<INoteObject> DrawingItemProperties::ensureObject(RecordDocument& do
         note->setAutoSize(true);
         r.setNoteObject(std::move(note));
     }
-    core::ComPtr<INoteObject> note(getObject(r));
+    core::ComPtr<INoteObject> note(r.ownNoteObject());
     note->setText(r.getNote());
     return note;
 }

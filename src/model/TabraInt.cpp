@@ -35,15 +35,28 @@ TabraInt::TabraInt() : defaultColumnSet_(ColumnSet::create()), instanceId_(core:
     printArea_.setEmptyRectangle();
     documentAreaRef_.setEmptyRectangle();
     createPrintSettings();
+    languageSettings_ = createLanguageSettings();
+    takeOverPlatformLanguages();
+    currentLanguage_ = languageSettings_->getCurrentLanguage();
 }
 
 TabraInt::~TabraInt() = default;
 
+void TabraInt::takeOverPlatformLanguages()
+{
+    const core::ComPtr<ILanguageService> service = createByIds<ILanguageService>(kLanguageServiceClassId, ILanguageService::iid);
+    if (!service) return;
+    languageSettings_->setLanguages(service->getLanguages());
+    languageSettings_->setDefaultLanguage(service->getDefaultLanguage());
+    // Only a language of the list becomes current.
+    languageSettings_->setCurrentLanguage(service->getCurrentLanguage());
+}
+
 void* TabraInt::findInterface(const IID& iid) noexcept
 {
     if (void* own = core::findIn<IDocumentText, ITabraDocumentHandle, IPeerEquality, IListStreamPersist, IDocumentNativeStream,
-                                 IDocumentCopyTarget, ITabraDocument, IDocumentChangeSource, IDocumentChangeTracking,
-                                 IDocumentModified, ICloneable>(this, iid))
+                                 IDocumentCopyTarget, IConnectionPointContainer, ITabraDocument, IDocumentChangeSource,
+                                 IDocumentChangeTracking, IDocumentModified, ICloneable>(this, iid))
         return own;
     // Blind aggregation: what the document does not answer, the extension may. The flag stops an
     // extension that would ask the document back.
@@ -76,6 +89,7 @@ HRESULT TabraInt::connectProcessService()
     documentAreaRef_.setOwner(defaultColumnSet_);
     aggregateExtension();
     addGroupAndHeaderColors();
+    clearPrintArea();
     resetFormatPool();
     addDefaultFormat();
     printArea_.setOwner(defaultColumnSet_);

@@ -30,7 +30,9 @@
 #include "model/AreaRef.h"
 #include "model/ColumnSet.h"
 #include "model/DrawingItem.h"
+#include "model/FormatTranslation.h"
 #include "model/IDocumentExtensionView.h"
+#include "model/LanguageSettings.h"
 #include "model/NamedAreas.h"
 #include "model/RowSource.h"
 #include "model/RowStorage.h"
@@ -250,6 +252,7 @@ public:
     void extendAreaToSize(AreaRef& area, const core::Size& size, const GUID& type) override;
     void extendAreaToSizeLike(AreaRef& area, const core::Size& size, const AreaRef& pattern) override;
     bool canShiftArea(const AreaRef& area, int32_t direction) override;
+    core::Rect& getUsedRect(core::Rect& out, const AreaRef& area) override;
     bool canShiftAreaAlias(const AreaRef& area, int32_t direction) override { return canShiftArea(area, direction); }
 
     // ---- Value pools ---------------------------------------------------------------------------
@@ -309,6 +312,11 @@ public:
     void setDefaultFormatIndex(int32_t index) override { defaultFormatIndex_ = index; }
     const CellFormat& getDefaultFormatRecord() override { return *getFormat(static_cast<uint64_t>(defaultFormatIndex_)); }
     void compactFormatPool() override;
+    void applyDrawingFormat(CellFormatRef& handle) override;
+    std::vector<int32_t>& getFormatMapToDocument(ITabraDocument* target, uint32_t rekey) override;
+    // Changes whenever the indexes of the format pool may have changed meaning (reset,
+    // replacement, compaction), not when it only grows.
+    uint64_t getFormatPoolEpoch() const noexcept { return formats_.epoch(); }
 
     // ---- Members set and read as they are ------------------------------------------------------
     IDocumentExtensionView* getAttachedView() override { return attachedView_; }
@@ -352,6 +360,7 @@ public:
     std::u16string& getLanguageCode() override { return languageCode_; }
     bool hasLanguageCode() override { return hasLanguageCode_; }
     std::u16string& getCurrentLanguage() override { return currentLanguage_; }
+    core::ComPtr<LanguageSettings> getLanguageSettings() override { return languageSettings_; }
     GUID& getInstanceId() override { return instanceId_; }
     FormatVersion& getFormatVersion() override { return formatVersion_; }
     core::ComPtr<IUnknown> getTemplateParameters() override { return templateParameters_; }
@@ -382,6 +391,7 @@ private:
     void visitUndoFormatIndexes(const FormatIndexVisit& visit);
 
     // Rows and cells.
+    static bool isCellPosition(int32_t row, int32_t column) noexcept;
     static void checkCellPosition(int32_t row, int32_t column);
     bool getRowCellsImpl(int32_t row, SharedCellVector*& out, bool loadAll);
     // usedRowCount grows to row + 1 (with a layout change and change marking) when below it.
@@ -398,6 +408,8 @@ private:
     // Makes the row's cell vector from the fetched entries; notes receives the cells with a note.
     void applyFetchedRow(int32_t row, const FetchedRow& entries, std::vector<CellPosition>& notes);
 
+    // Construction: the platform language service's languages become the document's.
+    void takeOverPlatformLanguages();
     // Final construction and the resets.
     void aggregateExtension();
     void addGroupAndHeaderColors();
@@ -415,7 +427,9 @@ private:
     ColumnSet& setOrDefault(ColumnSet* set) noexcept;
     static uint32_t columnCountOf(const ColumnSet& set) noexcept;
     // Raises the set's count as its own operation does, keeping a valid summary's table width.
-    void raiseColumnCount(ColumnSet& set, int32_t count);
+    void raiseColumnCount(ColumnSet& set, int64_t count);
+    // Refuses (before any change) more rows than assignColumnSetToRows may give a set of their own.
+    void checkRowsToAssign(const AreaRef& rows, bool toDefault);
     // The column of the row's last cell, or the right column of the merged area it lies in; -1
     // for a row without cells.
     int32_t lastCellColumn(int32_t row);
@@ -467,6 +481,8 @@ private:
     // Effective format: merges the default, column and row levels into out; the cell, or null
     // when the row has no cell vector or the cell does not exist.
     const CellRecord* mergeEffectiveLevels(int32_t row, int32_t column, CellFormat& out);
+    // The level of the deepest row group that holds the row (0 = outermost), -1 when none.
+    int32_t deepestRowGroupLevel(int32_t row);
 
     // Print settings: the object made through the process, with the initial page settings.
     void createPrintSettings();
@@ -499,6 +515,7 @@ private:
     bool auxFlag_ = false;
     FormatVersion formatVersion_ = kCurrentFormatVersion;
     core::ComPtr<IUnknown> styleDesign_;
+    core::ComPtr<LanguageSettings> languageSettings_;
     std::u16string currentLanguage_;
     std::u16string languageCode_;
     bool hasLanguageCode_ = false;
@@ -522,6 +539,7 @@ private:
     TypePatternPool typePatterns_;
     ColorPool colors_;
     FormatRecordPool formats_;
+    FormatMapCache formatMapCache_;
     GUID instanceId_;
     uint32_t maxDrawingId_ = 0;
     int32_t nextInsertionRow_ = -1;
@@ -536,6 +554,8 @@ private:
     core::ComPtr<ILinkFactory> linkFactory_;
     ByteString distributedKey_;
     bool changeSourceFlag_ = false;
+    // True while rows are fetched from the row source.
+    bool fetchingRows_ = false;
     uint32_t changeState_ = 4;
     ChangedCells changedCells_;
     core::Point currentPosition_ = core::kEmptyPoint;

@@ -16,8 +16,9 @@ void TabraInt::markChanged(uint32_t kind)
             if (changeState_ == 0) changeState_ = 3;
             break;
         case 4:
-            changedCells_.clear();
+            // The rows are fetched first: when fetching fails, the cells changed so far stay listed.
             loadAllRows();
+            changedCells_.clear();
             if (!linkFactory_) {
                 distributedKey_.clear();
                 changeSource_.reset();

@@ -74,9 +74,14 @@ void TabraInt::copyColumnSetFromDocument(ColumnSet* destination, ColumnSet* sour
             importFormatFromDocument(format, sourceDocument, record, convert, mask);
             return static_cast<uint64_t>(addFormat(format));
         };
+        // Built apart first: the destination may be the source itself, and a failed import
+        // leaves the destination as it was.
+        ColumnFormats entries;
+        for (const auto& [column, index] : from.columns()) entries.emplace(column, imported(index));
+        const uint64_t defaultFormat = imported(from.getDefaultFormat());
         to.clear();
-        for (const auto& [column, index] : from.columns()) to.insert(column, imported(index));
-        to.setDefaultFormat(imported(from.getDefaultFormat()));
+        for (const auto& [column, index] : entries) to.insert(column, index);
+        to.setDefaultFormat(defaultFormat);
     } else if (&to != &from) {
         to.clear();
         for (const auto& [column, index] : from.columns()) to.insert(column, index);
@@ -86,13 +91,19 @@ void TabraInt::copyColumnSetFromDocument(ColumnSet* destination, ColumnSet* sour
     to.setUuid(from.getUuid());
 }
 
+void TabraInt::checkRowsToAssign(const AreaRef& rows, bool toDefault)
+{
+    // Every row of the span gets an entry of its own unless it goes back to the default set.
+    const RowSpan span = assignedRows(rows, usedRowCount_);
+    if (!toDefault) checkLinesPerEdit(span.last - span.first + 1, u"rows");
+}
+
 void TabraInt::assignColumnSetToRows(ColumnSet* set, const AreaRef& rows)
 {
     core::ComPtr<ColumnSet> target(&setOrDefault(set));
     const RowSpan span = assignedRows(rows, usedRowCount_);
     const bool toDefault = target == defaultColumnSet_;
-    // Every row of the span gets an entry of its own unless it goes back to the default set.
-    if (!toDefault) checkLinesPerEdit(span.last - span.first + 1, u"rows");
+    checkRowsToAssign(rows, toDefault);
     markChanged(1);
 
     // The sets the rows leave, each once, by identity.
@@ -130,14 +141,14 @@ void TabraInt::assignColumnSetToRows(ColumnSet* set, const AreaRef& rows)
     // The set covers the cells of its new rows and the drawings that start in them.
     for (auto it = rows_.rowMap().lower_bound(static_cast<int32_t>(std::max<int64_t>(span.first, INT32_MIN)));
          it != rows_.rowMap().end() && it->first <= span.last; ++it)
-        raiseColumnCount(*target, lastCellColumn(it->first) + 1);
+        raiseColumnCount(*target, int64_t{lastCellColumn(it->first)} + 1);
     const bool edgeRule = compatibilityVersion() >= kDrawingEdgeRuleVersion;
     for (const core::ComPtr<DrawingItem>& drawing : getDrawings()) {
         CellArea anchor = drawing->getAnchor();
         CellArea::normalize(anchor);
         if (anchor.first.row < span.first || anchor.first.row > span.last) continue;
         const bool endsAtEdge = edgeRule && anchor.second.columnOffset == 0;
-        raiseColumnCount(*target, endsAtEdge ? anchor.second.column : anchor.second.column + 1);
+        raiseColumnCount(*target, endsAtEdge ? int64_t{anchor.second.column} : int64_t{anchor.second.column} + 1);
     }
 }
 
@@ -151,9 +162,10 @@ int32_t TabraInt::lastCellColumn(int32_t row)
     return column;
 }
 
-void TabraInt::raiseColumnCount(ColumnSet& set, int32_t count)
+void TabraInt::raiseColumnCount(ColumnSet& set, int64_t count)
 {
-    if (!set.ensureColumnCount(count)) return;
+    // Columns read from files may lie anywhere: a count stops at the largest one a set can hold.
+    if (!set.ensureColumnCount(static_cast<int32_t>(std::min<int64_t>(count, INT32_MAX)))) return;
     // Kept in step while the summary is valid, as growth through ensureColumnCount does.
     if (columnSetSummaryValid_) columnSetSummary_.tableWidth = std::max(columnSetSummary_.tableWidth, columnCountOf(set));
 }
@@ -172,7 +184,7 @@ void TabraInt::removeColumnSetsInArea(const AreaRef& area)
         auto begin = rowColumnSets_.lower_bound(first);
         auto end = rowColumnSets_.upper_bound(last);
         // The rows fall back to the default set, which must cover their cells first.
-        for (auto it = begin; it != end; ++it) raiseColumnCount(*defaultColumnSet_, lastCellColumn(it->first) + 1);
+        for (auto it = begin; it != end; ++it) raiseColumnCount(*defaultColumnSet_, int64_t{lastCellColumn(it->first)} + 1);
         rowColumnSets_.erase(begin, end);
         columnSetSummaryValid_ = false;
     }
@@ -180,31 +192,32 @@ void TabraInt::removeColumnSetsInArea(const AreaRef& area)
 
 void TabraInt::trimColumnSet(ColumnSet& set)
 {
-    int32_t count = 0;
+    // Counted wide: a column read from a file may be the last column number.
+    int64_t count = 0;
     // Entries that carry only a width do not need their columns.
     for (auto it = set.columns().rbegin(); it != set.columns().rend(); ++it) {
         if (it->second != 0 && (getFormat(it->second)->mask() & ~propertyBit(kPropWidth)) != 0) {
-            count = it->first + 1;
+            count = int64_t{it->first} + 1;
             break;
         }
     }
     const RowFilter usesSet(rowColumnSets_, &set, defaultColumnSet_.get());
     for (const auto& [row, formatIndex] : rows_.rowMap())
-        if (usesSet.counts(row)) count = std::max(count, lastCellColumn(row) + 1);
+        if (usesSet.counts(row)) count = std::max(count, int64_t{lastCellColumn(row)} + 1);
     for (const core::ComPtr<DrawingItem>& drawing : getDrawings()) {
         CellArea anchor = drawing->getAnchor();
         CellArea::normalize(anchor);
         if (usesSet.counts(anchor.second.row))
-            count = std::max(count, anchor.second.columnOffset != 0 ? anchor.second.column + 1 : anchor.second.column);
-        if (usesSet.counts(anchor.first.row)) count = std::max(count, anchor.first.column + 1);
+            count = std::max(count, int64_t{anchor.second.column} + (anchor.second.columnOffset != 0 ? 1 : 0));
+        if (usesSet.counts(anchor.first.row)) count = std::max(count, int64_t{anchor.first.column} + 1);
     }
     for (const auto& [name, ref] : getNamedAreas()) {
         if (ref.kind != NamedAreaRef::kArea || ColumnSet::from(ref.area.getOwner().get()).get() != &set) continue;
         if (ref.area.kind() == AreaKind::Rectangle || ref.area.kind() == AreaKind::Columns)
-            count = std::max(count, std::max(ref.area.left(), ref.area.right()) + 1);
+            count = std::max(count, int64_t{std::max(ref.area.left(), ref.area.right())} + 1);
     }
-    count = std::max(count, mergedAreasColumnExtent(set));
-    resizeColumnSet(set, count);
+    count = std::max(count, int64_t{mergedAreasColumnExtent(set)});
+    resizeColumnSet(set, static_cast<int32_t>(std::min<int64_t>(count, INT32_MAX)));
 }
 
 }  // namespace tabra

@@ -111,7 +111,8 @@ void TabraInt::setColumnCountOfRow(int32_t row, uint32_t count)
     // A count beyond 31 bits would turn negative in the set.
     checkSizeValue(u"column count", count, 0, INT32_MAX);
     markChanged(1);
-    if (getColumnSetOfRow(row)->setColumnCount(static_cast<int32_t>(count))) ++layoutChangeCount_;
+    // Resizing keeps the cached table width true whichever way the count goes.
+    resizeColumnSet(*getColumnSetOfRow(row), static_cast<int32_t>(count));
 }
 
 std::pair<uint32_t, int32_t> TabraInt::getTableSize()

@@ -124,15 +124,22 @@ uint32_t TabraInt::getEffectiveHorizontalAlignment(const FormatPairView& cell, b
     return readingSide;
 }
 
-uint32_t TabraInt::getEffectiveIndent(const CellFormat& format, [[maybe_unused]] int32_t row)
+uint32_t TabraInt::getEffectiveIndent(const CellFormat& format, int32_t row)
 {
     uint32_t indent = 0;
     format.getProperty(kPropIndent, indent);
     uint32_t step = 0;
     if (!format.getProperty(kPropAutoIndent, step) || step == 0) return indent;
-    // The automatic indent grows with the level of the deepest row group around the row, which
-    // waits for the grouping tree.
-    notImplemented("automatic indent by row group level");
+    // The automatic indent grows by one step per level of the deepest row group around the row.
+    const int32_t level = deepestRowGroupLevel(row);
+    return level < 0 ? indent : indent + (static_cast<uint32_t>(level) + 1) * step;
+}
+
+int32_t TabraInt::deepestRowGroupLevel(int32_t)
+{
+    // The document keeps no row groups yet: nothing can create them. This is where the
+    // grouping tree's search joins in.
+    return -1;
 }
 
 bool TabraInt::isCellMarkedIncomplete(const FormatPairView& cell)

@@ -8,9 +8,11 @@
 #include <string_view>
 #include <utility>
 
+#include "component/scripting/ConnectionPoint.h"
 #include "core/Com.h"
 #include "core/Geometry.h"
 #include "model/ColumnSet.h"
+#include "model/IChangeEventListener.h"
 #include "model/IDocumentChangeSource.h"
 #include "model/IDocumentChangeTracking.h"
 #include "model/IDocumentCopyTarget.h"
@@ -33,6 +35,7 @@ class TabraIntNotImplemented : public core::ObjectRoot,
                                public IListStreamPersist,
                                public IDocumentNativeStream,
                                public IDocumentCopyTarget,
+                               public ConnectionPointContainer,
                                public ITabraDocument,
                                public IDocumentChangeSource,
                                public IDocumentChangeTracking,
@@ -40,7 +43,8 @@ class TabraIntNotImplemented : public core::ObjectRoot,
                                public ICloneable,
                                public StreamDocument {
 protected:
-    TabraIntNotImplemented() = default;
+    // The connection point tells the document's change listeners.
+    TabraIntNotImplemented() : ConnectionPointContainer(*this, IChangeEventListener::iid) {}
 
     // Raises TabraException code 2 with the detail "not implemented: " and the operation's name.
     [[noreturn]] static void notImplemented(const char* operation);
@@ -142,14 +146,10 @@ public:
     void attachServicesToDrawing(DrawingItem*) override { notImplemented("attachServicesToDrawing"); }
     void registerServiceInDrawings(IUnknown*, const GUID&) override { notImplemented("registerServiceInDrawings"); }
 
-    // ---- Area reference and area algebra -------------------------------------------------------------
-    core::Rect& getUsedRect(core::Rect&, const AreaRef&) override { notImplemented("getUsedRect"); }
-
     // ---- Language settings ---------------------------------------------------------------------------
     bool hasSingleLanguage() override { notImplemented("hasSingleLanguage"); }
     void mergeLanguageSettings(LanguageSettings*) override { notImplemented("mergeLanguageSettings"); }
     void assignLanguageSettings(LanguageSettings*) override { notImplemented("assignLanguageSettings"); }
-    core::ComPtr<LanguageSettings> getLanguageSettings() override { notImplemented("getLanguageSettings"); }
 
     // ---- Print area, repeated rows and columns, print settings and page breaks -----------------------
     void setOutputMode(uint32_t) override { notImplemented("setOutputMode"); }
@@ -213,11 +213,6 @@ public:
     TypeEntryList& getTypeEntriesNoRefresh() override { notImplemented("getTypeEntriesNoRefresh"); }
     core::ComPtr<IPictureContext> getPictureContextAlias() override { notImplemented("getPictureContextAlias"); }
     LegacyLineTable& getLegacyLineTable() override { notImplemented("getLegacyLineTable"); }
-
-    // ---- Format-record pool and compaction -----------------------------------------------------------
-    std::vector<int32_t>& getFormatMapToDocument(ITabraDocument*, uint32_t) override
-    { notImplemented("getFormatMapToDocument"); }
-    void applyDrawingFormat(CellFormatRef&) override { notImplemented("applyDrawingFormat"); }
 
     // ---- Formats applied to areas --------------------------------------------------------------------
     void applyFormatToArea(const AreaRef&, const FormatPairView&, uint64_t, bool, bool) override

@@ -2,7 +2,7 @@
 // appends; the bulk setters replace a pool or its lookup index wholesale.
 #include <functional>
 #include <limits>
-#include <set>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -189,6 +189,64 @@ void TabraInt::applyNewDrawingDefaults(CellFormatRef& handle)
     handle.format().setProperty(kPropVerticalAlignment, 0);
 }
 
+void TabraInt::applyDrawingFormat(CellFormatRef& handle)
+{
+    if (!handle.owner())
+        throw core::IllegalArgumentException(u"handle", u"tabra", u"TabraInt::applyDrawingFormat",
+                                             u"the format handle has no drawing");
+    handle.owner()->setFormatIndex(static_cast<uint64_t>(addFormat(handle.format())));
+    markChanged(1);
+}
+
+namespace {
+
+// Another document as the target of a translation of this document's formats.
+class DocumentTranslationTarget final : public FormatTranslationTarget {
+public:
+    DocumentTranslationTarget(ITabraDocument& target, ITabraDocument& source) : target_(target), source_(source) {}
+    virtual ~DocumentTranslationTarget() = default;
+
+    GUID instanceId() override { return target_.getInstanceId(); }
+    std::optional<uint64_t> formatPoolEpoch() override
+    {
+        if (const auto* document = dynamic_cast<const TabraInt*>(&target_)) return document->getFormatPoolEpoch();
+        return std::nullopt;
+    }
+    void importFormat(CellFormat& out, const CellFormat& sourceRecord, uint8_t rekeyFlag, uint64_t mask) override
+    {
+        target_.importFormatFromDocument(out, &source_, sourceRecord, rekeyFlag != 0, mask);
+    }
+    int32_t addFormat(const CellFormat& record) override { return target_.addFormat(record); }
+
+private:
+    ITabraDocument& target_;
+    ITabraDocument& source_;
+};
+
+}  // namespace
+
+std::vector<int32_t>& TabraInt::getFormatMapToDocument(ITabraDocument* target, uint32_t rekey)
+{
+    if (!target)
+        throw core::IllegalArgumentException(u"target", u"tabra", u"TabraInt::getFormatMapToDocument",
+                                             u"a target document is required");
+    std::vector<int32_t> drawingFormats;
+    for (const core::ComPtr<DrawingItem>& drawing : drawings_) {
+        const uint64_t index = drawing->getContent().getFormatIndex();
+        if (index < formats_.size()) drawingFormats.push_back(static_cast<int32_t>(index));
+    }
+    // Revisions only grow, so the sum changes with every change of a pool the records point into
+    // (or of what its getters answer). Growth alone would keep a map valid; it is rebuilt anyway.
+    const uint64_t valuePoolsRevision = fonts_.revision() + lines_.revision() + colors_.revision() +
+                                        formatStrings_.revision() + maskStrings_.revision() +
+                                        typePatterns_.revision() + controlTypeIds_.revision() +
+                                        fonts_.substitutes().entries().size() + colors_.substitutes().entries().size() +
+                                        typePatterns_.substitutes().entries().size() + (remapMode_ ? 1 : 0);
+    DocumentTranslationTarget translationTarget(*target, *this);
+    return formatMapCache_.mapTo({formats_, instanceId_, drawingFormats, valuePoolsRevision}, translationTarget,
+                                 static_cast<uint8_t>(rekey != 0));
+}
+
 namespace {
 
 // Every format index the document stores, in the order that compaction numbers them anew.
@@ -224,6 +282,11 @@ void visitStored(Index& stored, const std::function<void(int32_t& index)>& visit
 void TabraInt::compactFormatPool()
 {
     DocumentFormatUsers users([this](const std::function<void(int32_t& index)>& visit) {
+        const auto visitDrawing = [&visit](DrawingItem& drawing) {
+            uint64_t index = drawing.getContent().getFormatIndex();
+            visitStored(index, visit);
+            drawing.getContent().setFormatIndex(index);
+        };
         visit(defaultFormatIndex_);
         for (size_t i = 0; i < headerParts_.size(); ++i) {
             for (auto* parts : {&headerParts_, &footerParts_}) {
@@ -240,17 +303,21 @@ void TabraInt::compactFormatPool()
                 uint64_t index = cell.properties.getFormatIndex();
                 visitStored(index, visit);
                 cell.properties.setFormatIndex(index);
-                if (DrawingItemProperties::getObject(cell.properties)) notImplemented("format indexes of note objects");
+                INoteObject* note = DrawingItemProperties::getObject(cell.properties);
+                if (const core::ComPtr<DrawingItem> noteDrawing = DrawingItem::from(note)) visitDrawing(*noteDrawing);
             }
         }
-        // The column sets in use, ordered by identity as the column-set summary orders them.
-        std::set<ColumnSet*> sets{defaultColumnSet_.get()};
-        for (auto& [row, set] : rowColumnSets_) sets.insert(set.get());
-        for (ColumnSet* set : sets) {
+        for (ColumnSet* set : getColumnSetSummary().sets) {
             uint64_t index = set->getDefaultFormat();
             visitStored(index, visit);
             set->setDefaultFormat(index);
             for (auto& [column, columnFormat] : *set) visitStored(columnFormat, visit);
+        }
+        for (const core::ComPtr<DrawingItem>& drawing : drawings_) {
+            visitDrawing(*drawing);
+            DrawingItem::Members members;
+            drawing->collectChildren(members, DrawingItem::kCollectGroups | DrawingItem::kCollectRecursive);
+            for (const core::ComPtr<DrawingItem>& member : members) visitDrawing(*member);
         }
         // The undo history holds formats that the document may no longer use.
         visitUndoFormatIndexes([&visit](uint64_t& index) { visitStored(index, visit); });

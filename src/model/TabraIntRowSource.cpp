@@ -88,7 +88,10 @@ void TabraInt::fetchRows(int32_t requestedRow, bool loadAll)
         requestedRow, fetchBatchSize(loadAll), loadAll,
         [this](int64_t rowFormatIndex) { return getFormat(static_cast<uint64_t>(rowFormatIndex))->isHidden(); });
     if (batch.empty()) return;
-    const std::vector<FetchedRow> fetched = changeSource_->fetchRows(distributedKey_, batch);
+    // Held for the call: the source may drop itself from the document while it serves it.
+    const core::ComPtr<IRowProvider> source = changeSource_;
+    const ByteString key = distributedKey_;
+    const std::vector<FetchedRow> fetched = source->fetchRows(key, batch);
     if (fetched.size() != batch.size())
         badRowSource(u"asked for " + number(static_cast<int64_t>(batch.size())) + u" rows, given " +
                      number(static_cast<int64_t>(fetched.size())));

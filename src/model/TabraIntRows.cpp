@@ -5,6 +5,7 @@
 #include "core/Utf.h"
 #include "model/CellFormatRef.h"
 #include "model/FormatPairView.h"
+#include "model/Saturate.h"
 #include "model/TabraInt.h"
 
 namespace tabra {
@@ -21,6 +22,11 @@ void checkIndex(const char16_t* what, int32_t value, int32_t maximum)
 
 }  // namespace
 
+bool TabraInt::isCellPosition(int32_t row, int32_t column) noexcept
+{
+    return row >= 0 && row <= kMaxRowIndex && column >= 0 && column <= kMaxColumnIndex;
+}
+
 void TabraInt::checkCellPosition(int32_t row, int32_t column)
 {
     checkIndex(u"row", row, kMaxRowIndex);
@@ -29,8 +35,10 @@ void TabraInt::checkCellPosition(int32_t row, int32_t column)
 
 void TabraInt::coverRow(int32_t row)
 {
-    if (row + 1 <= usedRowCount_) return;
-    usedRowCount_ = row + 1;
+    // The count stops at the largest i32: the last row number has no count after it.
+    const int32_t count = saturatingAdd(row, 1);
+    if (count <= usedRowCount_) return;
+    usedRowCount_ = count;
     ++layoutChangeCount_;
     markChanged(1);
 }
@@ -64,7 +72,14 @@ bool TabraInt::getRowCellsImpl(int32_t row, SharedCellVector*& out, bool loadAll
 {
     if (!rows_.findRow(row)) return false;
     SharedCellVector* cells = rows_.findCells(row);
-    if (!cells && rowsComeFromSource(row)) {
+    // A source that reads the document while it serves a fetch gets the rows in memory only:
+    // fetching again from inside would not end.
+    if (!cells && !fetchingRows_ && rowsComeFromSource(row)) {
+        fetchingRows_ = true;
+        struct Fetching {
+            bool& flag;
+            ~Fetching() { flag = false; }
+        } fetching{fetchingRows_};
         fetchRows(row, loadAll);
         cells = rows_.findCells(row);
     }
@@ -115,6 +130,8 @@ void TabraInt::setCellContent(int32_t row, int32_t column, const DrawingItemProp
 {
     // A note needs its note object placed in the cell before anything changes.
     if (properties.hasProperty(DrawingItemProperties::kNote)) notImplemented("note objects of cells");
+    // A refused position must not reach the undo record, where -1 would mean a whole side.
+    checkCellPosition(row, column);
     recordCellUndo(row, column);
     cellObjects_.erase(CellPosition{column, row});
     CellFormatRef cell(nullptr, nullptr);
@@ -125,6 +142,8 @@ void TabraInt::setCellContent(int32_t row, int32_t column, const DrawingItemProp
 
 bool TabraInt::removeCell(int32_t row, int32_t column)
 {
+    // No cell lies outside the sheet, and -1 would mean a whole side in the undo record.
+    if (!isCellPosition(row, column)) return false;
     recordCellUndo(row, column);
     SharedCellVector* cells = nullptr;
     if (!getRowCells(row, cells) || !cells->erase(column)) return false;
@@ -144,10 +163,19 @@ void TabraInt::setUsedRowCount(int32_t count)
 
 int32_t TabraInt::loadAllRows()
 {
+    // Only rows that exist without cells in memory can be fetched, so the walk goes from one such
+    // row to the next instead of over every row number below the count (which may be huge). The
+    // count is read again after every fetch.
     int32_t count = getUsedRowCount();
-    for (int32_t row = 0; row < count; ++row, count = getUsedRowCount()) {
-        SharedCellVector* cells = nullptr;
-        getRowCellsImpl(row, cells, true);
+    const RowMap& rowMap = rows_.rowMap();
+    for (auto it = rowMap.begin(); it != rowMap.end() && it->first < count; count = getUsedRowCount()) {
+        const int32_t row = it->first;
+        if (!rows_.findCells(row)) {
+            SharedCellVector* cells = nullptr;
+            getRowCellsImpl(row, cells, true);
+        }
+        if (row == INT32_MAX) break;
+        it = rowMap.lower_bound(row + 1);
     }
     return count;
 }
@@ -170,7 +198,12 @@ void TabraInt::clearColumnSets()
 void TabraInt::resetColumnSets()
 {
     // The sets that rows used are let go: they keep the detached mark.
-    for (auto& [row, set] : rowColumnSets_) set->setMark(true);
+    if (!columnSetSummaryValid_) {
+        for (auto& [row, set] : rowColumnSets_) set->setMark(true);
+        return;
+    }
+    for (ColumnSet* set : columnSetSummary_.sets)
+        if (set != defaultColumnSet_.get()) set->setMark(true);
 }
 
 }  // namespace tabra

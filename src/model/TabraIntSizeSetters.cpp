@@ -31,6 +31,20 @@ std::optional<int32_t> explicitHeight(const CellFormat& format)
     return static_cast<int32_t>(value);
 }
 
+// An edit that makes a record for every line first..last (first <= last): each must be a row or
+// column a cell may have, and one edit may make only so many. Checked before anything changes.
+void checkLinesToCreate(int64_t first, int64_t last, int32_t maximum, const char16_t* line, const char16_t* lines)
+{
+    checkSizeValue(line, first, 0, maximum);
+    checkSizeValue(line, last, 0, maximum);
+    checkLinesPerEdit(last - first + 1, lines);
+}
+
+void checkColumnsToCreate(int64_t first, int64_t last)
+{
+    checkLinesToCreate(first, last, TabraInt::kMaxColumnIndex, u"column", u"columns");
+}
+
 void setHeight(CellFormat& format, int32_t height)
 {
     checkSizeValue(u"height", height, -kMaxRowHeight - 1, kMaxRowHeight);
@@ -63,7 +77,11 @@ void TabraInt::setAreaRowHeight(const AreaRef& area, bool autoHeight, uint32_t h
     checkSizeValue(u"height", height, 0, kMaxRowHeight);
     const int32_t given = autoHeight ? -static_cast<int32_t>(height) : static_cast<int32_t>(height);
     // With keepHeights a height keeps its magnitude and takes its sign from autoHeight.
-    const auto kept = [autoHeight](int32_t h) { return autoHeight ? -std::abs(h) : std::abs(h); };
+    // (A magnitude of 32768, which only an automatic height can have, stays within the field.)
+    const auto kept = [autoHeight](int32_t h) {
+        const int32_t magnitude = std::min(std::abs(h), kMaxRowHeight);
+        return autoHeight ? -magnitude : magnitude;
+    };
     const auto keptOrZero = [&](const CellFormat& format) {
         const std::optional<int32_t> h = explicitHeight(format);
         return h ? kept(*h) : 0;
@@ -73,7 +91,7 @@ void TabraInt::setAreaRowHeight(const AreaRef& area, bool autoHeight, uint32_t h
     const bool whole = kind == AreaKind::Table || (kind == AreaKind::Columns && owner == defaultColumnSet_);
     const int64_t first = std::min(area.top(), area.bottom());
     const int64_t last = std::max(area.top(), area.bottom());
-    if (kind == AreaKind::Rows || kind == AreaKind::Rectangle) checkLinesPerEdit(last - first + 1, u"rows");
+    if (kind == AreaKind::Rows || kind == AreaKind::Rectangle) checkLinesToCreate(first, last, kMaxRowIndex, u"row", u"rows");
     markChanged(1);
 
     if (kind == AreaKind::Rows || kind == AreaKind::Rectangle) {
@@ -197,7 +215,7 @@ bool TabraInt::setAreaColumnWidth(const AreaRef& area, bool toDefault, uint32_t 
             ColumnSet& set = setOrDefault(ColumnSet::from(area.getOwner().get()).get());
             const int64_t first = std::min(area.left(), area.right());
             const int64_t last = std::max(area.left(), area.right());
-            if (!toDefault) checkLinesPerEdit(last - first + 1, u"columns");
+            if (!toDefault) checkColumnsToCreate(first, last);
             markChanged(1);
             recordColumnFormatsUndo();
             changeColumnEntries(set, first, last, !toDefault, apply);
@@ -205,6 +223,7 @@ bool TabraInt::setAreaColumnWidth(const AreaRef& area, bool toDefault, uint32_t 
         }
         case AreaKind::Rows: {
             if (rowsCrossNamedArea(area)) return false;
+            checkRowsToAssign(area, false);
             // The rows get one set: their widths in its default format, its count from their cells.
             core::ComPtr<ColumnSet> copy = copyForRows(*getColumnSetOfRow(area.firstIndex()));
             copy->setColumnCount(0);
@@ -240,11 +259,21 @@ bool TabraInt::setAreaWidthWeightFactor(const AreaRef& area, uint32_t factor)
             ColumnSet& set = setOrDefault(ColumnSet::from(area.getOwner().get()).get());
             const int64_t first = std::min(area.left(), area.right());
             const int64_t last = std::max(area.left(), area.right());
-            if (present) checkLinesPerEdit(last - first + 1, u"columns");
+            if (present) checkColumnsToCreate(first, last);
             markChanged(1);
             recordColumnFormatsUndo();
             if (!present) {
-                changeColumnEntries(set, first, last, false, apply);
+                // Only columns whose factor differs lose it: a hidden column (factor 0) and an
+                // entry that holds factor 0 keep theirs.
+                const uint32_t fallback = defaultWeightFactor(set);
+                changeColumnEntries(set, first, last, false, [&](CellFormat& format) {
+                    uint32_t current = fallback;
+                    if (format.isHidden())
+                        current = 0;
+                    else
+                        format.getProperty(kPropWidthWeightFactor, current);
+                    if (current != factor) apply(format);
+                });
                 return true;
             }
             for (int64_t column = first; column <= last; ++column)
@@ -294,7 +323,7 @@ bool TabraInt::setAreaHorizontalStretch(const AreaRef& area, bool stretch)
             ColumnSet& set = setOrDefault(ColumnSet::from(area.getOwner().get()).get());
             const int64_t first = std::min(area.left(), area.right());
             const int64_t last = std::max(area.left(), area.right());
-            if (stretch) checkLinesPerEdit(last - first + 1, u"columns");
+            if (stretch) checkColumnsToCreate(first, last);
             markChanged(1);
             recordColumnFormatsUndo();
             changeColumnEntries(set, first, last, stretch, apply);

@@ -105,7 +105,14 @@ void TabraInt::replayStep(RecorderList& from, RecorderList& to, IUnknown* argume
 
 void TabraInt::dropOldestUndoStep()
 {
-    if (!undoRecorders_.empty()) undoRecorders_.pop_front();
+    if (undoRecorders_.empty()) return;
+    undoRecorders_.pop_front();
+    // The written state now lies one step fewer above the oldest; when it lay before the dropped
+    // step, no undoing reaches it any more.
+    if (savedUndoDepth_ > 0)
+        --savedUndoDepth_;
+    else
+        savedUndoDepth_ = -1;
 }
 
 void TabraInt::releaseInactiveRecorders()

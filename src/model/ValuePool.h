@@ -114,9 +114,14 @@ public:
     using PoolStorage<T>::PoolStorage;
 
     // The position the lookup gives an equal element; when none, appends a copy and indexes it.
+    // A lookup entry beyond the pool (a lookup set by a loader that does not fit its pool) is
+    // replaced.
     PoolAddResult add(const T& value)
     {
-        if (auto it = lookup_.find(value); it != lookup_.end()) return {it->second, false};
+        if (auto it = lookup_.find(value); it != lookup_.end()) {
+            if (it->second >= 0 && static_cast<size_t>(it->second) < this->size()) return {it->second, false};
+            lookup_.erase(it);
+        }
         const auto index = static_cast<int32_t>(this->size());
         auto entry = lookup_.emplace(value, index).first;
         try {

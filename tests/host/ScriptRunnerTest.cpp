@@ -149,7 +149,7 @@ public:
 };
 
 // The global names: Pantry, a basket with two items.
-class Globals : public core::ObjectRoot, public core::ContextCore {
+class Globals : public core::ObjectRoot, public core::NoMethods<core::ContextCore> {
 public:
     void* findInterface(const IID& iid) noexcept override { return core::findIn<core::IContext>(this, iid); }
     HRESULT finalConstruct() override
@@ -168,13 +168,8 @@ public:
     {
         return core::compare_nocase(name, u"Pantry") == 0 || core::compare_nocase(name, u"Кладовая") == 0 ? 0 : core::kNotFound;
     }
-    int getNMethods() override { return 0; }
-    const char16_t* getMethodName(int, int) override { return nullptr; }
-    int getNParams(int) override { return 0; }
     bool isParamIn(int, int) override { return true; }
     bool isParamOut(int, int) override { return false; }
-    bool getParamDefValue(int, int, core::GenericValue*) override { return false; }
-    bool hasRetVal(int) override { return false; }
     int findMethod(std::u16string_view) override { return core::kNotFound; }
     core::IContextDef* getIContextDef() override { return this; }
     bool getPropVal(int, core::GenericValue& out) override

@@ -72,6 +72,16 @@ TEST_F(AreaAlgebraTest, BoundsAreHalfOpenWithWhatFollows)
     }
 }
 
+// Rows and columns have something after them while the next line lies inside the table, even
+// when the table is empty across: the shift still knows where the following lines begin.
+TEST_F(AreaAlgebraTest, TheAfterOfLinesDependsOnlyOnTheNextLine)
+{
+    const AreaBounds columns = getAreaBounds(AreaRef::makeColumns(3, 5, one), true, SheetExtent{0, 20, 15});
+    EXPECT_EQ(columns.after, (Rect{6, 0, 15, 0}));
+    const AreaBounds rows = getAreaBounds(AreaRef(2, 4, one), true, SheetExtent{10, 0, 0});
+    EXPECT_EQ(rows.after, (Rect{0, 5, 0, 10}));
+}
+
 // ---- offset ----------------------------------------------------------------------------------
 
 TEST_F(AreaAlgebraTest, OffsetMovesByKindAndRowsTakeTheDefaultColumnSet)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -129,6 +130,7 @@ public:
     std::vector<FetchedRow> fetchRows(const ByteString&, const std::vector<int32_t>& rows) override
     {
         batches.push_back(rows);
+        if (duringFetch) duringFetch();
         std::vector<FetchedRow> result;
         for (int32_t row : rows) {
             RowCellEntry text;
@@ -144,6 +146,8 @@ public:
 
     std::vector<std::vector<int32_t>> batches;
     bool dropOneRow = false;
+    // Runs inside every fetch, as a source that reads or changes the document while serving it.
+    std::function<void()> duringFetch;
 };
 
 // The rows first..last as one list.

@@ -381,6 +381,32 @@ TEST(DrawingItemPropertiesTest, EnsureObjectMakesANoteObjectOnceAndKeepsItsTextC
     EXPECT_EQ(doc.noteFormats.size(), 1u);
 }
 
+// A copy of a record holds the same note object until one of them updates it through
+// ensureObject: that one takes a copy of the object, and the other keeps its object as it was,
+// whether the two still share their detail block or one has detached from it.
+TEST(DrawingItemPropertiesTest, EnsureObjectOnACopyLeavesTheOthersNoteObject)
+{
+    NoteProcess process;
+    FakeDocument doc;
+    for (const bool detachFirst : {false, true}) {
+        SCOPED_TRACE(detachFirst);
+        R original;
+        original.setNote(text(u"#", u"old"));
+        INoteObject* const note = R::ensureObject(doc, original).get();
+        R copy = original;
+        if (detachFirst) copy.setNote(text(u"#", u"new"));
+        const int created = FakeNote::created;
+        core::ComPtr<INoteObject> copied = R::ensureObject(doc, copy);
+        EXPECT_NE(copied.get(), note);
+        EXPECT_EQ(fake(copied.get()).copiedFrom, note);
+        EXPECT_EQ(fake(copied.get()).text, copy.getNote());
+        EXPECT_EQ(R::getObject(original), note);
+        EXPECT_EQ(fake(note).text, text(u"#", u"old"));
+        EXPECT_EQ(R::ensureObject(doc, copy), copied) << "the copy now owns its object";
+        EXPECT_EQ(FakeNote::created, created + 1);
+    }
+}
+
 TEST(DrawingItemPropertiesTest, WithoutTheNoteClassEnsureObjectRaises)
 {
     core::ZOKA_Process empty;

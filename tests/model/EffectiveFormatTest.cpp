@@ -245,6 +245,15 @@ TEST_F(EffectiveFormatTest, IndentWithoutAutomaticIndent)
     EXPECT_EQ(document->getEffectiveIndent(zeroStep, 0), 3u);
 }
 
+TEST_F(EffectiveFormatTest, AutomaticIndentOutsideEveryGroupIsTheIndent)
+{
+    // Layout asks for the indent of any cell: outside a row group the automatic step adds nothing.
+    CellFormat automatic = formatWith(kPropIndent, 2);
+    automatic.setProperty(kPropAutoIndent, 3);
+    EXPECT_EQ(document->getEffectiveIndent(automatic, 0), 2u);
+    EXPECT_EQ(document->getEffectiveIndent(formatWith(kPropAutoIndent, 3), 7), 0u);
+}
+
 TEST_F(EffectiveFormatTest, IncompleteMarks)
 {
     CellFormat automatic = formatWith(kPropAutoMarkIncomplete, 1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/FormattedString.h"
 #include "core/Utf.h"
 
@@ -31,6 +33,8 @@ TEST(FontMarkupTest, WrapsTextInTheFaceAndSizeOfALogFont)
         {logFont(u"Arial", 5), u"x", u"<font Arial>x</>"},
         {logFont(u"", 100), u"x", u"<fontsize 10>x</>"},
         {logFont(u"", 0), u"x", u"x"},
+        // Markup characters of a face name are escaped, so that the tag still ends after the name.
+        {logFont(u"A>B&C", 100), u"x", u"<font A&gt;B&amp;C><fontsize 10>x</></>"},
         // Markup already in the text stays markup; sizes are held within the markup's limit.
         {logFont(u"", -100000), u"<fontsize 8>y</>", u"<fontsize -4096><fontsize 8>y</></>"},
     };
@@ -41,6 +45,13 @@ TEST(FontMarkupTest, WrapsTextInTheFaceAndSizeOfALogFont)
         // The platform's reader shows the text itself, with no tag left over.
         EXPECT_EQ(core::decode_formatted_string(text), core::decode_formatted_string(c.text))
             << core::utf16_to_utf8(c.markup);
+        const std::vector<core::FmtElement> elements = core::create_fmt_string(text, core::kFmtMarkup);
+        ASSERT_FALSE(elements.empty());
+        if (c.font.faceName().empty()) {
+            EXPECT_FALSE(elements.front().style.faceName.has_value());
+        } else {
+            EXPECT_EQ(elements.front().style.faceName, c.font.faceName());
+        }
     }
 }
 

@@ -130,6 +130,10 @@ TEST_F(FormatRecordPoolTest, ReplacementRefusesNullHoldersAndResetStartsAgain)
 {
     FormatRecordPool pool = poolOfEight();
     EXPECT_THROW(pool.replaceItems({makeRef<CellFormatHolder>(CellFormat()), nullptr}), core::IllegalArgumentException);
+    // Index 0 means "no format of its own" wherever it is stored: it stays the empty record.
+    EXPECT_THROW(pool.replaceItems({}), core::IllegalArgumentException);
+    EXPECT_THROW(pool.replaceItems({makeRef<CellFormatHolder>(recordOf({{kPropFont, 2}}))}),
+                 core::IllegalArgumentException);
     EXPECT_EQ(pool.size(), 8u);
     EXPECT_THROW(pool.replaceLookup(FormatSet{{RefPtr<CellFormatHolder>(), 0}}), core::IllegalArgumentException);
     const uint64_t revision = pool.revision();
@@ -137,6 +141,23 @@ TEST_F(FormatRecordPoolTest, ReplacementRefusesNullHoldersAndResetStartsAgain)
     EXPECT_EQ(pool.size(), 1u);
     EXPECT_NE(pool.revision(), revision);
     EXPECT_EQ(pool.add(recordOf({{kPropFont, 2}})).index, 1);
+}
+
+// Loaders set the records and the lookup apart; a lookup that does not fit the records must not
+// hand out the index of another record or one beyond the pool.
+TEST_F(FormatRecordPoolTest, ALookupThatDoesNotFitTheRecordsIsNotBelieved)
+{
+    FormatRecordPool pool = poolOfEight();
+    const CellFormat font5 = recordOf({{kPropFont, 5}});
+    const CellFormat font2 = recordOf({{kPropFont, 2}});
+    pool.replaceItems({makeRef<CellFormatHolder>(CellFormat()), makeRef<CellFormatHolder>(font2)});
+    // The old lookup still holds font 5 at 5 (beyond the pool) and font 2 at 2 (beyond as well).
+    EXPECT_EQ(pool.add(font5), (PoolAddResult{2, true}));
+    EXPECT_EQ(pool.get(2), font5);
+    // Font 2's old entry named index 2, which now holds font 5.
+    EXPECT_EQ(pool.add(font2), (PoolAddResult{3, true}));
+    EXPECT_EQ(pool.add(font2), (PoolAddResult{3, false}));
+    EXPECT_EQ(pool.add(font5), (PoolAddResult{2, false}));
 }
 
 }  // namespace

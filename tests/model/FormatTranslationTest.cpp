@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -31,8 +32,13 @@ public:
     std::vector<uint64_t> importMasks;
     bool failImports = false;
 
+    bool epochKnown = true;
+
     GUID instanceId() override { return id; }
-    const FormatRecordPool& formatPool() override { return pool; }
+    std::optional<uint64_t> formatPoolEpoch() override
+    {
+        return epochKnown ? std::optional<uint64_t>(pool.epoch()) : std::nullopt;
+    }
     void importFormat(CellFormat& out, const CellFormat& sourceRecord, uint8_t rekeyFlag, uint64_t mask) override
     {
         if (failImports) throw std::runtime_error("import failed");
@@ -59,7 +65,7 @@ protected:
     const std::vector<int32_t>& translate(std::vector<int32_t> drawingFormats = {2}, uint8_t rekey = 0)
     {
         drawings = std::move(drawingFormats);
-        return cache.mapTo(source, kSourceId, drawings, target, rekey);
+        return cache.mapTo({source, kSourceId, drawings, sourceValues}, target, rekey);
     }
     const CellFormat& targetRecordOf(int32_t sourceIndex, const std::vector<int32_t>& map)
     {
@@ -70,6 +76,7 @@ protected:
     TestTarget target;
     FormatMapCache cache;
     std::vector<int32_t> drawings;
+    uint64_t sourceValues = 0;
 };
 
 TEST_F(FormatTranslationTest, ImportsEveryRecordIntoTheTargetsPool)
@@ -157,6 +164,37 @@ TEST_F(FormatTranslationTest, OtherDrawingsOrAnotherFlagRebuildTheMap)
     const std::vector<int32_t>& map = translate({3, 99, -1}, 1);  // indexes beyond the pool are ignored
     EXPECT_EQ(target.importMasks.size(), imports + 3);
     EXPECT_EQ(targetRecordOf(2, map), fontRecord(102, 55));
+}
+
+// The records hold indexes into the source's other pools: when one of them changes, so may the
+// imported records, though the format pool is the same.
+TEST_F(FormatTranslationTest, AChangeOfTheSourcesValuePoolsOrAnUnknownTargetRebuildsTheMap)
+{
+    translate();
+    size_t imports = target.importMasks.size();
+    ++sourceValues;
+    translate();
+    EXPECT_EQ(target.importMasks.size(), imports + 3);
+    imports = target.importMasks.size();
+    target.epochKnown = false;
+    translate();
+    translate();
+    EXPECT_EQ(target.importMasks.size(), imports + 6);
+}
+
+TEST_F(FormatTranslationTest, AResetOfTheSourceDropsTheMapsOfEveryTarget)
+{
+    translate();
+    target.id = kSourceId;
+    translate();
+    ASSERT_EQ(cache.size(), 2u);
+    source.reset();
+    source.add(fontRecord(9));
+    target.id = kTargetId;
+    const std::vector<int32_t>& map = translate();
+    EXPECT_EQ(cache.size(), 1u);
+    ASSERT_EQ(map.size(), 2u);
+    EXPECT_EQ(targetRecordOf(1, map), fontRecord(109));
 }
 
 TEST_F(FormatTranslationTest, AFailedTranslationLeavesNoMapBehind)

@@ -230,6 +230,29 @@ TEST(LanguageSettingsTest, ReadsOlderAndNewerStreams)
     EXPECT_TRUE(read->isDesignAliasSet());
     EXPECT_EQ(read->getDesignAlias(), 2u);
     EXPECT_EQ(in.getString(), u"after the settings");
+
+    // The alias is a signed 32-bit item; its unsigned form reads as the same bits.
+    for (int64_t alias : {int64_t{-2}, int64_t{0xFFFFFFFE}}) {
+        core::ListOutStream out;
+        out.putBeginOfList();
+        out.putString(u"");
+        out.putString(u"");
+        out.putInt64(alias);
+        out.putInt(0);
+        out.putBool(true);
+        out.putEndOfList();
+        core::ComPtr<LanguageSettings> signedRead = createLanguageSettings();
+        core::ListInStream aliasIn(out.take());
+        signedRead->deserialize(aliasIn);
+        EXPECT_EQ(signedRead->getDesignAlias(), 0xFFFFFFFEu) << alias;
+    }
+    core::ComPtr<LanguageSettings> large = createLanguageSettings();
+    large->setDesignAlias(0xFFFFFFFEu);
+    core::ListInStream written(streamOf(*large));
+    written.getBeginOfList();
+    written.getString();
+    written.getString();
+    EXPECT_EQ(written.getInt(), -2);
 }
 
 TEST(LanguageSettingsTest, RefusesCorruptedStreamsAndKeepsItsState)
@@ -272,11 +295,11 @@ TEST(LanguageSettingsTest, RefusesCorruptedStreamsAndKeepsItsState)
              o.putInt(0x7FFFFFFF);
              o.putEndOfList();
          })},
-        {"negative alias", item([](core::ListOutStream& o) {
+        {"alias below 32 bits", item([](core::ListOutStream& o) {
              o.putBeginOfList();
              o.putString(u"");
              o.putString(u"");
-             o.putInt(-1);
+             o.putInt64(int64_t{-1} << 32);
              o.putInt(0);
              o.putEndOfList();
          })},

@@ -136,6 +136,10 @@ TEST_F(MeasureContextTest, ResolvesFontsBySizeWordAndByPixels)
         {100, 96, 100, 13},  {200, 96, 100, 27},  {125, 96, 100, 16},  // whole points: 12.5 pt as 12 pt
         {-16, 96, 100, 16},  {-32, 96, 100, 32},  {100, 600, 100, 83}, {-16, 600, 100, 100},
         {100, 96, 50, 7},    {100, 96, 200, 27},  {-16, 96, 200, 32},
+        // The smallest font at a zoom of 0 or a tiny resolution, never full size.
+        {100, 96, 0, 1},     {-16, 96, -50, 1},   {100, 72, 1, 1},
+        // 1000 pt printed at 600 dots per inch and 400 %.
+        {10000, 600, 400, 33333},
     };
     for (const auto& c : cases) {
         core::ComPtr<IMeasureContext> measure = context(c.resolution);
@@ -289,6 +293,72 @@ TEST_F(MeasureContextTest, HandsAMeasuringCompanionToTheGraphicsContext)
     EXPECT_EQ(Companion::made, 2);
     EXPECT_FALSE(measure->getInitFlag());
     EXPECT_EQ(measure->getZoomScale().horizontalResolution, 600);
+}
+
+TEST_F(MeasureContextTest, MeasuresTheDefaultFontAtFullScaleWhateverTheZoom)
+{
+    core::settings().setCompatibilityVersion(80305);
+    core::ComPtr<IMeasureContext> measure = context();
+    const ZoomScale atFullScale = measure->getZoomScale();
+    measure->setZoom(200);
+    measure->setEnlargedScale(true);
+    ASSERT_TRUE(core::query<IMeasureContextInit>(measure)->initialize(nullptr, {96, 96}, true));
+    const ZoomScale& z = measure->getZoomScale();
+    EXPECT_EQ(z.effectiveScale, 250);
+    EXPECT_EQ(z.charWidth, atFullScale.charWidth);
+    EXPECT_EQ(z.fontHeight, atFullScale.fontHeight);
+    // The conversions scale it once: 72 eighths of a 9-pixel character at 250 %.
+    EXPECT_EQ(UnitScale::toDevice(z, 72), MulDiv(72, 9 * 250, 800));
+    // Fonts are still resolved at the zoom.
+    EXPECT_EQ(measure->getFontHeight(fontOfSize(100)), MulDiv(33, 4, 3));
+}
+
+// A graphics factory whose measuring context cannot resolve fonts.
+struct BrokenGraphics : core::ObjectRoot, core::IGraphicsContext {
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<core::IGraphicsContext>(this, iid); }
+    void resolveLogFont(const core::Font&, core::Y4LogFont&, int32_t, IUnknown*, const core::CompositeID&, int32_t,
+                        double, bool) override
+    {
+        throw core::Exception(u"no font files");
+    }
+    void getFontMetrics(const core::Y4LogFont&, core::FontMetrics&) override {}
+    void measureTextExtent(const char16_t*, int32_t, int32_t, int32_t, const core::Y4LogFont&, bool,
+                           core::Rect&) override
+    {
+    }
+    void setCompanionObject(IUnknown*) override {}
+    void measureFormattedText(core::Size&, std::u16string_view, const core::Y4LogFont&, int32_t, int32_t, IUnknown*,
+                              const core::FormattedTextOptions&, int32_t) override
+    {
+    }
+};
+struct BrokenGraphicsFactory : core::ObjectRoot, core::IGraphicsFactory {
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<core::IGraphicsFactory>(this, iid); }
+    core::ComPtr<core::IGraphicsContext> createMeasuringContext() override
+    {
+        core::ComPtr<core::IGraphicsContext> graphics;
+        core::create_plain<BrokenGraphics>(core::IGraphicsContext::iid, graphics.putVoid());
+        return graphics;
+    }
+};
+
+TEST(MeasureContextWithBrokenGraphicsTest, AContextWhoseDefaultFontCannotBeMeasuredStaysUnbound)
+{
+    core::ZOKA_Process process;
+    core::register_core_services(process);
+    process.registerClass(
+        {.clsid = core::kGraphicsFactoryClassId, .creator = core::creator_plain_only<BrokenGraphicsFactory>});
+    core::set_current_process(&process);
+    core::ComPtr<IMeasureContext> measure;
+    ASSERT_EQ(createMeasureContext(nullptr, IMeasureContext::iid, measure.putVoid()), S_OK);
+    measure->setZoom(150);
+    EXPECT_THROW(core::query<IMeasureContextInit>(measure)->initialize(nullptr, {96, 96}, true), core::Exception);
+    EXPECT_FALSE(contextOf(measure).isInitialized());
+    EXPECT_EQ(measure->getEffectiveScale(), 150);
+    EXPECT_THROW(measure->layoutText(u"x", {0, 0, 10, 10}, core::Font(), kAlignLeft, 0, false, 0), core::Exception);
+    EXPECT_THROW(createInitializedMeasureContext(nullptr, {96, 96}), core::Exception);
+    core::set_current_process(nullptr);
+    process.shutdown();
 }
 
 TEST_F(MeasureContextTest, IsCreatedThroughItsClassFactoryPlainOrAggregated)

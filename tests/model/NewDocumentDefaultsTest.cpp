@@ -6,6 +6,8 @@
 #include "model/CellFormatProperties.h"
 #include "model/DocumentTestSupport.h"
 #include "model/IDocumentChangeTracking.h"
+#include "model/ILanguageService.h"
+#include "model/LanguageSettings.h"
 #include "model/ViewSettings.h"
 
 namespace tabra {
@@ -78,6 +80,49 @@ TEST_F(NewDocumentDefaultsTest, TwoDocumentsHaveDifferentInstanceIdentifiers)
     EXPECT_NE(a->getInstanceId(), core::kUUIDNull);
     // Each has its own print settings.
     EXPECT_NE(a->getPrintSettings(), b->getPrintSettings());
+}
+
+// The platform language service of the process: two languages, the second current.
+class FakeLanguageService : public core::ObjectRoot, public ILanguageService {
+public:
+    static inline std::u16string current = u"ru";
+
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<ILanguageService>(this, iid); }
+    std::u16string getCurrentLanguage() const override { return current; }
+    std::u16string getDefaultLanguage() const override { return u"en"; }
+    uint32_t getDesignAlias() const override { return 0; }
+    LanguageList getLanguages() const override
+    {
+        return {{u"en", u"en", u"English"}, {u"ru", u"ru", u"Russian"}};
+    }
+};
+
+TEST_F(NewDocumentDefaultsTest, LanguagesAreTakenOverFromThePlatformLanguageService)
+{
+    // Without the service the document starts with no languages.
+    core::ComPtr<ITabraDocument> alone = test::newDocument();
+    ASSERT_TRUE(alone->getLanguageSettings());
+    EXPECT_TRUE(alone->getLanguageSettings()->getLanguages().empty());
+    EXPECT_EQ(alone->getCurrentLanguage(), u"");
+
+    process_.process().registerClass(
+        {.clsid = kLanguageServiceClassId, .creator = core::creator_plain_or_aggregated<FakeLanguageService>});
+    // (current language of the service, current language of the document)
+    const std::pair<std::u16string, std::u16string> cases[] = {{u"ru", u"ru"}, {u"de", u""}};
+    for (const auto& [serviceCurrent, documentCurrent] : cases) {
+        FakeLanguageService::current = serviceCurrent;
+        core::ComPtr<ITabraDocument> document = test::newDocument();
+        core::ComPtr<LanguageSettings> settings = document->getLanguageSettings();
+        ASSERT_TRUE(settings);
+        EXPECT_EQ(settings->getLanguages().size(), 2u);
+        EXPECT_EQ(settings->getDefaultLanguage(), u"en");
+        // Only a language of the list becomes current.
+        EXPECT_EQ(settings->getCurrentLanguage(), documentCurrent) << core::utf16_to_utf8(serviceCurrent);
+        EXPECT_EQ(document->getCurrentLanguage(), documentCurrent);
+        // Each document has settings of its own.
+        EXPECT_NE(settings, alone->getLanguageSettings());
+    }
+    FakeLanguageService::current = u"ru";
 }
 
 TEST(NewDocumentWithoutPrintSettingsTest, ReadsAreEmptyAndWritesAreDropped)

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/DocumentTestSupport.h"
+#include "model/IDocumentChangeSource.h"
 #include "model/IDocumentChangeTracking.h"
+#include "model/TabraException.h"
 
 namespace tabra {
 namespace {
@@ -104,6 +107,101 @@ TEST(ChangedCellsTest, CellSettersListTheirCells)
     EXPECT_FALSE(document->removeCell(4, 3));
     EXPECT_EQ(document->getChangeState(), 2u);
     EXPECT_EQ(document->getChangedCells(), (ChangedCells{{2, {5}}, {4, {1}}}));
+}
+
+// A row source that links documents: its link factory answers one base document for every key.
+class FakeLinkedSource : public test::FakeRowSource, public ILinkSource, public ILinkFactory {
+public:
+    void* findInterface(const IID& iid) noexcept override
+    {
+        return core::findIn<IRowSource, IRowProvider, ILinkSource, ILinkFactory>(this, iid);
+    }
+    core::ComPtr<ILinkFactory> getLinkFactory() override { return core::ComPtr<ILinkFactory>(this); }
+    core::ComPtr<ITabraDocument> getBaseDocument(const ByteString&) override
+    {
+        ++baseLookups;
+        return core::ComPtr<ITabraDocument>(base);
+    }
+    void registerDocument(ITabraDocument* document) override { registered = document; }
+
+    ITabraDocument* base = nullptr;  // not counted: it is the document that holds this source
+    int baseLookups = 0;
+    ITabraDocument* registered = nullptr;
+};
+
+// A distributed document and its row source.
+class DistributedChangeStateTest : public testing::Test {
+protected:
+    template <class Source>
+    Source& makeSource()
+    {
+        EXPECT_EQ(core::create_plain<Source>(IRowSource::iid, source.putVoid()), S_OK);
+        return static_cast<Source&>(*source);
+    }
+    // Rows 0..4 live at the source, none fetched; tracking reset.
+    void attach()
+    {
+        for (int32_t row = 0; row < 5; ++row) document->getOrAddRow(row);
+        document->setDistributedKey({1, 2});
+        core::query<IDocumentChangeSource>(document)->attachChangeSource(source.get());
+        tracking()->resetChangeTracking();
+    }
+    core::ComPtr<IDocumentChangeTracking> tracking() { return core::query<IDocumentChangeTracking>(document); }
+
+    core::ComPtr<ITabraDocument> document = test::newDocument();
+    core::ComPtr<IRowSource> source;
+};
+
+TEST_F(DistributedChangeStateTest, AFailedFetchOfEveryRowKeepsTheChangedCells)
+{
+    makeSource<test::FakeRowSource>().dropOneRow = true;
+    attach();
+    document->markCellChanged(2, 3);
+    EXPECT_THROW(tracking()->stopChangeTracking(), TabraException);
+    EXPECT_EQ(document->getChangeState(), 2u);
+    EXPECT_EQ(document->getChangedCells(), (ChangedCells{{2, {3}}}));
+    EXPECT_TRUE(document->hasDistributedKey());
+}
+
+TEST_F(DistributedChangeStateTest, AnObjectThatIsNoSourceLeavesTheSourceAttached)
+{
+    test::FakeRowSource& rows = makeSource<test::FakeRowSource>();
+    attach();
+    core::ComPtr<ITabraDocument> other = test::newDocument();
+    core::query<IDocumentChangeSource>(document)->attachChangeSource(other.get());
+    SharedCellVector* cells = nullptr;
+    EXPECT_TRUE(document->getRowCells(1, cells));
+    EXPECT_EQ(rows.batches.size(), 1u);
+}
+
+TEST_F(DistributedChangeStateTest, ClearingTheContentDropsTheSourceWithoutFetching)
+{
+    test::FakeRowSource& rows = makeSource<test::FakeRowSource>();
+    attach();
+    document->clearContent();
+    EXPECT_EQ(document->getChangeState(), 4u);
+    EXPECT_TRUE(rows.batches.empty());
+    EXPECT_FALSE(document->hasDistributedKey());
+}
+
+TEST_F(DistributedChangeStateTest, WithALinkFactoryEverythingChangedKeepsTheSource)
+{
+    FakeLinkedSource& linked = makeSource<FakeLinkedSource>();
+    linked.base = document.get();
+    attach();
+    // The base document of the key is this document itself: nothing is taken over.
+    EXPECT_EQ(linked.baseLookups, 1);
+    core::query<IDocumentChangeSource>(document)->registerWithLinkFactory();
+    EXPECT_EQ(linked.registered, document.get());
+    document->markCellChanged(0, 0);
+    tracking()->stopChangeTracking();
+    EXPECT_EQ(linked.batches, (std::vector<std::vector<int32_t>>{test::rowRange(0, 4)}));
+    EXPECT_EQ(document->getChangeState(), 4u);
+    EXPECT_TRUE(document->getChangedCells().empty());
+    EXPECT_TRUE(document->hasDistributedKey());
+    // A second attachment with a link factory already present asks for no base document.
+    core::query<IDocumentChangeSource>(document)->attachChangeSource(source.get());
+    EXPECT_EQ(linked.baseLookups, 1);
 }
 
 TEST(ChangedCellsTest, ANewDocumentCountsAsChangedThroughout)

@@ -76,6 +76,11 @@ TEST_F(TabraIntColumnsTest, SummaryListsEachSetInUseOnceWithTheWidestCount)
     EXPECT_EQ(document->getTableSize().first, 12u);
     self->resizeColumnSet(*narrow, 2);
     EXPECT_EQ(document->getColumnSetSummary().tableWidth, 9u);
+    // Setting a row's count either way keeps the table width true.
+    document->setColumnCountOfRow(4, 20);
+    EXPECT_EQ(document->getTableSize().first, 20u);
+    document->setColumnCountOfRow(4, 1);
+    EXPECT_EQ(document->getTableSize().first, 9u);
 }
 
 TEST_F(TabraIntColumnsTest, ASetThatLeftEveryRowStaysAliveWhileTheSummaryListsIt)
@@ -291,6 +296,19 @@ TEST_F(TabraIntColumnsTest, CopiesFromAnotherDocumentWithMaskZeroGetEmptyFormats
     EXPECT_EQ(destination->getUuid(), source->getUuid());
 }
 
+TEST_F(TabraIntColumnsTest, CopyingASetOfAnotherDocumentOntoItselfKeepsItsColumns)
+{
+    core::ComPtr<ITabraDocument> other = test::newDocument();
+    core::ComPtr<ColumnSet> set = ColumnSet::create();
+    other->setColumnFormat(2, set.get(), formatWith(kPropBackColor, 7));
+    other->setColumnFormat(6, set.get(), formatWith(kPropWidth, 30));
+    const GUID id = set->getUuid();
+    document->copyColumnSetFromDocument(set.get(), set.get(), other.get(), 0, false);
+    EXPECT_EQ(entryColumns(*set), (std::vector<int32_t>{2, 6}));
+    EXPECT_EQ(set->getColumnCount(), 7);
+    EXPECT_EQ(set->getUuid(), id);
+}
+
 TEST_F(TabraIntColumnsTest, AssigningToTheWholeDocumentOfNoRowsCoversRowZero)
 {
     core::ComPtr<ColumnSet> set = ColumnSet::create();
@@ -347,6 +365,15 @@ TEST_F(TabraIntColumnsTest, AssigningMoreRowsThanOneEditMayTakeIsRefused)
     EXPECT_THROW(document->assignColumnSetToRows(set.get(), rows(0, INT32_MAX - 1)), core::IllegalArgumentException);
     EXPECT_TRUE(document->getColumnSetMap().empty());
     EXPECT_EQ(document->getChangeState(), 0u);
+    // Setting widths of so many rows is refused before the rows' new set is made.
+    EXPECT_THROW(document->setAreaColumnWidth(rows(0, INT32_MAX - 1), false, 40), core::IllegalArgumentException);
+    EXPECT_TRUE(document->getColumnSetMap().empty());
+    EXPECT_EQ(document->getChangeState(), 0u);
+    // A span that ends at the last row number is given the set; the used row count stops at the
+    // largest count.
+    document->assignColumnSetToRows(set.get(), rows(INT32_MAX - 1, INT32_MAX));
+    EXPECT_EQ(document->getColumnSetOfRow(INT32_MAX), set);
+    EXPECT_EQ(document->getUsedRowCount(), INT32_MAX);
 }
 
 TEST_F(TabraIntColumnsTest, RemovingSetsFromRowsLetsTheDefaultSetCoverTheirCells)
@@ -392,6 +419,25 @@ TEST_F(TabraIntColumnsTest, TrimmingShrinksASetToWhatItCovers)
     document->getNamedAreas().set(u"Block", named, NamePolicy::Replace, nullptr);
     self->trimColumnSet(*set);
     EXPECT_EQ(set->getColumnCount(), 15);
+}
+
+TEST_F(TabraIntColumnsTest, ThingsAtTheLastColumnNumberGiveTheLargestCount)
+{
+    // Drawings and entries read from files may name the last column number; the count that
+    // covers them stops at the largest a set can hold.
+    core::ComPtr<DrawingItem> drawing = DrawingItem::create();
+    drawing->setAnchor(CellArea{{1, 2, 0, 0}, {INT32_MAX, 2, 5, 0}});
+    document->getDrawings().push_back(drawing);
+    core::ComPtr<ColumnSet> set = ColumnSet::create();
+    document->assignColumnSetToRows(set.get(), rows(2, 2));
+    EXPECT_EQ(set->getColumnCount(), INT32_MAX);
+    self->trimColumnSet(*set);
+    EXPECT_EQ(set->getColumnCount(), INT32_MAX);
+
+    document->getDrawings().clear();
+    set->insert(INT32_MAX, static_cast<uint64_t>(document->addFormat(formatWith(kPropBackColor, 3))));
+    self->trimColumnSet(*set);
+    EXPECT_EQ(set->getColumnCount(), INT32_MAX);
 }
 
 TEST_F(TabraIntColumnsTest, TableDimensionsListTheSetsAndRows)

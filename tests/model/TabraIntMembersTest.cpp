@@ -4,10 +4,12 @@
 
 #include <functional>
 
+#include "core/ConnectionPoint.h"
 #include "core/Exception.h"
 #include "model/CellFormatProperties.h"
 #include "model/CellFormatRef.h"
 #include "model/FormatPairView.h"
+#include "model/IChangeEventListener.h"
 #include "model/IDocumentChangeTracking.h"
 #include "model/DocumentTestSupport.h"
 
@@ -93,6 +95,36 @@ INSTANTIATE_TEST_SUITE_P(
                     SetterCase{"ExistingColor", [](ITabraDocument& d) { d.addColor(d.getGroupsColor()); }, 0},
                     SetterCase{"NewColor", [](ITabraDocument& d) { d.addColor(core::Color(1, 2, 3)); }, 1}),
     [](const testing::TestParamInfo<SetterCase>& p) { return std::string(p.param.name); });
+
+// A change listener that counts how often it is told.
+class CountingListener : public core::ObjectRoot, public IChangeEventListener {
+public:
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<IChangeEventListener>(this, iid); }
+    void changed() override { ++count; }
+    int count = 0;
+};
+
+TEST_F(TabraIntMembersTest, AnotherTextDirectionTellsTheConnectedListeners)
+{
+    core::ComPtr<IConnectionPointContainer> container = core::query<IConnectionPointContainer>(document);
+    ASSERT_TRUE(container);
+    core::ComPtr<IConnectionPoint> point;
+    ASSERT_EQ(container->FindConnectionPoint(IChangeEventListener::iid, point.put()), S_OK);
+    core::ComPtr<IUnknown> listenerObject;
+    ASSERT_EQ(core::create_plain<CountingListener>(IUnknown::iid, listenerObject.putVoid()), S_OK);
+    auto* listener = static_cast<CountingListener*>(static_cast<IChangeEventListener*>(
+        core::query<IChangeEventListener>(listenerObject).get()));
+    uint32_t cookie = 0;
+    ASSERT_EQ(point->Advise(listenerObject.get(), &cookie), S_OK);
+    // (direction set, times told in all)
+    const std::pair<uint32_t, int> steps[] = {{0, 0}, {1, 1}, {1, 1}, {0, 2}};
+    for (const auto& [direction, told] : steps) {
+        document->setTextDirection(direction);
+        EXPECT_EQ(document->getTextDirection(), direction);
+        EXPECT_EQ(listener->count, told) << direction;
+    }
+    EXPECT_EQ(point->Unadvise(cookie), S_OK);
+}
 
 TEST_F(TabraIntMembersTest, HeaderAndFooterPartsAreThree)
 {

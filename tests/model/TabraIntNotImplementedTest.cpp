@@ -3,7 +3,6 @@
 
 #include <functional>
 
-#include "model/AreaAlgebra.h"
 #include "model/AreaRef.h"
 #include "model/DocumentTestSupport.h"
 #include "model/TabraException.h"
@@ -39,7 +38,13 @@ INSTANTIATE_TEST_SUITE_P(
                     PendingCase{"mergeCells", [](ITabraDocument& d) { d.mergeCells(AreaRef()); }},
                     PendingCase{"getRowGroups", [](ITabraDocument& d) { d.getRowGroups(); }},
                     PendingCase{"getRowGroupsAlias", [](ITabraDocument& d) { d.getRowGroupsAlias(); }},
-                    PendingCase{"canShiftArea", [](ITabraDocument& d) { d.canShiftArea(AreaRef(2, 4, nullptr), 1); }},
+                    PendingCase{"shiftAreaOnInsert", [](ITabraDocument& d) {
+                                    // An embedded table in the shifted rows must keep its size.
+                                    NamedAreaRef table(AreaRef(3, 5, nullptr));
+                                    table.flag = NamedAreaRef::kEmbeddedTableArea;
+                                    d.getNamedAreas().set(u"Table1", table, NamePolicy::Replace, nullptr);
+                                    d.canShiftArea(AreaRef(2, 4, nullptr), 1);
+                                }},
                     PendingCase{"saveToListStream", [](ITabraDocument& d) {
                                     core::ListOutStream out;
                                     d.saveToListStream(out, false, nullptr);
@@ -50,9 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     d.setCellContent(0, 0, noted);
                                 }},
                     PendingCase{"getCellArea", [](ITabraDocument& d) {
-                                    // A rectangle of more than one cell may be one merged cell.
-                                    AreaRef area = AreaRef::makeRect(0, 0, 1, 1, nullptr);
-                                    d.extendAreaToSize(area, core::Size{3, 2}, kAreaTypeRectangle);
+                                    core::Rect merged;
+                                    d.getCellArea(merged, 0, 0);
                                 }}),
     [](const testing::TestParamInfo<PendingCase>& p) {
         std::string name = p.param.name;

@@ -110,6 +110,34 @@ TEST_F(TabraIntRowSourceTest, LoadingAllRowsFetchesEveryMissingRowOnce)
     EXPECT_EQ(source->batches[1], concat(rowRange(0, 38), rowRange(70, 99)));
 }
 
+TEST_F(TabraIntRowSourceTest, LoadingAllRowsGoesFromRowToRowNotOverEveryNumber)
+{
+    // Rows 0, 1 and one far below, all at the source: one batch, without walking the numbers
+    // between them.
+    const int32_t far = 2000000000;
+    document->getOrAddRow(far);
+    makeDistributed(2);
+    EXPECT_EQ(document->loadAllRows(), far + 1);
+    EXPECT_EQ(source->batches, (std::vector<std::vector<int32_t>>{{0, 1, far}}));
+    EXPECT_EQ(textAt(far, 0), u"r2000000000");
+    EXPECT_EQ(document->loadAllRows(), far + 1);
+    EXPECT_EQ(source->batches.size(), 1u);
+}
+
+TEST_F(TabraIntRowSourceTest, ASourceThatReadsTheDocumentWhileServingIsNotAskedAgain)
+{
+    makeDistributed(100);
+    bool answered = true;
+    source->duringFetch = [&] { answered = ask(90); };
+    EXPECT_TRUE(ask(0));
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(source->batches.size(), 1u);
+    // Outside the fetch row 90 is fetched as usual.
+    source->duringFetch = nullptr;
+    EXPECT_TRUE(ask(90));
+    EXPECT_EQ(source->batches.size(), 2u);
+}
+
 TEST_F(TabraIntRowSourceTest, EverythingChangedFetchesAllAndDropsTheSource)
 {
     makeDistributed(50);

@@ -10,6 +10,7 @@
 #include "model/FormatPairView.h"
 #include "model/IDocumentChangeTracking.h"
 #include "model/DocumentTestSupport.h"
+#include "persistence/undo/ChangeLog.h"
 
 namespace tabra {
 namespace {
@@ -181,6 +182,21 @@ TEST_F(TabraIntRowsTest, RowsAndColumnsOutsideTheirRangeAreRefused)
     FormatPairView view;
     EXPECT_FALSE(document->findCell(-1, -1, view));
     EXPECT_FALSE(document->removeCell(INT32_MAX, 0));
+}
+
+TEST_F(TabraIntRowsTest, RefusedPositionsAreNotRecordedForUndo)
+{
+    core::ComPtr<IChangeLog> log = document->beginUndoRecord();
+    log->begin(1, nullptr);
+    // -1 in a recorded area would stand for a whole side of the sheet.
+    for (auto [row, column] : {std::pair{-1, 0}, std::pair{0, -1}, std::pair{INT32_MAX, 0}}) {
+        EXPECT_THROW(document->setCellContent(row, column, textRecord(u"x", 0)), core::IllegalArgumentException);
+        EXPECT_FALSE(document->removeCell(row, column));
+    }
+    EXPECT_TRUE(static_cast<const ChangeLog&>(*log).records().empty());
+    // A missing cell inside the sheet is still recorded.
+    EXPECT_FALSE(document->removeCell(3, 3));
+    EXPECT_EQ(static_cast<const ChangeLog&>(*log).records().size(), 1u);
 }
 
 TEST_F(TabraIntRowsTest, ClearingTheContentStartsAgainFromTheDefaults)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 #include "core/CoreServices.h"
 #include "core/Exception.h"
@@ -326,6 +327,41 @@ TEST_F(TabraIntSizesTest, SizesThatTheFormatCannotHoldAreRefused)
     EXPECT_EQ(document->getRowHeight(0), -32767);
     document->setAreaColumnWidth(columns(0, 0, defaultSet()), false, 32767);
     EXPECT_EQ(document->getColumnWidth(0, defaultSet()), 32767);
+    // The largest automatic magnitude (32768) made fixed with keepHeights becomes the largest
+    // fixed height instead of failing half-way.
+    setRowHeight(1, -32768);
+    setRowHeight(2, 100);
+    document->setAreaRowHeight(rows(1, 2), false, 0, true);
+    EXPECT_EQ(document->getRowHeight(1), 32767);
+    EXPECT_EQ(document->getRowHeight(2), 100);
+}
+
+TEST_F(TabraIntSizesTest, LinesBeyondTheLastRowOrColumnAreRefusedBeforeAnythingChanges)
+{
+    core::ComPtr<ColumnSet> set = setOfRows(0, 0);
+    const AreaRef lastRows = rows(INT32_MAX - 1, INT32_MAX);
+    const AreaRef lastColumns = columns(INT32_MAX - 1, INT32_MAX, set.get());
+    const AreaRef negativeColumns = columns(-2, 1, set.get());
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+    } cases[] = {
+        {"heights of the last rows", [&] { document->setAreaRowHeight(lastRows, false, 40, false); }},
+        {"widths of the last columns", [&] { document->setAreaColumnWidth(lastColumns, false, 40); }},
+        {"widths of negative columns", [&] { document->setAreaColumnWidth(negativeColumns, false, 40); }},
+        {"factors of the last columns", [&] { document->setAreaWidthWeightFactor(lastColumns, 3); }},
+        {"stretch of the last columns", [&] { document->setAreaHorizontalStretch(lastColumns, true); }},
+    };
+    for (const auto& c : cases) {
+        resetChanges();
+        EXPECT_THROW(c.edit(), core::IllegalArgumentException) << c.what;
+        EXPECT_EQ(document->getChangeState(), 0u) << c.what;
+        EXPECT_EQ(document->getRowMap().size(), 0u) << c.what;
+        EXPECT_EQ(document->getColumnSetMap().size(), 1u) << c.what;
+        EXPECT_EQ(set->size(), 0u) << c.what;
+        EXPECT_EQ(set->getColumnCount(), 0) << c.what;
+        EXPECT_EQ(document->getUsedRowCount(), 0) << c.what;
+    }
 }
 
 TEST_F(TabraIntSizesTest, SettingWidthsOfColumns)
@@ -392,6 +428,14 @@ TEST_F(TabraIntSizesTest, SettingWeightFactors)
     EXPECT_TRUE(document->setAreaWidthWeightFactor(columns(0, 1, set.get()), 0));
     EXPECT_EQ(document->getColumnWidthWeightFactor(1, set.get()), 1u);
     EXPECT_EQ(document->getColumnWidthWeightFactor(2, set.get()), 4u);
+
+    // Columns whose factor reads 0 already keep their entries: a hidden column keeps the factor
+    // it shows again when unhidden, an entry holding factor 0 keeps it.
+    setColumnFormat(set.get(), 8, {{kPropWidthWeightFactor, 5}, {kPropHidden, 1}});
+    setColumnFormat(set.get(), 9, {{kPropWidthWeightFactor, 0}});
+    EXPECT_TRUE(document->setAreaWidthWeightFactor(columns(8, 9, set.get()), 0));
+    EXPECT_EQ(propertyOf(set->find(8)->second, kPropWidthWeightFactor), 5);
+    EXPECT_EQ(document->getColumnWidthWeightFactor(9, set.get()), 0u);
 
     // Rows get copies whose default carries the factor.
     EXPECT_TRUE(document->setAreaWidthWeightFactor(rows(0, 1), 6));

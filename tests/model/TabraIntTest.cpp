@@ -31,7 +31,7 @@ using test::newDocument;
 const GUID kDocumentInterfaces[] = {IDocumentText::iid,          ITabraDocumentHandle::iid,   IPeerEquality::iid,
                                     IListStreamPersist::iid,     IDocumentNativeStream::iid,  IDocumentCopyTarget::iid,
                                     ITabraDocument::iid,         IDocumentChangeSource::iid,  IDocumentChangeTracking::iid,
-                                    IDocumentModified::iid,      ICloneable::iid};
+                                    IDocumentModified::iid,      ICloneable::iid,             IConnectionPointContainer::iid};
 
 core::ComPtr<IUnknown> identity(IUnknown* object)
 {

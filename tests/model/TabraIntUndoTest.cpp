@@ -10,6 +10,7 @@
 #include "model/DocumentState.h"
 #include "model/DocumentTestSupport.h"
 #include "model/FormatPairView.h"
+#include "model/IDocumentChangeTracking.h"
 #include "model/TabraException.h"
 #include "persistence/undo/ChangeKinds.h"
 #include "persistence/undo/ChangeLog.h"
@@ -127,6 +128,35 @@ TEST_F(TabraIntUndoTest, SavedDepthIsLostWhenANewStepStartsBelowIt)
     EXPECT_EQ(document->getSavedUndoDepth(), 2);
     document->beginUndoRecord();
     EXPECT_EQ(document->getSavedUndoDepth(), 2);
+}
+
+TEST_F(TabraIntUndoTest, DroppingTheOldestStepMovesTheSavedDepthWithIt)
+{
+    for (int i = 0; i < 3; ++i) document->beginUndoRecord();
+    tabra().markUndoDepthSaved();
+    document->beginUndoRecord();
+    document->dropOldestUndoStep();
+    // Three steps as when written, but the document is one step past its written state.
+    EXPECT_EQ(document->getUndoDepth(), 3);
+    EXPECT_EQ(document->getSavedUndoDepth(), 2);
+    // The written state may lie among the redo steps.
+    document->undo(nullptr);
+    document->undo(nullptr);
+    document->undo(nullptr);
+    document->redo(nullptr);
+    document->dropOldestUndoStep();
+    EXPECT_EQ(document->getUndoDepth(), 0);
+    EXPECT_EQ(document->getSavedUndoDepth(), 1);
+    document->redo(nullptr);
+    EXPECT_EQ(document->getUndoDepth(), document->getSavedUndoDepth());
+    tabra().markUndoDepthSaved();
+    document->redo(nullptr);
+    document->dropOldestUndoStep();
+    EXPECT_EQ(document->getSavedUndoDepth(), 0);
+    // Written before the step dropped now: out of reach.
+    document->dropOldestUndoStep();
+    EXPECT_EQ(document->getSavedUndoDepth(), -1);
+    EXPECT_EQ(document->getUndoDepth(), 0);
 }
 
 TEST_F(TabraIntUndoTest, InactiveRecordersAreReleasedUnlessTheCurrentOneRecords)
@@ -257,6 +287,12 @@ TEST_F(TabraIntUndoTest, SequencesOfCellFormatAndSizeChangesGoBackAndForth)
         document->removeCell(0, 0);
         formatCell(1, 3, kPropIndent, 5);
     });
+    step([&] {
+        // A row far below the used ones, and the width of every column of the document.
+        document->setCellContent(40, 1, textRecord(u"D"));
+        document->setAreaColumnWidth(AreaRef(), false, 90);
+        formatCell(40, 1, kPropHorizontalAlignment, 1);
+    });
     for (size_t i = 1; i < states.size(); ++i) ASSERT_NE(states[i], states[i - 1]) << "step " << i << " changed nothing";
 
     for (size_t i = states.size() - 1; i > 0; --i) {
@@ -269,11 +305,29 @@ TEST_F(TabraIntUndoTest, SequencesOfCellFormatAndSizeChangesGoBackAndForth)
         EXPECT_EQ(test::stateOf(*document), states[i]) << "after redoing step " << i;
     }
     // Half way back, then forward again.
+    const size_t last = states.size() - 1;
     document->undo(nullptr);
     document->undo(nullptr);
-    EXPECT_EQ(test::stateOf(*document), states[2]);
+    EXPECT_EQ(test::stateOf(*document), states[last - 2]);
     document->redo(nullptr);
-    EXPECT_EQ(test::stateOf(*document), states[3]);
+    EXPECT_EQ(test::stateOf(*document), states[last - 1]);
+}
+
+TEST_F(TabraIntUndoTest, UndoAndRedoListTheCellsTheyChange)
+{
+    document->setCellContent(3, 1, textRecord(u"old"));
+    beginStep();
+    document->setCellContent(3, 1, textRecord(u"new"));
+    document->setCellContent(3, 4, textRecord(u"added"));
+    document->getUndoRecorder()->endRecording();
+    auto tracking = core::query<IDocumentChangeTracking>(document);
+    for (const bool undoing : {true, false}) {
+        SCOPED_TRACE(undoing ? "undo" : "redo");
+        tracking->resetChangeTracking();
+        undoing ? document->undo(nullptr) : document->redo(nullptr);
+        EXPECT_EQ(document->getChangeState() & 2u, 2u);
+        EXPECT_EQ(document->getChangedCells(), (ChangedCells{{3, {1, 4}}}));
+    }
 }
 
 TEST_F(TabraIntUndoTest, CompactingTheFormatPoolKeepsTheFormatsOfTheHistory)

@@ -41,7 +41,9 @@ TEST_F(TabraIntViewsTest, CommandsGoToTheAttachedView)
 TEST_F(TabraIntViewsTest, AChangedPrintSettingInvalidatesTheView)
 {
     core::ComPtr<ITabraDocument> document = viewedDocument();
-    EXPECT_FALSE(viewWasCalled("invalidateView"));
+    // Final construction clears the print area, which invalidates the view already.
+    EXPECT_TRUE(viewWasCalled("invalidateView"));
+    test::RecordingAttachedView::last->calls.clear();
     document->setPrintSetting(6, core::Value(u"x"));
     EXPECT_TRUE(viewWasCalled("invalidateView"));
 }

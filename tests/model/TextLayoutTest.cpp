@@ -116,6 +116,9 @@ TEST(TextLayoutTest, BreaksLinesAfterTheLastWordThatFits)
         // lines that do not follow a line feed lose their leading spaces.
         {u"  aa bb cc\n  dd", kAlignJustify, false, 50, {u"  aa", u"bb", u"cc", u"  dd"}},
         {u"aa   bb cc", kAlignJustify, false, 45, {u"aa", u"bb ", u"cc"}},
+        // Spaces dropped before a line feed leave the line feed ending that line: no empty line.
+        {u"ab \ncd", kAlignJustify, false, 80, {u"ab", u"cd"}},
+        {u"ab  \n  cd \n", kAlignJustify, true, 80, {u"ab", u"  cd"}},
         // ... except where the word that does not fit ends the text.
         {u"aaaa bbbb", kAlignJustify, true, 60, {u"aaaa ", u"bbbb"}},
         // Other alignments keep the spaces behind the last word.
@@ -126,6 +129,80 @@ TEST(TextLayoutTest, BreaksLinesAfterTheLastWordThatFits)
     for (const auto& c : cases)
         EXPECT_EQ(lines(c.text, c.alignment, c.noWrap, c.width), c.lines)
             << testing::PrintToString(std::u16string(c.text)) << " width " << c.width;
+}
+
+// The line-breaking rules step by step as they are stated, measuring at every word end: the
+// reference for the prefix search of LineBreaker.
+std::vector<LineSpan> referenceLines(std::u16string_view t, int32_t alignment, bool noWrap, int64_t available,
+                                     const RunMeasurer& measure)
+{
+    const auto width = [&](size_t from, size_t to) -> int64_t {
+        return from == to ? 0 : measure(t.substr(from, to - from)).width;
+    };
+    const auto endsLine = [&](size_t at) { return at == t.size() || t[at] == u'\n'; };
+    const bool justify = alignment == kAlignJustify;
+    std::vector<LineSpan> result;
+    size_t p = 0;
+    bool afterLineFeed = true;
+    do {
+        if (justify && !afterLineFeed)
+            while (p < t.size() && t[p] == u' ') ++p;
+        const size_t start = p;
+        size_t end = p;
+        int64_t words = 0;
+        while (!endsLine(p)) {
+            while (p < t.size() && t[p] != u' ' && t[p] != u'\n') ++p;
+            if (noWrap && !justify) {
+                if (p < t.size() && t[p] == u' ') ++p;
+            } else if (width(start, p) >= available) {
+                if (words == 0) {
+                    end = start + 1;
+                    while (width(start, end) < available) ++end;
+                    if (end - start > 1) --end;
+                }
+                break;
+            } else if (p < t.size() && t[p] == u' ') {
+                ++p;
+            }
+            end = p;
+            ++words;
+        }
+        size_t shown = end;
+        if (justify && words >= 1 && p != t.size())
+            for (int64_t dropped = 0; dropped < words && shown > start && t[shown - 1] == u' '; ++dropped) --shown;
+        result.push_back({start, shown});
+        p = end;
+        afterLineFeed = p < t.size() && t[p] == u'\n';
+        if (afterLineFeed) ++p;
+    } while (p < t.size());
+    return result;
+}
+
+TEST(TextLayoutTest, BreaksLinesAsTheRulesDoWordByWord)
+{
+    // Characters of different widths, one of none.
+    const RunMeasurer measure = [](std::u16string_view run) {
+        int32_t w = 0;
+        for (char16_t c : run) w += c == u'W' ? 19 : c == u'i' ? 3 : c == u'z' ? 0 : c == u' ' ? 4 : 7;
+        return TextExtent{w, kRunHeight};
+    };
+    std::mt19937 random(11);
+    const char16_t alphabet[] = {u'a', u'W', u'i', u'z', u' ', u' ', u' ', u'\n'};
+    for (int round = 0; round < 3000; ++round) {
+        std::u16string text(random() % 48, u'a');
+        for (char16_t& c : text) c = alphabet[random() % std::size(alphabet)];
+        const int32_t alignments[] = {kAlignLeft, kAlignRight, kAlignJustify, kAlignCenter, 3};
+        const int32_t alignment = alignments[random() % std::size(alignments)];
+        const bool noWrap = random() % 2;
+        const int64_t width = int64_t(random() % 90) - 5;
+        LineBreaker breaker(text, alignment, noWrap, width, measure);
+        std::vector<LineSpan> got;
+        do got.push_back(breaker.next());
+        while (!breaker.atEnd() && got.size() < 1000);
+        ASSERT_EQ(got, referenceLines(text, alignment, noWrap, width, measure))
+            << testing::PrintToString(text) << " alignment " << alignment << " noWrap " << noWrap << " width "
+            << width;
+    }
 }
 
 TEST(TextLayoutTest, FindsTheBreakOfALongParagraphWithFewMeasurements)

@@ -130,6 +130,9 @@ TEST_F(ValuePoolsTest, ColoursAreFoundThroughTheirIndex)
     colors.replaceItems({core::Color(5, 5, 5)});
     EXPECT_EQ(colors.lookup().size(), 2u);
     EXPECT_EQ(colors.add(core::Color(1, 2, 3)), (PoolAddResult{0, false}));
+    // An entry beyond the replaced list is not answered: the colour is pooled anew.
+    EXPECT_EQ(colors.add(core::Color(core::CompositeID(core::kStyleColorBack))), (PoolAddResult{1, true}));
+    EXPECT_EQ(colors.items().size(), 2u);
 }
 
 TEST_F(ValuePoolsTest, MultilingualStringsEqualInBothDirectionsShareAnIndex)

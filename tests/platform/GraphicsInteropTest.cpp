@@ -23,6 +23,7 @@ TEST(GraphicsInteropTest, WidthsAgreeWithHbShapeToThePixel)
         bool kerning;
     } cases[] = {
         {u"Arial", 100, 96, u"Hello, World", true},
+        {u"Liberation Sans", 100, 96, u"Tabular report, page 12 of 340: AWAY, Tóth & Ярослав", true},
         {u"Arial", 100, 96, u"The quick brown fox jumps over the lazy dog 0123456789", true},
         {u"Arial", 100, 96, u"AVATAR Wave To You, Mr. Tyler", true},
         {u"Arial", 100, 96, u"AVATAR Wave To You, Mr. Tyler", false},

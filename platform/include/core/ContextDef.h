@@ -71,6 +71,42 @@ private:
     NameMap methods_;
 };
 
+// A definition that finds names through a _ContextDefCached built from its own names. Base is the
+// part the definition is built on: ContextDefCore for the definition of a type object, ContextCore
+// for a context that is its own definition. The derived class calls initNameCache once its names
+// are complete (in its final construction).
+template <class Base>
+class CachedNames : public Base {
+public:
+    int findProp(std::u16string_view name) override { return names_.findProp(name); }
+    int findMethod(std::u16string_view name) override { return names_.findMethod(name); }
+
+protected:
+    ~CachedNames() = default;
+    void initNameCache()
+    {
+        names_.initPropsCache(*this);
+        names_.initMethodsCache(*this);
+    }
+
+private:
+    _ContextDefCached names_{_ContextDefCached::kDefaultRules};
+};
+
+// A definition of properties only: no methods, hence no parameters, defaults or results.
+template <class Base>
+class NoMethods : public Base {
+public:
+    int getNMethods() override { return 0; }
+    const char16_t* getMethodName(int, int) override { return nullptr; }
+    int getNParams(int) override { return 0; }
+    bool getParamDefValue(int, int, GenericValue*) override { return false; }
+    bool hasRetVal(int) override { return false; }
+
+protected:
+    ~NoMethods() = default;
+};
+
 // The same lookups without a cache: every call scans the source's names.
 class ContextDefNoncached {
 public:

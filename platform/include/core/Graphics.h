@@ -21,7 +21,7 @@ namespace core {
 inline constexpr GUID kGraphicsFactoryClassId = core::guid("{6D22CAD8-950A-4568-AB53-9B7EEE3B5D7E}");
 
 // Fonts are measured at em heights from 1 to this many pixels; larger sizes are measured at it.
-inline constexpr int32_t kMaxFontPixelSize = 16384;
+inline constexpr int32_t kMaxFontPixelSize = 1 << 18;
 
 // The six metrics of a resolved font, in device pixels (m0 to m5 in that order). The text height of
 // a line is MulDiv(height - internalLeading, 4, 3), that is 4/3 of the em height.

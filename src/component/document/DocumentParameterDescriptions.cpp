@@ -1,13 +1,11 @@
 #include "component/document/DocumentParameterDescriptions.h"
 
-#include <array>
 #include <span>
+#include <utility>
 
 #include "component/document/DocumentMethodTerms.h"
-#include "component/document/DocumentTables.h"
 #include "component/document/DocumentValueTypes.h"
 #include "component/enums/EnumerationIds.h"
-#include "component/scripting/ContextExt.h"
 #include "component/scripting/TypeNames.h"
 #include "core/AsyncCall.h"
 #include "core/TypeIds.h"
@@ -173,89 +171,55 @@ constexpr ParamSpec kSetHorizontalStretchParams[] = {
     {.name = kStretch, .type = core::kBooleanTypeId, .secondFlag = true},
 };
 
-// The description of one method, found by the method's Russian name.
-struct DescriptionCase {
-    const core::Term& method;
-    std::array<Variant, 2> variants;
-    int variantCount;
-};
-
-constexpr DescriptionCase oneVariant(const core::Term& method, Variant only) { return {method, {only, {}}, 1}; }
-constexpr DescriptionCase twoVariants(const core::Term& method, Variant first, Variant second)
+// The parameters of one variant.
+ParamVariant variant(Variant parameters)
 {
-    return {method, {first, second}, 2};
-}
-
-const DescriptionCase kCases[] = {
-    twoVariants(methods::kRead, kReadFromFile, kReadFromStream),
-    twoVariants(methods::kWrite, kWriteToFile, kWriteToStream),
-    oneVariant(methods::kBeginWriting, kBeginWritingParams),
-    oneVariant(methods::kWriteAsync, kWriteToFile),
-    oneVariant(methods::kPrint, kPrintParams),
-    oneVariant(methods::kShow, kShowParams),
-    twoVariants(methods::kArea, kAreaByName, kAreaByNumbers),
-    twoVariants(methods::kGetArea, kAreaByName, kAreaByNumbers),
-    oneVariant(methods::kFindText, kFindTextParams),
-    oneVariant(methods::kFindValue, kFindValueParams),
-    oneVariant(methods::kInsertArea, kInsertAreaParams),
-    oneVariant(methods::kDeleteArea, kDeleteAreaParams),
-    oneVariant(methods::kPut, kPutParams),
-    oneVariant(methods::kJoin, kPutParams),
-    oneVariant(methods::kCheckPut, kCheckPutParams),
-    oneVariant(methods::kCheckAttachment, kCheckAttachmentParams),
-    oneVariant(methods::kStartRowGroup, kStartGroupParams),
-    oneVariant(methods::kStartColumnGroup, kStartGroupParams),
-    oneVariant(methods::kShowRowGroupLevel, kShowGroupLevelParams),
-    oneVariant(methods::kShowColumnGroupLevel, kShowGroupLevelParams),
-    oneVariant(methods::kGetCompactDocument, kCompactDocumentParams),
-    oneVariant(methods::kConvertToCompactDocument, kCompactDocumentParams),
-    oneVariant(methods::kSetHorizontalStretch, kSetHorizontalStretchParams),
-};
-
-// The case of a Russian method name (compared exactly), or null.
-const DescriptionCase* caseNamed(std::u16string_view russianName)
-{
-    for (const DescriptionCase& c : kCases)
-        if (russianName == core::term_string(c.method, 1)) return &c;
-    return nullptr;
-}
-
-// The case of every method index, found once by the methods' Russian names.
-const DescriptionCase* caseOf(int methodIndex)
-{
-    static const std::array<const DescriptionCase*, kDocumentMethodCount> byIndex = [] {
-        std::array<const DescriptionCase*, kDocumentMethodCount> cases{};
-        for (size_t i = 0; i < kDocumentMethodCount; ++i)
-            cases[i] = caseNamed(core::term_string(documentMethods()[i].name, 1));
-        return cases;
-    }();
-    if (methodIndex < 0 || static_cast<size_t>(methodIndex) >= byIndex.size()) return nullptr;
-    return byIndex[static_cast<size_t>(methodIndex)];
-}
-
-void append(Variant parameters, core::ContextVariantInfo& out)
-{
+    ParamVariant out;
+    out.reserve(parameters.size());
     for (const ParamSpec& p : parameters) {
         core::TypeDomainPattern types(p.type);
         if (p.alternative != core::kUUIDNull) types.add(p.alternative);
-        out.params.push_back(ParamDescriptor(p.name, p.required, p.secondFlag, std::move(types)));
+        out.push_back(ParamDescriptor(p.name, p.required, p.secondFlag, std::move(types)));
     }
+    return out;
+}
+
+MethodParams oneVariant(const core::Term& method, Variant only) { return {method.russian, {variant(only)}}; }
+MethodParams twoVariants(const core::Term& method, Variant first, Variant second)
+{
+    return {method.russian, {variant(first), variant(second)}};
 }
 
 }  // namespace
 
-int describeDocumentMethodParams(int methodIndex, int variantIndex, core::ContextVariantInfo* variant)
+const MethodParamTable& documentMethodParams()
 {
-    const DescriptionCase* found = caseOf(methodIndex);
-    if (!found) return kNothingDescribed;
-    if (!variant) return found->variantCount;
-    if (found->variantCount == 1) {
-        append(found->variants[0], *variant);
-        return 0;
-    }
-    if (variantIndex < 0 || variantIndex >= found->variantCount) return kNothingDescribed;
-    append(found->variants[static_cast<size_t>(variantIndex)], *variant);
-    return variantIndex;
+    static const MethodParamTable table({
+        twoVariants(methods::kRead, kReadFromFile, kReadFromStream),
+        twoVariants(methods::kWrite, kWriteToFile, kWriteToStream),
+        oneVariant(methods::kBeginWriting, kBeginWritingParams),
+        oneVariant(methods::kWriteAsync, kWriteToFile),
+        oneVariant(methods::kPrint, kPrintParams),
+        oneVariant(methods::kShow, kShowParams),
+        twoVariants(methods::kArea, kAreaByName, kAreaByNumbers),
+        twoVariants(methods::kGetArea, kAreaByName, kAreaByNumbers),
+        oneVariant(methods::kFindText, kFindTextParams),
+        oneVariant(methods::kFindValue, kFindValueParams),
+        oneVariant(methods::kInsertArea, kInsertAreaParams),
+        oneVariant(methods::kDeleteArea, kDeleteAreaParams),
+        oneVariant(methods::kPut, kPutParams),
+        oneVariant(methods::kJoin, kPutParams),
+        oneVariant(methods::kCheckPut, kCheckPutParams),
+        oneVariant(methods::kCheckAttachment, kCheckAttachmentParams),
+        oneVariant(methods::kStartRowGroup, kStartGroupParams),
+        oneVariant(methods::kStartColumnGroup, kStartGroupParams),
+        oneVariant(methods::kShowRowGroupLevel, kShowGroupLevelParams),
+        oneVariant(methods::kShowColumnGroupLevel, kShowGroupLevelParams),
+        oneVariant(methods::kGetCompactDocument, kCompactDocumentParams),
+        oneVariant(methods::kConvertToCompactDocument, kCompactDocumentParams),
+        oneVariant(methods::kSetHorizontalStretch, kSetHorizontalStretchParams),
+    });
+    return table;
 }
 
 }  // namespace tabra

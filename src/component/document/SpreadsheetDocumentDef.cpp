@@ -34,7 +34,7 @@ core::ComPtr<core::IValue> SpreadsheetDocumentDef::ctor(const core::ArgumentList
 
 int SpreadsheetDocumentDef::describeMethodParams(int methodIndex, int variantIndex, core::ContextVariantInfo* variant)
 {
-    return describeDocumentMethodParams(methodIndex, variantIndex, variant);
+    return documentMethodParams().describe(*this, methodIndex, variantIndex, variant);
 }
 
 bool SpreadsheetDocumentDef::isMethodInCategory1(int methodIndex) { return methodIndex == kWriteMethodIndex; }

@@ -29,8 +29,7 @@ HRESULT EnumManager::finalConstruct()
         byCode_.emplace(row.code, object);
         values_.push_back(std::move(value));
     }
-    names_.initPropsCache(*this);
-    names_.initMethodsCache(*this);
+    initNameCache();
     return S_OK;
 }
 
@@ -46,23 +45,9 @@ bool EnumManager::isPropReadable(int) { return true; }
 
 bool EnumManager::isPropWritable(int) { return false; }
 
-int EnumManager::findProp(std::u16string_view name) { return names_.findProp(name); }
-
-int EnumManager::getNMethods() { return 0; }
-
-const char16_t* EnumManager::getMethodName(int, int) { return nullptr; }
-
-int EnumManager::getNParams(int) { return 0; }
-
 bool EnumManager::isParamIn(int, int) { return true; }
 
 bool EnumManager::isParamOut(int, int) { return true; }
-
-bool EnumManager::getParamDefValue(int, int, core::GenericValue*) { return false; }
-
-bool EnumManager::hasRetVal(int) { return false; }
-
-int EnumManager::findMethod(std::u16string_view name) { return names_.findMethod(name); }
 
 bool EnumManager::getPropVal(int propIndex, core::GenericValue& out)
 {

@@ -5,7 +5,6 @@
 // The process keeps one manager per enumeration (it is uncounted and ends through core::IDestroy).
 #include <cstdint>
 #include <map>
-#include <string_view>
 #include <vector>
 
 #include "component/enums/EnumerationTable.h"
@@ -20,7 +19,7 @@ namespace tabra::enums {
 
 class EnumManager : public core::ObjectRoot,
                     public core::ObjectValueCore,
-                    public core::ContextCore,
+                    public core::NoMethods<core::CachedNames<core::ContextCore>>,
                     public core::IEnumValueManager,
                     public core::IEnumerable,
                     public ICloneable,
@@ -36,20 +35,13 @@ public:
     // ---- IValue: the manager is a value of the enumeration's factory type ----
     const GUID* getTypeGuid() override { return &table_.ids.factoryType; }
 
-    // ---- IContext: one read-only property per value, in list order ----
+    // ---- IContext: one read-only property per value, in list order; no methods ----
     int getNProps() override;
     const char16_t* getPropName(int propIndex, int language) override;
     bool isPropReadable(int propIndex) override;
     bool isPropWritable(int propIndex) override;
-    int findProp(std::u16string_view name) override;
-    int getNMethods() override;
-    const char16_t* getMethodName(int methodIndex, int language) override;
-    int getNParams(int methodIndex) override;
     bool isParamIn(int methodIndex, int paramIndex) override;
     bool isParamOut(int methodIndex, int paramIndex) override;
-    bool getParamDefValue(int methodIndex, int paramIndex, core::GenericValue* out) override;
-    bool hasRetVal(int methodIndex) override;
-    int findMethod(std::u16string_view name) override;
     core::IContextDef* getIContextDef() override { return this; }
     // Value propIndex; false (out unchanged) outside the list.
     bool getPropVal(int propIndex, core::GenericValue& out) override;
@@ -75,7 +67,6 @@ private:
     const EnumerationTable& table_;
     std::vector<core::ComPtr<core::IValue>> values_;  // list order
     std::map<int32_t, core::EnumValValueBase*> byCode_;
-    core::_ContextDefCached names_{core::_ContextDefCached::kDefaultRules};
 };
 
 }  // namespace tabra::enums

@@ -33,8 +33,7 @@ void* EnumsContainerDef::findInterface(const IID& iid) noexcept
 
 HRESULT EnumsContainerDef::finalConstruct()
 {
-    names_.initPropsCache(*this);
-    names_.initMethodsCache(*this);
+    initNameCache();
     return S_OK;
 }
 
@@ -49,20 +48,6 @@ const char16_t* EnumsContainerDef::getPropName(int propIndex, int language)
 bool EnumsContainerDef::isPropReadable(int propIndex) { return tableAt(propIndex) != nullptr; }
 
 bool EnumsContainerDef::isPropWritable(int) { return false; }
-
-int EnumsContainerDef::findProp(std::u16string_view name) { return names_.findProp(name); }
-
-int EnumsContainerDef::getNMethods() { return 0; }
-
-const char16_t* EnumsContainerDef::getMethodName(int, int) { return nullptr; }
-
-int EnumsContainerDef::getNParams(int) { return 0; }
-
-bool EnumsContainerDef::getParamDefValue(int, int, core::GenericValue*) { return false; }
-
-bool EnumsContainerDef::hasRetVal(int) { return false; }
-
-int EnumsContainerDef::findMethod(std::u16string_view name) { return names_.findMethod(name); }
 
 void EnumsContainerDef::getPropInfo(int propIndex, core::ContextValueInfo& out)
 {

@@ -2,8 +2,6 @@
 // The definition of the enumeration container: one read-only property per enumeration, named by
 // the enumeration's name, whose type is the enumeration's factory type. The process keeps one
 // definition (it is uncounted and ends through core::IDestroy).
-#include <string_view>
-
 #include "component/scripting/ContextExt.h"
 #include "core/Com.h"
 #include "core/ContextDef.h"
@@ -13,7 +11,7 @@ namespace tabra::enums {
 inline constexpr GUID kEnumsContainerDefClassId = core::guid("{F2F854A2-4BE4-4825-A4CE-F76EAF0E0E0B}");
 
 class EnumsContainerDef : public core::ObjectRoot,
-                          public core::ContextDefCore,
+                          public core::NoMethods<core::CachedNames<core::ContextDefCore>>,
                           public ContextExt,
                           public core::IDestroy {
 public:
@@ -21,18 +19,11 @@ public:
     // Fills the name cache.
     HRESULT finalConstruct() override;
 
-    // ---- IContextDef: the properties are the enumerations; there are no methods ----
+    // ---- IContextDef: the properties are the enumerations ----
     int getNProps() override;
     const char16_t* getPropName(int propIndex, int language) override;
     bool isPropReadable(int propIndex) override;
     bool isPropWritable(int propIndex) override;
-    int findProp(std::u16string_view name) override;
-    int getNMethods() override;
-    const char16_t* getMethodName(int methodIndex, int language) override;
-    int getNParams(int methodIndex) override;
-    bool getParamDefValue(int methodIndex, int paramIndex, core::GenericValue* out) override;
-    bool hasRetVal(int methodIndex) override;
-    int findMethod(std::u16string_view name) override;
 
     // ---- IContextDefExt ----
     // The enumeration's names and its factory type; outside the properties, any type.
@@ -44,9 +35,6 @@ public:
 
     // The first property whose default type is its factory type rather than its value type.
     static constexpr int kFirstFactoryDefaultTypeProperty = 15;
-
-private:
-    core::_ContextDefCached names_{core::_ContextDefCached::kDefaultRules};
 };
 
 }  // namespace tabra::enums

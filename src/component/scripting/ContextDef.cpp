@@ -28,8 +28,7 @@ void* ContextDef::findInterface(const IID& iid) noexcept
 HRESULT ContextDef::finalConstruct()
 {
     if (!indexesArePositions(tables_.properties) || !indexesArePositions(tables_.methods)) return E_UNEXPECTED;
-    names_.initPropsCache(*this);
-    names_.initMethodsCache(*this);
+    initNameCache();
     return S_OK;
 }
 
@@ -61,8 +60,6 @@ bool ContextDef::isPropWritable(int propIndex)
     return row && row->writable;
 }
 
-int ContextDef::findProp(std::u16string_view name) { return names_.findProp(name); }
-
 int ContextDef::getNMethods() { return static_cast<int>(tables_.methods.size()); }
 
 const char16_t* ContextDef::getMethodName(int methodIndex, int language)
@@ -92,8 +89,6 @@ bool ContextDef::hasRetVal(int methodIndex)
     const MethodDescriptor* row = methodRow(methodIndex);
     return row && row->hasResult;
 }
-
-int ContextDef::findMethod(std::u16string_view name) { return names_.findMethod(name); }
 
 void ContextDef::getPropInfo(int propIndex, core::ContextValueInfo& out)
 {

@@ -15,7 +15,6 @@
 // Names are found through a core::_ContextDefCached filled from this object's own names when it
 // is created (finalConstruct): properties under languages 0 to 3, methods under 0 and 1.
 #include <string>
-#include <string_view>
 #include <type_traits>
 
 #include "component/scripting/ContextExt.h"
@@ -29,7 +28,7 @@ namespace tabra {
 
 class ContextDef : public core::ObjectRoot,
                    public core::ObjectTypeCore,
-                   public core::ContextDefCore,
+                   public core::CachedNames<core::ContextDefCore>,
                    public ContextExt,
                    public core::IDestroy {
 public:
@@ -53,7 +52,6 @@ public:
     const char16_t* getPropName(int propIndex, int language) override;
     bool isPropReadable(int propIndex) override;
     bool isPropWritable(int propIndex) override;
-    int findProp(std::u16string_view name) override;
     int getNMethods() override;
     const char16_t* getMethodName(int methodIndex, int language) override;
     int getNParams(int methodIndex) override;
@@ -61,7 +59,6 @@ public:
     // whether there is a default.
     bool getParamDefValue(int methodIndex, int paramIndex, core::GenericValue* out) override;
     bool hasRetVal(int methodIndex) override;
-    int findMethod(std::u16string_view name) override;
 
     // ---- IContextDefExt: the records from the names and patterns of the rows ----
     void getPropInfo(int propIndex, core::ContextValueInfo& out) override;
@@ -82,7 +79,6 @@ private:
 
     const ScriptType& type_;
     TypeTables tables_;
-    core::_ContextDefCached names_{core::_ContextDefCached::kDefaultRules};
 };
 
 template <class Instance>

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "component/enums/EnumerationIds.h"
-#include "component/scripting/CollectionTerms.h"
 #include "component/scripting/TypeNames.h"
+#include "core/CollectionTerms.h"
 #include "core/TypeIds.h"
 
 namespace tabra {
@@ -44,13 +44,13 @@ const MethodParamTable& selectedAreasMethodParams()
     constexpr core::Term kOffset{u"Offset", u"Смещение"};
     constexpr core::Term kPosition{u"Position", u"Позиция"};
     static const MethodParamTable table({
-        method(kCollectTermAdd, {param(kArea, kRequired, rangeOrDrawing())}),
-        method(kCollectTermRemove, {param(kArea, kRequired, rangeOrDrawing())}),
-        method(kCollectTermIndexOf, {param(kArea, kRequired, rangeOrDrawing())}),
-        method(kCollectTermGet, {param(kIndex, kRequired, only(core::kNumberTypeId))}),
-        method(kCollectTermMove,
+        method(core::kCollectTermAdd, {param(kArea, kRequired, rangeOrDrawing())}),
+        method(core::kCollectTermRemove, {param(kArea, kRequired, rangeOrDrawing())}),
+        method(core::kCollectTermIndexOf, {param(kArea, kRequired, rangeOrDrawing())}),
+        method(core::kCollectTermGet, {param(kIndex, kRequired, only(core::kNumberTypeId))}),
+        method(core::kCollectTermMove,
                {param(kArea, kRequired, rangeOrDrawing()), param(kOffset, kRequired, only(core::kNumberTypeId))}),
-        method(kCollectTermInsert,
+        method(core::kCollectTermInsert,
                {param(kArea, kRequired, rangeOrDrawing()), param(kPosition, kRequired, only(core::kNumberTypeId))}),
     });
     return table;
@@ -63,12 +63,12 @@ const MethodParamTable& embeddedTableCollectionMethodParams()
     constexpr core::Term kEmbeddedTable{u"EmbeddedTable", u"ВстроеннаяТаблица"};
     constexpr core::Term kTableName{u"TableName", u"ИмяТаблицы"};
     static const MethodParamTable table({
-        method(kCollectTermAdd, {param(kTypeOfTable, kRequired, only(core::kTypeTypeId)),
+        method(core::kCollectTermAdd, {param(kTypeOfTable, kRequired, only(core::kTypeTypeId)),
                                  param(kArea, kOptional, only(kSpreadsheetDocumentRangeType.typeId))}),
-        method(kCollectTermRemove, {param(kTable, kRequired, only(kEmbeddedTableValueTypeId))}),
-        method(kCollectTermIndexOf, {param(kEmbeddedTable, kRequired, only(kEmbeddedTableValueTypeId))}),
-        method(kCollectTermFind, {param(kTableName, kRequired, only(core::kStringTypeId))}),
-        method(kCollectTermGet, {param(kIndex, kRequired, only(core::kNumberTypeId))}),
+        method(core::kCollectTermRemove, {param(kTable, kRequired, only(kEmbeddedTableValueTypeId))}),
+        method(core::kCollectTermIndexOf, {param(kEmbeddedTable, kRequired, only(kEmbeddedTableValueTypeId))}),
+        method(core::kCollectTermFind, {param(kTableName, kRequired, only(core::kStringTypeId))}),
+        method(core::kCollectTermGet, {param(kIndex, kRequired, only(core::kNumberTypeId))}),
     });
     return table;
 }
@@ -78,10 +78,10 @@ const MethodParamTable& drawingCollectionMethodParams()
     constexpr core::Term kDrawingType{u"DrawingType", u"ТипРисунка"};
     constexpr core::Term kDrawing{u"Drawing", u"Рисунок"};
     static const MethodParamTable table({
-        method(kCollectTermAdd, {param(kDrawingType, kRequired, only(enums::kSpreadsheetDocumentDrawingTypeIds.valueType))}),
-        method(kCollectTermRemove, {param(kDrawing, kRequired, only(kSpreadsheetDocumentDrawingType.typeId))}),
-        method(kCollectTermIndexOf, {param(kDrawing, kRequired, only(kSpreadsheetDocumentDrawingType.typeId))}),
-        method(kCollectTermGet, {param(kIndex, kRequired, only(core::kNumberTypeId))}),
+        method(core::kCollectTermAdd, {param(kDrawingType, kRequired, only(enums::kSpreadsheetDocumentDrawingTypeIds.valueType))}),
+        method(core::kCollectTermRemove, {param(kDrawing, kRequired, only(kSpreadsheetDocumentDrawingType.typeId))}),
+        method(core::kCollectTermIndexOf, {param(kDrawing, kRequired, only(kSpreadsheetDocumentDrawingType.typeId))}),
+        method(core::kCollectTermGet, {param(kIndex, kRequired, only(core::kNumberTypeId))}),
     });
     return table;
 }
@@ -107,8 +107,8 @@ const MethodParamTable& templateParametersMethodParams()
     constexpr core::Term kValue{u"Value", u"Значение"};
     static const MethodParamTable table({
         method(kFill, {param(kObject, kRequired, only(core::kAnyValueTypeId))}),
-        method(kCollectTermGet, {param(kIndex, kRequired, only(core::kNumberTypeId))}),
-        method(kCollectTermSet,
+        method(core::kCollectTermGet, {param(kIndex, kRequired, only(core::kNumberTypeId))}),
+        method(core::kCollectTermSet,
                {param(kIndex, kRequired, only(core::kNumberTypeId)), param(kValue, kRequired, only(core::kAnyValueTypeId))}),
     });
     return table;

@@ -433,6 +433,31 @@ TEST_F(SpreadsheetDocumentDefTest, CountsVariantsWithoutARecord)
     for (const Case& c : cases) EXPECT_EQ(ext->getMethodParamInfos(def->findMethod(c.method), 0, nullptr), c.variants) << utf8(c.method);
 }
 
+// Every method with parameters is described, and none without; a method of one variant lists all
+// its parameters, a variant of several lists no more than the method takes.
+TEST_F(SpreadsheetDocumentDefTest, DescriptionsAgreeWithTheParameterCounts)
+{
+    for (int i = 0; i < def->getNMethods(); ++i) {
+        SCOPED_TRACE(utf8(def->getMethodName(i, 0)));
+        const int parameters = def->getNParams(i);
+        const int variants = ext->getMethodParamInfos(i, 0, nullptr);
+        if (parameters == 0) {
+            EXPECT_EQ(variants, -1);
+            continue;
+        }
+        ASSERT_GE(variants, 1);
+        for (int v = 0; v < variants; ++v) {
+            core::ContextVariantInfo variant;
+            EXPECT_EQ(ext->getMethodParamInfos(i, v, &variant), v);
+            if (variants == 1) {
+                EXPECT_EQ(static_cast<int>(variant.params.size()), parameters);
+            } else {
+                EXPECT_LE(static_cast<int>(variant.params.size()), parameters) << v;
+            }
+        }
+    }
+}
+
 TEST_F(SpreadsheetDocumentDefTest, FindTextListsItsSevenParametersForAnyVariant)
 {
     core::ContextVariantInfo variant;

@@ -209,6 +209,34 @@ TEST_F(TabraContextTest, TextDirectionTakesOnlyItsEnumeration)
     EXPECT_THROW(context->setPropVal(direction, core::GenericValue(core::Value(core::Numeric(1)))), core::ContextException);
 }
 
+// Output refuses a value of another type with an error only outside the compatibility mode;
+// in it the write answers false and changes nothing.
+TEST_F(TabraContextTest, OutputRefusesAForeignTypeByTheCompatibilityVersion)
+{
+    struct Case {
+        const char16_t* property;
+        int32_t version;
+        bool raises;
+    };
+    const Case cases[] = {
+        {u"Output", 0, false}, {u"Вывод", 1, false}, {u"Output", 2, true}, {u"Вывод", 80315, true},
+    };
+    const int prop = context->findProp(u"Output");
+    ASSERT_EQ(context->findProp(u"Вывод"), prop);
+    for (const core::GenericValue& foreign : {core::GenericValue(core::Value(core::Numeric(1))),
+                                              core::GenericValue(core::Value(u"Enable")), core::GenericValue()}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(utf8(c.property) + " " + std::to_string(c.version));
+            EnvironmentScope environment(c.version, false);
+            if (c.raises) {
+                EXPECT_THROW(context->setPropVal(context->findProp(c.property), foreign), core::ContextException);
+            } else {
+                EXPECT_FALSE(context->setPropVal(context->findProp(c.property), foreign));
+            }
+        }
+    }
+}
+
 TEST_F(TabraContextTest, AValueWithoutDescribedContextAnswersNone)
 {
     auto extension = core::query<core::IContextDefExt>(document);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/ContextDef.h"
 #include "core/ContextImpl.h"
 #include "core/Value.h"
 
@@ -14,7 +15,7 @@ namespace {
 constexpr GUID kItemsTypeId = core::guid("{3C2B1A09-8F7E-4D6C-B5A4-9382716F5E4D}");
 
 // An object whose properties are its items (numbers); it defines its own context.
-class Items : public core::ObjectRoot, public core::ContextCore {
+class Items : public core::ObjectRoot, public core::NoMethods<core::ContextCore> {
 public:
     void* findInterface(const IID& iid) noexcept override { return core::findIn<core::IContext>(this, iid); }
 
@@ -23,13 +24,8 @@ public:
     bool isPropReadable(int) override { return true; }
     bool isPropWritable(int) override { return false; }
     int findProp(std::u16string_view) override { return core::kNotFound; }
-    int getNMethods() override { return 0; }
-    const char16_t* getMethodName(int, int) override { return nullptr; }
-    int getNParams(int) override { return 0; }
     bool isParamIn(int, int) override { return true; }
     bool isParamOut(int, int) override { return false; }
-    bool getParamDefValue(int, int, core::GenericValue*) override { return false; }
-    bool hasRetVal(int) override { return false; }
     int findMethod(std::u16string_view) override { return core::kNotFound; }
     core::IContextDef* getIContextDef() override { return nullptr; }
     bool getPropVal(int propIndex, core::GenericValue& out) override

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "component/scripting/CollectionTerms.h"
 #include "component/scripting/ContextExt.h"
 #include "component/scripting/TypeNames.h"
+#include "core/CollectionTerms.h"
 #include "core/ContextDef.h"
 #include "core/TypeIds.h"
 #include "core/Utf.h"
@@ -63,7 +63,7 @@ Described describe(const tabra::MethodParamTable& table, core::IContextDef& defi
 
 TEST(DescribedMethodsTest, SelectedAreasMoveHasAreaThenOffsetBothRequired)
 {
-    core::ComPtr<MethodNames> definition(definitionOf({tabra::kCollectTermCount, tabra::kCollectTermMove}));
+    core::ComPtr<MethodNames> definition(definitionOf({core::kCollectTermCount, core::kCollectTermMove}));
     const tabra::MethodParamTable& table = tabra::selectedAreasMethodParams();
     EXPECT_EQ(table.describe(*definition, 1, 0, nullptr), 1);
     core::ContextVariantInfo info;
@@ -84,7 +84,7 @@ TEST(DescribedMethodsTest, SelectedAreasMoveHasAreaThenOffsetBothRequired)
 
 TEST(DescribedMethodsTest, TheCountMethodIsNotDescribedAndTheRecordIsLeftAlone)
 {
-    core::ComPtr<MethodNames> definition(definitionOf({tabra::kCollectTermCount}));
+    core::ComPtr<MethodNames> definition(definitionOf({core::kCollectTermCount}));
     core::ContextVariantInfo info;
     info.params.push_back(tabra::ParamDescriptor({u"Kept", u"Оставлен"}, false, false, {}));
     EXPECT_EQ(tabra::selectedAreasMethodParams().describe(*definition, 0, 0, &info), tabra::kNothingDescribed);
@@ -96,7 +96,7 @@ TEST(DescribedMethodsTest, RecognisedMethodsAreCachedByIndex)
 {
     // A fresh table, so that no earlier test has filled its cache.
     const tabra::MethodParamTable table({{u"Сдвинуть", {{tabra::ParamDescriptor({u"A", u"А"}, true, false, {})}}}});
-    core::ComPtr<MethodNames> definition(definitionOf({tabra::kCollectTermMove, tabra::kCollectTermCount}));
+    core::ComPtr<MethodNames> definition(definitionOf({core::kCollectTermMove, core::kCollectTermCount}));
     EXPECT_EQ(describe(table, *definition, 0).names, (std::vector<std::u16string>{u"A"}));
     const int reads = definition->nameReads;
     EXPECT_EQ(describe(table, *definition, 0).names, (std::vector<std::u16string>{u"A"}));
@@ -111,8 +111,8 @@ TEST(DescribedMethodsTest, RecognisedMethodsAreCachedByIndex)
 
 TEST(DescribedMethodsTest, MethodsBeyondTheCacheAreRecognisedEveryTime)
 {
-    std::vector<core::Term> names(300, tabra::kCollectTermCount);
-    names[299] = tabra::kCollectTermGet;
+    std::vector<core::Term> names(300, core::kCollectTermCount);
+    names[299] = core::kCollectTermGet;
     core::ComPtr<MethodNames> definition(definitionOf(names));
     const tabra::MethodParamTable& table = tabra::drawingCollectionMethodParams();
     EXPECT_EQ(describe(table, *definition, 299).names, (std::vector<std::u16string>{u"Index"}));
@@ -141,16 +141,16 @@ TEST(DescribedMethodsTest, TablesOfTheSixTypes)
         std::vector<bool> required;
     };
     const Case cases[] = {
-        {tabra::selectedAreasMethodParams(), tabra::kCollectTermInsert, {u"Area", u"Position"}, {true, true}},
-        {tabra::selectedAreasMethodParams(), tabra::kCollectTermGet, {u"Index"}, {true}},
-        {tabra::embeddedTableCollectionMethodParams(), tabra::kCollectTermAdd, {u"TypeOfTheEmbeddedTable", u"Area"}, {true, false}},
-        {tabra::embeddedTableCollectionMethodParams(), tabra::kCollectTermFind, {u"TableName"}, {true}},
-        {tabra::embeddedTableCollectionMethodParams(), tabra::kCollectTermRemove, {u"Table"}, {true}},
-        {tabra::drawingCollectionMethodParams(), tabra::kCollectTermAdd, {u"DrawingType"}, {true}},
-        {tabra::drawingCollectionMethodParams(), tabra::kCollectTermIndexOf, {u"Drawing"}, {true}},
+        {tabra::selectedAreasMethodParams(), core::kCollectTermInsert, {u"Area", u"Position"}, {true, true}},
+        {tabra::selectedAreasMethodParams(), core::kCollectTermGet, {u"Index"}, {true}},
+        {tabra::embeddedTableCollectionMethodParams(), core::kCollectTermAdd, {u"TypeOfTheEmbeddedTable", u"Area"}, {true, false}},
+        {tabra::embeddedTableCollectionMethodParams(), core::kCollectTermFind, {u"TableName"}, {true}},
+        {tabra::embeddedTableCollectionMethodParams(), core::kCollectTermRemove, {u"Table"}, {true}},
+        {tabra::drawingCollectionMethodParams(), core::kCollectTermAdd, {u"DrawingType"}, {true}},
+        {tabra::drawingCollectionMethodParams(), core::kCollectTermIndexOf, {u"Drawing"}, {true}},
         {tabra::drawingMethodParams(), {u"Place", u"Расположить"}, {u"CellArea"}, {true}},
         {tabra::drawingMethodParams(), {u"SetSelectedItems", u"УстановитьВыделенныеЭлементы"}, {u"ItemArray"}, {true}},
-        {tabra::templateParametersMethodParams(), tabra::kCollectTermSet, {u"Index", u"Value"}, {true, true}},
+        {tabra::templateParametersMethodParams(), core::kCollectTermSet, {u"Index", u"Value"}, {true, true}},
         {tabra::templateParametersMethodParams(), {u"Fill", u"Заполнить"}, {u"Object"}, {true}},
         {tabra::rangeMethodParams(), {u"Group", u"Сгруппировать"}, {u"GroupName", u"HeaderPlacement"}, {false, false}},
         {tabra::rangeMethodParams(), {u"Outline", u"Обвести"}, {u"LeftBorder", u"TopBorder", u"RightBorder", u"BottomBorder"},
@@ -161,7 +161,7 @@ TEST(DescribedMethodsTest, TablesOfTheSixTypes)
     int index = 100;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "method " << core::utf16_to_utf8(c.method.english));
-        std::vector<core::Term> names(static_cast<size_t>(++index), tabra::kCollectTermCount);
+        std::vector<core::Term> names(static_cast<size_t>(++index), core::kCollectTermCount);
         names.back() = c.method;
         core::ComPtr<MethodNames> definition(definitionOf(names));
         core::ContextVariantInfo info;

@@ -261,6 +261,37 @@ TEST_F(DrawingItemStreamTest, TruncatedStreamsRaiseAndLeaveTheItem)
     EXPECT_TRUE(read->getChildren().empty());
 }
 
+// A group of every kind of member, with a content record that uses every property and a note
+// object, read with one byte changed and under the gates of earlier versions.
+TEST_F(DrawingItemStreamTest, CorruptedStreamsAreListStreamErrors)
+{
+    core::ComPtr<DrawingItem> group = drawing(kGroupDrawing, 1);
+    core::ComPtr<DrawingItem> picture = drawing(kPictureDrawing, 2);
+    picture->setPictureId(3);
+    core::ComPtr<DrawingItem> object = drawing(kObjectDrawing, 3);
+    core::ComPtr<FakeDataSource> source = test::makeDataSource(u"state");
+    object->setDataSource(static_cast<IListStreamPersist*>(source.get()));
+    core::ComPtr<DrawingItem> text = drawing(kTextDrawing, 4);
+    DrawingItemProperties& content = text->getContent();
+    const core::TypedValue typed(core::TypeDomain(), core::Value(true));
+    content.setTypedValue(&typed);
+    content.setValue(core::Value(u"value"));
+    content.setDetailParameter(u"Detail");
+    DrawingItemProperties::setPictureParameter(content, u"Picture");
+    content.setFormattedText(core::FormattedString(core::LocalWString(u"en", u"<fontsize 12>big</>"), true));
+    content.setNote(core::LocalWString(u"ru", u"заметка"));
+    DrawingItemProperties::ensureObject(document, content);
+    core::ComPtr<DrawingItem> control = drawing(kControlDrawing, 5);
+    control->initControl(nullptr, 7);
+    for (DrawingItem* member : {picture.get(), object.get(), text.get(), control.get()}) group->addChild(*member);
+    writeItem(*group);
+    for (const FormatVersion version : {kCurrentFormatVersion, FormatVersion{8, 0, 5}, FormatVersion{1, 0, 25}, FormatVersion{1, 0, 19}}) {
+        SCOPED_TRACE(testing::Message() << version.versionMajor << "." << version.versionMinor << "." << version.revision);
+        document.records.version = version;
+        trip.expectCorruptionsRaiseOnlyListStreamErrors([](IStreamContext& context) { DrawingItem::create()->readListStream(context); });
+    }
+}
+
 TEST_F(DrawingItemStreamTest, PoolReferencesAreCheckedAgainstTheRebuiltPools)
 {
     core::ComPtr<DrawingItem> group = drawing(kGroupDrawing, 1);

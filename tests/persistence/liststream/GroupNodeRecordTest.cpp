@@ -125,6 +125,18 @@ TEST_F(GroupNodeRecordTest, TruncatedRecordsRaiseAndLeaveTheNode)
     EXPECT_TRUE(read.name.empty());
 }
 
+TEST_F(GroupNodeRecordTest, CorruptedRecordsAreListStreamErrors)
+{
+    trip.write([&](IStreamContext& context) { GroupNode::writeListStream(context, node, true); });
+    for (const FormatVersion version : {kCurrentFormatVersion, FormatVersion{1, 0, 21}}) {
+        document.records.version = version;
+        trip.expectCorruptionsRaiseOnlyListStreamErrors([](IStreamContext& context) {
+            GroupNode read;
+            GroupNode::readListStream(context, read, true);
+        });
+    }
+}
+
 TEST_F(GroupNodeRecordTest, LegacyFormReadsThreeNumbersAndANarrowName)
 {
     const std::vector<uint8_t> bytes = {2, 0, 0, 0, 9, 0, 0, 0, 1, 0, 0, 0, 3, 'S', 'u', 'm'};

@@ -139,6 +139,18 @@ TEST_F(NamedAreasStreamTest, TruncatedStreamsRaise)
     });
 }
 
+TEST_F(NamedAreasStreamTest, CorruptedStreamsAreListStreamErrors)
+{
+    trip.write([&](IStreamContext& context) { NamedAreas::writeListStream(context, areas); });
+    for (const FormatVersion version : {kCurrentFormatVersion, FormatVersion{1, 0, 31}}) {
+        document.records.version = version;
+        trip.expectCorruptionsRaiseOnlyListStreamErrors([](IStreamContext& context) {
+            NamedAreas read;
+            NamedAreas::readListStream(context, read);
+        });
+    }
+}
+
 TEST_F(NamedAreasStreamTest, LegacyFormLeavesOutTablesAndInTemplateModeWholeLines)
 {
     struct Case {

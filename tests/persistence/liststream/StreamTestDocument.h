@@ -1,86 +1,19 @@
 #pragma once
-// Stand-ins for the records of the document encoding: a document with real format and colour
-// pools (the record fakes' document), column sets, an embedded-table check and a picture pool;
-// a test process with the drawing-item class; and a round trip through a real stream context.
+// A round trip of records through real stream contexts, over the stand-in document of
+// FakeStreamDocument.h.
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/Exception.h"
 #include "core/ListStream.h"
-#include "core/Process.h"
-#include "model/ColumnSet.h"
-#include "model/DrawingItem.h"
-#include "model/RecordDocumentFakes.h"
+#include "persistence/liststream/FakeStreamDocument.h"
 #include "persistence/liststream/StreamContext.h"
-#include "persistence/liststream/StreamDocument.h"
 
 namespace tabra::test {
-
-class FakeStreamDocument final : public StreamDocument {
-public:
-    FakeDocument records;
-    core::ComPtr<ColumnSet> defaultSet = ColumnSet::create();
-    std::vector<core::ComPtr<ColumnSet>> sets;
-    std::set<uint64_t> saveableTables;
-    bool templateMode = false;
-    std::vector<core::Y4Picture> pictures;
-
-    FormatVersion& getFormatVersion() override { return records.getFormatVersion(); }
-    int32_t addColor(const core::Color& color) override { return records.addColor(color); }
-    int32_t addFormat(const CellFormat& format) override { return records.addFormat(format); }
-    const CellFormat* getFormat(uint64_t index) override { return records.getFormat(index); }
-    void applyNoteFormat(INoteObject& note, const CellFormat& format) override { records.applyNoteFormat(note, format); }
-    void saveObjectForView(IUnknown& object, core::IByteStream& target) override { records.saveObjectForView(object, target); }
-
-    core::ComPtr<ColumnSet> findColumnSetById(const GUID& id) override
-    {
-        if (defaultSet->getUuid() == id) return defaultSet;
-        for (const auto& set : sets)
-            if (set->getUuid() == id) return set;
-        return nullptr;
-    }
-    core::ComPtr<ColumnSet> getDefaultColumnSet() override { return defaultSet; }
-    // The document's current language is "ru".
-    void setLocalText(core::LocalWString& target, std::u16string_view text) override { target = core::LocalWString(u"ru", text); }
-    bool canSaveEmbeddedTable(uint64_t number) override { return saveableTables.count(number) != 0; }
-    bool isTemplateMode() override { return templateMode; }
-    uint32_t addPictureFromStream(const core::Y4Picture& picture) override
-    {
-        pictures.push_back(picture);
-        return static_cast<uint32_t>(pictures.size());
-    }
-
-    ColumnSet& addSet()
-    {
-        sets.push_back(ColumnSet::create());
-        return *sets.back();
-    }
-};
-
-// A process that knows the drawing-item class (which also makes note objects), current while
-// the object lives; tests register further classes on it.
-class DrawingProcess {
-public:
-    DrawingProcess() : previous_(core::current_process())
-    {
-        process_.registerClass({.clsid = DrawingItem::kClassId, .creator = DrawingItem::creator});
-        core::set_current_process(&process_);
-    }
-    ~DrawingProcess() { core::set_current_process(previous_); }
-    DrawingProcess(const DrawingProcess&) = delete;
-    DrawingProcess& operator=(const DrawingProcess&) = delete;
-
-    core::ZOKA_Process& process() noexcept { return process_; }
-
-private:
-    core::ZOKA_Process* previous_;
-    core::ZOKA_Process process_;
-};
 
 // One write and the reads of it, through real stream contexts.
 class StreamRoundTrip {
@@ -117,6 +50,27 @@ public:
         for (size_t length = 0; length < bytes_.size(); ++length) {
             const std::vector<uint8_t> prefix(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(length));
             EXPECT_THROW(read(prefix, reader, false), core::ListStreamException) << "prefix of " << length << " bytes";
+        }
+    }
+
+    // Every stream made from the written bytes by changing one byte either reads or raises
+    // core::ListStreamException: no other failure escapes the reader.
+    void expectCorruptionsRaiseOnlyListStreamErrors(const std::function<void(IStreamContext&)>& reader)
+    {
+        for (size_t at = 0; at < bytes_.size(); ++at) {
+            const uint8_t original = bytes_[at];
+            for (const uint8_t replacement : {uint8_t{0x00}, uint8_t{0x01}, uint8_t{0x7F}, uint8_t{0x80}, uint8_t{0xFF},
+                                              static_cast<uint8_t>(original ^ 0x01), static_cast<uint8_t>(original + 1)}) {
+                if (replacement == original) continue;
+                std::vector<uint8_t> changed = bytes_;
+                changed[at] = replacement;
+                try {
+                    read(changed, reader, false);
+                } catch (const core::ListStreamException&) {
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << "byte " << at << " set to " << int(replacement) << ": " << e.what();
+                }
+            }
         }
     }
 

@@ -2,7 +2,7 @@
 // The standard method names of scripting collections.
 #include "core/Term.h"
 
-namespace tabra {
+namespace core {
 
 inline constexpr core::Term kCollectTermAdd{u"Add", u"Добавить"};
 inline constexpr core::Term kCollectTermRemove{u"Delete", u"Удалить"};
@@ -14,4 +14,4 @@ inline constexpr core::Term kCollectTermFind{u"Find", u"Найти"};
 inline constexpr core::Term kCollectTermSet{u"Set", u"Установить"};
 inline constexpr core::Term kCollectTermCount{u"Count", u"Количество"};
 
-}  // namespace tabra
+}  // namespace core
