@@ -1,6 +1,5 @@
 #include "model/ColorPool.h"
 
-#include "model/TraceEvent.h"
 
 namespace tabra {
 
@@ -9,7 +8,6 @@ const core::Color& ColorPool::get(int32_t index, bool remapMode) const noexcept
     if (remapMode && index >= 0)
         if (const core::Color* substitute = substitutes_.find(static_cast<uint64_t>(index))) return *substitute;
     if (const core::Color* color = findSigned(index)) return *color;
-    traceSheetError(u"ColorIndexOutOfBounds");
     static constexpr core::Color kDefaultColor;
     return kDefaultColor;
 }

@@ -19,7 +19,7 @@ public:
     ColorPool() noexcept : IndexedPool(u"colour") {}
 
     // In remap mode the index's substitute when it has one; else the element; outside the pool
-    // (negative indexes too) the shared automatic colour ("ColorIndexOutOfBounds").
+    // (negative indexes too) the shared automatic colour.
     const core::Color& get(int32_t index, bool remapMode = false) const noexcept;
 
     SubstituteMap<core::Color>& substitutes() noexcept { return substitutes_; }

@@ -60,7 +60,6 @@ PoolAddResult FormatRecordPool::add(const CellFormat& record)
 const CellFormat& FormatRecordPool::get(uint64_t index) const noexcept
 {
     if (index < formats_.size()) return formats_[index]->format();
-    traceSheetError(kFormatIndexFault);
     static const CellFormat kEmptyRecord;
     return kEmptyRecord;
 }

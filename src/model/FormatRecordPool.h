@@ -52,7 +52,8 @@ public:
     // The index of an equal record; when none, appends a holder of a copy. A lookup entry that
     // names another record or an index beyond the pool is replaced.
     PoolAddResult add(const CellFormat& record);
-    // The record at index; beyond the pool a shared empty record ("FormatIndexOutOfBounds").
+    // The record at index; beyond the pool a shared empty record (no trace event: compaction
+    // reports such indexes).
     const CellFormat& get(uint64_t index) const noexcept;
 
     size_t size() const noexcept { return formats_.size(); }

@@ -13,7 +13,6 @@
 #include "core/Com.h"
 #include "core/Exception.h"
 #include "core/Picture.h"
-#include "model/TraceEvent.h"
 #include "model/ValuePool.h"
 
 namespace tabra {
@@ -63,12 +62,11 @@ public:
         return it == lookup_.end() ? 0 : it->second + 1;
     }
 
-    // The holder of a 1-based index: null for 0; null beyond the pool ("PictureIndexOutOfBounds").
+    // The holder of a 1-based index: null for 0 and beyond the pool.
     core::ComPtr<Holder> get(uint64_t index) const noexcept
     {
         if (index == 0) return nullptr;
         if (index - 1 < holders_.size()) return holders_[index - 1];
-        traceSheetError(u"PictureIndexOutOfBounds");
         return nullptr;
     }
 

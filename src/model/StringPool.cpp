@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "model/TraceEvent.h"
 
 namespace tabra {
 
@@ -28,7 +27,6 @@ bool LocalStringEqual::operator()(const core::LocalWString& a, const core::Local
 core::LocalWString StringPool::get(uint64_t index) const
 {
     if (const core::LocalWString* text = find(index)) return *text;
-    traceSheetError(faultName_);
     return {};
 }
 

@@ -28,26 +28,21 @@ using StringIndex = std::unordered_map<core::LocalWString, int32_t, LocalStringH
 
 class StringPool : public IndexedPool<core::LocalWString, StringIndex> {
 public:
-    // name: what the pool holds, for messages; faultName: the trace event of a missing index.
-    StringPool(const char16_t* name, std::u16string_view faultName) noexcept : IndexedPool(name), faultName_(faultName)
-    {
-    }
+    // name: what the pool holds, for messages.
+    explicit StringPool(const char16_t* name) noexcept : IndexedPool(name) {}
 
-    // A copy of the element; beyond the pool an empty string (and the fault's trace event).
+    // A copy of the element; beyond the pool an empty string.
     core::LocalWString get(uint64_t index) const;
-
-private:
-    std::u16string_view faultName_;
 };
 
 // The two string pools of a document.
 class FormatStringPool : public StringPool {
 public:
-    FormatStringPool() noexcept : StringPool(u"format string", u"FormatStringIndexOutOfBounds") {}
+    FormatStringPool() noexcept : StringPool(u"format string") {}
 };
 class MaskStringPool : public StringPool {
 public:
-    MaskStringPool() noexcept : StringPool(u"mask string", u"MaskStringIndexOutOfBounds") {}
+    MaskStringPool() noexcept : StringPool(u"mask string") {}
 };
 
 }  // namespace tabra

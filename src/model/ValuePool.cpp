@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "core/ListStream.h"
+#include "core/Exception.h"
 #include "core/String.h"
 #include "model/TabraException.h"
-#include "model/TraceEvent.h"
 
 namespace tabra {
 
@@ -16,16 +15,11 @@ void checkPoolRoom(size_t size, size_t count, const char16_t* name)
                              core::string_printf("the %s pool exceeds its limit of %zu entries", name, kMaxPoolEntries));
 }
 
-int32_t checkedPoolIndex(int64_t index, size_t poolSize, int32_t fallback, std::u16string_view faultName) noexcept
+void throwPoolIndexOutOfRange(const char16_t* name, int64_t index)
 {
-    if (index >= 0 && static_cast<uint64_t>(index) < poolSize) return static_cast<int32_t>(index);
-    traceSheetError(faultName);
-    return fallback;
-}
-
-int32_t readPoolIndex(core::ListInStream& in, size_t poolSize, int32_t fallback, std::u16string_view faultName)
-{
-    return checkedPoolIndex(in.getInt64(), poolSize, fallback, faultName);
+    throw core::IllegalArgumentException(
+        u"index", u"tabra", u"TabraInt",
+        core::string_printf("%d is out of range for the %s pool", index, name));
 }
 
 }  // namespace tabra

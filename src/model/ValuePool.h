@@ -32,12 +32,9 @@ struct PoolAddResult {
 // Raises TabraException when a pool of size elements cannot take count more; name names the pool.
 void checkPoolRoom(size_t size, size_t count, const char16_t* name);
 
-// An index of a pool of poolSize entries as found in a stored form: the index itself when it lies
-// in 0..poolSize-1, else fallback, and the trace event faultName is written.
-int32_t checkedPoolIndex(int64_t index, size_t poolSize, int32_t fallback, std::u16string_view faultName) noexcept;
-// Reads an integer from the list stream and checks it as checkedPoolIndex does. A stream item
-// that is not an integer raises core::ListStreamException.
-int32_t readPoolIndex(core::ListInStream& in, size_t poolSize, int32_t fallback, std::u16string_view faultName);
+// Raises core::IllegalArgumentException for an index that the pool named name refuses (the pools
+// whose getters take a negative index, or any index outside the pool, for an error).
+[[noreturn]] void throwPoolIndexOutOfRange(const char16_t* name, int64_t index);
 
 // The elements of a pool in index order, with the pool's name and revision.
 template <class T>

@@ -3,7 +3,6 @@
 #include "core/Exception.h"
 #include "core/ListStream.h"
 #include "core/String.h"
-#include "model/TraceEvent.h"
 
 namespace tabra {
 
@@ -12,15 +11,14 @@ const core::Font& FontPool::get(uint64_t index, bool remapMode) const noexcept
     if (remapMode)
         if (const core::Font* substitute = substitutes_.find(index)) return *substitute;
     if (const core::Font* font = find(index)) return *font;
-    traceSheetError(u"FontIndexOutOfBounds");
     static const core::Font kDefaultFont;
     return kDefaultFont;
 }
 
-core::Y4Line LinePool::get(int32_t index) const noexcept
+core::Y4Line LinePool::get(int32_t index) const
 {
-    if (const core::Y4Line* line = findSigned(index)) return *line;
-    traceSheetError(u"LineIndexOutOfBounds");
+    if (index < 0) throwPoolIndexOutOfRange(name(), index);
+    if (const core::Y4Line* line = find(static_cast<uint64_t>(index))) return *line;
     return core::Y4Line();
 }
 
@@ -45,20 +43,19 @@ void LinePool::appendFromStream(core::ListInStream& in)
     items.insert(items.end(), lines.begin(), lines.end());
 }
 
-const core::TypeDomainPattern& TypePatternPool::get(int32_t index, bool remapMode) const noexcept
+const core::TypeDomainPattern& TypePatternPool::get(int32_t index, bool remapMode) const
 {
-    if (remapMode && index >= 0)
+    if (index < 0) throwPoolIndexOutOfRange(name(), index);
+    if (remapMode)
         if (const auto* substitute = substitutes_.find(static_cast<uint64_t>(index))) return *substitute;
-    if (const core::TypeDomainPattern* pattern = findSigned(index)) return *pattern;
-    traceSheetError(u"CellValueTypeIndexOutOfBounds");
+    if (const core::TypeDomainPattern* pattern = find(static_cast<uint64_t>(index))) return *pattern;
     return core::TypeDomainPattern::emptyPattern();
 }
 
-const GUID& ControlTypeIdPool::get(int32_t index) const noexcept
+const GUID& ControlTypeIdPool::get(int32_t index) const
 {
     if (const GUID* id = findSigned(index)) return *id;
-    traceSheetError(u"ControlTypeIndexOutOfBounds");
-    return core::kUUIDNull;
+    throwPoolIndexOutOfRange(name(), index);
 }
 
 }  // namespace tabra

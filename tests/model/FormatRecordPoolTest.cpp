@@ -57,12 +57,12 @@ TEST_F(FormatRecordPoolTest, StartsWithTheEmptyRecordAndFindsEqualRecords)
     EXPECT_TRUE(traceLines().empty());
 }
 
-TEST_F(FormatRecordPoolTest, ABadIndexReadsAsTheEmptyRecordAndIsTraced)
+TEST_F(FormatRecordPoolTest, ABadIndexReadsAsTheEmptyRecordWithoutATraceEvent)
 {
     FormatRecordPool pool = poolOfEight();
     EXPECT_EQ(pool.get(8), CellFormat());
     EXPECT_EQ(pool.get(UINT64_MAX), CellFormat());
-    EXPECT_EQ(traceLinesWithError("FormatIndexOutOfBounds").size(), 2u);
+    EXPECT_TRUE(traceLines().empty());
 }
 
 TEST_F(FormatRecordPoolTest, CompactionRenumbersInOrderOfFirstUse)

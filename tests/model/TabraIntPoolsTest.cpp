@@ -105,11 +105,10 @@ TEST_F(TabraIntPoolsTest, CompactionLeavesAPoolOfTheRecordsInUse)
     document->compactFormatPool();
     EXPECT_EQ(cellFormat(0, 0), 2u);
     EXPECT_EQ(cellFormat(1, 0), 3u);
-    document->getFormat(3);
+    // Four records: the empty one, the default format and the two of the cells; a new record
+    // comes next.
+    EXPECT_EQ(document->addFormat(patternFormat(99)), 4);
     EXPECT_TRUE(traceLinesWithError("FormatIndexOutOfBounds").empty());
-    // Four records: the empty one, the default format and the two of the cells.
-    EXPECT_EQ(document->getFormat(4)->mask(), 0u);
-    EXPECT_EQ(traceLinesWithError("FormatIndexOutOfBounds").size(), 1u);
 }
 
 TEST_F(TabraIntPoolsTest, ADrawingsFormatHandleIsPooledAndMarksTheDocumentChanged)

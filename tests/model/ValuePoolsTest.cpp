@@ -37,7 +37,7 @@ TEST_F(ValuePoolsTest, FontsAreAddedOnceAndFoundAgain)
     EXPECT_TRUE(traceLines().empty());
 }
 
-TEST_F(ValuePoolsTest, EveryPoolFallsBackOnABadIndexAndTracesIt)
+TEST_F(ValuePoolsTest, BadIndexesFallBackOrAreRefusedAndWriteNoTraceEvent)
 {
     FontPool fonts;
     fonts.add(fontOfHeight(120));
@@ -55,49 +55,34 @@ TEST_F(ValuePoolsTest, EveryPoolFallsBackOnABadIndexAndTracesIt)
     maskStrings.add(core::LocalWString(u"#", u"999"));
 
     struct Case {
-        const char* error;
+        const char* what;
         std::function<bool()> fallsBack;
     };
-    const Case cases[] = {
-        {"FontIndexOutOfBounds", [&] { return fonts.get(1) == core::Font(); }},
-        {"FontIndexOutOfBounds", [&] { return fonts.get(UINT64_MAX) == core::Font(); }},
-        {"LineIndexOutOfBounds", [&] { return lines.get(1) == core::Y4Line(); }},
-        {"LineIndexOutOfBounds", [&] { return lines.get(-1) == core::Y4Line(); }},
-        {"ColorIndexOutOfBounds", [&] { return colors.get(-1) == core::Color(); }},
-        {"ColorIndexOutOfBounds", [&] { return colors.get(1) == core::Color(); }},
-        {"CellValueTypeIndexOutOfBounds", [&] { return patterns.get(-1).isEmpty(); }},
-        {"CellValueTypeIndexOutOfBounds", [&] { return patterns.get(7).isEmpty(); }},
-        {"ControlTypeIndexOutOfBounds", [&] { return controls.get(1) == core::kUUIDNull; }},
-        {"ControlTypeIndexOutOfBounds", [&] { return controls.get(-5) == core::kUUIDNull; }},
-        {"FormatStringIndexOutOfBounds", [&] { return formatStrings.get(1).empty(); }},
-        {"MaskStringIndexOutOfBounds", [&] { return maskStrings.get(2).empty(); }},
+    const Case fallbacks[] = {
+        {"font at the count", [&] { return fonts.get(1) == core::Font(); }},
+        {"font at a huge index", [&] { return fonts.get(UINT64_MAX) == core::Font(); }},
+        {"line at the count", [&] { return lines.get(1) == core::Y4Line(); }},
+        {"colour at -1", [&] { return colors.get(-1) == core::Color(); }},
+        {"colour at the count", [&] { return colors.get(1) == core::Color(); }},
+        {"pattern beyond", [&] { return patterns.get(7).isEmpty(); }},
+        {"format string beyond", [&] { return formatStrings.get(1).empty(); }},
+        {"mask string beyond", [&] { return maskStrings.get(2).empty(); }},
     };
-    size_t events = 0;
-    for (const Case& c : cases) {
-        EXPECT_TRUE(c.fallsBack()) << c.error;
-        ++events;
-        const std::vector<std::string> written = traceLines();
-        ASSERT_EQ(written.size(), events) << c.error << ": one line per event";
-        const std::string& line = written.back();
-        EXPECT_NE(line.find("\"level\":3,\"component\":\"tabra\",\"category\":\"Sheet\""), std::string::npos) << line;
-        EXPECT_NE(line.find("\"properties\":{\"Reason\":\"SpreadsheetDocumentError\",\"Error\":\"" +
-                            std::string(c.error) + "\"}"),
-                  std::string::npos)
-            << line;
-    }
-    // Good indexes write nothing.
+    for (const Case& c : fallbacks) EXPECT_TRUE(c.fallsBack()) << c.what;
+
+    const std::pair<const char*, std::function<void()>> refusals[] = {
+        {"negative line", [&] { lines.get(-1); }},
+        {"negative pattern", [&] { patterns.get(-1); }},
+        {"control type at the count", [&] { controls.get(1); }},
+        {"negative control type", [&] { controls.get(-5); }},
+    };
+    for (const auto& [what, get] : refusals) EXPECT_THROW(get(), core::IllegalArgumentException) << what;
+
+    EXPECT_TRUE(traceLines().empty()) << "pool getters write no trace events";
     EXPECT_EQ(fonts.get(0).logFont().height, 120);
     EXPECT_EQ(lines.get(0).type, 3u);
+    EXPECT_EQ(controls.get(0), core::guid("{11111111-2222-3333-4444-555555555555}"));
     EXPECT_EQ(formatStrings.get(0).getString(u"ru"), u"ЧДЦ=2");
-    EXPECT_EQ(traceLines().size(), events);
-}
-
-TEST_F(ValuePoolsTest, NoTraceFileNoEvents)
-{
-    core::settings().setTraceFile("");
-    ColorPool colors;
-    EXPECT_EQ(colors.get(3), core::Color());
-    EXPECT_TRUE(traceLines().empty());
 }
 
 TEST_F(ValuePoolsTest, SubstitutesAnswerOnlyInRemapModeAndKeepTheFirst)
@@ -196,20 +181,6 @@ TEST_F(ValuePoolsTest, AHostileLineListLeavesThePoolAsItWas)
     }
 }
 
-TEST_F(ValuePoolsTest, PoolIndexesFromStreamsAreChecked)
-{
-    core::ListOutStream out;
-    for (int64_t index : {int64_t{2}, int64_t{3}, int64_t{-1}, int64_t{1} << 40}) out.putInt64(index);
-    out.putString(u"not an index");
-    core::ListInStream in(out.take());
-    EXPECT_EQ(readPoolIndex(in, 3, 0, u"FontIndexOutOfBounds"), 2);
-    EXPECT_EQ(readPoolIndex(in, 3, 0, u"FontIndexOutOfBounds"), 0);
-    EXPECT_EQ(readPoolIndex(in, 3, 1, u"FontIndexOutOfBounds"), 1);
-    EXPECT_EQ(readPoolIndex(in, 3, 0, u"FontIndexOutOfBounds"), 0);
-    EXPECT_EQ(traceLinesWithError("FontIndexOutOfBounds").size(), 3u);
-    EXPECT_THROW(readPoolIndex(in, 3, 0, u"FontIndexOutOfBounds"), core::ListStreamException);
-}
-
 // A counted holder of one picture, as the pool's element.
 class TestPictureHolderBase : public core::ObjectRoot, public IUnknown {
 public:
@@ -243,7 +214,7 @@ TEST_F(ValuePoolsTest, PicturesAreAddressedFromOneAndIndexedByTheirFirstHolder)
     EXPECT_EQ(pictures.get(1), first);
     EXPECT_TRUE(traceLines().empty());
     EXPECT_FALSE(pictures.get(4));
-    EXPECT_EQ(traceLinesWithError("PictureIndexOutOfBounds").size(), 1u);
+    EXPECT_TRUE(traceLines().empty());
 
     *first->picture() = core::Y4Picture::fromUrl(u"file:///changed.png");
     pictures.rebuildIndex();
