@@ -361,6 +361,8 @@ public:
     bool hasLanguageCode() override { return hasLanguageCode_; }
     std::u16string& getCurrentLanguage() override { return currentLanguage_; }
     core::ComPtr<LanguageSettings> getLanguageSettings() override { return languageSettings_; }
+    // Fewer than two languages in the document's settings.
+    bool hasSingleLanguage() override { return languageSettings_->isSingleLanguage(); }
     GUID& getInstanceId() override { return instanceId_; }
     FormatVersion& getFormatVersion() override { return formatVersion_; }
     core::ComPtr<IUnknown> getTemplateParameters() override { return templateParameters_; }

@@ -147,7 +147,6 @@ public:
     void registerServiceInDrawings(IUnknown*, const GUID&) override { notImplemented("registerServiceInDrawings"); }
 
     // ---- Language settings ---------------------------------------------------------------------------
-    bool hasSingleLanguage() override { notImplemented("hasSingleLanguage"); }
     void mergeLanguageSettings(LanguageSettings*) override { notImplemented("mergeLanguageSettings"); }
     void assignLanguageSettings(LanguageSettings*) override { notImplemented("assignLanguageSettings"); }
 

@@ -104,6 +104,7 @@ TEST_F(NewDocumentDefaultsTest, LanguagesAreTakenOverFromThePlatformLanguageServ
     ASSERT_TRUE(alone->getLanguageSettings());
     EXPECT_TRUE(alone->getLanguageSettings()->getLanguages().empty());
     EXPECT_EQ(alone->getCurrentLanguage(), u"");
+    EXPECT_TRUE(alone->hasSingleLanguage());
 
     process_.process().registerClass(
         {.clsid = kLanguageServiceClassId, .creator = core::creator_plain_or_aggregated<FakeLanguageService>});
@@ -115,6 +116,7 @@ TEST_F(NewDocumentDefaultsTest, LanguagesAreTakenOverFromThePlatformLanguageServ
         core::ComPtr<LanguageSettings> settings = document->getLanguageSettings();
         ASSERT_TRUE(settings);
         EXPECT_EQ(settings->getLanguages().size(), 2u);
+        EXPECT_FALSE(document->hasSingleLanguage());
         EXPECT_EQ(settings->getDefaultLanguage(), u"en");
         // Only a language of the list becomes current.
         EXPECT_EQ(settings->getCurrentLanguage(), documentCurrent) << core::utf16_to_utf8(serviceCurrent);
