@@ -1,13 +1,21 @@
-// Feeds arbitrary bytes to the list-stream reader and to the exception readers. Faults must be
-// ListStreamExceptions; besides, every stream the reader accepts in full must be written back by
-// the writer byte for byte (the encoding is canonical), and an exception read back must write
-// the same stream again.
+// Feeds arbitrary bytes to the list-stream reader, to the exception readers and to the readers of
+// the values kept in list streams. Faults must be ListStreamExceptions; besides, every stream the
+// reader accepts in full must be written back by the writer byte for byte (the encoding is
+// canonical), and an exception or a value read back must write the same stream again.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "core/Color.h"
 #include "core/Exception.h"
+#include "core/Font.h"
+#include "core/FormattedString.h"
+#include "core/Line.h"
 #include "core/ListStream.h"
+#include "core/LocalWString.h"
+#include "core/Picture.h"
+#include "core/TypeDomain.h"
+#include "core/Value.h"
 
 namespace {
 
@@ -108,6 +116,44 @@ void readExceptions(const uint8_t* data, size_t size)
     }
 }
 
+// Reads values of one kind from the front of the stream until it ends or a read fails; each value
+// read is written, read from that and written again, and the two writes must agree.
+template <class T>
+void readValues(const uint8_t* data, size_t size, void (*read)(core::ListInStream&, T&),
+                void (*write)(core::ListOutStream&, const T&))
+{
+    core::ListInStream in(data, size);
+    try {
+        while (in.getComma()) {
+            T value{};
+            read(in, value);
+            core::ListOutStream once;
+            write(once, value);
+            core::ListInStream again(once.data().data(), once.data().size());
+            T copy{};
+            read(again, copy);
+            core::ListOutStream twice;
+            write(twice, copy);
+            if (twice.data() != once.data()) std::abort();
+        }
+    } catch (const core::ListStreamException&) {
+    }
+}
+
+template <class T>
+void readMembers(const uint8_t* data, size_t size)
+{
+    readValues<T>(data, size, [](core::ListInStream& in, T& v) { v.deserialize(in); },
+                  [](core::ListOutStream& out, const T& v) { v.serialize(out); });
+}
+
+template <class T>
+void readStreamed(const uint8_t* data, size_t size)
+{
+    readValues<T>(data, size, [](core::ListInStream& in, T& v) { core::from_stream(in, v); },
+                  [](core::ListOutStream& out, const T& v) { core::to_stream(out, v); });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -117,5 +163,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     walk(data, size, [](core::ListInStream& in) { in.getUShort(); });
     walk(data, size, [](core::ListInStream& in) { in.getUInt(); });
     readExceptions(data, size);
+    readMembers<core::GenericValue>(data, size);
+    readMembers<core::LocalWString>(data, size);
+    readMembers<core::FormattedString>(data, size);
+    readMembers<core::TypeDomainPattern>(data, size);
+    readStreamed<core::CompositeID>(data, size);
+    readStreamed<core::Color>(data, size);
+    readStreamed<core::Font>(data, size);
+    readStreamed<core::Y4Line>(data, size);
+    readStreamed<core::Y4Border>(data, size);
+    readStreamed<core::Y4Picture>(data, size);
     return 0;
 }

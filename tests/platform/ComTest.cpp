@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
+#include <mutex>
+#include <shared_mutex>
+#include <thread>
+#include <vector>
 
 #include "core/Com.h"
 #include "core/Exception.h"
+#include "core/RWMutex.h"
 
 namespace {
 
@@ -23,7 +29,8 @@ protected:
     ~IBeta() = default;
 };
 
-int gAlive = 0;
+// Objects alive; threads create them at once in the concurrency tests.
+std::atomic<int> gAlive{0};
 
 class Sample : public core::ObjectRoot, public IAlpha, public IBeta {
 public:
@@ -166,6 +173,112 @@ TEST(Com, ClassFactoryRefusesAggregationForOtherInterfaces)
     EXPECT_EQ(core::module_lock_count(), before);
     void* none = nullptr;
     EXPECT_EQ(core::class_object_for(core::creator_plain_only<Sample>, IAlpha::iid, &none), E_NOINTERFACE);
+}
+
+// Its final construction creates one more object of its own class through the class factory, as
+// a class whose objects build helpers of the same class does.
+core::ComPtr<IClassFactory> gNestingFactory;
+int gNestingDepth = 0;
+
+class Nesting : public Sample {
+public:
+    HRESULT finalConstruct() override
+    {
+        if (gNestingDepth > 0) return S_OK;
+        ++gNestingDepth;
+        HRESULT hr = gNestingFactory->CreateInstance(nullptr, IAlpha::iid, nested.putVoid());
+        --gNestingDepth;
+        return hr;
+    }
+    core::ComPtr<IAlpha> nested;
+};
+
+TEST(Com, ACreatorMayCreateObjectsOfItsOwnClass)
+{
+    ASSERT_EQ(core::class_object_for(core::creator_plain_only<Nesting>, IClassFactory::iid, gNestingFactory.putVoid()),
+              S_OK);
+    core::ComPtr<IAlpha> outer;
+    ASSERT_EQ(gNestingFactory->CreateInstance(nullptr, IAlpha::iid, outer.putVoid()), S_OK);
+    EXPECT_EQ(gAlive, 2);
+    outer.reset();
+    gNestingFactory.reset();
+    EXPECT_EQ(gAlive, 0);
+}
+
+// Threads that take and drop references at once, through any interface, leave the counts exact:
+// the objects live while one reference is left and go with the last one.
+TEST(Com, CountsAndModuleLocksHoldUnderConcurrentUse)
+{
+    constexpr int kThreads = 8;
+    constexpr int kRounds = 2000;
+    long locksBefore = core::module_lock_count();
+    core::ComPtr<IAlpha> plain;
+    ASSERT_EQ(core::create_plain<Sample>(IAlpha::iid, plain.putVoid()), S_OK);
+    void* outerPtr = nullptr;
+    ASSERT_EQ(core::create_plain<Outer>(IUnknown::iid, &outerPtr), S_OK);
+    auto* outerUnknown = static_cast<IUnknown*>(outerPtr);
+    auto* outer = static_cast<core::Object<Outer>*>(outerUnknown);
+    ASSERT_EQ(core::creator_plain_or_aggregated<Sample>(outerUnknown, IUnknown::iid, reinterpret_cast<void**>(&outer->inner)),
+              S_OK);
+    core::ComPtr<IAlpha> aggregated = core::query<IAlpha>(outerUnknown);
+    ASSERT_TRUE(aggregated);
+
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < kRounds; ++i) {
+                core::ComPtr<IAlpha> copy = plain;
+                core::ComPtr<IBeta> beta = core::query<IBeta>(aggregated);
+                core::ComPtr<IUnknown> identity = core::query<IUnknown>(beta);
+                // An aggregate made and dropped here takes and gives back one module lock.
+                void* extra = nullptr;
+                if (succeeded(core::creator_plain_or_aggregated<Sample>(outerUnknown, IUnknown::iid, &extra)))
+                    static_cast<IUnknown*>(extra)->Release();
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+
+    EXPECT_EQ(gAlive, 2);
+    EXPECT_EQ(plain->AddRef(), 2u) << "one reference left before this one";
+    plain->Release();
+    plain.reset();
+    aggregated.reset();
+    EXPECT_EQ(gAlive, 1);
+    EXPECT_EQ(core::module_lock_count(), locksBefore + 1);
+    outerUnknown->Release();
+    EXPECT_EQ(gAlive, 0);
+    EXPECT_EQ(core::module_lock_count(), locksBefore);
+}
+
+// Exclusive holders of the lock never overlap one another nor a shared holder.
+TEST(Com, RWMutexKeepsWritersApartFromEveryone)
+{
+    constexpr int kThreads = 6;
+    constexpr int kRounds = 3000;
+    core::RWMutex lock;
+    int first = 0;
+    int second = 0;  // always equal to first outside a writer
+    std::atomic<int> torn{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, writer = t % 2 == 0] {
+            for (int i = 0; i < kRounds; ++i) {
+                if (writer) {
+                    std::lock_guard exclusive(lock);
+                    ++first;
+                    ++second;
+                } else {
+                    std::shared_lock shared(lock);
+                    if (first != second) ++torn;
+                }
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(torn.load(), 0);
+    EXPECT_EQ(first, kThreads / 2 * kRounds);
+    EXPECT_EQ(second, first);
+    EXPECT_TRUE(lock.try_lock());
+    lock.unlock();
 }
 
 TEST(Com, GuidTextRoundTripsAndOrders)

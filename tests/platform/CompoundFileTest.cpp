@@ -1,6 +1,7 @@
 // Compound files: the structured-storage results, and what python3-olefile reads of our files and
 // we of the XLS files in the corpus.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -264,6 +265,8 @@ TEST_F(CompoundFileTest, OpenRefusals)
     core::ComPtr<core::IStorage> storage;
     EXPECT_EQ(open(file("missing.xls"), storage), core::STG_E_FILENOTFOUND);
     EXPECT_EQ(open(text, storage), core::STG_E_INVALIDHEADER);
+    ASSERT_EQ(mkfifo(file("pipe.xls").c_str(), 0600), 0);
+    EXPECT_EQ(open(file("pipe.xls"), storage), core::STG_E_ACCESSDENIED);  // at once, without waiting for a writer
     EXPECT_EQ(open(valid, storage, core::STGM_READWRITE | core::STGM_SHARE_EXCLUSIVE), core::STG_E_INVALIDFLAG);
     EXPECT_EQ(core::StgOpenStorageEx(wide(valid).c_str(), kImportOpenMode, core::STGFMT_ANY, 0, nullptr, nullptr,
                                      core::IStream::iid, storage.putVoid()),
@@ -378,6 +381,27 @@ TEST_F(CompoundFileTest, DirectModeWritesOnReleaseTransactedModeOnlyOnCommit)
         ASSERT_EQ(storage->EnumElements(elements), S_OK);
         EXPECT_EQ(elements.size(), c.expectedElements) << c.label;
     }
+}
+
+// An export that fails before its workbook is committed leaves the file it was to replace intact.
+TEST_F(CompoundFileTest, ReplacesAnExistingFileOnlyWhenTheNewContentIsSaved)
+{
+    fs::path path = file("report.xls");
+    {
+        core::ComPtr<core::IStorage> storage = create(path);
+        createStream(*storage, u"Workbook", {1, 2, 3});
+    }
+    for (bool commit : {false, true}) {
+        core::ComPtr<core::IStorage> storage = create(path, kCreateMode | core::STGM_TRANSACTED);
+        createStream(*storage, u"Workbook", {9});
+        EXPECT_EQ(readStream(*core::open_compound_file(wide(path)), u"Workbook"), (std::vector<uint8_t>{1, 2, 3}));
+        if (commit) {
+            EXPECT_EQ(storage->Commit(core::STGC_DEFAULT), S_OK);
+            EXPECT_EQ(readStream(*core::open_compound_file(wide(path)), u"Workbook"), std::vector<uint8_t>{9});
+        }
+    }
+    EXPECT_EQ(readStream(*core::open_compound_file(wide(path)), u"Workbook"), std::vector<uint8_t>{9});
+    EXPECT_EQ(std::distance(fs::directory_iterator(filetest::path_of(folder_)), fs::directory_iterator()), 1);
 }
 
 TEST_F(CompoundFileTest, ReleasingTheRootEndsItsElements)

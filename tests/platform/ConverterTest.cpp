@@ -132,4 +132,20 @@ TEST(Converter, DetectsByteOrderMarks)
     EXPECT_EQ(core::Converter::detectUnicodeSignature("", nullptr), nullptr);
 }
 
+// ICU reads endless spellings of one page (case, punctuation, options it ignores): however many
+// come, each converts as the page does, and past the kept spellings a new one is named as ICU
+// names the page.
+TEST(Converter, EndlessSpellingsOfOnePage)
+{
+    const std::string expected = core::Converter("windows-1251").narrow(u"Ёлка");
+    for (int i = 0; i < 1000; ++i) {
+        const std::string spelling = "windows-1251,x" + std::to_string(i);
+        const core::Converter converter(spelling.c_str());
+        ASSERT_EQ(converter.narrow(u"Ёлка"), expected) << spelling;
+    }
+    const core::Converter late("WINDOWS-1251,late");
+    EXPECT_STRNE(late.name(), "WINDOWS-1251,late");
+    EXPECT_EQ(core::Converter(late.name()).narrow(u"Ёлка"), expected);
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
 #include "core/FileSystem.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <random>
 
@@ -45,6 +48,48 @@ TEST_F(FileSystemTest, WriteModesCreateAndEmptyTheFileAndReadWriteKeepsIt)
     EXPECT_TRUE(fs::exists(pathOf("created.bin")));
 }
 
+// The file size limit makes the write fail as a full disk would.
+TEST_F(FileSystemTest, AFailedWriteLeavesTheOldFileWhole)
+{
+    filetest::write_file(pathOf("report.pdf"), "the good report");
+    auto file = files_->open(at("report.pdf"), core::kOpenWrite | core::kOpenTruncate);
+    EXPECT_EQ(filetest::read_file(pathOf("report.pdf")), "the good report");  // still, while writing
+    std::string big(200000, 'x');
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 100000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    EXPECT_THROW(
+        {
+            file->write(big.data(), big.size());
+            file->close();
+        },
+        core::IOException);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+    file.reset();
+    EXPECT_EQ(filetest::read_file(pathOf("report.pdf")), "the good report");
+    EXPECT_EQ(std::distance(fs::directory_iterator(filetest::path_of(folder_)), fs::directory_iterator()), 1);
+
+    // Through a link the file it names gets the new content; its permission bits stay.
+    fs::permissions(pathOf("report.pdf"), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(pathOf("report.pdf"), pathOf("link.pdf"));
+    file = files_->open(at("link.pdf"), core::kOpenWrite);
+    file->write("new", 3);
+    file.reset();
+    EXPECT_TRUE(fs::is_symlink(pathOf("link.pdf")));
+    EXPECT_EQ(filetest::read_file(pathOf("report.pdf")), "new");
+    EXPECT_EQ(fs::status(pathOf("report.pdf")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // A file the user may not write stays refused (root may write every file).
+    fs::permissions(pathOf("report.pdf"), fs::perms::owner_read);
+    if (geteuid() != 0) {
+        EXPECT_THROW(files_->open(at("report.pdf"), core::kOpenWrite), core::FileException);
+    }
+}
+
 TEST_F(FileSystemTest, FileStreamsAgreeWithTheFileOnDiskAcrossSeeksAndBuffers)
 {
     std::mt19937 random(7);
@@ -85,6 +130,14 @@ TEST_F(FileSystemTest, OpenFailuresNameTheUrl)
     EXPECT_THROW(files_->open(at("folder"), core::kOpenRead), core::FileException);
     EXPECT_THROW(files_->open(at("x"), 0), core::FileException);
     EXPECT_THROW(files_->open(core::URL(), core::kOpenRead), core::FileException);
+}
+
+// A pipe has no writer or reader on the other side: opening it must fail at once, not wait.
+TEST_F(FileSystemTest, RefusesAPipeWithoutWaitingForItsOtherEnd)
+{
+    ASSERT_EQ(mkfifo(pathOf("pipe").c_str(), 0600), 0);
+    for (uint32_t mode : {core::kOpenRead, core::kOpenWrite, core::kOpenRead | core::kOpenWrite})
+        EXPECT_THROW(files_->open(at("pipe"), mode), core::FileException) << mode;
 }
 
 TEST_F(FileSystemTest, ResourcesOpenForReadingOnly)

@@ -119,6 +119,14 @@ TEST(FontTest, UnsetAttributesOfRelativeFontsAreNotCompared)
 
     b.setAttributeMask(core::kFontFaceName | core::kFontHeight | core::kFontWeight);  // set in b only
     EXPECT_EQ(core::fonts_diff(a, b), core::kFontWeight);
+
+    // Mask bits that stand for no attribute (a stream may carry them) change neither.
+    for (uint32_t stray : {1u << 8, core::kFontKind, 1u << 31}) {
+        Font c = a;
+        c.setAttributeMask(a.attributeMask() | stray);
+        EXPECT_EQ(a, c) << stray;
+        EXPECT_EQ(a.hash(), c.hash()) << stray;
+    }
 }
 
 TEST(FontTest, CopyAttributesCopiesExactlyTheMask)

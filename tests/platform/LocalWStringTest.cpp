@@ -58,6 +58,21 @@ TEST(LocalWString, EqualityAndHashIgnoreOrderAndKeyCase)
     EXPECT_NE(d, a);
     EXPECT_NE(a.hash(), c.hash());
     EXPECT_EQ(core::LocalWString().hash(), core::LocalWString().hash());
+
+    // Many entries: the same holds (such strings are compared through an index of their keys).
+    core::LocalWString many, reversed, changed;
+    for (int i = 0; i < 40; ++i) {
+        const std::u16string key = u"lang" + std::u16string(1, static_cast<char16_t>(u'a' + i));
+        many.setString(key, u"text " + key);
+        reversed.setString(core::to_upper(u"lang" + std::u16string(1, static_cast<char16_t>(u'a' + 39 - i))),
+                           u"text lang" + std::u16string(1, static_cast<char16_t>(u'a' + 39 - i)));
+        changed.setString(key, i == 25 ? u"other" : u"text " + key);
+    }
+    EXPECT_EQ(many, reversed);
+    EXPECT_EQ(many.hash(), reversed.hash());
+    EXPECT_TRUE(many.compareExt(reversed, {}));
+    EXPECT_NE(many, changed);
+    EXPECT_FALSE(changed.compareExt(many, {}));
 }
 
 TEST(LocalWString, CompareExtOverALanguageSet)
@@ -150,6 +165,36 @@ TEST(LocalWString, MalformedStreamsRaiseAndLeaveTheStringAlone)
         core::ListInStream in(bytes.data(), bytes.size());
         EXPECT_THROW(s.deserialize(in), core::ListStreamException);
         EXPECT_EQ(s, core::LocalWString(u"#", u"before"));
+    }
+}
+
+// A stream read entry by entry is what setString makes of the same entries in turn: a key seen
+// again (in any case) replaces the text in place and keeps its first spelling, an empty text
+// removes the entry, and a key added again after its removal goes last.
+TEST(LocalWString, ReadingRepeatedKeysFollowsSetString)
+{
+    using Entries = std::vector<std::pair<std::u16string, std::u16string>>;
+    const Entries cases[] = {
+        {{u"ru", u"a"}, {u"RU", u"b"}},
+        {{u"ru", u"a"}, {u"en", u"b"}, {u"Ru", u""}, {u"rU", u"c"}},
+        {{u"ru", u""}, {u"en", u"x"}, {u"EN", u""}, {u"en", u""}},
+        {{u"#", u"1"}, {u"", u"2"}, {u"#", u"3"}, {u"", u""}, {u"straße", u"4"}, {u"STRASSE", u"5"}},
+    };
+    for (const Entries& entries : cases) {
+        core::LocalWString expected;
+        core::ListOutStream out;
+        out.putBeginOfList();
+        out.putUInt(static_cast<uint32_t>(entries.size()));
+        for (const auto& [key, text] : entries) {
+            expected.setString(key, text);
+            out.putString(key);
+            out.putString(text);
+        }
+        out.putEndOfList();
+        core::ListInStream in(out.take());
+        core::LocalWString read(u"#", u"before");
+        read.deserialize(in);
+        EXPECT_EQ(read.content(), expected.content());
     }
 }
 

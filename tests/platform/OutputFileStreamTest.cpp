@@ -64,6 +64,20 @@ TEST(OutputFileStream, WritesNoSignatureWhenReopenedInTheMiddle)
     EXPECT_THROW(out.write(u"c"), core::IOException);
 }
 
+TEST(OutputFileStream, AUtf16TextInTheMiddleStartsWithItsByteOrderMark)
+{
+    // A PDF text string "(" FE FF ... ")" written into the middle of a file.
+    auto stream = core::create_memory_stream();
+    core::OutputFileStream out;
+    out.open(stream.get(), "UTF-8", false);
+    out << u"/UF (";
+    out.close();
+    out.open(stream.get(), "UTF16BE", true, core::kWindowsLineSeparator);
+    out << u"A";
+    out.close();
+    EXPECT_EQ(filetest::bytes_of(*stream), std::string("/UF (\xFE\xFF\0A", 9));
+}
+
 TEST(OutputFileStream, CreatesTheFileOfAUrlAndRefusesUnknownEncodings)
 {
     core::TempFolder folder;

@@ -284,6 +284,7 @@ std::vector<HostileCase> hostileCases()
         {"truncated GIF", truncatedGif, nullptr},
         {"GIF without image", fixtures::gif(4, 4, palette, {}), "no image"},
         {"BMP claiming 100000 x 100000 pixels", fixtures::bmp(100000, 100000, 24, {}), "exceeds the limit"},
+        {"BMP of 6000 x 6000 pixels without its rows", fixtures::bmp(6000, 6000, 24, {}), "data ends"},
         {"BMP of the smallest height", fixtures::bmp(4, std::numeric_limits<int32_t>::min(), 24, {}), nullptr},
         {"BMP with an unknown header", oddHeader, "unknown header"},
         {"BMP palette beyond the data", noPalette, "data ends"},

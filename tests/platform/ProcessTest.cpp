@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <thread>
+
 #include "core/Module.h"
 #include "core/Process.h"
 
@@ -100,6 +103,71 @@ TEST_F(ProcessTest, ServicesAreFoundByIdentifierWithoutAReference)
     EXPECT_TRUE(process.registerService(ICounter::iid, own.get()));
     EXPECT_EQ(process.getService<ICounter>(), own.get()) << "a registered service replaces the class";
     EXPECT_FALSE(process.registerService(core::IDestroy::iid, own.get())) << "the object must answer the id";
+}
+
+TEST_F(ProcessTest, AServiceClassRegisteredWithItsClassObjectOnlyIsCreatedThroughIt)
+{
+    constexpr GUID kOtherService = core::guid("{5B0E6C41-2F7A-4C1D-9E3B-8A6D4F2C1B31}");
+    core::ComPtr<IClassFactory> factory;
+    ASSERT_EQ(core::class_object_for(core::creator_aggregated_only<Counter>, IClassFactory::iid, factory.putVoid()), S_OK);
+    core::ZOKA_Process own;
+    own.registerClass({.clsid = kServiceClass,
+                       .factory = factory,
+                       .sharingKind = uint64_t(core::SharingKind::Service),
+                       .serviceId = ICounter::iid});
+    own.registerClass({.clsid = kOrdinaryClass, .sharingKind = uint64_t(core::SharingKind::Service), .serviceId = kOtherService});
+    auto* service = own.getService<ICounter>();
+    ASSERT_NE(service, nullptr);
+    EXPECT_EQ(service->next(), 1);
+    EXPECT_EQ(own.getService(kOtherService), nullptr) << "a class without creator or class object";
+}
+
+// A service whose end waits for a thread that asks the process for a service, as a pool of
+// workers does when it joins them.
+class JoiningService : public core::ObjectRoot, public ICounter {
+public:
+    explicit JoiningService(core::ZOKA_Process& process) : process_(process) {}
+    ~JoiningService() override
+    {
+        std::thread user([this] { process_.getService(kOtherServiceId); });
+        user.join();
+    }
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<ICounter>(this, iid); }
+    int next() override { return 0; }
+
+    static constexpr GUID kOtherServiceId = core::guid("{5B0E6C41-2F7A-4C1D-9E3B-8A6D4F2C1B32}");
+
+private:
+    core::ZOKA_Process& process_;
+};
+
+TEST_F(ProcessTest, AServiceThatIsReplacedOrRevokedEndsOutsideTheProcessLock)
+{
+    struct Case {
+        const char* what;
+        std::function<void(core::ZOKA_Process&)> drop;
+        bool serviceRemains;
+    };
+    const Case cases[] = {
+        {"revoked", [](core::ZOKA_Process& p) { p.revokeService(ICounter::iid); }, false},
+        {"replaced",
+         [](core::ZOKA_Process& p) {
+             core::ComPtr<ICounter> other;
+             ASSERT_EQ(core::create_plain<Counter>(ICounter::iid, other.putVoid()), S_OK);
+             EXPECT_TRUE(p.registerService(ICounter::iid, other.get()));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        core::ZOKA_Process own;
+        {
+            core::ComPtr<ICounter> service;
+            ASSERT_EQ(core::create_plain<JoiningService>(ICounter::iid, service.putVoid(), own), S_OK);
+            ASSERT_TRUE(own.registerService(ICounter::iid, service.get()));
+        }
+        c.drop(own);  // ends the service: its thread gets the process lock
+        EXPECT_EQ(own.getService<ICounter>() != nullptr, c.serviceRemains) << c.what;
+    }
 }
 
 TEST_F(ProcessTest, AggregatedCreationAndCategories)

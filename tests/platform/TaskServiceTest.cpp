@@ -94,6 +94,32 @@ TEST(TaskServiceTest, ATaskMayEndItsOwnService)
     service.reset();  // joins what is left; the worker that ran shutdown finishes on its own
 }
 
+TEST(TaskServiceTest, ATaskEndingItsServiceWhileAnotherThreadEndsItToo)
+{
+    core::ComPtr<core::ITaskService> service = core::create_task_service(1);
+    Gate gate;
+    std::promise<void> busy;
+    service->post([&, wait = gate.task(), raw = service.get()] {
+        busy.set_value();
+        wait();
+        raw->shutdown();  // the stopper below is joining this worker meanwhile
+    });
+    busy.get_future().wait();
+    std::thread stopper([&] { service->shutdown(); });
+    // The stopper has begun once the service refuses tasks.
+    for (;;) {
+        try {
+            service->post([] {});
+        } catch (const core::Exception&) {
+            break;
+        }
+        std::this_thread::yield();
+    }
+    gate.open();
+    stopper.join();
+    EXPECT_THROW(service->post([] {}), core::Exception);
+}
+
 TEST(TaskServiceTest, ThreadCountsAreBounded)
 {
     EXPECT_EQ(core::create_task_service(0)->threadCount(), 1u);

@@ -57,10 +57,14 @@ TEST(Url, MakesRelativePathsAbsoluteAgainstTheCurrentFolder)
     EXPECT_TRUE(core::URL().toString().empty());
 }
 
-TEST(Url, RefusesFileUrlsOfOtherHostsAndOverlongTexts)
+TEST(Url, RefusesFileUrlsOfOtherHostsOverlongTextsAndNulCharacters)
 {
     EXPECT_THROW(core::URL::prepareURL(u"file://server/share/x", false), core::IllegalArgumentException);
     EXPECT_THROW(core::URL::prepareURL(std::u16string(core::kMaxUrlLength + 1, u'a'), false), core::IllegalArgumentException);
+    // The system would read the path only up to the NUL: "/tmp/a" instead of the file named.
+    EXPECT_THROW(core::URL::prepareURL(std::u16string(u"/tmp/a\0.xlsx", 12), false), core::IllegalArgumentException);
+    EXPECT_THROW(core::URL::prepareURL(u"file:///tmp/a%00.xlsx", true), core::IllegalArgumentException);
+    EXPECT_THROW(core::URL::prepareURL(u"y4res://tabra/..%00/x.png", true), core::IllegalArgumentException);
 }
 
 struct NormalizeCase {

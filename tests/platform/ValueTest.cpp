@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/CompoundFile.h"
 #include "core/ContextImpl.h"
 #include "core/Exception.h"
 #include "core/ListStream.h"
+#include "core/TempFiles.h"
 #include "core/TypeIds.h"
 #include "core/Utf.h"
 
@@ -285,6 +287,42 @@ TEST(GenericValueTest, ObjectIsWrittenAsItsTypeAndReadsAsUndefined)
     EXPECT_TRUE(roundTrip(object).isUndefined());
 }
 
+// A host hands over an embedded workbook as a value holding a compound storage (kind 8).
+TEST(GenericValueTest, StorageValueHoldsTheStorageAndIsWrittenAsItsKindAlone)
+{
+    core::TempFolder folder;
+    core::ComPtr<core::IStorage> storage, other;
+    const std::u16string path = folder.path() + u"/a.xls";
+    ASSERT_EQ(core::StgCreateDocfile(path.c_str(), core::STGM_CREATE | core::STGM_READWRITE | core::STGM_SHARE_EXCLUSIVE,
+                                     0, storage.put()),
+              S_OK);
+    ASSERT_EQ(core::StgCreateDocfile((folder.path() + u"/b.xls").c_str(),
+                                     core::STGM_CREATE | core::STGM_READWRITE | core::STGM_SHARE_EXCLUSIVE, 0, other.put()),
+              S_OK);
+    const Value held = Value::ofStorage(storage.get());
+    EXPECT_EQ(held.typeCode(), core::TypeCode::Storage);
+    EXPECT_EQ(static_cast<int32_t>(held.typeCode()), 8);
+    EXPECT_TRUE(held.isStorage());
+    EXPECT_EQ(held.getStorage(), storage.get());
+    EXPECT_EQ(Value(held).getStorage(), storage.get());
+    EXPECT_TRUE(held.equals(Value::ofStorage(storage.get())));
+    EXPECT_EQ(held.hash(), Value::ofStorage(storage.get()).hash());
+    EXPECT_FALSE(held.equals(Value::ofStorage(other.get())));
+    EXPECT_FALSE(held.equals(Value()));
+    EXPECT_EQ(held.getString(), u"");
+    EXPECT_THROW(held.getNumeric(), core::Exception);
+    EXPECT_TRUE(Value::ofStorage(nullptr).isUndefined());
+
+    core::GenericValue value(held);
+    core::ListOutStream out;
+    value.serialize(out);
+    core::ListInStream in(out.data().data(), out.data().size());
+    in.getBeginOfList();
+    EXPECT_EQ(in.getInt(), 8);
+    in.getEndOfList();
+    EXPECT_TRUE(roundTrip(value).isUndefined());
+}
+
 TEST(GenericValueTest, LaterItemsInTheListAreSkipped)
 {
     core::ListOutStream out;
@@ -308,7 +346,7 @@ TEST(GenericValueTest, HostileStreamsRaiseAndKeepTheValue)
         const char* name;
         void (*write)(core::ListOutStream&);
     } cases[] = {
-        {"unknownCode", [](core::ListOutStream& o) { o.putInt(8); }},
+        {"unknownCode", [](core::ListOutStream& o) { o.putInt(9); }},
         {"negativeCode", [](core::ListOutStream& o) { o.putInt(-1); }},
         {"malformedNumber",
          [](core::ListOutStream& o) {

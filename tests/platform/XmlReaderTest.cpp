@@ -329,8 +329,9 @@ TEST(XmlReaderTest, TheExceptionKeepsItsFieldsThroughAListStream)
 // A stream of prefix, then count copies of filler, then suffix, made as it is read.
 class GeneratedStream : public core::ObjectRoot, public core::IByteStream {
 public:
-    GeneratedStream(std::string prefix, char filler, uint64_t count, std::string suffix)
-        : prefix_(std::move(prefix)), suffix_(std::move(suffix)), filler_(filler), count_(count)
+    GeneratedStream(std::string prefix, std::string filler, uint64_t count, std::string suffix)
+        : prefix_(std::move(prefix)), suffix_(std::move(suffix)), filler_(std::move(filler)),
+          fillerSize_(count * filler_.size())
     {
     }
     void* findInterface(const IID& iid) noexcept override { return core::findIn<core::IByteStream>(this, iid); }
@@ -338,14 +339,14 @@ public:
     {
         auto* out = static_cast<char*>(buffer);
         size_t done = 0;
-        uint64_t total = prefix_.size() + count_ + suffix_.size();
+        uint64_t total = prefix_.size() + fillerSize_ + suffix_.size();
         for (; done < size && position_ < total; ++done, ++position_) {
             if (position_ < prefix_.size())
                 out[done] = prefix_[position_];
-            else if (position_ < prefix_.size() + count_)
-                out[done] = filler_;
+            else if (position_ < prefix_.size() + fillerSize_)
+                out[done] = filler_[(position_ - prefix_.size()) % filler_.size()];
             else
-                out[done] = suffix_[position_ - prefix_.size() - count_];
+                out[done] = suffix_[position_ - prefix_.size() - fillerSize_];
         }
         bytesRead += done;
         if (failAfter && bytesRead > failAfter) throw core::IOException(u"the disk went away");
@@ -353,7 +354,7 @@ public:
     }
     size_t write(const void*, size_t) override { throw core::IOException(u"read-only"); }
     uint64_t seek(int64_t, core::SeekOrigin) override { throw core::IOException(u"not seekable"); }
-    uint64_t size() override { return prefix_.size() + count_ + suffix_.size(); }
+    uint64_t size() override { return prefix_.size() + fillerSize_ + suffix_.size(); }
     void flush() override {}
     void close() override {}
 
@@ -363,12 +364,12 @@ public:
 private:
     std::string prefix_;
     std::string suffix_;
-    char filler_;
-    uint64_t count_;
+    std::string filler_;
+    uint64_t fillerSize_;
     uint64_t position_ = 0;
 };
 
-core::ComPtr<GeneratedStream> generated(std::string prefix, char filler, uint64_t count, std::string suffix)
+core::ComPtr<GeneratedStream> generated(std::string prefix, std::string filler, uint64_t count, std::string suffix)
 {
     return core::ComPtr<GeneratedStream>(
         new core::Object<GeneratedStream>(std::move(prefix), filler, count, std::move(suffix)));
@@ -391,7 +392,7 @@ constexpr uint64_t k100MB = 100ull * 1000 * 1000;
 
 TEST(XmlReaderHostileTest, AHundredMegabyteAttributeStopsAtTheLimit)
 {
-    auto stream = generated("<a x=\"", 'v', k100MB, "\"/>");
+    auto stream = generated("<a x=\"", "v", k100MB, "\"/>");
     XMLReaderException e = failureOfStream(stream.get());
     EXPECT_LT(stream->bytesRead, 2 * xml2::kMaxXmlValueSize) << "the reader stops near the limit";
     EXPECT_EQ(e.line(), 1) << e.what();
@@ -399,7 +400,7 @@ TEST(XmlReaderHostileTest, AHundredMegabyteAttributeStopsAtTheLimit)
 
 TEST(XmlReaderHostileTest, AHundredMegabyteTextStopsAtTheLimit)
 {
-    auto stream = generated("<a>", 't', k100MB, "</a>");
+    auto stream = generated("<a>", "t", k100MB, "</a>");
     XMLReaderException e = failureOfStream(stream.get());
     EXPECT_LT(stream->bytesRead, 2 * xml2::kMaxXmlValueSize) << e.what();
 }
@@ -431,15 +432,144 @@ TEST(XmlReaderHostileTest, DeepNestingIsRefused)
     EXPECT_NE(std::string(e.what()).find("depth"), std::string::npos) << e.what();
 }
 
+// n attributes a0="" a1="" ... with the prefix given (namespace declarations for "xmlns:").
+std::string attributes(int n, const std::string& prefix = "a")
+{
+    std::string text;
+    for (int i = 0; i < n; ++i) text += " " + prefix + std::to_string(i) + "=\"u\"";
+    return text;
+}
+
+// The parser compares every attribute with every other and looks each prefix up through all the
+// declarations in scope, so these are refused before it reads them.
+TEST(XmlReaderHostileTest, AStartTagWithAMillionAttributesIsRefusedAtOnce)
+{
+    auto stream = generated("<a", " b=''", 1'000'000, "/>");
+    XMLReaderException e = failureOfStream(stream.get());
+    EXPECT_EQ(e.code(), XMLReaderException::kMarkupLimit) << e.what();
+    EXPECT_NE(std::string(e.what()).find("more than 256 attributes"), std::string::npos) << e.what();
+    EXPECT_LT(stream->bytesRead, 100'000u);
+}
+
+struct Limit {
+    const char* name;
+    std::string xml;
+    bool refused;
+};
+
+// 128 declarations in scope at the empty element d.
+const std::string kNestedDeclarations =
+    "<r" + attributes(64, "xmlns:p") + "><c" + attributes(63, "xmlns:q") + "><d xmlns=\"urn:d\"/>";
+
+const Limit kLimits[] = {
+    {"256 attributes", "<a" + attributes(256) + "/>", false},
+    {"257 attributes", "<a" + attributes(257) + "/>", true},
+    {"257 attributes written with spaces around =", "<a" + [] {
+         std::string text;
+         for (int i = 0; i < 257; ++i) text += " b" + std::to_string(i) + " = 'u'";
+         return text;
+     }() + "/>", true},
+    {"equals signs in values text comments CDATA and instructions",
+     "<a x=\"" + std::string(1000, '=') + "\" y='\"" + std::string(1000, '=') + "'>" + std::string(1000, '=') +
+         "<!--" + std::string(1000, '=') + "'--><![CDATA[" + std::string(1000, '=') + "<b \"]]><?pi " +
+         std::string(1000, '=') + "'?></a>",
+     false},
+    {"128 namespace declarations in scope", kNestedDeclarations + "</c></r>", false},
+    {"129 namespace declarations in scope",
+     "<r" + attributes(64, "xmlns:p") + "><c" + attributes(63, "xmlns:q") +
+         "><d xmlns=\"urn:d\"><e xmlns=\"urn:e\"/></d></c></r>",
+     true},
+    {"declarations end with their element", [] {
+         std::string xml = "<r" + attributes(100, "xmlns:p") + ">";
+         for (int i = 0; i < 5; ++i)
+            xml += "<c" + attributes(28, "xmlns:q") + "></c><e" + attributes(28, "xmlns:q") + "/>";
+         return xml + "</r>";
+     }(), false},
+    {"an empty element's declarations are not in scope after it",
+     kNestedDeclarations + "<e xmlns=\"urn:e\"/></c></r>", false},
+};
+
+class XmlReaderLimitTest : public ::testing::TestWithParam<Limit> {};
+
+TEST_P(XmlReaderLimitTest, CountsAttributesAndDeclarationsInTheMarkup)
+{
+    if (!GetParam().refused) {
+        EXPECT_NO_THROW(walk(GetParam().xml));
+        return;
+    }
+    XMLReaderException e = failureOf(GetParam().xml);
+    EXPECT_EQ(e.code(), XMLReaderException::kMarkupLimit) << e.what();
+    EXPECT_EQ(e.line(), 1) << e.what();
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, XmlReaderLimitTest, ::testing::ValuesIn(kLimits), caseName<Limit>);
+
+TEST(XmlReaderHostileTest, ADocumentTypeLiteralCannotHideManyAttributes)
+{
+    XmlReaderSettings withDoctype;
+    withDoctype.allowDocumentType = true;
+    const std::string entity = "<!DOCTYPE r [<!ENTITY e '<b" + attributes(300) + "/>'>]><r>&e;</r>";
+    EXPECT_EQ(failureOf(entity, withDoctype).code(), XMLReaderException::kMarkupLimit);
+    const std::string modest = "<!DOCTYPE r [<!-- it's --><!ENTITY e '<b" + attributes(20) + "/>'>]><r>&e;<c" +
+                               attributes(20) + "/></r>";
+    EXPECT_NO_THROW(walk(modest, withDoctype));
+}
+
+// ASCII followed by "\0" or preceded by it: UTF-16 of ASCII text, after a byte order mark.
+std::string utf16(std::string_view ascii, bool bigEndian)
+{
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii) bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return bytes;
+}
+
+struct Encoding {
+    const char* name;
+    std::string xml;
+    const char* nodes;  // null: refused as an encoding the reader cannot check
+};
+
+const Encoding kEncodings[] = {
+    {"ISO-8859-5", "<?xml version=\"1.0\" encoding=\"iso-8859-5\"?><a>\xB0</a>", "<a> T(\xD0\x90) </a>"},
+    {"windows-1251", "<?xml version='1.0' encoding='windows-1251'?><a>\xC0</a>", "<a> T(\xD0\x90) </a>"},
+    {"UTF-16LE declared UTF-16", utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?><a x=\"1\"/>", false),
+     "<a x=1> </a>"},
+    {"UTF-16BE declared UTF-16BE", utf16("<?xml version=\"1.0\" encoding=\"UTF-16BE\"?><a/>", true), "<a> </a>"},
+    {"a stylesheet instruction is no declaration", "<?xml-stylesheet href=\"s\"?><a/>", "<a> </a>"},
+    {"ASCII declared IBM037", "<?xml version=\"1.0\" encoding=\"IBM037\"?>\x4C\x81\x6E\x4C\x61\x81\x6E", nullptr},
+    {"UTF-7", "<?xml version=\"1.0\" encoding=\"UTF-7\"?><a b+AD0-''/>", nullptr},
+    {"Shift_JIS", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><a/>", nullptr},
+    {"UTF-16 declared ISO-8859-1", utf16("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", false) + "<a/>", nullptr},
+    {"UTF-16LE declared UTF-16BE", utf16("<?xml version=\"1.0\" encoding=\"UTF-16BE\"?><a/>", false), nullptr},
+    {"EBCDIC", "\x4C\x6F\xA7\x94\x93\x40\xA5\x85", nullptr},
+    {"UCS-4", std::string("\0\0\0<\0\0\0a\0\0\0/\0\0\0>", 16), nullptr},
+    {"a declaration padded past 1024 characters",
+     "<?xml version=\"1.0\"" + std::string(2000, ' ') + "encoding=\"IBM037\"?>", nullptr},
+};
+
+class XmlReaderEncodingTest : public ::testing::TestWithParam<Encoding> {};
+
+TEST_P(XmlReaderEncodingTest, ReadsOnlyEncodingsWhoseMarkupItCanCheck)
+{
+    if (GetParam().nodes) {
+        EXPECT_EQ(walk(GetParam().xml), GetParam().nodes);
+        return;
+    }
+    XMLReaderException e = failureOf(GetParam().xml);
+    EXPECT_EQ(e.code(), XMLReaderException::kEncodingRefused) << e.what();
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, XmlReaderEncodingTest, ::testing::ValuesIn(kEncodings), caseName<Encoding>);
+
 TEST(XmlReaderHostileTest, AnEndlessUnclosedElementEndsWithTheInput)
 {
-    auto stream = generated("<a>", ' ', 5'000'000, "<b>");
+    auto stream = generated("<a>", " ", 5'000'000, "<b>");
     failureOfStream(stream.get());
 }
 
 TEST(XmlReaderHostileTest, AFailingStreamIsTheInner)
 {
-    auto stream = generated("<a>", ' ', 1'000'000, "</a>");
+    auto stream = generated("<a>", " ", 1'000'000, "</a>");
     stream->failAfter = 100'000;
     XMLReaderException e = failureOfStream(stream.get());
     EXPECT_EQ(e.code(), XMLReaderException::kInputFailed);

@@ -150,4 +150,29 @@ TEST_F(ZipPackerTest, LeavesNoArchiveWhenReleasedBeforeClosing)
     EXPECT_THROW(idle->closeArchive(), ext::ZIP64Exception);
 }
 
+// An archive without entries is still an archive, and an archive left unfinished leaves the file
+// that was there before untouched.
+TEST_F(ZipPackerTest, WritesAnEmptyArchiveAndKeepsTheOldFileWhenNotClosed)
+{
+    fs::path empty = filetest::path_of(folder_) / "empty";
+    fs::create_directory(empty);
+    fs::path archive = filetest::path_of(folder_) / "out.zip";
+    filetest::write_file(archive, "the old archive");
+    for (std::u16string_view comment : {std::u16string_view{}, std::u16string_view{u"note"}}) {
+        packer_->openArchiveFile(core::utf8_to_utf16(archive.string()), comment, {}, 0, 0, 0, 0);
+        packer_->addFiles(core::utf8_to_utf16(empty.string()) + u"/*.*", true, 0);
+        packer_->closeArchive();
+        EXPECT_EQ(listed(archive), "");
+    }
+    auto stream = core::create_memory_stream();
+    packer_->openArchiveOnStream(stream.get(), u"note", {}, 0, 0, 0, 0);
+    packer_->closeArchive();
+    EXPECT_EQ(filetest::bytes_of(*stream), filetest::read_file(archive));
+
+    packer_->openArchiveFile(core::utf8_to_utf16(archive.string()), {}, {}, 0, 0, 0, 0);
+    packer_->addFiles(mask(), true, 0);
+    packer_.reset();
+    EXPECT_EQ(listed(archive), "");
+}
+
 }  // namespace

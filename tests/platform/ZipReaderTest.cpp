@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <memory>
@@ -26,6 +27,16 @@ def special(name, mode):
     return info
 make('good.zip', [('a.txt', b'alpha\n'), ('dir/sub/', b''), ('dir/b.bin', bytes(range(256)) * 40),
                   ('\u041a\u043d\u0438\u0433\u0430.xml', '<\u043a/>'.encode())])
+# Written to a stream that cannot seek, as streaming writers do: sizes and CRCs follow the data in
+# data descriptors.
+class Unseekable:
+    def __init__(self, f): self.f = f
+    def write(self, b): return self.f.write(b)
+    def flush(self): self.f.flush()
+with open(os.path.join(out, 'streamed.zip'), 'wb') as f:
+    with zipfile.ZipFile(Unseekable(f), 'w', zipfile.ZIP_DEFLATED) as z:
+        z.writestr('xl/workbook.xml', b'<workbook/>' * 100)
+        z.writestr('a.txt', b'alpha\n')
 with zipfile.ZipFile(os.path.join(out, 'zip64.zip'), 'w', zipfile.ZIP_DEFLATED) as z:
     with z.open('big.txt', 'w', force_zip64=True) as f:
         f.write(b'zip64 ' * 1000)
@@ -55,6 +66,38 @@ data[22:26] = (100).to_bytes(4, 'little')
 cd = data.find(b'PK\x01\x02')
 data[cd + 24:cd + 28] = (100).to_bytes(4, 'little')
 open(os.path.join(out, 'liar.zip'), 'wb').write(bytes(data))
+# Entries that share their compressed bytes: each entry's data quotes the next entry's local header
+# in a stored deflate block and runs on into that entry's data, so all of them end in one kernel.
+import struct, zlib
+def local_header(name, crc, csize, usize):
+    return struct.pack('<IHHHHHIIIHH', 0x04034b50, 20, 0, 8, 0, 0x21, crc, csize, usize, len(name), 0) + name
+packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+kernel = packer.compress(bytes(1 << 20)) + packer.flush()
+count = 20
+names = [b'f%02d' % i for i in range(count)]
+content, csize, headers, records = bytes(1 << 20), len(kernel), [None] * count, [None] * count
+for i in reversed(range(count)):
+    crc = zlib.crc32(content)
+    headers[i] = local_header(names[i], crc, csize, len(content))
+    records[i] = (crc, csize, len(content))
+    if i > 0:
+        content = headers[i] + content
+        csize = 5 + len(headers[i]) + csize
+body, offsets = b'', []
+for i in range(count):
+    offsets.append(len(body))
+    body += headers[i]
+    if i + 1 < count:
+        body += struct.pack('<BHH', 0, len(headers[i + 1]), len(headers[i + 1]) ^ 0xFFFF)
+body += kernel
+directory = b''
+for i in range(count):
+    crc, csize, usize = records[i]
+    directory += struct.pack('<IHHHHHHIIIHHHHHII', 0x02014b50, 20, 20, 0, 8, 0, 0x21, crc, csize, usize, len(names[i]),
+                             0, 0, 0, 0, 0, offsets[i]) + names[i]
+end = struct.pack('<IHHHHIIH', 0x06054b50, 0, 0, count, count, len(directory), len(body), 0)
+open(os.path.join(out, 'overlap.zip'), 'wb').write(body + directory + end)
+assert zlib.decompressobj(-15).decompress(body[len(headers[0]):]) == content  # the first entry's data
 )";
 
 class ZipReaderTest : public testing::Test {
@@ -122,6 +165,14 @@ TEST_F(ZipReaderTest, ReadsZip64Entries)
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
 }
 
+TEST_F(ZipReaderTest, ReadsEntriesWhoseSizesFollowInDataDescriptors)
+{
+    reader_->openFile(archive("streamed.zip"), {});
+    reader_->extractAll(out(), 0);
+    EXPECT_EQ(filetest::read_file(outPath() / "xl/workbook.xml").size(), 1100u);
+    EXPECT_EQ(filetest::read_file(outPath() / "a.txt"), "alpha\n");
+}
+
 TEST_F(ZipReaderTest, OpensArchivesHeldInStreamsFromTheirStart)
 {
     std::string bytes = filetest::read_file(core::utf16_to_utf8(archive("good.zip")));
@@ -161,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HostileCase{"symlink.zip", u"a link"}, HostileCase{"device.zip", u"a link, device"},
                     HostileCase{"fifo.zip", u"pipe"}, HostileCase{"duplicate.zip", u"same name"},
                     HostileCase{"bomb.zip", u"compression ratio"}, HostileCase{"truncated.zip", u"ZIP archive"},
-                    HostileCase{"cut_half.zip", u"ZIP archive"}, HostileCase{"not_a_zip.zip", u"ZIP archive"}),
+                    HostileCase{"cut_half.zip", u"ZIP archive"}, HostileCase{"not_a_zip.zip", u"ZIP archive"},
+                    HostileCase{"overlap.zip", u"overlaps other entries"}),
     [](const testing::TestParamInfo<HostileCase>& param) {
         std::string name = param.param.archive;
         return name.substr(0, name.find('.'));
@@ -175,6 +227,13 @@ TEST_F(ZipReaderTest, CountsTheBytesInflatedNotTheSizesClaimed)
     reader_->openFile(archive("liar.zip"), {});
     EXPECT_EQ(reader_->entry(0).size, 100u);
     EXPECT_THROW(reader_->readEntry(0), ext::ZIP64Exception);
+}
+
+TEST_F(ZipReaderTest, RefusesAPipeWithoutWaitingForAWriter)
+{
+    fs::path pipe = filetest::path_of(target_) / "pipe.zip";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_THROW(reader_->openFile(core::utf8_to_utf16(pipe.string()), {}), ext::ZIP64Exception);
 }
 
 TEST_F(ZipReaderTest, AppliesTheEntryCountAndTotalLimits)

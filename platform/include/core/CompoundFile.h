@@ -8,8 +8,8 @@
 // elements in memory and writes the whole file (through a temporary file and a rename) on
 // Commit, and in direct mode also when the root storage is released (a failure then goes
 // unreported: Commit first to learn of it); a transacted storage released without Commit leaves
-// the file as last committed. Existing files open for reading
-// only; a stream's bytes are read when the stream is opened.
+// the file as last committed (a file it was to replace as it was). Existing files open for
+// reading only; a stream's bytes are read when the stream is opened.
 //
 // Element names are at most kMaxCompoundNameLength UTF-16 units without '/', '\', ':' and '!'.
 // Names compare without regard to case and without their leading control characters (the
@@ -144,7 +144,9 @@ protected:
 
 // Creates a compound file at path; mode needs write access (STGM_WRITE or STGM_READWRITE). An
 // existing file is replaced with STGM_CREATE, otherwise the answer is STG_E_FILEALREADYEXISTS.
-// The empty file is written at once, so a path that cannot be written fails here. reserved is 0.
+// A new file is written empty at once; an existing one keeps its content until the new content
+// is saved (Commit, or the release in direct mode), so a failed write before then leaves it as
+// it was. Either way a path that cannot be written fails here. reserved is 0.
 HRESULT StgCreateDocfile(const char16_t* path, uint32_t mode, uint32_t reserved, IStorage** out);
 // Opens the compound file at path for reading (write access answers STG_E_INVALIDFLAG). format is
 // STGFMT_ANY, STGFMT_STORAGE or STGFMT_DOCFILE; attributes 0, options and reserved null; iid

@@ -46,7 +46,8 @@ public:
     // byte it leaves undefined to a control character instead).
     std::u16string widen(std::string_view bytes) const;
 
-    // The name as given when the converter was made or the system page was set.
+    // The name as given when the converter was made or the system page was set; once many
+    // different names have been given, a new one may come back in ICU's spelling of the same page.
     const char* name() const noexcept { return name_.load(std::memory_order_acquire); }
 
 private:

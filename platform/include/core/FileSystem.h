@@ -18,7 +18,10 @@ inline constexpr GUID kFileSystemServiceId = core::guid("{3A6C2186-45C3-11D4-985
 
 // Open modes, combined by "or". A mode with kOpenWrite creates a missing file; without kOpenRead
 // it also empties an existing one. 16 writes a new file, 18 creates or truncates, 264 reads,
-// 792 reads and writes.
+// 792 reads and writes. A file opened for writing only gets its new content whole: the bytes go
+// to a temporary file beside it, renamed over it when the stream closes or is released, so that
+// after a failed write the file is as it was (where nothing can be made beside the file, it is
+// written in place).
 inline constexpr uint32_t kOpenTruncate = 0x2;
 inline constexpr uint32_t kOpenRead = 0x8;
 inline constexpr uint32_t kOpenWrite = 0x10;

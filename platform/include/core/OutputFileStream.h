@@ -23,9 +23,10 @@ public:
     OutputFileStream& operator=(const OutputFileStream&) = delete;
 
     // Writes from the stream's current position; the caller keeps the stream, which close() flushes
-    // but leaves open. signature: a byte-order mark of a Unicode encoding starts the output when
-    // the stream stands at its start (so reopening a stream in the middle writes none). An open
-    // output is closed first; an unknown encoding raises IllegalArgumentException.
+    // but leaves open. signature: a byte-order mark of a Unicode encoding starts the output; for
+    // UTF-16 always, as it marks the text that follows, for UTF-8 only when the stream stands at its
+    // start (so reopening a stream in the middle writes none). An open output is closed first; an
+    // unknown encoding raises IllegalArgumentException.
     void open(IByteStream* stream, const char* encoding, bool signature, std::u16string_view lineSeparator = kUnixLineSeparator);
     // Creates or empties the file at the URL through the file system and owns it.
     void open(const URL& url, const char* encoding, bool signature, std::u16string_view lineSeparator = kUnixLineSeparator);

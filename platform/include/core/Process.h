@@ -65,7 +65,9 @@ public:
     void shutdown();
 
 private:
-    void revokeServiceLocked(const GUID& serviceId);
+    // Takes the service out of the table; the caller releases it once the lock is dropped (its
+    // end may wait for threads that use the process).
+    ComPtr<IUnknown> takeServiceLocked(const GUID& serviceId);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

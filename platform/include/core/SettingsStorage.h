@@ -5,8 +5,8 @@
 // A key is opaque text and never becomes a path: all entries live in the one file kSettingsFileName
 // of the settings folder, rewritten whole on every save through a temporary file and a rename, so
 // a reader sees the old file or the new one. A storage without a folder keeps its entries in
-// memory only. Values of the primitive kinds are written to the file; value objects are kept in
-// memory for the life of the storage only (they have no file form yet).
+// memory only. Values of the primitive kinds are written to the file; value objects and compound
+// storages are kept in memory for the life of the storage only (they have no file form yet).
 //
 // Every operation is thread-safe.
 #include <cstddef>

@@ -29,7 +29,8 @@ struct ITaskService : IUnknown {
     virtual void post(std::function<void()> task) = 0;
     virtual size_t threadCount() = 0;
     // Refuses further tasks, runs the waiting ones and joins the workers. Called from a task of
-    // the service, it leaves that task's worker to finish on its own.
+    // the service, it refuses further tasks and returns at once; the workers are joined by a
+    // later shutdown or when the service is released.
     virtual void shutdown() = 0;
 
 protected:

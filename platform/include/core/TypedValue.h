@@ -74,8 +74,8 @@ private:
 };
 
 // Whether the typed value holds a value that counts as given: not Undefined or Null, not an
-// empty string, not the number 0, not the empty date. Booleans (true and false alike), types and
-// objects always count as given.
+// empty string, not the number 0, not the empty date. Booleans (true and false alike), types,
+// objects and storages always count as given.
 bool value_is_filled_ext(const TypedValue& value);
 
 }  // namespace core

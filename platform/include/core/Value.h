@@ -10,6 +10,7 @@
 #include <utility>
 #include <variant>
 
+#include "core/CompoundFile.h"
 #include "core/Date.h"
 #include "core/Guid.h"
 #include "core/Numeric.h"
@@ -30,6 +31,7 @@ enum class TypeCode : int32_t {
     Date = 5,
     Type = 6,    // a value that names a type (its identifier)
     Object = 7,  // a value object (core::IValue)
+    Storage = 8, // a compound storage (core::IStorage), as a host hands over an embedded workbook
 };
 
 // A value's type: its kind and the identifier of its type (core/TypeIds.h for the primitive
@@ -46,7 +48,7 @@ private:
     GUID clsid_;
 };
 
-// The identifier of a primitive kind (kUUIDNull for Object).
+// The identifier of a primitive kind (kUUIDNull for Object and Storage).
 const GUID& type_id_of(TypeCode code) noexcept;
 
 class Value {
@@ -69,6 +71,8 @@ public:
     static Value null();
     // A Type value naming the type.
     static Value ofType(const GUID& typeId);
+    // A Storage value holding a reference to the storage; a null storage gives Undefined.
+    static Value ofStorage(IStorage* storage);
 
     TypeCode typeCode() const noexcept;
     // The kind and the type identifier (an object's getTypeGuid, kUUIDNull when it gives none).
@@ -81,6 +85,7 @@ public:
     bool isDate() const noexcept { return typeCode() == TypeCode::Date; }
     bool isType() const noexcept { return typeCode() == TypeCode::Type; }
     bool isObject() const noexcept { return typeCode() == TypeCode::Object; }
+    bool isStorage() const noexcept { return typeCode() == TypeCode::Storage; }
 
     void clear() noexcept;  // back to Undefined
     void setNull() noexcept;
@@ -91,13 +96,16 @@ public:
     void setType(const GUID& typeId);
     // Takes a reference; a null object gives Undefined.
     void setIValue(IValue* object);
+    // Takes a reference; a null storage gives Undefined.
+    void setStorage(IStorage* storage);
 
     // The presentation: "" for Undefined and Null, "true"/"false" for booleans, the plain decimal
     // text of numbers (Numeric::toString), the text of strings, the date's text, the registry text
     // of a type identifier, and the object's own presentation (IValue::getString).
     std::u16string getString() const;
     // The string reading of the value: as getString for Undefined, Null, booleans, numbers,
-    // strings and dates; false (out untouched) for types and objects, which have no string form.
+    // strings and dates; false (out untouched) for types, objects and storages, which have no
+    // string form.
     bool getString(std::u16string& out) const;
 
     // A number, a string that holds a number (spaces around it allowed, '.' as the point), or an
@@ -120,9 +128,12 @@ public:
 
     // The held object (no added reference), null for other kinds.
     IValue* getIValue() const noexcept;
+    // The held storage (no added reference), null for other kinds.
+    IStorage* getStorage() const noexcept;
 
     // Same kind and equal contents; objects are equal when they are the same object or
-    // IValue::isEqual says so. A number never equals a string or a boolean.
+    // IValue::isEqual says so; storages when they are the same storage. A number never equals a
+    // string or a boolean.
     bool equals(const Value& other) const;
     // Consistent with equals.
     size_t hash() const;
@@ -136,7 +147,8 @@ private:
         friend bool operator==(const TypeRef&, const TypeRef&) = default;
     };
     // Alternatives in TypeCode order.
-    using Storage = std::variant<std::monostate, NullTag, bool, Numeric, std::u16string, Date, TypeRef, ComPtr<IValue>>;
+    using Storage = std::variant<std::monostate, NullTag, bool, Numeric, std::u16string, Date, TypeRef, ComPtr<IValue>,
+                                 ComPtr<IStorage>>;
     Storage storage_;
 };
 
@@ -160,7 +172,8 @@ public:
     // List-stream form: a list of the type code and the payload: nothing for Undefined and Null,
     // a bool, the number's plain decimal text, the string, the date's ticks, the type identifier. An
     // object is written as its type identifier only and reads back as Undefined (value objects
-    // have no stream form of their own yet).
+    // have no stream form of their own yet); a storage is written as its type code alone and reads
+    // back as Undefined too.
     void serialize(ListOutStream& out) const;
     // Replaces the value by the one read. An unknown type code, a payload that does not fit the
     // kind or a malformed list raise core::ListStreamException and leave the value unchanged.

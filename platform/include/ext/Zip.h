@@ -6,9 +6,9 @@
 // The reader trusts nothing in the archive. Before anything is extracted every entry is checked:
 // its name (relative, "/" between non-empty parts, no "." or ".." part, no backslash, colon or
 // control character), its kind (files and folders only: no links, devices or pipes), its method
-// (stored or deflated), the count of entries and the sizes the archive claims. While inflating,
-// the bytes actually produced are counted against the per-entry and total limits and the
-// compression ratio. Any violation raises ZIP64Exception naming the entry; extraction never
+// (stored or deflated), the count of entries, the sizes the archive claims, and that no two
+// entries share compressed bytes. While inflating, the bytes actually produced are counted
+// against the size the entry claims, the per-entry and total limits and the compression ratio. Any violation raises ZIP64Exception naming the entry; extraction never
 // writes outside the target folder and never follows a link there.
 #include <cstddef>
 #include <cstdint>

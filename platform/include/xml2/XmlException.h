@@ -47,6 +47,8 @@ public:
     static constexpr int kValueTooLarge = -11;       // a text or attribute value is over the size limit
     static constexpr int kDocumentTypeRefused = -12; // a document type declaration, which the settings refuse
     static constexpr int kVersionRefused = -13;      // the document declares another XML version
+    static constexpr int kMarkupLimit = -14;         // more attributes or namespace declarations than the limits
+    static constexpr int kEncodingRefused = -15;     // an encoding in which the reader cannot check the markup
 
     XMLReaderException();
     XMLReaderException(int code, int line, int column, std::u16string message,

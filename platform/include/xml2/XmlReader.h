@@ -5,8 +5,11 @@
 // It never loads a DTD, never substitutes entities and never fetches anything from a network:
 // an entity reference stays a node of kind EntityReference, unexpanded. Malformed input (also input
 // that ends inside an open element), a value over the size limit, nesting deeper than the parser's
-// 256 levels, a refused document type and a failing input stream raise xml2::XMLReaderException
-// naming the line and column. The parser's messages go into the exception, never to a console.
+// 256 levels, more attributes or namespace declarations than the limits below, a refused document
+// type, an input in UCS-4, EBCDIC or a declared encoding in which ASCII bytes can stand for other
+// characters (UTF-8, UTF-16, ISO-8859, windows-125x, KOI8, CP866, EUC-JP, EUC-KR and GB2312 are
+// read), and a failing input stream raise xml2::XMLReaderException naming the line and column. The
+// parser's messages go into the exception, never to a console.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,6 +34,12 @@ enum class XmlNodeType : int32_t {
 // The largest text or attribute value, in UTF-8 bytes, the reader hands out. It is also the limit
 // of the underlying parser, which gets no permission for larger ones.
 inline constexpr uint64_t kMaxXmlValueSize = 10'000'000;
+
+// The most attributes of one start tag, namespace declarations included, and the most namespace
+// declarations in scope at once. The parser's time per tag grows with their product, so they are
+// checked in the input before the parser reads it.
+inline constexpr uint32_t kMaxXmlAttributes = 256;
+inline constexpr uint32_t kMaxXmlNamespaces = 128;
 
 // The settings record handed to `open`, fields in this order with their values at construction.
 // The fields marked "carried" are part of the record for callers that fill all of it; the reader

@@ -1,14 +1,14 @@
 #include "core/Com.h"
 
-#include <mutex>
-
 namespace core {
 
 namespace {
 
 std::atomic<long> gModuleLocks{0};
 
-// The kit's class factory: creates instances through the creator of a class record.
+// The kit's class factory: creates instances through the creator of a class record. Creation takes
+// no lock: a creator may create objects of its own class again, and requests of other threads run
+// at the same time.
 class ClassFactory : public ObjectRoot, public IClassFactory {
 public:
     explicit ClassFactory(Creator creator) : creator_(creator) {}
@@ -20,7 +20,6 @@ public:
         if (!out) return E_POINTER;
         *out = nullptr;
         if (outer && iid != IUnknown::iid) return CLASS_E_NOAGGREGATION;
-        std::lock_guard lock(mutex_);
         return creator_(outer, iid, out);
     }
 
@@ -35,7 +34,6 @@ public:
 
 private:
     Creator creator_;
-    std::mutex mutex_;
 };
 
 }  // namespace

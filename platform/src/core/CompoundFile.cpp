@@ -415,10 +415,19 @@ HRESULT StgCreateDocfile(const char16_t* path, uint32_t mode, uint32_t reserved,
         document->transacted = (mode & STGM_TRANSACTED) != 0;
         document->tree.root = std::make_shared<Node>();
         document->tree.root->isStorage = true;
+        std::string local = utf16_to_utf8(document->path);
         struct stat info {};
-        if (!(mode & STGM_CREATE) && ::stat(utf16_to_utf8(document->path).c_str(), &info) == 0)
+        if (::stat(local.c_str(), &info) != 0) {
+            // A new file is written empty at once, so that a path that cannot be written fails here.
+            document->save();
+        } else if (!(mode & STGM_CREATE)) {
             return STG_E_FILEALREADYEXISTS;
-        document->save();
+        } else if (!S_ISREG(info.st_mode)) {
+            return STG_E_ACCESSDENIED;
+        } else if (int error = probe_replace_file(local); error != 0) {
+            return compound::result_of_errno(error, STG_E_WRITEFAULT);
+        }
+        // An existing file stays as it is until the new content is saved whole.
         return create_root(std::move(document), reinterpret_cast<void**>(out));
     });
 }

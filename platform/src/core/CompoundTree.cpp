@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/CompoundFile.h"
 #include "core/String.h"
@@ -141,9 +143,12 @@ void write_children(GsfOutfile* out, const Node& node)
 // Opens the file and checks that it starts like a compound file.
 FILE* open_compound(const std::string& path)
 {
-    FILE* file = std::fopen(path.c_str(), "rbe");
+    // Without blocking, so that a pipe is refused at once instead of waiting for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    FILE* file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
     if (!file) {
         int error = errno;
+        if (fd >= 0) ::close(fd);
         throw StorageError{result_of_errno(error, STG_E_READFAULT), utf8_to_utf16(std::strerror(error))};
     }
     struct stat info {};

@@ -43,8 +43,13 @@ ConverterPtr openConverter(const char* name, UErrorCode& status) noexcept
     return ConverterPtr(ucnv_open(name, &status));
 }
 
+// Given spellings kept as they are; beyond them a name is kept in ICU's own spelling. ICU reads
+// a name without regard to case or punctuation and ignores options it does not know, so given
+// spellings are endless, while ICU's spellings of its pages are not.
+constexpr size_t kMaxStoredSpellings = 256;
+
 // The stored copy of a name that ICU knows: it lives as long as the process, so name() pointers
-// never dangle. The store is bounded by the names ICU knows.
+// never dangle. The store holds at most kMaxStoredSpellings given names and ICU's names.
 const char* checkedName(const char* name)
 {
     if (!name)
@@ -58,12 +63,22 @@ const char* checkedName(const char* name)
     if (!std::all_of(view.begin(), view.end(), isNameCharacter))
         throwBadName(view, "the name holds a character that no code-page name has");
     UErrorCode status;
-    if (!openConverter(name, status) || U_FAILURE(status))
+    ConverterPtr converter = openConverter(name, status);
+    if (!converter || U_FAILURE(status))
         throwBadName(view, "no such code page");
     static std::mutex mutex;
-    static std::set<std::string, std::less<>> names;
+    static std::set<std::string, std::less<>> spellings;
+    static std::set<std::string, std::less<>> icuNames;
     std::lock_guard lock(mutex);
-    return names.emplace(view).first->c_str();
+    if (auto found = spellings.find(view); found != spellings.end())
+        return found->c_str();
+    if (spellings.size() < kMaxStoredSpellings)
+        return spellings.emplace(view).first->c_str();
+    status = U_ZERO_ERROR;
+    const char* icuName = ucnv_getName(converter.get(), &status);
+    if (U_FAILURE(status) || !icuName)
+        throwBadName(view, "no such code page");
+    return icuNames.emplace(icuName).first->c_str();
 }
 
 ConverterPtr openForUse(const char* name)

@@ -21,7 +21,10 @@ constexpr uint64_t kMaxFilePosition = static_cast<uint64_t>(std::numeric_limits<
 
 class FileStream : public ObjectRoot, public IFileEx {
 public:
-    FileStream(int fd, std::u16string url) : fd_(fd), url_(std::move(url)) {}
+    FileStream(int fd, std::u16string url, std::string temporary = {}, std::string target = {})
+        : fd_(fd), url_(std::move(url)), temporary_(std::move(temporary)), target_(std::move(target))
+    {
+    }
     ~FileStream() override
     {
         try {
@@ -112,9 +115,18 @@ public:
             writePending();
         } catch (...) {
             ::close(std::exchange(fd_, -1));
+            discardReplacement();
             throw;
         }
-        if (::close(std::exchange(fd_, -1)) != 0) fail(u"cannot close", errno);
+        int error = ::close(std::exchange(fd_, -1)) == 0 ? 0 : errno;
+        if (!temporary_.empty()) {
+            if (error == 0 && !broken_) {
+                if (::rename(temporary_.c_str(), target_.c_str()) == 0) temporary_.clear();
+                else error = errno;
+            }
+            discardReplacement();
+        }
+        if (error != 0) fail(u"cannot close", error);
     }
 
     std::u16string url() override { return url_; }
@@ -141,6 +153,14 @@ private:
         }
     }
 
+    // Removes the temporary file of a replacement that did not happen.
+    void discardReplacement() noexcept
+    {
+        if (temporary_.empty()) return;
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+
     void writePending()
     {
         size_t done = 0;
@@ -151,6 +171,7 @@ private:
             if (n <= 0) {
                 int error = n < 0 ? errno : ENOSPC;
                 pending_.clear();
+                broken_ = true;
                 fail(u"cannot write", error);
             }
             done += static_cast<size_t>(n);
@@ -160,6 +181,10 @@ private:
 
     int fd_;
     std::u16string url_;
+    // A replacement: the file written, and the file it replaces at close unless a write failed.
+    std::string temporary_;
+    std::string target_;
+    bool broken_ = false;
     uint64_t position_ = 0;
     std::vector<uint8_t> pending_;
     uint64_t pendingStart_ = 0;
@@ -174,6 +199,18 @@ ComPtr<IFileEx> adopt_file_descriptor(int fd, std::u16string url)
     ComPtr<IFileEx> stream;
     if (failed(create_plain<FileStream>(IFileEx::iid, stream.putVoid(), fd, std::move(url)))) {
         ::close(fd);
+        throw IOException(u"cannot create a file stream");
+    }
+    return stream;
+}
+
+ComPtr<IFileEx> adopt_replacement(int fd, std::u16string url, std::string temporary, std::string target)
+{
+    ComPtr<IFileEx> stream;
+    if (failed(create_plain<FileStream>(IFileEx::iid, stream.putVoid(), fd, std::move(url), temporary,
+                                        std::move(target)))) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
         throw IOException(u"cannot create a file stream");
     }
     return stream;

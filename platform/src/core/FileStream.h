@@ -10,4 +10,9 @@ namespace core {
 // Takes over fd (closed with the stream); url names the stream in messages and in IFileEx::url.
 ComPtr<IFileEx> adopt_file_descriptor(int fd, std::u16string url);
 
+// The same for fd open on temporary, a file that replaces target when the stream is closed (or
+// released). After a failed write, or when the replacing fails, temporary is removed and target
+// stays as it was: a failed write never leaves a part of a file in place of a whole one.
+ComPtr<IFileEx> adopt_replacement(int fd, std::u16string url, std::string temporary, std::string target);
+
 }  // namespace core

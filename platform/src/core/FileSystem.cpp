@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FileStream.h"
+#include "ReplaceFile.h"
 #include "core/Exception.h"
 #include "core/Utf.h"
 
@@ -23,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char16_t kSource[] = u"FileSystem";
+constexpr unsigned kNewFileMode = 0666;  // less the umask
 
 [[noreturn]] void fail(int code, int line, const URL& url, std::u16string_view what, std::u16string_view reason)
 {
@@ -99,6 +101,27 @@ private:
     size_t index_ = 0;
 };
 
+// A file opened only for writing gets its new content whole: it is written beside the file and
+// renamed over it when the stream closes, so a failed write leaves the old file. Null where
+// nothing can be made beside it (the file is then written in place).
+ComPtr<IFileEx> open_replacement_stream(const fs::path& path, const URL& url)
+{
+    std::error_code error;
+    // Through a link the file it names is replaced, not the link.
+    fs::path target = fs::is_symlink(path, error) ? fs::canonical(path, error) : path;
+    if (error) return nullptr;
+    struct stat info {};
+    if (::stat(target.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode)) fail(kFileOpenFailed, __LINE__, url, u"cannot open", u"not a regular file");
+        // A file the user may not write is refused as before, not replaced.
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return nullptr;
+    }
+    std::string temporary;
+    int fd = open_replacement(target.string(), temporary, kNewFileMode);
+    if (fd < 0) return nullptr;
+    return adopt_replacement(fd, url.toString(), std::move(temporary), target.string());
+}
+
 class FileSystem : public ObjectRoot, public IFileSystem {
 public:
     void* findInterface(const IID& iid) noexcept override { return findIn<IFileSystem>(this, iid); }
@@ -109,13 +132,18 @@ public:
             fail(kFileOpenFailed, __LINE__, url, u"cannot open", u"the mode asks neither to read nor to write");
         if ((mode & kOpenWrite) != 0) refuse_resource(url, __LINE__, u"cannot write");
         fs::path path = local_path(url, __LINE__);
+        if ((mode & kOpenWrite) != 0 && (mode & kOpenRead) == 0)
+            if (ComPtr<IFileEx> stream = open_replacement_stream(path, url)) return stream;
+        // Without blocking, so that a pipe is refused at once instead of waiting for its other end.
         int fd;
         do {
-            fd = ::open(path.c_str(), open_flags(mode), 0666);
+            fd = ::open(path.c_str(), open_flags(mode) | O_NONBLOCK, kNewFileMode);
         } while (fd < 0 && errno == EINTR);
-        if (fd < 0) fail(kFileOpenFailed, __LINE__, url, u"cannot open", reason_of(errno));
+        if (fd < 0)
+            fail(kFileOpenFailed, __LINE__, url, u"cannot open", errno == ENXIO ? u"not a regular file" : reason_of(errno));
         struct stat info {};
-        if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        int flags = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? fcntl(fd, F_GETFL) : -1;
+        if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
             ::close(fd);
             fail(kFileOpenFailed, __LINE__, url, u"cannot open", u"not a regular file");
         }

@@ -138,7 +138,8 @@ bool operator==(const Font& a, const Font& b) noexcept { return fonts_diff(a, b)
 
 size_t Font::hash() const noexcept
 {
-    uint32_t present = presentAttributes();
+    // Mask bits that stand for no attribute take no part in equality, so none in the hash.
+    uint32_t present = presentAttributes() & kAllFontAttributes;
     size_t seed = std::hash<uint32_t>{}(kind_);
     hash_field(seed, present);
     for (const Attribute& attribute : kAttributes)

@@ -39,6 +39,7 @@ Value readPayload(ListInStream& in, int32_t code, uint64_t codeAt)
     }
     case TypeCode::Type: value.setType(in.getGUID()); break;
     case TypeCode::Object: in.getGUID(); break;  // no stream form of objects: Undefined
+    case TypeCode::Storage: break;                 // nor of storages
     default: value_stream::fail(kWhat, "unknown type code " + std::to_string(code), codeAt);
     }
     return value;
@@ -65,6 +66,7 @@ void GenericValue::serialize(ListOutStream& out) const
         break;
     }
     case TypeCode::Object: out.putGUID(type().getCLSID()); break;
+    case TypeCode::Storage: break;
     }
     out.putEndOfList();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
 
 #include "core/Exception.h"
 #include "core/ListStream.h"
@@ -18,11 +19,23 @@ const std::u16string& textOf(const LocalWString& s, std::u16string_view key) noe
     return text ? *text : kEmpty;
 }
 
+// Strings with more entries than this are compared through a hash index of their keys, so that
+// comparing two strings of many long keys takes linear time.
+constexpr size_t kLinearCompareEntries = 16;
+
 // Every entry of a reads the same in b.
 bool entriesIn(const LocalWString& a, const LocalWString& b)
 {
-    return std::all_of(a.content().begin(), a.content().end(),
-                       [&](const LocalWString::Entry& e) { return textOf(b, e.first) == e.second; });
+    if (b.content().size() <= kLinearCompareEntries)
+        return std::all_of(a.content().begin(), a.content().end(),
+                           [&](const LocalWString::Entry& e) { return textOf(b, e.first) == e.second; });
+    std::unordered_map<std::u16string_view, const std::u16string*, NoCaseHash, NoCaseEqual> texts;
+    for (const LocalWString::Entry& e : b.content())
+        texts.emplace(e.first, &e.second);  // keys of one string differ without regard to case
+    return std::all_of(a.content().begin(), a.content().end(), [&](const LocalWString::Entry& e) {
+        auto found = texts.find(e.first);
+        return (found == texts.end() ? kEmpty : *found->second) == e.second;
+    });
 }
 
 }  // namespace
@@ -104,15 +117,26 @@ void LocalWString::deserialize(ListInStream& in)
     uint32_t count = in.getUInt();
     if (count > kMaxEntries)
         throw ListStreamException(u"multilingual string: limit kMaxEntries exceeded", in.offset());
-    LocalWString read;
+    // As setString entry by entry, but each key is found by hash: a linear search per entry would
+    // make a stream of many long keys take quadratic time.
+    std::vector<Entry> read;
+    std::unordered_map<std::u16string, size_t, NoCaseHash, NoCaseEqual> index;  // live key -> entry
     for (uint32_t i = 0; i < count; ++i) {
         std::u16string key = in.getString();
         std::u16string text = in.getString();
-        read.setString(key, text);
+        if (auto found = index.find(key); found != index.end()) {
+            read[found->second].second = std::move(text);
+            if (read[found->second].second.empty())
+                index.erase(found);  // removed: the entry is dropped below, a later one goes last
+        } else if (!text.empty()) {
+            index.emplace(key, read.size());
+            read.emplace_back(std::move(key), std::move(text));
+        }
     }
     in.skipListContent();
     in.getEndOfList();
-    *this = std::move(read);
+    std::erase_if(read, [](const Entry& e) { return e.second.empty(); });
+    entries_ = std::move(read);
 }
 
 }  // namespace core

@@ -106,7 +106,11 @@ void OutputFileStream::open(IByteStream* stream, const char* encoding, bool sign
     }
     state->stream = stream;
     state->separator = lineSeparator;
-    if (signature && stream->seek(0, SeekOrigin::Current) == 0) state->put(signature_of(state->encoding));
+    // A UTF-16 byte-order mark belongs to the text that follows it (PDF text strings start with one);
+    // the UTF-8 signature belongs to the file, so a stream reopened in its middle gets none.
+    bool fileSignature = state->encoding == Encoding::Utf8;
+    if (signature && (!fileSignature || stream->seek(0, SeekOrigin::Current) == 0))
+        state->put(signature_of(state->encoding));
     state_ = std::move(state);
 }
 

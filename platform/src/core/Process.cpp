@@ -125,28 +125,24 @@ void* ZOKA_Process::getService(const GUID& serviceId)
     std::lock_guard lock(impl_->mutex);
     if (const auto* s = impl_->findService(serviceId)) return s->iface;
     // A class registered as a service (sharing kind 2) is created on first use, aggregated into a
-    // holder that the process keeps.
-    for (const auto& entry : impl_->classes) {
-        if (entry.sharingKind != static_cast<uint64_t>(SharingKind::Service) || entry.serviceId != serviceId) continue;
-        void* holderPtr = nullptr;
-        if (failed(create_plain<ServiceHolder>(IUnknown::iid, &holderPtr))) return nullptr;
-        auto* holder = static_cast<IUnknown*>(holderPtr);
-        auto* holderObject = static_cast<Object<ServiceHolder>*>(holder);
-        void* inner = nullptr;
-        if (failed(entry.creator(holder, IUnknown::iid, &inner)) || !inner) {
-            holder->Release();
-            return nullptr;
-        }
-        *holderObject->innerSlot() = static_cast<IUnknown*>(inner);
-        void* iface = holderObject->findInterface(serviceId);
-        if (!iface) {
-            holder->Release();
-            return nullptr;
-        }
-        impl_->services.push_back({serviceId, holder, iface});
-        return iface;
-    }
-    return nullptr;
+    // holder that the process keeps. The class list is not walked while the class is created: its
+    // creation may register classes or ask for services.
+    auto entry = std::find_if(impl_->classes.begin(), impl_->classes.end(), [&](const ClassEntry& c) {
+        return c.sharingKind == static_cast<uint64_t>(SharingKind::Service) && c.serviceId == serviceId;
+    });
+    if (entry == impl_->classes.end()) return nullptr;
+    GUID clsid = entry->clsid;
+    void* holderPtr = nullptr;
+    if (failed(create_plain<ServiceHolder>(IUnknown::iid, &holderPtr))) return nullptr;
+    ComPtr<IUnknown> holder = ComPtr<IUnknown>::adopt(static_cast<IUnknown*>(holderPtr));
+    auto* holderObject = static_cast<Object<ServiceHolder>*>(holder.get());
+    if (!createAggregated(clsid, holder.get(), holderObject->innerSlot())) return nullptr;
+    // A creation that asked for this service itself has registered one already.
+    if (const auto* s = impl_->findService(serviceId)) return s->iface;
+    void* iface = holderObject->findInterface(serviceId);
+    if (!iface) return nullptr;
+    impl_->services.push_back({serviceId, holder.detach(), iface});
+    return iface;
 }
 
 std::vector<GUID> ZOKA_Process::classesInCategory(const GUID& category) const
@@ -184,29 +180,33 @@ bool ZOKA_Process::registerService(const GUID& serviceId, IUnknown* service)
     // The query's reference is kept through the object reference below.
     static_cast<IUnknown*>(iface)->Release();
     service->AddRef();
-    std::lock_guard lock(impl_->mutex);
-    revokeServiceLocked(serviceId);
-    impl_->services.push_back({serviceId, service, iface});
+    ComPtr<IUnknown> replaced;
+    {
+        std::lock_guard lock(impl_->mutex);
+        replaced = takeServiceLocked(serviceId);
+        impl_->services.push_back({serviceId, service, iface});
+    }
     return true;
 }
 
 void ZOKA_Process::revokeService(const GUID& serviceId)
 {
+    ComPtr<IUnknown> revoked;
     std::lock_guard lock(impl_->mutex);
-    revokeServiceLocked(serviceId);
+    revoked = takeServiceLocked(serviceId);
 }
 
-void ZOKA_Process::revokeServiceLocked(const GUID& serviceId)
+ComPtr<IUnknown> ZOKA_Process::takeServiceLocked(const GUID& serviceId)
 {
     auto& services = impl_->services;
     for (auto it = services.begin(); it != services.end(); ++it) {
         if (it->id == serviceId) {
             IUnknown* object = it->object;
             services.erase(it);
-            object->Release();
-            return;
+            return ComPtr<IUnknown>::adopt(object);
         }
     }
+    return nullptr;
 }
 
 std::vector<ZOKA_Process::ClassEntry> ZOKA_Process::registeredClasses() const

@@ -12,6 +12,7 @@ namespace core {
 namespace {
 
 constexpr mode_t kDefaultUmask = 022;
+constexpr char kTemporarySuffix[] = ".tmp-XXXXXX";
 
 // The umask without changing it (umask() itself would set it for every thread): Linux reports it
 // in the process status.
@@ -48,22 +49,45 @@ int write_all(int fd, const void* data, size_t size) noexcept
 
 }  // namespace
 
-int replace_file(const std::string& path, const void* data, size_t size, unsigned newFileMode) noexcept
+int open_replacement(const std::string& path, std::string& temporary, unsigned newFileMode) noexcept
 {
-    std::string temporary = path + ".tmp-XXXXXX";
+    temporary = path + kTemporarySuffix;
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return errno;
-
+    if (fd < 0) return -1;
     struct stat existing {};
     mode_t mode = ::stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777
                                                         : static_cast<mode_t>(newFileMode) & ~current_umask();
-    int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
-    if (error == 0) error = write_all(fd, data, size);
+    if (::fchmod(fd, mode) != 0) {
+        int error = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+int replace_file(const std::string& path, const void* data, size_t size, unsigned newFileMode) noexcept
+{
+    std::string temporary;
+    int fd = open_replacement(path, temporary, newFileMode);
+    if (fd < 0) return errno;
+    int error = write_all(fd, data, size);
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
     if (error != 0) ::unlink(temporary.c_str());
     return error;
+}
+
+int probe_replace_file(const std::string& path) noexcept
+{
+    std::string temporary;
+    int fd = open_replacement(path, temporary, 0600);
+    if (fd < 0) return errno;
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return 0;
 }
 
 }  // namespace core

@@ -10,4 +10,12 @@ namespace core {
 // A replaced file keeps its permission bits; a new one gets newFileMode less the process umask.
 int replace_file(const std::string& path, const void* data, size_t size, unsigned newFileMode) noexcept;
 
+// 0 when replace_file could write beside path (a temporary file can be made there and removed
+// again), else the errno that refusal gives.
+int probe_replace_file(const std::string& path) noexcept;
+
+// The temporary file beside path that replaces it when renamed over it: open for writing, with the
+// permission bits replace_file gives. Answers the descriptor and sets temporary, or -1 with errno.
+int open_replacement(const std::string& path, std::string& temporary, unsigned newFileMode) noexcept;
+
 }  // namespace core

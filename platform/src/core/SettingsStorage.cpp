@@ -74,7 +74,7 @@ EntryName name_of(const SettingsKey& key)
     return {key.objectId, key.key, key.settingsName};
 }
 
-bool has_file_form(const Value& value) noexcept { return !value.isObject(); }
+bool has_file_form(const Value& value) noexcept { return !value.isObject() && !value.isStorage(); }
 
 class SettingsFile {
 public:

@@ -24,8 +24,12 @@ struct Queue {
     bool stopping = false;
 };
 
+// The queue that the worker on this thread serves; null on other threads.
+thread_local const Queue* tl_servedQueue = nullptr;
+
 void work(const std::shared_ptr<Queue>& queue)
 {
+    tl_servedQueue = queue.get();
     for (;;) {
         std::function<void()> task;
         {
@@ -51,11 +55,16 @@ public:
         try {
             for (size_t i = 0; i < threads; ++i) workers_.emplace_back(work, queue_);
         } catch (...) {
-            shutdown();  // joins the workers already started before the failure passes on
+            stop();
+            joinWorkers();  // the workers already started, before the failure passes on
             throw;
         }
     }
-    ~TaskService() override { shutdown(); }
+    ~TaskService() override
+    {
+        stop();
+        joinWorkers();
+    }
 
     void* findInterface(const IID& iid) noexcept override { return findIn<ITaskService>(this, iid); }
 
@@ -78,22 +87,38 @@ public:
         return workers_.size();
     }
 
+    // A task of the service does not wait: the thread that joins the workers may be waiting for
+    // this very task to end.
     void shutdown() override
+    {
+        stop();
+        if (tl_servedQueue != queue_.get()) joinWorkers();
+    }
+
+private:
+    void stop()
     {
         {
             std::lock_guard lock(queue_->mutex);
             queue_->stopping = true;
         }
         queue_->wake.notify_all();
+    }
+
+    // A worker that ends the service from one of its tasks (its last reference went there) is left
+    // to finish on its own.
+    void joinWorkers()
+    {
         std::lock_guard lock(workersMutex_);
         for (std::thread& worker : workers_) {
             if (!worker.joinable()) continue;
-            if (worker.get_id() == std::this_thread::get_id()) worker.detach();
-            else worker.join();
+            if (worker.get_id() == std::this_thread::get_id())
+                worker.detach();
+            else
+                worker.join();
         }
     }
 
-private:
     std::shared_ptr<Queue> queue_;
     std::mutex workersMutex_;
     std::vector<std::thread> workers_;

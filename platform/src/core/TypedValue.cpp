@@ -99,7 +99,8 @@ bool value_is_filled_ext(const TypedValue& typed)
     case TypeCode::Date: return !value.getDate().isEmpty();
     case TypeCode::Boolean:
     case TypeCode::Type:
-    case TypeCode::Object: return true;
+    case TypeCode::Object:
+    case TypeCode::Storage: return true;
     }
     return true;
 }

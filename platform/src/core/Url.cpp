@@ -146,6 +146,8 @@ URL::URL(std::u16string_view scheme, std::u16string_view text, bool encoded)
     std::u16string whole = encoded ? percent_decode(text) : std::u16string(text);
     std::replace(whole.begin(), whole.end(), u'\\', u'/');
     if (whole.empty()) return;
+    // The system reads a path only up to a NUL, so such a text would name another file.
+    if (whole.find(u'\0') != std::u16string::npos) refuse(text.substr(0, 64), u"holds a NUL character");
     std::u16string_view view = whole;
 
     std::u16string wanted = ascii_lower(scheme);

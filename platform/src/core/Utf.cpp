@@ -50,7 +50,7 @@ std::u16string utf8_to_utf16(std::string_view text)
             ++i;
             continue;
         }
-        int extra = b >= 0xF0 && b <= 0xF4 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 && b < 0xE0 ? 1 : -1;
+        int extra = b >= 0xF0 && b <= 0xF4 ? 3 : b >= 0xE0 && b < 0xF0 ? 2 : b >= 0xC2 && b < 0xE0 ? 1 : -1;
         if (extra < 0 || i + extra >= text.size()) {
             out.push_back(static_cast<char16_t>(kReplacement));
             ++i;

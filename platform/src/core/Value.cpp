@@ -31,6 +31,7 @@ std::u16string kindName(TypeCode code)
     case TypeCode::Date: return u"Date";
     case TypeCode::Type: return u"Type";
     case TypeCode::Object: return u"Object";
+    case TypeCode::Storage: return u"Storage";
     }
     return u"unknown";
 }
@@ -70,6 +71,13 @@ Value Value::ofType(const GUID& typeId)
     return v;
 }
 
+Value Value::ofStorage(IStorage* storage)
+{
+    Value v;
+    v.setStorage(storage);
+    return v;
+}
+
 TypeCode Value::typeCode() const noexcept { return codeOfIndex(storage_.index()); }
 
 void Value::clear() noexcept { storage_.emplace<std::monostate>(); }
@@ -84,6 +92,14 @@ void Value::setIValue(IValue* object)
 {
     if (object)
         storage_.emplace<ComPtr<IValue>>(object);
+    else
+        clear();
+}
+
+void Value::setStorage(IStorage* storage)
+{
+    if (storage)
+        storage_.emplace<ComPtr<IStorage>>(storage);
     else
         clear();
 }
@@ -111,7 +127,8 @@ bool Value::getString(std::u16string& out) const
         return true;
     }
     case TypeCode::Type:
-    case TypeCode::Object: return false;
+    case TypeCode::Object:
+    case TypeCode::Storage: return false;
     }
     return false;
 }
@@ -185,6 +202,12 @@ IValue* Value::getIValue() const noexcept
     return object ? object->get() : nullptr;
 }
 
+IStorage* Value::getStorage() const noexcept
+{
+    const auto* storage = std::get_if<ComPtr<IStorage>>(&storage_);
+    return storage ? storage->get() : nullptr;
+}
+
 bool Value::equals(const Value& other) const
 {
     if (IValue* object = getIValue()) {
@@ -206,6 +229,7 @@ size_t Value::hash() const
     case TypeCode::Date: hash_field(seed, std::get<Date>(storage_).getTicks()); break;
     case TypeCode::Type: hash_combine(seed, GuidHash{}(std::get<TypeRef>(storage_).id)); break;
     case TypeCode::Object: hash_combine(seed, getIValue()->hashCode()); break;
+    case TypeCode::Storage: hash_field(seed, static_cast<const void*>(getStorage())); break;
     }
     return seed;
 }
@@ -220,7 +244,8 @@ const GUID& type_id_of(TypeCode code) noexcept
     case TypeCode::String: return kStringTypeId;
     case TypeCode::Date: return kDateTypeId;
     case TypeCode::Type: return kTypeTypeId;
-    case TypeCode::Object: break;
+    case TypeCode::Object:
+    case TypeCode::Storage: break;
     }
     return kUUIDNull;
 }

@@ -12,6 +12,7 @@ namespace ext {
 namespace {
 
 constexpr size_t kReadChunk = 64 * 1024;
+constexpr uint64_t kLocalHeaderSize = 30;  // the fixed part of a local file header
 
 std::u16string number(uint64_t value) { return core::utf8_to_utf16(std::to_string(value)); }
 
@@ -60,7 +61,10 @@ std::unique_ptr<ZipArchive> ZipArchive::openFile(const std::string& path, std::u
     zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!archive) archive_error(u"cannot open \"" + core::utf8_to_utf16(path) + u"\"", code);
     std::unique_ptr<ZipArchive> result(new ZipArchive(archive, {}, limits));
-    result->checkEntries(password);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        archive_error(u"cannot measure \"" + core::utf8_to_utf16(path) + u"\"", ZIP_ER_READ);
+    result->checkEntries(password, static_cast<uint64_t>(info.st_size));
     return result;
 }
 
@@ -79,12 +83,13 @@ std::unique_ptr<ZipArchive> ZipArchive::openMemory(std::vector<uint8_t> bytes, s
     }
     zip_error_fini(&error);
     // The vector's buffer does not move with the vector, so libzip's view of it stays valid.
+    uint64_t archiveSize = bytes.size();
     std::unique_ptr<ZipArchive> result(new ZipArchive(archive, std::move(bytes), limits));
-    result->checkEntries(password);
+    result->checkEntries(password, archiveSize);
     return result;
 }
 
-void ZipArchive::checkEntries(std::u16string_view password)
+void ZipArchive::checkEntries(std::u16string_view password, uint64_t archiveSize)
 {
     zip_int64_t count = zip_get_num_entries(zip_, 0);
     if (count < 0) archive_error(u"cannot count the entries", ZIP_ER_INCONS);
@@ -95,6 +100,9 @@ void ZipArchive::checkEntries(std::u16string_view password)
 
     std::unordered_set<std::string> seen;
     uint64_t claimedTotal = 0;
+    // Entries that do not overlap hold their compressed bytes and a local header each inside the
+    // archive; more than that means entries share bytes (the overlapping-entries bomb).
+    uint64_t occupied = 0;
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
@@ -115,6 +123,10 @@ void ZipArchive::checkEntries(std::u16string_view password)
             entry_error(name, u"encrypted, and no password given");
         if (stat.size > limits_.maxEntrySize)
             entry_error(name, u"claimed size " + number(stat.size) + u" exceeds the limit of " + number(limits_.maxEntrySize));
+        occupied += stat.comp_size + kLocalHeaderSize;
+        if (occupied > archiveSize)
+            entry_error(name, u"overlaps other entries: the compressed data of the entries needs more bytes than the "
+                              u"archive's " + number(archiveSize));
         claimedTotal += stat.size;
         if (claimedTotal > limits_.maxTotal)
             throw ZIP64Exception(u"ZIP archive: claimed sizes exceed the limit of " + number(limits_.maxTotal) + u" bytes");
@@ -148,6 +160,8 @@ void ZipArchive::read(size_t index, const std::function<void(const uint8_t*, siz
         uint64_t got = static_cast<uint64_t>(n);
         produced += got;
         inflatedTotal_ += got;
+        if (produced > info.size)
+            entry_error(name, u"inflates beyond the " + number(info.size) + u" bytes it claims");
         if (produced > limits_.maxEntrySize)
             entry_error(name, u"inflates beyond the limit of " + number(limits_.maxEntrySize) + u" bytes");
         if (inflatedTotal_ > limits_.maxTotal)

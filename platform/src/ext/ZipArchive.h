@@ -36,7 +36,7 @@ public:
 
 private:
     ZipArchive(zip* archive, std::vector<uint8_t> bytes, const ZipLimits& limits);
-    void checkEntries(std::u16string_view password);
+    void checkEntries(std::u16string_view password, uint64_t archiveSize);
 
     zip* zip_;
     std::vector<uint8_t> bytes_;  // the archive of openMemory, which libzip reads in place

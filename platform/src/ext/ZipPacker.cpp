@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "../core/FileCreators.h"
+#include "../core/ReplaceFile.h"
 #include "ZipNames.h"
 #include "core/FileSystem.h"
 #include "core/TempFiles.h"
@@ -25,6 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr zip_uint32_t kFileMode = 0100644;  // a regular file, rw-r--r--
+constexpr unsigned kNewArchiveMode = 0666;   // less the umask, as libzip creates archives
+constexpr size_t kEndRecordSize = 22;        // the end-of-central-directory record without comment
 
 [[noreturn]] void fail(std::u16string_view what, std::u16string_view reason = {})
 {
@@ -123,7 +126,14 @@ public:
     {
         ensureOpen();
         zip_t* archive = std::exchange(zip_, nullptr);
+        bool empty = names_.empty();
         names_.clear();
+        if (empty) {
+            // libzip removes the file of an archive without entries instead of writing one.
+            zip_discard(archive);
+            writeEmptyArchive();
+            return;
+        }
         if (zip_close(archive) != 0) {
             std::u16string why = core::utf8_to_utf16(zip_strerror(archive));
             zip_discard(archive);
@@ -162,6 +172,30 @@ public:
 private:
     std::u16string reason() { return core::utf8_to_utf16(zip_strerror(zip_)); }
 
+    // An archive without entries: only its end record, with the comment.
+    void writeEmptyArchive()
+    {
+        std::vector<uint8_t> bytes = {'P', 'K', 5, 6};
+        bytes.resize(kEndRecordSize - 2, 0);
+        bytes.push_back(static_cast<uint8_t>(comment_.size() & 0xFF));
+        bytes.push_back(static_cast<uint8_t>(comment_.size() >> 8));
+        bytes.insert(bytes.end(), comment_.begin(), comment_.end());
+        core::ComPtr<core::IByteStream> target = std::move(target_);
+        scratch_.reset();
+        if (!target) {
+            int error = core::replace_file(path_, bytes.data(), bytes.size(), kNewArchiveMode);
+            if (error != 0)
+                fail(u"cannot write \"" + core::utf8_to_utf16(path_) + u"\"", core::utf8_to_utf16(std::strerror(error)));
+            return;
+        }
+        try {
+            core::copy_file(*target, *core::create_memory_stream(std::move(bytes)));
+            target->flush();
+        } catch (const core::Exception& e) {
+            throw ZIP64Exception(u"ZIP packer: cannot write the archive into its stream", e.clone());
+        }
+    }
+
     void ensureOpen() const
     {
         if (!zip_) fail(u"no archive is open");
@@ -171,6 +205,8 @@ private:
     {
         if (zip_) fail(u"an archive is already open");
         if (level < 0 || level > 9) fail(u"compression level out of range");
+        std::string text = core::utf16_to_utf8(comment);
+        if (text.size() > 0xFFFF) fail(u"archive comment too long");
         int code = 0;
         zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
         if (!archive) {
@@ -181,10 +217,11 @@ private:
             fail(u"cannot create \"" + core::utf8_to_utf16(path) + u"\"", why);
         }
         zip_ = archive;
+        path_ = path;
         level_ = static_cast<zip_uint32_t>(level);
-        std::string text = core::utf16_to_utf8(comment);
-        if (text.size() > 0xFFFF) fail(u"archive comment too long");
-        if (!text.empty() && zip_set_archive_comment(zip_, text.data(), static_cast<zip_uint16_t>(text.size())) != 0)
+        comment_ = std::move(text);
+        if (!comment_.empty() &&
+            zip_set_archive_comment(zip_, comment_.data(), static_cast<zip_uint16_t>(comment_.size())) != 0)
             fail(u"cannot set the archive comment", reason());
     }
 
@@ -214,6 +251,8 @@ private:
     }
 
     zip_t* zip_ = nullptr;
+    std::string path_;     // the file libzip writes
+    std::string comment_;  // UTF-8
     zip_uint32_t level_ = 0;
     std::unordered_set<std::string> names_;
     std::optional<core::TempFolder> scratch_;

@@ -102,13 +102,16 @@ uint32_t paletteColor(const Header& header, uint32_t index)
     return index < header.palette.size() ? header.palette[index] : 0;
 }
 
+// The bytes of one stored row, padded to a whole 32-bit word.
+size_t rowStride(const Header& header) { return (size_t(header.width) * header.bitCount + 31) / 32 * 4; }
+
 void decodeRows(const ByteReader& in, const Header& header, Pixels& pixels)
 {
     uint32_t masks[4] = {header.masks[0], header.masks[1], header.masks[2], header.masks[3]};
     bool masked = header.compression == kBitFields || header.compression == kAlphaBitFields;
     if (!masked && header.bitCount == 16) masks[0] = 0x7C00, masks[1] = 0x03E0, masks[2] = 0x001F;
     if (!masked && header.bitCount == 32) masks[0] = 0xFF0000, masks[1] = 0xFF00, masks[2] = 0xFF;
-    size_t stride = (size_t(header.width) * header.bitCount + 31) / 32 * 4;
+    size_t stride = rowStride(header);
     for (int64_t row = 0; row < header.height; ++row) {
         const uint8_t* line = in.span(header.pixelOffset + size_t(row) * stride, stride);
         for (int64_t x = 0; x < header.width; ++x) {
@@ -207,6 +210,9 @@ Pixels decode_bmp(const std::vector<uint8_t>& bytes)
                     u" bits per pixel is not supported",
                 kFileHeaderSize);
     if (header.bitCount <= 8 && header.palette.empty()) in.fail(u"no palette", kFileHeaderSize);
+    // Uncompressed rows must all be there: a file cut short is refused before its pixels are made.
+    check_pixel_limit(header.width, header.height, kBmpPicture);
+    if (!rle) in.span(header.pixelOffset, rowStride(header) * size_t(header.height));
     Pixels pixels = allocate_pixels(header.width, header.height, kBmpPicture);
     if (rle)
         decodeRle(in, header, pixels);

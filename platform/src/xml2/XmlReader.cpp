@@ -18,6 +18,7 @@
 #include "core/Exception.h"
 #include "core/Stream.h"
 #include "core/TextOutput.h"
+#include "XmlInputGuard.h"
 #include "core/Utf.h"
 #include "xml2/XmlException.h"
 
@@ -250,9 +251,10 @@ private:
         buffer_ = nullptr;
         bufferLeft_ = 0;
         inputError_.reset();
+        guard_ = {};
         error_ = {};
         type_ = XmlNodeType::None;
-        pendingEnd_ = positioned_ = ended_ = documentChecked_ = sniffed_ = startsAsUtf8_ = false;
+        pendingEnd_ = positioned_ = ended_ = documentChecked_ = false;
         converting_ = true;
         moved();
     }
@@ -305,8 +307,8 @@ private:
     {
         documentChecked_ = true;
         const xmlChar* encoding = xmlTextReaderConstEncoding(reader_);
-        converting_ =
-            !startsAsUtf8_ || (encoding && !core::is_utf8_encoding_name(core::utf8_to_utf16(chars(encoding))));
+        converting_ = !guard_.singleByteUnits() ||
+                      (encoding && !core::is_utf8_encoding_name(core::utf8_to_utf16(chars(encoding))));
         const xmlChar* declared = xmlTextReaderConstXmlVersion(reader_);
         if (version_.empty() || !declared) return;
         std::u16string text = core::utf8_to_utf16(chars(declared));
@@ -354,12 +356,16 @@ private:
         into = core::utf8_to_utf16(std::string_view(size ? chars(text) : "", size));
     }
 
-    // Raises what went wrong in the last parser call: a failed input, a parser error, or a result < 0.
+    // Raises what went wrong in the last parser call: a failed or refused input, a parser error, or a
+    // result < 0.
     void check(int result)
     {
         if (inputError_)
             throw XMLReaderException(XMLReaderException::kInputFailed, line(), column(),
                                      where() + u"the XML input could not be read", inputError_);
+        if (const XmlInputGuard::Refusal& refused = guard_.refusal(); refused.code != 0)
+            throw XMLReaderException(refused.code, refused.line, refused.column,
+                                     where(refused.line, refused.column) + refused.message);
         if (error_.set) {
             // Errors without a place of their own take the parser's position.
             int atLine = error_.line > 0 ? error_.line : line();
@@ -387,7 +393,7 @@ private:
         return text + u": ";
     }
 
-    // The parser's input: the bound stream or the rest of the bound buffer.
+    // The parser's input: the bound stream or the rest of the bound buffer, once the guard has seen it.
     static int readInput(void* context, char* buffer, int size)
     {
         auto* self = static_cast<XmlReader*>(context);
@@ -397,14 +403,12 @@ private:
             if (n) std::memcpy(buffer, self->buffer_, n);
             self->buffer_ += n;
             self->bufferLeft_ -= n;
-            self->sniff(buffer, n);
-            return static_cast<int>(n);
+            return self->guard_.scan(buffer, n) ? static_cast<int>(n) : -1;
         }
         try {
             try {
                 size_t n = self->stream_->read(buffer, static_cast<size_t>(size));
-                self->sniff(buffer, n);
-                return static_cast<int>(n);
+                return self->guard_.scan(buffer, n) ? static_cast<int>(n) : -1;
             } catch (const core::Exception& e) {
                 self->inputError_ = e.clone();
             } catch (const std::exception& e) {
@@ -439,17 +443,6 @@ private:
         }
     }
 
-    // Looks at the first bytes of the input: UTF-16, UCS-4 and EBCDIC start with bytes that
-    // UTF-8 XML cannot start with (a zero, a byte order mark of UTF-16, or '<' in EBCDIC).
-    void sniff(const char* bytes, size_t size)
-    {
-        if (sniffed_ || size == 0) return;
-        sniffed_ = true;
-        auto first = static_cast<unsigned char>(bytes[0]);
-        bool zeroSecond = size > 1 && bytes[1] == 0;
-        startsAsUtf8_ = first != 0x00 && first != 0xFE && first != 0xFF && first != 0x4C && !zeroSecond;
-    }
-
     // A message without code or place; the first one is kept unless an error came before it.
     static void onGenericError(void* context, const char* format, ...)
     {
@@ -479,6 +472,7 @@ private:
     size_t bufferLeft_ = 0;
     std::optional<ErrorRoute> route_;
     std::shared_ptr<const core::Exception> inputError_;
+    XmlInputGuard guard_;
     ParserError error_;
 
     std::u16string documentName_;
@@ -496,8 +490,6 @@ private:
     int positionResult_ = 0;
     bool ended_ = false;
     bool documentChecked_ = false;
-    bool sniffed_ = false;
-    bool startsAsUtf8_ = false;
     bool converting_ = true;  // characters may be converted: every parser call is routed
 
     bool nameLoaded_ = false;
