@@ -326,7 +326,7 @@ def main(arguments):
         for problem in problems:
             print("%s: %s" % (arguments[1], problem), file=sys.stderr)
         return 1 if problems else 0
-    if len(arguments) == 1:
+    if len(arguments) == 1 and not arguments[0].startswith("-"):
         write_archive(arguments[0])
         return 0
     print(__doc__, file=sys.stderr)

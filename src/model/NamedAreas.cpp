@@ -23,7 +23,7 @@ bool isTrailingDigit(char16_t c) noexcept { return core::is_alnum(c) && !core::i
 
 }  // namespace
 
-NamedAreaRef::NamedAreaRef(const AreaRef& areaRef) noexcept : area(areaRef.normalized()) {}
+NamedAreaRef::NamedAreaRef(const AreaRef& areaRef) noexcept : kind(kArea), area(areaRef.normalized()) {}
 
 NamedAreaRef::NamedAreaRef(const DrawingItem& drawing) noexcept : kind(kDrawing), id(drawing.getId()) {}
 

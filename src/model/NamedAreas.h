@@ -27,19 +27,21 @@ class StreamDocument;
 // What a name designates.
 class NamedAreaRef {
 public:
+    static constexpr uint32_t kNone = 0;
     static constexpr uint32_t kArea = 1;
     static constexpr uint32_t kDrawing = 2;
     // Flags of an area record.
     static constexpr uint32_t kOrdinaryArea = 0;
     static constexpr uint32_t kEmbeddedTableArea = 1;
 
-    NamedAreaRef() = default;
+    // Designates nothing: kind kNone, and an empty rectangle without an owner.
+    NamedAreaRef() noexcept { area.setEmptyRectangle(); }
     // An ordinary area, stored normalized.
     explicit NamedAreaRef(const AreaRef& area) noexcept;
     // A drawing, by its id.
     explicit NamedAreaRef(const DrawingItem& drawing) noexcept;
 
-    uint32_t kind = kArea;
+    uint32_t kind = kNone;
     // For an area: kOrdinaryArea, or kEmbeddedTableArea; other values are not written to streams.
     uint32_t flag = kOrdinaryArea;
     // A drawing's id; the number (from 1) of the embedded table of an embedded-table area.

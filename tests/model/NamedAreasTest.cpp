@@ -181,6 +181,18 @@ TEST(NamedAreasTest, ADrawingRecordCarriesTheDrawingsId)
     EXPECT_EQ(ref.flag, 0u);
 }
 
+TEST(NamedAreasTest, ADefaultRecordDesignatesNothing)
+{
+    const NamedAreaRef none;
+    EXPECT_EQ(none.kind, NamedAreaRef::kNone);
+    EXPECT_EQ(none.flag, 0u);
+    EXPECT_EQ(none.id, 0u);
+    EXPECT_EQ(none.area.kind(), AreaKind::Rectangle);
+    EXPECT_EQ(none.area.normalizedRect(), (core::Rect{0, 0, 0, 0}));
+    EXPECT_FALSE(none.area.getOwner());
+    EXPECT_FALSE(NamedAreaRef::equals(none, NamedAreaRef(AreaRef::makeRect(0, 0, 0, 0, nullptr))));
+}
+
 TEST(NamedAreasTest, TheNameListIsSharedUntilTheNamesChange)
 {
     NamedAreas areas;
