@@ -71,6 +71,15 @@ public:
     IUnknown* inner = nullptr;
 };
 
+// An outer object holding an aggregated Sample as its inner object; one reference, the caller's.
+void makeAggregate(core::Object<Outer>*& outer)
+{
+    void* outerPtr = nullptr;
+    ASSERT_EQ(core::create_plain<Outer>(IUnknown::iid, &outerPtr), S_OK);
+    outer = static_cast<core::Object<Outer>*>(static_cast<IUnknown*>(outerPtr));
+    ASSERT_EQ(core::creator_plain_or_aggregated<Sample>(outer, IUnknown::iid, reinterpret_cast<void**>(&outer->inner)), S_OK);
+}
+
 TEST(Com, PlainObjectCountsAndAnswersItsInterfaces)
 {
     core::ComPtr<IAlpha> a;
@@ -123,12 +132,9 @@ TEST(Com, CreatorFormsAnswerTheirResultCodes)
 TEST(Com, AggregatedObjectDelegatesToTheOuterObject)
 {
     long locksBefore = core::module_lock_count();
-    void* outerPtr = nullptr;
-    ASSERT_EQ(core::create_plain<Outer>(IUnknown::iid, &outerPtr), S_OK);
-    auto* outerUnknown = static_cast<IUnknown*>(outerPtr);
-    auto* outer = static_cast<core::Object<Outer>*>(outerUnknown);
-    ASSERT_EQ(core::creator_plain_or_aggregated<Sample>(outerUnknown, IUnknown::iid, reinterpret_cast<void**>(&outer->inner)),
-              S_OK);
+    core::Object<Outer>* outer = nullptr;
+    ASSERT_NO_FATAL_FAILURE(makeAggregate(outer));
+    IUnknown* outerUnknown = outer;
     EXPECT_EQ(core::module_lock_count(), locksBefore + 1) << "an aggregate holds a module lock";
 
     // Through any interface of the inner object, IUnknown is the outer object.
@@ -214,12 +220,9 @@ TEST(Com, CountsAndModuleLocksHoldUnderConcurrentUse)
     long locksBefore = core::module_lock_count();
     core::ComPtr<IAlpha> plain;
     ASSERT_EQ(core::create_plain<Sample>(IAlpha::iid, plain.putVoid()), S_OK);
-    void* outerPtr = nullptr;
-    ASSERT_EQ(core::create_plain<Outer>(IUnknown::iid, &outerPtr), S_OK);
-    auto* outerUnknown = static_cast<IUnknown*>(outerPtr);
-    auto* outer = static_cast<core::Object<Outer>*>(outerUnknown);
-    ASSERT_EQ(core::creator_plain_or_aggregated<Sample>(outerUnknown, IUnknown::iid, reinterpret_cast<void**>(&outer->inner)),
-              S_OK);
+    core::Object<Outer>* outer = nullptr;
+    ASSERT_NO_FATAL_FAILURE(makeAggregate(outer));
+    IUnknown* outerUnknown = outer;
     core::ComPtr<IAlpha> aggregated = core::query<IAlpha>(outerUnknown);
     ASSERT_TRUE(aggregated);
 

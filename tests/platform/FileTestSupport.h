@@ -71,6 +71,19 @@ inline std::string run_python(const std::filesystem::path& folder, const std::st
     return run(command + " 2>&1", status);
 }
 
+// Runs a python3 reference script on input (its standard input), both written into a new
+// temporary folder; answers its standard output.
+inline std::string run_python_reference(const std::string& script, const std::string& input, int& status)
+{
+    core::TempFolder folder;
+    const std::filesystem::path path = path_of(folder);
+    write_file(path / "cases.txt", input);
+    write_file(path / "reference.py", script);
+    return run("/usr/bin/python3 " + quoted((path / "reference.py").string()) + " < " + quoted((path / "cases.txt").string()) +
+                   " 2>&1",
+               status);
+}
+
 inline std::string bytes_of(core::IByteStream& stream)
 {
     stream.seek(0, core::SeekOrigin::Begin);

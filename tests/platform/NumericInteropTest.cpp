@@ -274,14 +274,8 @@ TEST(NumericInterop, AgreesWithPythonDecimal)
     }
     // Python cannot take an empty or spaced argument through split(): those texts only go to
     // Numeric, which must refuse them.
-    core::TempFolder folder;
-    const auto path = filetest::path_of(folder);
-    filetest::write_file(path / "cases.txt", input.str());
-    filetest::write_file(path / "reference.py", kReference);
     int status = 0;
-    const std::string output = filetest::run("/usr/bin/python3 " + filetest::quoted((path / "reference.py").string()) +
-                                                 " < " + filetest::quoted((path / "cases.txt").string()) + " 2>&1",
-                                             status);
+    const std::string output = filetest::run_python_reference(kReference, input.str(), status);
     ASSERT_EQ(status, 0) << output.substr(0, 2000);
     std::istringstream results(output);
     std::string expected;
