@@ -16,6 +16,8 @@
 #include "core/Picture.h"
 #include "core/TypeDomain.h"
 #include "model/IDocumentExtensionView.h"
+#include "model/ITabraDocumentTypes.h"
+#include "model/TypeEntry.h"
 
 namespace tabra {
 
@@ -80,6 +82,22 @@ struct IAttachedView : IDocumentExtensionView {
     virtual void presentFont(core::Font& font) = 0;
     virtual void presentColor(core::Color& color) = 0;
     virtual void presentTypePattern(core::TypeDomainPattern& pattern) = 0;
+
+    // Rebuilding the style remap: each may replace the pool value by its style substitute and
+    // answers whether it did; styleRemapped follows when the document answers with them.
+    virtual bool substituteFont(core::Font& font) = 0;
+    virtual bool substituteColor(core::Color& color) = 0;
+    virtual bool substituteTypePattern(core::TypeDomainPattern& pattern) = 0;
+    virtual void styleRemapped() = 0;
+    // Brings the document's type entries up to date.
+    virtual void refreshTypeEntries(TypeEntryList& entries) = 0;
+
+    // The picture pool: a holder was added; before the pictures are rendered for a new picture
+    // context, each pool holder and then the background picture.
+    virtual void pictureAdded(PictureHolder* holder) = 0;
+    virtual void pictureReset(PictureHolder* holder) = 0;
+    virtual void backgroundPictureReset(core::Y4Picture& picture) = 0;
+
     // The print-settings object of that name (compatibility versions 0 and 1), or null.
     virtual core::ComPtr<IUnknown> createPrintSettings(const std::u16string& name) = 0;
 

@@ -32,6 +32,7 @@ class TypeDomainPattern;
 class Value;
 class Y4Picture;
 struct IByteStream;
+struct IPictureContext;
 struct IPrintSettings;
 struct Y4Line;
 }  // namespace core
@@ -81,15 +82,16 @@ struct IDocumentExtensionView;
 struct ILinkFactory;
 struct IMeasureContext;
 struct IPaginator;
-struct IPictureContext;
 struct IRangeListener;
 struct ITabraLayouter;
 class SharedCellVector;
 
-// The platform's print-settings object (core/PrintSettings.h).
+// The platform's print-settings object (core/PrintSettings.h) and picture context
+// (core/PictureContext.h).
+using core::IPictureContext;
 using core::IPrintSettings;
 
-// Pool contents that the pools' own headers do not name.
+// Pool contents that the pools' own headers do not name (model/LegacyTables.h, model/TypeEntry.h).
 struct LegacyFontRef;
 struct LegacyLine;
 struct TypeEntry;

@@ -84,6 +84,17 @@ public:
     size_t size() const noexcept { return holders_.size(); }
     const List& items() const noexcept { return holders_; }
     const PictureIndex& lookup() const noexcept { return lookup_; }
+    // Mutable access for bulk users; counts as a change.
+    List& editItems() noexcept
+    {
+        ++revision_;
+        return holders_;
+    }
+    PictureIndex& editLookup() noexcept
+    {
+        ++revision_;
+        return lookup_;
+    }
     // Empties the pool and its index.
     void clear() noexcept
     {

@@ -10,9 +10,6 @@ namespace {
 
 // The width the default format gives every column.
 constexpr uint32_t kDefaultColumnWidth = 72;
-// Style entries of the group and header areas: their background and their text.
-constexpr int32_t kGroupAndHeaderBackStyle = -1;
-constexpr int32_t kGroupAndHeaderTextStyle = -3;
 // Up to this platform compatibility version the view is told that the document closes.
 constexpr int32_t kLastVersionTellingViewOfClosing = 1;
 
@@ -34,9 +31,12 @@ TabraInt::TabraInt() : defaultColumnSet_(ColumnSet::create()), instanceId_(core:
     defaultColumnSet_->setUuid(core::kUUIDNull);
     printArea_.setEmptyRectangle();
     documentAreaRef_.setEmptyRectangle();
+    pictureContext_ = defaultPictureContext();
     createPrintSettings();
     languageSettings_ = createLanguageSettings();
     takeOverPlatformLanguages();
+    if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
+        styleDesign_ = environment->getStyleDesign(nullptr);
     currentLanguage_ = languageSettings_->getCurrentLanguage();
 }
 
@@ -58,17 +58,8 @@ void* TabraInt::findInterface(const IID& iid) noexcept
                                  IDocumentCopyTarget, IConnectionPointContainer, ITabraDocument, IDocumentChangeSource,
                                  IDocumentChangeTracking, IDocumentModified, ICloneable>(this, iid))
         return own;
-    // Blind aggregation: what the document does not answer, the extension may. The flag stops an
-    // extension that would ask the document back.
-    if (!documentExtension_ || queryingExtension_) return nullptr;
-    queryingExtension_ = true;
-    void* found = nullptr;
-    const HRESULT hr = documentExtension_->QueryInterface(iid, &found);
-    queryingExtension_ = false;
-    if (failed(hr) || !found) return nullptr;
-    // The extension's answer counts on the document, which the caller's wrapper counts instead.
-    static_cast<IUnknown*>(found)->Release();
-    return found;
+    // Blind aggregation: what the document does not answer, the extension may.
+    return core::find_in_inner(documentExtension_.get(), queryingExtension_, iid);
 }
 
 void TabraInt::finalRelease() noexcept
@@ -117,10 +108,10 @@ void TabraInt::aggregateExtension()
 
 void TabraInt::addGroupAndHeaderColors()
 {
-    groupsBackColor_ = addColor(styleColor(kGroupAndHeaderBackStyle));
-    headersBackColor_ = addColor(styleColor(kGroupAndHeaderBackStyle));
-    groupsColor_ = addColor(styleColor(kGroupAndHeaderTextStyle));
-    headersColor_ = addColor(styleColor(kGroupAndHeaderTextStyle));
+    groupsBackColor_ = addColor(styleColor(core::kStyleColorHeaderBack));
+    headersBackColor_ = addColor(styleColor(core::kStyleColorHeaderBack));
+    groupsColor_ = addColor(styleColor(core::kStyleColorHeaderText));
+    headersColor_ = addColor(styleColor(core::kStyleColorHeaderText));
 }
 
 void TabraInt::addDefaultFormat()
@@ -155,6 +146,7 @@ void TabraInt::clearContent()
     colors_.replaceLookup({});
     formatStrings_.replaceItems({});
     formatStrings_.replaceLookup({});
+    pictures_.clear();
     namedAreas_.clear();
     usedRowCount_ = 0;
     defaultColumnSet_->setColumnCount(0);

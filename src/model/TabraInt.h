@@ -7,15 +7,16 @@
 // The implementation is split by concern: TabraInt.cpp (construction, final construction,
 // closing, clearing, the interface map), TabraIntRows.cpp (rows, cells, the rows' column sets),
 // TabraIntRowSource.cpp (the row source and lazy row loading), TabraIntChangeState.cpp,
-// TabraIntPools.cpp (value and format pools), TabraIntAreas.cpp (area algebra),
+// TabraIntPools.cpp (value and format pools), TabraIntPictures.cpp (the picture pool and the
+// picture context), TabraIntAreas.cpp (area algebra),
 // TabraIntMembers.cpp (members set and read as they are), TabraIntUndo.cpp (undo and redo),
 // TabraIntViews.cpp and TabraIntChanges.cpp (views and the empty object set),
 // TabraIntColumnSets.cpp, TabraIntColumnSetLookup.cpp, TabraIntColumnSetCopies.cpp and
 // TabraIntColumnSetFollowers.cpp (column sets), TabraIntColumnFormats.cpp (default, row and column
 // formats), TabraIntSizes.cpp, TabraIntSizeSetters.cpp and TabraIntContentWidth.cpp (row heights
 // and column widths), TabraIntEffectiveFormat.cpp, TabraIntPrintSettings.cpp,
-// TabraIntViewSettings.cpp. What the document does not carry out yet is listed in
-// TabraIntNotImplemented.h.
+// TabraIntViewSettings.cpp, and the files named at the style remap below. What the document does
+// not carry out yet is listed in TabraIntNotImplemented.h.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -33,11 +34,14 @@
 #include "model/FormatTranslation.h"
 #include "model/IDocumentExtensionView.h"
 #include "model/LanguageSettings.h"
+#include "model/LegacyTables.h"
 #include "model/NamedAreas.h"
+#include "model/PictureHolder.h"
 #include "model/RowSource.h"
 #include "model/RowStorage.h"
 #include "model/ServiceAccess.h"
 #include "model/TabraIntNotImplemented.h"
+#include "model/TypeEntry.h"
 #include "model/ViewSettings.h"
 #include "persistence/undo/ChangeKinds.h"
 #include "persistence/undo/IChangeLog.h"
@@ -48,6 +52,7 @@ namespace tabra {
 inline constexpr GUID kDocumentClassId = kTabraDocumentClassId;
 class TabraInt;
 struct IAttachedView;
+struct IStreamContext;
 using TabraDocument = core::Object<TabraInt>;
 using TabraDocumentAggregate = core::AggregatedObject<TabraInt>;
 
@@ -118,6 +123,8 @@ public:
 
     // ---- Views ---------------------------------------------------------------------------------
     void forwardToView(int32_t command, IUnknown* argument) override;
+    // Tells the listeners connected at the document's connection point that it changed.
+    void notifyChangeListeners() override;
 
     // ---- Undo and redo -------------------------------------------------------------------------
     core::ComPtr<IChangeLog> beginUndoRecord() override;
@@ -280,10 +287,64 @@ public:
     const GUID& getControlTypeId(int32_t index) override { return controlTypeIds_.get(index); }
     bool isRemapMode() override { return remapMode_; }
 
+    // Default colours, legacy font tables, type entries and the style remap (TabraIntStyleColors.cpp,
+    // TabraIntLegacyTables.cpp, TabraIntTypeEntries.cpp, TabraIntStyleRemap.cpp).
+    // The platform's back (-10), pattern (-11) and mark (-17) style colours resolved against the
+    // document's style design.
+    void getDefaultBackColor(core::Color& out) override;
+    void getDefaultPatternColor(core::Color& out) override;
+    void getDefaultStyleColor(core::Color& out) override;
+    // The legacy tables as the native writer last built them.
+    LegacyFontTable& getLegacyFontTable() override { return legacyFontTable_; }
+    LegacyFontRefs& getLegacyFontRefs() override { return legacyFontRefs_; }
+    LegacyLineTable& getLegacyLineTable() override { return legacyLineTable_; }
+    // The native writer: table gets one LOGFONTA record per distinct face of the font pool (fonts
+    // resolved against the style design, in remap mode their substitutes), refs one reference per
+    // pool font.
+    void buildLegacyFontTable(LegacyFontTable& table, LegacyFontRefs& refs);
+    // The type entries, refreshed by the attached view first or as they are; and their used
+    // subset (entries of a platform primitive type or of a type a type pattern names), computed on
+    // its first request and kept.
+    TypeEntryList& getTypeEntries() override;
+    TypeEntryList& getTypeEntriesNoRefresh() override { return typeEntries_; }
+    TypeEntryList& getUsedTypeEntries() override;
+    // Takes the substitutes the attached view gives for the pools, serializes the style source,
+    // empties the service registry and turns remap mode on.
+    void rebuildStyleRemap() override;
+    // The style source object as last serialized; null before the first rebuild with a source.
+    core::ComPtr<core::IByteStream> getSerializedObjectFile() override { return serializedObjectFile_; }
+    ServiceRegistry& getServiceRegistry() override { return serviceRegistry_; }
+    GUID& getStyleSourceClassId() override { return styleSourceClassId_; }
+    ByteString& getStyleSourceData() override { return styleSourceData_; }
+
+    // Pictures and the picture context they are bound to.
+    core::ComPtr<IPictureContext> getPictureContext() override { return pictureContext_; }
+    core::ComPtr<IPictureContext> getPictureContextAlias() override { return getPictureContext(); }
+    void setPictureContext(IPictureContext* context) override;
+    // True once the host gave the document a picture context.
+    bool isPictureContextGiven() const noexcept { return pictureContextGiven_; }
+    uint32_t addPicture(PictureHolder* holder) override;
+    core::ComPtr<PictureHolder> getPicture(uint64_t index) override;
+    uint32_t addPictureFromValue(const core::Value& value) override;
+    PictureList& getPictures() override { return pictures_.editItems(); }
+    PictureIndex& getPictureIndex() override { return pictures_.editLookup(); }
+    // Renders the picture as a reference (kind 1) with the picture context at full scale in the
+    // document's text direction: true when it renders (the picture keeps kind 1); otherwise the
+    // picture keeps its kind and the answer is false.
+    bool refreshPictureEntry(core::Y4Picture& picture, bool flag);
+    // A reference (kind 1) without bytes becomes a held picture (kind 3) of its rendered object;
+    // false, the picture unchanged, for other pictures and for one that does not render.
+    bool embedPictureReference(core::Y4Picture& picture);
+    // Gives each pool picture that embedPictureReference embeds a copy as its substitute in
+    // remap mode; positions that have a substitute keep it.
+    void collectPictureSubstitutes();
+
     // Pools replaced and read wholesale.
     void setColors(const ColorList& colors) override;
     void setColorIndex(const ColorIndex& index) override;
     void setLines(const LineList& lines) override;
+    // The list-stream loader: appends the lines of the stream's line-pool list unchanged.
+    void readLinePool(IStreamContext& context);
     void setControlTypeIds(const GuidList& ids) override;
     void setTypePatterns(const TypePatternList& patterns) override;
     void setFormatStringIndex(const StringIndex& index) override;
@@ -489,6 +550,19 @@ private:
     // Print settings: the object made through the process, with the initial page settings.
     void createPrintSettings();
 
+    // A platform style colour resolved against the style design.
+    void resolvePlatformStyleColor(core::Color& out, int32_t styleItem);
+    void collectUsedTypeEntries();
+    // The view's substitutes for the pool values, added to the remap maps.
+    void buildStyleRemapMaps();
+    // A new object of the style source class, handed the registered services and the style
+    // source data, written into a new serialized object file.
+    void serializeStyleSource();
+
+    // The picture context of the platform environment, or a new one made through the process
+    // when the environment gives none; null when neither can be had.
+    static core::ComPtr<IPictureContext> defaultPictureContext();
+
     // ---- Members (destroyed in reverse order) -------------------------------------------------
     core::ComPtr<IUnknown> documentExtension_;
     IDocumentExtensionView* attachedView_ = nullptr;
@@ -517,6 +591,8 @@ private:
     bool auxFlag_ = false;
     FormatVersion formatVersion_ = kCurrentFormatVersion;
     core::ComPtr<IUnknown> styleDesign_;
+    core::ComPtr<IPictureContext> pictureContext_;
+    bool pictureContextGiven_ = false;
     core::ComPtr<LanguageSettings> languageSettings_;
     std::u16string currentLanguage_;
     std::u16string languageCode_;
@@ -538,8 +614,19 @@ private:
     int32_t headersColor_ = 0;
     bool saveContextFlag_ = false;
     bool remapMode_ = false;
+    GUID styleSourceClassId_{};
+    ByteString styleSourceData_;
+    core::ComPtr<core::IByteStream> serializedObjectFile_;
+    ServiceRegistry serviceRegistry_;
+    LegacyFontTable legacyFontTable_;
+    LegacyFontRefs legacyFontRefs_;
+    LegacyLineTable legacyLineTable_;
+    TypeEntryList typeEntries_;
+    bool usedTypeEntriesCurrent_ = false;
+    TypeEntryList usedTypeEntries_;
     TypePatternPool typePatterns_;
     ColorPool colors_;
+    PicturePool<PictureHolder> pictures_;
     FormatRecordPool formats_;
     FormatMapCache formatMapCache_;
     GUID instanceId_;

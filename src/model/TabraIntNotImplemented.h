@@ -108,12 +108,9 @@ public:
     bool getCellDetails(int32_t, int32_t, core::Value*) override { notImplemented("getCellDetails"); }
     bool isHyperlink(int32_t, int32_t) override { notImplemented("isHyperlink"); }
     bool isQuickDrag(int32_t, int32_t) override { notImplemented("isQuickDrag"); }
-    GUID& getStyleSourceClassId() override { notImplemented("getStyleSourceClassId"); }
-    ByteString& getStyleSourceData() override { notImplemented("getStyleSourceData"); }
     uint32_t getStepDirection() override { notImplemented("getStepDirection"); }
     void setStepDirection(uint32_t) override { notImplemented("setStepDirection"); }
     void setStyleSource(const GUID&, const ByteString&, bool) override { notImplemented("setStyleSource"); }
-    ServiceRegistry& getServiceRegistry() override { notImplemented("getServiceRegistry"); }
     void copySettingsFromDocument(ITabraDocument*) override { notImplemented("copySettingsFromDocument"); }
     std::u16string getWindowOptionsKey() override { notImplemented("getWindowOptionsKey"); }
     bool getSaveViewSettings() override { notImplemented("getSaveViewSettings"); }
@@ -138,7 +135,6 @@ public:
     void releaseView() override { notImplemented("releaseView"); }
     bool sendAreaCellsToView(const AreaRef&) override { notImplemented("sendAreaCellsToView"); }
     void refreshViewsFromRow(int32_t) override { notImplemented("refreshViewsFromRow"); }
-    void notifyChangeListeners() override { notImplemented("notifyChangeListeners"); }
 
     // ---- Peer equality and service registration ------------------------------------------------------
     bool isEqualTo(IUnknown*, uint64_t, uint64_t) override { notImplemented("isEqualTo"); }
@@ -193,25 +189,6 @@ public:
     { notImplemented("computePageSizeInDeviceUnits"); }
 
     // ---- Value pools ---------------------------------------------------------------------------------
-    void getDefaultBackColor(core::Color&) override { notImplemented("getDefaultBackColor"); }
-    void getDefaultPatternColor(core::Color&) override { notImplemented("getDefaultPatternColor"); }
-    void getDefaultStyleColor(core::Color&) override { notImplemented("getDefaultStyleColor"); }
-    core::ComPtr<IPictureContext> getPictureContext() override { notImplemented("getPictureContext"); }
-    void setPictureContext(IPictureContext*) override { notImplemented("setPictureContext"); }
-    uint32_t addPictureFromValue(const core::Value&) override { notImplemented("addPictureFromValue"); }
-    core::ComPtr<PictureHolder> getPicture(uint64_t) override { notImplemented("getPicture"); }
-    uint32_t addPicture(PictureHolder*) override { notImplemented("addPicture"); }
-    LegacyFontTable& getLegacyFontTable() override { notImplemented("getLegacyFontTable"); }
-    LegacyFontRefs& getLegacyFontRefs() override { notImplemented("getLegacyFontRefs"); }
-    void rebuildStyleRemap() override { notImplemented("rebuildStyleRemap"); }
-    core::ComPtr<core::IByteStream> getSerializedObjectFile() override { notImplemented("getSerializedObjectFile"); }
-    TypeEntryList& getTypeEntries() override { notImplemented("getTypeEntries"); }
-    TypeEntryList& getUsedTypeEntries() override { notImplemented("getUsedTypeEntries"); }
-    PictureList& getPictures() override { notImplemented("getPictures"); }
-    PictureIndex& getPictureIndex() override { notImplemented("getPictureIndex"); }
-    TypeEntryList& getTypeEntriesNoRefresh() override { notImplemented("getTypeEntriesNoRefresh"); }
-    core::ComPtr<IPictureContext> getPictureContextAlias() override { notImplemented("getPictureContextAlias"); }
-    LegacyLineTable& getLegacyLineTable() override { notImplemented("getLegacyLineTable"); }
 
     // ---- Formats applied to areas --------------------------------------------------------------------
     void applyFormatToArea(const AreaRef&, const FormatPairView&, uint64_t, bool, bool) override

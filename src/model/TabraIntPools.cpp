@@ -10,6 +10,7 @@
 #include "model/CellFormatProperties.h"
 #include "model/CellFormatRef.h"
 #include "model/TabraInt.h"
+#include "persistence/liststream/StreamContext.h"
 
 namespace tabra {
 
@@ -110,6 +111,8 @@ void TabraInt::setLines(const LineList& lines)
     lines_.replaceItems(lines);
     markChanged(1);
 }
+
+void TabraInt::readLinePool(IStreamContext& context) { lines_.appendFromStream(context.listIn()); }
 
 void TabraInt::setControlTypeIds(const GuidList& ids)
 {

@@ -2,6 +2,7 @@
 // A host view for tests: registered as the document-extension class, it becomes the attached
 // view of every new document; it records the operations called, by name, and gives the answers
 // set on it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ public:
 
     std::vector<std::string> calls;
     std::u16string stepName = u"step";
+    // The style substitutes the view gives (none when unset), and the type entries it refreshes to.
+    std::function<bool(core::Font&)> fontSubstitute;
+    std::function<bool(core::Color&)> colorSubstitute;
+    std::function<bool(core::TypeDomainPattern&)> typePatternSubstitute;
+    TypeEntryList typeEntries;
 
     // IDocumentExtensionView
     void attachDocument(ITabraDocument*) override { calls.push_back("attachDocument"); }
@@ -72,6 +78,30 @@ public:
     void presentFont(core::Font&) override { calls.push_back("presentFont"); }
     void presentColor(core::Color&) override { calls.push_back("presentColor"); }
     void presentTypePattern(core::TypeDomainPattern&) override { calls.push_back("presentTypePattern"); }
+    bool substituteFont(core::Font& font) override
+    {
+        calls.push_back("substituteFont");
+        return fontSubstitute && fontSubstitute(font);
+    }
+    bool substituteColor(core::Color& color) override
+    {
+        calls.push_back("substituteColor");
+        return colorSubstitute && colorSubstitute(color);
+    }
+    bool substituteTypePattern(core::TypeDomainPattern& pattern) override
+    {
+        calls.push_back("substituteTypePattern");
+        return typePatternSubstitute && typePatternSubstitute(pattern);
+    }
+    void styleRemapped() override { calls.push_back("styleRemapped"); }
+    void refreshTypeEntries(TypeEntryList& entries) override
+    {
+        calls.push_back("refreshTypeEntries");
+        entries = typeEntries;
+    }
+    void pictureAdded(PictureHolder*) override { calls.push_back("pictureAdded"); }
+    void pictureReset(PictureHolder*) override { calls.push_back("pictureReset"); }
+    void backgroundPictureReset(core::Y4Picture&) override { calls.push_back("backgroundPictureReset"); }
     core::ComPtr<IUnknown> createPrintSettings(const std::u16string&) override
     {
         calls.push_back("createPrintSettings");

@@ -104,7 +104,7 @@ public:
     int count = 0;
 };
 
-TEST_F(TabraIntMembersTest, AnotherTextDirectionTellsTheConnectedListeners)
+TEST_F(TabraIntMembersTest, AnotherTextDirectionAndANotificationTellTheConnectedListeners)
 {
     core::ComPtr<IConnectionPointContainer> container = core::query<IConnectionPointContainer>(document);
     ASSERT_TRUE(container);
@@ -123,7 +123,11 @@ TEST_F(TabraIntMembersTest, AnotherTextDirectionTellsTheConnectedListeners)
         EXPECT_EQ(document->getTextDirection(), direction);
         EXPECT_EQ(listener->count, told) << direction;
     }
+    document->notifyChangeListeners();
+    EXPECT_EQ(listener->count, 3);
     EXPECT_EQ(point->Unadvise(cookie), S_OK);
+    document->notifyChangeListeners();
+    EXPECT_EQ(listener->count, 3);
 }
 
 TEST_F(TabraIntMembersTest, HeaderAndFooterPartsAreThree)

@@ -18,6 +18,7 @@
 #include "image/ImageException.h"
 #include "image/PictureFormat.h"
 #include "image/PictureImage.h"
+#include "support/CorpusMedia.h"
 
 namespace {
 
@@ -37,21 +38,6 @@ uint32_t pixelAt(IPictureImage& image, int x, int y)
 {
     const uint8_t* p = image.pixels() + (size_t(y) * size_t(image.size().cx) + size_t(x)) * 4;
     return uint32_t(p[2]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[0]) << 8 | p[3];
-}
-
-// A file of the calamine corpus's picture.xlsx (made by Excel), read through unzip.
-Bytes corpusMedia(const std::string& entry)
-{
-    std::string command =
-        std::string("unzip -p '") + TABRA_CORPUS_DIR + "/calamine/picture.xlsx' " + entry + " 2>/dev/null";
-    Bytes bytes;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        uint8_t buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
-        pclose(pipe);
-    }
-    return bytes;
 }
 
 // A JPEG header of the given size with one component and no image data behind it.
@@ -184,8 +170,8 @@ TEST_F(PictureServiceTest, DecodesBmpRowsAndPalettes)
 TEST_F(PictureServiceTest, DecodesPicturesMadeByExcel)
 {
     // Sizes as file(1) reports them: a progressive 512 x 512 JPEG and a 512 x 512 RGBA PNG.
-    Bytes jpeg = corpusMedia("xl/media/image1.jpg");
-    Bytes png = corpusMedia("xl/media/image2.png");
+    Bytes jpeg = tabra::test::corpusJpeg();
+    Bytes png = tabra::test::corpusPng();
     if (jpeg.empty() || png.empty()) GTEST_SKIP() << "the corpus or unzip is not available";
     for (const Bytes* bytes : {&jpeg, &png}) {
         auto decoded = image(*bytes);
@@ -316,7 +302,7 @@ TEST_F(PictureServiceTest, EveryCutOfAPictureIsReadOrRefused)
                                 fixtures::gif(6, 2, {0, 0, 0, 255, 255, 255}, {{0, 0, 6, 2, Bytes(12, 1)}}),
                                 fixtures::bmp(3, 3, 8, Bytes(9, 1), {1, 2, 3, 4, 5, 6}),
                                 fixtures::bmp(3, 3, 24, Bytes(27, 1))};
-    Bytes jpeg = corpusMedia("xl/media/image1.jpg");
+    Bytes jpeg = tabra::test::corpusJpeg();
     if (!jpeg.empty()) files.push_back(jpeg);
     for (const Bytes& file : files) {
         size_t step = std::max<size_t>(1, file.size() / 97);

@@ -36,6 +36,9 @@ inline constexpr CompositeID kNullCompositeID{};
 inline constexpr CompositeID kInvalidY4StyleEntryId{std::numeric_limits<int32_t>::min(), kUUIDNull, false};
 
 // Style items of the platform's style colours.
+// The background and the text of group and header areas.
+inline constexpr int32_t kStyleColorHeaderBack = -1;
+inline constexpr int32_t kStyleColorHeaderText = -3;
 inline constexpr int32_t kStyleColorBack = -10;
 inline constexpr int32_t kStyleColorText = -11;
 inline constexpr int32_t kStyleColorMarks = -17;

@@ -163,6 +163,12 @@ void* findIn(Self* self, const IID& iid) noexcept
     return found;
 }
 
+// For findInterface of an object that aggregates an inner object blindly: the inner object's
+// answer for an interface the object does not have itself, without the reference the inner object
+// added (the caller's wrapper counts the outer object); null when it has none. busy guards against
+// an inner object that asks its outer object back while it answers.
+void* find_in_inner(IUnknown* inner, bool& busy, const IID& iid) noexcept;
+
 // A plain object: its own atomic count; the last Release deletes it.
 template <class T>
 class Object final : public T {

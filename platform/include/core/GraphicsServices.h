@@ -4,8 +4,9 @@ namespace core {
 
 class ZOKA_Process;
 
-// Registers the graphics factory class (kGraphicsFactoryClassId, core/Graphics.h) and the picture
-// service (kPictureServiceId, core/PictureService.h) in the process.
+// Registers the graphics factory class (kGraphicsFactoryClassId, core/Graphics.h), the picture
+// service (kPictureServiceId, core/PictureService.h) and the picture context class
+// (kPictureContextClassId, core/PictureContext.h) in the process.
 void register_graphics_services(ZOKA_Process& process);
 
 }  // namespace core

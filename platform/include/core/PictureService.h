@@ -10,6 +10,7 @@
 #include "core/Com.h"
 #include "core/Geometry.h"
 #include "core/Picture.h"
+#include "core/PictureContext.h"
 #include "image/PictureFormat.h"
 #include "image/PictureImage.h"
 
@@ -45,6 +46,14 @@ struct IPictureService : IUnknown {
     // rendered object, other fields copied. The empty picture for an empty picture or a library
     // picture without bytes (its picture context resolves those).
     virtual Y4Picture buildPicture(const Y4Picture& picture) = 0;
+
+    // The rendered object of the picture bound to the context: its image (an
+    // image::IPictureImage), or null when the picture's content cannot be had. The image is the
+    // picture at its natural size whatever the scale, the direction and the caller's flag (the
+    // painter scales and mirrors when it draws); the images of this service do not depend on the
+    // context.
+    virtual ComPtr<IUnknown> render(const Y4Picture& picture, IPictureContext* context, int32_t scalePercent,
+                                    bool rightToLeft, bool flag) = 0;
 
 protected:
     ~IPictureService() = default;

@@ -50,4 +50,16 @@ HRESULT class_object_for(Creator creator, const IID& iid, void** out) noexcept
     return create_plain<ClassFactory>(iid, out, creator);
 }
 
+void* find_in_inner(IUnknown* inner, bool& busy, const IID& iid) noexcept
+{
+    if (!inner || busy) return nullptr;
+    busy = true;
+    void* found = nullptr;
+    const HRESULT hr = inner->QueryInterface(iid, &found);
+    busy = false;
+    if (failed(hr) || !found) return nullptr;
+    static_cast<IUnknown*>(found)->Release();
+    return found;
+}
+
 }  // namespace core

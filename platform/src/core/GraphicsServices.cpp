@@ -1,6 +1,7 @@
 #include "core/GraphicsServices.h"
 
 #include "GraphicsObjects.h"
+#include "core/PictureContext.h"
 #include "core/PictureService.h"
 #include "core/Process.h"
 
@@ -10,6 +11,7 @@ void register_graphics_services(ZOKA_Process& process)
 {
     process.registerClass({.clsid = kGraphicsFactoryClassId, .creator = detail::create_graphics_factory_object});
     process.registerService(kPictureServiceId, create_picture_service().get());
+    process.registerClass({.clsid = kPictureContextClassId, .creator = detail::create_picture_context_object});
 }
 
 }  // namespace core

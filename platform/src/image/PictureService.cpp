@@ -109,6 +109,15 @@ public:
         built.setObject(ComPtr<IUnknown>(image.get()));
         return built;
     }
+
+    ComPtr<IUnknown> render(const Y4Picture& picture, IPictureContext*, int32_t, bool, bool) override
+    {
+        try {
+            return ComPtr<IUnknown>(getImage(picture).get());
+        } catch (const image::ImageException&) {
+            return nullptr;
+        }
+    }
 };
 
 }  // namespace

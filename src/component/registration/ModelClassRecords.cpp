@@ -1,11 +1,12 @@
 // The class records of the model's and the list-stream layer's registered classes, which know
 // nothing of registration themselves: column sets, drawing items (the aggregated form is the
-// embedded-table item), stream contexts, measuring contexts and change logs. All are ordinary classes made
-// plain, or aggregated with an outer object.
+// embedded-table item), stream contexts, measuring contexts, change logs and picture holders. All are
+// ordinary classes made plain, or aggregated with an outer object.
 #include "component/registration/ClassRecord.h"
 #include "model/ColumnSet.h"
 #include "model/DrawingItem.h"
 #include "model/ImportMeasureContext.h"
+#include "model/PictureHolder.h"
 #include "persistence/liststream/StreamContext.h"
 #include "persistence/undo/IChangeLog.h"
 
@@ -19,6 +20,7 @@ ZOKA_ClassRecord gRecords[] = {
     makeClassRecord(StreamContext::kClassId, &StreamContext::creator, core::SharingKind::Ordinary),
     makeClassRecord(kMeasureContextClassId, &createMeasureContext, core::SharingKind::Ordinary),
     makeClassRecord(kChangeLogClassId, &createChangeLogObject, core::SharingKind::Ordinary),
+    makeClassRecord(PictureHolder::kClassId, &PictureHolder::creator, core::SharingKind::Ordinary),
 };
 const ClassRecordLink gLink(gRecords);
 

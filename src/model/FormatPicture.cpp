@@ -1,0 +1,20 @@
+#include "model/FormatPicture.h"
+
+#include "layout/TabraEnvironment.h"
+#include "model/CellFormatProperties.h"
+#include "model/PictureHolder.h"
+
+namespace tabra {
+
+bool resolveFormatPicture(const CellFormat& format, ITabraDocument& document, bool flag)
+{
+    uint32_t index = 0;
+    if (!format.getProperty(kPropPicIndex, index)) return false;
+    const core::ComPtr<PictureHolder> holder = document.getPicture(index);
+    if (!holder) return false;
+    core::Y4Picture picture;
+    TabraEnvironment::buildPicture(picture, *holder, document.getPictureContext().get(), flag);
+    return !picture.isEmpty();
+}
+
+}  // namespace tabra
