@@ -33,6 +33,7 @@
 #include "model/DrawingItem.h"
 #include "model/FormatTranslation.h"
 #include "model/IDocumentExtensionView.h"
+#include "model/IMeasureContext.h"
 #include "model/LanguageSettings.h"
 #include "model/LegacyTables.h"
 #include "model/NamedAreas.h"
@@ -125,6 +126,12 @@ public:
     void forwardToView(int32_t command, IUnknown* argument) override;
     // Tells the listeners connected at the document's connection point that it changed.
     void notifyChangeListeners() override;
+    // A new measuring context for this document at screen resolution (96 dpi), with its style
+    // design; raises TabraException when none can be made.
+    core::ComPtr<IMeasureContext> createMeasureContextForDocument();
+    // The document's print measuring context (600 dpi): made on first use, kept until the views
+    // are invalidated.
+    core::ComPtr<IMeasureContext> getMeasureContext();
 
     // ---- Undo and redo -------------------------------------------------------------------------
     core::ComPtr<IChangeLog> beginUndoRecord() override;
@@ -591,6 +598,7 @@ private:
     bool auxFlag_ = false;
     FormatVersion formatVersion_ = kCurrentFormatVersion;
     core::ComPtr<IUnknown> styleDesign_;
+    core::ComPtr<IMeasureContext> measureContext_;  // the print measuring context, made on demand
     core::ComPtr<IPictureContext> pictureContext_;
     bool pictureContextGiven_ = false;
     core::ComPtr<LanguageSettings> languageSettings_;

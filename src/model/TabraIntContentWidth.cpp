@@ -16,8 +16,6 @@ namespace tabra {
 
 namespace {
 
-// Measuring happens at screen resolution.
-constexpr DeviceResolution kScreenResolution{96, 96};
 // Texts turned by more than 45 degrees (tenths of a degree) wrap within the row's height.
 constexpr int32_t kSteepAngleFirst = 451;
 constexpr int32_t kSteepAngleLast = 1249;
@@ -34,7 +32,8 @@ bool isSteep(int32_t angle) noexcept
 
 int32_t TabraInt::measureColumnContentWidth(int32_t row, int32_t column)
 {
-    core::ComPtr<IMeasureContext> context = createInitializedMeasureContext(styleDesign_.get(), kScreenResolution);
+    // Measuring happens at screen resolution.
+    core::ComPtr<IMeasureContext> context = createMeasureContextForDocument();
     const RowFilter sameSet(rowColumnSets_, getColumnSetOfRow(row).get(), defaultColumnSet_.get());
     int32_t widest = 0;
     // Rows that do not exist have no cells to measure.

@@ -1,11 +1,20 @@
-// The document's dealings with its attached view: invalidating what the views show, and commands
-// passed on to the view. Without an attached view (or with a view that is not the host's full
-// attached view) each call does nothing.
+// The document's dealings with its views: invalidating what they show, commands passed on to the
+// attached view, the change listeners told, and the measuring contexts layout measures with.
+// Without an attached view (or with a view that is not the host's full attached view) the calls
+// to the view do nothing.
 #include "component/scripting/ListenerList.h"
 #include "model/AttachedView.h"
+#include "model/ImportMeasureContext.h"
 #include "model/TabraInt.h"
 
 namespace tabra {
+
+namespace {
+
+constexpr DeviceResolution kScreenResolution{96, 96};
+constexpr DeviceResolution kPrintResolution{600, 600};
+
+}  // namespace
 
 IAttachedView* TabraInt::hostView() const noexcept
 {
@@ -15,6 +24,7 @@ IAttachedView* TabraInt::hostView() const noexcept
 void TabraInt::invalidateViews()
 {
     if (IAttachedView* view = hostView()) view->invalidateView();
+    measureContext_.reset();
 }
 
 void TabraInt::forwardToView(int32_t command, IUnknown* argument)
@@ -23,5 +33,16 @@ void TabraInt::forwardToView(int32_t command, IUnknown* argument)
 }
 
 void TabraInt::notifyChangeListeners() { notifyListeners(listeners()); }
+
+core::ComPtr<IMeasureContext> TabraInt::createMeasureContextForDocument()
+{
+    return createInitializedMeasureContext(styleDesign_.get(), kScreenResolution);
+}
+
+core::ComPtr<IMeasureContext> TabraInt::getMeasureContext()
+{
+    if (!measureContext_) measureContext_ = createInitializedMeasureContext(styleDesign_.get(), kPrintResolution);
+    return measureContext_;
+}
 
 }  // namespace tabra

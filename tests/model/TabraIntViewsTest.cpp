@@ -1,10 +1,16 @@
-// The document and its attached view: commands passed on, and views told that what they show
-// is no longer valid; a document without the host's view does without.
+// The document and its views: commands passed on, views told that what they show is no longer
+// valid (a document without the host's view does without), and the measuring contexts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "core/CoreServices.h"
+#include "core/GraphicsServices.h"
 #include "core/Value.h"
+#include "model/IMeasureContext.h"
+#include "model/ZoomScale.h"
+#include "model/TabraException.h"
+#include "model/TabraInt.h"
 #include "model/DocumentTestSupport.h"
 #include "model/RecordingAttachedView.h"
 
@@ -60,6 +66,34 @@ TEST_F(TabraIntViewsTest, WithoutTheHostsViewNothingIsPassedOn)
     extended->forwardToView(1, nullptr);
     extended->setPrintSetting(6, core::Value(u"x"));
     EXPECT_TRUE(test::viewCalls().empty());
+}
+
+TEST_F(TabraIntViewsTest, ThePrintMeasuringContextIsKeptUntilTheViewsAreInvalidated)
+{
+    core::register_core_services(process.process());
+    core::register_graphics_services(process.process());
+    core::ComPtr<ITabraDocument> document = test::newDocument();
+    auto* tabra = dynamic_cast<TabraInt*>(document.get());
+    ASSERT_NE(tabra, nullptr);
+    const core::ComPtr<IMeasureContext> print = tabra->getMeasureContext();
+    ASSERT_TRUE(print);
+    EXPECT_EQ(print->getZoomScale().horizontalResolution, 600);
+    EXPECT_EQ(tabra->getMeasureContext().get(), print.get());
+    document->setPrintSetting(6, core::Value(u"x"));
+    EXPECT_NE(tabra->getMeasureContext().get(), print.get());
+
+    const core::ComPtr<IMeasureContext> screen = tabra->createMeasureContextForDocument();
+    EXPECT_EQ(screen->getZoomScale().horizontalResolution, 96);
+    EXPECT_NE(tabra->createMeasureContextForDocument().get(), screen.get());
+}
+
+TEST_F(TabraIntViewsTest, WithoutGraphicsNoMeasuringContextIsHandedOut)
+{
+    core::ComPtr<ITabraDocument> document = test::newDocument();
+    auto* tabra = dynamic_cast<TabraInt*>(document.get());
+    ASSERT_NE(tabra, nullptr);
+    EXPECT_THROW(tabra->getMeasureContext(), TabraException);
+    EXPECT_THROW(tabra->createMeasureContextForDocument(), TabraException);
 }
 
 }  // namespace
