@@ -8,12 +8,6 @@
 
 namespace tabra {
 
-namespace {
-
-constexpr int32_t kFullScale = 100;
-
-}  // namespace
-
 void TabraEnvironment::buildPicture(core::Y4Picture& out, PictureHolder& source, core::IPictureContext* context, bool flag)
 {
     out.clear();
@@ -22,7 +16,7 @@ void TabraEnvironment::buildPicture(core::Y4Picture& out, PictureHolder& source,
     const core::Y4Picture& picture = *source.picture();
     core::ComPtr<IUnknown> rendered;
     try {
-        rendered = service->render(picture, context, kFullScale, false, flag);
+        rendered = service->render(picture, context, core::kFullPictureScale, false, flag);
     } catch (const image::ImageException&) {
         return;
     }

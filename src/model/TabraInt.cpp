@@ -13,11 +13,6 @@ constexpr uint32_t kDefaultColumnWidth = 72;
 // Up to this platform compatibility version the view is told that the document closes.
 constexpr int32_t kLastVersionTellingViewOfClosing = 1;
 
-core::Color styleColor(int32_t styleEntry)
-{
-    return core::Color(core::CompositeID(styleEntry, core::kUUIDNull, true));
-}
-
 }  // namespace
 
 HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexcept
@@ -108,10 +103,10 @@ void TabraInt::aggregateExtension()
 
 void TabraInt::addGroupAndHeaderColors()
 {
-    groupsBackColor_ = addColor(styleColor(core::kStyleColorHeaderBack));
-    headersBackColor_ = addColor(styleColor(core::kStyleColorHeaderBack));
-    groupsColor_ = addColor(styleColor(core::kStyleColorHeaderText));
-    headersColor_ = addColor(styleColor(core::kStyleColorHeaderText));
+    groupsBackColor_ = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderBack)));
+    headersBackColor_ = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderBack)));
+    groupsColor_ = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderText)));
+    headersColor_ = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderText)));
 }
 
 void TabraInt::addDefaultFormat()

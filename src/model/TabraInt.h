@@ -423,6 +423,8 @@ public:
     void setMaxDrawingId(uint32_t id) override { maxDrawingId_ = id; }
     void setStyleDesign(IUnknown* style) override { styleDesign_ = style; }
     void setAuxFlag(bool flag) override { auxFlag_ = flag; }
+    // Text directions: 0 left to right, kRightToLeftText right to left.
+    static constexpr uint32_t kRightToLeftText = 1;
     void setTextDirection(uint32_t direction) override;
     uint32_t getTextDirection() override { return textDirection_; }
     std::u16string& getLanguageCode() override { return languageCode_; }
@@ -528,6 +530,15 @@ private:
     uint32_t defaultWeightFactor(const ColumnSet& set);
     // Records the row's format for undo, creates the row when missing and stores its changed format.
     void changeRowFormat(int32_t row, const std::function<void(CellFormat&)>& change);
+    // The columns of a columns or rectangle area in its set (the default set for none), made ready
+    // for an edit: checked first when the edit creates entries, then the document is marked
+    // changed and the column formats are recorded for undo.
+    struct ColumnEdit {
+        ColumnSet& set;
+        int64_t first;
+        int64_t last;
+    };
+    ColumnEdit beginColumnEdit(const AreaRef& area, bool createsEntries);
     // Changes the column entries first..last: with create every column gets an entry, otherwise
     // only existing entries change.
     void changeColumnEntries(ColumnSet& set, int64_t first, int64_t last, bool create,

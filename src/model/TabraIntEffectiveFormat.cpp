@@ -17,8 +17,6 @@ namespace {
 constexpr uint32_t kAlignLeft = 0;
 constexpr uint32_t kAlignRight = 2;
 constexpr uint32_t kAlignAutomatic = 5;
-// The document's text direction that mirrors alignments.
-constexpr uint32_t kRightToLeft = 1;
 
 // Takes every property of level that excluded does not name.
 void mergeLevel(const CellFormat& level, uint64_t excluded, CellFormat& out)
@@ -103,7 +101,7 @@ uint32_t TabraInt::getEffectiveHorizontalAlignment(const FormatPairView& cell, b
     const CellFormat* format = cell.second();
     uint32_t alignment = kAlignLeft;
     const bool present = format && format->getProperty(kPropHorizontalAlignment, alignment);
-    if (present && mirror && textDirection_ == kRightToLeft) {
+    if (present && mirror && textDirection_ == kRightToLeftText) {
         if (alignment == kAlignLeft)
             alignment = kAlignRight;
         else if (alignment == kAlignRight)

@@ -15,11 +15,6 @@ namespace tabra {
 
 namespace {
 
-// Pictures are rendered at their full size.
-constexpr int32_t kFullScale = 100;
-// The document's text direction that reads from right to left.
-constexpr uint32_t kRightToLeftText = 1;
-
 core::Y4Picture pictureOfValue(const core::Value& value)
 {
     const core::ComPtr<core::IPictureValue> picture = core::query<core::IPictureValue>(value.getIValue());
@@ -117,7 +112,8 @@ bool TabraInt::refreshPictureEntry(core::Y4Picture& picture, bool flag)
     picture.setKind(core::kLibraryPicture);
     core::ComPtr<IUnknown> rendered;
     try {
-        rendered = service->render(picture, pictureContext_.get(), kFullScale, textDirection_ == kRightToLeftText, flag);
+        rendered = service->render(picture, pictureContext_.get(), core::kFullPictureScale,
+                                   textDirection_ == kRightToLeftText, flag);
     } catch (...) {
         picture.setKind(kind);
         throw;
@@ -133,7 +129,7 @@ bool TabraInt::embedPictureReference(core::Y4Picture& picture)
     core::IPictureService* service = getPictureService();
     if (!service) return false;
     const core::Y4Picture copy = picture;
-    core::ComPtr<IUnknown> rendered = service->render(copy, pictureContext_.get(), kFullScale, false, false);
+    core::ComPtr<IUnknown> rendered = service->render(copy, pictureContext_.get(), core::kFullPictureScale, false, false);
     // A reference that does not render has nothing to embed: it stays a reference.
     if (!rendered) return false;
     picture.setObject(std::move(rendered));

@@ -187,7 +187,7 @@ int32_t TabraInt::applyRecordFormat(CellFormatRef& handle)
 
 void TabraInt::applyNewDrawingDefaults(CellFormatRef& handle)
 {
-    const int32_t backColor = addColor(core::Color(core::CompositeID(kDrawingBackStyle, core::kUUIDNull, true)));
+    const int32_t backColor = addColor(core::Color(core::CompositeID(kDrawingBackStyle)));
     handle.format().setProperty(kPropBackColor, static_cast<uint32_t>(backColor));
     handle.format().setProperty(kPropVerticalAlignment, 0);
 }

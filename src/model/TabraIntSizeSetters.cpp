@@ -53,6 +53,17 @@ void setHeight(CellFormat& format, int32_t height)
 
 }  // namespace
 
+TabraInt::ColumnEdit TabraInt::beginColumnEdit(const AreaRef& area, bool createsEntries)
+{
+    ColumnSet& set = setOrDefault(ColumnSet::from(area.getOwner().get()).get());
+    const int64_t first = std::min(area.left(), area.right());
+    const int64_t last = std::max(area.left(), area.right());
+    if (createsEntries) checkColumnsToCreate(first, last);
+    markChanged(1);
+    recordColumnFormatsUndo();
+    return {set, first, last};
+}
+
 void TabraInt::recordColumnFormatsUndo()
 {
     if (core::ComPtr<IChangeLog> recorder = activeUndoRecorder()) recorder->recordObjectChange(kChangeColumnSets, nullptr);
@@ -212,12 +223,7 @@ bool TabraInt::setAreaColumnWidth(const AreaRef& area, bool toDefault, uint32_t 
     switch (area.kind()) {
         case AreaKind::Columns:
         case AreaKind::Rectangle: {
-            ColumnSet& set = setOrDefault(ColumnSet::from(area.getOwner().get()).get());
-            const int64_t first = std::min(area.left(), area.right());
-            const int64_t last = std::max(area.left(), area.right());
-            if (!toDefault) checkColumnsToCreate(first, last);
-            markChanged(1);
-            recordColumnFormatsUndo();
+            const auto [set, first, last] = beginColumnEdit(area, !toDefault);
             changeColumnEntries(set, first, last, !toDefault, apply);
             return true;
         }
@@ -256,12 +262,7 @@ bool TabraInt::setAreaWidthWeightFactor(const AreaRef& area, uint32_t factor)
     switch (area.kind()) {
         case AreaKind::Columns:
         case AreaKind::Rectangle: {
-            ColumnSet& set = setOrDefault(ColumnSet::from(area.getOwner().get()).get());
-            const int64_t first = std::min(area.left(), area.right());
-            const int64_t last = std::max(area.left(), area.right());
-            if (present) checkColumnsToCreate(first, last);
-            markChanged(1);
-            recordColumnFormatsUndo();
+            const auto [set, first, last] = beginColumnEdit(area, present);
             if (!present) {
                 // Only columns whose factor differs lose it: a hidden column (factor 0) and an
                 // entry that holds factor 0 keep theirs.
@@ -320,12 +321,7 @@ bool TabraInt::setAreaHorizontalStretch(const AreaRef& area, bool stretch)
     switch (area.kind()) {
         case AreaKind::Columns:
         case AreaKind::Rectangle: {
-            ColumnSet& set = setOrDefault(ColumnSet::from(area.getOwner().get()).get());
-            const int64_t first = std::min(area.left(), area.right());
-            const int64_t last = std::max(area.left(), area.right());
-            if (stretch) checkColumnsToCreate(first, last);
-            markChanged(1);
-            recordColumnFormatsUndo();
+            const auto [set, first, last] = beginColumnEdit(area, stretch);
             changeColumnEntries(set, first, last, stretch, apply);
             return true;
         }

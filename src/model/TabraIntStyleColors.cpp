@@ -8,7 +8,7 @@ namespace tabra {
 
 void TabraInt::resolvePlatformStyleColor(core::Color& out, int32_t styleItem)
 {
-    out = core::Color(core::CompositeID(styleItem, core::kUUIDNull, true));
+    out = core::Color(core::CompositeID(styleItem));
     if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
         environment->resolveStyleColor(out, styleDesign_.get(), core::kInvalidY4StyleEntryId);
 }

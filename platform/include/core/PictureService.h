@@ -21,6 +21,9 @@ inline constexpr GUID kPictureServiceId = core::guid("{BF3FA556-B7B3-48CB-8408-5
 // The URL of the error image: a small fixed placeholder, built in.
 inline constexpr std::u16string_view kErrorImageUrl = u"y4res://core/errorImage.png";
 
+// The scale (percent) that renders a picture at its natural size.
+inline constexpr int32_t kFullPictureScale = 100;
+
 // No picture file larger than this is read.
 inline constexpr uint64_t kMaxPictureFileBytes = 256u << 20;
 
