@@ -1,6 +1,5 @@
 #include "model/FormatPicture.h"
 
-#include "layout/TabraEnvironment.h"
 #include "model/CellFormatProperties.h"
 #include "model/PictureHolder.h"
 
@@ -13,7 +12,7 @@ bool resolveFormatPicture(const CellFormat& format, ITabraDocument& document, bo
     const core::ComPtr<PictureHolder> holder = document.getPicture(index);
     if (!holder) return false;
     core::Y4Picture picture;
-    TabraEnvironment::buildPicture(picture, *holder, document.getPictureContext().get(), flag);
+    holder->buildShownPicture(picture, document.getPictureContext().get(), flag);
     return !picture.isEmpty();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Process.h"
+#include "image/ImageException.h"
 #include "model/TabraException.h"
 
 namespace tabra {
@@ -56,6 +57,23 @@ void PictureHolder::attachExtension()
     extension_ = static_cast<IPictureHolderExtension*>(extension);
     extension_->Release();
     extension_->attach(this);
+}
+
+void PictureHolder::buildShownPicture(core::Y4Picture& out, core::IPictureContext* context, bool flag)
+{
+    out.clear();
+    core::IPictureService* service = getPictureService();
+    if (!service) return;
+    core::ComPtr<IUnknown> rendered;
+    try {
+        rendered = service->render(picture_, context, core::kFullPictureScale, false, flag);
+    } catch (const image::ImageException&) {
+        return;
+    }
+    if (!rendered) return;
+    out = picture_;
+    out.setKind(core::kHeldPicture);
+    out.setObject(std::move(rendered));
 }
 
 }  // namespace tabra

@@ -45,6 +45,11 @@ public:
     void setPicture(const core::Y4Picture& picture, core::IPictureContext* context) override;
     void attachExtension() override;
 
+    // The held picture bound to the context for showing, held with its rendered object at full
+    // scale (flag: the table-layout hint the picture service is given). out stays empty when the
+    // picture cannot be built or there is no picture service; image errors do not pass.
+    void buildShownPicture(core::Y4Picture& out, core::IPictureContext* context, bool flag);
+
 private:
     core::Y4Picture picture_;
     // The extension's inner IUnknown, and its interface, kept uncounted: the extension counts on

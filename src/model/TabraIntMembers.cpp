@@ -71,7 +71,7 @@ void TabraInt::setTextDirection(uint32_t direction)
     if (direction == textDirection_) return;
     textDirection_ = direction;
     markChanged(1);
-    notifyListeners(listeners());
+    notifyChangeListeners();
 }
 
 }  // namespace tabra

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "component/scripting/ConnectionPoint.h"
 #include "core/Com.h"
+#include "core/ConnectionPoint.h"
 #include "core/Geometry.h"
 #include "model/ColumnSet.h"
 #include "model/IChangeEventListener.h"
@@ -35,7 +35,7 @@ class TabraIntNotImplemented : public core::ObjectRoot,
                                public IListStreamPersist,
                                public IDocumentNativeStream,
                                public IDocumentCopyTarget,
-                               public ConnectionPointContainer,
+                               public core::ConnectionPointContainer,
                                public ITabraDocument,
                                public IDocumentChangeSource,
                                public IDocumentChangeTracking,

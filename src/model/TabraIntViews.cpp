@@ -2,7 +2,7 @@
 // attached view, the change listeners told, and the measuring contexts layout measures with.
 // Without an attached view (or with a view that is not the host's full attached view) the calls
 // to the view do nothing.
-#include "component/scripting/ListenerList.h"
+#include "model/ChangeListeners.h"
 #include "model/AttachedView.h"
 #include "model/ImportMeasureContext.h"
 #include "model/TabraInt.h"
@@ -32,7 +32,7 @@ void TabraInt::forwardToView(int32_t command, IUnknown* argument)
     if (IAttachedView* view = hostView()) view->forwardedCommand(command, argument);
 }
 
-void TabraInt::notifyChangeListeners() { notifyListeners(listeners()); }
+void TabraInt::notifyChangeListeners() { tellChangeListeners(listeners()); }
 
 core::ComPtr<IMeasureContext> TabraInt::createMeasureContextForDocument()
 {

@@ -1,12 +1,10 @@
-#include "component/scripting/ListenerList.h"
+#include "core/ListenerList.h"
 
 #include <algorithm>
 #include <new>
 #include <utility>
 
-#include "model/IChangeEventListener.h"
-
-namespace tabra {
+namespace core {
 
 ListenerList::~ListenerList()
 {
@@ -64,19 +62,4 @@ bool ListenerList::grow() noexcept
     return true;
 }
 
-void notifyListeners(ListenerList& list)
-{
-    if (!list.idle_) return;
-    list.idle_ = false;
-    struct Restore {
-        ListenerList& list;
-        ~Restore() { list.idle_ = true; }
-    } restore{list};
-    // The capacity and the storage are read anew for every slot: a listener may connect or
-    // disconnect while it is told.
-    for (int slot = 0; slot < list.capacity(); ++slot) {
-        if (auto listener = core::query<IChangeEventListener>(list.at(slot))) listener->changed();
-    }
-}
-
-}  // namespace tabra
+}  // namespace core

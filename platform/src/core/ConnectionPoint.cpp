@@ -1,17 +1,17 @@
-#include "component/scripting/ConnectionPoint.h"
+#include "core/ConnectionPoint.h"
 
 #include <algorithm>
 #include <new>
 #include <utility>
 #include <vector>
 
-namespace tabra {
+namespace core {
 
 namespace {
 
 // One connection as the enumerator keeps it.
 struct ConnectionEntry {
-    core::ComPtr<IUnknown> listener;
+    ComPtr<IUnknown> listener;
     uint32_t cookie;
 
     CONNECTDATA handOut() const noexcept
@@ -22,7 +22,7 @@ struct ConnectionEntry {
 };
 
 struct PointEntry {
-    core::ComPtr<IConnectionPoint> point;
+    ComPtr<IConnectionPoint> point;
 
     IConnectionPoint* handOut() const noexcept
     {
@@ -33,17 +33,17 @@ struct PointEntry {
 
 // An enumerator over a snapshot it owns. Next hands out items with a reference for the caller.
 template <class Enum, class Entry, class Item>
-class SnapshotEnumerator : public core::ObjectRoot, public Enum {
+class SnapshotEnumerator : public ObjectRoot, public Enum {
 public:
     SnapshotEnumerator(std::vector<Entry> entries, size_t position) noexcept : entries_(std::move(entries)), position_(position) {}
 
     // Makes an enumerator over the entries at the position.
     static HRESULT make(std::vector<Entry> entries, size_t position, Enum** out) noexcept
     {
-        return core::create_plain<SnapshotEnumerator>(Enum::iid, reinterpret_cast<void**>(out), std::move(entries), position);
+        return create_plain<SnapshotEnumerator>(Enum::iid, reinterpret_cast<void**>(out), std::move(entries), position);
     }
 
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<Enum>(this, iid); }
+    void* findInterface(const IID& iid) noexcept override { return findIn<Enum>(this, iid); }
 
     HRESULT Next(uint32_t count, Item* items, uint32_t* fetched) override
     {
@@ -168,4 +168,4 @@ HRESULT ConnectionPointContainer::FindConnectionPoint(const IID& iid, IConnectio
     return S_OK;
 }
 
-}  // namespace tabra
+}  // namespace core

@@ -8,7 +8,7 @@
 
 #include "core/Com.h"
 
-namespace tabra {
+namespace core {
 
 class ListenerList {
 public:
@@ -36,21 +36,33 @@ public:
     // The cookie of the first slot holding the listener; 0 when none does.
     uint32_t firstCookieOf(IUnknown* listener) const noexcept;
 
-private:
-    friend void notifyListeners(ListenerList& list);
+    // Calls tell(listener) for every listener, once each, in slot order. A notification asked for
+    // while one runs (a listener changing the owner again) is dropped. The capacity and the storage
+    // are read anew for every slot: a listener may connect or disconnect while it is told.
+    template <class Tell>
+    void notifyEach(Tell tell);
 
+private:
     bool grow() noexcept;
 
     std::array<IUnknown*, kInlineSlots> inline_{};
     std::unique_ptr<IUnknown*[]> grown_;
     IUnknown** slots_ = inline_.data();
     int capacity_ = kInlineSlots;
-    bool idle_ = true;  // false while notifyListeners runs
+    bool idle_ = true;  // false while notifyEach runs
 };
 
-// Tells every listener that offers the change-listener interface that the owner changed, once
-// each, in slot order. A notification asked for while one runs (a listener changing the owner
-// again) is dropped.
-void notifyListeners(ListenerList& list);
+template <class Tell>
+void ListenerList::notifyEach(Tell tell)
+{
+    if (!idle_) return;
+    idle_ = false;
+    struct Restore {
+        bool& idle;
+        ~Restore() { idle = true; }
+    } restore{idle_};
+    for (int slot = 0; slot < capacity(); ++slot)
+        if (IUnknown* listener = at(slot)) tell(listener);
+}
 
-}  // namespace tabra
+}  // namespace core

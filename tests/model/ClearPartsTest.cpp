@@ -1,9 +1,9 @@
 // The property masks of clear operations.
-#include "component/scripting/ClearParts.h"
+#include "model/ClearParts.h"
 
 #include <gtest/gtest.h>
 
-namespace scripting_test {
+namespace tabra {
 namespace {
 
 TEST(ClearPartsTest, MaskOfParts)
@@ -28,4 +28,4 @@ TEST(ClearPartsTest, MaskOfParts)
 }
 
 }  // namespace
-}  // namespace scripting_test
+}  // namespace tabra

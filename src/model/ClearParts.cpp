@@ -1,4 +1,4 @@
-#include "component/scripting/ClearParts.h"
+#include "model/ClearParts.h"
 
 #include "model/CellFormatProperties.h"
 

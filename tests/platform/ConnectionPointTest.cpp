@@ -1,28 +1,36 @@
 // Connecting listeners to an object's connection point, and telling them of changes.
-#include "component/scripting/ConnectionPoint.h"
+#include "core/ConnectionPoint.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
-#include "model/IChangeEventListener.h"
 
-namespace scripting_test {
+namespace platform_test {
 namespace {
+
+// The listener interface of the tests' connection points.
+struct IChangeListener : IUnknown {
+    static constexpr GUID iid = core::guid("{5C0E6D1A-7B2F-4E83-9A14-6D8B2F3C4E71}");
+    virtual void changed() = 0;
+
+protected:
+    ~IChangeListener() = default;
+};
 
 constexpr GUID kOtherIid = core::guid("{9E1B2C3D-4F50-4617-8A9B-0C1D2E3F4A5B}");
 
 // An object with one connection point for change listeners.
-class Owner : public core::ObjectRoot, public tabra::ConnectionPointContainer {
+class Owner : public core::ObjectRoot, public core::ConnectionPointContainer {
 public:
-    Owner() : ConnectionPointContainer(*this, tabra::IChangeEventListener::iid) {}
+    Owner() : ConnectionPointContainer(*this, IChangeListener::iid) {}
     void* findInterface(const IID& iid) noexcept override { return core::findIn<IConnectionPointContainer>(this, iid); }
 };
 
-class Listener : public core::ObjectRoot, public tabra::IChangeEventListener {
+class Listener : public core::ObjectRoot, public IChangeListener {
 public:
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<tabra::IChangeEventListener>(this, iid); }
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<IChangeListener>(this, iid); }
     void changed() override
     {
         ++changes;
@@ -49,9 +57,16 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(core::create_plain<Owner>(IConnectionPointContainer::iid, container_.putVoid()), S_OK);
-        ASSERT_EQ(container_->FindConnectionPoint(tabra::IChangeEventListener::iid, point_.put()), S_OK);
+        ASSERT_EQ(container_->FindConnectionPoint(IChangeListener::iid, point_.put()), S_OK);
     }
-    tabra::ListenerList& listeners() { return static_cast<Owner*>(container_.get())->listeners(); }
+    core::ListenerList& listeners() { return static_cast<Owner*>(container_.get())->listeners(); }
+    // Tells each listener that answers IChangeListener.
+    void notifyChangeListeners()
+    {
+        listeners().notifyEach([](IUnknown* listener) {
+            if (auto changeListener = core::query<IChangeListener>(listener)) changeListener->changed();
+        });
+    }
     uint32_t advise(IUnknown* sink)
     {
         uint32_t cookie = 99;
@@ -148,8 +163,8 @@ TEST_F(ConnectionPointTest, AdviseRefusals)
 TEST_F(ConnectionPointTest, ListBeyondItsLimitRefusesAndReleasesTheListener)
 {
     auto listener = make<Listener>();
-    for (int i = 0; i < tabra::ListenerList::kMaxCapacity; ++i) advise(listener.get());
-    EXPECT_EQ(listeners().capacity(), tabra::ListenerList::kMaxCapacity);
+    for (int i = 0; i < core::ListenerList::kMaxCapacity; ++i) advise(listener.get());
+    EXPECT_EQ(listeners().capacity(), core::ListenerList::kMaxCapacity);
     listener->AddRef();
     const uint32_t before = listener->Release();
     uint32_t cookie = 7;
@@ -174,7 +189,7 @@ TEST_F(ConnectionPointTest, PointAndContainerInterfaces)
 {
     IID iid{};
     EXPECT_EQ(point_->GetConnectionInterface(&iid), S_OK);
-    EXPECT_EQ(iid, tabra::IChangeEventListener::iid);
+    EXPECT_EQ(iid, IChangeListener::iid);
     EXPECT_EQ(point_->GetConnectionInterface(nullptr), E_POINTER);
 
     core::ComPtr<IConnectionPointContainer> container;
@@ -207,13 +222,13 @@ TEST_F(ConnectionPointTest, EveryListenerIsToldOnceAndANotificationFromInsideIsD
     auto second = make<Listener>();
     advise(first.get());
     advise(second.get());
-    first->onChange = [this] { tabra::notifyListeners(listeners()); };
-    tabra::notifyListeners(listeners());
+    first->onChange = [this] { notifyChangeListeners(); };
+    notifyChangeListeners();
     EXPECT_EQ(first->changes, 1);
     EXPECT_EQ(second->changes, 1);
 
     first->onChange = nullptr;
-    tabra::notifyListeners(listeners());
+    notifyChangeListeners();
     EXPECT_EQ(first->changes, 2) << "the guard is open again after a notification";
 }
 
@@ -227,10 +242,10 @@ TEST_F(ConnectionPointTest, ListenersConnectedDuringANotificationAreToldInTheSam
         if (!added) advise(late.get());
         added = true;
     };
-    tabra::notifyListeners(listeners());
+    notifyChangeListeners();
     EXPECT_EQ(first->changes, 4);
     EXPECT_EQ(late->changes, 1);
 }
 
 }  // namespace
-}  // namespace scripting_test
+}  // namespace platform_test

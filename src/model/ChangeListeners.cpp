@@ -1,0 +1,14 @@
+#include "model/ChangeListeners.h"
+
+#include "model/IChangeEventListener.h"
+
+namespace tabra {
+
+void tellChangeListeners(core::ListenerList& list)
+{
+    list.notifyEach([](IUnknown* listener) {
+        if (auto changeListener = core::query<IChangeEventListener>(listener)) changeListener->changed();
+    });
+}
+
+}  // namespace tabra
