@@ -3,7 +3,7 @@
 #include "component/lines/LineStyleRegistration.h"
 #include "component/pictures/StandardPictures.h"
 #include "core/ResourceBundle.h"
-#include "model/ResourceText.h"
+#include "model/services/ResourceText.h"
 
 namespace tabra {
 

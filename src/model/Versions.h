@@ -1,7 +1,7 @@
 #pragma once
 // Comparisons of format versions (three unsigned 16-bit parts, compared in order) under the names
 // the legacy readers and writers use.
-#include "model/FormatVersion.h"
+#include "model/stream/FormatVersion.h"
 
 namespace tabra {
 

@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "core/Com.h"
-#include "model/AreaRef.h"
-#include "model/CellArea.h"
+#include "model/area/AreaRef.h"
+#include "model/area/CellArea.h"
 
 namespace tabra {
 

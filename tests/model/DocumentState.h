@@ -17,11 +17,11 @@
 #include "core/TypeDomain.h"
 #include "core/Utf.h"
 #include "core/Value.h"
-#include "model/CellFormat.h"
-#include "model/CellFormatProperties.h"
-#include "model/ColumnSet.h"
-#include "model/ITabraDocument.h"
-#include "model/RowStorage.h"
+#include "model/format/CellFormat.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/sheet/ColumnSet.h"
+#include "model/document/ITabraDocument.h"
+#include "model/sheet/RowStorage.h"
 
 namespace tabra::test {
 

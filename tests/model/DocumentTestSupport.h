@@ -13,10 +13,10 @@
 #include "core/Com.h"
 #include "core/Process.h"
 #include "core/Utf.h"
-#include "model/IDocumentExtensionView.h"
-#include "model/ITabraDocument.h"
-#include "model/RowSource.h"
-#include "model/TabraInt.h"
+#include "model/document/IDocumentExtensionView.h"
+#include "model/document/ITabraDocument.h"
+#include "model/sheet/RowSource.h"
+#include "model/document/TabraInt.h"
 
 namespace tabra::test {
 

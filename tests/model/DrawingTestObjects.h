@@ -7,10 +7,10 @@
 #include "core/Com.h"
 #include "core/ConnectionPoint.h"
 #include "core/ListStream.h"
-#include "model/DrawingItem.h"
-#include "model/IChangeEventListener.h"
-#include "model/IListStreamPersist.h"
-#include "model/ServiceAccess.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/document/IChangeEventListener.h"
+#include "model/document/IListStreamPersist.h"
+#include "model/services/ServiceAccess.h"
 
 namespace tabra::test {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Com.h"
-#include "model/AttachedView.h"
+#include "model/document/AttachedView.h"
 
 namespace tabra::test {
 

@@ -12,7 +12,7 @@
 // getter, one setter and one method body that refuse with an error naming the row
 // (PendingOperations.h).
 #include "component/scripting/ScriptObjectBase.h"
-#include "model/TabraInt.h"
+#include "model/document/TabraInt.h"
 
 namespace tabra {
 

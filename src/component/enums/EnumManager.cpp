@@ -3,7 +3,7 @@
 #include "component/scripting/CollectionEnumerator.h"
 #include "core/Process.h"
 #include "core/Value.h"
-#include "model/ResourceText.h"
+#include "model/services/ResourceText.h"
 
 namespace tabra::enums {
 

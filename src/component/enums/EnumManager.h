@@ -13,7 +13,7 @@
 #include "core/ContextImpl.h"
 #include "core/EnumValues.h"
 #include "core/Enumerator.h"
-#include "model/ICloneable.h"
+#include "model/document/ICloneable.h"
 
 namespace tabra::enums {
 

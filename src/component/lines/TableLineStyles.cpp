@@ -1,7 +1,7 @@
 #include "component/lines/TableLineStyles.h"
 
 #include "core/Line.h"
-#include "model/ResourceText.h"
+#include "model/services/ResourceText.h"
 
 namespace tabra {
 

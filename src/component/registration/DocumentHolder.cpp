@@ -2,7 +2,7 @@
 
 #include "component/document/TabraContext.h"
 #include "component/registration/ClassRecord.h"
-#include "model/TabraException.h"
+#include "model/common/TabraException.h"
 
 namespace tabra {
 

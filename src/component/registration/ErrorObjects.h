@@ -10,7 +10,7 @@
 #include "core/ErrorObject.h"
 #include "core/Exception.h"
 #include "core/ListStreamPersist.h"
-#include "model/TabraException.h"
+#include "model/common/TabraException.h"
 
 namespace tabra {
 

@@ -15,8 +15,8 @@
 #include "core/Com.h"
 #include "core/Geometry.h"
 #include "core/ScriptingInterfaces.h"
-#include "model/AreaRef.h"
-#include "model/IDocumentExtensionView.h"
+#include "model/area/AreaRef.h"
+#include "model/document/IDocumentExtensionView.h"
 
 namespace core {
 struct IByteStream;

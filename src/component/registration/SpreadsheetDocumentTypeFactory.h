@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "component/registration/ITypeInfoProvider.h"
-#include "model/IDocumentCopyTarget.h"
+#include "model/document/IDocumentCopyTarget.h"
 
 namespace tabra {
 

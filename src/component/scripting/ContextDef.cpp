@@ -1,6 +1,6 @@
 #include "component/scripting/ContextDef.h"
 
-#include "model/ResourceText.h"
+#include "model/services/ResourceText.h"
 
 namespace tabra {
 

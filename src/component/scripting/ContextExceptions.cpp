@@ -1,6 +1,6 @@
 #include "component/scripting/ContextExceptions.h"
 
-#include "model/ResourceText.h"
+#include "model/services/ResourceText.h"
 
 namespace tabra {
 

@@ -1,6 +1,6 @@
 #include "component/scripting/ProcessObjects.h"
 
-#include "model/ServiceAccess.h"
+#include "model/services/ServiceAccess.h"
 
 namespace tabra {
 

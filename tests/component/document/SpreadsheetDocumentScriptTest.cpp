@@ -6,7 +6,7 @@
 
 #include "component/ComponentProcess.h"
 #include "core/Utf.h"
-#include "model/ResourceText.h"
+#include "model/services/ResourceText.h"
 #include "script/ScriptError.h"
 #include "support/ScriptRun.h"
 

@@ -11,7 +11,7 @@
 #include "core/Exception.h"
 #include "core/Settings.h"
 #include "core/Utf.h"
-#include "model/ResourceText.h"
+#include "model/services/ResourceText.h"
 
 namespace {
 

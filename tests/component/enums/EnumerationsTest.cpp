@@ -17,7 +17,7 @@
 #include "core/String.h"
 #include "core/Utf.h"
 #include "core/Value.h"
-#include "model/ICloneable.h"
+#include "model/document/ICloneable.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "component/OuterObject.h"
 #include "core/PictureContext.h"
 #include "core/PlatformServices.h"
-#include "model/ITabraDocument.h"
-#include "model/PictureHolder.h"
+#include "model/document/ITabraDocument.h"
+#include "model/pool/PictureHolder.h"
 #include "support/CorpusMedia.h"
 
 namespace tabra {

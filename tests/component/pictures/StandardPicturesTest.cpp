@@ -12,7 +12,7 @@
 #include "core/Url.h"
 #include "core/Utf.h"
 #include "ext/Zip.h"
-#include "model/ResourceText.h"
+#include "model/services/ResourceText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "component/ComponentProcess.h"
 #include "component/registration/DocumentExtensionDouble.h"
 #include "component/OuterObject.h"
-#include "model/TabraInt.h"
+#include "model/document/TabraInt.h"
 
 namespace tabra {
 namespace {

@@ -4,8 +4,8 @@
 #include "component/OuterObject.h"
 #include "component/registration/DocumentHolder.h"
 #include "core/ListStream.h"
-#include "model/TabraException.h"
-#include "model/TabraInt.h"
+#include "model/common/TabraException.h"
+#include "model/document/TabraInt.h"
 
 namespace tabra {
 namespace {

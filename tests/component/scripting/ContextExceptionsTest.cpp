@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "model/ResourceText.h"
-#include "model/TabraException.h"
+#include "model/services/ResourceText.h"
+#include "model/common/TabraException.h"
 
 namespace scripting_test {
 namespace {

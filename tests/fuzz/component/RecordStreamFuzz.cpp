@@ -10,15 +10,15 @@
 
 #include "core/Exception.h"
 #include "core/ListStream.h"
-#include "model/CellFormat.h"
-#include "model/DrawingItem.h"
-#include "model/DrawingItemProperties.h"
+#include "model/format/CellFormat.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/content/DrawingItemProperties.h"
 #include "model/DrawingTestObjects.h"
-#include "model/GroupNode.h"
-#include "model/NamedAreas.h"
-#include "persistence/liststream/FakeStreamDocument.h"
-#include "persistence/liststream/ListStorage.h"
-#include "persistence/liststream/StreamContext.h"
+#include "model/sheet/GroupNode.h"
+#include "model/area/NamedAreas.h"
+#include "model/stream/FakeStreamDocument.h"
+#include "model/stream/ListStorage.h"
+#include "model/stream/StreamContext.h"
 
 namespace {
 

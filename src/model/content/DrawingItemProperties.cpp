@@ -1,0 +1,429 @@
+#include "model/content/DrawingItemProperties.h"
+
+#include <utility>
+
+#include "model/drawing/NoteObject.h"
+
+namespace tabra {
+
+// The full form's shared block.
+struct DrawingItemProperties::Detail : RefCounted {
+    core::FormattedString text;
+    core::LocalWString note;
+    core::ComPtr<INoteObject> noteObject;
+    // The note object is also held by a block detached from this one (or this one's source).
+    bool noteObjectShared = false;
+    core::TypedValue typedValue;
+    core::ComPtr<core::IFile> control;
+    core::Value value;
+    std::u16string pictureParameter;
+};
+
+namespace {
+
+using B = DrawingItemProperties;
+
+// What an inline record may hold.
+constexpr uint32_t kInlineProperties = B::bit(B::kValue) | B::bit(B::kText);
+
+const core::TypedValue& emptyTypedValue()
+{
+    static const core::TypedValue empty;
+    return empty;
+}
+
+const core::LocalWString& emptyLocalString()
+{
+    static const core::LocalWString empty;
+    return empty;
+}
+
+}  // namespace
+
+DrawingItemProperties::DrawingItemProperties() = default;
+DrawingItemProperties::DrawingItemProperties(const DrawingItemProperties& other) = default;
+DrawingItemProperties::DrawingItemProperties(DrawingItemProperties&& other) noexcept = default;
+DrawingItemProperties& DrawingItemProperties::operator=(const DrawingItemProperties& other) = default;
+DrawingItemProperties& DrawingItemProperties::operator=(DrawingItemProperties&& other) noexcept = default;
+DrawingItemProperties::~DrawingItemProperties() = default;
+
+bool DrawingItemProperties::hasProperty(int property) const noexcept
+{
+    return property >= 0 && property < kPropertyCount && (bits_ & bit(property)) != 0;
+}
+
+bool DrawingItemProperties::isInlineForm() const noexcept
+{
+    return std::holds_alternative<core::Value>(storage_);
+}
+
+const DrawingItemProperties::Detail* DrawingItemProperties::detail() const noexcept
+{
+    const auto* block = std::get_if<RefPtr<Detail>>(&storage_);
+    return block ? block->get() : nullptr;
+}
+
+DrawingItemProperties::Detail& DrawingItemProperties::mutableDetail()
+{
+    RefPtr<Detail>& block = std::get<RefPtr<Detail>>(storage_);
+    if (block->refCount() > 1) {
+        // Both blocks keep the note object, marked shared: a record then changes it only in a
+        // copy of its own (ownNoteObject).
+        if (block->noteObject) block->noteObjectShared = true;
+        block = makeRef<Detail>(*block);
+    }
+    return *block;
+}
+
+INoteObject* DrawingItemProperties::ownNoteObject()
+{
+    const Detail* shared = detail();
+    if (!shared || !shared->noteObject) return nullptr;
+    const bool copy = shared->refCount() > 1 || shared->noteObjectShared;
+    Detail& block = mutableDetail();
+    if (copy) {
+        core::ComPtr<INoteObject> own = createNoteObject();
+        own->assignFrom(*block.noteObject);
+        block.noteObject = std::move(own);
+        block.noteObjectShared = false;
+    }
+    return block.noteObject.get();
+}
+
+void DrawingItemProperties::expand()
+{
+    if (!isInlineForm()) return;
+    RefPtr<Detail> block = makeRef<Detail>();
+    if (bits_ & bit(kText)) block->text = core::FormattedString(string_);
+    if (bits_ & bit(kValue)) block->value = std::move(std::get<core::Value>(storage_));
+    string_.clear();
+    storage_ = std::move(block);
+}
+
+void DrawingItemProperties::compact()
+{
+    if (isInlineForm() || (bits_ & ~kInlineProperties) != 0) return;
+    const Detail& block = *detail();
+    std::u16string text;
+    if (bits_ & bit(kText)) {
+        if (block.text.getFormatted()) return;
+        std::optional<std::u16string> neutral = toNeutralPlainText(block.text.getPureData());
+        if (!neutral) return;
+        text = std::move(*neutral);
+    }
+    core::Value value = (bits_ & bit(kValue)) ? block.value : core::Value();
+    string_ = std::move(text);
+    storage_ = std::move(value);
+}
+
+std::optional<std::u16string> DrawingItemProperties::toNeutralPlainText(const core::LocalWString& text)
+{
+    const auto& entries = text.content();
+    if (entries.size() != 1 || entries.front().first != core::kNeutralLanguageKey) return std::nullopt;
+    return entries.front().second;
+}
+
+bool DrawingItemProperties::reset(int property)
+{
+    if (!hasProperty(property)) return false;
+    bits_ &= ~bit(property);
+    compact();
+    if (isInlineForm()) {
+        if (property == kText) string_.clear();
+        if (property == kValue) std::get<core::Value>(storage_).clear();
+        return true;
+    }
+    if (property == kDetailParameter) {
+        string_.clear();
+        return true;
+    }
+    Detail& block = mutableDetail();
+    switch (property) {
+    case kControl: block.control.reset(); break;
+    case kTypedValue: block.typedValue = core::TypedValue(); break;
+    case kValue: block.value.clear(); break;
+    case kText: block.text = core::FormattedString(); break;
+    case kNote:
+        block.note = core::LocalWString();
+        block.noteObject.reset();
+        block.noteObjectShared = false;
+        break;
+    case kPictureParameter: block.pictureParameter.clear(); break;
+    default: break;
+    }
+    return true;
+}
+
+// ---- Text ----------------------------------------------------------------------------------
+
+core::LocalWString DrawingItemProperties::getLocalString() const
+{
+    if (!(bits_ & bit(kText))) return {};
+    if (isInlineForm()) return core::LocalWString(core::kNeutralLanguageKey, string_);
+    return detail()->text.getPureData();
+}
+
+std::u16string DrawingItemProperties::getTextString() const
+{
+    if (!(bits_ & bit(kText)) || isInlineForm()) return {};
+    return detail()->text.getPureString(u"");
+}
+
+core::FormattedString DrawingItemProperties::getFormattedText() const
+{
+    if (!(bits_ & bit(kText))) return {};
+    if (isInlineForm()) return core::FormattedString(string_);
+    return detail()->text;
+}
+
+std::u16string DrawingItemProperties::plainText() const
+{
+    return isInlineForm() ? getLocalString().getString(core::kNeutralLanguageKey) : getTextString();
+}
+
+void DrawingItemProperties::setText(const core::LocalWString& text)
+{
+    if (text.empty()) {
+        reset(kText);
+        return;
+    }
+    if (std::optional<std::u16string> neutral = toNeutralPlainText(text)) {
+        if (!isInlineForm()) {
+            bits_ &= ~bit(kText);
+            compact();
+        }
+        if (isInlineForm()) {
+            string_ = std::move(*neutral);
+        } else {
+            mutableDetail().text = core::FormattedString(*neutral);
+        }
+        bits_ |= bit(kText);
+        return;
+    }
+    bits_ &= ~bit(kText);
+    expand();
+    bits_ |= bit(kText);
+    mutableDetail().text = core::FormattedString(text, false);
+}
+
+void DrawingItemProperties::setTextString(std::u16string_view text)
+{
+    if (text.empty()) {
+        reset(kText);
+        return;
+    }
+    setText(core::LocalWString(u"", text));
+}
+
+void DrawingItemProperties::setFormattedText(const core::FormattedString& text)
+{
+    if (text.empty()) {
+        reset(kText);
+        return;
+    }
+    bits_ &= ~bit(kText);
+    expand();
+    bits_ |= bit(kText);
+    mutableDetail().text = text;
+}
+
+void DrawingItemProperties::setTextForLanguage(DrawingItemProperties& r, std::u16string_view languageCode,
+                                               std::u16string_view text)
+{
+    if (languageCode == core::kNeutralLanguageKey) {
+        r.setText(core::LocalWString(core::kNeutralLanguageKey, text));
+        return;
+    }
+    r.expand();
+    Detail& block = r.mutableDetail();
+    if (!(r.bits_ & bit(kText))) block.text = core::FormattedString();
+    block.text.setString(languageCode, text);
+    if (block.text.empty()) {
+        r.reset(kText);
+    } else {
+        r.bits_ |= bit(kText);
+    }
+}
+
+void DrawingItemProperties::convertText(int mode, TextConverter& converter, DrawingItemProperties& r)
+{
+    if (!r.hasProperty(kText)) return;
+    if (mode == 1) {
+        r.setTextString(converter.toPlainText(r));
+        return;
+    }
+    const std::u16string plain = r.plainText();
+    if (plain.empty()) {
+        r.reset(kText);
+    } else {
+        r.setText(converter.toLocalText(plain));
+    }
+}
+
+core::FormattedString DrawingItemProperties::getTextCompat(const DrawingItemProperties& r, int32_t compatibilityVersion)
+{
+    if (compatibilityVersion >= kFormattedTextCompatibilityVersion) return r.getFormattedText();
+    if (!r.hasProperty(kText)) return {};
+    return core::FormattedString(r.getLocalString(), false);
+}
+
+void DrawingItemProperties::setTextCompat(DrawingItemProperties& r, const core::FormattedString& text,
+                                          int32_t compatibilityVersion)
+{
+    if (compatibilityVersion < kFormattedTextCompatibilityVersion) {
+        r.setText(text.getPureData());
+    } else {
+        r.setFormattedText(text);
+    }
+}
+
+// ---- Values, parameters and objects ---------------------------------------------------------
+
+core::Value DrawingItemProperties::getValue() const
+{
+    if (isInlineForm()) return std::get<core::Value>(storage_);
+    return detail()->value;
+}
+
+void DrawingItemProperties::setValue(const core::Value& value)
+{
+    if (value.isUndefined()) {
+        bits_ &= ~bit(kValue);
+        if (isInlineForm()) {
+            std::get<core::Value>(storage_).clear();
+        } else {
+            mutableDetail().value.clear();
+            compact();
+        }
+        return;
+    }
+    bits_ |= bit(kValue);
+    if (isInlineForm()) {
+        std::get<core::Value>(storage_) = value;
+    } else {
+        mutableDetail().value = value;
+        compact();
+    }
+}
+
+const core::TypedValue& DrawingItemProperties::getTypedValue() const noexcept
+{
+    return isInlineForm() ? emptyTypedValue() : detail()->typedValue;
+}
+
+void DrawingItemProperties::setTypedValue(const core::TypedValue* value)
+{
+    if (!value) {
+        bits_ &= ~bit(kTypedValue);
+        if (!isInlineForm()) {
+            mutableDetail().typedValue = core::TypedValue();
+            compact();
+        }
+        return;
+    }
+    core::TypedValue copy = *value;  // value may live in the block that a detach replaces
+    expand();
+    mutableDetail().typedValue = std::move(copy);
+    bits_ |= bit(kTypedValue);
+    compact();
+}
+
+const core::LocalWString& DrawingItemProperties::getNote() const noexcept
+{
+    return isInlineForm() ? emptyLocalString() : detail()->note;
+}
+
+void DrawingItemProperties::setNote(const core::LocalWString& note)
+{
+    if (note.empty()) {
+        bits_ &= ~bit(kNote);
+        if (!isInlineForm()) {
+            mutableDetail().note = core::LocalWString();
+            compact();
+        }
+        return;
+    }
+    core::LocalWString copy = note;
+    expand();
+    mutableDetail().note = std::move(copy);
+    bits_ |= bit(kNote);
+}
+
+std::u16string DrawingItemProperties::getDetailParameter() const
+{
+    return isInlineForm() || !(bits_ & bit(kDetailParameter)) ? std::u16string() : string_;
+}
+
+void DrawingItemProperties::setDetailParameter(std::u16string_view parameter)
+{
+    if (parameter.empty()) {
+        bits_ &= ~bit(kDetailParameter);
+        if (!isInlineForm()) {
+            string_.clear();
+            compact();
+        }
+        return;
+    }
+    expand();
+    string_ = parameter;
+    bits_ |= bit(kDetailParameter);
+    compact();
+}
+
+std::u16string DrawingItemProperties::getPictureParameter() const
+{
+    return isInlineForm() || !(bits_ & bit(kPictureParameter)) ? std::u16string() : detail()->pictureParameter;
+}
+
+void DrawingItemProperties::setPictureParameter(DrawingItemProperties& r, std::u16string_view name)
+{
+    if (name.empty()) {
+        r.bits_ &= ~bit(kPictureParameter);
+        if (!r.isInlineForm()) {
+            r.mutableDetail().pictureParameter.clear();
+            r.compact();
+        }
+        return;
+    }
+    r.expand();
+    r.mutableDetail().pictureParameter = name;
+    r.bits_ |= bit(kPictureParameter);
+    r.compact();
+}
+
+core::ComPtr<core::IFile> DrawingItemProperties::getControl() const
+{
+    return isInlineForm() ? nullptr : detail()->control;
+}
+
+void DrawingItemProperties::setControl(core::IFile* control)
+{
+    if (!control) {
+        bits_ &= ~bit(kControl);
+        if (!isInlineForm()) {
+            mutableDetail().control.reset();
+            compact();
+        }
+        return;
+    }
+    expand();
+    mutableDetail().control = core::ComPtr<core::IFile>(control);
+    bits_ |= bit(kControl);
+    compact();
+}
+
+INoteObject* DrawingItemProperties::getObject(const DrawingItemProperties& r) noexcept
+{
+    return r.isInlineForm() ? nullptr : r.detail()->noteObject.get();
+}
+
+void DrawingItemProperties::setNoteObject(core::ComPtr<INoteObject> note)
+{
+    if (!note && isInlineForm()) return;
+    expand();
+    Detail& block = mutableDetail();
+    block.noteObject = std::move(note);
+    block.noteObjectShared = false;
+}
+
+}  // namespace tabra

@@ -1,0 +1,178 @@
+#pragma once
+// The content record that every cell and every drawing carries besides its appearance: its text,
+// value, typed value, note (with the note's drawing), template parameters and the data of an
+// embedded control, with the index of its format in the document's format pool.
+//
+// Two storage forms. The inline form holds only a value and a plain language-neutral text, in
+// the record itself. Any other property switches the record to the full form: a shared,
+// reference-counted detail block. Copies of a record share the block; every setter first
+// detaches a shared block (copy on write), so copies never see each other's edits. Once only a
+// value and an unformatted language-neutral text are left, the record returns to the inline
+// form. A presence bit is set exactly when its property holds a value: setting an empty string,
+// an empty multilingual text or a null object clears the bit.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/Com.h"
+#include "core/FormattedString.h"
+#include "core/LocalWString.h"
+#include "core/Stream.h"
+#include "core/TypedValue.h"
+#include "core/Value.h"
+#include "model/common/RefCounted.h"
+
+namespace tabra {
+
+class CellFormat;
+class DrawingItemProperties;
+class RecordDocument;
+class RecordStreamContext;
+struct INoteObject;
+
+// Turns a record's text between its plain and its multilingual form (convertText).
+class TextConverter {
+public:
+    virtual std::u16string toPlainText(const DrawingItemProperties& record) = 0;
+    virtual core::LocalWString toLocalText(std::u16string_view plainText) = 0;
+
+protected:
+    ~TextConverter() = default;
+};
+
+// From this compatibility version on, texts are read and written with their formatting.
+inline constexpr int32_t kFormattedTextCompatibilityVersion = 80315;
+
+class DrawingItemProperties {
+public:
+    enum Property : int {
+        kControl = 0,           // control data: a memory file shared by reference
+        kTypedValue = 1,
+        kValue = 2,
+        kDetailParameter = 3,
+        kText = 4,              // plain or formatted multilingual text
+        kNote = 5,              // multilingual note, and the note object that shows it
+        kPictureParameter = 6,
+    };
+    static constexpr int kPropertyCount = 7;
+    static constexpr uint32_t kAllProperties = (1u << kPropertyCount) - 1;
+    static constexpr uint32_t bit(int property) noexcept { return 1u << property; }
+
+    DrawingItemProperties();
+    DrawingItemProperties(const DrawingItemProperties& other);
+    DrawingItemProperties(DrawingItemProperties&& other) noexcept;
+    DrawingItemProperties& operator=(const DrawingItemProperties& other);
+    DrawingItemProperties& operator=(DrawingItemProperties&& other) noexcept;
+    ~DrawingItemProperties();
+
+    bool hasProperty(int property) const noexcept;
+    uint32_t getPropertyBits() const noexcept { return bits_; }
+    uint64_t getFormatIndex() const noexcept { return formatIndex_; }
+    void setFormatIndex(uint64_t index) noexcept { formatIndex_ = index; }
+    bool isInlineForm() const noexcept;
+
+    // False when the property is absent; otherwise removes it (compacting when possible) and true.
+    bool reset(int property);
+
+    // The text as a multilingual string (empty without the text): the inline text under "#", or
+    // the formatted text's plain data in every language.
+    core::LocalWString getLocalString() const;
+    // The full form's text for the empty key (a parameter text), without markup; otherwise "".
+    std::u16string getTextString() const;
+    // The text as a formatted string (empty without the text).
+    core::FormattedString getFormattedText() const;
+    // A single language-neutral text stays inline; any other text goes to the full form.
+    void setText(const core::LocalWString& text);
+    // A non-empty text is stored under the empty key (a parameter text); empty removes the text.
+    void setTextString(std::u16string_view text);
+    void setFormattedText(const core::FormattedString& text);
+
+    core::Value getValue() const;
+    // Undefined removes the value.
+    void setValue(const core::Value& value);
+    // An empty typed value when there is none.
+    const core::TypedValue& getTypedValue() const noexcept;
+    // Null removes the typed value.
+    void setTypedValue(const core::TypedValue* value);
+    // An empty string when there is none.
+    const core::LocalWString& getNote() const noexcept;
+    // An empty note removes the note; the note object stays.
+    void setNote(const core::LocalWString& note);
+    std::u16string getDetailParameter() const;
+    void setDetailParameter(std::u16string_view parameter);
+    std::u16string getPictureParameter() const;
+    // The control data, or null (a stream may give the control bit without data).
+    core::ComPtr<core::IFile> getControl() const;
+    // Null removes the control data.
+    void setControl(core::IFile* control);
+
+    // Switches to the full form (no change in the full form).
+    void expand();
+    // Returns to the inline form when only a value and an unformatted language-neutral text remain.
+    void compact();
+    // The text when the string holds exactly one entry, under "#"; otherwise nothing.
+    static std::optional<std::u16string> toNeutralPlainText(const core::LocalWString& text);
+
+    // ---- Record operations of the persistence and copy paths ----------------------------------
+
+    // The list-stream form (model/content/ContentRecord.cpp). The reader takes the form
+    // of the stream's format version and stores format indexes as the stream gives them.
+    static void writeListStream(RecordStreamContext& ctx, const DrawingItemProperties& r);
+    static void readListStream(RecordStreamContext& ctx, DrawingItemProperties& r);
+
+    // Copies the properties selected by mask (0: those present in source): with onlyMissing a
+    // property the target has stays; a selected property the source lacks is removed from the
+    // target. Control data is shared; withNoteObject gives the target a copy of the source's
+    // note object (otherwise the target's note object is released when the note is copied).
+    static void assign(const DrawingItemProperties& source, DrawingItemProperties& target, uint32_t mask,
+                       bool onlyMissing, bool withNoteObject);
+    // The properties on which a and b agree, with every bit that neither has (bits 7 to 31
+    // included). Control data never agrees. Texts compare as plain strings when format has
+    // fillType 1, otherwise as formatted texts under compareOptions (null: every language).
+    static uint32_t equals(const DrawingItemProperties& a, const DrawingItemProperties& b, const CellFormat* format,
+                           const core::LocaleKeySet* compareOptions);
+
+    // The note object, made with the default look of a note when the record has none; its text
+    // becomes the record's note. A note object that a copy of the record also holds is first
+    // replaced by a copy of its own, so that the copy keeps its note object as it was.
+    static core::ComPtr<INoteObject> ensureObject(RecordDocument& doc, DrawingItemProperties& r);
+    // The note object or null, without a new reference.
+    static INoteObject* getObject(const DrawingItemProperties& r) noexcept;
+    // Takes the note from the note object; with skipEmpty an empty text removes the note.
+    static void syncNoteFromControl(bool skipEmpty, DrawingItemProperties& r);
+
+    // Mode 1 turns the text into a plain string; any other mode turns the plain text into a
+    // multilingual text. Nothing without a text.
+    static void convertText(int mode, TextConverter& converter, DrawingItemProperties& r);
+    // "#" makes the text the record's plain text; another code stores it under that language.
+    static void setTextForLanguage(DrawingItemProperties& r, std::u16string_view languageCode, std::u16string_view text);
+    // An empty name removes the picture parameter.
+    static void setPictureParameter(DrawingItemProperties& r, std::u16string_view name);
+    // Below kFormattedTextCompatibilityVersion texts are read and stored without formatting.
+    static core::FormattedString getTextCompat(const DrawingItemProperties& r, int32_t compatibilityVersion);
+    static void setTextCompat(DrawingItemProperties& r, const core::FormattedString& text, int32_t compatibilityVersion);
+
+private:
+    struct Detail;
+
+    const Detail* detail() const noexcept;
+    // The detail block, detached first when other records share it.
+    Detail& mutableDetail();
+    void setNoteObject(core::ComPtr<INoteObject> note);
+    // The note object, first replaced by a copy of its own when another record may hold the same
+    // object (through a shared detail block, or one detached from it); null when there is none.
+    INoteObject* ownNoteObject();
+    // The text as one plain string in either form.
+    std::u16string plainText() const;
+
+    uint32_t bits_ = 0;
+    uint64_t formatIndex_ = 0;
+    // Inline: the value. Full: the detail block.
+    std::variant<core::Value, RefPtr<Detail>> storage_;
+    // Inline: the plain text. Full: the detail parameter.
+    std::u16string string_;
+};
+
+}  // namespace tabra

@@ -1,0 +1,117 @@
+#pragma once
+// What the component passes to the host's views and relies on: the attached view of a document
+// (its primary view, the view interface of the document extension) and the view handed to each
+// undo step. Every caller skips the call when there is no view; exceptions a view raises pass to
+// the caller. What the views do with the calls is the host's.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/Color.h"
+#include "core/Com.h"
+#include "core/Font.h"
+#include "core/Geometry.h"
+#include "core/Line.h"
+#include "core/ListStream.h"
+#include "core/Picture.h"
+#include "core/TypeDomain.h"
+#include "model/document/IDocumentExtensionView.h"
+#include "model/document/ITabraDocumentTypes.h"
+#include "model/pool/TypeEntry.h"
+
+namespace tabra {
+
+class DrawingItem;
+class EmbeddedTable;
+class ViewSettings;
+
+// The view state the attached view keeps for one index (two flags and eight numbers).
+struct ViewIndexState {
+    bool first = true;
+    bool second = false;
+    std::array<int32_t, 8> numbers{};
+    friend bool operator==(const ViewIndexState&, const ViewIndexState&) = default;
+};
+
+// Which kind of object a view shows as its current object.
+inline constexpr int32_t kCurrentEmbeddedTable = 1;
+
+// The host view handed to an undo step when it begins and when it is replayed.
+struct IStepView {
+    // Fills the whole record, and applies one.
+    virtual void readViewSettings(ViewSettings& out) = 0;
+    virtual void applyViewSettings(const ViewSettings& settings) = 0;
+    virtual void refreshRows(int32_t firstRow, int32_t lastRow, uint32_t flag) = 0;
+
+protected:
+    ~IStepView() = default;
+};
+
+// The attached view: the document extension's view with the operations the persistence and undo
+// code calls.
+struct IAttachedView : IDocumentExtensionView {
+    // What the view shows of the document is no longer valid.
+    virtual void invalidateView() = 0;
+    // A command the document passes on unchanged (ITabraDocument::forwardToView).
+    virtual void forwardedCommand(int32_t command, IUnknown* argument) = 0;
+
+    // Undo steps: the name the view gives a step, and a step that was replayed with stepView.
+    virtual void getStepName(std::u16string& out, uint32_t stepId) = 0;
+    virtual void stepReplayed(IStepView* stepView) = 0;
+
+    // Settings records of the undo history.
+    virtual void showBackgroundPicture(const core::Y4Picture& picture) = 0;
+    virtual void showTemplateMode(bool templateMode) = 0;
+    // The view's display-settings object, or null.
+    virtual core::ComPtr<IUnknown> getDisplaySettings() = 0;
+    virtual void getIndexState(IUnknown* displaySettings, uint32_t index, ViewIndexState& state) = 0;
+    virtual void setIndexState(IUnknown* displaySettings, uint32_t index, ViewIndexState& state) = 0;
+    virtual void getBorderAndColor(IUnknown* displaySettings, core::Y4Border& border, core::Color& color) = 0;
+    virtual void exchangeBorderAndColor(IUnknown* displaySettings, core::Y4Border& currentBorder, core::Color& currentColor,
+                                        core::Color& recordColor, core::Y4Border& recordBorder) = 0;
+    virtual void displaySettingsChanged(IUnknown* displaySettings) = 0;
+    // The object the view shows as current: which (kCurrentEmbeddedTable, or a drawing), the
+    // drawing's id and the embedded table's name.
+    virtual void getCurrentObject(IUnknown* displaySettings, uint32_t& drawingId, std::u16string& name, int32_t& which) = 0;
+    virtual void activateDrawing(DrawingItem* drawing, bool active) = 0;
+    virtual void activateEmbeddedTable(EmbeddedTable* table, bool active) = 0;
+    // A drawing, by its view key, left the document.
+    virtual void drawingRemoved(uint32_t viewKey) = 0;
+
+    // Writing a document for view: each value may be replaced by its presentation form.
+    virtual void presentFont(core::Font& font) = 0;
+    virtual void presentColor(core::Color& color) = 0;
+    virtual void presentTypePattern(core::TypeDomainPattern& pattern) = 0;
+
+    // Rebuilding the style remap: each may replace the pool value by its style substitute and
+    // answers whether it did; styleRemapped follows when the document answers with them.
+    virtual bool substituteFont(core::Font& font) = 0;
+    virtual bool substituteColor(core::Color& color) = 0;
+    virtual bool substituteTypePattern(core::TypeDomainPattern& pattern) = 0;
+    virtual void styleRemapped() = 0;
+    // Brings the document's type entries up to date.
+    virtual void refreshTypeEntries(TypeEntryList& entries) = 0;
+
+    // The picture pool: a holder was added; before the pictures are rendered for a new picture
+    // context, each pool holder and then the background picture.
+    virtual void pictureAdded(PictureHolder* holder) = 0;
+    virtual void pictureReset(PictureHolder* holder) = 0;
+    virtual void backgroundPictureReset(core::Y4Picture& picture) = 0;
+
+    // The print-settings object of that name (compatibility versions 0 and 1), or null.
+    virtual core::ComPtr<IUnknown> createPrintSettings(const std::u16string& name) = 0;
+
+    // The object whose text interface gives the texts of cell contents, or null for the document.
+    virtual core::ComPtr<IUnknown> getTextSource() = 0;
+    // The old control form: writes the state of an embedded object into the list stream.
+    virtual void writeObject(IUnknown* object, core::ListOutStream& out) = 0;
+    // The host of control drawings, or null.
+    virtual core::ComPtr<IUnknown> getControlHost() = 0;
+    // The offset of an embedded object in view coordinates.
+    virtual core::Rect getOffsetRect(IUnknown* object) = 0;
+
+protected:
+    ~IAttachedView() = default;
+};
+
+}  // namespace tabra

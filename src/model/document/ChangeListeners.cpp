@@ -1,0 +1,14 @@
+#include "model/document/ChangeListeners.h"
+
+#include "model/document/IChangeEventListener.h"
+
+namespace tabra {
+
+void tellChangeListeners(core::ListenerList& list)
+{
+    list.notifyEach([](IUnknown* listener) {
+        if (auto changeListener = core::query<IChangeEventListener>(listener)) changeListener->changed();
+    });
+}
+
+}  // namespace tabra

@@ -1,0 +1,181 @@
+#include "model/document/TabraInt.h"
+
+#include "core/Process.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/services/ServiceAccess.h"
+
+namespace tabra {
+
+namespace {
+
+// The width the default format gives every column.
+constexpr uint32_t kDefaultColumnWidth = 72;
+// Up to this platform compatibility version the view is told that the document closes.
+constexpr int32_t kLastVersionTellingViewOfClosing = 1;
+
+}  // namespace
+
+HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexcept
+{
+    return core::creator_plain_or_aggregated<TabraInt>(outer, iid, out);
+}
+
+TabraInt::TabraInt() : defaultColumnSet_(ColumnSet::create()), instanceId_(core::create_UUID())
+{
+    // The default column set is the one set without an identifier of its own.
+    defaultColumnSet_->setUuid(core::kUUIDNull);
+    printArea_.setEmptyRectangle();
+    documentAreaRef_.setEmptyRectangle();
+    pictureContext_ = defaultPictureContext();
+    createPrintSettings();
+    languageSettings_ = createLanguageSettings();
+    takeOverPlatformLanguages();
+    if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
+        styleDesign_ = environment->getStyleDesign(nullptr);
+    currentLanguage_ = languageSettings_->getCurrentLanguage();
+}
+
+TabraInt::~TabraInt() = default;
+
+void TabraInt::takeOverPlatformLanguages()
+{
+    const core::ComPtr<ILanguageService> service = createByIds<ILanguageService>(kLanguageServiceClassId, ILanguageService::iid);
+    if (!service) return;
+    languageSettings_->setLanguages(service->getLanguages());
+    languageSettings_->setDefaultLanguage(service->getDefaultLanguage());
+    // Only a language of the list becomes current.
+    languageSettings_->setCurrentLanguage(service->getCurrentLanguage());
+}
+
+void* TabraInt::findInterface(const IID& iid) noexcept
+{
+    if (void* own = core::findIn<IDocumentText, ITabraDocumentHandle, IPeerEquality, IListStreamPersist, IDocumentNativeStream,
+                                 IDocumentCopyTarget, IConnectionPointContainer, ITabraDocument, IDocumentChangeSource,
+                                 IDocumentChangeTracking, IDocumentModified, ICloneable>(this, iid))
+        return own;
+    // Blind aggregation: what the document does not answer, the extension may.
+    return core::find_in_inner(documentExtension_.get(), queryingExtension_, iid);
+}
+
+void TabraInt::finalRelease() noexcept
+{
+    try {
+        notifyListenersClosing();
+    } catch (...) {
+        // Destruction goes on; what closing could not release, the members' destructors do.
+    }
+}
+
+HRESULT TabraInt::connectProcessService()
+{
+    nextInsertionRow_ = -1;
+    nextInsertionColumn_ = -1;
+    pageExtentInvalid_ = true;
+    pageExtent_ = core::kEmptyPoint;
+    documentAreaRef_.setOwner(defaultColumnSet_);
+    aggregateExtension();
+    addGroupAndHeaderColors();
+    clearPrintArea();
+    resetFormatPool();
+    addDefaultFormat();
+    printArea_.setOwner(defaultColumnSet_);
+    changeState_ = 4;
+    return S_OK;
+}
+
+void TabraInt::aggregateExtension()
+{
+    if (documentExtension_) return;
+    core::ZOKA_Process* process = core::current_process();
+    if (!process) return;
+    const std::vector<GUID> classes = process->classesInCategory(kDocumentExtensionCategory);
+    if (classes.empty()) return;
+    IUnknown* inner = nullptr;
+    if (!process->createAggregated(classes.front(), static_cast<ITabraDocument*>(this), &inner)) return;
+    documentExtension_ = core::ComPtr<IUnknown>::adopt(inner);
+    void* view = nullptr;
+    if (failed(inner->QueryInterface(IDocumentExtensionView::iid, &view)) || !view) return;
+    // The extension lives exactly as long as the document, so its view is kept uncounted.
+    attachedView_ = static_cast<IDocumentExtensionView*>(view);
+    attachedView_->Release();
+    attachedView_->attachDocument(this);
+}
+
+void TabraInt::addGroupAndHeaderColors()
+{
+    groupsBackColor_ = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderBack)));
+    headersBackColor_ = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderBack)));
+    groupsColor_ = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderText)));
+    headersColor_ = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderText)));
+}
+
+void TabraInt::addDefaultFormat()
+{
+    CellFormat format;
+    format.setProperty(kPropWidth, kDefaultColumnWidth);
+    defaultFormatIndex_ = addFormat(format);
+}
+
+void TabraInt::notifyListenersClosing()
+{
+    if (closed_) return;
+    closed_ = true;
+    if (attachedView_) {
+        core::IPlatformEnvironment* environment = getPlatformEnvironment();
+        if (environment && environment->getCompatibilityVersion() <= kLastVersionTellingViewOfClosing)
+            attachedView_->documentClosing(printSettingsName_);
+    }
+    clearContent();
+    attachedView_ = nullptr;
+    core::ComPtr<IUnknown> extension = std::move(documentExtension_);
+    extension.reset();
+}
+
+void TabraInt::clearContent()
+{
+    clearColumnSets();
+    clearRowsAndCells();
+    fonts_.replaceItems({});
+    lines_.replaceItems({});
+    colors_.replaceItems({});
+    colors_.replaceLookup({});
+    formatStrings_.replaceItems({});
+    formatStrings_.replaceLookup({});
+    pictures_.clear();
+    namedAreas_.clear();
+    usedRowCount_ = 0;
+    defaultColumnSet_->setColumnCount(0);
+    clearRowsAndCells();
+    clearColumnSets();
+    if (attachedView_) {
+        attachedView_->documentCleared();
+        attachedView_->refreshView();
+    }
+    releaseInactiveRecorders();
+    cellObjects_.clear();
+    savedUndoDepth_ = 0;
+    defaultFormatIndex_ = 0;
+    resetFormatPool();
+    addDefaultFormat();
+    addGroupAndHeaderColors();
+    backgroundPicture_ = core::Y4Picture();
+    invalidatePageExtent();
+    changeState_ = 4;
+    changedCells_.clear();
+}
+
+void TabraInt::resetFormatPool()
+{
+    formats_.reset();
+    instanceId_ = core::create_UUID();
+    for (auto* parts : {&headerParts_, &footerParts_})
+        for (DrawingItemProperties& part : *parts) part = DrawingItemProperties();
+    markChanged(1);
+}
+
+void TabraInt::persistSave(core::ListOutStream& out, bool forView)
+{
+    saveToListStream(out, forView, nullptr);
+}
+
+}  // namespace tabra

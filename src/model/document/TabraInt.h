@@ -1,0 +1,684 @@
+#pragma once
+// The spreadsheet document: one object that owns the whole model and offers it through the main
+// document interface and the smaller interfaces of model/document/TabraIntNotImplemented.h. It is always
+// made by its class factory (createDocumentObject), standalone or aggregated into an outer
+// object, and final-constructed before it is handed out.
+//
+// The implementation is split by concern: TabraInt.cpp (construction, final construction,
+// closing, clearing, the interface map), TabraIntRows.cpp (rows, cells, the rows' column sets),
+// TabraIntRowSource.cpp (the row source and lazy row loading), TabraIntChangeState.cpp,
+// TabraIntPools.cpp (value and format pools), TabraIntPictures.cpp (the picture pool and the
+// picture context), TabraIntAreas.cpp (area algebra),
+// TabraIntMembers.cpp (members set and read as they are), TabraIntUndo.cpp (undo and redo),
+// TabraIntViews.cpp and TabraIntChanges.cpp (views and the empty object set),
+// TabraIntColumnSets.cpp, TabraIntColumnSetLookup.cpp, TabraIntColumnSetCopies.cpp and
+// TabraIntColumnSetFollowers.cpp (column sets), TabraIntColumnFormats.cpp (default, row and column
+// formats), TabraIntSizes.cpp, TabraIntSizeSetters.cpp and TabraIntContentWidth.cpp (row heights
+// and column widths), TabraIntEffectiveFormat.cpp, TabraIntPrintSettings.cpp,
+// TabraIntViewSettings.cpp, and the files named at the style remap below. What the document does
+// not carry out yet is listed in TabraIntNotImplemented.h.
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Color.h"
+#include "core/Picture.h"
+#include "core/PrintSettings.h"
+#include "model/area/AreaRef.h"
+#include "model/sheet/ColumnSet.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/format/FormatTranslation.h"
+#include "model/document/IDocumentExtensionView.h"
+#include "model/measure/IMeasureContext.h"
+#include "model/settings/LanguageSettings.h"
+#include "model/stream/LegacyTables.h"
+#include "model/area/NamedAreas.h"
+#include "model/pool/PictureHolder.h"
+#include "model/sheet/RowSource.h"
+#include "model/sheet/RowStorage.h"
+#include "model/services/ServiceAccess.h"
+#include "model/document/TabraIntNotImplemented.h"
+#include "model/pool/TypeEntry.h"
+#include "model/settings/ViewSettings.h"
+#include "model/undo/ChangeKinds.h"
+#include "model/undo/IChangeLog.h"
+
+namespace tabra {
+
+// The document class and its two outer forms.
+inline constexpr GUID kDocumentClassId = kTabraDocumentClassId;
+class TabraInt;
+struct IAttachedView;
+struct IStreamContext;
+using TabraDocument = core::Object<TabraInt>;
+using TabraDocumentAggregate = core::AggregatedObject<TabraInt>;
+
+// The class factory's creator: standalone without an outer object, aggregated with one.
+HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexcept;
+
+class TabraInt : public TabraIntNotImplemented {
+public:
+    // Rows and columns a cell may have: row + 1 and column + 1 must stay counts.
+    static constexpr int32_t kMaxRowIndex = INT32_MAX - 1;
+    static constexpr int32_t kMaxColumnIndex = INT32_MAX - 1;
+
+    TabraInt();
+    ~TabraInt() override;
+
+    // ---- Object --------------------------------------------------------------------------------
+    void* findInterface(const IID& iid) noexcept override;
+    HRESULT finalConstruct() override { return connectProcessService(); }
+    void finalRelease() noexcept override;
+
+    // ---- Document text interface -----------------------------------------------------------------
+    HRESULT connectProcessService() override;
+    void notifyListenersClosing() override;
+    RowCellMap& getRowCellMap() override { return rows_.rowCells(); }
+
+    // ---- List-stream persistence ---------------------------------------------------------------
+    GUID getPersistClassId() override { return kDocumentClassId; }
+    void persistSave(core::ListOutStream& out, bool forView) override;
+
+    // ---- Change source -------------------------------------------------------------------------
+    void attachChangeSource(IUnknown* source) override;
+    int32_t reservedChangeSourceSlot() override { return 0; }
+    void registerWithLinkFactory() override;
+
+    // ---- Change tracking ------------------------------------------------------------------------
+    void stopChangeTracking() override { markChanged(4); }
+    void resetChangeTracking() override;
+    bool supportsChangesForm() override { return true; }
+
+    // ---- The key of the document at its row source ------------------------------------------
+    void setDistributedKey(const ByteString& key) override { distributedKey_ = key; }
+    ByteString getDistributedKey() override { return distributedKey_; }
+    bool hasDistributedKey() override { return !distributedKey_.empty(); }
+
+    // ---- Rows and cells ------------------------------------------------------------------------
+    int32_t loadAllRows() override;
+    int32_t getUsedRowCount() override { return usedRowCount_; }
+    void setUsedRowCount(int32_t count) override;
+    uint32_t getLayoutChangeCount() override { return layoutChangeCount_; }
+    bool getRowCells(int32_t row, SharedCellVector*& out) override;
+    bool findCell(int32_t row, int32_t column, FormatPairView& out) override;
+    bool findRow(int32_t row, int64_t*& out) override;
+    SharedCellVector& getOrAddRowCells(int32_t row) override;
+    void clearContent() override;
+    CellFormatRef& getOrAddCell(CellFormatRef& out, int32_t row, int32_t column) override;
+    void clearRow(int32_t row) override;
+    int64_t* getOrAddRow(int32_t row) override;
+    void setCellContent(int32_t row, int32_t column, const DrawingItemProperties& properties) override;
+    bool removeCell(int32_t row, int32_t column) override;
+    RowMap& getRowMap() override { return rows_.rowMap(); }
+
+    // ---- Change state --------------------------------------------------------------------------
+    uint32_t getChangeState() override { return changeState_; }
+    void recordChangeKind(uint32_t kind) override { markChanged(kind); }
+    void markCellChanged(int32_t row, int32_t column) override;
+    ChangedCells& getChangedCells() override { return changedCells_; }
+    const ColumnSetSummary& getEmptyObjectSet() override;
+
+    // ---- Views ---------------------------------------------------------------------------------
+    void forwardToView(int32_t command, IUnknown* argument) override;
+    // Tells the listeners connected at the document's connection point that it changed.
+    void notifyChangeListeners() override;
+    // A new measuring context for this document at screen resolution (96 dpi), with its style
+    // design; raises TabraException when none can be made.
+    core::ComPtr<IMeasureContext> createMeasureContextForDocument();
+    // The document's print measuring context (600 dpi): made on first use, kept until the views
+    // are invalidated.
+    core::ComPtr<IMeasureContext> getMeasureContext();
+
+    // ---- Undo and redo -------------------------------------------------------------------------
+    core::ComPtr<IChangeLog> beginUndoRecord() override;
+    core::ComPtr<IChangeLog> getUndoRecorder() override;
+    core::ComPtr<IChangeLog> getRedoRecorder() override;
+    void undo(IUnknown* argument) override;
+    void redo(IUnknown* argument) override;
+    bool canUndo() override { return !undoRecorders_.empty(); }
+    bool canRedo() override { return !redoRecorders_.empty(); }
+    void dropOldestUndoStep() override;
+    void clearRedo() override { redoRecorders_.clear(); }
+    int32_t getSavedUndoDepth() override { return savedUndoDepth_; }
+    int32_t getUndoDepth() override { return static_cast<int32_t>(undoRecorders_.size()); }
+    void releaseInactiveRecorders() override;
+    void saveUndoHistory(core::IByteStream& stream) override;
+    void loadUndoHistory(core::IByteStream& stream) override;
+    // The file writers: the document as written is the one at the current undo depth.
+    void markUndoDepthSaved() { savedUndoDepth_ = getUndoDepth(); }
+
+    // ---- Column sets the rows need -------------------------------------------------------------
+    core::ComPtr<ColumnSet> getColumnSetOfRow(int32_t row) override;
+    void ensureColumnCountOfRow(int32_t row, int32_t count) override;
+    core::ComPtr<ColumnSet> getDefaultColumnSet() override { return defaultColumnSet_; }
+    core::ComPtr<ColumnSet> getDefaultColumnSetAlias() override { return getDefaultColumnSet(); }
+    RowColumnSetMap& getColumnSetMap() override { return rowColumnSets_; }
+    void setColumnSets(const RowColumnSetMap& sets) override;
+
+    // ---- Column sets ---------------------------------------------------------------------------
+    void setColumnSetOfRow(int32_t row, core::ComPtr<ColumnSet> set) override;
+    const ColumnSetSummary& getColumnSetSummary() override;
+    uint32_t getColumnCount(core::ComPtr<ColumnSet> set) override;
+    uint32_t getColumnCountOfRow(int32_t row) override;
+    void setColumnCountOfRow(int32_t row, uint32_t count) override;
+    std::pair<uint32_t, int32_t> getTableSize() override;
+    void getTableDimensions(TableDimensions& out) override;
+    void setTableDimensions(const TableDimensions& dimensions) override;
+    core::ComPtr<ColumnSet> findColumnSetById(const GUID& id) override;
+    core::ComPtr<ColumnSet> getColumnSetByIdOrDefault(const GUID& id) override;
+    uint32_t findRowOfColumnSet(ColumnSet* set) override;
+    uint32_t getFirstRowOfColumnSet(ColumnSet* set) override;
+    core::ComPtr<ColumnSet> getWidestColumnSet() override;
+    void bindAreaToDocument(AreaRef& area) override;
+    void resolveColumnSet(core::ComPtr<ColumnSet>& set) override;
+    core::ComPtr<ColumnSet> getRepeatColumnsColumnSet() override;
+    void setRepeatColumnsColumnSet(core::ComPtr<ColumnSet> set) override;
+    core::ComPtr<ColumnSet> createColumnSetCopy(ColumnSet* source, ITabraDocument* sourceDocument, uint64_t mask,
+                                                bool convert) override;
+    void copyColumnSetFromDocument(ColumnSet* destination, ColumnSet* source, ITabraDocument* sourceDocument, uint64_t mask,
+                                   bool convert) override;
+    void assignColumnSetToRows(ColumnSet* set, const AreaRef& rows) override;
+    void removeColumnSetsInArea(const AreaRef& area) override;
+    // Operations of the document object for the other subsystems. ensureColumnCount raises the
+    // set's count (keeping the table width, marking changed, a layout change); resizeColumnSet
+    // sets it (a layout change, no change marking); trimColumnSet lowers it to what the set's
+    // entries, rows, drawings, named and merged areas need.
+    void ensureColumnCount(ColumnSet& set, int32_t count);
+    void resizeColumnSet(ColumnSet& set, int32_t count);
+    int32_t getMaxColumnCount();
+    void trimColumnSet(ColumnSet& set);
+
+    // ---- Default, row and column formats -------------------------------------------------------
+    bool findColumnEntry(ColumnSet* set, int32_t column, int64_t*& out) override;
+    bool findColumnEntryOfRow(int32_t row, int32_t column, int64_t*& out) override;
+    bool findColumnFormat(ColumnSet* set, int32_t column, const CellFormat*& out) override;
+    bool findColumnFormatOfRow(int32_t row, int32_t column, const CellFormat*& out) override;
+    int64_t* getOrAddColumnEntry(ColumnSet* set, int32_t column) override;
+    int64_t* getOrAddColumnEntryOfRow(int32_t row, int32_t column) override;
+    bool removeColumnEntry(ColumnSet* set, int32_t column) override;
+    bool removeColumnEntryOfRow(int32_t row, int32_t column) override;
+    const CellFormat& getDefaultFormat(CellFormat& out) override;
+    int32_t setDefaultFormat(const CellFormat& format) override;
+    const CellFormat& getRowFormat(int32_t row, CellFormat& out) override;
+    void setRowFormat(int32_t row, const CellFormat& format) override;
+    const CellFormat& getColumnFormat(int32_t column, ColumnSet* set, CellFormat& out) override;
+    void setColumnFormat(int32_t column, ColumnSet* set, const CellFormat& format) override;
+    void getColumnFormatOfRow(int32_t row, int32_t column, CellFormat& out) override;
+    void setColumnFormatOfRow(int32_t row, int32_t column, const CellFormat& format) override;
+
+    // ---- Row heights and column widths ---------------------------------------------------------
+    int32_t getRowHeight(int32_t row) override;
+    int32_t getColumnWidth(int32_t column, ColumnSet* set) override;
+    int32_t getColumnWidthOfRow(int32_t row, int32_t column) override;
+    uint32_t getColumnWidthWeightFactor(int32_t column, ColumnSet* set) override;
+    uint32_t getColumnWidthWeightFactorOfRow(int32_t row, int32_t column) override;
+    bool isRowHidden(int32_t row) override;
+    bool isColumnHidden(int32_t column, ColumnSet* set) override;
+    bool isColumnAutoWidth(int32_t column, ColumnSet* set) override;
+    int32_t getVisibleRowIndex(int32_t row) override;
+    int32_t getAreaRowHeight(const AreaRef& area, bool& isDefault, bool& mixed) override;
+    int32_t getAreaColumnWidth(const AreaRef& area, bool& isDefault, bool& mixed) override;
+    uint32_t getAreaWidthWeightFactor(const AreaRef& area, bool& mixed) override;
+    bool getAreaHorizontalStretch(const AreaRef& area) override;
+    void setAreaRowHeight(const AreaRef& area, bool autoHeight, uint32_t height, bool keepHeights) override;
+    bool setAreaColumnWidth(const AreaRef& area, bool toDefault, uint32_t width) override;
+    bool setAreaWidthWeightFactor(const AreaRef& area, uint32_t factor) override;
+    bool setAreaHorizontalStretch(const AreaRef& area, bool stretch) override;
+    int32_t measureColumnContentWidth(int32_t row, int32_t column) override;
+    // The device width of one cell's text in the context; -1 for a cell without text.
+    int32_t measureCellContentWidth(int32_t row, int32_t column, IMeasureContext& context);
+
+    // ---- Effective cell format -----------------------------------------------------------------
+    void resolveCellFont(const CellFormat& format, core::Font& font) override;
+    void getEffectiveCellFont(int32_t row, int32_t column, core::Font& out) override;
+    void getEffectiveCellFormat(int32_t row, int32_t column, CellFormat& out, bool resolveAlignment, bool mirror) override;
+    void getEffectiveCell(int32_t row, int32_t column, CellAccessor& out, bool resolveAlignment, bool copyObjects,
+                          bool mirror) override;
+    uint32_t getEffectiveHorizontalAlignment(const FormatPairView& cell, bool mirror) override;
+    uint32_t getEffectiveIndent(const CellFormat& format, int32_t row) override;
+    bool isCellMarkedIncomplete(const FormatPairView& cell) override;
+
+    // ---- Print settings and view settings ------------------------------------------------------
+    core::ComPtr<IPrintSettings> getPrintSettings() override { return printSettings_; }
+    core::ComPtr<IPrintSettings> getPrintSettingsAlias() override { return getPrintSettings(); }
+    core::Value& getPrintSetting(core::Value& out, int32_t index) override;
+    void setPrintSetting(int32_t index, const core::Value& value) override;
+    void clearPrintArea() override;
+    void getViewSettings(ViewSettings& out) override;
+    void setViewSettings(const ViewSettings& settings) override;
+    // The drawings in document order (the drawing operations that fill the list are not built yet).
+    DrawingList& getDrawings() override { return drawings_; }
+    // Compact mode (not entered yet): whether the document is compacted, and the sheet it was
+    // compacted from.
+    bool isCompactMode() override { return compactMode_; }
+    core::ComPtr<ITabraDocument> getOriginalSheet() override { return originalSheet_; }
+
+    // ---- Area algebra --------------------------------------------------------------------------
+    void getAreaBounds(const AreaRef& area, bool vertical, core::Rect& outArea, core::Rect& outAfter,
+                       core::Rect& outFromStart) override;
+    void offsetArea(AreaRef& area, int32_t columns, int32_t rows) override;
+    void unionAreas(AreaRef& out, const AreaRef& a, const AreaRef& b) override;
+    bool intersectAreas(AreaRef& out, const AreaRef& a, const AreaRef& b) override;
+    void extendAreaToSize(AreaRef& area, const core::Size& size, const GUID& type) override;
+    void extendAreaToSizeLike(AreaRef& area, const core::Size& size, const AreaRef& pattern) override;
+    bool canShiftArea(const AreaRef& area, int32_t direction) override;
+    core::Rect& getUsedRect(core::Rect& out, const AreaRef& area) override;
+    bool canShiftAreaAlias(const AreaRef& area, int32_t direction) override { return canShiftArea(area, direction); }
+
+    // ---- Value pools ---------------------------------------------------------------------------
+    int32_t addFont(const core::Font& font) override;
+    const core::Font& getFont(uint64_t index) override { return fonts_.get(index, remapMode_); }
+    int32_t addLine(const core::Y4Line& line) override;
+    core::Y4Line getLine(int32_t index) override { return lines_.get(index); }
+    int32_t addColor(const core::Color& color) override;
+    const core::Color& getColor(int32_t index) override { return colors_.get(index, remapMode_); }
+    int32_t setGroupsBackColorValue(const core::Color& color) override;
+    int32_t setGroupsColorValue(const core::Color& color) override;
+    int32_t setHeadersBackColorValue(const core::Color& color) override;
+    int32_t setHeadersColorValue(const core::Color& color) override;
+    const core::Color& getGroupsBackColor() override { return getColor(groupsBackColor_); }
+    const core::Color& getGroupsColor() override { return getColor(groupsColor_); }
+    const core::Color& getHeadersBackColor() override { return getColor(headersBackColor_); }
+    const core::Color& getHeadersColor() override { return getColor(headersColor_); }
+    int32_t addFormatString(const core::LocalWString& text) override;
+    core::LocalWString& getFormatString(core::LocalWString& out, uint64_t index) override;
+    int32_t addMaskString(const core::LocalWString& text) override;
+    core::LocalWString& getMaskString(core::LocalWString& out, uint64_t index) override;
+    int32_t addTypePattern(const core::TypeDomainPattern& pattern) override;
+    const core::TypeDomainPattern& getTypePattern(int32_t index) override { return typePatterns_.get(index, remapMode_); }
+    int32_t addControlTypeId(const GUID& id) override;
+    const GUID& getControlTypeId(int32_t index) override { return controlTypeIds_.get(index); }
+    bool isRemapMode() override { return remapMode_; }
+
+    // Default colours, legacy font tables, type entries and the style remap (TabraIntStyleColors.cpp,
+    // TabraIntLegacyTables.cpp, TabraIntTypeEntries.cpp, TabraIntStyleRemap.cpp).
+    // The platform's back (-10), pattern (-11) and mark (-17) style colours resolved against the
+    // document's style design.
+    void getDefaultBackColor(core::Color& out) override;
+    void getDefaultPatternColor(core::Color& out) override;
+    void getDefaultStyleColor(core::Color& out) override;
+    // The legacy tables as the native writer last built them.
+    LegacyFontTable& getLegacyFontTable() override { return legacyFontTable_; }
+    LegacyFontRefs& getLegacyFontRefs() override { return legacyFontRefs_; }
+    LegacyLineTable& getLegacyLineTable() override { return legacyLineTable_; }
+    // The native writer: table gets one LOGFONTA record per distinct face of the font pool (fonts
+    // resolved against the style design, in remap mode their substitutes), refs one reference per
+    // pool font.
+    void buildLegacyFontTable(LegacyFontTable& table, LegacyFontRefs& refs);
+    // The type entries, refreshed by the attached view first or as they are; and their used
+    // subset (entries of a platform primitive type or of a type a type pattern names), computed on
+    // its first request and kept.
+    TypeEntryList& getTypeEntries() override;
+    TypeEntryList& getTypeEntriesNoRefresh() override { return typeEntries_; }
+    TypeEntryList& getUsedTypeEntries() override;
+    // Takes the substitutes the attached view gives for the pools, serializes the style source,
+    // empties the service registry and turns remap mode on.
+    void rebuildStyleRemap() override;
+    // The style source object as last serialized; null before the first rebuild with a source.
+    core::ComPtr<core::IByteStream> getSerializedObjectFile() override { return serializedObjectFile_; }
+    ServiceRegistry& getServiceRegistry() override { return serviceRegistry_; }
+    GUID& getStyleSourceClassId() override { return styleSourceClassId_; }
+    ByteString& getStyleSourceData() override { return styleSourceData_; }
+
+    // Pictures and the picture context they are bound to.
+    core::ComPtr<IPictureContext> getPictureContext() override { return pictureContext_; }
+    core::ComPtr<IPictureContext> getPictureContextAlias() override { return getPictureContext(); }
+    void setPictureContext(IPictureContext* context) override;
+    // True once the host gave the document a picture context.
+    bool isPictureContextGiven() const noexcept { return pictureContextGiven_; }
+    uint32_t addPicture(PictureHolder* holder) override;
+    core::ComPtr<PictureHolder> getPicture(uint64_t index) override;
+    uint32_t addPictureFromValue(const core::Value& value) override;
+    PictureList& getPictures() override { return pictures_.editItems(); }
+    PictureIndex& getPictureIndex() override { return pictures_.editLookup(); }
+    // Renders the picture as a reference (kind 1) with the picture context at full scale in the
+    // document's text direction: true when it renders (the picture keeps kind 1); otherwise the
+    // picture keeps its kind and the answer is false.
+    bool refreshPictureEntry(core::Y4Picture& picture, bool flag);
+    // A reference (kind 1) without bytes becomes a held picture (kind 3) of its rendered object;
+    // false, the picture unchanged, for other pictures and for one that does not render.
+    bool embedPictureReference(core::Y4Picture& picture);
+    // Gives each pool picture that embedPictureReference embeds a copy as its substitute in
+    // remap mode; positions that have a substitute keep it.
+    void collectPictureSubstitutes();
+
+    // Pools replaced and read wholesale.
+    void setColors(const ColorList& colors) override;
+    void setColorIndex(const ColorIndex& index) override;
+    void setLines(const LineList& lines) override;
+    // The list-stream loader: appends the lines of the stream's line-pool list unchanged.
+    void readLinePool(IStreamContext& context);
+    void setControlTypeIds(const GuidList& ids) override;
+    void setTypePatterns(const TypePatternList& patterns) override;
+    void setFormatStringIndex(const StringIndex& index) override;
+    void setFormatStrings(const StringList& strings) override;
+    void setMaskStringIndex(const StringIndex& index) override;
+    void setMaskStrings(const StringList& strings) override;
+    void setFonts(const FontList& fonts) override;
+    void setFormats(const FormatList& formats) override;
+    void setFormatIndex(const FormatSet& set) override;
+    ColorList& getColors() override { return colors_.editItems(); }
+    ColorIndex& getColorIndex() override { return colors_.editLookup(); }
+    FontList& getFonts() override { return fonts_.editItems(); }
+    LineList& getLines() override { return lines_.editItems(); }
+    TypePatternList& getTypePatterns() override { return typePatterns_.editItems(); }
+    GuidList& getControlTypeIds() override { return controlTypeIds_.editItems(); }
+    StringIndex& getFormatStringIndex() override { return formatStrings_.editLookup(); }
+    StringList& getFormatStrings() override { return formatStrings_.editItems(); }
+    StringIndex& getMaskStringIndex() override { return maskStrings_.editLookup(); }
+    StringList& getMaskStrings() override { return maskStrings_.editItems(); }
+
+    // ---- Format pool ---------------------------------------------------------------------------
+    int32_t addFormat(const CellFormat& format) override;
+    const CellFormat* getFormat(uint64_t index) override { return &formats_.get(index); }
+    int32_t applyRecordFormat(CellFormatRef& handle) override;
+    void applyNewDrawingDefaults(CellFormatRef& handle) override;
+    void setDefaultFormatIndex(int32_t index) override { defaultFormatIndex_ = index; }
+    const CellFormat& getDefaultFormatRecord() override { return *getFormat(static_cast<uint64_t>(defaultFormatIndex_)); }
+    void compactFormatPool() override;
+    void applyDrawingFormat(CellFormatRef& handle) override;
+    std::vector<int32_t>& getFormatMapToDocument(ITabraDocument* target, uint32_t rekey) override;
+    // Changes whenever the indexes of the format pool may have changed meaning (reset,
+    // replacement, compaction), not when it only grows.
+    uint64_t getFormatPoolEpoch() const noexcept { return formats_.epoch(); }
+
+    // ---- Members set and read as they are ------------------------------------------------------
+    IDocumentExtensionView* getAttachedView() override { return attachedView_; }
+    void invalidatePageExtentAlias() override { invalidatePageExtent(); }
+    void invalidatePageExtent() override;
+    void setPageExtentInvalid(bool invalid) override { pageExtentInvalid_ = invalid; }
+    bool isPageExtentInvalid() override { return pageExtentInvalid_; }
+    core::Point& getPageExtent() override { return pageExtent_; }
+    bool getTotalsBelow() override { return totalsBelow_; }
+    bool getTotalsRight() override { return totalsRight_; }
+    bool getTotalsBelowAlias() override { return getTotalsBelow(); }
+    bool getTotalsRightAlias() override { return getTotalsRight(); }
+    bool isTemplateMode() override { return templateMode_; }
+    bool isTemplateModeAlias() override { return isTemplateMode(); }
+    void setTemplateMode(bool on) override;
+    void noOperation() override {}
+    CellObjectMap& getCellObjectMap() override { return cellObjects_; }
+    CellObjectMap& getCellObjectMapAlias() override { return getCellObjectMap(); }
+    void setGroupsBackColor(int32_t colorIndex) override;
+    void setGroupsColor(int32_t colorIndex) override;
+    void setHeadersBackColor(int32_t colorIndex) override;
+    void setHeadersColor(int32_t colorIndex) override;
+    void setHeaderPart(const DrawingItemProperties& part, uint32_t index) override;
+    void setFooterPart(const DrawingItemProperties& part, uint32_t index) override;
+    DrawingItemProperties& getHeaderPart(uint32_t index) override;
+    DrawingItemProperties& getFooterPart(uint32_t index) override;
+    void setSaveContextFlag(bool flag) override { saveContextFlag_ = flag; }
+    bool getSaveContextFlag() override { return saveContextFlag_; }
+    void setViewsDirty(bool dirty) override { viewsDirty_ = dirty; }
+    void setPrintSettingsName(std::u16string_view name) override;
+    std::u16string& getPrintSettingsName() override { return printSettingsName_; }
+    void setBackgroundPicture(const core::Y4Picture& picture) override;
+    core::Y4Picture& getBackgroundPicture() override { return backgroundPicture_; }
+    void setHostFlag(bool flag) override { hostFlag_ = flag; }
+    bool getHostFlag() override { return hostFlag_; }
+    void setMaxDrawingId(uint32_t id) override { maxDrawingId_ = id; }
+    void setStyleDesign(IUnknown* style) override { styleDesign_ = style; }
+    void setAuxFlag(bool flag) override { auxFlag_ = flag; }
+    // Text directions: 0 left to right, kRightToLeftText right to left.
+    static constexpr uint32_t kRightToLeftText = 1;
+    void setTextDirection(uint32_t direction) override;
+    uint32_t getTextDirection() override { return textDirection_; }
+    std::u16string& getLanguageCode() override { return languageCode_; }
+    bool hasLanguageCode() override { return hasLanguageCode_; }
+    std::u16string& getCurrentLanguage() override { return currentLanguage_; }
+    core::ComPtr<LanguageSettings> getLanguageSettings() override { return languageSettings_; }
+    // Fewer than two languages in the document's settings.
+    bool hasSingleLanguage() override { return languageSettings_->isSingleLanguage(); }
+    GUID& getInstanceId() override { return instanceId_; }
+    FormatVersion& getFormatVersion() override { return formatVersion_; }
+    core::ComPtr<IUnknown> getTemplateParameters() override { return templateParameters_; }
+    NamedAreas& getNamedAreas() override { return namedAreas_; }
+    NamedAreas& getNamedAreasAlias() override { return getNamedAreas(); }
+    int32_t getNextInsertionRow() override { return nextInsertionRow_; }
+    int32_t getNextInsertionColumn() override { return nextInsertionColumn_; }
+
+private:
+    // Change marking: kind 1 settings and structure, 2 single cells, 3 both, 4 everything.
+    void markChanged(uint32_t kind);
+    void markAllChanged();
+
+    // Views (TabraIntViews.cpp): what they show is no longer valid.
+    void invalidateViews();
+    // The attached view as the host's full view, or null.
+    IAttachedView* hostView() const noexcept;
+
+    // Undo recording (TabraIntUndo.cpp), the one call of every setter that can be undone: the
+    // recorder to record into before the change, or null when none records (no step open, the
+    // step ended, or a step being replayed).
+    core::ComPtr<IChangeLog> activeUndoRecorder();
+    // The content of one cell (change kind 1), in an area owned by the row's column set.
+    void recordCellUndo(int32_t row, int32_t column);
+    // Replays the last recorder of from and moves it to the end of to.
+    void replayStep(std::deque<core::ComPtr<IChangeLog>>& from, std::deque<core::ComPtr<IChangeLog>>& to, IUnknown* argument);
+    // Hands every format index of the undo and redo steps to visit (format compaction).
+    void visitUndoFormatIndexes(const FormatIndexVisit& visit);
+
+    // Rows and cells.
+    static bool isCellPosition(int32_t row, int32_t column) noexcept;
+    static void checkCellPosition(int32_t row, int32_t column);
+    bool getRowCellsImpl(int32_t row, SharedCellVector*& out, bool loadAll);
+    // usedRowCount grows to row + 1 (with a layout change and change marking) when below it.
+    void coverRow(int32_t row);
+    void resetFormatPool();
+    void clearRowsAndCells();
+    void clearColumnSets();
+    void resetColumnSets();
+
+    // Lazy loading from the row source.
+    bool rowsComeFromSource(int32_t row) const;
+    void fetchRows(int32_t requestedRow, bool loadAll);
+    size_t fetchBatchSize(bool loadAll);
+    // Makes the row's cell vector from the fetched entries; notes receives the cells with a note.
+    void applyFetchedRow(int32_t row, const FetchedRow& entries, std::vector<CellPosition>& notes);
+
+    // Construction: the platform language service's languages become the document's.
+    void takeOverPlatformLanguages();
+    // Final construction and the resets.
+    void aggregateExtension();
+    void addGroupAndHeaderColors();
+    void addDefaultFormat();
+    // Adds the colour and stores its index in slot (change marking first).
+    int32_t storeColor(int32_t& slot, const core::Color& color);
+    void setColorIndexSlot(int32_t& slot, int32_t colorIndex);
+    static DrawingItemProperties& partAt(std::array<DrawingItemProperties, 3>& parts, uint32_t index);
+    // The column count the document's widest column set gives.
+    int32_t widestColumnCount() const;
+    // The column count of the set that owns an area (0 when the owner is no column set).
+    static int32_t ownerColumnCount(const AreaRef& area);
+
+    // Column sets.
+    ColumnSet& setOrDefault(ColumnSet* set) noexcept;
+    static uint32_t columnCountOf(const ColumnSet& set) noexcept;
+    // Raises the set's count as its own operation does, keeping a valid summary's table width.
+    void raiseColumnCount(ColumnSet& set, int64_t count);
+    // Refuses (before any change) more rows than assignColumnSetToRows may give a set of their own.
+    void checkRowsToAssign(const AreaRef& rows, bool toDefault);
+    // The column of the row's last cell, or the right column of the merged area it lies in; -1
+    // for a row without cells.
+    int32_t lastCellColumn(int32_t row);
+    // The distinct column sets of the rows first..last, by identity.
+    std::map<ColumnSet*, core::ComPtr<ColumnSet>> columnSetsOfRows(int64_t first, int64_t last);
+    // The width of every column of the set up to its count, summed.
+    int64_t totalColumnWidth(ColumnSet& set);
+    // What merged areas and column groups do when rows change column sets.
+    bool hasMergedAreas();
+    void moveWholeColumnMerges(ColumnSet& from, ColumnSet& to);
+    void removeColumnGroupsOf(const std::vector<ColumnSet*>& sets);
+    int32_t mergedAreasColumnExtent(ColumnSet& set);
+
+    // Sizes.
+    struct ColumnRange {
+        core::ComPtr<ColumnSet> set;
+        int64_t first;
+        int64_t last;
+    };
+    // The column sets and column ranges an area's common width, factor or stretch is taken over;
+    // cutAtCount cuts a columns or rectangle range at the set's count.
+    std::vector<ColumnRange> areaColumnRanges(const AreaRef& area, bool cutAtCount);
+    // The width and weight factor of a column without an entry: the set's default format, the
+    // document's default format, the built-in value.
+    int32_t defaultColumnWidth(const ColumnSet& set);
+    uint32_t defaultWeightFactor(const ColumnSet& set);
+    // Records the row's format for undo, creates the row when missing and stores its changed format.
+    void changeRowFormat(int32_t row, const std::function<void(CellFormat&)>& change);
+    // The columns of a columns or rectangle area in its set (the default set for none), made ready
+    // for an edit: checked first when the edit creates entries, then the document is marked
+    // changed and the column formats are recorded for undo.
+    struct ColumnEdit {
+        ColumnSet& set;
+        int64_t first;
+        int64_t last;
+    };
+    ColumnEdit beginColumnEdit(const AreaRef& area, bool createsEntries);
+    // Changes the column entries first..last: with create every column gets an entry, otherwise
+    // only existing entries change.
+    void changeColumnEntries(ColumnSet& set, int64_t first, int64_t last, bool create,
+                             const std::function<void(CellFormat&)>& change);
+    // Whether an embedded table's area meets the rows and reaches beyond them.
+    bool rowsCrossNamedArea(const AreaRef& rows);
+    // A copy of the set in this document with an identifier of its own.
+    core::ComPtr<ColumnSet> copyForRows(ColumnSet& set);
+    // Each row of the area whose set copies has a copy of gets it.
+    void giveCopiesToRows(const AreaRef& rows, const std::map<ColumnSet*, core::ComPtr<ColumnSet>>& copies);
+    void checkRowsGetCopies(const AreaRef& rows);
+    // A column property of the whole document: changeDefault on the default format, changeEntries
+    // on the existing column entries of every set, with undo records for both.
+    void changeDocumentColumnFormat(const std::function<void(CellFormat&)>& changeDefault,
+                                    const std::function<void(CellFormat&)>& changeEntries);
+    // Undo recording of the size and column setters: the column formats (change kind 10), a
+    // row's format or, with kDefaultFormatRow, the default format and every row (kind 11).
+    void recordColumnFormatsUndo();
+    void recordRowFormatUndo(uint32_t row);
+
+    // Effective format: merges the default, column and row levels into out; the cell, or null
+    // when the row has no cell vector or the cell does not exist.
+    const CellRecord* mergeEffectiveLevels(int32_t row, int32_t column, CellFormat& out);
+    // The level of the deepest row group that holds the row (0 = outermost), -1 when none.
+    int32_t deepestRowGroupLevel(int32_t row);
+
+    // Print settings: the object made through the process, with the initial page settings.
+    void createPrintSettings();
+
+    // A platform style colour resolved against the style design.
+    void resolvePlatformStyleColor(core::Color& out, int32_t styleItem);
+    void collectUsedTypeEntries();
+    // The view's substitutes for the pool values, added to the remap maps.
+    void buildStyleRemapMaps();
+    // A new object of the style source class, handed the registered services and the style
+    // source data, written into a new serialized object file.
+    void serializeStyleSource();
+
+    // The picture context of the platform environment, or a new one made through the process
+    // when the environment gives none; null when neither can be had.
+    static core::ComPtr<IPictureContext> defaultPictureContext();
+
+    // ---- Members (destroyed in reverse order) -------------------------------------------------
+    core::ComPtr<IUnknown> documentExtension_;
+    IDocumentExtensionView* attachedView_ = nullptr;
+    bool queryingExtension_ = false;
+    bool closed_ = false;
+    core::ComPtr<ColumnSet> defaultColumnSet_;
+    RowStorage rows_;
+    RowColumnSetMap rowColumnSets_;
+    bool columnSetSummaryValid_ = false;
+    ColumnSetSummary columnSetSummary_;
+    // The summary's sets, held while they are listed there.
+    std::vector<core::ComPtr<ColumnSet>> summaryReferences_;
+    // While a list-stream reader lists the sets it read, sets are found by identifier there.
+    bool columnSetsListed_ = false;
+    std::vector<core::ComPtr<ColumnSet>> columnSets_;
+    core::ComPtr<ColumnSet> repeatColumnsColumnSet_;
+    FontPool fonts_;
+    FormatStringPool formatStrings_;
+    MaskStringPool maskStrings_;
+    std::array<DrawingItemProperties, 3> headerParts_;
+    std::array<DrawingItemProperties, 3> footerParts_;
+    int32_t usedRowCount_ = 0;
+    core::ComPtr<IPrintSettings> printSettings_;
+    AreaRef printArea_;
+    NamedAreas namedAreas_;
+    bool auxFlag_ = false;
+    FormatVersion formatVersion_ = kCurrentFormatVersion;
+    core::ComPtr<IUnknown> styleDesign_;
+    core::ComPtr<IMeasureContext> measureContext_;  // the print measuring context, made on demand
+    core::ComPtr<IPictureContext> pictureContext_;
+    bool pictureContextGiven_ = false;
+    core::ComPtr<LanguageSettings> languageSettings_;
+    std::u16string currentLanguage_;
+    std::u16string languageCode_;
+    bool hasLanguageCode_ = false;
+    CellObjectMap cellObjects_;
+    uint32_t layoutChangeCount_ = 0;
+    LinePool lines_;
+    core::Y4Picture backgroundPicture_;
+    bool totalsBelow_ = false;
+    bool totalsRight_ = false;
+    uint32_t textDirection_ = 0;
+    bool hostFlag_ = false;
+    ControlTypeIdPool controlTypeIds_;
+    bool templateMode_ = false;
+    std::u16string printSettingsName_;
+    int32_t groupsBackColor_ = 0;
+    int32_t groupsColor_ = 0;
+    int32_t headersBackColor_ = 0;
+    int32_t headersColor_ = 0;
+    bool saveContextFlag_ = false;
+    bool remapMode_ = false;
+    GUID styleSourceClassId_{};
+    ByteString styleSourceData_;
+    core::ComPtr<core::IByteStream> serializedObjectFile_;
+    ServiceRegistry serviceRegistry_;
+    LegacyFontTable legacyFontTable_;
+    LegacyFontRefs legacyFontRefs_;
+    LegacyLineTable legacyLineTable_;
+    TypeEntryList typeEntries_;
+    bool usedTypeEntriesCurrent_ = false;
+    TypeEntryList usedTypeEntries_;
+    TypePatternPool typePatterns_;
+    ColorPool colors_;
+    PicturePool<PictureHolder> pictures_;
+    FormatRecordPool formats_;
+    FormatMapCache formatMapCache_;
+    GUID instanceId_;
+    uint32_t maxDrawingId_ = 0;
+    int32_t nextInsertionRow_ = -1;
+    int32_t nextInsertionColumn_ = -1;
+    bool pageExtentInvalid_ = true;
+    core::Point pageExtent_ = core::kEmptyPoint;
+    AreaRef documentAreaRef_;
+    core::ComPtr<IUnknown> templateParameters_;
+    bool viewsDirty_ = false;
+    core::ComPtr<IRowProvider> changeSource_;
+    core::ComPtr<IRowProvider> changeSourceAux_;
+    core::ComPtr<ILinkFactory> linkFactory_;
+    ByteString distributedKey_;
+    bool changeSourceFlag_ = false;
+    // True while rows are fetched from the row source.
+    bool fetchingRows_ = false;
+    uint32_t changeState_ = 4;
+    ChangedCells changedCells_;
+    core::Point currentPosition_ = core::kEmptyPoint;
+    int32_t defaultFormatIndex_ = 0;
+    ViewSettings viewSettings_;
+    bool compactMode_ = false;
+    DrawingList drawings_;
+    core::ComPtr<ITabraDocument> originalSheet_;
+    // Undo steps, oldest first; the last is the current recorder.
+    std::deque<core::ComPtr<IChangeLog>> undoRecorders_;
+    // Redo steps, oldest first; the last is the next to redo.
+    std::deque<core::ComPtr<IChangeLog>> redoRecorders_;
+    // The undo depth of the document as last written; -1 when undoing cannot reach it any more.
+    int32_t savedUndoDepth_ = 0;
+    bool replayingUndo_ = false;
+};
+
+}  // namespace tabra

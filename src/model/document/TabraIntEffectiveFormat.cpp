@@ -1,0 +1,158 @@
+// The effective format of a cell: the document's default format, then the column's format in the
+// row's column set, then the row's format, then the cell's own, a later level winning; and what
+// depends on it: the effective font, the horizontal alignment in force and the indent in force,
+// and the incomplete-cell mark.
+#include "core/Font.h"
+#include "core/TypeIds.h"
+#include "core/TypedValue.h"
+#include "model/sheet/CellAccessor.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/document/TabraInt.h"
+
+namespace tabra {
+
+namespace {
+
+// Horizontal alignment codes that the effective alignment treats specially.
+constexpr uint32_t kAlignLeft = 0;
+constexpr uint32_t kAlignRight = 2;
+constexpr uint32_t kAlignAutomatic = 5;
+
+// Takes every property of level that excluded does not name.
+void mergeLevel(const CellFormat& level, uint64_t excluded, CellFormat& out)
+{
+    const uint64_t taken = level.mask() & ~excluded & kAllCellFormatProperties;
+    if (taken != 0) CellFormat::copyTo(level, out, taken, false);
+}
+
+bool flagSet(const CellFormat& format, int n)
+{
+    uint32_t value = 0;
+    return format.getProperty(n, value) && value != 0;
+}
+
+bool isNumberType(const core::Value& value)
+{
+    return value.type().getCLSID() == core::kNumberTypeId;
+}
+
+}  // namespace
+
+const CellRecord* TabraInt::mergeEffectiveLevels(int32_t row, int32_t column, CellFormat& out)
+{
+    out.clear();
+    mergeLevel(getDefaultFormatRecord(), 0, out);
+    // A column format's height holds its page flags; one with nothing else adds nothing.
+    const CellFormat* columnFormat = nullptr;
+    if (findColumnFormatOfRow(row, column, columnFormat) && (columnFormat->mask() & ~propertyBit(kPropHeight)) != 0)
+        mergeLevel(*columnFormat, propertyBit(kPropHeight), out);
+    SharedCellVector* cells = nullptr;
+    int64_t* rowFormat = nullptr;
+    if (!getRowCells(row, cells) || !findRow(row, rowFormat)) return nullptr;
+    // A row format's width holds the row's page flags.
+    mergeLevel(*getFormat(static_cast<uint64_t>(*rowFormat)), propertyBit(kPropWidth), out);
+    return cells->find(column);
+}
+
+void TabraInt::getEffectiveCellFormat(int32_t row, int32_t column, CellFormat& out, bool resolveAlignment, bool mirror)
+{
+    const CellRecord* cell = mergeEffectiveLevels(row, column, out);
+    if (!cell) return;
+    mergeLevel(*getFormat(cell->properties.getFormatIndex()), 0, out);
+    if (!resolveAlignment) return;
+    const FormatPairView view(&cell->properties, &out);
+    out.setProperty(kPropHorizontalAlignment, getEffectiveHorizontalAlignment(view, mirror));
+}
+
+void TabraInt::getEffectiveCell(int32_t row, int32_t column, CellAccessor& out, bool resolveAlignment, bool copyObjects,
+                                bool mirror)
+{
+    out.content = DrawingItemProperties();
+    const CellRecord* cell = mergeEffectiveLevels(row, column, out.format);
+    if (!cell) return;
+    DrawingItemProperties::assign(cell->properties, out.content, DrawingItemProperties::kAllProperties, false, copyObjects);
+    out.content.setFormatIndex(cell->properties.getFormatIndex());
+    mergeLevel(*getFormat(cell->properties.getFormatIndex()), 0, out.format);
+    if (resolveAlignment) out.format.setProperty(kPropHorizontalAlignment, getEffectiveHorizontalAlignment(out, mirror));
+}
+
+void TabraInt::resolveCellFont(const CellFormat& format, core::Font& font)
+{
+    // The font index is a pool index: its 16 bits read unsigned.
+    if (format.hasProperty(kPropFont)) font = getFont(format.storedValue(kPropFont));
+}
+
+void TabraInt::getEffectiveCellFont(int32_t row, int32_t column, core::Font& out)
+{
+    // The platform's default font stands for the component's.
+    out = core::Font();
+    resolveCellFont(getDefaultFormatRecord(), out);
+    const CellFormat* columnFormat = nullptr;
+    if (findColumnFormatOfRow(row, column, columnFormat)) resolveCellFont(*columnFormat, out);
+    SharedCellVector* cells = nullptr;
+    int64_t* rowFormat = nullptr;
+    if (!getRowCells(row, cells) || !findRow(row, rowFormat)) return;
+    resolveCellFont(*getFormat(static_cast<uint64_t>(*rowFormat)), out);
+    if (const CellRecord* cell = cells->find(column)) resolveCellFont(*getFormat(cell->properties.getFormatIndex()), out);
+}
+
+uint32_t TabraInt::getEffectiveHorizontalAlignment(const FormatPairView& cell, bool mirror)
+{
+    const CellFormat* format = cell.second();
+    uint32_t alignment = kAlignLeft;
+    const bool present = format && format->getProperty(kPropHorizontalAlignment, alignment);
+    if (present && mirror && textDirection_ == kRightToLeftText) {
+        if (alignment == kAlignLeft)
+            alignment = kAlignRight;
+        else if (alignment == kAlignRight)
+            alignment = kAlignLeft;
+    }
+    if (present && alignment != kAlignAutomatic) return alignment;
+
+    // Automatic: numbers to the right, everything else to the reading side.
+    const uint32_t readingSide = mirror && textDirection_ != 0 ? kAlignRight : kAlignLeft;
+    const DrawingItemProperties* content = cell.first();
+    if (content && content->hasProperty(DrawingItemProperties::kTypedValue))
+        return isNumberType(content->getTypedValue().value()) ? kAlignRight : readingSide;
+    uint32_t valueType = 0;
+    if (format && format->getProperty(kPropValueType, valueType)) {
+        const core::Value empty = core::TypeDomain(getTypePattern(static_cast<int32_t>(valueType))).emptyValue();
+        return isNumberType(empty) ? kAlignRight : readingSide;
+    }
+    return readingSide;
+}
+
+uint32_t TabraInt::getEffectiveIndent(const CellFormat& format, int32_t row)
+{
+    uint32_t indent = 0;
+    format.getProperty(kPropIndent, indent);
+    uint32_t step = 0;
+    if (!format.getProperty(kPropAutoIndent, step) || step == 0) return indent;
+    // The automatic indent grows by one step per level of the deepest row group around the row.
+    const int32_t level = deepestRowGroupLevel(row);
+    return level < 0 ? indent : indent + (static_cast<uint32_t>(level) + 1) * step;
+}
+
+int32_t TabraInt::deepestRowGroupLevel(int32_t)
+{
+    // The document keeps no row groups yet: nothing can create them. This is where the
+    // grouping tree's search joins in.
+    return -1;
+}
+
+bool TabraInt::isCellMarkedIncomplete(const FormatPairView& cell)
+{
+    const CellFormat* format = cell.second();
+    const DrawingItemProperties* content = cell.first();
+    const bool marked = format && flagSet(*format, kPropMarkIncomplete);
+    if (!format || !flagSet(*format, kPropAutoMarkIncomplete)) return marked;
+    if (flagSet(*format, kPropContainsValue)) {
+        if (!content || !content->hasProperty(DrawingItemProperties::kTypedValue)) return true;
+        return !core::value_is_filled_ext(content->getTypedValue()) || marked;
+    }
+    if (!content || !content->hasProperty(DrawingItemProperties::kText)) return true;
+    std::u16string text;
+    return getText(text, *content).empty() || marked;
+}
+
+}  // namespace tabra

@@ -1,0 +1,77 @@
+// Members of the document that the main interface sets and reads as they are.
+#include <string>
+
+#include "core/Exception.h"
+#include "core/Utf.h"
+#include "model/document/TabraInt.h"
+
+namespace tabra {
+
+void TabraInt::invalidatePageExtent()
+{
+    setPageExtentInvalid(true);
+    pageExtent_ = core::kEmptyPoint;
+}
+
+void TabraInt::setTemplateMode(bool on)
+{
+    templateMode_ = on;
+    markChanged(1);
+}
+
+void TabraInt::setColorIndexSlot(int32_t& slot, int32_t colorIndex)
+{
+    slot = colorIndex;
+    markChanged(1);
+}
+
+void TabraInt::setGroupsBackColor(int32_t colorIndex) { setColorIndexSlot(groupsBackColor_, colorIndex); }
+void TabraInt::setGroupsColor(int32_t colorIndex) { setColorIndexSlot(groupsColor_, colorIndex); }
+void TabraInt::setHeadersBackColor(int32_t colorIndex) { setColorIndexSlot(headersBackColor_, colorIndex); }
+void TabraInt::setHeadersColor(int32_t colorIndex) { setColorIndexSlot(headersColor_, colorIndex); }
+
+DrawingItemProperties& TabraInt::partAt(std::array<DrawingItemProperties, 3>& parts, uint32_t index)
+{
+    if (index >= parts.size())
+        throw core::IllegalArgumentException(u"index", u"tabra", u"TabraInt",
+                                             u"header and footer part " + core::utf8_to_utf16(std::to_string(index)) +
+                                                 u" is outside 0..2");
+    return parts[index];
+}
+
+void TabraInt::setHeaderPart(const DrawingItemProperties& part, uint32_t index)
+{
+    partAt(headerParts_, index) = part;
+    markChanged(1);
+}
+
+void TabraInt::setFooterPart(const DrawingItemProperties& part, uint32_t index)
+{
+    partAt(footerParts_, index) = part;
+    markChanged(1);
+}
+
+DrawingItemProperties& TabraInt::getHeaderPart(uint32_t index) { return partAt(headerParts_, index); }
+DrawingItemProperties& TabraInt::getFooterPart(uint32_t index) { return partAt(footerParts_, index); }
+
+void TabraInt::setPrintSettingsName(std::u16string_view name)
+{
+    printSettingsName_ = name;
+    markChanged(1);
+}
+
+void TabraInt::setBackgroundPicture(const core::Y4Picture& picture)
+{
+    backgroundPicture_ = picture;
+    markChanged(1);
+}
+
+void TabraInt::setTextDirection(uint32_t direction)
+{
+    if (direction == textDirection_) return;
+    textDirection_ = direction;
+    markChanged(1);
+    notifyChangeListeners();
+}
+
+}  // namespace tabra

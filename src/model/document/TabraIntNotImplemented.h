@@ -1,0 +1,467 @@
+#pragma once
+// The document's interfaces and the operations of them that the document does not carry out yet:
+// each raises TabraException code 2 with the text "not implemented: <operation>". This header is
+// the list of those operations, grouped by the concern they belong to; TabraInt overrides the
+// ones it implements. The bases come in the order of the document's interface tables.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/Com.h"
+#include "core/ConnectionPoint.h"
+#include "core/Geometry.h"
+#include "model/sheet/ColumnSet.h"
+#include "model/document/IChangeEventListener.h"
+#include "model/document/IDocumentChangeSource.h"
+#include "model/document/IDocumentChangeTracking.h"
+#include "model/document/IDocumentCopyTarget.h"
+#include "model/document/IDocumentModified.h"
+#include "model/document/IDocumentNativeStream.h"
+#include "model/document/ICloneable.h"
+#include "model/document/IDocumentText.h"
+#include "model/document/IListStreamPersist.h"
+#include "model/document/IPeerEquality.h"
+#include "model/document/ITabraDocument.h"
+#include "model/document/ITabraDocumentHandle.h"
+#include "model/stream/StreamDocument.h"
+
+namespace tabra {
+
+class TabraIntNotImplemented : public core::ObjectRoot,
+                               public IDocumentText,
+                               public ITabraDocumentHandle,
+                               public IPeerEquality,
+                               public IListStreamPersist,
+                               public IDocumentNativeStream,
+                               public IDocumentCopyTarget,
+                               public core::ConnectionPointContainer,
+                               public ITabraDocument,
+                               public IDocumentChangeSource,
+                               public IDocumentChangeTracking,
+                               public IDocumentModified,
+                               public ICloneable,
+                               public StreamDocument {
+protected:
+    // The connection point tells the document's change listeners.
+    TabraIntNotImplemented() : ConnectionPointContainer(*this, IChangeEventListener::iid) {}
+
+    // Raises TabraException code 2 with the detail "not implemented: " and the operation's name.
+    [[noreturn]] static void notImplemented(const char* operation);
+
+public:
+    // ---- Scripting object and component entry --------------------------------------------------------
+    void readFile(core::IByteStream*, uint32_t, uint32_t) override { notImplemented("readFile"); }
+    void writeFile(core::IByteStream*, uint32_t, IUnknown*) override { notImplemented("writeFile"); }
+    bool updatePageExtentImpl(IPaginator*) override { notImplemented("updatePageExtentImpl"); }
+    core::ComPtr<ITabraDocument> getDocumentInterface() override { notImplemented("getDocumentInterface"); }
+    void getDescriptor(AreaRef&) override { notImplemented("getDescriptor"); }
+    core::ComPtr<IUnknown> getTemplateParameterObject() override { notImplemented("getTemplateParameterObject"); }
+    bool updatePageExtent(IPaginator*) override { notImplemented("updatePageExtent"); }
+    AreaRef& putArea(AreaRef&, ITabraDocument*, const AreaRef&, bool, bool, OpenGroup&, IUnknown*, bool) override
+    { notImplemented("putArea"); }
+    core::Rect& getObjectViewRect(core::Rect&, IUnknown*) override { notImplemented("getObjectViewRect"); }
+    void getPaperSize(int32_t&, int32_t&, int32_t&) override { notImplemented("getPaperSize"); }
+    void setPaperSize(int32_t, int32_t, int32_t) override { notImplemented("setPaperSize"); }
+
+    // ---- Persistence and file dispatch ---------------------------------------------------------------
+    void readFileVariant(core::IByteStream*) override { notImplemented("readFileVariant"); }
+    void readFileVariant2(IUnknown*, const ByteString&) override { notImplemented("readFileVariant2"); }
+    void loadFromListStream(core::ListInStream&) override { notImplemented("loadFromListStream"); }
+    void saveToListStream(core::ListOutStream&, bool, core::ListOutStream*) override { notImplemented("saveToListStream"); }
+    void writeTabrixFile(core::IByteStream&, bool, bool, bool, uint32_t) override { notImplemented("writeTabrixFile"); }
+    void readTabrixFile(core::IByteStream&, bool) override { notImplemented("readTabrixFile"); }
+    bool isDefaultAttributeValue(uint32_t, uint32_t) override { notImplemented("isDefaultAttributeValue"); }
+    uint64_t compareCellFormat(const CellFormat&, const CellFormat&) override { notImplemented("compareCellFormat"); }
+    DrawingItem* findDrawingById(uint32_t) override { notImplemented("findDrawingById"); }
+    void writeZEDO(IUnknown*, xml2::IXmlWriter*, IUnknown*, bool, bool, bool, bool, bool) override
+    { notImplemented("writeZEDO"); }
+    void readZEDO(IUnknown*, xml2::IXmlReader*, IUnknown*, bool, bool) override { notImplemented("readZEDO"); }
+    bool canSaveEmbeddedTable(uint64_t) override { notImplemented("canSaveEmbeddedTable"); }
+    uint32_t addPictureFromStream(const core::Y4Picture&) override { notImplemented("addPictureFromStream"); }
+    void writeChangesZEDO(IUnknown*, xml2::IXmlWriter*, IUnknown*, IUnknown*) override { notImplemented("writeChangesZEDO"); }
+    void readChangesZEDO(IUnknown*, xml2::IXmlReader*, IUnknown*) override { notImplemented("readChangesZEDO"); }
+    void suspendChangeTracking() override { notImplemented("suspendChangeTracking"); }
+    void resumeChangeTracking() override { notImplemented("resumeChangeTracking"); }
+    void setModified(uint32_t) override { notImplemented("setModified"); }
+    uint32_t isModified() override { notImplemented("isModified"); }
+    core::ComPtr<IUnknown> clone() override { notImplemented("clone"); }
+    void applyNoteFormat(INoteObject&, const CellFormat&) override { notImplemented("applyNoteFormat"); }
+    void saveObjectForView(IUnknown&, core::IByteStream&) override { notImplemented("saveObjectForView"); }
+
+    // ---- Document properties and flags ---------------------------------------------------------------
+    void writeNativeStream(core::IByteStream&) override { notImplemented("writeNativeStream"); }
+    void readNativeStream(core::IByteStream&, bool) override { notImplemented("readNativeStream"); }
+    core::ComPtr<ILinkFactory> getLinkFactory() override { notImplemented("getLinkFactory"); }
+    void setCurrentPosition(int32_t) override { notImplemented("setCurrentPosition"); }
+    core::ComPtr<DocumentHolder> createHolder() override { notImplemented("createHolder"); }
+    bool getProtection() override { notImplemented("getProtection"); }
+    void setProtection(bool) override { notImplemented("setProtection"); }
+    bool getReadOnly() override { notImplemented("getReadOnly"); }
+    bool getAuxFlag() override { notImplemented("getAuxFlag"); }
+    void setReadOnly(bool) override { notImplemented("setReadOnly"); }
+    bool isCellProtected(int32_t, int32_t) override { notImplemented("isCellProtected"); }
+    void setFixedBackground(bool) override { notImplemented("setFixedBackground"); }
+    bool getFixedBackground() override { notImplemented("getFixedBackground"); }
+    void setTotalsBelow(bool) override { notImplemented("setTotalsBelow"); }
+    void setTotalsRight(bool) override { notImplemented("setTotalsRight"); }
+    bool getCellDetails(int32_t, int32_t, core::Value*) override { notImplemented("getCellDetails"); }
+    bool isHyperlink(int32_t, int32_t) override { notImplemented("isHyperlink"); }
+    bool isQuickDrag(int32_t, int32_t) override { notImplemented("isQuickDrag"); }
+    uint32_t getStepDirection() override { notImplemented("getStepDirection"); }
+    void setStepDirection(uint32_t) override { notImplemented("setStepDirection"); }
+    void setStyleSource(const GUID&, const ByteString&, bool) override { notImplemented("setStyleSource"); }
+    void copySettingsFromDocument(ITabraDocument*) override { notImplemented("copySettingsFromDocument"); }
+    std::u16string getWindowOptionsKey() override { notImplemented("getWindowOptionsKey"); }
+    bool getSaveViewSettings() override { notImplemented("getSaveViewSettings"); }
+    void setSaveViewSettings(bool) override { notImplemented("setSaveViewSettings"); }
+    core::ComPtr<IUnknown> getStyleDesign() override { notImplemented("getStyleDesign"); }
+    std::u16string getUsedFileName() override { notImplemented("getUsedFileName"); }
+    void setUsedFileName(std::u16string_view) override { notImplemented("setUsedFileName"); }
+    void setHostValue(uint32_t) override { notImplemented("setHostValue"); }
+    uint32_t getHostValue() override { notImplemented("getHostValue"); }
+
+    // ---- Cell objects and controls -------------------------------------------------------------------
+    void collectControlCells(std::vector<CellPosition>&) override { notImplemented("collectControlCells"); }
+    core::ComPtr<IUnknown> getDrawingControl(int32_t) override { notImplemented("getDrawingControl"); }
+    core::ComPtr<IUnknown> getCellControl(CellPosition, bool) override { notImplemented("getCellControl"); }
+    void releaseControls() override { notImplemented("releaseControls"); }
+    core::ComPtr<IUnknown> getCellObject(int32_t, int32_t) override { notImplemented("getCellObject"); }
+    void updateCellTextFromObject(IUnknown*, bool) override { notImplemented("updateCellTextFromObject"); }
+    void indexCellObjects(const AreaRef&) override { notImplemented("indexCellObjects"); }
+
+    // ---- Change state, change source and views -------------------------------------------------------
+    core::ComPtr<IPaginator> createView(ITabraDocument*) override { notImplemented("createView"); }
+    void releaseView() override { notImplemented("releaseView"); }
+    bool sendAreaCellsToView(const AreaRef&) override { notImplemented("sendAreaCellsToView"); }
+    void refreshViewsFromRow(int32_t) override { notImplemented("refreshViewsFromRow"); }
+
+    // ---- Peer equality and service registration ------------------------------------------------------
+    bool isEqualTo(IUnknown*, uint64_t, uint64_t) override { notImplemented("isEqualTo"); }
+    void registerService(IUnknown*, const GUID&) override { notImplemented("registerService"); }
+    void attachServicesToDrawing(DrawingItem*) override { notImplemented("attachServicesToDrawing"); }
+    void registerServiceInDrawings(IUnknown*, const GUID&) override { notImplemented("registerServiceInDrawings"); }
+
+    // ---- Language settings ---------------------------------------------------------------------------
+    void mergeLanguageSettings(LanguageSettings*) override { notImplemented("mergeLanguageSettings"); }
+    void assignLanguageSettings(LanguageSettings*) override { notImplemented("assignLanguageSettings"); }
+
+    // ---- Print area, repeated rows and columns, print settings and page breaks -----------------------
+    void setOutputMode(uint32_t) override { notImplemented("setOutputMode"); }
+    uint32_t getOutputMode() override { notImplemented("getOutputMode"); }
+    bool isOutputEnabled() override { notImplemented("isOutputEnabled"); }
+    int32_t getRepeatRowsBegin() override { notImplemented("getRepeatRowsBegin"); }
+    int32_t getRepeatRowsEnd() override { notImplemented("getRepeatRowsEnd"); }
+    int32_t getRepeatColumnsBegin() override { notImplemented("getRepeatColumnsBegin"); }
+    int32_t getRepeatColumnsEnd() override { notImplemented("getRepeatColumnsEnd"); }
+    void setRepeatRowsBegin(int32_t) override { notImplemented("setRepeatRowsBegin"); }
+    void setRepeatRowsEnd(int32_t) override { notImplemented("setRepeatRowsEnd"); }
+    void setRepeatColumnsBegin(int32_t) override { notImplemented("setRepeatColumnsBegin"); }
+    void setRepeatColumnsEnd(int32_t) override { notImplemented("setRepeatColumnsEnd"); }
+    void getPrintArea(AreaRef&) override { notImplemented("getPrintArea"); }
+    void setPrintArea(const AreaRef&) override { notImplemented("setPrintArea"); }
+    DrawingItemProperties& getHeaderPartAt(uint64_t) override { notImplemented("getHeaderPartAt"); }
+    DrawingItemProperties& getFooterPartAt(uint64_t) override { notImplemented("getFooterPartAt"); }
+    void setHeaderPartFromCell(uint64_t, CellFormatRef&) override { notImplemented("setHeaderPartFromCell"); }
+    void setFooterPartFromCell(uint64_t, CellFormatRef&) override { notImplemented("setFooterPartFromCell"); }
+    void getPageBreakPositions(bool, PageBreakList&) override { notImplemented("getPageBreakPositions"); }
+    void setVerticalPageBreaks(const PageBreakList&) override { notImplemented("setVerticalPageBreaks"); }
+    void setHorizontalPageBreaks(const PageBreakList&) override { notImplemented("setHorizontalPageBreaks"); }
+    PageBreakList& getVerticalPageBreaks() override { notImplemented("getVerticalPageBreaks"); }
+    PageBreakList& getHorizontalPageBreaks() override { notImplemented("getHorizontalPageBreaks"); }
+    void getPrintLayoutParams(PrintLayoutParams&) override { notImplemented("getPrintLayoutParams"); }
+    core::ComPtr<IPaginator> getPaginator(bool) override { notImplemented("getPaginator"); }
+
+    // ---- Page margins, header and footer heights and page size ---------------------------------------
+    bool checkHeaderFooterFit(double, double, double, double, double, double) override
+    { notImplemented("checkHeaderFooterFit"); }
+    bool areMarginsPrintable() override { notImplemented("areMarginsPrintable"); }
+    double getEffectiveHeaderFooterSize(int32_t, double) override { notImplemented("getEffectiveHeaderFooterSize"); }
+    double getEffectiveHeaderFooterSizeFromSettings(int32_t) override
+    { notImplemented("getEffectiveHeaderFooterSizeFromSettings"); }
+    double getEffectiveMargin(int32_t, double) override { notImplemented("getEffectiveMargin"); }
+    double getEffectiveMarginFromSettings(int32_t) override { notImplemented("getEffectiveMarginFromSettings"); }
+    double calculateHeaderFooterHeight(int32_t) override { notImplemented("calculateHeaderFooterHeight"); }
+    void setHeaderFooterSizeMm(int32_t, double) override { notImplemented("setHeaderFooterSizeMm"); }
+    void setMarginMm(int32_t, double) override { notImplemented("setMarginMm"); }
+    void getPageSizeInDeviceUnits(ZoomScale&, PageSize&) override { notImplemented("getPageSizeInDeviceUnits"); }
+    void computePageSizeInDeviceUnits(ZoomScale&, uint32_t, uint32_t, PageSize&) override
+    { notImplemented("computePageSizeInDeviceUnits"); }
+
+    // ---- Value pools ---------------------------------------------------------------------------------
+
+    // ---- Formats applied to areas --------------------------------------------------------------------
+    void applyFormatToArea(const AreaRef&, const FormatPairView&, uint64_t, bool, bool) override
+    { notImplemented("applyFormatToArea"); }
+    uint32_t getPageTop(const AreaRef&) override { notImplemented("getPageTop"); }
+    uint32_t getPageBottom(const AreaRef&) override { notImplemented("getPageBottom"); }
+    uint32_t getStayWithNext(const AreaRef&) override { notImplemented("getStayWithNext"); }
+    void outlineArea(const AreaRef&, const CellFormat&, bool, bool) override { notImplemented("outlineArea"); }
+    void setPageTop(const AreaRef&, bool) override { notImplemented("setPageTop"); }
+    void setPageBottom(const AreaRef&, bool) override { notImplemented("setPageBottom"); }
+    void setStayWithNext(const AreaRef&, bool) override { notImplemented("setStayWithNext"); }
+    void applyFontToArea(const AreaRef&, const core::Font&, uint32_t) override { notImplemented("applyFontToArea"); }
+
+    // ---- Cell values and display texts ---------------------------------------------------------------
+    std::u16string& normalizeNumberText(std::u16string&, std::u16string_view) override
+    { notImplemented("normalizeNumberText"); }
+    void assignCellValue(CellFormatRef&, const core::GenericValue&, const int32_t*) override
+    { notImplemented("assignCellValue"); }
+    void setAreaValue(const AreaRef&, const core::GenericValue&) override { notImplemented("setAreaValue"); }
+    void refreshCellValueText(DrawingItemProperties&, const CellFormat&, const int32_t*) override
+    { notImplemented("refreshCellValueText"); }
+    bool getCellValue(const FormatPairView&, core::TypedValue&) override { notImplemented("getCellValue"); }
+    void refreshAreaValueTexts(const AreaRef&) override { notImplemented("refreshAreaValueTexts"); }
+
+    // ---- Document text and language ------------------------------------------------------------------
+    std::u16string& getText(std::u16string&, const DrawingItemProperties&) override { notImplemented("getText"); }
+    std::u16string& getLocalText(std::u16string&, const core::LocalWString&) override { notImplemented("getLocalText"); }
+    std::u16string& getFormattedText(std::u16string&, const core::FormattedString&) override
+    { notImplemented("getFormattedText"); }
+    std::u16string& getTextThroughFormatted(std::u16string&, const DrawingItemProperties&) override
+    { notImplemented("getTextThroughFormatted"); }
+    void setCurrentLanguage(std::u16string_view) override { notImplemented("setCurrentLanguage"); }
+    std::u16string& getSettingsCurrentLanguage(std::u16string&) override { notImplemented("getSettingsCurrentLanguage"); }
+    void setRecordText(DrawingItemProperties&, std::u16string_view) override { notImplemented("setRecordText"); }
+    void setLocalText(core::LocalWString&, std::u16string_view) override { notImplemented("setLocalText"); }
+    void setFormattedText(core::FormattedString&, std::u16string_view) override { notImplemented("setFormattedText"); }
+    void replaceFormattedText(DrawingItemProperties&, std::u16string_view) override
+    { notImplemented("replaceFormattedText"); }
+    void normalizeFormattedText(core::FormattedString&) override { notImplemented("normalizeFormattedText"); }
+    void encodeFormattedText(std::u16string&) override { notImplemented("encodeFormattedText"); }
+    std::u16string& getCellText(std::u16string&, const DrawingItemProperties&) override { notImplemented("getCellText"); }
+
+    // ---- Common format of an area and of drawings ----------------------------------------------------
+    uint64_t getDrawingsCommonFormat(const DrawingList&, DrawingChange&, uint32_t&) override
+    { notImplemented("getDrawingsCommonFormat"); }
+    uint64_t getAreaCommonFormat(const AreaRef&, CellAccessor&, uint32_t*, bool, bool) override
+    { notImplemented("getAreaCommonFormat"); }
+
+    // ---- Formats and drawings from another document --------------------------------------------------
+    void importDrawingFromDocument(ITabraDocument*, DrawingItem*, bool, uint64_t) override
+    { notImplemented("importDrawingFromDocument"); }
+    void importFormatFromDocument(CellFormat&, ITabraDocument*, const CellFormat&, bool, uint64_t) override
+    { notImplemented("importFormatFromDocument"); }
+    DrawingChange& importDrawingFormatFromDocument(DrawingChange&, ITabraDocument*, DrawingItem*, bool, uint64_t) override
+    { notImplemented("importDrawingFormatFromDocument"); }
+
+    // ---- Merged areas --------------------------------------------------------------------------------
+    void mergeArea(const MergeEntry&) override { notImplemented("mergeArea"); }
+    void getMergedRectangles(MergeList&) override { notImplemented("getMergedRectangles"); }
+    void getMergedAreasInArea(MergeList&, const AreaRef&, bool, bool) override { notImplemented("getMergedAreasInArea"); }
+    bool findRowMergeRect(int32_t, core::Rect&) override { notImplemented("findRowMergeRect"); }
+    bool findMergedAreaAtCell(int32_t, int32_t, core::Rect&) override { notImplemented("findMergedAreaAtCell"); }
+    core::Rect& getCellArea(core::Rect&, int32_t, int32_t) override { notImplemented("getCellArea"); }
+    void removeMergedRect(const MergeEntry&) override { notImplemented("removeMergedRect"); }
+    int32_t maxMergedHeight() override { notImplemented("maxMergedHeight"); }
+    int32_t maxMergedWidth() override { notImplemented("maxMergedWidth"); }
+    void mergeAreaAlias(const MergeEntry&) override { notImplemented("mergeAreaAlias"); }
+    core::Rect& getCellSpanArea(core::Rect&, int32_t, int32_t) override { notImplemented("getCellSpanArea"); }
+    bool findRowMergeAt(int32_t, MergeEntry&) override { notImplemented("findRowMergeAt"); }
+    MergedRectangles& getMergedCells() override { notImplemented("getMergedCells"); }
+    MergedLines& getMergedRows() override { notImplemented("getMergedRows"); }
+    MergedLines& getMergedColumns() override { notImplemented("getMergedColumns"); }
+    void getMergedRectsInRowBand(RectSet&, int32_t) override { notImplemented("getMergedRectsInRowBand"); }
+    void setMerges(const MergeList&) override { notImplemented("setMerges"); }
+
+    // ---- Merging and unmerging cells -----------------------------------------------------------------
+    void rebindMergedAreasToRows(const AreaRef&) override { notImplemented("rebindMergedAreasToRows"); }
+    void unmergeCells(const AreaRef&, bool) override { notImplemented("unmergeCells"); }
+    bool unmergeCellAt(int32_t, int32_t) override { notImplemented("unmergeCellAt"); }
+    void mergeCells(const AreaRef&) override { notImplemented("mergeCells"); }
+
+    // ---- Splitting cells -----------------------------------------------------------------------------
+    void splitCells(const AreaRef&, bool) override { notImplemented("splitCells"); }
+
+    // ---- Template output -----------------------------------------------------------------------------
+    void putAreaFromDocument(ITabraDocument*, const AreaRef&, const core::Point*, const PutAreaOptions&, bool, int32_t, bool,
+                             IUnknown*) override
+    { notImplemented("putAreaFromDocument"); }
+    void copyAreaFromDocument(ITabraDocument*, const AreaRef&, const PutAreaOptions&) override
+    { notImplemented("copyAreaFromDocument"); }
+
+    // ---- Copying areas and drawings into another document --------------------------------------------
+    void copyAreaToDocument(ITabraDocument*, const AreaRef&) override { notImplemented("copyAreaToDocument"); }
+    void copyDrawingsToDocument(ITabraDocument*, IMeasureContext*, ITabraLayouter*, ITabraLayouter*, const DrawingList&,
+                                core::Point, core::Size&, core::Point&) override
+    { notImplemented("copyDrawingsToDocument"); }
+    void copyAreaContentToDocument(ITabraDocument*, const AreaRef&) override
+    { notImplemented("copyAreaContentToDocument"); }
+
+    // ---- Clearing areas ------------------------------------------------------------------------------
+    void clearArea(const AreaRef&, uint64_t, bool) override { notImplemented("clearArea"); }
+    void clearAreaWithOptions(const AreaRef&, const ClearAreaOptions&) override { notImplemented("clearAreaWithOptions"); }
+
+    // ---- Named areas ---------------------------------------------------------------------------------
+    void resolveAreaReference(NamedAreaRef&) override { notImplemented("resolveAreaReference"); }
+    void removeNamedAreasInArea(const AreaRef&) override { notImplemented("removeNamedAreasInArea"); }
+    void rebindNamedAreasToRows(const AreaRef&) override { notImplemented("rebindNamedAreasToRows"); }
+    bool findNamedAreasInArea(const AreaRef&, NamedAreaRefList&, uint32_t, bool) override
+    { notImplemented("findNamedAreasInArea"); }
+    void changeNamedArea(std::u16string_view, const NamedAreaRef&) override { notImplemented("changeNamedArea"); }
+    bool removeNamedArea(std::u16string_view) override { notImplemented("removeNamedArea"); }
+    bool findNamedArea(std::u16string_view, NamedAreaRef&) override { notImplemented("findNamedArea"); }
+    bool addNamedArea(std::u16string_view, const NamedAreaRef&, int32_t, std::u16string*) override
+    { notImplemented("addNamedArea"); }
+    bool resolveAreaName(std::u16string_view, NamedAreaRef&) override { notImplemented("resolveAreaName"); }
+    bool findNamedAreaAtIndex(int32_t, int32_t, int32_t, ColumnSet*, NamedAreaRef&) override
+    { notImplemented("findNamedAreaAtIndex"); }
+    bool parseAreaAddress(std::u16string_view, NamedAreaRef&) override { notImplemented("parseAreaAddress"); }
+
+    // ---- Bound ranges and range listeners ------------------------------------------------------------
+    void registerRangeListener(IRangeListener*) override { notImplemented("registerRangeListener"); }
+    void unregisterRangeListener(IUnknown*) override { notImplemented("unregisterRangeListener"); }
+    void clipRangeListeners(const AreaRef&) override { notImplemented("clipRangeListeners"); }
+    void notifyRangeListeners(int32_t, int32_t) override { notImplemented("notifyRangeListeners"); }
+    void assignRangeListeners(RangeListenerSet&) override { notImplemented("assignRangeListeners"); }
+    void bindNamedAreaToDrawing(std::u16string_view, uint32_t) override { notImplemented("bindNamedAreaToDrawing"); }
+    void setBoundRangeDrawingId(IRangeListener*, uint32_t) override { notImplemented("setBoundRangeDrawingId"); }
+    IUnknown* findBoundRangeByDrawingId(uint32_t) override { notImplemented("findBoundRangeByDrawingId"); }
+    core::ComPtr<IUnknown> createBoundRange(const AreaRef&) override { notImplemented("createBoundRange"); }
+    uint32_t getBoundRangeDrawingId(uint64_t) override { notImplemented("getBoundRangeDrawingId"); }
+
+    // ---- Output of rows, cells and named items -------------------------------------------------------
+    void putAreaCellsFromDocument(ITabraDocument*, const AreaRef&, const core::Point*, const PutAreaOptions&, bool, int32_t, bool,
+                                  IUnknown*) override
+    { notImplemented("putAreaCellsFromDocument"); }
+
+    // ---- Grouping tree -------------------------------------------------------------------------------
+    GroupTree& getRowGroups() override { notImplemented("getRowGroups"); }
+    GroupTree& getColumnGroups() override { notImplemented("getColumnGroups"); }
+    void linkGroupHierarchy() override { notImplemented("linkGroupHierarchy"); }
+    GroupTree& getRowGroupsAlias() override { notImplemented("getRowGroupsAlias"); }
+    GroupTree& getColumnGroupsAlias() override { notImplemented("getColumnGroupsAlias"); }
+
+    // ---- Row and column groups -----------------------------------------------------------------------
+    bool isGroupCollapsed(bool, int32_t) override { notImplemented("isGroupCollapsed"); }
+    void collapseGroup(bool, int32_t, bool) override { notImplemented("collapseGroup"); }
+    void expandGroup(bool, int32_t, bool) override { notImplemented("expandGroup"); }
+    bool isGroupHiddenByParent(bool, int32_t) override { notImplemented("isGroupHiddenByParent"); }
+    void showGroupLevel(bool, int32_t, bool) override { notImplemented("showGroupLevel"); }
+    GroupTree& getGroupNodes(bool) override { notImplemented("getGroupNodes"); }
+    void setGroupNodes(bool, const GroupTree&) override { notImplemented("setGroupNodes"); }
+    void ungroupArea(const AreaRef&, bool) override { notImplemented("ungroupArea"); }
+    int32_t groupArea(const AreaRef&, bool, int32_t) override { notImplemented("groupArea"); }
+    void getGroupArea(bool, const GroupNode&, AreaRef&) override { notImplemented("getGroupArea"); }
+    void getGroupAreaByIndex(bool, int32_t, AreaRef&) override { notImplemented("getGroupAreaByIndex"); }
+    int32_t findGroupAt(bool, int32_t, int32_t, ColumnSet*, AreaRef*) override { notImplemented("findGroupAt"); }
+    int32_t findGroupAtCell(bool, int32_t, int32_t, bool, AreaRef*) override { notImplemented("findGroupAtCell"); }
+    uint32_t getRowGroupMarginWidth() override { notImplemented("getRowGroupMarginWidth"); }
+
+    // ---- Hiding and showing rows and columns ---------------------------------------------------------
+    void hideArea(const AreaRef&) override { notImplemented("hideArea"); }
+    void showArea(const AreaRef&, bool) override { notImplemented("showArea"); }
+    bool isCellVisible(int32_t, int32_t) override { notImplemented("isCellVisible"); }
+
+    // ---- Inserting and deleting areas ----------------------------------------------------------------
+    void deleteArea(const AreaRef&, bool, bool) override { notImplemented("deleteArea"); }
+    void insertArea(const AreaRef&, bool, bool, int32_t) override { notImplemented("insertArea"); }
+    void insertAreaVertically(const AreaRef&, bool) override { notImplemented("insertAreaVertically"); }
+    void deleteAreaVertically(const AreaRef&) override { notImplemented("deleteAreaVertically"); }
+    void insertAreaHorizontally(const AreaRef&, bool) override { notImplemented("insertAreaHorizontally"); }
+    void deleteAreaHorizontally(const AreaRef&) override { notImplemented("deleteAreaHorizontally"); }
+    bool canInsertAreaVertically(const AreaRef&, bool) override { notImplemented("canInsertAreaVertically"); }
+    bool canDeleteAreaVertically(const AreaRef&) override { notImplemented("canDeleteAreaVertically"); }
+    bool canInsertAreaHorizontally(const AreaRef&, bool) override { notImplemented("canInsertAreaHorizontally"); }
+    bool canDeleteAreaHorizontally(const AreaRef&) override { notImplemented("canDeleteAreaHorizontally"); }
+
+    // ---- Compact mode --------------------------------------------------------------------------------
+    void enterCompactMode(int32_t, uint32_t) override { notImplemented("enterCompactMode"); }
+    void leaveCompactMode() override { notImplemented("leaveCompactMode"); }
+    void markCompactCells(bool) override { notImplemented("markCompactCells"); }
+
+    // ---- Selected areas ------------------------------------------------------------------------------
+    void getSelectedAreas(NamedAreaRefList&) override { notImplemented("getSelectedAreas"); }
+    void setSelectedAreas(const NamedAreaRefList&) override { notImplemented("setSelectedAreas"); }
+
+    // ---- Find and replace ----------------------------------------------------------------------------
+    bool findTextInCell(const FormatPairView&, std::u16string_view, uint32_t, IUnknown*, const std::u16string*,
+                        const std::u16string*, int32_t*, std::u16string_view) override
+    { notImplemented("findTextInCell"); }
+    bool findTextInLocalString(const core::LocalWString&, std::u16string_view, uint32_t, const std::u16string*,
+                               const std::u16string*, std::u16string_view) override
+    { notImplemented("findTextInLocalString"); }
+    bool matchText(std::u16string_view, std::u16string_view, uint32_t, std::u16string_view) override
+    { notImplemented("matchText"); }
+    uint32_t countTextLines(std::u16string_view) override { notImplemented("countTextLines"); }
+    void replaceTextInCell(DrawingItemProperties&, std::u16string_view, uint32_t, std::u16string_view, IUnknown*,
+                           const std::u16string*, int32_t*, std::u16string_view) override
+    { notImplemented("replaceTextInCell"); }
+    void replaceTextInLocalString(core::LocalWString&, std::u16string_view, uint32_t, std::u16string_view,
+                                  std::u16string_view) override
+    { notImplemented("replaceTextInLocalString"); }
+    std::u16string& replaceText(std::u16string&, std::u16string_view, std::u16string_view, uint32_t, std::u16string_view,
+                                std::u16string_view) override
+    { notImplemented("replaceText"); }
+    bool findText(std::u16string_view, uint32_t, core::Point*, const AreaRef*, uint32_t*, IUnknown*, const std::u16string*,
+                  const std::u16string*, int32_t*, std::u16string_view) override
+    { notImplemented("findText"); }
+    bool findValue(const core::Value&, uint32_t, core::Point*, const AreaRef*, uint32_t*) override
+    { notImplemented("findValue"); }
+    bool findNextMarkedDrawing(uint32_t, core::Point*, uint32_t*) override { notImplemented("findNextMarkedDrawing"); }
+
+    // ---- Drawings in the document --------------------------------------------------------------------
+    void attachDrawing(DrawingItem*) override { notImplemented("attachDrawing"); }
+    void insertDrawing(DrawingItem*, DrawingItem*, bool) override { notImplemented("insertDrawing"); }
+    void removeDrawing(DrawingItem*, bool) override { notImplemented("removeDrawing"); }
+    void getDrawingsBoundingArea(CellArea&, const DrawingList&) override { notImplemented("getDrawingsBoundingArea"); }
+    bool isDrawingHidden(DrawingItem*) override { notImplemented("isDrawingHidden"); }
+    void setAutoSizePending(bool) override { notImplemented("setAutoSizePending"); }
+    bool isAutoSizePending() override { notImplemented("isAutoSizePending"); }
+    void autoSizeDrawing(DrawingItem*) override { notImplemented("autoSizeDrawing"); }
+    void setDrawingArea(DrawingItem*, const CellArea&) override { notImplemented("setDrawingArea"); }
+    void getDrawingsInArea(const AreaRef&, DrawingList&) override { notImplemented("getDrawingsInArea"); }
+    void removeDrawings(const DrawingList&) override { notImplemented("removeDrawings"); }
+    DrawingIndex& getDrawingIndex() override { notImplemented("getDrawingIndex"); }
+    void getDrawingName(std::u16string&, DrawingItem*) override { notImplemented("getDrawingName"); }
+    core::ComPtr<DrawingItem> findDrawingByName(std::u16string_view) override { notImplemented("findDrawingByName"); }
+    void removeAllDrawings() override { notImplemented("removeAllDrawings"); }
+    void invalidateDrawingIndex() override { notImplemented("invalidateDrawingIndex"); }
+    int32_t getMaxDrawingRowSpan() override { notImplemented("getMaxDrawingRowSpan"); }
+    void setDrawings(const DrawingList&) override { notImplemented("setDrawings"); }
+    void setDrawingRectFromView(DrawingItem*, IMeasureContext*, ITabraLayouter*, const core::Rect&, bool, bool) override
+    { notImplemented("setDrawingRectFromView"); }
+
+    // ---- Embedded tables -----------------------------------------------------------------------------
+    core::ComPtr<EmbeddedTable> createEmbeddedTable(const GUID&, const AreaRef&) override
+    { notImplemented("createEmbeddedTable"); }
+    void addEmbeddedTable(const NamedAreaRef&, EmbeddedTable*) override { notImplemented("addEmbeddedTable"); }
+    core::ComPtr<EmbeddedTable> getEmbeddedTable(uint64_t) override { notImplemented("getEmbeddedTable"); }
+    core::ComPtr<EmbeddedTable> insertEmbeddedTable(const GUID&, const AreaRef&) override
+    { notImplemented("insertEmbeddedTable"); }
+    uint64_t findEmbeddedTable(std::u16string_view) override { notImplemented("findEmbeddedTable"); }
+    EmbeddedTableList& getEmbeddedTables() override { notImplemented("getEmbeddedTables"); }
+    bool isEmbeddedTablePlaced(EmbeddedTable*) override { notImplemented("isEmbeddedTablePlaced"); }
+    void removeEmbeddedTable(IUnknown*) override { notImplemented("removeEmbeddedTable"); }
+    void assignUniqueEmbeddedTableName(EmbeddedTable*, std::u16string_view) override
+    { notImplemented("assignUniqueEmbeddedTableName"); }
+    void removeAllEmbeddedTables() override { notImplemented("removeAllEmbeddedTables"); }
+    bool copyEmbeddedTable(EmbeddedTable*, core::ComPtr<EmbeddedTable>&) override { notImplemented("copyEmbeddedTable"); }
+    bool renameEmbeddedTable(EmbeddedTable*, std::u16string_view) override { notImplemented("renameEmbeddedTable"); }
+    EmbeddedTableList& getEmbeddedTablesAlias() override { notImplemented("getEmbeddedTablesAlias"); }
+
+    // ---- Area address texts and area lists -----------------------------------------------------------
+    void getAreaText(IUnknown*, core::GenericValue&) override { notImplemented("getAreaText"); }
+    core::ComPtr<IUnknown> getAreaFromText(const core::GenericValue&) override { notImplemented("getAreaFromText"); }
+    void createDrawingObjects(ObjectList&, const DrawingList&) override { notImplemented("createDrawingObjects"); }
+    void createRangeObjects(ObjectList&, const NamedAreaRefList&) override { notImplemented("createRangeObjects"); }
+    void getAreaListText(const ObjectList&, core::GenericValue&) override { notImplemented("getAreaListText"); }
+    void getAreaListFromText(ObjectList&, const core::GenericValue&) override { notImplemented("getAreaListFromText"); }
+
+    // ---- Tab-separated text and file import entry points ---------------------------------------------
+    void setFromTabSeparatedText(const char16_t*) override { notImplemented("setFromTabSeparatedText"); }
+    void importXlsFromStorage(const core::Value&, std::u16string_view, uint64_t) override
+    { notImplemented("importXlsFromStorage"); }
+    void importOdsFromGlobalMemory(const core::Value&, std::u16string_view) override
+    { notImplemented("importOdsFromGlobalMemory"); }
+    void getTabSeparatedText(std::u16string&, bool) override { notImplemented("getTabSeparatedText"); }
+    void readXlsFile(std::u16string_view, uint64_t) override { notImplemented("readXlsFile"); }
+    void readXlsFromUrl(std::u16string_view, uint64_t) override { notImplemented("readXlsFromUrl"); }
+    void readXlsxStream(core::IByteStream*, uint64_t) override { notImplemented("readXlsxStream"); }
+    void readXlsxFile(std::u16string_view, uint64_t) override { notImplemented("readXlsxFile"); }
+    void readOdsStream(core::IByteStream*, uint64_t) override { notImplemented("readOdsStream"); }
+    void readOdsFile(std::u16string_view, uint64_t) override { notImplemented("readOdsFile"); }
+
+};
+
+}  // namespace tabra

@@ -1,0 +1,331 @@
+// The document's value pools and format pool: add-or-find marks the document changed when it
+// appends; the bulk setters replace a pool or its lookup index wholesale.
+#include <functional>
+#include <limits>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "core/Exception.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/format/CellFormatRef.h"
+#include "model/document/TabraInt.h"
+#include "model/stream/StreamContext.h"
+
+namespace tabra {
+
+namespace {
+
+// The style colour of a new drawing's background, pooled unresolved.
+constexpr int32_t kDrawingBackStyle = core::kStyleColorBack;
+
+}  // namespace
+
+int32_t TabraInt::addFont(const core::Font& font)
+{
+    const PoolAddResult result = fonts_.add(font);
+    if (result.added) markChanged(1);
+    return result.index;
+}
+
+int32_t TabraInt::addLine(const core::Y4Line& line)
+{
+    const PoolAddResult result = lines_.add(line);
+    if (result.added) markChanged(1);
+    return result.index;
+}
+
+int32_t TabraInt::addColor(const core::Color& color)
+{
+    const PoolAddResult result = colors_.add(color);
+    if (result.added) markChanged(1);
+    return result.index;
+}
+
+int32_t TabraInt::storeColor(int32_t& slot, const core::Color& color)
+{
+    markChanged(1);
+    slot = addColor(color);
+    return slot;
+}
+
+int32_t TabraInt::setGroupsBackColorValue(const core::Color& color) { return storeColor(groupsBackColor_, color); }
+int32_t TabraInt::setGroupsColorValue(const core::Color& color) { return storeColor(groupsColor_, color); }
+int32_t TabraInt::setHeadersBackColorValue(const core::Color& color) { return storeColor(headersBackColor_, color); }
+int32_t TabraInt::setHeadersColorValue(const core::Color& color) { return storeColor(headersColor_, color); }
+
+int32_t TabraInt::addFormatString(const core::LocalWString& text)
+{
+    const PoolAddResult result = formatStrings_.add(text);
+    if (result.added) markChanged(1);
+    return result.index;
+}
+
+core::LocalWString& TabraInt::getFormatString(core::LocalWString& out, uint64_t index)
+{
+    out = formatStrings_.get(index);
+    return out;
+}
+
+int32_t TabraInt::addMaskString(const core::LocalWString& text)
+{
+    const PoolAddResult result = maskStrings_.add(text);
+    if (result.added) markChanged(1);
+    return result.index;
+}
+
+core::LocalWString& TabraInt::getMaskString(core::LocalWString& out, uint64_t index)
+{
+    out = maskStrings_.get(index);
+    return out;
+}
+
+int32_t TabraInt::addTypePattern(const core::TypeDomainPattern& pattern)
+{
+    const PoolAddResult result = typePatterns_.add(pattern);
+    if (result.added) markChanged(1);
+    return result.index;
+}
+
+int32_t TabraInt::addControlTypeId(const GUID& id)
+{
+    const PoolAddResult result = controlTypeIds_.add(id);
+    if (result.added) markChanged(1);
+    return result.index;
+}
+
+void TabraInt::setColors(const ColorList& colors)
+{
+    colors_.replaceItems(colors);
+    markChanged(1);
+}
+
+void TabraInt::setColorIndex(const ColorIndex& index)
+{
+    colors_.replaceLookup(index);
+    markChanged(1);
+}
+
+void TabraInt::setLines(const LineList& lines)
+{
+    lines_.replaceItems(lines);
+    markChanged(1);
+}
+
+void TabraInt::readLinePool(IStreamContext& context) { lines_.appendFromStream(context.listIn()); }
+
+void TabraInt::setControlTypeIds(const GuidList& ids)
+{
+    controlTypeIds_.replaceItems(ids);
+    markChanged(1);
+}
+
+void TabraInt::setTypePatterns(const TypePatternList& patterns)
+{
+    typePatterns_.replaceItems(patterns);
+    markChanged(1);
+}
+
+void TabraInt::setFormatStringIndex(const StringIndex& index)
+{
+    formatStrings_.replaceLookup(index);
+    markChanged(1);
+}
+
+void TabraInt::setFormatStrings(const StringList& strings)
+{
+    formatStrings_.replaceItems(strings);
+    markChanged(1);
+}
+
+void TabraInt::setMaskStringIndex(const StringIndex& index)
+{
+    maskStrings_.replaceLookup(index);
+    markChanged(1);
+}
+
+void TabraInt::setMaskStrings(const StringList& strings)
+{
+    maskStrings_.replaceItems(strings);
+    markChanged(1);
+}
+
+void TabraInt::setFonts(const FontList& fonts)
+{
+    fonts_.replaceItems(fonts);
+    markChanged(1);
+}
+
+void TabraInt::setFormats(const FormatList& formats)
+{
+    formats_.replaceItems(formats);
+    markChanged(1);
+}
+
+void TabraInt::setFormatIndex(const FormatSet& set)
+{
+    formats_.replaceLookup(set);
+    markChanged(1);
+}
+
+int32_t TabraInt::addFormat(const CellFormat& format)
+{
+    const PoolAddResult result = formats_.add(format);
+    if (result.added) markChanged(1);
+    return result.index;
+}
+
+int32_t TabraInt::applyRecordFormat(CellFormatRef& handle)
+{
+    if (!handle.owner())
+        throw core::IllegalArgumentException(u"handle", u"tabra", u"TabraInt::applyRecordFormat",
+                                             u"the format handle has no record");
+    const int32_t index = addFormat(handle.format());
+    handle.owner()->setFormatIndex(static_cast<uint64_t>(index));
+    return index;
+}
+
+void TabraInt::applyNewDrawingDefaults(CellFormatRef& handle)
+{
+    const int32_t backColor = addColor(core::Color(core::CompositeID(kDrawingBackStyle)));
+    handle.format().setProperty(kPropBackColor, static_cast<uint32_t>(backColor));
+    handle.format().setProperty(kPropVerticalAlignment, 0);
+}
+
+void TabraInt::applyDrawingFormat(CellFormatRef& handle)
+{
+    if (!handle.owner())
+        throw core::IllegalArgumentException(u"handle", u"tabra", u"TabraInt::applyDrawingFormat",
+                                             u"the format handle has no drawing");
+    handle.owner()->setFormatIndex(static_cast<uint64_t>(addFormat(handle.format())));
+    markChanged(1);
+}
+
+namespace {
+
+// Another document as the target of a translation of this document's formats.
+class DocumentTranslationTarget final : public FormatTranslationTarget {
+public:
+    DocumentTranslationTarget(ITabraDocument& target, ITabraDocument& source) : target_(target), source_(source) {}
+    virtual ~DocumentTranslationTarget() = default;
+
+    GUID instanceId() override { return target_.getInstanceId(); }
+    std::optional<uint64_t> formatPoolEpoch() override
+    {
+        if (const auto* document = dynamic_cast<const TabraInt*>(&target_)) return document->getFormatPoolEpoch();
+        return std::nullopt;
+    }
+    void importFormat(CellFormat& out, const CellFormat& sourceRecord, uint8_t rekeyFlag, uint64_t mask) override
+    {
+        target_.importFormatFromDocument(out, &source_, sourceRecord, rekeyFlag != 0, mask);
+    }
+    int32_t addFormat(const CellFormat& record) override { return target_.addFormat(record); }
+
+private:
+    ITabraDocument& target_;
+    ITabraDocument& source_;
+};
+
+}  // namespace
+
+std::vector<int32_t>& TabraInt::getFormatMapToDocument(ITabraDocument* target, uint32_t rekey)
+{
+    if (!target)
+        throw core::IllegalArgumentException(u"target", u"tabra", u"TabraInt::getFormatMapToDocument",
+                                             u"a target document is required");
+    std::vector<int32_t> drawingFormats;
+    for (const core::ComPtr<DrawingItem>& drawing : drawings_) {
+        const uint64_t index = drawing->getContent().getFormatIndex();
+        if (index < formats_.size()) drawingFormats.push_back(static_cast<int32_t>(index));
+    }
+    // Revisions only grow, so the sum changes with every change of a pool the records point into
+    // (or of what its getters answer). Growth alone would keep a map valid; it is rebuilt anyway.
+    const uint64_t valuePoolsRevision = fonts_.revision() + lines_.revision() + colors_.revision() +
+                                        formatStrings_.revision() + maskStrings_.revision() +
+                                        typePatterns_.revision() + controlTypeIds_.revision() +
+                                        fonts_.substitutes().entries().size() + colors_.substitutes().entries().size() +
+                                        typePatterns_.substitutes().entries().size() + (remapMode_ ? 1 : 0);
+    DocumentTranslationTarget translationTarget(*target, *this);
+    return formatMapCache_.mapTo({formats_, instanceId_, drawingFormats, valuePoolsRevision}, translationTarget,
+                                 static_cast<uint8_t>(rekey != 0));
+}
+
+namespace {
+
+// Every format index the document stores, in the order that compaction numbers them anew.
+class DocumentFormatUsers : public FormatIndexUsers {
+public:
+    using Walk = std::function<void(const std::function<void(int32_t& index)>& visit)>;
+    explicit DocumentFormatUsers(Walk walk) : walk_(std::move(walk)) {}
+    virtual ~DocumentFormatUsers() = default;
+    void forEachFormatIndex(const std::function<void(int32_t& index)>& visit) override { walk_(visit); }
+
+private:
+    Walk walk_;
+};
+
+// Hands a stored index of a wider type to visit and stores the result back. An index beyond the
+// 32-bit range is beyond every pool and is handed on as such.
+template <class Index>
+void visitStored(Index& stored, const std::function<void(int32_t& index)>& visit)
+{
+    constexpr int32_t kBeyond = std::numeric_limits<int32_t>::max();
+    bool fits = false;
+    if constexpr (std::is_signed_v<Index>)
+        fits = stored >= 0 && stored <= kBeyond;
+    else
+        fits = stored <= static_cast<Index>(kBeyond);
+    int32_t index = fits ? static_cast<int32_t>(stored) : kBeyond;
+    visit(index);
+    stored = static_cast<Index>(index);
+}
+
+}  // namespace
+
+void TabraInt::compactFormatPool()
+{
+    DocumentFormatUsers users([this](const std::function<void(int32_t& index)>& visit) {
+        const auto visitDrawing = [&visit](DrawingItem& drawing) {
+            uint64_t index = drawing.getContent().getFormatIndex();
+            visitStored(index, visit);
+            drawing.getContent().setFormatIndex(index);
+        };
+        visit(defaultFormatIndex_);
+        for (size_t i = 0; i < headerParts_.size(); ++i) {
+            for (auto* parts : {&headerParts_, &footerParts_}) {
+                uint64_t index = (*parts)[i].getFormatIndex();
+                visitStored(index, visit);
+                (*parts)[i].setFormatIndex(index);
+            }
+        }
+        for (auto& [row, rowFormat] : rows_.rowMap()) {
+            visitStored(rowFormat, visit);
+            SharedCellVector* cells = nullptr;
+            if (!getRowCells(row, cells)) continue;
+            for (CellRecord& cell : cells->records()) {
+                uint64_t index = cell.properties.getFormatIndex();
+                visitStored(index, visit);
+                cell.properties.setFormatIndex(index);
+                INoteObject* note = DrawingItemProperties::getObject(cell.properties);
+                if (const core::ComPtr<DrawingItem> noteDrawing = DrawingItem::from(note)) visitDrawing(*noteDrawing);
+            }
+        }
+        for (ColumnSet* set : getColumnSetSummary().sets) {
+            uint64_t index = set->getDefaultFormat();
+            visitStored(index, visit);
+            set->setDefaultFormat(index);
+            for (auto& [column, columnFormat] : *set) visitStored(columnFormat, visit);
+        }
+        for (const core::ComPtr<DrawingItem>& drawing : drawings_) {
+            visitDrawing(*drawing);
+            DrawingItem::Members members;
+            drawing->collectChildren(members, DrawingItem::kCollectGroups | DrawingItem::kCollectRecursive);
+            for (const core::ComPtr<DrawingItem>& member : members) visitDrawing(*member);
+        }
+        // The undo history holds formats that the document may no longer use.
+        visitUndoFormatIndexes([&visit](uint64_t& index) { visitStored(index, visit); });
+    });
+    formats_.compact(users);
+}
+
+}  // namespace tabra

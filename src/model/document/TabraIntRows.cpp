@@ -1,0 +1,209 @@
+// Rows and cells of the document, the used row count, and the resets of the rows' column sets.
+#include <string>
+
+#include "core/Exception.h"
+#include "core/Utf.h"
+#include "model/format/CellFormatRef.h"
+#include "model/format/FormatPairView.h"
+#include "model/common/Saturate.h"
+#include "model/document/TabraInt.h"
+
+namespace tabra {
+
+namespace {
+
+void checkIndex(const char16_t* what, int32_t value, int32_t maximum)
+{
+    if (value >= 0 && value <= maximum) return;
+    throw core::IllegalArgumentException(what, u"tabra", u"TabraInt",
+                                         std::u16string(what) + u" " + core::utf8_to_utf16(std::to_string(value)) +
+                                             u" is outside 0.." + core::utf8_to_utf16(std::to_string(maximum)));
+}
+
+}  // namespace
+
+bool TabraInt::isCellPosition(int32_t row, int32_t column) noexcept
+{
+    return row >= 0 && row <= kMaxRowIndex && column >= 0 && column <= kMaxColumnIndex;
+}
+
+void TabraInt::checkCellPosition(int32_t row, int32_t column)
+{
+    checkIndex(u"row", row, kMaxRowIndex);
+    checkIndex(u"column", column, kMaxColumnIndex);
+}
+
+void TabraInt::coverRow(int32_t row)
+{
+    // The count stops at the largest i32: the last row number has no count after it.
+    const int32_t count = saturatingAdd(row, 1);
+    if (count <= usedRowCount_) return;
+    usedRowCount_ = count;
+    ++layoutChangeCount_;
+    markChanged(1);
+}
+
+bool TabraInt::findRow(int32_t row, int64_t*& out)
+{
+    int64_t* found = rows_.findRow(row);
+    if (!found) return false;
+    out = found;
+    return true;
+}
+
+int64_t* TabraInt::getOrAddRow(int32_t row)
+{
+    checkCellPosition(row, 0);
+    bool created = false;
+    int64_t* formatIndex = rows_.getOrAddRow(row, created);
+    if (!created) return formatIndex;
+    coverRow(row);
+    // A row made while a row source is attached is never fetched from it.
+    if (changeSource_ && !distributedKey_.empty() && changeState_ != 4 && !rows_.findCells(row)) rows_.addCells(row);
+    return formatIndex;
+}
+
+bool TabraInt::getRowCells(int32_t row, SharedCellVector*& out)
+{
+    return getRowCellsImpl(row, out, false);
+}
+
+bool TabraInt::getRowCellsImpl(int32_t row, SharedCellVector*& out, bool loadAll)
+{
+    if (!rows_.findRow(row)) return false;
+    SharedCellVector* cells = rows_.findCells(row);
+    // A source that reads the document while it serves a fetch gets the rows in memory only:
+    // fetching again from inside would not end.
+    if (!cells && !fetchingRows_ && rowsComeFromSource(row)) {
+        fetchingRows_ = true;
+        struct Fetching {
+            bool& flag;
+            ~Fetching() { flag = false; }
+        } fetching{fetchingRows_};
+        fetchRows(row, loadAll);
+        cells = rows_.findCells(row);
+    }
+    if (!cells) return false;
+    out = cells;
+    return true;
+}
+
+SharedCellVector& TabraInt::getOrAddRowCells(int32_t row)
+{
+    SharedCellVector* cells = nullptr;
+    if (getRowCells(row, cells)) return *cells;
+    getOrAddRow(row);
+    return rows_.addCells(row);
+}
+
+bool TabraInt::findCell(int32_t row, int32_t column, FormatPairView& out)
+{
+    SharedCellVector* cells = nullptr;
+    if (!getRowCells(row, cells)) return false;
+    CellRecord* record = cells->find(column);
+    if (!record) return false;
+    out = FormatPairView(&record->properties, getFormat(record->properties.getFormatIndex()));
+    return true;
+}
+
+CellFormatRef& TabraInt::getOrAddCell(CellFormatRef& out, int32_t row, int32_t column)
+{
+    checkCellPosition(row, column);
+    CellRecord& record = getOrAddRowCells(row).getOrAdd(column);
+    coverRow(row);
+    ensureColumnCountOfRow(row, column + 1);
+    out = CellFormatRef(&record.properties, getFormat(record.properties.getFormatIndex()));
+    return out;
+}
+
+void TabraInt::clearRow(int32_t row)
+{
+    if (SharedCellVector* cells = rows_.findCells(row)) {
+        if (changeState_ != 4)
+            for (const CellRecord& record : cells->records()) markCellChanged(row, record.column);
+    }
+    rows_.eraseRow(row);
+    markChanged(1);
+}
+
+void TabraInt::setCellContent(int32_t row, int32_t column, const DrawingItemProperties& properties)
+{
+    // A note needs its note object placed in the cell before anything changes.
+    if (properties.hasProperty(DrawingItemProperties::kNote)) notImplemented("note objects of cells");
+    // A refused position must not reach the undo record, where -1 would mean a whole side.
+    checkCellPosition(row, column);
+    recordCellUndo(row, column);
+    cellObjects_.erase(CellPosition{column, row});
+    CellFormatRef cell(nullptr, nullptr);
+    getOrAddCell(cell, row, column);
+    *cell.owner() = properties;
+    markCellChanged(row, column);
+}
+
+bool TabraInt::removeCell(int32_t row, int32_t column)
+{
+    // No cell lies outside the sheet, and -1 would mean a whole side in the undo record.
+    if (!isCellPosition(row, column)) return false;
+    recordCellUndo(row, column);
+    SharedCellVector* cells = nullptr;
+    if (!getRowCells(row, cells) || !cells->erase(column)) return false;
+    cellObjects_.erase(CellPosition{column, row});
+    markCellChanged(row, column);
+    return true;
+}
+
+void TabraInt::setUsedRowCount(int32_t count)
+{
+    if (count < 0) return;
+    markChanged(1);
+    if (count == usedRowCount_) return;
+    ++layoutChangeCount_;
+    usedRowCount_ = count;
+}
+
+int32_t TabraInt::loadAllRows()
+{
+    // Only rows that exist without cells in memory can be fetched, so the walk goes from one such
+    // row to the next instead of over every row number below the count (which may be huge). The
+    // count is read again after every fetch.
+    int32_t count = getUsedRowCount();
+    const RowMap& rowMap = rows_.rowMap();
+    for (auto it = rowMap.begin(); it != rowMap.end() && it->first < count; count = getUsedRowCount()) {
+        const int32_t row = it->first;
+        if (!rows_.findCells(row)) {
+            SharedCellVector* cells = nullptr;
+            getRowCellsImpl(row, cells, true);
+        }
+        if (row == INT32_MAX) break;
+        it = rowMap.lower_bound(row + 1);
+    }
+    return count;
+}
+
+void TabraInt::clearRowsAndCells()
+{
+    rows_.clear();
+    markAllChanged();
+}
+
+void TabraInt::clearColumnSets()
+{
+    defaultColumnSet_->clear();
+    resetColumnSets();
+    rowColumnSets_.clear();
+    columnSetSummaryValid_ = false;
+    markAllChanged();
+}
+
+void TabraInt::resetColumnSets()
+{
+    // The sets that rows used are let go: they keep the detached mark.
+    if (!columnSetSummaryValid_) {
+        for (auto& [row, set] : rowColumnSets_) set->setMark(true);
+        return;
+    }
+    for (ColumnSet* set : columnSetSummary_.sets)
+        if (set != defaultColumnSet_.get()) set->setMark(true);
+}
+
+}  // namespace tabra

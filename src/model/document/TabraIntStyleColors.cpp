@@ -1,0 +1,20 @@
+// The document's default colours: platform style colours resolved against the document's style
+// design. Without a platform environment the unresolved style colour is the answer.
+#include "core/Environment.h"
+#include "model/services/ServiceAccess.h"
+#include "model/document/TabraInt.h"
+
+namespace tabra {
+
+void TabraInt::resolvePlatformStyleColor(core::Color& out, int32_t styleItem)
+{
+    out = core::Color(core::CompositeID(styleItem));
+    if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
+        environment->resolveStyleColor(out, styleDesign_.get(), core::kInvalidY4StyleEntryId);
+}
+
+void TabraInt::getDefaultBackColor(core::Color& out) { resolvePlatformStyleColor(out, core::kStyleColorBack); }
+void TabraInt::getDefaultPatternColor(core::Color& out) { resolvePlatformStyleColor(out, core::kStyleColorText); }
+void TabraInt::getDefaultStyleColor(core::Color& out) { resolvePlatformStyleColor(out, core::kStyleColorMarks); }
+
+}  // namespace tabra

@@ -1,0 +1,359 @@
+#include "model/drawing/DrawingItem.h"
+
+#include <array>
+#include <utility>
+
+#include "core/Environment.h"
+#include "core/Exception.h"
+#include "core/ListStream.h"
+#include "core/Process.h"
+#include "model/document/AttachedView.h"
+#include "model/document/IChangeEventListener.h"
+#include "model/document/IListStreamPersist.h"
+#include "model/document/ITabraDocument.h"
+#include "model/services/ServiceAccess.h"
+
+namespace tabra {
+
+namespace {
+
+// The least size of an object drawing within one cell, in offset units.
+constexpr int32_t kMinObjectWidth = 8;
+constexpr int32_t kMinObjectHeight = 16;
+// From this compatibility version on a note is scripted as a comment, before as a text.
+constexpr int32_t kCommentScriptTypeVersion = 80314;
+// The chart component's chart interface.
+constexpr GUID kChartIid = core::guid("{D8134D95-129D-4D13-8915-0F3E2C7816DB}");
+
+struct ScriptTypeOfClass {
+    GUID classId;
+    uint32_t type;
+};
+constexpr std::array kScriptTypesOfClasses = {
+    ScriptTypeOfClass{core::guid("{A8B97779-1A4B-4059-B09C-807F86D2A461}"), kChartScriptType},
+    ScriptTypeOfClass{core::guid("{E5FDC112-5C84-4A16-9728-72B85692B6E2}"), kGanttChartScriptType},
+    ScriptTypeOfClass{core::guid("{A26DA99E-184A-4823-B0D6-62816D38DC4E}"), kPivotChartScriptType},
+    ScriptTypeOfClass{core::guid("{984981B1-622D-4EBC-94F7-885F0CDFB59A}"), kDendrogramScriptType},
+    ScriptTypeOfClass{core::guid("{D7356CC7-1841-4A4F-AB4D-DCB87B3C4B26}"), kGeographicalSchemaScriptType},
+};
+
+// A corner on a negative cell moves to that cell's 0, offset 0.
+void clampCorner(CellCorner& corner) noexcept
+{
+    if (corner.column < 0) corner.column = corner.columnOffset = 0;
+    if (corner.row < 0) corner.row = corner.rowOffset = 0;
+}
+
+bool viewOffersControlHost(ITabraDocument* document)
+{
+    if (!document) return false;
+    // Every attached view is the host's IAttachedView.
+    auto* view = static_cast<IAttachedView*>(document->getAttachedView());
+    return view && view->getControlHost();
+}
+
+// A copy of a data source for another item: a clone, or its list-stream state read back into a
+// new object of its class; a source that offers neither is shared.
+core::ComPtr<IUnknown> copyDataSource(IUnknown* source)
+{
+    if (!source) return nullptr;
+    if (core::ComPtr<ICloneable> cloneable = core::query<ICloneable>(source)) {
+        if (core::ComPtr<IUnknown> copy = cloneable->clone()) return copy;
+    }
+    core::ComPtr<IListStreamPersist> persist = core::query<IListStreamPersist>(source);
+    core::ZOKA_Process* process = core::current_process();
+    if (!persist || !process) return core::ComPtr<IUnknown>(source);
+    core::ComPtr<IListStreamPersist> copy = process->createObject<IListStreamPersist>(persist->getPersistClassId());
+    if (!copy) return core::ComPtr<IUnknown>(source);
+    core::ListOutStream out;
+    persist->persistSave(out, false);
+    core::ListInStream in(out.take());
+    copy->loadFromListStream(in);
+    return core::query<IUnknown>(copy);
+}
+
+}  // namespace
+
+// Tells the item of its data source's change events; the item cuts the link before it goes.
+class DrawingItem::DataSourceListener : public core::ObjectRoot, public IChangeEventListener {
+public:
+    explicit DataSourceListener(DrawingItem* item) : item_(item) {}
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<IChangeEventListener>(this, iid); }
+    void changed() override
+    {
+        if (!item_ || !item_->document_) return;
+        item_->document_->refreshViewsFromRow(-1);
+        item_->document_->recordChangeKind(1);
+    }
+    void cut() noexcept { item_ = nullptr; }
+
+private:
+    DrawingItem* item_;
+};
+
+HRESULT DrawingItem::creator(IUnknown* outer, const IID& iid, void** out) noexcept
+{
+    return core::creator_plain_or_aggregated<DrawingItem>(outer, iid, out);
+}
+
+core::ComPtr<DrawingItem> DrawingItem::create()
+{
+    core::ComPtr<IDrawingItem> item;
+    HRESULT hr = core::create_plain<DrawingItem>(IDrawingItem::iid, item.putVoid());
+    if (failed(hr)) throw core::Exception(u"drawing item: a new item cannot be made");
+    return from(item.get());
+}
+
+core::ComPtr<DrawingItem> DrawingItem::from(IUnknown* object) noexcept
+{
+    core::ComPtr<IDrawingItem> item = core::query<IDrawingItem>(object);
+    // Only this class answers the drawing interface.
+    return core::ComPtr<DrawingItem>(static_cast<DrawingItem*>(item.get()));
+}
+
+DrawingItem::DrawingItem() = default;
+
+DrawingItem::~DrawingItem()
+{
+    unadviseEvents();
+    extension_ = nullptr;
+    extensionInner_.reset();
+}
+
+void* DrawingItem::findInterface(const IID& iid) noexcept
+{
+    return core::findIn<IDrawingItem, ICloneable, INoteObject>(this, iid);
+}
+
+HRESULT DrawingItem::finalConstruct()
+{
+    core::ZOKA_Process* process = core::current_process();
+    if (extension_ || !process) return S_OK;
+    const std::vector<GUID> classes = process->classesInCategory(IDrawingExtension::iid);
+    if (classes.empty()) return S_OK;
+    core::ComPtr<IUnknown> inner;
+    if (!process->createAggregated(classes.front(), controllingUnknown(), inner.put()) || !inner) return S_OK;
+    core::ComPtr<IDrawingExtension> extension = core::query<IDrawingExtension>(inner);
+    if (!extension) return S_OK;
+    // The extension's interface counts on this item; keep it without that count.
+    extensionInner_ = std::move(inner);
+    extension_ = extension.detach();
+    controllingUnknown()->Release();
+    extension_->setItem(this);
+    return S_OK;
+}
+
+void DrawingItem::setDocument(ITabraDocument* document)
+{
+    document_ = document;
+    if (extension_) extension_->setDocument(document);
+    setDataSource(core::ComPtr<IUnknown>(dataSource_).get());
+}
+
+void DrawingItem::initControl(ITabraDocument* document, uint32_t controlType)
+{
+    type_ = kControlDrawing;
+    id_ = 0;
+    document_ = document;
+    controlType_ = controlType;
+    if (extension_) extension_->setDocument(document);
+}
+
+void DrawingItem::initialize(ITabraDocument* document, uint32_t type)
+{
+    type_ = type;
+    id_ = 0;
+    document_ = document;
+    if (extension_) extension_->setDocument(document);
+}
+
+void DrawingItem::initializeNote() { initialize(nullptr, kCommentDrawing); }
+
+CellArea DrawingItem::getAnchor() const { return extension_ ? extension_->getAnchor() : anchor_; }
+
+void DrawingItem::setAnchor(const CellArea& anchor)
+{
+    if (type_ == kCommentDrawing) {
+        anchor_ = anchor;
+        return;
+    }
+    CellArea cleaned = anchor;
+    clampCorner(cleaned.first);
+    clampCorner(cleaned.second);
+    if (type_ == kObjectDrawing) {
+        CellArea::normalize(cleaned);
+        CellCorner& a = cleaned.first;
+        CellCorner& b = cleaned.second;
+        if (a.column == b.column && b.columnOffset < a.columnOffset + kMinObjectWidth) b.columnOffset = a.columnOffset + kMinObjectWidth;
+        if (a.row == b.row && b.rowOffset < a.rowOffset + kMinObjectHeight) b.rowOffset = a.rowOffset + kMinObjectHeight;
+    }
+    if (type_ == kControlDrawing && controlType_ != 0 && viewOffersControlHost(document_)) {
+        if (!extension_ || extension_->setAnchor(cleaned)) return;
+    }
+    anchor_ = cleaned;
+}
+
+core::Rect DrawingItem::getOffsetRect() const noexcept
+{
+    return {anchor_.first.columnOffset, anchor_.first.rowOffset, anchor_.second.columnOffset, anchor_.second.rowOffset};
+}
+
+void DrawingItem::setOffsetRect(const core::Rect& rect) noexcept
+{
+    anchor_.first.columnOffset = rect.left;
+    anchor_.first.rowOffset = rect.top;
+    anchor_.second.columnOffset = rect.right;
+    anchor_.second.rowOffset = rect.bottom;
+}
+
+void DrawingItem::setCell(int32_t column, int32_t row) noexcept
+{
+    cellColumn_ = column;
+    cellRow_ = row;
+}
+
+void DrawingItem::getCell(int32_t& column, int32_t& row) const noexcept
+{
+    column = cellColumn_;
+    row = cellRow_;
+}
+
+void DrawingItem::addChild(DrawingItem& item) { members_.emplace_back(&item); }
+
+void DrawingItem::collectChildren(Members& out, uint32_t flags) const
+{
+    for (const core::ComPtr<DrawingItem>& member : members_) {
+        const bool group = member->type_ == kGroupDrawing;
+        if (!(flags & kCollectRecursive)) {
+            if ((flags & kCollectGroups) || !group) out.push_back(member);
+            continue;
+        }
+        if (!group || (flags & kCollectGroups)) out.push_back(member);
+        if (group) member->collectChildren(out, flags);
+    }
+}
+
+void DrawingItem::rebind(const RebindTable& table)
+{
+    const uint64_t format = content_.getFormatIndex();
+    if (format < table.formats.size()) content_.setFormatIndex(table.formats[format]);
+    if (type_ == kPictureDrawing && pictureId_ < table.pictures.size()) pictureId_ = table.pictures[pictureId_];
+    for (const core::ComPtr<DrawingItem>& member : members_) member->rebind(table);
+}
+
+void DrawingItem::unadviseEvents() noexcept
+{
+    if (!listener_) return;
+    if (listenerPoint_) listenerPoint_->Unadvise(listenerCookie_);
+    listener_->cut();
+    listener_.reset();
+    listenerPoint_.reset();
+    listenerCookie_ = 0;
+}
+
+void DrawingItem::setDataSource(IUnknown* object)
+{
+    unadviseEvents();
+    dataSource_ = object;
+    if (object) {
+        listener_ = core::ComPtr<DataSourceListener>(new core::Object<DataSourceListener>(this));
+        core::ComPtr<IConnectionPointContainer> container = core::query<IConnectionPointContainer>(object);
+        core::ComPtr<IConnectionPoint> point;
+        if (container && succeeded(container->FindConnectionPoint(IChangeEventListener::iid, point.put())) && point) {
+            uint32_t cookie = 0;
+            if (succeeded(point->Advise(static_cast<IChangeEventListener*>(listener_.get()), &cookie))) {
+                listenerPoint_ = std::move(point);
+                listenerCookie_ = cookie;
+            }
+        }
+    }
+    if (extension_) extension_->setDataSource(object);
+}
+
+uint32_t DrawingItem::getScriptDrawingType() const
+{
+    if (type_ == kEmbeddedObjectDrawing) {
+        core::ComPtr<IListStreamPersist> persist = core::query<IListStreamPersist>(dataSource_.get());
+        if (!persist) return kObjectDrawing;
+        const GUID classId = persist->getPersistClassId();
+        for (const ScriptTypeOfClass& entry : kScriptTypesOfClasses)
+            if (entry.classId == classId) return entry.type;
+        return kObjectDrawing;
+    }
+    if (type_ == kCommentDrawing) {
+        core::IPlatformEnvironment* environment = getPlatformEnvironment();
+        const bool textBefore = environment && environment->getCompatibilityVersion() < kCommentScriptTypeVersion;
+        return textBefore ? kTextDrawing : kCommentDrawing;
+    }
+    return type_;
+}
+
+bool DrawingItem::isChart() const
+{
+    if (getScriptDrawingType() != kChartScriptType) return false;
+    core::ComPtr<IUnknown> chart;
+    return dataSource_ && succeeded(dataSource_->QueryInterface(kChartIid, chart.putVoid())) && chart;
+}
+
+void DrawingItem::copyFieldsFrom(const DrawingItem& other)
+{
+    content_ = other.content_;
+    cellColumn_ = other.cellColumn_;
+    cellRow_ = other.cellRow_;
+    pictureId_ = other.pictureId_;
+    type_ = other.type_;
+    controlType_ = other.controlType_;
+    pictureSizeMode_ = other.pictureSizeMode_;
+    autoSize_ = other.autoSize_;
+    userData_ = other.userData_;
+}
+
+void DrawingItem::assignFrom(const DrawingItem& other)
+{
+    if (&other == this) return;
+    copyFieldsFrom(other);
+    if (extension_)
+        setAnchor(other.getAnchor());
+    else
+        anchor_ = other.anchor_;
+    id_ = 0;
+    if (other.document_) setDocument(other.document_);
+    if (type_ == kObjectDrawing || type_ == kEmbeddedObjectDrawing) {
+        setDataSource(nullptr);
+        setDataSource(copyDataSource(other.dataSource_.get()).get());
+    }
+    if (type_ == kGroupDrawing) {
+        Members members;
+        for (const core::ComPtr<DrawingItem>& member : other.members_) {
+            core::ComPtr<DrawingItem> copy = create();
+            copy->assignFrom(*member);
+            copy->setId(member->getId());
+            members.push_back(std::move(copy));
+        }
+        members_ = std::move(members);
+    }
+}
+
+void DrawingItem::assignFrom(INoteObject& other)
+{
+    core::ComPtr<DrawingItem> item = from(&other);
+    if (!item) throw core::IllegalArgumentException(u"other", u"tabra", u"DrawingItem::assignFrom", u"only a drawing item can be copied into a drawing item");
+    assignFrom(*item);
+}
+
+core::ComPtr<DrawingItem> DrawingItem::cloneItem() const
+{
+    core::ComPtr<DrawingItem> copy = create();
+    copy->copyFieldsFrom(*this);
+    copy->anchor_ = anchor_;
+    copy->id_ = id_;
+    copy->document_ = document_;
+    for (const core::ComPtr<DrawingItem>& member : members_) copy->members_.push_back(member->cloneItem());
+    copy->setDataSource(dataSource_.get());
+    if (copy->extension_ && extension_) copy->extension_->assignFrom(*extension_);
+    return copy;
+}
+
+core::ComPtr<IUnknown> DrawingItem::clone() { return core::query<IUnknown>(static_cast<IDrawingItem*>(cloneItem().get())); }
+
+}  // namespace tabra

@@ -1,0 +1,265 @@
+#pragma once
+// A drawing of a document (line, rectangle, text, ellipse, picture, embedded object, group,
+// control, or the note of a cell): its type, its anchor on the sheet, its id, its content record
+// (format, texts, value), type-specific data (picture, group members, control type, an embedded
+// object as data source) and an optional extension that another component aggregates into it.
+//
+// The class is registered with a creator that makes the plain form, or with an outer object the
+// aggregated form (EmbeddedTableItem). Drawing items answer the drawing interface, the clone
+// interface and the note-object interface; DrawingItem::from gives the item behind any of them.
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "core/Com.h"
+#include "core/ConnectionPoint.h"
+#include "core/Font.h"
+#include "core/Geometry.h"
+#include "core/LocalWString.h"
+#include "model/area/CellArea.h"
+#include "model/content/DrawingItemProperties.h"
+#include "model/document/ICloneable.h"
+#include "model/drawing/NoteObject.h"
+
+namespace tabra {
+
+class DrawingItem;
+class LegacyFormatDocument;
+struct IStreamContext;
+struct ITabraDocument;
+
+// The drawing interface. Only drawing items answer it.
+struct IDrawingItem : IUnknown {
+    static constexpr GUID iid = core::guid("{4500070A-41B4-40AB-8CDD-C9C54CEDE436}");
+
+protected:
+    ~IDrawingItem() = default;
+};
+
+// The extension another component aggregates into every drawing item: the first class
+// registered under the category of this identifier.
+struct IDrawingExtension : IUnknown {
+    static constexpr GUID iid = core::guid("{D706842E-C9BD-4A8B-9306-7256FB929A05}");
+
+    // The item the extension belongs to (not counted: the item holds the extension).
+    virtual void setItem(DrawingItem* item) = 0;
+    virtual CellArea getAnchor() = 0;
+    // True when the extension took the anchor and the item must not store it.
+    virtual bool setAnchor(const CellArea& anchor) = 0;
+    virtual void setDocument(ITabraDocument* document) = 0;
+    virtual void setDataSource(IUnknown* dataSource) = 0;
+    // Takes over the state of another item's extension (copying and cloning items).
+    virtual void assignFrom(IDrawingExtension& other) = 0;
+    // The extension's part of the legacy native form, after the item's own; the reader may change
+    // the item's type and picture id.
+    virtual void writeLegacy(core::IByteStream& out, ITabraDocument* document, uint32_t type, uint64_t pictureId) = 0;
+    virtual void readLegacy(core::IByteStream& in, ITabraDocument* document, uint32_t& type, uint64_t& pictureId) = 0;
+
+protected:
+    ~IDrawingExtension() = default;
+};
+
+enum DrawingType : uint32_t {
+    kLineDrawing = 1,
+    kRectangleDrawing = 2,
+    kTextDrawing = 3,
+    kObjectDrawing = 4,
+    kPictureDrawing = 5,
+    kCommentDrawing = 6,  // the note of a cell
+    kEllipseDrawing = 7,
+    kGroupDrawing = 8,
+    kControlDrawing = 9,
+    kEmbeddedObjectDrawing = 10,  // an embedded object shown as a chart-like drawing
+};
+inline constexpr uint32_t kLastDrawingType = kEmbeddedObjectDrawing;
+
+// The scripting drawing types of embedded objects of type 10, by the class of their data source.
+enum ScriptDrawingType : uint32_t {
+    kChartScriptType = 100,
+    kGanttChartScriptType = 101,
+    kPivotChartScriptType = 102,
+    kDendrogramScriptType = 103,
+    kGeographicalSchemaScriptType = 104,
+};
+
+// New indexes after a copy: a format index f becomes formats[f], a picture id p pictures[p],
+// where the vectors hold an entry.
+struct RebindTable {
+    std::vector<uint64_t> formats;
+    std::vector<uint64_t> pictures;
+};
+
+class DrawingItem : public core::ObjectRoot, public IDrawingItem, public ICloneable, public INoteObject {
+public:
+    static constexpr GUID kClassId = core::guid("{D22ABA8E-9D9E-4B46-98C8-3F84376E4117}");
+    // Groups read from a stream nest at most this deep.
+    static constexpr int kMaxGroupDepth = 64;
+    // The largest picture an embedded file of the earliest streams may hold.
+    static constexpr uint64_t kMaxEmbeddedPictureBytes = uint64_t{256} << 20;
+    // Flags of collectChildren.
+    static constexpr uint32_t kCollectGroups = 1;
+    static constexpr uint32_t kCollectRecursive = 2;
+
+    using Members = std::deque<core::ComPtr<DrawingItem>>;
+
+    static HRESULT creator(IUnknown* outer, const IID& iid, void** out) noexcept;
+    // A new plain item (type 1, id 0) with its extension, built through the object kit.
+    static core::ComPtr<DrawingItem> create();
+    // The item behind an object that answers the drawing interface; null otherwise.
+    static core::ComPtr<DrawingItem> from(IUnknown* object) noexcept;
+
+    DrawingItem();
+    ~DrawingItem() override;
+
+    // One IUnknown for the three interfaces (the object kit's wrappers implement it).
+    HRESULT QueryInterface(const IID& iid, void** out) override = 0;
+    uint32_t AddRef() override = 0;
+    uint32_t Release() override = 0;
+
+    void* findInterface(const IID& iid) noexcept override;
+    // Aggregates the extension, when a class is registered for it.
+    HRESULT finalConstruct() override;
+
+    // ---- The owning document and the extension ------------------------------------------------
+
+    // Stores the document (not counted), tells the extension, and links the data source again.
+    void setDocument(ITabraDocument* document);
+    ITabraDocument* getDocument() const noexcept { return document_; }
+    IDrawingExtension* getExtension() const noexcept { return extension_; }
+    bool hasExtension() const noexcept { return extension_ != nullptr; }
+
+    // ---- Identity, type, position ----------------------------------------------------------
+
+    uint32_t getId() const noexcept { return id_; }
+    void setId(uint32_t id) noexcept { id_ = id; }
+    uint32_t getDrawingType() const noexcept { return type_; }
+    // Type 9 with the control type, id 0, the document.
+    void initControl(ITabraDocument* document, uint32_t controlType);
+    // The type, id 0, the document.
+    void initialize(ITabraDocument* document, uint32_t type);
+    // The control type: the key under which the attached view knows the drawing.
+    uint32_t getViewKey() const noexcept { return controlType_; }
+
+    // The extension's anchor when there is an extension, else the stored one.
+    CellArea getAnchor() const;
+    const CellArea& getStoredAnchor() const noexcept { return anchor_; }
+    // Stores the anchor as the type needs it: a comment as given; otherwise negative cells are
+    // moved to 0 (with offset 0); an object is normalized and given a least size of 8 by 16
+    // within one cell; a control may leave the anchor to the extension.
+    void setAnchor(const CellArea& anchor) override;
+    // The corners' offsets as (left, top, right, bottom), and back.
+    core::Rect getOffsetRect() const noexcept;
+    void setOffsetRect(const core::Rect& rect) noexcept;
+    // The cell that owns a note object.
+    void setCell(int32_t column, int32_t row) noexcept;
+    void getCell(int32_t& column, int32_t& row) const noexcept;
+
+    uint32_t getPictureSizeMode() const noexcept { return pictureSizeMode_; }
+    void setPictureSizeMode(uint32_t mode) noexcept { pictureSizeMode_ = mode; }
+    uint64_t getPictureId() const noexcept { return pictureId_; }
+    void setPictureId(uint64_t id) noexcept { pictureId_ = id; }
+    bool getAutoSize() const noexcept { return autoSize_; }
+    void setAutoSize(bool autoSize) override { autoSize_ = autoSize; }
+    // A value kept for the caller: copied by clone and assignFrom, not persisted.
+    uint64_t getUserData() const noexcept { return userData_; }
+    void setUserData(uint64_t value) noexcept { userData_ = value; }
+
+    // ---- Content ---------------------------------------------------------------------------
+
+    DrawingItemProperties& getContent() noexcept { return content_; }
+    const DrawingItemProperties& getContent() const noexcept { return content_; }
+    core::LocalWString getText() override { return content_.getLocalString(); }
+    void setText(const core::LocalWString& text) override { content_.setText(text); }
+
+    // ---- Group members ---------------------------------------------------------------------
+
+    const Members& getChildren() const noexcept { return members_; }
+    void addChild(DrawingItem& item);
+    // Flags kCollectRecursive: every member in order, a group only with kCollectGroups, and the
+    // members of groups in turn. Only kCollectGroups: all members. Neither: the members that are
+    // not groups.
+    void collectChildren(Members& out, uint32_t flags) const;
+    // Renumbers the format index and a picture drawing's picture id, here and in every member.
+    void rebind(const RebindTable& table);
+
+    // ---- Data source -----------------------------------------------------------------------
+
+    // The embedded object of an object drawing: stored (counted), linked to its change events
+    // when it has a connection point for them, and handed to the extension.
+    void setDataSource(IUnknown* object);
+    core::ComPtr<IUnknown> getDataSource() const { return dataSource_; }
+    // Cuts the event link to the data source.
+    void unadviseEvents() noexcept;
+    // Type 10 by the class of the data source (100 to 104, else 4); a comment 3 before
+    // compatibility version 80314, else 6; any other type itself.
+    uint32_t getScriptDrawingType() const;
+    // The scripting type is a chart and the data source offers the chart interface.
+    bool isChart() const;
+
+    // ---- Copies ----------------------------------------------------------------------------
+
+    // Takes over another item's state: type, anchor, content, picture, control, cell, document;
+    // the data source copied (cloned, or saved and read back, or shared), group members copied
+    // into new items. The id becomes 0.
+    void assignFrom(const DrawingItem& other);
+    void assignFrom(INoteObject& other) override;
+    // An independent copy with the same id (ICloneable::clone gives it as IUnknown).
+    core::ComPtr<DrawingItem> cloneItem() const;
+    core::ComPtr<IUnknown> clone() override;
+
+    // A comment drawing without document (INoteObject).
+    void initializeNote() override;
+
+    // ---- Persistent forms (model/drawing/DrawingItemStream.cpp) ---------------------
+
+    // Begin of list, the content record, the type (int), the anchor (eight longs), the id (u32),
+    // the type's own part (a picture's stream id and size mode; a group's member count and
+    // members; a control's type; an object's data-source class and state), auto-size, end.
+    void writeListStream(IStreamContext& context) const;
+    // Reads the form of the stream's version. An unknown type, groups nested deeper than
+    // kMaxGroupDepth, a data-source class the component does not create from streams, or any
+    // other fault raises core::ListStreamException and leaves the item as it was.
+    void readListStream(IStreamContext& context);
+    // Checks the pool references read from a stream, here and in every member, against the
+    // rebuilt pools: the format index below formatCount, a picture id at most pictureCount.
+    // Raises core::ListStreamException at byte offset at.
+    void checkStreamIndexes(uint64_t formatCount, uint64_t pictureCount, uint64_t at) const;
+    // The legacy native form: nothing for a comment; otherwise the content in the legacy cell
+    // form, the type (u32), the anchor (eight i32), the id (u32), then the extension's part.
+    void writeLegacy(core::IByteStream& out, LegacyFormatDocument& document) const;
+    // Reads that form (the content's format pooled, its text set); an unknown type or a stream
+    // that ends early raises core::FileException (wrong format).
+    void readLegacy(core::IByteStream& in, LegacyFormatDocument& document, const core::Font& defaultFont);
+
+private:
+    class DataSourceListener;
+
+    void readListStream(IStreamContext& context, int depth);
+    void copyFieldsFrom(const DrawingItem& other);
+
+    DrawingItemProperties content_;
+    int32_t cellColumn_ = 0;
+    int32_t cellRow_ = 0;
+    uint64_t pictureId_ = 0;
+    uint32_t type_ = kLineDrawing;
+    CellArea anchor_;
+    uint32_t controlType_ = 0;
+    uint32_t pictureSizeMode_ = 1;
+    uint32_t id_ = 0;
+    ITabraDocument* document_ = nullptr;
+    Members members_;
+    bool autoSize_ = false;
+    uint64_t userData_ = 0;
+    core::ComPtr<IUnknown> dataSource_;
+    core::ComPtr<DataSourceListener> listener_;
+    core::ComPtr<IConnectionPoint> listenerPoint_;
+    uint32_t listenerCookie_ = 0;
+    // The aggregated extension: its inner IUnknown, and its interface without a count of its own.
+    core::ComPtr<IUnknown> extensionInner_;
+    IDrawingExtension* extension_ = nullptr;
+};
+
+// The aggregated form of the drawing-item class.
+using EmbeddedTableItem = core::AggregatedObject<DrawingItem>;
+
+}  // namespace tabra

@@ -1,0 +1,35 @@
+#pragma once
+// The note object of a cell or drawing: the comment drawing (a drawing item of kind 6) that shows
+// the note of a content record. The record holds it by a counted reference and uses it only
+// through this interface, which the drawing item answers.
+#include "core/Com.h"
+#include "core/LocalWString.h"
+#include "model/area/CellArea.h"
+
+namespace tabra {
+
+// Note objects are drawing items, made through the process from this class.
+inline constexpr GUID kNoteObjectClassId = core::guid("{D22ABA8E-9D9E-4B46-98C8-3F84376E4117}");
+
+struct INoteObject : IUnknown {
+    static constexpr GUID iid = core::guid("{93780833-E76E-4AEB-B96A-7F0B822397C4}");
+
+    // Makes the new item a comment drawing (kind 6) with no owner document.
+    virtual void initializeNote() = 0;
+    // The multilingual text the drawing shows.
+    virtual core::LocalWString getText() = 0;
+    virtual void setText(const core::LocalWString& text) = 0;
+    // Takes over everything of another item (the drawing item's copy operation).
+    virtual void assignFrom(INoteObject& other) = 0;
+    virtual void setAnchor(const CellArea& anchor) = 0;
+    virtual void setAutoSize(bool autoSize) = 0;
+
+protected:
+    ~INoteObject() = default;
+};
+
+// A new note object made through the current process and initialized as a comment drawing. A
+// process without the class, or a class that refuses, raises core::Exception.
+core::ComPtr<INoteObject> createNoteObject();
+
+}  // namespace tabra

@@ -1,0 +1,75 @@
+#include "model/services/ServiceAccess.h"
+
+namespace tabra {
+
+namespace {
+
+template <class T>
+core::ComPtr<T> createTyped(const GUID& classId)
+{
+    return createByIds<T>(classId, T::iid);
+}
+
+}  // namespace
+
+core::IPlatformEnvironment* getPlatformEnvironment()
+{
+    return serviceById<core::IPlatformEnvironment>(core::kPlatformEnvironmentServiceId);
+}
+core::IFileSystem* getFileSystemService() { return serviceById<core::IFileSystem>(core::kFileSystemServiceId); }
+core::IPictureService* getPictureService() { return serviceById<core::IPictureService>(core::kPictureServiceId); }
+IUnknown* getWebResourceService() { return serviceById(kWebResourceServiceId); }
+IUnknown* getEmbeddedObjectService() { return serviceById(kEmbeddedObjectServiceId); }
+core::ITempFileService* getTempFileService() { return serviceById<core::ITempFileService>(core::kTempFileServiceId); }
+IUnknown* getDesignService() { return serviceById(kDesignServiceId); }
+core::ITraceLog* getTraceLog() { return serviceById<core::ITraceLog>(core::kTraceLogServiceId); }
+
+core::ComPtr<core::IGraphicsFactory> createGraphicsFactory()
+{
+    return createTyped<core::IGraphicsFactory>(core::kGraphicsFactoryClassId);
+}
+core::ComPtr<IUnknown> createStaticFunctionsService()
+{
+    return createByIds(kStaticFunctionsServiceClassId, kStaticFunctionsServiceIid);
+}
+core::ComPtr<IUnknown> createDrawingRenderer() { return createByIds(kDrawingRendererClassId, kDrawingRendererIid); }
+core::ComPtr<IUnknown> createEmbeddedTableItem()
+{
+    return createByIds(kEmbeddedTableItemClassId, kEmbeddedTableItemIid);
+}
+core::ComPtr<core::IByteStream> createPlatformStream(const GUID& classId)
+{
+    return createTyped<core::IByteStream>(classId);
+}
+core::ComPtr<IUnknown> createPictureValueObject() { return createByIds(kPictureValueClassId, kPictureValueIid); }
+core::ComPtr<IUnknown> createPictureHolder() { return createByIds(kPictureHolderClassId, kPictureHolderIid); }
+core::ComPtr<IUnknown> createExtensionObject(const GUID& classId) { return createByIds(classId, kExtensionObjectIid); }
+core::ComPtr<xml2::IXmlWriterObject> createXmlWriterObject()
+{
+    return createTyped<xml2::IXmlWriterObject>(xml2::kXmlWriterClassId);
+}
+core::ComPtr<xml2::IXmlWriter> createXmlWriter() { return createTyped<xml2::IXmlWriter>(xml2::kXmlWriterClassId); }
+core::ComPtr<xml2::IXmlWriterFactory> getXmlWriterFactory()
+{
+    return createTyped<xml2::IXmlWriterFactory>(xml2::kXmlWriterFactoryClassId);
+}
+core::ComPtr<IUnknown> createZipPacker() { return createByIds(kZipPackerClassId, kZipPackerIid); }
+core::ComPtr<IUnknown> createZipReader() { return createByIds(kZipReaderClassId, kZipReaderIid); }
+core::ComPtr<xml2::IXmlReader> createXmlReader() { return createTyped<xml2::IXmlReader>(xml2::kXmlReaderClassId); }
+core::ComPtr<core::IStreamOpener> createStreamOpener()
+{
+    return createTyped<core::IStreamOpener>(core::kStreamOpenerClassId);
+}
+core::ComPtr<IUnknown> createTabraDocument() { return createByIds(kTabraDocumentClassId, kTabraDocumentIid); }
+core::ComPtr<IUnknown> createTabraLayouter() { return createByIds(kTabraLayouterClassId, kTabraLayouterIid); }
+core::ComPtr<IUnknown> createMeasureSource() { return createByIds(kMeasureSourceClassId, kMeasureSourceIid); }
+core::ComPtr<IUnknown> createColumnSet() { return createByIds(kColumnSetClassId, kColumnSetIid); }
+
+core::ComPtr<core::IGraphicsContext> createMeasureGraphics()
+{
+    core::ComPtr<core::IGraphicsFactory> factory = createGraphicsFactory();
+    if (!factory) return nullptr;
+    return factory->createMeasuringContext();
+}
+
+}  // namespace tabra

@@ -1,0 +1,16 @@
+#pragma once
+// A cell as a value: its own copies of a property record and a format, seen through the
+// FormatPairView shape. The effective cell and the common format of an area are delivered in it.
+#include "model/format/FormatPairView.h"
+
+namespace tabra {
+
+struct CellAccessor : FormatPairView {
+    DrawingItemProperties content;
+    CellFormat format;
+
+    const DrawingItemProperties* first() const noexcept override { return &content; }
+    const CellFormat* second() const noexcept override { return &format; }
+};
+
+}  // namespace tabra

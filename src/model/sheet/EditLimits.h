@@ -1,0 +1,27 @@
+#pragma once
+// Limits of edits that make one record per row or column of an area: sizes and formats set on
+// whole ranges of columns, column sets given to ranges of rows, heights set on ranges of rows.
+// Reading never needs them: the getters walk records, not indexes (model/sheet/LineRuns.h).
+#include <cstdint>
+#include <limits>
+
+namespace tabra {
+
+// At most this many rows or columns get a record of their own in one edit: the largest sheet of
+// the usual spreadsheet formats.
+inline constexpr int64_t kMaxLinesPerEdit = int64_t{1} << 20;
+
+// Raises core::IllegalArgumentException ("<count> <what> in one edit exceed the limit of ...")
+// when count is above kMaxLinesPerEdit; what is "rows" or "columns".
+void checkLinesPerEdit(int64_t count, const char16_t* what);
+
+// The row heights and column widths that a format can hold (signed 16-bit fields): a height
+// is a number of quarter points, negative for an automatic height; a width is not negative.
+inline constexpr int32_t kMaxRowHeight = std::numeric_limits<int16_t>::max();
+inline constexpr int32_t kMaxColumnWidth = std::numeric_limits<int16_t>::max();
+
+// Raises core::IllegalArgumentException naming the argument when value is outside
+// minimum..maximum.
+void checkSizeValue(const char16_t* argument, int64_t value, int64_t minimum, int64_t maximum);
+
+}  // namespace tabra

@@ -1,0 +1,103 @@
+#include "model/sheet/RowStorage.h"
+
+#include <algorithm>
+
+namespace tabra {
+
+SharedCellVector::Records::iterator SharedCellVector::lowerBound(int32_t column) noexcept
+{
+    return std::lower_bound(records_.begin(), records_.end(), column,
+                            [](const CellRecord& record, int32_t c) { return record.column < c; });
+}
+
+CellRecord* SharedCellVector::find(int32_t column) noexcept
+{
+    auto it = lowerBound(column);
+    return it != records_.end() && it->column == column ? &*it : nullptr;
+}
+
+CellRecord& SharedCellVector::getOrAdd(int32_t column)
+{
+    auto it = lowerBound(column);
+    if (it != records_.end() && it->column == column) return *it;
+    return *records_.insert(it, CellRecord{column, {}});
+}
+
+bool SharedCellVector::erase(int32_t column)
+{
+    auto it = lowerBound(column);
+    if (it == records_.end() || it->column != column) return false;
+    records_.erase(it);
+    return true;
+}
+
+int64_t* RowStorage::findRow(int32_t row) noexcept
+{
+    auto it = rows_.find(row);
+    return it == rows_.end() ? nullptr : &it->second;
+}
+
+int64_t* RowStorage::getOrAddRow(int32_t row, bool& created)
+{
+    auto [it, inserted] = rows_.try_emplace(row, 0);
+    created = inserted;
+    return &it->second;
+}
+
+SharedCellVector* RowStorage::findCells(int32_t row) noexcept
+{
+    auto it = cells_.find(row);
+    return it == cells_.end() ? nullptr : it->second.get();
+}
+
+SharedCellVector& RowStorage::addCells(int32_t row)
+{
+    auto [it, inserted] = cells_.try_emplace(row, makeRef<SharedCellVector>());
+    return *it->second;
+}
+
+CellVectorRef RowStorage::eraseRow(int32_t row)
+{
+    CellVectorRef removed;
+    if (auto it = cells_.find(row); it != cells_.end()) {
+        removed = std::move(it->second);
+        cells_.erase(it);
+    }
+    rows_.erase(row);
+    return removed;
+}
+
+void RowStorage::clear() noexcept
+{
+    cells_.clear();
+    rows_.clear();
+}
+
+std::vector<int32_t> RowStorage::collectFetchBatch(int32_t r, size_t batchSize, bool loadAll, const IsHiddenRow& isHidden) const
+{
+    std::vector<int32_t> batch;
+    auto requested = rows_.find(r);
+    if (requested == rows_.end()) return batch;
+    const bool skipHidden = !loadAll && !isHidden(requested->second);
+    auto wanted = [&](RowMap::const_iterator it) {
+        return !cells_.contains(it->first) && !(skipHidden && isHidden(it->second));
+    };
+
+    batch.push_back(r);
+    for (auto it = std::next(requested); it != rows_.end() && batch.size() < batchSize; ++it)
+        if (wanted(it)) batch.push_back(it->first);
+    if (loadAll) return batch;
+
+    // A batch that is full already takes only the nearest preceding row; otherwise the preceding
+    // rows fill it up.
+    const bool fullAlready = batch.size() >= batchSize;
+    for (auto it = requested; it != rows_.begin() && (fullAlready || batch.size() < batchSize);) {
+        --it;
+        if (skipHidden && isHidden(it->second)) continue;
+        if (!cells_.contains(it->first)) batch.push_back(it->first);
+        if (fullAlready) break;
+    }
+    return batch;
+}
+
+}  // namespace tabra

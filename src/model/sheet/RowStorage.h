@@ -1,0 +1,81 @@
+#pragma once
+// The sheet's rows and cells: which rows exist (each with its row format index) and the cells of
+// each row that is in memory, as a shared vector of cell records sorted by column. A row that
+// exists may have no cell vector: it never had cells, or it lives at the row source and was not
+// fetched yet. The storage also chooses which rows a fetch from the row source takes.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "model/content/DrawingItemProperties.h"
+#include "model/document/ITabraDocumentTypes.h"
+#include "model/common/RefCounted.h"
+
+namespace tabra {
+
+// One cell: its column and its own property record (text, value, format index and the rest).
+struct CellRecord {
+    int32_t column = 0;
+    DrawingItemProperties properties;
+};
+
+// The cells of one row, sorted by column, each column at most once. Held by the row map and by
+// the batch being applied while rows are fetched; records are changed in place.
+class SharedCellVector : public RefCounted {
+public:
+    using Records = std::vector<CellRecord>;
+
+    const Records& records() const noexcept { return records_; }
+    Records& records() noexcept { return records_; }
+    bool empty() const noexcept { return records_.empty(); }
+
+    // The record of the column, or null.
+    CellRecord* find(int32_t column) noexcept;
+    // The record of the column, inserted at its place (with an empty property record) when
+    // missing.
+    CellRecord& getOrAdd(int32_t column);
+    // False when the column has no record.
+    bool erase(int32_t column);
+
+private:
+    Records::iterator lowerBound(int32_t column) noexcept;
+
+    Records records_;
+};
+
+using CellVectorRef = RefPtr<SharedCellVector>;
+
+class RowStorage {
+public:
+    // Rows that exist, with their row format indexes.
+    RowMap& rowMap() noexcept { return rows_; }
+    const RowMap& rowMap() const noexcept { return rows_; }
+    // Rows whose cells are in memory.
+    RowCellMap& rowCells() noexcept { return cells_; }
+
+    // The row's format index, or null when the row does not exist.
+    int64_t* findRow(int32_t row) noexcept;
+    // The row's format index; inserted with index 0 when missing (created tells which).
+    int64_t* getOrAddRow(int32_t row, bool& created);
+    // The row's cell vector in memory, or null.
+    SharedCellVector* findCells(int32_t row) noexcept;
+    // A new empty vector for the row (which has none yet).
+    SharedCellVector& addCells(int32_t row);
+    // Removes the row and its cells; the vector that was removed (null when none).
+    CellVectorRef eraseRow(int32_t row);
+    void clear() noexcept;
+
+    // Whether a row is hidden by its row format.
+    using IsHiddenRow = std::function<bool(int64_t rowFormatIndex)>;
+    // The rows that one fetch from the row source takes when row r is asked for: r and the rows
+    // after it that exist and have no cells in memory, up to batchSize rows; then the rows before
+    // r (only the nearest one when the batch is full; none with loadAll). Hidden rows are
+    // skipped unless loadAll is set or r itself is hidden. r must exist without cells in memory.
+    std::vector<int32_t> collectFetchBatch(int32_t r, size_t batchSize, bool loadAll, const IsHiddenRow& isHidden) const;
+
+private:
+    RowMap rows_;
+    RowCellMap cells_;
+};
+
+}  // namespace tabra

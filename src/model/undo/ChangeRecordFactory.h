@@ -1,0 +1,14 @@
+#pragma once
+// Records made empty by their type number, for the reader of the undo history.
+#include <cstdint>
+
+#include "model/undo/ChangeRecord.h"
+
+namespace tabra {
+
+// An empty record of the type. A number that names no record type raises
+// core::ListStreamException at byte offset at; a type whose record class is not built yet raises
+// TabraException (code 2, "not implemented: ...").
+ChangeRecordRef createEmptyChangeRecord(int32_t type, uint64_t at);
+
+}  // namespace tabra

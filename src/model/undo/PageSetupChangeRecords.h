@@ -1,0 +1,115 @@
+#pragma once
+// The change records of the page setup: the print settings (kind 38: margins, header and footer
+// sizes and the other settings by identifier), the print area (kinds 45, 46), the rows and
+// columns repeated on every page (kinds 47, 48) and the page header and footer (kind 49). Each
+// is filled from the document when it is made and applied by exchange.
+#include <array>
+#include <cstdint>
+
+#include "core/Com.h"
+#include "core/Value.h"
+#include "model/area/AreaRef.h"
+#include "model/sheet/ColumnSet.h"
+#include "model/content/DrawingItemProperties.h"
+#include "model/undo/ChangeRecord.h"
+
+namespace tabra {
+
+class PrintSettingsChangeRecord final : public ChangeRecord {
+public:
+    static constexpr size_t kSlotCount = 20;
+
+    // Empty, for reading.
+    PrintSettingsChangeRecord() noexcept : ChangeRecord(kChangePrintSettings, kRecordPrintSettings, false) {}
+    explicit PrintSettingsChangeRecord(ITabraDocument& document);
+
+    // The print-setting identifier a slot holds, or -1 for the slot that stays empty.
+    static int32_t settingOfSlot(size_t slot) noexcept;
+    const core::Value& slot(size_t index) const noexcept { return slots_[index]; }
+
+    bool apply(ITabraDocument& document) override;
+
+private:
+    void writeItems(IStreamContext& context) const override;
+    void readItems(IStreamContext& context) override;
+    bool keepsKind(int32_t kind) const noexcept override { return kind == kChangePrintSettings; }
+
+    std::array<core::Value, kSlotCount> slots_;
+};
+
+class PrintAreaChangeRecord final : public ChangeRecord {
+public:
+    // Empty, for reading.
+    PrintAreaChangeRecord() noexcept : ChangeRecord(kChangePrintArea, kRecordPrintArea) {}
+    PrintAreaChangeRecord(int32_t kind, ITabraDocument& document);
+
+    const AreaRef& area() const noexcept { return area_; }
+
+    bool apply(ITabraDocument& document) override;
+
+private:
+    void writeItems(IStreamContext& context) const override;
+    void readItems(IStreamContext& context) override;
+    bool keepsKind(int32_t kind) const noexcept override
+    {
+        return kind == kChangePrintArea || kind == kChangePrintAreaCleared;
+    }
+
+    AreaRef area_;
+};
+
+class RepeatAreaChangeRecord final : public ChangeRecord {
+public:
+    // Empty, for reading.
+    RepeatAreaChangeRecord() noexcept : ChangeRecord(kChangeRepeatArea, kRecordRepeatArea) {}
+    RepeatAreaChangeRecord(int32_t kind, ITabraDocument& document);
+
+    bool apply(ITabraDocument& document) override;
+
+private:
+    struct Repeat {
+        int32_t rowsBegin = 0;
+        int32_t rowsEnd = 0;
+        int32_t columnsBegin = 0;
+        int32_t columnsEnd = 0;
+        core::ComPtr<ColumnSet> columnSet;
+    };
+    static Repeat repeatOf(ITabraDocument& document);
+
+    void writeItems(IStreamContext& context) const override;
+    void readItems(IStreamContext& context) override;
+    bool keepsKind(int32_t kind) const noexcept override
+    {
+        return kind == kChangeRepeatArea || kind == kChangeRepeatRowsCleared;
+    }
+
+    Repeat repeat_;
+};
+
+class HeaderFooterChangeRecord final : public ChangeRecord {
+public:
+    static constexpr size_t kPartCount = 3;  // left, centre, right
+
+    // Empty, for reading.
+    HeaderFooterChangeRecord() noexcept : ChangeRecord(kChangeHeaderFooter, kRecordHeaderFooter, false) {}
+    explicit HeaderFooterChangeRecord(ITabraDocument& document);
+
+    const DrawingItemProperties& headerPart(size_t index) const noexcept { return headers_[index]; }
+    const DrawingItemProperties& footerPart(size_t index) const noexcept { return footers_[index]; }
+
+    bool apply(ITabraDocument& document) override;
+    void rebind(const UndoHistoryRemap& table) override;
+    void visitFormatIndexes(const FormatIndexVisit& visit) override;
+
+private:
+    using Parts = std::array<DrawingItemProperties, kPartCount>;
+
+    void writeItems(IStreamContext& context) const override;
+    void readItems(IStreamContext& context) override;
+    bool keepsKind(int32_t kind) const noexcept override { return kind == kChangeHeaderFooter; }
+
+    Parts headers_;
+    Parts footers_;
+};
+
+}  // namespace tabra

@@ -1,0 +1,502 @@
+#include "model/content/DrawingItemProperties.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Exception.h"
+#include "core/Stream.h"
+#include "model/format/CellFormat.h"
+#include "model/RecordDocumentFakes.h"
+
+namespace tabra {
+namespace {
+
+using R = DrawingItemProperties;
+using test::FakeDocument;
+using test::FakeNote;
+using test::NoteProcess;
+using test::fake;
+
+core::LocalWString text(std::u16string_view key, std::u16string_view value)
+{
+    return core::LocalWString(key, value);
+}
+
+core::LocalWString twoLanguages()
+{
+    core::LocalWString s(u"en", u"Hello");
+    s.setString(u"ru", u"Привет");
+    return s;
+}
+
+core::FormattedString markup()
+{
+    return core::FormattedString(text(u"#", u"<font Arial>x</>"), true);
+}
+
+core::ComPtr<core::IFile> controlData(std::string_view bytes)
+{
+    return core::create_memory_stream(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
+// One way to give a record a property, and one way to take it away again by an empty setter.
+struct PropertySetter {
+    int property;
+    std::function<void(R&)> set;
+    std::function<void(R&)> clear;
+};
+
+std::vector<PropertySetter> setters()
+{
+    static const core::TypedValue typed(core::TypeDomain(), core::Value(u"typed"));
+    static const core::ComPtr<core::IFile> control = controlData("ctl");
+    return {
+        {R::kControl, [](R& r) { r.setControl(control.get()); }, [](R& r) { r.setControl(nullptr); }},
+        {R::kTypedValue, [](R& r) { r.setTypedValue(&typed); }, [](R& r) { r.setTypedValue(nullptr); }},
+        {R::kValue, [](R& r) { r.setValue(core::Value(core::Numeric(7))); }, [](R& r) { r.setValue(core::Value()); }},
+        {R::kDetailParameter, [](R& r) { r.setDetailParameter(u"detail"); }, [](R& r) { r.setDetailParameter(u""); }},
+        {R::kText, [](R& r) { r.setText(twoLanguages()); }, [](R& r) { r.setText(core::LocalWString()); }},
+        {R::kNote, [](R& r) { r.setNote(text(u"ru", u"заметка")); }, [](R& r) { r.setNote(core::LocalWString()); }},
+        {R::kPictureParameter, [](R& r) { R::setPictureParameter(r, u"pic"); }, [](R& r) { R::setPictureParameter(r, u""); }},
+    };
+}
+
+TEST(DrawingItemPropertiesTest, ANewRecordIsEmptyAndInline)
+{
+    const R r;
+    EXPECT_EQ(r.getPropertyBits(), 0u);
+    EXPECT_EQ(r.getFormatIndex(), 0u);
+    EXPECT_TRUE(r.isInlineForm());
+    EXPECT_TRUE(r.getLocalString().empty());
+    EXPECT_TRUE(r.getValue().isUndefined());
+    EXPECT_TRUE(r.getNote().empty());
+    EXPECT_EQ(r.getControl(), nullptr);
+    EXPECT_EQ(R::getObject(r), nullptr);
+}
+
+TEST(DrawingItemPropertiesTest, ASetterSetsExactlyItsBitAndAnEmptyOneClearsIt)
+{
+    for (const PropertySetter& s : setters()) {
+        SCOPED_TRACE(s.property);
+        R r;
+        s.set(r);
+        EXPECT_EQ(r.getPropertyBits(), R::bit(s.property));
+        EXPECT_EQ(r.isInlineForm(), s.property == R::kValue);
+        s.clear(r);
+        EXPECT_EQ(r.getPropertyBits(), 0u);
+        EXPECT_TRUE(r.isInlineForm());
+    }
+}
+
+TEST(DrawingItemPropertiesTest, ResetRemovesOnePropertyAndReturnsToInlineWhenItCan)
+{
+    for (const PropertySetter& s : setters()) {
+        SCOPED_TRACE(s.property);
+        R r;
+        r.setValue(core::Value(u"v"));
+        r.setText(text(u"#", u"plain"));
+        s.set(r);
+        EXPECT_TRUE(r.reset(s.property));
+        EXPECT_FALSE(r.hasProperty(s.property));
+        EXPECT_FALSE(r.reset(s.property));
+        if (s.property == R::kValue || s.property == R::kText) continue;
+        EXPECT_TRUE(r.isInlineForm());
+        EXPECT_EQ(r.getPropertyBits(), R::bit(R::kValue) | R::bit(R::kText));
+        EXPECT_EQ(r.getLocalString(), text(u"#", u"plain"));
+        EXPECT_TRUE(r.getValue().equals(core::Value(u"v")));
+    }
+}
+
+TEST(DrawingItemPropertiesTest, ANeutralTextStaysInline)
+{
+    R r;
+    r.setText(text(u"#", u"Total"));
+    EXPECT_TRUE(r.isInlineForm());
+    EXPECT_EQ(r.getLocalString().content(), (std::vector<core::LocalWString::Entry>{{u"#", u"Total"}}));
+    EXPECT_EQ(r.getTextString(), u"");
+    EXPECT_EQ(r.getFormattedText(), core::FormattedString(u"Total"));
+}
+
+TEST(DrawingItemPropertiesTest, AMultilingualTextExpandsAndANeutralOneCompactsAgain)
+{
+    R r;
+    r.setValue(core::Value(core::Numeric(3)));
+    r.setText(twoLanguages());
+    EXPECT_FALSE(r.isInlineForm());
+    EXPECT_EQ(r.getLocalString(), twoLanguages());
+    EXPECT_TRUE(r.getValue().equals(core::Value(core::Numeric(3))));
+    r.setText(text(u"#", u"back"));
+    EXPECT_TRUE(r.isInlineForm());
+    EXPECT_EQ(r.getLocalString(), text(u"#", u"back"));
+    EXPECT_TRUE(r.getValue().equals(core::Value(core::Numeric(3))));
+}
+
+TEST(DrawingItemPropertiesTest, ATextStringIsAParameterTextUnderTheEmptyKey)
+{
+    R r;
+    r.setTextString(u"Parameter");
+    EXPECT_FALSE(r.isInlineForm());
+    EXPECT_EQ(r.getTextString(), u"Parameter");
+    EXPECT_EQ(r.getLocalString(), text(u"", u"Parameter"));
+    r.setTextString(u"");
+    EXPECT_FALSE(r.hasProperty(R::kText));
+}
+
+TEST(DrawingItemPropertiesTest, ANoteExpandsAndResettingItCompacts)
+{
+    R r;
+    r.setValue(core::Value(u"v"));
+    r.setText(text(u"#", u"t"));
+    r.setNote(text(u"en", u"note"));
+    EXPECT_FALSE(r.isInlineForm());
+    EXPECT_EQ(r.getNote(), text(u"en", u"note"));
+    r.reset(R::kNote);
+    EXPECT_TRUE(r.isInlineForm());
+    EXPECT_TRUE(r.getNote().empty());
+}
+
+TEST(DrawingItemPropertiesTest, AnEmptyDetailParameterChangesNothingInlineAndCompactsFull)
+{
+    R r;
+    r.setText(text(u"#", u"kept"));
+    r.setDetailParameter(u"");
+    EXPECT_TRUE(r.isInlineForm());
+    EXPECT_EQ(r.getLocalString(), text(u"#", u"kept"));
+
+    r.setDetailParameter(u"Detail");
+    EXPECT_FALSE(r.isInlineForm());
+    EXPECT_EQ(r.getDetailParameter(), u"Detail");
+    r.setDetailParameter(u"");
+    EXPECT_TRUE(r.isInlineForm());
+    EXPECT_EQ(r.getDetailParameter(), u"");
+    EXPECT_EQ(r.getLocalString(), text(u"#", u"kept"));
+}
+
+TEST(DrawingItemPropertiesTest, AFormattedTextNeverCompacts)
+{
+    R r;
+    r.setFormattedText(markup());
+    r.setNote(text(u"#", u"n"));
+    r.reset(R::kNote);
+    r.compact();
+    EXPECT_FALSE(r.isInlineForm());
+    EXPECT_EQ(r.getFormattedText(), markup());
+    EXPECT_EQ(r.getLocalString(), text(u"#", u"x"));
+}
+
+TEST(DrawingItemPropertiesTest, ToNeutralPlainTextNeedsExactlyOneNeutralEntry)
+{
+    EXPECT_EQ(R::toNeutralPlainText(text(u"#", u"a")), u"a");
+    EXPECT_FALSE(R::toNeutralPlainText(text(u"en", u"a")));
+    EXPECT_FALSE(R::toNeutralPlainText(twoLanguages()));
+    EXPECT_FALSE(R::toNeutralPlainText(core::LocalWString()));
+}
+
+// Copies share their detail block until one of them changes: then that one detaches, and the
+// other keeps what it had.
+TEST(DrawingItemPropertiesTest, CopiesDoNotSeeEachOthersEdits)
+{
+    const core::TypedValue otherTyped(core::TypeDomain(), core::Value(u"other"));
+    const core::ComPtr<core::IFile> otherControl = controlData("other");
+    const std::vector<std::function<void(R&)>> edits = {
+        [&](R& r) { r.setControl(otherControl.get()); },
+        [](R& r) { r.setControl(nullptr); },
+        [&](R& r) { r.setTypedValue(&otherTyped); },
+        [](R& r) { r.setTypedValue(nullptr); },
+        [](R& r) { r.setValue(core::Value(u"changed")); },
+        [](R& r) { r.setValue(core::Value()); },
+        [](R& r) { r.setDetailParameter(u"changed"); },
+        [](R& r) { r.setText(text(u"de", u"Hallo")); },
+        [](R& r) { r.setFormattedText(markup()); },
+        [](R& r) { R::setTextForLanguage(r, u"de", u"Hallo"); },
+        [](R& r) { r.setNote(text(u"de", u"Notiz")); },
+        [](R& r) { r.setNote(core::LocalWString()); },
+        [](R& r) { R::setPictureParameter(r, u"changed"); },
+        [](R& r) { R::setPictureParameter(r, u""); },
+        [](R& r) { r.reset(R::kTypedValue); },
+        [](R& r) { r.reset(R::kText); },
+        [](R& r) { r.reset(R::kNote); },
+    };
+    R original;
+    for (const PropertySetter& s : setters()) s.set(original);
+    original.setValue(core::Value(u"value"));
+    const R snapshot = original;
+    for (size_t i = 0; i < edits.size(); ++i) {
+        SCOPED_TRACE(i);
+        R copy = original;
+        ASSERT_EQ(&copy.getNote(), &original.getNote()) << "copies share the block";
+        edits[i](copy);
+        EXPECT_EQ(original.getPropertyBits(), snapshot.getPropertyBits());
+        EXPECT_EQ(original.getControl(), snapshot.getControl());
+        EXPECT_TRUE(original.getTypedValue().equals(snapshot.getTypedValue()));
+        EXPECT_TRUE(original.getValue().equals(core::Value(u"value")));
+        EXPECT_EQ(original.getDetailParameter(), u"detail");
+        EXPECT_EQ(original.getLocalString(), twoLanguages());
+        EXPECT_EQ(original.getNote(), text(u"ru", u"заметка"));
+        EXPECT_EQ(original.getPictureParameter(), u"pic");
+    }
+}
+
+TEST(DrawingItemPropertiesTest, AssignCopiesSelectedPropertiesAndRemovesMissingOnes)
+{
+    R source;
+    source.setValue(core::Value(u"src"));
+    source.setDetailParameter(u"src detail");
+    R target;
+    target.setText(text(u"#", u"old"));
+    target.setValue(core::Value(u"old"));
+
+    R all = target;
+    R::assign(source, all, 0, false, false);
+    EXPECT_TRUE(all.getValue().equals(core::Value(u"src")));
+    EXPECT_EQ(all.getDetailParameter(), u"src detail");
+    EXPECT_EQ(all.getLocalString(), text(u"#", u"old"));
+
+    R selected = target;
+    R::assign(source, selected, R::bit(R::kText) | R::bit(R::kDetailParameter), false, false);
+    EXPECT_FALSE(selected.hasProperty(R::kText));
+    EXPECT_EQ(selected.getDetailParameter(), u"src detail");
+    EXPECT_TRUE(selected.getValue().equals(core::Value(u"old")));
+
+    R missing = target;
+    R::assign(source, missing, 0, true, false);
+    EXPECT_TRUE(missing.getValue().equals(core::Value(u"old")));
+    EXPECT_EQ(missing.getDetailParameter(), u"src detail");
+}
+
+TEST(DrawingItemPropertiesTest, AssignWithNothingMissingCopiesNothing)
+{
+    R source;
+    for (const PropertySetter& s : setters()) s.set(source);
+    R target;
+    target.setControl(controlData("t").get());
+    target.setTypedValue(&source.getTypedValue());
+    target.setValue(core::Value(u"t"));
+    target.setDetailParameter(u"t");
+    target.setText(text(u"#", u"t"));
+    target.setNote(text(u"#", u"t"));
+    R::setPictureParameter(target, u"t");
+    const R before = target;
+    R::assign(source, target, 0, true, true);
+    EXPECT_EQ(target.getControl(), before.getControl());
+    EXPECT_TRUE(target.getValue().equals(core::Value(u"t")));
+    EXPECT_EQ(target.getDetailParameter(), u"t");
+    EXPECT_EQ(target.getLocalString(), text(u"#", u"t"));
+    EXPECT_EQ(target.getNote(), text(u"#", u"t"));
+    EXPECT_EQ(target.getPictureParameter(), u"t");
+}
+
+TEST(DrawingItemPropertiesTest, AssignTakesTheNoteObjectAlongOnlyWhenAsked)
+{
+    NoteProcess process;
+    FakeDocument doc;
+    R source;
+    source.setNote(text(u"#", u"note"));
+    INoteObject* sourceNote = R::ensureObject(doc, source).get();
+
+    R with;
+    R::assign(source, with, R::bit(R::kNote), false, true);
+    INoteObject* copied = R::getObject(with);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, sourceNote);
+    EXPECT_EQ(fake(copied).copiedFrom, sourceNote);
+    EXPECT_EQ(fake(copied).text, text(u"#", u"note"));
+
+    R without = with;
+    R::assign(source, without, R::bit(R::kNote), false, false);
+    EXPECT_EQ(R::getObject(without), nullptr);
+    EXPECT_EQ(R::getObject(with), copied);
+}
+
+TEST(DrawingItemPropertiesTest, EqualsReportsAgreeingAndCommonlyAbsentProperties)
+{
+    R a;
+    R b;
+    for (R* r : {&a, &b}) {
+        r->setControl(controlData("same").get());
+        r->setValue(core::Value(u"same"));
+        r->setDetailParameter(u"same");
+        r->setNote(text(u"ru", u"заметка"));
+    }
+    a.setText(text(u"en", u"a"));
+    b.setText(text(u"en", u"b"));
+    R::setPictureParameter(a, u"only a");
+    const uint32_t m = R::equals(a, b, nullptr, nullptr);
+    EXPECT_FALSE(m & R::bit(R::kControl)) << "control data never agrees";
+    EXPECT_TRUE(m & R::bit(R::kValue));
+    EXPECT_TRUE(m & R::bit(R::kDetailParameter));
+    EXPECT_TRUE(m & R::bit(R::kNote));
+    EXPECT_FALSE(m & R::bit(R::kText));
+    EXPECT_FALSE(m & R::bit(R::kPictureParameter));
+    EXPECT_TRUE(m & R::bit(R::kTypedValue)) << "absent in both";
+    EXPECT_EQ(m & ~R::kAllProperties, ~R::kAllProperties);
+
+    const core::LocaleKeySet russian{u"ru"};
+    EXPECT_TRUE(R::equals(a, b, nullptr, &russian) & R::bit(R::kText)) << "no Russian text on either side";
+}
+
+TEST(DrawingItemPropertiesTest, EqualsComparesParameterCellsByPlainText)
+{
+    R a;
+    R b;
+    a.setTextString(u"Name");
+    b.setFormattedText(core::FormattedString(text(u"", u"Name"), true));
+    CellFormat parameter;
+    parameter.setProperty(kPropFillType, 1);
+    CellFormat plain;
+    plain.setProperty(kPropFillType, 0);
+    EXPECT_TRUE(R::equals(a, b, &parameter, nullptr) & R::bit(R::kText));
+    EXPECT_TRUE(R::equals(a, b, &plain, nullptr) & R::bit(R::kText));
+    b.setFormattedText(core::FormattedString(text(u"", u"<font A>Name</>"), true));
+    EXPECT_TRUE(R::equals(a, b, &parameter, nullptr) & R::bit(R::kText));
+    EXPECT_FALSE(R::equals(a, b, &plain, nullptr) & R::bit(R::kText));
+}
+
+TEST(DrawingItemPropertiesTest, EnsureObjectMakesANoteObjectOnceAndKeepsItsTextCurrent)
+{
+    NoteProcess process;
+    FakeDocument doc;
+    R r;
+    r.setNote(text(u"#", u"first"));
+    core::ComPtr<INoteObject> note = R::ensureObject(doc, r);
+    ASSERT_TRUE(note);
+    const FakeNote& made = fake(note.get());
+    EXPECT_TRUE(made.initialized);
+    EXPECT_TRUE(made.autoSize);
+    EXPECT_EQ(made.anchor, (CellArea{{1, 1, 20, -20}, {0, 0, 300, 200}}));
+    EXPECT_EQ(made.text, text(u"#", u"first"));
+    ASSERT_EQ(doc.noteFormats.size(), 1u);
+    const CellFormat& look = doc.noteFormats[0].second;
+    EXPECT_EQ(look.mask(), propertyBit(kPropBackColor) | propertyBit(kPropTextColor) | propertyBit(kPropVerticalAlignment));
+    EXPECT_EQ(doc.colors.at(look.storedValue(kPropBackColor)), core::Color(core::CompositeID(-23)));
+    EXPECT_EQ(doc.colors.at(look.storedValue(kPropTextColor)), core::Color(core::CompositeID(-24)));
+
+    r.setNote(text(u"#", u"second"));
+    EXPECT_EQ(R::ensureObject(doc, r), note);
+    EXPECT_EQ(made.text, text(u"#", u"second"));
+    EXPECT_EQ(FakeNote::created, 1);
+    EXPECT_EQ(doc.noteFormats.size(), 1u);
+}
+
+// A copy of a record holds the same note object until one of them updates it through
+// ensureObject: that one takes a copy of the object, and the other keeps its object as it was,
+// whether the two still share their detail block or one has detached from it.
+TEST(DrawingItemPropertiesTest, EnsureObjectOnACopyLeavesTheOthersNoteObject)
+{
+    NoteProcess process;
+    FakeDocument doc;
+    for (const bool detachFirst : {false, true}) {
+        SCOPED_TRACE(detachFirst);
+        R original;
+        original.setNote(text(u"#", u"old"));
+        INoteObject* const note = R::ensureObject(doc, original).get();
+        R copy = original;
+        if (detachFirst) copy.setNote(text(u"#", u"new"));
+        const int created = FakeNote::created;
+        core::ComPtr<INoteObject> copied = R::ensureObject(doc, copy);
+        EXPECT_NE(copied.get(), note);
+        EXPECT_EQ(fake(copied.get()).copiedFrom, note);
+        EXPECT_EQ(fake(copied.get()).text, copy.getNote());
+        EXPECT_EQ(R::getObject(original), note);
+        EXPECT_EQ(fake(note).text, text(u"#", u"old"));
+        EXPECT_EQ(R::ensureObject(doc, copy), copied) << "the copy now owns its object";
+        EXPECT_EQ(FakeNote::created, created + 1);
+    }
+}
+
+TEST(DrawingItemPropertiesTest, WithoutTheNoteClassEnsureObjectRaises)
+{
+    core::ZOKA_Process empty;
+    core::ZOKA_Process* previous = core::current_process();
+    core::set_current_process(&empty);
+    FakeDocument doc;
+    R r;
+    r.setNote(text(u"#", u"n"));
+    EXPECT_THROW(R::ensureObject(doc, r), core::Exception);
+    core::set_current_process(previous);
+}
+
+TEST(DrawingItemPropertiesTest, SyncNoteFromControlTakesTheObjectsText)
+{
+    NoteProcess process;
+    FakeDocument doc;
+    for (bool skipEmpty : {false, true}) {
+        SCOPED_TRACE(skipEmpty);
+        R r;
+        r.setDetailParameter(u"keeps the full form");
+        r.setNote(text(u"#", u"old"));
+        INoteObject* note = R::ensureObject(doc, r).get();
+        fake(note).text = text(u"en", u"typed in");
+        R::syncNoteFromControl(skipEmpty, r);
+        EXPECT_EQ(r.getNote(), text(u"en", u"typed in"));
+        fake(note).text = core::LocalWString();
+        R::syncNoteFromControl(skipEmpty, r);
+        EXPECT_FALSE(r.hasProperty(R::kNote));
+        EXPECT_EQ(R::getObject(r) != nullptr, !skipEmpty) << "removing the note releases its object";
+    }
+}
+
+class UpperConverter final : public TextConverter {
+public:
+    std::u16string toPlainText(const DrawingItemProperties& record) override
+    {
+        return record.getLocalString().getString(u"en");
+    }
+    core::LocalWString toLocalText(std::u16string_view plain) override { return core::LocalWString(u"en", plain); }
+};
+
+TEST(DrawingItemPropertiesTest, ConvertTextSwitchesBetweenPlainAndMultilingual)
+{
+    UpperConverter converter;
+    R r;
+    r.setText(twoLanguages());
+    R::convertText(1, converter, r);
+    EXPECT_EQ(r.getTextString(), u"Hello");
+    R::convertText(0, converter, r);
+    EXPECT_EQ(r.getLocalString(), text(u"en", u"Hello"));
+    R::convertText(1, converter, r);
+    r.setText(text(u"ru", u"только"));
+    R::convertText(1, converter, r);
+    EXPECT_FALSE(r.hasProperty(R::kText)) << "an empty plain string removes the text";
+    R none;
+    R::convertText(0, converter, none);
+    EXPECT_EQ(none.getPropertyBits(), 0u);
+}
+
+TEST(DrawingItemPropertiesTest, TextForLanguage)
+{
+    R r;
+    R::setTextForLanguage(r, u"#", u"neutral");
+    R::setPictureParameter(r, u"");
+    EXPECT_TRUE(r.isInlineForm());
+    EXPECT_EQ(r.getLocalString(), text(u"#", u"neutral"));
+    R::setTextForLanguage(r, u"ru", u"русский");
+    EXPECT_FALSE(r.isInlineForm());
+    core::LocalWString both(u"#", u"neutral");
+    both.setString(u"ru", u"русский");
+    EXPECT_EQ(r.getLocalString(), both);
+    R::setTextForLanguage(r, u"#", u"");
+    EXPECT_FALSE(r.hasProperty(R::kText));
+}
+
+TEST(DrawingItemPropertiesTest, TextCompatDropsFormattingBelowItsVersion)
+{
+    constexpr int32_t kOld = kFormattedTextCompatibilityVersion - 1;
+    constexpr int32_t kNew = kFormattedTextCompatibilityVersion;
+    R r;
+    EXPECT_TRUE(R::getTextCompat(r, kOld).empty());
+    R::setTextCompat(r, markup(), kOld);
+    EXPECT_TRUE(r.isInlineForm());
+    EXPECT_EQ(r.getLocalString(), text(u"#", u"x"));
+    R::setTextCompat(r, markup(), kNew);
+    EXPECT_EQ(R::getTextCompat(r, kNew), markup());
+    const core::FormattedString old = R::getTextCompat(r, kOld);
+    EXPECT_FALSE(old.getFormatted());
+    EXPECT_EQ(old.getData(), text(u"#", u"x"));
+}
+
+}  // namespace
+}  // namespace tabra

@@ -1,0 +1,69 @@
+// Operations the document does not carry out yet raise a clear error naming them.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "model/area/AreaRef.h"
+#include "model/DocumentTestSupport.h"
+#include "model/common/TabraException.h"
+#include "core/ListStream.h"
+#include "core/Utf.h"
+
+namespace tabra {
+namespace {
+
+struct PendingCase {
+    const char* name;
+    std::function<void(ITabraDocument&)> call;
+};
+
+class TabraIntNotImplementedTest : public testing::TestWithParam<PendingCase> {};
+
+TEST_P(TabraIntNotImplementedTest, RaisesFailureNamingTheOperation)
+{
+    core::ComPtr<ITabraDocument> document = test::newDocument();
+    try {
+        GetParam().call(*document);
+        FAIL() << "no exception";
+    } catch (const TabraException& e) {
+        EXPECT_EQ(e.code(), TabraException::kFailure);
+        EXPECT_EQ(e.detail(), u"not implemented: " + core::utf8_to_utf16(GetParam().name));
+        EXPECT_NE(e.message().find(e.detail()), std::u16string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, TabraIntNotImplementedTest,
+    testing::Values(PendingCase{"hideArea", [](ITabraDocument& d) { d.hideArea(AreaRef()); }},
+                    PendingCase{"mergeCells", [](ITabraDocument& d) { d.mergeCells(AreaRef()); }},
+                    PendingCase{"getRowGroups", [](ITabraDocument& d) { d.getRowGroups(); }},
+                    PendingCase{"getRowGroupsAlias", [](ITabraDocument& d) { d.getRowGroupsAlias(); }},
+                    PendingCase{"shiftAreaOnInsert", [](ITabraDocument& d) {
+                                    // An embedded table in the shifted rows must keep its size.
+                                    NamedAreaRef table(AreaRef(3, 5, nullptr));
+                                    table.flag = NamedAreaRef::kEmbeddedTableArea;
+                                    d.getNamedAreas().set(u"Table1", table, NamePolicy::Replace, nullptr);
+                                    d.canShiftArea(AreaRef(2, 4, nullptr), 1);
+                                }},
+                    PendingCase{"saveToListStream", [](ITabraDocument& d) {
+                                    core::ListOutStream out;
+                                    d.saveToListStream(out, false, nullptr);
+                                }},
+                    PendingCase{"note objects of cells", [](ITabraDocument& d) {
+                                    DrawingItemProperties noted;
+                                    noted.setNote(core::LocalWString(u"#", u"a note"));
+                                    d.setCellContent(0, 0, noted);
+                                }},
+                    PendingCase{"getCellArea", [](ITabraDocument& d) {
+                                    core::Rect merged;
+                                    d.getCellArea(merged, 0, 0);
+                                }}),
+    [](const testing::TestParamInfo<PendingCase>& p) {
+        std::string name = p.param.name;
+        for (char& c : name)
+            if (c == ' ') c = '_';
+        return name;
+    });
+
+}  // namespace
+}  // namespace tabra

@@ -1,0 +1,174 @@
+// Rows of a distributed document: fetched from the row source in batches the first time they are
+// asked for.
+#include <gtest/gtest.h>
+
+#include "model/format/CellFormatProperties.h"
+#include "model/format/FormatPairView.h"
+#include "model/document/IDocumentChangeSource.h"
+#include "model/document/IDocumentChangeTracking.h"
+#include "model/DocumentTestSupport.h"
+#include "model/common/TabraException.h"
+
+namespace tabra {
+namespace {
+
+using test::rowRange;
+
+std::vector<int32_t> concat(std::vector<int32_t> a, const std::vector<int32_t>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class TabraIntRowSourceTest : public testing::Test {
+protected:
+    // rows 0 .. rowCount - 1 exist at the source, none fetched.
+    void makeDistributed(int32_t rowCount)
+    {
+        // Rows made while everything counts as changed have no cells in memory.
+        for (int32_t row = 0; row < rowCount; ++row) document->getOrAddRow(row);
+        document->setDistributedKey({1, 2, 3});
+        core::ComPtr<IRowSource> sourceObject;
+        ASSERT_EQ(core::create_plain<test::FakeRowSource>(IRowSource::iid, sourceObject.putVoid()), S_OK);
+        source = static_cast<test::FakeRowSource*>(sourceObject.get());
+        core::query<IDocumentChangeSource>(document)->attachChangeSource(sourceObject.get());
+        core::query<IDocumentChangeTracking>(document)->resetChangeTracking();
+    }
+    bool ask(int32_t row)
+    {
+        SharedCellVector* cells = nullptr;
+        return document->getRowCells(row, cells);
+    }
+    std::u16string textAt(int32_t row, int32_t column)
+    {
+        FormatPairView cell;
+        if (!document->findCell(row, column, cell)) return u"<none>";
+        return cell.first()->getLocalString().getString(u"en");
+    }
+
+    core::ComPtr<ITabraDocument> document = test::newDocument();
+    test::FakeRowSource* source = nullptr;
+};
+
+TEST_F(TabraIntRowSourceTest, FetchesTheRowsAfterTheAskedOneAndTheOneBefore)
+{
+    makeDistributed(200);
+    EXPECT_TRUE(ask(50));
+    EXPECT_TRUE(ask(48));
+    ASSERT_EQ(source->batches.size(), 2u);
+    EXPECT_EQ(source->batches[0], concat(rowRange(50, 79), {49}));
+    EXPECT_EQ(source->batches[1], concat(concat({48}, rowRange(80, 108)), {47}));
+    // Fetched rows are answered from memory.
+    EXPECT_TRUE(ask(60));
+    EXPECT_EQ(source->batches.size(), 2u);
+    EXPECT_EQ(textAt(49, 0), u"r49");
+    EXPECT_EQ(textAt(49, 1), u"number");
+}
+
+TEST_F(TabraIntRowSourceTest, ABatchThatIsNotFullTakesPrecedingRows)
+{
+    makeDistributed(100);
+    EXPECT_TRUE(ask(50));
+    EXPECT_TRUE(ask(48));
+    EXPECT_EQ(source->batches[1], concat(concat({48}, rowRange(80, 99)), {47, 46, 45, 44, 43, 42, 41, 40, 39}));
+}
+
+TEST_F(TabraIntRowSourceTest, TheViewWindowSetsTheBatchSize)
+{
+    test::CurrentProcess scope;
+    test::registerTestExtension(scope.process());
+    test::TestExtension::windowRows = 5;
+    document = test::newDocument();
+    makeDistributed(20);
+    test::viewCalls().clear();
+    EXPECT_TRUE(ask(10));
+    EXPECT_EQ(source->batches[0], concat(rowRange(10, 14), {9}));
+    EXPECT_EQ(test::viewCalls(), (std::vector<std::string>{"beginRowLoading", "endRowLoading"}));
+    test::TestExtension::windowRows = 0;
+    document.reset();
+}
+
+TEST_F(TabraIntRowSourceTest, HiddenRowsAreSkippedUnlessTheAskedRowIsHidden)
+{
+    makeDistributed(10);
+    CellFormat hidden;
+    hidden.setProperty(kPropHidden, 1);
+    const int32_t hiddenFormat = document->addFormat(hidden);
+    for (int32_t row : {3, 4, 7}) *document->getOrAddRow(row) = hiddenFormat;
+    EXPECT_TRUE(ask(2));
+    EXPECT_EQ(source->batches[0], (std::vector<int32_t>{2, 5, 6, 8, 9, 1, 0}));
+    EXPECT_TRUE(ask(3));
+    EXPECT_EQ(source->batches[1], (std::vector<int32_t>{3, 4, 7}));
+}
+
+TEST_F(TabraIntRowSourceTest, LoadingAllRowsFetchesEveryMissingRowOnce)
+{
+    makeDistributed(100);
+    EXPECT_TRUE(ask(40));
+    EXPECT_EQ(document->loadAllRows(), 100);
+    ASSERT_EQ(source->batches.size(), 2u);
+    EXPECT_EQ(source->batches[1], concat(rowRange(0, 38), rowRange(70, 99)));
+}
+
+TEST_F(TabraIntRowSourceTest, LoadingAllRowsGoesFromRowToRowNotOverEveryNumber)
+{
+    // Rows 0, 1 and one far below, all at the source: one batch, without walking the numbers
+    // between them.
+    const int32_t far = 2000000000;
+    document->getOrAddRow(far);
+    makeDistributed(2);
+    EXPECT_EQ(document->loadAllRows(), far + 1);
+    EXPECT_EQ(source->batches, (std::vector<std::vector<int32_t>>{{0, 1, far}}));
+    EXPECT_EQ(textAt(far, 0), u"r2000000000");
+    EXPECT_EQ(document->loadAllRows(), far + 1);
+    EXPECT_EQ(source->batches.size(), 1u);
+}
+
+TEST_F(TabraIntRowSourceTest, ASourceThatReadsTheDocumentWhileServingIsNotAskedAgain)
+{
+    makeDistributed(100);
+    bool answered = true;
+    source->duringFetch = [&] { answered = ask(90); };
+    EXPECT_TRUE(ask(0));
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(source->batches.size(), 1u);
+    // Outside the fetch row 90 is fetched as usual.
+    source->duringFetch = nullptr;
+    EXPECT_TRUE(ask(90));
+    EXPECT_EQ(source->batches.size(), 2u);
+}
+
+TEST_F(TabraIntRowSourceTest, EverythingChangedFetchesAllAndDropsTheSource)
+{
+    makeDistributed(50);
+    core::query<IDocumentChangeTracking>(document)->stopChangeTracking();
+    EXPECT_EQ(source->batches, (std::vector<std::vector<int32_t>>{rowRange(0, 49)}));
+    EXPECT_FALSE(document->hasDistributedKey());
+    EXPECT_EQ(textAt(33, 0), u"r33");
+}
+
+TEST_F(TabraIntRowSourceTest, RowsMadeWhileTheSourceIsAttachedAreNeverFetched)
+{
+    makeDistributed(10);
+    document->getOrAddRow(12);
+    EXPECT_TRUE(ask(12));
+    EXPECT_TRUE(source->batches.empty());
+    EXPECT_TRUE(ask(2));
+    EXPECT_EQ(source->batches[0], (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 8, 9, 1, 0}));
+}
+
+TEST_F(TabraIntRowSourceTest, ASourceThatAnswersTooFewRowsIsAnError)
+{
+    makeDistributed(10);
+    source->dropOneRow = true;
+    try {
+        ask(0);
+        FAIL() << "no exception";
+    } catch (const TabraException& e) {
+        EXPECT_EQ(e.code(), TabraException::kFailure);
+        EXPECT_NE(e.detail().find(u"row source"), std::u16string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace tabra

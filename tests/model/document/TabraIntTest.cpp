@@ -1,0 +1,177 @@
+// The document object: its two outer forms, its interfaces, final construction with and without
+// a document extension, its defaults, closing and destruction.
+#include "model/document/TabraInt.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "core/ConnectionPoint.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/format/CellFormatRef.h"
+#include "model/document/IDocumentChangeSource.h"
+#include "model/document/IDocumentChangeTracking.h"
+#include "model/document/IDocumentCopyTarget.h"
+#include "model/document/IDocumentModified.h"
+#include "model/document/IDocumentNativeStream.h"
+#include "model/document/ICloneable.h"
+#include "model/document/IDocumentText.h"
+#include "model/document/IListStreamPersist.h"
+#include "model/document/IPeerEquality.h"
+#include "model/document/ITabraDocumentHandle.h"
+#include "model/DocumentTestSupport.h"
+
+namespace tabra {
+namespace {
+
+using test::CurrentProcess;
+using test::newDocument;
+
+// Every interface the document answers by query.
+const GUID kDocumentInterfaces[] = {IDocumentText::iid,          ITabraDocumentHandle::iid,   IPeerEquality::iid,
+                                    IListStreamPersist::iid,     IDocumentNativeStream::iid,  IDocumentCopyTarget::iid,
+                                    ITabraDocument::iid,         IDocumentChangeSource::iid,  IDocumentChangeTracking::iid,
+                                    IDocumentModified::iid,      ICloneable::iid,             IConnectionPointContainer::iid};
+
+core::ComPtr<IUnknown> identity(IUnknown* object)
+{
+    return core::query<IUnknown>(object);
+}
+
+TEST(TabraIntTest, StandaloneAnswersEveryInterfaceOfOneObject)
+{
+    core::ComPtr<ITabraDocument> document = newDocument();
+    ASSERT_TRUE(document);
+    core::ComPtr<IUnknown> self = identity(document.get());
+    for (const GUID& iid : kDocumentInterfaces) {
+        SCOPED_TRACE(core::to_narrow_string(iid));
+        core::ComPtr<IUnknown> viaInterface;
+        ASSERT_EQ(document->QueryInterface(iid, viaInterface.putVoid()), S_OK);
+        EXPECT_EQ(identity(viaInterface.get()), self);
+        // Any interface leads back to the main interface.
+        EXPECT_EQ(core::query<ITabraDocument>(viaInterface), document);
+    }
+}
+
+TEST(TabraIntTest, RefusesWhatItDoesNotAnswer)
+{
+    core::ComPtr<ITabraDocument> document = newDocument();
+    void* out = reinterpret_cast<void*>(1);
+    EXPECT_EQ(document->QueryInterface(IConnectionPoint::iid, &out), E_NOINTERFACE);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(document->QueryInterface(IDocumentExtensionView::iid, &out), E_NOINTERFACE);
+    EXPECT_EQ(document->QueryInterface(ITabraDocument::iid, nullptr), E_POINTER);
+    EXPECT_EQ(createDocumentObject(nullptr, ITabraDocument::iid, nullptr), E_POINTER);
+}
+
+TEST(TabraIntTest, AggregatedAnswersThroughTheOuterObject)
+{
+    core::ComPtr<IUnknown> outerUnknown;
+    ASSERT_EQ(core::create_plain<test::TestOuter>(IUnknown::iid, outerUnknown.putVoid()), S_OK);
+    auto* outer = static_cast<core::Object<test::TestOuter>*>(outerUnknown.get());
+    ASSERT_EQ(createDocumentObject(outerUnknown.get(), IUnknown::iid, reinterpret_cast<void**>(&outer->inner)), S_OK);
+
+    core::ComPtr<ITabraDocument> document = core::query<ITabraDocument>(outerUnknown);
+    ASSERT_TRUE(document);
+    for (const GUID& iid : kDocumentInterfaces) {
+        SCOPED_TRACE(core::to_narrow_string(iid));
+        core::ComPtr<IUnknown> viaInterface;
+        ASSERT_EQ(document->QueryInterface(iid, viaInterface.putVoid()), S_OK);
+        EXPECT_EQ(identity(viaInterface.get()), outerUnknown);
+    }
+    // The document's references are the outer object's.
+    const uint32_t before = outerUnknown->AddRef();
+    document->AddRef();
+    EXPECT_EQ(outerUnknown->Release(), before);
+    document->Release();
+}
+
+TEST(TabraIntTest, WithoutAnExtensionThereIsNoView)
+{
+    for (bool withProcess : {false, true}) {
+        SCOPED_TRACE(withProcess);
+        std::optional<CurrentProcess> process;
+        if (withProcess) process.emplace();
+        core::ComPtr<ITabraDocument> document = newDocument();
+        EXPECT_EQ(document->getAttachedView(), nullptr);
+        EXPECT_FALSE(core::query<IDocumentExtensionView>(document));
+    }
+}
+
+TEST(TabraIntTest, AggregatesTheRegisteredExtensionAndAttachesItsView)
+{
+    CurrentProcess scope;
+    test::registerTestExtension(scope.process());
+    test::viewCalls().clear();
+    {
+        core::ComPtr<ITabraDocument> document = newDocument();
+        ASSERT_TRUE(document);
+        IDocumentExtensionView* view = document->getAttachedView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(static_cast<test::TestExtension*>(view)->attached, document.get());
+        EXPECT_EQ(test::viewCalls(), std::vector<std::string>{"attachDocument"});
+        // What the document does not answer, the extension does, as part of the same object.
+        core::ComPtr<test::IExtensionProbe> probe = core::query<test::IExtensionProbe>(document);
+        ASSERT_TRUE(probe);
+        EXPECT_EQ(probe->answer(), 42);
+        EXPECT_EQ(core::query<ITabraDocument>(probe), document);
+        EXPECT_EQ(core::query<IDocumentExtensionView>(document).get(), view);
+        test::viewCalls().clear();
+    }
+    // Closing empties the document, which the view is told of.
+    EXPECT_EQ(test::viewCalls(), (std::vector<std::string>{"documentCleared", "refreshView"}));
+}
+
+TEST(TabraIntTest, NewDocumentHasTheDefaults)
+{
+    core::ComPtr<ITabraDocument> document = newDocument();
+    EXPECT_EQ(document->getChangeState(), 4u);
+    EXPECT_EQ(document->getUsedRowCount(), 0);
+    EXPECT_EQ(document->getFormatVersion(), (FormatVersion{8, 1, 11}));
+    const CellFormat& defaultFormat = document->getDefaultFormatRecord();
+    EXPECT_EQ(defaultFormat.mask(), propertyBit(kPropWidth));
+    uint32_t width = 0;
+    EXPECT_TRUE(defaultFormat.getProperty(kPropWidth, width));
+    EXPECT_EQ(width, 72u);
+    EXPECT_EQ(document->getFormat(0)->mask(), 0u);
+    EXPECT_EQ(document->getNextInsertionRow(), -1);
+    EXPECT_EQ(document->getNextInsertionColumn(), -1);
+    EXPECT_TRUE(document->isPageExtentInvalid());
+    EXPECT_EQ(document->getDefaultColumnSet()->getUuid(), core::kUUIDNull);
+    // Group and header areas take the style colours -1 (background) and -3 (text).
+    EXPECT_EQ(document->getGroupsBackColor(), core::Color(core::CompositeID(-1)));
+    EXPECT_EQ(document->getHeadersBackColor(), core::Color(core::CompositeID(-1)));
+    EXPECT_EQ(document->getGroupsColor(), core::Color(core::CompositeID(-3)));
+    EXPECT_EQ(document->getHeadersColor(), core::Color(core::CompositeID(-3)));
+}
+
+TEST(TabraIntTest, EveryDocumentHasItsOwnInstanceId)
+{
+    EXPECT_NE(newDocument()->getInstanceId(), newDocument()->getInstanceId());
+}
+
+TEST(TabraIntTest, DestructionReleasesEveryCellVectorOnce)
+{
+    core::ComPtr<ITabraDocument> document = newDocument();
+    std::vector<CellVectorRef> held;
+    for (int32_t row : {0, 3, 9}) {
+        CellFormatRef cell(nullptr, nullptr);
+        document->getOrAddCell(cell, row, 2);
+        SharedCellVector* cells = nullptr;
+        ASSERT_TRUE(document->getRowCells(row, cells));
+        held.emplace_back(cells);
+        EXPECT_EQ(cells->refCount(), 2u);
+    }
+    document.reset();
+    for (const CellVectorRef& cells : held) EXPECT_EQ(cells->refCount(), 1u);
+}
+
+TEST(TabraIntTest, PersistsAsTheDocumentClass)
+{
+    core::ComPtr<IListStreamPersist> persist = core::query<IListStreamPersist>(newDocument());
+    ASSERT_TRUE(persist);
+    EXPECT_EQ(persist->getPersistClassId(), core::guid("{CBAF4B14-094D-4EAD-9527-3B6DE93E98EA}"));
+}
+
+}  // namespace
+}  // namespace tabra

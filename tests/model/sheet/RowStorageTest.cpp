@@ -1,0 +1,96 @@
+#include "model/sheet/RowStorage.h"
+
+#include <gtest/gtest.h>
+
+namespace tabra {
+namespace {
+
+std::vector<int32_t> range(int32_t first, int32_t last)
+{
+    std::vector<int32_t> rows;
+    for (int32_t r = first; r <= last; ++r) rows.push_back(r);
+    return rows;
+}
+
+TEST(SharedCellVectorTest, KeepsOneRecordPerColumnInOrder)
+{
+    SharedCellVector cells;
+    for (int32_t column : {7, 2, 5, 2, 0}) cells.getOrAdd(column);
+    std::vector<int32_t> columns;
+    for (const CellRecord& record : cells.records()) columns.push_back(record.column);
+    EXPECT_EQ(columns, (std::vector<int32_t>{0, 2, 5, 7}));
+    ASSERT_NE(cells.find(5), nullptr);
+    EXPECT_EQ(cells.find(5)->column, 5);
+    EXPECT_EQ(cells.find(6), nullptr);
+    EXPECT_TRUE(cells.erase(2));
+    EXPECT_FALSE(cells.erase(2));
+    EXPECT_EQ(cells.records().size(), 3u);
+}
+
+// Which rows one fetch takes: rows 0..rowCount-1 exist; fetched rows have cells in memory;
+// hidden rows have the row format 1.
+struct BatchCase {
+    const char* name;
+    int32_t rowCount;
+    std::vector<int32_t> fetched;
+    std::vector<int32_t> hidden;
+    int32_t requested;
+    size_t batchSize;
+    bool loadAll;
+    std::vector<int32_t> expected;
+};
+
+class FetchBatchTest : public testing::TestWithParam<BatchCase> {};
+
+TEST_P(FetchBatchTest, TakesTheRowsAsTheOrderOfFetchingSays)
+{
+    const BatchCase& c = GetParam();
+    RowStorage storage;
+    bool created = false;
+    for (int32_t row = 0; row < c.rowCount; ++row) storage.getOrAddRow(row, created);
+    for (int32_t row : c.fetched) storage.addCells(row);
+    for (int32_t row : c.hidden) *storage.findRow(row) = 1;
+    auto isHidden = [](int64_t format) { return format == 1; };
+    EXPECT_EQ(storage.collectFetchBatch(c.requested, c.batchSize, c.loadAll, isHidden), c.expected);
+}
+
+std::vector<int32_t> join(std::vector<int32_t> a, const std::vector<int32_t>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FetchBatchTest,
+    testing::Values(BatchCase{"FullBatchTakesTheNearestPrecedingRow", 100, {}, {}, 50, 30, false, join(range(50, 79), {49})},
+                    BatchCase{"FetchedRowsAreLeftOut", 200, join(range(49, 79), {}), {}, 48, 30, false,
+                              join(join({48}, range(80, 108)), {47})},
+                    BatchCase{"AShortBatchFillsUpBackwards", 10, {}, {}, 6, 30, false, {6, 7, 8, 9, 5, 4, 3, 2, 1, 0}},
+                    BatchCase{"BackwardsStopsWhenFull", 10, {}, {}, 8, 4, false, {8, 9, 7, 6}},
+                    BatchCase{"TheNearestPrecedingRowMayBeFetchedAlready", 10, {4}, {}, 5, 3, false, {5, 6, 7}},
+                    BatchCase{"HiddenRowsAreSkipped", 10, {}, {1, 3, 4}, 2, 30, false, {2, 5, 6, 7, 8, 9, 0}},
+                    BatchCase{"HiddenNearestPrecedingRowIsPassedOver", 10, {}, {4}, 5, 2, false, {5, 6, 3}},
+                    BatchCase{"AHiddenAskedRowSkipsNothing", 6, {}, {1, 3}, 3, 30, false, {3, 4, 5, 2, 1, 0}},
+                    BatchCase{"LoadAllTakesEveryFollowingRowOnly", 10, {6}, {2, 8}, 1, 2147483647, true, {1, 2, 3, 4, 5, 7, 8, 9}},
+                    BatchCase{"AMissingRowTakesNothing", 3, {}, {}, 7, 30, false, {}}),
+    [](const testing::TestParamInfo<BatchCase>& p) { return std::string(p.param.name); });
+
+TEST(RowStorageTest, ErasingARowGivesBackItsCells)
+{
+    RowStorage storage;
+    bool created = false;
+    *storage.getOrAddRow(3, created) = 5;
+    EXPECT_TRUE(created);
+    storage.getOrAddRow(3, created);
+    EXPECT_FALSE(created);
+    storage.addCells(3).getOrAdd(1);
+    CellVectorRef removed = storage.eraseRow(3);
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->refCount(), 1u);
+    EXPECT_EQ(storage.findRow(3), nullptr);
+    EXPECT_EQ(storage.findCells(3), nullptr);
+    EXPECT_FALSE(storage.eraseRow(3));
+}
+
+}  // namespace
+}  // namespace tabra
