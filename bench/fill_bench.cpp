@@ -13,11 +13,11 @@
 #include "core/Numeric.h"
 #include "core/Utf.h"
 #include "core/Value.h"
-#include "model/format/CellFormat.h"
-#include "model/format/CellFormatProperties.h"
 #include "model/content/DrawingItemProperties.h"
 #include "model/document/ITabraDocument.h"
 #include "model/document/TabraInt.h"
+#include "model/format/CellFormat.h"
+#include "model/format/CellFormatProperties.h"
 
 namespace {
 

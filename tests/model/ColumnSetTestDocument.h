@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "core/PrintSettings.h"
-#include "model/format/CellFormatProperties.h"
-#include "model/format/CellFormatRef.h"
 #include "model/DocumentTestSupport.h"
-#include "model/drawing/DrawingItem.h"
 #include "model/document/IDocumentChangeTracking.h"
 #include "model/document/TabraInt.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/format/CellFormatRef.h"
 
 namespace tabra::test {
 

@@ -17,10 +17,10 @@
 #include "core/TypeDomain.h"
 #include "core/Utf.h"
 #include "core/Value.h"
+#include "model/document/ITabraDocument.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/sheet/ColumnSet.h"
-#include "model/document/ITabraDocument.h"
 #include "model/sheet/RowStorage.h"
 
 namespace tabra::test {

@@ -15,8 +15,8 @@
 #include "core/Utf.h"
 #include "model/document/IDocumentExtensionView.h"
 #include "model/document/ITabraDocument.h"
-#include "model/sheet/RowSource.h"
 #include "model/document/TabraInt.h"
+#include "model/sheet/RowSource.h"
 
 namespace tabra::test {
 

@@ -3,10 +3,10 @@
 // embedded-table item), stream contexts, measuring contexts, change logs and picture holders. All are
 // ordinary classes made plain, or aggregated with an outer object.
 #include "component/registration/ClassRecord.h"
-#include "model/sheet/ColumnSet.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/measure/ImportMeasureContext.h"
 #include "model/pool/PictureHolder.h"
+#include "model/sheet/ColumnSet.h"
 #include "model/stream/StreamContext.h"
 #include "model/undo/IChangeLog.h"
 

@@ -4,9 +4,9 @@
 #include "core/Converter.h"
 #include "core/ListStream.h"
 #include "core/String.h"
+#include "model/area/NamedAreas.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/stream/LegacyStrings.h"
-#include "model/area/NamedAreas.h"
 #include "model/stream/StreamContext.h"
 
 namespace tabra {

@@ -14,11 +14,11 @@
 
 #include "core/ListStream.h"
 #include "core/String.h"
-#include "model/format/CellFormat.h"
-#include "model/drawing/NoteObject.h"
 #include "model/document/RecordDocument.h"
-#include "model/services/ServiceAccess.h"
+#include "model/drawing/NoteObject.h"
+#include "model/format/CellFormat.h"
 #include "model/format/CellFormatStream.h"
+#include "model/services/ServiceAccess.h"
 #include "model/stream/RecordStreamContext.h"
 
 namespace tabra {

@@ -1,8 +1,8 @@
 // Copying selected properties between content records and finding the properties on which two
 // records agree.
-#include "model/format/CellFormat.h"
 #include "model/content/DrawingItemProperties.h"
 #include "model/drawing/NoteObject.h"
+#include "model/format/CellFormat.h"
 
 namespace tabra {
 namespace {

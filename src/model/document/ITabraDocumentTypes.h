@@ -14,8 +14,8 @@
 #include "core/Geometry.h"
 #include "core/Guid.h"
 #include "model/area/CellArea.h"
-#include "model/stream/FormatVersion.h"
 #include "model/common/RefCounted.h"
+#include "model/stream/FormatVersion.h"
 
 struct LOGFONTA;
 

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "model/area/AreaAlgebra.h"
-#include "model/format/CellFormatProperties.h"
 #include "model/document/TabraInt.h"
+#include "model/format/CellFormatProperties.h"
 
 namespace tabra {
 

@@ -5,12 +5,12 @@
 #include <map>
 #include <vector>
 
-#include "model/format/CellFormatProperties.h"
+#include "model/document/TabraInt.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/services/ServiceAccess.h"
 #include "model/sheet/EditLimits.h"
 #include "model/sheet/LineRuns.h"
-#include "model/services/ServiceAccess.h"
-#include "model/document/TabraInt.h"
 
 namespace tabra {
 

@@ -1,8 +1,8 @@
 // Finding column sets: by identifier, by the rows that use them, the widest one, and the sets
 // that area references and the repeated columns name.
 
-#include "model/sheet/LineRuns.h"
 #include "model/document/TabraInt.h"
+#include "model/sheet/LineRuns.h"
 
 namespace tabra {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/Exception.h"
-#include "model/sheet/EditLimits.h"
 #include "model/document/TabraInt.h"
+#include "model/sheet/EditLimits.h"
 #include "model/sheet/TableDimensions.h"
 
 namespace tabra {

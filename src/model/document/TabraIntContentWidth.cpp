@@ -3,14 +3,14 @@
 // it out.
 #include <algorithm>
 
+#include "model/document/TabraInt.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/FormatPairView.h"
 #include "model/measure/ImportMeasureContext.h"
-#include "model/sheet/LineRuns.h"
-#include "model/document/TabraInt.h"
 #include "model/measure/TextLayout.h"
 #include "model/measure/UnitScale.h"
 #include "model/measure/ZoomScale.h"
+#include "model/sheet/LineRuns.h"
 
 namespace tabra {
 

@@ -5,9 +5,9 @@
 #include "core/Font.h"
 #include "core/TypeIds.h"
 #include "core/TypedValue.h"
-#include "model/sheet/CellAccessor.h"
-#include "model/format/CellFormatProperties.h"
 #include "model/document/TabraInt.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/sheet/CellAccessor.h"
 
 namespace tabra {
 

@@ -8,8 +8,8 @@
 #include "core/Environment.h"
 #include "core/Geometry.h"
 #include "core/String.h"
-#include "model/services/ServiceAccess.h"
 #include "model/document/TabraInt.h"
+#include "model/services/ServiceAccess.h"
 
 namespace tabra {
 

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "core/Exception.h"
+#include "model/document/TabraInt.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
-#include "model/document/TabraInt.h"
 #include "model/stream/StreamContext.h"
 
 namespace tabra {

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "core/Utf.h"
-#include "model/format/CellFormat.h"
-#include "model/format/CellFormatProperties.h"
 #include "model/common/TabraException.h"
 #include "model/document/TabraInt.h"
+#include "model/format/CellFormat.h"
+#include "model/format/CellFormatProperties.h"
 
 namespace tabra {
 

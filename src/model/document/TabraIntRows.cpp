@@ -3,10 +3,10 @@
 
 #include "core/Exception.h"
 #include "core/Utf.h"
-#include "model/format/CellFormatRef.h"
-#include "model/format/FormatPairView.h"
 #include "model/common/Saturate.h"
 #include "model/document/TabraInt.h"
+#include "model/format/CellFormatRef.h"
+#include "model/format/FormatPairView.h"
 
 namespace tabra {
 

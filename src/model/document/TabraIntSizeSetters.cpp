@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
-#include "model/format/CellFormatProperties.h"
-#include "model/sheet/EditLimits.h"
 #include "model/area/NamedAreas.h"
 #include "model/document/TabraInt.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/sheet/EditLimits.h"
 #include "model/undo/ChangeKinds.h"
 
 namespace tabra {

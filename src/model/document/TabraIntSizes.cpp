@@ -7,9 +7,9 @@
 #include <map>
 #include <vector>
 
+#include "model/document/TabraInt.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/sheet/LineRuns.h"
-#include "model/document/TabraInt.h"
 
 namespace tabra {
 

@@ -1,8 +1,8 @@
 // The document's default colours: platform style colours resolved against the document's style
 // design. Without a platform environment the unresolved style colour is the answer.
 #include "core/Environment.h"
-#include "model/services/ServiceAccess.h"
 #include "model/document/TabraInt.h"
+#include "model/services/ServiceAccess.h"
 
 namespace tabra {
 

@@ -12,8 +12,8 @@
 #include "model/document/AttachedView.h"
 #include "model/document/IDocumentCopyTarget.h"
 #include "model/document/IListStreamPersist.h"
-#include "model/services/ServiceAccess.h"
 #include "model/document/TabraInt.h"
+#include "model/services/ServiceAccess.h"
 
 namespace tabra {
 

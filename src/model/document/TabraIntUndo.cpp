@@ -14,8 +14,8 @@
 #include "model/document/TabraInt.h"
 #include "model/stream/ListStorage.h"
 #include "model/stream/StreamContext.h"
-#include "model/undo/ChangeKinds.h"
 #include "model/stream/StreamCount.h"
+#include "model/undo/ChangeKinds.h"
 #include "model/undo/UndoHistoryPools.h"
 
 namespace tabra {

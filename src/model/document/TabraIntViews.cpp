@@ -2,10 +2,10 @@
 // attached view, the change listeners told, and the measuring contexts layout measures with.
 // Without an attached view (or with a view that is not the host's full attached view) the calls
 // to the view do nothing.
-#include "model/document/ChangeListeners.h"
 #include "model/document/AttachedView.h"
-#include "model/measure/ImportMeasureContext.h"
+#include "model/document/ChangeListeners.h"
 #include "model/document/TabraInt.h"
+#include "model/measure/ImportMeasureContext.h"
 
 namespace tabra {
 

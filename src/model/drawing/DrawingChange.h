@@ -3,9 +3,9 @@
 // of a cell format. As a format handle its owner is the drawing's content record, so the document
 // pools the copy and stores the new index into the drawing.
 #include "core/Com.h"
+#include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatRef.h"
-#include "model/drawing/DrawingItem.h"
 
 namespace tabra {
 

@@ -3,9 +3,9 @@
 #include "core/Color.h"
 #include "core/Exception.h"
 #include "core/Process.h"
-#include "model/format/CellFormat.h"
 #include "model/content/DrawingItemProperties.h"
 #include "model/document/RecordDocument.h"
+#include "model/format/CellFormat.h"
 
 namespace tabra {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The element of the document's format pool: a counted, immutable copy of one cell format. The
 // pool keeps a vector of holders and a lookup set ordered by CellFormatHolderLess.
-#include "model/format/CellFormat.h"
 #include "model/common/RefCounted.h"
+#include "model/format/CellFormat.h"
 
 namespace tabra {
 

@@ -3,8 +3,8 @@
 // view points at records it does not own; a cell snapshot (RectPair) holds copies of its own.
 #include <cstdint>
 
-#include "model/format/CellFormat.h"
 #include "model/content/DrawingItemProperties.h"
+#include "model/format/CellFormat.h"
 
 namespace tabra {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/Guid.h"
+#include "model/common/ModelUtilities.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/pool/FormatRecordPool.h"
-#include "model/common/ModelUtilities.h"
 
 namespace tabra {
 

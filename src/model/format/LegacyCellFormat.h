@@ -13,8 +13,8 @@
 #include "core/FormattedString.h"
 #include "core/Line.h"
 #include "core/Stream.h"
-#include "model/format/CellFormat.h"
 #include "model/content/DrawingItemProperties.h"
+#include "model/format/CellFormat.h"
 #include "model/stream/FormatVersion.h"
 
 namespace tabra {

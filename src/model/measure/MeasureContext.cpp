@@ -8,8 +8,8 @@
 #include "core/Geometry.h"
 #include "core/Process.h"
 #include "model/format/FontMarkup.h"
-#include "model/services/ServiceAccess.h"
 #include "model/measure/TextLayout.h"
+#include "model/services/ServiceAccess.h"
 
 namespace tabra {
 

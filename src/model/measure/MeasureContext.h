@@ -9,9 +9,9 @@
 #include "core/Com.h"
 #include "core/Font.h"
 #include "core/Graphics.h"
+#include "model/common/RefCounted.h"
 #include "model/measure/IMeasureContext.h"
 #include "model/measure/MeasureFontCache.h"
-#include "model/common/RefCounted.h"
 #include "model/measure/ZoomScale.h"
 
 namespace tabra {

@@ -13,9 +13,9 @@
 #include <map>
 #include <vector>
 
+#include "model/common/RefCounted.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatHolder.h"
-#include "model/common/RefCounted.h"
 #include "model/pool/ValuePool.h"
 
 namespace tabra {

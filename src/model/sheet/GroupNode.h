@@ -8,8 +8,8 @@
 
 #include "core/Com.h"
 #include "core/LocalWString.h"
-#include "model/sheet/ColumnSet.h"
 #include "model/common/RefCounted.h"
+#include "model/sheet/ColumnSet.h"
 
 namespace core {
 struct IByteStream;

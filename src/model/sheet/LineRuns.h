@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "model/sheet/ColumnSet.h"
 #include "model/document/ITabraDocumentTypes.h"
+#include "model/sheet/ColumnSet.h"
 
 namespace tabra {
 

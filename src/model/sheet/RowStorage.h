@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
+#include "model/common/RefCounted.h"
 #include "model/content/DrawingItemProperties.h"
 #include "model/document/ITabraDocumentTypes.h"
-#include "model/common/RefCounted.h"
 
 namespace tabra {
 

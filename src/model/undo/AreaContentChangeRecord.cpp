@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "core/ListStream.h"
-#include "model/format/FormatPairView.h"
-#include "model/document/ITabraDocument.h"
-#include "model/sheet/RowStorage.h"
 #include "model/common/TabraException.h"
+#include "model/document/ITabraDocument.h"
+#include "model/format/FormatPairView.h"
 #include "model/settings/ViewSettings.h"
+#include "model/sheet/RowStorage.h"
 #include "model/stream/StreamContext.h"
 #include "model/undo/UndoHistoryRemap.h"
 

@@ -6,17 +6,17 @@
 #include "core/Exception.h"
 #include "core/ListStream.h"
 #include "core/String.h"
+#include "model/common/TabraException.h"
 #include "model/document/AttachedView.h"
 #include "model/document/ITabraDocument.h"
-#include "model/common/TabraException.h"
 #include "model/stream/StreamContext.h"
+#include "model/stream/StreamCount.h"
 #include "model/undo/AreaContentChangeRecord.h"
 #include "model/undo/ChangeRecordFactory.h"
 #include "model/undo/ColumnSetsChangeRecord.h"
 #include "model/undo/DocumentSettingsChangeRecords.h"
 #include "model/undo/PageSetupChangeRecords.h"
 #include "model/undo/RowFormatChangeRecord.h"
-#include "model/stream/StreamCount.h"
 
 namespace tabra {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/Com.h"
-#include "model/sheet/TableDimensions.h"
 #include "model/settings/ViewSettings.h"
+#include "model/sheet/TableDimensions.h"
 #include "model/undo/ChangeRecord.h"
 #include "model/undo/IChangeLog.h"
 

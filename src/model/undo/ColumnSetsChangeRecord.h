@@ -5,8 +5,8 @@
 #include <map>
 
 #include "core/Com.h"
-#include "model/sheet/ColumnSet.h"
 #include "model/document/ITabraDocumentTypes.h"
+#include "model/sheet/ColumnSet.h"
 #include "model/undo/ChangeRecord.h"
 
 namespace tabra {

@@ -13,8 +13,8 @@
 
 #include "core/Com.h"
 #include "model/area/AreaRef.h"
-#include "model/document/ITabraDocumentTypes.h"
 #include "model/area/NamedAreas.h"
+#include "model/document/ITabraDocumentTypes.h"
 
 namespace tabra {
 

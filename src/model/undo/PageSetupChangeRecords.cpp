@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/ListStream.h"
-#include "model/format/CellFormatRef.h"
 #include "model/document/ITabraDocument.h"
+#include "model/format/CellFormatRef.h"
 #include "model/settings/ViewSettings.h"
 #include "model/stream/StreamContext.h"
 #include "model/undo/UndoHistoryRemap.h"

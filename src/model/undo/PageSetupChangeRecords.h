@@ -9,8 +9,8 @@
 #include "core/Com.h"
 #include "core/Value.h"
 #include "model/area/AreaRef.h"
-#include "model/sheet/ColumnSet.h"
 #include "model/content/DrawingItemProperties.h"
+#include "model/sheet/ColumnSet.h"
 #include "model/undo/ChangeRecord.h"
 
 namespace tabra {

@@ -8,9 +8,9 @@
 #include "core/LocalWString.h"
 #include "core/String.h"
 #include "core/TypeDomain.h"
-#include "model/format/CellFormat.h"
-#include "model/document/ITabraDocument.h"
 #include "model/common/TabraException.h"
+#include "model/document/ITabraDocument.h"
+#include "model/format/CellFormat.h"
 #include "model/stream/StreamContext.h"
 
 namespace tabra {

@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
+#include "component/ComponentEntry.h"
 #include "component/ComponentProcess.h"
 #include "component/OuterObject.h"
-#include "component/ComponentEntry.h"
 #include "component/registration/EnumValueObjects.h"
 #include "core/ScriptingInterfaces.h"
 #include "core/Utf.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "component/ComponentProcess.h"
-#include "component/registration/DocumentExtensionDouble.h"
 #include "component/OuterObject.h"
+#include "component/registration/DocumentExtensionDouble.h"
 #include "model/document/TabraInt.h"
 
 namespace tabra {

@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "model/sheet/ColumnSet.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/sheet/ColumnSet.h"
 
 namespace tabra {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "core/Exception.h"
 #include "model/NumericUtilities.h"
-#include "model/common/TextUtilities.h"
 #include "model/Versions.h"
+#include "model/common/TextUtilities.h"
 
 namespace tabra {
 namespace {

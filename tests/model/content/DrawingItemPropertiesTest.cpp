@@ -8,8 +8,8 @@
 
 #include "core/Exception.h"
 #include "core/Stream.h"
-#include "model/format/CellFormat.h"
 #include "model/RecordDocumentFakes.h"
+#include "model/format/CellFormat.h"
 
 namespace tabra {
 namespace {

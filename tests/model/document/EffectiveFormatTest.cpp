@@ -5,9 +5,9 @@
 #include "core/Font.h"
 #include "core/TypeIds.h"
 #include "core/TypedValue.h"
-#include "model/sheet/CellAccessor.h"
 #include "model/ColumnSetTestDocument.h"
 #include "model/format/FormatPairView.h"
+#include "model/sheet/CellAccessor.h"
 
 namespace tabra {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/PrintSettings.h"
-#include "model/format/CellFormatProperties.h"
 #include "model/DocumentTestSupport.h"
 #include "model/document/IDocumentChangeTracking.h"
+#include "model/format/CellFormatProperties.h"
 #include "model/settings/ILanguageService.h"
 #include "model/settings/LanguageSettings.h"
 #include "model/settings/ViewSettings.h"

@@ -2,11 +2,11 @@
 // used rows, column sets and default column set.
 #include <gtest/gtest.h>
 
+#include "model/DocumentTestSupport.h"
 #include "model/area/AreaAlgebra.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/sheet/ColumnSet.h"
-#include "model/DocumentTestSupport.h"
 
 namespace tabra {
 namespace {

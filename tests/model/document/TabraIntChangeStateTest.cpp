@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "model/DocumentTestSupport.h"
+#include "model/common/TabraException.h"
 #include "model/document/IDocumentChangeSource.h"
 #include "model/document/IDocumentChangeTracking.h"
-#include "model/common/TabraException.h"
 
 namespace tabra {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <functional>
 
-#include "model/area/AreaRef.h"
-#include "model/DocumentTestSupport.h"
-#include "model/common/TabraException.h"
 #include "core/ListStream.h"
 #include "core/Utf.h"
+#include "model/DocumentTestSupport.h"
+#include "model/area/AreaRef.h"
+#include "model/common/TabraException.h"
 
 namespace tabra {
 namespace {

@@ -14,12 +14,12 @@
 #include "core/ScriptingInterfaces.h"
 #include "core/Value.h"
 #include "image/PictureImage.h"
-#include "model/format/CellFormatProperties.h"
 #include "model/DocumentTestSupport.h"
-#include "model/format/FormatPicture.h"
-#include "model/document/IDocumentChangeTracking.h"
-#include "model/pool/PictureHolder.h"
 #include "model/RecordingAttachedView.h"
+#include "model/document/IDocumentChangeTracking.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/format/FormatPicture.h"
+#include "model/pool/PictureHolder.h"
 #include "support/CorpusMedia.h"
 
 namespace tabra {

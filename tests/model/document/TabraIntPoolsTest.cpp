@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/Exception.h"
+#include "model/DocumentTestSupport.h"
+#include "model/TraceCapture.h"
+#include "model/document/IDocumentChangeTracking.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
-#include "model/DocumentTestSupport.h"
 #include "model/format/FormatPairView.h"
-#include "model/document/IDocumentChangeTracking.h"
-#include "model/TraceCapture.h"
 
 namespace tabra {
 namespace {

@@ -2,12 +2,12 @@
 // asked for.
 #include <gtest/gtest.h>
 
-#include "model/format/CellFormatProperties.h"
-#include "model/format/FormatPairView.h"
-#include "model/document/IDocumentChangeSource.h"
-#include "model/document/IDocumentChangeTracking.h"
 #include "model/DocumentTestSupport.h"
 #include "model/common/TabraException.h"
+#include "model/document/IDocumentChangeSource.h"
+#include "model/document/IDocumentChangeTracking.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/format/FormatPairView.h"
 
 namespace tabra {
 namespace {

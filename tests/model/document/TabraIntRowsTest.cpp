@@ -5,11 +5,11 @@
 #include <climits>
 
 #include "core/Exception.h"
+#include "model/DocumentTestSupport.h"
+#include "model/document/IDocumentChangeTracking.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
-#include "model/document/IDocumentChangeTracking.h"
-#include "model/DocumentTestSupport.h"
 #include "model/undo/ChangeLog.h"
 
 namespace tabra {

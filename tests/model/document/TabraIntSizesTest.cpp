@@ -8,8 +8,8 @@
 #include "core/CoreServices.h"
 #include "core/Exception.h"
 #include "core/GraphicsServices.h"
-#include "model/measure/ImportMeasureContext.h"
 #include "model/ColumnSetTestDocument.h"
+#include "model/measure/ImportMeasureContext.h"
 #include "model/measure/UnitScale.h"
 #include "model/measure/ZoomScale.h"
 

@@ -11,9 +11,9 @@
 #include "core/Stream.h"
 #include "core/TypeIds.h"
 #include "model/DocumentTestSupport.h"
+#include "model/RecordingAttachedView.h"
 #include "model/document/IDocumentCopyTarget.h"
 #include "model/document/IListStreamPersist.h"
-#include "model/RecordingAttachedView.h"
 
 namespace tabra {
 namespace {

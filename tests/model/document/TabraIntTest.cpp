@@ -7,19 +7,19 @@
 #include <optional>
 
 #include "core/ConnectionPoint.h"
-#include "model/format/CellFormatProperties.h"
-#include "model/format/CellFormatRef.h"
+#include "model/DocumentTestSupport.h"
+#include "model/document/ICloneable.h"
 #include "model/document/IDocumentChangeSource.h"
 #include "model/document/IDocumentChangeTracking.h"
 #include "model/document/IDocumentCopyTarget.h"
 #include "model/document/IDocumentModified.h"
 #include "model/document/IDocumentNativeStream.h"
-#include "model/document/ICloneable.h"
 #include "model/document/IDocumentText.h"
 #include "model/document/IListStreamPersist.h"
 #include "model/document/IPeerEquality.h"
 #include "model/document/ITabraDocumentHandle.h"
-#include "model/DocumentTestSupport.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/format/CellFormatRef.h"
 
 namespace tabra {
 namespace {

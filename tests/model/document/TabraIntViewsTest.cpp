@@ -7,12 +7,12 @@
 #include "core/CoreServices.h"
 #include "core/GraphicsServices.h"
 #include "core/Value.h"
-#include "model/measure/IMeasureContext.h"
-#include "model/measure/ZoomScale.h"
-#include "model/common/TabraException.h"
-#include "model/document/TabraInt.h"
 #include "model/DocumentTestSupport.h"
 #include "model/RecordingAttachedView.h"
+#include "model/common/TabraException.h"
+#include "model/document/TabraInt.h"
+#include "model/measure/IMeasureContext.h"
+#include "model/measure/ZoomScale.h"
 
 namespace tabra {
 namespace {

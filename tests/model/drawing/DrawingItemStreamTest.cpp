@@ -6,8 +6,8 @@
 #include "core/Exception.h"
 #include "core/ListStream.h"
 #include "core/Picture.h"
-#include "model/drawing/DrawingItem.h"
 #include "model/DrawingTestObjects.h"
+#include "model/drawing/DrawingItem.h"
 #include "model/format/LegacyCellFormat.h"
 #include "model/stream/StreamTestDocument.h"
 

@@ -7,12 +7,12 @@
 
 #include "core/Exception.h"
 #include "core/Process.h"
-#include "model/drawing/DrawingChange.h"
 #include "model/DrawingTestObjects.h"
-#include "model/document/ITabraDocument.h"
-#include "model/drawing/NoteObject.h"
 #include "model/RecordingAttachedView.h"
+#include "model/document/ITabraDocument.h"
 #include "model/document/TabraInt.h"
+#include "model/drawing/DrawingChange.h"
+#include "model/drawing/NoteObject.h"
 #include "model/stream/StreamTestDocument.h"
 
 namespace tabra {

@@ -10,12 +10,12 @@
 #include "core/GraphicsServices.h"
 #include "core/Process.h"
 #include "core/Settings.h"
-#include "model/measure/ImportMeasureContext.h"
-#include "model/services/ServiceAccess.h"
 #include "model/common/TabraException.h"
+#include "model/measure/ImportMeasureContext.h"
 #include "model/measure/TextLayout.h"
 #include "model/measure/UnitScale.h"
 #include "model/measure/ZoomScale.h"
+#include "model/services/ServiceAccess.h"
 
 namespace tabra {
 namespace {

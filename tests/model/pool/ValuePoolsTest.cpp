@@ -7,10 +7,10 @@
 
 #include "core/ListStream.h"
 #include "core/Settings.h"
+#include "model/TraceCapture.h"
 #include "model/pool/ColorPool.h"
 #include "model/pool/PicturePool.h"
 #include "model/pool/StringPool.h"
-#include "model/TraceCapture.h"
 
 namespace tabra {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "core/Exception.h"
 #include "core/Guid.h"
-#include "core/Utf.h"
 #include "core/ListStream.h"
 #include "core/Process.h"
+#include "core/Utf.h"
 #include "model/services/DesignService.h"
 
 namespace tabra {

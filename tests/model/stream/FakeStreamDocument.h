@@ -9,9 +9,9 @@
 
 #include "core/Picture.h"
 #include "core/Process.h"
-#include "model/sheet/ColumnSet.h"
-#include "model/drawing/DrawingItem.h"
 #include "model/RecordDocumentFakes.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/sheet/ColumnSet.h"
 #include "model/stream/StreamDocument.h"
 
 namespace tabra::test {

@@ -5,9 +5,9 @@
 #include "core/Exception.h"
 #include "core/FormattedString.h"
 #include "core/Process.h"
-#include "model/format/CellFormatProperties.h"
 #include "model/content/DrawingItemProperties.h"
 #include "model/drawing/NoteObject.h"
+#include "model/format/CellFormatProperties.h"
 #include "model/stream/StreamTestDocument.h"
 
 namespace tabra {

@@ -9,9 +9,9 @@
 #include "core/PlatformServices.h"
 #include "core/Utf.h"
 #include "model/DocumentTestSupport.h"
-#include "model/drawing/DrawingItem.h"
 #include "model/RecordingAttachedView.h"
 #include "model/common/TabraException.h"
+#include "model/drawing/DrawingItem.h"
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/UndoTestSupport.h"
 

@@ -7,9 +7,9 @@
 
 #include "core/Numeric.h"
 #include "core/PlatformServices.h"
-#include "model/format/CellFormatProperties.h"
 #include "model/DocumentState.h"
 #include "model/DocumentTestSupport.h"
+#include "model/format/CellFormatProperties.h"
 #include "model/format/FormatPairView.h"
 #include "model/undo/AreaContentChangeRecord.h"
 #include "model/undo/ChangeRecordFactory.h"

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <array>
 
-#include "model/format/CellFormatProperties.h"
-#include "model/format/CellFormatRef.h"
 #include "model/DocumentTestSupport.h"
 #include "model/RecordingAttachedView.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/format/CellFormatRef.h"
 #include "model/undo/ChangeRecordFactory.h"
 #include "model/undo/DocumentSettingsChangeRecords.h"
 #include "model/undo/PageSetupChangeRecords.h"

@@ -9,11 +9,11 @@
 #include "core/ListStream.h"
 #include "core/PlatformServices.h"
 #include "core/Stream.h"
-#include "model/format/CellFormatProperties.h"
 #include "model/DocumentState.h"
 #include "model/DocumentTestSupport.h"
-#include "model/format/FormatPairView.h"
 #include "model/common/TabraException.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/format/FormatPairView.h"
 #include "model/undo/UndoTestSupport.h"
 
 namespace tabra {

@@ -6,8 +6,8 @@
 
 #include "core/Com.h"
 #include "core/ListStream.h"
-#include "model/document/AttachedView.h"
 #include "model/content/DrawingItemProperties.h"
+#include "model/document/AttachedView.h"
 #include "model/document/TabraInt.h"
 #include "model/settings/ViewSettings.h"
 #include "model/stream/ListStorage.h"
