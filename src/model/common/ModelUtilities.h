@@ -9,9 +9,6 @@ namespace tabra {
 // The 32-bit colour value that marks an unset colour.
 inline constexpr uint32_t kNoColor = 0xFF000000u;
 
-// Sets colour to kNoColor and answers it.
-inline uint32_t& initNoColor(uint32_t& colour) noexcept { return colour = kNoColor; }
-
 // Orders GUIDs by Data1, Data2, Data3 (unsigned), then the bytes of Data4: the comparator of
 // GUID-keyed maps.
 struct GuidLess {

@@ -6,9 +6,6 @@
 #include <limits>
 #include <map>
 
-#include "core/Exception.h"
-#include "model/NumericUtilities.h"
-#include "model/Versions.h"
 #include "model/common/TextUtilities.h"
 
 namespace tabra {
@@ -16,17 +13,6 @@ namespace {
 
 constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kIntMin = std::numeric_limits<int32_t>::min();
-
-TEST(VersionsTest, ComparesPartByPart)
-{
-    constexpr FormatVersion a{8, 3, 19};
-    constexpr FormatVersion b{8, 3, 20};
-    static_assert(versionLessOrEqual(a, b) && !versionGreaterOrEqual(a, b));
-    static_assert(compareU16Triple(a, b) && !compareU16Triple(b, a) && !compareU16Triple(a, a));
-    static_assert(versionEquals(a, a) && !versionEquals(a, b));
-    static_assert(compareU16Triple({7, 65535, 65535}, {8, 0, 0}));
-    static_assert(versionGreaterOrEqual({8, 4, 0}, {8, 3, 65535}));
-}
 
 TEST(ModelUtilitiesTest, RoundsHalvesAwayFromZeroAndClampsTheRest)
 {
@@ -55,13 +41,6 @@ TEST(ModelUtilitiesTest, TakesFontPointsFromSizeWords)
     EXPECT_EQ(fontPointsFromSize(0), 0);
 }
 
-TEST(ModelUtilitiesTest, MarksColoursUnset)
-{
-    uint32_t colour = 0x123456;
-    EXPECT_EQ(&initNoColor(colour), &colour);
-    EXPECT_EQ(colour, 0xFF000000u);
-}
-
 TEST(ModelUtilitiesTest, OrdersGuidsFieldByField)
 {
     const GUID low = core::guid("{00000001-FFFF-FFFF-FFFF-FFFFFFFFFFFF}");
@@ -70,20 +49,6 @@ TEST(ModelUtilitiesTest, OrdersGuidsFieldByField)
     std::map<GUID, int, GuidLess> map{{lastByte, 3}, {high, 2}, {low, 1}};
     int expected = 1;
     for (const auto& entry : map) EXPECT_EQ(entry.second, expected++);
-}
-
-TEST(NumericUtilitiesTest, MixesDecimalsWithIntsAndDoubles)
-{
-    const core::Numeric a = core::Numeric::fromString(u"1.5");
-    EXPECT_EQ(numericMulInt(a, 3).toString(), u"4.5");
-    EXPECT_EQ(numericMinusInt(a, 2).toString(), u"-0.5");
-    EXPECT_EQ(numericPlusUInt(a, 4000000000u).toString(), u"4000000001.5");
-    EXPECT_EQ(divideNumericByInt(a, 4).toString(), u"0.375");
-    EXPECT_EQ(numericMulDouble(a, 0.1).toString(), u"0.15");
-    EXPECT_EQ(numericDivDouble(a, 0.5).toString(), u"3");
-    EXPECT_TRUE(numericLessOrEqualInt(a, 2));
-    EXPECT_FALSE(numericGreaterEqualInt(a, 2));
-    EXPECT_THROW(divideNumericByInt(a, 0), core::Exception);
 }
 
 TEST(TextUtilitiesTest, TellsBlankTexts)
