@@ -13,6 +13,7 @@
 #include "core/EnumValues.h"
 #include "core/Process.h"
 #include "core/Settings.h"
+#include "model/settings/PrintSettingIndex.h"
 
 namespace tabra {
 
@@ -35,24 +36,24 @@ constexpr int32_t kLastVersionWithDuplexDefault = 80308;
 int printSettingOf(int propIndex) noexcept
 {
     switch (propIndex) {
-    case property::PageOrientation: return 1;
-    case property::PrintScale: return 2;
-    case property::Collate: return 3;
-    case property::Copies: return 4;
-    case property::PerPage: return 5;
-    case property::TopMargin: return 6;
-    case property::LeftMargin: return 7;
-    case property::BottomMargin: return 8;
-    case property::RightMargin: return 9;
-    case property::HeaderSize: return 10;
-    case property::FooterSize: return 11;
-    case property::FitToPage: return 12;
-    case property::BlackAndWhite: return 13;
-    case property::PrinterName: return 14;
-    case property::PrintAccuracy: return 18;
-    case property::DuplexPrinting: return 19;
-    case property::PagePlacementAlternation: return 20;
-    case property::FirstPageNumber: return 21;
+    case property::PageOrientation: return kPrintPageOrientation;
+    case property::PrintScale: return kPrintScale;
+    case property::Collate: return kPrintCollate;
+    case property::Copies: return kPrintCopies;
+    case property::PerPage: return kPrintPerPage;
+    case property::TopMargin: return kPrintTopMargin;
+    case property::LeftMargin: return kPrintLeftMargin;
+    case property::BottomMargin: return kPrintBottomMargin;
+    case property::RightMargin: return kPrintRightMargin;
+    case property::HeaderSize: return kPrintHeaderSize;
+    case property::FooterSize: return kPrintFooterSize;
+    case property::FitToPage: return kPrintFitToPage;
+    case property::BlackAndWhite: return kPrintBlackAndWhite;
+    case property::PrinterName: return kPrintPrinterName;
+    case property::PrintAccuracy: return kPrintAccuracy;
+    case property::DuplexPrinting: return kPrintDuplexType;
+    case property::PagePlacementAlternation: return kPrintPagePlacementAlternation;
+    case property::FirstPageNumber: return kPrintFirstPageNumber;
     default: return -1;
     }
 }

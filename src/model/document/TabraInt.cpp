@@ -79,7 +79,7 @@ HRESULT TabraInt::connectProcessService()
     resetFormatPool();
     addDefaultFormat();
     printArea_.setOwner(defaultColumnSet_);
-    changeState_ = 4;
+    changeState_ = kChangedEverything;
     return S_OK;
 }
 
@@ -153,14 +153,14 @@ void TabraInt::clearContent()
     }
     releaseInactiveRecorders();
     cellObjects_.clear();
-    savedUndoDepth_ = 0;
+    undoHistory_.resetSavedDepth();
     defaultFormatIndex_ = 0;
     resetFormatPool();
     addDefaultFormat();
     addGroupAndHeaderColors();
     backgroundPicture_ = core::Y4Picture();
     invalidatePageExtent();
-    changeState_ = 4;
+    changeState_ = kChangedEverything;
     changedCells_.clear();
 }
 
@@ -170,7 +170,7 @@ void TabraInt::resetFormatPool()
     instanceId_ = core::create_UUID();
     for (auto* parts : {&headerParts_, &footerParts_})
         for (DrawingItemProperties& part : *parts) part = DrawingItemProperties();
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 void TabraInt::persistSave(core::ListOutStream& out, bool forView)

@@ -19,7 +19,6 @@
 // not carry out yet is listed in TabraIntNotImplemented.h.
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -30,6 +29,7 @@
 #include "core/PrintSettings.h"
 #include "model/area/AreaRef.h"
 #include "model/area/NamedAreas.h"
+#include "model/document/ChangeState.h"
 #include "model/document/IDocumentExtensionView.h"
 #include "model/document/TabraIntNotImplemented.h"
 #include "model/drawing/DrawingItem.h"
@@ -46,6 +46,7 @@
 #include "model/stream/LegacyTables.h"
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/IChangeLog.h"
+#include "model/undo/UndoHistory.h"
 
 namespace tabra {
 
@@ -89,7 +90,7 @@ public:
     void registerWithLinkFactory() override;
 
     // ---- Change tracking ------------------------------------------------------------------------
-    void stopChangeTracking() override { markChanged(4); }
+    void stopChangeTracking() override { markChanged(kMarkEverythingChanged); }
     void resetChangeTracking() override;
     bool supportsChangesForm() override { return true; }
 
@@ -139,17 +140,17 @@ public:
     core::ComPtr<IChangeLog> getRedoRecorder() override;
     void undo(IUnknown* argument) override;
     void redo(IUnknown* argument) override;
-    bool canUndo() override { return !undoRecorders_.empty(); }
-    bool canRedo() override { return !redoRecorders_.empty(); }
+    bool canUndo() override { return undoHistory_.canUndo(); }
+    bool canRedo() override { return undoHistory_.canRedo(); }
     void dropOldestUndoStep() override;
-    void clearRedo() override { redoRecorders_.clear(); }
-    int32_t getSavedUndoDepth() override { return savedUndoDepth_; }
-    int32_t getUndoDepth() override { return static_cast<int32_t>(undoRecorders_.size()); }
+    void clearRedo() override { undoHistory_.clearRedo(); }
+    int32_t getSavedUndoDepth() override { return undoHistory_.savedDepth(); }
+    int32_t getUndoDepth() override { return undoHistory_.depth(); }
     void releaseInactiveRecorders() override;
     void saveUndoHistory(core::IByteStream& stream) override;
     void loadUndoHistory(core::IByteStream& stream) override;
     // The file writers: the document as written is the one at the current undo depth.
-    void markUndoDepthSaved() { savedUndoDepth_ = getUndoDepth(); }
+    void markUndoDepthSaved() { undoHistory_.markDepthSaved(); }
 
     // ---- Column sets the rows need -------------------------------------------------------------
     core::ComPtr<ColumnSet> getColumnSetOfRow(int32_t row) override;
@@ -457,10 +458,6 @@ private:
     core::ComPtr<IChangeLog> activeUndoRecorder();
     // The content of one cell (change kind 1), in an area owned by the row's column set.
     void recordCellUndo(int32_t row, int32_t column);
-    // Replays the last recorder of from and moves it to the end of to.
-    void replayStep(std::deque<core::ComPtr<IChangeLog>>& from, std::deque<core::ComPtr<IChangeLog>>& to, IUnknown* argument);
-    // Hands every format index of the undo and redo steps to visit (format compaction).
-    void visitUndoFormatIndexes(const FormatIndexVisit& visit);
 
     // Rows and cells.
     static bool isCellPosition(int32_t row, int32_t column) noexcept;
@@ -664,7 +661,7 @@ private:
     bool changeSourceFlag_ = false;
     // True while rows are fetched from the row source.
     bool fetchingRows_ = false;
-    uint32_t changeState_ = 4;
+    uint32_t changeState_ = kChangedEverything;
     ChangedCells changedCells_;
     core::Point currentPosition_ = core::kEmptyPoint;
     int32_t defaultFormatIndex_ = 0;
@@ -672,13 +669,7 @@ private:
     bool compactMode_ = false;
     DrawingList drawings_;
     core::ComPtr<ITabraDocument> originalSheet_;
-    // Undo steps, oldest first; the last is the current recorder.
-    std::deque<core::ComPtr<IChangeLog>> undoRecorders_;
-    // Redo steps, oldest first; the last is the next to redo.
-    std::deque<core::ComPtr<IChangeLog>> redoRecorders_;
-    // The undo depth of the document as last written; -1 when undoing cannot reach it any more.
-    int32_t savedUndoDepth_ = 0;
-    bool replayingUndo_ = false;
+    UndoHistory undoHistory_;
 };
 
 }  // namespace tabra

@@ -1,21 +1,25 @@
-// The change state: how much of the document changed since change tracking was last reset.
-// 0 nothing, 1 changes not recorded cell by cell, 2 only single cells (recorded), 3 both,
-// 4 everything (no cell is recorded any more).
+// The change state: how much of the document changed since change tracking was last reset
+// (model/document/ChangeState.h).
 #include "model/document/TabraInt.h"
 
 namespace tabra {
 
 void TabraInt::markChanged(uint32_t kind)
 {
-    if (changeState_ == 4) return;
+    if (changeState_ == kChangedEverything) return;
     switch (kind) {
-        case 1: changeState_ = changeState_ < 2 ? 1 : 3; break;
-        case 2: changeState_ = changeState_ % 2 == 0 ? 2 : 3; break;
-        case 3:
-            // Only an unchanged document moves: states 1 to 3 stay.
-            if (changeState_ == 0) changeState_ = 3;
+        case kMarkChanged:
+            changeState_ = changeState_ == kNothingChanged || changeState_ == kChangedBeyondCells ? kChangedBeyondCells
+                                                                                                   : kChangedCellsAndMore;
             break;
-        case 4:
+        case kMarkCellsChanged:
+            changeState_ = changeState_ == kNothingChanged || changeState_ == kChangedCellsOnly ? kChangedCellsOnly
+                                                                                                 : kChangedCellsAndMore;
+            break;
+        case kMarkChangedIfUnchanged:
+            if (changeState_ == kNothingChanged) changeState_ = kChangedCellsAndMore;
+            break;
+        case kMarkEverythingChanged:
             // The rows are fetched first: when fetching fails, the cells changed so far stay listed.
             loadAllRows();
             changedCells_.clear();
@@ -23,7 +27,7 @@ void TabraInt::markChanged(uint32_t kind)
                 distributedKey_.clear();
                 changeSource_.reset();
             }
-            changeState_ = 4;
+            changeState_ = kChangedEverything;
             break;
         default: break;
     }
@@ -31,7 +35,7 @@ void TabraInt::markChanged(uint32_t kind)
 
 void TabraInt::markAllChanged()
 {
-    changeState_ = 4;
+    changeState_ = kChangedEverything;
     if (!linkFactory_) {
         distributedKey_.clear();
         changeSource_.reset();
@@ -41,16 +45,16 @@ void TabraInt::markAllChanged()
 
 void TabraInt::resetChangeTracking()
 {
-    changeState_ = 0;
+    changeState_ = kNothingChanged;
     changedCells_.clear();
     currentPosition_ = core::kEmptyPoint;
 }
 
 void TabraInt::markCellChanged(int32_t row, int32_t column)
 {
-    if (changeState_ == 4) return;
-    if (changeState_ == 0) changeState_ = 2;
-    if (changeState_ == 1) changeState_ = 3;
+    if (changeState_ == kChangedEverything) return;
+    if (changeState_ == kNothingChanged) changeState_ = kChangedCellsOnly;
+    if (changeState_ == kChangedBeyondCells) changeState_ = kChangedCellsAndMore;
     changedCells_[row].insert(column);
 }
 

@@ -57,7 +57,7 @@ int64_t* TabraInt::getOrAddColumnEntryOfRow(int32_t row, int32_t column)
 
 bool TabraInt::removeColumnEntry(ColumnSet* set, int32_t column)
 {
-    markChanged(1);
+    markChanged(kMarkChanged);
     ColumnSet& columns = setOrDefault(set);
     auto it = columns.find(column);
     if (it == columns.end()) return false;
@@ -79,7 +79,7 @@ const CellFormat& TabraInt::getDefaultFormat(CellFormat& out)
 
 int32_t TabraInt::setDefaultFormat(const CellFormat& format)
 {
-    markChanged(1);
+    markChanged(kMarkChanged);
     defaultFormatIndex_ = addFormat(format);
     return defaultFormatIndex_;
 }
@@ -95,7 +95,7 @@ const CellFormat& TabraInt::getRowFormat(int32_t row, CellFormat& out)
 
 void TabraInt::setRowFormat(int32_t row, const CellFormat& format)
 {
-    markChanged(1);
+    markChanged(kMarkChanged);
     const int32_t index = addFormat(format);
     *getOrAddRow(row) = index;
     coverRow(row);
@@ -114,7 +114,7 @@ const CellFormat& TabraInt::getColumnFormat(int32_t column, ColumnSet* set, Cell
 void TabraInt::setColumnFormat(int32_t column, ColumnSet* set, const CellFormat& format)
 {
     checkCellPosition(0, column);
-    markChanged(1);
+    markChanged(kMarkChanged);
     ColumnSet& columns = setOrDefault(set);
     const auto index = static_cast<uint64_t>(addFormat(format));
     auto [it, added] = columns.insert(column, index);
@@ -135,7 +135,7 @@ void TabraInt::getColumnFormatOfRow(int32_t row, int32_t column, CellFormat& out
 
 void TabraInt::setColumnFormatOfRow(int32_t row, int32_t column, const CellFormat& format)
 {
-    markChanged(1);
+    markChanged(kMarkChanged);
     const int32_t index = addFormat(format);
     *getOrAddColumnEntryOfRow(row, column) = index;
 }

@@ -104,7 +104,7 @@ void TabraInt::assignColumnSetToRows(ColumnSet* set, const AreaRef& rows)
     const RowSpan span = assignedRows(rows, usedRowCount_);
     const bool toDefault = target == defaultColumnSet_;
     checkRowsToAssign(rows, toDefault);
-    markChanged(1);
+    markChanged(kMarkChanged);
 
     // The sets the rows leave, each once, by identity.
     std::map<ColumnSet*, core::ComPtr<ColumnSet>> oldSets;
@@ -172,7 +172,7 @@ void TabraInt::raiseColumnCount(ColumnSet& set, int64_t count)
 
 void TabraInt::removeColumnSetsInArea(const AreaRef& area)
 {
-    markChanged(1);
+    markChanged(kMarkChanged);
     if (area.kind() == AreaKind::Table) {
         raiseColumnCount(*defaultColumnSet_, getMaxColumnCount());
         resetColumnSets();

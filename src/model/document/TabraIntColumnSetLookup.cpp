@@ -97,7 +97,7 @@ core::ComPtr<ColumnSet> TabraInt::getRepeatColumnsColumnSet()
 
 void TabraInt::setRepeatColumnsColumnSet(core::ComPtr<ColumnSet> set)
 {
-    markChanged(1);
+    markChanged(kMarkChanged);
     repeatColumnsColumnSet_ = std::move(set);
     invalidateViews();
 }

@@ -23,7 +23,7 @@ core::ComPtr<ColumnSet> TabraInt::getColumnSetOfRow(int32_t row)
 
 void TabraInt::setColumnSetOfRow(int32_t row, core::ComPtr<ColumnSet> set)
 {
-    markChanged(1);
+    markChanged(kMarkChanged);
     // No row is mapped to the default set (a null set stands for it).
     if (!set) set = defaultColumnSet_;
     if (set == defaultColumnSet_) {
@@ -40,7 +40,7 @@ void TabraInt::setColumnSetOfRow(int32_t row, core::ComPtr<ColumnSet> set)
 void TabraInt::setColumnSets(const RowColumnSetMap& sets)
 {
     rowColumnSets_ = sets;
-    markChanged(1);
+    markChanged(kMarkChanged);
     columnSetSummaryValid_ = false;
 }
 
@@ -76,7 +76,7 @@ void TabraInt::ensureColumnCount(ColumnSet& set, int32_t count)
     if (!set.ensureColumnCount(count)) return;
     // Growth keeps a valid summary valid.
     if (columnSetSummaryValid_) columnSetSummary_.tableWidth = std::max(columnSetSummary_.tableWidth, columnCountOf(set));
-    markChanged(1);
+    markChanged(kMarkChanged);
     ++layoutChangeCount_;
 }
 
@@ -110,7 +110,7 @@ void TabraInt::setColumnCountOfRow(int32_t row, uint32_t count)
 {
     // A count beyond 31 bits would turn negative in the set.
     checkSizeValue(u"column count", count, 0, INT32_MAX);
-    markChanged(1);
+    markChanged(kMarkChanged);
     // Resizing keeps the cached table width true whichever way the count goes.
     resizeColumnSet(*getColumnSetOfRow(row), static_cast<int32_t>(count));
 }

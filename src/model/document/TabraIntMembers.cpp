@@ -16,13 +16,13 @@ void TabraInt::invalidatePageExtent()
 void TabraInt::setTemplateMode(bool on)
 {
     templateMode_ = on;
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 void TabraInt::setColorIndexSlot(int32_t& slot, int32_t colorIndex)
 {
     slot = colorIndex;
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 void TabraInt::setGroupsBackColor(int32_t colorIndex) { setColorIndexSlot(groupsBackColor_, colorIndex); }
@@ -42,13 +42,13 @@ DrawingItemProperties& TabraInt::partAt(std::array<DrawingItemProperties, 3>& pa
 void TabraInt::setHeaderPart(const DrawingItemProperties& part, uint32_t index)
 {
     partAt(headerParts_, index) = part;
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 void TabraInt::setFooterPart(const DrawingItemProperties& part, uint32_t index)
 {
     partAt(footerParts_, index) = part;
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 DrawingItemProperties& TabraInt::getHeaderPart(uint32_t index) { return partAt(headerParts_, index); }
@@ -57,20 +57,20 @@ DrawingItemProperties& TabraInt::getFooterPart(uint32_t index) { return partAt(f
 void TabraInt::setPrintSettingsName(std::u16string_view name)
 {
     printSettingsName_ = name;
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 void TabraInt::setBackgroundPicture(const core::Y4Picture& picture)
 {
     backgroundPicture_ = picture;
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 void TabraInt::setTextDirection(uint32_t direction)
 {
     if (direction == textDirection_) return;
     textDirection_ = direction;
-    markChanged(1);
+    markChanged(kMarkChanged);
     notifyChangeListeners();
 }
 

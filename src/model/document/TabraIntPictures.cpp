@@ -36,7 +36,7 @@ core::ComPtr<IPictureContext> TabraInt::defaultPictureContext()
 uint32_t TabraInt::addPicture(PictureHolder* holder)
 {
     const uint32_t position = pictures_.append(core::ComPtr<PictureHolder>(holder));
-    markChanged(1);
+    markChanged(kMarkChanged);
     if (IAttachedView* view = hostView()) view->pictureAdded(holder);
     return position;
 }

@@ -24,27 +24,27 @@ constexpr int32_t kDrawingBackStyle = core::kStyleColorBack;
 int32_t TabraInt::addFont(const core::Font& font)
 {
     const PoolAddResult result = fonts_.add(font);
-    if (result.added) markChanged(1);
+    if (result.added) markChanged(kMarkChanged);
     return result.index;
 }
 
 int32_t TabraInt::addLine(const core::Y4Line& line)
 {
     const PoolAddResult result = lines_.add(line);
-    if (result.added) markChanged(1);
+    if (result.added) markChanged(kMarkChanged);
     return result.index;
 }
 
 int32_t TabraInt::addColor(const core::Color& color)
 {
     const PoolAddResult result = colors_.add(color);
-    if (result.added) markChanged(1);
+    if (result.added) markChanged(kMarkChanged);
     return result.index;
 }
 
 int32_t TabraInt::storeColor(int32_t& slot, const core::Color& color)
 {
-    markChanged(1);
+    markChanged(kMarkChanged);
     slot = addColor(color);
     return slot;
 }
@@ -57,7 +57,7 @@ int32_t TabraInt::setHeadersColorValue(const core::Color& color) { return storeC
 int32_t TabraInt::addFormatString(const core::LocalWString& text)
 {
     const PoolAddResult result = formatStrings_.add(text);
-    if (result.added) markChanged(1);
+    if (result.added) markChanged(kMarkChanged);
     return result.index;
 }
 
@@ -70,7 +70,7 @@ core::LocalWString& TabraInt::getFormatString(core::LocalWString& out, uint64_t 
 int32_t TabraInt::addMaskString(const core::LocalWString& text)
 {
     const PoolAddResult result = maskStrings_.add(text);
-    if (result.added) markChanged(1);
+    if (result.added) markChanged(kMarkChanged);
     return result.index;
 }
 
@@ -83,33 +83,33 @@ core::LocalWString& TabraInt::getMaskString(core::LocalWString& out, uint64_t in
 int32_t TabraInt::addTypePattern(const core::TypeDomainPattern& pattern)
 {
     const PoolAddResult result = typePatterns_.add(pattern);
-    if (result.added) markChanged(1);
+    if (result.added) markChanged(kMarkChanged);
     return result.index;
 }
 
 int32_t TabraInt::addControlTypeId(const GUID& id)
 {
     const PoolAddResult result = controlTypeIds_.add(id);
-    if (result.added) markChanged(1);
+    if (result.added) markChanged(kMarkChanged);
     return result.index;
 }
 
 void TabraInt::setColors(const ColorList& colors)
 {
     colors_.replaceItems(colors);
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 void TabraInt::setColorIndex(const ColorIndex& index)
 {
     colors_.replaceLookup(index);
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 void TabraInt::setLines(const LineList& lines)
 {
     lines_.replaceItems(lines);
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 void TabraInt::readLinePool(IStreamContext& context) { lines_.appendFromStream(context.listIn()); }
@@ -117,61 +117,61 @@ void TabraInt::readLinePool(IStreamContext& context) { lines_.appendFromStream(c
 void TabraInt::setControlTypeIds(const GuidList& ids)
 {
     controlTypeIds_.replaceItems(ids);
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 void TabraInt::setTypePatterns(const TypePatternList& patterns)
 {
     typePatterns_.replaceItems(patterns);
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 void TabraInt::setFormatStringIndex(const StringIndex& index)
 {
     formatStrings_.replaceLookup(index);
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 void TabraInt::setFormatStrings(const StringList& strings)
 {
     formatStrings_.replaceItems(strings);
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 void TabraInt::setMaskStringIndex(const StringIndex& index)
 {
     maskStrings_.replaceLookup(index);
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 void TabraInt::setMaskStrings(const StringList& strings)
 {
     maskStrings_.replaceItems(strings);
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 void TabraInt::setFonts(const FontList& fonts)
 {
     fonts_.replaceItems(fonts);
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 void TabraInt::setFormats(const FormatList& formats)
 {
     formats_.replaceItems(formats);
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 void TabraInt::setFormatIndex(const FormatSet& set)
 {
     formats_.replaceLookup(set);
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 int32_t TabraInt::addFormat(const CellFormat& format)
 {
     const PoolAddResult result = formats_.add(format);
-    if (result.added) markChanged(1);
+    if (result.added) markChanged(kMarkChanged);
     return result.index;
 }
 
@@ -198,7 +198,7 @@ void TabraInt::applyDrawingFormat(CellFormatRef& handle)
         throw core::IllegalArgumentException(u"handle", u"tabra", u"TabraInt::applyDrawingFormat",
                                              u"the format handle has no drawing");
     handle.owner()->setFormatIndex(static_cast<uint64_t>(addFormat(handle.format())));
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 namespace {
@@ -323,7 +323,7 @@ void TabraInt::compactFormatPool()
             for (const core::ComPtr<DrawingItem>& member : members) visitDrawing(*member);
         }
         // The undo history holds formats that the document may no longer use.
-        visitUndoFormatIndexes([&visit](uint64_t& index) { visitStored(index, visit); });
+        undoHistory_.visitFormatIndexes([&visit](uint64_t& index) { visitStored(index, visit); });
     });
     formats_.compact(users);
 }

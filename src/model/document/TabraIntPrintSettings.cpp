@@ -2,13 +2,15 @@
 // platform's print-settings object; and the print area's reset.
 #include "core/Process.h"
 #include "model/document/TabraInt.h"
+#include "model/settings/PrintSettingIndex.h"
 
 namespace tabra {
 
 namespace {
 
-// Header and footer sizes (10, 11) and the four margins (6 to 9), in this order, start at 10 mm.
-constexpr int32_t kInitialPageSettings[] = {10, 11, 6, 7, 8, 9};
+// Header and footer sizes and the four margins, in this order, start at 10 mm.
+constexpr int32_t kInitialPageSettings[] = {kPrintHeaderSize,   kPrintFooterSize,   kPrintTopMargin,
+                                            kPrintLeftMargin,   kPrintBottomMargin, kPrintRightMargin};
 constexpr int32_t kInitialPageSettingValue = 1000;  // hundredths of a millimetre
 
 }  // namespace
@@ -28,7 +30,7 @@ core::Value& TabraInt::getPrintSetting(core::Value& out, int32_t index)
 
 void TabraInt::setPrintSetting(int32_t index, const core::Value& value)
 {
-    markChanged(1);
+    markChanged(kMarkChanged);
     if (printSettings_) printSettings_->setValue(index, value);
     invalidateViews();
     // A compacted document prints as its original does.
@@ -38,7 +40,7 @@ void TabraInt::setPrintSetting(int32_t index, const core::Value& value)
 
 void TabraInt::clearPrintArea()
 {
-    markChanged(1);
+    markChanged(kMarkChanged);
     printArea_.setOwner(defaultColumnSet_);
     invalidateViews();
 }

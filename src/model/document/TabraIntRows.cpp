@@ -40,7 +40,7 @@ void TabraInt::coverRow(int32_t row)
     if (count <= usedRowCount_) return;
     usedRowCount_ = count;
     ++layoutChangeCount_;
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 bool TabraInt::findRow(int32_t row, int64_t*& out)
@@ -59,7 +59,7 @@ int64_t* TabraInt::getOrAddRow(int32_t row)
     if (!created) return formatIndex;
     coverRow(row);
     // A row made while a row source is attached is never fetched from it.
-    if (changeSource_ && !distributedKey_.empty() && changeState_ != 4 && !rows_.findCells(row)) rows_.addCells(row);
+    if (changeSource_ && !distributedKey_.empty() && changeState_ != kChangedEverything && !rows_.findCells(row)) rows_.addCells(row);
     return formatIndex;
 }
 
@@ -119,11 +119,11 @@ CellFormatRef& TabraInt::getOrAddCell(CellFormatRef& out, int32_t row, int32_t c
 void TabraInt::clearRow(int32_t row)
 {
     if (SharedCellVector* cells = rows_.findCells(row)) {
-        if (changeState_ != 4)
+        if (changeState_ != kChangedEverything)
             for (const CellRecord& record : cells->records()) markCellChanged(row, record.column);
     }
     rows_.eraseRow(row);
-    markChanged(1);
+    markChanged(kMarkChanged);
 }
 
 void TabraInt::setCellContent(int32_t row, int32_t column, const DrawingItemProperties& properties)
@@ -155,7 +155,7 @@ bool TabraInt::removeCell(int32_t row, int32_t column)
 void TabraInt::setUsedRowCount(int32_t count)
 {
     if (count < 0) return;
-    markChanged(1);
+    markChanged(kMarkChanged);
     if (count == usedRowCount_) return;
     ++layoutChangeCount_;
     usedRowCount_ = count;

@@ -59,7 +59,7 @@ TabraInt::ColumnEdit TabraInt::beginColumnEdit(const AreaRef& area, bool creates
     const int64_t first = std::min(area.left(), area.right());
     const int64_t last = std::max(area.left(), area.right());
     if (createsEntries) checkColumnsToCreate(first, last);
-    markChanged(1);
+    markChanged(kMarkChanged);
     recordColumnFormatsUndo();
     return {set, first, last};
 }
@@ -103,7 +103,7 @@ void TabraInt::setAreaRowHeight(const AreaRef& area, bool autoHeight, uint32_t h
     const int64_t first = std::min(area.top(), area.bottom());
     const int64_t last = std::max(area.top(), area.bottom());
     if (kind == AreaKind::Rows || kind == AreaKind::Rectangle) checkLinesToCreate(first, last, kMaxRowIndex, u"row", u"rows");
-    markChanged(1);
+    markChanged(kMarkChanged);
 
     if (kind == AreaKind::Rows || kind == AreaKind::Rectangle) {
         for (int64_t row = first; row <= last; ++row) {
@@ -201,7 +201,7 @@ void TabraInt::checkRowsGetCopies(const AreaRef& rows)
 void TabraInt::changeDocumentColumnFormat(const std::function<void(CellFormat&)>& changeDefault,
                                           const std::function<void(CellFormat&)>& changeEntries)
 {
-    markChanged(1);
+    markChanged(kMarkChanged);
     recordRowFormatUndo(kDefaultFormatRow);
     CellFormat defaults = getDefaultFormatRecord();
     changeDefault(defaults);
@@ -342,7 +342,7 @@ bool TabraInt::setAreaHorizontalStretch(const AreaRef& area, bool stretch)
         case AreaKind::Table: break;
     }
     for (ColumnSet* set : getColumnSetSummary().sets) checkAllColumns(*set);
-    markChanged(1);
+    markChanged(kMarkChanged);
     recordColumnFormatsUndo();
     for (ColumnSet* set : getColumnSetSummary().sets) changeAllColumns(*set);
     return true;

@@ -11,7 +11,7 @@ void TabraInt::getViewSettings(ViewSettings& out)
 void TabraInt::setViewSettings(const ViewSettings& settings)
 {
     // Only the frozen rows and columns change the document; the rest is how it is shown.
-    if (settings.fixedColumn != viewSettings_.fixedColumn || settings.fixedRow != viewSettings_.fixedRow) markChanged(1);
+    if (settings.fixedColumn != viewSettings_.fixedColumn || settings.fixedRow != viewSettings_.fixedRow) markChanged(kMarkChanged);
     viewSettings_ = settings;
 }
 

@@ -5,6 +5,7 @@
 #include "core/ListStream.h"
 #include "model/document/ITabraDocument.h"
 #include "model/format/CellFormatRef.h"
+#include "model/settings/PrintSettingIndex.h"
 #include "model/settings/ViewSettings.h"
 #include "model/stream/StreamContext.h"
 #include "model/undo/UndoHistoryRemap.h"
@@ -13,9 +14,15 @@ namespace tabra {
 
 namespace {
 
-// The print-setting identifier of each slot; slot 15 stays empty.
+// The slot that stays empty.
+constexpr int32_t kEmptySlot = -1;
+
+// The print setting of each slot; slot 15 stays empty.
 constexpr std::array<int32_t, PrintSettingsChangeRecord::kSlotCount> kSlotSettings = {
-    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, -1, 16, 17, 19, 20};
+    kPrintPaper,          kPrintPageOrientation, kPrintScale,          kPrintCollate,       kPrintCopies,
+    kPrintPerPage,        kPrintTopMargin,       kPrintLeftMargin,     kPrintBottomMargin,  kPrintRightMargin,
+    kPrintHeaderSize,     kPrintFooterSize,      kPrintFitToPage,      kPrintBlackAndWhite, kPrintPaperSource,
+    kEmptySlot,           kPrintPageWidth,       kPrintPageHeight,     kPrintDuplexType,    kPrintPagePlacementAlternation};
 
 }  // namespace
 
@@ -23,21 +30,21 @@ constexpr std::array<int32_t, PrintSettingsChangeRecord::kSlotCount> kSlotSettin
 
 int32_t PrintSettingsChangeRecord::settingOfSlot(size_t slot) noexcept
 {
-    return slot < kSlotSettings.size() ? kSlotSettings[slot] : -1;
+    return slot < kSlotSettings.size() ? kSlotSettings[slot] : kEmptySlot;
 }
 
 PrintSettingsChangeRecord::PrintSettingsChangeRecord(ITabraDocument& document)
     : ChangeRecord(kChangePrintSettings, kRecordPrintSettings, false)
 {
     for (size_t i = 0; i < kSlotCount; ++i)
-        if (kSlotSettings[i] >= 0) document.getPrintSetting(slots_[i], kSlotSettings[i]);
+        if (kSlotSettings[i] != kEmptySlot) document.getPrintSetting(slots_[i], kSlotSettings[i]);
 }
 
 bool PrintSettingsChangeRecord::apply(ITabraDocument& document)
 {
     const PrintSettingsChangeRecord current(document);
     for (size_t i = 0; i < kSlotCount; ++i)
-        if (kSlotSettings[i] >= 0) document.setPrintSetting(kSlotSettings[i], slots_[i]);
+        if (kSlotSettings[i] != kEmptySlot) document.setPrintSetting(kSlotSettings[i], slots_[i]);
     slots_ = current.slots_;
     toggleApplied();
     return isApplied();
