@@ -24,7 +24,6 @@ TabraInt::TabraInt() : defaultColumnSet_(ColumnSet::create()), instanceId_(core:
 {
     // The default column set is the one set without an identifier of its own.
     defaultColumnSet_->setUuid(core::kUUIDNull);
-    printArea_.setEmptyRectangle();
     documentAreaRef_.setEmptyRectangle();
     pictureContext_ = defaultPictureContext();
     createPrintSettings();
@@ -78,8 +77,8 @@ HRESULT TabraInt::connectProcessService()
     clearPrintArea();
     resetFormatPool();
     addDefaultFormat();
-    printArea_.setOwner(defaultColumnSet_);
-    changeState_ = kChangedEverything;
+    printSetup_.printArea().setOwner(defaultColumnSet_);
+    changes_.markEverything();
     return S_OK;
 }
 
@@ -123,7 +122,7 @@ void TabraInt::notifyListenersClosing()
     if (attachedView_) {
         core::IPlatformEnvironment* environment = getPlatformEnvironment();
         if (environment && environment->getCompatibilityVersion() <= kLastVersionTellingViewOfClosing)
-            attachedView_->documentClosing(printSettingsName_);
+            attachedView_->documentClosing(printSetup_.name());
     }
     clearContent();
     attachedView_ = nullptr;
@@ -160,16 +159,14 @@ void TabraInt::clearContent()
     addGroupAndHeaderColors();
     backgroundPicture_ = core::Y4Picture();
     invalidatePageExtent();
-    changeState_ = kChangedEverything;
-    changedCells_.clear();
+    changes_.markEverything();
 }
 
 void TabraInt::resetFormatPool()
 {
     formats_.reset();
     instanceId_ = core::create_UUID();
-    for (auto* parts : {&headerParts_, &footerParts_})
-        for (DrawingItemProperties& part : *parts) part = DrawingItemProperties();
+    printSetup_.clearParts();
     markChanged(kMarkChanged);
 }
 

@@ -17,7 +17,6 @@
 // and column widths), TabraIntEffectiveFormat.cpp, TabraIntPrintSettings.cpp,
 // TabraIntViewSettings.cpp, and the files named at the style remap below. What the document does
 // not carry out yet is listed in TabraIntNotImplemented.h.
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -29,7 +28,7 @@
 #include "core/PrintSettings.h"
 #include "model/area/AreaRef.h"
 #include "model/area/NamedAreas.h"
-#include "model/document/ChangeState.h"
+#include "model/document/ChangeTracking.h"
 #include "model/document/IDocumentExtensionView.h"
 #include "model/document/TabraIntNotImplemented.h"
 #include "model/drawing/DrawingItem.h"
@@ -39,6 +38,7 @@
 #include "model/pool/TypeEntry.h"
 #include "model/services/ServiceAccess.h"
 #include "model/settings/LanguageSettings.h"
+#include "model/settings/PrintSetup.h"
 #include "model/settings/ViewSettings.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/RowSource.h"
@@ -117,10 +117,10 @@ public:
     RowMap& getRowMap() override { return rows_.rowMap(); }
 
     // ---- Change state --------------------------------------------------------------------------
-    uint32_t getChangeState() override { return changeState_; }
+    uint32_t getChangeState() override { return changes_.state(); }
     void recordChangeKind(uint32_t kind) override { markChanged(kind); }
     void markCellChanged(int32_t row, int32_t column) override;
-    ChangedCells& getChangedCells() override { return changedCells_; }
+    ChangedCells& getChangedCells() override { return changes_.changedCells(); }
     const ColumnSetSummary& getEmptyObjectSet() override;
 
     // ---- Views ---------------------------------------------------------------------------------
@@ -244,7 +244,7 @@ public:
     bool isCellMarkedIncomplete(const FormatPairView& cell) override;
 
     // ---- Print settings and view settings ------------------------------------------------------
-    core::ComPtr<IPrintSettings> getPrintSettings() override { return printSettings_; }
+    core::ComPtr<IPrintSettings> getPrintSettings() override { return printSetup_.settings(); }
     core::ComPtr<IPrintSettings> getPrintSettingsAlias() override { return getPrintSettings(); }
     core::Value& getPrintSetting(core::Value& out, int32_t index) override;
     void setPrintSetting(int32_t index, const core::Value& value) override;
@@ -416,7 +416,7 @@ public:
     bool getSaveContextFlag() override { return saveContextFlag_; }
     void setViewsDirty(bool dirty) override { viewsDirty_ = dirty; }
     void setPrintSettingsName(std::u16string_view name) override;
-    std::u16string& getPrintSettingsName() override { return printSettingsName_; }
+    std::u16string& getPrintSettingsName() override { return printSetup_.name(); }
     void setBackgroundPicture(const core::Y4Picture& picture) override;
     core::Y4Picture& getBackgroundPicture() override { return backgroundPicture_; }
     void setHostFlag(bool flag) override { hostFlag_ = flag; }
@@ -486,7 +486,6 @@ private:
     // Adds the colour and stores its index in slot (change marking first).
     int32_t storeColor(int32_t& slot, const core::Color& color);
     void setColorIndexSlot(int32_t& slot, int32_t colorIndex);
-    static DrawingItemProperties& partAt(std::array<DrawingItemProperties, 3>& parts, uint32_t index);
     // The column count the document's widest column set gives.
     int32_t widestColumnCount() const;
     // The column count of the set that owns an area (0 when the owner is no column set).
@@ -597,11 +596,8 @@ private:
     FontPool fonts_;
     FormatStringPool formatStrings_;
     MaskStringPool maskStrings_;
-    std::array<DrawingItemProperties, 3> headerParts_;
-    std::array<DrawingItemProperties, 3> footerParts_;
     int32_t usedRowCount_ = 0;
-    core::ComPtr<IPrintSettings> printSettings_;
-    AreaRef printArea_;
+    PrintSetup printSetup_;
     NamedAreas namedAreas_;
     bool auxFlag_ = false;
     FormatVersion formatVersion_ = kCurrentFormatVersion;
@@ -623,7 +619,6 @@ private:
     bool hostFlag_ = false;
     ControlTypeIdPool controlTypeIds_;
     bool templateMode_ = false;
-    std::u16string printSettingsName_;
     int32_t groupsBackColor_ = 0;
     int32_t groupsColor_ = 0;
     int32_t headersBackColor_ = 0;
@@ -661,9 +656,7 @@ private:
     bool changeSourceFlag_ = false;
     // True while rows are fetched from the row source.
     bool fetchingRows_ = false;
-    uint32_t changeState_ = kChangedEverything;
-    ChangedCells changedCells_;
-    core::Point currentPosition_ = core::kEmptyPoint;
+    ChangeTracking changes_;
     int32_t defaultFormatIndex_ = 0;
     ViewSettings viewSettings_;
     bool compactMode_ = false;

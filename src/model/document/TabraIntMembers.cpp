@@ -1,8 +1,4 @@
 // Members of the document that the main interface sets and reads as they are.
-#include <string>
-
-#include "core/Exception.h"
-#include "core/Utf.h"
 #include "model/document/TabraInt.h"
 
 namespace tabra {
@@ -30,33 +26,24 @@ void TabraInt::setGroupsColor(int32_t colorIndex) { setColorIndexSlot(groupsColo
 void TabraInt::setHeadersBackColor(int32_t colorIndex) { setColorIndexSlot(headersBackColor_, colorIndex); }
 void TabraInt::setHeadersColor(int32_t colorIndex) { setColorIndexSlot(headersColor_, colorIndex); }
 
-DrawingItemProperties& TabraInt::partAt(std::array<DrawingItemProperties, 3>& parts, uint32_t index)
-{
-    if (index >= parts.size())
-        throw core::IllegalArgumentException(u"index", u"tabra", u"TabraInt",
-                                             u"header and footer part " + core::utf8_to_utf16(std::to_string(index)) +
-                                                 u" is outside 0..2");
-    return parts[index];
-}
-
 void TabraInt::setHeaderPart(const DrawingItemProperties& part, uint32_t index)
 {
-    partAt(headerParts_, index) = part;
+    printSetup_.headerPart(index) = part;
     markChanged(kMarkChanged);
 }
 
 void TabraInt::setFooterPart(const DrawingItemProperties& part, uint32_t index)
 {
-    partAt(footerParts_, index) = part;
+    printSetup_.footerPart(index) = part;
     markChanged(kMarkChanged);
 }
 
-DrawingItemProperties& TabraInt::getHeaderPart(uint32_t index) { return partAt(headerParts_, index); }
-DrawingItemProperties& TabraInt::getFooterPart(uint32_t index) { return partAt(footerParts_, index); }
+DrawingItemProperties& TabraInt::getHeaderPart(uint32_t index) { return printSetup_.headerPart(index); }
+DrawingItemProperties& TabraInt::getFooterPart(uint32_t index) { return printSetup_.footerPart(index); }
 
 void TabraInt::setPrintSettingsName(std::u16string_view name)
 {
-    printSettingsName_ = name;
+    printSetup_.setName(name);
     markChanged(kMarkChanged);
 }
 

@@ -291,13 +291,11 @@ void TabraInt::compactFormatPool()
             drawing.getContent().setFormatIndex(index);
         };
         visit(defaultFormatIndex_);
-        for (size_t i = 0; i < headerParts_.size(); ++i) {
-            for (auto* parts : {&headerParts_, &footerParts_}) {
-                uint64_t index = (*parts)[i].getFormatIndex();
-                visitStored(index, visit);
-                (*parts)[i].setFormatIndex(index);
-            }
-        }
+        printSetup_.forEachPart([&visit](DrawingItemProperties& part) {
+            uint64_t index = part.getFormatIndex();
+            visitStored(index, visit);
+            part.setFormatIndex(index);
+        });
         for (auto& [row, rowFormat] : rows_.rowMap()) {
             visitStored(rowFormat, visit);
             SharedCellVector* cells = nullptr;

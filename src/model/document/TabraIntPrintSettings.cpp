@@ -1,6 +1,5 @@
 // The print-settings store of the document: page and print settings by number, kept in the
 // platform's print-settings object; and the print area's reset.
-#include "core/Process.h"
 #include "model/document/TabraInt.h"
 #include "model/settings/PrintSettingIndex.h"
 
@@ -17,21 +16,20 @@ constexpr int32_t kInitialPageSettingValue = 1000;  // hundredths of a millimetr
 
 void TabraInt::createPrintSettings()
 {
-    if (core::ZOKA_Process* process = core::current_process())
-        printSettings_ = process->createObject<core::IPrintSettings>(core::kPrintSettingsClassId);
+    printSetup_.createSettings();
     for (int32_t number : kInitialPageSettings) setPrintSetting(number, core::Value(core::Numeric(kInitialPageSettingValue)));
 }
 
 core::Value& TabraInt::getPrintSetting(core::Value& out, int32_t index)
 {
-    out = printSettings_ ? printSettings_->getValue(index) : core::Value();
+    out = printSetup_.value(index);
     return out;
 }
 
 void TabraInt::setPrintSetting(int32_t index, const core::Value& value)
 {
     markChanged(kMarkChanged);
-    if (printSettings_) printSettings_->setValue(index, value);
+    printSetup_.setValue(index, value);
     invalidateViews();
     // A compacted document prints as its original does.
     if (isCompactMode())
@@ -41,7 +39,7 @@ void TabraInt::setPrintSetting(int32_t index, const core::Value& value)
 void TabraInt::clearPrintArea()
 {
     markChanged(kMarkChanged);
-    printArea_.setOwner(defaultColumnSet_);
+    printSetup_.printArea().setOwner(defaultColumnSet_);
     invalidateViews();
 }
 

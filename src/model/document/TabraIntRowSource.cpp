@@ -69,7 +69,7 @@ void TabraInt::registerWithLinkFactory()
 
 bool TabraInt::rowsComeFromSource(int32_t row) const
 {
-    return row < usedRowCount_ && changeSource_ && !distributedKey_.empty() && changeState_ != kChangedEverything;
+    return row < usedRowCount_ && changeSource_ && !distributedKey_.empty() && !changes_.isEverythingChanged();
 }
 
 size_t TabraInt::fetchBatchSize(bool loadAll)

@@ -59,7 +59,7 @@ int64_t* TabraInt::getOrAddRow(int32_t row)
     if (!created) return formatIndex;
     coverRow(row);
     // A row made while a row source is attached is never fetched from it.
-    if (changeSource_ && !distributedKey_.empty() && changeState_ != kChangedEverything && !rows_.findCells(row)) rows_.addCells(row);
+    if (changeSource_ && !distributedKey_.empty() && !changes_.isEverythingChanged() && !rows_.findCells(row)) rows_.addCells(row);
     return formatIndex;
 }
 
@@ -119,7 +119,7 @@ CellFormatRef& TabraInt::getOrAddCell(CellFormatRef& out, int32_t row, int32_t c
 void TabraInt::clearRow(int32_t row)
 {
     if (SharedCellVector* cells = rows_.findCells(row)) {
-        if (changeState_ != kChangedEverything)
+        if (!changes_.isEverythingChanged())
             for (const CellRecord& record : cells->records()) markCellChanged(row, record.column);
     }
     rows_.eraseRow(row);

@@ -1,0 +1,36 @@
+#pragma once
+// The change tracking of a document: its change state (model/document/ChangeState.h), the cells
+// changed one by one since tracking was last reset, and the current position. The document owns
+// one; what a mark of everything does beyond it (fetching the rows, dropping the row source) is
+// the document's.
+#include <cstdint>
+
+#include "core/Geometry.h"
+#include "model/document/ChangeState.h"
+#include "model/document/ITabraDocumentTypes.h"
+
+namespace tabra {
+
+class ChangeTracking {
+public:
+    uint32_t state() const noexcept { return state_; }
+    bool isEverythingChanged() const noexcept { return state_ == kChangedEverything; }
+    ChangedCells& changedCells() noexcept { return changedCells_; }
+
+    // A mark of kMarkChanged, kMarkCellsChanged or kMarkChangedIfUnchanged (ChangeMark); other
+    // kinds, and every kind once everything changed, change nothing.
+    void mark(uint32_t kind) noexcept;
+    // The cell is listed among the changed cells, unless everything changed.
+    void markCell(int32_t row, int32_t column);
+    // Everything counts as changed; no cell is listed any more.
+    void markEverything() noexcept;
+    // Nothing changed: no cell is listed and the current position is empty.
+    void reset() noexcept;
+
+private:
+    uint32_t state_ = kChangedEverything;
+    ChangedCells changedCells_;
+    core::Point currentPosition_ = core::kEmptyPoint;
+};
+
+}  // namespace tabra

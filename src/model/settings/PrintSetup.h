@@ -1,0 +1,58 @@
+#pragma once
+// The print setup of a document: the platform's print-settings object with the page and print
+// settings by index (model/settings/PrintSettingIndex.h), the name under which the host keeps
+// them, the print area, and the three parts (left, centre, right) of the page header and of the
+// page footer. The document owns one; marking changes and telling the views is the document's.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/Com.h"
+#include "core/PrintSettings.h"
+#include "core/Value.h"
+#include "model/area/AreaRef.h"
+#include "model/content/DrawingItemProperties.h"
+
+namespace tabra {
+
+class PrintSetup {
+public:
+    // The print area starts as the empty rectangle.
+    PrintSetup();
+
+    // A new print-settings object made through the process; none without a process.
+    void createSettings();
+    core::ComPtr<core::IPrintSettings> settings() const { return settings_; }
+    // The setting of that index; an empty value without a print-settings object.
+    core::Value value(int32_t index) const;
+    void setValue(int32_t index, const core::Value& value);
+
+    std::u16string& name() noexcept { return name_; }
+    void setName(std::u16string_view name) { name_ = name; }
+
+    AreaRef& printArea() noexcept { return printArea_; }
+
+    // The part of that index (0 left, 1 centre, 2 right); another index raises
+    // core::IllegalArgumentException.
+    DrawingItemProperties& headerPart(uint32_t index) { return partAt(headerParts_, index); }
+    DrawingItemProperties& footerPart(uint32_t index) { return partAt(footerParts_, index); }
+    // Every part empty again.
+    void clearParts();
+    // Hands every part to visit: the header's and the footer's part of each index in turn.
+    void forEachPart(const std::function<void(DrawingItemProperties& part)>& visit);
+
+private:
+    using Parts = std::array<DrawingItemProperties, 3>;
+
+    static DrawingItemProperties& partAt(Parts& parts, uint32_t index);
+
+    core::ComPtr<core::IPrintSettings> settings_;
+    std::u16string name_;
+    AreaRef printArea_;
+    Parts headerParts_;
+    Parts footerParts_;
+};
+
+}  // namespace tabra
