@@ -95,9 +95,10 @@ void TabraInt::aggregateExtension()
     void* view = nullptr;
     if (failed(inner->QueryInterface(IDocumentExtensionView::iid, &view)) || !view) return;
     // The extension lives exactly as long as the document, so its view is kept uncounted.
-    attachedView_ = static_cast<IDocumentExtensionView*>(view);
-    attachedView_->Release();
-    attachedView_->attachDocument(this);
+    auto* extensionView = static_cast<IDocumentExtensionView*>(view);
+    extensionView->Release();
+    views_.attach(extensionView);
+    extensionView->attachDocument(this);
 }
 
 void TabraInt::addGroupAndHeaderColors()
@@ -119,13 +120,13 @@ void TabraInt::notifyListenersClosing()
 {
     if (closed_) return;
     closed_ = true;
-    if (attachedView_) {
+    if (views_.attachedView()) {
         core::IPlatformEnvironment* environment = getPlatformEnvironment();
         if (environment && environment->getCompatibilityVersion() <= kLastVersionTellingViewOfClosing)
-            attachedView_->documentClosing(printSetup_.name());
+            views_.attachedView()->documentClosing(printSetup_.name());
     }
     clearContent();
-    attachedView_ = nullptr;
+    views_.detach();
     core::ComPtr<IUnknown> extension = std::move(documentExtension_);
     extension.reset();
 }
@@ -146,9 +147,9 @@ void TabraInt::clearContent()
     defaultColumnSet_->setColumnCount(0);
     clearRowsAndCells();
     clearColumnSets();
-    if (attachedView_) {
-        attachedView_->documentCleared();
-        attachedView_->refreshView();
+    if (IDocumentExtensionView* view = views_.attachedView()) {
+        view->documentCleared();
+        view->refreshView();
     }
     releaseInactiveRecorders();
     cellObjects_.clear();

@@ -29,6 +29,7 @@
 #include "model/area/AreaRef.h"
 #include "model/area/NamedAreas.h"
 #include "model/document/ChangeTracking.h"
+#include "model/document/DocumentViews.h"
 #include "model/document/IDocumentExtensionView.h"
 #include "model/document/TabraIntNotImplemented.h"
 #include "model/drawing/DrawingItem.h"
@@ -388,7 +389,7 @@ public:
     uint64_t getFormatPoolEpoch() const noexcept { return formats_.epoch(); }
 
     // ---- Members set and read as they are ------------------------------------------------------
-    IDocumentExtensionView* getAttachedView() override { return attachedView_; }
+    IDocumentExtensionView* getAttachedView() override { return views_.attachedView(); }
     void invalidatePageExtentAlias() override { invalidatePageExtent(); }
     void invalidatePageExtent() override;
     void setPageExtentInvalid(bool invalid) override { pageExtentInvalid_ = invalid; }
@@ -414,7 +415,7 @@ public:
     DrawingItemProperties& getFooterPart(uint32_t index) override;
     void setSaveContextFlag(bool flag) override { saveContextFlag_ = flag; }
     bool getSaveContextFlag() override { return saveContextFlag_; }
-    void setViewsDirty(bool dirty) override { viewsDirty_ = dirty; }
+    void setViewsDirty(bool dirty) override { views_.setDirty(dirty); }
     void setPrintSettingsName(std::u16string_view name) override;
     std::u16string& getPrintSettingsName() override { return printSetup_.name(); }
     void setBackgroundPicture(const core::Y4Picture& picture) override;
@@ -450,7 +451,7 @@ private:
     // Views (TabraIntViews.cpp): what they show is no longer valid.
     void invalidateViews();
     // The attached view as the host's full view, or null.
-    IAttachedView* hostView() const noexcept;
+    IAttachedView* hostView() const noexcept { return views_.hostView(); }
 
     // Undo recording (TabraIntUndo.cpp), the one call of every setter that can be undone: the
     // recorder to record into before the change, or null when none records (no step open, the
@@ -579,7 +580,7 @@ private:
 
     // ---- Members (destroyed in reverse order) -------------------------------------------------
     core::ComPtr<IUnknown> documentExtension_;
-    IDocumentExtensionView* attachedView_ = nullptr;
+    DocumentViews views_;
     bool queryingExtension_ = false;
     bool closed_ = false;
     core::ComPtr<ColumnSet> defaultColumnSet_;
@@ -602,7 +603,6 @@ private:
     bool auxFlag_ = false;
     FormatVersion formatVersion_ = kCurrentFormatVersion;
     core::ComPtr<IUnknown> styleDesign_;
-    core::ComPtr<IMeasureContext> measureContext_;  // the print measuring context, made on demand
     core::ComPtr<IPictureContext> pictureContext_;
     bool pictureContextGiven_ = false;
     core::ComPtr<LanguageSettings> languageSettings_;
@@ -648,7 +648,6 @@ private:
     core::Point pageExtent_ = core::kEmptyPoint;
     AreaRef documentAreaRef_;
     core::ComPtr<IUnknown> templateParameters_;
-    bool viewsDirty_ = false;
     core::ComPtr<IRowProvider> changeSource_;
     core::ComPtr<IRowProvider> changeSourceAux_;
     core::ComPtr<ILinkFactory> linkFactory_;
@@ -658,7 +657,6 @@ private:
     bool fetchingRows_ = false;
     ChangeTracking changes_;
     int32_t defaultFormatIndex_ = 0;
-    ViewSettings viewSettings_;
     bool compactMode_ = false;
     DrawingList drawings_;
     core::ComPtr<ITabraDocument> originalSheet_;

@@ -76,14 +76,15 @@ size_t TabraInt::fetchBatchSize(bool loadAll)
 {
     if (loadAll) return kLoadAllFetchBatch;
     ViewWindow window;
-    if (attachedView_ && attachedView_->getViewWindow(window) && window.rowCount >= 1)
+    IDocumentExtensionView* view = views_.attachedView();
+    if (view && view->getViewWindow(window) && window.rowCount >= 1)
         return static_cast<size_t>(window.rowCount);
     return kDefaultFetchBatch;
 }
 
 void TabraInt::fetchRows(int32_t requestedRow, bool loadAll)
 {
-    RowLoadingNotice notice(attachedView_);
+    RowLoadingNotice notice(views_.attachedView());
     const std::vector<int32_t> batch = rows_.collectFetchBatch(
         requestedRow, fetchBatchSize(loadAll), loadAll,
         [this](int64_t rowFormatIndex) { return getFormat(static_cast<uint64_t>(rowFormatIndex))->isHidden(); });

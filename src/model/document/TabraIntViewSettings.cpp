@@ -5,14 +5,15 @@ namespace tabra {
 
 void TabraInt::getViewSettings(ViewSettings& out)
 {
-    out = viewSettings_;
+    out = views_.settings();
 }
 
 void TabraInt::setViewSettings(const ViewSettings& settings)
 {
     // Only the frozen rows and columns change the document; the rest is how it is shown.
-    if (settings.fixedColumn != viewSettings_.fixedColumn || settings.fixedRow != viewSettings_.fixedRow) markChanged(kMarkChanged);
-    viewSettings_ = settings;
+    ViewSettings& current = views_.settings();
+    if (settings.fixedColumn != current.fixedColumn || settings.fixedRow != current.fixedRow) markChanged(kMarkChanged);
+    current = settings;
 }
 
 }  // namespace tabra

@@ -1,0 +1,46 @@
+#pragma once
+// The view state of a document: the view of the host's document extension it is shown in, whether
+// a repaint is pending, the view settings record it remembers, and the print measuring context
+// that layout measures with until the views are invalidated. The document owns one and forwards
+// its view operations to it. Without an attached view (or with a view that is not the host's full
+// attached view) the calls to the view do nothing.
+#include <cstdint>
+
+#include "core/Com.h"
+#include "model/document/IDocumentExtensionView.h"
+#include "model/measure/IMeasureContext.h"
+#include "model/settings/ViewSettings.h"
+
+namespace tabra {
+
+struct IAttachedView;
+
+class DocumentViews {
+public:
+    // The extension's view, kept uncounted: the extension lives exactly as long as the document.
+    IDocumentExtensionView* attachedView() const noexcept { return attachedView_; }
+    void attach(IDocumentExtensionView* view) noexcept { attachedView_ = view; }
+    void detach() noexcept { attachedView_ = nullptr; }
+    // The attached view as the host's full view, or null.
+    IAttachedView* hostView() const noexcept;
+
+    // What the views show is no longer valid: the host's view is told, and the print measuring
+    // context is made anew when next asked for.
+    void invalidate();
+    // Passes a command and its argument on to the host's view.
+    void forward(int32_t command, IUnknown* argument);
+    void setDirty(bool dirty) noexcept { dirty_ = dirty; }
+
+    ViewSettings& settings() noexcept { return settings_; }
+
+    // The print measuring context (600 dots per inch, on the style design), made when missing.
+    core::ComPtr<IMeasureContext> printMeasureContext(IUnknown* styleDesign);
+
+private:
+    IDocumentExtensionView* attachedView_ = nullptr;
+    bool dirty_ = false;  // a repaint is pending
+    ViewSettings settings_;
+    core::ComPtr<IMeasureContext> printMeasureContext_;
+};
+
+}  // namespace tabra
