@@ -135,13 +135,7 @@ void TabraInt::clearContent()
 {
     clearColumnSets();
     clearRowsAndCells();
-    fonts_.replaceItems({});
-    lines_.replaceItems({});
-    colors_.replaceItems({});
-    colors_.replaceLookup({});
-    formatStrings_.replaceItems({});
-    formatStrings_.replaceLookup({});
-    pictures_.clear();
+    pools_.clearContent();
     namedAreas_.clear();
     usedRowCount_ = 0;
     defaultColumnSet_->setColumnCount(0);

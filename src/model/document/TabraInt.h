@@ -35,6 +35,7 @@
 #include "model/drawing/DrawingItem.h"
 #include "model/format/FormatTranslation.h"
 #include "model/measure/IMeasureContext.h"
+#include "model/pool/DocumentPools.h"
 #include "model/pool/PictureHolder.h"
 #include "model/pool/TypeEntry.h"
 #include "model/services/ServiceAccess.h"
@@ -273,11 +274,11 @@ public:
 
     // ---- Value pools ---------------------------------------------------------------------------
     int32_t addFont(const core::Font& font) override;
-    const core::Font& getFont(uint64_t index) override { return fonts_.get(index, remapMode_); }
+    const core::Font& getFont(uint64_t index) override { return pools_.fonts().get(index, remapMode_); }
     int32_t addLine(const core::Y4Line& line) override;
-    core::Y4Line getLine(int32_t index) override { return lines_.get(index); }
+    core::Y4Line getLine(int32_t index) override { return pools_.lines().get(index); }
     int32_t addColor(const core::Color& color) override;
-    const core::Color& getColor(int32_t index) override { return colors_.get(index, remapMode_); }
+    const core::Color& getColor(int32_t index) override { return pools_.colors().get(index, remapMode_); }
     int32_t setGroupsBackColorValue(const core::Color& color) override;
     int32_t setGroupsColorValue(const core::Color& color) override;
     int32_t setHeadersBackColorValue(const core::Color& color) override;
@@ -291,9 +292,9 @@ public:
     int32_t addMaskString(const core::LocalWString& text) override;
     core::LocalWString& getMaskString(core::LocalWString& out, uint64_t index) override;
     int32_t addTypePattern(const core::TypeDomainPattern& pattern) override;
-    const core::TypeDomainPattern& getTypePattern(int32_t index) override { return typePatterns_.get(index, remapMode_); }
+    const core::TypeDomainPattern& getTypePattern(int32_t index) override { return pools_.typePatterns().get(index, remapMode_); }
     int32_t addControlTypeId(const GUID& id) override;
-    const GUID& getControlTypeId(int32_t index) override { return controlTypeIds_.get(index); }
+    const GUID& getControlTypeId(int32_t index) override { return pools_.controlTypeIds().get(index); }
     bool isRemapMode() override { return remapMode_; }
 
     // Default colours, legacy font tables, type entries and the style remap (TabraIntStyleColors.cpp,
@@ -335,8 +336,8 @@ public:
     uint32_t addPicture(PictureHolder* holder) override;
     core::ComPtr<PictureHolder> getPicture(uint64_t index) override;
     uint32_t addPictureFromValue(const core::Value& value) override;
-    PictureList& getPictures() override { return pictures_.editItems(); }
-    PictureIndex& getPictureIndex() override { return pictures_.editLookup(); }
+    PictureList& getPictures() override { return pools_.pictures().editItems(); }
+    PictureIndex& getPictureIndex() override { return pools_.pictures().editLookup(); }
     // Renders the picture as a reference (kind 1) with the picture context at full scale in the
     // document's text direction: true when it renders (the picture keeps kind 1); otherwise the
     // picture keeps its kind and the answer is false.
@@ -363,16 +364,16 @@ public:
     void setFonts(const FontList& fonts) override;
     void setFormats(const FormatList& formats) override;
     void setFormatIndex(const FormatSet& set) override;
-    ColorList& getColors() override { return colors_.editItems(); }
-    ColorIndex& getColorIndex() override { return colors_.editLookup(); }
-    FontList& getFonts() override { return fonts_.editItems(); }
-    LineList& getLines() override { return lines_.editItems(); }
-    TypePatternList& getTypePatterns() override { return typePatterns_.editItems(); }
-    GuidList& getControlTypeIds() override { return controlTypeIds_.editItems(); }
-    StringIndex& getFormatStringIndex() override { return formatStrings_.editLookup(); }
-    StringList& getFormatStrings() override { return formatStrings_.editItems(); }
-    StringIndex& getMaskStringIndex() override { return maskStrings_.editLookup(); }
-    StringList& getMaskStrings() override { return maskStrings_.editItems(); }
+    ColorList& getColors() override { return pools_.colors().editItems(); }
+    ColorIndex& getColorIndex() override { return pools_.colors().editLookup(); }
+    FontList& getFonts() override { return pools_.fonts().editItems(); }
+    LineList& getLines() override { return pools_.lines().editItems(); }
+    TypePatternList& getTypePatterns() override { return pools_.typePatterns().editItems(); }
+    GuidList& getControlTypeIds() override { return pools_.controlTypeIds().editItems(); }
+    StringIndex& getFormatStringIndex() override { return pools_.formatStrings().editLookup(); }
+    StringList& getFormatStrings() override { return pools_.formatStrings().editItems(); }
+    StringIndex& getMaskStringIndex() override { return pools_.maskStrings().editLookup(); }
+    StringList& getMaskStrings() override { return pools_.maskStrings().editItems(); }
 
     // ---- Format pool ---------------------------------------------------------------------------
     int32_t addFormat(const CellFormat& format) override;
@@ -594,9 +595,6 @@ private:
     bool columnSetsListed_ = false;
     std::vector<core::ComPtr<ColumnSet>> columnSets_;
     core::ComPtr<ColumnSet> repeatColumnsColumnSet_;
-    FontPool fonts_;
-    FormatStringPool formatStrings_;
-    MaskStringPool maskStrings_;
     int32_t usedRowCount_ = 0;
     PrintSetup printSetup_;
     NamedAreas namedAreas_;
@@ -611,13 +609,11 @@ private:
     bool hasLanguageCode_ = false;
     CellObjectMap cellObjects_;
     uint32_t layoutChangeCount_ = 0;
-    LinePool lines_;
     core::Y4Picture backgroundPicture_;
     bool totalsBelow_ = false;
     bool totalsRight_ = false;
     uint32_t textDirection_ = 0;
     bool hostFlag_ = false;
-    ControlTypeIdPool controlTypeIds_;
     bool templateMode_ = false;
     int32_t groupsBackColor_ = 0;
     int32_t groupsColor_ = 0;
@@ -635,9 +631,7 @@ private:
     TypeEntryList typeEntries_;
     bool usedTypeEntriesCurrent_ = false;
     TypeEntryList usedTypeEntries_;
-    TypePatternPool typePatterns_;
-    ColorPool colors_;
-    PicturePool<PictureHolder> pictures_;
+    DocumentPools pools_;
     FormatRecordPool formats_;
     FormatMapCache formatMapCache_;
     GUID instanceId_;

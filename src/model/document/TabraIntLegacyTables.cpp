@@ -50,7 +50,7 @@ int32_t findOrAppend(LegacyFontTable& table, const LOGFONTA& record)
 void TabraInt::buildLegacyFontTable(LegacyFontTable& table, LegacyFontRefs& refs)
 {
     table.clear();
-    refs.assign(fonts_.size(), LegacyFontRef{});
+    refs.assign(pools_.fonts().size(), LegacyFontRef{});
     core::IPlatformEnvironment* environment = getPlatformEnvironment();
     for (size_t i = 0; i < refs.size(); ++i) {
         core::Font font = getFont(i);

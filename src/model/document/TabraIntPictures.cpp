@@ -35,7 +35,7 @@ core::ComPtr<IPictureContext> TabraInt::defaultPictureContext()
 
 uint32_t TabraInt::addPicture(PictureHolder* holder)
 {
-    const uint32_t position = pictures_.append(core::ComPtr<PictureHolder>(holder));
+    const uint32_t position = pools_.pictures().append(core::ComPtr<PictureHolder>(holder));
     markChanged(kMarkChanged);
     if (IAttachedView* view = hostView()) view->pictureAdded(holder);
     return position;
@@ -45,20 +45,20 @@ core::ComPtr<PictureHolder> TabraInt::getPicture(uint64_t index)
 {
     if (index == 0) return nullptr;
     if (remapMode_) {
-        if (const core::Y4Picture* substitute = pictures_.substitutes().find(index - 1)) {
+        if (const core::Y4Picture* substitute = pools_.pictures().substitutes().find(index - 1)) {
             core::ComPtr<PictureHolder> holder = PictureHolder::create();
             holder->setPicture(*substitute, pictureContext_.get());
             return holder;
         }
     }
-    return pictures_.get(index);
+    return pools_.pictures().get(index);
 }
 
 uint32_t TabraInt::addPictureFromValue(const core::Value& value)
 {
     const core::ComPtr<PictureHolder> holder = PictureHolder::create();
     holder->setPicture(pictureOfValue(value), pictureContext_.get());
-    if (const uint32_t found = pictures_.findIndex(*holder->picture())) return found;
+    if (const uint32_t found = pools_.pictures().findIndex(*holder->picture())) return found;
     return addPicture(holder.get()) + 1;
 }
 
@@ -78,7 +78,7 @@ void TabraInt::setPictureContext(IPictureContext* context)
     std::vector<std::pair<size_t, core::Y4Picture>> rendered;
     // The pictures the holders had, in the order of rendered, for putting them back.
     std::vector<core::Y4Picture> replaced;
-    const PictureList& holders = pictures_.items();
+    const PictureList& holders = pools_.pictures().items();
     try {
         if (IAttachedView* view = hostView()) {
             for (size_t i = 0; i < holders.size(); ++i) view->pictureReset(holders[i].get());
@@ -99,7 +99,7 @@ void TabraInt::setPictureContext(IPictureContext* context)
         pictureContextGiven_ = previousGiven;
         throw;
     }
-    if (!rendered.empty()) pictures_.rebuildIndex();
+    if (!rendered.empty()) pools_.pictures().rebuildIndex();
     // Drawings hand the context on to their embedded objects.
     if (!drawings_.empty()) registerServiceInDrawings(pictureContext_.get(), IPictureContext::iid);
 }
@@ -139,10 +139,10 @@ bool TabraInt::embedPictureReference(core::Y4Picture& picture)
 
 void TabraInt::collectPictureSubstitutes()
 {
-    const PictureList& holders = pictures_.items();
+    const PictureList& holders = pools_.pictures().items();
     for (size_t i = 0; i < holders.size(); ++i) {
         core::Y4Picture copy = *holders[i]->picture();
-        if (embedPictureReference(copy)) pictures_.substitutes().add(i, copy);
+        if (embedPictureReference(copy)) pools_.pictures().substitutes().add(i, copy);
     }
 }
 

@@ -23,21 +23,21 @@ constexpr int32_t kDrawingBackStyle = core::kStyleColorBack;
 
 int32_t TabraInt::addFont(const core::Font& font)
 {
-    const PoolAddResult result = fonts_.add(font);
+    const PoolAddResult result = pools_.fonts().add(font);
     if (result.added) markChanged(kMarkChanged);
     return result.index;
 }
 
 int32_t TabraInt::addLine(const core::Y4Line& line)
 {
-    const PoolAddResult result = lines_.add(line);
+    const PoolAddResult result = pools_.lines().add(line);
     if (result.added) markChanged(kMarkChanged);
     return result.index;
 }
 
 int32_t TabraInt::addColor(const core::Color& color)
 {
-    const PoolAddResult result = colors_.add(color);
+    const PoolAddResult result = pools_.colors().add(color);
     if (result.added) markChanged(kMarkChanged);
     return result.index;
 }
@@ -56,103 +56,103 @@ int32_t TabraInt::setHeadersColorValue(const core::Color& color) { return storeC
 
 int32_t TabraInt::addFormatString(const core::LocalWString& text)
 {
-    const PoolAddResult result = formatStrings_.add(text);
+    const PoolAddResult result = pools_.formatStrings().add(text);
     if (result.added) markChanged(kMarkChanged);
     return result.index;
 }
 
 core::LocalWString& TabraInt::getFormatString(core::LocalWString& out, uint64_t index)
 {
-    out = formatStrings_.get(index);
+    out = pools_.formatStrings().get(index);
     return out;
 }
 
 int32_t TabraInt::addMaskString(const core::LocalWString& text)
 {
-    const PoolAddResult result = maskStrings_.add(text);
+    const PoolAddResult result = pools_.maskStrings().add(text);
     if (result.added) markChanged(kMarkChanged);
     return result.index;
 }
 
 core::LocalWString& TabraInt::getMaskString(core::LocalWString& out, uint64_t index)
 {
-    out = maskStrings_.get(index);
+    out = pools_.maskStrings().get(index);
     return out;
 }
 
 int32_t TabraInt::addTypePattern(const core::TypeDomainPattern& pattern)
 {
-    const PoolAddResult result = typePatterns_.add(pattern);
+    const PoolAddResult result = pools_.typePatterns().add(pattern);
     if (result.added) markChanged(kMarkChanged);
     return result.index;
 }
 
 int32_t TabraInt::addControlTypeId(const GUID& id)
 {
-    const PoolAddResult result = controlTypeIds_.add(id);
+    const PoolAddResult result = pools_.controlTypeIds().add(id);
     if (result.added) markChanged(kMarkChanged);
     return result.index;
 }
 
 void TabraInt::setColors(const ColorList& colors)
 {
-    colors_.replaceItems(colors);
+    pools_.colors().replaceItems(colors);
     markChanged(kMarkChanged);
 }
 
 void TabraInt::setColorIndex(const ColorIndex& index)
 {
-    colors_.replaceLookup(index);
+    pools_.colors().replaceLookup(index);
     markChanged(kMarkChanged);
 }
 
 void TabraInt::setLines(const LineList& lines)
 {
-    lines_.replaceItems(lines);
+    pools_.lines().replaceItems(lines);
     markChanged(kMarkChanged);
 }
 
-void TabraInt::readLinePool(IStreamContext& context) { lines_.appendFromStream(context.listIn()); }
+void TabraInt::readLinePool(IStreamContext& context) { pools_.lines().appendFromStream(context.listIn()); }
 
 void TabraInt::setControlTypeIds(const GuidList& ids)
 {
-    controlTypeIds_.replaceItems(ids);
+    pools_.controlTypeIds().replaceItems(ids);
     markChanged(kMarkChanged);
 }
 
 void TabraInt::setTypePatterns(const TypePatternList& patterns)
 {
-    typePatterns_.replaceItems(patterns);
+    pools_.typePatterns().replaceItems(patterns);
     markChanged(kMarkChanged);
 }
 
 void TabraInt::setFormatStringIndex(const StringIndex& index)
 {
-    formatStrings_.replaceLookup(index);
+    pools_.formatStrings().replaceLookup(index);
     markChanged(kMarkChanged);
 }
 
 void TabraInt::setFormatStrings(const StringList& strings)
 {
-    formatStrings_.replaceItems(strings);
+    pools_.formatStrings().replaceItems(strings);
     markChanged(kMarkChanged);
 }
 
 void TabraInt::setMaskStringIndex(const StringIndex& index)
 {
-    maskStrings_.replaceLookup(index);
+    pools_.maskStrings().replaceLookup(index);
     markChanged(kMarkChanged);
 }
 
 void TabraInt::setMaskStrings(const StringList& strings)
 {
-    maskStrings_.replaceItems(strings);
+    pools_.maskStrings().replaceItems(strings);
     markChanged(kMarkChanged);
 }
 
 void TabraInt::setFonts(const FontList& fonts)
 {
-    fonts_.replaceItems(fonts);
+    pools_.fonts().replaceItems(fonts);
     markChanged(kMarkChanged);
 }
 
@@ -240,11 +240,11 @@ std::vector<int32_t>& TabraInt::getFormatMapToDocument(ITabraDocument* target, u
     }
     // Revisions only grow, so the sum changes with every change of a pool the records point into
     // (or of what its getters answer). Growth alone would keep a map valid; it is rebuilt anyway.
-    const uint64_t valuePoolsRevision = fonts_.revision() + lines_.revision() + colors_.revision() +
-                                        formatStrings_.revision() + maskStrings_.revision() +
-                                        typePatterns_.revision() + controlTypeIds_.revision() +
-                                        fonts_.substitutes().entries().size() + colors_.substitutes().entries().size() +
-                                        typePatterns_.substitutes().entries().size() + (remapMode_ ? 1 : 0);
+    const uint64_t valuePoolsRevision = pools_.fonts().revision() + pools_.lines().revision() + pools_.colors().revision() +
+                                        pools_.formatStrings().revision() + pools_.maskStrings().revision() +
+                                        pools_.typePatterns().revision() + pools_.controlTypeIds().revision() +
+                                        pools_.fonts().substitutes().entries().size() + pools_.colors().substitutes().entries().size() +
+                                        pools_.typePatterns().substitutes().entries().size() + (remapMode_ ? 1 : 0);
     DocumentTranslationTarget translationTarget(*target, *this);
     return formatMapCache_.mapTo({formats_, instanceId_, drawingFormats, valuePoolsRevision}, translationTarget,
                                  static_cast<uint8_t>(rekey != 0));

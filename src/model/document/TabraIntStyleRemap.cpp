@@ -34,17 +34,17 @@ void TabraInt::buildStyleRemapMaps()
     collectPictureSubstitutes();
     IAttachedView* view = hostView();
     if (!view) return;
-    for (size_t i = 0; i < fonts_.size(); ++i) {
-        core::Font font = fonts_.items()[i];
-        if (view->substituteFont(font)) fonts_.substitutes().add(i, font);
+    for (size_t i = 0; i < pools_.fonts().size(); ++i) {
+        core::Font font = pools_.fonts().items()[i];
+        if (view->substituteFont(font)) pools_.fonts().substitutes().add(i, font);
     }
-    for (size_t i = 0; i < colors_.size(); ++i) {
-        core::Color color = colors_.items()[i];
-        if (view->substituteColor(color)) colors_.substitutes().add(i, color);
+    for (size_t i = 0; i < pools_.colors().size(); ++i) {
+        core::Color color = pools_.colors().items()[i];
+        if (view->substituteColor(color)) pools_.colors().substitutes().add(i, color);
     }
-    for (size_t i = 0; i < typePatterns_.size(); ++i) {
-        core::TypeDomainPattern pattern = typePatterns_.items()[i];
-        if (view->substituteTypePattern(pattern)) typePatterns_.substitutes().add(i, pattern);
+    for (size_t i = 0; i < pools_.typePatterns().size(); ++i) {
+        core::TypeDomainPattern pattern = pools_.typePatterns().items()[i];
+        if (view->substituteTypePattern(pattern)) pools_.typePatterns().substitutes().add(i, pattern);
     }
 }
 

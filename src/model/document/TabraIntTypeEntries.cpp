@@ -25,7 +25,7 @@ void TabraInt::collectUsedTypeEntries()
 {
     getTypeEntries();
     std::set<GUID> used{core::kNumberTypeId, core::kBooleanTypeId, core::kStringTypeId, core::kDateTypeId};
-    for (const core::TypeDomainPattern& pattern : typePatterns_.items())
+    for (const core::TypeDomainPattern& pattern : pools_.typePatterns().items())
         used.insert(pattern.types().begin(), pattern.types().end());
     usedTypeEntries_.clear();
     for (const TypeEntry& entry : typeEntries_)
