@@ -43,7 +43,7 @@
 #include "model/settings/PrintSetup.h"
 #include "model/settings/ViewSettings.h"
 #include "model/sheet/ColumnSet.h"
-#include "model/sheet/RowSource.h"
+#include "model/sheet/RowSourceLink.h"
 #include "model/sheet/RowStorage.h"
 #include "model/stream/LegacyTables.h"
 #include "model/undo/ChangeKinds.h"
@@ -97,9 +97,9 @@ public:
     bool supportsChangesForm() override { return true; }
 
     // ---- The key of the document at its row source ------------------------------------------
-    void setDistributedKey(const ByteString& key) override { distributedKey_ = key; }
-    ByteString getDistributedKey() override { return distributedKey_; }
-    bool hasDistributedKey() override { return !distributedKey_.empty(); }
+    void setDistributedKey(const ByteString& key) override { rowSource_.setKey(key); }
+    ByteString getDistributedKey() override { return rowSource_.key(); }
+    bool hasDistributedKey() override { return !rowSource_.key().empty(); }
 
     // ---- Rows and cells ------------------------------------------------------------------------
     int32_t loadAllRows() override;
@@ -642,11 +642,7 @@ private:
     core::Point pageExtent_ = core::kEmptyPoint;
     AreaRef documentAreaRef_;
     core::ComPtr<IUnknown> templateParameters_;
-    core::ComPtr<IRowProvider> changeSource_;
-    core::ComPtr<IRowProvider> changeSourceAux_;
-    core::ComPtr<ILinkFactory> linkFactory_;
-    ByteString distributedKey_;
-    bool changeSourceFlag_ = false;
+    RowSourceLink rowSource_;
     // True while rows are fetched from the row source.
     bool fetchingRows_ = false;
     ChangeTracking changes_;

@@ -15,19 +15,13 @@ void TabraInt::markChanged(uint32_t kind)
     // The rows are fetched first: when fetching fails, the cells changed so far stay listed.
     loadAllRows();
     changes_.markEverything();
-    if (!linkFactory_) {
-        distributedKey_.clear();
-        changeSource_.reset();
-    }
+    rowSource_.releaseUnlessLinked();
 }
 
 void TabraInt::markAllChanged()
 {
     changes_.markEverything();
-    if (!linkFactory_) {
-        distributedKey_.clear();
-        changeSource_.reset();
-    }
+    rowSource_.releaseUnlessLinked();
 }
 
 void TabraInt::resetChangeTracking() { changes_.reset(); }

@@ -49,27 +49,22 @@ private:
 
 void TabraInt::attachChangeSource(IUnknown* source)
 {
-    const bool hadLinkFactory = static_cast<bool>(linkFactory_);
-    auto rowSource = core::query<IRowSource>(source);
-    if (rowSource) {
-        changeSource_ = rowSource->getRowProvider();
-        changeSourceAux_ = rowSource->getRowProvider();
-    }
-    if (auto linkSource = core::query<ILinkSource>(source)) linkFactory_ = linkSource->getLinkFactory();
-    changeSourceFlag_ = rowSource && rowSource->isActive() && linkFactory_;
-    if (hadLinkFactory || !linkFactory_ || distributedKey_.empty()) return;
-    core::ComPtr<ITabraDocument> base = linkFactory_->getBaseDocument(distributedKey_);
+    const bool hadLinkFactory = static_cast<bool>(rowSource_.linkFactory());
+    rowSource_.attach(source);
+    const core::ComPtr<ILinkFactory>& linkFactory = rowSource_.linkFactory();
+    if (hadLinkFactory || !linkFactory || rowSource_.key().empty()) return;
+    core::ComPtr<ITabraDocument> base = linkFactory->getBaseDocument(rowSource_.key());
     if (base && base.get() != static_cast<ITabraDocument*>(this)) notImplemented("taking over the base document's structure");
 }
 
 void TabraInt::registerWithLinkFactory()
 {
-    if (linkFactory_) linkFactory_->registerDocument(this);
+    if (const core::ComPtr<ILinkFactory>& linkFactory = rowSource_.linkFactory()) linkFactory->registerDocument(this);
 }
 
 bool TabraInt::rowsComeFromSource(int32_t row) const
 {
-    return row < usedRowCount_ && changeSource_ && !distributedKey_.empty() && !changes_.isEverythingChanged();
+    return row < usedRowCount_ && rowSource_.isDistributed() && !changes_.isEverythingChanged();
 }
 
 size_t TabraInt::fetchBatchSize(bool loadAll)
@@ -90,8 +85,8 @@ void TabraInt::fetchRows(int32_t requestedRow, bool loadAll)
         [this](int64_t rowFormatIndex) { return getFormat(static_cast<uint64_t>(rowFormatIndex))->isHidden(); });
     if (batch.empty()) return;
     // Held for the call: the source may drop itself from the document while it serves it.
-    const core::ComPtr<IRowProvider> source = changeSource_;
-    const ByteString key = distributedKey_;
+    const core::ComPtr<IRowProvider> source = rowSource_.provider();
+    const ByteString key = rowSource_.key();
     const std::vector<FetchedRow> fetched = source->fetchRows(key, batch);
     if (fetched.size() != batch.size())
         badRowSource(u"asked for " + number(static_cast<int64_t>(batch.size())) + u" rows, given " +

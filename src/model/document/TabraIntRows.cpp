@@ -59,7 +59,7 @@ int64_t* TabraInt::getOrAddRow(int32_t row)
     if (!created) return formatIndex;
     coverRow(row);
     // A row made while a row source is attached is never fetched from it.
-    if (changeSource_ && !distributedKey_.empty() && !changes_.isEverythingChanged() && !rows_.findCells(row)) rows_.addCells(row);
+    if (rowSource_.isDistributed() && !changes_.isEverythingChanged() && !rows_.findCells(row)) rows_.addCells(row);
     return formatIndex;
 }
 
