@@ -20,10 +20,8 @@ HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexce
     return core::creator_plain_or_aggregated<TabraInt>(outer, iid, out);
 }
 
-TabraInt::TabraInt() : defaultColumnSet_(ColumnSet::create()), instanceId_(core::create_UUID())
+TabraInt::TabraInt() : instanceId_(core::create_UUID())
 {
-    // The default column set is the one set without an identifier of its own.
-    defaultColumnSet_->setUuid(core::kUUIDNull);
     documentAreaRef_.setEmptyRectangle();
     pictureContext_ = defaultPictureContext();
     createPrintSettings();
@@ -71,13 +69,13 @@ HRESULT TabraInt::connectProcessService()
     nextInsertionColumn_ = -1;
     pageExtentInvalid_ = true;
     pageExtent_ = core::kEmptyPoint;
-    documentAreaRef_.setOwner(defaultColumnSet_);
+    documentAreaRef_.setOwner(sheetSets_.defaultSet());
     aggregateExtension();
     addGroupAndHeaderColors();
     clearPrintArea();
     resetFormatPool();
     addDefaultFormat();
-    printSetup_.printArea().setOwner(defaultColumnSet_);
+    printSetup_.printArea().setOwner(sheetSets_.defaultSet());
     changes_.markEverything();
     return S_OK;
 }
@@ -138,7 +136,7 @@ void TabraInt::clearContent()
     pools_.clearContent();
     namedAreas_.clear();
     usedRowCount_ = 0;
-    defaultColumnSet_->setColumnCount(0);
+    sheetSets_.defaultSet()->setColumnCount(0);
     clearRowsAndCells();
     clearColumnSets();
     if (IDocumentExtensionView* view = views_.attachedView()) {

@@ -45,6 +45,7 @@
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/RowSourceLink.h"
 #include "model/sheet/RowStorage.h"
+#include "model/sheet/SheetColumnSets.h"
 #include "model/stream/LegacyTables.h"
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/IChangeLog.h"
@@ -157,9 +158,9 @@ public:
     // ---- Column sets the rows need -------------------------------------------------------------
     core::ComPtr<ColumnSet> getColumnSetOfRow(int32_t row) override;
     void ensureColumnCountOfRow(int32_t row, int32_t count) override;
-    core::ComPtr<ColumnSet> getDefaultColumnSet() override { return defaultColumnSet_; }
+    core::ComPtr<ColumnSet> getDefaultColumnSet() override { return sheetSets_.defaultSet(); }
     core::ComPtr<ColumnSet> getDefaultColumnSetAlias() override { return getDefaultColumnSet(); }
-    RowColumnSetMap& getColumnSetMap() override { return rowColumnSets_; }
+    RowColumnSetMap& getColumnSetMap() override { return sheetSets_.rowMap(); }
     void setColumnSets(const RowColumnSetMap& sets) override;
 
     // ---- Column sets ---------------------------------------------------------------------------
@@ -470,7 +471,6 @@ private:
     void resetFormatPool();
     void clearRowsAndCells();
     void clearColumnSets();
-    void resetColumnSets();
 
     // Lazy loading from the row source.
     bool rowsComeFromSource(int32_t row) const;
@@ -494,8 +494,7 @@ private:
     static int32_t ownerColumnCount(const AreaRef& area);
 
     // Column sets.
-    ColumnSet& setOrDefault(ColumnSet* set) noexcept;
-    static uint32_t columnCountOf(const ColumnSet& set) noexcept;
+    ColumnSet& setOrDefault(ColumnSet* set) noexcept { return sheetSets_.orDefault(set); }
     // Raises the set's count as its own operation does, keeping a valid summary's table width.
     void raiseColumnCount(ColumnSet& set, int64_t count);
     // Refuses (before any change) more rows than assignColumnSetToRows may give a set of their own.
@@ -584,17 +583,8 @@ private:
     DocumentViews views_;
     bool queryingExtension_ = false;
     bool closed_ = false;
-    core::ComPtr<ColumnSet> defaultColumnSet_;
+    SheetColumnSets sheetSets_;
     RowStorage rows_;
-    RowColumnSetMap rowColumnSets_;
-    bool columnSetSummaryValid_ = false;
-    ColumnSetSummary columnSetSummary_;
-    // The summary's sets, held while they are listed there.
-    std::vector<core::ComPtr<ColumnSet>> summaryReferences_;
-    // While a list-stream reader lists the sets it read, sets are found by identifier there.
-    bool columnSetsListed_ = false;
-    std::vector<core::ComPtr<ColumnSet>> columnSets_;
-    core::ComPtr<ColumnSet> repeatColumnsColumnSet_;
     int32_t usedRowCount_ = 0;
     PrintSetup printSetup_;
     NamedAreas namedAreas_;

@@ -100,7 +100,7 @@ core::Rect& TabraInt::getUsedRect(core::Rect& out, const AreaRef& area)
             specialRows.insert(it->first);
     };
     addRowsOf(rows_.rowMap());
-    addRowsOf(rowColumnSets_);
+    addRowsOf(sheetSets_.rowMap());
     for (int64_t row : specialRows) scanRow(static_cast<int32_t>(row));
     int64_t low = 0, high = 0;
     if (plainEnds(bounds.top, bounds.bottom, specialRows, low, high)) {
@@ -112,8 +112,8 @@ core::Rect& TabraInt::getUsedRect(core::Rect& out, const AreaRef& area)
 
 int32_t TabraInt::widestColumnCount() const
 {
-    int32_t widest = defaultColumnSet_->getColumnCount();
-    for (const auto& [row, set] : rowColumnSets_) widest = std::max(widest, set->getColumnCount());
+    int32_t widest = sheetSets_.defaultSet()->getColumnCount();
+    for (const auto& [row, set] : sheetSets_.rowMap()) widest = std::max(widest, set->getColumnCount());
     return widest;
 }
 
@@ -135,17 +135,17 @@ void TabraInt::getAreaBounds(const AreaRef& area, bool vertical, core::Rect& out
 
 void TabraInt::offsetArea(AreaRef& area, int32_t columns, int32_t rows)
 {
-    tabra::offsetArea(area, columns, rows, defaultColumnSet_);
+    tabra::offsetArea(area, columns, rows, sheetSets_.defaultSet());
 }
 
 void TabraInt::unionAreas(AreaRef& out, const AreaRef& a, const AreaRef& b)
 {
-    out = tabra::unionAreas(a, b, defaultColumnSet_);
+    out = tabra::unionAreas(a, b, sheetSets_.defaultSet());
 }
 
 bool TabraInt::intersectAreas(AreaRef& out, const AreaRef& a, const AreaRef& b)
 {
-    return tabra::intersectAreas(out, a, b, defaultColumnSet_);
+    return tabra::intersectAreas(out, a, b, sheetSets_.defaultSet());
 }
 
 void TabraInt::extendAreaToSize(AreaRef& area, const core::Size& size, const GUID& type)

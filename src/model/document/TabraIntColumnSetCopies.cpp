@@ -102,7 +102,7 @@ void TabraInt::assignColumnSetToRows(ColumnSet* set, const AreaRef& rows)
 {
     core::ComPtr<ColumnSet> target(&setOrDefault(set));
     const RowSpan span = assignedRows(rows, usedRowCount_);
-    const bool toDefault = target == defaultColumnSet_;
+    const bool toDefault = target == sheetSets_.defaultSet();
     checkRowsToAssign(rows, toDefault);
     markChanged(kMarkChanged);
 
@@ -110,8 +110,8 @@ void TabraInt::assignColumnSetToRows(ColumnSet* set, const AreaRef& rows)
     std::map<ColumnSet*, core::ComPtr<ColumnSet>> oldSets;
     if (toDefault) {
         std::vector<std::pair<int32_t, core::ComPtr<ColumnSet>>> leaving;
-        for (auto it = rowColumnSets_.lower_bound(static_cast<int32_t>(std::max<int64_t>(span.first, INT32_MIN)));
-             it != rowColumnSets_.end() && it->first <= span.last; ++it)
+        for (auto it = sheetSets_.rowMap().lower_bound(static_cast<int32_t>(std::max<int64_t>(span.first, INT32_MIN)));
+             it != sheetSets_.rowMap().end() && it->first <= span.last; ++it)
             leaving.emplace_back(*it);
         for (auto& [row, old] : leaving) {
             oldSets.try_emplace(old.get(), old);
@@ -130,8 +130,8 @@ void TabraInt::assignColumnSetToRows(ColumnSet* set, const AreaRef& rows)
     std::vector<ColumnSet*> unused;
     for (const auto& [identity, old] : oldSets) {
         moveWholeColumnMerges(*old, *target);
-        const RowFilter usesOld(rowColumnSets_, old.get(), defaultColumnSet_.get());
-        if (old != defaultColumnSet_ && !usesOld.anyIn(0, int64_t{usedRowCount_} - 1)) unused.push_back(old.get());
+        const RowFilter usesOld(sheetSets_.rowMap(), old.get(), sheetSets_.defaultSet().get());
+        if (old != sheetSets_.defaultSet() && !usesOld.anyIn(0, int64_t{usedRowCount_} - 1)) unused.push_back(old.get());
     }
     removeColumnGroupsOf(unused);
 
@@ -167,26 +167,23 @@ void TabraInt::raiseColumnCount(ColumnSet& set, int64_t count)
     // Columns read from files may lie anywhere: a count stops at the largest one a set can hold.
     if (!set.ensureColumnCount(static_cast<int32_t>(std::min<int64_t>(count, INT32_MAX)))) return;
     // Kept in step while the summary is valid, as growth through ensureColumnCount does.
-    if (columnSetSummaryValid_) columnSetSummary_.tableWidth = std::max(columnSetSummary_.tableWidth, columnCountOf(set));
+    sheetSets_.noteColumnCount(SheetColumnSets::columnCountOf(set));
 }
 
 void TabraInt::removeColumnSetsInArea(const AreaRef& area)
 {
     markChanged(kMarkChanged);
     if (area.kind() == AreaKind::Table) {
-        raiseColumnCount(*defaultColumnSet_, getMaxColumnCount());
-        resetColumnSets();
-        rowColumnSets_.clear();
-        columnSetSummaryValid_ = false;
+        raiseColumnCount(*sheetSets_.defaultSet(), getMaxColumnCount());
+        sheetSets_.releaseRowSets();
     } else if (area.kind() == AreaKind::Rows) {
         const int32_t first = std::min(area.top(), area.bottom());
         const int32_t last = std::max(area.top(), area.bottom());
-        auto begin = rowColumnSets_.lower_bound(first);
-        auto end = rowColumnSets_.upper_bound(last);
+        const RowColumnSetMap& rowSets = sheetSets_.rowMap();
         // The rows fall back to the default set, which must cover their cells first.
-        for (auto it = begin; it != end; ++it) raiseColumnCount(*defaultColumnSet_, int64_t{lastCellColumn(it->first)} + 1);
-        rowColumnSets_.erase(begin, end);
-        columnSetSummaryValid_ = false;
+        for (auto it = rowSets.lower_bound(first); it != rowSets.upper_bound(last); ++it)
+            raiseColumnCount(*sheetSets_.defaultSet(), int64_t{lastCellColumn(it->first)} + 1);
+        sheetSets_.releaseRowSets(first, last);
     }
 }
 
@@ -201,7 +198,7 @@ void TabraInt::trimColumnSet(ColumnSet& set)
             break;
         }
     }
-    const RowFilter usesSet(rowColumnSets_, &set, defaultColumnSet_.get());
+    const RowFilter usesSet(sheetSets_.rowMap(), &set, sheetSets_.defaultSet().get());
     for (const auto& [row, formatIndex] : rows_.rowMap())
         if (usesSet.counts(row)) count = std::max(count, int64_t{lastCellColumn(row)} + 1);
     for (const core::ComPtr<DrawingItem>& drawing : getDrawings()) {

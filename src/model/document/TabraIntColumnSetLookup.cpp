@@ -6,54 +6,21 @@
 
 namespace tabra {
 
-namespace {
-
-constexpr uint32_t kNoRow = 0xFFFFFFFF;
-
-}  // namespace
-
-core::ComPtr<ColumnSet> TabraInt::findColumnSetById(const GUID& id)
-{
-    if (defaultColumnSet_->getUuid() == id) return defaultColumnSet_;
-    if (columnSetsListed_) {
-        for (const core::ComPtr<ColumnSet>& set : columnSets_)
-            if (set->getUuid() == id) return set;
-        return nullptr;
-    }
-    for (ColumnSet* set : getColumnSetSummary().sets)
-        if (set->getUuid() == id) return core::ComPtr<ColumnSet>(set);
-    return nullptr;
-}
+core::ComPtr<ColumnSet> TabraInt::findColumnSetById(const GUID& id) { return sheetSets_.findById(id); }
 
 core::ComPtr<ColumnSet> TabraInt::getColumnSetByIdOrDefault(const GUID& id)
 {
     core::ComPtr<ColumnSet> set = findColumnSetById(id);
-    return set ? set : defaultColumnSet_;
+    return set ? set : sheetSets_.defaultSet();
 }
 
-uint32_t TabraInt::findRowOfColumnSet(ColumnSet* set)
-{
-    if (!set || set == defaultColumnSet_.get()) return kNoRow;
-    for (const auto& [row, rowSet] : rowColumnSets_)
-        if (rowSet.get() == set) return static_cast<uint32_t>(row);
-    return kNoRow;
-}
+uint32_t TabraInt::findRowOfColumnSet(ColumnSet* set) { return sheetSets_.findRowOf(set); }
 
-uint32_t TabraInt::getFirstRowOfColumnSet(ColumnSet* set)
-{
-    if (set && set != defaultColumnSet_.get()) {
-        const uint32_t row = findRowOfColumnSet(set);
-        return row == kNoRow ? 0 : row;
-    }
-    // The first row from 0 on that has no set of its own.
-    int64_t row = 0;
-    for (auto it = rowColumnSets_.lower_bound(0); it != rowColumnSets_.end() && it->first == row; ++it) ++row;
-    return static_cast<uint32_t>(row);
-}
+uint32_t TabraInt::getFirstRowOfColumnSet(ColumnSet* set) { return sheetSets_.firstRowOf(set); }
 
 core::ComPtr<ColumnSet> TabraInt::getWidestColumnSet()
 {
-    core::ComPtr<ColumnSet> widest = defaultColumnSet_;
+    core::ComPtr<ColumnSet> widest = sheetSets_.defaultSet();
     int64_t widestTotal = 0;
     for (ColumnSet* set : getColumnSetSummary().sets) {
         const int64_t total = totalColumnWidth(*set);
@@ -81,24 +48,21 @@ void TabraInt::bindAreaToDocument(AreaRef& area)
 {
     core::ComPtr<ColumnSet> owner = ColumnSet::from(area.getOwner().get());
     core::ComPtr<ColumnSet> bound = owner ? findColumnSetById(owner->getUuid()) : nullptr;
-    area.rebindOwner(bound ? bound : defaultColumnSet_);
+    area.rebindOwner(bound ? bound : sheetSets_.defaultSet());
 }
 
 void TabraInt::resolveColumnSet(core::ComPtr<ColumnSet>& set)
 {
     if (set) set = findColumnSetById(set->getUuid());
-    if (!set) set = defaultColumnSet_;
+    if (!set) set = sheetSets_.defaultSet();
 }
 
-core::ComPtr<ColumnSet> TabraInt::getRepeatColumnsColumnSet()
-{
-    return repeatColumnsColumnSet_ ? repeatColumnsColumnSet_ : defaultColumnSet_;
-}
+core::ComPtr<ColumnSet> TabraInt::getRepeatColumnsColumnSet() { return sheetSets_.repeatColumnsSet(); }
 
 void TabraInt::setRepeatColumnsColumnSet(core::ComPtr<ColumnSet> set)
 {
     markChanged(kMarkChanged);
-    repeatColumnsColumnSet_ = std::move(set);
+    sheetSets_.setRepeatColumnsSet(std::move(set));
     invalidateViews();
 }
 

@@ -1,6 +1,6 @@
 // The column sets of the rows: which set a row uses, the summary of the sets in use with the
 // table width it caches, column counts, and the table dimensions.
-#include <algorithm>
+#include <utility>
 #include <string>
 
 #include "core/Exception.h"
@@ -10,61 +10,21 @@
 
 namespace tabra {
 
-ColumnSet& TabraInt::setOrDefault(ColumnSet* set) noexcept
-{
-    return set ? *set : *defaultColumnSet_;
-}
-
-core::ComPtr<ColumnSet> TabraInt::getColumnSetOfRow(int32_t row)
-{
-    auto it = rowColumnSets_.find(row);
-    return it == rowColumnSets_.end() ? defaultColumnSet_ : it->second;
-}
+core::ComPtr<ColumnSet> TabraInt::getColumnSetOfRow(int32_t row) { return sheetSets_.ofRow(row); }
 
 void TabraInt::setColumnSetOfRow(int32_t row, core::ComPtr<ColumnSet> set)
 {
     markChanged(kMarkChanged);
-    // No row is mapped to the default set (a null set stands for it).
-    if (!set) set = defaultColumnSet_;
-    if (set == defaultColumnSet_) {
-        rowColumnSets_.erase(row);
-    } else {
-        rowColumnSets_[row] = set;
-        set->setMark(false);
-    }
-    // A set that the summary lists already keeps it valid (it may then list a set that no row
-    // uses until it is rebuilt; the summary holds its sets, so such a set stays alive).
-    if (columnSetSummaryValid_ && !columnSetSummary_.sets.contains(set.get())) columnSetSummaryValid_ = false;
+    sheetSets_.assign(row, std::move(set));
 }
 
 void TabraInt::setColumnSets(const RowColumnSetMap& sets)
 {
-    rowColumnSets_ = sets;
+    sheetSets_.replaceRowMap(sets);
     markChanged(kMarkChanged);
-    columnSetSummaryValid_ = false;
 }
 
-const ColumnSetSummary& TabraInt::getColumnSetSummary()
-{
-    if (columnSetSummaryValid_) return columnSetSummary_;
-    columnSetSummary_.sets.clear();
-    summaryReferences_.clear();
-    const auto add = [this](const core::ComPtr<ColumnSet>& set) {
-        if (!columnSetSummary_.sets.insert(set.get()).second) return;
-        summaryReferences_.push_back(set);
-        columnSetSummary_.tableWidth = std::max(columnSetSummary_.tableWidth, columnCountOf(*set));
-    };
-    columnSetSummary_.tableWidth = columnCountOf(*defaultColumnSet_);
-    add(defaultColumnSet_);
-    for (const auto& [row, set] : rowColumnSets_) add(set);
-    columnSetSummaryValid_ = true;
-    return columnSetSummary_;
-}
-
-uint32_t TabraInt::columnCountOf(const ColumnSet& set) noexcept
-{
-    return static_cast<uint32_t>(std::max(set.getColumnCount(), 0));
-}
+const ColumnSetSummary& TabraInt::getColumnSetSummary() { return sheetSets_.summary(); }
 
 void TabraInt::ensureColumnCountOfRow(int32_t row, int32_t count)
 {
@@ -75,7 +35,7 @@ void TabraInt::ensureColumnCount(ColumnSet& set, int32_t count)
 {
     if (!set.ensureColumnCount(count)) return;
     // Growth keeps a valid summary valid.
-    if (columnSetSummaryValid_) columnSetSummary_.tableWidth = std::max(columnSetSummary_.tableWidth, columnCountOf(set));
+    sheetSets_.noteColumnCount(SheetColumnSets::columnCountOf(set));
     markChanged(kMarkChanged);
     ++layoutChangeCount_;
 }
@@ -85,9 +45,9 @@ void TabraInt::resizeColumnSet(ColumnSet& set, int32_t count)
     checkSizeValue(u"column count", count, 0, INT32_MAX);
     if (set.getColumnCount() == count) return;
     if (count < set.getColumnCount())
-        columnSetSummaryValid_ = false;
-    else if (columnSetSummaryValid_)
-        columnSetSummary_.tableWidth = std::max(columnSetSummary_.tableWidth, static_cast<uint32_t>(count));
+        sheetSets_.invalidateSummary();
+    else
+        sheetSets_.noteColumnCount(static_cast<uint32_t>(count));
     if (set.setColumnCount(count)) ++layoutChangeCount_;
 }
 
@@ -98,12 +58,12 @@ int32_t TabraInt::getMaxColumnCount()
 
 uint32_t TabraInt::getColumnCount(core::ComPtr<ColumnSet> set)
 {
-    return columnCountOf(setOrDefault(set.get()));
+    return SheetColumnSets::columnCountOf(setOrDefault(set.get()));
 }
 
 uint32_t TabraInt::getColumnCountOfRow(int32_t row)
 {
-    return columnCountOf(*getColumnSetOfRow(row));
+    return SheetColumnSets::columnCountOf(*getColumnSetOfRow(row));
 }
 
 void TabraInt::setColumnCountOfRow(int32_t row, uint32_t count)
@@ -134,7 +94,7 @@ void TabraInt::setTableDimensions(const TableDimensions& dimensions)
         checkSizeValue(u"column count", width.columnCount, 0, INT32_MAX);
     for (const TableDimensions::ColumnSetWidth& width : dimensions.sets) {
         core::ComPtr<ColumnSet> set = findColumnSetById(width.id);
-        resizeColumnSet(set ? *set : *defaultColumnSet_, width.columnCount);
+        resizeColumnSet(set ? *set : *sheetSets_.defaultSet(), width.columnCount);
     }
     setUsedRowCount(dimensions.rows);
 }

@@ -34,7 +34,7 @@ int32_t TabraInt::measureColumnContentWidth(int32_t row, int32_t column)
 {
     // Measuring happens at screen resolution.
     core::ComPtr<IMeasureContext> context = createMeasureContextForDocument();
-    const RowFilter sameSet(rowColumnSets_, getColumnSetOfRow(row).get(), defaultColumnSet_.get());
+    const RowFilter sameSet(sheetSets_.rowMap(), getColumnSetOfRow(row).get(), sheetSets_.defaultSet().get());
     int32_t widest = 0;
     // Rows that do not exist have no cells to measure.
     const RowMap& rows = rows_.rowMap();

@@ -39,7 +39,7 @@ void TabraInt::setPrintSetting(int32_t index, const core::Value& value)
 void TabraInt::clearPrintArea()
 {
     markChanged(kMarkChanged);
-    printSetup_.printArea().setOwner(defaultColumnSet_);
+    printSetup_.printArea().setOwner(sheetSets_.defaultSet());
     invalidateViews();
 }
 

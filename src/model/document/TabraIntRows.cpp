@@ -188,22 +188,10 @@ void TabraInt::clearRowsAndCells()
 
 void TabraInt::clearColumnSets()
 {
-    defaultColumnSet_->clear();
-    resetColumnSets();
-    rowColumnSets_.clear();
-    columnSetSummaryValid_ = false;
-    markAllChanged();
-}
-
-void TabraInt::resetColumnSets()
-{
+    sheetSets_.defaultSet()->clear();
     // The sets that rows used are let go: they keep the detached mark.
-    if (!columnSetSummaryValid_) {
-        for (auto& [row, set] : rowColumnSets_) set->setMark(true);
-        return;
-    }
-    for (ColumnSet* set : columnSetSummary_.sets)
-        if (set != defaultColumnSet_.get()) set->setMark(true);
+    sheetSets_.releaseRowSets();
+    markAllChanged();
 }
 
 }  // namespace tabra

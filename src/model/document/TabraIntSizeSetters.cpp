@@ -99,7 +99,7 @@ void TabraInt::setAreaRowHeight(const AreaRef& area, bool autoHeight, uint32_t h
     };
     const core::ComPtr<ColumnSet> owner = ColumnSet::from(area.getOwner().get());
     const AreaKind kind = area.kind();
-    const bool whole = kind == AreaKind::Table || (kind == AreaKind::Columns && owner == defaultColumnSet_);
+    const bool whole = kind == AreaKind::Table || (kind == AreaKind::Columns && owner == sheetSets_.defaultSet());
     const int64_t first = std::min(area.top(), area.bottom());
     const int64_t last = std::max(area.top(), area.bottom());
     if (kind == AreaKind::Rows || kind == AreaKind::Rectangle) checkLinesToCreate(first, last, kMaxRowIndex, u"row", u"rows");
@@ -114,7 +114,7 @@ void TabraInt::setAreaRowHeight(const AreaRef& area, bool autoHeight, uint32_t h
     } else if (!whole) {
         // The rows of another column set: those that existing rows and set entries name.
         std::vector<int32_t> rows;
-        for (const auto& [row, set] : rowColumnSets_)
+        for (const auto& [row, set] : sheetSets_.rowMap())
             if (set == owner && row >= 0 && row < usedRowCount_) rows.push_back(row);
         // Automatic heights that keep the rows' magnitudes or are 0 only reach rows that exist.
         const bool existingOnly = autoHeight && (keepHeights || height == 0);
@@ -194,7 +194,7 @@ void TabraInt::giveCopiesToRows(const AreaRef& rows, const std::map<ColumnSet*, 
 void TabraInt::checkRowsGetCopies(const AreaRef& rows)
 {
     // Rows of the default set get entries of their own.
-    if (columnSetsOfRows(rows.minIndex(), rows.maxIndex()).contains(defaultColumnSet_.get()))
+    if (columnSetsOfRows(rows.minIndex(), rows.maxIndex()).contains(sheetSets_.defaultSet().get()))
         checkLinesPerEdit(int64_t{rows.maxIndex()} - rows.minIndex() + 1, u"rows");
 }
 

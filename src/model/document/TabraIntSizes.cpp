@@ -136,7 +136,7 @@ int32_t TabraInt::getAreaRowHeight(const AreaRef& area, bool& isDefault, bool& m
     // Columns and rectangles count the rows of their own column set only.
     RowFilter rows;
     if (area.kind() == AreaKind::Columns || area.kind() == AreaKind::Rectangle)
-        rows = RowFilter(rowColumnSets_, ColumnSet::from(area.getOwner().get()).get(), defaultColumnSet_.get());
+        rows = RowFilter(sheetSets_.rowMap(), ColumnSet::from(area.getOwner().get()).get(), sheetSets_.defaultSet().get());
 
     enum class Outcome { Common, Mixed, FixedAndAutomatic } outcome = Outcome::Common;
     bool seen = false;
@@ -206,9 +206,9 @@ std::vector<TabraInt::ColumnRange> TabraInt::areaColumnRanges(const AreaRef& are
 std::map<ColumnSet*, core::ComPtr<ColumnSet>> TabraInt::columnSetsOfRows(int64_t first, int64_t last)
 {
     std::map<ColumnSet*, core::ComPtr<ColumnSet>> sets;
-    if (RowFilter(rowColumnSets_, defaultColumnSet_.get(), defaultColumnSet_.get()).anyIn(first, last))
-        sets.try_emplace(defaultColumnSet_.get(), defaultColumnSet_);
-    for (auto it = rowColumnSets_.lower_bound(static_cast<int32_t>(first)); it != rowColumnSets_.end() && it->first <= last; ++it)
+    if (RowFilter(sheetSets_.rowMap(), sheetSets_.defaultSet().get(), sheetSets_.defaultSet().get()).anyIn(first, last))
+        sets.try_emplace(sheetSets_.defaultSet().get(), sheetSets_.defaultSet());
+    for (auto it = sheetSets_.rowMap().lower_bound(static_cast<int32_t>(first)); it != sheetSets_.rowMap().end() && it->first <= last; ++it)
         sets.try_emplace(it->second.get(), it->second);
     return sets;
 }

@@ -1,0 +1,114 @@
+#include "model/sheet/SheetColumnSets.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tabra {
+
+SheetColumnSets::SheetColumnSets() : default_(ColumnSet::create()) { default_->setUuid(core::kUUIDNull); }
+
+uint32_t SheetColumnSets::columnCountOf(const ColumnSet& set) noexcept
+{
+    return static_cast<uint32_t>(std::max(set.getColumnCount(), 0));
+}
+
+core::ComPtr<ColumnSet> SheetColumnSets::ofRow(int32_t row) const
+{
+    auto it = rows_.find(row);
+    return it == rows_.end() ? default_ : it->second;
+}
+
+void SheetColumnSets::assign(int32_t row, core::ComPtr<ColumnSet> set)
+{
+    // No row is mapped to the default set (a null set stands for it).
+    if (!set) set = default_;
+    if (set == default_) {
+        rows_.erase(row);
+    } else {
+        rows_[row] = set;
+        set->setMark(false);
+    }
+    // A set that the summary lists already keeps it valid (it may then list a set that no row
+    // uses until it is rebuilt; the summary holds its sets, so such a set stays alive).
+    if (summaryValid_ && !summary_.sets.contains(set.get())) summaryValid_ = false;
+}
+
+void SheetColumnSets::replaceRowMap(const RowColumnSetMap& sets)
+{
+    rows_ = sets;
+    summaryValid_ = false;
+}
+
+void SheetColumnSets::detachRowSets()
+{
+    if (!summaryValid_) {
+        for (auto& [row, set] : rows_) set->setMark(true);
+        return;
+    }
+    for (ColumnSet* set : summary_.sets)
+        if (set != default_.get()) set->setMark(true);
+}
+
+void SheetColumnSets::releaseRowSets()
+{
+    detachRowSets();
+    rows_.clear();
+    summaryValid_ = false;
+}
+
+void SheetColumnSets::releaseRowSets(int32_t first, int32_t last)
+{
+    rows_.erase(rows_.lower_bound(first), rows_.upper_bound(last));
+    summaryValid_ = false;
+}
+
+const ColumnSetSummary& SheetColumnSets::summary()
+{
+    if (summaryValid_) return summary_;
+    summary_.sets.clear();
+    summaryReferences_.clear();
+    const auto add = [this](const core::ComPtr<ColumnSet>& set) {
+        if (!summary_.sets.insert(set.get()).second) return;
+        summaryReferences_.push_back(set);
+        summary_.tableWidth = std::max(summary_.tableWidth, columnCountOf(*set));
+    };
+    summary_.tableWidth = columnCountOf(*default_);
+    add(default_);
+    for (const auto& [row, set] : rows_) add(set);
+    summaryValid_ = true;
+    return summary_;
+}
+
+void SheetColumnSets::noteColumnCount(uint32_t count) noexcept
+{
+    if (summaryValid_) summary_.tableWidth = std::max(summary_.tableWidth, count);
+}
+
+core::ComPtr<ColumnSet> SheetColumnSets::findById(const GUID& id)
+{
+    if (default_->getUuid() == id) return default_;
+    for (ColumnSet* set : summary().sets)
+        if (set->getUuid() == id) return core::ComPtr<ColumnSet>(set);
+    return nullptr;
+}
+
+uint32_t SheetColumnSets::findRowOf(ColumnSet* set) const
+{
+    if (!set || set == default_.get()) return kNoRow;
+    for (const auto& [row, rowSet] : rows_)
+        if (rowSet.get() == set) return static_cast<uint32_t>(row);
+    return kNoRow;
+}
+
+uint32_t SheetColumnSets::firstRowOf(ColumnSet* set) const
+{
+    if (set && set != default_.get()) {
+        const uint32_t row = findRowOf(set);
+        return row == kNoRow ? 0 : row;
+    }
+    int64_t row = 0;
+    for (auto it = rows_.lower_bound(0); it != rows_.end() && it->first == row; ++it) ++row;
+    return static_cast<uint32_t>(row);
+}
+
+}  // namespace tabra

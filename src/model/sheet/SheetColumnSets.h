@@ -1,0 +1,71 @@
+#pragma once
+// The column sets of a document's sheet: the default set (the one without an identifier of its
+// own), the set of each row that has one of its own, the set in which the repeated columns count,
+// and the summary of the sets in use with the table width it caches. The document owns one; change
+// marking and the layout's change count are the document's.
+#include <cstdint>
+#include <vector>
+
+#include "core/Com.h"
+#include "core/Guid.h"
+#include "model/document/ITabraDocumentTypes.h"
+#include "model/sheet/ColumnSet.h"
+
+namespace tabra {
+
+class SheetColumnSets {
+public:
+    // The row number that finding the row of a set answers when no row uses it.
+    static constexpr uint32_t kNoRow = 0xFFFFFFFF;
+
+    // A new default set and no row of its own.
+    SheetColumnSets();
+
+    const core::ComPtr<ColumnSet>& defaultSet() const noexcept { return default_; }
+    ColumnSet& orDefault(ColumnSet* set) const noexcept { return set ? *set : *default_; }
+    // A set's column count, 0 for a negative one.
+    static uint32_t columnCountOf(const ColumnSet& set) noexcept;
+
+    // The rows that have a set of their own.
+    RowColumnSetMap& rowMap() noexcept { return rows_; }
+    const RowColumnSetMap& rowMap() const noexcept { return rows_; }
+    core::ComPtr<ColumnSet> ofRow(int32_t row) const;
+    // The row uses the set from now on (null stands for the default set).
+    void assign(int32_t row, core::ComPtr<ColumnSet> set);
+    void replaceRowMap(const RowColumnSetMap& sets);
+    // Every row uses the default set again; the sets the rows used keep the detached mark.
+    void releaseRowSets();
+    // The rows first to last use the default set again.
+    void releaseRowSets(int32_t first, int32_t last);
+
+    // The sets in use, built when not valid; the sets it lists are held while they are listed.
+    const ColumnSetSummary& summary();
+    void invalidateSummary() noexcept { summaryValid_ = false; }
+    // A set now has count columns: a valid summary's table width keeps up.
+    void noteColumnCount(uint32_t count) noexcept;
+
+    // The set with that identifier among the sets in use; null when none has it.
+    core::ComPtr<ColumnSet> findById(const GUID& id);
+    // The first row that uses the set; kNoRow for none and for the default set.
+    uint32_t findRowOf(ColumnSet* set) const;
+    // The first row that uses the set; for the default set, the first row from 0 on without a
+    // set of its own; 0 when no row uses the set.
+    uint32_t firstRowOf(ColumnSet* set) const;
+
+    core::ComPtr<ColumnSet> repeatColumnsSet() const { return repeatColumns_ ? repeatColumns_ : default_; }
+    void setRepeatColumnsSet(core::ComPtr<ColumnSet> set) { repeatColumns_ = std::move(set); }
+
+private:
+    // Marks the sets the rows used detached.
+    void detachRowSets();
+
+    core::ComPtr<ColumnSet> default_;
+    RowColumnSetMap rows_;
+    bool summaryValid_ = false;
+    ColumnSetSummary summary_;
+    // The summary's sets, held while they are listed there.
+    std::vector<core::ComPtr<ColumnSet>> summaryReferences_;
+    core::ComPtr<ColumnSet> repeatColumns_;
+};
+
+}  // namespace tabra
