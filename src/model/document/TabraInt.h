@@ -17,6 +17,13 @@
 // and column widths), TabraIntEffectiveFormat.cpp, TabraIntPrintSettings.cpp,
 // TabraIntViewSettings.cpp, and the files named at the style remap below. What the document does
 // not carry out yet is listed in TabraIntNotImplemented.h.
+//
+// The document's state lives in part objects, each with its own header, to which its operations
+// forward: the sheet's column sets (model/sheet/SheetColumnSets.h) and rows (RowStorage.h), the
+// link to the row source (RowSourceLink.h), the value pools (model/pool/DocumentPools.h), the
+// print setup (model/settings/PrintSetup.h), the view state (DocumentViews.h), the change
+// tracking (ChangeTracking.h) and the undo history (model/undo/UndoHistory.h). A new operation
+// goes into the part it concerns; the document keeps the interfaces in their table order.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -446,7 +453,8 @@ public:
     int32_t getNextInsertionColumn() override { return nextInsertionColumn_; }
 
 private:
-    // Change marking: kind 1 settings and structure, 2 single cells, 3 both, 4 everything.
+    // Change marking with a ChangeMark (ChangeState.h); a mark of everything also fetches the rows
+    // and lets go of the row source unless a link factory keeps it.
     void markChanged(uint32_t kind);
     void markAllChanged();
 

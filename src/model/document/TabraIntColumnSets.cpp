@@ -1,7 +1,7 @@
 // The column sets of the rows: which set a row uses, the summary of the sets in use with the
 // table width it caches, column counts, and the table dimensions.
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "core/Exception.h"
 #include "model/document/TabraInt.h"
