@@ -20,8 +20,8 @@
 //
 // The document's state lives in part objects, each with its own header, to which its operations
 // forward: the sheet's column sets (model/sheet/SheetColumnSets.h) and rows (RowStorage.h), the
-// link to the row source (RowSourceLink.h), the value pools (model/pool/DocumentPools.h), the
-// print setup (model/settings/PrintSetup.h), the view state (DocumentViews.h), the change
+// link to the row source (RowSourceLink.h), the value pools (model/pool/DocumentPools.h) and the
+// type entries (TypeEntries.h), the print setup (model/settings/PrintSetup.h), the view state (DocumentViews.h), the change
 // tracking (ChangeTracking.h) and the undo history (model/undo/UndoHistory.h). A new operation
 // goes into the part it concerns; the document keeps the interfaces in their table order.
 #include <cstdint>
@@ -44,7 +44,7 @@
 #include "model/measure/IMeasureContext.h"
 #include "model/pool/DocumentPools.h"
 #include "model/pool/PictureHolder.h"
-#include "model/pool/TypeEntry.h"
+#include "model/pool/TypeEntries.h"
 #include "model/services/ServiceAccess.h"
 #include "model/settings/LanguageSettings.h"
 #include "model/settings/PrintSetup.h"
@@ -324,7 +324,7 @@ public:
     // subset (entries of a platform primitive type or of a type a type pattern names), computed on
     // its first request and kept.
     TypeEntryList& getTypeEntries() override;
-    TypeEntryList& getTypeEntriesNoRefresh() override { return typeEntries_; }
+    TypeEntryList& getTypeEntriesNoRefresh() override { return typeEntries_.entries(); }
     TypeEntryList& getUsedTypeEntries() override;
     // Takes the substitutes the attached view gives for the pools, serializes the style source,
     // empties the service registry and turns remap mode on.
@@ -575,7 +575,6 @@ private:
 
     // A platform style colour resolved against the style design.
     void resolvePlatformStyleColor(core::Color& out, int32_t styleItem);
-    void collectUsedTypeEntries();
     // The view's substitutes for the pool values, added to the remap maps.
     void buildStyleRemapMaps();
     // A new object of the style source class, handed the registered services and the style
@@ -626,9 +625,7 @@ private:
     LegacyFontTable legacyFontTable_;
     LegacyFontRefs legacyFontRefs_;
     LegacyLineTable legacyLineTable_;
-    TypeEntryList typeEntries_;
-    bool usedTypeEntriesCurrent_ = false;
-    TypeEntryList usedTypeEntries_;
+    TypeEntries typeEntries_;
     DocumentPools pools_;
     FormatRecordPool formats_;
     FormatMapCache formatMapCache_;

@@ -1,9 +1,5 @@
-// The document's type entries: the attached view keeps them up to date on request; the used
-// subset (entries of the platform's primitive types and of the types the type patterns name) is
-// computed once, on its first request, and kept for the life of the document.
-#include <set>
-
-#include "core/TypeIds.h"
+// The document's type entries (model/pool/TypeEntries.h): the attached view keeps them up to date
+// on request; the used subset is collected from them once, on its first request.
 #include "model/document/AttachedView.h"
 #include "model/document/TabraInt.h"
 
@@ -11,26 +7,17 @@ namespace tabra {
 
 TypeEntryList& TabraInt::getTypeEntries()
 {
-    if (IAttachedView* view = hostView()) view->refreshTypeEntries(typeEntries_);
-    return typeEntries_;
+    if (IAttachedView* view = hostView()) view->refreshTypeEntries(typeEntries_.entries());
+    return typeEntries_.entries();
 }
 
 TypeEntryList& TabraInt::getUsedTypeEntries()
 {
-    if (!usedTypeEntriesCurrent_) collectUsedTypeEntries();
-    return usedTypeEntries_;
-}
-
-void TabraInt::collectUsedTypeEntries()
-{
-    getTypeEntries();
-    std::set<GUID> used{core::kNumberTypeId, core::kBooleanTypeId, core::kStringTypeId, core::kDateTypeId};
-    for (const core::TypeDomainPattern& pattern : pools_.typePatterns().items())
-        used.insert(pattern.types().begin(), pattern.types().end());
-    usedTypeEntries_.clear();
-    for (const TypeEntry& entry : typeEntries_)
-        if (used.contains(entry.typeId)) usedTypeEntries_.push_back(entry);
-    usedTypeEntriesCurrent_ = true;
+    if (!typeEntries_.isUsedCollected()) {
+        getTypeEntries();
+        typeEntries_.collectUsed(pools_.typePatterns().items());
+    }
+    return typeEntries_.used();
 }
 
 }  // namespace tabra
