@@ -21,9 +21,10 @@
 // The document's state lives in part objects, each with its own header, to which its operations
 // forward: the sheet's column sets (model/sheet/SheetColumnSets.h) and rows (RowStorage.h), the
 // link to the row source (RowSourceLink.h), the value pools (model/pool/DocumentPools.h) and the
-// type entries (TypeEntries.h), the print setup (model/settings/PrintSetup.h), the view state (DocumentViews.h), the change
-// tracking (ChangeTracking.h) and the undo history (model/undo/UndoHistory.h). A new operation
-// goes into the part it concerns; the document keeps the interfaces in their table order.
+// type entries (TypeEntries.h), the print setup (model/settings/PrintSetup.h), the view state
+// (DocumentViews.h), the change tracking (ChangeTracking.h) and the undo history
+// (model/undo/UndoHistory.h). A new operation goes into the part it concerns; the document keeps
+// the interfaces in their table order.
 #include <cstdint>
 #include <functional>
 #include <map>
