@@ -1,7 +1,7 @@
-// The class records of the model's and the list-stream layer's registered classes, which know
-// nothing of registration themselves: column sets, drawing items (the aggregated form is the
-// embedded-table item), stream contexts, measuring contexts, change logs and picture holders. All are
-// ordinary classes made plain, or aggregated with an outer object.
+// The class records of the model's registered classes, which know nothing of registration
+// themselves: column sets, drawing items (the aggregated form is the embedded-table item), stream
+// contexts, measuring contexts, change logs and picture holders. All are ordinary classes made
+// plain, or aggregated with an outer object.
 #include "component/registration/ClassRecord.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/measure/ImportMeasureContext.h"
