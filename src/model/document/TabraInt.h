@@ -22,8 +22,8 @@
 // forward: the sheet's column sets (model/sheet/SheetColumnSets.h) and rows (RowStorage.h), the
 // link to the row source (RowSourceLink.h), the value pools (model/pool/DocumentPools.h) and the
 // type entries (TypeEntries.h), the print setup (model/settings/PrintSetup.h), the view state
-// (DocumentViews.h), the change tracking (ChangeTracking.h) and the undo history
-// (model/undo/UndoHistory.h). A new operation goes into the part it concerns; the document keeps
+// (DocumentViews.h), the style source (StyleSource.h), the change tracking (ChangeTracking.h)
+// and the undo history (model/undo/UndoHistory.h). A new operation goes into the part it concerns; the document keeps
 // the interfaces in their table order.
 #include <cstdint>
 #include <functional>
@@ -39,6 +39,7 @@
 #include "model/document/ChangeTracking.h"
 #include "model/document/DocumentViews.h"
 #include "model/document/IDocumentExtensionView.h"
+#include "model/document/StyleSource.h"
 #include "model/document/TabraIntNotImplemented.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/FormatTranslation.h"
@@ -331,10 +332,10 @@ public:
     // empties the service registry and turns remap mode on.
     void rebuildStyleRemap() override;
     // The style source object as last serialized; null before the first rebuild with a source.
-    core::ComPtr<core::IByteStream> getSerializedObjectFile() override { return serializedObjectFile_; }
-    ServiceRegistry& getServiceRegistry() override { return serviceRegistry_; }
-    GUID& getStyleSourceClassId() override { return styleSourceClassId_; }
-    ByteString& getStyleSourceData() override { return styleSourceData_; }
+    core::ComPtr<core::IByteStream> getSerializedObjectFile() override { return styleSource_.serializedFile(); }
+    ServiceRegistry& getServiceRegistry() override { return styleSource_.services(); }
+    GUID& getStyleSourceClassId() override { return styleSource_.classId(); }
+    ByteString& getStyleSourceData() override { return styleSource_.data(); }
 
     // Pictures and the picture context they are bound to.
     core::ComPtr<IPictureContext> getPictureContext() override { return pictureContext_; }
@@ -578,9 +579,6 @@ private:
     void resolvePlatformStyleColor(core::Color& out, int32_t styleItem);
     // The view's substitutes for the pool values, added to the remap maps.
     void buildStyleRemapMaps();
-    // A new object of the style source class, handed the registered services and the style
-    // source data, written into a new serialized object file.
-    void serializeStyleSource();
 
     // The picture context of the platform environment, or a new one made through the process
     // when the environment gives none; null when neither can be had.
@@ -619,10 +617,7 @@ private:
     int32_t headersColor_ = 0;
     bool saveContextFlag_ = false;
     bool remapMode_ = false;
-    GUID styleSourceClassId_{};
-    ByteString styleSourceData_;
-    core::ComPtr<core::IByteStream> serializedObjectFile_;
-    ServiceRegistry serviceRegistry_;
+    StyleSource styleSource_;
     LegacyFontTable legacyFontTable_;
     LegacyFontRefs legacyFontRefs_;
     LegacyLineTable legacyLineTable_;

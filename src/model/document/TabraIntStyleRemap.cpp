@@ -4,14 +4,9 @@
 // document.
 #include <cstdint>
 #include <utility>
-#include <vector>
 
 #include "core/Environment.h"
-#include "core/ListStream.h"
-#include "core/Stream.h"
 #include "model/document/AttachedView.h"
-#include "model/document/IDocumentCopyTarget.h"
-#include "model/document/IListStreamPersist.h"
 #include "model/document/TabraInt.h"
 #include "model/services/ServiceAccess.h"
 
@@ -20,8 +15,8 @@ namespace tabra {
 void TabraInt::rebuildStyleRemap()
 {
     buildStyleRemapMaps();
-    serializeStyleSource();
-    serviceRegistry_.clear();
+    styleSource_.serialize(*this);
+    styleSource_.services().clear();
     if (IAttachedView* view = hostView()) view->styleRemapped();
     if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
         styleDesign_ = environment->getCurrentStyleDesign();
@@ -46,27 +41,6 @@ void TabraInt::buildStyleRemapMaps()
         core::TypeDomainPattern pattern = pools_.typePatterns().items()[i];
         if (view->substituteTypePattern(pattern)) pools_.typePatterns().substitutes().add(i, pattern);
     }
-}
-
-void TabraInt::serializeStyleSource()
-{
-    if (styleSourceClassId_ == core::kUUIDNull) return;
-    const core::ComPtr<IUnknown> source = createByIds(styleSourceClassId_, IUnknown::iid);
-    if (!source) return;
-    if (const core::ComPtr<IDocumentCopyTarget> target = core::query<IDocumentCopyTarget>(source))
-        for (const auto& [key, service] : serviceRegistry_) target->registerService(service.get(), key);
-    core::ComPtr<core::IByteStream> file = core::create_memory_stream();
-    core::ListOutStream writer;
-    // The source reads its data through the document's text interface; without data it keeps
-    // the state it was created with.
-    if (!styleSourceData_.empty()) readFileVariant2(source.get(), styleSourceData_);
-    if (const core::ComPtr<IListStreamPersist> persist = core::query<IListStreamPersist>(source))
-        persist->persistSave(writer, false);
-    const std::vector<uint8_t>& bytes = writer.data();
-    if (!bytes.empty()) file->write(bytes.data(), bytes.size());
-    // Readers of the file start at its beginning.
-    file->seek(0, core::SeekOrigin::Begin);
-    serializedObjectFile_ = std::move(file);
 }
 
 }  // namespace tabra
