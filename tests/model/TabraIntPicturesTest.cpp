@@ -20,7 +20,7 @@
 #include "model/IDocumentChangeTracking.h"
 #include "model/PictureHolder.h"
 #include "model/RecordingAttachedView.h"
-#include "support/CorpusMedia.h"
+#include "support/Corpus.h"
 
 namespace tabra {
 namespace {

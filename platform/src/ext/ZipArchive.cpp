@@ -101,7 +101,9 @@ void ZipArchive::checkEntries(std::u16string_view password, uint64_t archiveSize
     std::unordered_set<std::string> seen;
     uint64_t claimedTotal = 0;
     // Entries that do not overlap hold their compressed bytes and a local header each inside the
-    // archive; more than that means entries share bytes (the overlapping-entries bomb).
+    // archive; more than that means entries share bytes (the overlapping-entries bomb). occupied
+    // never passes archiveSize, so each entry is measured against the room left, which cannot
+    // overflow however large the compressed size an entry claims.
     uint64_t occupied = 0;
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
         zip_stat_t stat;
@@ -123,10 +125,11 @@ void ZipArchive::checkEntries(std::u16string_view password, uint64_t archiveSize
             entry_error(name, u"encrypted, and no password given");
         if (stat.size > limits_.maxEntrySize)
             entry_error(name, u"claimed size " + number(stat.size) + u" exceeds the limit of " + number(limits_.maxEntrySize));
-        occupied += stat.comp_size + kLocalHeaderSize;
-        if (occupied > archiveSize)
+        uint64_t room = archiveSize - occupied;
+        if (room < kLocalHeaderSize || stat.comp_size > room - kLocalHeaderSize)
             entry_error(name, u"overlaps other entries: the compressed data of the entries needs more bytes than the "
                               u"archive's " + number(archiveSize));
+        occupied += stat.comp_size + kLocalHeaderSize;
         claimedTotal += stat.size;
         if (claimedTotal > limits_.maxTotal)
             throw ZIP64Exception(u"ZIP archive: claimed sizes exceed the limit of " + number(limits_.maxTotal) + u" bytes");

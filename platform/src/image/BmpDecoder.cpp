@@ -22,6 +22,10 @@ constexpr uint32_t kRle4 = 2;
 constexpr uint32_t kBitFields = 3;
 constexpr uint32_t kAlphaBitFields = 6;
 constexpr uint32_t kMaxPaletteEntries = 256;
+// The most pixels two bytes of RLE data paint (a run of 255; a literal run paints fewer).
+constexpr int64_t kRlePixelsPerTwoBytes = 255;
+// The pixels an RLE picture may hold beyond those its data can paint (4 MB of pixels).
+constexpr int64_t kRleUnpaintedPixels = int64_t(1) << 20;
 
 struct Header {
     int64_t width = 0;
@@ -145,6 +149,22 @@ void decodeRows(const ByteReader& in, const Header& header, Pixels& pixels)
     }
 }
 
+// Refuses RLE data too short to paint the picture, before its pixels are made. Line ends, deltas
+// and the end code leave pixels to palette entry 0 at no cost, so two bytes could claim the
+// largest size; the picture may only exceed what its codes paint at best by kRleUnpaintedPixels,
+// room for sparse pictures of ordinary size that keeps a file of a few bytes from costing more
+// than a few megabytes.
+void checkRleCoverage(const ByteReader& in, const Header& header)
+{
+    in.span(header.pixelOffset, 2);  // at least one code
+    int64_t rleBytes = static_cast<int64_t>(in.size() - header.pixelOffset);
+    int64_t paintable = rleBytes / 2 * kRlePixelsPerTwoBytes + kRleUnpaintedPixels;
+    if (header.width * header.height > paintable)
+        throw_image_error(kBmpPicture, u"RLE data of " + core::string_ito(rleBytes) + u" bytes cannot paint " +
+                                           core::string_ito(header.width) + u" x " + core::string_ito(header.height) +
+                                           u" pixels");
+}
+
 // RLE4 and RLE8: runs of one index, literal runs, line ends, deltas. Pixels the data leaves out
 // take palette entry 0.
 void decodeRle(const ByteReader& in, const Header& header, Pixels& pixels)
@@ -210,9 +230,13 @@ Pixels decode_bmp(const std::vector<uint8_t>& bytes)
                     u" bits per pixel is not supported",
                 kFileHeaderSize);
     if (header.bitCount <= 8 && header.palette.empty()) in.fail(u"no palette", kFileHeaderSize);
-    // Uncompressed rows must all be there: a file cut short is refused before its pixels are made.
+    // Uncompressed rows must all be there, RLE data must be able to paint the picture: a file cut
+    // short is refused before its pixels are made.
     check_pixel_limit(header.width, header.height, kBmpPicture);
-    if (!rle) in.span(header.pixelOffset, rowStride(header) * size_t(header.height));
+    if (rle)
+        checkRleCoverage(in, header);
+    else
+        in.span(header.pixelOffset, rowStride(header) * size_t(header.height));
     Pixels pixels = allocate_pixels(header.width, header.height, kBmpPicture);
     if (rle)
         decodeRle(in, header, pixels);

@@ -76,7 +76,9 @@ int transparencyOf(const GifByteType* block, int current)
     return (block[1] & kTransparencyFlag) ? block[4] : kNoTransparency;
 }
 
-void decodeImage(const GifFile& gif, int transparent, Pixels& screen)
+// The first image on the logical screen. The screen is made once the image's first line is
+// decoded, so that a header claiming a large screen costs nothing until the file shows image data.
+Pixels decodeFirstImage(const GifFile& gif, int transparent)
 {
     gif.check(DGifGetImageDesc(gif.get()));
     const GifImageDesc& image = gif.get()->Image;
@@ -84,7 +86,10 @@ void decodeImage(const GifFile& gif, int transparent, Pixels& screen)
     if (!colors || !colors->Colors) throw_image_error(kGifPicture, u"the first image has no colour table");
     check_pixel_limit(image.Width, image.Height, kGifPicture);
     std::vector<GifPixelType> line(size_t(image.Width));
-    auto paint = [&](int row) {
+    Pixels screen;
+    auto readLine = [&](int row) {
+        gif.check(DGifGetLine(gif.get(), line.data(), image.Width));
+        if (screen.bgra.empty()) screen = allocate_pixels(gif.get()->SWidth, gif.get()->SHeight, kGifPicture);
         int y = image.Top + row;
         for (int x = 0; x < image.Width; ++x) {
             int index = line[size_t(x)];
@@ -101,16 +106,11 @@ void decodeImage(const GifFile& gif, int transparent, Pixels& screen)
     };
     if (image.Interlace) {
         for (int pass = 0; pass < 4; ++pass)
-            for (int row = kInterlaceStart[pass]; row < image.Height; row += kInterlaceStep[pass]) {
-                gif.check(DGifGetLine(gif.get(), line.data(), image.Width));
-                paint(row);
-            }
+            for (int row = kInterlaceStart[pass]; row < image.Height; row += kInterlaceStep[pass]) readLine(row);
     } else {
-        for (int row = 0; row < image.Height; ++row) {
-            gif.check(DGifGetLine(gif.get(), line.data(), image.Width));
-            paint(row);
-        }
+        for (int row = 0; row < image.Height; ++row) readLine(row);
     }
+    return screen;
 }
 
 }  // namespace
@@ -119,15 +119,11 @@ Pixels decode_gif(const std::vector<uint8_t>& bytes)
 {
     Input input{bytes};
     GifFile gif(input);
-    Pixels screen = allocate_pixels(gif.get()->SWidth, gif.get()->SHeight, kGifPicture);
     int transparent = kNoTransparency;
     for (;;) {
         GifRecordType record = UNDEFINED_RECORD_TYPE;
         gif.check(DGifGetRecordType(gif.get(), &record));
-        if (record == IMAGE_DESC_RECORD_TYPE) {
-            decodeImage(gif, transparent, screen);
-            return screen;
-        }
+        if (record == IMAGE_DESC_RECORD_TYPE) return decodeFirstImage(gif, transparent);
         if (record == TERMINATE_RECORD_TYPE) throw_image_error(kGifPicture, u"the file holds no image");
         if (record == EXTENSION_RECORD_TYPE) {
             int code = 0;

@@ -12,7 +12,7 @@
 #include "core/PlatformServices.h"
 #include "model/ITabraDocument.h"
 #include "model/PictureHolder.h"
-#include "support/CorpusMedia.h"
+#include "support/Corpus.h"
 
 namespace tabra {
 namespace {
