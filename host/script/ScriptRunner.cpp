@@ -11,9 +11,6 @@ namespace host::script {
 
 namespace {
 
-// The category of the classes that offer global names to scripts (the enumerations, for one).
-constexpr GUID kGlobalContainerCategory = core::guid("{151C4C40-37A4-48EA-990C-14B584EF8A6C}");
-
 std::string utf8(std::u16string_view text) { return core::utf16_to_utf8(text); }
 
 // A fault found by the runner itself; the statement's line is added where it is caught.
@@ -26,7 +23,7 @@ struct RunFault {
 }  // namespace
 
 ScriptRunner::ScriptRunner(core::ZOKA_Process& process, std::function<void(const std::string&)> print)
-    : process_(process), print_(std::move(print))
+    : process_(process), print_(std::move(print)), globalNames_(process)
 {
 }
 
@@ -152,19 +149,11 @@ core::ComPtr<core::IType> ScriptRunner::findType(const std::u16string& name)
 
 core::Value ScriptRunner::global(const std::u16string& name)
 {
-    if (!globalsLoaded_) {
-        globalsLoaded_ = true;
-        for (const GUID& clsid : process_.classesInCategory(kGlobalContainerCategory))
-            if (auto context = process_.createObject<core::IContext>(clsid)) globals_.push_back(context);
-    }
-    for (const auto& context : globals_) {
-        int prop = context->findProp(name);
-        if (prop == core::kNotFound) continue;
-        core::GenericValue value;
-        if (!context->getPropVal(prop, value)) fault("cannot read " + excerpt(name));
-        return value;
-    }
-    fault("unknown name " + excerpt(name));
+    GlobalNames::Place place = globalNames_.find(name);
+    if (!place.context) fault("unknown name " + excerpt(name));
+    core::GenericValue value;
+    if (!place.context->getPropVal(place.prop, value)) fault("cannot read " + excerpt(name));
+    return value;
 }
 
 core::ComPtr<core::IContext> ScriptRunner::contextOf(const core::Value& value, const std::u16string& what)

@@ -157,6 +157,27 @@ TEST(Host, RunsAScriptFromStandardInput)
     EXPECT_EQ(r.out, "piped\n");
 }
 
+TEST(Host, ConvertKnowsTheComponentsFileTypes)
+{
+    struct Case {
+        const char* args;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"convert a.tbr b.pdf", "reading TBR is not available yet (readable: none)"},
+        {"convert Book.XLSX b.ods", "reading XLSX is not available yet"},
+        {"convert a.docx b --type pdf_a_3", "reading DOCX is not available yet"},
+        {"convert a.xlsx b --type TBR7", "reading XLSX is not available yet"},
+        {"convert a.xlsx b.tbr7", "cannot tell the type of b.tbr7 from its extension; give --type"},
+        {"convert dir.xlsx/a b.pdf", "cannot tell the type of dir.xlsx/a"},
+    };
+    for (const auto& c : cases) {
+        HostRun r = runHost(c.args);
+        EXPECT_EQ(r.exitCode, 1) << c.args;
+        EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.args << ": " << r.err;
+    }
+}
+
 TEST(Host, AMissingComponentIsReported)
 {
     setenv("TABRA_COMPONENT", "/nonexistent/libtabra.so", 1);

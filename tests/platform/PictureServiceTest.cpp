@@ -12,12 +12,13 @@
 #include "PictureFixtures.h"
 #include "core/Graphics.h"
 #include "core/GraphicsServices.h"
-#include "core/PictureService.h"
 #include "core/Process.h"
 #include "core/Utf.h"
 #include "image/ImageException.h"
+#include "image/ImageServices.h"
 #include "image/PictureFormat.h"
 #include "image/PictureImage.h"
+#include "image/PictureService.h"
 #include "support/Corpus.h"
 #include "support/LargestAllocation.h"
 
@@ -442,11 +443,18 @@ TEST(ImageExceptionTest, IsAPlatformExceptionThatKeepsItsClass)
     EXPECT_EQ(copy->message(), u"PNG picture: broken");
 }
 
-TEST(GraphicsServicesTest, RegistersTheFactoryAndThePictureService)
+TEST(ImageServicesTest, RegistersThePictureService)
+{
+    core::ZOKA_Process process;
+    image::register_image_services(process);
+    EXPECT_NE(process.getService<core::IPictureService>(core::kPictureServiceId), nullptr);
+    process.shutdown();
+}
+
+TEST(GraphicsServicesTest, RegistersTheFactory)
 {
     core::ZOKA_Process process;
     core::register_graphics_services(process);
-    EXPECT_NE(process.getService<core::IPictureService>(core::kPictureServiceId), nullptr);
     auto factory = process.createObject<core::IGraphicsFactory>(core::kGraphicsFactoryClassId);
     ASSERT_TRUE(factory);
     EXPECT_TRUE(factory->createMeasuringContext());

@@ -9,9 +9,9 @@
 #include "component/ComponentProcess.h"
 #include "component/OuterObject.h"
 #include "core/PictureContext.h"
-#include "core/PlatformServices.h"
 #include "model/ITabraDocument.h"
 #include "model/PictureHolder.h"
+#include "services/PlatformServices.h"
 #include "support/Corpus.h"
 
 namespace tabra {
@@ -58,7 +58,7 @@ public:
 
 class PictureHolderTest : public ComponentProcessTest {
 protected:
-    void registerServices() override { core::register_platform_services(process); }
+    void registerServices() override { services::register_platform_services(process); }
     void TearDown() override
     {
         TestHolderExtension::calls.clear();
