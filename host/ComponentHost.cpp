@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "core/PlatformServices.h"
+#include "services/PlatformServices.h"
 
 namespace host {
 
 ComponentHost::ComponentHost(const std::string& componentPath) : registrar_(process_)
 {
-    core::register_platform_services(process_);
+    services::register_platform_services(process_);
     core::set_current_process(&process_);
     library_ = dlopen(componentPath.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library_) {

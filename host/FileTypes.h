@@ -1,25 +1,38 @@
 #pragma once
-// The document file types the host converts between, by name and by file extension.
-#include <optional>
+// The document file types the host converts between: the values of the component's
+// SpreadsheetDocumentFileType enumeration, asked of the component through its scripting objects,
+// and the file extensions that select them.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/Process.h"
+
 namespace host {
 
 struct FileType {
-    const char* name;       // as SpreadsheetDocumentFileType names it
-    const char* extension;  // the extension that selects it
-    bool canRead;
-    bool canWrite;
+    std::string name;       // as SpreadsheetDocumentFileType names it
+    std::string extension;  // the extension that selects it; empty for none
+    // Reading and writing become available as the component's readers and writers land.
+    bool canRead = false;
+    bool canWrite = false;
 };
 
-const std::vector<FileType>& fileTypes();
-// By name (any case), or null.
-const FileType* fileTypeByName(std::string_view name);
-// By the extension of the path (any case), or null.
-const FileType* fileTypeOfPath(std::string_view path);
-// "TBR, XLSX" of the types that can be read (or written), or "none".
-std::string availableTypes(bool forReading);
+class FileTypes {
+public:
+    // The values of SpreadsheetDocumentFileType that the components registered in the process
+    // offer, in their order. Raises std::runtime_error when no component offers the enumeration.
+    explicit FileTypes(core::ZOKA_Process& process);
+
+    // By name (any case), or null.
+    const FileType* byName(std::string_view name) const;
+    // By the extension of the path (any case), or null.
+    const FileType* ofPath(std::string_view path) const;
+    // "TBR, XLSX" of the types that can be read (or written), or "none".
+    std::string available(bool forReading) const;
+
+private:
+    std::vector<FileType> types_;
+};
 
 }  // namespace host

@@ -1,17 +1,20 @@
 // tabra: the host program. It creates the platform process, loads the component and offers its
 // work on the command line.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
-
 #include "ComponentHost.h"
+#include "script/ScriptError.h"
 #include "script/ScriptParser.h"
 #include "script/ScriptRunner.h"
 #include "FileTypes.h"
@@ -23,7 +26,19 @@ namespace {
 constexpr const char* kUsage =
     "usage: tabra classes\n"
     "       tabra convert IN OUT [--type T]\n"
-    "       tabra run [FILE]     (a script; standard input without FILE or with -)\n";
+    "       tabra run [FILE]     (a script; standard input without FILE or with -)\n"
+    "       tabra --help\n";
+
+// A script is read whole before it runs: a larger one, or endless input such as /dev/zero, is refused.
+constexpr size_t kMaxScriptBytes = size_t{64} << 20;
+
+// A command line the program does not take: one line on standard error and exit code 2.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Writes text whole: printed strings and messages may hold NULs.
+void write(FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
 int listClasses(host::ComponentHost& host)
 {
@@ -36,56 +51,95 @@ int listClasses(host::ComponentHost& host)
 }
 
 // Fails with a one-line message; returns normally only when the conversion was done.
-void convert(const std::string& in, const std::string& out, const std::string& typeName)
+void convert(const host::FileTypes& types, const std::string& in, const std::string& out, const std::string& typeName)
 {
-    const host::FileType* source = host::fileTypeOfPath(in);
+    const host::FileType* source = types.ofPath(in);
     if (!source) throw std::runtime_error("cannot tell the type of " + in + " from its extension");
-    const host::FileType* target = typeName.empty() ? host::fileTypeOfPath(out) : host::fileTypeByName(typeName);
+    const host::FileType* target = typeName.empty() ? types.ofPath(out) : types.byName(typeName);
     if (!target)
         throw std::runtime_error(typeName.empty() ? "cannot tell the type of " + out + " from its extension; give --type"
                                                   : "unknown file type " + typeName);
     if (!source->canRead)
         throw std::runtime_error(std::string("reading ") + source->name + " is not available yet (readable: " +
-                                 host::availableTypes(true) + ")");
+                                 types.available(true) + ")");
     if (!target->canWrite)
         throw std::runtime_error(std::string("writing ") + target->name + " is not available yet (writable: " +
-                                 host::availableTypes(false) + ")");
+                                 types.available(false) + ")");
     throw std::runtime_error("conversion is not available yet");
 }
 
+// What descriptor fd holds, up to kMaxScriptBytes; source names the script in messages.
+std::string readScriptText(int fd, const std::string& source)
+{
+    std::string text;
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count == 0) return text;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            throw std::runtime_error("cannot read " + source + ": " + std::strerror(errno));
+        }
+        if (text.size() + static_cast<size_t>(count) > kMaxScriptBytes)
+            throw std::runtime_error(source + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB");
+        text.append(buffer, static_cast<size_t>(count));
+    }
+}
+
+// Closes a file descriptor, if open() gave one, when it goes out of scope.
+struct OpenFile {
+    int fd;
+    ~OpenFile()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// The script named by path, "-" or "" for standard input (which may be a pipe or a terminal). A path
+// must name a regular file: it is opened without waiting, as a FIFO with no writer would keep open
+// waiting, and a device such as /dev/zero is refused before it is read.
 std::string readScript(const std::string& path)
 {
-    if (path.empty() || path == "-") {
-        return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read the script " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    if (path.empty() || path == "-") return readScriptText(STDIN_FILENO, "the script on standard input");
+    const std::string source = "the script " + path;
+    OpenFile file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (file.fd < 0) throw std::runtime_error("cannot read " + source + ": " + std::strerror(errno));
+    struct stat status {};
+    if (::fstat(file.fd, &status) != 0) throw std::runtime_error("cannot read " + source + ": " + std::strerror(errno));
+    if (S_ISDIR(status.st_mode)) throw std::runtime_error(source + " is a directory");
+    if (!S_ISREG(status.st_mode)) throw std::runtime_error(source + " is not a regular file");
+    return readScriptText(file.fd, source);
 }
 
 int runScript(const std::string& path)
 {
     host::script::Script script = host::script::parseScript(readScript(path));
     host::ComponentHost host(host::ComponentHost::defaultComponentPath());
-    host::script::ScriptRunner runner(host.process(), [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+    host::script::ScriptRunner runner(host.process(), [](const std::string& line) {
+        write(stdout, line);
+        write(stdout, "\n");
+    });
     runner.run(script);
     return 0;
 }
 
 int run(const std::vector<std::string>& args)
 {
-    if (args.empty()) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
+    if (args.empty()) throw UsageError("no command given");
     const std::string& command = args[0];
-    if (command == "classes" && args.size() == 1) {
+    if (command == "--help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (command == "classes") {
+        if (args.size() != 1) throw UsageError("classes takes no arguments");
         host::ComponentHost host(host::ComponentHost::defaultComponentPath());
         return listClasses(host);
     }
-    if (command == "run" && args.size() <= 2) return runScript(args.size() == 2 ? args[1] : std::string());
+    if (command == "run") {
+        if (args.size() > 2) throw UsageError("run takes at most one script");
+        return runScript(args.size() == 2 ? args[1] : std::string());
+    }
     if (command == "convert") {
         std::vector<std::string> files;
         std::string type;
@@ -97,16 +151,19 @@ int run(const std::vector<std::string>& args)
                 files.push_back(args[i]);
             }
         }
-        if (files.size() != 2) {
-            std::fputs(kUsage, stderr);
-            return 2;
-        }
+        if (files.size() != 2) throw UsageError("convert takes IN and OUT");
         host::ComponentHost host(host::ComponentHost::defaultComponentPath());
-        convert(files[0], files[1], type);
+        convert(host::FileTypes(host.process()), files[0], files[1], type);
         return 0;
     }
-    std::fputs(kUsage, stderr);
-    return 2;
+    throw UsageError("unknown command \"" + command + "\"");
+}
+
+void reportError(std::string_view message)
+{
+    write(stderr, "tabra: ");
+    write(stderr, message);
+    write(stderr, "\n");
 }
 
 }  // namespace
@@ -115,8 +172,13 @@ int main(int argc, char** argv)
 {
     try {
         return run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& e) {
+        reportError(std::string(e.what()) + " (tabra --help lists the commands)");
+        return 2;
+    } catch (const host::script::ScriptError& e) {
+        reportError(e.message());
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "tabra: %s\n", e.what());
+        reportError(e.what());
     }
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "ScriptParser.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "ScriptError.h"
@@ -10,9 +11,15 @@ namespace host::script {
 
 namespace {
 
-// Deeper expressions and loops are refused rather than handled by ever deeper recursion.
+// Deeper expressions and loops are refused rather than handled by ever deeper recursion: parsing
+// recurses once per nesting (parentheses, arguments, indexes), evaluating once per level of the
+// syntax tree (each member, call and index of a chain adds one).
 constexpr int kMaxExpressionDepth = 200;
+constexpr int kMaxExpressionLevels = 500;
 constexpr size_t kMaxLoopDepth = 100;
+
+// The byte order mark some editors put at the start of a UTF-8 file.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 struct Token {
     enum class Kind { Number, String, Name, Punct, End };
@@ -61,22 +68,31 @@ public:
     }
     void expectEnd()
     {
-        if (!atEnd()) fail("unexpected \"" + core::utf16_to_utf8(peek().text) + "\"");
+        if (!atEnd()) fail("unexpected \"" + excerpt(peek().text) + "\"");
     }
     [[noreturn]] void fail(const std::string& message) const { throw ScriptError(line_, message); }
 
-    ExpressionPtr expression(int depth = 0)
+    ExpressionPtr expression()
+    {
+        int levels = 0;
+        return expression(0, levels);
+    }
+
+private:
+    // An expression nested depth deep; levels receives the height of its syntax tree.
+    ExpressionPtr expression(int depth, int& levels)
     {
         if (depth > kMaxExpressionDepth) fail("expression nested too deeply");
-        ExpressionPtr e = primary(depth);
+        ExpressionPtr e = primary(depth, levels);
         for (;;) {
+            int innerLevels = levels;  // the deepest of the link's object, arguments and index
             if (takePunct(u'.')) {
                 auto member = std::make_unique<Expression>();
                 member->text = expectName("a property or method name after \".\"");
                 member->object = std::move(e);
                 if (takePunct(u'(')) {
                     member->kind = Expression::Kind::Call;
-                    member->arguments = argumentList(depth);
+                    member->arguments = argumentList(depth, innerLevels);
                 } else {
                     member->kind = Expression::Kind::Member;
                 }
@@ -85,24 +101,27 @@ public:
                 auto index = std::make_unique<Expression>();
                 index->kind = Expression::Kind::Index;
                 index->object = std::move(e);
-                index->index = expression(depth + 1);
+                index->index = nested(depth, innerLevels);
                 expectPunct(u']', "\"]\"");
                 e = std::move(index);
             } else {
                 return e;
             }
+            levels = innerLevels + 1;
+            if (levels > kMaxExpressionLevels)
+                fail("more than " + std::to_string(kMaxExpressionLevels) + " members, calls and indexes in one expression");
         }
     }
 
-private:
-    ExpressionPtr primary(int depth)
+    ExpressionPtr primary(int depth, int& levels)
     {
+        levels = 1;
         auto e = std::make_unique<Expression>();
         Token t = take();
         switch (t.kind) {
         case Token::Kind::Number:
             e->kind = Expression::Kind::Number;
-            if (!core::Numeric::parse(t.text, e->number)) fail("malformed number " + core::utf16_to_utf8(t.text));
+            if (!core::Numeric::parse(t.text, e->number)) fail("malformed number " + excerpt(t.text));
             return e;
         case Token::Kind::String:
             e->kind = Expression::Kind::String;
@@ -119,7 +138,9 @@ private:
                 e->text = expectName("a type name after \"new\"");
                 if (takePunct(u'(')) {
                     e->hasArgumentList = true;
-                    e->arguments = argumentList(depth);
+                    int argumentLevels = 0;
+                    e->arguments = argumentList(depth, argumentLevels);
+                    levels = argumentLevels + 1;
                 }
             } else {
                 e->kind = Expression::Kind::Name;
@@ -128,7 +149,7 @@ private:
             return e;
         case Token::Kind::Punct:
             if (t.text == u"(") {
-                ExpressionPtr inner = expression(depth + 1);
+                ExpressionPtr inner = expression(depth + 1, levels);
                 expectPunct(u')', "\")\"");
                 return inner;
             }
@@ -136,11 +157,12 @@ private:
         case Token::Kind::End:
             fail("expected an expression");
         }
-        fail("unexpected \"" + core::utf16_to_utf8(t.text) + "\"");
+        fail("unexpected \"" + excerpt(t.text) + "\"");
     }
 
-    // After "(": arguments up to ")"; an empty place is an omitted argument.
-    std::vector<ExpressionPtr> argumentList(int depth)
+    // After "(": arguments up to ")"; an empty place is an omitted argument. deepest is raised to
+    // the height of the deepest argument.
+    std::vector<ExpressionPtr> argumentList(int depth, int& deepest)
     {
         std::vector<ExpressionPtr> args;
         if (takePunct(u')')) return args;
@@ -148,10 +170,19 @@ private:
             if (peek().kind == Token::Kind::Punct && (peek().text == u"," || peek().text == u")"))
                 args.push_back(nullptr);
             else
-                args.push_back(expression(depth + 1));
+                args.push_back(nested(depth, deepest));
             if (takePunct(u')')) return args;
             expectPunct(u',', "\",\" or \")\"");
         }
+    }
+
+    // An argument or an index inside an expression nested depth deep; deepest is raised to its height.
+    ExpressionPtr nested(int depth, int& deepest)
+    {
+        int levels = 0;
+        ExpressionPtr e = expression(depth + 1, levels);
+        deepest = std::max(deepest, levels);
+        return e;
     }
 
     void tokenize(std::u16string_view s)
@@ -249,6 +280,7 @@ bool parseStatement(LineParser& p, int line, Statement& out)
 
 Script parseScript(std::string_view source)
 {
+    if (source.starts_with(kUtf8ByteOrderMark)) source.remove_prefix(kUtf8ByteOrderMark.size());
     Script script;
     std::vector<size_t> openLoops;
     int line = 0;

@@ -11,9 +11,6 @@ namespace host::script {
 
 namespace {
 
-// The category of the classes that offer global names to scripts (the enumerations, for one).
-constexpr GUID kGlobalContainerCategory = core::guid("{151C4C40-37A4-48EA-990C-14B584EF8A6C}");
-
 std::string utf8(std::u16string_view text) { return core::utf16_to_utf8(text); }
 
 // A fault found by the runner itself; the statement's line is added where it is caught.
@@ -26,7 +23,7 @@ struct RunFault {
 }  // namespace
 
 ScriptRunner::ScriptRunner(core::ZOKA_Process& process, std::function<void(const std::string&)> print)
-    : process_(process), print_(std::move(print))
+    : process_(process), print_(std::move(print)), globalNames_(process)
 {
 }
 
@@ -123,7 +120,7 @@ std::vector<core::GenericValue> ScriptRunner::evaluateArguments(const std::vecto
 core::Value ScriptRunner::create(const Expression& e)
 {
     core::ComPtr<core::IType> type = findType(e.text);
-    if (!type) fault("unknown type " + utf8(e.text));
+    if (!type) fault("unknown type " + excerpt(e.text));
     std::vector<core::GenericValue> values = evaluateArguments(e.arguments);
     core::ArgumentList args;
     for (auto& v : values) args.push_back(&v);
@@ -134,8 +131,8 @@ core::Value ScriptRunner::create(const Expression& e)
     else if (count == 0)
         made = type->createIValue();
     else
-        fault("type " + utf8(e.text) + " has no constructor with " + std::to_string(count) + " arguments");
-    if (!made) fault("cannot create a " + utf8(e.text));
+        fault("type " + excerpt(e.text) + " has no constructor with " + std::to_string(count) + " arguments");
+    if (!made) fault("cannot create a " + excerpt(e.text));
     return core::Value(made.get());
 }
 
@@ -152,25 +149,17 @@ core::ComPtr<core::IType> ScriptRunner::findType(const std::u16string& name)
 
 core::Value ScriptRunner::global(const std::u16string& name)
 {
-    if (!globalsLoaded_) {
-        globalsLoaded_ = true;
-        for (const GUID& clsid : process_.classesInCategory(kGlobalContainerCategory))
-            if (auto context = process_.createObject<core::IContext>(clsid)) globals_.push_back(context);
-    }
-    for (const auto& context : globals_) {
-        int prop = context->findProp(name);
-        if (prop == core::kNotFound) continue;
-        core::GenericValue value;
-        if (!context->getPropVal(prop, value)) fault("cannot read " + utf8(name));
-        return value;
-    }
-    fault("unknown name " + utf8(name));
+    GlobalNames::Place place = globalNames_.find(name);
+    if (!place.context) fault("unknown name " + excerpt(name));
+    core::GenericValue value;
+    if (!place.context->getPropVal(place.prop, value)) fault("cannot read " + excerpt(name));
+    return value;
 }
 
 core::ComPtr<core::IContext> ScriptRunner::contextOf(const core::Value& value, const std::u16string& what)
 {
     auto context = core::query<core::IContext>(value.getIValue());
-    if (!context) fault("the value has no property or method " + utf8(what));
+    if (!context) fault("the value has no property or method " + excerpt(what));
     return context;
 }
 
@@ -179,10 +168,10 @@ core::Value ScriptRunner::readProperty(const Expression& e)
     core::Value object = evaluate(*e.object);
     auto context = contextOf(object, e.text);
     int prop = context->findProp(e.text);
-    if (prop == core::kNotFound) fault("no property " + utf8(e.text));
-    if (!context->isPropReadable(prop)) fault("property " + utf8(e.text) + " cannot be read");
+    if (prop == core::kNotFound) fault("no property " + excerpt(e.text));
+    if (!context->isPropReadable(prop)) fault("property " + excerpt(e.text) + " cannot be read");
     core::GenericValue value;
-    if (!context->getPropVal(prop, value)) fault("reading property " + utf8(e.text) + " failed");
+    if (!context->getPropVal(prop, value)) fault("reading property " + excerpt(e.text) + " failed");
     return value;
 }
 
@@ -191,9 +180,9 @@ void ScriptRunner::writeProperty(const Expression& target, const core::Value& va
     core::Value object = evaluate(*target.object);
     auto context = contextOf(object, target.text);
     int prop = context->findProp(target.text);
-    if (prop == core::kNotFound) fault("no property " + utf8(target.text));
-    if (!context->isPropWritable(prop)) fault("property " + utf8(target.text) + " cannot be set");
-    if (!context->setPropVal(prop, core::GenericValue(value))) fault("setting property " + utf8(target.text) + " failed");
+    if (prop == core::kNotFound) fault("no property " + excerpt(target.text));
+    if (!context->isPropWritable(prop)) fault("property " + excerpt(target.text) + " cannot be set");
+    if (!context->setPropVal(prop, core::GenericValue(value))) fault("setting property " + excerpt(target.text) + " failed");
 }
 
 core::Value ScriptRunner::callMethod(const core::Value& object, const std::u16string& name,
@@ -201,10 +190,10 @@ core::Value ScriptRunner::callMethod(const core::Value& object, const std::u16st
 {
     auto context = contextOf(object, name);
     int method = context->findMethod(name);
-    if (method == core::kNotFound) fault("no method " + utf8(name));
+    if (method == core::kNotFound) fault("no method " + excerpt(name));
     int count = context->getNParams(method);
     if (static_cast<int>(args.size()) > count)
-        fault("method " + utf8(name) + " takes " + std::to_string(count) + " arguments, not " + std::to_string(args.size()));
+        fault("method " + excerpt(name) + " takes " + std::to_string(count) + " arguments, not " + std::to_string(args.size()));
     std::vector<core::GenericValue> values = evaluateArguments(args);
     values.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -215,7 +204,7 @@ core::Value ScriptRunner::callMethod(const core::Value& object, const std::u16st
     for (auto& v : values) list.push_back(&v);
     core::GenericValue result;
     bool hasResult = context->hasRetVal(method);
-    if (!context->call(method, hasResult ? &result : nullptr, list)) fault("method " + utf8(name) + " failed");
+    if (!context->call(method, hasResult ? &result : nullptr, list)) fault("method " + excerpt(name) + " failed");
     return result;
 }
 

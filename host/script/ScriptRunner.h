@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GlobalNames.h"
 #include "ScriptSyntax.h"
 #include "core/Process.h"
 #include "core/ScriptingInterfaces.h"
@@ -39,8 +40,7 @@ private:
     core::ZOKA_Process& process_;
     std::function<void(const std::string&)> print_;
     std::map<std::u16string, core::Value, core::NoCaseLess> variables_;
-    std::vector<core::ComPtr<core::IContext>> globals_;
-    bool globalsLoaded_ = false;
+    GlobalNames globalNames_;
 };
 
 }  // namespace host::script

@@ -33,6 +33,9 @@ struct Expression {
     ExpressionPtr index;
     std::vector<ExpressionPtr> arguments;  // Call and New; a null entry is an omitted argument
     bool hasArgumentList = false;          // New: written with parentheses
+
+    // Frees the subexpressions with a work list: a tree as deep as its line needs no deeper stack.
+    ~Expression();
 };
 
 struct Statement {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/PictureService.h"
 #include "image/ImageException.h"
+#include "image/PictureService.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -37,6 +39,14 @@ HostRun runHost(const std::string& args)
     return run;
 }
 
+// A file in the test's temporary directory holding text; returns its path.
+std::string writeFile(const std::string& name, const std::string& text)
+{
+    std::string path = testing::TempDir() + "host_" + std::to_string(getpid()) + "_" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
 TEST(Host, ClassesRunsAndExitsZero)
 {
     HostRun r = runHost("classes");
@@ -48,13 +58,85 @@ TEST(Host, ErrorsAreOneLineAndNonZero)
 {
     struct Case {
         const char* args;
+        int exitCode;
         const char* expected;
     };
     const Case cases[] = {
-        {"convert a.xlsx b.pdf", "reading XLSX is not available yet"},
-        {"convert a.unknown b.pdf", "cannot tell the type of a.unknown"},
-        {"convert a.xlsx b --type NOPE", "unknown file type NOPE"},
-        {"convert a.xlsx b.pdf --type", "--type needs a file type name"},
+        {"convert a.xlsx b.pdf", 1, "reading XLSX is not available yet"},
+        {"convert a.unknown b.pdf", 1, "cannot tell the type of a.unknown"},
+        {"convert a.xlsx b --type NOPE", 1, "unknown file type NOPE"},
+        {"convert a.xlsx b.pdf --type", 1, "--type needs a file type name"},
+        {"", 2, "tabra: no command given (tabra --help lists the commands)"},
+        {"frobnicate", 2, "tabra: unknown command \"frobnicate\" (tabra --help lists the commands)"},
+        {"classes extra", 2, "classes takes no arguments"},
+        {"convert a.xlsx", 2, "convert takes IN and OUT"},
+        {"run a b", 2, "run takes at most one script"},
+    };
+    for (const auto& c : cases) {
+        HostRun r = runHost(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args;
+        EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.args << ": " << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+    }
+}
+
+TEST(Host, HelpPrintsTheUsage)
+{
+    HostRun r = runHost("--help");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.find("usage: tabra classes"), 0u) << r.out;
+    EXPECT_NE(r.out.find("tabra run [FILE]"), std::string::npos) << r.out;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+}
+
+TEST(Host, RunsScriptsWithTheirBytesWhole)
+{
+    using namespace std::string_literals;
+    struct Case {
+        std::string script;
+        int exitCode;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"print \"a\0b\"\n"s, 0, "a\0b\n"s, ""},
+        {"\xEF\xBB\xBFprint 1\n", 0, "1\n", ""},
+        {"print 1\nprint 1 \"c\0d\"\n"s, 1, "", "tabra: line 2: unexpected \"c\0d\"\n"s},
+        {"print " + std::string(1000000, 'y') + "\n", 1, "", "tabra: line 1: unknown name " + std::string(40, 'y') + "...\n"},
+    };
+    int count = 0;
+    for (const auto& c : cases) {
+        std::string path = writeFile("script" + std::to_string(++count), c.script);
+        HostRun r = runHost("run " + path);
+        std::remove(path.c_str());
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.script.substr(0, 40);
+        EXPECT_EQ(r.out, c.out) << c.script.substr(0, 40);
+        EXPECT_EQ(r.err, c.err) << c.script.substr(0, 40);
+    }
+}
+
+// Inputs that once crashed the host (a stack overflow per link of a chain), ran nothing without a
+// word (a directory), grew without end (/dev/zero) or waited forever (a FIFO with no writer).
+TEST(Host, RefusesScriptsItCannotRun)
+{
+    std::string chain = "print x";
+    for (int i = 0; i < 30000; ++i) chain += ".a";
+    std::string chainFile = writeFile("chain", chain + "\n");
+    std::string fifo = testing::TempDir() + "host_" + std::to_string(getpid()) + "_fifo";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string args;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"run " + chainFile, "tabra: line 1: more than"},
+        {"run < " + chainFile, "tabra: line 1: more than"},
+        {"run " + testing::TempDir(), "is a directory"},
+        {"run /dev/zero", "the script /dev/zero is not a regular file"},
+        {"run " + fifo, "is not a regular file"},
+        {"run < /dev/zero", "the script on standard input is larger than 64 MB"},
+        {"run /nonexistent/script", "cannot read the script /nonexistent/script"},
     };
     for (const auto& c : cases) {
         HostRun r = runHost(c.args);
@@ -62,8 +144,38 @@ TEST(Host, ErrorsAreOneLineAndNonZero)
         EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.args << ": " << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
     }
-    EXPECT_EQ(runHost("").exitCode, 2);
-    EXPECT_EQ(runHost("frobnicate").exitCode, 2);
+    std::remove(chainFile.c_str());
+    std::remove(fifo.c_str());
+}
+
+TEST(Host, RunsAScriptFromStandardInput)
+{
+    std::string path = writeFile("stdin", "print \"piped\"\n");
+    HostRun r = runHost("run - < " + path);
+    std::remove(path.c_str());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "piped\n");
+}
+
+TEST(Host, ConvertKnowsTheComponentsFileTypes)
+{
+    struct Case {
+        const char* args;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"convert a.tbr b.pdf", "reading TBR is not available yet (readable: none)"},
+        {"convert Book.XLSX b.ods", "reading XLSX is not available yet"},
+        {"convert a.docx b --type pdf_a_3", "reading DOCX is not available yet"},
+        {"convert a.xlsx b --type TBR7", "reading XLSX is not available yet"},
+        {"convert a.xlsx b.tbr7", "cannot tell the type of b.tbr7 from its extension; give --type"},
+        {"convert dir.xlsx/a b.pdf", "cannot tell the type of dir.xlsx/a"},
+    };
+    for (const auto& c : cases) {
+        HostRun r = runHost(c.args);
+        EXPECT_EQ(r.exitCode, 1) << c.args;
+        EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.args << ": " << r.err;
+    }
 }
 
 TEST(Host, AMissingComponentIsReported)

@@ -220,6 +220,7 @@ TEST_F(ScriptRunnerTest, RunsScriptsInEnglishAndRussian)
         {"// literals\nprint \"say \"\"hi\"\"\"\nprint true\nprint 0.1\nprint undefined\nx = 5\nprint x\n", "say \"hi\"\ntrue\n0.1\n\n5\n"},
         {"b = new Basket(\"outer\")\nfor each a in Pantry\nfor each c in Pantry\nb.Add(a)\nend\nend\nprint b.Count\nprint b\n",
          "4\nBasket outer\n"},
+        {"\xEF\xBB\xBFprint \"after a byte order mark\"\n", "after a byte order mark\n"},
     };
     for (const auto& c : runs) EXPECT_EQ(run(c.script), c.output) << c.script;
 }
@@ -251,6 +252,87 @@ TEST_F(ScriptRunnerTest, ErrorsNameTheLineAndTheMessage)
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.script << ": " << e.what();
         }
     }
+}
+
+TEST_F(ScriptRunnerTest, StringsKeepTheirNuls)
+{
+    using namespace std::string_literals;
+    EXPECT_EQ(run("print \"a\0b\"\n"s), "a\0b\n"s);
+    try {
+        run("x = 1\nprint 1 \"c\0d\"\n"s);
+        ADD_FAILURE() << "no error";
+    } catch (const host::script::ScriptError& e) {
+        EXPECT_EQ(e.message(), "line 2: unexpected \"c\0d\""s);
+    }
+}
+
+// A chain nearly as long as the parser takes is evaluated: basket k holds basket k - 1, and b[0][0]...
+// walks down to the innermost one.
+TEST_F(ScriptRunnerTest, EvaluatesLongChains)
+{
+    constexpr int kBaskets = 450;
+    std::string script = "b0 = new Basket(\"innermost\")\n";
+    for (int k = 1; k < kBaskets; ++k)
+        script += "b" + std::to_string(k) + " = new Basket\nb" + std::to_string(k) + ".Add(b" + std::to_string(k - 1) + ")\n";
+    script += "print b" + std::to_string(kBaskets - 1);
+    for (int k = 1; k < kBaskets; ++k) script += "[0]";
+    script += ".Name\n";
+    EXPECT_EQ(run(script), "innermost\n");
+}
+
+// Input that once crashed the parser or the runner (a stack overflow per link of a chain) or made
+// messages as long as the line.
+TEST_F(ScriptRunnerTest, LongInputIsRefusedWithAShortMessage)
+{
+    auto repeated = [](const std::string& part, size_t times) {
+        std::string text;
+        for (size_t i = 0; i < times; ++i) text += part;
+        return text;
+    };
+    struct Case {
+        std::string script;
+        int line;
+        std::string message;
+    };
+    const std::string longName(1000000, 'y');
+    const Case cases[] = {
+        {"x = 1\nprint x" + repeated(".a", 30000) + "\n", 2, "members, calls and indexes"},
+        {"print x" + repeated("[0]", 30000) + "\n", 1, "members, calls and indexes"},
+        {"print x" + repeated(".f()", 30000) + "\n", 1, "members, calls and indexes"},
+        {"x" + repeated(".a", 30000) + " = 1\n", 1, "members, calls and indexes"},
+        // Nesting and chaining each within their bounds, together too deep.
+        {"y = " + repeated("(", 150) + "x" + repeated(".a.a.a.a)", 150) + "\n", 1, "members, calls and indexes"},
+        {"print " + longName + "\n", 1, "unknown name " + longName.substr(0, 40) + "..."},
+        {"x = " + std::string(1000000, '1') + ".1.1\n", 1, "malformed number " + std::string(40, '1') + "..."},
+        {"print 1 \"" + longName + "\"\n", 1, "unexpected \"" + longName.substr(0, 40) + "...\""},
+        {"b = new Basket\nb." + longName + "()\n", 2, "no method " + longName.substr(0, 40) + "..."},
+        {"print \"\xEF\xBB\xBF\"\n\xEF\xBB\xBFprint 1\n", 2, "unexpected character"},  // a mark only at the start
+    };
+    for (const auto& c : cases) {
+        const std::string start = c.script.substr(0, 60);
+        try {
+            run(c.script);
+            ADD_FAILURE() << "no error for " << start;
+        } catch (const host::script::ScriptError& e) {
+            EXPECT_EQ(e.line(), c.line) << start;
+            EXPECT_NE(e.message().find(c.message), std::string::npos) << start << ": " << e.message().substr(0, 200);
+            EXPECT_LT(e.message().size(), 200u) << start;
+        }
+    }
+}
+
+// A tree deeper than any stack, as no parse gives: it is freed without recursion.
+TEST(ScriptSyntax, FreesATreeDeeperThanTheStack)
+{
+    auto tree = std::make_unique<host::script::Expression>();
+    for (int i = 0; i < 300000; ++i) {
+        auto link = std::make_unique<host::script::Expression>();
+        link->kind = i % 2 ? host::script::Expression::Kind::Member : host::script::Expression::Kind::Call;
+        link->object = std::move(tree);
+        if (i % 3 == 0) link->arguments.push_back(std::make_unique<host::script::Expression>());
+        tree = std::move(link);
+    }
+    tree.reset();  // a recursive destructor overflows the stack here
 }
 
 TEST(ScriptParser, RejectsMalformedScriptsWithTheirLine)

@@ -12,6 +12,7 @@
 #include "core/Exception.h"
 #include "core/TempFiles.h"
 #include "core/Utf.h"
+#include "support/Corpus.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ for path in sys.argv[1:]:
             print(path, entry[0], ole.openstream(entry).read().hex())
 )";
     std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(fs::path(TABRA_CORPUS_DIR) / "calamine"))
+    for (const auto& entry : fs::directory_iterator(tabra::test::corpusPath("calamine")))
         if (entry.path().extension() == ".xls") files.push_back(entry.path().string());
     std::sort(files.begin(), files.end());
     ASSERT_GE(files.size(), 30u);
@@ -218,7 +219,7 @@ for path in sys.argv[1:]:
 TEST_F(CompoundFileTest, PropertySetNamesMatchWithOrWithoutTheirPrefix)
 {
     core::ComPtr<core::IStorage> storage =
-        core::open_compound_file(wide(fs::path(TABRA_CORPUS_DIR) / "calamine/date.xls"));
+        core::open_compound_file(wide(tabra::test::corpusPath("calamine/date.xls")));
     for (const char16_t* name : {u"\x05SummaryInformation", u"SummaryInformation", u"WORKBOOK", u"workbook"}) {
         core::ComPtr<core::IStream> stream;
         EXPECT_EQ(storage->OpenStream(name, nullptr, kStreamReadMode, 0, stream.put()), S_OK)
@@ -448,14 +449,14 @@ TEST_F(CompoundFileTest, HostileCorpusFilesReadOrFailCleanly)
 {
     for (const char* name : {"OOM_alloc.xls", "OOM_alloc2.xls", "OOM_alloc3.xls", "ptgexp-truncated-operand.xls"}) {
         SCOPED_TRACE(name);
-        expect_read_or_file_exception(fs::path(TABRA_CORPUS_DIR) / "calamine" / name);
+        expect_read_or_file_exception(tabra::test::corpusPath(std::string("calamine/") + name));
     }
 }
 
 TEST_F(CompoundFileTest, TruncatedFilesReadOrFailCleanly)
 {
     std::string whole =
-        filetest::read_file(fs::path(TABRA_CORPUS_DIR) / "calamine/gh548_incorrect_sst_unique_count.xls");
+        filetest::read_file(tabra::test::corpusPath("calamine/gh548_incorrect_sst_unique_count.xls"));
     for (size_t length : {size_t{8}, size_t{512}, size_t{1023}, size_t{1536}, whole.size() / 3, whole.size() / 2,
                           whole.size() - 513}) {
         SCOPED_TRACE(length);
@@ -468,7 +469,7 @@ TEST_F(CompoundFileTest, TruncatedFilesReadOrFailCleanly)
 // Header fields of a valid file overwritten with hostile values (little-endian 32-bit at offset).
 TEST_F(CompoundFileTest, HostileHeadersReadOrFailCleanly)
 {
-    std::string whole = filetest::read_file(fs::path(TABRA_CORPUS_DIR) / "calamine/issues.xls");
+    std::string whole = filetest::read_file(tabra::test::corpusPath("calamine/issues.xls"));
     struct Patch {
         const char* label;
         size_t offset;

@@ -4,9 +4,9 @@
 
 #include "FileTestSupport.h"
 #include "core/Deflate.h"
+#include "core/Exception.h"
 #include "core/FileSystem.h"
 #include "core/Process.h"
-#include "ext/Zip.h"
 
 namespace {
 
@@ -24,9 +24,6 @@ TEST(FileServices, RegistersTheServicesAndClassesByTheirIdentifiers)
     EXPECT_TRUE(process.createObject<core::IByteStreamInput>(core::kMemoryStreamClassId));
     EXPECT_TRUE(process.createObject<core::IStreamCompressor>(core::kStreamCompressorClassId));
     EXPECT_TRUE(process.createObject<core::IInflateStream>(core::kInflateStreamClassId));
-    EXPECT_TRUE(process.createObject<ext::IZipReader>(ext::kZipReaderClassId));
-    EXPECT_TRUE(process.createObject<ext::IPackageReader>(ext::kPackageReaderClassId));
-    EXPECT_TRUE(process.createObject<ext::IZipPacker>(ext::kZipPackerClassId));
 
     auto opener = process.createObject<core::IStreamOpener>(core::kStreamOpenerClassId);
     ASSERT_TRUE(opener);

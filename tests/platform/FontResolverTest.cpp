@@ -1,14 +1,22 @@
+// Faces are chosen by fontconfig from what the machine has installed, so every choice is checked
+// against fontconfig's own commands: fc-match for the same pattern, and fc-query or fc-list for the
+// properties of the chosen face (its weight, slant and characters), and hb-shape for its advances.
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
+#include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "core/FontResolver.h"
 #include "core/Settings.h"
 #include "core/Utf.h"
+#include "support/CommandOutput.h"
+#include "support/HbShape.h"
 
 namespace {
+
+using tabra::test::commandOutput;
 
 core::Y4LogFont logFont(std::u16string face, int32_t weight = core::kNormalFontWeight, bool italic = false,
                         uint8_t pitchAndFamily = core::kDefaultPitchAndFamily)
@@ -21,95 +29,128 @@ core::Y4LogFont logFont(std::u16string face, int32_t weight = core::kNormalFontW
     return font;
 }
 
-std::string fileName(const core::FontFace& face) { return std::filesystem::path(face.file).filename().string(); }
-
-// The output of one of fontconfig's own commands.
-std::string fcCommand(const std::string& command)
+// fc-match's best match for the pattern the resolver builds: the face and its generic family,
+// the weight, the slant, scalable faces only.
+std::string fcMatch(const std::string& faces, bool bold = false, bool italic = false, const std::string& extra = "")
 {
-    std::string out;
-    if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
-        char buffer[512];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
+    const std::string pattern = faces + ":weight=" + (bold ? "bold" : "regular") + ":slant=" +
+                                (italic ? "italic" : "roman") + ":scalable=true" + extra;
+    return commandOutput("fc-match -f '%{file}' '" + pattern + "'");
 }
 
-// The file name of fc-match's best match for a pattern.
-std::string fcMatch(const std::string& pattern)
+// A property of the face itself, as fc-query reads it from the font file.
+std::string faceProperty(const core::FontFace& face, const std::string& property)
 {
-    return std::filesystem::path(fcCommand("fc-match -f '%{file}' '" + pattern + "'")).filename().string();
+    return commandOutput("fc-query --index " + std::to_string(face.index) + " -f '%{" + property + "}' '" +
+                         face.file + "'");
 }
 
-TEST(FontResolverTest, WindowsFacesGetTheirMetricCompatibleSubstitutes)
+// A number property; a variable face gives its range ("[min max]"), read as its lower end.
+int intProperty(const core::FontFace& face, const std::string& property)
+{
+    const std::string text = faceProperty(face, property);
+    return std::atoi(text.c_str() + (text.starts_with('[') ? 1 : 0));
+}
+
+constexpr int kFcWeightBold = 200;
+constexpr int kFcSlantItalic = 100;
+
+// Whether the face gives a narrow and a wide letter the same advance, as hb-shape shapes them.
+bool isMonospaced(const core::FontFace& face)
+{
+    const auto narrow = tabra::test::hbShapeWidth(face.file, 100, u"i");
+    const auto wide = tabra::test::hbShapeWidth(face.file, 100, u"M");
+    if (!narrow || !wide) throw std::runtime_error("hb-shape could not shape with " + face.file);
+    return *narrow == *wide;
+}
+
+TEST(FontResolverTest, FacesAreThoseFontconfigMatches)
 {
     const struct {
         const char16_t* face;
         int32_t weight;
         bool italic;
-        const char* file;
-        const char* fcPattern;
+        const char* fcFaces;
     } cases[] = {
-        {u"Arial", 400, false, "LiberationSans-Regular.ttf", "Arial"},
-        {u"Arial", 700, false, "LiberationSans-Bold.ttf", "Arial:bold"},
-        {u"Arial", 400, true, "LiberationSans-Italic.ttf", "Arial:italic"},
-        {u"arial", 700, true, "LiberationSans-BoldItalic.ttf", "Arial:bold:italic"},
-        {u"Times New Roman", 400, false, "LiberationSerif-Regular.ttf", "Times New Roman"},
-        {u"TIMES NEW ROMAN", 700, false, "LiberationSerif-Bold.ttf", "Times New Roman:bold"},
-        {u"Courier New", 400, false, "LiberationMono-Regular.ttf", "Courier New"},
-        {u"Liberation Sans", 400, false, "LiberationSans-Regular.ttf", "Liberation Sans"},
-        {u"DejaVu Sans", 400, false, "DejaVuSans.ttf", "DejaVu Sans"},
+        {u"Arial", 400, false, "Arial,sans-serif"},
+        {u"Arial", 700, false, "Arial,sans-serif"},
+        {u"Arial", 400, true, "Arial,sans-serif"},
+        {u"arial", 700, true, "Arial,sans-serif"},
+        {u"Times New Roman", 400, false, "Times New Roman,sans-serif"},
+        {u"TIMES NEW ROMAN", 700, false, "Times New Roman,sans-serif"},
+        {u"Courier New", 400, false, "Courier New,sans-serif"},
+        {u"Liberation Sans", 400, false, "Liberation Sans,sans-serif"},
+        {u"DejaVu Sans", 400, false, "DejaVu Sans,sans-serif"},
     };
     for (const auto& c : cases) {
-        core::FontFace face = core::resolve_font_face(logFont(c.face, c.weight, c.italic));
-        EXPECT_EQ(fileName(face), c.file) << core::utf16_to_utf8(c.face);
-        std::string independent = fcMatch(c.fcPattern);
-        if (!independent.empty()) {
-            EXPECT_EQ(fileName(face), independent) << c.fcPattern;
-        }
+        SCOPED_TRACE(core::utf16_to_utf8(c.face) + " " + std::to_string(c.weight) + (c.italic ? " italic" : ""));
+        const core::FontFace face = core::resolve_font_face(logFont(c.face, c.weight, c.italic));
+        const bool bold = c.weight >= 700;
+        const std::string independent = fcMatch(c.fcFaces, bold, c.italic);
+        ASSERT_FALSE(independent.empty()) << "fc-match gave no face";
+        EXPECT_EQ(face.file, independent);
+        EXPECT_EQ(intProperty(face, "weight") >= kFcWeightBold, bold);
+        EXPECT_EQ(intProperty(face, "slant") >= kFcSlantItalic, c.italic);
+        // The family named is the face's own first family name.
+        const std::string families = faceProperty(face, "family");
+        EXPECT_EQ(core::utf16_to_utf8(face.family), families.substr(0, families.find(',')));
     }
-    EXPECT_EQ(core::resolve_font_face(logFont(u"Arial")).family, u"Liberation Sans");
 }
 
 TEST(FontResolverTest, UnknownFacesFallBackByPitchAndFamily)
 {
     const struct {
         uint8_t pitchAndFamily;
-        const char* file;
+        const char* generic;
+        bool monospaced;
     } cases[] = {
-        {0x22, "DejaVuSans.ttf"},      // variable pitch, swiss
-        {0x12, "DejaVuSerif.ttf"},     // roman
-        {0x32, "DejaVuSansMono.ttf"},  // modern
-        {0x01, "DejaVuSansMono.ttf"},  // fixed pitch
+        {0x22, "sans-serif", false},  // variable pitch, swiss
+        {0x12, "serif", false},       // roman
+        {0x32, "monospace", true},    // modern
+        {0x01, "monospace", true},    // fixed pitch
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(fileName(core::resolve_font_face(logFont(u"No Such Face Anywhere", 400, false, c.pitchAndFamily))),
-                  c.file)
-            << int(c.pitchAndFamily);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.pitchAndFamily));
+        const core::FontFace face =
+            core::resolve_font_face(logFont(u"No Such Face Anywhere", 400, false, c.pitchAndFamily));
+        EXPECT_EQ(face.file, fcMatch(std::string("No Such Face Anywhere,") + c.generic));
+        EXPECT_EQ(isMonospaced(face), c.monospaced);
+    }
 }
 
 TEST(FontResolverTest, AnEmptyFaceNameIsTheDefaultFace)
 {
     core::Settings& settings = core::settings();
-    std::u16string saved = settings.defaultFontFace();
+    const std::u16string saved = settings.defaultFontFace();
     settings.setDefaultFontFace(u"Courier New");
-    EXPECT_EQ(fileName(core::resolve_font_face(logFont(u""))), "LiberationMono-Regular.ttf");
+    const core::FontFace face = core::resolve_font_face(logFont(u""));
     settings.setDefaultFontFace(saved);
+    EXPECT_EQ(face, core::resolve_font_face(logFont(u"Courier New")));
+    EXPECT_EQ(face.file, fcMatch("Courier New,sans-serif"));
 }
 
 TEST(FontResolverTest, FindsFacesForCharactersTheFaceLacks)
 {
-    core::Y4LogFont arial = logFont(u"Arial");
-    core::FontFace primary = core::resolve_font_face(arial);
+    const core::Y4LogFont arial = logFont(u"Arial");
+    const core::FontFace primary = core::resolve_font_face(arial);
     EXPECT_EQ(core::find_fallback_face(arial, U'A'), primary);
-    EXPECT_EQ(core::find_fallback_face(arial, U'Ж'), primary);  // Liberation Sans has Cyrillic
-    // The snowman and the Arabic letters are in DejaVu Sans only.
-    EXPECT_EQ(fileName(core::find_fallback_face(arial, U'\u2603')), "DejaVuSans.ttf");
-    EXPECT_EQ(fileName(core::find_fallback_face(arial, U'\u0645')), "DejaVuSans.ttf");
-    // Without a face for CJK ideographs the face itself answers.
-    if (fcCommand("fc-list -f '%{file}' ':charset=4e2d'").empty()) {
-        EXPECT_EQ(core::find_fallback_face(arial, U'\u4E2D'), primary);
+    for (const char32_t character : {U'\u2603', U'\u0645', U'\u0416', U'\u4E2D'}) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%x", static_cast<unsigned>(character));
+        SCOPED_TRACE(hex);
+        const core::FontFace face = core::find_fallback_face(arial, character);
+        const std::string havingIt = commandOutput("fc-list -f '%{file}\\n' ':charset=" + std::string(hex) + "'");
+        if (havingIt.empty()) {
+            // Without a face for the character the face itself answers.
+            EXPECT_EQ(face, primary);
+            continue;
+        }
+        EXPECT_NE(havingIt.find(face.file + "\n"), std::string::npos) << face.file << " lacks the character";
+        if (havingIt.find(primary.file + "\n") != std::string::npos) {
+            EXPECT_EQ(face, primary);
+        } else {
+            EXPECT_EQ(face.file, fcMatch("Arial,sans-serif", false, false, std::string(":charset=") + hex));
+        }
     }
 }
 

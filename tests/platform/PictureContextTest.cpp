@@ -10,9 +10,9 @@
 #include "core/Environment.h"
 #include "core/GraphicsServices.h"
 #include "core/PictureContext.h"
-#include "core/PictureService.h"
 #include "core/Process.h"
 #include "image/PictureImage.h"
+#include "image/PictureService.h"
 
 namespace {
 

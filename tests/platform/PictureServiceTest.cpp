@@ -12,13 +12,15 @@
 #include "PictureFixtures.h"
 #include "core/Graphics.h"
 #include "core/GraphicsServices.h"
-#include "core/PictureService.h"
 #include "core/Process.h"
 #include "core/Utf.h"
 #include "image/ImageException.h"
+#include "image/ImageServices.h"
 #include "image/PictureFormat.h"
 #include "image/PictureImage.h"
-#include "support/CorpusMedia.h"
+#include "image/PictureService.h"
+#include "support/Corpus.h"
+#include "support/LargestAllocation.h"
 
 namespace {
 
@@ -60,6 +62,15 @@ Bytes tiff(bool bigEndian, uint16_t width, uint32_t height)
     put(42, 2), put(8, 4), put(2, 2);
     put(256, 2), put(3, 2), put(1, 4), put(width, 2), put(0, 2);
     put(257, 2), put(4, 2), put(1, 4), put(height, 4);
+    return out;
+}
+
+// A BMP of RLE8 codes: the header and palette of fixtures::bmp, then the codes.
+Bytes rleBmp(int32_t width, int32_t height, const Bytes& palette, const Bytes& codes)
+{
+    Bytes out = fixtures::bmp(width, height, 8, {}, palette);
+    out[30] = 1;  // compression: RLE8
+    out.insert(out.end(), codes.begin(), codes.end());
     return out;
 }
 
@@ -167,12 +178,32 @@ TEST_F(PictureServiceTest, DecodesBmpRowsAndPalettes)
     EXPECT_EQ(pixelAt(*indexed, 2, 0), 0xFFFFFFFFu);
 }
 
+TEST_F(PictureServiceTest, DecodesRleBmpsWhoseCodesCanPaintThem)
+{
+    Bytes palette = {0, 0, 0, 30, 20, 10};
+    constexpr uint32_t kPainted = 0x0A141EFF;
+    // Every row in runs of 255 pixels: more pixels than a picture may leave unpainted.
+    Bytes runs;
+    for (int row = 0; row < 1536; ++row) {
+        for (int run = 0; run < 4; ++run) runs.insert(runs.end(), {255, 1});
+        runs.insert(runs.end(), {4, 1, 0, 0});
+    }
+    runs.insert(runs.end(), {0, 1});
+    auto painted = image(rleBmp(1024, 1536, palette, runs));
+    EXPECT_EQ(pixelAt(*painted, 0, 0), kPainted);
+    EXPECT_EQ(pixelAt(*painted, 1023, 1535), kPainted);
+    // A sparse picture of ordinary size: the end code leaves all but two pixels to palette entry 0.
+    auto sparse = image(rleBmp(1024, 1024, palette, {2, 1, 0, 1}));
+    EXPECT_EQ(pixelAt(*sparse, 1, 1023), kPainted);
+    EXPECT_EQ(pixelAt(*sparse, 2, 1023), 0x000000FFu);
+    EXPECT_EQ(pixelAt(*sparse, 0, 0), 0x000000FFu);
+}
+
 TEST_F(PictureServiceTest, DecodesPicturesMadeByExcel)
 {
     // Sizes as file(1) reports them: a progressive 512 x 512 JPEG and a 512 x 512 RGBA PNG.
     Bytes jpeg = tabra::test::corpusJpeg();
     Bytes png = tabra::test::corpusPng();
-    if (jpeg.empty() || png.empty()) GTEST_SKIP() << "the corpus or unzip is not available";
     for (const Bytes* bytes : {&jpeg, &png}) {
         auto decoded = image(*bytes);
         EXPECT_EQ(decoded->size(), (core::Size{512, 512}));
@@ -244,6 +275,20 @@ struct HostileCase {
     const char* message;  // a part of the error message, or null
 };
 
+// Files of a few bytes that claim a picture of 6324 x 6324 pixels, 160 MB of pixels.
+std::vector<HostileCase> tinyFilesClaimingLargePictures()
+{
+    Bytes palette = {0, 0, 0, 255, 255, 255};
+    Bytes gifWithoutImageData = fixtures::gif(6324, 6324, palette, {{0, 0, 1, 1, {1}}});
+    gifWithoutImageData.resize(13 + palette.size() + 10 + 1);  // header, palette, image descriptor, LZW code size
+    return {
+        {"RLE BMP of 60 bytes", rleBmp(6324, 6324, {0, 0, 0}, {0, 1}),
+         "RLE data of 2 bytes cannot paint 6324 x 6324 pixels"},
+        {"GIF header of 14 bytes", {'G', 'I', 'F', '8', '9', 'a', 0xB4, 0x18, 0xB4, 0x18, 0, 0, 0, 0x3B}, "no image"},
+        {"GIF image without its data", gifWithoutImageData, nullptr},
+    };
+}
+
 std::vector<HostileCase> hostileCases()
 {
     Bytes png = fixtures::png(8, 8, Bytes(8 * 8 * 4, 0x7F));
@@ -258,7 +303,9 @@ std::vector<HostileCase> hostileCases()
     oddHeader[14] = 16;  // an OS/2 header size: known to the sniffer, not to the decoder
     Bytes noPalette = fixtures::bmp(2, 2, 8, {});
     noPalette.resize(60);
-    return {
+    Bytes lineEnds;
+    for (int row = 0; row < 1024; ++row) lineEnds.insert(lineEnds.end(), {0, 0});
+    std::vector<HostileCase> cases = {
         {"truncated PNG", truncatedPng, nullptr},
         {"PNG claiming 100000 x 100000 pixels", fixtures::png(100000, 100000, {}),
          "exceeds the limit of 40000000 pixels"},
@@ -275,9 +322,13 @@ std::vector<HostileCase> hostileCases()
         {"BMP with an unknown header", oddHeader, "unknown header"},
         {"BMP palette beyond the data", noPalette, "data ends"},
         {"BMP with cut RLE data", rle, "data ends"},
+        {"BMP without RLE data", rleBmp(4, 4, palette, {}), "data ends"},
+        {"RLE BMP of 2048 x 1024 pixels and line ends only", rleBmp(2048, 1024, palette, lineEnds), "cannot paint"},
         {"unknown data", {'h', 'e', 'l', 'l', 'o'}, "no known picture format"},
         {"no bytes", {}, nullptr},
     };
+    for (HostileCase& tiny : tinyFilesClaimingLargePictures()) cases.push_back(std::move(tiny));
+    return cases;
 }
 
 TEST_F(PictureServiceTest, HostilePicturesGiveTheErrorImage)
@@ -296,14 +347,27 @@ TEST_F(PictureServiceTest, HostilePicturesGiveTheErrorImage)
     }
 }
 
+// Refused before their pixels are made: no allocation comes near the size they claim. The sparse
+// RLE picture shows that the pixels of a picture are seen when they are made.
+TEST_F(PictureServiceTest, TinyFilesClaimingLargePicturesMakeNoPixels)
+{
+    if (!tabra::test::allocationsSeen()) GTEST_SKIP() << "allocations are seen only with AddressSanitizer";
+    constexpr size_t kMostBytes = 1 << 20;
+    for (const HostileCase& c : tinyFilesClaimingLargePictures()) {
+        core::Y4Picture picture = core::Y4Picture::fromBytes(c.bytes);
+        EXPECT_LT(tabra::test::largestAllocation([&] { service->getImageOrError(picture); }), kMostBytes) << c.name;
+    }
+    core::Y4Picture sparse = core::Y4Picture::fromBytes(rleBmp(1024, 1024, {0, 0, 0}, {0, 1}));
+    EXPECT_GE(tabra::test::largestAllocation([&] { service->getImage(sparse); }), size_t(1024 * 1024 * 4));
+}
+
 TEST_F(PictureServiceTest, EveryCutOfAPictureIsReadOrRefused)
 {
     std::vector<Bytes> files = {fixtures::png(5, 3, Bytes(5 * 3 * 4, 9)),
                                 fixtures::gif(6, 2, {0, 0, 0, 255, 255, 255}, {{0, 0, 6, 2, Bytes(12, 1)}}),
                                 fixtures::bmp(3, 3, 8, Bytes(9, 1), {1, 2, 3, 4, 5, 6}),
                                 fixtures::bmp(3, 3, 24, Bytes(27, 1))};
-    Bytes jpeg = tabra::test::corpusJpeg();
-    if (!jpeg.empty()) files.push_back(jpeg);
+    files.push_back(tabra::test::corpusJpeg());
     for (const Bytes& file : files) {
         size_t step = std::max<size_t>(1, file.size() / 97);
         for (size_t length = 0; length < file.size(); length += step) {
@@ -379,11 +443,18 @@ TEST(ImageExceptionTest, IsAPlatformExceptionThatKeepsItsClass)
     EXPECT_EQ(copy->message(), u"PNG picture: broken");
 }
 
-TEST(GraphicsServicesTest, RegistersTheFactoryAndThePictureService)
+TEST(ImageServicesTest, RegistersThePictureService)
+{
+    core::ZOKA_Process process;
+    image::register_image_services(process);
+    EXPECT_NE(process.getService<core::IPictureService>(core::kPictureServiceId), nullptr);
+    process.shutdown();
+}
+
+TEST(GraphicsServicesTest, RegistersTheFactory)
 {
     core::ZOKA_Process process;
     core::register_graphics_services(process);
-    EXPECT_NE(process.getService<core::IPictureService>(core::kPictureServiceId), nullptr);
     auto factory = process.createObject<core::IGraphicsFactory>(core::kGraphicsFactoryClassId);
     ASSERT_TRUE(factory);
     EXPECT_TRUE(factory->createMeasuringContext());

@@ -8,8 +8,8 @@
 #include "core/ListStream.h"
 #include "core/ListStreamPersist.h"
 #include "core/PeerEquality.h"
-#include "core/PlatformServices.h"
 #include "core/Process.h"
+#include "services/PlatformServices.h"
 
 namespace core {
 namespace {
@@ -160,7 +160,7 @@ TEST(PrintSettingsTest, TruncatedOrHostileStreamsRaise)
 TEST(PrintSettingsTest, TheProcessCreatesThem)
 {
     ZOKA_Process process;
-    register_platform_services(process);
+    services::register_platform_services(process);
     ComPtr<IPrintSettings> settings = process.createObject<IPrintSettings>(kPrintSettingsClassId);
     ASSERT_TRUE(settings);
     EXPECT_TRUE(query<IPeerEquality>(settings));

@@ -4,26 +4,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/Utf.h"
+#include "support/Corpus.h"
 #include "xml2/XmlReader.h"
 
 namespace {
-
-// The standard output of a command; empty when it fails.
-std::string output(const std::string& command)
-{
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {};
-    char buffer[8192];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    return pclose(pipe) == 0 ? out : std::string();
-}
 
 std::string hex(std::string_view bytes)
 {
@@ -98,11 +88,12 @@ class XmlReaderInteropTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(XmlReaderInteropTest, SeesWhatEtreeSees)
 {
-    const std::string file = std::string(TABRA_CORPUS_DIR) + "/calamine/" + GetParam();
-    const std::string xml = output("unzip -p '" + file + "' content.xml");
-    ASSERT_FALSE(xml.empty()) << "no content.xml in " << file;
+    const std::string relative = std::string("calamine/") + GetParam();
+    const std::string file = tabra::test::corpusPath(relative).string();
+    const std::vector<uint8_t> content = tabra::test::corpusZipEntry(relative, "content.xml");
+    const std::string xml(content.begin(), content.end());
     const std::vector<std::string> expected =
-        split(output("/usr/bin/python3 -c '" + std::string(kEtreeEvents) + "' '" + file + "'"));
+        split(tabra::test::commandOutput("/usr/bin/python3 -c '" + std::string(kEtreeEvents) + "' '" + file + "'"));
     const std::vector<std::string> seen = split(readerEvents(xml));
     ASSERT_GT(expected.size(), 10u) << "python3 gave no events";
     for (size_t i = 0; i < std::min(expected.size(), seen.size()); ++i)

@@ -98,6 +98,17 @@ for i in range(count):
 end = struct.pack('<IHHHHIIH', 0x06054b50, 0, 0, count, count, len(directory), len(body), 0)
 open(os.path.join(out, 'overlap.zip'), 'wb').write(body + directory + end)
 assert zlib.decompressobj(-15).decompress(body[len(headers[0]):]) == content  # the first entry's data
+# Two stored entries whose zip64 compressed sizes of 2**64 - 16 bytes each would wrap a 64-bit
+# running total of the bytes the entries occupy round to a few bytes.
+body, directory, wrapping = b'', b'', 2**64 - 16
+for name in (b'w0', b'w1'):
+    sizes = struct.pack('<HHQQ', 1, 16, 1, wrapping)
+    directory += struct.pack('<IHHHHHHIIIHHHHHII', 0x02014b50, 45, 45, 0, 0, 0, 0x21, 0, 0xFFFFFFFF, 0xFFFFFFFF,
+                             len(name), len(sizes), 0, 0, 0, 0, len(body)) + name + sizes
+    body += struct.pack('<IHHHHHIIIHH', 0x04034b50, 45, 0, 0, 0, 0x21, 0, 0xFFFFFFFF, 0xFFFFFFFF, len(name),
+                        len(sizes)) + name + sizes
+end = struct.pack('<IHHHHIIH', 0x06054b50, 0, 0, 2, 2, len(directory), len(body), 0)
+open(os.path.join(out, 'wrapping_sizes.zip'), 'wb').write(body + directory + end)
 )";
 
 class ZipReaderTest : public testing::Test {
@@ -213,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HostileCase{"fifo.zip", u"pipe"}, HostileCase{"duplicate.zip", u"same name"},
                     HostileCase{"bomb.zip", u"compression ratio"}, HostileCase{"truncated.zip", u"ZIP archive"},
                     HostileCase{"cut_half.zip", u"ZIP archive"}, HostileCase{"not_a_zip.zip", u"ZIP archive"},
-                    HostileCase{"overlap.zip", u"overlaps other entries"}),
+                    HostileCase{"overlap.zip", u"overlaps other entries"},
+                    HostileCase{"wrapping_sizes.zip", u"overlaps other entries"}),
     [](const testing::TestParamInfo<HostileCase>& param) {
         std::string name = param.param.archive;
         return name.substr(0, name.find('.'));

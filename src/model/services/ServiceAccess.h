@@ -12,11 +12,11 @@
 #include "core/Environment.h"
 #include "core/FileSystem.h"
 #include "core/Graphics.h"
-#include "core/PictureService.h"
 #include "core/Process.h"
 #include "core/Stream.h"
 #include "core/TempFiles.h"
 #include "core/TraceLog.h"
+#include "image/PictureService.h"
 #include "xml2/XmlReader.h"
 #include "xml2/XmlWriter.h"
 

@@ -9,10 +9,10 @@
 #include "component/ComponentProcess.h"
 #include "component/OuterObject.h"
 #include "core/PictureContext.h"
-#include "core/PlatformServices.h"
 #include "model/document/ITabraDocument.h"
 #include "model/pool/PictureHolder.h"
-#include "support/CorpusMedia.h"
+#include "services/PlatformServices.h"
+#include "support/Corpus.h"
 
 namespace tabra {
 namespace {
@@ -58,7 +58,7 @@ public:
 
 class PictureHolderTest : public ComponentProcessTest {
 protected:
-    void registerServices() override { core::register_platform_services(process); }
+    void registerServices() override { services::register_platform_services(process); }
     void TearDown() override
     {
         TestHolderExtension::calls.clear();

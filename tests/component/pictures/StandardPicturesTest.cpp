@@ -8,10 +8,10 @@
 #include "component/ComponentProcess.h"
 #include "component/pictures/PictureRegistry.h"
 #include "component/pictures/StandardPictures.h"
-#include "core/PictureService.h"
 #include "core/Url.h"
 #include "core/Utf.h"
 #include "ext/Zip.h"
+#include "image/PictureService.h"
 #include "model/services/ResourceText.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "core/PictureValue.h"
 #include "core/ScriptingInterfaces.h"
 #include "core/Value.h"
+#include "image/ImageServices.h"
 #include "image/PictureImage.h"
 #include "model/DocumentTestSupport.h"
 #include "model/RecordingAttachedView.h"
@@ -20,7 +21,7 @@
 #include "model/format/CellFormatProperties.h"
 #include "model/format/FormatPicture.h"
 #include "model/pool/PictureHolder.h"
-#include "support/CorpusMedia.h"
+#include "support/Corpus.h"
 
 namespace tabra {
 namespace {
@@ -99,6 +100,7 @@ protected:
     {
         core::register_core_services(process_.process());
         core::register_graphics_services(process_.process());
+        image::register_image_services(process_.process());
         process_.process().registerClass({.clsid = PictureHolder::kClassId, .creator = PictureHolder::creator});
     }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/PlatformServices.h"
 #include "core/Utf.h"
 #include "model/DocumentTestSupport.h"
 #include "model/RecordingAttachedView.h"
@@ -14,6 +13,7 @@
 #include "model/drawing/DrawingItem.h"
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/UndoTestSupport.h"
+#include "services/PlatformServices.h"
 
 namespace tabra {
 namespace {
@@ -23,7 +23,7 @@ protected:
     // Documents made after the platform services have their print settings.
     ChangeLogTest()
     {
-        core::register_platform_services(process.process());
+        services::register_platform_services(process.process());
         document = test::newDocument();
     }
 

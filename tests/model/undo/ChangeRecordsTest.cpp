@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/Numeric.h"
-#include "core/PlatformServices.h"
 #include "model/DocumentState.h"
 #include "model/DocumentTestSupport.h"
 #include "model/format/CellFormatProperties.h"
@@ -18,6 +17,7 @@
 #include "model/undo/PageSetupChangeRecords.h"
 #include "model/undo/RowFormatChangeRecord.h"
 #include "model/undo/UndoTestSupport.h"
+#include "services/PlatformServices.h"
 
 namespace tabra {
 namespace {
@@ -34,7 +34,7 @@ protected:
     // Documents made after the platform services have their print settings.
     ChangeRecordsTest()
     {
-        core::register_platform_services(process.process());
+        services::register_platform_services(process.process());
         document = test::newDocument();
     }
 

@@ -7,7 +7,6 @@
 
 #include "core/Exception.h"
 #include "core/ListStream.h"
-#include "core/PlatformServices.h"
 #include "core/Stream.h"
 #include "model/DocumentState.h"
 #include "model/DocumentTestSupport.h"
@@ -15,6 +14,7 @@
 #include "model/format/CellFormatProperties.h"
 #include "model/format/FormatPairView.h"
 #include "model/undo/UndoTestSupport.h"
+#include "services/PlatformServices.h"
 
 namespace tabra {
 namespace {
@@ -57,7 +57,7 @@ protected:
     // Documents made after the platform services have their print settings.
     UndoHistoryStreamTest()
     {
-        core::register_platform_services(process.process());
+        services::register_platform_services(process.process());
         source = test::newDocument();
     }
 
