@@ -14,7 +14,7 @@
 #include "core/Com.h"
 #include "model/area/AreaRef.h"
 #include "model/area/NamedAreas.h"
-#include "model/document/ITabraDocumentTypes.h"
+#include "model/interface/ITabraDocumentTypes.h"
 
 namespace tabra {
 

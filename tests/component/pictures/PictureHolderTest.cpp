@@ -10,7 +10,7 @@
 #include "component/OuterObject.h"
 #include "core/PictureContext.h"
 #include "core/PlatformServices.h"
-#include "model/document/ITabraDocument.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/pool/PictureHolder.h"
 #include "support/CorpusMedia.h"
 
