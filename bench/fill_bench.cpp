@@ -14,10 +14,10 @@
 #include "core/Utf.h"
 #include "core/Value.h"
 #include "model/content/DrawingItemProperties.h"
-#include "model/document/ITabraDocument.h"
 #include "model/document/TabraInt.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/interface/ITabraDocument.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "core/PrintSettings.h"
 #include "model/DocumentTestSupport.h"
-#include "model/document/IDocumentChangeTracking.h"
 #include "model/document/TabraInt.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
+#include "model/interface/IDocumentChangeTracking.h"
 
 namespace tabra::test {
 

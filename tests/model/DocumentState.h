@@ -17,9 +17,9 @@
 #include "core/TypeDomain.h"
 #include "core/Utf.h"
 #include "core/Value.h"
-#include "model/document/ITabraDocument.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/RowStorage.h"
 

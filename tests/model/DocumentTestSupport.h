@@ -13,9 +13,9 @@
 #include "core/Com.h"
 #include "core/Process.h"
 #include "core/Utf.h"
-#include "model/document/IDocumentExtensionView.h"
-#include "model/document/ITabraDocument.h"
 #include "model/document/TabraInt.h"
+#include "model/interface/IDocumentExtensionView.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/sheet/RowSource.h"
 
 namespace tabra::test {

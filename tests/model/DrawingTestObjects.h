@@ -7,9 +7,9 @@
 #include "core/Com.h"
 #include "core/ConnectionPoint.h"
 #include "core/ListStream.h"
-#include "model/document/IChangeEventListener.h"
-#include "model/document/IListStreamPersist.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/interface/IChangeEventListener.h"
+#include "model/interface/IListStreamPersist.h"
 #include "model/services/ServiceAccess.h"
 
 namespace tabra::test {

@@ -8,9 +8,9 @@
 
 #include "core/Com.h"
 #include "core/Process.h"
-#include "model/document/RecordDocument.h"
 #include "model/drawing/NoteObject.h"
 #include "model/format/CellFormat.h"
+#include "model/interface/RecordDocument.h"
 
 namespace tabra::test {
 

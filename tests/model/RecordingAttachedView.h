@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Com.h"
-#include "model/document/AttachedView.h"
+#include "model/interface/AttachedView.h"
 
 namespace tabra::test {
 

@@ -13,7 +13,7 @@
 #include "core/ContextImpl.h"
 #include "core/EnumValues.h"
 #include "core/Enumerator.h"
-#include "model/document/ICloneable.h"
+#include "model/interface/ICloneable.h"
 
 namespace tabra::enums {
 

@@ -4,7 +4,7 @@
 // document, holds it in place of the one held before and reads it from the stream.
 #include "core/Com.h"
 #include "core/ListStreamPersist.h"
-#include "model/document/ITabraDocument.h"
+#include "model/interface/ITabraDocument.h"
 
 namespace tabra {
 

@@ -16,7 +16,7 @@
 #include "core/Geometry.h"
 #include "core/ScriptingInterfaces.h"
 #include "model/area/AreaRef.h"
-#include "model/document/IDocumentExtensionView.h"
+#include "model/interface/IDocumentExtensionView.h"
 
 namespace core {
 struct IByteStream;

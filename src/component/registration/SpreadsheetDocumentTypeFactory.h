@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "component/registration/ITypeInfoProvider.h"
-#include "model/document/IDocumentCopyTarget.h"
+#include "model/interface/IDocumentCopyTarget.h"
 
 namespace tabra {
 

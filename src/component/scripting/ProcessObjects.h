@@ -9,7 +9,7 @@
 #include "core/Com.h"
 #include "core/EnumValues.h"
 #include "core/ScriptingInterfaces.h"
-#include "model/document/ITabraDocumentHandle.h"
+#include "model/interface/ITabraDocumentHandle.h"
 
 namespace tabra {
 

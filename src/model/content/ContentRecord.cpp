@@ -14,10 +14,10 @@
 
 #include "core/ListStream.h"
 #include "core/String.h"
-#include "model/document/RecordDocument.h"
 #include "model/drawing/NoteObject.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatStream.h"
+#include "model/interface/RecordDocument.h"
 #include "model/services/ServiceAccess.h"
 #include "model/stream/RecordStreamContext.h"
 

@@ -1,6 +1,6 @@
 #include "model/document/ChangeListeners.h"
 
-#include "model/document/IChangeEventListener.h"
+#include "model/interface/IChangeEventListener.h"
 
 namespace tabra {
 

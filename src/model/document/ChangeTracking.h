@@ -7,7 +7,7 @@
 
 #include "core/Geometry.h"
 #include "model/document/ChangeState.h"
-#include "model/document/ITabraDocumentTypes.h"
+#include "model/interface/ITabraDocumentTypes.h"
 
 namespace tabra {
 

@@ -1,6 +1,6 @@
 #include "model/document/DocumentViews.h"
 
-#include "model/document/AttachedView.h"
+#include "model/interface/AttachedView.h"
 #include "model/measure/ImportMeasureContext.h"
 
 namespace tabra {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/Com.h"
-#include "model/document/IDocumentExtensionView.h"
+#include "model/interface/IDocumentExtensionView.h"
 #include "model/measure/IMeasureContext.h"
 #include "model/settings/ViewSettings.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/ListStream.h"
-#include "model/document/IDocumentCopyTarget.h"
-#include "model/document/IDocumentText.h"
-#include "model/document/IListStreamPersist.h"
+#include "model/interface/IDocumentCopyTarget.h"
+#include "model/interface/IDocumentText.h"
+#include "model/interface/IListStreamPersist.h"
 #include "model/services/ServiceAccess.h"
 
 namespace tabra {

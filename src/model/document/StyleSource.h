@@ -5,7 +5,7 @@
 #include "core/Com.h"
 #include "core/Guid.h"
 #include "core/Stream.h"
-#include "model/document/ITabraDocumentTypes.h"
+#include "model/interface/ITabraDocumentTypes.h"
 
 namespace tabra {
 

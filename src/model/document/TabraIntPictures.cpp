@@ -8,8 +8,8 @@
 #include "core/Exception.h"
 #include "core/PictureValue.h"
 #include "core/Value.h"
-#include "model/document/AttachedView.h"
 #include "model/document/TabraInt.h"
+#include "model/interface/AttachedView.h"
 
 namespace tabra {
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/Environment.h"
-#include "model/document/AttachedView.h"
 #include "model/document/TabraInt.h"
+#include "model/interface/AttachedView.h"
 #include "model/services/ServiceAccess.h"
 
 namespace tabra {

@@ -1,7 +1,7 @@
 // The document's type entries (model/pool/TypeEntries.h): the attached view keeps them up to date
 // on request; the used subset is collected from them once, on its first request.
-#include "model/document/AttachedView.h"
 #include "model/document/TabraInt.h"
+#include "model/interface/AttachedView.h"
 
 namespace tabra {
 

@@ -7,10 +7,10 @@
 #include "core/Exception.h"
 #include "core/ListStream.h"
 #include "core/Process.h"
-#include "model/document/AttachedView.h"
-#include "model/document/IChangeEventListener.h"
-#include "model/document/IListStreamPersist.h"
-#include "model/document/ITabraDocument.h"
+#include "model/interface/AttachedView.h"
+#include "model/interface/IChangeEventListener.h"
+#include "model/interface/IListStreamPersist.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/services/ServiceAccess.h"
 
 namespace tabra {

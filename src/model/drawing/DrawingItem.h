@@ -18,8 +18,8 @@
 #include "core/LocalWString.h"
 #include "model/area/CellArea.h"
 #include "model/content/DrawingItemProperties.h"
-#include "model/document/ICloneable.h"
 #include "model/drawing/NoteObject.h"
+#include "model/interface/ICloneable.h"
 
 namespace tabra {
 

@@ -8,10 +8,10 @@
 #include "core/Process.h"
 #include "core/String.h"
 #include "model/content/ContentRecord.h"
-#include "model/document/IListStreamPersist.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatStream.h"
 #include "model/format/LegacyCellFormat.h"
+#include "model/interface/IListStreamPersist.h"
 #include "model/stream/LegacyStrings.h"
 #include "model/stream/StreamContext.h"
 

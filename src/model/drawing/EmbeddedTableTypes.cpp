@@ -1,7 +1,7 @@
 #include "model/drawing/EmbeddedTableTypes.h"
 
-#include "model/document/IListStreamPersist.h"
-#include "model/document/IPeerEquality.h"
+#include "model/interface/IListStreamPersist.h"
+#include "model/interface/IPeerEquality.h"
 
 namespace tabra {
 

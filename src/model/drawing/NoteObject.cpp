@@ -4,8 +4,8 @@
 #include "core/Exception.h"
 #include "core/Process.h"
 #include "model/content/DrawingItemProperties.h"
-#include "model/document/RecordDocument.h"
 #include "model/format/CellFormat.h"
+#include "model/interface/RecordDocument.h"
 
 namespace tabra {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/Color.h"
 #include "core/ListStream.h"
 #include "core/String.h"
-#include "model/document/RecordDocument.h"
+#include "model/interface/RecordDocument.h"
 #include "model/stream/RecordStreamContext.h"
 
 namespace tabra {

@@ -1,7 +1,7 @@
 #pragma once
 // Whether a format shows a picture: its picture index names a pool picture that can be built.
-#include "model/document/ITabraDocument.h"
 #include "model/format/CellFormat.h"
+#include "model/interface/ITabraDocument.h"
 
 namespace tabra {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/TypeDomain.h"
-#include "model/document/ITabraDocumentTypes.h"
+#include "model/interface/ITabraDocumentTypes.h"
 #include "model/pool/TypeEntry.h"
 
 namespace tabra {

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/Com.h"
-#include "model/document/ICloneable.h"
-#include "model/document/IListStreamPersist.h"
+#include "model/interface/ICloneable.h"
+#include "model/interface/IListStreamPersist.h"
 #include "model/settings/ILanguageService.h"
 
 namespace core {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "model/document/ITabraDocumentTypes.h"
+#include "model/interface/ITabraDocumentTypes.h"
 #include "model/sheet/ColumnSet.h"
 
 namespace tabra {

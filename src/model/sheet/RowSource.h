@@ -9,7 +9,7 @@
 #include "core/Com.h"
 #include "core/LocalWString.h"
 #include "core/Value.h"
-#include "model/document/ITabraDocumentTypes.h"
+#include "model/interface/ITabraDocumentTypes.h"
 
 namespace tabra {
 

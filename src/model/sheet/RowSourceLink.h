@@ -4,7 +4,7 @@
 // source, and whether the source takes part in tracking changes. The document owns one; what it
 // fetches and how it stores the rows is the document's.
 #include "core/Com.h"
-#include "model/document/ITabraDocumentTypes.h"
+#include "model/interface/ITabraDocumentTypes.h"
 #include "model/sheet/RowSource.h"
 
 namespace tabra {

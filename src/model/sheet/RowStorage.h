@@ -9,7 +9,7 @@
 
 #include "model/common/RefCounted.h"
 #include "model/content/DrawingItemProperties.h"
-#include "model/document/ITabraDocumentTypes.h"
+#include "model/interface/ITabraDocumentTypes.h"
 
 namespace tabra {
 

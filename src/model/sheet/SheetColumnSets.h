@@ -8,7 +8,7 @@
 
 #include "core/Com.h"
 #include "core/Guid.h"
-#include "model/document/ITabraDocumentTypes.h"
+#include "model/interface/ITabraDocumentTypes.h"
 #include "model/sheet/ColumnSet.h"
 
 namespace tabra {

@@ -3,9 +3,9 @@
 #include "core/Exception.h"
 #include "core/Process.h"
 #include "core/String.h"
-#include "model/document/IListStreamPersist.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/interface/IListStreamPersist.h"
 
 namespace tabra {
 

@@ -10,7 +10,7 @@
 #include "core/Guid.h"
 #include "core/LocalWString.h"
 #include "core/Picture.h"
-#include "model/document/RecordDocument.h"
+#include "model/interface/RecordDocument.h"
 
 namespace tabra {
 

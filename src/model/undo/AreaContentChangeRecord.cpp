@@ -4,8 +4,8 @@
 
 #include "core/ListStream.h"
 #include "model/common/TabraException.h"
-#include "model/document/ITabraDocument.h"
 #include "model/format/FormatPairView.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/settings/ViewSettings.h"
 #include "model/sheet/RowStorage.h"
 #include "model/stream/StreamContext.h"

@@ -7,8 +7,8 @@
 #include "core/ListStream.h"
 #include "core/String.h"
 #include "model/common/TabraException.h"
-#include "model/document/AttachedView.h"
-#include "model/document/ITabraDocument.h"
+#include "model/interface/AttachedView.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/stream/StreamContext.h"
 #include "model/stream/StreamCount.h"
 #include "model/undo/AreaContentChangeRecord.h"
@@ -131,7 +131,7 @@ void ChangeLog::recordKind12(uint32_t kind, const MergeEntry&)
     if (kind == kChangeMergeAdded || kind == kChangeMergeRemoved) notBuilt(u"merged areas");
 }
 
-void ChangeLog::recordKind39(uint32_t kind, uint32_t)
+void ChangeLog::recordViewIndexState(uint32_t kind, uint32_t)
 {
     if (kind == kChangeViewIndexState || kind == kChangeViewIndexStateLast) notBuilt(u"view index states");
 }
@@ -141,12 +141,12 @@ void ChangeLog::recordKind32(int32_t kind, uint32_t, uint32_t)
     if (kind == kChangeGroupCollapsed) notBuilt(u"collapsed groups");
 }
 
-void ChangeLog::recordKind36(int32_t kind, const DrawingList&, DrawingItem*)
+void ChangeLog::recordDrawingGrouping(int32_t kind, const DrawingList&, DrawingItem*)
 {
     if (kind == kChangeDrawingsGrouped || kind == kChangeDrawingsUngrouped) notBuilt(u"drawing groups");
 }
 
-void ChangeLog::recordKind41(IUnknown*) { notBuilt(u"the view's current object"); }
+void ChangeLog::recordViewObject(IUnknown*) { notBuilt(u"the view's current object"); }
 
 void ChangeLog::recordKind11(int32_t kind, uint32_t row)
 {

@@ -39,10 +39,10 @@ public:
     void recordGroupingChange(int32_t kind, uint32_t axis) override;
     void recordObjectChange(uint32_t kind, IUnknown* object) override;
     void recordKind12(uint32_t kind, const MergeEntry& entry) override;
-    void recordKind39(uint32_t kind, uint32_t index) override;
+    void recordViewIndexState(uint32_t kind, uint32_t index) override;
     void recordKind32(int32_t kind, uint32_t axis, uint32_t groupIndex) override;
-    void recordKind36(int32_t kind, const DrawingList& drawings, DrawingItem* group) override;
-    void recordKind41(IUnknown* object) override;
+    void recordDrawingGrouping(int32_t kind, const DrawingList& drawings, DrawingItem* group) override;
+    void recordViewObject(IUnknown* object) override;
     void recordKind11(int32_t kind, uint32_t row) override;
     void recordKind53(int32_t kind, EmbeddedTable* table) override;
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/ListStream.h"
-#include "model/document/ITabraDocument.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/stream/StreamContext.h"
 #include "model/stream/StreamCount.h"
 #include "model/undo/UndoHistoryRemap.h"

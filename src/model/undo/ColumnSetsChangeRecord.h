@@ -5,7 +5,7 @@
 #include <map>
 
 #include "core/Com.h"
-#include "model/document/ITabraDocumentTypes.h"
+#include "model/interface/ITabraDocumentTypes.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/undo/ChangeRecord.h"
 

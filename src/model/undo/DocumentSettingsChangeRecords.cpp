@@ -1,8 +1,8 @@
 #include "model/undo/DocumentSettingsChangeRecords.h"
 
 #include "core/ListStream.h"
-#include "model/document/AttachedView.h"
-#include "model/document/ITabraDocument.h"
+#include "model/interface/AttachedView.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/stream/StreamContext.h"
 
 namespace tabra {

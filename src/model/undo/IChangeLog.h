@@ -14,7 +14,7 @@
 #include "core/Com.h"
 #include "model/area/AreaRef.h"
 #include "model/area/NamedAreas.h"
-#include "model/document/ITabraDocumentTypes.h"
+#include "model/interface/ITabraDocumentTypes.h"
 
 namespace tabra {
 
@@ -53,13 +53,13 @@ struct IChangeLog : IUnknown, NamedAreaChangeRecorder {
     // A merged area added (12) or removed (13).
     virtual void recordKind12(uint32_t kind, const MergeEntry& entry) = 0;
     // The attached view's state for one index (39, 40).
-    virtual void recordKind39(uint32_t kind, uint32_t index) = 0;
+    virtual void recordViewIndexState(uint32_t kind, uint32_t index) = 0;
     // The collapsed state of a group (32).
     virtual void recordKind32(int32_t kind, uint32_t axis, uint32_t groupIndex) = 0;
     // Drawings grouped (36) or ungrouped (37).
-    virtual void recordKind36(int32_t kind, const DrawingList& drawings, DrawingItem* group) = 0;
+    virtual void recordDrawingGrouping(int32_t kind, const DrawingList& drawings, DrawingItem* group) = 0;
     // The view's current object (41).
-    virtual void recordKind41(IUnknown* object) = 0;
+    virtual void recordViewObject(IUnknown* object) = 0;
     // A row's format (11; row kDefaultFormatRow: the default format) or its column set (44).
     virtual void recordKind11(int32_t kind, uint32_t row) = 0;
     // Embedded tables added (53), removed (54) or renamed (55).

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/ListStream.h"
-#include "model/document/ITabraDocument.h"
 #include "model/format/CellFormatRef.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/settings/PrintSettingIndex.h"
 #include "model/settings/ViewSettings.h"
 #include "model/stream/StreamContext.h"

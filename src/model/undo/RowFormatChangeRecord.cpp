@@ -2,7 +2,7 @@
 
 #include "core/ListStream.h"
 #include "core/String.h"
-#include "model/document/ITabraDocument.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/sheet/RowStorage.h"
 #include "model/stream/StreamContext.h"
 #include "model/undo/UndoHistoryRemap.h"

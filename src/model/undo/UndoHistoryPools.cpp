@@ -9,8 +9,8 @@
 #include "core/String.h"
 #include "core/TypeDomain.h"
 #include "model/common/TabraException.h"
-#include "model/document/ITabraDocument.h"
 #include "model/format/CellFormat.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/stream/StreamContext.h"
 
 namespace tabra {

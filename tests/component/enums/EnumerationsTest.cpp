@@ -17,7 +17,7 @@
 #include "core/String.h"
 #include "core/Utf.h"
 #include "core/Value.h"
-#include "model/document/ICloneable.h"
+#include "model/interface/ICloneable.h"
 
 namespace {
 

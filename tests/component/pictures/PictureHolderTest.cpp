@@ -9,7 +9,7 @@
 #include "component/ComponentProcess.h"
 #include "component/OuterObject.h"
 #include "core/PictureContext.h"
-#include "model/document/ITabraDocument.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/pool/PictureHolder.h"
 #include "services/PlatformServices.h"
 #include "support/Corpus.h"

@@ -4,8 +4,8 @@
 
 #include "core/PrintSettings.h"
 #include "model/DocumentTestSupport.h"
-#include "model/document/IDocumentChangeTracking.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/interface/IDocumentChangeTracking.h"
 #include "model/settings/ILanguageService.h"
 #include "model/settings/LanguageSettings.h"
 #include "model/settings/ViewSettings.h"

@@ -6,8 +6,8 @@
 
 #include "model/DocumentTestSupport.h"
 #include "model/common/TabraException.h"
-#include "model/document/IDocumentChangeSource.h"
-#include "model/document/IDocumentChangeTracking.h"
+#include "model/interface/IDocumentChangeSource.h"
+#include "model/interface/IDocumentChangeTracking.h"
 
 namespace tabra {
 namespace {

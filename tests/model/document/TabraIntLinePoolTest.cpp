@@ -5,7 +5,7 @@
 
 #include "core/ListStream.h"
 #include "model/DocumentTestSupport.h"
-#include "model/document/IDocumentChangeTracking.h"
+#include "model/interface/IDocumentChangeTracking.h"
 #include "model/stream/ListStorage.h"
 #include "model/stream/StreamContext.h"
 

@@ -7,11 +7,11 @@
 #include "core/ConnectionPoint.h"
 #include "core/Exception.h"
 #include "model/DocumentTestSupport.h"
-#include "model/document/IChangeEventListener.h"
-#include "model/document/IDocumentChangeTracking.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
+#include "model/interface/IChangeEventListener.h"
+#include "model/interface/IDocumentChangeTracking.h"
 
 namespace tabra {
 namespace {

@@ -17,9 +17,9 @@
 #include "image/PictureImage.h"
 #include "model/DocumentTestSupport.h"
 #include "model/RecordingAttachedView.h"
-#include "model/document/IDocumentChangeTracking.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/FormatPicture.h"
+#include "model/interface/IDocumentChangeTracking.h"
 #include "model/pool/PictureHolder.h"
 #include "support/Corpus.h"
 

@@ -7,10 +7,10 @@
 #include "core/Exception.h"
 #include "model/DocumentTestSupport.h"
 #include "model/TraceCapture.h"
-#include "model/document/IDocumentChangeTracking.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
+#include "model/interface/IDocumentChangeTracking.h"
 
 namespace tabra {
 namespace {

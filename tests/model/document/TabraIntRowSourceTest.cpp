@@ -4,10 +4,10 @@
 
 #include "model/DocumentTestSupport.h"
 #include "model/common/TabraException.h"
-#include "model/document/IDocumentChangeSource.h"
-#include "model/document/IDocumentChangeTracking.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/FormatPairView.h"
+#include "model/interface/IDocumentChangeSource.h"
+#include "model/interface/IDocumentChangeTracking.h"
 
 namespace tabra {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "core/Exception.h"
 #include "model/DocumentTestSupport.h"
-#include "model/document/IDocumentChangeTracking.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
+#include "model/interface/IDocumentChangeTracking.h"
 #include "model/undo/ChangeLog.h"
 
 namespace tabra {

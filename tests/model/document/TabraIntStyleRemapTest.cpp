@@ -12,8 +12,8 @@
 #include "core/TypeIds.h"
 #include "model/DocumentTestSupport.h"
 #include "model/RecordingAttachedView.h"
-#include "model/document/IDocumentCopyTarget.h"
-#include "model/document/IListStreamPersist.h"
+#include "model/interface/IDocumentCopyTarget.h"
+#include "model/interface/IListStreamPersist.h"
 
 namespace tabra {
 namespace {

@@ -8,18 +8,18 @@
 
 #include "core/ConnectionPoint.h"
 #include "model/DocumentTestSupport.h"
-#include "model/document/ICloneable.h"
-#include "model/document/IDocumentChangeSource.h"
-#include "model/document/IDocumentChangeTracking.h"
-#include "model/document/IDocumentCopyTarget.h"
-#include "model/document/IDocumentModified.h"
-#include "model/document/IDocumentNativeStream.h"
-#include "model/document/IDocumentText.h"
-#include "model/document/IListStreamPersist.h"
-#include "model/document/IPeerEquality.h"
-#include "model/document/ITabraDocumentHandle.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
+#include "model/interface/ICloneable.h"
+#include "model/interface/IDocumentChangeSource.h"
+#include "model/interface/IDocumentChangeTracking.h"
+#include "model/interface/IDocumentCopyTarget.h"
+#include "model/interface/IDocumentModified.h"
+#include "model/interface/IDocumentNativeStream.h"
+#include "model/interface/IDocumentText.h"
+#include "model/interface/IListStreamPersist.h"
+#include "model/interface/IPeerEquality.h"
+#include "model/interface/ITabraDocumentHandle.h"
 
 namespace tabra {
 namespace {

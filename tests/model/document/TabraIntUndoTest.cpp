@@ -8,10 +8,10 @@
 #include "model/DocumentState.h"
 #include "model/DocumentTestSupport.h"
 #include "model/common/TabraException.h"
-#include "model/document/IDocumentChangeTracking.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
+#include "model/interface/IDocumentChangeTracking.h"
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/ChangeLog.h"
 

@@ -9,10 +9,10 @@
 #include "core/Process.h"
 #include "model/DrawingTestObjects.h"
 #include "model/RecordingAttachedView.h"
-#include "model/document/ITabraDocument.h"
 #include "model/document/TabraInt.h"
 #include "model/drawing/DrawingChange.h"
 #include "model/drawing/NoteObject.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/stream/StreamTestDocument.h"
 
 namespace tabra {

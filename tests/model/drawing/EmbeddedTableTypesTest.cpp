@@ -6,8 +6,8 @@
 
 #include "core/Com.h"
 #include "core/Term.h"
-#include "model/document/IListStreamPersist.h"
-#include "model/document/IPeerEquality.h"
+#include "model/interface/IListStreamPersist.h"
+#include "model/interface/IPeerEquality.h"
 
 namespace tabra {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/Exception.h"
 #include "core/ListStream.h"
 #include "model/DocumentTestSupport.h"
-#include "model/document/IDocumentChangeTracking.h"
+#include "model/interface/IDocumentChangeTracking.h"
 #include "model/stream/StreamTestDocument.h"
 
 namespace tabra {

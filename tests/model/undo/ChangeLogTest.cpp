@@ -137,10 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PendingKind{"drawing", [](IChangeLog& l) { l.recordObjectChange(22, nullptr); }},
                     PendingKind{"backgroundPicture", [](IChangeLog& l) { l.recordObjectChange(35, nullptr); }},
                     PendingKind{"viewDisplay", [](IChangeLog& l) { l.recordObjectChange(41, nullptr); }},
-                    PendingKind{"viewIndexState", [](IChangeLog& l) { l.recordKind39(40, 2); }},
+                    PendingKind{"viewIndexState", [](IChangeLog& l) { l.recordViewIndexState(40, 2); }},
                     PendingKind{"groupCollapse", [](IChangeLog& l) { l.recordKind32(32, 0, 0); }},
-                    PendingKind{"drawingGroup", [](IChangeLog& l) { l.recordKind36(36, DrawingList(), nullptr); }},
-                    PendingKind{"viewObject", [](IChangeLog& l) { l.recordKind41(nullptr); }},
+                    PendingKind{"drawingGroup", [](IChangeLog& l) { l.recordDrawingGrouping(36, DrawingList(), nullptr); }},
+                    PendingKind{"viewObject", [](IChangeLog& l) { l.recordViewObject(nullptr); }},
                     PendingKind{"rowColumnSet", [](IChangeLog& l) { l.recordKind11(44, 0); }},
                     PendingKind{"embeddedTable", [](IChangeLog& l) { l.recordKind53(54, nullptr); }}),
     [](const testing::TestParamInfo<PendingKind>& p) { return std::string(p.param.name); });

@@ -2,8 +2,8 @@
 // The third run of the main document interface (operations 259 to 395): column counts, the used
 // row count, merged areas, range listeners, area formats and values, undo and redo, rows and
 // cells, column entries, effective formats, named areas, type patterns and strings, controls and
-// cell objects, embedded tables. See model/document/ITabraDocument.h.
-#include "model/document/ITabraDocumentLayout.h"
+// cell objects, embedded tables. See model/interface/ITabraDocument.h.
+#include "model/interface/ITabraDocumentLayout.h"
 
 namespace tabra {
 

@@ -8,7 +8,7 @@
 //   this header                operations 396 to 509: bulk access to members, files, compact mode
 // An operation that stands twice in the table has the same name with "Alias" at its second place;
 // both places do the same.
-#include "model/document/ITabraDocumentContent.h"
+#include "model/interface/ITabraDocumentContent.h"
 
 namespace tabra {
 

@@ -15,8 +15,8 @@
 #include "core/ListStream.h"
 #include "core/Picture.h"
 #include "core/TypeDomain.h"
-#include "model/document/IDocumentExtensionView.h"
-#include "model/document/ITabraDocumentTypes.h"
+#include "model/interface/IDocumentExtensionView.h"
+#include "model/interface/ITabraDocumentTypes.h"
 #include "model/pool/TypeEntry.h"
 
 namespace tabra {

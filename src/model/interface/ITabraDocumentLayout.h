@@ -2,8 +2,8 @@
 // The second run of the main document interface (operations 132 to 258): column sets, row
 // heights and column widths, hiding and groups, view settings, pools of lines, colours and fonts,
 // tab-separated text, copying, template output, inserting and deleting areas, area algebra,
-// grouping, print settings, find, and drawings. See model/document/ITabraDocument.h.
-#include "model/document/ITabraDocumentSettings.h"
+// grouping, print settings, find, and drawings. See model/interface/ITabraDocument.h.
+#include "model/interface/ITabraDocumentSettings.h"
 
 namespace tabra {
 

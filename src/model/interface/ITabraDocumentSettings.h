@@ -2,12 +2,12 @@
 // The first run of the main document interface (operations 4 to 131, after IUnknown): the
 // distributed key, area texts, find and replace on texts, the native file, document settings and
 // flags, repeated rows and columns, print area, colours, pictures, header and footer, margins
-// and the format pool's basic operations. See model/document/ITabraDocument.h.
+// and the format pool's basic operations. See model/interface/ITabraDocument.h.
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "model/document/ITabraDocumentTypes.h"
+#include "model/interface/ITabraDocumentTypes.h"
 #include "model/pool/ColorPool.h"
 #include "model/pool/FormatRecordPool.h"
 #include "model/pool/PicturePool.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/Com.h"
-#include "model/document/ITabraDocumentTypes.h"
+#include "model/interface/ITabraDocumentTypes.h"
 
 namespace tabra {
 

@@ -1,0 +1,86 @@
+// The column sets of the sheet as a part of the document: the default set, the rows' own sets and
+// the summary of the sets in use.
+#include "model/sheet/SheetColumnSets.h"
+
+#include <gtest/gtest.h>
+
+namespace tabra {
+namespace {
+
+core::ComPtr<ColumnSet> setWithColumns(int32_t count)
+{
+    core::ComPtr<ColumnSet> set = ColumnSet::create();
+    set->setColumnCount(count);
+    return set;
+}
+
+TEST(SheetColumnSetsTest, TheDefaultSetHasTheNullIdentifierAndStandsForRowsWithoutASet)
+{
+    SheetColumnSets sets;
+    EXPECT_EQ(sets.defaultSet()->getUuid(), core::kUUIDNull);
+    EXPECT_EQ(sets.ofRow(7), sets.defaultSet());
+    EXPECT_EQ(&sets.orDefault(nullptr), sets.defaultSet().get());
+    EXPECT_EQ(sets.findById(core::kUUIDNull), sets.defaultSet());
+}
+
+TEST(SheetColumnSetsTest, AssigningTheDefaultSetOrNullRemovesTheRowsOwnSet)
+{
+    SheetColumnSets sets;
+    const core::ComPtr<ColumnSet> own = setWithColumns(3);
+    sets.assign(2, own);
+    EXPECT_EQ(sets.ofRow(2), own);
+    EXPECT_EQ(sets.findRowOf(own.get()), 2u);
+    sets.assign(2, nullptr);
+    EXPECT_TRUE(sets.rowMap().empty());
+    EXPECT_EQ(sets.findRowOf(own.get()), SheetColumnSets::kNoRow);
+}
+
+TEST(SheetColumnSetsTest, TheSummaryListsTheSetsInUseAndKeepsTheWidestCount)
+{
+    SheetColumnSets sets;
+    sets.defaultSet()->setColumnCount(4);
+    const core::ComPtr<ColumnSet> wide = setWithColumns(9);
+    sets.assign(1, wide);
+    EXPECT_EQ(sets.summary().sets.size(), 2u);
+    EXPECT_EQ(sets.summary().tableWidth, 9u);
+    EXPECT_EQ(sets.findById(wide->getUuid()), wide);
+
+    sets.noteColumnCount(12);
+    EXPECT_EQ(sets.summary().tableWidth, 12u) << "a valid summary keeps up with growth";
+    sets.invalidateSummary();
+    EXPECT_EQ(sets.summary().tableWidth, 9u) << "a rebuilt summary counts the sets again";
+}
+
+TEST(SheetColumnSetsTest, TheFirstRowOfTheDefaultSetIsTheFirstWithoutASetOfItsOwn)
+{
+    SheetColumnSets sets;
+    sets.assign(0, setWithColumns(1));
+    sets.assign(1, setWithColumns(1));
+    EXPECT_EQ(sets.firstRowOf(nullptr), 2u);
+    EXPECT_EQ(sets.firstRowOf(setWithColumns(1).get()), 0u) << "a set no row uses";
+}
+
+TEST(SheetColumnSetsTest, ReleasedRowsFallBackToTheDefaultSet)
+{
+    SheetColumnSets sets;
+    for (int32_t row = 0; row < 5; ++row) sets.assign(row, setWithColumns(2));
+    sets.releaseRowSets(1, 3);
+    EXPECT_EQ(sets.rowMap().size(), 2u);
+    const core::ComPtr<ColumnSet> kept = sets.ofRow(4);
+    EXPECT_FALSE(kept->getMark());
+    sets.releaseRowSets();
+    EXPECT_TRUE(sets.rowMap().empty());
+    EXPECT_TRUE(kept->getMark()) << "a set let go keeps the detached mark";
+}
+
+TEST(SheetColumnSetsTest, TheRepeatedColumnsCountInTheDefaultSetUnlessGivenOne)
+{
+    SheetColumnSets sets;
+    EXPECT_EQ(sets.repeatColumnsSet(), sets.defaultSet());
+    const core::ComPtr<ColumnSet> own = setWithColumns(2);
+    sets.setRepeatColumnsSet(own);
+    EXPECT_EQ(sets.repeatColumnsSet(), own);
+}
+
+}  // namespace
+}  // namespace tabra
