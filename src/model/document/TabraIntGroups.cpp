@@ -61,11 +61,11 @@ bool TabraInt::isGroupHiddenByParent(bool columns, int32_t index)
 
 int32_t TabraInt::groupArea(const AreaRef& area, bool columns, int32_t headerPlacement)
 {
-    markChanged(kMarkChanged);
     const AreaKind kind = area.kind();
-    if (kind == AreaKind::Table) return SheetGroups::kNoGroup;
     const bool ofColumns = kind == AreaKind::Columns || (kind == AreaKind::Rectangle && columns);
-    const GroupSpan span = groupSpanOf(area, ofColumns);
+    const GroupSpan span = kind == AreaKind::Table ? GroupSpan{} : groupSpanOf(area, ofColumns);
+    markChanged(kMarkChanged);
+    if (kind == AreaKind::Table) return SheetGroups::kNoGroup;
     if (ofColumns)
         ensureColumnCount(*groupColumnSetOf(area, true), span.last + 1);
     else
