@@ -14,7 +14,8 @@
 // TabraIntColumnSets.cpp, TabraIntColumnSetLookup.cpp, TabraIntColumnSetCopies.cpp and
 // TabraIntColumnSetFollowers.cpp (column sets), TabraIntColumnFormats.cpp (default, row and column
 // formats), TabraIntSizes.cpp, TabraIntSizeSetters.cpp and TabraIntContentWidth.cpp (row heights
-// and column widths), TabraIntEffectiveFormat.cpp, TabraIntPrintSettings.cpp,
+// and column widths), TabraIntGroups.cpp (row and column groups), TabraIntHiding.cpp (hiding and
+// showing rows and columns), TabraIntEffectiveFormat.cpp, TabraIntPrintSettings.cpp,
 // TabraIntViewSettings.cpp, and the files named at the style remap below. What the document does
 // not carry out yet is listed in TabraIntNotImplemented.h.
 //

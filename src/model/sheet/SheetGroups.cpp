@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "model/common/Saturate.h"
+
 namespace tabra {
 
 namespace {
@@ -190,8 +192,8 @@ void SheetGroups::removeSpan(GroupTree& tree, bool columns, int32_t begin, int32
     if (!found) return;
 
     // The cut groups keep what still meets them; children now outside them move up.
-    if (cutStart) cutStart->begin = end + 1;
-    if (cutEnd) cutEnd->end = begin - 1;
+    if (cutStart) cutStart->begin = saturatingAdd(end, 1);
+    if (cutEnd) cutEnd->end = saturatingAdd(begin, -1);
     eraseBoth(tree, cutStart.get(), cutEnd.get());
     for (const RefPtr<GroupNode>& cut : {cutStart, cutEnd}) {
         if (!cut) continue;
