@@ -14,7 +14,8 @@
 // TabraIntColumnSets.cpp, TabraIntColumnSetLookup.cpp, TabraIntColumnSetCopies.cpp and
 // TabraIntColumnSetFollowers.cpp (column sets), TabraIntColumnFormats.cpp (default, row and column
 // formats), TabraIntSizes.cpp, TabraIntSizeSetters.cpp and TabraIntContentWidth.cpp (row heights
-// and column widths), TabraIntEffectiveFormat.cpp, TabraIntPrintSettings.cpp,
+// and column widths), TabraIntGroups.cpp (row and column groups), TabraIntHiding.cpp (hiding and
+// showing rows and columns), TabraIntEffectiveFormat.cpp, TabraIntPrintSettings.cpp,
 // TabraIntViewSettings.cpp, and the files named at the style remap below. What the document does
 // not carry out yet is listed in TabraIntNotImplemented.h.
 //
@@ -54,6 +55,7 @@
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/RowSourceLink.h"
 #include "model/sheet/RowStorage.h"
+#include "model/sheet/SheetGroups.h"
 #include "model/sheet/SheetColumnSets.h"
 #include "model/stream/LegacyTables.h"
 #include "model/undo/ChangeKinds.h"
@@ -244,6 +246,35 @@ public:
     int32_t measureColumnContentWidth(int32_t row, int32_t column) override;
     // The device width of one cell's text in the context; -1 for a cell without text.
     int32_t measureCellContentWidth(int32_t row, int32_t column, IMeasureContext& context);
+
+    // ---- Row and column groups (TabraIntGroups.cpp) ---------------------------------------------
+    GroupTree& getRowGroups() override;
+    GroupTree& getColumnGroups() override;
+    GroupTree& getRowGroupsAlias() override { return getRowGroups(); }
+    GroupTree& getColumnGroupsAlias() override { return getColumnGroups(); }
+    GroupTree& getGroupNodes(bool columns) override;
+    void setGroupNodes(bool columns, const GroupTree& tree) override;
+    void linkGroupHierarchy() override;
+    bool isGroupCollapsed(bool columns, int32_t index) override;
+    bool isGroupHiddenByParent(bool columns, int32_t index) override;
+    void collapseGroup(bool columns, int32_t index, bool recursive) override;
+    void expandGroup(bool columns, int32_t index, bool recursive) override;
+    void showGroupLevel(bool columns, int32_t level, bool collapseDeeper) override;
+    int32_t groupArea(const AreaRef& area, bool columns, int32_t headerPlacement) override;
+    void ungroupArea(const AreaRef& area, bool columns) override;
+    void getGroupArea(bool columns, const GroupNode& node, AreaRef& out) override;
+    void getGroupAreaByIndex(bool columns, int32_t index, AreaRef& out) override;
+    int32_t findGroupAt(bool columns, int32_t position, int32_t maxLevel, ColumnSet* set, AreaRef* out) override;
+    int32_t findGroupAtCell(bool columns, int32_t column, int32_t row, bool expandedOnly, AreaRef* out) override;
+    uint32_t getRowGroupMarginWidth() override;
+    // The body of groupArea, also for readers that fill a tree of their own: the group of the
+    // area's rows or columns in the tree; its index, or -1.
+    int32_t insertGroup(const AreaRef& area, bool columns, GroupTree& tree, int32_t headerPlacement);
+
+    // ---- Hiding and showing rows and columns (TabraIntHiding.cpp) ------------------------------
+    void hideArea(const AreaRef& area) override;
+    void showArea(const AreaRef& area, bool expandGroups) override;
+    bool isCellVisible(int32_t column, int32_t row) override;
 
     // ---- Effective cell format -----------------------------------------------------------------
     void resolveCellFont(const CellFormat& format, core::Font& font) override;
@@ -572,6 +603,23 @@ private:
     // The level of the deepest row group that holds the row (0 = outermost), -1 when none.
     int32_t deepestRowGroupLevel(int32_t row);
 
+    // Groups and hiding. The ordered rows (columns) of an area, each one a cell may have (else
+    // core::IllegalArgumentException).
+    struct GroupSpan {
+        int32_t first = 0;
+        int32_t last = 0;
+    };
+    static GroupSpan groupSpanOf(const AreaRef& area, bool columns);
+    // The column set of a group made of the area: its owner, for columns the default set for none.
+    core::ComPtr<ColumnSet> groupColumnSetOf(const AreaRef& area, bool columns);
+    // Hides again the collapsed groups below the node, without going below a collapsed one.
+    void hideCollapsedSubgroups(bool columns, GroupNode& node);
+    // Clears the collapsed flag of the groups that meet first..last, recording each for undo.
+    void expandGroupsMeeting(bool columns, int32_t first, int32_t last);
+    // Replaces a row or column format index by that of its format with the hidden property set
+    // or cleared; showing leaves formats that are not hidden alone.
+    void setHiddenFormat(uint64_t& index, bool hidden);
+
     // Print settings: the object made through the process, with the initial page settings.
     void createPrintSettings();
 
@@ -591,6 +639,7 @@ private:
     bool closed_ = false;
     SheetColumnSets sheetSets_;
     RowStorage rows_;
+    SheetGroups groups_;
     int32_t usedRowCount_ = 0;
     PrintSetup printSetup_;
     NamedAreas namedAreas_;

@@ -133,11 +133,10 @@ uint32_t TabraInt::getEffectiveIndent(const CellFormat& format, int32_t row)
     return level < 0 ? indent : indent + (static_cast<uint32_t>(level) + 1) * step;
 }
 
-int32_t TabraInt::deepestRowGroupLevel(int32_t)
+int32_t TabraInt::deepestRowGroupLevel(int32_t row)
 {
-    // The document keeps no row groups yet: nothing can create them. This is where the
-    // grouping tree's search joins in.
-    return -1;
+    const int32_t index = findGroupAt(false, row, INT32_MAX, nullptr, nullptr);
+    return index < 0 ? -1 : getRowGroups().at(index).level;
 }
 
 bool TabraInt::isCellMarkedIncomplete(const FormatPairView& cell)

@@ -325,34 +325,6 @@ public:
                                   IUnknown*) override
     { notImplemented("putAreaCellsFromDocument"); }
 
-    // ---- Grouping tree -------------------------------------------------------------------------------
-    GroupTree& getRowGroups() override { notImplemented("getRowGroups"); }
-    GroupTree& getColumnGroups() override { notImplemented("getColumnGroups"); }
-    void linkGroupHierarchy() override { notImplemented("linkGroupHierarchy"); }
-    GroupTree& getRowGroupsAlias() override { notImplemented("getRowGroupsAlias"); }
-    GroupTree& getColumnGroupsAlias() override { notImplemented("getColumnGroupsAlias"); }
-
-    // ---- Row and column groups -----------------------------------------------------------------------
-    bool isGroupCollapsed(bool, int32_t) override { notImplemented("isGroupCollapsed"); }
-    void collapseGroup(bool, int32_t, bool) override { notImplemented("collapseGroup"); }
-    void expandGroup(bool, int32_t, bool) override { notImplemented("expandGroup"); }
-    bool isGroupHiddenByParent(bool, int32_t) override { notImplemented("isGroupHiddenByParent"); }
-    void showGroupLevel(bool, int32_t, bool) override { notImplemented("showGroupLevel"); }
-    GroupTree& getGroupNodes(bool) override { notImplemented("getGroupNodes"); }
-    void setGroupNodes(bool, const GroupTree&) override { notImplemented("setGroupNodes"); }
-    void ungroupArea(const AreaRef&, bool) override { notImplemented("ungroupArea"); }
-    int32_t groupArea(const AreaRef&, bool, int32_t) override { notImplemented("groupArea"); }
-    void getGroupArea(bool, const GroupNode&, AreaRef&) override { notImplemented("getGroupArea"); }
-    void getGroupAreaByIndex(bool, int32_t, AreaRef&) override { notImplemented("getGroupAreaByIndex"); }
-    int32_t findGroupAt(bool, int32_t, int32_t, ColumnSet*, AreaRef*) override { notImplemented("findGroupAt"); }
-    int32_t findGroupAtCell(bool, int32_t, int32_t, bool, AreaRef*) override { notImplemented("findGroupAtCell"); }
-    uint32_t getRowGroupMarginWidth() override { notImplemented("getRowGroupMarginWidth"); }
-
-    // ---- Hiding and showing rows and columns ---------------------------------------------------------
-    void hideArea(const AreaRef&) override { notImplemented("hideArea"); }
-    void showArea(const AreaRef&, bool) override { notImplemented("showArea"); }
-    bool isCellVisible(int32_t, int32_t) override { notImplemented("isCellVisible"); }
-
     // ---- Inserting and deleting areas ----------------------------------------------------------------
     void deleteArea(const AreaRef&, bool, bool) override { notImplemented("deleteArea"); }
     void insertArea(const AreaRef&, bool, bool, int32_t) override { notImplemented("insertArea"); }

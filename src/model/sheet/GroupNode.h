@@ -36,6 +36,8 @@ public:
     // For a column group the set whose columns are grouped; for a row group the owner of the area
     // it was made from. May be null.
     core::ComPtr<ColumnSet> columnSet;
+    // The column set with a new reference; null when there is none.
+    core::ComPtr<ColumnSet> getColumnSet() const noexcept { return columnSet; }
     core::LocalWString name;
     bool collapsed = false;
     // A value of the scripting enumeration of group header placements (0 auto, 1 begin, 2 end);

@@ -34,10 +34,9 @@ TEST_P(TabraIntNotImplementedTest, RaisesFailureNamingTheOperation)
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, TabraIntNotImplementedTest,
-    testing::Values(PendingCase{"hideArea", [](ITabraDocument& d) { d.hideArea(AreaRef()); }},
+    testing::Values(PendingCase{"deleteArea", [](ITabraDocument& d) { d.deleteArea(AreaRef(), true, false); }},
                     PendingCase{"mergeCells", [](ITabraDocument& d) { d.mergeCells(AreaRef()); }},
-                    PendingCase{"getRowGroups", [](ITabraDocument& d) { d.getRowGroups(); }},
-                    PendingCase{"getRowGroupsAlias", [](ITabraDocument& d) { d.getRowGroupsAlias(); }},
+                    PendingCase{"insertArea", [](ITabraDocument& d) { d.insertArea(AreaRef(), true, false, 0); }},
                     PendingCase{"shiftAreaOnInsert", [](ITabraDocument& d) {
                                     // An embedded table in the shifted rows must keep its size.
                                     NamedAreaRef table(AreaRef(3, 5, nullptr));
