@@ -116,7 +116,7 @@ TEST_F(FormatImportTest, EachPoolPropertyTakesTheTargetIndexOfItsValue)
     EXPECT_EQ(target->getColor(static_cast<int32_t>(out.storedValue(kPropTextColor))), red);
     EXPECT_EQ(out.storedValue(kPropBackColor), out.storedValue(kPropTextColor));
     EXPECT_EQ(target->getLine(static_cast<int32_t>(out.storedValue(kPropLeftBorder))), lineOfWidth(3));
-    EXPECT_EQ(target->getFont(out.storedValue(kPropFont)).getFaceName(), u"Source Face");
+    EXPECT_EQ(target->getFont(out.storedValue(kPropFont)).faceName(), u"Source Face");
     core::LocalWString text;
     EXPECT_EQ(target->getFormatString(text, out.storedValue(kPropFormat)), core::LocalWString(u"en", u"ND=5"));
     EXPECT_EQ(target->getMaskString(text, out.storedValue(kPropMask)), core::LocalWString(u"#", u"999"));
@@ -241,7 +241,7 @@ TEST_F(FormatImportTest, GroupDrawingIsImportedWithItsMembersAtEveryLevel)
     group->addChild(*drawingOfType(kRectangleDrawing));
     group->addChild(*inner);
 
-    target->importDrawingFromDocument(source.get(), group.get(), false, 0xFFFFFFFFFFFFull);
+    targetText->importDrawingFromDocument(source.get(), group.get(), false, 0xFFFFFFFFFFFFull);
     DrawingItem::Members all;
     group->collectChildren(all, DrawingItem::kCollectGroups | DrawingItem::kCollectRecursive);
     all.push_back(group);
@@ -285,7 +285,7 @@ TEST_F(FormatImportTest, MissingSourceIsRefused)
 {
     CellFormat out;
     EXPECT_THROW(target->importFormatFromDocument(out, nullptr, out, false, 0xFFFFFFFFFFFFull), core::IllegalArgumentException);
-    EXPECT_THROW(target->importDrawingFromDocument(source.get(), nullptr, false, 0xFFFFFFFFFFFFull),
+    EXPECT_THROW(targetText->importDrawingFromDocument(source.get(), nullptr, false, 0xFFFFFFFFFFFFull),
                  core::IllegalArgumentException);
 }
 
