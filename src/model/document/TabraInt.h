@@ -266,8 +266,11 @@ public:
     // A frame of the borders' lines around the area; a side the borders lack is removed, or with
     // givenSidesOnly left as it is.
     void outlineArea(const AreaRef& area, const CellFormat& borders, bool givenSidesOnly, bool mergedEdge) override;
-    // Page flags of the rows or columns of an area: 0 none has it, 1 all have it, 2 mixed (or an
-    // area of another kind).
+    // Page flags of the rows or columns of an area, kept in a row format's width and a column
+    // format's height: 0 none has it, 1 all have it, 2 mixed (or an area of another kind).
+    static constexpr uint32_t kPageTop = 1;
+    static constexpr uint32_t kStayWithNext = 2;
+    static constexpr uint32_t kPageBottom = 4;
     uint32_t getPageTop(const AreaRef& area) override { return getPageFlag(area, kPageTop); }
     uint32_t getPageBottom(const AreaRef& area) override { return getPageFlag(area, kPageBottom); }
     uint32_t getStayWithNext(const AreaRef& area) override { return getPageFlag(area, kStayWithNext); }
@@ -609,10 +612,6 @@ private:
     // The level of the deepest row group that holds the row (0 = outermost), -1 when none.
     int32_t deepestRowGroupLevel(int32_t row);
 
-    // Page flags, kept in a row format's width and a column format's height.
-    static constexpr uint32_t kPageTop = 1;
-    static constexpr uint32_t kStayWithNext = 2;
-    static constexpr uint32_t kPageBottom = 4;
     uint32_t getPageFlag(const AreaRef& area, uint32_t flag);
     void setPageFlag(const AreaRef& area, uint32_t flag, bool set);
     // The merged area that covers the cell, or the cell itself (left, top, right, bottom).
