@@ -310,6 +310,51 @@ TEST_F(AreaFormatsTest, OutlineOfRowsAndColumnsUsesTheirFormats)
     EXPECT_EQ(effective(0, 0, kPropLeftBorder), std::nullopt);
 }
 
+// A document whose texts in its language are those under "en" (the document's text operations
+// are built elsewhere).
+class EnglishTextDocument : public test::ColumnSetTestDocument {
+public:
+    std::u16string& getText(std::u16string& out, const DrawingItemProperties& record) override
+    {
+        out = record.getLocalString().getString(u"en");
+        return out;
+    }
+    void setLocalText(core::LocalWString& target, std::u16string_view text) override
+    {
+        target = core::LocalWString(u"en", text);
+    }
+};
+
+TEST_F(AreaFormatsTest, TextFollowsTheCellIntoAndOutOfTheParameterFillType)
+{
+    ITabraDocument* main = nullptr;
+    ASSERT_EQ(core::create_plain<EnglishTextDocument>(ITabraDocument::iid, reinterpret_cast<void**>(&main)), S_OK);
+    document = core::ComPtr<ITabraDocument>::adopt(main);
+    core::LocalWString text(u"en", u"Total");
+    text.setString(u"ru", u"Итого");
+    DrawingItemProperties content;
+    content.setText(text);
+    document->setCellContent(0, 0, content);
+    const auto cellText = [&] {
+        FormatPairView cell;
+        EXPECT_TRUE(document->findCell(0, 0, cell));
+        return cell.first()->getLocalString();
+    };
+
+    apply(rectangle(0, 0, 0, 0), formatWith(kPropFillType, 1), propertyBit(kPropFillType));
+    EXPECT_EQ(cellFormat(0, 0)->fillType(), 1u);
+    FormatPairView cell;
+    ASSERT_TRUE(document->findCell(0, 0, cell));
+    EXPECT_EQ(cell.first()->getTextString(), u"Total");
+    // Staying a parameter changes no text.
+    apply(rectangle(0, 0, 0, 0), formatWith(kPropFillType, 1), propertyBit(kPropFillType));
+    ASSERT_TRUE(document->findCell(0, 0, cell));
+    EXPECT_EQ(cell.first()->getTextString(), u"Total");
+
+    apply(rectangle(0, 0, 0, 0), formatWith(kPropFillType, 2), propertyBit(kPropFillType));
+    EXPECT_EQ(cellText(), core::LocalWString(u"en", u"Total"));
+}
+
 // ---- Page flags ------------------------------------------------------------------------------
 
 class PageFlagsTest : public AreaFormatsTest {
