@@ -6,8 +6,6 @@
 // output areas, copied drawings, the translation of format indexes.
 #include <cstdint>
 
-#include "core/Color.h"
-#include "core/Font.h"
 #include "core/LocalWString.h"
 #include "model/format/CellFormat.h"
 

@@ -8,6 +8,7 @@
 
 #include "core/Font.h"
 #include "core/Stream.h"
+#include "core/Value.h"
 #include "model/ColumnSetTestDocument.h"
 #include "model/RecordingAttachedView.h"
 #include "model/format/FormatPairView.h"
@@ -209,6 +210,25 @@ TEST_F(AreaFormatsTest, ChangedControlTypeDropsTheCellsControl)
     EXPECT_FALSE(cell.first()->hasProperty(DrawingItemProperties::kControl));
     ASSERT_TRUE(document->findCell(0, 1, cell));
     EXPECT_TRUE(cell.first()->hasProperty(DrawingItemProperties::kControl));
+}
+
+TEST_F(AreaFormatsTest, ContentBitsReachCellsButNotThoseOfColumnsAreas)
+{
+    DrawingItemProperties content;
+    content.setValue(core::Value(core::Numeric(7)));
+    const CellFormat format = formatWith(kPropBackColor, 5);
+    const uint64_t valueBit = uint64_t{DrawingItemProperties::bit(DrawingItemProperties::kValue)} << kContentMaskShift;
+    addCell(0, 3);
+    document->applyFormatToArea(rectangle(0, 0, 0, 1), FormatPairView(&content, &format), valueBit | kBackColorBit, false, false);
+    document->applyFormatToArea(columns(3, 3, nullptr), FormatPairView(&content, &format), valueBit | kBackColorBit, false, false);
+    FormatPairView cell;
+    for (int32_t column : {0, 1}) {
+        ASSERT_TRUE(document->findCell(0, column, cell)) << column;
+        EXPECT_TRUE(cell.first()->hasProperty(DrawingItemProperties::kValue)) << column;
+    }
+    ASSERT_TRUE(document->findCell(0, 3, cell));
+    EXPECT_FALSE(cell.first()->hasProperty(DrawingItemProperties::kValue));
+    EXPECT_EQ(cell.second()->storedValue(kPropBackColor), 5u);
 }
 
 TEST_F(AreaFormatsTest, HugeAreasAreRefusedBeforeAnyChange)
