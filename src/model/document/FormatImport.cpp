@@ -1,5 +1,7 @@
 #include "model/document/FormatImport.h"
 
+#include "core/Color.h"
+#include "core/Font.h"
 #include "core/Line.h"
 #include "model/common/TabraException.h"
 #include "model/document/AttachedView.h"

@@ -34,6 +34,24 @@ struct Span {
 Span rowSpan(const AreaRef& area) { return {std::min(area.top(), area.bottom()), std::max(area.top(), area.bottom())}; }
 Span columnSpan(const AreaRef& area) { return {std::min(area.left(), area.right()), std::max(area.left(), area.right())}; }
 
+// What an edit of an area creates is checked before anything changes: the rows of a rows area,
+// the column entries of a columns area, the cells of a rectangle or of a columns area's rows.
+void checkAreaEdit(TabraInt& document, AreaKind kind, const Span& rows, const Span& columns,
+                   const core::ComPtr<ColumnSet>& owner)
+{
+    if (kind == AreaKind::Rows || kind == AreaKind::Rectangle)
+        checkLinesToCreate(rows.first, rows.last, TabraInt::kMaxRowIndex, u"row", u"rows");
+    if (kind == AreaKind::Columns || kind == AreaKind::Rectangle)
+        checkLinesToCreate(columns.first, columns.last, TabraInt::kMaxColumnIndex, u"column", u"columns");
+    if (kind == AreaKind::Rectangle) checkCellsPerEdit(rows.count() * columns.count());
+    if (kind == AreaKind::Columns) {
+        int64_t rowsOfSet = 0;
+        for (const auto& entry : document.getRowMap())
+            if (document.getColumnSetOfRow(entry.first) == owner) ++rowsOfSet;
+        checkCellsPerEdit(rowsOfSet * columns.count());
+    }
+}
+
 // The texts of cells turned between their plain and multilingual forms in the document's language.
 class DocumentTextConverter final : public TextConverter {
 public:
@@ -170,20 +188,7 @@ void TabraInt::applyFormatToArea(const AreaRef& area, const FormatPairView& sour
     const core::ComPtr<ColumnSet> owner(&setOrDefault(ColumnSet::from(area.getOwner().get()).get()));
     const Span rows = rowSpan(area);
     const Span columns = columnSpan(area);
-    // What the edit creates is checked before anything changes.
-    if (kind == AreaKind::Rows) checkLinesToCreate(rows.first, rows.last, kMaxRowIndex, u"row", u"rows");
-    if (kind == AreaKind::Columns || kind == AreaKind::Rectangle)
-        checkLinesToCreate(columns.first, columns.last, kMaxColumnIndex, u"column", u"columns");
-    if (kind == AreaKind::Rectangle) {
-        checkLinesToCreate(rows.first, rows.last, kMaxRowIndex, u"row", u"rows");
-        checkCellsPerEdit(rows.count() * columns.count());
-    }
-    if (kind == AreaKind::Columns) {
-        int64_t rowsOfSet = 0;
-        for (const auto& entry : rows_.rowMap())
-            if (getColumnSetOfRow(entry.first) == owner) ++rowsOfSet;
-        checkCellsPerEdit(rowsOfSet * columns.count());
-    }
+    checkAreaEdit(*this, kind, rows, columns, owner);
 
     FormatApplication apply(*this, source, mask, fillOnly);
     const uint64_t contentMask = mask & ~kSizeProperties;
@@ -289,13 +294,7 @@ void TabraInt::applyFontToArea(const AreaRef& area, const core::Font& font, uint
     const core::ComPtr<ColumnSet> owner(&setOrDefault(ColumnSet::from(area.getOwner().get()).get()));
     const Span rows = rowSpan(area);
     const Span columns = columnSpan(area);
-    if (kind == AreaKind::Rows) checkLinesToCreate(rows.first, rows.last, kMaxRowIndex, u"row", u"rows");
-    if (kind == AreaKind::Columns || kind == AreaKind::Rectangle)
-        checkLinesToCreate(columns.first, columns.last, kMaxColumnIndex, u"column", u"columns");
-    if (kind == AreaKind::Rectangle) {
-        checkLinesToCreate(rows.first, rows.last, kMaxRowIndex, u"row", u"rows");
-        checkCellsPerEdit(rows.count() * columns.count());
-    }
+    checkAreaEdit(*this, kind, rows, columns, owner);
 
     // The default font with the default format's font applied.
     const auto documentFont = [this] {

@@ -245,6 +245,17 @@ TEST_F(AreaFormatsTest, HugeAreasAreRefusedBeforeAnyChange)
     EXPECT_EQ(document->getChangeState(), 0u);
 }
 
+TEST_F(AreaFormatsTest, ColumnsAreaRefusesMoreCellsThanOneEditMakes)
+{
+    const int32_t rowsOfSet = static_cast<int32_t>(kMaxCellsPerEdit / kMaxLinesPerEdit) + 1;
+    for (int32_t row = 0; row < rowsOfSet; ++row) addCell(row, 0);
+    const AreaRef area = columns(0, static_cast<int32_t>(kMaxLinesPerEdit) - 1, nullptr);
+    EXPECT_THROW(apply(area, formatWith(kPropBackColor, 5), kBackColorBit), core::IllegalArgumentException);
+    EXPECT_THROW(document->applyFontToArea(area, core::Font(), core::kFontWeight), core::IllegalArgumentException);
+    const CellFormat* format = nullptr;
+    EXPECT_FALSE(document->findColumnFormat(nullptr, 0, format));
+}
+
 TEST_F(AreaFormatsTest, FontAttributesJoinEachTargetsOwnFont)
 {
     core::Font face;
