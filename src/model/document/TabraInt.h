@@ -612,6 +612,7 @@ private:
     // The level of the deepest row group that holds the row (0 = outermost), -1 when none.
     int32_t deepestRowGroupLevel(int32_t row);
 
+    // The one inner operation of the page-flag getters and of the setters (TabraIntPageFlags.cpp).
     uint32_t getPageFlag(const AreaRef& area, uint32_t flag);
     void setPageFlag(const AreaRef& area, uint32_t flag, bool set);
     // The merged area that covers the cell, or the cell itself (left, top, right, bottom).
