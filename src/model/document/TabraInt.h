@@ -286,6 +286,44 @@ public:
     uint32_t getEffectiveIndent(const CellFormat& format, int32_t row) override;
     bool isCellMarkedIncomplete(const FormatPairView& cell) override;
 
+    // ---- Formats applied to areas (TabraIntAreaFormats.cpp, TabraIntPageFlags.cpp) ----------------
+    // The properties that mask selects (bits 0 to 47 the format, 48 to 63 the content record) go
+    // from source to the document default, rows, column entries and cells that the area covers;
+    // cells never take heights and widths. fillOnly keeps what a target has.
+    void applyFormatToArea(const AreaRef& area, const FormatPairView& source, uint64_t mask, bool fillOnly,
+                           bool mergedEdge) override;
+    // The attributes that attributeMask selects (core::Font::copyAttributes) of font, on every target.
+    void applyFontToArea(const AreaRef& area, const core::Font& font, uint32_t attributeMask) override;
+    // A frame of the borders' lines around the area; a side the borders lack is removed, or with
+    // givenSidesOnly left as it is.
+    void outlineArea(const AreaRef& area, const CellFormat& borders, bool givenSidesOnly, bool mergedEdge) override;
+    // Page flags of the rows or columns of an area, kept in a row format's width and a column
+    // format's height: 0 none has it, 1 all have it, 2 mixed (or an area of another kind).
+    static constexpr uint32_t kPageTop = 1;
+    static constexpr uint32_t kStayWithNext = 2;
+    static constexpr uint32_t kPageBottom = 4;
+    uint32_t getPageTop(const AreaRef& area) override { return getPageFlag(area, kPageTop); }
+    uint32_t getPageBottom(const AreaRef& area) override { return getPageFlag(area, kPageBottom); }
+    uint32_t getStayWithNext(const AreaRef& area) override { return getPageFlag(area, kStayWithNext); }
+    void setPageTop(const AreaRef& area, bool set) override { setPageFlag(area, kPageTop, set); }
+    void setPageBottom(const AreaRef& area, bool set) override { setPageFlag(area, kPageBottom, set); }
+    void setStayWithNext(const AreaRef& area, bool set) override { setPageFlag(area, kStayWithNext, set); }
+
+    // ---- Common format of an area and of drawings (TabraIntCommonFormat.cpp) ---------------------
+    // A representative format in out and the mask of the properties on which every examined item
+    // agrees (format bits 0 to 47, content record bits 48 to 63); fontDifference (when given)
+    // receives the font attributes that differ.
+    uint64_t getAreaCommonFormat(const AreaRef& area, CellAccessor& out, uint32_t* fontDifference, bool mergedEdge,
+                                 bool effective) override;
+    uint64_t getDrawingsCommonFormat(const DrawingList& drawings, DrawingChange& out, uint32_t& fontDifference) override;
+
+    // ---- Formats and drawings from another document (TabraIntFormatImport.cpp, FormatImport.h) ---
+    void importFormatFromDocument(CellFormat& out, ITabraDocument* source, const CellFormat& sourceRecord, bool rekey,
+                                  uint64_t mask) override;
+    void importDrawingFromDocument(ITabraDocument* source, DrawingItem* drawing, bool rekey, uint64_t mask) override;
+    DrawingChange& importDrawingFormatFromDocument(DrawingChange& out, ITabraDocument* source, DrawingItem* sourceDrawing,
+                                                   bool rekey, uint64_t mask) override;
+
     // ---- Print settings and view settings ------------------------------------------------------
     core::ComPtr<IPrintSettings> getPrintSettings() override { return printSetup_.settings(); }
     core::ComPtr<IPrintSettings> getPrintSettingsAlias() override { return getPrintSettings(); }
@@ -377,6 +415,8 @@ public:
     uint32_t addPicture(PictureHolder* holder) override;
     core::ComPtr<PictureHolder> getPicture(uint64_t index) override;
     uint32_t addPictureFromValue(const core::Value& value) override;
+    // The 1-based index of an equal picture of the pool, or of the picture added.
+    uint32_t addOrFindPicture(const core::Y4Picture& picture);
     PictureList& getPictures() override { return pools_.pictures().editItems(); }
     PictureIndex& getPictureIndex() override { return pools_.pictures().editLookup(); }
     // Renders the picture as a reference (kind 1) with the picture context at full scale in the
@@ -619,6 +659,12 @@ private:
     // Replaces a row or column format index by that of its format with the hidden property set
     // or cleared; showing leaves formats that are not hidden alone.
     void setHiddenFormat(uint64_t& index, bool hidden);
+
+    // The one inner operation of the page-flag getters and of the setters (TabraIntPageFlags.cpp).
+    uint32_t getPageFlag(const AreaRef& area, uint32_t flag);
+    void setPageFlag(const AreaRef& area, uint32_t flag, bool set);
+    // The merged area that covers the cell, or the cell itself (left, top, right, bottom).
+    core::Rect cellAreaAt(int32_t row, int32_t column);
 
     // Print settings: the object made through the process, with the initial page settings.
     void createPrintSettings();

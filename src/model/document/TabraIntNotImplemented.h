@@ -190,18 +190,6 @@ public:
 
     // ---- Value pools ---------------------------------------------------------------------------------
 
-    // ---- Formats applied to areas --------------------------------------------------------------------
-    void applyFormatToArea(const AreaRef&, const FormatPairView&, uint64_t, bool, bool) override
-    { notImplemented("applyFormatToArea"); }
-    uint32_t getPageTop(const AreaRef&) override { notImplemented("getPageTop"); }
-    uint32_t getPageBottom(const AreaRef&) override { notImplemented("getPageBottom"); }
-    uint32_t getStayWithNext(const AreaRef&) override { notImplemented("getStayWithNext"); }
-    void outlineArea(const AreaRef&, const CellFormat&, bool, bool) override { notImplemented("outlineArea"); }
-    void setPageTop(const AreaRef&, bool) override { notImplemented("setPageTop"); }
-    void setPageBottom(const AreaRef&, bool) override { notImplemented("setPageBottom"); }
-    void setStayWithNext(const AreaRef&, bool) override { notImplemented("setStayWithNext"); }
-    void applyFontToArea(const AreaRef&, const core::Font&, uint32_t) override { notImplemented("applyFontToArea"); }
-
     // ---- Cell values and display texts ---------------------------------------------------------------
     std::u16string& normalizeNumberText(std::u16string&, std::u16string_view) override
     { notImplemented("normalizeNumberText"); }
@@ -230,20 +218,6 @@ public:
     void normalizeFormattedText(core::FormattedString&) override { notImplemented("normalizeFormattedText"); }
     void encodeFormattedText(std::u16string&) override { notImplemented("encodeFormattedText"); }
     std::u16string& getCellText(std::u16string&, const DrawingItemProperties&) override { notImplemented("getCellText"); }
-
-    // ---- Common format of an area and of drawings ----------------------------------------------------
-    uint64_t getDrawingsCommonFormat(const DrawingList&, DrawingChange&, uint32_t&) override
-    { notImplemented("getDrawingsCommonFormat"); }
-    uint64_t getAreaCommonFormat(const AreaRef&, CellAccessor&, uint32_t*, bool, bool) override
-    { notImplemented("getAreaCommonFormat"); }
-
-    // ---- Formats and drawings from another document --------------------------------------------------
-    void importDrawingFromDocument(ITabraDocument*, DrawingItem*, bool, uint64_t) override
-    { notImplemented("importDrawingFromDocument"); }
-    void importFormatFromDocument(CellFormat&, ITabraDocument*, const CellFormat&, bool, uint64_t) override
-    { notImplemented("importFormatFromDocument"); }
-    DrawingChange& importDrawingFormatFromDocument(DrawingChange&, ITabraDocument*, DrawingItem*, bool, uint64_t) override
-    { notImplemented("importDrawingFormatFromDocument"); }
 
     // ---- Merged areas --------------------------------------------------------------------------------
     void mergeArea(const MergeEntry&) override { notImplemented("mergeArea"); }

@@ -54,10 +54,12 @@ core::ComPtr<PictureHolder> TabraInt::getPicture(uint64_t index)
     return pools_.pictures().get(index);
 }
 
-uint32_t TabraInt::addPictureFromValue(const core::Value& value)
+uint32_t TabraInt::addPictureFromValue(const core::Value& value) { return addOrFindPicture(pictureOfValue(value)); }
+
+uint32_t TabraInt::addOrFindPicture(const core::Y4Picture& picture)
 {
     const core::ComPtr<PictureHolder> holder = PictureHolder::create();
-    holder->setPicture(pictureOfValue(value), pictureContext_.get());
+    holder->setPicture(picture, pictureContext_.get());
     if (const uint32_t found = pools_.pictures().findIndex(*holder->picture())) return found;
     return addPicture(holder.get()) + 1;
 }

@@ -31,15 +31,6 @@ std::optional<int32_t> explicitHeight(const CellFormat& format)
     return static_cast<int32_t>(value);
 }
 
-// An edit that makes a record for every line first..last (first <= last): each must be a row or
-// column a cell may have, and one edit may make only so many. Checked before anything changes.
-void checkLinesToCreate(int64_t first, int64_t last, int32_t maximum, const char16_t* line, const char16_t* lines)
-{
-    checkSizeValue(line, first, 0, maximum);
-    checkSizeValue(line, last, 0, maximum);
-    checkLinesPerEdit(last - first + 1, lines);
-}
-
 void checkColumnsToCreate(int64_t first, int64_t last)
 {
     checkLinesToCreate(first, last, TabraInt::kMaxColumnIndex, u"column", u"columns");

@@ -24,6 +24,20 @@ void checkLinesPerEdit(int64_t count, const char16_t* what)
                                              number(kMaxLinesPerEdit));
 }
 
+void checkLinesToCreate(int64_t first, int64_t last, int32_t maximum, const char16_t* line, const char16_t* lines)
+{
+    checkSizeValue(line, first, 0, maximum);
+    checkSizeValue(line, last, 0, maximum);
+    checkLinesPerEdit(last - first + 1, lines);
+}
+
+void checkCellsPerEdit(int64_t count)
+{
+    if (count <= kMaxCellsPerEdit) return;
+    throw core::IllegalArgumentException(u"area", u"tabra", u"TabraInt",
+                                         number(count) + u" cells in one edit exceed the limit of " + number(kMaxCellsPerEdit));
+}
+
 void checkSizeValue(const char16_t* argument, int64_t value, int64_t minimum, int64_t maximum)
 {
     if (value >= minimum && value <= maximum) return;

@@ -15,6 +15,18 @@ inline constexpr int64_t kMaxLinesPerEdit = int64_t{1} << 20;
 // when count is above kMaxLinesPerEdit; what is "rows" or "columns".
 void checkLinesPerEdit(int64_t count, const char16_t* what);
 
+// An edit that makes a record for every line first..last (first <= last): each must be a row or
+// column a cell may have (0..maximum), and one edit may make only so many. Checked before
+// anything changes; line and lines name them ("row", "rows").
+void checkLinesToCreate(int64_t first, int64_t last, int32_t maximum, const char16_t* line, const char16_t* lines);
+
+// At most this many cells are created or changed one by one in one edit of an area.
+inline constexpr int64_t kMaxCellsPerEdit = int64_t{1} << 24;
+
+// Raises core::IllegalArgumentException ("<count> cells in one edit exceed the limit of ...")
+// when count is above kMaxCellsPerEdit.
+void checkCellsPerEdit(int64_t count);
+
 // The row heights and column widths that a format can hold (signed 16-bit fields): a height
 // is a number of quarter points, negative for an automatic height; a width is not negative.
 inline constexpr int32_t kMaxRowHeight = std::numeric_limits<int16_t>::max();
