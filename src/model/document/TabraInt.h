@@ -428,6 +428,7 @@ public:
     core::ComPtr<IUnknown> getCellObject(int32_t row, int32_t column) override;
     void updateCellTextFromObject(IUnknown* object, bool skipEmpty) override;
     void indexCellObjects(const AreaRef& area) override;
+    void applyNoteFormat(INoteObject& note, const CellFormat& format) override;
     // Erases the cell objects of the cells in the area (areas cleared or merged).
     void removeCellObjectsInArea(const AreaRef& area);
 

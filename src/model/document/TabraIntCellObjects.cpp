@@ -36,6 +36,12 @@ bool isKnownKind(const AreaRef& area) noexcept { return area.kind() <= AreaKind:
 
 }  // namespace
 
+void TabraInt::applyNoteFormat(INoteObject& note, const CellFormat& format)
+{
+    if (core::ComPtr<DrawingItem> item = DrawingItem::from(&note))
+        item->getContent().setFormatIndex(static_cast<uint64_t>(addFormat(format)));
+}
+
 core::ComPtr<IUnknown> TabraInt::registerCellObject(DrawingItemProperties& record, int32_t row, int32_t column)
 {
     const core::ComPtr<INoteObject> note = DrawingItemProperties::ensureObject(*this, record);

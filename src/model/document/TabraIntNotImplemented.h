@@ -85,7 +85,6 @@ public:
     void setModified(uint32_t) override { notImplemented("setModified"); }
     uint32_t isModified() override { notImplemented("isModified"); }
     core::ComPtr<IUnknown> clone() override { notImplemented("clone"); }
-    void applyNoteFormat(INoteObject&, const CellFormat&) override { notImplemented("applyNoteFormat"); }
     void saveObjectForView(IUnknown&, core::IByteStream&) override { notImplemented("saveObjectForView"); }
 
     // ---- Document properties and flags ---------------------------------------------------------------
