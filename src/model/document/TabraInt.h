@@ -15,14 +15,16 @@
 // TabraIntColumnSetFollowers.cpp (column sets), TabraIntColumnFormats.cpp (default, row and column
 // formats), TabraIntSizes.cpp, TabraIntSizeSetters.cpp and TabraIntContentWidth.cpp (row heights
 // and column widths), TabraIntEffectiveFormat.cpp, TabraIntPrintSettings.cpp,
-// TabraIntViewSettings.cpp, and the files named at the style remap below. What the document does
+// TabraIntViewSettings.cpp, TabraIntDrawings.cpp (drawings), TabraIntCellObjects.cpp (cell
+// objects and controls), and the files named at the style remap below. What the document does
 // not carry out yet is listed in TabraIntNotImplemented.h.
 //
 // The document's state lives in part objects, each with its own header, to which its operations
 // forward: the sheet's column sets (model/sheet/SheetColumnSets.h) and rows (RowStorage.h), the
 // link to the row source (RowSourceLink.h), the value pools (model/pool/DocumentPools.h) and the
 // type entries (TypeEntries.h), the print setup (model/settings/PrintSetup.h), the view state
-// (DocumentViews.h), the style source (StyleSource.h), the change tracking (ChangeTracking.h)
+// (DocumentViews.h), the style source (StyleSource.h), the change tracking (ChangeTracking.h),
+// the drawings (model/drawing/SheetDrawings.h), the controls (model/control/DocumentControls.h)
 // and the undo history (model/undo/UndoHistory.h). A new operation goes into the part it concerns; the document keeps
 // the interfaces in their table order.
 #include <cstdint>

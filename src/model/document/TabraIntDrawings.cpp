@@ -16,20 +16,13 @@ namespace {
 bool isComment(const DrawingItem& drawing) noexcept { return drawing.getDrawingType() == kCommentDrawing; }
 bool isGroup(const DrawingItem& drawing) noexcept { return drawing.getDrawingType() == kGroupDrawing; }
 
-// The last line a normalized area covers on an axis: a second corner with offset 0 lies on the
-// first line of its cell, which it therefore does not cover.
-int32_t lastCovered(int32_t first, int32_t second, int32_t secondOffset) noexcept
+// The last line a normalized area covers on an axis, not below floor: a second corner with
+// offset 0 lies on the first line of its cell, which it therefore does not cover.
+int32_t lastCovered(int32_t second, int32_t secondOffset, int32_t floor) noexcept
 {
-    return secondOffset == 0 ? std::max(first, second - 1) : second;
+    return secondOffset == 0 ? std::max(floor, second - 1) : second;
 }
-int32_t lastCoveredColumn(const CellArea& a) noexcept
-{
-    return a.second.columnOffset == 0 ? std::max(0, a.second.column - 1) : a.second.column;
-}
-int32_t lastCoveredRow(const CellArea& a) noexcept
-{
-    return a.second.rowOffset == 0 ? std::max(0, a.second.row - 1) : a.second.row;
-}
+int32_t lastCoveredColumn(const CellArea& a) noexcept { return lastCovered(a.second.column, a.second.columnOffset, 0); }
 
 // The second corner lies before the exclusive bound, or on its first line.
 bool endsBy(int32_t second, int32_t secondOffset, int32_t bound) noexcept
@@ -121,7 +114,7 @@ void TabraInt::fitSheetToDrawing(const CellArea& area)
     CellArea normalized = area;
     CellArea::normalize(normalized);
     const int32_t lastColumn = lastCoveredColumn(normalized);
-    const int32_t lastRow = lastCoveredRow(normalized);
+    const int32_t lastRow = lastCovered(normalized.second.row, normalized.second.rowOffset, 0);
     const core::ComPtr<ColumnSet> firstSet = getColumnSetOfRow(area.first.row);
     const core::ComPtr<ColumnSet> secondSet = getColumnSetOfRow(area.second.row);
     const auto widthUpTo = [&](ColumnSet* set, int32_t last) {
@@ -160,7 +153,9 @@ void TabraInt::removeDrawing(DrawingItem* drawing, bool removeName)
             namedAreas_.erase(name);
         }
     }
-    drawings_.list().erase(drawings_.find(drawing));
+    // Found again: the view may have changed the list.
+    const auto found = drawings_.find(drawing);
+    if (found != drawings_.list().end()) drawings_.list().erase(found);
 }
 
 void TabraInt::removeDrawings(const DrawingList& drawings)
@@ -260,7 +255,7 @@ bool TabraInt::isDrawingHidden(DrawingItem* drawing)
     if (!drawing) return false;
     const CellArea stored = drawing->getAnchor();
     const int32_t firstRow = std::min(stored.first.row, stored.second.row);
-    const int32_t lastRow = lastCovered(firstRow, std::max(stored.first.row, stored.second.row), stored.second.rowOffset);
+    const int32_t lastRow = lastCovered(std::max(stored.first.row, stored.second.row), stored.second.rowOffset, firstRow);
     // Stops at the first row shown; a row without a record is shown, so the walk stays short.
     bool allRowsHidden = true;
     for (int32_t row = firstRow; row <= lastRow && allRowsHidden; ++row) {
@@ -270,7 +265,7 @@ bool TabraInt::isDrawingHidden(DrawingItem* drawing)
     if (allRowsHidden) return true;
     const int32_t firstColumn = std::min(stored.first.column, stored.second.column);
     const int32_t lastColumn =
-        lastCovered(firstColumn, std::max(stored.first.column, stored.second.column), stored.second.columnOffset);
+        lastCovered(std::max(stored.first.column, stored.second.column), stored.second.columnOffset, firstColumn);
     const core::ComPtr<ColumnSet> set = getColumnSetOfRow(firstRow);
     for (int32_t column = firstColumn; column <= lastColumn; ++column) {
         if (!isColumnHidden(column, set.get())) return false;

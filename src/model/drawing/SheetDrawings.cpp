@@ -52,13 +52,11 @@ void SheetDrawings::addToIndex(DrawingItem& drawing, const CellArea& normalized)
     maxRowSpan_ = std::max(maxRowSpan_, rowSpan(normalized));
 }
 
-void SheetDrawings::reindex(DrawingItem& drawing, const CellArea& area)
+void SheetDrawings::reindex(DrawingItem& drawing, const CellArea& previous)
 {
-    if (!isIndexBuilt()) return;
-    index_.remove(normalizedArea(drawing), drawing);
-    CellArea normalized = area;
-    CellArea::normalize(normalized);
-    addToIndex(drawing, normalized);
+    // A drawing the index does not hold (not in the list) stays out of it.
+    if (!index_.remove(previous, drawing)) return;
+    addToIndex(drawing, normalizedArea(drawing));
 }
 
 void SheetDrawings::renumberPositionsFrom(size_t place)

@@ -32,8 +32,9 @@ public:
     int32_t maxRowSpan();
     // While the index is built: adds the drawing under its normalized area and widens the span.
     void addToIndex(DrawingItem& drawing, const CellArea& normalized);
-    // While the index is built: moves the drawing's entry from its current area to area.
-    void reindex(DrawingItem& drawing, const CellArea& area);
+    // Moves the drawing's entry from its previous normalized area to its current one, when the
+    // index holds it.
+    void reindex(DrawingItem& drawing, const CellArea& previous);
     // While the index is built: the list positions from place to the end.
     void renumberPositionsFrom(size_t place);
 

@@ -201,6 +201,10 @@ TEST_F(TabraIntDrawingsTest, IndexOrdersByFirstCornerAndKeepsEqualOnesInOrderOfA
     for (const DrawingIndex::Entry& entry : document->getDrawingIndex()) order.push_back(entry.drawing.get());
     EXPECT_EQ(order, (std::vector<DrawingItem*>{reversed.get(), same1.get(), same2.get(), low.get()}));
     EXPECT_EQ(same2->getListPosition(), 3u);
+    // A drawing of no list that is moved stays out of the index.
+    core::ComPtr<DrawingItem> stranger = drawing(kRectangleDrawing);
+    document->setDrawingArea(stranger.get(), {{0, 0, 0, 0}, {2, 2, 0, 0}});
+    EXPECT_EQ(document->getDrawingIndex().size(), 4u);
 }
 
 TEST_F(TabraIntDrawingsTest, RowSpanGrowsWithTheIndexAndShrinksOnlyWhenItIsRebuilt)
