@@ -33,6 +33,9 @@ public:
     std::function<bool(core::Color&)> colorSubstitute;
     std::function<bool(core::TypeDomainPattern&)> typePatternSubstitute;
     TypeEntryList typeEntries;
+    // The controls the view makes (none when unset), and those registered with it.
+    std::function<core::ComPtr<IDocumentControl>()> controlMaker;
+    std::vector<core::ComPtr<IDocumentControl>> registeredControls;
 
     // IDocumentExtensionView
     void attachDocument(ITabraDocument*) override { calls.push_back("attachDocument"); }
@@ -74,7 +77,20 @@ public:
     void getCurrentObject(IUnknown*, uint32_t&, std::u16string&, int32_t&) override { calls.push_back("getCurrentObject"); }
     void activateDrawing(DrawingItem*, bool) override { calls.push_back("activateDrawing"); }
     void activateEmbeddedTable(EmbeddedTable*, bool) override { calls.push_back("activateEmbeddedTable"); }
-    void drawingRemoved(uint32_t) override { calls.push_back("drawingRemoved"); }
+    void drawingAdded(DrawingItem*) override { calls.push_back("drawingAdded"); }
+    void drawingInserted(DrawingItem*) override { calls.push_back("drawingInserted"); }
+    void drawingRemoved(DrawingItem*) override { calls.push_back("drawingRemoved"); }
+    void drawingRectChanged(DrawingItem*, const core::Rect&) override { calls.push_back("drawingRectChanged"); }
+    core::ComPtr<IDocumentControl> createControl(const CellFormat&, DrawingItem*, const DrawingItemProperties*, bool) override
+    {
+        calls.push_back("createControl");
+        return controlMaker ? controlMaker() : nullptr;
+    }
+    void registerControl(IDocumentControl* control) override
+    {
+        calls.push_back("registerControl");
+        registeredControls.emplace_back(control);
+    }
     void presentFont(core::Font&) override { calls.push_back("presentFont"); }
     void presentColor(core::Color&) override { calls.push_back("presentColor"); }
     void presentTypePattern(core::TypeDomainPattern&) override { calls.push_back("presentTypePattern"); }

@@ -131,8 +131,10 @@ void TabraInt::notifyListenersClosing()
 
 void TabraInt::clearContent()
 {
+    releaseControls();
     clearColumnSets();
     clearRowsAndCells();
+    removeAllDrawings();
     pools_.clearContent();
     namedAreas_.clear();
     groups_.clear();

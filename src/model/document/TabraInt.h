@@ -16,14 +16,16 @@
 // formats), TabraIntSizes.cpp, TabraIntSizeSetters.cpp and TabraIntContentWidth.cpp (row heights
 // and column widths), TabraIntGroups.cpp (row and column groups), TabraIntHiding.cpp (hiding and
 // showing rows and columns), TabraIntEffectiveFormat.cpp, TabraIntPrintSettings.cpp,
-// TabraIntViewSettings.cpp, and the files named at the style remap below. What the document does
+// TabraIntViewSettings.cpp, TabraIntDrawings.cpp (drawings), TabraIntCellObjects.cpp (cell
+// objects and controls), and the files named at the style remap below. What the document does
 // not carry out yet is listed in TabraIntNotImplemented.h.
 //
 // The document's state lives in part objects, each with its own header, to which its operations
 // forward: the sheet's column sets (model/sheet/SheetColumnSets.h) and rows (RowStorage.h), the
 // link to the row source (RowSourceLink.h), the value pools (model/pool/DocumentPools.h) and the
 // type entries (TypeEntries.h), the print setup (model/settings/PrintSetup.h), the view state
-// (DocumentViews.h), the style source (StyleSource.h), the change tracking (ChangeTracking.h)
+// (DocumentViews.h), the style source (StyleSource.h), the change tracking (ChangeTracking.h),
+// the drawings (model/drawing/SheetDrawings.h), the controls (model/control/DocumentControls.h)
 // and the undo history (model/undo/UndoHistory.h). A new operation goes into the part it concerns; the document keeps
 // the interfaces in their table order.
 #include <cstdint>
@@ -37,11 +39,13 @@
 #include "core/PrintSettings.h"
 #include "model/area/AreaRef.h"
 #include "model/area/NamedAreas.h"
+#include "model/control/DocumentControls.h"
 #include "model/document/ChangeTracking.h"
 #include "model/document/DocumentViews.h"
 #include "model/document/StyleSource.h"
 #include "model/document/TabraIntNotImplemented.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/drawing/SheetDrawings.h"
 #include "model/format/FormatTranslation.h"
 #include "model/interface/IDocumentExtensionView.h"
 #include "model/measure/IMeasureContext.h"
@@ -332,8 +336,6 @@ public:
     void clearPrintArea() override;
     void getViewSettings(ViewSettings& out) override;
     void setViewSettings(const ViewSettings& settings) override;
-    // The drawings in document order (the drawing operations that fill the list are not built yet).
-    DrawingList& getDrawings() override { return drawings_; }
     // Compact mode (not entered yet): whether the document is compacted, and the sheet it was
     // compacted from.
     bool isCompactMode() override { return compactMode_; }
@@ -470,6 +472,39 @@ public:
     // replacement, compaction), not when it only grows.
     uint64_t getFormatPoolEpoch() const noexcept { return formats_.epoch(); }
 
+    // ---- Drawings ------------------------------------------------------------------------------
+    void attachDrawing(DrawingItem* drawing) override;
+    void insertDrawing(DrawingItem* drawing, DrawingItem* before, bool renumberMembers) override;
+    void removeDrawing(DrawingItem* drawing, bool removeName) override;
+    DrawingItem* findDrawingById(uint32_t id) override { return drawings_.findById(id); }
+    void getDrawingsBoundingArea(CellArea& out, const DrawingList& drawings) override;
+    bool isDrawingHidden(DrawingItem* drawing) override;
+    void setAutoSizePending(bool pending) override { drawings_.setAutoSizePending(pending); }
+    bool isAutoSizePending() override { return drawings_.isAutoSizePending(); }
+    void setDrawingArea(DrawingItem* drawing, const CellArea& area) override;
+    void getDrawingsInArea(const AreaRef& area, DrawingList& out) override;
+    void removeDrawings(const DrawingList& drawings) override;
+    DrawingList& getDrawings() override { return drawings_.list(); }
+    DrawingIndex& getDrawingIndex() override { return drawings_.index(); }
+    void getDrawingName(std::u16string& out, DrawingItem* drawing) override;
+    core::ComPtr<DrawingItem> findDrawingByName(std::u16string_view name) override;
+    void removeAllDrawings() override;
+    void invalidateDrawingIndex() override { drawings_.invalidateIndex(); }
+    int32_t getMaxDrawingRowSpan() override { return drawings_.maxRowSpan(); }
+    void setDrawings(const DrawingList& drawings) override;
+
+    // ---- Cell objects and controls -------------------------------------------------------------
+    void collectControlCells(std::vector<CellPosition>& out) override;
+    core::ComPtr<IUnknown> getDrawingControl(int32_t drawingId) override;
+    core::ComPtr<IUnknown> getCellControl(CellPosition position, bool flag) override;
+    void releaseControls() override { controls_.releaseAll(); }
+    core::ComPtr<IUnknown> getCellObject(int32_t row, int32_t column) override;
+    void updateCellTextFromObject(IUnknown* object, bool skipEmpty) override;
+    void indexCellObjects(const AreaRef& area) override;
+    void applyNoteFormat(INoteObject& note, const CellFormat& format) override;
+    // Erases the cell objects of the cells in the area (areas cleared or merged).
+    void removeCellObjectsInArea(const AreaRef& area);
+
     // ---- Members set and read as they are ------------------------------------------------------
     IDocumentExtensionView* getAttachedView() override { return views_.attachedView(); }
     void invalidatePageExtentAlias() override { invalidatePageExtent(); }
@@ -504,7 +539,7 @@ public:
     core::Y4Picture& getBackgroundPicture() override { return backgroundPicture_; }
     void setHostFlag(bool flag) override { hostFlag_ = flag; }
     bool getHostFlag() override { return hostFlag_; }
-    void setMaxDrawingId(uint32_t id) override { maxDrawingId_ = id; }
+    void setMaxDrawingId(uint32_t id) override { drawings_.setMaxId(id); }
     void setStyleDesign(IUnknown* style) override { styleDesign_ = style; }
     void setAuxFlag(bool flag) override { auxFlag_ = flag; }
     // Text directions: 0 left to right, kRightToLeftText right to left.
@@ -530,6 +565,14 @@ private:
     // and lets go of the row source unless a link factory keeps it.
     void markChanged(uint32_t kind);
     void markAllChanged();
+
+    // Drawings (TabraIntDrawings.cpp): every member of a group, groups excepted, owned by the
+    // document; the geometry a drawing's area asks of column counts and the used row count.
+    void ownGroupMembers(DrawingItem& group);
+    void fitSheetToDrawing(const CellArea& area);
+    // Cell objects (TabraIntCellObjects.cpp): the note object of a cell record, made when absent,
+    // placed at the cell and registered under it.
+    core::ComPtr<IUnknown> registerCellObject(DrawingItemProperties& record, int32_t row, int32_t column);
 
     // Views (TabraIntViews.cpp): what they show is no longer valid.
     void invalidateViews();
@@ -721,7 +764,6 @@ private:
     FormatRecordPool formats_;
     FormatMapCache formatMapCache_;
     GUID instanceId_;
-    uint32_t maxDrawingId_ = 0;
     int32_t nextInsertionRow_ = -1;
     int32_t nextInsertionColumn_ = -1;
     bool pageExtentInvalid_ = true;
@@ -734,7 +776,8 @@ private:
     ChangeTracking changes_;
     int32_t defaultFormatIndex_ = 0;
     bool compactMode_ = false;
-    DrawingList drawings_;
+    SheetDrawings drawings_;
+    DocumentControls controls_;
     core::ComPtr<ITabraDocument> originalSheet_;
     UndoHistory undoHistory_;
 };

@@ -73,7 +73,6 @@ public:
     void readTabrixFile(core::IByteStream&, bool) override { notImplemented("readTabrixFile"); }
     bool isDefaultAttributeValue(uint32_t, uint32_t) override { notImplemented("isDefaultAttributeValue"); }
     uint64_t compareCellFormat(const CellFormat&, const CellFormat&) override { notImplemented("compareCellFormat"); }
-    DrawingItem* findDrawingById(uint32_t) override { notImplemented("findDrawingById"); }
     void writeZEDO(IUnknown*, xml2::IXmlWriter*, IUnknown*, bool, bool, bool, bool, bool) override
     { notImplemented("writeZEDO"); }
     void readZEDO(IUnknown*, xml2::IXmlReader*, IUnknown*, bool, bool) override { notImplemented("readZEDO"); }
@@ -86,7 +85,6 @@ public:
     void setModified(uint32_t) override { notImplemented("setModified"); }
     uint32_t isModified() override { notImplemented("isModified"); }
     core::ComPtr<IUnknown> clone() override { notImplemented("clone"); }
-    void applyNoteFormat(INoteObject&, const CellFormat&) override { notImplemented("applyNoteFormat"); }
     void saveObjectForView(IUnknown&, core::IByteStream&) override { notImplemented("saveObjectForView"); }
 
     // ---- Document properties and flags ---------------------------------------------------------------
@@ -120,15 +118,6 @@ public:
     void setUsedFileName(std::u16string_view) override { notImplemented("setUsedFileName"); }
     void setHostValue(uint32_t) override { notImplemented("setHostValue"); }
     uint32_t getHostValue() override { notImplemented("getHostValue"); }
-
-    // ---- Cell objects and controls -------------------------------------------------------------------
-    void collectControlCells(std::vector<CellPosition>&) override { notImplemented("collectControlCells"); }
-    core::ComPtr<IUnknown> getDrawingControl(int32_t) override { notImplemented("getDrawingControl"); }
-    core::ComPtr<IUnknown> getCellControl(CellPosition, bool) override { notImplemented("getCellControl"); }
-    void releaseControls() override { notImplemented("releaseControls"); }
-    core::ComPtr<IUnknown> getCellObject(int32_t, int32_t) override { notImplemented("getCellObject"); }
-    void updateCellTextFromObject(IUnknown*, bool) override { notImplemented("updateCellTextFromObject"); }
-    void indexCellObjects(const AreaRef&) override { notImplemented("indexCellObjects"); }
 
     // ---- Change state, change source and views -------------------------------------------------------
     core::ComPtr<IPaginator> createView(ITabraDocument*) override { notImplemented("createView"); }
@@ -347,24 +336,7 @@ public:
     bool findNextMarkedDrawing(uint32_t, core::Point*, uint32_t*) override { notImplemented("findNextMarkedDrawing"); }
 
     // ---- Drawings in the document --------------------------------------------------------------------
-    void attachDrawing(DrawingItem*) override { notImplemented("attachDrawing"); }
-    void insertDrawing(DrawingItem*, DrawingItem*, bool) override { notImplemented("insertDrawing"); }
-    void removeDrawing(DrawingItem*, bool) override { notImplemented("removeDrawing"); }
-    void getDrawingsBoundingArea(CellArea&, const DrawingList&) override { notImplemented("getDrawingsBoundingArea"); }
-    bool isDrawingHidden(DrawingItem*) override { notImplemented("isDrawingHidden"); }
-    void setAutoSizePending(bool) override { notImplemented("setAutoSizePending"); }
-    bool isAutoSizePending() override { notImplemented("isAutoSizePending"); }
     void autoSizeDrawing(DrawingItem*) override { notImplemented("autoSizeDrawing"); }
-    void setDrawingArea(DrawingItem*, const CellArea&) override { notImplemented("setDrawingArea"); }
-    void getDrawingsInArea(const AreaRef&, DrawingList&) override { notImplemented("getDrawingsInArea"); }
-    void removeDrawings(const DrawingList&) override { notImplemented("removeDrawings"); }
-    DrawingIndex& getDrawingIndex() override { notImplemented("getDrawingIndex"); }
-    void getDrawingName(std::u16string&, DrawingItem*) override { notImplemented("getDrawingName"); }
-    core::ComPtr<DrawingItem> findDrawingByName(std::u16string_view) override { notImplemented("findDrawingByName"); }
-    void removeAllDrawings() override { notImplemented("removeAllDrawings"); }
-    void invalidateDrawingIndex() override { notImplemented("invalidateDrawingIndex"); }
-    int32_t getMaxDrawingRowSpan() override { notImplemented("getMaxDrawingRowSpan"); }
-    void setDrawings(const DrawingList&) override { notImplemented("setDrawings"); }
     void setDrawingRectFromView(DrawingItem*, IMeasureContext*, ITabraLayouter*, const core::Rect&, bool, bool) override
     { notImplemented("setDrawingRectFromView"); }
 

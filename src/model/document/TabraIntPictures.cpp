@@ -103,7 +103,7 @@ void TabraInt::setPictureContext(IPictureContext* context)
     }
     if (!rendered.empty()) pools_.pictures().rebuildIndex();
     // Drawings hand the context on to their embedded objects.
-    if (!drawings_.empty()) registerServiceInDrawings(pictureContext_.get(), IPictureContext::iid);
+    if (!drawings_.list().empty()) registerServiceInDrawings(pictureContext_.get(), IPictureContext::iid);
 }
 
 bool TabraInt::refreshPictureEntry(core::Y4Picture& picture, bool flag)

@@ -234,7 +234,7 @@ std::vector<int32_t>& TabraInt::getFormatMapToDocument(ITabraDocument* target, u
         throw core::IllegalArgumentException(u"target", u"tabra", u"TabraInt::getFormatMapToDocument",
                                              u"a target document is required");
     std::vector<int32_t> drawingFormats;
-    for (const core::ComPtr<DrawingItem>& drawing : drawings_) {
+    for (const core::ComPtr<DrawingItem>& drawing : drawings_.list()) {
         const uint64_t index = drawing->getContent().getFormatIndex();
         if (index < formats_.size()) drawingFormats.push_back(static_cast<int32_t>(index));
     }
@@ -314,7 +314,7 @@ void TabraInt::compactFormatPool()
             set->setDefaultFormat(index);
             for (auto& [column, columnFormat] : *set) visitStored(columnFormat, visit);
         }
-        for (const core::ComPtr<DrawingItem>& drawing : drawings_) {
+        for (const core::ComPtr<DrawingItem>& drawing : drawings_.list()) {
             visitDrawing(*drawing);
             DrawingItem::Members members;
             drawing->collectChildren(members, DrawingItem::kCollectGroups | DrawingItem::kCollectRecursive);

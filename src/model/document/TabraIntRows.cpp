@@ -128,15 +128,18 @@ void TabraInt::clearRow(int32_t row)
 
 void TabraInt::setCellContent(int32_t row, int32_t column, const DrawingItemProperties& properties)
 {
-    // A note needs its note object placed in the cell before anything changes.
-    if (properties.hasProperty(DrawingItemProperties::kNote)) notImplemented("note objects of cells");
     // A refused position must not reach the undo record, where -1 would mean a whole side.
     checkCellPosition(row, column);
+    // A note's object is made before anything changes: a process without its class refuses.
+    DrawingItemProperties content = properties;
+    if (content.hasProperty(DrawingItemProperties::kNote)) DrawingItemProperties::ensureObject(*this, content);
     recordCellUndo(row, column);
     cellObjects_.erase(CellPosition{column, row});
     CellFormatRef cell(nullptr, nullptr);
     getOrAddCell(cell, row, column);
-    *cell.owner() = properties;
+    *cell.owner() = std::move(content);
+    if (cell.owner()->hasProperty(DrawingItemProperties::kNote)) registerCellObject(*cell.owner(), row, column);
+    controls_.detach(DocumentControls::Key{column, row});
     markCellChanged(row, column);
 }
 
@@ -148,6 +151,7 @@ bool TabraInt::removeCell(int32_t row, int32_t column)
     SharedCellVector* cells = nullptr;
     if (!getRowCells(row, cells) || !cells->erase(column)) return false;
     cellObjects_.erase(CellPosition{column, row});
+    controls_.detach(DocumentControls::Key{column, row});
     markCellChanged(row, column);
     return true;
 }

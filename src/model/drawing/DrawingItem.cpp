@@ -1,6 +1,7 @@
 #include "model/drawing/DrawingItem.h"
 
 #include <array>
+#include <atomic>
 #include <utility>
 
 #include "core/Environment.h"
@@ -16,6 +17,8 @@
 namespace tabra {
 
 namespace {
+
+std::atomic<uint64_t> identityChanges{0};
 
 // The least size of an object drawing within one cell, in offset units.
 constexpr int32_t kMinObjectWidth = 8;
@@ -153,7 +156,7 @@ void DrawingItem::setDocument(ITabraDocument* document)
 void DrawingItem::initControl(ITabraDocument* document, uint32_t controlType)
 {
     type_ = kControlDrawing;
-    id_ = 0;
+    setId(0);
     document_ = document;
     controlType_ = controlType;
     if (extension_) extension_->setDocument(document);
@@ -162,7 +165,7 @@ void DrawingItem::initControl(ITabraDocument* document, uint32_t controlType)
 void DrawingItem::initialize(ITabraDocument* document, uint32_t type)
 {
     type_ = type;
-    id_ = 0;
+    setId(0);
     document_ = document;
     if (extension_) extension_->setDocument(document);
 }
@@ -218,7 +221,21 @@ void DrawingItem::getCell(int32_t& column, int32_t& row) const noexcept
     row = cellRow_;
 }
 
-void DrawingItem::addChild(DrawingItem& item) { members_.emplace_back(&item); }
+void DrawingItem::addChild(DrawingItem& item)
+{
+    members_.emplace_back(&item);
+    noteIdentityChange();
+}
+
+void DrawingItem::setId(uint32_t id) noexcept
+{
+    id_ = id;
+    noteIdentityChange();
+}
+
+uint64_t DrawingItem::identityRevision() noexcept { return identityChanges.load(std::memory_order_relaxed); }
+
+void DrawingItem::noteIdentityChange() noexcept { identityChanges.fetch_add(1, std::memory_order_relaxed); }
 
 void DrawingItem::collectChildren(Members& out, uint32_t flags) const
 {
@@ -316,7 +333,7 @@ void DrawingItem::assignFrom(const DrawingItem& other)
         setAnchor(other.getAnchor());
     else
         anchor_ = other.anchor_;
-    id_ = 0;
+    setId(0);
     if (other.document_) setDocument(other.document_);
     if (type_ == kObjectDrawing || type_ == kEmbeddedObjectDrawing) {
         setDataSource(nullptr);
@@ -331,6 +348,7 @@ void DrawingItem::assignFrom(const DrawingItem& other)
             members.push_back(std::move(copy));
         }
         members_ = std::move(members);
+        noteIdentityChange();
     }
 }
 

@@ -131,7 +131,14 @@ public:
     // ---- Identity, type, position ----------------------------------------------------------
 
     uint32_t getId() const noexcept { return id_; }
-    void setId(uint32_t id) noexcept { id_ = id; }
+    void setId(uint32_t id) noexcept;
+    // Counts every change of an item's id or of a group's members, in any item of the process:
+    // caches of ids are valid while it stays the same.
+    static uint64_t identityRevision() noexcept;
+    // The item's 0-based place in its document's drawing list, kept while the document's drawing
+    // index is built.
+    uint32_t getListPosition() const noexcept { return listPosition_; }
+    void setListPosition(uint32_t position) noexcept { listPosition_ = position; }
     uint32_t getDrawingType() const noexcept { return type_; }
     // Type 9 with the control type, id 0, the document.
     void initControl(ITabraDocument* document, uint32_t controlType);
@@ -236,6 +243,7 @@ private:
 
     void readListStream(IStreamContext& context, int depth);
     void copyFieldsFrom(const DrawingItem& other);
+    static void noteIdentityChange() noexcept;
 
     DrawingItemProperties content_;
     int32_t cellColumn_ = 0;
@@ -246,6 +254,7 @@ private:
     uint32_t controlType_ = 0;
     uint32_t pictureSizeMode_ = 1;
     uint32_t id_ = 0;
+    uint32_t listPosition_ = 0;
     ITabraDocument* document_ = nullptr;
     Members members_;
     bool autoSize_ = false;

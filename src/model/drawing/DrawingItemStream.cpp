@@ -206,10 +206,11 @@ void DrawingItem::readListStream(IStreamContext& context, int depth)
     type_ = static_cast<uint32_t>(type);
     controlType_ = controlType;
     setAnchor(anchor);
-    id_ = id;
+    setId(id);
     pictureId_ = pictureId;
     pictureSizeMode_ = pictureSizeMode;
     if (type_ == kGroupDrawing) members_ = std::move(members);
+    noteIdentityChange();
     if (hasDataSourcePart(type_)) setDataSource(dataSource.get());
     autoSize_ = autoSize;
 }
@@ -252,7 +253,7 @@ void DrawingItem::readLegacy(core::IByteStream& in, LegacyFormatDocument& docume
     content_ = std::move(content);
     type_ = type;
     setAnchor(CellArea{{fields[0], fields[1], fields[2], fields[3]}, {fields[4], fields[5], fields[6], fields[7]}});
-    id_ = id;
+    setId(id);
     if (extension_) extension_->readLegacy(in, document_, type_, pictureId_);
 }
 

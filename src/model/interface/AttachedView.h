@@ -15,13 +15,16 @@
 #include "core/ListStream.h"
 #include "core/Picture.h"
 #include "core/TypeDomain.h"
+#include "model/interface/IDocumentControl.h"
 #include "model/interface/IDocumentExtensionView.h"
 #include "model/interface/ITabraDocumentTypes.h"
 #include "model/pool/TypeEntry.h"
 
 namespace tabra {
 
+class CellFormat;
 class DrawingItem;
+class DrawingItemProperties;
 class EmbeddedTable;
 class ViewSettings;
 
@@ -75,8 +78,18 @@ struct IAttachedView : IDocumentExtensionView {
     virtual void getCurrentObject(IUnknown* displaySettings, uint32_t& drawingId, std::u16string& name, int32_t& which) = 0;
     virtual void activateDrawing(DrawingItem* drawing, bool active) = 0;
     virtual void activateEmbeddedTable(EmbeddedTable* table, bool active) = 0;
-    // A drawing, by its view key, left the document.
-    virtual void drawingRemoved(uint32_t viewKey) = 0;
+    // Drawings: one attached with its id, one inserted with a new id, one removed, and one
+    // placed at a new rectangle (moved to the origin, right and bottom inclusive).
+    virtual void drawingAdded(DrawingItem* drawing) = 0;
+    virtual void drawingInserted(DrawingItem* drawing) = 0;
+    virtual void drawingRemoved(DrawingItem* drawing) = 0;
+    virtual void drawingRectChanged(DrawingItem* drawing, const core::Rect& rect) = 0;
+
+    // Controls: the view makes one for a drawing (drawing set, cell null) or for a cell (cell
+    // set), or null when it shows none; each control made is then registered with it.
+    virtual core::ComPtr<IDocumentControl> createControl(const CellFormat& format, DrawingItem* drawing,
+                                                         const DrawingItemProperties* cell, bool flag) = 0;
+    virtual void registerControl(IDocumentControl* control) = 0;
 
     // Writing a document for view: each value may be replaced by its presentation form.
     virtual void presentFont(core::Font& font) = 0;

@@ -48,11 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     core::ListOutStream out;
                                     d.saveToListStream(out, false, nullptr);
                                 }},
-                    PendingCase{"note objects of cells", [](ITabraDocument& d) {
-                                    DrawingItemProperties noted;
-                                    noted.setNote(core::LocalWString(u"#", u"a note"));
-                                    d.setCellContent(0, 0, noted);
-                                }},
+                    PendingCase{"autoSizeDrawing", [](ITabraDocument& d) { d.autoSizeDrawing(nullptr); }},
                     PendingCase{"getCellArea", [](ITabraDocument& d) {
                                     core::Rect merged;
                                     d.getCellArea(merged, 0, 0);
