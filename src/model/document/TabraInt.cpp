@@ -135,6 +135,7 @@ void TabraInt::clearContent()
     clearRowsAndCells();
     pools_.clearContent();
     namedAreas_.clear();
+    merges_.clearStale();
     usedRowCount_ = 0;
     sheetSets_.defaultSet()->setColumnCount(0);
     clearRowsAndCells();

@@ -35,7 +35,7 @@ TEST_P(TabraIntNotImplementedTest, RaisesFailureNamingTheOperation)
 INSTANTIATE_TEST_SUITE_P(
     Operations, TabraIntNotImplementedTest,
     testing::Values(PendingCase{"hideArea", [](ITabraDocument& d) { d.hideArea(AreaRef()); }},
-                    PendingCase{"mergeCells", [](ITabraDocument& d) { d.mergeCells(AreaRef()); }},
+                    PendingCase{"splitCells", [](ITabraDocument& d) { d.splitCells(AreaRef(), false); }},
                     PendingCase{"getRowGroups", [](ITabraDocument& d) { d.getRowGroups(); }},
                     PendingCase{"getRowGroupsAlias", [](ITabraDocument& d) { d.getRowGroupsAlias(); }},
                     PendingCase{"shiftAreaOnInsert", [](ITabraDocument& d) {
@@ -54,10 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     noted.setNote(core::LocalWString(u"#", u"a note"));
                                     d.setCellContent(0, 0, noted);
                                 }},
-                    PendingCase{"getCellArea", [](ITabraDocument& d) {
-                                    core::Rect merged;
-                                    d.getCellArea(merged, 0, 0);
-                                }}),
+                    PendingCase{"clearArea", [](ITabraDocument& d) { d.clearArea(AreaRef(), 0, false); }}),
     [](const testing::TestParamInfo<PendingCase>& p) {
         std::string name = p.param.name;
         for (char& c : name)
