@@ -224,6 +224,9 @@ void TabraInt::fitNamedAreasToMerge(const AreaRef& merged)
             } else if (size(item.common) > size(kept->ref.area)) {
                 remove(*kept);
                 kept = &item;
+            } else {
+                // The smaller of two goes whichever comes first by name.
+                remove(item);
             }
         } else if (!mergedInside) {
             remove(item);
