@@ -31,10 +31,8 @@ void TabraInt::mergeArea(const MergeEntry& entry)
 void TabraInt::setMerges(const MergeList& merges)
 {
     markChanged(kMarkChanged);
-    // The list may be one of the stores' own copies: it is read before they are emptied.
-    const MergeList entries = merges;
     merges_.clear();
-    for (const MergeEntry& entry : entries) mergeArea(entry);
+    for (const MergeEntry& entry : merges) mergeArea(entry);
 }
 
 void TabraInt::removeMergedRect(const MergeEntry& entry)

@@ -437,6 +437,22 @@ TEST_F(MergingTest, UnmergingRowsRemovesTheRowMergesEndingAmongThem)
     EXPECT_EQ(self->formatted.size(), 5u);  // one strip per column
 }
 
+TEST_F(MergingTest, UnmergingColumnsRemovesTheColumnMergesOfTheirSet)
+{
+    document->setUsedRowCount(2);
+    const core::ComPtr<ColumnSet> other = ColumnSet::create();
+    document->mergeArea(entry({1, kAll, 2, kAll}));
+    document->mergeArea(MergeEntry({1, kAll, 2, kAll}, 0, other));
+    document->mergeArea(entry({0, kAll, 4, kAll}));
+    document->unmergeCells(AreaRef::makeColumns(2, 3, core::query<IUnknown>(defaultSet.get())), false);
+    MergeList all;
+    document->getMergedRectangles(all);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].rect, (core::Rect{0, kAll, 4, kAll}));
+    EXPECT_EQ(all[1].columnSet, other);
+    EXPECT_EQ(self->formatted, (std::vector<core::Rect>{{1, 0, 2, 0}, {1, 1, 2, 1}}));
+}
+
 TEST_F(MergingTest, UnmergingTheWholeDocumentLeavesTheCells)
 {
     setText(0, 0, u"kept");
@@ -469,6 +485,15 @@ TEST_F(MergingTest, CancellingWholeRowMergesOverTooManyColumnsIsRefused)
     EXPECT_THROW(document->unmergeCells(AreaRef::makeRect(0, 0, 0, INT32_MAX - 1, nullptr), false),
                  core::IllegalArgumentException);
     EXPECT_EQ(stored().size(), 1u);
+}
+
+TEST_F(MergingTest, TrimmingAColumnSetKeepsItsMergedAreas)
+{
+    document->mergeArea(entry({2, 0, 6, 1}));
+    document->mergeArea(entry({7, kAll, 8, kAll}));
+    document->mergeArea(MergeEntry({0, 0, 20, 0}, 0, ColumnSet::create()));
+    self->trimColumnSet(*defaultSet);
+    EXPECT_EQ(defaultSet->getColumnCount(), 9);
 }
 
 // ---- Re-fitting to the rows' column sets ---------------------------------------------------------
