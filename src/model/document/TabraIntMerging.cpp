@@ -354,11 +354,17 @@ void TabraInt::unmergeCells(const AreaRef& area, bool insideOnly)
     }
     if (!rectangle) return;
 
-    // Whole-line merges reaching into the rectangle stay, cancelled for its cells.
+    // Whole-line merges reaching into the rectangle, or holding its first line, stay, cancelled
+    // for its cells.
+    const auto reaches = [](const core::Rect& lines, bool vertical, int32_t begin, int32_t end) {
+        const int32_t first = vertical ? lines.top : lines.left;
+        const int32_t last = vertical ? lines.bottom : lines.right;
+        return (first >= begin && first < end) || (last >= begin && last < end) || (first <= begin && begin <= last);
+    };
     MergeList cancels;
     if (bounds.right > bounds.left)
         for (const auto& [top, entry] : merges_.rowMerges()) {
-            if (!amongRows(entry.rect.top) && !amongRows(entry.rect.bottom)) continue;
+            if (!reaches(entry.rect, true, bounds.top, bounds.bottom)) continue;
             const int32_t row = std::max(bounds.top, entry.rect.top);
             const core::ComPtr<ColumnSet> set = getColumnSetOfRow(entry.rect.top);
             for (int32_t x = bounds.left; x < bounds.right; ++x) {
@@ -369,7 +375,7 @@ void TabraInt::unmergeCells(const AreaRef& area, bool insideOnly)
         }
     if (bounds.bottom > bounds.top)
         for (const auto& [left, entry] : merges_.columnMerges()) {
-            if (!setIsOwner(entry) || (!amongColumns(entry.rect.left) && !amongColumns(entry.rect.right))) continue;
+            if (!setIsOwner(entry) || !reaches(entry.rect, false, bounds.left, bounds.right)) continue;
             const int32_t column = std::max(bounds.left, entry.rect.left);
             for (int32_t y = bounds.top; y < bounds.bottom; ++y) {
                 const core::Rect cell = merges_.cellArea(y, column, sheetSets_);

@@ -428,6 +428,20 @@ TEST_F(MergingTest, UnmergingARectangleInAWholeRowMergeCancelsItForTheAreasColum
     EXPECT_EQ(stored().size(), 3u);
 }
 
+TEST_F(MergingTest, UnmergingARectangleWithinTheLinesOfWholeLineMergesCancelsThem)
+{
+    document->mergeArea(entry({kAll, 0, kAll, 9}));
+    document->mergeArea(entry({2, kAll, 3, kAll}));
+    document->unmergeCells(rect(3, 2, 4, 2), false);
+    EXPECT_EQ(stored(), (std::vector<core::Rect>{{2, 0, 2, 9}, {2, 3, 3, 3}, {2, 4, 3, 4}, {kAll, 0, kAll, 9},
+                                                 {2, kAll, 3, kAll}}));
+    core::Rect out;
+    EXPECT_FALSE(document->findMergedAreaAtCell(3, 2, out));
+    EXPECT_EQ(cellArea(6, 2), (core::Rect{2, 6, 3, 6}));
+    EXPECT_EQ(cellArea(3, 3), (core::Rect{3, 0, 3, 9}));
+    EXPECT_EQ(cellArea(6, 4), (core::Rect{4, 0, 4, 9}));
+}
+
 TEST_F(MergingTest, UnmergingRowsRemovesTheRowMergesEndingAmongThem)
 {
     document->mergeArea(entry({kAll, 3, kAll, 5}));
