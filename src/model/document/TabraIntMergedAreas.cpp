@@ -1,6 +1,9 @@
 // Merged areas: storing and removing merge entries with change marking and undo records, and the
 // queries that need the document (bounds of areas, column sets, formats of cells). The stores,
 // their extents and the cell lookups are the document's MergedAreas (model/merge/MergedAreas.h).
+#include <algorithm>
+#include <iterator>
+
 #include "model/document/TabraInt.h"
 #include "model/format/CellFormatProperties.h"
 
@@ -89,20 +92,51 @@ core::Rect& TabraInt::getCellSpanArea(core::Rect& out, int32_t row, int32_t colu
         return flagSet(effective, kPropBySelectedColumns);
     };
 
+    // Columns without a cell and without a column entry all behave alike: a walk that passes one
+    // passes every one of them up to the next column that has either.
+    const core::ComPtr<ColumnSet> set = getColumnSetOfRow(row);
+    const auto isPlain = [&](int32_t x) { return !cellAt(x) && set->find(x) == set->end(); };
+    const auto previousSpecial = [&](int32_t x) -> int64_t {
+        int64_t found = -1;
+        if (cells) {
+            const auto& records = cells->records();
+            auto it = std::lower_bound(records.begin(), records.end(), x,
+                                       [](const CellRecord& cell, int32_t c) { return cell.column < c; });
+            if (it != records.begin()) found = std::prev(it)->column;
+        }
+        auto entry = set->lowerBound(x);
+        if (entry != set->begin()) found = std::max<int64_t>(found, std::prev(entry)->first);
+        return found;
+    };
+    const auto nextSpecial = [&](int32_t x, int64_t end) -> int64_t {
+        int64_t found = end;
+        if (cells) {
+            const auto& records = cells->records();
+            auto it = std::upper_bound(records.begin(), records.end(), x,
+                                       [](int32_t c, const CellRecord& cell) { return c < cell.column; });
+            if (it != records.end()) found = std::min<int64_t>(found, it->column);
+        }
+        auto entry = set->upperBound(x);
+        if (entry != set->end()) found = std::min<int64_t>(found, entry->first);
+        return found;
+    };
+
     const CellRecord* own = cellAt(column);
     if (!own || (!own->properties.hasProperty(DrawingItemProperties::kText) && flagSet(built, kPropContainsValue))) {
-        int32_t left = 0;
-        for (int32_t x = column - 1; x >= 0; --x) {
-            if (!runsOver(x)) {
+        int64_t left = 0;
+        for (int64_t x = int64_t{column} - 1; x >= 0;) {
+            const int32_t at = static_cast<int32_t>(x);
+            if (!runsOver(at)) {
                 left = x + 1;
                 break;
             }
-            if (holdsContent(cellAt(x))) {
+            if (holdsContent(cellAt(at))) {
                 left = x;
                 break;
             }
+            x = isPlain(at) ? previousSpecial(at) : x - 1;
         }
-        out.left = left;
+        out.left = static_cast<int32_t>(left);
     }
 
     const int64_t count = getColumnCountOfRow(row);
@@ -112,7 +146,7 @@ core::Rect& TabraInt::getCellSpanArea(core::Rect& out, int32_t row, int32_t colu
         if (holdsContent(cellAt(at)) || !runsOver(at)) break;
         core::Rect merged;
         if (findMergedAreaAt(row, at, merged) && merged.right > merged.left) x = std::max<int64_t>(x, merged.right);
-        ++x;
+        x = isPlain(at) ? std::max(x + 1, nextSpecial(at, count)) : x + 1;
     }
     out.right = static_cast<int32_t>(std::max<int64_t>(x - 1, column));
     return out;

@@ -226,6 +226,17 @@ TEST_F(MergingTest, ASpanRunsFromTheTextCellToTheNextContent)
     EXPECT_EQ(document->getCellSpanArea(out, 0, 1), (core::Rect{1, 0, 3, 0}));
 }
 
+TEST_F(MergingTest, ASpanOverTheWholeWidthOfAHugeRowIsQuick)
+{
+    document->setRowFormat(0, formatWith({{kPropBySelectedColumns, 1}}));
+    setText(0, 4, u"text");
+    defaultSet->setColumnCount(INT32_MAX);
+    core::Rect out;
+    EXPECT_EQ(document->getCellSpanArea(out, 0, 5), (core::Rect{4, 0, INT32_MAX - 1, 0}));
+    EXPECT_EQ(document->getCellSpanArea(out, 0, INT32_MAX - 1), (core::Rect{4, 0, INT32_MAX - 1, 0}));
+    EXPECT_EQ(document->getCellSpanArea(out, 0, 3), (core::Rect{0, 0, 3, 0}));
+}
+
 // ---- Merging -------------------------------------------------------------------------------------
 
 TEST_F(MergingTest, MergingKeepsTheFirstCellWithTheLastCellsOuterBorders)
