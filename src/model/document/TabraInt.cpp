@@ -138,6 +138,7 @@ void TabraInt::clearContent()
     pools_.clearContent();
     namedAreas_.clear();
     groups_.clear();
+    merges_.clearStale();
     usedRowCount_ = 0;
     sheetSets_.defaultSet()->setColumnCount(0);
     clearRowsAndCells();

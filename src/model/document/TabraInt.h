@@ -49,6 +49,7 @@
 #include "model/format/FormatTranslation.h"
 #include "model/interface/IDocumentExtensionView.h"
 #include "model/measure/IMeasureContext.h"
+#include "model/merge/MergedAreas.h"
 #include "model/pool/DocumentPools.h"
 #include "model/pool/PictureHolder.h"
 #include "model/pool/TypeEntries.h"
@@ -327,6 +328,32 @@ public:
     void importDrawingFromDocument(ITabraDocument* source, DrawingItem* drawing, bool rekey, uint64_t mask) override;
     DrawingChange& importDrawingFormatFromDocument(DrawingChange& out, ITabraDocument* source, DrawingItem* sourceDrawing,
                                                    bool rekey, uint64_t mask) override;
+    // ---- Merged areas (TabraIntMergedAreas.cpp) and merging (TabraIntMerging.cpp) ---------------
+    void mergeArea(const MergeEntry& entry) override;
+    void mergeAreaAlias(const MergeEntry& entry) override { mergeArea(entry); }
+    void setMerges(const MergeList& merges) override;
+    void getMergedRectangles(MergeList& out) override { merges_.copyAll(out); }
+    MergedRectangles& getMergedCells() override { return merges_.rectangles(); }
+    MergedLines& getMergedRows() override { return merges_.rowMerges(); }
+    MergedLines& getMergedColumns() override { return merges_.columnMerges(); }
+    // The readers that fill the stores directly call this afterwards.
+    void markMergeExtentsStale() noexcept { merges_.markExtentsStale(); }
+    void removeMergedRect(const MergeEntry& entry) override;
+    int32_t maxMergedHeight() override { return merges_.extents().rectangleHeight; }
+    // The largest whole-row merge height (a height, like maxMergedHeight).
+    int32_t maxMergedWidth() override { return merges_.extents().rowMergeHeight; }
+    bool findMergedAreaAt(int32_t row, int32_t column, core::Rect& out) { return merges_.findAt(row, column, sheetSets_, out); }
+    bool findMergedAreaAtCell(int32_t row, int32_t column, core::Rect& out) override { return findMergedAreaAt(row, column, out); }
+    core::Rect& getCellArea(core::Rect& out, int32_t row, int32_t column) override;
+    bool findRowMergeRect(int32_t row, core::Rect& out) override { return merges_.findRowMerge(row, out); }
+    bool findRowMergeAt(int32_t row, MergeEntry& out) override { return merges_.findRowMergeByWalk(row, out); }
+    void getMergedAreasInArea(MergeList& out, const AreaRef& area, bool insideOnly, bool resolveWholeLines) override;
+    void getMergedRectsInRowBand(RectSet& out, int32_t row) override;
+    core::Rect& getCellSpanArea(core::Rect& out, int32_t row, int32_t column) override;
+    void mergeCells(const AreaRef& area) override;
+    void unmergeCells(const AreaRef& area, bool insideOnly) override;
+    bool unmergeCellAt(int32_t row, int32_t column) override;
+    void rebindMergedAreasToRows(const AreaRef& rows) override;
 
     // ---- Print settings and view settings ------------------------------------------------------
     core::ComPtr<IPrintSettings> getPrintSettings() override { return printSetup_.settings(); }
@@ -708,6 +735,24 @@ private:
     void setPageFlag(const AreaRef& area, uint32_t flag, bool set);
     // The merged area that covers the cell, or the cell itself (left, top, right, bottom).
     core::Rect cellAreaAt(int32_t row, int32_t column);
+    // Merging (TabraIntMerging.cpp). The gathering operations move a rectangle's or a band's
+    // content into its first cells before it is merged, the spreading ones give every cell the
+    // first cell's look again when it stops being merged.
+    void recordMerge(int32_t kind, const MergeEntry& entry);
+    void gatherRectIntoFirstCell(const core::Rect& rect);
+    void gatherRowBandIntoFirstCells(int32_t firstRow, int32_t lastRow);
+    void gatherColumnBandIntoFirstCells(int32_t firstColumn, int32_t lastColumn, ColumnSet& set);
+    void gatherStrip(const core::Rect& strip);
+    void spreadFirstCellOverRect(const core::Rect& rect);
+    void spreadFirstCellsOverRowBand(int32_t firstRow, int32_t lastRow);
+    void spreadFirstCellsOverColumnBand(int32_t firstColumn, int32_t lastColumn, ColumnSet& set);
+    void spreadStrip(const core::Rect& strip, bool markFirstCell);
+    void placeCellObject(const DrawingItemProperties& content, int32_t row, int32_t column);
+    void removeRectanglesMetByMerge(const core::Rect& area);
+    void fitNamedAreasToMerge(const AreaRef& merged);
+    void refitMergesToRows(int32_t firstRow, int32_t lastRow);
+    // Re-fits one entry to the column sets of its rows; true when it is to be erased.
+    bool refitMergeToRows(MergeEntry& entry, int32_t firstRow, int32_t lastRow);
 
     // Print settings: the object made through the process, with the initial page settings.
     void createPrintSettings();
@@ -732,6 +777,7 @@ private:
     int32_t usedRowCount_ = 0;
     PrintSetup printSetup_;
     NamedAreas namedAreas_;
+    MergedAreas merges_;
     bool auxFlag_ = false;
     FormatVersion formatVersion_ = kCurrentFormatVersion;
     core::ComPtr<IUnknown> styleDesign_;

@@ -208,30 +208,6 @@ public:
     void encodeFormattedText(std::u16string&) override { notImplemented("encodeFormattedText"); }
     std::u16string& getCellText(std::u16string&, const DrawingItemProperties&) override { notImplemented("getCellText"); }
 
-    // ---- Merged areas --------------------------------------------------------------------------------
-    void mergeArea(const MergeEntry&) override { notImplemented("mergeArea"); }
-    void getMergedRectangles(MergeList&) override { notImplemented("getMergedRectangles"); }
-    void getMergedAreasInArea(MergeList&, const AreaRef&, bool, bool) override { notImplemented("getMergedAreasInArea"); }
-    bool findRowMergeRect(int32_t, core::Rect&) override { notImplemented("findRowMergeRect"); }
-    bool findMergedAreaAtCell(int32_t, int32_t, core::Rect&) override { notImplemented("findMergedAreaAtCell"); }
-    core::Rect& getCellArea(core::Rect&, int32_t, int32_t) override { notImplemented("getCellArea"); }
-    void removeMergedRect(const MergeEntry&) override { notImplemented("removeMergedRect"); }
-    int32_t maxMergedHeight() override { notImplemented("maxMergedHeight"); }
-    int32_t maxMergedWidth() override { notImplemented("maxMergedWidth"); }
-    void mergeAreaAlias(const MergeEntry&) override { notImplemented("mergeAreaAlias"); }
-    core::Rect& getCellSpanArea(core::Rect&, int32_t, int32_t) override { notImplemented("getCellSpanArea"); }
-    bool findRowMergeAt(int32_t, MergeEntry&) override { notImplemented("findRowMergeAt"); }
-    MergedRectangles& getMergedCells() override { notImplemented("getMergedCells"); }
-    MergedLines& getMergedRows() override { notImplemented("getMergedRows"); }
-    MergedLines& getMergedColumns() override { notImplemented("getMergedColumns"); }
-    void getMergedRectsInRowBand(RectSet&, int32_t) override { notImplemented("getMergedRectsInRowBand"); }
-    void setMerges(const MergeList&) override { notImplemented("setMerges"); }
-
-    // ---- Merging and unmerging cells -----------------------------------------------------------------
-    void rebindMergedAreasToRows(const AreaRef&) override { notImplemented("rebindMergedAreasToRows"); }
-    void unmergeCells(const AreaRef&, bool) override { notImplemented("unmergeCells"); }
-    bool unmergeCellAt(int32_t, int32_t) override { notImplemented("unmergeCellAt"); }
-    void mergeCells(const AreaRef&) override { notImplemented("mergeCells"); }
 
     // ---- Splitting cells -----------------------------------------------------------------------------
     void splitCells(const AreaRef&, bool) override { notImplemented("splitCells"); }

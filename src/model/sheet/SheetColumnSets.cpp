@@ -18,6 +18,22 @@ core::ComPtr<ColumnSet> SheetColumnSets::ofRow(int32_t row) const
     return it == rows_.end() ? default_ : it->second;
 }
 
+int64_t SheetColumnSets::firstRowNotUsing(const ColumnSet& set, int64_t from, int64_t to) const
+{
+    if (from > to) return to + 1;
+    auto it = rows_.lower_bound(static_cast<int32_t>(std::clamp<int64_t>(from, INT32_MIN, INT32_MAX)));
+    if (&set == default_.get()) {
+        // Only rows listed with a set of their own leave the default set.
+        for (; it != rows_.end() && it->first <= to; ++it)
+            if (it->second != default_) return it->first;
+        return to + 1;
+    }
+    // Every row not listed uses the default set.
+    for (int64_t row = from; row <= to; ++row, ++it)
+        if (it == rows_.end() || it->first != row || it->second.get() != &set) return row;
+    return to + 1;
+}
+
 void SheetColumnSets::assign(int32_t row, core::ComPtr<ColumnSet> set)
 {
     // No row is mapped to the default set (a null set stands for it).

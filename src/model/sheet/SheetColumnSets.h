@@ -38,6 +38,9 @@ public:
     // The rows first to last use the default set again.
     void releaseRowSets(int32_t first, int32_t last);
 
+    // The first row of from..to whose set is not set; to + 1 when every one of them uses it.
+    int64_t firstRowNotUsing(const ColumnSet& set, int64_t from, int64_t to) const;
+
     // The sets in use, built when not valid; the sets it lists are held while they are listed.
     const ColumnSetSummary& summary();
     void invalidateSummary() noexcept { summaryValid_ = false; }

@@ -21,6 +21,8 @@ public:
     // The document's column set with that identifier, null when none.
     virtual core::ComPtr<ColumnSet> findColumnSetById(const GUID& id) = 0;
     virtual core::ComPtr<ColumnSet> getDefaultColumnSet() = 0;
+    // The set of the row, the default set for a row without one of its own.
+    virtual core::ComPtr<ColumnSet> getColumnSetOfRow(int32_t row) = 0;
     // target becomes the plain text as a multilingual string in the document's current language.
     virtual void setLocalText(core::LocalWString& target, std::u16string_view text) = 0;
     // Whether the document has the embedded table of that number (from 1) and the table can write

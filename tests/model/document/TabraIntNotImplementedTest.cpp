@@ -35,7 +35,7 @@ TEST_P(TabraIntNotImplementedTest, RaisesFailureNamingTheOperation)
 INSTANTIATE_TEST_SUITE_P(
     Operations, TabraIntNotImplementedTest,
     testing::Values(PendingCase{"deleteArea", [](ITabraDocument& d) { d.deleteArea(AreaRef(), true, false); }},
-                    PendingCase{"mergeCells", [](ITabraDocument& d) { d.mergeCells(AreaRef()); }},
+                    PendingCase{"splitCells", [](ITabraDocument& d) { d.splitCells(AreaRef(), false); }},
                     PendingCase{"insertArea", [](ITabraDocument& d) { d.insertArea(AreaRef(), true, false, 0); }},
                     PendingCase{"shiftAreaOnInsert", [](ITabraDocument& d) {
                                     // An embedded table in the shifted rows must keep its size.
@@ -49,10 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     d.saveToListStream(out, false, nullptr);
                                 }},
                     PendingCase{"autoSizeDrawing", [](ITabraDocument& d) { d.autoSizeDrawing(nullptr); }},
-                    PendingCase{"getCellArea", [](ITabraDocument& d) {
-                                    core::Rect merged;
-                                    d.getCellArea(merged, 0, 0);
-                                }}),
+                    PendingCase{"clearArea", [](ITabraDocument& d) { d.clearArea(AreaRef(), 0, false); }}),
     [](const testing::TestParamInfo<PendingCase>& p) {
         std::string name = p.param.name;
         for (char& c : name)

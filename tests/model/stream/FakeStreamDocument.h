@@ -3,6 +3,7 @@
 // pools (the record fakes' document), column sets, an embedded-table check and a picture pool;
 // and a test process with the drawing-item class.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@ public:
     FakeDocument records;
     core::ComPtr<ColumnSet> defaultSet = ColumnSet::create();
     std::vector<core::ComPtr<ColumnSet>> sets;
+    std::map<int32_t, core::ComPtr<ColumnSet>> rowSets;
     std::set<uint64_t> saveableTables;
     bool templateMode = false;
     std::vector<core::Y4Picture> pictures;
@@ -40,6 +42,11 @@ public:
         return nullptr;
     }
     core::ComPtr<ColumnSet> getDefaultColumnSet() override { return defaultSet; }
+    core::ComPtr<ColumnSet> getColumnSetOfRow(int32_t row) override
+    {
+        auto found = rowSets.find(row);
+        return found == rowSets.end() ? defaultSet : found->second;
+    }
     // The document's current language is "ru".
     void setLocalText(core::LocalWString& target, std::u16string_view text) override { target = core::LocalWString(u"ru", text); }
     bool canSaveEmbeddedTable(uint64_t number) override { return saveableTables.count(number) != 0; }
