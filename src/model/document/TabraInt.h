@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,7 @@
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/IChangeLog.h"
 #include "model/undo/UndoHistory.h"
+#include "model/text/ITemplateParameters.h"
 
 namespace tabra {
 
@@ -399,6 +401,47 @@ public:
     // replacement, compaction), not when it only grows.
     uint64_t getFormatPoolEpoch() const noexcept { return formats_.epoch(); }
 
+    // ---- Cell values and display texts (TabraIntValues.cpp) ------------------------------------
+    std::u16string& normalizeNumberText(std::u16string& out, std::u16string_view text) override;
+    void assignCellValue(CellFormatRef& handle, const core::GenericValue& value, const int32_t* position) override;
+    void setAreaValue(const AreaRef& area, const core::GenericValue& value) override;
+    void refreshCellValueText(DrawingItemProperties& record, const CellFormat& format, const int32_t* position) override;
+    bool getCellValue(const FormatPairView& view, core::TypedValue& out) override;
+    void refreshAreaValueTexts(const AreaRef& area) override;
+    // Every value text again, after a load or a change of the document's language: the cells in
+    // memory only when the rows come from a distributed source, then the drawings.
+    void refreshAllValueTexts();
+    // The parameter names of one record for visitAllCells, in text order, duplicates included.
+    void collectTemplateParameterNames(DrawingItemProperties& record, const std::function<void(std::u16string_view)>& add);
+
+    // ---- Document text and language (TabraIntTexts.cpp) ----------------------------------------
+    std::u16string& getText(std::u16string& out, const DrawingItemProperties& record) override;
+    std::u16string& getLocalText(std::u16string& out, const core::LocalWString& text) override;
+    std::u16string& getFormattedText(std::u16string& out, const core::FormattedString& text) override;
+    std::u16string& getTextThroughFormatted(std::u16string& out, const DrawingItemProperties& record) override;
+    void setCurrentLanguage(std::u16string_view language) override;
+    std::u16string& getSettingsCurrentLanguage(std::u16string& out) override;
+    void setRecordText(DrawingItemProperties& record, std::u16string_view text) override;
+    void setLocalText(core::LocalWString& target, std::u16string_view text) override;
+    void setFormattedText(core::FormattedString& target, std::u16string_view text) override;
+    void replaceFormattedText(DrawingItemProperties& record, std::u16string_view markup) override;
+    void normalizeFormattedText(core::FormattedString& text) override;
+    void encodeFormattedText(std::u16string& text) override;
+    std::u16string& getCellText(std::u16string& out, const DrawingItemProperties& record) override;
+    // The record's text for the writing language becomes the text (output copies cells so).
+    void setRecordTextInLanguage(DrawingItemProperties& record, std::u16string_view text);
+
+    // ---- Filling from template parameters (TabraIntTemplateFill.cpp) ---------------------------
+    // Fills an output cell (position: column and row) or drawing (no position) of template output
+    // from the parameters (null: none) and removes its template markings.
+    void fillFromTemplateParameters(CellFormatRef& handle, ITemplateParameters* parameters, const int32_t* position);
+
+    // ---- Tab-separated text (TabraIntTabSeparatedText.cpp) -------------------------------------
+    // A text that is refused (null, or beyond the sheet's rows or columns) leaves the document as
+    // it was.
+    void setFromTabSeparatedText(const char16_t* text) override;
+    void getTabSeparatedText(std::u16string& out, bool crLf) override;
+
     // ---- Members set and read as they are ------------------------------------------------------
     IDocumentExtensionView* getAttachedView() override { return views_.attachedView(); }
     void invalidatePageExtentAlias() override { invalidatePageExtent(); }
@@ -455,6 +498,20 @@ public:
     int32_t getNextInsertionColumn() override { return nextInsertionColumn_; }
 
 private:
+    // Texts: the text of the document's language (its language code alone when it has one; else
+    // the current language, the settings' default language, the empty key in this order), and
+    // the key a write stores under.
+    template <class Text>
+    const std::u16string& readInLanguage(const Text& text);
+    const std::u16string& writingLanguage();
+    // The name a parameter cell holds as its plain text.
+    static std::u16string parameterName(const DrawingItemProperties& record);
+    // Values: the domain of a format's value type; its format string in the document's language;
+    // whether a row counts for an area (rows of the area's column set for columns and rectangles).
+    core::TypeDomain valueDomain(const CellFormat& format);
+    std::optional<std::u16string> formatStringOf(const CellFormat& format);
+    bool rowBelongsToArea(int32_t row, const AreaRef& area);
+
     // Change marking with a ChangeMark (ChangeState.h); a mark of everything also fetches the rows
     // and lets go of the row source unless a link factory keeps it.
     void markChanged(uint32_t kind);
