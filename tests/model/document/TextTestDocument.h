@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/Com.h"
+#include "core/CoreServices.h"
+#include "core/Settings.h"
 #include "model/DocumentTestSupport.h"
 #include "model/document/TabraInt.h"
 #include "model/format/CellFormatRef.h"
@@ -38,6 +40,25 @@ inline TextDocumentHandle newTextDocument()
     handle.document = dynamic_cast<TextTestDocument*>(handle.reference.get());
     return handle;
 }
+
+// A process with the platform's services whose environment answers a compatibility version, for
+// the life of the scope.
+class PlatformVersion {
+public:
+    explicit PlatformVersion(int32_t version) : saved_(core::settings().compatibilityVersion())
+    {
+        core::register_core_services(process_.process());
+        core::settings().setCompatibilityVersion(version);
+    }
+    PlatformVersion(const PlatformVersion&) = delete;
+    PlatformVersion& operator=(const PlatformVersion&) = delete;
+    ~PlatformVersion() { core::settings().setCompatibilityVersion(saved_); }
+    void set(int32_t version) { core::settings().setCompatibilityVersion(version); }
+
+private:
+    CurrentProcess process_;
+    int32_t saved_;
+};
 
 // The cell's record, created when missing.
 inline DrawingItemProperties& cellRecord(TabraInt& document, int32_t row, int32_t column)
