@@ -230,7 +230,8 @@ void TabraInt::collectTemplateParameterNames(DrawingItemProperties& record,
             const std::u16string name = parameterName(record);
             if (!name.empty()) add(name);
         } else if (fillType != kFillTypeText) {
-            for (const auto& entry : record.getLocalString().content()) forEachPlaceholderName(entry.second, add);
+            const core::LocalWString texts = record.getLocalString();
+            for (const auto& entry : texts.content()) forEachPlaceholderName(entry.second, add);
         }
     }
     if (record.hasProperty(DrawingItemProperties::kDetailParameter)) {
