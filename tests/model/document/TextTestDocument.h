@@ -54,6 +54,7 @@ public:
     PlatformVersion& operator=(const PlatformVersion&) = delete;
     ~PlatformVersion() { core::settings().setCompatibilityVersion(saved_); }
     void set(int32_t version) { core::settings().setCompatibilityVersion(version); }
+    core::ZOKA_Process& process() noexcept { return process_.process(); }
 
 private:
     CurrentProcess process_;
