@@ -15,7 +15,9 @@
 // TabraIntColumnSetFollowers.cpp (column sets), TabraIntColumnFormats.cpp (default, row and column
 // formats), TabraIntSizes.cpp, TabraIntSizeSetters.cpp and TabraIntContentWidth.cpp (row heights
 // and column widths), TabraIntEffectiveFormat.cpp, TabraIntPrintSettings.cpp,
-// TabraIntViewSettings.cpp, and the files named at the style remap below. What the document does
+// TabraIntViewSettings.cpp, TabraIntTexts.cpp (texts in the document's language),
+// TabraIntValues.cpp (cell values and display texts), TabraIntTemplateFill.cpp (filling from
+// template parameters), TabraIntTabSeparatedText.cpp, and the files named at the style remap below. What the document does
 // not carry out yet is listed in TabraIntNotImplemented.h.
 //
 // The document's state lives in part objects, each with its own header, to which its operations

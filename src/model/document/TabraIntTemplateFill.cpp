@@ -15,8 +15,6 @@ namespace tabra {
 
 namespace {
 
-constexpr uint32_t kFillTypeParameter = 1;
-
 // The parameter's value; nothing without parameters or without a parameter of that name.
 std::optional<core::Value> parameterValue(ITemplateParameters* parameters, std::u16string_view name)
 {
@@ -52,10 +50,10 @@ void TabraInt::fillFromTemplateParameters(CellFormatRef& handle, ITemplateParame
 {
     DrawingItemProperties& record = *handle.owner();
     CellFormat& format = handle.format();
-    if (format.hasProperty(kPropFillType) && format.fillType() != 0) {
+    if (format.hasProperty(kPropFillType) && format.fillType() != kFillText) {
         const uint32_t fillType = format.fillType();
         format.resetProperty(kPropFillType);
-        if (fillType == kFillTypeParameter) {
+        if (fillType == kFillParameter) {
             if (const std::optional<core::Value> value = parameterValue(parameters, parameterName(record)))
                 assignCellValue(handle, *value, position);
         } else if (record.hasProperty(DrawingItemProperties::kText)) {

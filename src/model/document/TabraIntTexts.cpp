@@ -14,8 +14,6 @@ namespace {
 // From this compatibility version on, a document with a language code writes under that code.
 constexpr int32_t kWriteUnderLanguageCodeVersion = 80307;
 
-constexpr uint32_t kFillTypeParameter = 1;
-
 }  // namespace
 
 template <class Text>
@@ -118,7 +116,7 @@ std::u16string TabraInt::parameterName(const DrawingItemProperties& record)
 std::u16string& TabraInt::getCellText(std::u16string& out, const DrawingItemProperties& record)
 {
     const CellFormat& format = *getFormat(record.getFormatIndex());
-    if (format.hasProperty(kPropFillType) && format.fillType() == kFillTypeParameter) {
+    if (format.hasProperty(kPropFillType) && format.fillType() == kFillParameter) {
         out = parameterName(record);
         return out;
     }

@@ -27,8 +27,6 @@ constexpr int32_t kPlainNumberTextVersion = 80308;
 constexpr uint32_t kAlignmentLeft = 0;
 constexpr uint32_t kAlignmentRight = 2;
 constexpr uint32_t kAlignmentAutomatic = 5;
-constexpr uint32_t kFillTypeText = 0;
-constexpr uint32_t kFillTypeParameter = 1;
 
 bool hasFlag(const CellFormat& format, int property)
 {
@@ -121,7 +119,7 @@ void TabraInt::setAreaValue(const AreaRef& area, const core::GenericValue& value
 void TabraInt::refreshCellValueText(DrawingItemProperties& record, const CellFormat& format, const int32_t* position)
 {
     if (templateMode_ || !hasFlag(format, kPropContainsValue)) return;
-    if (format.hasProperty(kPropFillType) && format.fillType() == kFillTypeParameter) return;
+    if (format.hasProperty(kPropFillType) && format.fillType() == kFillParameter) return;
     std::optional<std::u16string> formatString = formatStringOf(format);
     if (!formatString && position) {
         const int32_t column = position[0];
@@ -226,10 +224,10 @@ void TabraInt::collectTemplateParameterNames(DrawingItemProperties& record,
     const CellFormat& format = *getFormat(record.getFormatIndex());
     if (format.hasProperty(kPropFillType)) {
         const uint32_t fillType = format.fillType();
-        if (fillType == kFillTypeParameter) {
+        if (fillType == kFillParameter) {
             const std::u16string name = parameterName(record);
             if (!name.empty()) add(name);
-        } else if (fillType != kFillTypeText) {
+        } else if (fillType != kFillText) {
             const core::LocalWString texts = record.getLocalString();
             for (const auto& entry : texts.content()) forEachPlaceholderName(entry.second, add);
         }
