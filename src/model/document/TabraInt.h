@@ -442,6 +442,8 @@ public:
     // A text that is refused (null, or beyond the sheet's rows or columns) leaves the document as
     // it was.
     void setFromTabSeparatedText(const char16_t* text) override;
+    // A text longer than kMaxTabSeparatedTextLength is refused (TabraException) before it is made.
+    static constexpr uint64_t kMaxTabSeparatedTextLength = uint64_t{1} << 28;
     void getTabSeparatedText(std::u16string& out, bool crLf) override;
 
     // ---- Members set and read as they are ------------------------------------------------------

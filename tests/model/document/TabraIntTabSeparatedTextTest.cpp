@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Exception.h"
+#include "model/common/TabraException.h"
 #include "model/document/TextTestDocument.h"
 #include "model/format/FormatPairView.h"
 
@@ -75,6 +76,21 @@ TEST_F(TabraIntTabSeparatedTextTest, WritesRowsWithTheChosenLineEnds)
     test::cellRecord(document, 3, 0);
     EXPECT_EQ(tabSeparated(true), u"a\t\"line\nfeed\"\r\n\r\n\t\"tab\there\"\r\n\t");
     EXPECT_EQ(tabSeparated(false), u"a\t\"line\nfeed\"\n\n\t\"tab\there\"\n\t");
+}
+
+TEST_F(TabraIntTabSeparatedTextTest, RefusesATextBeyondItsLimitBeforeMakingIt)
+{
+    for (const auto& [row, column] : {std::pair{TabraInt::kMaxRowIndex, 0}, std::pair{0, 1 << 29}}) {
+        test::TextDocumentHandle far = test::newTextDocument();
+        test::cellRecord(*far.document, row, column).setText(core::LocalWString(core::kNeutralLanguageKey, u"far"));
+        std::u16string out = u"kept";
+        EXPECT_THROW(far.document->getTabSeparatedText(out, true), TabraException) << row << "," << column;
+        EXPECT_EQ(out, u"kept");
+    }
+    // Far apart rows within the limit are empty lines between.
+    test::cellRecord(document, 0, 0).setText(core::LocalWString(core::kNeutralLanguageKey, u"first"));
+    test::cellRecord(document, 1000, 0).setText(core::LocalWString(core::kNeutralLanguageKey, u"last"));
+    EXPECT_EQ(tabSeparated(false), u"first" + std::u16string(1000, u'\n') + u"last");
 }
 
 TEST_F(TabraIntTabSeparatedTextTest, WritesTheTextsOfTheDocumentsLanguage)
