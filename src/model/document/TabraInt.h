@@ -406,6 +406,8 @@ public:
     // ---- Cell values and display texts (TabraIntValues.cpp) ------------------------------------
     std::u16string& normalizeNumberText(std::u16string& out, std::u16string_view text) override;
     void assignCellValue(CellFormatRef& handle, const core::GenericValue& value, const int32_t* position) override;
+    // Makes every cell of the area; an area of more than kMaxAreaValueCells is refused (TabraException).
+    static constexpr uint64_t kMaxAreaValueCells = uint64_t{1} << 24;
     void setAreaValue(const AreaRef& area, const core::GenericValue& value) override;
     void refreshCellValueText(DrawingItemProperties& record, const CellFormat& format, const int32_t* position) override;
     bool getCellValue(const FormatPairView& view, core::TypedValue& out) override;

@@ -9,6 +9,7 @@
 #include "core/NumericFormat.h"
 #include "core/TypeIds.h"
 #include "core/ValueFormat.h"
+#include "model/common/TabraException.h"
 #include "model/document/TabraInt.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
@@ -92,6 +93,9 @@ void TabraInt::setAreaValue(const AreaRef& area, const core::GenericValue& value
 {
     core::Rect bounds, after, fromStart;
     getAreaBounds(area, false, bounds, after, fromStart);
+    // Every cell of the area is made: refused before anything changes when they are too many.
+    if (uint64_t(bounds.right - bounds.left) * uint64_t(bounds.bottom - bounds.top) > kMaxAreaValueCells)
+        throw TabraException(TabraException::kFailure, u"an area value would make more cells than kMaxAreaValueCells");
     std::set<std::pair<int32_t, int32_t>> handled;
     for (int32_t row = bounds.top; row < bounds.bottom; ++row) {
         if (!rowBelongsToArea(row, area)) continue;
@@ -150,7 +154,10 @@ void TabraInt::refreshAreaValueTexts(const AreaRef& area)
 {
     core::Rect bounds, after, fromStart;
     getAreaBounds(area, false, bounds, after, fromStart);
-    for (int32_t row = bounds.top; row < bounds.bottom; ++row) {
+    // Only the rows that exist can have cells.
+    RowMap& rowMap = rows_.rowMap();
+    for (auto entry = rowMap.lower_bound(bounds.top); entry != rowMap.end() && entry->first < bounds.bottom; ++entry) {
+        const int32_t row = entry->first;
         SharedCellVector* cells = nullptr;
         if (!rowBelongsToArea(row, area) || !getRowCells(row, cells) || !cells) continue;
         for (CellRecord& cell : cells->records()) {

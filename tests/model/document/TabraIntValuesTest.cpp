@@ -9,6 +9,7 @@
 #include "core/Exception.h"
 #include "core/NumericFormat.h"
 #include "core/TypeIds.h"
+#include "model/common/TabraException.h"
 #include "model/document/IDocumentChangeTracking.h"
 #include "model/document/TextTestDocument.h"
 #include "model/format/CellFormatProperties.h"
@@ -215,6 +216,16 @@ TEST_F(TabraIntValuesTest, AnAreaValueChangesOnlyCellsThatHoldAnotherValue)
     core::query<IDocumentChangeTracking>(handle.reference)->resetChangeTracking();
     document.setAreaValue(AreaRef::makeRect(1, 0, 1, 0, AreaOwner(document.getDefaultColumnSet())), core::Value(core::Numeric(0)));
     EXPECT_TRUE(document.getChangedCells().empty());
+}
+
+TEST_F(TabraIntValuesTest, AnAreaValueForTooManyCellsIsRefusedBeforeAnyChange)
+{
+    test::cellRecord(document, 0, 1 << 26);
+    test::cellRecord(document, 1, 0);
+    core::query<IDocumentChangeTracking>(handle.reference)->resetChangeTracking();
+    EXPECT_THROW(document.setAreaValue(AreaRef(), core::Value(core::Numeric(1))), TabraException);
+    EXPECT_TRUE(document.getChangedCells().empty());
+    EXPECT_EQ(document.getChangeState(), 0u);
 }
 
 TEST_F(TabraIntValuesTest, RefreshingAnAreaRecomputesItsValueCellsOnly)
