@@ -30,7 +30,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -504,19 +503,8 @@ public:
     int32_t getNextInsertionColumn() override { return nextInsertionColumn_; }
 
 private:
-    // Texts: the text of the document's language (its language code alone when it has one; else
-    // the current language, the settings' default language, the empty key in this order), and
-    // the key a write stores under.
-    template <class Text>
-    const std::u16string& readInLanguage(const Text& text);
-    const std::u16string& writingLanguage();
     // The name a parameter cell holds as its plain text.
     static std::u16string parameterName(const DrawingItemProperties& record);
-    // Values: the domain of a format's value type; its format string in the document's language;
-    // whether a row counts for an area (rows of the area's column set for columns and rectangles).
-    core::TypeDomain valueDomain(const CellFormat& format);
-    std::optional<std::u16string> formatStringOf(const CellFormat& format);
-    bool rowBelongsToArea(int32_t row, const AreaRef& area);
 
     // Change marking with a ChangeMark (ChangeState.h); a mark of everything also fetches the rows
     // and lets go of the row source unless a link factory keeps it.

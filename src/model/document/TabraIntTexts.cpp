@@ -14,34 +14,39 @@ namespace {
 // From this compatibility version on, a document with a language code writes under that code.
 constexpr int32_t kWriteUnderLanguageCodeVersion = 80307;
 
-}  // namespace
-
+// The text in the document's language: under its language code alone when it has one; else
+// under the current language, the settings' default language, the empty key, the first that
+// has one.
 template <class Text>
-const std::u16string& TabraInt::readInLanguage(const Text& text)
+const std::u16string& readInLanguage(TabraInt& document, const Text& text)
 {
-    if (hasLanguageCode()) return text.getString(getLanguageCode());
-    const std::u16string& current = text.getString(currentLanguage_);
+    if (document.hasLanguageCode()) return text.getString(document.getLanguageCode());
+    const std::u16string& current = text.getString(document.getCurrentLanguage());
     if (!current.empty()) return current;
-    const std::u16string& fallback = text.getString(languageSettings_->getDefaultLanguage());
+    const std::u16string& fallback = text.getString(document.getLanguageSettings()->getDefaultLanguage());
     if (!fallback.empty()) return fallback;
     return text.getString(u"");
 }
 
-const std::u16string& TabraInt::writingLanguage()
+// The key a write stores under.
+const std::u16string& writingLanguage(TabraInt& document)
 {
-    return hasLanguageCode() && getCompatibilityVersion() >= kWriteUnderLanguageCodeVersion ? getLanguageCode()
-                                                                                              : currentLanguage_;
+    return document.hasLanguageCode() && getCompatibilityVersion() >= kWriteUnderLanguageCodeVersion
+               ? document.getLanguageCode()
+               : document.getCurrentLanguage();
 }
+
+}  // namespace
 
 std::u16string& TabraInt::getLocalText(std::u16string& out, const core::LocalWString& text)
 {
-    out = readInLanguage(text);
+    out = readInLanguage(*this, text);
     return out;
 }
 
 std::u16string& TabraInt::getFormattedText(std::u16string& out, const core::FormattedString& text)
 {
-    out = readInLanguage(text);
+    out = readInLanguage(*this, text);
     return out;
 }
 
@@ -57,17 +62,17 @@ std::u16string& TabraInt::getTextThroughFormatted(std::u16string& out, const Dra
 
 void TabraInt::setLocalText(core::LocalWString& target, std::u16string_view text)
 {
-    target.setString(writingLanguage(), text);
+    target.setString(writingLanguage(*this), text);
 }
 
 void TabraInt::setFormattedText(core::FormattedString& target, std::u16string_view text)
 {
-    target.setString(writingLanguage(), text);
+    target.setString(writingLanguage(*this), text);
 }
 
 void TabraInt::setRecordTextInLanguage(DrawingItemProperties& record, std::u16string_view text)
 {
-    DrawingItemProperties::setTextForLanguage(record, writingLanguage(), text);
+    DrawingItemProperties::setTextForLanguage(record, writingLanguage(*this), text);
 }
 
 void TabraInt::encodeFormattedText(std::u16string& text)

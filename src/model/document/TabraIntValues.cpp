@@ -35,26 +35,29 @@ bool hasFlag(const CellFormat& format, int property)
     return format.getProperty(property, value) && value != 0;
 }
 
-}  // namespace
-
-core::TypeDomain TabraInt::valueDomain(const CellFormat& format)
+// The domain of the format's value type.
+core::TypeDomain valueDomain(TabraInt& document, const CellFormat& format)
 {
-    return core::TypeDomain(getTypePattern(static_cast<int32_t>(format.storedValue(kPropValueType))));
+    return core::TypeDomain(document.getTypePattern(static_cast<int32_t>(format.storedValue(kPropValueType))));
 }
 
-std::optional<std::u16string> TabraInt::formatStringOf(const CellFormat& format)
+// The format's own format string in the document's language; nothing without one.
+std::optional<std::u16string> formatStringOf(TabraInt& document, const CellFormat& format)
 {
     if (!format.hasProperty(kPropFormat)) return std::nullopt;
     core::LocalWString formatString;
     std::u16string text;
-    return getLocalText(text, getFormatString(formatString, format.storedValue(kPropFormat)));
+    return document.getLocalText(text, document.getFormatString(formatString, format.storedValue(kPropFormat)));
 }
 
-bool TabraInt::rowBelongsToArea(int32_t row, const AreaRef& area)
+// Whether the row counts for the area: for columns and rectangles only rows of its column set.
+bool rowBelongsToArea(TabraInt& document, int32_t row, const AreaRef& area)
 {
     if (area.kind() != AreaKind::Columns && area.kind() != AreaKind::Rectangle) return true;
-    return getColumnSetOfRow(row) == ColumnSet::from(area.getOwner().get());
+    return document.getColumnSetOfRow(row) == ColumnSet::from(area.getOwner().get());
 }
+
+}  // namespace
 
 bool TabraInt::getCellValue(const FormatPairView& view, core::TypedValue& out)
 {
@@ -62,7 +65,7 @@ bool TabraInt::getCellValue(const FormatPairView& view, core::TypedValue& out)
     if (!format || !hasFlag(*format, kPropContainsValue) || !format->hasProperty(kPropValueType)) return false;
     const DrawingItemProperties* record = view.first();
     out = record && record->hasProperty(DrawingItemProperties::kTypedValue) ? record->getTypedValue()
-                                                                             : core::TypedValue(valueDomain(*format));
+                                                                             : core::TypedValue(valueDomain(*this, *format));
     return true;
 }
 
@@ -72,7 +75,7 @@ void TabraInt::assignCellValue(CellFormatRef& handle, const core::GenericValue& 
     CellFormat& format = handle.format();
     if (format.hasProperty(kPropValueType)) {
         // Converted first: a value the domain refuses leaves the record as it was.
-        const core::TypedValue typed(valueDomain(format), value);
+        const core::TypedValue typed(valueDomain(*this, format), value);
         record.expand();
         record.setTypedValue(&typed);
         refreshCellValueText(record, format, position);
@@ -82,7 +85,7 @@ void TabraInt::assignCellValue(CellFormatRef& handle, const core::GenericValue& 
                                     format.horizontalAlignment() == kAlignmentAutomatic;
     if (automaticAlignment && value.type().getCLSID() == core::kNumberTypeId)
         format.setProperty(kPropHorizontalAlignment, textDirection_ == 0 ? kAlignmentRight : kAlignmentLeft);
-    const std::u16string text = core::format(value, formatStringOf(format).value_or(u""));
+    const std::u16string text = core::format(value, formatStringOf(*this, format).value_or(u""));
     core::LocalWString texts;
     if (hasLanguageCode() && getCompatibilityVersion() > kKeepOtherLanguagesVersion) texts = record.getLocalString();
     setLocalText(texts, text);
@@ -98,7 +101,7 @@ void TabraInt::setAreaValue(const AreaRef& area, const core::GenericValue& value
         throw TabraException(TabraException::kFailure, u"an area value would make more cells than kMaxAreaValueCells");
     std::set<std::pair<int32_t, int32_t>> handled;
     for (int32_t row = bounds.top; row < bounds.bottom; ++row) {
-        if (!rowBelongsToArea(row, area)) continue;
+        if (!rowBelongsToArea(*this, row, area)) continue;
         for (int32_t column = bounds.left; column < bounds.right; ++column) {
             core::Rect cellArea{column, row, column, row};
             if (hasMergedAreas()) getCellArea(cellArea, row, column);
@@ -109,7 +112,7 @@ void TabraInt::setAreaValue(const AreaRef& area, const core::GenericValue& value
             const bool unchanged =
                 record.hasProperty(DrawingItemProperties::kTypedValue)
                     ? record.getTypedValue().equals(value)
-                    : cell.format().hasProperty(kPropValueType) && valueDomain(cell.format()).emptyValue().equals(value);
+                    : cell.format().hasProperty(kPropValueType) && valueDomain(*this, cell.format()).emptyValue().equals(value);
             if (unchanged) continue;
             markCellChanged(row, column);
             const int32_t position[2] = {column, row};
@@ -124,26 +127,26 @@ void TabraInt::refreshCellValueText(DrawingItemProperties& record, const CellFor
 {
     if (templateMode_ || !hasFlag(format, kPropContainsValue)) return;
     if (format.hasProperty(kPropFillType) && format.fillType() == kFillParameter) return;
-    std::optional<std::u16string> formatString = formatStringOf(format);
+    std::optional<std::u16string> formatString = formatStringOf(*this, format);
     if (!formatString && position) {
         const int32_t column = position[0];
         const int32_t row = position[1];
         int64_t* rowFormat = nullptr;
         const CellFormat* columnFormat = nullptr;
-        if (findRow(row, rowFormat)) formatString = formatStringOf(*getFormat(static_cast<uint64_t>(*rowFormat)));
+        if (findRow(row, rowFormat)) formatString = formatStringOf(*this, *getFormat(static_cast<uint64_t>(*rowFormat)));
         if (!formatString && findColumnFormat(getColumnSetOfRow(row).get(), column, columnFormat))
-            formatString = formatStringOf(*columnFormat);
-        if (!formatString) formatString = formatStringOf(getDefaultFormatRecord());
+            formatString = formatStringOf(*this, *columnFormat);
+        if (!formatString) formatString = formatStringOf(*this, getDefaultFormatRecord());
     }
     const bool hasTypedValue = record.hasProperty(DrawingItemProperties::kTypedValue);
     std::u16string text;
     if (!formatString && format.hasProperty(kPropValueType)) {
-        const core::TypeDomain domain = valueDomain(format);
+        const core::TypeDomain domain = valueDomain(*this, format);
         text = core::format(hasTypedValue ? core::TypedValue(domain, record.getTypedValue().value()) : core::TypedValue(domain));
     } else if (hasTypedValue) {
         text = core::format(record.getTypedValue().value(), formatString.value_or(u""));
     } else {
-        text = core::format(valueDomain(format).emptyValue(), formatString.value_or(u""));
+        text = core::format(valueDomain(*this, format).emptyValue(), formatString.value_or(u""));
     }
     core::LocalWString texts;
     setLocalText(texts, text);
@@ -159,7 +162,7 @@ void TabraInt::refreshAreaValueTexts(const AreaRef& area)
     for (auto entry = rowMap.lower_bound(bounds.top); entry != rowMap.end() && entry->first < bounds.bottom; ++entry) {
         const int32_t row = entry->first;
         SharedCellVector* cells = nullptr;
-        if (!rowBelongsToArea(row, area) || !getRowCells(row, cells) || !cells) continue;
+        if (!rowBelongsToArea(*this, row, area) || !getRowCells(row, cells) || !cells) continue;
         for (CellRecord& cell : cells->records()) {
             if (cell.column < bounds.left || cell.column >= bounds.right) continue;
             const int32_t position[2] = {cell.column, row};
