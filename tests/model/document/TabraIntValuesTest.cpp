@@ -12,6 +12,7 @@
 #include "model/common/TabraException.h"
 #include "model/document/IDocumentChangeTracking.h"
 #include "model/document/TextTestDocument.h"
+#include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/FormatPairView.h"
 
@@ -239,8 +240,14 @@ TEST_F(TabraIntValuesTest, RefreshingAnAreaRecomputesItsValueCellsOnly)
     document.refreshAreaValueTexts(AreaRef::makeRect(0, 0, 0, 0, AreaOwner(document.getDefaultColumnSet())));
     EXPECT_EQ(textAt(0, 0), u"0.0");
     EXPECT_EQ(textAt(0, 1), u"");
+    // Every value cell, and the drawings without a position: the domain's own presentation.
+    core::ComPtr<DrawingItem> drawing = DrawingItem::create();
+    drawing->getContent().setFormatIndex(static_cast<uint64_t>(
+        document.addFormat(format({{kPropContainsValue, 1}, {kPropValueType, typeOf(core::kBooleanTypeId)}}))));
+    document.getDrawings().push_back(drawing);
     document.refreshAllValueTexts();
     EXPECT_EQ(textAt(0, 1), u"0.0");
+    EXPECT_EQ(textOf(drawing->getContent()), u"false");
 }
 
 TEST_F(TabraIntValuesTest, ANumberTypedAsTextIsRewrittenInCanonicalForm)
