@@ -17,7 +17,9 @@
 // and column widths), TabraIntGroups.cpp (row and column groups), TabraIntHiding.cpp (hiding and
 // showing rows and columns), TabraIntEffectiveFormat.cpp, TabraIntPrintSettings.cpp,
 // TabraIntViewSettings.cpp, TabraIntDrawings.cpp (drawings), TabraIntCellObjects.cpp (cell
-// objects and controls), and the files named at the style remap below. What the document does
+// objects and controls), TabraIntTexts.cpp (texts in the
+// document's language), TabraIntValues.cpp (cell values and display texts), TabraIntTemplateFill.cpp
+// (filling from template parameters), TabraIntTabSeparatedText.cpp, and the files named at the style remap below. What the document does
 // not carry out yet is listed in TabraIntNotImplemented.h.
 //
 // The document's state lives in part objects, each with its own header, to which its operations
@@ -66,6 +68,7 @@
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/IChangeLog.h"
 #include "model/undo/UndoHistory.h"
+#include "model/text/ITemplateParameters.h"
 
 namespace tabra {
 
@@ -532,6 +535,51 @@ public:
     // Erases the cell objects of the cells in the area (areas cleared or merged).
     void removeCellObjectsInArea(const AreaRef& area);
 
+    // ---- Cell values and display texts (TabraIntValues.cpp) ------------------------------------
+    std::u16string& normalizeNumberText(std::u16string& out, std::u16string_view text) override;
+    void assignCellValue(CellFormatRef& handle, const core::GenericValue& value, const int32_t* position) override;
+    // Makes every cell of the area; an area of more than kMaxAreaValueCells is refused (TabraException).
+    static constexpr uint64_t kMaxAreaValueCells = uint64_t{1} << 24;
+    void setAreaValue(const AreaRef& area, const core::GenericValue& value) override;
+    void refreshCellValueText(DrawingItemProperties& record, const CellFormat& format, const int32_t* position) override;
+    bool getCellValue(const FormatPairView& view, core::TypedValue& out) override;
+    void refreshAreaValueTexts(const AreaRef& area) override;
+    // Every value text again, after a load or a change of the document's language: the cells in
+    // memory only when the rows come from a distributed source, then the drawings.
+    void refreshAllValueTexts();
+    // The parameter names of one record for visitAllCells, in text order, duplicates included.
+    void collectTemplateParameterNames(DrawingItemProperties& record, const std::function<void(std::u16string_view)>& add);
+
+    // ---- Document text and language (TabraIntTexts.cpp) ----------------------------------------
+    std::u16string& getText(std::u16string& out, const DrawingItemProperties& record) override;
+    std::u16string& getLocalText(std::u16string& out, const core::LocalWString& text) override;
+    std::u16string& getFormattedText(std::u16string& out, const core::FormattedString& text) override;
+    std::u16string& getTextThroughFormatted(std::u16string& out, const DrawingItemProperties& record) override;
+    void setCurrentLanguage(std::u16string_view language) override;
+    std::u16string& getSettingsCurrentLanguage(std::u16string& out) override;
+    void setRecordText(DrawingItemProperties& record, std::u16string_view text) override;
+    void setLocalText(core::LocalWString& target, std::u16string_view text) override;
+    void setFormattedText(core::FormattedString& target, std::u16string_view text) override;
+    void replaceFormattedText(DrawingItemProperties& record, std::u16string_view markup) override;
+    void normalizeFormattedText(core::FormattedString& text) override;
+    void encodeFormattedText(std::u16string& text) override;
+    std::u16string& getCellText(std::u16string& out, const DrawingItemProperties& record) override;
+    // The record's text for the writing language becomes the text (output copies cells so).
+    void setRecordTextInLanguage(DrawingItemProperties& record, std::u16string_view text);
+
+    // ---- Filling from template parameters (TabraIntTemplateFill.cpp) ---------------------------
+    // Fills an output cell (position: column and row) or drawing (no position) of template output
+    // from the parameters (null: none) and removes its template markings.
+    void fillFromTemplateParameters(CellFormatRef& handle, ITemplateParameters* parameters, const int32_t* position);
+
+    // ---- Tab-separated text (TabraIntTabSeparatedText.cpp) -------------------------------------
+    // A text that is refused (null, or beyond the sheet's rows or columns) leaves the document as
+    // it was.
+    void setFromTabSeparatedText(const char16_t* text) override;
+    // A text longer than kMaxTabSeparatedTextLength is refused (TabraException) before it is made.
+    static constexpr uint64_t kMaxTabSeparatedTextLength = uint64_t{1} << 28;
+    void getTabSeparatedText(std::u16string& out, bool crLf) override;
+
     // ---- Members set and read as they are ------------------------------------------------------
     IDocumentExtensionView* getAttachedView() override { return views_.attachedView(); }
     void invalidatePageExtentAlias() override { invalidatePageExtent(); }
@@ -588,6 +636,9 @@ public:
     int32_t getNextInsertionColumn() override { return nextInsertionColumn_; }
 
 private:
+    // The name a parameter cell holds as its plain text.
+    static std::u16string parameterName(const DrawingItemProperties& record);
+
     // Change marking with a ChangeMark (ChangeState.h); a mark of everything also fetches the rows
     // and lets go of the row source unless a link factory keeps it.
     void markChanged(uint32_t kind);

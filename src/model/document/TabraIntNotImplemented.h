@@ -179,34 +179,7 @@ public:
 
     // ---- Value pools ---------------------------------------------------------------------------------
 
-    // ---- Cell values and display texts ---------------------------------------------------------------
-    std::u16string& normalizeNumberText(std::u16string&, std::u16string_view) override
-    { notImplemented("normalizeNumberText"); }
-    void assignCellValue(CellFormatRef&, const core::GenericValue&, const int32_t*) override
-    { notImplemented("assignCellValue"); }
-    void setAreaValue(const AreaRef&, const core::GenericValue&) override { notImplemented("setAreaValue"); }
-    void refreshCellValueText(DrawingItemProperties&, const CellFormat&, const int32_t*) override
-    { notImplemented("refreshCellValueText"); }
-    bool getCellValue(const FormatPairView&, core::TypedValue&) override { notImplemented("getCellValue"); }
-    void refreshAreaValueTexts(const AreaRef&) override { notImplemented("refreshAreaValueTexts"); }
 
-    // ---- Document text and language ------------------------------------------------------------------
-    std::u16string& getText(std::u16string&, const DrawingItemProperties&) override { notImplemented("getText"); }
-    std::u16string& getLocalText(std::u16string&, const core::LocalWString&) override { notImplemented("getLocalText"); }
-    std::u16string& getFormattedText(std::u16string&, const core::FormattedString&) override
-    { notImplemented("getFormattedText"); }
-    std::u16string& getTextThroughFormatted(std::u16string&, const DrawingItemProperties&) override
-    { notImplemented("getTextThroughFormatted"); }
-    void setCurrentLanguage(std::u16string_view) override { notImplemented("setCurrentLanguage"); }
-    std::u16string& getSettingsCurrentLanguage(std::u16string&) override { notImplemented("getSettingsCurrentLanguage"); }
-    void setRecordText(DrawingItemProperties&, std::u16string_view) override { notImplemented("setRecordText"); }
-    void setLocalText(core::LocalWString&, std::u16string_view) override { notImplemented("setLocalText"); }
-    void setFormattedText(core::FormattedString&, std::u16string_view) override { notImplemented("setFormattedText"); }
-    void replaceFormattedText(DrawingItemProperties&, std::u16string_view) override
-    { notImplemented("replaceFormattedText"); }
-    void normalizeFormattedText(core::FormattedString&) override { notImplemented("normalizeFormattedText"); }
-    void encodeFormattedText(std::u16string&) override { notImplemented("encodeFormattedText"); }
-    std::u16string& getCellText(std::u16string&, const DrawingItemProperties&) override { notImplemented("getCellText"); }
 
 
     // ---- Splitting cells -----------------------------------------------------------------------------
@@ -343,12 +316,10 @@ public:
     void getAreaListFromText(ObjectList&, const core::GenericValue&) override { notImplemented("getAreaListFromText"); }
 
     // ---- Tab-separated text and file import entry points ---------------------------------------------
-    void setFromTabSeparatedText(const char16_t*) override { notImplemented("setFromTabSeparatedText"); }
     void importXlsFromStorage(const core::Value&, std::u16string_view, uint64_t) override
     { notImplemented("importXlsFromStorage"); }
     void importOdsFromGlobalMemory(const core::Value&, std::u16string_view) override
     { notImplemented("importOdsFromGlobalMemory"); }
-    void getTabSeparatedText(std::u16string&, bool) override { notImplemented("getTabSeparatedText"); }
     void readXlsFile(std::u16string_view, uint64_t) override { notImplemented("readXlsFile"); }
     void readXlsFromUrl(std::u16string_view, uint64_t) override { notImplemented("readXlsFromUrl"); }
     void readXlsxStream(core::IByteStream*, uint64_t) override { notImplemented("readXlsxStream"); }

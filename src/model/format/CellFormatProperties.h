@@ -54,6 +54,9 @@ enum CellFormatProperty : int {
 
 inline constexpr int kCellFormatPropertyCount = 42;
 
+// Values of fillType (15): how template output fills a cell or drawing.
+enum FillType : uint32_t { kFillText = 0, kFillParameter = 1, kFillTemplate = 2 };
+
 // The field that holds a property.
 enum class PropertyWidth : uint8_t {
     Flag,      // 8 bits holding 0 or 1

@@ -16,6 +16,11 @@ core::IPlatformEnvironment* getPlatformEnvironment()
 {
     return serviceById<core::IPlatformEnvironment>(core::kPlatformEnvironmentServiceId);
 }
+int32_t getCompatibilityVersion()
+{
+    core::IPlatformEnvironment* environment = getPlatformEnvironment();
+    return environment ? environment->getCompatibilityVersion() : 0;
+}
 core::IFileSystem* getFileSystemService() { return serviceById<core::IFileSystem>(core::kFileSystemServiceId); }
 core::IPictureService* getPictureService() { return serviceById<core::IPictureService>(core::kPictureServiceId); }
 IUnknown* getWebResourceService() { return serviceById(kWebResourceServiceId); }

@@ -76,6 +76,8 @@ core::ComPtr<T> createByIds(const GUID& classId, const GUID& interfaceId)
 
 // The platform environment: compatibility version, client side, interface variant.
 core::IPlatformEnvironment* getPlatformEnvironment();
+// The platform environment's compatibility version; 0 without a platform environment.
+int32_t getCompatibilityVersion();
 core::IFileSystem* getFileSystemService();
 core::IPictureService* getPictureService();
 // The base URL of web-client resources.

@@ -16,6 +16,7 @@
 #include "image/ImageServices.h"
 #include "image/PictureImage.h"
 #include "model/DocumentTestSupport.h"
+#include "model/PictureValueStub.h"
 #include "model/RecordingAttachedView.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/FormatPicture.h"
@@ -43,33 +44,6 @@ core::ComPtr<PictureHolder> holderOf(const core::Y4Picture& picture)
     core::ComPtr<PictureHolder> holder = PictureHolder::create();
     holder->setPicture(picture, nullptr);
     return holder;
-}
-
-// A picture value as a script hands it over.
-class TestPictureValue : public core::ObjectRoot, public core::IValue, public core::IPictureValue {
-public:
-    explicit TestPictureValue(core::Y4Picture picture) : picture_(std::move(picture)) {}
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<core::IValue, core::IPictureValue>(this, iid); }
-    core::IType* getIType() override { return nullptr; }
-    void getString(std::u16string& out) override { out = u"picture"; }
-    const void* getDataPtr() override { return &picture_; }
-    bool getBoolean(bool&) override { return false; }
-    bool getNumeric(core::Numeric&) override { return false; }
-    bool getDate(core::Date&) override { return false; }
-    bool isEqual(core::IValue* other) override { return other == this; }
-    size_t hashCode() override { return 0; }
-    const GUID* getTypeGuid() override { return &core::kPictureTypeId; }
-    core::Y4Picture getPicture() override { return picture_; }
-
-private:
-    core::Y4Picture picture_;
-};
-
-core::Value valueOf(const core::Y4Picture& picture)
-{
-    core::ComPtr<core::IValue> object;
-    core::create_plain<TestPictureValue>(core::IValue::iid, object.putVoid(), picture);
-    return core::Value(object.get());
 }
 
 // A picture service whose renders fail from the given call on; the rest goes to the platform's.
@@ -155,14 +129,14 @@ TEST_F(TabraIntPicturesTest, AddingByValueFindsAnEqualPictureAndMarksTheDocument
     const core::ComPtr<ITabraDocument> document = test::newDocument();
     core::query<IDocumentChangeTracking>(document)->resetChangeTracking();
     ASSERT_EQ(document->getChangeState(), 0u);
-    EXPECT_EQ(document->addPictureFromValue(valueOf(pngPicture())), 1u);
+    EXPECT_EQ(document->addPictureFromValue(test::pictureValueOf(pngPicture())), 1u);
     EXPECT_EQ(document->getChangeState(), 1u);
-    EXPECT_EQ(document->addPictureFromValue(valueOf(pngPicture())), 1u);
-    EXPECT_EQ(document->addPictureFromValue(valueOf(jpegPicture())), 2u);
+    EXPECT_EQ(document->addPictureFromValue(test::pictureValueOf(pngPicture())), 1u);
+    EXPECT_EQ(document->addPictureFromValue(test::pictureValueOf(jpegPicture())), 2u);
     EXPECT_EQ(document->getPictures().size(), 2u);
     // A picture added by holder is found by value too.
     document->addPicture(holderOf(missingFilePicture()).get());
-    EXPECT_EQ(document->addPictureFromValue(valueOf(missingFilePicture())), 3u);
+    EXPECT_EQ(document->addPictureFromValue(test::pictureValueOf(missingFilePicture())), 3u);
     EXPECT_EQ(document->getPictures().size(), 3u);
 
     for (const core::Value& notPicture : {core::Value(), core::Value(u"picture.png")})
@@ -173,7 +147,7 @@ TEST_F(TabraIntPicturesTest, AddingByValueFindsAnEqualPictureAndMarksTheDocument
 TEST_F(TabraIntPicturesTest, ClearingTheContentEmptiesThePool)
 {
     const core::ComPtr<ITabraDocument> document = test::newDocument();
-    document->addPictureFromValue(valueOf(pngPicture()));
+    document->addPictureFromValue(test::pictureValueOf(pngPicture()));
     document->clearContent();
     EXPECT_TRUE(document->getPictures().empty());
     EXPECT_TRUE(document->getPictureIndex().empty());
@@ -183,8 +157,8 @@ TEST_F(TabraIntPicturesTest, ClearingTheContentEmptiesThePool)
 TEST_F(TabraIntPicturesTest, ANewContextRendersThePicturesAgainAndRebuildsTheIndex)
 {
     const core::ComPtr<ITabraDocument> document = test::newDocument();
-    document->addPictureFromValue(valueOf(pngPicture()));
-    document->addPictureFromValue(valueOf(missingFilePicture()));
+    document->addPictureFromValue(test::pictureValueOf(pngPicture()));
+    document->addPictureFromValue(test::pictureValueOf(missingFilePicture()));
     const core::ComPtr<PictureHolder> again = holderOf(pngPicture());
     document->addPicture(again.get());
 
@@ -222,8 +196,8 @@ TEST_F(TabraIntPicturesTest, TheAttachedViewHearsOfAddedPicturesAndOfEachPicture
     ASSERT_NE(test::RecordingAttachedView::last, nullptr);
     std::vector<std::string>& calls = test::RecordingAttachedView::last->calls;
     calls.clear();
-    document->addPictureFromValue(valueOf(pngPicture()));
-    document->addPictureFromValue(valueOf(pngPicture()));  // found: not added again
+    document->addPictureFromValue(test::pictureValueOf(pngPicture()));
+    document->addPictureFromValue(test::pictureValueOf(pngPicture()));  // found: not added again
     document->addPicture(holderOf(jpegPicture()).get());
     EXPECT_EQ(calls, (std::vector<std::string>{"pictureAdded", "pictureAdded"}));
     calls.clear();
@@ -234,8 +208,8 @@ TEST_F(TabraIntPicturesTest, TheAttachedViewHearsOfAddedPicturesAndOfEachPicture
 TEST_F(TabraIntPicturesTest, AFailingPictureServiceLeavesThePoolAndTheContextAsTheyWere)
 {
     const core::ComPtr<ITabraDocument> document = test::newDocument();
-    document->addPictureFromValue(valueOf(pngPicture()));
-    document->addPictureFromValue(valueOf(jpegPicture()));
+    document->addPictureFromValue(test::pictureValueOf(pngPicture()));
+    document->addPictureFromValue(test::pictureValueOf(jpegPicture()));
     const core::ComPtr<core::IPictureContext> before = document->getPictureContext();
 
     core::ComPtr<core::IPictureService> failing;
@@ -280,9 +254,9 @@ TEST_F(TabraIntPicturesTest, InRemapModeEmbeddedReferencesAreGivenAsNewHolders)
 TEST_F(TabraIntPicturesTest, AFormatHasAPictureWhenItsIndexNamesOneThatBuilds)
 {
     const core::ComPtr<ITabraDocument> document = test::newDocument();
-    document->addPictureFromValue(valueOf(pngPicture()));
-    document->addPictureFromValue(valueOf(missingFilePicture()));
-    document->addPictureFromValue(valueOf(jpegPicture()));
+    document->addPictureFromValue(test::pictureValueOf(pngPicture()));
+    document->addPictureFromValue(test::pictureValueOf(missingFilePicture()));
+    document->addPictureFromValue(test::pictureValueOf(jpegPicture()));
     struct Case {
         int64_t picIndex;  // -1: the format has no picture index
         bool resolves;

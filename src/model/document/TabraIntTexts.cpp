@@ -1,0 +1,157 @@
+// Texts of the document in its language: which language a read picks and under which key a write
+// stores, the record texts read and written that way, the text a cell shows and the change of the
+// document's current language.
+#include <string>
+
+#include "core/FormattedString.h"
+#include "model/document/TabraInt.h"
+#include "model/format/CellFormat.h"
+
+namespace tabra {
+
+namespace {
+
+// From this compatibility version on, a document with a language code writes under that code.
+constexpr int32_t kWriteUnderLanguageCodeVersion = 80307;
+
+// The text in the document's language: under its language code alone when it has one; else
+// under the current language, the settings' default language, the empty key, the first that
+// has one.
+template <class Text>
+const std::u16string& readInLanguage(TabraInt& document, const Text& text)
+{
+    if (document.hasLanguageCode()) return text.getString(document.getLanguageCode());
+    const std::u16string& current = text.getString(document.getCurrentLanguage());
+    if (!current.empty()) return current;
+    const std::u16string& fallback = text.getString(document.getLanguageSettings()->getDefaultLanguage());
+    if (!fallback.empty()) return fallback;
+    return text.getString(u"");
+}
+
+// The key a write stores under.
+const std::u16string& writingLanguage(TabraInt& document)
+{
+    return document.hasLanguageCode() && getCompatibilityVersion() >= kWriteUnderLanguageCodeVersion
+               ? document.getLanguageCode()
+               : document.getCurrentLanguage();
+}
+
+}  // namespace
+
+std::u16string& TabraInt::getLocalText(std::u16string& out, const core::LocalWString& text)
+{
+    out = readInLanguage(*this, text);
+    return out;
+}
+
+std::u16string& TabraInt::getFormattedText(std::u16string& out, const core::FormattedString& text)
+{
+    out = readInLanguage(*this, text);
+    return out;
+}
+
+std::u16string& TabraInt::getText(std::u16string& out, const DrawingItemProperties& record)
+{
+    return getLocalText(out, record.getLocalString());
+}
+
+std::u16string& TabraInt::getTextThroughFormatted(std::u16string& out, const DrawingItemProperties& record)
+{
+    return getFormattedText(out, record.getFormattedText());
+}
+
+void TabraInt::setLocalText(core::LocalWString& target, std::u16string_view text)
+{
+    target.setString(writingLanguage(*this), text);
+}
+
+void TabraInt::setFormattedText(core::FormattedString& target, std::u16string_view text)
+{
+    target.setString(writingLanguage(*this), text);
+}
+
+void TabraInt::setRecordTextInLanguage(DrawingItemProperties& record, std::u16string_view text)
+{
+    DrawingItemProperties::setTextForLanguage(record, writingLanguage(*this), text);
+}
+
+void TabraInt::encodeFormattedText(std::u16string& text)
+{
+    text = core::encode_to_formatted_string(text);
+}
+
+void TabraInt::normalizeFormattedText(core::FormattedString& formatted)
+{
+    const core::LocalWString data = formatted.getData();
+    for (const auto& [language, text] : data.content()) {
+        std::u16string escaped = text;
+        encodeFormattedText(escaped);
+        formatted.setString(language, escaped);
+    }
+    formatted.setFormatted(true);
+}
+
+void TabraInt::setRecordText(DrawingItemProperties& record, std::u16string_view text)
+{
+    if (record.getFormattedText().getFormatted()) {
+        std::u16string escaped(text);
+        encodeFormattedText(escaped);
+        replaceFormattedText(record, escaped);
+        return;
+    }
+    core::LocalWString texts = record.getLocalString();
+    setLocalText(texts, text);
+    record.setText(texts);
+}
+
+void TabraInt::replaceFormattedText(DrawingItemProperties& record, std::u16string_view markup)
+{
+    core::FormattedString formatted = record.getFormattedText();
+    if (!formatted.getFormatted()) normalizeFormattedText(formatted);
+    setFormattedText(formatted, markup);
+    record.reset(DrawingItemProperties::kText);
+    record.setFormattedText(formatted);
+}
+
+std::u16string TabraInt::parameterName(const DrawingItemProperties& record)
+{
+    return record.isInlineForm() ? record.getLocalString().getString(u"") : record.getTextString();
+}
+
+std::u16string& TabraInt::getCellText(std::u16string& out, const DrawingItemProperties& record)
+{
+    const CellFormat& format = *getFormat(record.getFormatIndex());
+    if (format.hasProperty(kPropFillType) && format.fillType() == kFillParameter) {
+        out = parameterName(record);
+        return out;
+    }
+    if (record.hasProperty(DrawingItemProperties::kText)) return getText(out, record);
+    out.clear();
+    return out;
+}
+
+std::u16string& TabraInt::getSettingsCurrentLanguage(std::u16string& out)
+{
+    out = languageSettings_->getCurrentLanguage();
+    return out;
+}
+
+void TabraInt::setCurrentLanguage(std::u16string_view language)
+{
+    std::u16string before;
+    getSettingsCurrentLanguage(before);
+    languageSettings_->setCurrentLanguage(language);
+    const std::u16string now = languageSettings_->getCurrentLanguage();
+    if (now != before) {
+        AreaRef wholeDocument;
+        wholeDocument.setOwner(getDefaultColumnSet());
+        clipRangeListeners(wholeDocument);
+        setAutoSizePending(true);
+    }
+    if (currentLanguage_ != now) {
+        currentLanguage_ = now;
+        refreshAllValueTexts();
+    }
+}
+
+}  // namespace tabra
