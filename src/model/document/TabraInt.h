@@ -47,6 +47,7 @@
 #include "model/pool/DocumentPools.h"
 #include "model/pool/PictureHolder.h"
 #include "model/pool/TypeEntries.h"
+#include "model/range/LiveRanges.h"
 #include "model/services/ServiceAccess.h"
 #include "model/settings/LanguageSettings.h"
 #include "model/settings/PrintSetup.h"
@@ -454,6 +455,33 @@ public:
     int32_t getNextInsertionRow() override { return nextInsertionRow_; }
     int32_t getNextInsertionColumn() override { return nextInsertionColumn_; }
 
+    // ---- Named areas (TabraIntNamedAreas.cpp) --------------------------------------------------
+    void resolveAreaReference(NamedAreaRef& entry) override;
+    void removeNamedAreasInArea(const AreaRef& area) override;
+    void rebindNamedAreasToRows(const AreaRef& rows) override;
+    bool findNamedAreasInArea(const AreaRef& area, NamedAreaRefList& out, uint32_t flagFilter, bool onlyPartial) override;
+    void changeNamedArea(std::u16string_view name, const NamedAreaRef& entry) override;
+    bool removeNamedArea(std::u16string_view name) override;
+    bool findNamedArea(std::u16string_view name, NamedAreaRef& out) override;
+    bool addNamedArea(std::u16string_view name, const NamedAreaRef& entry, int32_t mode, std::u16string* actualName) override;
+    bool resolveAreaName(std::u16string_view text, NamedAreaRef& out) override;
+    bool findNamedAreaAtIndex(int32_t axis, int32_t index, int32_t maxLevel, ColumnSet* set, NamedAreaRef& out) override;
+    bool parseAreaAddress(std::u16string_view text, NamedAreaRef& out) override;
+    // After rows first..last changed their column sets: the item follows them (template output).
+    void rebindNamedAreaToRows(NamedAreas::iterator item, int32_t first, int32_t last);
+
+    // ---- Bound ranges and range listeners (TabraIntRanges.cpp) ---------------------------------
+    void registerRangeListener(IRangeListener* listener) override;
+    void unregisterRangeListener(IUnknown* range) override;
+    void clipRangeListeners(const AreaRef& area) override;
+    void notifyRangeListeners(int32_t row, int32_t column) override;
+    void assignRangeListeners(RangeListenerSet& out) override;
+    void bindNamedAreaToDrawing(std::u16string_view name, uint32_t drawingId) override;
+    void setBoundRangeDrawingId(IRangeListener* listener, uint32_t drawingId) override;
+    IUnknown* findBoundRangeByDrawingId(uint32_t drawingId) override;
+    core::ComPtr<IUnknown> createBoundRange(const AreaRef& area) override;
+    uint32_t getBoundRangeDrawingId(uint64_t bindingIndex) override;
+
 private:
     // Change marking with a ChangeMark (ChangeState.h); a mark of everything also fetches the rows
     // and lets go of the row source unless a link factory keeps it.
@@ -572,6 +600,18 @@ private:
     // The level of the deepest row group that holds the row (0 = outermost), -1 when none.
     int32_t deepestRowGroupLevel(int32_t row);
 
+    // Named areas: an area item moved to a new area (a bound range's range follows), and an item
+    // removed (a bound range's binding loses its range and drawing); each answers the position
+    // after the change.
+    NamedAreas::iterator moveNamedArea(NamedAreas::iterator item, const AreaRef& area);
+    NamedAreas::iterator removeNamedItem(NamedAreas::iterator item);
+    // Bound ranges: the binding of the listener's range, made with its hidden named item when
+    // there is none.
+    uint64_t bindRange(IRangeListener& listener);
+    // The binding's range and its drawing: the drawing's embedded object is given the range's
+    // data interface, or null.
+    void bindDrawingData(uint32_t drawingId, IRangeListener* range);
+
     // Print settings: the object made through the process, with the initial page settings.
     void createPrintSettings();
 
@@ -594,6 +634,7 @@ private:
     int32_t usedRowCount_ = 0;
     PrintSetup printSetup_;
     NamedAreas namedAreas_;
+    LiveRanges ranges_;
     bool auxFlag_ = false;
     FormatVersion formatVersion_ = kCurrentFormatVersion;
     core::ComPtr<IUnknown> styleDesign_;

@@ -138,6 +138,7 @@ void TabraInt::setCellContent(int32_t row, int32_t column, const DrawingItemProp
     getOrAddCell(cell, row, column);
     *cell.owner() = properties;
     markCellChanged(row, column);
+    notifyRangeListeners(row, column);
 }
 
 bool TabraInt::removeCell(int32_t row, int32_t column)
@@ -149,6 +150,7 @@ bool TabraInt::removeCell(int32_t row, int32_t column)
     if (!getRowCells(row, cells) || !cells->erase(column)) return false;
     cellObjects_.erase(CellPosition{column, row});
     markCellChanged(row, column);
+    notifyRangeListeners(row, column);
     return true;
 }
 

@@ -211,10 +211,10 @@ TEST(NamedAreasTest, TheNameListIsSharedUntilTheNamesChange)
 TEST(NamedAreasTest, EveryChangeClearsTheSpanIndex)
 {
     NamedAreas areas;
-    areas.setSpanIndexBuilt();
+    areas.rebuildItemIndex();
     areas.set(u"a", rows(0, 0), NamePolicy::KeepExisting, nullptr);
     EXPECT_FALSE(areas.isSpanIndexBuilt());
-    areas.setSpanIndexBuilt();
+    areas.rebuildItemIndex();
     areas.erase(u"A");
     EXPECT_FALSE(areas.isSpanIndexBuilt());
 }
