@@ -29,10 +29,16 @@ void TabraInt::registerRangeListener(IRangeListener* listener)
 
 void TabraInt::unregisterRangeListener(IUnknown* range)
 {
-    const core::ComPtr<IRangeListener> listener = core::query<IRangeListener>(range);
+    if (!range) return;
+    IRangeListener* listener = ranges_.find(range);
+    core::ComPtr<IRangeListener> queried;
+    if (!listener) {
+        queried = core::query<IRangeListener>(range);
+        listener = queried.get();
+    }
     if (!listener) return;
-    ranges_.remove(listener.get());
-    const std::optional<uint64_t> index = ranges_.bindingOf(listener.get());
+    ranges_.remove(listener);
+    const std::optional<uint64_t> index = ranges_.bindingOf(listener);
     if (!index) return;
     LiveRanges::Binding& binding = ranges_.binding(*index);
     ranges_.dropDrawingId(*index);

@@ -14,6 +14,20 @@ void LiveRanges::forEach(const std::function<void(IRangeListener&)>& visit) cons
         if (live_.contains(listener)) visit(*listener);
 }
 
+void LiveRanges::closeAll()
+{
+    forEach([](IRangeListener& range) { range.documentClosing(); });
+    live_.clear();
+    for (Binding& binding : bindings_) binding.range = nullptr;
+}
+
+IRangeListener* LiveRanges::find(const IUnknown* range) const noexcept
+{
+    for (IRangeListener* listener : live_)
+        if (static_cast<const IUnknown*>(listener) == range) return listener;
+    return nullptr;
+}
+
 uint64_t LiveRanges::addBinding(IRangeListener* range)
 {
     std::u16string name = core::to_string(core::create_UUID());

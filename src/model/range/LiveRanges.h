@@ -33,9 +33,15 @@ public:
     void add(IRangeListener* listener) { live_.insert(listener); }
     void remove(IRangeListener* listener) { live_.erase(listener); }
     const RangeListenerSet& listeners() const noexcept { return live_; }
+    // The live range whose listener interface is the given pointer (a range may pass it from its
+    // destructor, where it can no longer be queried); null when none. A bound range is live.
+    IRangeListener* find(const IUnknown* range) const noexcept;
     // Visits the live ranges in set order. A range may register or unregister ranges from its
     // call: one that leaves before its turn is not visited, one that enters is not either.
     void forEach(const std::function<void(IRangeListener&)>& visit) const;
+    // Tells every live range that the document goes, then forgets every range: a range that has
+    // forgotten its document no longer unregisters. The bindings stay, without their ranges.
+    void closeAll();
 
     // ---- Bindings ----------------------------------------------------------------------------
     // A new binding under a name made of a new identifier; answers its index.
