@@ -22,7 +22,8 @@
 // forward: the sheet's column sets (model/sheet/SheetColumnSets.h) and rows (RowStorage.h), the
 // link to the row source (RowSourceLink.h), the value pools (model/pool/DocumentPools.h) and the
 // type entries (TypeEntries.h), the print setup (model/settings/PrintSetup.h), the view state
-// (DocumentViews.h), the style source (StyleSource.h), the change tracking (ChangeTracking.h)
+// (DocumentViews.h), the style source (StyleSource.h), the change tracking (ChangeTracking.h),
+// the named areas (model/area/NamedAreas.h), the live and bound ranges (model/range/LiveRanges.h)
 // and the undo history (model/undo/UndoHistory.h). A new operation goes into the part it concerns; the document keeps
 // the interfaces in their table order.
 #include <cstdint>
