@@ -12,6 +12,7 @@
 #include "model/common/TabraException.h"
 #include "model/content/DrawingItemProperties.h"
 #include "model/document/IDocumentText.h"
+#include "model/drawing/DrawingItem.h"
 #include "model/range/IRangeListener.h"
 #include "model/range/RangeObjectMaker.h"
 #include "model/sheet/ColumnSet.h"
@@ -330,6 +331,70 @@ TEST_F(TabraIntRangesTest, WithoutARangeMakerNoBoundRangeIsMade)
     }
     // An unknown name binds nothing.
     document->bindNamedAreaToDrawing(u"nothing", 3);
+    EXPECT_TRUE(liveRanges().empty());
+}
+
+// A document whose drawings are found by id among its drawings, as their own lookup will.
+class DrawingLookupDocument : public TabraInt {
+public:
+    DrawingItem* findDrawingById(uint32_t id) override
+    {
+        for (const core::ComPtr<DrawingItem>& drawing : getDrawings())
+            if (drawing->getId() == id) return drawing.get();
+        return nullptr;
+    }
+};
+
+// An embedded chart that takes its data from a range and holds it.
+class FakeChart : public core::ObjectRoot, public IDataBinding {
+public:
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<IDataBinding>(this, iid); }
+    void bindDataSource(IUnknown* rangeData) override
+    {
+        data = rangeData;
+        ++calls;
+    }
+    core::ComPtr<IUnknown> data;
+    int calls = 0;
+};
+
+TEST_F(TabraIntRangesTest, ANamedAreaBoundToADrawingFeedsItsEmbeddedObject)
+{
+    ITabraDocument* main = nullptr;
+    ASSERT_EQ(core::create_plain<DrawingLookupDocument>(ITabraDocument::iid, reinterpret_cast<void**>(&main)), S_OK);
+    document = core::ComPtr<ITabraDocument>::adopt(main);
+    core::ComPtr<DrawingItem> drawing = DrawingItem::create();
+    drawing->setId(3);
+    core::ComPtr<IUnknown> chart(static_cast<IDataBinding*>(new core::Object<FakeChart>()));
+    auto& fake = *static_cast<FakeChart*>(static_cast<IDataBinding*>(chart.get()));
+    drawing->setDataSource(chart.get());
+    document->getDrawings().push_back(drawing);
+    ASSERT_TRUE(document->addNamedArea(u"Chart data", NamedAreaRef(AreaRef(4, 1, nullptr)), 0, nullptr));
+
+    // A drawing nobody has binds nothing.
+    document->bindNamedAreaToDrawing(u"chart data", 4);
+    EXPECT_TRUE(liveRanges().empty());
+    EXPECT_EQ(fake.calls, 0);
+
+    document->bindNamedAreaToDrawing(u"CHART DATA", 3);
+    ASSERT_TRUE(fake.data);
+    IUnknown* range = document->findBoundRangeByDrawingId(3);
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(fake.data.get(), range);  // the range's data interface
+    EXPECT_EQ(liveRanges().size(), 1u);
+    EXPECT_EQ(document->getBoundRangeDrawingId(0), 3u);
+    EXPECT_TRUE(AreaRef::equals(fakeOf(fake.data).area, AreaRef(1, 4, nullptr)));
+    NamedAreaRef item;
+    ASSERT_TRUE(document->findNamedArea(u"chart data", item));
+    EXPECT_EQ(item.flag, NamedAreaRef::kBoundRangeArea);
+    EXPECT_EQ(item.id, 0u);
+
+    // Removing the name unbinds the drawing: its object lets go of the range, which goes.
+    EXPECT_TRUE(document->removeNamedArea(u"Chart data"));
+    EXPECT_EQ(fake.calls, 2);
+    EXPECT_FALSE(fake.data);
+    EXPECT_EQ(document->findBoundRangeByDrawingId(3), nullptr);
+    EXPECT_EQ(document->getBoundRangeDrawingId(0), 0xFFFFFFFFu);
     EXPECT_TRUE(liveRanges().empty());
 }
 
