@@ -22,10 +22,13 @@ public:
     explicit NameScanner(std::u16string_view text) noexcept : text_(text) {}
 
     bool atEnd() const noexcept { return at_ == text_.size(); }
-    // Takes the letter (upper case given) when it comes next, in either case.
+    // Takes the character when it comes next; a letter (given upper case) in either case.
     bool take(char16_t upper) noexcept
     {
-        if (atEnd() || (text_[at_] != upper && text_[at_] != upper - u'A' + u'a')) return false;
+        if (atEnd()) return false;
+        const char16_t c = text_[at_];
+        const bool letter = upper >= u'A' && upper <= u'Z';
+        if (c != upper && !(letter && c == upper - u'A' + u'a')) return false;
         ++at_;
         return true;
     }

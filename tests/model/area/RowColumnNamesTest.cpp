@@ -121,6 +121,7 @@ TEST(RowColumnNamesTest, NamesAreReadInEveryForm)
         {u"R-1", std::nullopt},
         {u"R1C1 :R2C2", std::nullopt},
         {u"R1:R2:R3", std::nullopt},
+        {u"R1ZR2", std::nullopt},  // the colon has no other case
         {u"R1C1R2", std::nullopt},
         {u"R\u0661", std::nullopt},  // only ASCII digits count
     };
