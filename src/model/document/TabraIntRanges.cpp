@@ -42,7 +42,11 @@ void TabraInt::unregisterRangeListener(IUnknown* range)
     if (!index) return;
     LiveRanges::Binding& binding = ranges_.binding(*index);
     ranges_.dropDrawingId(*index);
-    namedAreas_.erase(binding.name);
+    // Only the binding's own item goes: the name may stand for something else by now.
+    auto item = namedAreas_.find(binding.name);
+    if (item != namedAreas_.end() && item->second.kind == NamedAreaRef::kArea &&
+        item->second.flag == NamedAreaRef::kBoundRangeArea && item->second.id == *index)
+        namedAreas_.erase(item);
     binding.range = nullptr;
 }
 

@@ -300,6 +300,20 @@ TEST_F(TabraIntRangesTest, ABoundRangeMovesWithItsName)
     EXPECT_EQ(document->findBoundRangeByDrawingId(4), range.get());
 }
 
+TEST_F(TabraIntRangesTest, ARangeThatGoesTakesOnlyItsOwnItem)
+{
+    core::ComPtr<IUnknown> range = document->createBoundRange(AreaRef(1, 2, nullptr));
+    const std::u16string name = boundNames().at(0);
+    // The hidden name is given to an ordinary area; the range going leaves that area alone.
+    ASSERT_TRUE(document->addNamedArea(name, NamedAreaRef(AreaRef(8, 9, nullptr)), 0, nullptr));
+    range.reset();
+    NamedAreaRef item;
+    ASSERT_TRUE(document->findNamedArea(name, item));
+    EXPECT_EQ(item.flag, NamedAreaRef::kOrdinaryArea);
+    EXPECT_EQ(item.area.top(), 8);
+    EXPECT_TRUE(liveRanges().empty());
+}
+
 TEST_F(TabraIntRangesTest, ARangeThatWasNeverBoundIsBoundForItsDrawing)
 {
     Range range = newRange(AreaRef(2, 3, nullptr), document.get());
