@@ -1,7 +1,7 @@
 #pragma once
 // A document for the tests of column sets, sizes and effective formats: a real document whose
-// named-area search and rebinding are stand-ins (those parts of the document are built
-// elsewhere), with a process that makes print settings current for the test.
+// named-area search and rebinding are stand-ins (so that a test says what the search finds),
+// with a process that makes print settings current for the test.
 #include <gtest/gtest.h>
 
 #include "core/PrintSettings.h"

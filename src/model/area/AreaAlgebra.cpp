@@ -190,6 +190,24 @@ bool intersectAreas(AreaRef& out, const AreaRef& a, const AreaRef& b, const Area
     return true;
 }
 
+bool areaContainsCell(const AreaRef& area, int32_t row, int32_t column) noexcept
+{
+    const core::Rect r = area.normalizedRect();
+    const bool inRows = r.top <= row && row <= r.bottom;
+    const bool inColumns = r.left <= column && column <= r.right;
+    switch (area.kind()) {
+    case AreaKind::Table:
+        return true;
+    case AreaKind::Rows:
+        return inRows;
+    case AreaKind::Columns:
+        return inColumns;
+    case AreaKind::Rectangle:
+        return inRows && inColumns;
+    }
+    return false;
+}
+
 void extendAreaToSize(AreaRef& area, core::Size size, const GUID& type, const IsMergedCell& isMergedCell)
 {
     const core::Rect r = area.normalizedRect();

@@ -57,6 +57,10 @@ AreaRef unionAreas(const AreaRef& a, const AreaRef& b, const AreaOwner& defaultO
 // a's owner.
 bool intersectAreas(AreaRef& out, const AreaRef& a, const AreaRef& b, const AreaOwner& defaultOwner) noexcept;
 
+// Whether the area holds the cell, whatever column sets say: the whole table every cell, rows
+// their rows, columns their columns, a rectangle both.
+bool areaContainsCell(const AreaRef& area, int32_t row, int32_t column) noexcept;
+
 // Whether an inclusive rectangle is exactly one merged cell of the document.
 using IsMergedCell = std::function<bool(const core::Rect& rect)>;
 

@@ -25,7 +25,34 @@ bool isTrailingDigit(char16_t c) noexcept { return core::is_alnum(c) && !core::i
 
 NamedAreaRef::NamedAreaRef(const AreaRef& areaRef) noexcept : kind(kArea), area(areaRef.normalized()) {}
 
-NamedAreaRef::NamedAreaRef(const DrawingItem& drawing) noexcept : kind(kDrawing), id(drawing.getId()) {}
+NamedAreaRef::NamedAreaRef(const DrawingItem& drawing) noexcept : NamedAreaRef()
+{
+    kind = kDrawing;
+    id = drawing.getId();
+}
+
+NamedAreaRef::NamedAreaRef(const NamedAreaRef& other) noexcept
+    : kind(other.kind), flag(other.flag), id(other.id), level(other.level)
+{
+    if (kind == kDrawing)
+        area.setEmptyRectangle();
+    else
+        area = other.area;
+}
+
+NamedAreaRef& NamedAreaRef::operator=(const NamedAreaRef& other) noexcept
+{
+    if (this == &other) return *this;
+    kind = other.kind;
+    flag = other.flag;
+    id = other.id;
+    level = other.level;
+    if (kind == kDrawing)
+        area.setEmptyRectangle();
+    else
+        area = other.area;
+    return *this;
+}
 
 bool NamedAreaRef::equals(const NamedAreaRef& a, const NamedAreaRef& b) noexcept
 {
@@ -71,10 +98,15 @@ bool NamedAreas::erase(std::u16string_view name)
 {
     auto it = names_.find(name);
     if (it == names_.end()) return false;
-    clearIndex();
-    removeIndexEntries(it->second, it->first);
-    names_.erase(it);
+    erase(it);
     return true;
+}
+
+NamedAreas::iterator NamedAreas::erase(iterator item)
+{
+    clearIndex();
+    removeIndexEntries(item->second, item->first);
+    return names_.erase(item);
 }
 
 std::pair<NamedAreas::iterator, bool> NamedAreas::set(const std::u16string& name, const NamedAreaRef& ref,
@@ -170,6 +202,93 @@ void NamedAreas::addIndexEntry(const NamedAreaRef& ref, const std::u16string& na
 {
     index_.emplace(indexKey(ref), name);
     dropNameList();
+}
+
+namespace {
+
+// The span that orders and levels an index entry: rows of a rows area, columns otherwise.
+struct Span {
+    int32_t first;
+    int32_t last;
+};
+
+Span spanOf(const NamedAreaRef& ref) noexcept
+{
+    const core::Rect r = ref.area.normalizedRect();
+    if (ref.area.kind() == AreaKind::Rows) return {r.top, r.bottom};
+    return {r.left, r.right};
+}
+
+// Sorts the list, gives every entry its level and answers the number of levels. An entry that
+// begins after an enclosing entry of its predecessor has ended is no longer nested in it: it takes
+// that entry's level and moves to directly after it.
+int32_t orderAndLevel(NamedAreas::IndexList& list)
+{
+    std::stable_sort(list.begin(), list.end(), [](const NamedAreas::IndexEntry& a, const NamedAreas::IndexEntry& b) {
+        return NamedAreaRefAreaLess(a.ref, b.ref);
+    });
+    if (list.empty()) return 0;
+    list.front().ref.level = 0;
+    uint32_t largest = 0;
+    for (size_t k = 1; k < list.size(); ++k) {
+        size_t at = k;
+        const Span span = spanOf(list[at].ref);
+        list[at].ref.level = list[at - 1].ref.level + 1;
+        uint32_t lowestMet = list[at].ref.level;
+        for (size_t j = at; j-- > 0;) {
+            const uint32_t level = list[j].ref.level;
+            if (level < lowestMet) {
+                lowestMet = level;
+                if (spanOf(list[j].ref).last < span.first) {
+                    list[at].ref.level = level;
+                    std::rotate(list.begin() + static_cast<std::ptrdiff_t>(j) + 1, list.begin() + static_cast<std::ptrdiff_t>(at),
+                                list.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+                    at = j + 1;
+                }
+            }
+            if (level == 0) break;
+        }
+        largest = std::max(largest, list[at].ref.level);
+    }
+    return static_cast<int32_t>(largest) + 1;
+}
+
+}  // namespace
+
+bool NamedAreaRefAreaLess(const NamedAreaRef& a, const NamedAreaRef& b) noexcept
+{
+    const Span sa = spanOf(a), sb = spanOf(b);
+    if (sa.first != sb.first) return sa.first < sb.first;
+    return sa.last > sb.last;
+}
+
+void NamedAreas::rebuildItemIndex()
+{
+    rowAreas_.clear();
+    columnAreas_.clear();
+    for (const auto& [name, ref] : names_) {
+        if (ref.kind != NamedAreaRef::kArea) continue;
+        if (ref.area.kind() == AreaKind::Rows)
+            rowAreas_.push_back({name, ref});
+        else if (ref.area.kind() == AreaKind::Columns)
+            columnAreas_[keyOf(ref.area.getOwner().get())].push_back({name, ref});
+    }
+    rowLevelCount_ = orderAndLevel(rowAreas_);
+    columnLevelCount_ = 0;
+    for (auto& [key, list] : columnAreas_) columnLevelCount_ = std::max(columnLevelCount_, orderAndLevel(list));
+    spanIndexBuilt_ = true;
+}
+
+const NamedAreas::IndexList& NamedAreas::rowItems()
+{
+    if (!spanIndexBuilt_) rebuildItemIndex();
+    return rowAreas_;
+}
+
+const NamedAreas::IndexList& NamedAreas::itemsForKey(uint64_t key)
+{
+    if (!spanIndexBuilt_) rebuildItemIndex();
+    return columnAreas_[key];
 }
 
 RefPtr<NameList> NamedAreas::nameList() const

@@ -33,23 +33,30 @@ public:
     // Flags of an area record.
     static constexpr uint32_t kOrdinaryArea = 0;
     static constexpr uint32_t kEmbeddedTableArea = 1;
+    static constexpr uint32_t kBoundRangeArea = 2;
 
     // Designates nothing: kind kNone, and an empty rectangle without an owner.
     NamedAreaRef() noexcept { area.setEmptyRectangle(); }
     // An ordinary area, stored normalized.
     explicit NamedAreaRef(const AreaRef& area) noexcept;
-    // A drawing, by its id.
+    // A drawing, by its id, with an empty rectangle.
     explicit NamedAreaRef(const DrawingItem& drawing) noexcept;
+    // A drawing record takes no area from its source: it keeps an empty rectangle and no owner.
+    NamedAreaRef(const NamedAreaRef& other) noexcept;
+    NamedAreaRef& operator=(const NamedAreaRef& other) noexcept;
 
     uint32_t kind = kNone;
-    // For an area: kOrdinaryArea, or kEmbeddedTableArea; other values are not written to streams.
+    // For an area: kOrdinaryArea, kEmbeddedTableArea or kBoundRangeArea; only the first two are
+    // written to streams.
     uint32_t flag = kOrdinaryArea;
-    // A drawing's id; the number (from 1) of the embedded table of an embedded-table area.
+    // A drawing's id; the number (from 1) of the embedded table of an embedded-table area; the
+    // binding index of a bound range.
     uint64_t id = 0;
     // The area of an area record.
     AreaRef area;
-    // Used by the model's positional search; not persisted.
-    uint32_t order = 0;
+    // The nesting level that the level index of NamedAreas gives a rows or columns area (0 the
+    // outermost); not persisted.
+    uint32_t level = 0;
 
     // Same kind and, for a drawing, the same id; otherwise equal areas and the same flag. The id
     // of an area record takes no part.
@@ -93,6 +100,10 @@ enum class NamePolicy : int {
     KeepExisting = 3,    // nothing changes
 };
 
+// The order of the level index: by the smaller end of the span (the rows of a rows area, the
+// columns otherwise), and with equal smaller ends the larger span first.
+bool NamedAreaRefAreaLess(const NamedAreaRef& a, const NamedAreaRef& b) noexcept;
+
 class NamedAreas {
 public:
     struct RefHash {
@@ -122,6 +133,8 @@ public:
     const_iterator find(std::u16string_view name) const { return names_.find(name); }
     // Removes the name with its index entry; false when there is none.
     bool erase(std::u16string_view name);
+    // Removes the entry with its index entry; the position after it.
+    iterator erase(iterator item);
 
     // Stores ref under name as the policy says, telling the change log (when given) each name that
     // now designates or no longer designates a record. The entry that holds ref, and whether it
@@ -140,10 +153,28 @@ public:
     iterator findByItem(const NamedAreaRef& ref);
     const AreaIndex& index() const noexcept { return index_; }
 
-    // The span index of the model's positional search: built on demand, cleared by every change.
+    // The level index: the named rows areas, and the named columns areas of each column set, each
+    // list ordered by NamedAreaRefAreaLess with enclosing areas first and every entry given its
+    // nesting level; rectangles are not indexed. Built on demand, cleared by every change.
+    struct IndexEntry {
+        std::u16string name;
+        NamedAreaRef ref;
+    };
+    using IndexList = std::vector<IndexEntry>;
     void clearIndex() noexcept { spanIndexBuilt_ = false; }
     bool isSpanIndexBuilt() const noexcept { return spanIndexBuilt_; }
-    void setSpanIndexBuilt() noexcept { spanIndexBuilt_ = true; }
+    void rebuildItemIndex();
+    // The named rows areas, rebuilding the index when it is not built.
+    const IndexList& rowItems();
+    // The key of a column set in the index: the address of its owner identity.
+    static uint64_t keyOf(const IUnknown* owner) noexcept { return reinterpret_cast<uintptr_t>(owner); }
+    // The named columns areas of the column set of the key, rebuilding the index when it is not
+    // built.
+    const IndexList& itemsForKey(uint64_t key);
+    // The number of levels of the rows areas, and the largest over the column sets' lists, as of
+    // the last rebuild.
+    int32_t rowLevelCount() const noexcept { return rowLevelCount_; }
+    int32_t columnLevelCount() const noexcept { return columnLevelCount_; }
     // Removes the first index entry of a record equal to ref under the name (without regard to
     // case), and drops the name list.
     void removeIndexEntries(const NamedAreaRef& ref, std::u16string_view name);
@@ -173,6 +204,10 @@ private:
     NameMap names_;
     AreaIndex index_;
     bool spanIndexBuilt_ = false;
+    IndexList rowAreas_;
+    std::map<uint64_t, IndexList> columnAreas_;
+    int32_t rowLevelCount_ = 0;
+    int32_t columnLevelCount_ = 0;
     mutable RefPtr<NameList> nameList_;
 };
 

@@ -123,6 +123,7 @@ void TabraInt::notifyListenersClosing()
         if (environment && environment->getCompatibilityVersion() <= kLastVersionTellingViewOfClosing)
             views_.attachedView()->documentClosing(printSetup_.name());
     }
+    ranges_.closeAll();
     clearContent();
     views_.detach();
     core::ComPtr<IUnknown> extension = std::move(documentExtension_);

@@ -17,19 +17,24 @@
 // and column widths), TabraIntGroups.cpp (row and column groups), TabraIntHiding.cpp (hiding and
 // showing rows and columns), TabraIntEffectiveFormat.cpp, TabraIntPrintSettings.cpp,
 // TabraIntViewSettings.cpp, TabraIntDrawings.cpp (drawings), TabraIntCellObjects.cpp (cell
-// objects and controls), TabraIntTexts.cpp (texts in the
-// document's language), TabraIntValues.cpp (cell values and display texts), TabraIntTemplateFill.cpp
-// (filling from template parameters), TabraIntTabSeparatedText.cpp, and the files named at the style remap below. What the document does
-// not carry out yet is listed in TabraIntNotImplemented.h.
+// objects and controls), TabraIntTexts.cpp (texts in the document's language), TabraIntValues.cpp
+// (cell values and display texts), TabraIntTemplateFill.cpp (filling from template parameters),
+// TabraIntTabSeparatedText.cpp, TabraIntMergedAreas.cpp and TabraIntMerging.cpp (merged areas),
+// TabraIntAreaFormats.cpp, TabraIntPageFlags.cpp, TabraIntCommonFormat.cpp and
+// TabraIntFormatImport.cpp (formats on areas and from other documents), TabraIntNamedAreas.cpp and
+// TabraIntRanges.cpp (named areas and live ranges), and the files named at the style remap below.
+// What the document does not carry out yet is listed in TabraIntNotImplemented.h.
 //
 // The document's state lives in part objects, each with its own header, to which its operations
 // forward: the sheet's column sets (model/sheet/SheetColumnSets.h) and rows (RowStorage.h), the
-// link to the row source (RowSourceLink.h), the value pools (model/pool/DocumentPools.h) and the
-// type entries (TypeEntries.h), the print setup (model/settings/PrintSetup.h), the view state
-// (DocumentViews.h), the style source (StyleSource.h), the change tracking (ChangeTracking.h),
-// the drawings (model/drawing/SheetDrawings.h), the controls (model/control/DocumentControls.h)
-// and the undo history (model/undo/UndoHistory.h). A new operation goes into the part it concerns; the document keeps
-// the interfaces in their table order.
+// groups (model/sheet/SheetGroups.h), the link to the row source (RowSourceLink.h), the value
+// pools (model/pool/DocumentPools.h) and the type entries (TypeEntries.h), the print setup
+// (model/settings/PrintSetup.h), the view state (DocumentViews.h), the style source
+// (StyleSource.h), the change tracking (ChangeTracking.h), the merged areas
+// (model/merge/MergedAreas.h), the drawings (model/drawing/SheetDrawings.h), the controls
+// (model/control/DocumentControls.h), the named areas (model/area/NamedAreas.h), the live and
+// bound ranges (model/range/LiveRanges.h) and the undo history (model/undo/UndoHistory.h). A new
+// operation goes into the part it concerns; the document keeps the interfaces in their table order.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -55,6 +60,7 @@
 #include "model/pool/DocumentPools.h"
 #include "model/pool/PictureHolder.h"
 #include "model/pool/TypeEntries.h"
+#include "model/range/LiveRanges.h"
 #include "model/services/ServiceAccess.h"
 #include "model/settings/LanguageSettings.h"
 #include "model/settings/PrintSetup.h"
@@ -635,6 +641,33 @@ public:
     int32_t getNextInsertionRow() override { return nextInsertionRow_; }
     int32_t getNextInsertionColumn() override { return nextInsertionColumn_; }
 
+    // ---- Named areas (TabraIntNamedAreas.cpp) --------------------------------------------------
+    void resolveAreaReference(NamedAreaRef& entry) override;
+    void removeNamedAreasInArea(const AreaRef& area) override;
+    void rebindNamedAreasToRows(const AreaRef& rows) override;
+    bool findNamedAreasInArea(const AreaRef& area, NamedAreaRefList& out, uint32_t flagFilter, bool onlyPartial) override;
+    void changeNamedArea(std::u16string_view name, const NamedAreaRef& entry) override;
+    bool removeNamedArea(std::u16string_view name) override;
+    bool findNamedArea(std::u16string_view name, NamedAreaRef& out) override;
+    bool addNamedArea(std::u16string_view name, const NamedAreaRef& entry, int32_t mode, std::u16string* actualName) override;
+    bool resolveAreaName(std::u16string_view text, NamedAreaRef& out) override;
+    bool findNamedAreaAtIndex(int32_t axis, int32_t index, int32_t maxLevel, ColumnSet* set, NamedAreaRef& out) override;
+    bool parseAreaAddress(std::u16string_view text, NamedAreaRef& out) override;
+    // After rows first..last changed their column sets: the item follows them (template output).
+    void rebindNamedAreaToRows(NamedAreas::iterator item, int32_t first, int32_t last);
+
+    // ---- Bound ranges and range listeners (TabraIntRanges.cpp) ---------------------------------
+    void registerRangeListener(IRangeListener* listener) override;
+    void unregisterRangeListener(IUnknown* range) override;
+    void clipRangeListeners(const AreaRef& area) override;
+    void notifyRangeListeners(int32_t row, int32_t column) override;
+    void assignRangeListeners(RangeListenerSet& out) override;
+    void bindNamedAreaToDrawing(std::u16string_view name, uint32_t drawingId) override;
+    void setBoundRangeDrawingId(IRangeListener* listener, uint32_t drawingId) override;
+    IUnknown* findBoundRangeByDrawingId(uint32_t drawingId) override;
+    core::ComPtr<IUnknown> createBoundRange(const AreaRef& area) override;
+    uint32_t getBoundRangeDrawingId(uint64_t bindingIndex) override;
+
 private:
     // The name a parameter cell holds as its plain text.
     static std::u16string parameterName(const DrawingItemProperties& record);
@@ -804,6 +837,17 @@ private:
     void refitMergesToRows(int32_t firstRow, int32_t lastRow);
     // Re-fits one entry to the column sets of its rows; true when it is to be erased.
     bool refitMergeToRows(MergeEntry& entry, int32_t firstRow, int32_t lastRow);
+    // Named areas: an area item moved to a new area (a bound range's range follows), and an item
+    // removed (a bound range's binding loses its range and drawing); each answers the position
+    // after the change.
+    NamedAreas::iterator moveNamedArea(NamedAreas::iterator item, const AreaRef& area);
+    NamedAreas::iterator removeNamedItem(NamedAreas::iterator item);
+    // Bound ranges: the binding of the listener's range, made with its hidden named item when
+    // there is none.
+    uint64_t bindRange(IRangeListener& listener);
+    // The binding's range and its drawing: the drawing's embedded object is given the range's
+    // data interface, or null.
+    void bindDrawingData(uint32_t drawingId, IRangeListener* range);
 
     // Print settings: the object made through the process, with the initial page settings.
     void createPrintSettings();
@@ -829,6 +873,7 @@ private:
     PrintSetup printSetup_;
     NamedAreas namedAreas_;
     MergedAreas merges_;
+    LiveRanges ranges_;
     bool auxFlag_ = false;
     FormatVersion formatVersion_ = kCurrentFormatVersion;
     core::ComPtr<IUnknown> styleDesign_;

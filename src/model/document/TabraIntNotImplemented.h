@@ -204,34 +204,6 @@ public:
     void clearArea(const AreaRef&, uint64_t, bool) override { notImplemented("clearArea"); }
     void clearAreaWithOptions(const AreaRef&, const ClearAreaOptions&) override { notImplemented("clearAreaWithOptions"); }
 
-    // ---- Named areas ---------------------------------------------------------------------------------
-    void resolveAreaReference(NamedAreaRef&) override { notImplemented("resolveAreaReference"); }
-    void removeNamedAreasInArea(const AreaRef&) override { notImplemented("removeNamedAreasInArea"); }
-    void rebindNamedAreasToRows(const AreaRef&) override { notImplemented("rebindNamedAreasToRows"); }
-    bool findNamedAreasInArea(const AreaRef&, NamedAreaRefList&, uint32_t, bool) override
-    { notImplemented("findNamedAreasInArea"); }
-    void changeNamedArea(std::u16string_view, const NamedAreaRef&) override { notImplemented("changeNamedArea"); }
-    bool removeNamedArea(std::u16string_view) override { notImplemented("removeNamedArea"); }
-    bool findNamedArea(std::u16string_view, NamedAreaRef&) override { notImplemented("findNamedArea"); }
-    bool addNamedArea(std::u16string_view, const NamedAreaRef&, int32_t, std::u16string*) override
-    { notImplemented("addNamedArea"); }
-    bool resolveAreaName(std::u16string_view, NamedAreaRef&) override { notImplemented("resolveAreaName"); }
-    bool findNamedAreaAtIndex(int32_t, int32_t, int32_t, ColumnSet*, NamedAreaRef&) override
-    { notImplemented("findNamedAreaAtIndex"); }
-    bool parseAreaAddress(std::u16string_view, NamedAreaRef&) override { notImplemented("parseAreaAddress"); }
-
-    // ---- Bound ranges and range listeners ------------------------------------------------------------
-    void registerRangeListener(IRangeListener*) override { notImplemented("registerRangeListener"); }
-    void unregisterRangeListener(IUnknown*) override { notImplemented("unregisterRangeListener"); }
-    void clipRangeListeners(const AreaRef&) override { notImplemented("clipRangeListeners"); }
-    void notifyRangeListeners(int32_t, int32_t) override { notImplemented("notifyRangeListeners"); }
-    void assignRangeListeners(RangeListenerSet&) override { notImplemented("assignRangeListeners"); }
-    void bindNamedAreaToDrawing(std::u16string_view, uint32_t) override { notImplemented("bindNamedAreaToDrawing"); }
-    void setBoundRangeDrawingId(IRangeListener*, uint32_t) override { notImplemented("setBoundRangeDrawingId"); }
-    IUnknown* findBoundRangeByDrawingId(uint32_t) override { notImplemented("findBoundRangeByDrawingId"); }
-    core::ComPtr<IUnknown> createBoundRange(const AreaRef&) override { notImplemented("createBoundRange"); }
-    uint32_t getBoundRangeDrawingId(uint64_t) override { notImplemented("getBoundRangeDrawingId"); }
-
     // ---- Output of rows, cells and named items -------------------------------------------------------
     void putAreaCellsFromDocument(ITabraDocument*, const AreaRef&, const core::Point*, const PutAreaOptions&, bool, int32_t, bool,
                                   IUnknown*) override

@@ -141,6 +141,7 @@ void TabraInt::setCellContent(int32_t row, int32_t column, const DrawingItemProp
     if (cell.owner()->hasProperty(DrawingItemProperties::kNote)) registerCellObject(*cell.owner(), row, column);
     controls_.detach(DocumentControls::Key{column, row});
     markCellChanged(row, column);
+    notifyRangeListeners(row, column);
 }
 
 bool TabraInt::removeCell(int32_t row, int32_t column)
@@ -153,6 +154,7 @@ bool TabraInt::removeCell(int32_t row, int32_t column)
     cellObjects_.erase(CellPosition{column, row});
     controls_.detach(DocumentControls::Key{column, row});
     markCellChanged(row, column);
+    notifyRangeListeners(row, column);
     return true;
 }
 

@@ -211,12 +211,79 @@ TEST(NamedAreasTest, TheNameListIsSharedUntilTheNamesChange)
 TEST(NamedAreasTest, EveryChangeClearsTheSpanIndex)
 {
     NamedAreas areas;
-    areas.setSpanIndexBuilt();
+    areas.rebuildItemIndex();
     areas.set(u"a", rows(0, 0), NamePolicy::KeepExisting, nullptr);
     EXPECT_FALSE(areas.isSpanIndexBuilt());
-    areas.setSpanIndexBuilt();
+    areas.rebuildItemIndex();
     areas.erase(u"A");
     EXPECT_FALSE(areas.isSpanIndexBuilt());
+}
+
+// The level index as (name, level) in list order.
+std::vector<std::pair<std::u16string, uint32_t>> levelsOf(const NamedAreas::IndexList& list)
+{
+    std::vector<std::pair<std::u16string, uint32_t>> out;
+    for (const NamedAreas::IndexEntry& entry : list) out.emplace_back(entry.name, entry.ref.level);
+    return out;
+}
+
+TEST(NamedAreasTest, TheLevelIndexNestsEnclosedAreasAndFollowsEndedOnes)
+{
+    NamedAreas areas;
+    areas.set(u"a", rows(12, 15), NamePolicy::Replace, nullptr);
+    areas.set(u"b", rows(2, 3), NamePolicy::Replace, nullptr);
+    areas.set(u"c", rows(9, 0), NamePolicy::Replace, nullptr);
+    using Levels = std::vector<std::pair<std::u16string, uint32_t>>;
+    // 12..15 begins after 0..9 ends: it is no longer nested and follows 0..9 directly.
+    EXPECT_EQ(levelsOf(areas.rowItems()), (Levels{{u"c", 0}, {u"a", 0}, {u"b", 1}}));
+    EXPECT_TRUE(areas.isSpanIndexBuilt());
+    EXPECT_EQ(areas.rowLevelCount(), 2);
+
+    // Three deep, with a sibling at the middle level; equal starts put the larger span first.
+    areas.set(u"d", rows(2, 2), NamePolicy::Replace, nullptr);
+    areas.set(u"e", rows(5, 7), NamePolicy::Replace, nullptr);
+    EXPECT_FALSE(areas.isSpanIndexBuilt());
+    EXPECT_EQ(levelsOf(areas.rowItems()), (Levels{{u"c", 0}, {u"a", 0}, {u"b", 1}, {u"e", 1}, {u"d", 2}}));
+    EXPECT_EQ(areas.rowLevelCount(), 3);
+}
+
+TEST(NamedAreasTest, ColumnAreasAreIndexedByColumnSetAndRectanglesNotAtAll)
+{
+    core::ComPtr<ColumnSet> first = ColumnSet::create();
+    core::ComPtr<ColumnSet> second = ColumnSet::create();
+    NamedAreas areas;
+    areas.set(u"wide", NamedAreaRef(AreaRef::makeColumns(0, 9, first)), NamePolicy::Replace, nullptr);
+    areas.set(u"narrow", NamedAreaRef(AreaRef::makeColumns(1, 2, first)), NamePolicy::Replace, nullptr);
+    areas.set(u"other", NamedAreaRef(AreaRef::makeColumns(1, 2, second)), NamePolicy::Replace, nullptr);
+    areas.set(u"block", NamedAreaRef(AreaRef::makeRect(0, 0, 5, 5, first)), NamePolicy::Replace, nullptr);
+    using Levels = std::vector<std::pair<std::u16string, uint32_t>>;
+    const IUnknown* firstOwner = AreaOwner(first).get();
+    const IUnknown* secondOwner = AreaOwner(second).get();
+    EXPECT_EQ(levelsOf(areas.itemsForKey(NamedAreas::keyOf(firstOwner))), (Levels{{u"wide", 0}, {u"narrow", 1}}));
+    EXPECT_EQ(levelsOf(areas.itemsForKey(NamedAreas::keyOf(secondOwner))), (Levels{{u"other", 0}}));
+    EXPECT_TRUE(areas.itemsForKey(NamedAreas::keyOf(nullptr)).empty());
+    EXPECT_TRUE(areas.rowItems().empty());
+    EXPECT_EQ(areas.columnLevelCount(), 2);
+    EXPECT_EQ(areas.rowLevelCount(), 0);
+}
+
+TEST(NamedAreasTest, ACopiedDrawingRecordCarriesNoArea)
+{
+    NamedAreaRef source;
+    source.kind = NamedAreaRef::kDrawing;
+    source.id = 4;
+    source.area = AreaRef(1, 2, ColumnSet::create());
+    const NamedAreaRef copy(source);
+    EXPECT_EQ(copy.id, 4u);
+    EXPECT_EQ(copy.area.kind(), AreaKind::Rectangle);
+    EXPECT_FALSE(copy.area.getOwner());
+    NamedAreaRef assigned(AreaRef(3, 4, nullptr));
+    assigned = source;
+    EXPECT_EQ(assigned.kind, NamedAreaRef::kDrawing);
+    EXPECT_EQ(assigned.area.normalizedRect(), core::Rect{});
+    // An area record copies its area with its owner.
+    const NamedAreaRef areaRecord(AreaRef::makeColumns(1, 2, source.area.getOwner()));
+    EXPECT_EQ(NamedAreaRef(areaRecord).area.getOwner(), source.area.getOwner());
 }
 
 }  // namespace
