@@ -167,16 +167,22 @@ void TabraInt::removeDrawings(const DrawingList& drawings)
 
 void TabraInt::removeAllDrawings()
 {
+    removeDrawingsKeepingControls(drawings_.list());
+    drawings_.invalidateIndex();
+    drawings_.clearIdCache();
+}
+
+void TabraInt::removeDrawingsKeepingControls(const DrawingList& drawings)
+{
     const core::ComPtr<IChangeLog> recorder = activeUndoRecorder();
-    const DrawingList drawings = drawings_.list();
-    for (const core::ComPtr<DrawingItem>& drawing : drawings) {
+    // A copy: the list given may be the document's own.
+    const DrawingList removed = drawings;
+    for (const core::ComPtr<DrawingItem>& drawing : removed) {
         // Controls stay: they belong to the view that made them.
         if (drawing->getDrawingType() == kControlDrawing) continue;
         if (recorder) recorder->recordObjectChange(kChangeDrawingRemoved, static_cast<IDrawingItem*>(drawing.get()));
         removeDrawing(drawing.get(), true);
     }
-    drawings_.invalidateIndex();
-    drawings_.clearIdCache();
 }
 
 void TabraInt::setDrawings(const DrawingList& drawings)
