@@ -1,6 +1,7 @@
 // Drawings in the document: the list, its index and id cache (SheetDrawings), the operations that
 // attach, insert, move, find and remove drawings, and what a drawing's place asks of the sheet.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/Utf.h"
@@ -143,6 +144,8 @@ void TabraInt::removeDrawing(DrawingItem* drawing, bool removeName)
     // The list may hold the last reference.
     const core::ComPtr<DrawingItem> keep(drawing);
     if (IAttachedView* view = hostView()) view->drawingRemoved(drawing);
+    // A bound range that fed the drawing keeps its binding without it.
+    if (const std::optional<uint64_t> binding = ranges_.bindingOfDrawing(drawing->getId())) ranges_.dropDrawingId(*binding);
     if (removeName) {
         const NamedAreaRef target(*drawing);
         auto named = namedAreas_.findByItem(target);
