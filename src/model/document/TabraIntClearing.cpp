@@ -3,7 +3,6 @@
 // (bits 0 to 47) and content properties (bits 48 to 54) it selects from the rows, column entries
 // and cells the area covers. Rows, entries and cells that do not exist are passed over.
 #include <algorithm>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -102,18 +101,19 @@ void TabraInt::clearArea(const AreaRef& area, uint64_t mask, bool removeNamedAre
     }
 
     const uint64_t formatMask = mask & kFormatPartOfCombinedMask;
-    const auto clearIndex = [&](auto& index) {
-        CellFormat record = *getFormat(static_cast<uint64_t>(index));
+    // The pool index of the indexed format without the selected properties.
+    const auto cleared = [&](uint64_t index) {
+        CellFormat record = *getFormat(index);
         removeProperties(record, formatMask);
-        index = static_cast<std::remove_reference_t<decltype(index)>>(addFormat(record));
+        return addFormat(record);
     };
     if (formatMask != 0) {
         switch (kind) {
         case AreaKind::Table: {
             markChanged(kMarkChanged);
-            for (auto& [row, index] : rows_.rowMap()) clearIndex(index);
+            for (auto& [row, index] : rows_.rowMap()) index = cleared(static_cast<uint64_t>(index));
             for (ColumnSet* set : getColumnSetSummary().sets)
-                for (auto& [column, index] : *set) clearIndex(index);
+                for (auto& [column, index] : *set) index = static_cast<uint64_t>(cleared(index));
             CellFormat defaults = getDefaultFormatRecord();
             removeProperties(defaults, formatMask);
             setDefaultFormat(defaults);
@@ -121,11 +121,17 @@ void TabraInt::clearArea(const AreaRef& area, uint64_t mask, bool removeNamedAre
         }
         case AreaKind::Rows:
             markChanged(kMarkChanged);
-            for (int32_t row : rowsBetween(rows_.rowMap(), bounds.top, bounds.bottom)) clearIndex(*rows_.findRow(row));
+            for (int32_t row : rowsBetween(rows_.rowMap(), bounds.top, bounds.bottom)) {
+                int64_t& index = *rows_.findRow(row);
+                index = cleared(static_cast<uint64_t>(index));
+            }
             break;
         case AreaKind::Columns:
             markChanged(kMarkChanged);
-            for (int32_t column : entriesOfOwner()) clearIndex(owner->find(column)->second);
+            for (int32_t column : entriesOfOwner()) {
+                uint64_t& index = owner->find(column)->second;
+                index = static_cast<uint64_t>(cleared(index));
+            }
             break;
         default: break;
         }
