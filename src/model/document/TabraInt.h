@@ -689,8 +689,10 @@ private:
     // Drawings (TabraIntDrawings.cpp): every member of a group, groups excepted, owned by the
     // document; the geometry a drawing's area asks of column counts and the used row count.
     void ownGroupMembers(DrawingItem& group);
-    // Removes the drawings with their names, each recorded for undo first; controls stay.
-    void removeDrawingsKeepingControls(const DrawingList& drawings);
+    // Removes the drawings with their names, each recorded for undo first; controls stay. The
+    // extensions told: of every drawing, or of the controls while an undo step records.
+    enum class ExtensionNotice { EveryDrawing, ControlsWhileRecording };
+    void removeDrawingsKeepingControls(const DrawingList& drawings, ExtensionNotice notice);
     void fitSheetToDrawing(const CellArea& area);
     // Cell objects (TabraIntCellObjects.cpp): the note object of a cell record, made when absent,
     // placed at the cell and registered under it.

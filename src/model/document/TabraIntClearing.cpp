@@ -161,7 +161,7 @@ void TabraInt::clearAreaWithOptions(const AreaRef& area, const PutAreaOptions& o
     markChanged(kMarkChanged);
     DrawingList inArea;
     getDrawingsInArea(area, inArea);
-    removeDrawingsKeepingControls(inArea);
+    removeDrawingsKeepingControls(inArea, ExtensionNotice::ControlsWhileRecording);
 }
 
 }  // namespace tabra

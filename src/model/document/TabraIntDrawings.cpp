@@ -170,21 +170,24 @@ void TabraInt::removeDrawings(const DrawingList& drawings)
 
 void TabraInt::removeAllDrawings()
 {
-    removeDrawingsKeepingControls(drawings_.list());
+    removeDrawingsKeepingControls(drawings_.list(), ExtensionNotice::EveryDrawing);
     drawings_.invalidateIndex();
     drawings_.clearIdCache();
 }
 
-void TabraInt::removeDrawingsKeepingControls(const DrawingList& drawings)
+void TabraInt::removeDrawingsKeepingControls(const DrawingList& drawings, ExtensionNotice notice)
 {
     const core::ComPtr<IChangeLog> recorder = activeUndoRecorder();
     // A copy: the list given may be the document's own.
     const DrawingList removed = drawings;
     for (const core::ComPtr<DrawingItem>& drawing : removed) {
         // Controls stay: they belong to the view that made them.
-        if (drawing->getDrawingType() == kControlDrawing) continue;
-        if (recorder) recorder->recordObjectChange(kChangeDrawingRemoved, static_cast<IDrawingItem*>(drawing.get()));
-        removeDrawing(drawing.get(), true);
+        const bool control = drawing->getDrawingType() == kControlDrawing;
+        if (!control) {
+            if (recorder) recorder->recordObjectChange(kChangeDrawingRemoved, static_cast<IDrawingItem*>(drawing.get()));
+            removeDrawing(drawing.get(), true);
+        }
+        if (notice == ExtensionNotice::EveryDrawing || (control && recorder)) drawing->notifyExtension();
     }
 }
 

@@ -337,6 +337,24 @@ TEST_F(ClearingTest, ClearingWithOptionsRemovesTheDrawingsInTheAreaButNoControls
     EXPECT_EQ(names.find(u"Inside"), names.end());
 }
 
+TEST_F(ClearingTest, AControlInTheAreaHearsOfTheClearingOnlyWhileAStepRecords)
+{
+    registerExtension();
+    const core::ComPtr<DrawingItem> control = drawing(kControlDrawing);
+    document->insertDrawing(control.get(), nullptr, false);
+    const AreaRef area = rectangle(0, 0, 1, 1);
+    DrawingList inArea;
+    document->getDrawingsInArea(area, inArea);
+    ASSERT_EQ(inArea.size(), 1u);
+    document->clearAreaWithOptions(area, PutAreaOptions{});
+    EXPECT_EQ(noticesOf(*control), 0);
+    core::ComPtr<IChangeLog> step = document->beginUndoRecord();
+    step->begin(1, nullptr);
+    document->clearAreaWithOptions(area, PutAreaOptions{});
+    EXPECT_EQ(noticesOf(*control), 1);
+    EXPECT_EQ(listIds(), (std::vector<uint32_t>{1}));
+}
+
 TEST_F(ClearingTest, ClearingWithOptionsTakesTheMaskAndTheNamedAreaFlag)
 {
     fillGrid();
