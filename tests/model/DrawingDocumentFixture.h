@@ -11,6 +11,7 @@
 
 #include "core/PrintSettings.h"
 #include "model/DocumentTestSupport.h"
+#include "model/DrawingTestObjects.h"
 #include "model/RecordingAttachedView.h"
 #include "model/interface/IDocumentChangeTracking.h"
 #include "model/interface/IDocumentControl.h"
@@ -86,6 +87,14 @@ protected:
         item->setId(id);
         return item;
     }
+    // Drawings made from now on aggregate a FakeExtension.
+    void registerExtension()
+    {
+        process_.process().registerClass({.clsid = core::guid("{5C0B2D4E-7A61-4F3B-9E2C-8D1F6A3B4C5D}"),
+                                          .creator = core::creator_plain_or_aggregated<FakeExtension>,
+                                          .categories = {IDrawingExtension::iid}});
+    }
+    static int noticesOf(DrawingItem& item) { return static_cast<FakeExtension&>(*item.getExtension()).notices; }
     // The change state becomes 0 (nothing changed).
     void resetChanges() { core::query<IDocumentChangeTracking>(document)->resetChangeTracking(); }
     // The ids of the document's drawings in list order.

@@ -103,7 +103,9 @@ public:
     CellArea anchor;
     int dataSources = 0;
     int copies = 0;
+    int notices = 0;
 
+    void notify() override { ++notices; }
     void setItem(DrawingItem* owner) override { item = owner; }
     CellArea getAnchor() override { return anchor; }
     bool setAnchor(const CellArea& value) override

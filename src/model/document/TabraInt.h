@@ -19,7 +19,8 @@
 // TabraIntViewSettings.cpp, TabraIntDrawings.cpp (drawings), TabraIntCellObjects.cpp (cell
 // objects and controls), TabraIntTexts.cpp (texts in the document's language), TabraIntValues.cpp
 // (cell values and display texts), TabraIntTemplateFill.cpp (filling from template parameters),
-// TabraIntTabSeparatedText.cpp, TabraIntMergedAreas.cpp and TabraIntMerging.cpp (merged areas),
+// TabraIntTabSeparatedText.cpp, TabraIntClearing.cpp (clearing areas), TabraIntMergedAreas.cpp
+// and TabraIntMerging.cpp (merged areas),
 // TabraIntAreaFormats.cpp, TabraIntPageFlags.cpp, TabraIntCommonFormat.cpp and
 // TabraIntFormatImport.cpp (formats on areas and from other documents), TabraIntNamedAreas.cpp and
 // TabraIntRanges.cpp (named areas and live ranges), and the files named at the style remap below.
@@ -46,6 +47,7 @@
 #include "core/PrintSettings.h"
 #include "model/area/AreaRef.h"
 #include "model/area/NamedAreas.h"
+#include "model/area/PutAreaOptions.h"
 #include "model/control/DocumentControls.h"
 #include "model/document/ChangeTracking.h"
 #include "model/document/DocumentViews.h"
@@ -364,6 +366,13 @@ public:
     bool unmergeCellAt(int32_t row, int32_t column) override;
     void rebindMergedAreasToRows(const AreaRef& rows) override;
 
+    // ---- Clearing areas (TabraIntClearing.cpp) ---------------------------------------------------
+    // The full mask removes the area's rows, column entries and cells (the whole document is
+    // reset); any other mask removes the selected format and content properties.
+    void clearArea(const AreaRef& area, uint64_t mask, bool removeNamedAreas) override;
+    // Also removes the drawings in the area when the options say so; controls stay.
+    void clearAreaWithOptions(const AreaRef& area, const PutAreaOptions& options) override;
+
     // ---- Print settings and view settings ------------------------------------------------------
     core::ComPtr<IPrintSettings> getPrintSettings() override { return printSetup_.settings(); }
     core::ComPtr<IPrintSettings> getPrintSettingsAlias() override { return getPrintSettings(); }
@@ -680,6 +689,10 @@ private:
     // Drawings (TabraIntDrawings.cpp): every member of a group, groups excepted, owned by the
     // document; the geometry a drawing's area asks of column counts and the used row count.
     void ownGroupMembers(DrawingItem& group);
+    // Removes the drawings with their names, each recorded for undo first; controls stay. The
+    // extensions told: of every drawing, or of the controls while an undo step records.
+    enum class ExtensionNotice { EveryDrawing, ControlsWhileRecording };
+    void removeDrawingsKeepingControls(const DrawingList& drawings, ExtensionNotice notice);
     void fitSheetToDrawing(const CellArea& area);
     // Cell objects (TabraIntCellObjects.cpp): the note object of a cell record, made when absent,
     // placed at the cell and registered under it.

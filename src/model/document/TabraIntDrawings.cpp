@@ -1,6 +1,7 @@
 // Drawings in the document: the list, its index and id cache (SheetDrawings), the operations that
 // attach, insert, move, find and remove drawings, and what a drawing's place asks of the sheet.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/Utf.h"
@@ -143,6 +144,8 @@ void TabraInt::removeDrawing(DrawingItem* drawing, bool removeName)
     // The list may hold the last reference.
     const core::ComPtr<DrawingItem> keep(drawing);
     if (IAttachedView* view = hostView()) view->drawingRemoved(drawing);
+    // A bound range that fed the drawing keeps its binding without it.
+    if (const std::optional<uint64_t> binding = ranges_.bindingOfDrawing(drawing->getId())) ranges_.dropDrawingId(*binding);
     if (removeName) {
         const NamedAreaRef target(*drawing);
         auto named = namedAreas_.findByItem(target);
@@ -167,16 +170,25 @@ void TabraInt::removeDrawings(const DrawingList& drawings)
 
 void TabraInt::removeAllDrawings()
 {
-    const core::ComPtr<IChangeLog> recorder = activeUndoRecorder();
-    const DrawingList drawings = drawings_.list();
-    for (const core::ComPtr<DrawingItem>& drawing : drawings) {
-        // Controls stay: they belong to the view that made them.
-        if (drawing->getDrawingType() == kControlDrawing) continue;
-        if (recorder) recorder->recordObjectChange(kChangeDrawingRemoved, static_cast<IDrawingItem*>(drawing.get()));
-        removeDrawing(drawing.get(), true);
-    }
+    removeDrawingsKeepingControls(drawings_.list(), ExtensionNotice::EveryDrawing);
     drawings_.invalidateIndex();
     drawings_.clearIdCache();
+}
+
+void TabraInt::removeDrawingsKeepingControls(const DrawingList& drawings, ExtensionNotice notice)
+{
+    const core::ComPtr<IChangeLog> recorder = activeUndoRecorder();
+    // A copy: the list given may be the document's own.
+    const DrawingList removed = drawings;
+    for (const core::ComPtr<DrawingItem>& drawing : removed) {
+        // Controls stay: they belong to the view that made them.
+        const bool control = drawing->getDrawingType() == kControlDrawing;
+        if (!control) {
+            if (recorder) recorder->recordObjectChange(kChangeDrawingRemoved, static_cast<IDrawingItem*>(drawing.get()));
+            removeDrawing(drawing.get(), true);
+        }
+        if (notice == ExtensionNotice::EveryDrawing || (control && recorder)) drawing->notifyExtension();
+    }
 }
 
 void TabraInt::setDrawings(const DrawingList& drawings)

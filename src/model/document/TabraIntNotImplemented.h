@@ -200,10 +200,6 @@ public:
     void copyAreaContentToDocument(ITabraDocument*, const AreaRef&) override
     { notImplemented("copyAreaContentToDocument"); }
 
-    // ---- Clearing areas ------------------------------------------------------------------------------
-    void clearArea(const AreaRef&, uint64_t, bool) override { notImplemented("clearArea"); }
-    void clearAreaWithOptions(const AreaRef&, const ClearAreaOptions&) override { notImplemented("clearAreaWithOptions"); }
-
     // ---- Output of rows, cells and named items -------------------------------------------------------
     void putAreaCellsFromDocument(ITabraDocument*, const AreaRef&, const core::Point*, const PutAreaOptions&, bool, int32_t, bool,
                                   IUnknown*) override

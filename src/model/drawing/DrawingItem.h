@@ -41,6 +41,8 @@ protected:
 struct IDrawingExtension : IUnknown {
     static constexpr GUID iid = core::guid("{D706842E-C9BD-4A8B-9306-7256FB929A05}");
 
+    // A notice from the document; what it means is the extension's.
+    virtual void notify() = 0;
     // The item the extension belongs to (not counted: the item holds the extension).
     virtual void setItem(DrawingItem* item) = 0;
     virtual CellArea getAnchor() = 0;
@@ -127,6 +129,11 @@ public:
     ITabraDocument* getDocument() const noexcept { return document_; }
     IDrawingExtension* getExtension() const noexcept { return extension_; }
     bool hasExtension() const noexcept { return extension_ != nullptr; }
+    // Passes the document's notice to the extension, when there is one.
+    void notifyExtension()
+    {
+        if (extension_) extension_->notify();
+    }
 
     // ---- Identity, type, position ----------------------------------------------------------
 

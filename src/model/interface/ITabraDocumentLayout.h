@@ -103,7 +103,7 @@ struct ITabraDocumentLayout : ITabraDocumentSettings {
     virtual void copyDrawingsToDocument(ITabraDocument* target, IMeasureContext* measureContext, ITabraLayouter* layouter,
                                         ITabraLayouter* viewLayouter, const DrawingList& drawings, core::Point point,
                                         core::Size& outSize, core::Point& outOffset) = 0;
-    virtual void clearAreaWithOptions(const AreaRef& area, const ClearAreaOptions& options) = 0;
+    virtual void clearAreaWithOptions(const AreaRef& area, const PutAreaOptions& options) = 0;
     virtual void putAreaFromDocument(ITabraDocument* source, const AreaRef& area, const core::Point* position,
                                      const PutAreaOptions& options, bool convertLanguages, int32_t namedAreaMode,
                                      bool fillParameters, IUnknown* parameters) = 0;

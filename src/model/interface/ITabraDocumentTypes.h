@@ -56,7 +56,6 @@ class MergeEntry;
 class NamedAreaRef;
 class ViewSettings;
 struct CellAccessor;
-struct ClearAreaOptions;
 struct OpenGroup;
 struct PageBreak;
 struct PageSize;

@@ -63,11 +63,17 @@ std::optional<uint32_t> LiveRanges::drawingIdOf(uint64_t index) const
     return it->second;
 }
 
-IRangeListener* LiveRanges::rangeOfDrawing(uint32_t drawingId) const
+std::optional<uint64_t> LiveRanges::bindingOfDrawing(uint32_t drawingId) const
 {
     for (const auto& [index, id] : drawingIds_)
-        if (id == drawingId) return bindings_.at(index).range;
-    return nullptr;
+        if (id == drawingId) return index;
+    return std::nullopt;
+}
+
+IRangeListener* LiveRanges::rangeOfDrawing(uint32_t drawingId) const
+{
+    const std::optional<uint64_t> index = bindingOfDrawing(drawingId);
+    return index ? bindings_.at(*index).range : nullptr;
 }
 
 }  // namespace tabra

@@ -57,7 +57,9 @@ public:
     void setDrawingId(uint64_t index, uint32_t drawingId) { drawingIds_[index] = drawingId; }
     std::optional<uint32_t> drawingIdOf(uint64_t index) const;
     void dropDrawingId(uint64_t index) { drawingIds_.erase(index); }
-    // The range of the first binding, by index, that feeds the drawing; null when none.
+    // The first binding, by index, that feeds the drawing.
+    std::optional<uint64_t> bindingOfDrawing(uint32_t drawingId) const;
+    // The range of that binding; null when none.
     IRangeListener* rangeOfDrawing(uint32_t drawingId) const;
 
 private:

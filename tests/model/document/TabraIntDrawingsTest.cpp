@@ -188,6 +188,17 @@ TEST_F(TabraIntDrawingsTest, RemovingAllKeepsControls)
     EXPECT_EQ(document->findDrawingById(1), nullptr);
 }
 
+TEST_F(TabraIntDrawingsTest, RemovingAllDrawingsTellsTheExtensionOfEachControlsIncluded)
+{
+    registerExtension();
+    const core::ComPtr<DrawingItem> rectangle = inserted(kRectangleDrawing);
+    const core::ComPtr<DrawingItem> control = inserted(kControlDrawing);
+    document->removeAllDrawings();
+    EXPECT_EQ(noticesOf(*rectangle), 1);
+    EXPECT_EQ(noticesOf(*control), 1);
+    EXPECT_EQ(listIds(), (std::vector<uint32_t>{2}));
+}
+
 TEST_F(TabraIntDrawingsTest, IndexOrdersByFirstCornerAndKeepsEqualOnesInOrderOfAddition)
 {
     core::ComPtr<DrawingItem> low = inserted(kRectangleDrawing, {{4, 9, 0, 0}, {5, 9, 0, 5}});

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     d.saveToListStream(out, false, nullptr);
                                 }},
                     PendingCase{"autoSizeDrawing", [](ITabraDocument& d) { d.autoSizeDrawing(nullptr); }},
-                    PendingCase{"clearArea", [](ITabraDocument& d) { d.clearArea(AreaRef(), 0, false); }}),
+                    PendingCase{"insertAreaVertically", [](ITabraDocument& d) { d.insertAreaVertically(AreaRef(), false); }}),
     [](const testing::TestParamInfo<PendingCase>& p) {
         std::string name = p.param.name;
         for (char& c : name)

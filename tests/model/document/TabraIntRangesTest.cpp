@@ -278,6 +278,32 @@ TEST_F(TabraIntRangesTest, BoundRangesGetHiddenNamesUntilTheyGo)
     EXPECT_EQ(document->getBoundRangeDrawingId(1), 9u);
 }
 
+TEST_F(TabraIntRangesTest, ARemovedDrawingLeavesTheFirstBindingThatFedItBound)
+{
+    core::ComPtr<IUnknown> first = document->createBoundRange(AreaRef(1, 2, nullptr));
+    core::ComPtr<IUnknown> second = document->createBoundRange(AreaRef(3, 4, nullptr));
+    const core::ComPtr<DrawingItem> drawing = DrawingItem::create();
+    document->insertDrawing(drawing.get(), nullptr, false);
+    const uint32_t id = drawing->getId();
+    document->setBoundRangeDrawingId(static_cast<IRangeListener*>(first.get()), id);
+    document->setBoundRangeDrawingId(static_cast<IRangeListener*>(second.get()), id);
+    // A drawing that is not in the document leaves the bindings alone.
+    const core::ComPtr<DrawingItem> stranger = DrawingItem::create();
+    stranger->setId(id);
+    document->removeDrawing(stranger.get(), false);
+    EXPECT_EQ(document->getBoundRangeDrawingId(0), id);
+
+    document->removeDrawing(drawing.get(), false);
+    EXPECT_EQ(document->getBoundRangeDrawingId(0), 0xFFFFFFFFu);
+    EXPECT_EQ(document->getBoundRangeDrawingId(1), id);
+    EXPECT_EQ(document->findBoundRangeByDrawingId(id), second.get());
+    // The bindings themselves stay, with their ranges and names.
+    EXPECT_EQ(liveRanges().size(), 2u);
+    EXPECT_EQ(boundNames().size(), 2u);
+    document->removeDrawing(drawing.get(), false);
+    EXPECT_EQ(document->getBoundRangeDrawingId(1), id);
+}
+
 TEST_F(TabraIntRangesTest, ABoundRangeMovesWithItsName)
 {
     core::ComPtr<IUnknown> range = document->createBoundRange(AreaRef::makeRect(1, 1, 2, 2, nullptr));
