@@ -193,12 +193,9 @@ public:
     { notImplemented("copyAreaFromDocument"); }
 
     // ---- Copying areas and drawings into another document --------------------------------------------
-    void copyAreaToDocument(ITabraDocument*, const AreaRef&) override { notImplemented("copyAreaToDocument"); }
     void copyDrawingsToDocument(ITabraDocument*, IMeasureContext*, ITabraLayouter*, ITabraLayouter*, const DrawingList&,
                                 core::Point, core::Size&, core::Point&) override
     { notImplemented("copyDrawingsToDocument"); }
-    void copyAreaContentToDocument(ITabraDocument*, const AreaRef&) override
-    { notImplemented("copyAreaContentToDocument"); }
 
     // ---- Clearing areas ------------------------------------------------------------------------------
     void clearArea(const AreaRef&, uint64_t, bool) override { notImplemented("clearArea"); }

@@ -34,7 +34,9 @@ public:
 
     AreaRef& printArea() noexcept { return printArea_; }
 
-    // The part of that index (0 left, 1 centre, 2 right); another index raises
+    // The parts of the header and of the footer: 0 left, 1 centre, 2 right.
+    static constexpr uint32_t kPartCount = 3;
+    // The part of that index; another index raises
     // core::IllegalArgumentException.
     DrawingItemProperties& headerPart(uint32_t index) { return partAt(headerParts_, index); }
     DrawingItemProperties& footerPart(uint32_t index) { return partAt(footerParts_, index); }
@@ -44,7 +46,7 @@ public:
     void forEachPart(const std::function<void(DrawingItemProperties& part)>& visit);
 
 private:
-    using Parts = std::array<DrawingItemProperties, 3>;
+    using Parts = std::array<DrawingItemProperties, kPartCount>;
 
     static DrawingItemProperties& partAt(Parts& parts, uint32_t index);
 
