@@ -23,7 +23,7 @@
 // TabraIntAreaFormats.cpp, TabraIntPageFlags.cpp, TabraIntCommonFormat.cpp and
 // TabraIntFormatImport.cpp (formats on areas and from other documents), TabraIntNamedAreas.cpp and
 // TabraIntRanges.cpp (named areas and live ranges), TabraIntAreaCopy.cpp (areas copied into
-// another document), and the files named at the style remap below.
+// another document), TabraIntPageBreaks.cpp, and the files named at the style remap below.
 // What the document does not carry out yet is listed in TabraIntNotImplemented.h.
 //
 // The document's state lives in part objects, each with its own header, to which its operations
@@ -374,6 +374,10 @@ public:
     void rebindMergedAreasToRows(const AreaRef& rows) override;
 
     // ---- Print settings and view settings ------------------------------------------------------
+    void setVerticalPageBreaks(const PageBreakList& breaks) override;
+    void setHorizontalPageBreaks(const PageBreakList& breaks) override;
+    PageBreakList& getVerticalPageBreaks() override { return printSetup_.verticalPageBreaks(); }
+    PageBreakList& getHorizontalPageBreaks() override { return printSetup_.horizontalPageBreaks(); }
     core::ComPtr<IPrintSettings> getPrintSettings() override { return printSetup_.settings(); }
     core::ComPtr<IPrintSettings> getPrintSettingsAlias() override { return getPrintSettings(); }
     core::Value& getPrintSetting(core::Value& out, int32_t index) override;

@@ -1,7 +1,8 @@
 // An area of the document copied into another document, the target, which is emptied first: the
 // area's first row and column become the target's row 0 and column 0. The content step gives the
 // target this document's pools, the column sets, rows and cells; the whole copy adds drawings,
-// named items, merged areas and, for the whole document, groups and header and footer.
+// named items, merged areas and, for the whole document, page breaks, groups and header and
+// footer.
 #include <algorithm>
 #include <string>
 
@@ -39,6 +40,14 @@ void requireCellArea(const AreaRef& area, const char16_t* operation)
 core::ComPtr<ColumnSet> targetSetOf(TabraInt& target, const core::ComPtr<ColumnSet>& set)
 {
     return set ? target.getColumnSetByIdOrDefault(set->getUuid()) : nullptr;
+}
+
+// The page breaks with the target's column sets in place of this document's.
+PageBreakList pageBreaksIn(TabraInt& target, const PageBreakList& breaks)
+{
+    PageBreakList copies = breaks;
+    for (PageBreak& copy : copies) copy.columnSet = targetSetOf(target, copy.columnSet);
+    return copies;
 }
 
 // A side of a merge moves unless it stands for all lines.
@@ -207,6 +216,8 @@ void TabraInt::copyAreaToDocument(ITabraDocument* targetDocument, const AreaRef&
     const core::Rect bounds = copiedAreaBounds(area);
     copyDrawingsOfArea(target, area, bounds);
     if (area.kind() == AreaKind::Table) {
+        target.setVerticalPageBreaks(pageBreaksIn(target, getVerticalPageBreaks()));
+        target.setHorizontalPageBreaks(pageBreaksIn(target, getHorizontalPageBreaks()));
         for (bool columns : {false, true}) copyGroups(target, columns);
         target.linkGroupHierarchy();
         for (uint32_t part = 0; part < PrintSetup::kPartCount; ++part) {

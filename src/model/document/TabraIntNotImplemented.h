@@ -154,10 +154,6 @@ public:
     void setHeaderPartFromCell(uint64_t, CellFormatRef&) override { notImplemented("setHeaderPartFromCell"); }
     void setFooterPartFromCell(uint64_t, CellFormatRef&) override { notImplemented("setFooterPartFromCell"); }
     void getPageBreakPositions(bool, PageBreakList&) override { notImplemented("getPageBreakPositions"); }
-    void setVerticalPageBreaks(const PageBreakList&) override { notImplemented("setVerticalPageBreaks"); }
-    void setHorizontalPageBreaks(const PageBreakList&) override { notImplemented("setHorizontalPageBreaks"); }
-    PageBreakList& getVerticalPageBreaks() override { notImplemented("getVerticalPageBreaks"); }
-    PageBreakList& getHorizontalPageBreaks() override { notImplemented("getHorizontalPageBreaks"); }
     void getPrintLayoutParams(PrintLayoutParams&) override { notImplemented("getPrintLayoutParams"); }
     core::ComPtr<IPaginator> getPaginator(bool) override { notImplemented("getPaginator"); }
 

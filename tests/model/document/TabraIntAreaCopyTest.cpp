@@ -15,6 +15,7 @@
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
 #include "model/pool/PictureHolder.h"
+#include "model/settings/PageBreak.h"
 #include "model/sheet/GroupNode.h"
 #include "model/sheet/GroupTree.h"
 
@@ -296,6 +297,30 @@ TEST_F(TabraIntAreaCopyTest, TheWholeDocumentTakesItsGroupsWithTheTargetsColumnS
     ASSERT_EQ(columns.size(), 1u);
     EXPECT_EQ(columns.nodes()[0]->columnSet.get(), target->getDefaultColumnSet().get());
     EXPECT_EQ(document->getRowGroups().size(), 2u);
+}
+
+TEST_F(TabraIntAreaCopyTest, TheWholeDocumentTakesItsPageBreaksWithTheTargetsColumnSets)
+{
+    const core::ComPtr<ColumnSet> own = ColumnSet::create();
+    own->setColumnCount(6);
+    document->setColumnSetOfRow(1, own);
+    document->setVerticalPageBreaks({PageBreak{3, own}});
+    document->setHorizontalPageBreaks({PageBreak{2, document->getDefaultColumnSet()}, PageBreak{4, nullptr}});
+    document->copyAreaToDocument(target.get(), AreaRef());
+    const PageBreakList& vertical = target->getVerticalPageBreaks();
+    ASSERT_EQ(vertical.size(), 1u);
+    EXPECT_EQ(vertical[0].position, 3);
+    EXPECT_EQ(vertical[0].columnSet.get(), target->getColumnSetOfRow(1).get());
+    EXPECT_NE(vertical[0].columnSet.get(), own.get());
+    const PageBreakList& horizontal = target->getHorizontalPageBreaks();
+    ASSERT_EQ(horizontal.size(), 2u);
+    EXPECT_EQ(horizontal[0].columnSet.get(), target->getDefaultColumnSet().get());
+    EXPECT_EQ(horizontal[1].columnSet.get(), nullptr);
+    // Any other area leaves the emptied target without page breaks.
+    document->copyAreaToDocument(target.get(), rectangle(0, 0, 3, 3));
+    EXPECT_TRUE(target->getVerticalPageBreaks().empty());
+    EXPECT_TRUE(target->getHorizontalPageBreaks().empty());
+    EXPECT_EQ(document->getVerticalPageBreaks()[0].columnSet.get(), own.get());
 }
 
 TEST_F(TabraIntAreaCopyTest, GroupsAreCopiedOnlyWithTheWholeDocument)
