@@ -174,7 +174,11 @@ void TabraInt::copyRowsAndCells(TabraInt& target, const core::Rect& bounds)
         int32_t lastColumn = -1;
         for (const CellRecord& cell : cells->records()) {
             if (cell.column >= columnCount) break;
-            targetCells.getOrAdd(cell.column).properties = cell.properties;
+            // The copy has a note object of its own: one shared with this document would change
+            // with the target's.
+            DrawingItemProperties& record = targetCells.getOrAdd(cell.column).properties;
+            DrawingItemProperties::assign(cell.properties, record, DrawingItemProperties::kAllProperties, false, true);
+            record.setFormatIndex(cell.properties.getFormatIndex());
             lastColumn = cell.column;
         }
         if (lastColumn >= 0) target.ensureColumnCountOfRow(targetRow, lastColumn + 1);

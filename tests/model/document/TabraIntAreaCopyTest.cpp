@@ -154,6 +154,28 @@ TEST_F(TabraIntAreaCopyTest, ARowsCopyLeavesOutCellsBeyondTheColumnsOfTheirRowsS
     EXPECT_EQ(target->getColumnSetOfRow(0).get(), target->getDefaultColumnSet().get());
 }
 
+TEST_F(TabraIntAreaCopyTest, ACopiedCellHasANoteObjectOfItsOwn)
+{
+    DrawingItemProperties note;
+    note.setNote(core::LocalWString(u"#", u"look"));
+    document->setCellContent(2, 1, note);
+    SharedCellVector* sourceCells = nullptr;
+    ASSERT_TRUE(document->getRowCells(2, sourceCells) && sourceCells);
+    const DrawingItemProperties& noted = sourceCells->find(1)->properties;
+    ASSERT_NE(DrawingItemProperties::getObject(noted), nullptr);
+    for (const AreaRef& area : {AreaRef(2, 3, document->getDefaultColumnSet()), rectangle(2, 1, 3, 2)}) {
+        document->copyAreaToDocument(target.get(), area);
+        SharedCellVector* cells = nullptr;
+        ASSERT_TRUE(target->getRowCells(0, cells) && cells);
+        const CellRecord* copied = cells->find(area.kind() == AreaKind::Rows ? 1 : 0);
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(copied->properties.getNote().getString(u"#"), u"look");
+        INoteObject* copiedNote = DrawingItemProperties::getObject(copied->properties);
+        EXPECT_NE(copiedNote, nullptr);
+        EXPECT_NE(copiedNote, DrawingItemProperties::getObject(noted));
+    }
+}
+
 TEST_F(TabraIntAreaCopyTest, AColumnsCopyGivesTheTargetsDefaultSetTheColumnsFromTheFirstOn)
 {
     CellFormat wide;
@@ -253,6 +275,35 @@ TEST_F(TabraIntAreaCopyTest, APictureDrawingShowsTheTargetsCopyOfItsPicture)
     const core::ComPtr<PictureHolder> copied = target->getPicture(target->getDrawings().front()->getPictureId());
     ASSERT_TRUE(copied);
     EXPECT_EQ(*copied->picture(), *document->getPicture(shown)->picture());
+}
+
+TEST_F(TabraIntAreaCopyTest, PicturesAmongTheMembersOfAGroupAreRebasedAtEveryLevel)
+{
+    document->addPictureFromValue(test::pictureValueOf(core::Y4Picture::fromUrl(u"file:///first.png")));
+    const uint32_t shown = document->addPictureFromValue(test::pictureValueOf(core::Y4Picture::fromUrl(u"file:///second.png")));
+    const core::ComPtr<DrawingItem> group = drawing(kGroupDrawing, {{1, 1, 0, 0}, {3, 3, 0, 0}});
+    const core::ComPtr<DrawingItem> inner = drawing(kGroupDrawing, {{1, 1, 0, 0}, {2, 2, 0, 0}});
+    const core::ComPtr<DrawingItem> picture = drawing(kPictureDrawing, {{1, 1, 0, 0}, {2, 2, 0, 0}});
+    picture->setPictureId(shown);
+    inner->addChild(*picture);
+    group->addChild(*inner);
+    document->insertDrawing(group.get(), nullptr, true);
+    document->copyAreaToDocument(target.get(), rectangle(0, 0, 4, 4));
+    ASSERT_EQ(target->getDrawings().size(), 1u);
+    const DrawingItem& copied = *target->getDrawings().front()->getChildren().at(0)->getChildren().at(0);
+    EXPECT_EQ(copied.getPictureId(), 1u);
+    EXPECT_EQ(*target->getPicture(copied.getPictureId())->picture(), *document->getPicture(shown)->picture());
+    EXPECT_EQ(picture->getPictureId(), shown);
+}
+
+TEST_F(TabraIntAreaCopyTest, AnEmbeddedTableOutsideTheAreaLeavesNoNameInTheTarget)
+{
+    NamedAreaRef table(rectangle(4, 4, 5, 5));
+    table.flag = NamedAreaRef::kEmbeddedTableArea;
+    table.id = 1;
+    document->getNamedAreas().set(u"Table", table, NamePolicy::Replace, nullptr);
+    document->copyAreaToDocument(target.get(), rectangle(0, 0, 3, 3));
+    EXPECT_EQ(target->getNamedAreas().find(u"Table"), target->getNamedAreas().end());
 }
 
 TEST_F(TabraIntAreaCopyTest, MergesAreMovedAndWholeLineSidesStayOpen)
