@@ -88,6 +88,8 @@ void TabraInt::copyAreaContentToDocument(ITabraDocument* targetDocument, const A
     copyPoolsToDocument(target);
     ColumnSet& areaSet = copiedAreaColumnSet(area);
     ColumnSet& targetDefault = *target.getDefaultColumnSet();
+    // A set's own default format goes with its entries: its columns without an entry show it.
+    targetDefault.setDefaultFormat(areaSet.getDefaultFormat());
     for (auto it = areaSet.lowerBound(bounds.left); it != areaSet.end() && it->first < bounds.right; ++it)
         targetDefault.formatOf(it->first - bounds.left) = it->second;
     if (area.kind() == AreaKind::Columns) {
@@ -153,6 +155,7 @@ void TabraInt::copyRowColumnSets(TabraInt& target, const core::Rect& bounds, boo
         if (!copy) {
             copy = ColumnSet::create();
             copy->setUuid(set.getUuid());
+            copy->setDefaultFormat(set.getDefaultFormat());
             for (auto entry = set.lowerBound(bounds.left); entry != set.end() && entry->first < bounds.right; ++entry)
                 copy->formatOf(entry->first - bounds.left) = entry->second;
             if (rectangle) copy->setColumnCount(bounds.right - bounds.left);

@@ -1,6 +1,7 @@
 // An area copied into another document: the target is emptied and gets the area's cells at its
 // origin, the pools (formats shared, or copied where they show a picture), column sets, merged
-// areas, named areas, groups and drawings; the source stays as it was.
+// areas, named areas, page breaks, groups, header and footer and drawings; the source stays as it
+// was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -174,6 +175,21 @@ TEST_F(TabraIntAreaCopyTest, ACopiedCellHasANoteObjectOfItsOwn)
         EXPECT_NE(copiedNote, nullptr);
         EXPECT_NE(copiedNote, DrawingItemProperties::getObject(noted));
     }
+}
+
+TEST_F(TabraIntAreaCopyTest, ColumnSetsKeepTheirOwnDefaultFormat)
+{
+    CellFormat wide;
+    wide.setProperty(kPropWidth, 150);
+    const auto wideIndex = static_cast<uint64_t>(document->addFormat(wide));
+    document->getDefaultColumnSet()->setDefaultFormat(wideIndex);
+    const core::ComPtr<ColumnSet> own = ColumnSet::create();
+    own->setColumnCount(6);
+    own->setDefaultFormat(wideIndex);
+    document->setColumnSetOfRow(3, own);
+    document->copyAreaToDocument(target.get(), rectangle(2, 1, 3, 2));
+    EXPECT_EQ(target->getDefaultColumnSet()->getDefaultFormat(), wideIndex);
+    EXPECT_EQ(target->getColumnSetOfRow(1)->getDefaultFormat(), wideIndex);
 }
 
 TEST_F(TabraIntAreaCopyTest, AColumnsCopyGivesTheTargetsDefaultSetTheColumnsFromTheFirstOn)
