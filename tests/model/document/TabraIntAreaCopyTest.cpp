@@ -68,6 +68,12 @@ protected:
         EXPECT_NE(cell, nullptr);
         return cell ? in.getFormat(cell->properties.getFormatIndex())->storedValue(kPropHorizontalAlignment) : 0;
     }
+    // Two pictures in the source's pool; the index of the second, the one to show.
+    uint32_t addTwoPictures()
+    {
+        document->addPictureFromValue(test::pictureValueOf(core::Y4Picture::fromUrl(u"file:///first.png")));
+        return document->addPictureFromValue(test::pictureValueOf(core::Y4Picture::fromUrl(u"file:///second.png")));
+    }
     AreaRef rectangle(int32_t top, int32_t left, int32_t bottom, int32_t right)
     {
         return AreaRef::makeRect(top, left, bottom, right, document->getDefaultColumnSet());
@@ -217,8 +223,7 @@ TEST_F(TabraIntAreaCopyTest, WithoutPicturesTheTargetSharesTheFormatRecords)
 
 TEST_F(TabraIntAreaCopyTest, WithPicturesTheFormatsThatShowOneAreCopiedWithTheTargetsPicture)
 {
-    document->addPictureFromValue(test::pictureValueOf(core::Y4Picture::fromUrl(u"file:///first.png")));
-    const uint32_t shown = document->addPictureFromValue(test::pictureValueOf(core::Y4Picture::fromUrl(u"file:///second.png")));
+    const uint32_t shown = addTwoPictures();
     CellFormat withPicture;
     withPicture.setProperty(kPropPicIndex, shown);
     CellFormat missingPicture;
@@ -281,8 +286,7 @@ TEST_F(TabraIntAreaCopyTest, DrawingsAreMovedWithTheAreaAndKeepTheirNamesButCont
 
 TEST_F(TabraIntAreaCopyTest, APictureDrawingShowsTheTargetsCopyOfItsPicture)
 {
-    document->addPictureFromValue(test::pictureValueOf(core::Y4Picture::fromUrl(u"file:///first.png")));
-    const uint32_t shown = document->addPictureFromValue(test::pictureValueOf(core::Y4Picture::fromUrl(u"file:///second.png")));
+    const uint32_t shown = addTwoPictures();
     const core::ComPtr<DrawingItem> picture = drawing(kPictureDrawing, {{1, 1, 0, 0}, {2, 2, 0, 0}});
     picture->setPictureId(shown);
     document->insertDrawing(picture.get(), nullptr, false);
@@ -295,8 +299,7 @@ TEST_F(TabraIntAreaCopyTest, APictureDrawingShowsTheTargetsCopyOfItsPicture)
 
 TEST_F(TabraIntAreaCopyTest, PicturesAmongTheMembersOfAGroupAreRebasedAtEveryLevel)
 {
-    document->addPictureFromValue(test::pictureValueOf(core::Y4Picture::fromUrl(u"file:///first.png")));
-    const uint32_t shown = document->addPictureFromValue(test::pictureValueOf(core::Y4Picture::fromUrl(u"file:///second.png")));
+    const uint32_t shown = addTwoPictures();
     const core::ComPtr<DrawingItem> group = drawing(kGroupDrawing, {{1, 1, 0, 0}, {3, 3, 0, 0}});
     const core::ComPtr<DrawingItem> inner = drawing(kGroupDrawing, {{1, 1, 0, 0}, {2, 2, 0, 0}});
     const core::ComPtr<DrawingItem> picture = drawing(kPictureDrawing, {{1, 1, 0, 0}, {2, 2, 0, 0}});
