@@ -139,6 +139,8 @@ void TabraInt::clearContent()
     pools_.clearContent();
     namedAreas_.clear();
     groups_.clear();
+    printSetup_.verticalPageBreaks().clear();
+    printSetup_.horizontalPageBreaks().clear();
     merges_.clearStale();
     usedRowCount_ = 0;
     sheetSets_.defaultSet()->setColumnCount(0);

@@ -23,7 +23,8 @@
 // and TabraIntMerging.cpp (merged areas),
 // TabraIntAreaFormats.cpp, TabraIntPageFlags.cpp, TabraIntCommonFormat.cpp and
 // TabraIntFormatImport.cpp (formats on areas and from other documents), TabraIntNamedAreas.cpp and
-// TabraIntRanges.cpp (named areas and live ranges), and the files named at the style remap below.
+// TabraIntRanges.cpp (named areas and live ranges), TabraIntAreaCopy.cpp (areas copied into
+// another document), TabraIntPageBreaks.cpp, and the files named at the style remap below.
 // What the document does not carry out yet is listed in TabraIntNotImplemented.h.
 //
 // The document's state lives in part objects, each with its own header, to which its operations
@@ -339,6 +340,14 @@ public:
     void importDrawingFromDocument(ITabraDocument* source, DrawingItem* drawing, bool rekey, uint64_t mask) override;
     DrawingChange& importDrawingFormatFromDocument(DrawingChange& out, ITabraDocument* source, DrawingItem* sourceDrawing,
                                                    bool rekey, uint64_t mask) override;
+    // ---- Copying areas into another document (TabraIntAreaCopy.cpp) ------------------------------
+    // The target (another document) is emptied and given the area with its first row and column
+    // at row 0 and column 0. Columns and rectangle areas of more than kMaxCopiedAreaCells are
+    // refused (TabraException) before any change.
+    static constexpr uint64_t kMaxCopiedAreaCells = uint64_t{1} << 24;
+    void copyAreaToDocument(ITabraDocument* target, const AreaRef& area) override;
+    void copyAreaContentToDocument(ITabraDocument* target, const AreaRef& area) override;
+
     // ---- Merged areas (TabraIntMergedAreas.cpp) and merging (TabraIntMerging.cpp) ---------------
     void mergeArea(const MergeEntry& entry) override;
     void mergeAreaAlias(const MergeEntry& entry) override { mergeArea(entry); }
@@ -374,6 +383,10 @@ public:
     void clearAreaWithOptions(const AreaRef& area, const PutAreaOptions& options) override;
 
     // ---- Print settings and view settings ------------------------------------------------------
+    void setVerticalPageBreaks(const PageBreakList& breaks) override;
+    void setHorizontalPageBreaks(const PageBreakList& breaks) override;
+    PageBreakList& getVerticalPageBreaks() override { return printSetup_.verticalPageBreaks(); }
+    PageBreakList& getHorizontalPageBreaks() override { return printSetup_.horizontalPageBreaks(); }
     core::ComPtr<IPrintSettings> getPrintSettings() override { return printSetup_.settings(); }
     core::ComPtr<IPrintSettings> getPrintSettingsAlias() override { return getPrintSettings(); }
     core::Value& getPrintSetting(core::Value& out, int32_t index) override;
@@ -861,6 +874,21 @@ private:
     // The binding's range and its drawing: the drawing's embedded object is given the range's
     // data interface, or null.
     void bindDrawingData(uint32_t drawingId, IRangeListener* range);
+
+    // Copying areas (TabraIntAreaCopy.cpp): the copied area's column set and bounds (its size
+    // checked), and the steps of the copy into target.
+    ColumnSet& copiedAreaColumnSet(const AreaRef& area);
+    core::Rect copiedAreaBounds(const AreaRef& area);
+    void copyPoolsToDocument(TabraInt& target);
+    void copyRowColumnSets(TabraInt& target, const core::Rect& bounds, bool rectangle);
+    void copyRowsAndCells(TabraInt& target, const core::Rect& bounds);
+    void copyEffectiveCells(TabraInt& target, const core::Rect& bounds, ColumnSet& areaSet);
+    void copyDrawingsOfArea(TabraInt& target, const AreaRef& area, const core::Rect& bounds);
+    void copyGroups(TabraInt& target, bool columns);
+    // A header or footer part whose format is the target's copy of its format.
+    DrawingItemProperties partWithTargetFormat(TabraInt& target, const DrawingItemProperties& part);
+    void copyNamedItems(TabraInt& target, const AreaRef& area, const core::Rect& bounds);
+    void copyMergedAreas(TabraInt& target, const AreaRef& area, const core::Rect& bounds);
 
     // Print settings: the object made through the process, with the initial page settings.
     void createPrintSettings();

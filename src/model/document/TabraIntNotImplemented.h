@@ -154,10 +154,6 @@ public:
     void setHeaderPartFromCell(uint64_t, CellFormatRef&) override { notImplemented("setHeaderPartFromCell"); }
     void setFooterPartFromCell(uint64_t, CellFormatRef&) override { notImplemented("setFooterPartFromCell"); }
     void getPageBreakPositions(bool, PageBreakList&) override { notImplemented("getPageBreakPositions"); }
-    void setVerticalPageBreaks(const PageBreakList&) override { notImplemented("setVerticalPageBreaks"); }
-    void setHorizontalPageBreaks(const PageBreakList&) override { notImplemented("setHorizontalPageBreaks"); }
-    PageBreakList& getVerticalPageBreaks() override { notImplemented("getVerticalPageBreaks"); }
-    PageBreakList& getHorizontalPageBreaks() override { notImplemented("getHorizontalPageBreaks"); }
     void getPrintLayoutParams(PrintLayoutParams&) override { notImplemented("getPrintLayoutParams"); }
     core::ComPtr<IPaginator> getPaginator(bool) override { notImplemented("getPaginator"); }
 
@@ -193,12 +189,9 @@ public:
     { notImplemented("copyAreaFromDocument"); }
 
     // ---- Copying areas and drawings into another document --------------------------------------------
-    void copyAreaToDocument(ITabraDocument*, const AreaRef&) override { notImplemented("copyAreaToDocument"); }
     void copyDrawingsToDocument(ITabraDocument*, IMeasureContext*, ITabraLayouter*, ITabraLayouter*, const DrawingList&,
                                 core::Point, core::Size&, core::Point&) override
     { notImplemented("copyDrawingsToDocument"); }
-    void copyAreaContentToDocument(ITabraDocument*, const AreaRef&) override
-    { notImplemented("copyAreaContentToDocument"); }
 
     // ---- Output of rows, cells and named items -------------------------------------------------------
     void putAreaCellsFromDocument(ITabraDocument*, const AreaRef&, const core::Point*, const PutAreaOptions&, bool, int32_t, bool,

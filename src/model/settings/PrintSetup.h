@@ -1,19 +1,21 @@
 #pragma once
 // The print setup of a document: the platform's print-settings object with the page and print
 // settings by index (model/settings/PrintSettingIndex.h), the name under which the host keeps
-// them, the print area, and the three parts (left, centre, right) of the page header and of the
-// page footer. The document owns one; marking changes and telling the views is the document's.
+// them, the print area, the three parts (left, centre, right) of the page header and of the page
+// footer, and the manual page breaks. The document owns one; marking changes and telling the views is the document's.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Com.h"
 #include "core/PrintSettings.h"
 #include "core/Value.h"
 #include "model/area/AreaRef.h"
 #include "model/content/DrawingItemProperties.h"
+#include "model/settings/PageBreak.h"
 
 namespace tabra {
 
@@ -34,17 +36,22 @@ public:
 
     AreaRef& printArea() noexcept { return printArea_; }
 
-    // The part of that index (0 left, 1 centre, 2 right); another index raises
+    // The parts of the header and of the footer: 0 left, 1 centre, 2 right.
+    static constexpr uint32_t kPartCount = 3;
+    // The part of that index; another index raises
     // core::IllegalArgumentException.
     DrawingItemProperties& headerPart(uint32_t index) { return partAt(headerParts_, index); }
     DrawingItemProperties& footerPart(uint32_t index) { return partAt(footerParts_, index); }
     // Every part empty again.
     void clearParts();
+    // The manual page breaks: between columns (vertical) and between rows (horizontal).
+    std::vector<PageBreak>& verticalPageBreaks() noexcept { return verticalPageBreaks_; }
+    std::vector<PageBreak>& horizontalPageBreaks() noexcept { return horizontalPageBreaks_; }
     // Hands every part to visit: the header's and the footer's part of each index in turn.
     void forEachPart(const std::function<void(DrawingItemProperties& part)>& visit);
 
 private:
-    using Parts = std::array<DrawingItemProperties, 3>;
+    using Parts = std::array<DrawingItemProperties, kPartCount>;
 
     static DrawingItemProperties& partAt(Parts& parts, uint32_t index);
 
@@ -53,6 +60,8 @@ private:
     AreaRef printArea_;
     Parts headerParts_;
     Parts footerParts_;
+    std::vector<PageBreak> verticalPageBreaks_;
+    std::vector<PageBreak> horizontalPageBreaks_;
 };
 
 }  // namespace tabra
