@@ -185,13 +185,6 @@ public:
     // ---- Splitting cells -----------------------------------------------------------------------------
     void splitCells(const AreaRef&, bool) override { notImplemented("splitCells"); }
 
-    // ---- Template output -----------------------------------------------------------------------------
-    void putAreaFromDocument(ITabraDocument*, const AreaRef&, const core::Point*, const PutAreaOptions&, bool, int32_t, bool,
-                             IUnknown*) override
-    { notImplemented("putAreaFromDocument"); }
-    void copyAreaFromDocument(ITabraDocument*, const AreaRef&, const PutAreaOptions&) override
-    { notImplemented("copyAreaFromDocument"); }
-
     // ---- Copying areas and drawings into another document --------------------------------------------
     void copyAreaToDocument(ITabraDocument*, const AreaRef&) override { notImplemented("copyAreaToDocument"); }
     void copyDrawingsToDocument(ITabraDocument*, IMeasureContext*, ITabraLayouter*, ITabraLayouter*, const DrawingList&,
@@ -203,11 +196,6 @@ public:
     // ---- Clearing areas ------------------------------------------------------------------------------
     void clearArea(const AreaRef&, uint64_t, bool) override { notImplemented("clearArea"); }
     void clearAreaWithOptions(const AreaRef&, const ClearAreaOptions&) override { notImplemented("clearAreaWithOptions"); }
-
-    // ---- Output of rows, cells and named items -------------------------------------------------------
-    void putAreaCellsFromDocument(ITabraDocument*, const AreaRef&, const core::Point*, const PutAreaOptions&, bool, int32_t, bool,
-                                  IUnknown*) override
-    { notImplemented("putAreaCellsFromDocument"); }
 
     // ---- Inserting and deleting areas ----------------------------------------------------------------
     void deleteArea(const AreaRef&, bool, bool) override { notImplemented("deleteArea"); }
