@@ -57,7 +57,6 @@ struct TabraInt::CellsOutput {
     CellsOutput(TabraInt& target, ITabraDocument& from, const AreaRef& outputArea, const core::Point* position,
                 const PutAreaOptions& putOptions, bool convert, bool fill, IUnknown* parameterObject)
         : source(from),
-          area(outputArea),
           kind(outputArea.kind()),
           options(putOptions),
           offset(outputOffset(outputArea, position)),
@@ -96,7 +95,6 @@ struct TabraInt::CellsOutput {
     }
 
     ITabraDocument& source;
-    const AreaRef& area;
     const AreaKind kind;
     const PutAreaOptions& options;
     const core::Point offset;

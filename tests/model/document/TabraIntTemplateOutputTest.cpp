@@ -12,7 +12,9 @@
 #include "core/Font.h"
 #include "model/DocumentTestSupport.h"
 #include "model/area/PutAreaOptions.h"
+#include "model/common/TabraException.h"
 #include "model/document/TabraInt.h"
+#include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
@@ -340,6 +342,77 @@ TEST_F(TabraIntTemplateOutputTest, GroupChildrenAreLinkedOneLevelDeeperUntilTheN
     EXPECT_EQ(after->parent(), nullptr);
     TabraInt::linkGroupChildren(*outer, tree.nodes(), 0, tree.size(), false);
     EXPECT_EQ(otherSet->parent(), outer.get());
+}
+
+TEST_F(TabraIntTemplateOutputTest, AColumnsAreaCarriesTheCellsHiddenButNotTheColumnsOwn)
+{
+    CellFormat hidden;
+    hidden.setProperty(kPropHidden, 1);
+    source->setColumnFormat(0, source->getDefaultColumnSet().get(), hidden);
+    setCell(source, 0, 0, u"x", {{kPropHidden, 1}});
+    PutAreaOptions options = putOptions();
+    options.mask = PutAreaOptions::kEverything & ~propertyBit(kPropHidden);
+    target->putAreaFromDocument(source.get(), AreaRef::makeColumns(2, 2, target->getDefaultColumnSet()), nullptr, options, true, 3,
+                                false, nullptr);
+    EXPECT_TRUE(formatAt(target, 0, 2).isHidden());
+    CellFormat column;
+    target->getColumnFormat(2, target->getDefaultColumnSet().get(), column);
+    EXPECT_FALSE(column.hasProperty(kPropHidden));
+}
+
+TEST_F(TabraIntTemplateOutputTest, HeaderAndFooterComeOnlyWithTheWholeDocument)
+{
+    source->addFont(fontNamed(u"Arial"));
+    CellFormat format;
+    format.setProperty(kPropFont, static_cast<uint32_t>(source->addFont(fontNamed(u"Verdana"))));
+    DrawingItemProperties part;
+    of(source).setRecordText(part, u"Page header");
+    part.setFormatIndex(static_cast<uint64_t>(source->addFormat(format)));
+    source->getHeaderPart(1) = part;
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole ? "whole document" : "rows");
+        const core::ComPtr<ITabraDocument> output = test::newDocument();
+        output->putAreaFromDocument(source.get(), whole ? wholeDocument(output) : rowsAt(output, 0), nullptr, putOptions(), true, 3,
+                                    false, nullptr);
+        const DrawingItemProperties& put = output->getHeaderPart(1);
+        EXPECT_EQ(put.hasProperty(DrawingItemProperties::kText), whole);
+        if (!whole) continue;
+        std::u16string text;
+        EXPECT_EQ(of(output).getText(text, put), u"Page header");
+        const CellFormat& putFormat = *output->getFormat(put.getFormatIndex());
+        EXPECT_EQ(output->getFont(static_cast<uint64_t>(putFormat.font())).faceName(), u"Verdana");
+    }
+}
+
+TEST_F(TabraIntTemplateOutputTest, ACopyLandsAtItsAreaAndRenamesClashingNames)
+{
+    setCell(source, 0, 1, u"copied");
+    ASSERT_TRUE(source->addNamedArea(u"Area", NamedAreaRef(AreaRef(0, 0, source->getDefaultColumnSet())), 0, nullptr));
+    ASSERT_TRUE(target->addNamedArea(u"Area", NamedAreaRef(AreaRef(5, 5, target->getDefaultColumnSet())), 0, nullptr));
+    target->copyAreaFromDocument(source.get(), AreaRef(2, 2, target->getDefaultColumnSet()), putOptions());
+    EXPECT_EQ(textAt(target, 2, 1), u"copied");
+    ASSERT_TRUE(namedArea(target, u"Area"));
+    EXPECT_EQ(namedArea(target, u"Area")->top(), 5);
+    ASSERT_TRUE(namedArea(target, u"Area1"));
+    EXPECT_EQ(namedArea(target, u"Area1")->top(), 2);
+}
+
+TEST_F(TabraIntTemplateOutputTest, DrawingsAreNotPutOutYet)
+{
+    const core::ComPtr<ITabraDocument> output = test::newDocument();
+    setCell(source, 0, 0, u"x");
+    const core::ComPtr<DrawingItem> drawing = DrawingItem::create();
+    drawing->initialize(nullptr, kRectangleDrawing);
+    source->insertDrawing(drawing.get(), nullptr, true);
+    ASSERT_FALSE(source->getDrawings().empty());
+    EXPECT_THROW(output->putAreaFromDocument(source.get(), rowsAt(output, 0), nullptr, putOptions(), true, 3, false, nullptr),
+                 TabraException);
+    EXPECT_EQ(textAt(output, 0, 0), std::nullopt);
+    PutAreaOptions withoutDrawings = putOptions();
+    withoutDrawings.drawings = false;
+    output->putAreaFromDocument(source.get(), rowsAt(output, 0), nullptr, withoutDrawings, true, 3, false, nullptr);
+    EXPECT_EQ(textAt(output, 0, 0), u"x");
+    EXPECT_TRUE(output->getDrawings().empty());
 }
 
 TEST_F(TabraIntTemplateOutputTest, AReportFromAHeaderAndARowFilledThreeTimes)
