@@ -175,7 +175,7 @@ void TabraInt::putRowColumnSets(CellsOutput& out)
     std::vector<std::pair<int32_t, core::ComPtr<ColumnSet>>> bound;
     const RowColumnSetMap& sourceSets = out.source.getColumnSetMap();
     for (auto it = sourceSets.begin(); it != sourceSets.end() && it->first < sourceRows; ++it)
-        if (it->first >= 0) bound.emplace_back(it->first + first, it->second);
+        if (it->first >= 0) bound.emplace_back(saturatingAdd(it->first, first), it->second);
 
     // Rows of the output that the source binds to no set fall back to the default set.
     RowColumnSetMap& rows = sheetSets_.rowMap();
@@ -210,7 +210,8 @@ void TabraInt::putRowsAndCells(CellsOutput& out)
     for (auto it = sourceRows.begin(); it != sourceRows.end() && it->first <= lastRow; ++it) {
         const int32_t sourceRow = it->first;
         const uint64_t sourceFormat = static_cast<uint64_t>(it->second);
-        const int32_t row = sourceRow + out.offset.y;
+        const int32_t row = saturatingAdd(sourceRow, out.offset.y);
+        checkCellPosition(row, 0);
         int64_t* rowFormat = getOrAddRow(row);
         if (!allRows && static_cast<ColumnSet*>(getColumnSetOfRow(row).get()) != out.owner.get()) continue;
         if (allRows && out.formatMask != 0) putRowFormat(out, sourceFormat, *rowFormat);
@@ -226,7 +227,7 @@ void TabraInt::putRowsAndCells(CellsOutput& out)
             }
             const CellFormat& rowFormatRecord = *getFormat(static_cast<uint64_t>(*rowFormat));
             for (const CellRecord& sourceCell : *records) {
-                const int32_t column = sourceCell.column + out.offset.x;
+                const int32_t column = saturatingAdd(sourceCell.column, out.offset.x);
                 checkCellPosition(row, column);
                 markCellChanged(row, column);
                 putCell(out, sourceCell.properties, cells.getOrAdd(column).properties, rowFormatRecord, row, column);
@@ -365,7 +366,7 @@ void TabraInt::putColumnFormats(CellsOutput& out)
     // Taken apart first: the source may be this document.
     const ColumnFormats entries = out.source.getDefaultColumnSet()->columns();
     for (const auto& [column, index] : entries) {
-        const int32_t targetColumn = column + out.offset.x;
+        const int32_t targetColumn = saturatingAdd(column, out.offset.x);
         checkCellPosition(0, targetColumn);
         int64_t& entry = *getOrAddColumnEntry(out.owner.get(), targetColumn);
         const CellFormat& sourceRecord = *out.source.getFormat(index);

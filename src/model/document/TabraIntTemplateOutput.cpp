@@ -36,6 +36,8 @@ void TabraInt::putAreaFromDocument(ITabraDocument* source, const AreaRef& area, 
     if (!source)
         throw core::IllegalArgumentException(u"source", u"tabra", u"TabraInt::putAreaFromDocument",
                                              u"a source document is required");
+    // Drawings are refused before anything is put out. The document keeps no page breaks yet, so
+    // there are none to carry.
     if (options.drawings && !source->getDrawings().empty()) notImplemented("putAreaFromDocument with drawings");
     const core::Point offset = outputOffset(area, position);
     const AreaKind kind = area.kind();
