@@ -22,7 +22,8 @@
 // TabraIntTabSeparatedText.cpp, TabraIntMergedAreas.cpp and TabraIntMerging.cpp (merged areas),
 // TabraIntAreaFormats.cpp, TabraIntPageFlags.cpp, TabraIntCommonFormat.cpp and
 // TabraIntFormatImport.cpp (formats on areas and from other documents), TabraIntNamedAreas.cpp and
-// TabraIntRanges.cpp (named areas and live ranges), and the files named at the style remap below.
+// TabraIntRanges.cpp (named areas and live ranges), TabraIntTemplateOutput.cpp and
+// TabraIntCellsOutput.cpp (template output), and the files named at the style remap below.
 // What the document does not carry out yet is listed in TabraIntNotImplemented.h.
 //
 // The document's state lives in part objects, each with its own header, to which its operations

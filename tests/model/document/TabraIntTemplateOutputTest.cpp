@@ -189,6 +189,29 @@ TEST_F(TabraIntTemplateOutputTest, RowFormatsLoseTheirFillTypeWhenParametersAreF
     EXPECT_EQ(textAt(target, 0, 0), u"");
 }
 
+TEST_F(TabraIntTemplateOutputTest, TheDefaultFormatAndColumnsLoseTheirFillTypeWhenParametersAreFilled)
+{
+    CellFormat templateFormat;
+    templateFormat.setProperty(kPropFillType, kFillTemplate);
+    templateFormat.setProperty(kPropIndent, 3);
+    source->setDefaultFormat(templateFormat);
+    source->setColumnFormat(1, source->getDefaultColumnSet().get(), templateFormat);
+    setCell(source, 0, 0, u"x");
+    for (const bool fill : {false, true}) {
+        SCOPED_TRACE(fill ? "filled" : "not filled");
+        const core::ComPtr<ITabraDocument> output = test::newDocument();
+        output->putAreaFromDocument(source.get(), wholeDocument(output), nullptr, putOptions(), true, 0, fill, parameters.get());
+        CellFormat defaultFormat;
+        output->getDefaultFormat(defaultFormat);
+        EXPECT_EQ(defaultFormat.indent(), 3u);
+        EXPECT_EQ(defaultFormat.hasProperty(kPropFillType), !fill);
+        CellFormat column;
+        output->getColumnFormat(1, output->getDefaultColumnSet().get(), column);
+        EXPECT_EQ(column.indent(), 3u);
+        EXPECT_EQ(column.hasProperty(kPropFillType), !fill);
+    }
+}
+
 TEST_F(TabraIntTemplateOutputTest, ARectangleLeavesRowsOfAnotherColumnSetAlone)
 {
     setCell(source, 0, 0, u"kept out");
