@@ -255,6 +255,20 @@ int32_t orderAndLevel(NamedAreas::IndexList& list)
 
 }  // namespace
 
+NamePolicy namePolicyOf(int32_t mode) noexcept
+{
+    switch (mode) {
+    case 1:
+        return NamePolicy::RenameExisting;
+    case 2:
+        return NamePolicy::RenameNew;
+    case 3:
+        return NamePolicy::KeepExisting;
+    default:
+        return NamePolicy::Replace;
+    }
+}
+
 bool NamedAreaRefAreaLess(const NamedAreaRef& a, const NamedAreaRef& b) noexcept
 {
     const Span sa = spanOf(a), sb = spanOf(b);

@@ -100,6 +100,9 @@ enum class NamePolicy : int {
     KeepExisting = 3,    // nothing changes
 };
 
+// The policy of a named-area mode as callers pass it (0 to 3); any other mode replaces.
+NamePolicy namePolicyOf(int32_t mode) noexcept;
+
 // The order of the level index: by the smaller end of the span (the rows of a rows area, the
 // columns otherwise), and with equal smaller ends the larger span first.
 bool NamedAreaRefAreaLess(const NamedAreaRef& a, const NamedAreaRef& b) noexcept;

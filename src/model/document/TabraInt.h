@@ -24,7 +24,8 @@
 // TabraIntAreaFormats.cpp, TabraIntPageFlags.cpp, TabraIntCommonFormat.cpp and
 // TabraIntFormatImport.cpp (formats on areas and from other documents), TabraIntNamedAreas.cpp and
 // TabraIntRanges.cpp (named areas and live ranges), TabraIntAreaCopy.cpp (areas copied into
-// another document), TabraIntPageBreaks.cpp, and the files named at the style remap below.
+// another document), TabraIntPageBreaks.cpp, TabraIntTemplateOutput.cpp and TabraIntCellsOutput.cpp
+// (template output), and the files named at the style remap below.
 // What the document does not carry out yet is listed in TabraIntNotImplemented.h.
 //
 // The document's state lives in part objects, each with its own header, to which its operations
@@ -678,6 +679,22 @@ public:
     // After rows first..last changed their column sets: the item follows them (template output).
     void rebindNamedAreaToRows(NamedAreas::iterator item, int32_t first, int32_t last);
 
+    // ---- Template output (TabraIntTemplateOutput.cpp, TabraIntCellsOutput.cpp) ------------------
+    void putAreaFromDocument(ITabraDocument* source, const AreaRef& area, const core::Point* position,
+                             const PutAreaOptions& options, bool convertLanguages, int32_t namedAreaMode, bool fillParameters,
+                             IUnknown* parameters) override;
+    void copyAreaFromDocument(ITabraDocument* source, const AreaRef& area, const PutAreaOptions& options) override;
+    void putAreaCellsFromDocument(ITabraDocument* source, const AreaRef& area, const core::Point* position,
+                                  const PutAreaOptions& options, bool convertLanguages, int32_t namedAreaMode,
+                                  bool fillParameters, IUnknown* parameters) override;
+    // The nodes after position from and before position to, up to the first that begins after
+    // node ends, that are one level deeper (and, with sameColumnSet, of node's column set) become
+    // node's children.
+    static void linkGroupChildren(GroupNode& node, const GroupTree::Nodes& nodes, size_t from, size_t to, bool sameColumnSet);
+    // A header or footer part taken from source: its text (when it has one) re-keyed into this
+    // document's languages, stored in target.
+    void convertHeaderFooterPartText(const DrawingItemProperties& part, DrawingItemProperties& target, ITabraDocument& source);
+
     // ---- Bound ranges and range listeners (TabraIntRanges.cpp) ---------------------------------
     void registerRangeListener(IRangeListener* listener) override;
     void unregisterRangeListener(IUnknown* range) override;
@@ -889,6 +906,25 @@ private:
     DrawingItemProperties partWithTargetFormat(TabraInt& target, const DrawingItemProperties& part);
     void copyNamedItems(TabraInt& target, const AreaRef& area, const core::Rect& bounds);
     void copyMergedAreas(TabraInt& target, const AreaRef& area, const core::Rect& bounds);
+    // Template output: the working values of one output and its steps.
+    struct CellsOutput;
+    static void checkOutputOffset(const core::Point& offset, int32_t sourceRows);
+    void putDefaultFormat(CellsOutput& out);
+    void putRowColumnSets(CellsOutput& out);
+    void putRowsAndCells(CellsOutput& out);
+    void putRowFormat(CellsOutput& out, uint64_t sourceFormat, int64_t& rowFormat);
+    void putCell(CellsOutput& out, const DrawingItemProperties& source, DrawingItemProperties& target,
+                 const CellFormat& rowFormat, int32_t row, int32_t column);
+    void putCellContent(CellsOutput& out, const DrawingItemProperties& source, DrawingItemProperties& target,
+                        const CellFormat& sourceFormat, const CellFormat& targetFormat, int32_t row, int32_t column);
+    void putNoteObject(CellsOutput& out, const DrawingItemProperties& source, DrawingItemProperties& target, bool rekey);
+    void putColumnFormats(CellsOutput& out);
+    void putDefaultColumnSet(CellsOutput& out);
+    void putNamedItems(CellsOutput& out, int32_t namedAreaMode);
+    void putMergedAreas(ITabraDocument& source, const core::Point& offset);
+    void putDocumentGroups(ITabraDocument& source, bool withColumnGroups);
+    void putHeaderFooter(ITabraDocument& source, bool convertLanguages);
+    void putAreaGroups(ITabraDocument& source, const core::Point& offset, const GroupTree::Nodes& columnGroups);
 
     // Print settings: the object made through the process, with the initial page settings.
     void createPrintSettings();

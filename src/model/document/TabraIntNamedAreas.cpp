@@ -14,20 +14,6 @@ static_assert(kMaxRowColumnNumber - 1 == TabraInt::kMaxRowIndex && kMaxRowColumn
 
 namespace {
 
-NamePolicy policyOf(int32_t mode) noexcept
-{
-    switch (mode) {
-    case 1:
-        return NamePolicy::RenameExisting;
-    case 2:
-        return NamePolicy::RenameNew;
-    case 3:
-        return NamePolicy::KeepExisting;
-    default:
-        return NamePolicy::Replace;
-    }
-}
-
 bool isBoundRange(const NamedAreaRef& ref) noexcept
 {
     return ref.kind == NamedAreaRef::kArea && ref.flag == NamedAreaRef::kBoundRangeArea;
@@ -73,7 +59,7 @@ bool TabraInt::findNamedArea(std::u16string_view name, NamedAreaRef& out)
 bool TabraInt::addNamedArea(std::u16string_view name, const NamedAreaRef& entry, int32_t mode, std::u16string* actualName)
 {
     markChanged(kMarkChanged);
-    const auto [item, stored] = namedAreas_.set(std::u16string(name), entry, policyOf(mode), nullptr);
+    const auto [item, stored] = namedAreas_.set(std::u16string(name), entry, namePolicyOf(mode), nullptr);
     if (!stored) return false;
     if (actualName) *actualName = item->first;
     if (entry.kind != NamedAreaRef::kArea) return true;

@@ -181,22 +181,10 @@ public:
     // ---- Splitting cells -----------------------------------------------------------------------------
     void splitCells(const AreaRef&, bool) override { notImplemented("splitCells"); }
 
-    // ---- Template output -----------------------------------------------------------------------------
-    void putAreaFromDocument(ITabraDocument*, const AreaRef&, const core::Point*, const PutAreaOptions&, bool, int32_t, bool,
-                             IUnknown*) override
-    { notImplemented("putAreaFromDocument"); }
-    void copyAreaFromDocument(ITabraDocument*, const AreaRef&, const PutAreaOptions&) override
-    { notImplemented("copyAreaFromDocument"); }
-
     // ---- Copying areas and drawings into another document --------------------------------------------
     void copyDrawingsToDocument(ITabraDocument*, IMeasureContext*, ITabraLayouter*, ITabraLayouter*, const DrawingList&,
                                 core::Point, core::Size&, core::Point&) override
     { notImplemented("copyDrawingsToDocument"); }
-
-    // ---- Output of rows, cells and named items -------------------------------------------------------
-    void putAreaCellsFromDocument(ITabraDocument*, const AreaRef&, const core::Point*, const PutAreaOptions&, bool, int32_t, bool,
-                                  IUnknown*) override
-    { notImplemented("putAreaCellsFromDocument"); }
 
     // ---- Inserting and deleting areas ----------------------------------------------------------------
     void deleteArea(const AreaRef&, bool, bool) override { notImplemented("deleteArea"); }
