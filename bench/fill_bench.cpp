@@ -4,11 +4,11 @@
 // which only grows: run one iteration in a fresh process for a meaningful figure), then the
 // effective-format lookups per second over every cell of the filled document.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <string>
 #include <vector>
 
+#include "DocumentBench.h"
 #include "core/LocalWString.h"
 #include "core/Numeric.h"
 #include "core/Utf.h"
@@ -25,19 +25,8 @@ constexpr int32_t kRows = 100'000;
 constexpr int32_t kColumns = 10;
 constexpr int32_t kFormats = 20;
 
-long peakResidentKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-core::ComPtr<tabra::ITabraDocument> newDocument()
-{
-    core::ComPtr<tabra::ITabraDocument> document;
-    tabra::createDocumentObject(nullptr, tabra::ITabraDocument::iid, document.putVoid());
-    return document;
-}
+using bench::newDocument;
+using bench::peakResidentKiB;
 
 void fill(tabra::ITabraDocument& document)
 {

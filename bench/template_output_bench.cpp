@@ -4,11 +4,11 @@
 // growth of the peak resident memory per cell of the result (getrusage ru_maxrss only grows: run
 // one iteration in a fresh process for a meaningful figure).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <map>
 #include <string>
 
+#include "DocumentBench.h"
 #include "core/Com.h"
 #include "core/LocalWString.h"
 #include "core/Numeric.h"
@@ -29,19 +29,8 @@ constexpr int32_t kPuts = 100'000;
 constexpr int32_t kColumns = 10;
 constexpr uint32_t kFormats = 3;
 
-long peakResidentKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-core::ComPtr<tabra::ITabraDocument> newDocument()
-{
-    core::ComPtr<tabra::ITabraDocument> document;
-    tabra::createDocumentObject(nullptr, tabra::ITabraDocument::iid, document.putVoid());
-    return document;
-}
+using bench::newDocument;
+using bench::peakResidentKiB;
 
 // The parameters of one row: Name takes the row's number.
 class RowParameters : public core::ObjectRoot, public tabra::ITemplateParameters {

@@ -10,31 +10,16 @@
 #include "core/TypeIds.h"
 #include "core/Utf.h"
 #include "image/ImageServices.h"
+#include "model/MapParameters.h"
 #include "model/PictureValueStub.h"
 #include "model/document/TextTestDocument.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/pool/PictureHolder.h"
-#include "model/text/ITemplateParameters.h"
 
 namespace tabra {
 namespace {
 
-class MapParameters : public core::ObjectRoot, public ITemplateParameters {
-public:
-    std::map<std::u16string, core::Value, std::less<>> values;
-
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<ITemplateParameters>(this, iid); }
-    bool getParameterValue(std::u16string_view name, core::Value* out) override
-    {
-        const auto found = values.find(name);
-        if (found == values.end()) {
-            if (out) out->clear();
-            return false;
-        }
-        if (out) *out = found->second;
-        return true;
-    }
-};
+using test::MapParameters;
 
 class TabraIntTemplateFillTest : public testing::Test {
 protected:

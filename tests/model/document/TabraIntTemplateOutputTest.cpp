@@ -11,6 +11,7 @@
 #include "core/Exception.h"
 #include "core/Font.h"
 #include "model/DocumentTestSupport.h"
+#include "model/MapParameters.h"
 #include "model/area/PutAreaOptions.h"
 #include "model/common/TabraException.h"
 #include "model/document/TabraInt.h"
@@ -21,27 +22,11 @@
 #include "model/merge/MergeEntry.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/GroupNode.h"
-#include "model/text/ITemplateParameters.h"
 
 namespace tabra {
 namespace {
 
-class MapParameters : public core::ObjectRoot, public ITemplateParameters {
-public:
-    std::map<std::u16string, core::Value, std::less<>> values;
-
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<ITemplateParameters>(this, iid); }
-    bool getParameterValue(std::u16string_view name, core::Value* out) override
-    {
-        const auto found = values.find(name);
-        if (found == values.end()) {
-            if (out) out->clear();
-            return false;
-        }
-        if (out) *out = found->second;
-        return true;
-    }
-};
+using test::MapParameters;
 
 core::Font fontNamed(std::u16string_view name)
 {
