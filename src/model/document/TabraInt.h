@@ -922,6 +922,9 @@ private:
     void putDefaultColumnSet(CellsOutput& out);
     void putNamedItems(CellsOutput& out, int32_t namedAreaMode);
     void putMergedAreas(ITabraDocument& source, const core::Point& offset);
+    // Page breaks as this document keeps them: each moved by `by` and bound to this document's
+    // column set of its set's identifier, else the default set.
+    PageBreakList pageBreaksHere(const PageBreakList& breaks, int32_t by);
     void putDocumentGroups(ITabraDocument& source, bool withColumnGroups);
     void putHeaderFooter(ITabraDocument& source, bool convertLanguages);
     void putAreaGroups(ITabraDocument& source, const core::Point& offset, const GroupTree::Nodes& columnGroups);

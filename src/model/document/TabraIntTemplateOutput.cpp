@@ -1,5 +1,5 @@
 // Template output: a source document written into this document at an offset, with what lies
-// in rows (TabraIntCellsOutput.cpp), then merged areas, groups and the header and footer.
+// in rows (TabraIntCellsOutput.cpp), then merged areas, page breaks, groups and the header and footer.
 #include <vector>
 
 #include "core/Com.h"
@@ -10,6 +10,7 @@
 #include "model/document/FormatImport.h"
 #include "model/document/TabraInt.h"
 #include "model/interface/IDocumentText.h"
+#include "model/settings/PageBreak.h"
 #include "model/sheet/GroupNode.h"
 
 namespace tabra {
@@ -36,8 +37,7 @@ void TabraInt::putAreaFromDocument(ITabraDocument* source, const AreaRef& area, 
     if (!source)
         throw core::IllegalArgumentException(u"source", u"tabra", u"TabraInt::putAreaFromDocument",
                                              u"a source document is required");
-    // Drawings are refused before anything is put out. The document keeps no page breaks yet, so
-    // there are none to carry.
+    // Drawings are refused before anything is put out.
     if (options.drawings && !source->getDrawings().empty()) notImplemented("putAreaFromDocument with drawings");
     const core::Point offset = outputOffset(area, position);
     const AreaKind kind = area.kind();
@@ -53,6 +53,13 @@ void TabraInt::putAreaFromDocument(ITabraDocument* source, const AreaRef& area, 
             copy->end = saturatingAdd(copy->end, offset.x);
             newColumnGroups.push_back(std::move(copy));
         }
+    // Horizontal page breaks of sets this document does not have yet, likewise.
+    PageBreakList newHorizontalBreaks;
+    if (kind != AreaKind::Table)
+        for (const PageBreak& pageBreak : source->getHorizontalPageBreaks())
+            if (!pageBreak.columnSet || !findColumnSetById(pageBreak.columnSet->getUuid()))
+                newHorizontalBreaks.push_back(
+                    {saturatingAdd(pageBreak.position, offset.x), pageBreak.columnSet});
 
     putAreaCellsFromDocument(source, area, position, options, convertLanguages, namedAreaMode, fillParameters, parameters);
     if (options.merges) putMergedAreas(*source, offset);
@@ -63,13 +70,27 @@ void TabraInt::putAreaFromDocument(ITabraDocument* source, const AreaRef& area, 
         recorder->recordGroupingChange(kChangeGroupingFirst, kColumnAxis);
     }
     if (kind == AreaKind::Table) {
-        if (options.groupsAndPageBreaks) putDocumentGroups(*source, options.columnSets);
+        if (options.groupsAndPageBreaks) {
+            // Both lists are taken before either is replaced: the source may be this document.
+            PageBreakList vertical = pageBreaksHere(source->getVerticalPageBreaks(), 0);
+            PageBreakList horizontal = pageBreaksHere(source->getHorizontalPageBreaks(), 0);
+            getVerticalPageBreaks() = std::move(vertical);
+            getHorizontalPageBreaks() = std::move(horizontal);
+            putDocumentGroups(*source, options.columnSets);
+        }
         if (options.headerFooter) {
             if (recorder) recorder->recordObjectChange(kChangeHeaderFooter, nullptr);
             putHeaderFooter(*source, convertLanguages);
         }
     } else {
+        // The source's vertical breaks move with its rows and join this document's own.
+        const PageBreakList vertical = pageBreaksHere(source->getVerticalPageBreaks(), offset.y);
+        PageBreakList& verticalHere = getVerticalPageBreaks();
+        verticalHere.insert(verticalHere.end(), vertical.begin(), vertical.end());
         if (options.groupsAndPageBreaks) putAreaGroups(*source, offset, newColumnGroups);
+        const PageBreakList horizontal = pageBreaksHere(newHorizontalBreaks, 0);
+        PageBreakList& horizontalHere = getHorizontalPageBreaks();
+        horizontalHere.insert(horizontalHere.end(), horizontal.begin(), horizontal.end());
         if (kind != AreaKind::Rows) return;
     }
     // Column groups keep the set of their identifier in this document, or none.
@@ -116,6 +137,16 @@ void TabraInt::putMergedAreas(ITabraDocument& source, const core::Point& offset)
         merges.push_back(std::move(copy));
     }
     for (const MergeEntry& entry : merges) mergeArea(entry);
+}
+
+PageBreakList TabraInt::pageBreaksHere(const PageBreakList& breaks, int32_t by)
+{
+    PageBreakList here;
+    here.reserve(breaks.size());
+    for (const PageBreak& pageBreak : breaks)
+        here.push_back({saturatingAdd(pageBreak.position, by),
+                        getColumnSetByIdOrDefault(pageBreak.columnSet ? pageBreak.columnSet->getUuid() : GUID{})});
+    return here;
 }
 
 void TabraInt::putDocumentGroups(ITabraDocument& source, bool withColumnGroups)

@@ -1,6 +1,6 @@
 #pragma once
-// A manual page break: the row (a horizontal break) or the column (a vertical break) after which
-// a page ends, and the column set in which a column position counts.
+// A manual page break: its position (a row in the document's vertical page breaks, a column in
+// its horizontal ones) and the column set in which the position counts.
 #include <cstdint>
 
 #include "core/Com.h"

@@ -20,6 +20,7 @@
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
 #include "model/merge/MergeEntry.h"
+#include "model/settings/PageBreak.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/GroupNode.h"
 
@@ -350,6 +351,51 @@ TEST_F(TabraIntTemplateOutputTest, GroupChildrenAreLinkedOneLevelDeeperUntilTheN
     EXPECT_EQ(after->parent(), nullptr);
     TabraInt::linkGroupChildren(*outer, tree.nodes(), 0, tree.size(), false);
     EXPECT_EQ(otherSet->parent(), outer.get());
+}
+
+TEST_F(TabraIntTemplateOutputTest, PageBreaksAreReplacedByTheWholeDocumentAndAppendedByOtherKinds)
+{
+    setCell(source, 0, 0, u"x");
+    source->setVerticalPageBreaks({PageBreak{2, source->getDefaultColumnSet()}});
+    source->setHorizontalPageBreaks({PageBreak{1, source->getDefaultColumnSet()}});
+    target->setVerticalPageBreaks({PageBreak{7, target->getDefaultColumnSet()}});
+
+    // A rows area at (column 3, row 10): the vertical break moves with the rows and joins the
+    // target's own; the horizontal one counts in the default column set, whose namesake the
+    // target has, and stays behind.
+    const core::Point position{3, 10};
+    target->putAreaFromDocument(source.get(), rowsAt(target, 0), &position, putOptions(), true, 3, false, nullptr);
+    const PageBreakList& vertical = target->getVerticalPageBreaks();
+    ASSERT_EQ(vertical.size(), 2u);
+    EXPECT_EQ(vertical[0].position, 7);
+    EXPECT_EQ(vertical[1].position, 12);
+    EXPECT_TRUE(target->getHorizontalPageBreaks().empty());
+    EXPECT_EQ(vertical[1].columnSet, target->getDefaultColumnSet()) << "a page break keeps a column set of another document";
+
+    // A horizontal break of a set the target lacks moves by the column offset and is bound to the
+    // target's copy of that set, which the output of the row bound to it makes.
+    const core::ComPtr<ColumnSet> sourceSet = ColumnSet::create();
+    source->setColumnSetOfRow(0, sourceSet);
+    source->setHorizontalPageBreaks({PageBreak{1, sourceSet}});
+    target->putAreaFromDocument(source.get(), rowsAt(target, 0), &position, putOptions(), true, 3, false, nullptr);
+    const PageBreakList& horizontal = target->getHorizontalPageBreaks();
+    ASSERT_EQ(horizontal.size(), 1u);
+    EXPECT_EQ(horizontal[0].position, 4);
+    ASSERT_TRUE(horizontal[0].columnSet);
+    EXPECT_NE(horizontal[0].columnSet.get(), sourceSet.get());
+    EXPECT_EQ(horizontal[0].columnSet->getUuid(), sourceSet->getUuid());
+    source->setHorizontalPageBreaks({PageBreak{1, source->getDefaultColumnSet()}});
+
+    // The whole document replaces both lists by the source's, unshifted.
+    const core::ComPtr<ITabraDocument> report = test::newDocument();
+    report->setVerticalPageBreaks({PageBreak{9, report->getDefaultColumnSet()}});
+    report->putAreaFromDocument(source.get(), wholeDocument(report), nullptr, putOptions(), true, 0, false, nullptr);
+    ASSERT_EQ(report->getVerticalPageBreaks().size(), 1u);
+    EXPECT_EQ(report->getVerticalPageBreaks()[0].position, 2);
+    ASSERT_EQ(report->getHorizontalPageBreaks().size(), 1u);
+    EXPECT_EQ(report->getHorizontalPageBreaks()[0].position, 1);
+    EXPECT_EQ(report->getHorizontalPageBreaks()[0].columnSet,
+              of(report).getColumnSetByIdOrDefault(source->getDefaultColumnSet()->getUuid()));
 }
 
 TEST_F(TabraIntTemplateOutputTest, AColumnsAreaCarriesTheCellsHiddenButNotTheColumnsOwn)
