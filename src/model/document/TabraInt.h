@@ -203,6 +203,11 @@ public:
     void setTableDimensions(const TableDimensions& dimensions) override;
     core::ComPtr<ColumnSet> findColumnSetById(const GUID& id) override;
     core::ComPtr<ColumnSet> getColumnSetByIdOrDefault(const GUID& id) override;
+    // This document's column set with the identifier of another document's set, else the default
+    // set (also for none): how column sets are rebound when content moves between documents.
+    core::ComPtr<ColumnSet> columnSetNamedLike(const ColumnSet* set);
+    // The document an operation takes its content from; none raises core::IllegalArgumentException.
+    static ITabraDocument& requireSourceDocument(ITabraDocument* source, const char16_t* operation);
     uint32_t findRowOfColumnSet(ColumnSet* set) override;
     uint32_t getFirstRowOfColumnSet(ColumnSet* set) override;
     core::ComPtr<ColumnSet> getWidestColumnSet() override;

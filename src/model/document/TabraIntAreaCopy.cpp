@@ -39,7 +39,7 @@ void requireCellArea(const AreaRef& area, const char16_t* operation)
 // default set).
 core::ComPtr<ColumnSet> targetSetOf(TabraInt& target, const core::ComPtr<ColumnSet>& set)
 {
-    return set ? target.getColumnSetByIdOrDefault(set->getUuid()) : nullptr;
+    return set ? target.columnSetNamedLike(set.get()) : nullptr;
 }
 
 // The page breaks with the target's column sets in place of this document's.
@@ -272,10 +272,8 @@ void TabraInt::copyGroups(TabraInt& target, bool columns)
 {
     GroupTree copies;
     for (const RefPtr<GroupNode>& node : groups_.of(columns).nodes()) {
-        RefPtr<GroupNode> copy = makeRef<GroupNode>();
-        copy->assign(*node);
-        copy->columnSet = node->columnSet ? target.getColumnSetByIdOrDefault(node->columnSet->getUuid())
-                                          : target.getDefaultColumnSet();
+        RefPtr<GroupNode> copy = node->copyFields();
+        copy->columnSet = target.columnSetNamedLike(node->columnSet.get());
         copies.insert(std::move(copy));
     }
     target.setGroupNodes(columns, copies);

@@ -118,9 +118,7 @@ void TabraInt::putAreaCellsFromDocument(ITabraDocument* source, const AreaRef& a
                                         const PutAreaOptions& options, bool convertLanguages, int32_t namedAreaMode,
                                         bool fillParameters, IUnknown* parameters)
 {
-    if (!source)
-        throw core::IllegalArgumentException(u"source", u"tabra", u"TabraInt::putAreaCellsFromDocument",
-                                             u"a source document is required");
+    requireSourceDocument(source, u"TabraInt::putAreaCellsFromDocument");
     markChanged(kMarkChanged);
     CellsOutput out(*this, *source, area, position, options, convertLanguages, fillParameters, parameters);
     checkOutputOffset(out.offset, source->getUsedRowCount());

@@ -14,6 +14,11 @@ core::ComPtr<ColumnSet> TabraInt::getColumnSetByIdOrDefault(const GUID& id)
     return set ? set : sheetSets_.defaultSet();
 }
 
+core::ComPtr<ColumnSet> TabraInt::columnSetNamedLike(const ColumnSet* set)
+{
+    return set ? getColumnSetByIdOrDefault(set->getUuid()) : sheetSets_.defaultSet();
+}
+
 uint32_t TabraInt::findRowOfColumnSet(ColumnSet* set) { return sheetSets_.findRowOf(set); }
 
 uint32_t TabraInt::getFirstRowOfColumnSet(ColumnSet* set) { return sheetSets_.firstRowOf(set); }

@@ -10,12 +10,6 @@ namespace tabra {
 
 namespace {
 
-ITabraDocument& requireSource(ITabraDocument* source, const char16_t* operation)
-{
-    if (!source) throw core::IllegalArgumentException(u"source", u"tabra", operation, u"a source document is required");
-    return *source;
-}
-
 DrawingItem& requireDrawing(DrawingItem* drawing, const char16_t* operation)
 {
     if (!drawing) throw core::IllegalArgumentException(u"drawing", u"tabra", operation, u"a drawing is required");
@@ -24,24 +18,30 @@ DrawingItem& requireDrawing(DrawingItem* drawing, const char16_t* operation)
 
 }  // namespace
 
+ITabraDocument& TabraInt::requireSourceDocument(ITabraDocument* source, const char16_t* operation)
+{
+    if (!source) throw core::IllegalArgumentException(u"source", u"tabra", operation, u"a source document is required");
+    return *source;
+}
+
 void TabraInt::importFormatFromDocument(CellFormat& out, ITabraDocument* source, const CellFormat& sourceRecord, bool rekey,
                                         uint64_t mask)
 {
-    FormatImport(*this, requireSource(source, u"TabraInt::importFormatFromDocument"), rekey)
+    FormatImport(*this, requireSourceDocument(source, u"TabraInt::importFormatFromDocument"), rekey)
         .importCellFormat(out, sourceRecord, mask);
 }
 
 void TabraInt::importDrawingFromDocument(ITabraDocument* source, DrawingItem* drawing, bool rekey, uint64_t mask)
 {
     constexpr const char16_t* operation = u"TabraInt::importDrawingFromDocument";
-    FormatImport(*this, requireSource(source, operation), rekey).importDrawing(requireDrawing(drawing, operation), mask);
+    FormatImport(*this, requireSourceDocument(source, operation), rekey).importDrawing(requireDrawing(drawing, operation), mask);
 }
 
 DrawingChange& TabraInt::importDrawingFormatFromDocument(DrawingChange& out, ITabraDocument* source, DrawingItem* sourceDrawing,
                                                          bool rekey, uint64_t mask)
 {
     constexpr const char16_t* operation = u"TabraInt::importDrawingFormatFromDocument";
-    ITabraDocument& from = requireSource(source, operation);
+    ITabraDocument& from = requireSourceDocument(source, operation);
     const DrawingItem& original = requireDrawing(sourceDrawing, operation);
     const core::ComPtr<DrawingItem> copy = DrawingItem::from(createEmbeddedTableItem().get());
     if (!copy) throw TabraException(TabraException::kFailure, u"no drawing item can be made");

@@ -21,22 +21,13 @@ namespace {
 constexpr uint32_t kRowAxis = 0;
 constexpr uint32_t kColumnAxis = 1;
 
-RefPtr<GroupNode> copyOf(const GroupNode& node)
-{
-    RefPtr<GroupNode> copy = makeRef<GroupNode>();
-    copy->assign(node);
-    return copy;
-}
-
 }  // namespace
 
 void TabraInt::putAreaFromDocument(ITabraDocument* source, const AreaRef& area, const core::Point* position,
                                    const PutAreaOptions& options, bool convertLanguages, int32_t namedAreaMode,
                                    bool fillParameters, IUnknown* parameters)
 {
-    if (!source)
-        throw core::IllegalArgumentException(u"source", u"tabra", u"TabraInt::putAreaFromDocument",
-                                             u"a source document is required");
+    requireSourceDocument(source, u"TabraInt::putAreaFromDocument");
     // Drawings are refused before anything is put out.
     if (options.drawings && !source->getDrawings().empty()) notImplemented("putAreaFromDocument with drawings");
     const core::Point offset = outputOffset(area, position);
@@ -48,7 +39,7 @@ void TabraInt::putAreaFromDocument(ITabraDocument* source, const AreaRef& area, 
         for (const RefPtr<GroupNode>& node : source->getColumnGroups().nodes()) {
             const core::ComPtr<ColumnSet> set = node->getColumnSet();
             if (set && findColumnSetById(set->getUuid())) continue;
-            RefPtr<GroupNode> copy = copyOf(*node);
+            RefPtr<GroupNode> copy = node->copyFields();
             copy->begin = saturatingAdd(copy->begin, offset.x);
             copy->end = saturatingAdd(copy->end, offset.x);
             newColumnGroups.push_back(std::move(copy));
@@ -100,9 +91,7 @@ void TabraInt::putAreaFromDocument(ITabraDocument* source, const AreaRef& area, 
 
 void TabraInt::copyAreaFromDocument(ITabraDocument* source, const AreaRef& area, const PutAreaOptions& options)
 {
-    if (!source)
-        throw core::IllegalArgumentException(u"source", u"tabra", u"TabraInt::copyAreaFromDocument",
-                                             u"a source document is required");
+    requireSourceDocument(source, u"TabraInt::copyAreaFromDocument");
     const bool convertLanguages = hasSingleLanguage() || source->hasSingleLanguage();
     putAreaFromDocument(source, area, nullptr, options, convertLanguages, static_cast<int32_t>(NamePolicy::RenameNew), false,
                         nullptr);
@@ -133,7 +122,7 @@ void TabraInt::putMergedAreas(ITabraDocument& source, const core::Point& offset)
         MergeEntry copy(entry);
         copy.rect.left = saturatingAdd(copy.rect.left, offset.x);
         copy.rect.right = saturatingAdd(copy.rect.right, offset.x);
-        copy.columnSet = getColumnSetByIdOrDefault(entry.columnSet ? entry.columnSet->getUuid() : GUID{});
+        copy.columnSet = columnSetNamedLike(entry.columnSet.get());
         merges.push_back(std::move(copy));
     }
     for (const MergeEntry& entry : merges) mergeArea(entry);
@@ -145,7 +134,7 @@ PageBreakList TabraInt::pageBreaksHere(const PageBreakList& breaks, int32_t by)
     here.reserve(breaks.size());
     for (const PageBreak& pageBreak : breaks)
         here.push_back({saturatingAdd(pageBreak.position, by),
-                        getColumnSetByIdOrDefault(pageBreak.columnSet ? pageBreak.columnSet->getUuid() : GUID{})});
+                        columnSetNamedLike(pageBreak.columnSet.get())});
     return here;
 }
 
@@ -160,8 +149,8 @@ void TabraInt::putDocumentGroups(ITabraDocument& source, bool withColumnGroups)
     columns.clear();
     const auto put = [this](GroupTree& tree, const GroupTree::Nodes& nodes) {
         for (const RefPtr<GroupNode>& node : nodes) {
-            RefPtr<GroupNode> copy = copyOf(*node);
-            copy->columnSet = getColumnSetByIdOrDefault(node->columnSet ? node->columnSet->getUuid() : GUID{});
+            RefPtr<GroupNode> copy = node->copyFields();
+            copy->columnSet = columnSetNamedLike(node->columnSet.get());
             tree.insert(std::move(copy));
         }
     };
@@ -175,15 +164,15 @@ void TabraInt::putAreaGroups(ITabraDocument& source, const core::Point& offset, 
     const GroupTree::Nodes rowGroups = source.getRowGroups().nodes();
     GroupTree& rows = getRowGroups();
     for (const RefPtr<GroupNode>& node : rowGroups) {
-        RefPtr<GroupNode> copy = copyOf(*node);
+        RefPtr<GroupNode> copy = node->copyFields();
         copy->begin = saturatingAdd(copy->begin, offset.y);
         copy->end = saturatingAdd(copy->end, offset.y);
-        copy->columnSet = getColumnSetByIdOrDefault(node->columnSet ? node->columnSet->getUuid() : GUID{});
+        copy->columnSet = columnSetNamedLike(node->columnSet.get());
         rows.insert(std::move(copy));
     }
     GroupTree& columns = getColumnGroups();
     for (const RefPtr<GroupNode>& node : columnGroups) {
-        node->columnSet = getColumnSetByIdOrDefault(node->columnSet ? node->columnSet->getUuid() : GUID{});
+        node->columnSet = columnSetNamedLike(node->columnSet.get());
         columns.insert(node);
     }
     const auto link = [](const GroupTree& tree, bool sameColumnSet) {

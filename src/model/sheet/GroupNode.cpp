@@ -45,6 +45,13 @@ void GroupNode::init(const core::LocalWString& nodeName, int32_t first, int32_t 
     collapsed = false;
 }
 
+RefPtr<GroupNode> GroupNode::copyFields() const
+{
+    RefPtr<GroupNode> copy = makeRef<GroupNode>();
+    copy->assign(*this);
+    return copy;
+}
+
 void GroupNode::assign(const GroupNode& other)
 {
     begin = other.begin;

@@ -49,6 +49,8 @@ public:
               core::ComPtr<ColumnSet> set);
     // Copies the fields (the column set as a counted reference), not the links.
     void assign(const GroupNode& other);
+    // A new node with this node's fields and no links.
+    RefPtr<GroupNode> copyFields() const;
     // Same bounds, level, column-set object (null equals null), names over all languages and
     // header placement; collapsed is not compared.
     static bool equals(const GroupNode& a, const GroupNode& b);
