@@ -348,9 +348,8 @@ public:
                                                    bool rekey, uint64_t mask) override;
     // ---- Copying areas into another document (TabraIntAreaCopy.cpp) ------------------------------
     // The target (another document) is emptied and given the area with its first row and column
-    // at row 0 and column 0. Columns and rectangle areas of more than kMaxCopiedAreaCells are
+    // at row 0 and column 0. Columns and rectangle areas of more than kMaxCellsPerEdit cells are
     // refused (TabraException) before any change.
-    static constexpr uint64_t kMaxCopiedAreaCells = uint64_t{1} << 24;
     void copyAreaToDocument(ITabraDocument* target, const AreaRef& area) override;
     void copyAreaContentToDocument(ITabraDocument* target, const AreaRef& area) override;
 
@@ -572,8 +571,7 @@ public:
     // ---- Cell values and display texts (TabraIntValues.cpp) ------------------------------------
     std::u16string& normalizeNumberText(std::u16string& out, std::u16string_view text) override;
     void assignCellValue(CellFormatRef& handle, const core::GenericValue& value, const int32_t* position) override;
-    // Makes every cell of the area; an area of more than kMaxAreaValueCells is refused (TabraException).
-    static constexpr uint64_t kMaxAreaValueCells = uint64_t{1} << 24;
+    // Makes every cell of the area; an area of more than kMaxCellsPerEdit cells is refused (TabraException).
     void setAreaValue(const AreaRef& area, const core::GenericValue& value) override;
     void refreshCellValueText(DrawingItemProperties& record, const CellFormat& format, const int32_t* position) override;
     bool getCellValue(const FormatPairView& view, core::TypedValue& out) override;

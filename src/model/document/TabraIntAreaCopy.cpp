@@ -12,6 +12,7 @@
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/sheet/CellAccessor.h"
+#include "model/sheet/EditLimits.h"
 #include "model/sheet/GroupNode.h"
 #include "model/sheet/GroupTree.h"
 
@@ -72,7 +73,7 @@ core::Rect TabraInt::copiedAreaBounds(const AreaRef& area)
         // Every cell of these areas is made in the target.
         const uint64_t cells = static_cast<uint64_t>(std::max(0, bounds.right - bounds.left)) *
                                static_cast<uint64_t>(std::max(0, bounds.bottom - bounds.top));
-        if (cells > kMaxCopiedAreaCells)
+        if (cells > static_cast<uint64_t>(kMaxCellsPerEdit))
             throw TabraException(TabraException::kFailure, u"the area has too many cells to be copied");
     }
     return bounds;

@@ -13,6 +13,7 @@
 #include "model/document/TabraInt.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
+#include "model/sheet/EditLimits.h"
 #include "model/text/NumberTextDigits.h"
 #include "model/text/TemplateText.h"
 
@@ -97,8 +98,8 @@ void TabraInt::setAreaValue(const AreaRef& area, const core::GenericValue& value
     core::Rect bounds, after, fromStart;
     getAreaBounds(area, false, bounds, after, fromStart);
     // Every cell of the area is made: refused before anything changes when they are too many.
-    if (uint64_t(bounds.right - bounds.left) * uint64_t(bounds.bottom - bounds.top) > kMaxAreaValueCells)
-        throw TabraException(TabraException::kFailure, u"an area value would make more cells than kMaxAreaValueCells");
+    if (uint64_t(bounds.right - bounds.left) * uint64_t(bounds.bottom - bounds.top) > static_cast<uint64_t>(kMaxCellsPerEdit))
+        throw TabraException(TabraException::kFailure, u"an area value would make more cells than one edit may make");
     std::set<std::pair<int32_t, int32_t>> handled;
     for (int32_t row = bounds.top; row < bounds.bottom; ++row) {
         if (!rowBelongsToArea(*this, row, area)) continue;
