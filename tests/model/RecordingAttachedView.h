@@ -4,10 +4,12 @@
 // set on it.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Com.h"
 #include "model/interface/AttachedView.h"
+#include "model/settings/PrintLayoutParams.h"
 
 namespace tabra::test {
 
@@ -36,6 +38,8 @@ public:
     // The controls the view makes (none when unset), and those registered with it.
     std::function<core::ComPtr<IDocumentControl>()> controlMaker;
     std::vector<core::ComPtr<IDocumentControl>> registeredControls;
+    // The printer's smallest margins the view reports, millimetres.
+    PageMarginsMm minimumMargins;
 
     // IDocumentExtensionView
     void attachDocument(ITabraDocument*) override { calls.push_back("attachDocument"); }
@@ -138,6 +142,16 @@ public:
     {
         calls.push_back("getOffsetRect");
         return {};
+    }
+    std::pair<double, double> getMinimumMarginsLeftTop() override
+    {
+        calls.push_back("getMinimumMarginsLeftTop");
+        return {minimumMargins.left, minimumMargins.top};
+    }
+    std::pair<double, double> getMinimumMarginsRightBottom() override
+    {
+        calls.push_back("getMinimumMarginsRightBottom");
+        return {minimumMargins.right, minimumMargins.bottom};
     }
 };
 

@@ -16,6 +16,7 @@
 // formats), TabraIntSizes.cpp, TabraIntSizeSetters.cpp and TabraIntContentWidth.cpp (row heights
 // and column widths), TabraIntGroups.cpp (row and column groups), TabraIntHiding.cpp (hiding and
 // showing rows and columns), TabraIntEffectiveFormat.cpp, TabraIntPrintSettings.cpp,
+// TabraIntOutput.cpp, TabraIntHeaderFooter.cpp, TabraIntPageMargins.cpp (printing),
 // TabraIntViewSettings.cpp, TabraIntDrawings.cpp (drawings), TabraIntCellObjects.cpp (cell
 // objects and controls), TabraIntTexts.cpp (texts in the document's language), TabraIntValues.cpp
 // (cell values and display texts), TabraIntTemplateFill.cpp (filling from template parameters),
@@ -67,6 +68,8 @@
 #include "model/range/LiveRanges.h"
 #include "model/services/ServiceAccess.h"
 #include "model/settings/LanguageSettings.h"
+#include "model/settings/PageSize.h"
+#include "model/settings/PrintLayoutParams.h"
 #include "model/settings/PrintSetup.h"
 #include "model/settings/ViewSettings.h"
 #include "model/sheet/ColumnSet.h"
@@ -397,6 +400,41 @@ public:
     core::Value& getPrintSetting(core::Value& out, int32_t index) override;
     void setPrintSetting(int32_t index, const core::Value& value) override;
     void clearPrintArea() override;
+    void getPrintLayoutParams(PrintLayoutParams& out) override;
+    // The Output setting (TabraIntOutput.cpp).
+    void setOutputMode(uint32_t mode) override;
+    uint32_t getOutputMode() override { return printSetup_.outputMode(); }
+    bool isOutputEnabled() override;
+    // Header and footer parts (TabraIntHeaderFooter.cpp): an index outside 0..2 raises
+    // core::IllegalArgumentException.
+    DrawingItemProperties& getHeaderPartAt(uint64_t index) override;
+    DrawingItemProperties& getFooterPartAt(uint64_t index) override;
+    void setHeaderPartFromCell(uint64_t index, CellFormatRef& cell) override;
+    void setFooterPartFromCell(uint64_t index, CellFormatRef& cell) override;
+    double calculateHeaderFooterHeight(int32_t which) override;
+    // Page breaks (TabraIntPageBreaks.cpp): the forced ones of the page flags, and for the other
+    // subsystems a page break after row (column) count - 1, or none there; count 0 changes nothing.
+    void getPageBreakPositions(bool columns, PageBreakList& out) override;
+    void putPageBreakAfter(bool columns, uint32_t count, core::ComPtr<ColumnSet> set);
+    void removePageBreakAfterRow(int32_t count, core::ComPtr<ColumnSet> set);
+    // Page margins, header and footer sizes and page size in millimetres (TabraIntPageMargins.cpp).
+    bool checkHeaderFooterFit(double headerSize, double topMargin, double footerSize, double bottomMargin,
+                              double leftMargin, double rightMargin) override;
+    bool areMarginsPrintable() override;
+    double getEffectiveHeaderFooterSize(int32_t which, double configured) override;
+    double getEffectiveHeaderFooterSizeFromSettings(int32_t which) override;
+    double getEffectiveMargin(int32_t side, double configured) override;
+    double getEffectiveMarginFromSettings(int32_t side) override;
+    void setHeaderFooterSizeMm(int32_t which, double millimetres) override;
+    void setMarginMm(int32_t side, double millimetres) override;
+    void computePageSizeInDeviceUnits(ZoomScale& metrics, uint32_t widthMm, uint32_t heightMm, PageSize& out) override;
+    // The margins as configured (a setting that is not a number counts as 0.1 mm), a header or
+    // footer size and a margin as configured (0 when not a number), and the printer's smallest
+    // margin of a side (5 mm without a view, and for a side outside 0..3).
+    PageMarginsMm getPageMarginsMm();
+    double getHeaderFooterSizeSettingMm(int32_t which);
+    double getMarginSettingMm(int32_t side);
+    double getPrinterMinimumMarginMm(int32_t side);
     void getViewSettings(ViewSettings& out) override;
     void setViewSettings(const ViewSettings& settings) override;
     // Compact mode (not entered yet): whether the document is compacted, and the sheet it was
@@ -934,6 +972,20 @@ private:
 
     // Print settings: the object made through the process, with the initial page settings.
     void createPrintSettings();
+    // The setting in millimetres; unset (in setting units) when it is not a number.
+    double settingMm(int32_t index, double unset);
+    // Records the print settings for undo, then stores the millimetres in setting units.
+    void setPageSettingMm(int32_t index, double millimetres);
+    // Header and footer: the part of the header (which 0) or footer, whether it is shown, a part
+    // taken from a cell with its format added to the pool.
+    DrawingItemProperties& headerFooterPart(int32_t which, uint32_t index);
+    bool isHeaderFooterEnabled(int32_t which);
+    void setPartFromCell(DrawingItemProperties& part, CellFormatRef& cell);
+    // Whether the header's or footer's texts fit the allowed size and, with the printer's border,
+    // the room of its margin; whether the side margins leave the printer's border.
+    bool headerFooterFitsRoom(int32_t which, double allowed, double room);
+    bool headerFooterFitsPage(int32_t which);
+    bool sideMarginsPrintable(double left, double right);
 
     // A platform style colour resolved against the style design.
     void resolvePlatformStyleColor(core::Color& out, int32_t styleItem);

@@ -136,9 +136,6 @@ public:
     void assignLanguageSettings(LanguageSettings*) override { notImplemented("assignLanguageSettings"); }
 
     // ---- Print area, repeated rows and columns, print settings and page breaks -----------------------
-    void setOutputMode(uint32_t) override { notImplemented("setOutputMode"); }
-    uint32_t getOutputMode() override { notImplemented("getOutputMode"); }
-    bool isOutputEnabled() override { notImplemented("isOutputEnabled"); }
     int32_t getRepeatRowsBegin() override { notImplemented("getRepeatRowsBegin"); }
     int32_t getRepeatRowsEnd() override { notImplemented("getRepeatRowsEnd"); }
     int32_t getRepeatColumnsBegin() override { notImplemented("getRepeatColumnsBegin"); }
@@ -149,29 +146,10 @@ public:
     void setRepeatColumnsEnd(int32_t) override { notImplemented("setRepeatColumnsEnd"); }
     void getPrintArea(AreaRef&) override { notImplemented("getPrintArea"); }
     void setPrintArea(const AreaRef&) override { notImplemented("setPrintArea"); }
-    DrawingItemProperties& getHeaderPartAt(uint64_t) override { notImplemented("getHeaderPartAt"); }
-    DrawingItemProperties& getFooterPartAt(uint64_t) override { notImplemented("getFooterPartAt"); }
-    void setHeaderPartFromCell(uint64_t, CellFormatRef&) override { notImplemented("setHeaderPartFromCell"); }
-    void setFooterPartFromCell(uint64_t, CellFormatRef&) override { notImplemented("setFooterPartFromCell"); }
-    void getPageBreakPositions(bool, PageBreakList&) override { notImplemented("getPageBreakPositions"); }
-    void getPrintLayoutParams(PrintLayoutParams&) override { notImplemented("getPrintLayoutParams"); }
     core::ComPtr<IPaginator> getPaginator(bool) override { notImplemented("getPaginator"); }
 
     // ---- Page margins, header and footer heights and page size ---------------------------------------
-    bool checkHeaderFooterFit(double, double, double, double, double, double) override
-    { notImplemented("checkHeaderFooterFit"); }
-    bool areMarginsPrintable() override { notImplemented("areMarginsPrintable"); }
-    double getEffectiveHeaderFooterSize(int32_t, double) override { notImplemented("getEffectiveHeaderFooterSize"); }
-    double getEffectiveHeaderFooterSizeFromSettings(int32_t) override
-    { notImplemented("getEffectiveHeaderFooterSizeFromSettings"); }
-    double getEffectiveMargin(int32_t, double) override { notImplemented("getEffectiveMargin"); }
-    double getEffectiveMarginFromSettings(int32_t) override { notImplemented("getEffectiveMarginFromSettings"); }
-    double calculateHeaderFooterHeight(int32_t) override { notImplemented("calculateHeaderFooterHeight"); }
-    void setHeaderFooterSizeMm(int32_t, double) override { notImplemented("setHeaderFooterSizeMm"); }
-    void setMarginMm(int32_t, double) override { notImplemented("setMarginMm"); }
     void getPageSizeInDeviceUnits(ZoomScale&, PageSize&) override { notImplemented("getPageSizeInDeviceUnits"); }
-    void computePageSizeInDeviceUnits(ZoomScale&, uint32_t, uint32_t, PageSize&) override
-    { notImplemented("computePageSizeInDeviceUnits"); }
 
     // ---- Value pools ---------------------------------------------------------------------------------
 

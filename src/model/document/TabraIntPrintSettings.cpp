@@ -1,5 +1,5 @@
 // The print-settings store of the document: page and print settings by number, kept in the
-// platform's print-settings object; and the print area's reset.
+// platform's print-settings object; what pagination takes from them; and the print area's reset.
 #include "model/document/TabraInt.h"
 #include "model/settings/PrintSettingIndex.h"
 
@@ -34,6 +34,25 @@ void TabraInt::setPrintSetting(int32_t index, const core::Value& value)
     // A compacted document prints as its original does.
     if (isCompactMode())
         if (core::ComPtr<ITabraDocument> original = getOriginalSheet()) original->setPrintSetting(index, value);
+}
+
+void TabraInt::getPrintLayoutParams(PrintLayoutParams& out)
+{
+    core::Value value;
+    if (getPrintSetting(value, kPrintFitToPage).isNumber() && !value.getNumeric().isZero()) out.fitToPage = 1;
+    out.perPage = 1;
+    if (getPrintSetting(value, kPrintPerPage).isNumber()) out.perPage = value.getNumeric().toInt();
+    out.margins = getPageMarginsMm();
+    AreaRef area;
+    getPrintArea(area);
+    if (area.kind() == AreaKind::Table) {
+        out.printArea = core::kEmptyRect;
+        return;
+    }
+    core::Rect after;
+    core::Rect fromStart;
+    getAreaBounds(area, true, out.printArea, after, fromStart);
+    if (area.kind() == AreaKind::Rows) out.printArea.left = out.printArea.right = 0;
 }
 
 void TabraInt::clearPrintArea()

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/Color.h"
 #include "core/Com.h"
@@ -122,6 +123,10 @@ struct IAttachedView : IDocumentExtensionView {
     virtual core::ComPtr<IUnknown> getControlHost() = 0;
     // The offset of an embedded object in view coordinates.
     virtual core::Rect getOffsetRect(IUnknown* object) = 0;
+
+    // The printer's smallest margins in millimetres: left and top, right and bottom.
+    virtual std::pair<double, double> getMinimumMarginsLeftTop() = 0;
+    virtual std::pair<double, double> getMinimumMarginsRightBottom() = 0;
 
 protected:
     ~IAttachedView() = default;

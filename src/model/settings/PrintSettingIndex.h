@@ -31,4 +31,34 @@ enum PrintSettingIndex : int32_t {
     kPrintFirstPageNumber = 21,
 };
 
+// The orientation number of a portrait page; any other number turns the page.
+inline constexpr int32_t kPortraitOrientation = 1;
+
+// The margins and the header and footer sizes are kept in hundredths of a millimetre and passed
+// in millimetres.
+inline constexpr double kSettingUnitsPerMillimetre = 100;
+
+// The sides of a page, as the margin operations number them.
+enum PageSide : int32_t { kPageSideTop = 0, kPageSideRight = 1, kPageSideBottom = 2, kPageSideLeft = 3 };
+
+// The margin setting of a side; a side outside 0..3 stands for the top.
+constexpr PrintSettingIndex marginSettingOf(int32_t side) noexcept
+{
+    switch (side) {
+    case kPageSideRight: return kPrintRightMargin;
+    case kPageSideBottom: return kPrintBottomMargin;
+    case kPageSideLeft: return kPrintLeftMargin;
+    default: return kPrintTopMargin;
+    }
+}
+
+// The page header (0) and the page footer (any other number).
+enum HeaderFooterKind : int32_t { kPageHeader = 0, kPageFooter = 1 };
+
+constexpr bool isPageHeader(int32_t which) noexcept { return which == kPageHeader; }
+constexpr PrintSettingIndex sizeSettingOf(int32_t which) noexcept
+{
+    return isPageHeader(which) ? kPrintHeaderSize : kPrintFooterSize;
+}
+
 }  // namespace tabra

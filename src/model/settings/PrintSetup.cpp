@@ -35,7 +35,7 @@ void PrintSetup::forEachPart(const std::function<void(DrawingItemProperties& par
         for (Parts* parts : {&headerParts_, &footerParts_}) visit((*parts)[i]);
 }
 
-DrawingItemProperties& PrintSetup::partAt(Parts& parts, uint32_t index)
+DrawingItemProperties& PrintSetup::partAt(Parts& parts, uint64_t index)
 {
     if (index >= parts.size())
         throw core::IllegalArgumentException(u"index", u"tabra", u"TabraInt",

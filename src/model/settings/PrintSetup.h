@@ -1,7 +1,7 @@
 #pragma once
 // The print setup of a document: the platform's print-settings object with the page and print
 // settings by index (model/settings/PrintSettingIndex.h), the name under which the host keeps
-// them, the print area, the three parts (left, centre, right) of the page header and of the page
+// them, the Output setting, the print area, the three parts (left, centre, right) of the page header and of the page
 // footer, and the manual page breaks. The document owns one; marking changes and telling the views is the document's.
 #include <array>
 #include <cstdint>
@@ -34,14 +34,20 @@ public:
     std::u16string& name() noexcept { return name_; }
     void setName(std::u16string_view name) { name_ = name; }
 
+    // The Output setting: whether the document may be printed or written at all.
+    static constexpr uint32_t kOutputAskPlatform = 0;
+    static constexpr uint32_t kOutputAllowed = 1;  // any other mode refuses
+    uint32_t outputMode() const noexcept { return outputMode_; }
+    void setOutputMode(uint32_t mode) noexcept { outputMode_ = mode; }
+
     AreaRef& printArea() noexcept { return printArea_; }
 
     // The parts of the header and of the footer: 0 left, 1 centre, 2 right.
     static constexpr uint32_t kPartCount = 3;
     // The part of that index; another index raises
     // core::IllegalArgumentException.
-    DrawingItemProperties& headerPart(uint32_t index) { return partAt(headerParts_, index); }
-    DrawingItemProperties& footerPart(uint32_t index) { return partAt(footerParts_, index); }
+    DrawingItemProperties& headerPart(uint64_t index) { return partAt(headerParts_, index); }
+    DrawingItemProperties& footerPart(uint64_t index) { return partAt(footerParts_, index); }
     // Every part empty again.
     void clearParts();
     // The manual page breaks: between columns (vertical) and between rows (horizontal).
@@ -53,10 +59,11 @@ public:
 private:
     using Parts = std::array<DrawingItemProperties, kPartCount>;
 
-    static DrawingItemProperties& partAt(Parts& parts, uint32_t index);
+    static DrawingItemProperties& partAt(Parts& parts, uint64_t index);
 
     core::ComPtr<core::IPrintSettings> settings_;
     std::u16string name_;
+    uint32_t outputMode_ = kOutputAskPlatform;
     AreaRef printArea_;
     Parts headerParts_;
     Parts footerParts_;

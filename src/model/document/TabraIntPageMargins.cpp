@@ -1,0 +1,134 @@
+// The page geometry in millimetres: the margins and the header and footer sizes as the print
+// settings keep them, the room the header and footer texts and the printer's unprintable border
+// take, the checks whether a page setup fits, and the page size in device units.
+#include <algorithm>
+#include <cmath>
+
+#include "model/document/TabraInt.h"
+#include "model/interface/AttachedView.h"
+#include "model/settings/PrintSettingIndex.h"
+
+namespace tabra {
+
+namespace {
+
+// What getPageMarginsMm reads for a margin that is not a number: 10 hundredths.
+constexpr double kUnsetMarginSetting = 10;
+// The printer's unprintable border without a view to ask.
+constexpr double kDefaultPrinterMinimumMm = 5.0;
+
+double numberOr(const core::Value& value, double fallback)
+{
+    return value.isNumber() ? value.getNumeric().toDouble() : fallback;
+}
+
+}  // namespace
+
+double TabraInt::settingMm(int32_t index, double unset)
+{
+    core::Value value;
+    return numberOr(getPrintSetting(value, index), unset) / kSettingUnitsPerMillimetre;
+}
+
+PageMarginsMm TabraInt::getPageMarginsMm()
+{
+    return {settingMm(kPrintLeftMargin, kUnsetMarginSetting), settingMm(kPrintTopMargin, kUnsetMarginSetting),
+            settingMm(kPrintRightMargin, kUnsetMarginSetting), settingMm(kPrintBottomMargin, kUnsetMarginSetting)};
+}
+
+double TabraInt::getHeaderFooterSizeSettingMm(int32_t which) { return settingMm(sizeSettingOf(which), 0); }
+
+double TabraInt::getMarginSettingMm(int32_t side) { return settingMm(marginSettingOf(side), 0); }
+
+double TabraInt::getPrinterMinimumMarginMm(int32_t side)
+{
+    IAttachedView* view = hostView();
+    if (!view) return kDefaultPrinterMinimumMm;
+    switch (side) {
+    case kPageSideTop: return view->getMinimumMarginsLeftTop().second;
+    case kPageSideLeft: return view->getMinimumMarginsLeftTop().first;
+    case kPageSideRight: return view->getMinimumMarginsRightBottom().first;
+    case kPageSideBottom: return view->getMinimumMarginsRightBottom().second;
+    default: return kDefaultPrinterMinimumMm;
+    }
+}
+
+double TabraInt::getEffectiveHeaderFooterSize(int32_t which, double configured)
+{
+    return std::max(calculateHeaderFooterHeight(which), configured);
+}
+
+double TabraInt::getEffectiveHeaderFooterSizeFromSettings(int32_t which)
+{
+    return getEffectiveHeaderFooterSize(which, getHeaderFooterSizeSettingMm(which));
+}
+
+double TabraInt::getEffectiveMargin(int32_t side, double configured)
+{
+    double needed = 0;
+    if (side == kPageSideTop || side == kPageSideBottom) {
+        // Whole millimetres for the border and for the header or footer above or below the page.
+        const int32_t which = side == kPageSideTop ? kPageHeader : kPageFooter;
+        needed = std::ceil(getPrinterMinimumMarginMm(side)) + std::ceil(calculateHeaderFooterHeight(which));
+    } else if (side == kPageSideLeft || side == kPageSideRight) {
+        needed = getPrinterMinimumMarginMm(side);
+    }
+    return std::max(needed, configured);
+}
+
+double TabraInt::getEffectiveMarginFromSettings(int32_t side) { return getEffectiveMargin(side, getMarginSettingMm(side)); }
+
+void TabraInt::setPageSettingMm(int32_t index, double millimetres)
+{
+    // Checked before anything is recorded: a number that is no decimal raises here.
+    const core::Value value(core::Numeric::fromDouble(millimetres * kSettingUnitsPerMillimetre));
+    if (const core::ComPtr<IChangeLog> recorder = activeUndoRecorder()) recorder->recordObjectChange(kChangePrintSettings, nullptr);
+    setPrintSetting(index, value);
+}
+
+void TabraInt::setHeaderFooterSizeMm(int32_t which, double millimetres) { setPageSettingMm(sizeSettingOf(which), millimetres); }
+
+void TabraInt::setMarginMm(int32_t side, double millimetres) { setPageSettingMm(marginSettingOf(side), millimetres); }
+
+bool TabraInt::headerFooterFitsRoom(int32_t which, double allowed, double room)
+{
+    const double height = calculateHeaderFooterHeight(which);
+    const double border = getPrinterMinimumMarginMm(isPageHeader(which) ? kPageSideTop : kPageSideBottom);
+    return height <= allowed && height + border <= room;
+}
+
+bool TabraInt::headerFooterFitsPage(int32_t which)
+{
+    const double allowed = isHeaderFooterEnabled(which) ? getHeaderFooterSizeSettingMm(which) : 0;
+    const double room = getMarginSettingMm(isPageHeader(which) ? kPageSideTop : kPageSideBottom);
+    return headerFooterFitsRoom(which, allowed, room);
+}
+
+bool TabraInt::sideMarginsPrintable(double left, double right)
+{
+    return left >= getPrinterMinimumMarginMm(kPageSideLeft) && right >= getPrinterMinimumMarginMm(kPageSideRight);
+}
+
+bool TabraInt::areMarginsPrintable()
+{
+    return headerFooterFitsPage(kPageHeader) && headerFooterFitsPage(kPageFooter) &&
+           sideMarginsPrintable(getMarginSettingMm(kPageSideLeft), getMarginSettingMm(kPageSideRight));
+}
+
+bool TabraInt::checkHeaderFooterFit(double headerSize, double topMargin, double footerSize, double bottomMargin,
+                                    double leftMargin, double rightMargin)
+{
+    return headerFooterFitsRoom(kPageHeader, headerSize, topMargin) &&
+           headerFooterFitsRoom(kPageFooter, footerSize, bottomMargin) && sideMarginsPrintable(leftMargin, rightMargin);
+}
+
+void TabraInt::computePageSizeInDeviceUnits(ZoomScale& metrics, uint32_t widthMm, uint32_t heightMm, PageSize& out)
+{
+    core::Value orientation;
+    // Any orientation number but portrait's turns the page.
+    getPrintSetting(orientation, kPrintPageOrientation);
+    const bool landscape = orientation.isNumber() && orientation.getNumeric().toDouble() != kPortraitOrientation;
+    out = computePageSize(metrics, widthMm, heightMm, landscape, getCompatibilityVersion());
+}
+
+}  // namespace tabra
