@@ -16,7 +16,7 @@
 // formats), TabraIntSizes.cpp, TabraIntSizeSetters.cpp and TabraIntContentWidth.cpp (row heights
 // and column widths), TabraIntGroups.cpp (row and column groups), TabraIntHiding.cpp (hiding and
 // showing rows and columns), TabraIntEffectiveFormat.cpp, TabraIntPrintSettings.cpp,
-// TabraIntOutput.cpp, TabraIntHeaderFooter.cpp, TabraIntPageMargins.cpp (printing),
+// TabraIntOutput.cpp, TabraIntHeaderFooter.cpp, TabraIntPageMargins.cpp, TabraIntPaper.cpp (printing),
 // TabraIntViewSettings.cpp, TabraIntDrawings.cpp (drawings), TabraIntCellObjects.cpp (cell
 // objects and controls), TabraIntTexts.cpp (texts in the document's language), TabraIntValues.cpp
 // (cell values and display texts), TabraIntTemplateFill.cpp (filling from template parameters),
@@ -428,6 +428,11 @@ public:
     void setHeaderFooterSizeMm(int32_t which, double millimetres) override;
     void setMarginMm(int32_t side, double millimetres) override;
     void computePageSizeInDeviceUnits(ZoomScale& metrics, uint32_t widthMm, uint32_t heightMm, PageSize& out) override;
+    void getPageSizeInDeviceUnits(ZoomScale& metrics, PageSize& out) override;
+    // The paper: its code and size in tenths of a millimetre; setting the code and a custom size
+    // (TabraIntPaper.cpp).
+    void getPaperSize(int32_t& code, int32_t& width, int32_t& height) override;
+    void setPaperSize(int32_t code, int32_t width, int32_t height) override;
     // The margins as configured (a setting that is not a number counts as 0.1 mm), a header or
     // footer size and a margin as configured (0 when not a number), and the printer's smallest
     // margin of a side (5 mm without a view, and for a side outside 0..3).
@@ -974,6 +979,17 @@ private:
     void createPrintSettings();
     // The setting in millimetres; unset (in setting units) when it is not a number.
     double settingMm(int32_t index, double unset);
+    // The paper of the print settings (TabraIntPaper.cpp): a known paper's code and size; the
+    // custom size of settings 16 and 17 (0 when not numbers) for code 0 and for a name the
+    // platform does not know; the default paper without a paper setting.
+    struct SettingsPaper {
+        int32_t code;
+        core::Numeric widthMm;
+        core::Numeric heightMm;
+    };
+    SettingsPaper settingsPaper();
+    // The page of that paper size in the metrics' device units, turned for landscape.
+    void computePageSize(ZoomScale& metrics, double widthMm, double heightMm, PageSize& out);
     // Records the print settings for undo, then stores the millimetres in setting units.
     void setPageSettingMm(int32_t index, double millimetres);
     // Header and footer: the part of the header (which 0) or footer, whether it is shown, a part

@@ -61,8 +61,6 @@ public:
     AreaRef& putArea(AreaRef&, ITabraDocument*, const AreaRef&, bool, bool, OpenGroup&, IUnknown*, bool) override
     { notImplemented("putArea"); }
     core::Rect& getObjectViewRect(core::Rect&, IUnknown*) override { notImplemented("getObjectViewRect"); }
-    void getPaperSize(int32_t&, int32_t&, int32_t&) override { notImplemented("getPaperSize"); }
-    void setPaperSize(int32_t, int32_t, int32_t) override { notImplemented("setPaperSize"); }
 
     // ---- Persistence and file dispatch ---------------------------------------------------------------
     void readFileVariant(core::IByteStream*) override { notImplemented("readFileVariant"); }
@@ -147,9 +145,6 @@ public:
     void getPrintArea(AreaRef&) override { notImplemented("getPrintArea"); }
     void setPrintArea(const AreaRef&) override { notImplemented("setPrintArea"); }
     core::ComPtr<IPaginator> getPaginator(bool) override { notImplemented("getPaginator"); }
-
-    // ---- Page margins, header and footer heights and page size ---------------------------------------
-    void getPageSizeInDeviceUnits(ZoomScale&, PageSize&) override { notImplemented("getPageSizeInDeviceUnits"); }
 
     // ---- Value pools ---------------------------------------------------------------------------------
 

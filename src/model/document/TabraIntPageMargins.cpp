@@ -17,17 +17,12 @@ constexpr double kUnsetMarginSetting = 10;
 // The printer's unprintable border without a view to ask.
 constexpr double kDefaultPrinterMinimumMm = 5.0;
 
-double numberOr(const core::Value& value, double fallback)
-{
-    return value.isNumber() ? value.getNumeric().toDouble() : fallback;
-}
-
 }  // namespace
 
 double TabraInt::settingMm(int32_t index, double unset)
 {
     core::Value value;
-    return numberOr(getPrintSetting(value, index), unset) / kSettingUnitsPerMillimetre;
+    return (getPrintSetting(value, index).isNumber() ? value.getNumeric().toDouble() : unset) / kSettingUnitsPerMillimetre;
 }
 
 PageMarginsMm TabraInt::getPageMarginsMm()
@@ -122,13 +117,24 @@ bool TabraInt::checkHeaderFooterFit(double headerSize, double topMargin, double 
            headerFooterFitsRoom(kPageFooter, footerSize, bottomMargin) && sideMarginsPrintable(leftMargin, rightMargin);
 }
 
-void TabraInt::computePageSizeInDeviceUnits(ZoomScale& metrics, uint32_t widthMm, uint32_t heightMm, PageSize& out)
+void TabraInt::computePageSize(ZoomScale& metrics, double widthMm, double heightMm, PageSize& out)
 {
     core::Value orientation;
     // Any orientation number but portrait's turns the page.
     getPrintSetting(orientation, kPrintPageOrientation);
     const bool landscape = orientation.isNumber() && orientation.getNumeric().toDouble() != kPortraitOrientation;
-    out = computePageSize(metrics, widthMm, heightMm, landscape, getCompatibilityVersion());
+    out = tabra::computePageSize(metrics, widthMm, heightMm, landscape, getCompatibilityVersion());
+}
+
+void TabraInt::computePageSizeInDeviceUnits(ZoomScale& metrics, uint32_t widthMm, uint32_t heightMm, PageSize& out)
+{
+    computePageSize(metrics, widthMm, heightMm, out);
+}
+
+void TabraInt::getPageSizeInDeviceUnits(ZoomScale& metrics, PageSize& out)
+{
+    const SettingsPaper paper = settingsPaper();
+    computePageSize(metrics, paper.widthMm.toDouble(), paper.heightMm.toDouble(), out);
 }
 
 }  // namespace tabra

@@ -34,11 +34,14 @@ public:
     bool allowed = true;
 };
 
-// A document whose print area is a stand-in that the test sets.
+// A document whose print area is a stand-in that the test sets and whose views record the rows
+// they are refreshed from.
 class PrintTestDocument : public TabraInt {
 public:
     void getPrintArea(AreaRef& out) override { out = printArea; }
+    void refreshViewsFromRow(int32_t row) override { refreshedFrom.push_back(row); }
     AreaRef printArea;
+    std::vector<int32_t> refreshedFrom;
 };
 
 class TabraIntPrintTest : public testing::Test {
@@ -338,6 +341,108 @@ TEST_F(TabraIntPrintTest, ThePrintAreaIsAHalfOpenRectangle)
     area = AreaRef(4, 9, defaults);
     document->getPrintLayoutParams(params);
     EXPECT_EQ(params.printArea, (core::Rect{0, 4, 0, 10}));
+}
+
+// ---- Paper ----------------------------------------------------------------------------------
+
+struct PaperCase {
+    const char* name;
+    core::Value paper;
+    core::Value width;  // settings 16 and 17, millimetres
+    core::Value height;
+    int32_t code;       // expected; sizes in tenths of a millimetre
+    int32_t tenthsWide;
+    int32_t tenthsHigh;
+};
+
+class PaperSizeTest : public TabraIntPrintTest, public testing::WithParamInterface<PaperCase> {};
+
+TEST_P(PaperSizeTest, CodesNamesAndCustomSizes)
+{
+    const PaperCase& c = GetParam();
+    setSetting(kPrintPaper, c.paper);
+    setSetting(kPrintPageWidth, c.width);
+    setSetting(kPrintPageHeight, c.height);
+    int32_t code = 77;
+    int32_t width = 77;
+    int32_t height = 77;
+    document->getPaperSize(code, width, height);
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(width, c.tenthsWide);
+    EXPECT_EQ(height, c.tenthsHigh);
+}
+
+const core::Value kNone;
+core::Value number(double value) { return core::Value(core::Numeric::fromDouble(value)); }
+
+// A4 is 210 x 297 mm and the default paper, Letter 8.5 x 11 in.
+INSTANTIATE_TEST_SUITE_P(
+    Papers, PaperSizeTest,
+    testing::Values(PaperCase{"NoPaperIsTheDefault", kNone, kNone, kNone, -1, 2100, 2970},
+                    PaperCase{"Code", number(1), number(5), number(5), 1, 2159, 2794},
+                    PaperCase{"UnknownCodeHasTheDefaultSize", number(12345), kNone, kNone, 12345, 2100, 2970},
+                    PaperCase{"CustomCode", number(0), number(150.55), number(200.1), 0, 1505, 2001},
+                    PaperCase{"CustomCodeWithoutNumbers", number(0), core::Value(u"wide"), kNone, 0, 0, 0},
+                    PaperCase{"Name", core::Value(u"a4"), kNone, kNone, 9, 2100, 2970},
+                    PaperCase{"UnknownNameIsCustom", core::Value(u"Poster"), number(100), number(150), 0, 1000, 1500},
+                    PaperCase{"EmptyNameNamesNoSize", core::Value(u""), number(100), number(150), -1, 77, 77}),
+    [](const testing::TestParamInfo<PaperCase>& p) { return std::string(p.param.name); });
+
+TEST_F(TabraIntPrintTest, APaperSizeBeyondThirtyTwoBitsIsRefused)
+{
+    setSetting(kPrintPaper, number(0));
+    setSetting(kPrintPageWidth, number(1e12));
+    int32_t code = 77;
+    int32_t width = 77;
+    int32_t height = 77;
+    EXPECT_THROW(document->getPaperSize(code, width, height), core::IllegalArgumentException);
+    EXPECT_EQ(code, 77);
+    EXPECT_EQ(width, 77);
+    setSetting(kPrintPaper, number(1e20));
+    EXPECT_THROW(document->getPaperSize(code, width, height), core::IllegalArgumentException);
+}
+
+TEST_F(TabraIntPrintTest, SettingThePaperStoresItsCodeAndItsCustomSizeInMillimetres)
+{
+    document->setPageExtentInvalid(false);
+    resetChanges();
+    document->setPaperSize(0, 1505, 2001);
+    EXPECT_EQ(tabra().refreshedFrom, std::vector<int32_t>{0});
+    EXPECT_TRUE(document->isPageExtentInvalid());
+    EXPECT_EQ(document->getChangeState(), 1u);
+    core::Value stored;
+    EXPECT_TRUE(document->getPrintSetting(stored, kPrintPaper).equals(number(0)));
+    EXPECT_TRUE(document->getPrintSetting(stored, kPrintPageWidth).equals(number(150.5)));
+    EXPECT_TRUE(document->getPrintSetting(stored, kPrintPageHeight).equals(number(200.1)));
+    int32_t code = 77;
+    int32_t width = 0;
+    int32_t height = 0;
+    document->getPaperSize(code, width, height);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(width, 1505);
+    EXPECT_EQ(height, 2001);
+
+    document->setPaperSize(8, 0, 0);
+    document->getPaperSize(code, width, height);
+    EXPECT_EQ(code, 8);
+    EXPECT_EQ(width, 2970);  // A3
+    EXPECT_EQ(height, 4200);
+}
+
+TEST_F(TabraIntPrintTest, ThePageSizeInDeviceUnitsIsThatOfThePaper)
+{
+    ZoomScale metrics;
+    metrics.horizontalResolution = metrics.verticalResolution = 600;
+    metrics.updateEffectiveScale();
+    PageSize size;
+    document->getPageSizeInDeviceUnits(metrics, size);  // A4: 4960.63 and 7015.75
+    EXPECT_EQ(size, (PageSize{4961, 7016, {0, 0, 4961, 7016}}));
+    document->setPaperSize(0, 1270, 254);  // 127 mm (5 in) by 25.4 mm (1 in)
+    document->getPageSizeInDeviceUnits(metrics, size);
+    EXPECT_EQ(size, (PageSize{3000, 600, {0, 0, 3000, 600}}));
+    setSetting(kPrintPageOrientation, number(2));
+    document->getPageSizeInDeviceUnits(metrics, size);
+    EXPECT_EQ(size, (PageSize{600, 3000, {0, 0, 600, 3000}}));
 }
 
 }  // namespace
