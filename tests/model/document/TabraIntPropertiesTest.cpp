@@ -20,6 +20,7 @@
 #include "model/merge/MergeEntry.h"
 #include "model/settings/ViewSettings.h"
 #include "model/sheet/ColumnSet.h"
+#include "model/undo/DocumentSettingsChangeRecords.h"
 
 namespace tabra {
 namespace {
@@ -160,6 +161,24 @@ TEST_F(TabraIntPropertiesTest, TheNativeStreamGoesThroughTheNativeFile)
     EXPECT_TRUE(raisesNaming([&] { native->readNativeStream(*stream, false); }, u"readTabrixFile"));
 }
 
+TEST_F(TabraIntPropertiesTest, TheUndoRecordsOfTheFlagsGiveThemBack)
+{
+    DocumentFlagsChangeRecord flags(*document);
+    SaveViewSettingsChangeRecord saveView(*document);
+    document->setTotalsBelow(true);
+    document->setTotalsRight(true);
+    document->setFixedBackground(true);
+    document->setStepDirection(1);
+    document->setSaveViewSettings(true);
+    flags.apply(*document);
+    saveView.apply(*document);
+    EXPECT_FALSE(document->getTotalsBelow());
+    EXPECT_FALSE(document->getTotalsRight());
+    EXPECT_FALSE(document->getFixedBackground());
+    EXPECT_EQ(document->getStepDirection(), 2u);
+    EXPECT_FALSE(document->getSaveViewSettings());
+}
+
 // ---- Settings taken from another document --------------------------------------------------
 
 class CopiedSettingsTest : public TabraIntPropertiesTest {
@@ -172,7 +191,7 @@ protected:
     {
         source->setTotalsBelow(true);
         source->setTotalsRight(true);
-        source->getServiceRegistry()[kServiceKey] = core::ComPtr<IUnknown>(source.get());
+        source->getServiceRegistry()[kServiceKey] = core::ComPtr<IUnknown>(service.get());
         source->setStyleSource(kStyleClass, ByteString{9, 8}, false);
         source->setSaveContextFlag(true);
         source->setHostFlag(true);
@@ -186,6 +205,7 @@ protected:
         source->setFixedBackground(true);
     }
 
+    core::ComPtr<ITabraDocument> service = test::newDocument();
     core::ComPtr<ITabraDocument> source = test::newDocument();
 };
 
