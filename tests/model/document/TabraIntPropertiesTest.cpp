@@ -246,6 +246,8 @@ TEST_F(CopiedSettingsTest, ADocumentTakesItsOwnSettingsUnchanged)
     EXPECT_EQ(source->getServiceRegistry().size(), 1u);
     EXPECT_EQ(source->getStyleSourceData(), (ByteString{9, 8}));
     EXPECT_TRUE(source->getTotalsBelow());
+    EXPECT_EQ(source->getLanguageSettings()->getLanguages().size(), 2u);
+    EXPECT_EQ(source->getCurrentLanguage(), u"de");
 }
 
 TEST_F(CopiedSettingsTest, NoOtherDocumentIsRefused)
