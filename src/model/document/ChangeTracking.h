@@ -26,6 +26,9 @@ public:
     void markEverything() noexcept;
     // Nothing changed: no cell is listed and the current position is empty.
     void reset() noexcept;
+    // The position the ZEDO writer reads: both of its fields take the value.
+    const core::Point& currentPosition() const noexcept { return currentPosition_; }
+    void setCurrentPosition(int32_t value) noexcept { currentPosition_ = {value, value}; }
 
 private:
     uint32_t state_ = kChangedEverything;

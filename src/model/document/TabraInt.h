@@ -17,7 +17,8 @@
 // and column widths), TabraIntGroups.cpp (row and column groups), TabraIntHiding.cpp (hiding and
 // showing rows and columns), TabraIntEffectiveFormat.cpp, TabraIntPrintSettings.cpp,
 // TabraIntOutput.cpp, TabraIntHeaderFooter.cpp, TabraIntPageMargins.cpp, TabraIntPaper.cpp (printing),
-// TabraIntViewSettings.cpp, TabraIntDrawings.cpp (drawings), TabraIntCellObjects.cpp (cell
+// TabraIntViewSettings.cpp, TabraIntProperties.cpp and TabraIntCellFlags.cpp (document properties
+// and flags), TabraIntCompactMode.cpp, TabraIntSelection.cpp, TabraIntDrawings.cpp (drawings), TabraIntCellObjects.cpp (cell
 // objects and controls), TabraIntTexts.cpp (texts in the document's language), TabraIntValues.cpp
 // (cell values and display texts), TabraIntTemplateFill.cpp (filling from template parameters),
 // TabraIntTabSeparatedText.cpp, TabraIntClearing.cpp (clearing areas), TabraIntMergedAreas.cpp
@@ -33,7 +34,8 @@
 // forward: the sheet's column sets (model/sheet/SheetColumnSets.h) and rows (RowStorage.h), the
 // groups (model/sheet/SheetGroups.h), the link to the row source (RowSourceLink.h), the value
 // pools (model/pool/DocumentPools.h) and the type entries (TypeEntries.h), the print setup
-// (model/settings/PrintSetup.h), the view state (DocumentViews.h), the style source
+// (model/settings/PrintSetup.h), the view state (DocumentViews.h), the document properties
+// (DocumentProperties.h), the style source
 // (StyleSource.h), the change tracking (ChangeTracking.h), the merged areas
 // (model/merge/MergedAreas.h), the drawings (model/drawing/SheetDrawings.h), the controls
 // (model/control/DocumentControls.h), the named areas (model/area/NamedAreas.h), the live and
@@ -53,6 +55,7 @@
 #include "model/area/PutAreaOptions.h"
 #include "model/control/DocumentControls.h"
 #include "model/document/ChangeTracking.h"
+#include "model/document/DocumentProperties.h"
 #include "model/document/DocumentViews.h"
 #include "model/document/StyleSource.h"
 #include "model/document/TabraIntNotImplemented.h"
@@ -133,6 +136,53 @@ public:
     void setDistributedKey(const ByteString& key) override { rowSource_.setKey(key); }
     ByteString getDistributedKey() override { return rowSource_.key(); }
     bool hasDistributedKey() override { return !rowSource_.key().empty(); }
+
+    // ---- Document properties and flags (TabraIntProperties.cpp, TabraIntCellFlags.cpp) --------
+    // The native file with its signature, through the main interface's writer and reader.
+    void writeNativeStream(core::IByteStream& stream) override;
+    void readNativeStream(core::IByteStream& stream, bool argument) override;
+    core::ComPtr<ILinkFactory> getLinkFactory() override;
+    void setCurrentPosition(int32_t position) override;
+    // The ZEDO writer reads it.
+    const core::Point& getCurrentPosition() const noexcept { return changes_.currentPosition(); }
+    // Protection and read-only mark the document changed only when they change; the other
+    // setters always do; the aux flag and the host value never do.
+    bool getProtection() override { return properties_.protection; }
+    void setProtection(bool on) override;
+    bool getReadOnly() override { return properties_.readOnly; }
+    void setReadOnly(bool on) override;
+    bool getAuxFlag() override { return auxFlag_; }
+    bool getFixedBackground() override { return properties_.fixedBackground; }
+    void setFixedBackground(bool on) override;
+    void setTotalsBelow(bool on) override;
+    void setTotalsRight(bool on) override;
+    uint32_t getStepDirection() override { return properties_.stepDirection; }
+    void setStepDirection(uint32_t direction) override;
+    bool getSaveViewSettings() override { return properties_.saveViewSettings; }
+    void setSaveViewSettings(bool on) override;
+    std::u16string getWindowOptionsKey() override { return properties_.windowOptionsKey; }
+    // The host's document operations set the key.
+    void setWindowOptionsKey(std::u16string_view key) { properties_.windowOptionsKey = key; }
+    core::ComPtr<IUnknown> getStyleDesign() override { return styleDesign_; }
+    // No change marking.
+    void setStyleSource(const GUID& classId, const ByteString& data, bool flag) override;
+    // Kept by an attached view that shows the document in a file context, else by the document;
+    // the setter marks changed.
+    std::u16string getUsedFileName() override;
+    void setUsedFileName(std::u16string_view name) override;
+    uint32_t getHostValue() override { return properties_.hostValue; }
+    void setHostValue(uint32_t value) override { properties_.hostValue = value; }
+    // Languages, totals placement, services, style design and source, picture context, host and
+    // save-context flags and the language code of the other document; no change marking.
+    void copySettingsFromDocument(ITabraDocument* other) override;
+    // From the effective formats: protected unless property 16 is present with flag 1; a
+    // hyperlink answers for the top-left cell of a merged area, quick drag for the cell itself.
+    bool isCellProtected(int32_t row, int32_t column) override;
+    bool isHyperlink(int32_t row, int32_t column) override;
+    bool isQuickDrag(int32_t row, int32_t column) override;
+    // The value of the covering area's top-left cell, unless its details use (property 19) is 2;
+    // else the value of the row's first cell whose own details use is 1. False when none.
+    bool getCellDetails(int32_t row, int32_t column, core::Value* out) override;
 
     // ---- Rows and cells ------------------------------------------------------------------------
     int32_t loadAllRows() override;
@@ -441,11 +491,31 @@ public:
     double getMarginSettingMm(int32_t side);
     double getPrinterMinimumMarginMm(int32_t side);
     void getViewSettings(ViewSettings& out) override;
+    // Tells the listeners; only other frozen rows or columns mark the document changed.
     void setViewSettings(const ViewSettings& settings) override;
-    // Compact mode (not entered yet): whether the document is compacted, and the sheet it was
-    // compacted from.
+
+    // ---- Compact mode (TabraIntCompactMode.cpp) -------------------------------------------------
+    // Whether the document shows its compact presentation, and the sheet it was compacted from.
     bool isCompactMode() override { return compactMode_; }
     core::ComPtr<ITabraDocument> getOriginalSheet() override { return originalSheet_; }
+    // The compact copy comes from the component environment (none: not implemented); a negative
+    // level is getCompactModeLevel. The document changes only once both copies are made.
+    void enterCompactMode(int32_t level, uint32_t flags) override;
+    // The original sheet's content and view settings come back; without one the content stays.
+    void leaveCompactMode() override;
+    void markCompactCells(bool on) override;
+    // The readers of stored documents: the document is in compact mode with the original sheet
+    // stored with it (null when none was).
+    void restoreCompactMode(core::ComPtr<ITabraDocument> original);
+    // The component environment's level when it holds one, else 160 without the platform's
+    // compact-width service; that service's width needs the layouter (not implemented).
+    int32_t getCompactModeLevel();
+
+    // ---- Selected areas (TabraIntSelection.cpp) -------------------------------------------------
+    // Kept by an attached view that offers a selection (model/interface/SelectionView.h), otherwise
+    // in the view settings, in the order given.
+    void getSelectedAreas(NamedAreaRefList& out) override;
+    void setSelectedAreas(const NamedAreaRefList& selection) override;
 
     // ---- Area algebra --------------------------------------------------------------------------
     void getAreaBounds(const AreaRef& area, bool vertical, core::Rect& outArea, core::Rect& outAfter,
@@ -1012,6 +1082,10 @@ private:
     // when the environment gives none; null when neither can be had.
     static core::ComPtr<IPictureContext> defaultPictureContext();
 
+    // Compact mode: the content put back by a whole-document output of the source, with its
+    // view settings.
+    void replaceContentBy(ITabraDocument& source);
+
     // ---- Members (destroyed in reverse order) -------------------------------------------------
     core::ComPtr<IUnknown> documentExtension_;
     DocumentViews views_;
@@ -1072,6 +1146,7 @@ private:
     SheetDrawings drawings_;
     DocumentControls controls_;
     core::ComPtr<ITabraDocument> originalSheet_;
+    DocumentProperties properties_;
     UndoHistory undoHistory_;
 };
 

@@ -86,36 +86,7 @@ public:
     void saveObjectForView(IUnknown&, core::IByteStream&) override { notImplemented("saveObjectForView"); }
 
     // ---- Document properties and flags ---------------------------------------------------------------
-    void writeNativeStream(core::IByteStream&) override { notImplemented("writeNativeStream"); }
-    void readNativeStream(core::IByteStream&, bool) override { notImplemented("readNativeStream"); }
-    core::ComPtr<ILinkFactory> getLinkFactory() override { notImplemented("getLinkFactory"); }
-    void setCurrentPosition(int32_t) override { notImplemented("setCurrentPosition"); }
     core::ComPtr<DocumentHolder> createHolder() override { notImplemented("createHolder"); }
-    bool getProtection() override { notImplemented("getProtection"); }
-    void setProtection(bool) override { notImplemented("setProtection"); }
-    bool getReadOnly() override { notImplemented("getReadOnly"); }
-    bool getAuxFlag() override { notImplemented("getAuxFlag"); }
-    void setReadOnly(bool) override { notImplemented("setReadOnly"); }
-    bool isCellProtected(int32_t, int32_t) override { notImplemented("isCellProtected"); }
-    void setFixedBackground(bool) override { notImplemented("setFixedBackground"); }
-    bool getFixedBackground() override { notImplemented("getFixedBackground"); }
-    void setTotalsBelow(bool) override { notImplemented("setTotalsBelow"); }
-    void setTotalsRight(bool) override { notImplemented("setTotalsRight"); }
-    bool getCellDetails(int32_t, int32_t, core::Value*) override { notImplemented("getCellDetails"); }
-    bool isHyperlink(int32_t, int32_t) override { notImplemented("isHyperlink"); }
-    bool isQuickDrag(int32_t, int32_t) override { notImplemented("isQuickDrag"); }
-    uint32_t getStepDirection() override { notImplemented("getStepDirection"); }
-    void setStepDirection(uint32_t) override { notImplemented("setStepDirection"); }
-    void setStyleSource(const GUID&, const ByteString&, bool) override { notImplemented("setStyleSource"); }
-    void copySettingsFromDocument(ITabraDocument*) override { notImplemented("copySettingsFromDocument"); }
-    std::u16string getWindowOptionsKey() override { notImplemented("getWindowOptionsKey"); }
-    bool getSaveViewSettings() override { notImplemented("getSaveViewSettings"); }
-    void setSaveViewSettings(bool) override { notImplemented("setSaveViewSettings"); }
-    core::ComPtr<IUnknown> getStyleDesign() override { notImplemented("getStyleDesign"); }
-    std::u16string getUsedFileName() override { notImplemented("getUsedFileName"); }
-    void setUsedFileName(std::u16string_view) override { notImplemented("setUsedFileName"); }
-    void setHostValue(uint32_t) override { notImplemented("setHostValue"); }
-    uint32_t getHostValue() override { notImplemented("getHostValue"); }
 
     // ---- Change state, change source and views -------------------------------------------------------
     core::ComPtr<IPaginator> createView(ITabraDocument*) override { notImplemented("createView"); }
@@ -171,14 +142,7 @@ public:
     bool canInsertAreaHorizontally(const AreaRef&, bool) override { notImplemented("canInsertAreaHorizontally"); }
     bool canDeleteAreaHorizontally(const AreaRef&) override { notImplemented("canDeleteAreaHorizontally"); }
 
-    // ---- Compact mode --------------------------------------------------------------------------------
-    void enterCompactMode(int32_t, uint32_t) override { notImplemented("enterCompactMode"); }
-    void leaveCompactMode() override { notImplemented("leaveCompactMode"); }
-    void markCompactCells(bool) override { notImplemented("markCompactCells"); }
 
-    // ---- Selected areas ------------------------------------------------------------------------------
-    void getSelectedAreas(NamedAreaRefList&) override { notImplemented("getSelectedAreas"); }
-    void setSelectedAreas(const NamedAreaRefList&) override { notImplemented("setSelectedAreas"); }
 
     // ---- Find and replace ----------------------------------------------------------------------------
     bool findTextInCell(const FormatPairView&, std::u16string_view, uint32_t, IUnknown*, const std::u16string*,

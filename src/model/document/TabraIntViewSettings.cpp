@@ -10,6 +10,7 @@ void TabraInt::getViewSettings(ViewSettings& out)
 
 void TabraInt::setViewSettings(const ViewSettings& settings)
 {
+    notifyChangeListeners();
     // Only the frozen rows and columns change the document; the rest is how it is shown.
     ViewSettings& current = views_.settings();
     if (settings.fixedColumn != current.fixedColumn || settings.fixedRow != current.fixedRow) markChanged(kMarkChanged);

@@ -6,6 +6,7 @@
 
 #include "core/ConnectionPoint.h"
 #include "core/Exception.h"
+#include "model/CountingListener.h"
 #include "model/DocumentTestSupport.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
@@ -96,13 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SetterCase{"NewColor", [](ITabraDocument& d) { d.addColor(core::Color(1, 2, 3)); }, 1}),
     [](const testing::TestParamInfo<SetterCase>& p) { return std::string(p.param.name); });
 
-// A change listener that counts how often it is told.
-class CountingListener : public core::ObjectRoot, public IChangeEventListener {
-public:
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<IChangeEventListener>(this, iid); }
-    void changed() override { ++count; }
-    int count = 0;
-};
+using test::CountingListener;
 
 TEST_F(TabraIntMembersTest, AnotherTextDirectionAndANotificationTellTheConnectedListeners)
 {

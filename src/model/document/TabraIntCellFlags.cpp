@@ -1,0 +1,78 @@
+// Cell queries answered from effective formats: protection, hyperlink, quick drag and the details
+// value of a cell.
+#include <optional>
+
+#include "model/document/TabraInt.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/sheet/CellAccessor.h"
+
+namespace tabra {
+
+namespace {
+
+// How a cell's details value is taken (property 19): from its row's marked cell, or never.
+constexpr uint32_t kDetailsFromRow = 1;
+constexpr uint32_t kNoDetails = 2;
+
+std::optional<uint32_t> propertyValue(const CellFormat& format, int property)
+{
+    uint32_t value = 0;
+    if (!format.getProperty(property, value)) return std::nullopt;
+    return value;
+}
+
+bool valueOf(const DrawingItemProperties& record, core::Value* out)
+{
+    if (!record.hasProperty(DrawingItemProperties::kValue)) return false;
+    if (out) *out = record.getValue();
+    return true;
+}
+
+}  // namespace
+
+bool TabraInt::isCellProtected(int32_t row, int32_t column)
+{
+    // The stored flag switches protection off.
+    CellFormat format;
+    getEffectiveCellFormat(row, column, format, false, false);
+    return propertyValue(format, kPropProtection) != 1u;
+}
+
+bool TabraInt::isHyperlink(int32_t row, int32_t column)
+{
+    core::Rect area;
+    getCellArea(area, row, column);
+    CellFormat format;
+    getEffectiveCellFormat(area.top, area.left, format, false, false);
+    return propertyValue(format, kPropHyperLink).value_or(0) != 0;
+}
+
+bool TabraInt::isQuickDrag(int32_t row, int32_t column)
+{
+    CellFormat format;
+    getEffectiveCellFormat(row, column, format, false, false);
+    return propertyValue(format, kPropQuickDrag).value_or(0) != 0;
+}
+
+bool TabraInt::getCellDetails(int32_t row, int32_t column, core::Value* out)
+{
+    if (!isCellPosition(row, column)) return false;
+    core::Rect area;
+    getCellSpanArea(area, row, column);
+    FormatPairView first;
+    if (findCell(area.top, area.left, first)) {
+        CellAccessor effective;
+        getEffectiveCell(area.top, area.left, effective, false, false, false);
+        if (propertyValue(effective.format, kPropDetailsUse) == kNoDetails) return false;
+        if (valueOf(*first.first(), out)) return true;
+    }
+    SharedCellVector* cells = nullptr;
+    if (!getRowCells(row, cells)) return false;
+    for (const CellRecord& cell : cells->records())
+        if (propertyValue(*getFormat(cell.properties.getFormatIndex()), kPropDetailsUse) == kDetailsFromRow &&
+            valueOf(cell.properties, out))
+            return true;
+    return false;
+}
+
+}  // namespace tabra

@@ -1,0 +1,122 @@
+// Compact mode: the document shows a compact presentation of itself, built by the component
+// environment, while a complete copy of it is kept as the original sheet; leaving the mode puts
+// the original back.
+#include <utility>
+
+#include "model/area/PutAreaOptions.h"
+#include "model/common/TabraException.h"
+#include "model/document/TabraInt.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/services/ComponentServices.h"
+#include "model/sheet/EditLimits.h"
+
+namespace tabra {
+
+namespace {
+
+// The level when neither the component environment nor the platform gives one.
+constexpr int32_t kDefaultCompactLevel = 160;
+// The platform service whose entries give the compact width.
+constexpr GUID kCompactWidthServiceId = core::guid("{71F1B443-247B-43AA-968D-E123357172DA}");
+// Named items of the source replace those of the document, as the scripting Put has them.
+constexpr int32_t kReplaceNamedItems = 3;
+
+// The whole source put out into the target, as into a document without used rows.
+void putWholeDocument(ITabraDocument& target, ITabraDocument& source)
+{
+    AreaRef whole;
+    whole.setOwner(target.getDefaultColumnSet());
+    target.putAreaFromDocument(&source, whole, nullptr, PutAreaOptions{}, true, kReplaceNamedItems, false, nullptr);
+}
+
+// A new document holding the whole source.
+core::ComPtr<ITabraDocument> completeCopy(ITabraDocument& source)
+{
+    core::ComPtr<ITabraDocument> copy;
+    if (failed(createDocumentObject(nullptr, ITabraDocument::iid, copy.putVoid())) || !copy)
+        throw TabraException(TabraException::kFailure, u"the copy of the document could not be made");
+    putWholeDocument(*copy, source);
+    return copy;
+}
+
+}  // namespace
+
+int32_t TabraInt::getCompactModeLevel()
+{
+    if (IComponentServices* environment = getTabraEnvironment()) {
+        const int32_t level = environment->getCompactLevel();
+        if (level >= 0) return level;
+    }
+    if (!serviceById(kCompactWidthServiceId)) return kDefaultCompactLevel;
+    // The width of the platform's first entry is measured by a layouter of this document.
+    notImplemented("getCompactModeLevel with the platform's compact width");
+}
+
+void TabraInt::replaceContentBy(ITabraDocument& source)
+{
+    clearContent();
+    putWholeDocument(*this, source);
+    ViewSettings settings;
+    source.getViewSettings(settings);
+    setViewSettings(settings);
+}
+
+void TabraInt::enterCompactMode(int32_t level, uint32_t flags)
+{
+    if (compactMode_) return;
+    // Both copies are made before the document changes.
+    IComponentServices* environment = getTabraEnvironment();
+    if (!environment) notImplemented("buildCompactDocument");
+    const core::ComPtr<ITabraDocument> compact =
+        environment->buildCompactDocument(this, level < 0 ? getCompactModeLevel() : level, flags);
+    if (!compact) throw TabraException(TabraException::kFailure, u"no compact copy of the document was built");
+    compact->markCompactCells(true);
+    const core::ComPtr<ITabraDocument> original = completeCopy(*this);
+    original->setViewSettings(views_.settings());
+
+    compactMode_ = true;
+    originalSheet_ = original;
+    replaceContentBy(*compact);
+}
+
+void TabraInt::leaveCompactMode()
+{
+    if (!compactMode_) return;
+    // Without an original sheet the compact content stays: it is all the document has. A failed
+    // restore keeps the mode and the original, so that leaving can be tried again.
+    if (const core::ComPtr<ITabraDocument> original = getOriginalSheet()) replaceContentBy(*original);
+    compactMode_ = false;
+    originalSheet_.reset();
+}
+
+void TabraInt::restoreCompactMode(core::ComPtr<ITabraDocument> original)
+{
+    compactMode_ = true;
+    originalSheet_ = std::move(original);
+}
+
+void TabraInt::markCompactCells(bool on)
+{
+    if (!on) {
+        AreaRef whole;
+        whole.setOwner(getDefaultColumnSet());
+        setAreaHorizontalStretch(whole, false);
+        return;
+    }
+    if (usedRowCount_ <= 0) return;
+    // Rows share their column sets: each set of the used rows is changed once.
+    const auto sets = columnSetsOfRows(0, usedRowCount_ - 1);
+    for (const auto& [identity, set] : sets) checkLinesPerEdit(set->getColumnCount(), u"columns");
+    for (const auto& [identity, set] : sets) {
+        const int32_t count = set->getColumnCount();
+        for (int32_t column = 0; column < count; ++column) {
+            CellFormat format;
+            getColumnFormat(column, set.get(), format);
+            format.setProperty(kPropAutoWidthCalculation, 1);
+            format.setProperty(kPropWidthWeightFactor, static_cast<uint32_t>(getColumnWidth(column, set.get())));
+            setColumnFormat(column, set.get(), format);
+        }
+    }
+}
+
+}  // namespace tabra
