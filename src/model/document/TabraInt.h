@@ -925,11 +925,13 @@ private:
     // data interface, or null.
     void bindDrawingData(uint32_t drawingId, IRangeListener* range);
 
-    // Embedded tables: the view told of a table added; the recorder (when there is one) told of
-    // a placement, which is taken back whole when it raises; the name of an added table made
-    // unique among the placed tables.
+    // Embedded tables: a table appended and placed by the entry under its area name (the name
+    // actually used becomes its area name) and the placement recorded, all taken back when a step
+    // raises; the view told of a table added; the name of an added table made unique among the
+    // placed tables.
+    void placeEmbeddedTable(EmbeddedTable& table, NamedAreaRef entry, NamePolicy policy,
+                            const core::ComPtr<IChangeLog>& recorder);
     void announceEmbeddedTable(EmbeddedTable& table);
-    void recordTablePlacement(const core::ComPtr<IChangeLog>& recorder, EmbeddedTable& table, const std::u16string& areaName);
     void makeEmbeddedTableNameUnique(EmbeddedTable& table);
     EmbeddedTables::IsPlaced placedTest();
 

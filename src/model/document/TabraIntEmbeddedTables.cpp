@@ -56,15 +56,21 @@ void TabraInt::announceEmbeddedTable(EmbeddedTable& table)
         if (const auto identity = core::query<IEmbeddedTableIdentity>(&table)) view->embeddedTableAdded(identity.get());
 }
 
-void TabraInt::recordTablePlacement(const core::ComPtr<IChangeLog>& recorder, EmbeddedTable& table,
-                                    const std::u16string& areaName)
+void TabraInt::placeEmbeddedTable(EmbeddedTable& table, NamedAreaRef entry, NamePolicy policy,
+                                  const core::ComPtr<IChangeLog>& recorder)
 {
-    if (!recorder) return;
+    const std::u16string givenName = table.getAreaName();
+    entry.flag = NamedAreaRef::kEmbeddedTableArea;
+    entry.id = embeddedTables_.append(core::ComPtr<EmbeddedTable>(&table));
+    std::u16string areaName;
     try {
-        recorder->recordKind53(kChangeEmbeddedTableAdded, &table);
+        addNamedArea(givenName, entry, static_cast<int32_t>(policy), &areaName);
+        table.setAreaName(areaName);
+        if (recorder) recorder->recordKind53(kChangeEmbeddedTableAdded, &table);
     } catch (...) {
-        // The addition is taken back whole.
-        namedAreas_.erase(areaName);
+        // The placement is taken back whole.
+        if (!areaName.empty()) namedAreas_.erase(areaName);
+        table.setAreaName(givenName);
         embeddedTables_.dropLast();
         throw;
     }
@@ -80,14 +86,9 @@ core::ComPtr<EmbeddedTable> TabraInt::createEmbeddedTable(const GUID& contentCla
     core::ComPtr<EmbeddedTable> table = createByIds<EmbeddedTable>(kEmbeddedTableClassId, EmbeddedTable::iid);
     if (!table) return nullptr;
     table->initialize(this, content.get());
-    const std::u16string areaName = newAreaName();
-    table->setAreaName(areaName);
-    NamedAreaRef entry(AreaRef::makeRect(cell.y, cell.x, cell.y, cell.x, getColumnSetOfRow(cell.y)));
-    entry.flag = NamedAreaRef::kEmbeddedTableArea;
-    const core::ComPtr<IChangeLog> recorder = activeUndoRecorder();
-    entry.id = embeddedTables_.append(table);
-    addNamedArea(areaName, entry, static_cast<int32_t>(NamePolicy::Replace), nullptr);
-    recordTablePlacement(recorder, *table, areaName);
+    table->setAreaName(newAreaName());
+    const NamedAreaRef entry(AreaRef::makeRect(cell.y, cell.x, cell.y, cell.x, getColumnSetOfRow(cell.y)));
+    placeEmbeddedTable(*table, entry, NamePolicy::Replace, activeUndoRecorder());
     announceEmbeddedTable(*table);
     table->notifyContent(true);
     return table;
@@ -96,16 +97,9 @@ core::ComPtr<EmbeddedTable> TabraInt::createEmbeddedTable(const GUID& contentCla
 void TabraInt::addEmbeddedTable(const NamedAreaRef& entry, EmbeddedTable* added)
 {
     EmbeddedTable& table = requireTable(added, u"TabraInt::addEmbeddedTable");
-    const core::ComPtr<IChangeLog> recorder = activeUndoRecorder();
-    NamedAreaRef placement = entry;
-    placement.flag = NamedAreaRef::kEmbeddedTableArea;
-    placement.id = embeddedTables_.append(core::ComPtr<EmbeddedTable>(&table));
-    std::u16string areaName;
-    addNamedArea(table.getAreaName(), placement, static_cast<int32_t>(NamePolicy::RenameNew), &areaName);
-    recordTablePlacement(recorder, table, areaName);
+    placeEmbeddedTable(table, entry, NamePolicy::RenameNew, activeUndoRecorder());
     announceEmbeddedTable(table);
     table.setOwner(this);
-    table.setAreaName(areaName);
     table.notifyContent(false);
     makeEmbeddedTableNameUnique(table);
 }
