@@ -399,14 +399,16 @@ void TabraInt::putNamedItems(CellsOutput& out, int32_t namedAreaMode)
     }
     // Taken apart first: the source may be this document.
     std::vector<std::pair<std::u16string, NamedAreaRef>> items;
-    std::vector<NamedAreaRef> tables;
-    for (const auto& [name, entry] : out.source.getNamedAreas()) {
-        if (entry.kind != NamedAreaRef::kArea) continue;
-        if (entry.flag == NamedAreaRef::kOrdinaryArea) items.emplace_back(name, entry);
-        if (entry.flag == NamedAreaRef::kEmbeddedTableArea) tables.push_back(entry);
-    }
+    for (const auto& [name, entry] : out.source.getNamedAreas())
+        if (entry.kind == NamedAreaRef::kArea &&
+            (entry.flag == NamedAreaRef::kOrdinaryArea || entry.flag == NamedAreaRef::kEmbeddedTableArea))
+            items.emplace_back(name, entry);
     const NamePolicy policy = namePolicyOf(namedAreaMode);
     for (const auto& [name, entry] : items) {
+        if (entry.flag == NamedAreaRef::kEmbeddedTableArea) {
+            putEmbeddedTable(out, entry);
+            continue;
+        }
         AreaRef area = entry.area;
         offsetArea(area, out.offset.x, out.offset.y);
         bindAreaToDocument(area);
@@ -418,7 +420,6 @@ void TabraInt::putNamedItems(CellsOutput& out, int32_t namedAreaMode)
             rebindNamedAreaToRows(item, r.top, r.bottom);
         }
     }
-    for (const NamedAreaRef& entry : tables) putEmbeddedTable(out, entry);
 }
 
 void TabraInt::putEmbeddedTable(CellsOutput& out, const NamedAreaRef& entry)
