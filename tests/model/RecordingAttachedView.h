@@ -40,6 +40,8 @@ public:
     std::vector<core::ComPtr<IDocumentControl>> registeredControls;
     // The printer's smallest margins the view reports, millimetres.
     PageMarginsMm minimumMargins;
+    // The embedded tables the view was told of, as given.
+    std::vector<core::ComPtr<IUnknown>> addedTables;
 
     // IDocumentExtensionView
     void attachDocument(ITabraDocument*) override { calls.push_back("attachDocument"); }
@@ -85,6 +87,12 @@ public:
     void drawingInserted(DrawingItem*) override { calls.push_back("drawingInserted"); }
     void drawingRemoved(DrawingItem*) override { calls.push_back("drawingRemoved"); }
     void drawingRectChanged(DrawingItem*, const core::Rect&) override { calls.push_back("drawingRectChanged"); }
+    void embeddedTableInserting(int32_t, const GUID&, const AreaRef&) override { calls.push_back("embeddedTableInserting"); }
+    void embeddedTableAdded(IUnknown* table) override
+    {
+        calls.push_back("embeddedTableAdded");
+        addedTables.push_back(core::ComPtr<IUnknown>(table));
+    }
     core::ComPtr<IDocumentControl> createControl(const CellFormat&, DrawingItem*, const DrawingItemProperties*, bool) override
     {
         calls.push_back("createControl");

@@ -37,7 +37,8 @@
 // (model/settings/PrintSetup.h), the view state (DocumentViews.h), the document properties
 // (DocumentProperties.h), the style source
 // (StyleSource.h), the change tracking (ChangeTracking.h), the merged areas
-// (model/merge/MergedAreas.h), the drawings (model/drawing/SheetDrawings.h), the controls
+// (model/merge/MergedAreas.h), the drawings (model/drawing/SheetDrawings.h), the embedded tables
+// (model/table/EmbeddedTables.h), the controls
 // (model/control/DocumentControls.h), the named areas (model/area/NamedAreas.h), the live and
 // bound ranges (model/range/LiveRanges.h) and the undo history (model/undo/UndoHistory.h). A new
 // operation goes into the part it concerns; the document keeps the interfaces in their table order.
@@ -81,6 +82,7 @@
 #include "model/sheet/SheetGroups.h"
 #include "model/sheet/SheetColumnSets.h"
 #include "model/stream/LegacyTables.h"
+#include "model/table/EmbeddedTables.h"
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/IChangeLog.h"
 #include "model/undo/UndoHistory.h"
@@ -669,6 +671,34 @@ public:
     int32_t getMaxDrawingRowSpan() override { return drawings_.maxRowSpan(); }
     void setDrawings(const DrawingList& drawings) override;
 
+    // ---- Embedded tables (TabraIntEmbeddedTables.cpp) ------------------------------------------
+    // A table made over an area is placed at the area's top-left cell (column 0 of rows, row 0 of
+    // columns); an area whose cell is no cell position is refused (core::IllegalArgumentException).
+    core::ComPtr<EmbeddedTable> createEmbeddedTable(const GUID& contentClassId, const AreaRef& area) override;
+    void addEmbeddedTable(const NamedAreaRef& entry, EmbeddedTable* table) override;
+    core::ComPtr<EmbeddedTable> getEmbeddedTable(uint64_t number) override;
+    core::ComPtr<EmbeddedTable> insertEmbeddedTable(const GUID& contentClassId, const AreaRef& area) override;
+    uint64_t findEmbeddedTable(std::u16string_view name) override;
+    EmbeddedTableList& getEmbeddedTables() override { return embeddedTables_.list(); }
+    bool isEmbeddedTablePlaced(EmbeddedTable* table) override;
+    void removeEmbeddedTable(IUnknown* content) override;
+    void assignUniqueEmbeddedTableName(EmbeddedTable* table, std::u16string_view baseName) override;
+    void removeAllEmbeddedTables() override;
+    // False, out unchanged, when the source cannot be copied or no table object can be made.
+    bool copyEmbeddedTable(EmbeddedTable* source, core::ComPtr<EmbeddedTable>& out) override;
+    bool renameEmbeddedTable(EmbeddedTable* table, std::u16string_view name) override;
+    EmbeddedTableList& getEmbeddedTablesAlias() override { return getEmbeddedTables(); }
+
+    // ---- Area address texts and area lists (TabraIntAreaTexts.cpp) -----------------------------
+    // Texts that name nothing usable give null, or where a default is allowed a range of cell
+    // (0, 0); range and drawing objects come from the scripting layer's makers.
+    void getAreaText(IUnknown* object, core::GenericValue& out) override;
+    core::ComPtr<IUnknown> getAreaFromText(const core::GenericValue& text) override;
+    void createDrawingObjects(ObjectList& out, const DrawingList& drawings) override;
+    void createRangeObjects(ObjectList& out, const NamedAreaRefList& areas) override;
+    void getAreaListText(const ObjectList& objects, core::GenericValue& out) override;
+    void getAreaListFromText(ObjectList& out, const core::GenericValue& text) override;
+
     // ---- Cell objects and controls -------------------------------------------------------------
     void collectControlCells(std::vector<CellPosition>& out) override;
     core::ComPtr<IUnknown> getDrawingControl(int32_t drawingId) override;
@@ -1008,6 +1038,16 @@ private:
     // data interface, or null.
     void bindDrawingData(uint32_t drawingId, IRangeListener* range);
 
+    // Embedded tables: a table appended and placed by the entry under its area name (the name
+    // actually used becomes its area name) and the placement recorded, all taken back when a step
+    // raises; the view told of a table added; the name of an added table made unique among the
+    // placed tables.
+    void placeEmbeddedTable(EmbeddedTable& table, NamedAreaRef entry, NamePolicy policy,
+                            const core::ComPtr<IChangeLog>& recorder);
+    void announceEmbeddedTable(EmbeddedTable& table);
+    void makeEmbeddedTableNameUnique(EmbeddedTable& table);
+    EmbeddedTables::IsPlaced placedTest();
+
     // Copying areas (TabraIntAreaCopy.cpp): the copied area's column set and bounds (its size
     // checked), and the steps of the copy into target.
     ColumnSet& copiedAreaColumnSet(const AreaRef& area);
@@ -1021,6 +1061,8 @@ private:
     // A header or footer part whose format is the target's copy of its format.
     DrawingItemProperties partWithTargetFormat(TabraInt& target, const DrawingItemProperties& part);
     void copyNamedItems(TabraInt& target, const AreaRef& area, const core::Rect& bounds);
+    // A copy of the table of an embedded-table item added to the target at the area.
+    void copyEmbeddedTableTo(TabraInt& target, const NamedAreaRef& item, const AreaRef& area);
     void copyMergedAreas(TabraInt& target, const AreaRef& area, const core::Rect& bounds);
     // Template output: the working values of one output and its steps.
     struct CellsOutput;
@@ -1037,6 +1079,9 @@ private:
     void putColumnFormats(CellsOutput& out);
     void putDefaultColumnSet(CellsOutput& out);
     void putNamedItems(CellsOutput& out, int32_t namedAreaMode);
+    // A copy of the source's embedded table of the entry, placed at the entry's area moved by the
+    // output offset.
+    void putEmbeddedTable(CellsOutput& out, const NamedAreaRef& entry);
     void putMergedAreas(ITabraDocument& source, const core::Point& offset);
     // Page breaks as this document keeps them: each moved by `by` and bound to this document's
     // column set of its set's identifier, else the default set.
@@ -1144,6 +1189,7 @@ private:
     int32_t defaultFormatIndex_ = 0;
     bool compactMode_ = false;
     SheetDrawings drawings_;
+    EmbeddedTables embeddedTables_;
     DocumentControls controls_;
     core::ComPtr<ITabraDocument> originalSheet_;
     DocumentProperties properties_;

@@ -302,12 +302,23 @@ void TabraInt::copyNamedItems(TabraInt& target, const AreaRef& area, const core:
                 continue;
             offsetArea(moved, -bounds.left, -bounds.top);
         }
-        // The name of an embedded table goes with a copy of the table, which the document cannot
-        // make yet.
-        if (item.flag == NamedAreaRef::kEmbeddedTableArea) notImplemented("copyEmbeddedTable");
         target.bindAreaToDocument(moved);
-        target.getNamedAreas().set(name, NamedAreaRef(moved.normalized()), NamePolicy::Replace, nullptr);
+        if (item.flag == NamedAreaRef::kEmbeddedTableArea)
+            copyEmbeddedTableTo(target, item, moved);
+        else
+            target.getNamedAreas().set(name, NamedAreaRef(moved.normalized()), NamePolicy::Replace, nullptr);
     }
+}
+
+void TabraInt::copyEmbeddedTableTo(TabraInt& target, const NamedAreaRef& item, const AreaRef& area)
+{
+    // A table this document lacks or cannot copy is left out with its name.
+    core::ComPtr<EmbeddedTable> copy;
+    const core::ComPtr<EmbeddedTable> table = getEmbeddedTable(item.id);
+    if (!table || !copyEmbeddedTable(table.get(), copy)) return;
+    NamedAreaRef placement = item;
+    placement.area = area.normalized();
+    target.addEmbeddedTable(placement, copy.get());
 }
 
 void TabraInt::copyMergedAreas(TabraInt& target, const AreaRef& area, const core::Rect& bounds)

@@ -399,11 +399,16 @@ void TabraInt::putNamedItems(CellsOutput& out, int32_t namedAreaMode)
     }
     // Taken apart first: the source may be this document.
     std::vector<std::pair<std::u16string, NamedAreaRef>> items;
-    // Embedded tables are not carried yet: their names stay behind with them.
     for (const auto& [name, entry] : out.source.getNamedAreas())
-        if (entry.kind == NamedAreaRef::kArea && entry.flag == NamedAreaRef::kOrdinaryArea) items.emplace_back(name, entry);
+        if (entry.kind == NamedAreaRef::kArea &&
+            (entry.flag == NamedAreaRef::kOrdinaryArea || entry.flag == NamedAreaRef::kEmbeddedTableArea))
+            items.emplace_back(name, entry);
     const NamePolicy policy = namePolicyOf(namedAreaMode);
     for (const auto& [name, entry] : items) {
+        if (entry.flag == NamedAreaRef::kEmbeddedTableArea) {
+            putEmbeddedTable(out, entry);
+            continue;
+        }
         AreaRef area = entry.area;
         offsetArea(area, out.offset.x, out.offset.y);
         bindAreaToDocument(area);
@@ -415,6 +420,24 @@ void TabraInt::putNamedItems(CellsOutput& out, int32_t namedAreaMode)
             rebindNamedAreaToRows(item, r.top, r.bottom);
         }
     }
+}
+
+void TabraInt::putEmbeddedTable(CellsOutput& out, const NamedAreaRef& entry)
+{
+    // A table the source cannot copy is left out together with its name.
+    core::ComPtr<EmbeddedTable> copy;
+    const core::ComPtr<EmbeddedTable> table = out.source.getEmbeddedTable(entry.id);
+    if (!table || !out.source.copyEmbeddedTable(table.get(), copy)) return;
+    AreaRef area = entry.area;
+    offsetArea(area, out.offset.x, out.offset.y);
+    bindAreaToDocument(area);
+    NamedAreaRef placement = entry;
+    placement.area = area.normalized();
+    addEmbeddedTable(placement, copy.get());
+    const auto item = namedAreas_.find(copy->getAreaName());
+    if (item == namedAreas_.end()) return;
+    const core::Rect r = placement.area.normalizedRect();
+    rebindNamedAreaToRows(item, r.top, r.bottom);
 }
 
 }  // namespace tabra

@@ -175,32 +175,6 @@ public:
     void setDrawingRectFromView(DrawingItem*, IMeasureContext*, ITabraLayouter*, const core::Rect&, bool, bool) override
     { notImplemented("setDrawingRectFromView"); }
 
-    // ---- Embedded tables -----------------------------------------------------------------------------
-    core::ComPtr<EmbeddedTable> createEmbeddedTable(const GUID&, const AreaRef&) override
-    { notImplemented("createEmbeddedTable"); }
-    void addEmbeddedTable(const NamedAreaRef&, EmbeddedTable*) override { notImplemented("addEmbeddedTable"); }
-    core::ComPtr<EmbeddedTable> getEmbeddedTable(uint64_t) override { notImplemented("getEmbeddedTable"); }
-    core::ComPtr<EmbeddedTable> insertEmbeddedTable(const GUID&, const AreaRef&) override
-    { notImplemented("insertEmbeddedTable"); }
-    uint64_t findEmbeddedTable(std::u16string_view) override { notImplemented("findEmbeddedTable"); }
-    EmbeddedTableList& getEmbeddedTables() override { notImplemented("getEmbeddedTables"); }
-    bool isEmbeddedTablePlaced(EmbeddedTable*) override { notImplemented("isEmbeddedTablePlaced"); }
-    void removeEmbeddedTable(IUnknown*) override { notImplemented("removeEmbeddedTable"); }
-    void assignUniqueEmbeddedTableName(EmbeddedTable*, std::u16string_view) override
-    { notImplemented("assignUniqueEmbeddedTableName"); }
-    void removeAllEmbeddedTables() override { notImplemented("removeAllEmbeddedTables"); }
-    bool copyEmbeddedTable(EmbeddedTable*, core::ComPtr<EmbeddedTable>&) override { notImplemented("copyEmbeddedTable"); }
-    bool renameEmbeddedTable(EmbeddedTable*, std::u16string_view) override { notImplemented("renameEmbeddedTable"); }
-    EmbeddedTableList& getEmbeddedTablesAlias() override { notImplemented("getEmbeddedTablesAlias"); }
-
-    // ---- Area address texts and area lists -----------------------------------------------------------
-    void getAreaText(IUnknown*, core::GenericValue&) override { notImplemented("getAreaText"); }
-    core::ComPtr<IUnknown> getAreaFromText(const core::GenericValue&) override { notImplemented("getAreaFromText"); }
-    void createDrawingObjects(ObjectList&, const DrawingList&) override { notImplemented("createDrawingObjects"); }
-    void createRangeObjects(ObjectList&, const NamedAreaRefList&) override { notImplemented("createRangeObjects"); }
-    void getAreaListText(const ObjectList&, core::GenericValue&) override { notImplemented("getAreaListText"); }
-    void getAreaListFromText(ObjectList&, const core::GenericValue&) override { notImplemented("getAreaListFromText"); }
-
     // ---- Tab-separated text and file import entry points ---------------------------------------------
     void importXlsFromStorage(const core::Value&, std::u16string_view, uint64_t) override
     { notImplemented("importXlsFromStorage"); }

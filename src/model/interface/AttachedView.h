@@ -86,6 +86,11 @@ struct IAttachedView : IDocumentExtensionView {
     virtual void drawingRemoved(DrawingItem* drawing) = 0;
     virtual void drawingRectChanged(DrawingItem* drawing, const core::Rect& rect) = 0;
 
+    // Embedded tables: one about to be made (a flag, the content class, the area), and one added,
+    // given as its identity (IEmbeddedTableIdentity).
+    virtual void embeddedTableInserting(int32_t flag, const GUID& contentClassId, const AreaRef& area) = 0;
+    virtual void embeddedTableAdded(IUnknown* table) = 0;
+
     // Controls: the view makes one for a drawing (drawing set, cell null) or for a cell (cell
     // set), or null when it shows none; each control made is then registered with it.
     virtual core::ComPtr<IDocumentControl> createControl(const CellFormat& format, DrawingItem* drawing,
