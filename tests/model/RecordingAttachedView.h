@@ -36,6 +36,8 @@ public:
     // The controls the view makes (none when unset), and those registered with it.
     std::function<core::ComPtr<IDocumentControl>()> controlMaker;
     std::vector<core::ComPtr<IDocumentControl>> registeredControls;
+    // What the view answers to an equality test.
+    bool equalInView = true;
 
     // IDocumentExtensionView
     void attachDocument(ITabraDocument*) override { calls.push_back("attachDocument"); }
@@ -138,6 +140,13 @@ public:
     {
         calls.push_back("getOffsetRect");
         return {};
+    }
+    void registerServiceInView(IUnknown*, const GUID&) override { calls.push_back("registerServiceInView"); }
+    void attachServicesInView(DrawingItem*) override { calls.push_back("attachServicesInView"); }
+    bool isEqualInView(ITabraDocument*, uint64_t) override
+    {
+        calls.push_back("isEqualInView");
+        return equalInView;
     }
 };
 

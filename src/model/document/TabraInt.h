@@ -116,6 +116,20 @@ public:
     GUID getPersistClassId() override { return kDocumentClassId; }
     void persistSave(core::ListOutStream& out, bool forView) override;
 
+    // ---- Equality with a peer document (TabraIntPeerEquality.cpp) -------------------------------
+    bool isEqualTo(IUnknown* peer, uint64_t a, uint64_t b) override;
+
+    // ---- Registered services (TabraIntServices.cpp) ---------------------------------------------
+    // The language settings, the style object and the picture context go to their setters; any
+    // other service is kept and handed to the embedded objects of the drawings.
+    void registerService(IUnknown* object, const GUID& key) override;
+    void registerServiceInDrawings(IUnknown* object, const GUID& key) override;
+    void attachServicesToDrawing(DrawingItem* drawing) override;
+
+    // ---- Language settings of other documents (TabraIntLanguageSettings.cpp) --------------------
+    void mergeLanguageSettings(LanguageSettings* other) override;
+    void assignLanguageSettings(LanguageSettings* other) override;
+
     // ---- Change source -------------------------------------------------------------------------
     void attachChangeSource(IUnknown* source) override;
     int32_t reservedChangeSourceSlot() override { return 0; }
@@ -714,6 +728,9 @@ private:
     // The name a parameter cell holds as its plain text.
     static std::u16string parameterName(const DrawingItemProperties& record);
 
+    // The steps of merging and assigning other settings around take, which changes the settings.
+    void takeLanguageSettings(LanguageSettings* other, const std::function<void(LanguageSettings&)>& take);
+
     // Change marking with a ChangeMark (ChangeState.h); a mark of everything also fetches the rows
     // and lets go of the row source unless a link factory keeps it.
     void markChanged(uint32_t kind);
@@ -924,6 +941,10 @@ private:
     void putColumnFormats(CellsOutput& out);
     void putDefaultColumnSet(CellsOutput& out);
     void putNamedItems(CellsOutput& out, int32_t namedAreaMode);
+    struct DrawingsOutput;
+    void putDrawings(ITabraDocument& source, const core::Point& offset, const PutAreaOptions& options, bool convertLanguages,
+                     int32_t namedAreaMode, bool fillParameters, IUnknown* parameters, const core::ComPtr<IChangeLog>& recorder);
+    void putDrawing(DrawingsOutput& out, DrawingItem& original);
     void putMergedAreas(ITabraDocument& source, const core::Point& offset);
     // Page breaks as this document keeps them: each moved by `by` and bound to this document's
     // column set of its set's identifier, else the default set.
@@ -963,6 +984,8 @@ private:
     core::ComPtr<IPictureContext> pictureContext_;
     bool pictureContextGiven_ = false;
     core::ComPtr<LanguageSettings> languageSettings_;
+    // The settings assigned last (assignLanguageSettings).
+    core::ComPtr<LanguageSettings> assignedLanguageSettings_;
     std::u16string currentLanguage_;
     std::u16string languageCode_;
     bool hasLanguageCode_ = false;
