@@ -49,7 +49,7 @@ public:
     bool compareCells(const ComparedPart& a, const core::Point& placeA, const ComparedPart& b,
                       const core::Point& placeB) override
     {
-        return placeA == placeB && equalParts(a, b, 0, false);
+        return placeA == placeB && equalParts(a, b, 0, true);
     }
     bool compareFormatIndexes(const ComparedPart& a, const ComparedPart& b, uint64_t ignored, bool deep) override
     {
@@ -60,16 +60,16 @@ public:
         return equalParts(a, b, ignored, deep);
     }
     bool comparePictures(const core::Y4Picture& a, const core::Y4Picture& b) override { return a == b; }
-    bool compareAreaRefs(const ComparedPart& a, const ComparedPart& b) override { return equalParts(a, b, 0, false); }
-    bool compareColumnSets(const ComparedPart& a, const ComparedPart& b) override { return equalParts(a, b, 0, false); }
+    bool compareAreaRefs(const ComparedPart& a, const ComparedPart& b) override { return equalParts(a, b, 0, true); }
+    bool compareColumnSets(const ComparedPart& a, const ComparedPart& b) override { return equalParts(a, b, 0, true); }
     bool compareDrawings(const ComparedPart& a, const ComparedPart& b, bool deep) override
     {
         return equalParts(a, b, 0, deep);
     }
-    bool compareNamedAreas(const ComparedPart& a, const ComparedPart& b) override { return equalParts(a, b, 0, false); }
-    bool compareMergeEntries(const ComparedPart& a, const ComparedPart& b) override { return equalParts(a, b, 0, false); }
+    bool compareNamedAreas(const ComparedPart& a, const ComparedPart& b) override { return equalParts(a, b, 0, true); }
+    bool compareMergeEntries(const ComparedPart& a, const ComparedPart& b) override { return equalParts(a, b, 0, true); }
     bool compareGroups(const ComparedPart& a, const ComparedPart& b, bool deep) override { return equalParts(a, b, 0, deep); }
-    bool comparePageBreaks(const ComparedPart& a, const ComparedPart& b) override { return equalParts(a, b, 0, false); }
+    bool comparePageBreaks(const ComparedPart& a, const ComparedPart& b) override { return equalParts(a, b, 0, true); }
 };
 
 HRESULT create_equality_comparer(IUnknown* outer, const IID& iid, void** out) noexcept

@@ -20,6 +20,11 @@ namespace {
 
 using services::ComparedPart;
 
+// What stands for a column set: the first row that has it, or one of these.
+constexpr int32_t kDefaultSetRow = -1;
+constexpr int32_t kNoSetRow = -2;
+constexpr int32_t kUnboundSetRow = -3;
+
 // Content record properties are numbered after the format's.
 constexpr uint32_t kContentPropertyBase = 48;
 
@@ -28,9 +33,6 @@ enum PartProperty : uint32_t {
     kKind,
     kBounds,
     kColumnSet,
-    kFormat,
-    kEntries,
-    kCount,
     kAnchor,
     kContent,
     kPicture,
@@ -143,15 +145,19 @@ ComparedPart PartDescriber::record(const DrawingItemProperties& record)
     return out;
 }
 
+PartDescriber::PartDescriber(ITabraDocument& document) : document_(document)
+{
+    firstRows_.emplace(document.getDefaultColumnSet().get(), kDefaultSetRow);
+    for (const auto& [row, set] : document.getColumnSetMap()) firstRows_.try_emplace(set.get(), row);
+}
+
 std::vector<uint8_t> PartDescriber::columnSetKey(const IUnknown* set)
 {
-    const core::ComPtr<ColumnSet> defaultSet = document_.getDefaultColumnSet();
+    const ColumnSet* columns = set ? ColumnSet::from(const_cast<IUnknown*>(set)).get() : nullptr;
     return bytes([&](core::ListOutStream& s) {
-        if (!set) return s.putInt(0);
-        const ColumnSet* columns = ColumnSet::from(const_cast<IUnknown*>(set)).get();
-        if (columns == defaultSet.get()) return s.putInt(1);
-        s.putInt(2);
-        if (columns) s.putGUID(columns->getUuid());
+        if (!columns) return s.putInt(kNoSetRow);
+        const auto found = firstRows_.find(columns);
+        s.putInt(found == firstRows_.end() ? kUnboundSetRow : found->second);
     });
 }
 
@@ -169,7 +175,6 @@ ComparedPart PartDescriber::area(const AreaRef& area)
 ComparedPart PartDescriber::columnSet(ColumnSet& set)
 {
     ComparedPart out;
-    out.properties[kCount] = bytes([&](core::ListOutStream& s) { s.putInt(set.getColumnCount()); });
     out.members.push_back(formatAt(set.getDefaultFormat()));
     for (auto it = set.begin(); it != set.end(); ++it) {
         ComparedPart entry = formatAt(it->second);

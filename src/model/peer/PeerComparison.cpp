@@ -21,24 +21,12 @@ namespace {
 // The format properties a cell may carry and still be blank, and that cells compare without.
 constexpr uint64_t kCellSizeProperties = propertyBit(kPropHeight) | propertyBit(kPropWidth);
 constexpr uint32_t kHeaderFooterParts = 3;
-// The column set that stands for the default set among the first rows of the sets.
-constexpr int32_t kDefaultSetRow = -1;
 
 bool isControl(const DrawingItem& drawing) { return drawing.getDrawingType() == kControlDrawing; }
 
 bool isPassedOverName(const NamedAreaRef& entry)
 {
     return entry.kind == NamedAreaRef::kArea && entry.flag != NamedAreaRef::kOrdinaryArea;
-}
-
-// Every column set of a document by the first row that has it; the default set by kDefaultSetRow.
-std::map<int32_t, ColumnSet*> setsByFirstRow(ITabraDocument& document)
-{
-    std::map<int32_t, ColumnSet*> sets{{kDefaultSetRow, document.getDefaultColumnSet().get()}};
-    std::map<ColumnSet*, int32_t> seen;
-    for (const auto& [row, set] : document.getColumnSetMap())
-        if (seen.try_emplace(set.get(), row).second) sets.emplace(row, set.get());
-    return sets;
 }
 
 }  // namespace
@@ -280,9 +268,9 @@ bool PeerComparison::rowGroups()
 
 bool PeerComparison::columnGroups()
 {
-    const std::map<int32_t, ColumnSet*> mySets = setsByFirstRow(mine_);
-    std::map<const ColumnSet*, int32_t> peerRows;
-    for (const auto& [row, set] : setsByFirstRow(peer_)) peerRows.emplace(set, row);
+    std::map<int32_t, const ColumnSet*> mySets;
+    for (const auto& [set, row] : myParts_.firstRows()) mySets.emplace(row, set);
+    const std::map<const ColumnSet*, int32_t>& peerRows = peerParts_.firstRows();
 
     struct Lists {
         std::vector<const GroupNode*> mine;

@@ -23,9 +23,9 @@ struct ComparedPart {
     std::vector<ComparedPart> members;
 };
 
-// In the comparisons below, bit n of ignored leaves property n out (numbers 0 to 63); with deep
-// the members are compared too, pairwise in order. Each answers true when the two parts count
-// as equal.
+// In the comparisons below, bit n of ignored leaves property n out (numbers 0 to 63); the members
+// are compared too, pairwise in order, by the comparisons without a deep flag and with deep set.
+// Each answers true when the two parts count as equal.
 struct IEqualityComparer : IUnknown {
     static constexpr GUID iid = core::guid("{F5C3CC6A-55B2-4213-AB57-5983CE8C5935}");
 
