@@ -12,8 +12,10 @@
 #include "core/Exception.h"
 #include "core/Font.h"
 #include "core/GraphicsServices.h"
+#include "core/PictureContext.h"
 #include "image/ImageServices.h"
 #include "model/DocumentTestSupport.h"
+#include "model/PeerTestDocument.h"
 #include "model/MapParameters.h"
 #include "model/area/PutAreaOptions.h"
 #include "model/common/TabraException.h"
@@ -22,6 +24,9 @@
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
+#include "model/interface/IObjectLanguage.h"
+#include "model/services/ServiceAccess.h"
+#include "model/settings/LanguageSettings.h"
 #include "model/merge/MergeEntry.h"
 #include "model/pool/PictureHolder.h"
 #include "model/settings/PageBreak.h"
@@ -576,6 +581,66 @@ TEST_F(TemplateDrawingsTest, GroupMembersComeWithTheirGroup)
     const core::ComPtr<PictureHolder> picture = target->getPicture(putMember.getPictureId());
     ASSERT_TRUE(picture);
     EXPECT_EQ(*picture->picture(), core::Y4Picture::fromUrl(u"file:///template/member.png"));
+}
+
+// An embedded object that takes services and switches languages, recording both.
+class EmbeddedReceiver : public test::ServiceReceiver, public IObjectLanguage {
+public:
+    // One IUnknown for both interfaces (the object kit's wrapper implements it).
+    HRESULT QueryInterface(const IID& iid, void** out) override = 0;
+    uint32_t AddRef() override = 0;
+    uint32_t Release() override = 0;
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<IDocumentCopyTarget, IObjectLanguage>(this, iid); }
+    void switchLanguage(std::u16string_view code, std::u16string_view sourceCode) override
+    {
+        switched.emplace_back(code, sourceCode);
+    }
+    std::vector<std::pair<std::u16string, std::u16string>> switched;
+};
+
+TEST_F(TemplateDrawingsTest, AnEmbeddedObjectPutOutTakesTheServicesAndTheLanguagesOfTheReport)
+{
+    const core::ComPtr<EmbeddedReceiver> receiver(new core::Object<EmbeddedReceiver>());
+    const core::ComPtr<DrawingItem> object = DrawingItem::create();
+    object->initialize(nullptr, kEmbeddedObjectDrawing);
+    object->setDataSource(static_cast<IDocumentCopyTarget*>(receiver.get()));
+    source->insertDrawing(object.get(), nullptr, true);
+    source->getLanguageSettings()->setLanguages({{u"de", u"DE", u"German"}});
+    of(source).setCurrentLanguage(u"de");
+
+    const auto [report, self] = test::PeerTestDocument::create();
+    report->getLanguageSettings()->setLanguages({{u"en", u"EN", u"English"}});
+    of(report).setCurrentLanguage(u"en");
+    constexpr GUID kFurther = core::guid("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}");
+    report->registerService(nullptr, kFurther);
+    report->putAreaFromDocument(source.get(), rowsAt(report, 0), nullptr, putOptions(), true, 0, false, nullptr);
+
+    ASSERT_EQ(report->getDrawings().size(), 2u);
+    EXPECT_EQ(report->getDrawings().back()->getDataSource().get(), static_cast<IUnknown*>(static_cast<IDocumentCopyTarget*>(receiver.get())));
+    std::vector<GUID> keys;
+    for (const auto& [key, service] : receiver->registered) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<GUID>{ILanguageService::iid, core::IPictureContext::iid, kMeasureSourceIid, kFurther}));
+    EXPECT_EQ(LanguageSettings::from(receiver->registered[0].second.get()).get(), report->getLanguageSettings().get());
+    ASSERT_EQ(receiver->switched.size(), 1u);
+    EXPECT_EQ(receiver->switched[0].first, u"EN");
+    EXPECT_EQ(receiver->switched[0].second, u"DE");
+}
+
+TEST_F(TemplateDrawingsTest, ADrawingOfAParameterTakesItsValueAndLosesTheFillType)
+{
+    CellFormat format = *source->getFormat(drawing->getContent().getFormatIndex());
+    format.setProperty(kPropFillType, kFillParameter);
+    drawing->getContent().setFormatIndex(static_cast<uint64_t>(source->addFormat(format)));
+    of(source).setRecordText(drawing->getContent(), u"Name");
+    parameters->values[u"Name"] = core::Value(u"filled");
+    target->putAreaFromDocument(source.get(), rowsAt(target, 0), nullptr, putOptions(), true, 0, true, parameters.get());
+    ASSERT_EQ(target->getDrawings().size(), 1u);
+    const DrawingItem& put = *target->getDrawings().front();
+    std::u16string text;
+    EXPECT_EQ(of(target).getText(text, put.getContent()), u"filled");
+    EXPECT_FALSE(target->getFormat(put.getContent().getFormatIndex())->hasProperty(kPropFillType));
+    EXPECT_EQ(target->getFont(static_cast<uint64_t>(target->getFormat(put.getContent().getFormatIndex())->font())).faceName(),
+              u"Tahoma");
 }
 
 TEST_F(TabraIntTemplateOutputTest, AReportFromAHeaderAndARowFilledThreeTimes)
