@@ -84,7 +84,8 @@ TEST_F(TabraIntServicesTest, AFurtherServiceIsKeptOncePerKeyAndHandedToEveryDraw
 
 TEST_F(TabraIntServicesTest, ANullServiceIsKeptAsNull)
 {
-    self.registerService(nullptr, kFurtherService);
+    // Through the interface embedded objects answer too.
+    core::query<IDocumentCopyTarget>(document)->registerService(nullptr, kFurtherService);
     ASSERT_EQ(document->getServiceRegistry().count(kFurtherService), 1u);
     EXPECT_EQ(document->getServiceRegistry().at(kFurtherService).get(), nullptr);
 }
