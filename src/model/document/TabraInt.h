@@ -112,12 +112,12 @@ public:
     void notifyListenersClosing() override;
     RowCellMap& getRowCellMap() override { return rows_.rowCells(); }
 
+    // ---- Equality with a peer document (TabraIntPeerEquality.cpp) -------------------------------
+    bool isEqualTo(IUnknown* peer, uint64_t a, uint64_t b) override;
+
     // ---- List-stream persistence ---------------------------------------------------------------
     GUID getPersistClassId() override { return kDocumentClassId; }
     void persistSave(core::ListOutStream& out, bool forView) override;
-
-    // ---- Equality with a peer document (TabraIntPeerEquality.cpp) -------------------------------
-    bool isEqualTo(IUnknown* peer, uint64_t a, uint64_t b) override;
 
     // ---- Registered services (TabraIntServices.cpp) ---------------------------------------------
     // The language settings, the style object and the picture context go to their setters; any
@@ -728,7 +728,8 @@ private:
     // The name a parameter cell holds as its plain text.
     static std::u16string parameterName(const DrawingItemProperties& record);
 
-    // The steps of merging and assigning other settings around take, which changes the settings.
+    // Merging and assigning: take changes the document's settings, then the current language, the
+    // value texts, the live ranges and the drawings' embedded objects follow.
     void takeLanguageSettings(LanguageSettings* other, const std::function<void(LanguageSettings&)>& take);
 
     // Change marking with a ChangeMark (ChangeState.h); a mark of everything also fetches the rows

@@ -25,8 +25,9 @@ constexpr int32_t kDefaultSetRow = -1;
 constexpr int32_t kNoSetRow = -2;
 constexpr int32_t kUnboundSetRow = -3;
 
-// Content record properties are numbered after the format's.
+// Content record properties are numbered after the format's, and so is a column entry's column.
 constexpr uint32_t kContentPropertyBase = 48;
+constexpr uint32_t kColumnProperty = kCellFormatPropertyCount;
 
 // The numbers of the other parts' properties.
 enum PartProperty : uint32_t {
@@ -38,7 +39,6 @@ enum PartProperty : uint32_t {
     kPicture,
     kSizing,
     kFlag,
-    kArea,
     kDrawingId,
     kLevel,
     kName,
@@ -151,12 +151,11 @@ PartDescriber::PartDescriber(ITabraDocument& document) : document_(document)
     for (const auto& [row, set] : document.getColumnSetMap()) firstRows_.try_emplace(set.get(), row);
 }
 
-std::vector<uint8_t> PartDescriber::columnSetKey(const IUnknown* set)
+std::vector<uint8_t> PartDescriber::columnSetKey(const ColumnSet* set)
 {
-    const ColumnSet* columns = set ? ColumnSet::from(const_cast<IUnknown*>(set)).get() : nullptr;
     return bytes([&](core::ListOutStream& s) {
-        if (!columns) return s.putInt(kNoSetRow);
-        const auto found = firstRows_.find(columns);
+        if (!set) return s.putInt(kNoSetRow);
+        const auto found = firstRows_.find(set);
         s.putInt(found == firstRows_.end() ? kUnboundSetRow : found->second);
     });
 }
@@ -168,7 +167,7 @@ ComparedPart PartDescriber::area(const AreaRef& area)
     out.properties[kBounds] = bytes([&](core::ListOutStream& s) {
         putRect(s, {area.left(), area.top(), area.right(), area.bottom()});
     });
-    out.properties[kColumnSet] = columnSetKey(area.getOwner().get());
+    out.properties[kColumnSet] = columnSetKey(ColumnSet::from(area.getOwner().get()).get());
     return out;
 }
 
@@ -178,7 +177,7 @@ ComparedPart PartDescriber::columnSet(ColumnSet& set)
     out.members.push_back(formatAt(set.getDefaultFormat()));
     for (auto it = set.begin(); it != set.end(); ++it) {
         ComparedPart entry = formatAt(it->second);
-        entry.properties[kCellFormatPropertyCount] = bytes([&](core::ListOutStream& s) { s.putInt(it->first); });
+        entry.properties[kColumnProperty] = bytes([&](core::ListOutStream& s) { s.putInt(it->first); });
         out.members.push_back(std::move(entry));
     }
     return out;

@@ -47,7 +47,7 @@ public:
 private:
     // A column set by the first row that has it (another document's set of the same row stands
     // for it there), the default set, a set no row has, or none.
-    std::vector<uint8_t> columnSetKey(const IUnknown* set);
+    std::vector<uint8_t> columnSetKey(const ColumnSet* set);
     void addFormatProperties(services::ComparedPart& out, const CellFormat& format);
 
     ITabraDocument& document_;

@@ -11,6 +11,7 @@
 #include "core/PeerEquality.h"
 #include "core/PrintSettings.h"
 #include "model/DocumentTestSupport.h"
+#include "model/area/PutAreaOptions.h"
 #include "model/PeerTestDocument.h"
 #include "model/RecordingAttachedView.h"
 #include "model/drawing/DrawingItem.h"
@@ -45,6 +46,7 @@ protected:
     {
         services::register_equality_comparer(process_.process());
         core::register_print_settings(process_.process());
+        process_.process().registerClass({.clsid = DrawingItem::kClassId, .creator = DrawingItem::creator});
         std::tie(mine, mySelf) = PeerTestDocument::create();
         std::tie(peer, peerSelf) = PeerTestDocument::create();
     }
@@ -360,6 +362,20 @@ TEST_F(PeerEqualityTest, ACopyEqualsItsOriginal)
     EXPECT_TRUE(equal(copy, mine));
     setCell(copy, 2, 2, u"more");
     EXPECT_FALSE(equal(mine, copy));
+}
+
+TEST_F(PeerEqualityTest, AWholeDocumentPutOutEqualsItsTemplate)
+{
+    fill(mine, true);
+    AreaRef wholeDocument;
+    wholeDocument.setOwner(peer->getDefaultColumnSet());
+    peer->putAreaFromDocument(mine.get(), wholeDocument, nullptr, PutAreaOptions{}, false, 0, false, nullptr);
+    EXPECT_TRUE(equal(mine, peer));
+    EXPECT_TRUE(equal(peer, mine));
+    // Put out again below: the document is no longer equal to its template.
+    peer->putAreaFromDocument(mine.get(), AreaRef(3, 3, peer->getDefaultColumnSet()), nullptr, PutAreaOptions{}, false, 3, false,
+                              nullptr);
+    EXPECT_FALSE(equal(mine, peer));
 }
 
 // A comparer that records its calls and finds one kind of part unequal.
