@@ -46,8 +46,15 @@ void TabraInt::putDrawings(ITabraDocument& source, const core::Point& offset, co
                            bool convertLanguages, int32_t namedAreaMode, bool fillParameters, IUnknown* parameters,
                            const core::ComPtr<IChangeLog>& recorder)
 {
-    DrawingsOutput out{source,           offset, convertLanguages, fillParameters, core::query<ITemplateParameters>(parameters),
-                       options.namedAreas, namePolicyOf(namedAreaMode), recorder, nullptr};
+    DrawingsOutput out{.source = source,
+                       .offset = offset,
+                       .convertLanguages = convertLanguages,
+                       .fillParameters = fillParameters,
+                       .parameters = core::query<ITemplateParameters>(parameters),
+                       .withNames = options.namedAreas,
+                       .namePolicy = namePolicyOf(namedAreaMode),
+                       .recorder = recorder,
+                       .sourceText = nullptr};
     if (convertLanguages) {
         out.sourceText = core::query<IDocumentText>(static_cast<IUnknown*>(&source));
         if (!out.sourceText)
