@@ -42,6 +42,8 @@ public:
     PageMarginsMm minimumMargins;
     // The embedded tables the view was told of, as given.
     std::vector<core::ComPtr<IUnknown>> addedTables;
+    // What the view answers to an equality test.
+    bool equalInView = true;
 
     // IDocumentExtensionView
     void attachDocument(ITabraDocument*) override { calls.push_back("attachDocument"); }
@@ -160,6 +162,12 @@ public:
     {
         calls.push_back("getMinimumMarginsRightBottom");
         return {minimumMargins.right, minimumMargins.bottom};
+    void registerServiceInView(IUnknown*, const GUID&) override { calls.push_back("registerServiceInView"); }
+    void attachServicesInView(DrawingItem*) override { calls.push_back("attachServicesInView"); }
+    bool isEqualInView(ITabraDocument*, uint64_t) override
+    {
+        calls.push_back("isEqualInView");
+        return equalInView;
     }
 };
 

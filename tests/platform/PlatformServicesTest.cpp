@@ -8,6 +8,7 @@
 #include "core/PictureContext.h"
 #include "core/Process.h"
 #include "ext/Zip.h"
+#include "services/EqualityComparer.h"
 #include "image/PictureService.h"
 #include "xml2/XmlReader.h"
 #include "xml2/XmlWriter.h"
@@ -27,6 +28,7 @@ TEST(PlatformServices, RegistersTheServicesAndClassesOfEveryLayer)
     EXPECT_TRUE(process.createObject<ext::IPackageReader>(ext::kPackageReaderClassId));
     EXPECT_TRUE(process.createObject<ext::IZipPacker>(ext::kZipPackerClassId));
     EXPECT_NE(process.getService<core::IPictureService>(core::kPictureServiceId), nullptr);
+    EXPECT_TRUE(process.createObject<services::IEqualityComparer>(services::kEqualityComparerClassId));
     process.shutdown();
 }
 

@@ -7,6 +7,7 @@
 #include "core/StorageServices.h"
 #include "ext/ZipServices.h"
 #include "image/ImageServices.h"
+#include "services/EqualityComparer.h"
 #include "xml2/XmlServices.h"
 
 namespace services {
@@ -21,6 +22,7 @@ void register_platform_services(core::ZOKA_Process& process)
     core::register_storage_services(process);
     core::register_print_settings(process);
     xml2::register_xml_services(process);
+    register_equality_comparer(process);
 }
 
 }  // namespace services

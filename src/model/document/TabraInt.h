@@ -120,9 +120,23 @@ public:
     void notifyListenersClosing() override;
     RowCellMap& getRowCellMap() override { return rows_.rowCells(); }
 
+    // ---- Equality with a peer document (TabraIntPeerEquality.cpp) -------------------------------
+    bool isEqualTo(IUnknown* peer, uint64_t a, uint64_t b) override;
+
     // ---- List-stream persistence ---------------------------------------------------------------
     GUID getPersistClassId() override { return kDocumentClassId; }
     void persistSave(core::ListOutStream& out, bool forView) override;
+
+    // ---- Registered services (TabraIntServices.cpp) ---------------------------------------------
+    // The language settings, the style object and the picture context go to their setters; any
+    // other service is kept and handed to the embedded objects of the drawings.
+    void registerService(IUnknown* object, const GUID& key) override;
+    void registerServiceInDrawings(IUnknown* object, const GUID& key) override;
+    void attachServicesToDrawing(DrawingItem* drawing) override;
+
+    // ---- Language settings of other documents (TabraIntLanguageSettings.cpp) --------------------
+    void mergeLanguageSettings(LanguageSettings* other) override;
+    void assignLanguageSettings(LanguageSettings* other) override;
 
     // ---- Change source -------------------------------------------------------------------------
     void attachChangeSource(IUnknown* source) override;
@@ -857,6 +871,10 @@ private:
     // The name a parameter cell holds as its plain text.
     static std::u16string parameterName(const DrawingItemProperties& record);
 
+    // Merging and assigning: take changes the document's settings, then the current language, the
+    // value texts, the live ranges and the drawings' embedded objects follow.
+    void takeLanguageSettings(LanguageSettings* other, const std::function<void(LanguageSettings&)>& take);
+
     // Change marking with a ChangeMark (ChangeState.h); a mark of everything also fetches the rows
     // and lets go of the row source unless a link factory keeps it.
     void markChanged(uint32_t kind);
@@ -1082,6 +1100,10 @@ private:
     // A copy of the source's embedded table of the entry, placed at the entry's area moved by the
     // output offset.
     void putEmbeddedTable(CellsOutput& out, const NamedAreaRef& entry);
+    struct DrawingsOutput;
+    void putDrawings(ITabraDocument& source, const core::Point& offset, const PutAreaOptions& options, bool convertLanguages,
+                     int32_t namedAreaMode, bool fillParameters, IUnknown* parameters, const core::ComPtr<IChangeLog>& recorder);
+    void putDrawing(DrawingsOutput& out, DrawingItem& original);
     void putMergedAreas(ITabraDocument& source, const core::Point& offset);
     // Page breaks as this document keeps them: each moved by `by` and bound to this document's
     // column set of its set's identifier, else the default set.
@@ -1150,6 +1172,8 @@ private:
     core::ComPtr<IPictureContext> pictureContext_;
     bool pictureContextGiven_ = false;
     core::ComPtr<LanguageSettings> languageSettings_;
+    // The settings assigned last (assignLanguageSettings).
+    core::ComPtr<LanguageSettings> assignedLanguageSettings_;
     std::u16string currentLanguage_;
     std::u16string languageCode_;
     bool hasLanguageCode_ = false;

@@ -94,16 +94,6 @@ public:
     bool sendAreaCellsToView(const AreaRef&) override { notImplemented("sendAreaCellsToView"); }
     void refreshViewsFromRow(int32_t) override { notImplemented("refreshViewsFromRow"); }
 
-    // ---- Peer equality and service registration ------------------------------------------------------
-    bool isEqualTo(IUnknown*, uint64_t, uint64_t) override { notImplemented("isEqualTo"); }
-    void registerService(IUnknown*, const GUID&) override { notImplemented("registerService"); }
-    void attachServicesToDrawing(DrawingItem*) override { notImplemented("attachServicesToDrawing"); }
-    void registerServiceInDrawings(IUnknown*, const GUID&) override { notImplemented("registerServiceInDrawings"); }
-
-    // ---- Language settings ---------------------------------------------------------------------------
-    void mergeLanguageSettings(LanguageSettings*) override { notImplemented("mergeLanguageSettings"); }
-    void assignLanguageSettings(LanguageSettings*) override { notImplemented("assignLanguageSettings"); }
-
     // ---- Print area, repeated rows and columns, print settings and page breaks -----------------------
     int32_t getRepeatRowsBegin() override { notImplemented("getRepeatRowsBegin"); }
     int32_t getRepeatRowsEnd() override { notImplemented("getRepeatRowsEnd"); }

@@ -1,5 +1,6 @@
 // Template output: a source document written into this document at an offset, with what lies
-// in rows (TabraIntCellsOutput.cpp), then merged areas, page breaks, groups and the header and footer.
+// in rows (TabraIntCellsOutput.cpp), then drawings (TabraIntDrawingsOutput.cpp), merged areas,
+// page breaks, groups and the header and footer.
 #include <vector>
 
 #include "core/Com.h"
@@ -28,8 +29,6 @@ void TabraInt::putAreaFromDocument(ITabraDocument* source, const AreaRef& area, 
                                    bool fillParameters, IUnknown* parameters)
 {
     requireSourceDocument(source, u"TabraInt::putAreaFromDocument");
-    // Drawings are refused before anything is put out.
-    if (options.drawings && !source->getDrawings().empty()) notImplemented("putAreaFromDocument with drawings");
     const core::Point offset = outputOffset(area, position);
     const AreaKind kind = area.kind();
 
@@ -53,9 +52,11 @@ void TabraInt::putAreaFromDocument(ITabraDocument* source, const AreaRef& area, 
                     {saturatingAdd(pageBreak.position, offset.x), pageBreak.columnSet});
 
     putAreaCellsFromDocument(source, area, position, options, convertLanguages, namedAreaMode, fillParameters, parameters);
+    const core::ComPtr<IChangeLog> recorder = activeUndoRecorder();
+    if (options.drawings)
+        putDrawings(*source, offset, options, convertLanguages, namedAreaMode, fillParameters, parameters, recorder);
     if (options.merges) putMergedAreas(*source, offset);
 
-    const core::ComPtr<IChangeLog> recorder = activeUndoRecorder();
     if (recorder) {
         recorder->recordGroupingChange(kChangeGroupingFirst, kRowAxis);
         recorder->recordGroupingChange(kChangeGroupingFirst, kColumnAxis);

@@ -128,6 +128,11 @@ struct IAttachedView : IDocumentExtensionView {
     virtual core::ComPtr<IUnknown> getControlHost() = 0;
     // The offset of an embedded object in view coordinates.
     virtual core::Rect getOffsetRect(IUnknown* object) = 0;
+    // Services registered with the document, and all of them for a drawing's embedded object.
+    virtual void registerServiceInView(IUnknown* object, const GUID& key) = 0;
+    virtual void attachServicesInView(DrawingItem* drawing) = 0;
+    // The view's part of the document's equality with a peer (its main interface); a as given to the test.
+    virtual bool isEqualInView(ITabraDocument* peer, uint64_t a) = 0;
 
     // The printer's smallest margins in millimetres: left and top, right and bottom.
     virtual std::pair<double, double> getMinimumMarginsLeftTop() = 0;

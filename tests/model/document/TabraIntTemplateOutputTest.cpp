@@ -5,12 +5,17 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/Exception.h"
 #include "core/Font.h"
+#include "core/GraphicsServices.h"
+#include "core/PictureContext.h"
+#include "image/ImageServices.h"
 #include "model/DocumentTestSupport.h"
+#include "model/PeerTestDocument.h"
 #include "model/MapParameters.h"
 #include "model/area/PutAreaOptions.h"
 #include "model/common/TabraException.h"
@@ -19,7 +24,11 @@
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
+#include "model/interface/IObjectLanguage.h"
+#include "model/services/ServiceAccess.h"
+#include "model/settings/LanguageSettings.h"
 #include "model/merge/MergeEntry.h"
+#include "model/pool/PictureHolder.h"
 #include "model/settings/PageBreak.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/GroupNode.h"
@@ -451,22 +460,187 @@ TEST_F(TabraIntTemplateOutputTest, ACopyLandsAtItsAreaAndRenamesClashingNames)
     EXPECT_EQ(namedArea(target, u"Area1")->top(), 2);
 }
 
-TEST_F(TabraIntTemplateOutputTest, DrawingsAreNotPutOutYet)
+TEST_F(TabraIntTemplateOutputTest, WithoutDrawingsNoDrawingNorItsNameIsPutOut)
 {
     const core::ComPtr<ITabraDocument> output = test::newDocument();
     setCell(source, 0, 0, u"x");
     const core::ComPtr<DrawingItem> drawing = DrawingItem::create();
     drawing->initialize(nullptr, kRectangleDrawing);
     source->insertDrawing(drawing.get(), nullptr, true);
-    ASSERT_FALSE(source->getDrawings().empty());
-    EXPECT_THROW(output->putAreaFromDocument(source.get(), rowsAt(output, 0), nullptr, putOptions(), true, 3, false, nullptr),
-                 TabraException);
-    EXPECT_EQ(textAt(output, 0, 0), std::nullopt);
+    source->getNamedAreas().set(u"Box", NamedAreaRef(*drawing), NamePolicy::Replace, nullptr);
     PutAreaOptions withoutDrawings = putOptions();
     withoutDrawings.drawings = false;
     output->putAreaFromDocument(source.get(), rowsAt(output, 0), nullptr, withoutDrawings, true, 3, false, nullptr);
     EXPECT_EQ(textAt(output, 0, 0), u"x");
     EXPECT_TRUE(output->getDrawings().empty());
+    EXPECT_TRUE(output->getNamedAreas().empty());
+}
+
+// A drawing in the template's row area, with a font, a picture, a text and a name.
+class TemplateDrawingsTest : public TabraIntTemplateOutputTest {
+protected:
+    TemplateDrawingsTest()
+    {
+        core::register_graphics_services(process_.process());
+        image::register_image_services(process_.process());
+        process_.process().registerClass({.clsid = PictureHolder::kClassId, .creator = PictureHolder::creator});
+        process_.process().registerClass({.clsid = DrawingItem::kClassId, .creator = DrawingItem::creator});
+        setCell(source, 0, 0, u"[Name]", {{kPropFillType, kFillTemplate}});
+        source->addFont(fontNamed(u"Arial"));
+        CellFormat format;
+        format.setProperty(kPropFont, static_cast<uint32_t>(source->addFont(fontNamed(u"Tahoma"))));
+        drawing->initialize(nullptr, kPictureDrawing);
+        drawing->getContent().setFormatIndex(static_cast<uint64_t>(source->addFormat(format)));
+        drawing->setPictureId(pictureIn(source, u"file:///template/logo.png"));
+        of(source).setRecordText(drawing->getContent(), u"logo");
+        drawing->setAnchor(CellArea{{1, 0, 5, 6}, {2, 0, 7, 8}});
+        source->insertDrawing(drawing.get(), nullptr, true);
+        source->getNamedAreas().set(u"Logo", NamedAreaRef(*drawing), NamePolicy::Replace, nullptr);
+        // The report's pools hold other values first.
+        target->addFont(fontNamed(u"Courier"));
+        pictureIn(target, u"file:///report/other.png");
+    }
+    static uint64_t pictureIn(const core::ComPtr<ITabraDocument>& document, const char16_t* url)
+    {
+        const core::ComPtr<PictureHolder> holder = PictureHolder::create();
+        holder->setPicture(core::Y4Picture::fromUrl(url), nullptr);
+        return document->addPicture(holder.get()) + 1;
+    }
+    void putRowThreeTimes(int32_t namedAreaMode)
+    {
+        for (const char16_t* name : {u"a", u"b", u"c"}) {
+            parameters->values[u"Name"] = core::Value(name);
+            const int32_t used = target->getUsedRowCount();
+            target->putAreaFromDocument(source.get(), rowsAt(target, used), nullptr, putOptions(), true, namedAreaMode, true,
+                                        parameters.get());
+        }
+    }
+
+    test::CurrentProcess process_;
+    core::ComPtr<DrawingItem> drawing = DrawingItem::create();
+};
+
+TEST_F(TemplateDrawingsTest, ARowPutOutThreeTimesGivesThreeDrawingsAtTheirRows)
+{
+    putRowThreeTimes(0);
+    const DrawingList& drawings = target->getDrawings();
+    ASSERT_EQ(drawings.size(), 3u);
+    std::set<uint32_t> ids;
+    for (int32_t at = 0; at < 3; ++at) {
+        DrawingItem& put = *drawings[static_cast<size_t>(at)];
+        EXPECT_NE(&put, drawing.get());
+        EXPECT_EQ(put.getAnchor(), (CellArea{{1, at, 5, 6}, {2, at, 7, 8}})) << at;
+        ids.insert(put.getId());
+        EXPECT_EQ(put.getDocument(), target.get());
+        const CellFormat& format = *target->getFormat(put.getContent().getFormatIndex());
+        EXPECT_EQ(target->getFont(static_cast<uint64_t>(format.font())).faceName(), u"Tahoma");
+        const core::ComPtr<PictureHolder> picture = target->getPicture(put.getPictureId());
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(*picture->picture(), core::Y4Picture::fromUrl(u"file:///template/logo.png"));
+        std::u16string text;
+        EXPECT_EQ(of(target).getText(text, put.getContent()), u"logo");
+    }
+    EXPECT_EQ(ids.size(), 3u);
+    EXPECT_EQ(ids.count(0u), 0u);
+    // The source keeps its one drawing as it was.
+    ASSERT_EQ(source->getDrawings().size(), 1u);
+    EXPECT_EQ(drawing->getAnchor(), (CellArea{{1, 0, 5, 6}, {2, 0, 7, 8}}));
+    // Mode 0 replaces the name: it names the last drawing put out.
+    const auto named = target->getNamedAreas().find(u"Logo");
+    ASSERT_NE(named, target->getNamedAreas().end());
+    EXPECT_EQ(named->second.kind, NamedAreaRef::kDrawing);
+    EXPECT_EQ(named->second.id, drawings.back()->getId());
+}
+
+TEST_F(TemplateDrawingsTest, ATakenNameIsKeptWithModeThree)
+{
+    putRowThreeTimes(3);
+    ASSERT_EQ(target->getDrawings().size(), 3u);
+    const auto named = target->getNamedAreas().find(u"Logo");
+    ASSERT_NE(named, target->getNamedAreas().end());
+    EXPECT_EQ(named->second.id, target->getDrawings().front()->getId());
+}
+
+TEST_F(TemplateDrawingsTest, GroupMembersComeWithTheirGroup)
+{
+    const core::ComPtr<DrawingItem> group = DrawingItem::create();
+    group->initialize(nullptr, kGroupDrawing);
+    const core::ComPtr<DrawingItem> member = DrawingItem::create();
+    member->initialize(nullptr, kPictureDrawing);
+    member->setPictureId(pictureIn(source, u"file:///template/member.png"));
+    group->addChild(*member);
+    group->setAnchor(CellArea{{0, 1, 0, 0}, {1, 1, 0, 0}});
+    source->insertDrawing(group.get(), nullptr, true);
+    target->putAreaFromDocument(source.get(), rowsAt(target, 4), nullptr, putOptions(), false, 3, false, nullptr);
+    ASSERT_EQ(target->getDrawings().size(), 2u);
+    DrawingItem& putGroup = *target->getDrawings().back();
+    EXPECT_EQ(putGroup.getAnchor(), (CellArea{{0, 5, 0, 0}, {1, 5, 0, 0}}));
+    ASSERT_EQ(putGroup.getChildren().size(), 1u);
+    DrawingItem& putMember = *putGroup.getChildren().front();
+    EXPECT_NE(&putMember, member.get());
+    const core::ComPtr<PictureHolder> picture = target->getPicture(putMember.getPictureId());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(*picture->picture(), core::Y4Picture::fromUrl(u"file:///template/member.png"));
+}
+
+// An embedded object that takes services and switches languages, recording both.
+class EmbeddedReceiver : public test::ServiceReceiver, public IObjectLanguage {
+public:
+    // One IUnknown for both interfaces (the object kit's wrapper implements it).
+    HRESULT QueryInterface(const IID& iid, void** out) override = 0;
+    uint32_t AddRef() override = 0;
+    uint32_t Release() override = 0;
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<IDocumentCopyTarget, IObjectLanguage>(this, iid); }
+    void switchLanguage(std::u16string_view code, std::u16string_view sourceCode) override
+    {
+        switched.emplace_back(code, sourceCode);
+    }
+    std::vector<std::pair<std::u16string, std::u16string>> switched;
+};
+
+TEST_F(TemplateDrawingsTest, AnEmbeddedObjectPutOutTakesTheServicesAndTheLanguagesOfTheReport)
+{
+    const core::ComPtr<EmbeddedReceiver> receiver(new core::Object<EmbeddedReceiver>());
+    const core::ComPtr<DrawingItem> object = DrawingItem::create();
+    object->initialize(nullptr, kEmbeddedObjectDrawing);
+    object->setDataSource(static_cast<IDocumentCopyTarget*>(receiver.get()));
+    source->insertDrawing(object.get(), nullptr, true);
+    source->getLanguageSettings()->setLanguages({{u"de", u"DE", u"German"}});
+    of(source).setCurrentLanguage(u"de");
+
+    const auto [report, self] = test::PeerTestDocument::create();
+    report->getLanguageSettings()->setLanguages({{u"en", u"EN", u"English"}});
+    of(report).setCurrentLanguage(u"en");
+    constexpr GUID kFurther = core::guid("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}");
+    report->registerService(nullptr, kFurther);
+    report->putAreaFromDocument(source.get(), rowsAt(report, 0), nullptr, putOptions(), true, 0, false, nullptr);
+
+    ASSERT_EQ(report->getDrawings().size(), 2u);
+    EXPECT_EQ(report->getDrawings().back()->getDataSource().get(), static_cast<IUnknown*>(static_cast<IDocumentCopyTarget*>(receiver.get())));
+    std::vector<GUID> keys;
+    for (const auto& [key, service] : receiver->registered) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<GUID>{ILanguageService::iid, core::IPictureContext::iid, kMeasureSourceIid, kFurther}));
+    EXPECT_EQ(LanguageSettings::from(receiver->registered[0].second.get()).get(), report->getLanguageSettings().get());
+    ASSERT_EQ(receiver->switched.size(), 1u);
+    EXPECT_EQ(receiver->switched[0].first, u"EN");
+    EXPECT_EQ(receiver->switched[0].second, u"DE");
+}
+
+TEST_F(TemplateDrawingsTest, ADrawingOfAParameterTakesItsValueAndLosesTheFillType)
+{
+    CellFormat format = *source->getFormat(drawing->getContent().getFormatIndex());
+    format.setProperty(kPropFillType, kFillParameter);
+    drawing->getContent().setFormatIndex(static_cast<uint64_t>(source->addFormat(format)));
+    of(source).setRecordText(drawing->getContent(), u"Name");
+    parameters->values[u"Name"] = core::Value(u"filled");
+    target->putAreaFromDocument(source.get(), rowsAt(target, 0), nullptr, putOptions(), true, 0, true, parameters.get());
+    ASSERT_EQ(target->getDrawings().size(), 1u);
+    const DrawingItem& put = *target->getDrawings().front();
+    std::u16string text;
+    EXPECT_EQ(of(target).getText(text, put.getContent()), u"filled");
+    EXPECT_FALSE(target->getFormat(put.getContent().getFormatIndex())->hasProperty(kPropFillType));
+    EXPECT_EQ(target->getFont(static_cast<uint64_t>(target->getFormat(put.getContent().getFormatIndex())->font())).faceName(),
+              u"Tahoma");
 }
 
 TEST_F(TabraIntTemplateOutputTest, AReportFromAHeaderAndARowFilledThreeTimes)

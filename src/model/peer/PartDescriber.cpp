@@ -1,0 +1,261 @@
+#include "model/peer/PartDescriber.h"
+
+#include "core/Color.h"
+#include "core/Font.h"
+#include "core/Line.h"
+#include "core/ListStream.h"
+#include "core/LocalWString.h"
+#include "core/Picture.h"
+#include "model/content/DrawingItemProperties.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/format/CellFormat.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/pool/PictureHolder.h"
+#include "model/sheet/ColumnSet.h"
+#include "model/sheet/GroupNode.h"
+
+namespace tabra {
+
+namespace {
+
+using services::ComparedPart;
+
+// What stands for a column set: the first row that has it, or one of these.
+constexpr int32_t kDefaultSetRow = -1;
+constexpr int32_t kNoSetRow = -2;
+constexpr int32_t kUnboundSetRow = -3;
+
+// Content record properties are numbered after the format's, and so is a column entry's column.
+constexpr uint32_t kContentPropertyBase = 48;
+constexpr uint32_t kColumnProperty = kCellFormatPropertyCount;
+
+// The numbers of the other parts' properties.
+enum PartProperty : uint32_t {
+    kKind,
+    kBounds,
+    kColumnSet,
+    kAnchor,
+    kContent,
+    kPicture,
+    kSizing,
+    kFlag,
+    kDrawingId,
+    kLevel,
+    kName,
+    kCollapsed,
+    kHeaderPlacement,
+    kPosition,
+};
+
+template <typename Write>
+std::vector<uint8_t> bytes(Write write)
+{
+    core::ListOutStream out;
+    write(out);
+    return out.take();
+}
+
+void putRect(core::ListOutStream& out, const core::Rect& rect)
+{
+    for (int32_t side : {rect.left, rect.top, rect.right, rect.bottom}) out.putInt(side);
+}
+
+// A part whose members are the given parts.
+template <typename Items, typename Describe>
+void addMembers(ComparedPart& out, const Items& items, Describe describe)
+{
+    for (const auto& item : items) out.members.push_back(describe(*item));
+}
+
+}  // namespace
+
+ComparedPart PartDescriber::format(const CellFormat& format)
+{
+    ComparedPart out;
+    addFormatProperties(out, format);
+    return out;
+}
+
+ComparedPart PartDescriber::formatAt(uint64_t index) { return format(*document_.getFormat(index)); }
+
+void PartDescriber::addFormatProperties(ComparedPart& out, const CellFormat& format)
+{
+    for (int n = 0; n < kCellFormatPropertyCount; ++n) {
+        if (!format.hasProperty(n)) continue;
+        const uint32_t stored = format.storedValue(n);
+        const auto index = static_cast<int32_t>(stored);
+        out.properties[static_cast<uint32_t>(n)] = bytes([&](core::ListOutStream& s) {
+            switch (n) {
+            case kPropFont: {
+                core::Font font;
+                document_.resolveCellFont(format, font);
+                core::to_stream(s, font);
+                break;
+            }
+            case kPropLeftBorder:
+            case kPropTopBorder:
+            case kPropRightBorder:
+            case kPropBottomBorder: core::to_stream(s, document_.getLine(index)); break;
+            case kPropBorderColor:
+            case kPropTextColor:
+            case kPropBackColor:
+            case kPropPatternColor: core::to_stream(s, document_.getColor(index)); break;
+            case kPropValueType: document_.getTypePattern(index).serialize(s); break;
+            case kPropFormat:
+            case kPropEditFormat: {
+                core::LocalWString text;
+                document_.getFormatString(text, stored).serialize(s);
+                break;
+            }
+            case kPropMask: {
+                core::LocalWString text;
+                document_.getMaskString(text, stored).serialize(s);
+                break;
+            }
+            case kPropControlType: s.putGUID(document_.getControlTypeId(index)); break;
+            case kPropPicIndex: {
+                const core::ComPtr<PictureHolder> picture = document_.getPicture(stored);
+                if (picture) core::to_stream(s, *picture->picture());
+                break;
+            }
+            default: s.putUInt(stored);
+            }
+        });
+    }
+}
+
+ComparedPart PartDescriber::record(const DrawingItemProperties& record)
+{
+    ComparedPart out = formatAt(record.getFormatIndex());
+    for (int k = 0; k < DrawingItemProperties::kPropertyCount; ++k) {
+        if (!record.hasProperty(k)) continue;
+        out.properties[kContentPropertyBase + static_cast<uint32_t>(k)] = bytes([&](core::ListOutStream& s) {
+            switch (k) {
+            case DrawingItemProperties::kTypedValue: record.getTypedValue().serialize(s); break;
+            case DrawingItemProperties::kValue: core::GenericValue(record.getValue()).serialize(s); break;
+            case DrawingItemProperties::kDetailParameter: s.putString(record.getDetailParameter()); break;
+            case DrawingItemProperties::kText: record.getFormattedText().serialize(s); break;
+            case DrawingItemProperties::kNote: record.getNote().serialize(s); break;
+            case DrawingItemProperties::kPictureParameter: s.putString(record.getPictureParameter()); break;
+            // Control data is compared by its presence.
+            default: break;
+            }
+        });
+    }
+    return out;
+}
+
+PartDescriber::PartDescriber(ITabraDocument& document) : document_(document)
+{
+    firstRows_.emplace(document.getDefaultColumnSet().get(), kDefaultSetRow);
+    for (const auto& [row, set] : document.getColumnSetMap()) firstRows_.try_emplace(set.get(), row);
+}
+
+std::vector<uint8_t> PartDescriber::columnSetKey(const ColumnSet* set)
+{
+    return bytes([&](core::ListOutStream& s) {
+        if (!set) return s.putInt(kNoSetRow);
+        const auto found = firstRows_.find(set);
+        s.putInt(found == firstRows_.end() ? kUnboundSetRow : found->second);
+    });
+}
+
+ComparedPart PartDescriber::area(const AreaRef& area)
+{
+    ComparedPart out;
+    out.properties[kKind] = bytes([&](core::ListOutStream& s) { s.putInt(static_cast<int32_t>(area.kind())); });
+    out.properties[kBounds] = bytes([&](core::ListOutStream& s) {
+        putRect(s, {area.left(), area.top(), area.right(), area.bottom()});
+    });
+    out.properties[kColumnSet] = columnSetKey(ColumnSet::from(area.getOwner().get()).get());
+    return out;
+}
+
+ComparedPart PartDescriber::columnSet(ColumnSet& set)
+{
+    ComparedPart out;
+    out.members.push_back(formatAt(set.getDefaultFormat()));
+    for (auto it = set.begin(); it != set.end(); ++it) {
+        ComparedPart entry = formatAt(it->second);
+        entry.properties[kColumnProperty] = bytes([&](core::ListOutStream& s) { s.putInt(it->first); });
+        out.members.push_back(std::move(entry));
+    }
+    return out;
+}
+
+ComparedPart PartDescriber::drawing(DrawingItem& drawing)
+{
+    ComparedPart out;
+    out.properties[kKind] = bytes([&](core::ListOutStream& s) { s.putUInt(drawing.getDrawingType()); });
+    out.properties[kAnchor] = bytes([&](core::ListOutStream& s) {
+        const CellArea anchor = drawing.getAnchor();
+        for (const CellCorner& corner : {anchor.first, anchor.second})
+            for (int32_t field : {corner.column, corner.row, corner.columnOffset, corner.rowOffset}) s.putInt(field);
+    });
+    ComparedPart content = record(drawing.getContent());
+    out.properties[kContent] = bytes([&](core::ListOutStream& s) {
+        for (const auto& [number, value] : content.properties) {
+            s.putUInt(number);
+            s.putBinary(value.data(), value.size());
+        }
+    });
+    if (drawing.getDrawingType() == kPictureDrawing) {
+        const core::ComPtr<PictureHolder> picture = document_.getPicture(drawing.getPictureId());
+        out.properties[kPicture] = bytes([&](core::ListOutStream& s) {
+            if (picture) core::to_stream(s, *picture->picture());
+        });
+    }
+    out.properties[kSizing] = bytes([&](core::ListOutStream& s) {
+        s.putBool(drawing.getAutoSize());
+        s.putUInt(drawing.getPictureSizeMode());
+    });
+    addMembers(out, drawing.getChildren(), [this](DrawingItem& member) { return this->drawing(member); });
+    return out;
+}
+
+ComparedPart PartDescriber::namedArea(const NamedAreaRef& entry)
+{
+    ComparedPart out = area(entry.area);
+    out.properties[kFlag] = bytes([&](core::ListOutStream& s) {
+        s.putUInt(entry.kind);
+        s.putUInt(entry.flag);
+    });
+    if (entry.kind == NamedAreaRef::kDrawing)
+        out.properties[kDrawingId] = bytes([&](core::ListOutStream& s) { s.putUInt64(entry.id); });
+    return out;
+}
+
+ComparedPart PartDescriber::mergeEntry(const MergeEntry& entry)
+{
+    ComparedPart out;
+    out.properties[kBounds] = bytes([&](core::ListOutStream& s) { putRect(s, entry.rect); });
+    out.properties[kKind] = bytes([&](core::ListOutStream& s) { s.putInt(entry.kind); });
+    out.properties[kColumnSet] = columnSetKey(entry.columnSet.get());
+    return out;
+}
+
+ComparedPart PartDescriber::group(const GroupNode& node)
+{
+    ComparedPart out;
+    out.properties[kBounds] = bytes([&](core::ListOutStream& s) {
+        s.putInt(node.begin);
+        s.putInt(node.end);
+    });
+    out.properties[kLevel] = bytes([&](core::ListOutStream& s) { s.putInt(node.level); });
+    out.properties[kColumnSet] = columnSetKey(node.columnSet.get());
+    out.properties[kName] = bytes([&](core::ListOutStream& s) { node.name.serialize(s); });
+    out.properties[kCollapsed] = bytes([&](core::ListOutStream& s) { s.putBool(node.collapsed); });
+    out.properties[kHeaderPlacement] = bytes([&](core::ListOutStream& s) { s.putInt(node.headerPlacement); });
+    addMembers(out, node.children(), [this](const GroupNode& child) { return group(child); });
+    return out;
+}
+
+ComparedPart PartDescriber::pageBreak(const PageBreak& pageBreak)
+{
+    ComparedPart out;
+    out.properties[kPosition] = bytes([&](core::ListOutStream& s) { s.putInt(pageBreak.position); });
+    out.properties[kColumnSet] = columnSetKey(pageBreak.columnSet.get());
+    return out;
+}
+
+}  // namespace tabra
