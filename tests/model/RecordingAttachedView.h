@@ -162,6 +162,7 @@ public:
     {
         calls.push_back("getMinimumMarginsRightBottom");
         return {minimumMargins.right, minimumMargins.bottom};
+    }
     void registerServiceInView(IUnknown*, const GUID&) override { calls.push_back("registerServiceInView"); }
     void attachServicesInView(DrawingItem*) override { calls.push_back("attachServicesInView"); }
     bool isEqualInView(ITabraDocument*, uint64_t) override
