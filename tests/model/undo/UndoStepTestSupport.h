@@ -1,0 +1,106 @@
+#pragma once
+// What the tests of undo steps over the document's structure share: the state of the parts that
+// the structure records keep (cells, rows and column sets, merged areas, groups, named areas,
+// drawings and the background picture), and a step that is undone and redone.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/Picture.h"
+#include "core/Utf.h"
+#include "model/DocumentState.h"
+#include "model/area/NamedAreas.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/merge/MergeEntry.h"
+#include "model/sheet/GroupTree.h"
+#include "model/undo/IChangeLog.h"
+
+namespace tabra::test {
+
+struct StructureState {
+    DocumentState cells;
+    // (left, top, right, bottom, kind) and the column set, in the document's order.
+    std::vector<std::pair<std::array<int32_t, 5>, const ColumnSet*>> merges;
+    // Per axis: (begin, end, level, collapsed, position of the parent or -1) and the column set.
+    std::array<std::vector<std::pair<std::array<int32_t, 5>, const ColumnSet*>>, 2> groups;
+    // Name: kind, flag, id and the area's kind and normalized rectangle.
+    std::map<std::u16string, std::array<int64_t, 8>> names;
+    // Per drawing in order: id, type, anchor corners and the text.
+    std::vector<std::tuple<uint32_t, uint32_t, CellArea, std::u16string>> drawings;
+    core::Y4Picture background;
+    friend bool operator==(const StructureState&, const StructureState&) = default;
+};
+
+inline StructureState structureOf(ITabraDocument& document)
+{
+    StructureState state;
+    state.cells = stateOf(document);
+    // A null column set stands for the default set.
+    const core::ComPtr<ColumnSet> defaultSet = document.getDefaultColumnSet();
+    const auto setOf = [&defaultSet](const core::ComPtr<ColumnSet>& set) -> const ColumnSet* {
+        return set ? set.get() : defaultSet.get();
+    };
+    MergeList merges;
+    document.getMergedRectangles(merges);
+    for (const MergeEntry& m : merges)
+        state.merges.push_back({{m.rect.left, m.rect.top, m.rect.right, m.rect.bottom, m.kind}, setOf(m.columnSet)});
+    for (int axis = 0; axis < 2; ++axis) {
+        const GroupTree::Nodes& nodes = document.getGroupNodes(axis == 1).nodes();
+        for (const RefPtr<GroupNode>& node : nodes) {
+            int32_t parent = -1;
+            for (size_t i = 0; i < nodes.size(); ++i)
+                if (nodes[i].get() == node->parent()) parent = static_cast<int32_t>(i);
+            state.groups[axis].push_back({{node->begin, node->end, node->level, node->collapsed, parent}, setOf(node->columnSet)});
+        }
+    }
+    for (const auto& [name, entry] : document.getNamedAreasAlias()) {
+        const core::Rect r = entry.area.normalizedRect();
+        state.names[name] = {entry.kind, entry.flag, static_cast<int64_t>(entry.id), static_cast<int64_t>(entry.area.kind()),
+                             r.left, r.top, r.right, r.bottom};
+    }
+    for (const core::ComPtr<DrawingItem>& drawing : document.getDrawings())
+        state.drawings.emplace_back(drawing->getId(), drawing->getDrawingType(), drawing->getStoredAnchor(),
+                                    drawing->getContent().getLocalString().getString(core::kNeutralLanguageKey));
+    state.background = document.getBackgroundPicture();
+    return state;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const StructureState& state)
+{
+    out << state.cells << " merges " << state.merges.size() << " row groups " << state.groups[0].size() << " column groups "
+        << state.groups[1].size() << " names";
+    for (const auto& [name, entry] : state.names) out << " " << core::utf16_to_utf8(name) << "@" << entry[5] << "," << entry[4];
+    out << " drawings";
+    for (const auto& drawing : state.drawings) out << " " << std::get<0>(drawing);
+    return out << " background " << state.background.bytes().size();
+}
+
+// A change made inside an open undo step: through the document, or recorded on the step first.
+using StepChange = std::function<void(ITabraDocument&, IChangeLog&)>;
+
+// Makes the change inside a new step; undoing it gives the state before, redoing the state after.
+// The state after, for further checks.
+inline StructureState expectUndoAndRedo(ITabraDocument& document, const StepChange& change)
+{
+    const StructureState before = structureOf(document);
+    const core::ComPtr<IChangeLog> step = document.beginUndoRecord();
+    step->begin(1, nullptr);
+    change(document, *step);
+    step->endRecording();
+    const StructureState after = structureOf(document);
+    EXPECT_NE(after, before) << "the change changed nothing";
+    document.undo(nullptr);
+    EXPECT_EQ(structureOf(document), before) << "after undo";
+    document.redo(nullptr);
+    EXPECT_EQ(structureOf(document), after) << "after redo";
+    return after;
+}
+
+}  // namespace tabra::test
