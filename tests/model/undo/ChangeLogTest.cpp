@@ -128,10 +128,7 @@ TEST_P(ChangeLogPendingKindTest, RaisesNotImplementedAndRecordsNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     RecordsLeftForLater, ChangeLogPendingKindTest,
-    testing::Values(PendingKind{"areaOfTwoCells",
-                                [](IChangeLog& l) { l.record(kChangeCells, AreaRef::makeRect(0, 0, 0, 1, nullptr), 1, 0); }},
-                    PendingKind{"rows", [](IChangeLog& l) { l.record(kChangeCells, AreaRef(0, 0, nullptr), 1, 0); }},
-                    PendingKind{"viewDisplay", [](IChangeLog& l) { l.recordObjectChange(41, nullptr); }},
+    testing::Values(PendingKind{"viewDisplay", [](IChangeLog& l) { l.recordObjectChange(41, nullptr); }},
                     PendingKind{"embeddedTable", [](IChangeLog& l) { l.recordKind53(54, nullptr); }},
                     PendingKind{"embeddedTableName", [](IChangeLog& l) { l.recordKind53(55, nullptr); }}),
     [](const testing::TestParamInfo<PendingKind>& p) { return std::string(p.param.name); });

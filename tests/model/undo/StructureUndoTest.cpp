@@ -79,6 +79,7 @@ protected:
     StructureUndoTest()
     {
         services::register_platform_services(process.process());
+        test::registerContentDocuments(process.process());
         document = test::newDocument();
     }
 
@@ -90,20 +91,40 @@ struct StepCase {
     const char* name;
     std::function<void(ITabraDocument&)> setUp;
     test::StepChange change;
+    // The cells of rectangles come back as they showed: each cell of the area then exists.
+    bool shownCells = false;
+    friend void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
 };
+
+// Cells in rows 1 and 2 and in row 5, one with a format of its own.
+void setCells(ITabraDocument& d)
+{
+    d.setCellContent(1, 1, test::textRecord(u"first", static_cast<uint64_t>(d.addFormat(formatWith(kPropIndent, 3)))));
+    d.setCellContent(2, 3, test::textRecord(u"last"));
+    d.setCellContent(5, 0, test::textRecord(u"row five"));
+    d.setCellContent(5, 2, test::textRecord(u"more"));
+}
 
 class StructureUndoCaseTest : public StructureUndoTest, public testing::WithParamInterface<StepCase> {};
 
 TEST_P(StructureUndoCaseTest, UndoGivesTheStateBeforeAndRedoTheStateAfter)
 {
     if (GetParam().setUp) GetParam().setUp(*document);
-    test::expectUndoAndRedo(*document, GetParam().change);
+    test::expectUndoAndRedo(*document, GetParam().change, GetParam().shownCells ? test::shownStructureOf : test::structureOf);
 }
 
 const std::vector<StepCase>& stepCases()
 {
     static const std::vector<StepCase> cases = {
         {"MergeAdded", nullptr, [](ITabraDocument& d, IChangeLog&) { d.mergeAreaAlias(kRectMerge); }},
+        {"CellsGatheredByAMerge", setCells, [](ITabraDocument& d, IChangeLog&) { d.mergeCells(rect(d, 1, 1, 2, 3)); }, true},
+        {"RowsMerged", setCells, [](ITabraDocument& d, IChangeLog&) { d.mergeCells(AreaRef(4, 6, d.getDefaultColumnSet())); }},
+        {"MergeSpreadOverItsCells",
+         [](ITabraDocument& d) {
+             setCells(d);
+             d.mergeCells(rect(d, 1, 1, 2, 3));
+         },
+         [](ITabraDocument& d, IChangeLog&) { d.unmergeCells(rect(d, 1, 1, 2, 3), false); }, true},
         {"MergesRemoved",
          [](ITabraDocument& d) {
              d.mergeAreaAlias(kRectMerge);
@@ -405,16 +426,24 @@ TEST_F(StructureRecordStreamTest, ANamedAreaRecordLosesItsDrawingIdInTheStream)
 
 // ---- A step of every kind through the undo history's stream form ---------------------------
 
+// The cases whose set-ups and changes go together into one step. The cells of areas larger than
+// a cell are left out: their stream form is the document's own, which is not built yet.
+bool inHistoryStep(const StepCase& c)
+{
+    for (const char* apart : {"GroupExpanded", "EverythingShown", "CellsGatheredByAMerge", "RowsMerged", "MergeSpreadOverItsCells"})
+        if (std::string(c.name) == apart) return false;
+    return true;
+}
+
 TEST_F(StructureUndoTest, AStepOfEveryKindSurvivesTheHistoryStream)
 {
     for (const StepCase& c : stepCases())
-        if (c.setUp && std::string(c.name) != "GroupExpanded" && std::string(c.name) != "EverythingShown") c.setUp(*document);
+        if (c.setUp && inHistoryStep(c)) c.setUp(*document);
     const test::StructureState before = test::structureOf(*document);
     const core::ComPtr<IChangeLog> step = document->beginUndoRecord();
     step->begin(1, nullptr);
     for (const StepCase& c : stepCases())
-        if (std::string(c.name) != "GroupExpanded" && std::string(c.name) != "EverythingShown" && std::string(c.name) != "NamedAreaAdded")
-            c.change(*document, *step);
+        if (inHistoryStep(c) && std::string(c.name) != "NamedAreaAdded") c.change(*document, *step);
     step->endRecording();
     const test::StructureState after = test::structureOf(*document);
     std::vector<int32_t> types;

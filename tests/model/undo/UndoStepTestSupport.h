@@ -15,10 +15,13 @@
 #include "core/Picture.h"
 #include "core/Utf.h"
 #include "model/DocumentState.h"
+#include "model/document/TabraInt.h"
+#include "model/services/ServiceAccess.h"
 #include "model/area/NamedAreas.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/merge/MergeEntry.h"
+#include "model/sheet/CellAccessor.h"
 #include "model/sheet/GroupTree.h"
 #include "model/undo/IChangeLog.h"
 
@@ -72,6 +75,23 @@ inline StructureState structureOf(ITabraDocument& document)
     return state;
 }
 
+// As structureOf, but each cell of the first rows and columns as it shows (its effective text
+// and format, whether it exists or not) in place of the cells that exist.
+inline constexpr int32_t kShownRows = 8;
+inline constexpr int32_t kShownColumns = 6;
+inline StructureState shownStructureOf(ITabraDocument& document)
+{
+    StructureState state = structureOf(document);
+    state.cells.cells.clear();
+    for (int32_t row = 0; row < kShownRows; ++row)
+        for (int32_t column = 0; column < kShownColumns; ++column) {
+            CellAccessor cell;
+            document.getEffectiveCell(row, column, cell, false, false, false);
+            state.cells.cells[{row, column}] = CellState{cell.content.getLocalString(), cell.content.getValue(), formatState(document, cell.format)};
+        }
+    return state;
+}
+
 inline std::ostream& operator<<(std::ostream& out, const StructureState& state)
 {
     out << state.cells << " merges " << state.merges.size() << " row groups " << state.groups[0].size() << " column groups "
@@ -82,12 +102,25 @@ inline std::ostream& operator<<(std::ostream& out, const StructureState& state)
     return out << " background " << state.background.bytes().size();
 }
 
+// The documents that keep the cells of an area for undo, made through the process: they take no
+// settings of the document they copy (taking them over is not built yet).
+class ContentDocument : public TabraInt {
+public:
+    void copySettingsFromDocument(ITabraDocument*) override {}
+};
+
+inline void registerContentDocuments(core::ZOKA_Process& process)
+{
+    process.registerClass({.clsid = kTabraDocumentClassId, .creator = core::creator_plain_or_aggregated<ContentDocument>});
+}
+
 // A change made inside an open undo step: through the document, or recorded on the step first.
 using StepChange = std::function<void(ITabraDocument&, IChangeLog&)>;
 
-// Makes the change inside a new step; undoing it gives the state before, redoing the state after.
-// The state after, for further checks.
-inline StructureState expectUndoAndRedo(ITabraDocument& document, const StepChange& change)
+// Makes the change inside a new step; undoing it gives the state before, redoing the state after
+// (both as structureOf gives them). The state after, for further checks.
+using StateOf = StructureState (*)(ITabraDocument&);
+inline StructureState expectUndoAndRedo(ITabraDocument& document, const StepChange& change, StateOf structureOf = test::structureOf)
 {
     const StructureState before = structureOf(document);
     const core::ComPtr<IChangeLog> step = document.beginUndoRecord();
