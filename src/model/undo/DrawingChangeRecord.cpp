@@ -61,8 +61,7 @@ DrawingChangeRecord::DrawingChangeRecord(int32_t kind, ITabraDocument& document,
 void DrawingChangeRecord::keep(ITabraDocument& document, const DrawingItem& drawing)
 {
     snapshot_ = snapshotOf(drawing);
-    boundRange_ = core::ComPtr<IUnknown>(document.findBoundRangeByDrawingId(id_));
-    hasBoundRange_ = boundRange_ != nullptr;
+    hasBoundRange_ = document.findBoundRangeByDrawingId(id_) != nullptr;
     boundArea_ = hasBoundRange_ ? boundAreaOf(document, id_).value_or(AreaRef()) : AreaRef();
 }
 
@@ -86,7 +85,6 @@ void DrawingChangeRecord::restore(ITabraDocument& document)
 void DrawingChangeRecord::bindToRange(ITabraDocument& document, DrawingItem& drawing)
 {
     core::ComPtr<IUnknown> range(document.findBoundRangeByDrawingId(id_));
-    if (!range) range = boundRange_;
     if (!range) range = document.createBoundRange(boundArea_);
     const core::ComPtr<IRangeListener> listener = core::query<IRangeListener>(range.get());
     if (!listener) return;
@@ -126,14 +124,13 @@ void DrawingChangeRecord::exchangeState(ITabraDocument& document)
     } else {
         DrawingItem& existing = existingDrawing(document, id_);
         snapshot_ = snapshotOf(existing);
-        core::ComPtr<IUnknown> range(document.findBoundRangeByDrawingId(id_));
-        const std::optional<AreaRef> area = range ? boundAreaOf(document, id_) : std::nullopt;
+        const bool bound = document.findBoundRangeByDrawingId(id_) != nullptr;
+        const std::optional<AreaRef> area = bound ? boundAreaOf(document, id_) : std::nullopt;
         copyDrawingState(existing, *held);
         existing.setId(id_);
         if (hasBoundRange_) bindToRange(document, existing);
-        hasBoundRange_ = range != nullptr;
+        hasBoundRange_ = bound;
         boundArea_ = area.value_or(AreaRef());
-        boundRange_ = std::move(range);
     }
     document.invalidateDrawingIndex();
 }
@@ -191,7 +188,6 @@ void DrawingChangeRecord::readItems(IStreamContext& context)
     nextId_ = in.getULong();
     hasBoundRange_ = in.getBool();
     boundArea_ = AreaRef();
-    boundRange_ = nullptr;
     if (hasBoundRange_) getSettingsItem(context, boundArea_);
     snapshot_ = in.getBool() ? readDrawing(context) : nullptr;
     order_.clear();

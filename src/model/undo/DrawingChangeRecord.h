@@ -2,7 +2,8 @@
 // The change record of a drawing added (change kind 18), removed (19), changed (21, also recorded
 // for 22 to 24) or of the order of the drawings (20). A removed or changed drawing is held as a
 // snapshot: a copy with the drawing's id, put back (or copied back) when the record is applied.
-// A removed drawing also keeps the drawing that followed it and the range bound to it.
+// A removed drawing also keeps the drawing that followed it and the area of the range bound to
+// it: the drawing put back is bound to the range bound to its id, else to a new range on that area.
 //
 // Items after the header: id (unsigned long), nextId (unsigned long), whether a range was bound
 // (bool) and then its area, whether a drawing follows (bool) and then its list-stream form, the
@@ -57,8 +58,6 @@ private:
     std::vector<uint32_t> order_;
     bool hasBoundRange_ = false;
     AreaRef boundArea_;
-    // The range object that was bound, while it is held in memory.
-    core::ComPtr<IUnknown> boundRange_;
 };
 
 }  // namespace tabra

@@ -90,7 +90,8 @@ void LineFormatRuns::readListStream(IStreamContext& context)
     core::ListInStream& in = context.listIn();
     std::vector<LineFormatRun> runs;
     int64_t lines = 0;
-    int64_t nextFree = std::numeric_limits<int32_t>::min();
+    // Rows and columns count from 0.
+    int64_t nextFree = 0;
     for (int32_t n = getStreamCount(in, "line-format run"); n > 0; --n) {
         const uint64_t at = in.offset();
         LineFormatRun run;
@@ -99,7 +100,7 @@ void LineFormatRuns::readListStream(IStreamContext& context)
         run.value = in.getUInt64();
         if (run.count < 1 || run.start < nextFree || int64_t{run.start} + run.count - 1 > std::numeric_limits<int32_t>::max())
             core::throw_list_stream_error(
-                core::string_printf("line-format run of %d lines from %d is empty, out of order or too long", run.count, run.start), at);
+                core::string_printf("line-format run of %d lines from %d is empty, out of order or out of range", run.count, run.start), at);
         lines += run.count;
         if (lines > kMaxLinesPerEdit)
             core::throw_list_stream_error(core::string_printf("line-format runs hold more than %lld lines", static_cast<long long>(kMaxLinesPerEdit)), at);

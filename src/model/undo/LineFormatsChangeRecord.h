@@ -43,8 +43,8 @@ public:
     void visitValues(const FormatIndexVisit& visit);
 
     void writeListStream(IStreamContext& context) const;
-    // A run that is empty, out of order or overlapping, or more lines than one edit may make,
-    // raises core::ListStreamException.
+    // A run that is empty, out of order, overlapping or before line 0, or more lines than one edit
+    // may make, raises core::ListStreamException.
     void readListStream(IStreamContext& context);
 
 private:

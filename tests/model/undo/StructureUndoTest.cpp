@@ -396,7 +396,7 @@ TEST_F(StructureRecordStreamTest, HostileLineFormatRunsAreRefused)
     };
     EXPECT_NO_THROW(read(runsOf({{0, 2}, {5, 1}}), kRecordLineFormats));
     for (const auto& bad : std::vector<std::vector<std::array<int64_t, 2>>>{
-             {{0, 0}}, {{4, 2}, {5, 1}}, {{0, 0x7FFFFFFF}}, {{0x7FFFFFF0, 0x20}}, {{-5, 1}, {-9, 1}}})
+             {{0, 0}}, {{4, 2}, {5, 1}}, {{0, 0x7FFFFFFF}}, {{0x7FFFFFF0, 0x20}}, {{-5, 1}}, {{3, 1}, {1, 1}}})
         EXPECT_THROW(read(runsOf(bad), kRecordLineFormats), core::ListStreamException) << bad[0][0] << " " << bad[0][1];
 }
 
