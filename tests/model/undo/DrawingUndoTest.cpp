@@ -273,7 +273,10 @@ TEST_F(ViewUndoTest, DrawingStepsSurviveTheHistoryStream)
     add(2, 2, u"c");
     const DrawingList members{core::ComPtr<DrawingItem>(&add(3, 3, u"m1")), core::ComPtr<DrawingItem>(&add(4, 4, u"m2"))};
     view->currentDrawingId = changed.getId();
-    view->indexStates[1].numbers[1] = 5;
+    ViewIndexState shown;
+    shown.second = true;
+    shown.numbers = {1, 2, 3, 4, 5, 6, 7, 8};
+    view->indexStates[1] = shown;
     const test::StructureState before = test::structureOf(*document);
     const core::ComPtr<IChangeLog> log = document->beginUndoRecord();
     log->begin(1, nullptr);
@@ -290,6 +293,7 @@ TEST_F(ViewUndoTest, DrawingStepsSurviveTheHistoryStream)
     log->recordViewObject(nullptr);
     document->removeAllDrawings();
     log->endRecording();
+    view->indexStates[1] = ViewIndexState();
     const test::StructureState after = test::structureOf(*document);
 
     core::ComPtr<core::IByteStream> stream = core::create_memory_stream();
@@ -301,10 +305,15 @@ TEST_F(ViewUndoTest, DrawingStepsSurviveTheHistoryStream)
     for (const ChangeRecordRef& record : test::logOf(document->getUndoRecorder()).records()) types.push_back(record->type());
     for (int32_t type : {kRecordDrawing, kRecordDrawingGroup, kRecordViewIndexState, kRecordViewObject})
         EXPECT_NE(std::find(types.begin(), types.end(), type), types.end()) << "type " << type;
+    view->activations.clear();
     document->undo(nullptr);
     EXPECT_EQ(test::structureOf(*document), before);
+    EXPECT_EQ(view->indexStates[1], shown);
+    ASSERT_EQ(view->activations.size(), 1u);
+    EXPECT_EQ(view->activations[0].first, document->findDrawingById(changed.getId()));
     document->redo(nullptr);
     EXPECT_EQ(test::structureOf(*document), after);
+    EXPECT_EQ(view->indexStates[1], ViewIndexState());
 }
 
 }  // namespace

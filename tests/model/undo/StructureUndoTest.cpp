@@ -15,6 +15,7 @@
 #include "model/stream/ListStorage.h"
 #include "model/stream/StreamContext.h"
 #include "model/undo/ChangeRecordFactory.h"
+#include "model/undo/DocumentSettingsChangeRecords.h"
 #include "model/undo/GroupCollapseChangeRecord.h"
 #include "model/undo/GroupingChangeRecord.h"
 #include "model/undo/LineFormatsChangeRecord.h"
@@ -422,6 +423,24 @@ TEST_F(StructureRecordStreamTest, ANamedAreaRecordLosesItsDrawingIdInTheStream)
     EXPECT_TRUE(NamedAreaRef::equals(read.entry(), record.entry()));
     EXPECT_EQ(read.drawingId(), NamedAreaChangeRecord::kNoDrawing);
     EXPECT_EQ(read.phase(), 2u);
+}
+
+TEST_F(StructureRecordStreamTest, ABackgroundPictureThatOnlyNamesItsImageIsKeptInTheStream)
+{
+    document->setBackgroundPicture(core::Y4Picture::fromUrl(u"file:///back.png"));
+    BackgroundPictureChangeRecord named(*document);
+    ChangeRecordRef back = roundTrip(named);
+    EXPECT_EQ(static_cast<const BackgroundPictureChangeRecord&>(*back).picture(), document->getBackgroundPicture());
+
+    // Without a picture only the flag is written; applied, the record removes the picture and
+    // keeps it.
+    document->setBackgroundPicture(core::Y4Picture());
+    BackgroundPictureChangeRecord none(*document);
+    ChangeRecordRef empty = roundTrip(none);
+    document->setBackgroundPicture(core::Y4Picture::fromBytes({9}));
+    empty->apply(*document);
+    EXPECT_TRUE(document->getBackgroundPicture().isEmpty());
+    EXPECT_EQ(static_cast<const BackgroundPictureChangeRecord&>(*empty).picture(), core::Y4Picture::fromBytes({9}));
 }
 
 // ---- A step of every kind through the undo history's stream form ---------------------------
