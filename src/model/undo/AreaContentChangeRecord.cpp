@@ -11,8 +11,8 @@
 #include "model/interface/ITabraDocument.h"
 #include "model/services/ServiceAccess.h"
 #include "model/settings/ViewSettings.h"
-#include "model/sheet/RowStorage.h"
 #include "model/stream/StreamContext.h"
+#include "model/undo/RowCells.h"
 #include "model/undo/UndoHistoryRemap.h"
 
 namespace tabra {
@@ -103,8 +103,7 @@ void AreaContentChangeRecord::putCell(ITabraDocument& document) const
     }
     document.removeCell(row(), column());
     int64_t* format = nullptr;
-    SharedCellVector* cells = nullptr;
-    if (noRow_ && document.findRow(row(), format) && *format == 0 && (!document.getRowCells(row(), cells) || cells->empty()))
+    if (noRow_ && document.findRow(row(), format) && *format == 0 && rowHasNoCells(document, row()))
         document.clearRow(row());
 }
 

@@ -41,11 +41,6 @@ constexpr int32_t kNoFirstRow = 0x7FFFFFFF;
     throw TabraException(TabraException::kFailure, std::u16string(u"not implemented: change records of ") + what);
 }
 
-IAttachedView* attachedViewOf(ITabraDocument& document)
-{
-    return dynamic_cast<IAttachedView*>(document.getAttachedView());
-}
-
 }  // namespace
 
 HRESULT createChangeLogObject(IUnknown* outer, const IID& iid, void** out) noexcept

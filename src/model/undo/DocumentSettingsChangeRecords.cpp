@@ -9,12 +9,6 @@
 
 namespace tabra {
 
-namespace {
-
-IAttachedView* attachedViewOf(ITabraDocument& document) { return dynamic_cast<IAttachedView*>(document.getAttachedView()); }
-
-}  // namespace
-
 // ---- Background picture --------------------------------------------------------------------
 
 BackgroundPictureChangeRecord::BackgroundPictureChangeRecord(ITabraDocument& document)

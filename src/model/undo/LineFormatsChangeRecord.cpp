@@ -9,8 +9,8 @@
 #include "model/interface/ITabraDocument.h"
 #include "model/settings/ViewSettings.h"
 #include "model/sheet/EditLimits.h"
-#include "model/sheet/RowStorage.h"
 #include "model/stream/StreamContext.h"
+#include "model/undo/RowCells.h"
 #include "model/stream/StreamCount.h"
 #include "model/undo/UndoHistoryRemap.h"
 
@@ -23,11 +23,6 @@ constexpr int64_t kNoFormat = 0;
 // The last row or column of the whole table.
 constexpr int32_t kLastLine = std::numeric_limits<int32_t>::max();
 
-bool hasNoCells(ITabraDocument& document, int32_t row)
-{
-    SharedCellVector* cells = nullptr;
-    return !document.getRowCells(row, cells) || cells->empty();
-}
 
 // The lines the runs hold, in order.
 template <class Visit>
@@ -157,7 +152,7 @@ LineFormatRuns LineFormatsChangeRecord::putRows(ITabraDocument& document, int32_
     forEachLine(current, [&](int32_t row, uint64_t) {
         if (held.find(row)) return;
         // A row that did not exist had no cells; one that has them now only loses its format.
-        if (hasNoCells(document, row))
+        if (rowHasNoCells(document, row))
             document.clearRow(row);
         else
             *document.getOrAddRow(row) = kNoFormat;

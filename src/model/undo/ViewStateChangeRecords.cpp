@@ -7,12 +7,6 @@
 
 namespace tabra {
 
-namespace {
-
-IAttachedView* attachedViewOf(ITabraDocument& document) { return dynamic_cast<IAttachedView*>(document.getAttachedView()); }
-
-}  // namespace
-
 // ---- Index state ---------------------------------------------------------------------------
 
 ViewIndexStateChangeRecord::ViewIndexStateChangeRecord(int32_t kind, ITabraDocument& document, uint32_t index)
