@@ -2,7 +2,6 @@
 // Whether a row of a document has cells, for the records that remove rows they made.
 #include <cstdint>
 
-
 namespace tabra {
 
 struct ITabraDocument;
