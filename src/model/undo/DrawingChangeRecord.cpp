@@ -114,8 +114,12 @@ void DrawingChangeRecord::exchangeState(ITabraDocument& document)
     if (!snapshot_) throwDrawingNotFound();
     const core::ComPtr<DrawingItem> held = snapshot_;
     if (held->getDrawingType() == kCommentDrawing) {
-        const CellArea anchor = held->getAnchor();
-        const core::ComPtr<DrawingItem> note = DrawingItem::from(document.getCellObject(anchor.first.row, anchor.first.column).get());
+        // A note is the object of its cell: the one the cell has now takes the held state.
+        CellPosition cell;
+        held->getCell(cell.column, cell.row);
+        const CellObjectMap& objects = document.getCellObjectMap();
+        const auto found = objects.find(cell);
+        const core::ComPtr<DrawingItem> note = found == objects.end() ? nullptr : DrawingItem::from(found->second.get());
         if (!note) throwDrawingNotFound();
         const uint32_t noteId = note->getId();
         snapshot_ = snapshotOf(*note);

@@ -97,6 +97,25 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DrawingChangeKindTest,
                          testing::Values(ChangeCase{"Changed", kChangeDrawing}, ChangeCase{"Kind22", 22}, ChangeCase{"Kind24", kChangeDrawingLast}),
                          [](const testing::TestParamInfo<ChangeCase>& p) { return std::string(p.param.name); });
 
+TEST_F(DrawingUndoTest, TheNoteOfACellGetsItsStateBack)
+{
+    const core::ComPtr<DrawingItem> note = DrawingItem::from(document->getCellObject(4, 2).get());
+    ASSERT_NE(note, nullptr);
+    note->setText(core::LocalWString(core::kNeutralLanguageKey, u"before"));
+    const core::ComPtr<IChangeLog> log = document->beginUndoRecord();
+    log->begin(1, nullptr);
+    log->recordObjectChange(kChangeDrawing, object(*note));
+    note->setText(core::LocalWString(core::kNeutralLanguageKey, u"after"));
+    log->endRecording();
+    const auto textOf = [&] { return note->getContent().getLocalString().getString(core::kNeutralLanguageKey); };
+    document->undo(nullptr);
+    EXPECT_EQ(textOf(), u"before");
+    document->redo(nullptr);
+    EXPECT_EQ(textOf(), u"after");
+    // The note stays the cell's object.
+    EXPECT_EQ(DrawingItem::from(document->getCellObject(4, 2).get()), note);
+}
+
 TEST_F(DrawingUndoTest, TheOrderOfTheDrawingsComesBack)
 {
     add(0, 0, u"a");
