@@ -315,10 +315,7 @@ TEST_F(ViewUndoTest, DrawingStepsSurviveTheHistoryStream)
     view->indexStates[1] = ViewIndexState();
     const test::StructureState after = test::structureOf(*document);
 
-    core::ComPtr<core::IByteStream> stream = core::create_memory_stream();
-    document->saveUndoHistory(*stream);
-    stream->seek(0, core::SeekOrigin::Begin);
-    document->loadUndoHistory(*stream);
+    const std::vector<uint8_t> bytes = test::reloadUndoHistory(*document);
     ASSERT_TRUE(document->canUndo());
     std::vector<int32_t> types;
     for (const ChangeRecordRef& record : test::logOf(document->getUndoRecorder()).records()) types.push_back(record->type());
@@ -333,6 +330,7 @@ TEST_F(ViewUndoTest, DrawingStepsSurviveTheHistoryStream)
     document->redo(nullptr);
     EXPECT_EQ(test::structureOf(*document), after);
     EXPECT_EQ(view->indexStates[1], ViewIndexState());
+    test::expectEveryCutRefused(bytes, *document);
 }
 
 }  // namespace

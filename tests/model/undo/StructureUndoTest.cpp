@@ -471,15 +471,14 @@ TEST_F(StructureUndoTest, AStepOfEveryKindSurvivesTheHistoryStream)
                          kRecordRowColumnSet, kRecordBackgroundPicture})
         EXPECT_NE(std::find(types.begin(), types.end(), type), types.end()) << "type " << type;
 
-    core::ComPtr<core::IByteStream> stream = core::create_memory_stream();
-    document->saveUndoHistory(*stream);
-    stream->seek(0, core::SeekOrigin::Begin);
-    document->loadUndoHistory(*stream);
+    const std::vector<uint8_t> bytes = test::reloadUndoHistory(*document);
     ASSERT_TRUE(document->canUndo());
     document->undo(nullptr);
     EXPECT_EQ(test::structureOf(*document), before);
     document->redo(nullptr);
     EXPECT_EQ(test::structureOf(*document), after);
+
+    test::expectEveryCutRefused(bytes, *test::newDocument());
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include <tuple>
 #include <vector>
 
+#include "core/Exception.h"
 #include "core/Picture.h"
+#include "core/Stream.h"
 #include "core/Utf.h"
 #include "model/DocumentState.h"
 #include "model/document/TabraInt.h"
@@ -134,6 +136,28 @@ inline StructureState expectUndoAndRedo(ITabraDocument& document, const StepChan
     document.redo(nullptr);
     EXPECT_EQ(structureOf(document), after) << "after redo";
     return after;
+}
+
+// The document's undo history in its stream form, read back into the document.
+inline std::vector<uint8_t> reloadUndoHistory(ITabraDocument& document)
+{
+    core::ComPtr<core::IByteStream> stream = core::create_memory_stream();
+    document.saveUndoHistory(*stream);
+    stream->seek(0, core::SeekOrigin::Begin);
+    std::vector<uint8_t> bytes = core::read_all(*stream, uint64_t{1} << 24);
+    stream->seek(0, core::SeekOrigin::Begin);
+    document.loadUndoHistory(*stream);
+    return bytes;
+}
+
+// Cut anywhere, a history stream is refused with an error of the platform's family.
+inline void expectEveryCutRefused(const std::vector<uint8_t>& bytes, ITabraDocument& reader)
+{
+    for (size_t size = 0; size < bytes.size(); size += 7) {
+        const core::ComPtr<core::IByteStream> cut =
+            core::create_memory_stream(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size)));
+        EXPECT_THROW(reader.loadUndoHistory(*cut), core::Exception) << "cut at " << size;
+    }
 }
 
 }  // namespace tabra::test
