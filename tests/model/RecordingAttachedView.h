@@ -3,6 +3,7 @@
 // view of every new document; it records the operations called, by name, and gives the answers
 // set on it.
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,14 @@ public:
     std::vector<core::ComPtr<IUnknown>> addedTables;
     // What the view answers to an equality test.
     bool equalInView = true;
+    // The display settings the view gives (none when unset) and its state per index.
+    core::ComPtr<IUnknown> displaySettings;
+    std::map<uint32_t, ViewIndexState> indexStates;
+    // The current object the view reports, and the drawings it was told to activate.
+    uint32_t currentDrawingId = 0;
+    std::u16string currentName;
+    int32_t currentWhich = 0;
+    std::vector<std::pair<DrawingItem*, bool>> activations;
 
     // IDocumentExtensionView
     void attachDocument(ITabraDocument*) override { calls.push_back("attachDocument"); }
@@ -72,18 +81,37 @@ public:
     core::ComPtr<IUnknown> getDisplaySettings() override
     {
         calls.push_back("getDisplaySettings");
-        return nullptr;
+        return displaySettings;
     }
-    void getIndexState(IUnknown*, uint32_t, ViewIndexState&) override { calls.push_back("getIndexState"); }
-    void setIndexState(IUnknown*, uint32_t, ViewIndexState&) override { calls.push_back("setIndexState"); }
+    // The state of an index is kept in indexStates; setting one hands back the previous state.
+    void getIndexState(IUnknown*, uint32_t index, ViewIndexState& state) override
+    {
+        calls.push_back("getIndexState");
+        state = indexStates[index];
+    }
+    void setIndexState(IUnknown*, uint32_t index, ViewIndexState& state) override
+    {
+        calls.push_back("setIndexState");
+        std::swap(indexStates[index], state);
+    }
     void getBorderAndColor(IUnknown*, core::Y4Border&, core::Color&) override { calls.push_back("getBorderAndColor"); }
     void exchangeBorderAndColor(IUnknown*, core::Y4Border&, core::Color&, core::Color&, core::Y4Border&) override
     {
         calls.push_back("exchangeBorderAndColor");
     }
     void displaySettingsChanged(IUnknown*) override { calls.push_back("displaySettingsChanged"); }
-    void getCurrentObject(IUnknown*, uint32_t&, std::u16string&, int32_t&) override { calls.push_back("getCurrentObject"); }
-    void activateDrawing(DrawingItem*, bool) override { calls.push_back("activateDrawing"); }
+    void getCurrentObject(IUnknown*, uint32_t& drawingId, std::u16string& name, int32_t& which) override
+    {
+        calls.push_back("getCurrentObject");
+        drawingId = currentDrawingId;
+        name = currentName;
+        which = currentWhich;
+    }
+    void activateDrawing(DrawingItem* drawing, bool active) override
+    {
+        calls.push_back("activateDrawing");
+        activations.emplace_back(drawing, active);
+    }
     void activateEmbeddedTable(EmbeddedTable*, bool) override { calls.push_back("activateEmbeddedTable"); }
     void drawingAdded(DrawingItem*) override { calls.push_back("drawingAdded"); }
     void drawingInserted(DrawingItem*) override { calls.push_back("drawingInserted"); }

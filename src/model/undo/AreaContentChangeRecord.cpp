@@ -2,29 +2,74 @@
 
 #include <utility>
 
+#include "core/Exception.h"
 #include "core/ListStream.h"
-#include "model/common/TabraException.h"
+#include "model/area/PutAreaOptions.h"
+#include "model/document/TabraInt.h"
+#include "model/interface/IListStreamPersist.h"
 #include "model/format/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/services/ServiceAccess.h"
 #include "model/settings/ViewSettings.h"
-#include "model/sheet/RowStorage.h"
 #include "model/stream/StreamContext.h"
+#include "model/undo/RowCells.h"
 #include "model/undo/UndoHistoryRemap.h"
 
 namespace tabra {
+
+AreaContentChangeRecord::AreaContentChangeRecord() noexcept : ChangeRecord(kChangeCells, kRecordAreaContent) {}
+
+AreaContentChangeRecord::~AreaContentChangeRecord() = default;
 
 AreaContentChangeRecord::AreaContentChangeRecord(int32_t kind, ITabraDocument& document, const AreaRef& area, uint32_t shift,
                                                  uint32_t formatFrom)
     : ChangeRecord(kind, kRecordAreaContent), area_(area), shift_(shift), formatFrom_(formatFrom)
 {
-    if (!isSingleCell()) refuseLargerArea();
+    if (!isSingleCell()) {
+        content_ = contentOf(document);
+        return;
+    }
     noCell_ = !readCell(document, cell_);
     noRow_ = !rowExists(document);
 }
 
-void AreaContentChangeRecord::refuseLargerArea()
+namespace {
+
+// The put options of the cells put back: everything, with or without the named areas.
+PutAreaOptions putOptions(bool namedAreas)
 {
-    throw TabraException(TabraException::kFailure, u"not implemented: change records of areas larger than one cell");
+    PutAreaOptions options;
+    options.namedAreas = namedAreas;
+    return options;
+}
+
+core::ComPtr<ITabraDocument> newDocumentLike(ITabraDocument& document)
+{
+    core::ComPtr<ITabraDocument> content = createByIds<ITabraDocument>(kTabraDocumentClassId, ITabraDocument::iid);
+    if (!content && failed(createDocumentObject(nullptr, ITabraDocument::iid, content.putVoid())))
+        throw core::Exception(u"the document of an area's cells cannot be made");
+    content->copySettingsFromDocument(&document);
+    return content;
+}
+
+}  // namespace
+
+core::ComPtr<ITabraDocument> AreaContentChangeRecord::contentOf(ITabraDocument& document) const
+{
+    core::ComPtr<ITabraDocument> content = newDocumentLike(document);
+    if (kind() == kChangeAreaDeleted)
+        document.copyAreaToDocument(content.get(), area_);
+    else if (kind() != kChangeAreaInserted)
+        document.copyAreaContentToDocument(content.get(), area_);
+    return content;
+}
+
+void AreaContentChangeRecord::exchangeContent(ITabraDocument& document)
+{
+    core::ComPtr<ITabraDocument> current = contentOf(document);
+    document.clearArea(area_, PutAreaOptions::kEverything, false);
+    document.putAreaCellsFromDocument(content_.get(), area_, nullptr, putOptions(false), false, 0, false, nullptr);
+    content_ = std::move(current);
 }
 
 bool AreaContentChangeRecord::isSingleCell() const noexcept
@@ -58,8 +103,7 @@ void AreaContentChangeRecord::putCell(ITabraDocument& document) const
     }
     document.removeCell(row(), column());
     int64_t* format = nullptr;
-    SharedCellVector* cells = nullptr;
-    if (noRow_ && document.findRow(row(), format) && *format == 0 && (!document.getRowCells(row(), cells) || cells->empty()))
+    if (noRow_ && document.findRow(row(), format) && *format == 0 && rowHasNoCells(document, row()))
         document.clearRow(row());
 }
 
@@ -72,7 +116,10 @@ bool AreaContentChangeRecord::apply(ITabraDocument& document)
             document.deleteArea(area_, vertical, false);
         } else {
             document.insertArea(area_, vertical, false, 0);
-            if (!noCell_) document.setCellContent(row(), column(), cell_);
+            if (content_)
+                document.putAreaFromDocument(content_.get(), area_, nullptr, putOptions(true), false, 0, false, nullptr);
+            else if (!noCell_)
+                document.setCellContent(row(), column(), cell_);
         }
         break;
     case kChangeAreaInserted:
@@ -82,6 +129,10 @@ bool AreaContentChangeRecord::apply(ITabraDocument& document)
             document.deleteArea(area_, vertical, false);
         break;
     default: {
+        if (content_) {
+            exchangeContent(document);
+            break;
+        }
         DrawingItemProperties current;
         const bool hadCell = readCell(document, current);
         const bool hadRow = rowExists(document);
@@ -120,6 +171,11 @@ void AreaContentChangeRecord::writeItems(IStreamContext& context) const
     core::ListOutStream& out = context.listOut();
     putSettingsItem(context, area_);
     out.putInt(static_cast<int32_t>(shift_));
+    if (content_) {
+        content_->saveToListStream(out, false, nullptr);
+        out.putInt(static_cast<int32_t>(formatFrom_));
+        return;
+    }
     out.putBool(noCell_);
     if (!noCell_) DrawingItemProperties::writeListStream(context, cell_);
     out.putInt(static_cast<int32_t>(formatFrom_));
@@ -131,7 +187,16 @@ void AreaContentChangeRecord::readItems(IStreamContext& context)
     core::ListInStream& in = context.listIn();
     getSettingsItem(context, area_);
     shift_ = static_cast<uint32_t>(in.getInt());
-    if (!isSingleCell()) refuseLargerArea();
+    content_ = nullptr;
+    noRow_ = false;
+    if (!isSingleCell()) {
+        auto* document = dynamic_cast<ITabraDocument*>(&context.document());
+        if (!document) throw core::Exception(u"the cells of an area are read only into a document");
+        content_ = newDocumentLike(*document);
+        core::query<IListStreamPersist>(content_.get())->loadFromListStream(in);
+        formatFrom_ = static_cast<uint32_t>(in.getInt());
+        return;
+    }
     noCell_ = in.getBool();
     cell_ = DrawingItemProperties();
     if (!noCell_) DrawingItemProperties::readListStream(context, cell_);

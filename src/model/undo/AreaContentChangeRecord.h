@@ -4,15 +4,17 @@
 // its content record (text, value, format index and the rest) or that it had none, and whether
 // its row existed: undoing the first cell of a new row removes the row again.
 //
-// Items after the header: the area; shift (int); noCell (bool); the content record when noCell
-// is false; formatFrom (int); then whether the row was missing (bool), an item that readers of
-// the form without it skip (and whose absence reads as a row that existed).
+// Areas of more than one cell keep their cells in a document of their own (made through the
+// process with this document's settings): of a deleted area (kind 6) everything the area holds,
+// of other kinds its cells, formats, rows and column sets; an inserted area (kind 7) keeps none.
 //
-// Areas of more than one cell keep their cells in a document of their own, which needs the
-// copying and template-output operations of the document; until those exist such records are
-// refused with a not-implemented error when they are recorded or read.
+// Items after the header: the area; shift (int); for a single cell noCell (bool) and the content
+// record when noCell is false, for a larger area the content document's list-stream form;
+// formatFrom (int); then for a single cell whether the row was missing (bool), an item that
+// readers of the form without it skip (and whose absence reads as a row that existed).
 #include <cstdint>
 
+#include "core/Com.h"
 #include "model/area/AreaRef.h"
 #include "model/content/DrawingItemProperties.h"
 #include "model/undo/ChangeRecord.h"
@@ -22,7 +24,8 @@ namespace tabra {
 class AreaContentChangeRecord final : public ChangeRecord {
 public:
     // Empty, for reading.
-    AreaContentChangeRecord() noexcept : ChangeRecord(kChangeCells, kRecordAreaContent) {}
+    AreaContentChangeRecord() noexcept;
+    ~AreaContentChangeRecord() override;
     // Keeps what the area of the document holds now. shift and formatFrom are passed back to the
     // insertion and deletion of the area (kinds 6 and 7).
     AreaContentChangeRecord(int32_t kind, ITabraDocument& document, const AreaRef& area, uint32_t shift, uint32_t formatFrom);
@@ -50,7 +53,11 @@ private:
     // row when it did not exist and has neither cells nor a format.
     void putCell(ITabraDocument& document) const;
     bool rowExists(ITabraDocument& document) const;
-    [[noreturn]] static void refuseLargerArea();
+    // A new document with the settings of document and, unless the kind keeps none, what the
+    // area of document holds.
+    core::ComPtr<ITabraDocument> contentOf(ITabraDocument& document) const;
+    // The area's cells of the content document in place of the document's.
+    void exchangeContent(ITabraDocument& document);
 
     AreaRef area_;
     uint32_t shift_ = 0;
@@ -58,6 +65,8 @@ private:
     DrawingItemProperties cell_;
     bool noCell_ = true;
     bool noRow_ = false;
+    // Areas larger than one cell.
+    core::ComPtr<ITabraDocument> content_;
 };
 
 }  // namespace tabra

@@ -15,8 +15,17 @@
 #include "model/undo/ChangeRecordFactory.h"
 #include "model/undo/ColumnSetsChangeRecord.h"
 #include "model/undo/DocumentSettingsChangeRecords.h"
+#include "model/undo/DrawingChangeRecord.h"
+#include "model/undo/DrawingGroupChangeRecord.h"
+#include "model/undo/GroupCollapseChangeRecord.h"
+#include "model/undo/GroupingChangeRecord.h"
+#include "model/undo/LineFormatsChangeRecord.h"
+#include "model/undo/MergedAreaChangeRecord.h"
+#include "model/undo/NamedAreaChangeRecord.h"
 #include "model/undo/PageSetupChangeRecords.h"
+#include "model/undo/RowColumnSetChangeRecord.h"
 #include "model/undo/RowFormatChangeRecord.h"
+#include "model/undo/ViewStateChangeRecords.h"
 
 namespace tabra {
 
@@ -30,11 +39,6 @@ constexpr int32_t kNoFirstRow = 0x7FFFFFFF;
 [[noreturn]] void notBuilt(const char16_t* what)
 {
     throw TabraException(TabraException::kFailure, std::u16string(u"not implemented: change records of ") + what);
-}
-
-IAttachedView* attachedViewOf(ITabraDocument& document)
-{
-    return dynamic_cast<IAttachedView*>(document.getAttachedView());
 }
 
 }  // namespace
@@ -86,23 +90,28 @@ bool ChangeLog::lastRecordCovers(int32_t kind, const AreaRef& area) const
 
 void ChangeLog::record(int32_t kind, const AreaRef& area, uint32_t shift, uint32_t formatFrom)
 {
-    if (kind == kChangeLineFormats) notBuilt(u"row and column formats of areas");
+    if (kind == kChangeLineFormats) {
+        records_.push_back(makeRecord<LineFormatsChangeRecord>(document(), area));
+        return;
+    }
     if (!isAreaContentKind(kind) || lastRecordCovers(kind, area)) return;
     records_.push_back(makeRecord<AreaContentChangeRecord>(kind, document(), area, shift, formatFrom));
 }
 
-void ChangeLog::recordNamedAreaChange(int32_t kind, const std::u16string&, const NamedAreaRef&)
+void ChangeLog::recordNamedAreaChange(int32_t kind, const std::u16string& name, const NamedAreaRef& entry)
 {
-    if (kind >= kChangeNamedAreaAdded && kind <= kChangeNamedAreaChanged) notBuilt(u"named areas");
+    if (kind >= kChangeNamedAreaAdded && kind <= kChangeNamedAreaChanged)
+        records_.push_back(makeRecord<NamedAreaChangeRecord>(kind, document(), name, entry));
 }
 
-void ChangeLog::recordGroupingChange(int32_t kind, uint32_t)
+void ChangeLog::recordGroupingChange(int32_t kind, uint32_t axis)
 {
-    if (kind >= kChangeGroupingFirst && kind <= kChangeGroupingLast) notBuilt(u"grouping");
+    if (kind >= kChangeGroupingFirst && kind <= kChangeGroupingLast)
+        records_.push_back(makeRecord<GroupingChangeRecord>(kind, document(), axis));
     if (kind >= kChangeMarkerFirst && kind <= kChangeMarkerLast) records_.push_back(makeRecord<MarkerChangeRecord>(kind));
 }
 
-void ChangeLog::recordObjectChange(uint32_t kind, IUnknown*)
+void ChangeLog::recordObjectChange(uint32_t kind, IUnknown* object)
 {
     const auto k = static_cast<int32_t>(kind);
     ChangeRecordRef made;
@@ -117,41 +126,48 @@ void ChangeLog::recordObjectChange(uint32_t kind, IUnknown*)
     case kChangeHeaderFooter: made = makeRecord<HeaderFooterChangeRecord>(document()); break;
     case kChangeGroupHeaderColors: made = makeRecord<GroupHeaderColorsChangeRecord>(document()); break;
     case kChangeSaveViewSettings: made = makeRecord<SaveViewSettingsChangeRecord>(document()); break;
-    case kChangeBackgroundPicture: notBuilt(u"the background picture");
+    case kChangeBackgroundPicture: made = makeRecord<BackgroundPictureChangeRecord>(document()); break;
     case kChangeViewDisplay: notBuilt(u"view display settings");
+    case kChangeDrawingAdded:
+    case kChangeDrawingRemoved: made = makeRecord<DrawingChangeRecord>(k, document(), DrawingItem::from(object).get()); break;
+    case kChangeDrawingOrder: made = makeRecord<DrawingChangeRecord>(k, document(), nullptr); break;
     default:
-        if (k >= kChangeDrawingAdded && k <= kChangeDrawingLast) notBuilt(u"drawings");
-        return;
+        if (k < kChangeDrawing || k > kChangeDrawingLast) return;
+        made = makeRecord<DrawingChangeRecord>(kChangeDrawing, document(), DrawingItem::from(object).get());
+        break;
     }
     records_.push_back(std::move(made));
 }
 
-void ChangeLog::recordKind12(uint32_t kind, const MergeEntry&)
+void ChangeLog::recordKind12(uint32_t kind, const MergeEntry& entry)
 {
-    if (kind == kChangeMergeAdded || kind == kChangeMergeRemoved) notBuilt(u"merged areas");
+    if (kind == kChangeMergeAdded || kind == kChangeMergeRemoved)
+        records_.push_back(makeRecord<MergedAreaChangeRecord>(static_cast<int32_t>(kind), entry));
 }
 
-void ChangeLog::recordViewIndexState(uint32_t kind, uint32_t)
+void ChangeLog::recordViewIndexState(uint32_t kind, uint32_t index)
 {
-    if (kind == kChangeViewIndexState || kind == kChangeViewIndexStateLast) notBuilt(u"view index states");
+    if (kind == kChangeViewIndexState || kind == kChangeViewIndexStateLast)
+        records_.push_back(makeRecord<ViewIndexStateChangeRecord>(static_cast<int32_t>(kind), document(), index));
 }
 
-void ChangeLog::recordKind32(int32_t kind, uint32_t, uint32_t)
+void ChangeLog::recordKind32(int32_t kind, uint32_t axis, uint32_t groupIndex)
 {
-    if (kind == kChangeGroupCollapsed) notBuilt(u"collapsed groups");
+    if (kind == kChangeGroupCollapsed) records_.push_back(makeRecord<GroupCollapseChangeRecord>(document(), axis, groupIndex));
 }
 
-void ChangeLog::recordDrawingGrouping(int32_t kind, const DrawingList&, DrawingItem*)
+void ChangeLog::recordDrawingGrouping(int32_t kind, const DrawingList& drawings, DrawingItem* group)
 {
-    if (kind == kChangeDrawingsGrouped || kind == kChangeDrawingsUngrouped) notBuilt(u"drawing groups");
+    if (kind == kChangeDrawingsGrouped || kind == kChangeDrawingsUngrouped)
+        records_.push_back(makeRecord<DrawingGroupChangeRecord>(kind, drawings, group));
 }
 
-void ChangeLog::recordViewObject(IUnknown*) { notBuilt(u"the view's current object"); }
+void ChangeLog::recordViewObject(IUnknown* object) { records_.push_back(makeRecord<ViewObjectChangeRecord>(document(), object)); }
 
 void ChangeLog::recordKind11(int32_t kind, uint32_t row)
 {
     if (kind == kChangeRowFormat) records_.push_back(makeRecord<RowFormatChangeRecord>(document(), row));
-    if (kind == kChangeRowColumnSet) notBuilt(u"the column set of a row");
+    if (kind == kChangeRowColumnSet) records_.push_back(makeRecord<RowColumnSetChangeRecord>(document(), row));
 }
 
 void ChangeLog::recordKind53(int32_t kind, EmbeddedTable*)

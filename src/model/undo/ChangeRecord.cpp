@@ -2,9 +2,13 @@
 
 #include "core/ListStream.h"
 #include "core/String.h"
+#include "model/interface/AttachedView.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/stream/StreamContext.h"
 
 namespace tabra {
+
+IAttachedView* attachedViewOf(ITabraDocument& document) { return dynamic_cast<IAttachedView*>(document.getAttachedView()); }
 
 bool ChangeRecord::apply(ITabraDocument&)
 {

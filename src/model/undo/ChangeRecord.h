@@ -20,6 +20,11 @@ class ListInStream;
 
 namespace tabra {
 
+struct IAttachedView;
+
+// The document's attached view with the operations of the undo history, or null.
+IAttachedView* attachedViewOf(ITabraDocument& document);
+
 class ChangeRecord : public RefCounted {
 public:
     int32_t kind() const noexcept { return kind_; }

@@ -1,11 +1,45 @@
 #include "model/undo/DocumentSettingsChangeRecords.h"
 
+#include <utility>
+
 #include "core/ListStream.h"
 #include "model/interface/AttachedView.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/stream/StreamContext.h"
 
 namespace tabra {
+
+// ---- Background picture --------------------------------------------------------------------
+
+BackgroundPictureChangeRecord::BackgroundPictureChangeRecord(ITabraDocument& document)
+    : ChangeRecord(kChangeBackgroundPicture, kRecordBackgroundPicture), picture_(document.getBackgroundPicture())
+{
+}
+
+bool BackgroundPictureChangeRecord::apply(ITabraDocument& document)
+{
+    core::Y4Picture current = document.getBackgroundPicture();
+    document.setBackgroundPicture(picture_);
+    if (IAttachedView* view = attachedViewOf(document)) view->showBackgroundPicture(picture_);
+    picture_ = std::move(current);
+    toggleApplied();
+    return isApplied();
+}
+
+void BackgroundPictureChangeRecord::writeItems(IStreamContext& context) const
+{
+    core::ListOutStream& out = context.listOut();
+    const bool hasPicture = !picture_.isEmpty();
+    out.putBool(hasPicture);
+    if (hasPicture) core::to_stream(out, picture_);
+}
+
+void BackgroundPictureChangeRecord::readItems(IStreamContext& context)
+{
+    core::ListInStream& in = context.listIn();
+    picture_.clear();
+    if (in.getBool()) core::from_stream(in, picture_);
+}
 
 // ---- Document flags ------------------------------------------------------------------------
 
@@ -28,7 +62,7 @@ bool DocumentFlagsChangeRecord::apply(ITabraDocument& document)
     document.setFixedBackground(flags_.fixedBackground);
     // The document takes its template mode back; the view shows it.
     document.setTemplateMode(flags_.templateMode);
-    if (auto* view = dynamic_cast<IAttachedView*>(document.getAttachedView())) view->showTemplateMode(flags_.templateMode);
+    if (IAttachedView* view = attachedViewOf(document)) view->showTemplateMode(flags_.templateMode);
     document.setStepDirection(flags_.stepDirection);
     document.setTextDirection(flags_.textDirection);
     flags_ = current;

@@ -1,12 +1,13 @@
 #pragma once
 // The change records of document settings: markers that keep nothing (kinds 26 to 28), the
-// document flags (kind 42: totals placement, fixed background, template mode, step and text
-// direction), the colours of groups and headers (kind 50) and the save-view-settings flag (kind
+// background picture (kind 35), the document flags (kind 42: totals placement, fixed background,
+// template mode, step and text direction), the colours of groups and headers (kind 50) and the save-view-settings flag (kind
 // 51). Each is filled from the document when it is made and applied by exchange.
 #include <array>
 #include <cstdint>
 
 #include "core/Color.h"
+#include "core/Picture.h"
 #include "model/undo/ChangeRecord.h"
 
 namespace tabra {
@@ -17,6 +18,27 @@ public:
 
 private:
     bool keepsKind(int32_t kind) const noexcept override { return kind >= kChangeMarkerFirst && kind <= kChangeMarkerLast; }
+};
+
+class BackgroundPictureChangeRecord final : public ChangeRecord {
+public:
+    // Empty, for reading.
+    BackgroundPictureChangeRecord() noexcept : ChangeRecord(kChangeBackgroundPicture, kRecordBackgroundPicture) {}
+    explicit BackgroundPictureChangeRecord(ITabraDocument& document);
+
+    const core::Y4Picture& picture() const noexcept { return picture_; }
+
+    // The document and its attached view take the held picture.
+    bool apply(ITabraDocument& document) override;
+
+private:
+    // Items: whether a picture follows (bool), then the picture. A picture that only refers to
+    // its image (by identifier or address) is written too, so that it is not lost.
+    void writeItems(IStreamContext& context) const override;
+    void readItems(IStreamContext& context) override;
+    bool keepsKind(int32_t kind) const noexcept override { return kind == kChangeBackgroundPicture; }
+
+    core::Y4Picture picture_;
 };
 
 class DocumentFlagsChangeRecord final : public ChangeRecord {

@@ -3,8 +3,8 @@
 #include "core/ListStream.h"
 #include "core/String.h"
 #include "model/interface/ITabraDocument.h"
-#include "model/sheet/RowStorage.h"
 #include "model/stream/StreamContext.h"
+#include "model/undo/RowCells.h"
 #include "model/undo/UndoHistoryRemap.h"
 
 namespace tabra {
@@ -14,11 +14,6 @@ namespace {
 // The value in the reserved place of the stream form.
 constexpr int32_t kReserved = 0;
 
-bool hasNoCells(ITabraDocument& document, int32_t row)
-{
-    SharedCellVector* cells = nullptr;
-    return !document.getRowCells(row, cells) || cells->empty();
-}
 
 }  // namespace
 
@@ -61,7 +56,7 @@ void RowFormatChangeRecord::exchangeRowFormat(ITabraDocument& document)
     format_ = *document.getFormat(static_cast<uint64_t>(*formatIndex));
     // A row that had no format and has no cells did not exist: it goes again. (A row whose cell
     // list is merely absent counts as having no cells.)
-    if (held.mask() == 0 && hasNoCells(document, row))
+    if (held.mask() == 0 && rowHasNoCells(document, row))
         document.clearRow(row);
     else
         *document.getOrAddRow(row) = document.addFormat(held);

@@ -128,21 +128,9 @@ TEST_P(ChangeLogPendingKindTest, RaisesNotImplementedAndRecordsNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     RecordsLeftForLater, ChangeLogPendingKindTest,
-    testing::Values(PendingKind{"lineFormats", [](IChangeLog& l) { l.record(kChangeLineFormats, AreaRef(), 1, 0); }},
-                    PendingKind{"areaOfTwoCells",
-                                [](IChangeLog& l) { l.record(kChangeCells, AreaRef::makeRect(0, 0, 0, 1, nullptr), 1, 0); }},
-                    PendingKind{"rows", [](IChangeLog& l) { l.record(kChangeCells, AreaRef(0, 0, nullptr), 1, 0); }},
-                    PendingKind{"namedArea", [](IChangeLog& l) { l.recordNamedAreaChange(29, u"a", NamedAreaRef()); }},
-                    PendingKind{"grouping", [](IChangeLog& l) { l.recordGroupingChange(14, 0); }},
-                    PendingKind{"drawing", [](IChangeLog& l) { l.recordObjectChange(22, nullptr); }},
-                    PendingKind{"backgroundPicture", [](IChangeLog& l) { l.recordObjectChange(35, nullptr); }},
-                    PendingKind{"viewDisplay", [](IChangeLog& l) { l.recordObjectChange(41, nullptr); }},
-                    PendingKind{"viewIndexState", [](IChangeLog& l) { l.recordViewIndexState(40, 2); }},
-                    PendingKind{"groupCollapse", [](IChangeLog& l) { l.recordKind32(32, 0, 0); }},
-                    PendingKind{"drawingGroup", [](IChangeLog& l) { l.recordDrawingGrouping(36, DrawingList(), nullptr); }},
-                    PendingKind{"viewObject", [](IChangeLog& l) { l.recordViewObject(nullptr); }},
-                    PendingKind{"rowColumnSet", [](IChangeLog& l) { l.recordKind11(44, 0); }},
-                    PendingKind{"embeddedTable", [](IChangeLog& l) { l.recordKind53(54, nullptr); }}),
+    testing::Values(PendingKind{"viewDisplay", [](IChangeLog& l) { l.recordObjectChange(41, nullptr); }},
+                    PendingKind{"embeddedTable", [](IChangeLog& l) { l.recordKind53(54, nullptr); }},
+                    PendingKind{"embeddedTableName", [](IChangeLog& l) { l.recordKind53(55, nullptr); }}),
     [](const testing::TestParamInfo<PendingKind>& p) { return std::string(p.param.name); });
 
 TEST_F(ChangeLogTest, AnEmptyStepExchangesOnlyTheTableDimensions)

@@ -1,0 +1,82 @@
+#include "model/undo/ViewStateChangeRecords.h"
+
+#include "core/ListStream.h"
+#include "model/common/TabraException.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/stream/StreamContext.h"
+
+namespace tabra {
+
+// ---- Index state ---------------------------------------------------------------------------
+
+ViewIndexStateChangeRecord::ViewIndexStateChangeRecord(int32_t kind, ITabraDocument& document, uint32_t index)
+    : ChangeRecord(kind, kRecordViewIndexState), index_(index)
+{
+    IAttachedView* view = attachedViewOf(document);
+    if (!view) return;
+    if (const core::ComPtr<IUnknown> settings = view->getDisplaySettings()) view->getIndexState(settings.get(), index_, state_);
+}
+
+bool ViewIndexStateChangeRecord::apply(ITabraDocument& document)
+{
+    IAttachedView* view = attachedViewOf(document);
+    if (!view) return isApplied();
+    if (const core::ComPtr<IUnknown> settings = view->getDisplaySettings()) view->setIndexState(settings.get(), index_, state_);
+    return isApplied();
+}
+
+void ViewIndexStateChangeRecord::writeItems(IStreamContext& context) const
+{
+    core::ListOutStream& out = context.listOut();
+    out.putULong(index_);
+    out.putBool(state_.second);
+    out.putBool(state_.first);
+    for (const int32_t number : state_.numbers) out.putLong(number);
+}
+
+void ViewIndexStateChangeRecord::readItems(IStreamContext& context)
+{
+    core::ListInStream& in = context.listIn();
+    index_ = in.getULong();
+    state_.second = in.getBool();
+    state_.first = in.getBool();
+    for (int32_t& number : state_.numbers) number = in.getLong();
+}
+
+// ---- Current object ------------------------------------------------------------------------
+
+ViewObjectChangeRecord::ViewObjectChangeRecord(ITabraDocument& document, IUnknown* object)
+    : ChangeRecord(kChangeViewDisplay, kRecordViewObject)
+{
+    if (IAttachedView* view = attachedViewOf(document)) view->getCurrentObject(object, drawingId_, name_, which_);
+}
+
+bool ViewObjectChangeRecord::apply(ITabraDocument& document)
+{
+    if (IAttachedView* view = attachedViewOf(document)) {
+        // Embedded tables are not part of the document yet.
+        if (which_ == kCurrentEmbeddedTable)
+            throw TabraException(TabraException::kFailure, u"not implemented: change records of the view's current embedded table");
+        if (DrawingItem* drawing = document.findDrawingById(drawingId_)) view->activateDrawing(drawing, isApplied());
+    }
+    toggleApplied();
+    return isApplied();
+}
+
+void ViewObjectChangeRecord::writeItems(IStreamContext& context) const
+{
+    core::ListOutStream& out = context.listOut();
+    out.putInt(which_);
+    out.putULong(drawingId_);
+    out.putString(name_);
+}
+
+void ViewObjectChangeRecord::readItems(IStreamContext& context)
+{
+    core::ListInStream& in = context.listIn();
+    which_ = in.getInt();
+    drawingId_ = in.getULong();
+    name_ = in.getString();
+}
+
+}  // namespace tabra
