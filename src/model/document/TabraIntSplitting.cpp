@@ -93,8 +93,8 @@ void TabraInt::splitLine(int32_t row, int32_t column, bool byRows, int32_t count
     // An odd factor doubles every other automatic-width column's factor: checked first.
     std::vector<std::pair<int32_t, uint32_t>> doubledFactors;
     if (autoWidth && factor % 2 != 0) {
-        const int32_t columns = static_cast<int32_t>(getColumnCount(set));
-        for (int32_t x = 0; x < columns; ++x) {
+        // Only columns with an entry of their own can have automatic width.
+        for (const auto& [x, entry] : lineSet) {
             if (x == column || !isColumnAutoWidth(x, set.get())) continue;
             const uint64_t doubled = uint64_t{getColumnWidthWeightFactorOfRow(row, x)} * 2;
             if (doubled > UINT32_MAX || !CellFormat::fitsProperty(kPropWidthWeightFactor, static_cast<uint32_t>(doubled)))
