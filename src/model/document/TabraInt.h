@@ -25,7 +25,8 @@
 // TabraIntFormatImport.cpp (formats on areas and from other documents), TabraIntNamedAreas.cpp and
 // TabraIntRanges.cpp (named areas and live ranges), TabraIntAreaCopy.cpp (areas copied into
 // another document), TabraIntPageBreaks.cpp, TabraIntTemplateOutput.cpp and TabraIntCellsOutput.cpp
-// (template output), and the files named at the style remap below.
+// (template output), TabraIntFindReplace.cpp (find and replace, over model/search/),
+// TabraIntSplitting.cpp (splitting cells), and the files named at the style remap below.
 // What the document does not carry out yet is listed in TabraIntNotImplemented.h.
 //
 // The document's state lives in part objects, each with its own header, to which its operations

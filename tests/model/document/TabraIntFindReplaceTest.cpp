@@ -182,6 +182,26 @@ TEST_F(TabraIntFindReplaceTest, LanguageByLanguageTheStartLanguageContinuesACell
     EXPECT_EQ(german.language, u"de");
 }
 
+TEST_F(TabraIntFindReplaceTest, ADrawingsFurtherLanguagesComeBeforeTheNextItem)
+{
+    core::LocalWString texts;
+    texts.setString(u"en", u"apple drawing");
+    texts.setString(u"de", u"apple Zeichnung");
+    drawing->getContent().setText(texts);
+    Cursor at;  // as just found in cell (0,0)
+    at.position = {0, 0};
+    at.part = kPartText;
+    at.language = u"#";
+    const uint32_t flags = kSearchTexts | kSearchByLanguage | kSearchByRows;
+    EXPECT_EQ(next(at, flags), "drawing");
+    EXPECT_EQ(at.language, u"en");
+    EXPECT_EQ(next(at, flags), "drawing");
+    EXPECT_EQ(at.language, u"de");
+    EXPECT_EQ(at.position, (core::Point{0, 0})) << "a drawing's match leaves the position as it was";
+    EXPECT_EQ(next(at, flags), "2,0 part 1");
+    EXPECT_EQ(at.position, (core::Point{2, 0}));
+}
+
 TEST_F(TabraIntFindReplaceTest, AnAreaLimitsTheSearchAndAHugeOneIsClippedToTheSheet)
 {
     core::Point position{-1, -1};
