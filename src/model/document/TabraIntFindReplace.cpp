@@ -146,7 +146,7 @@ bool TabraInt::findTextInCell(const FormatPairView& cell, std::u16string_view pa
     const CellFormat none;
     const CellFormat& format = cell.second() ? *cell.second() : none;
     int32_t found = part ? *part : kNoPart;
-    CellTextSearch search(*this, given ? given.get() : this, pattern, flags, alternative);
+    CellTextSearch search(*this, given ? given.get() : this, pattern, flags, alternative, u"findTextInCell");
     const bool matched = search.find(*record, format, outputLanguage, startLanguage, found);
     if (part) *part = found;
     return matched;
@@ -157,9 +157,8 @@ void TabraInt::replaceTextInCell(DrawingItemProperties& record, std::u16string_v
                                  int32_t* part, std::u16string_view alternative)
 {
     const core::ComPtr<IDocumentText> given = textInterfaceOf(presenter, u"replaceTextInCell");
-    if (!given && !(flags & kSearchByLanguage))
-        refuseArgument(u"presenter", u"replaceTextInCell", u"texts of the current language need a presenter");
-    CellTextSearch(*this, given.get(), pattern, flags, alternative).replace(record, replacement, language, part ? *part : kNoPart);
+    CellTextSearch(*this, given.get(), pattern, flags, alternative, u"replaceTextInCell")
+        .replace(record, replacement, language, part ? *part : kNoPart);
 }
 
 // ---- The sheet -------------------------------------------------------------------------------
@@ -169,7 +168,7 @@ bool TabraInt::findText(std::u16string_view pattern, uint32_t flags, core::Point
                         std::u16string* startLanguage, int32_t* part, std::u16string_view alternative)
 {
     const core::ComPtr<IDocumentText> given = textInterfaceOf(presenter, u"findText");
-    CellTextSearch search(*this, given ? given.get() : this, pattern, flags, alternative);
+    CellTextSearch search(*this, given ? given.get() : this, pattern, flags, alternative, u"findText");
     const core::Rect bounds = searchArea(*this, area, u"findText");
     SearchSetup setup(*this, bounds, flags, position, drawingId, part != nullptr);
 

@@ -55,10 +55,11 @@ void TabraInt::splitCells(const AreaRef& area, bool byRows)
     const core::Rect block = area.normalizedRect();
     if (block.left < 0 || block.top < 0) refuseArea(u"the rectangle has a bound below 0");
     // Every split line gets a line after it: the last one must still be a line a cell may have.
-    if (byRows ? block.bottom >= kMaxRowIndex : block.right >= kMaxColumnIndex)
+    if (block.bottom > kMaxRowIndex - (byRows ? 1 : 0) || block.right > kMaxColumnIndex - (byRows ? 0 : 1))
         refuseArea(u"the rectangle reaches the last line of the sheet");
-    checkLinesPerEdit(byRows ? int64_t{block.bottom} - block.top + 1 : int64_t{block.right} - block.left + 1,
-                      byRows ? u"rows" : u"columns");
+    // One line is inserted per split line, and the split cells of each get an unmerge entry.
+    checkLinesPerEdit(int64_t{block.bottom} - block.top + 1, u"rows");
+    checkLinesPerEdit(int64_t{block.right} - block.left + 1, u"columns");
 
     MergeList met;
     getMergedAreasInArea(met, area, false, true);
@@ -104,6 +105,40 @@ void TabraInt::splitLine(int32_t row, int32_t column, bool byRows, int32_t count
         }
     }
 
+    // Cells that unmerge entries keep out of the whole-line merge fall apart into two: beside the
+    // split part, each is joined to its new neighbour. Insertion after the line leaves the entries'
+    // extent along the line as it is, so the runs are found (and their size checked) first.
+    const int32_t unmergeKind = byRows ? MergeEntry::kHorizontalUnmerge : MergeEntry::kVerticalUnmerge;
+    const int32_t splitFirst = byRows ? column : row;
+    const int32_t splitLast = splitFirst + count - 1;
+    std::vector<std::pair<int32_t, int32_t>> mergedOnLine;
+    std::vector<MergeEntry> unmerges;
+    for (const auto& [top, entries] : merges_.rectangles()) {
+        for (const auto& [left, entry] : entries) {
+            const core::Rect& r = entry.rect;
+            const bool onLine = byRows ? coversLine(r.top, r.bottom, row) : coversLine(r.left, r.right, column) && inLineSet(entry);
+            if (!onLine) continue;
+            if (entry.kind == MergeEntry::kMerge) mergedOnLine.emplace_back(byRows ? r.left : r.top, byRows ? r.right : r.bottom);
+            if (entry.kind == unmergeKind) unmerges.push_back(entry);
+        }
+    }
+    struct JoinRun {
+        int64_t first;
+        int64_t last;
+    };
+    std::vector<JoinRun> joinRuns;
+    int64_t joinCount = 0;
+    for (const MergeEntry& entry : unmerges) {
+        const LineRuns runs = byRows ? runsBesideSplitPart(entry.rect.left, entry.rect.right, splitFirst, splitLast, mergedOnLine)
+                                     : runsBesideSplitPart(entry.rect.top, entry.rect.bottom, splitFirst, splitLast, mergedOnLine);
+        for (const JoinRun run : {JoinRun{runs.beforeFirst, runs.beforeLast}, JoinRun{runs.afterFirst, runs.afterLast}}) {
+            if (run.first > run.last) continue;
+            joinRuns.push_back(run);
+            joinCount += run.last - run.first + 1;
+        }
+    }
+    checkCellsPerEdit(joinCount);
+
     // The whole-line merge that already holds the line.
     MergedLines& wholeLines = byRows ? merges_.rowMerges() : merges_.columnMerges();
     const MergeEntry* holding = nullptr;
@@ -125,9 +160,11 @@ void TabraInt::splitLine(int32_t row, int32_t column, bool byRows, int32_t count
 
     // A stored entry grows by the new line, recorded as removed and added again.
     const auto grow = [&](MergeEntry& stored) {
+        MergeEntry grown = stored;
+        (byRows ? grown.rect.bottom : grown.rect.right) += 1;
         recordMerge(kChangeMergeRemoved, stored);
-        (byRows ? stored.rect.bottom : stored.rect.right) += 1;
-        recordMerge(kChangeMergeAdded, stored);
+        recordMerge(kChangeMergeAdded, grown);
+        stored = grown;
         merges_.noteGrown(stored);
     };
     if (!held) {
@@ -190,37 +227,13 @@ void TabraInt::splitLine(int32_t row, int32_t column, bool byRows, int32_t count
         setDrawingArea(drawing.get(), area);
     }
 
-    // Cells that unmerge entries keep out of the whole-line merge: beside the split part, each is
-    // joined to its new neighbour.
-    const int32_t unmergeKind = byRows ? MergeEntry::kHorizontalUnmerge : MergeEntry::kVerticalUnmerge;
-    const int32_t splitFirst = byRows ? column : row;
-    const int32_t splitLast = splitFirst + count - 1;
-    std::vector<std::pair<int32_t, int32_t>> mergedOnLine;
-    std::vector<MergeEntry> unmerges;
-    for (const auto& [top, entries] : merges_.rectangles()) {
-        for (const auto& [left, entry] : entries) {
-            const core::Rect& r = entry.rect;
-            const bool onLine = byRows ? coversLine(r.top, r.bottom, row) : coversLine(r.left, r.right, column) && inLineSet(entry);
-            if (!onLine) continue;
-            if (entry.kind == MergeEntry::kMerge) mergedOnLine.emplace_back(byRows ? r.left : r.top, byRows ? r.right : r.bottom);
-            if (entry.kind == unmergeKind) unmerges.push_back(entry);
+    for (const JoinRun& run : joinRuns) {
+        for (int64_t at = run.first; at <= run.last; ++at) {
+            const auto x = static_cast<int32_t>(at);
+            mergeArea(byRows ? MergeEntry({x, row, x, newLine}, MergeEntry::kMerge, nullptr)
+                             : MergeEntry({column, x, newLine, x}, MergeEntry::kMerge, set));
         }
     }
-    std::vector<MergeEntry> joins;
-    for (const MergeEntry& entry : unmerges) {
-        const LineRuns runs = byRows ? runsBesideSplitPart(entry.rect.left, entry.rect.right, splitFirst, splitLast, mergedOnLine)
-                                     : runsBesideSplitPart(entry.rect.top, entry.rect.bottom, splitFirst, splitLast, mergedOnLine);
-        const auto join = [&](int64_t first, int64_t last) {
-            for (int64_t at = first; at <= last; ++at) {
-                const auto x = static_cast<int32_t>(at);
-                joins.push_back(byRows ? MergeEntry({x, row, x, newLine}, MergeEntry::kMerge, nullptr)
-                                       : MergeEntry({column, x, newLine, x}, MergeEntry::kMerge, set));
-            }
-        };
-        join(runs.beforeFirst, runs.beforeLast);
-        join(runs.afterFirst, runs.afterLast);
-    }
-    for (const MergeEntry& entry : joins) mergeArea(entry);
 
     if (!held)
         unmergeCells(byRows ? AreaRef::makeRect(row, column, newLine, splitLast, set)

@@ -37,12 +37,12 @@ bool comesAfter(int32_t part, int32_t previousPart) noexcept { return searchPart
 
 }  // namespace
 
-IDocumentText& CellTextSearch::presenter() const
+CellTextSearch::CellTextSearch(TabraInt& document, IDocumentText* presenter, std::u16string_view pattern, uint32_t flags,
+                               std::u16string_view alternative, const char16_t* operation)
+    : document_(document), presenter_(presenter), pattern_(pattern), flags_(flags), alternative_(alternative)
 {
-    if (!presenter_)
-        throw core::IllegalArgumentException(u"presenter", u"tabra", u"replaceTextInCell",
-                                             u"texts of the current language need a presenter");
-    return *presenter_;
+    if (!presenter_ && !(flags_ & kSearchByLanguage))
+        throw core::IllegalArgumentException(u"presenter", u"tabra", operation, u"texts of the current language need a presenter");
 }
 
 bool CellTextSearch::matches(std::u16string_view text) const { return matchText(text, pattern_, flags_, alternative_); }

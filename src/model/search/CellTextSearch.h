@@ -19,12 +19,10 @@ struct IDocumentText;
 
 class CellTextSearch {
 public:
-    // presenter may be null only when kSearchByLanguage is set.
+    // Without kSearchByLanguage a presenter is required (core::IllegalArgumentException naming the
+    // operation).
     CellTextSearch(TabraInt& document, IDocumentText* presenter, std::u16string_view pattern, uint32_t flags,
-                   std::u16string_view alternative) noexcept
-        : document_(document), presenter_(presenter), pattern_(pattern), flags_(flags), alternative_(alternative)
-    {
-    }
+                   std::u16string_view alternative, const char16_t* operation);
 
     // Searches the parts after part (kNoPart: all parts). startLanguage (may be null) continues a
     // multilingual string after the language of the previous match, and is cleared. On a match
@@ -50,7 +48,7 @@ private:
     bool replaceInString(core::LocalWString& text, std::u16string_view replacement, const std::u16string* language);
     void replaceInFormatStrings(DrawingItemProperties& record, std::u16string_view replacement, const std::u16string* language,
                                 int32_t part);
-    IDocumentText& presenter() const;
+    IDocumentText& presenter() const noexcept { return *presenter_; }
 
     TabraInt& document_;
     IDocumentText* presenter_;

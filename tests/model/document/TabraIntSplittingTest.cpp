@@ -285,6 +285,9 @@ TEST_F(TabraIntSplittingTest, AreasThatAreNoBlockOfCellsAreRefused)
                  core::IllegalArgumentException);
     EXPECT_THROW(doc->splitCells(AreaRef::makeRect(0, 0, 1 << 21, 0, nullptr), true), core::IllegalArgumentException)
         << "more rows than one edit may make";
+    EXPECT_THROW(doc->splitCells(AreaRef::makeRect(0, 0, 0, 1 << 21, nullptr), true), core::IllegalArgumentException)
+        << "more columns than one unmerge entry per column may take";
+    EXPECT_THROW(doc->splitCells(AreaRef::makeRect(0, 0, 0, INT32_MAX, nullptr), true), core::IllegalArgumentException);
     EXPECT_TRUE(doc->insertions.empty());
     EXPECT_TRUE(merges().empty());
 }
