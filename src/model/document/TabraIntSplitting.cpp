@@ -78,7 +78,6 @@ void TabraInt::splitCells(const AreaRef& area, bool byRows)
 
 void TabraInt::splitLine(int32_t row, int32_t column, bool byRows, int32_t count)
 {
-    markChanged(kMarkEverythingChanged);
     const core::ComPtr<ColumnSet> set = getColumnSetOfRow(row);
     ColumnSet& lineSet = setOrDefault(set.get());
     const auto inLineSet = [&](const MergeEntry& entry) { return &setOrDefault(entry.columnSet.get()) == &lineSet; };
@@ -152,6 +151,7 @@ void TabraInt::splitLine(int32_t row, int32_t column, bool byRows, int32_t count
     }
     const std::optional<MergeEntry> held = holding ? std::optional<MergeEntry>(*holding) : std::nullopt;
 
+    markChanged(kMarkEverythingChanged);
     insertArea(byRows ? AreaRef(newLine, newLine, set) : AreaRef::makeColumns(newLine, newLine, set), byRows, true, 0);
     if (byRows) {
         if (const core::ComPtr<IChangeLog> log = activeUndoRecorder()) log->recordKind11(kChangeRowColumnSet, newLine);

@@ -172,8 +172,10 @@ TEST_F(TabraIntSplittingTest, AFactorThatCannotBeDoubledIsRefusedBeforeAnyChange
     setColumnEntry(0, kPropWidthWeightFactor, UINT32_MAX / 2 + 1);
     setColumnEntry(1, kPropAutoWidthCalculation, 1);
     setColumnEntry(1, kPropWidthWeightFactor, 3);
+    const uint32_t state = doc->getChangeState();
     EXPECT_THROW(splitCell(1, 0, false), core::IllegalArgumentException);
     EXPECT_TRUE(doc->insertions.empty());
+    EXPECT_EQ(doc->getChangeState(), state);
     EXPECT_TRUE(merges().empty());
 }
 
