@@ -27,7 +27,8 @@
 // TabraIntFormatImport.cpp (formats on areas and from other documents), TabraIntNamedAreas.cpp and
 // TabraIntRanges.cpp (named areas and live ranges), TabraIntAreaCopy.cpp (areas copied into
 // another document), TabraIntPageBreaks.cpp, TabraIntTemplateOutput.cpp and TabraIntCellsOutput.cpp
-// (template output), and the files named at the style remap below.
+// (template output), TabraIntFindReplace.cpp (find and replace, over model/search/),
+// TabraIntSplitting.cpp (splitting cells), and the files named at the style remap below.
 // What the document does not carry out yet is listed in TabraIntNotImplemented.h.
 //
 // The document's state lives in part objects, each with its own header, to which its operations
@@ -867,13 +868,46 @@ public:
     core::ComPtr<IUnknown> createBoundRange(const AreaRef& area) override;
     uint32_t getBoundRangeDrawingId(uint64_t bindingIndex) override;
 
-private:
+    // ---- Find and replace (TabraIntFindReplace.cpp, model/search/) ---------------------------
+    bool findTextInCell(const FormatPairView& cell, std::u16string_view pattern, uint32_t flags, IUnknown* presenter,
+                        std::u16string* outputLanguage, std::u16string* startLanguage, int32_t* part,
+                        std::u16string_view alternative) override;
+    bool findTextInLocalString(const core::LocalWString& text, std::u16string_view pattern, uint32_t flags,
+                               std::u16string* outputLanguage, const std::u16string* startLanguage,
+                               std::u16string_view alternative) override;
+    bool matchText(std::u16string_view text, std::u16string_view pattern, uint32_t flags, std::u16string_view alternative) override;
+    uint32_t countTextLines(std::u16string_view text) override;
+    // Without kSearchByLanguage a presenter is required (core::IllegalArgumentException).
+    void replaceTextInCell(DrawingItemProperties& record, std::u16string_view pattern, uint32_t flags,
+                           std::u16string_view replacement, IUnknown* presenter, const std::u16string* language, int32_t* part,
+                           std::u16string_view alternative) override;
+    void replaceTextInLocalString(core::LocalWString& text, std::u16string_view pattern, uint32_t flags,
+                                  std::u16string_view replacement, std::u16string_view alternative) override;
+    std::u16string& replaceText(std::u16string& out, std::u16string_view text, std::u16string_view pattern, uint32_t flags,
+                                std::u16string_view replacement, std::u16string_view alternative) override;
+    // The searches walk the area (null: the used extent of the sheet) clipped to the used extent;
+    // a bound below -1 or an unknown kind is refused (core::IllegalArgumentException).
+    bool findText(std::u16string_view pattern, uint32_t flags, core::Point* position, const AreaRef* area, uint32_t* drawingId,
+                  IUnknown* presenter, std::u16string* outputLanguage, std::u16string* startLanguage, int32_t* part,
+                  std::u16string_view alternative) override;
+    bool findValue(const core::Value& value, uint32_t flags, core::Point* position, const AreaRef* area,
+                   uint32_t* drawingId) override;
+    bool findNextMarkedDrawing(uint32_t flags, core::Point* position, uint32_t* drawingId) override;
+
+    // ---- Splitting cells (TabraIntSplitting.cpp) -----------------------------------------------
+    void splitCells(const AreaRef& area, bool byRows) override;
+
     // The name a parameter cell holds as its plain text.
     static std::u16string parameterName(const DrawingItemProperties& record);
 
+private:
     // Merging and assigning: take changes the document's settings, then the current language, the
     // value texts, the live ranges and the drawings' embedded objects follow.
     void takeLanguageSettings(LanguageSettings* other, const std::function<void(LanguageSettings&)>& take);
+
+    // Splits row `row` over columns column .. column + count - 1 (byRows), else column `column`
+    // over rows row .. row + count - 1.
+    void splitLine(int32_t row, int32_t column, bool byRows, int32_t count);
 
     // Change marking with a ChangeMark (ChangeState.h); a mark of everything also fetches the rows
     // and lets go of the row source unless a link factory keeps it.

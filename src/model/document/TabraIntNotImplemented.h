@@ -112,9 +112,6 @@ public:
 
 
 
-    // ---- Splitting cells -----------------------------------------------------------------------------
-    void splitCells(const AreaRef&, bool) override { notImplemented("splitCells"); }
-
     // ---- Copying areas and drawings into another document --------------------------------------------
     void copyDrawingsToDocument(ITabraDocument*, IMeasureContext*, ITabraLayouter*, ITabraLayouter*, const DrawingList&,
                                 core::Point, core::Size&, core::Point&) override
@@ -133,32 +130,6 @@ public:
     bool canDeleteAreaHorizontally(const AreaRef&) override { notImplemented("canDeleteAreaHorizontally"); }
 
 
-
-    // ---- Find and replace ----------------------------------------------------------------------------
-    bool findTextInCell(const FormatPairView&, std::u16string_view, uint32_t, IUnknown*, const std::u16string*,
-                        const std::u16string*, int32_t*, std::u16string_view) override
-    { notImplemented("findTextInCell"); }
-    bool findTextInLocalString(const core::LocalWString&, std::u16string_view, uint32_t, const std::u16string*,
-                               const std::u16string*, std::u16string_view) override
-    { notImplemented("findTextInLocalString"); }
-    bool matchText(std::u16string_view, std::u16string_view, uint32_t, std::u16string_view) override
-    { notImplemented("matchText"); }
-    uint32_t countTextLines(std::u16string_view) override { notImplemented("countTextLines"); }
-    void replaceTextInCell(DrawingItemProperties&, std::u16string_view, uint32_t, std::u16string_view, IUnknown*,
-                           const std::u16string*, int32_t*, std::u16string_view) override
-    { notImplemented("replaceTextInCell"); }
-    void replaceTextInLocalString(core::LocalWString&, std::u16string_view, uint32_t, std::u16string_view,
-                                  std::u16string_view) override
-    { notImplemented("replaceTextInLocalString"); }
-    std::u16string& replaceText(std::u16string&, std::u16string_view, std::u16string_view, uint32_t, std::u16string_view,
-                                std::u16string_view) override
-    { notImplemented("replaceText"); }
-    bool findText(std::u16string_view, uint32_t, core::Point*, const AreaRef*, uint32_t*, IUnknown*, const std::u16string*,
-                  const std::u16string*, int32_t*, std::u16string_view) override
-    { notImplemented("findText"); }
-    bool findValue(const core::Value&, uint32_t, core::Point*, const AreaRef*, uint32_t*) override
-    { notImplemented("findValue"); }
-    bool findNextMarkedDrawing(uint32_t, core::Point*, uint32_t*) override { notImplemented("findNextMarkedDrawing"); }
 
     // ---- Drawings in the document --------------------------------------------------------------------
     void autoSizeDrawing(DrawingItem*) override { notImplemented("autoSizeDrawing"); }

@@ -1,5 +1,6 @@
 #include "model/drawing/DrawingIndex.h"
 
+#include <cstdint>
 #include <tuple>
 
 #include "model/drawing/DrawingItem.h"
@@ -16,6 +17,14 @@ bool DrawingIndex::Order::operator()(const Entry& a, const Entry& b) const noexc
 std::pair<DrawingIndex::const_iterator, DrawingIndex::const_iterator> DrawingIndex::startingAt(const CellArea& area) const
 {
     return entries_.equal_range(Entry{area, nullptr});
+}
+
+std::pair<DrawingIndex::const_iterator, DrawingIndex::const_iterator> DrawingIndex::startingInCell(int32_t column,
+                                                                                                int32_t row) const
+{
+    Entry first{{{column, row, INT32_MIN, INT32_MIN}, {}}, nullptr};
+    Entry last{{{column, row, INT32_MAX, INT32_MAX}, {}}, nullptr};
+    return {entries_.lower_bound(first), entries_.upper_bound(last)};
 }
 
 void DrawingIndex::add(const CellArea& normalizedArea, DrawingItem& drawing)

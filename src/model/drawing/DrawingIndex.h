@@ -30,6 +30,8 @@ public:
     const_iterator end() const noexcept { return entries_.end(); }
     // The entries whose area starts at the first corner of area.
     std::pair<const_iterator, const_iterator> startingAt(const CellArea& area) const;
+    // The entries whose area starts in the cell, whatever the offsets, in index order.
+    std::pair<const_iterator, const_iterator> startingInCell(int32_t column, int32_t row) const;
 
     void add(const CellArea& normalizedArea, DrawingItem& drawing);
     // Removes the first entry of the drawing among those with that area; false when none.

@@ -163,8 +163,8 @@ struct ITabraDocumentLayout : ITabraDocumentSettings {
 
     // Finding in the document; position is (column, row), pointers may be null.
     virtual bool findText(std::u16string_view pattern, uint32_t flags, core::Point* position, const AreaRef* area,
-                          uint32_t* drawingId, IUnknown* presenter, const std::u16string* outputLanguage,
-                          const std::u16string* startLanguage, int32_t* part, std::u16string_view alternative) = 0;
+                          uint32_t* drawingId, IUnknown* presenter, std::u16string* outputLanguage,
+                          std::u16string* startLanguage, int32_t* part, std::u16string_view alternative) = 0;
     virtual bool findValue(const core::Value& value, uint32_t flags, core::Point* position, const AreaRef* area,
                            uint32_t* drawingId) = 0;
     virtual bool findNextMarkedDrawing(uint32_t flags, core::Point* position, uint32_t* drawingId) = 0;

@@ -34,12 +34,13 @@ struct ITabraDocumentSettings : IUnknown {
     virtual void getAreaListFromText(ObjectList& out, const core::GenericValue& text) = 0;
 
     // Finding and replacing text. Pointer arguments may be null; the alternative pattern, when
-    // not empty, matches as well as the pattern.
+    // not empty, matches as well as the pattern. outputLanguage receives the language of a match,
+    // startLanguage (the language of the previous match) is read and cleared.
     virtual bool findTextInCell(const FormatPairView& cell, std::u16string_view pattern, uint32_t flags, IUnknown* presenter,
-                                const std::u16string* outputLanguage, const std::u16string* startLanguage, int32_t* part,
+                                std::u16string* outputLanguage, std::u16string* startLanguage, int32_t* part,
                                 std::u16string_view alternative) = 0;
     virtual bool findTextInLocalString(const core::LocalWString& text, std::u16string_view pattern, uint32_t flags,
-                                       const std::u16string* outputLanguage, const std::u16string* startLanguage,
+                                       std::u16string* outputLanguage, const std::u16string* startLanguage,
                                        std::u16string_view alternative) = 0;
     virtual bool matchText(std::u16string_view text, std::u16string_view pattern, uint32_t flags, std::u16string_view alternative) = 0;
     virtual uint32_t countTextLines(std::u16string_view text) = 0;

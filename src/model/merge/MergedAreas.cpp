@@ -74,16 +74,19 @@ bool lineMergeQualifies(int64_t first, int64_t last, int64_t begin, int64_t end,
 void MergedAreas::add(const MergeEntry& entry)
 {
     switch (entry.shape()) {
-    case MergeEntry::Shape::WholeRows:
-        rows_.emplace(entry.rect.top, entry);
-        raise(extents_.rowMergeHeight, entry.height());
-        break;
-    case MergeEntry::Shape::WholeColumns:
-        columns_.emplace(entry.rect.left, entry);
-        raise(extents_.columnMergeWidth, entry.width());
-        break;
+    case MergeEntry::Shape::WholeRows: rows_.emplace(entry.rect.top, entry); break;
+    case MergeEntry::Shape::WholeColumns: columns_.emplace(entry.rect.left, entry); break;
+    case MergeEntry::Shape::Rectangle: rectangles_[entry.rect.top].emplace(entry.rect.left, entry); break;
+    }
+    noteGrown(entry);
+}
+
+void MergedAreas::noteGrown(const MergeEntry& entry) noexcept
+{
+    switch (entry.shape()) {
+    case MergeEntry::Shape::WholeRows: raise(extents_.rowMergeHeight, entry.height()); break;
+    case MergeEntry::Shape::WholeColumns: raise(extents_.columnMergeWidth, entry.width()); break;
     case MergeEntry::Shape::Rectangle:
-        rectangles_[entry.rect.top].emplace(entry.rect.left, entry);
         raise(extents_.rectangleHeight, entry.height());
         raise(extents_.rectangleWidth, entry.width());
         break;

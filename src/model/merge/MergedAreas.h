@@ -55,6 +55,8 @@ public:
     // Makes stale the extents that the entry's size may have set (an entry about to be removed or
     // to shrink).
     void noteShrinking(const MergeEntry& entry) noexcept;
+    // Raises the valid extents of the entry's store to its size (a stored entry that grew in place).
+    void noteGrown(const MergeEntry& entry) noexcept;
     // Erases a stored rectangle entry, with its row's node when that becomes empty; the position
     // after it in walking order.
     struct RectanglePosition {

@@ -35,7 +35,7 @@ TEST_P(TabraIntNotImplementedTest, RaisesFailureNamingTheOperation)
 INSTANTIATE_TEST_SUITE_P(
     Operations, TabraIntNotImplementedTest,
     testing::Values(PendingCase{"deleteArea", [](ITabraDocument& d) { d.deleteArea(AreaRef(), true, false); }},
-                    PendingCase{"splitCells", [](ITabraDocument& d) { d.splitCells(AreaRef(), false); }},
+                    PendingCase{"readOdsFile", [](ITabraDocument& d) { d.readOdsFile(u"sheet.ods", 0); }},
                     PendingCase{"insertArea", [](ITabraDocument& d) { d.insertArea(AreaRef(), true, false, 0); }},
                     PendingCase{"shiftAreaOnInsert", [](ITabraDocument& d) {
                                     // An embedded table in the shifted rows must keep its size.
