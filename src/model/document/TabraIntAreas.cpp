@@ -7,6 +7,7 @@
 #include <set>
 
 #include "model/area/AreaAlgebra.h"
+#include "model/area/AreaShift.h"
 #include "model/document/TabraInt.h"
 #include "model/format/CellFormatProperties.h"
 
@@ -193,7 +194,17 @@ bool TabraInt::canShiftArea(const AreaRef& area, int32_t direction)
     for (const auto& [name, ref] : namedAreas_) {
         if (ref.kind != NamedAreaRef::kArea || ref.flag == NamedAreaRef::kOrdinaryArea) continue;
         AreaRef common;
-        if (intersectAreas(common, area, ref.area)) notImplemented("shiftAreaOnInsert");
+        if (intersectAreas(common, area, ref.area)) {
+            // A table or bound range that the shift reaches must keep its size.
+            AreaRef shifted = ref.area;
+            if (!shiftAreaOnInsert(area, vertical, shifted)) return false;
+            const core::Rect was = ref.area.normalizedRect();
+            const core::Rect now = shifted.normalizedRect();
+            if (int64_t{now.right} - now.left != int64_t{was.right} - was.left ||
+                int64_t{now.bottom} - now.top != int64_t{was.bottom} - was.top)
+                return false;
+            continue;
+        }
         if (area.kind() != AreaKind::Rectangle) continue;
         const core::Rect other = ref.area.normalizedRect();
         if (vertical && lastMovedRow && *lastMovedRow < other.top) continue;
