@@ -984,6 +984,8 @@ private:
     // Inserting and deleting areas: the plan of one shift and its steps.
     AreaShiftPlan planShift(const AreaRef& area, bool vertical, bool insertion);
     void findShiftBand(AreaShiftPlan& plan);
+    // The first row from `from` on whose column set is not the set; INT64_MAX for none.
+    int64_t firstRowNotOfSet(int64_t from, const ColumnSet& set);
     void checkInsertion(const AreaShiftPlan& plan, int32_t formatFrom);
     // Makes the plan's records (when an undo step records), then its changes.
     void runShift(AreaShiftPlan& plan);

@@ -173,24 +173,28 @@ AreaShiftPlan TabraInt::planShift(const AreaRef& area, bool vertical, bool inser
     return plan;
 }
 
+int64_t TabraInt::firstRowNotOfSet(int64_t from, const ColumnSet& set)
+{
+    // Rows without a set of their own have the default set: only the rows of the map differ.
+    const RowColumnSetMap& rows = sheetSets_.rowMap();
+    auto it = rows.lower_bound(static_cast<int32_t>(std::clamp<int64_t>(from, INT32_MIN, INT32_MAX)));
+    if (&set == sheetSets_.defaultSet().get()) {
+        for (; it != rows.end(); ++it)
+            if (&setOrDefault(it->second.get()) != &set) return it->first;
+        return INT64_MAX;
+    }
+    int64_t row = from;
+    for (; it != rows.end() && it->first == row && it->second.get() == &set; ++it) ++row;
+    return row;
+}
+
 void TabraInt::findShiftBand(AreaShiftPlan& plan)
 {
-    const int32_t start = plan.insertion ? plan.block.top : plan.block.bottom;
-    const auto foreign = [&](int64_t row) {
-        return row > kMaxRowIndex || getColumnSetOfRow(static_cast<int32_t>(row)).get() != plan.set.get();
-    };
-    int64_t end = std::max(start, usedRowCount_);
-    int64_t pushedOut = end;
-    for (int64_t row = start; row < usedRowCount_; ++row)
-        if (foreign(row)) {
-            end = row;
-            break;
-        }
-    for (int64_t row = start; row < usedRowCount_; ++row)
-        if (foreign(row + plan.n)) {
-            pushedOut = row;
-            break;
-        }
+    const int64_t start = plan.insertion ? plan.block.top : plan.block.bottom;
+    const int64_t used = std::max<int64_t>(start, usedRowCount_);
+    const int64_t end = std::min(firstRowNotOfSet(start, *plan.set), used);
+    const int64_t landing = firstRowNotOfSet(start + plan.n, *plan.set);
+    const int64_t pushedOut = landing == INT64_MAX ? used : std::clamp(landing - plan.n, start, used);
     if (pushedOut <= end - 1)
         plan.band = AreaShiftPlan::Band{plan.block.top, static_cast<int32_t>(end), static_cast<int32_t>(pushedOut)};
 }
@@ -369,6 +373,9 @@ void TabraInt::moveCellsBetweenRows(int32_t from, int32_t to, int32_t left, int3
         return true;
     });
     if (moving.empty()) return;
+    // A row left with neither cells nor a format of its own is no row any more.
+    const int64_t* format = rows_.findRow(from);
+    if (source->empty() && (!format || *format == 0)) rows_.eraseRow(from);
     bool created = false;
     rows_.getOrAddRow(to, created);
     SharedCellVector* target = rows_.findCells(to);
@@ -417,11 +424,13 @@ void TabraInt::shiftCellsForInsert(AreaShiftPlan& plan)
             const CellPosition& p = entry.first;
             return p.row >= pushedOut + n && p.row < end + n && p.column >= block.left && p.column < block.right;
         });
-        for (int64_t row = int64_t{end} - 1; row >= block.top; --row) {
-            const auto r = static_cast<int32_t>(row);
+        std::vector<int32_t> rows = keysFrom(rows_.rowCells(), block.top);
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+            const int32_t row = *it;
+            if (row >= end) continue;
             if (row < pushedOut)
-                moveCellsBetweenRows(r, static_cast<int32_t>(row + n), block.left, block.right);
-            else if (SharedCellVector* cells = rows_.findCells(r))
+                moveCellsBetweenRows(row, static_cast<int32_t>(row + n), block.left, block.right);
+            else if (SharedCellVector* cells = rows_.findCells(row))
                 std::erase_if(cells->records(), [&](const CellRecord& c) { return c.column >= block.left && c.column < block.right; });
         }
         if (!plan.band && block.top < end) {
@@ -489,10 +498,10 @@ void TabraInt::shiftCellsForDelete(AreaShiftPlan& plan)
         resizeColumnSet(set, static_cast<int32_t>(count - std::min<int64_t>(n, std::max<int64_t>(count - plan.first, 0))));
     }
     if (plan.isRectangle() && plan.vertical) {
-        int64_t row = block.bottom;
-        for (; row < usedRowCount_ && ofSet(static_cast<int32_t>(row)); ++row)
-            moveCellsBetweenRows(static_cast<int32_t>(row), static_cast<int32_t>(row - n), block.left, block.right);
-        const int64_t end = row;
+        // The rows below that keep the set move up, up to the first row of another set.
+        const int64_t end = std::min<int64_t>(firstRowNotOfSet(block.bottom, set), std::max(block.bottom, usedRowCount_));
+        for (int32_t row : keysFrom(rows_.rowCells(), block.bottom))
+            if (row < end) moveCellsBetweenRows(row, static_cast<int32_t>(row - n), block.left, block.right);
         moveCellObjects(
             [&](const CellPosition& p) {
                 return p.row >= block.bottom && p.row < end && p.column >= block.left && p.column < block.right;

@@ -404,7 +404,10 @@ void TabraInt::planGroupShift(AreaShiftPlan& plan)
     if (!plan.isRows() && !plan.isColumns()) return;
     const bool columns = plan.isColumns();
     GroupTree& tree = groups_.of(columns);
-    const auto ofSet = [&](const GroupNode& node) { return !columns || &setOrDefault(node.columnSet.get()) == plan.set.get(); };
+    ColumnSet* const groupSet = plan.set.get();
+    const auto ofSet = [this, columns, groupSet](const GroupNode& node) {
+        return !columns || &setOrDefault(node.columnSet.get()) == groupSet;
+    };
     const int64_t first = plan.first;
     const int64_t last = plan.last;
     const int64_t n = plan.n;
