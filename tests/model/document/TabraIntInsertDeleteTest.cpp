@@ -553,6 +553,43 @@ TEST_F(TabraIntInsertDeleteTest, AreasOutsideTheSheetAndInsertionsPastItsEndAreR
     EXPECT_EQ(read(), before);
 }
 
+TEST_F(TabraIntInsertDeleteTest, AHugeUsedRowCountIsNotWalkedRowByRow)
+{
+    document->setUsedRowCount(TabraInt::kMaxRowIndex);
+    const core::ComPtr<ColumnSet> other = ColumnSet::create();
+    document->setColumnSetOfRow(20, other);
+    setText(6, 0, u"down");
+    setText(30, 0, u"below the other set");
+    const AreaRef rect = AreaRef::makeRect(5, 0, 5, 1, set);
+    EXPECT_TRUE(document->canInsertAreaVertically(rect, true));
+    document->insertArea(rect, true, true, 0);
+    // Row 19 would be pushed into row 20 of the other set: the band ends there.
+    EXPECT_EQ(read().cells, (std::map<std::pair<int32_t, int32_t>, std::u16string>{{{7, 0}, u"down"},
+                                                                                    {{30, 0}, u"below the other set"}}));
+    document->deleteArea(rect, true, true);
+    EXPECT_EQ(read().cells.at({6, 0}), u"down");
+    EXPECT_EQ(document->getUsedRowCount(), TabraInt::kMaxRowIndex);
+    // Rows cannot open: the used rows would pass the sheet's end.
+    EXPECT_THROW(document->insertAreaVertically(AreaRef::makeColumns(0, 0, set), true), core::IllegalArgumentException);
+}
+
+TEST_F(TabraIntInsertDeleteTest, AnEmbeddedTableMustKeepItsSizeWhenAShiftReachesIt)
+{
+    NamedAreaRef table(AreaRef::makeRect(3, 0, 5, 3, set));
+    table.flag = NamedAreaRef::kEmbeddedTableArea;
+    document->getNamedAreas().set(u"Table1", table, NamePolicy::Replace, nullptr);
+    // Whole rows move the table as one.
+    EXPECT_TRUE(document->canInsertAreaVertically(AreaRef(2, 4, set), true));
+    EXPECT_TRUE(document->canDeleteAreaVertically(AreaRef(0, 1, set)));
+    // Rows inside it, or a rectangle over part of its columns, would change its size.
+    EXPECT_FALSE(document->canInsertAreaVertically(AreaRef(4, 4, set), true));
+    EXPECT_FALSE(document->canShiftArea(AreaRef::makeRect(2, 1, 4, 2, set), 1));
+    // Shifted vertically, a rectangle opens whole rows.
+    EXPECT_TRUE(document->canInsertAreaVertically(AreaRef::makeRect(1, 1, 1, 2, set), true));
+    EXPECT_FALSE(document->canDeleteAreaHorizontally(AreaRef::makeRect(4, 1, 4, 1, set)));
+    EXPECT_TRUE(document->canInsertAreaHorizontally(AreaRef::makeRect(3, 4, 5, 4, set), true));
+}
+
 // ---- Undo records come before the changes -------------------------------------------------
 
 class TabraIntInsertDeleteUndoTest : public TabraIntInsertDeleteTest {
