@@ -13,8 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/CoreServices.h"
 #include "core/Exception.h"
 #include "core/PrintSettings.h"
+#include "core/Settings.h"
 #include "core/Utf.h"
 #include "model/DocumentState.h"
 #include "model/DocumentTestSupport.h"
@@ -514,6 +516,29 @@ TEST_F(TabraIntInsertDeleteTest, ARectangleShiftedDownStopsAtRowsOfAnotherColumn
     EXPECT_TRUE(sheet.merges.empty());
     EXPECT_TRUE(sheet.drawings.empty());
     EXPECT_EQ(sheet.names, (std::map<std::u16string, Area>{{u"Cut", rectOf(0, 9, 1, 9)}}));
+}
+
+TEST_F(TabraIntInsertDeleteTest, FromItsVersionOnAShiftInsideARectangleUnmergesWhatItWouldCut)
+{
+    core::register_core_services(process_.process());
+    const int32_t saved = core::settings().compatibilityVersion();
+    setText(3, 0, u"first");
+    const MergeEntry cut({0, 3, 1, 4}, MergeEntry::kMerge, set);
+    const MergeEntry whole({1, 6, 2, 6}, MergeEntry::kMerge, set);
+    const AreaRef rect = AreaRef::makeRect(3, 1, 3, 2, set);
+    for (const int32_t version : {TabraInt::kUnmergeStraddlingVersion - 1, TabraInt::kUnmergeStraddlingVersion}) {
+        core::settings().setCompatibilityVersion(version);
+        document->setMerges({cut, whole});
+        document->insertArea(rect, true, true, 0);
+        const bool unmerges = version >= TabraInt::kUnmergeStraddlingVersion;
+        // The merge over the rectangle's left edge stays as it is, or is unmerged; the one inside
+        // its columns moves down with the cells.
+        EXPECT_EQ(read().merges, unmerges ? (std::vector<Rect>{{1, 7, 2, 7}}) : (std::vector<Rect>{{0, 3, 1, 4}, {1, 7, 2, 7}}))
+            << version;
+        EXPECT_EQ(read().cells.at({3, 0}), u"first") << version;
+        document->deleteArea(rect, true, true);
+    }
+    core::settings().setCompatibilityVersion(saved);
 }
 
 // ---- Whole documents, controls, refused areas ---------------------------------------------
