@@ -155,6 +155,8 @@ AreaShiftPlan TabraInt::planShift(const AreaRef& area, bool vertical, bool inser
     plan.insertion = insertion;
     plan.vertical = area.kind() == AreaKind::Rows || (area.kind() != AreaKind::Columns && vertical);
     plan.set = core::ComPtr<ColumnSet>(&setOrDefault(ColumnSet::from(area.getOwner().get()).get()));
+    // Areas follow a block of their own column set: one without an owner is of the default set.
+    if (plan.area.kind() == AreaKind::Columns || plan.area.kind() == AreaKind::Rectangle) plan.area.rebindOwner(plan.set);
     if (plan.isTable()) {
         getAreaBounds(plan.area, plan.vertical, plan.block, plan.tail, plan.reach);
         return plan;
@@ -239,6 +241,8 @@ void TabraInt::insertArea(const AreaRef& area, bool vertical, bool adjustDepende
 void TabraInt::deleteArea(const AreaRef& area, bool vertical, bool adjustDependents)
 {
     AreaShiftPlan plan = planShift(area, vertical, false);
+    // Unmerging spreads cells, which records them itself: it comes before every other change.
+    if (plan.isRectangle() && getCompatibilityVersion() >= kUnmergeStraddlingVersion) planStraddlingMerges(plan);
     planDeletedDrawings(plan);
     planRemovalsInBlock(plan);
     planCellShift(plan, 0);
@@ -403,13 +407,15 @@ void TabraInt::shiftCellsForInsert(AreaShiftPlan& plan)
         return;
     }
     if (plan.isColumns()) {
+        // Counted before the entries move: a moved entry may raise the count on its own.
+        const int64_t count = set.getColumnCount();
         std::vector<std::pair<int32_t, uint64_t>> entries;
         for (auto it = set.lowerBound(plan.first); it != set.end(); ++it) entries.emplace_back(it->first, it->second);
         for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
             removeColumnEntry(&set, it->first);
             *getOrAddColumnEntry(&set, static_cast<int32_t>(it->first + n)) = static_cast<int64_t>(it->second);
         }
-        resizeColumnSet(set, static_cast<int32_t>(set.getColumnCount() + n));
+        resizeColumnSet(set, static_cast<int32_t>(count + n));
     }
     if (plan.isRectangle() && plan.vertical) {
         // Cells pushed into rows of another column set are dropped; the band's lower rows.

@@ -87,9 +87,10 @@ void TabraInt::planStraddlingMerges(AreaShiftPlan& plan)
             if (entry.kind != MergeEntry::kMerge || !mergeOfShiftSet(plan, entry) ||
                 !straddlesShiftBand(entry.rect, plan.block, plan.vertical))
                 continue;
-            planMergeRemoval(plan, entry);
+            // Spread first: it records its own cells, before the shift has changed anything.
             const core::Rect rect = entry.rect;
             plan.change([this, rect] { spreadFirstCellOverRect(rect); });
+            planMergeRemoval(plan, entry);
         }
 }
 
@@ -186,7 +187,6 @@ void TabraInt::planRemovalsInBlock(AreaShiftPlan& plan)
                 r.bottom < block.bottom)
                 planMergeRemoval(plan, entry);
         }
-    if (plan.isRectangle() && getCompatibilityVersion() >= kUnmergeStraddlingVersion) planStraddlingMerges(plan);
 
     for (const auto& [name, ref] : namedAreas_) {
         if (ref.kind != NamedAreaRef::kArea || !liesIn(ref.area, plan.area)) continue;

@@ -492,6 +492,23 @@ TEST_F(TabraIntInsertDeleteTest, InsertingColumnsLeavesTheRowsOfOtherColumnSetsA
     EXPECT_EQ(sheet.columnBreaks, std::vector<int32_t>{3});
 }
 
+TEST_F(TabraIntInsertDeleteTest, ColumnsWithoutAnOwnerAreThoseOfTheDefaultColumnSet)
+{
+    build({.cells = {{{0, 2}, u"x"}}, .names = {{u"Columns", columnsOf(2, 3)}}, .repeatColumns = {2, 3}});
+    const int32_t columns = set->getColumnCount();
+    CellFormat wide;
+    wide.setProperty(kPropWidth, 90u);
+    document->setColumnFormat(columns - 1, set.get(), wide);
+    document->insertArea(AreaRef::makeColumns(0, 0, nullptr), false, true, 0);
+    // One column more, its last column still the wide one.
+    EXPECT_EQ(set->getColumnCount(), columns + 1);
+    EXPECT_EQ(document->getColumnWidth(columns, set.get()), 90);
+    const Sheet sheet = read();
+    EXPECT_EQ(sheet.cells.at({0, 3}), u"x");
+    EXPECT_EQ(sheet.names.at(u"Columns"), columnsOf(3, 4));
+    EXPECT_EQ(sheet.repeatColumns, std::make_pair(3, 4));
+}
+
 // ---- A rectangle pushed into rows of another column set -----------------------------------
 
 TEST_F(TabraIntInsertDeleteTest, ARectangleShiftedDownStopsAtRowsOfAnotherColumnSet)
