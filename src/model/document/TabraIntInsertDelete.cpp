@@ -22,6 +22,8 @@ constexpr uint64_t kAllProperties = ~uint64_t{0};
 constexpr uint64_t kNewLineFormatMask = 0xD1247FFF;
 // The formatFrom values: the line after the new block, or the one before it.
 constexpr int32_t kFormatFromNext = 1;
+// The change kind of the cells that a rectangle's shift pushes into rows of another column set.
+constexpr int32_t kChangePushedOutCells = 2;
 
 std::vector<int32_t> keysFrom(const auto& map, int64_t first)
 {
@@ -290,7 +292,7 @@ void TabraInt::planCellShift(AreaShiftPlan& plan, int32_t formatFrom)
         const AreaShiftPlan::Band band = *plan.band;
         const AreaRef pushedOut =
             AreaRef::makeRect(band.firstPushedOut, plan.block.left, band.end - 1, plan.block.right - 1, plan.set);
-        plan.record([pushedOut](IChangeLog& log) { log.record(kChangeCells + 1, pushedOut, 1, 0); });
+        plan.record([pushedOut](IChangeLog& log) { log.record(kChangePushedOutCells, pushedOut, 1, 0); });
     }
     const uint32_t shift = plan.vertical ? 1 : 0;
     const AreaRef area = plan.area;

@@ -7,6 +7,7 @@
 
 #include "model/area/AreaAlgebra.h"
 #include "model/area/AreaShift.h"
+#include "model/common/Saturate.h"
 #include "model/document/AreaShiftPlan.h"
 #include "model/document/TabraInt.h"
 
@@ -156,7 +157,7 @@ void TabraInt::planLineMergeShift(AreaShiftPlan& plan)
         int32_t& high = plan.isRows() ? moved.bottom : moved.right;
         const auto shifted = [&](int32_t bound, int64_t floor) {
             if (bound < first) return bound;
-            return static_cast<int32_t>(plan.insertion ? bound + n : std::max(bound - n, floor));
+            return plan.insertion ? saturatingAdd(bound, n) : static_cast<int32_t>(std::max(bound - n, floor));
         };
         low = shifted(low, first);
         high = shifted(high, first - 1);
@@ -424,8 +425,8 @@ void TabraInt::planGroupShift(AreaShiftPlan& plan)
                 continue;
             }
             if (plan.insertion) {
-                if (node.begin > first) node.begin = static_cast<int32_t>(node.begin + n);
-                if (node.end >= first) node.end = static_cast<int32_t>(node.end + n);
+                if (node.begin > first) node.begin = saturatingAdd(node.begin, n);
+                if (node.end >= first) node.end = saturatingAdd(node.end, n);
             } else if (node.begin >= first && node.end <= last) {
                 if (GroupNode* parent = node.parent()) parent->detachChild(node);
                 tree.erase(i);
@@ -459,7 +460,7 @@ void TabraInt::planPageBreakShift(AreaShiftPlan& plan)
         PageBreak result = pageBreak;
         if (ofSet(pageBreak)) {
             const int64_t p = pageBreak.position;
-            if (plan.insertion && p > first) result.position = static_cast<int32_t>(p + n);
+            if (plan.insertion && p > first) result.position = saturatingAdd(pageBreak.position, n);
             if (!plan.insertion && p > first && p <= last) continue;
             if (!plan.insertion && p > last) result.position = static_cast<int32_t>(p - n);
         }

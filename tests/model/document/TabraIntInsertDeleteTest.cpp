@@ -441,6 +441,30 @@ TEST_F(TabraIntInsertDeleteTest, InsertingRowsAtTheAreaFormatsThemLikeTheRowAfte
     EXPECT_EQ(document->getUsedRowCount(), 11);
 }
 
+TEST_F(TabraIntInsertDeleteTest, InsertingColumnsFormatsThemLikeTheColumnBefore)
+{
+    CellFormat look;
+    look.setProperty(kPropHorizontalAlignment, 3u);
+    document->setColumnFormat(1, set.get(), look);
+    setText(0, 1, u"a");
+    CellFormatRef cell(nullptr, nullptr);
+    document->getOrAddCell(cell, 0, 1);
+    cell.format().setProperty(kPropVerticalAlignment, 1u);
+    document->applyRecordFormat(cell);
+
+    document->insertAreaHorizontally(AreaRef::makeColumns(1, 1, set), false);  // opens column 2
+    EXPECT_EQ(read().cells, (std::map<std::pair<int32_t, int32_t>, std::u16string>{{{0, 1}, u"a"}, {{0, 2}, u""}}));
+    CellFormat column;
+    document->getColumnFormat(2, set.get(), column);
+    uint32_t value = 0;
+    EXPECT_TRUE(column.getProperty(kPropHorizontalAlignment, value));
+    EXPECT_EQ(value, 3u);
+    FormatPairView made;
+    ASSERT_TRUE(document->findCell(0, 2, made));
+    EXPECT_TRUE(made.second()->getProperty(kPropVerticalAlignment, value));
+    EXPECT_EQ(value, 1u);
+}
+
 TEST_F(TabraIntInsertDeleteTest, DeletingRowsLowersTheUsedRowCountByTheUsedRowsDeleted)
 {
     setText(9, 0, u"last");
@@ -615,6 +639,17 @@ TEST_F(TabraIntInsertDeleteTest, AHugeUsedRowCountIsNotWalkedRowByRow)
     EXPECT_THROW(document->insertAreaVertically(AreaRef::makeColumns(0, 0, set), true), core::IllegalArgumentException);
 }
 
+TEST_F(TabraIntInsertDeleteTest, TheWholeSheetOfRowsOpensInAnEmptySheet)
+{
+    build({.rowBreaks = {3}});
+    ASSERT_EQ(document->getUsedRowCount(), 0);
+    document->insertArea(AreaRef(0, TabraInt::kMaxRowIndex, set), true, true, 0);
+    EXPECT_EQ(document->getUsedRowCount(), TabraInt::kMaxRowIndex + 1);
+    // Breaks stop at the last index instead of wrapping around.
+    EXPECT_EQ(read().rowBreaks, std::vector<int32_t>{INT32_MAX});
+    EXPECT_THROW(document->insertArea(AreaRef(0, 0, set), true, true, 1), core::IllegalArgumentException);
+}
+
 TEST_F(TabraIntInsertDeleteTest, AnEmbeddedTableMustKeepItsSizeWhenAShiftReachesIt)
 {
     NamedAreaRef table(AreaRef::makeRect(3, 0, 5, 3, set));
@@ -659,6 +694,20 @@ TEST_F(TabraIntInsertDeleteUndoTest, RecordsEveryChangeOfADeletion)
     EXPECT_EQ(FakeChangeLog::kinds, (std::vector<int32_t>{kChangeAreaDeleted, 16, 28, 22, kChangeNamedAreaChanged,
                                                           kChangePrintArea, kChangeRepeatArea, kChangeMergeRemoved,
                                                           kChangeMergeAdded}));
+}
+
+TEST_F(TabraIntInsertDeleteUndoTest, RecordsTheCellsAndAreasABandPushesOut)
+{
+    const core::ComPtr<ColumnSet> other = ColumnSet::create();
+    for (int32_t row = 10; row <= 12; ++row) document->setColumnSetOfRow(row, other);
+    setText(12, 5, u"end");
+    document->mergeArea(MergeEntry({0, 8, 1, 9}, MergeEntry::kMerge, set));
+    addDrawing({0, 9, 1, 9});
+    build({.names = {{u"Cut", rectOf(0, 8, 1, 9)}, {u"Out", rectOf(0, 9, 1, 9)}}});
+    document->beginUndoRecord()->begin(1, nullptr);
+    document->insertArea(AreaRef::makeRect(8, 0, 8, 1, set), true, true, 0);
+    EXPECT_EQ(FakeChangeLog::kinds, (std::vector<int32_t>{kChangeDrawingRemoved, kChangeMergeRemoved, 2, kChangeAreaInserted,
+                                                          kChangeNamedAreaChanged, kChangeNamedAreaRemoved}));
 }
 
 TEST_F(TabraIntInsertDeleteUndoTest, ARefusedRecordLeavesTheDocumentAsItWas)
