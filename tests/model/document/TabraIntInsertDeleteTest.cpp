@@ -469,6 +469,9 @@ TEST_F(TabraIntInsertDeleteTest, DeletingRowsLowersTheUsedRowCountByTheUsedRowsD
 {
     setText(9, 0, u"last");
     document->deleteAreaVertically(AreaRef(5, 6, set));
+    // Cells moved wholesale: everything changed, no list of changed cells.
+    EXPECT_EQ(document->getChangeState(), 4u);
+    EXPECT_TRUE(document->getChangedCells().empty());
     EXPECT_EQ(document->getUsedRowCount(), 8);
     EXPECT_EQ(read().cells.at({7, 0}), u"last");
     document->deleteAreaVertically(AreaRef(6, 20, set));
