@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model/common/Saturate.h"
+#include "model/sheet/ColumnSet.h"
 
 namespace tabra {
 
@@ -190,11 +191,12 @@ bool intersectAreas(AreaRef& out, const AreaRef& a, const AreaRef& b, const Area
     return true;
 }
 
-bool areaContainsCell(const AreaRef& area, int32_t row, int32_t column) noexcept
+bool areaContainsCell(const AreaRef& area, int32_t row, int32_t column, const ColumnSet* columnSet) noexcept
 {
     const core::Rect r = area.normalizedRect();
     const bool inRows = r.top <= row && row <= r.bottom;
-    const bool inColumns = r.left <= column && column <= r.right;
+    const bool inColumns = r.left <= column && column <= r.right &&
+                           (!columnSet || ColumnSet::from(area.getOwner().get()).get() == columnSet);
     switch (area.kind()) {
     case AreaKind::Table:
         return true;

@@ -14,6 +14,8 @@
 
 namespace tabra {
 
+class ColumnSet;
+
 // The area type identifiers that go with the kinds.
 inline constexpr GUID kAreaTypeTable = core::guid("{06EE1DE0-7CBF-11CF-9A5A-080000550713}");
 inline constexpr GUID kAreaTypeRows = core::guid("{5540A2C1-7CC3-11CF-9A5A-080000550713}");
@@ -57,9 +59,10 @@ AreaRef unionAreas(const AreaRef& a, const AreaRef& b, const AreaOwner& defaultO
 // a's owner.
 bool intersectAreas(AreaRef& out, const AreaRef& a, const AreaRef& b, const AreaOwner& defaultOwner) noexcept;
 
-// Whether the area holds the cell, whatever column sets say: the whole table every cell, rows
-// their rows, columns their columns, a rectangle both.
-bool areaContainsCell(const AreaRef& area, int32_t row, int32_t column) noexcept;
+// Whether the area holds the cell: the whole table every cell, rows their rows, columns their
+// columns, a rectangle both; with a column set (the cell's), columns and rectangles only when
+// they are of that set.
+bool areaContainsCell(const AreaRef& area, int32_t row, int32_t column, const ColumnSet* columnSet = nullptr) noexcept;
 
 // Whether an inclusive rectangle is exactly one merged cell of the document.
 using IsMergedCell = std::function<bool(const core::Rect& rect)>;

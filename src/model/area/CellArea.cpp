@@ -229,23 +229,23 @@ bool CellArea::shiftForInsert(const core::Rect& block, CellArea& area, ShiftDire
     return replaceArea(area, shifted);
 }
 
-bool CellArea::shiftForDelete(const core::Rect& block, CellArea& area, ShiftDirection direction) noexcept
+ShiftOutcome CellArea::shiftForDelete(const core::Rect& block, CellArea& area, ShiftDirection direction) noexcept
 {
     const ShiftBlock shift = shiftBlockOf(block, direction);
     CellArea shifted = area;
     const Orientation orientation = normalizeRemembering(shifted);
     if (!acrossWithin(shifted, shift))
-        return false;
+        return ShiftOutcome::Unchanged;
     const CellArea deleted = fromRect(block);
     CellArea common;
     if (intersect(shifted, deleted, common) && common == shifted)
-        return false;  // deleted with the block, boundary points included: the caller removes it
+        return ShiftOutcome::Deleted;  // boundary points included: the caller removes it
     CellArea trimmed;
     if (trim(shifted, deleted, trimmed))
         shifted = trimmed;
     moveCornersFrom(shifted, shift.along, shift.end, -shift.extent());
     restore(shifted, orientation);
-    return replaceArea(area, shifted);
+    return replaceArea(area, shifted) ? ShiftOutcome::Moved : ShiftOutcome::Unchanged;
 }
 
 bool rectLess(const core::Rect& a, const core::Rect& b) noexcept

@@ -25,6 +25,9 @@ struct CellCorner {
 // Which lines a block of inserted or deleted cells shifts.
 enum class ShiftDirection : int { Columns = 0, Rows = 1 };
 
+// What a deletion did to an area: left it, moved or cut it, or deleted it with the block.
+enum class ShiftOutcome { Unchanged, Moved, Deleted };
+
 struct CellArea {
     // The position that stands for an open side in area arithmetic; it never moves when shifted.
     static constexpr int32_t kOpenSide = 0x7FFFFFFF;
@@ -63,8 +66,8 @@ struct CellArea {
     static bool shiftForInsert(const core::Rect& block, CellArea& area, ShiftDirection direction) noexcept;
     // Deletion: the area is first trimmed by the block, then every corner at or after the block's
     // end moves back by the extent. An area that the block covers (its boundary points included)
-    // comes back unchanged with false; the caller removes it.
-    static bool shiftForDelete(const core::Rect& block, CellArea& area, ShiftDirection direction) noexcept;
+    // is Deleted and comes back unchanged, never inverted; the caller removes it.
+    static ShiftOutcome shiftForDelete(const core::Rect& block, CellArea& area, ShiftDirection direction) noexcept;
 };
 
 // The strict order of rectangles by top, then left, then bottom, then right.

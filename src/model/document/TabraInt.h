@@ -28,7 +28,9 @@
 // TabraIntRanges.cpp (named areas and live ranges), TabraIntAreaCopy.cpp (areas copied into
 // another document), TabraIntPageBreaks.cpp, TabraIntTemplateOutput.cpp and TabraIntCellsOutput.cpp
 // (template output), TabraIntFindReplace.cpp (find and replace, over model/search/),
-// TabraIntSplitting.cpp (splitting cells), and the files named at the style remap below.
+// TabraIntSplitting.cpp (splitting cells), TabraIntPrintArea.cpp (print area and repeated lines),
+// TabraIntInsertDelete.cpp and TabraIntShiftAdjust.cpp (inserting and deleting areas), and the
+// files named at the style remap below.
 // What the document does not carry out yet is listed in TabraIntNotImplemented.h.
 //
 // The document's state lives in part objects, each with its own header, to which its operations
@@ -46,6 +48,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,7 @@
 #include "model/area/NamedAreas.h"
 #include "model/area/PutAreaOptions.h"
 #include "model/control/DocumentControls.h"
+#include "model/document/AreaShiftPlan.h"
 #include "model/document/ChangeTracking.h"
 #include "model/document/DocumentProperties.h"
 #include "model/document/DocumentViews.h"
@@ -507,6 +511,18 @@ public:
     double getHeaderFooterSizeSettingMm(int32_t which);
     double getMarginSettingMm(int32_t side);
     double getPrinterMinimumMarginMm(int32_t side);
+    // The print area and the repeated rows and columns (TabraIntPrintArea.cpp): stored as given,
+    // repeated lines as first and last line, both included.
+    void getPrintArea(AreaRef& out) override;
+    void setPrintArea(const AreaRef& area) override;
+    int32_t getRepeatRowsBegin() override { return printSetup_.repeatedRows().begin; }
+    int32_t getRepeatRowsEnd() override { return printSetup_.repeatedRows().end; }
+    int32_t getRepeatColumnsBegin() override { return printSetup_.repeatedColumns().begin; }
+    int32_t getRepeatColumnsEnd() override { return printSetup_.repeatedColumns().end; }
+    void setRepeatRowsBegin(int32_t row) override;
+    void setRepeatRowsEnd(int32_t row) override;
+    void setRepeatColumnsBegin(int32_t column) override;
+    void setRepeatColumnsEnd(int32_t column) override;
     void getViewSettings(ViewSettings& out) override;
     // Tells the listeners; only other frozen rows or columns mark the document changed.
     void setViewSettings(const ViewSettings& settings) override;
@@ -545,6 +561,34 @@ public:
     bool canShiftArea(const AreaRef& area, int32_t direction) override;
     core::Rect& getUsedRect(core::Rect& out, const AreaRef& area) override;
     bool canShiftAreaAlias(const AreaRef& area, int32_t direction) override { return canShiftArea(area, direction); }
+
+    // ---- Inserting and deleting areas (TabraIntInsertDelete.cpp, TabraIntShiftAdjust.cpp) ------
+    // A rows area always shifts vertically and a columns area horizontally; adjustDependents also
+    // moves drawings, named, merged and print areas and the repeated lines (groups and page breaks
+    // move in any case); formatFrom 0 leaves new lines unformatted, 1 formats them like the line
+    // after them, 2 like the line before (the one after at line 0). Everything is planned and
+    // recorded for undo before the first change. Bounds outside the sheet, and insertions that
+    // would push lines past its end, are refused (core::IllegalArgumentException).
+    void deleteArea(const AreaRef& area, bool vertical, bool adjustDependents) override;
+    void insertArea(const AreaRef& area, bool vertical, bool adjustDependents, int32_t formatFrom) override;
+    void insertAreaVertically(const AreaRef& area, bool atArea) override;
+    void deleteAreaVertically(const AreaRef& area) override;
+    void insertAreaHorizontally(const AreaRef& area, bool atArea) override;
+    void deleteAreaHorizontally(const AreaRef& area) override;
+    bool canInsertAreaVertically(const AreaRef& area, bool atArea) override;
+    bool canDeleteAreaVertically(const AreaRef& area) override;
+    bool canInsertAreaHorizontally(const AreaRef& area, bool atArea) override;
+    bool canDeleteAreaHorizontally(const AreaRef& area) override;
+    // The rows areas a vertical shift of the area is made of, in the order they are shifted: the
+    // area's rows (atArea) or as many rows directly below them; for a columns area one part per
+    // run of rows of its column set, the lowest run first.
+    std::vector<AreaRef> splitForVerticalShift(const AreaRef& area, bool atArea);
+    // The columns area a horizontal shift of the area moves: its columns (atArea) or as many
+    // columns directly right of them.
+    AreaRef blockForHorizontalShift(const AreaRef& area, bool atArea);
+    // From this platform compatibility version on, merged rectangles that a rectangle's shift
+    // would cut apart are unmerged first.
+    static constexpr int32_t kUnmergeStraddlingVersion = 80307;
 
     // ---- Value pools ---------------------------------------------------------------------------
     int32_t addFont(const core::Font& font) override;
@@ -1173,6 +1217,55 @@ private:
     bool headerFooterFitsRoom(int32_t which, double allowed, double room);
     bool headerFooterFitsPage(int32_t which);
     bool sideMarginsPrintable(double left, double right);
+    // A repeated-line bound set with change marking.
+    void setRepeatedLine(int32_t& bound, int32_t value);
+
+    // Inserting and deleting areas: the plan of one shift and its steps.
+    AreaShiftPlan planShift(const AreaRef& area, bool vertical, bool insertion);
+    void findShiftBand(AreaShiftPlan& plan);
+    // The first row from `from` on whose column set is not the set; INT64_MAX for none.
+    int64_t firstRowNotOfSet(int64_t from, const ColumnSet& set);
+    void checkInsertion(const AreaShiftPlan& plan, int32_t formatFrom);
+    // Makes the plan's records (when an undo step records), then its changes.
+    void runShift(AreaShiftPlan& plan);
+    void planCellShift(AreaShiftPlan& plan, int32_t formatFrom);
+    void shiftCellsForInsert(AreaShiftPlan& plan);
+    void shiftCellsForDelete(AreaShiftPlan& plan);
+    // Everything changed, the per-cell list dropped, unless everything changed already.
+    void markEverythingShifted();
+    // The cell objects that moves selects go to target, each told its new cell.
+    void moveCellObjects(const std::function<bool(const CellPosition&)>& moves,
+                         const std::function<CellPosition(const CellPosition&)>& target);
+    // Row from (its format and cells) becomes row to, replacing it.
+    void moveRow(int32_t from, int32_t to);
+    // The column sets of the rows (in the order given) move by `by` rows.
+    void moveRowColumnSets(const std::vector<int32_t>& rows, int64_t by);
+    // The row's cells of columns fromColumn..toColumn - 1 move by `by` columns.
+    void moveCellsOfRow(int32_t row, int64_t fromColumn, int64_t toColumn, int64_t by);
+    // The cells of columns left..right - 1 of row from go to row to, replacing those there.
+    void moveCellsBetweenRows(int32_t from, int32_t to, int32_t left, int32_t right);
+    void formatNewLines(const AreaShiftPlan& plan, int32_t formatFrom);
+    void copyNewLineFormat(int32_t sourceRow, int32_t sourceColumn, int32_t row, int32_t column);
+    // What follows the shifted cells (TabraIntShiftAdjust.cpp).
+    bool mergeOfShiftSet(const AreaShiftPlan& plan, const MergeEntry& entry);
+    void planMergeRemoval(AreaShiftPlan& plan, const MergeEntry& entry);
+    void planMergeReplacement(AreaShiftPlan& plan, const MergeEntry& entry, const core::Rect& rect,
+                              std::vector<MergeEntry>& addedBack);
+    void planAddedBackMerges(AreaShiftPlan& plan, const std::vector<MergeEntry>& addedBack);
+    void planStraddlingMerges(AreaShiftPlan& plan);
+    void planMergeShift(AreaShiftPlan& plan);
+    void planLineMergeShift(AreaShiftPlan& plan);
+    void planRemovalsInBlock(AreaShiftPlan& plan);
+    void planDrawingRemoval(AreaShiftPlan& plan, const core::ComPtr<DrawingItem>& drawing);
+    void planDeletedDrawings(AreaShiftPlan& plan);
+    void planDrawingShift(AreaShiftPlan& plan);
+    // The area as the shift leaves it, none when it stays; pushedOut when a band pushed it out.
+    std::optional<AreaRef> shiftedDependent(const AreaShiftPlan& plan, const AreaRef& area, bool& pushedOut);
+    void planNamedAreaShift(AreaShiftPlan& plan);
+    void planPrintAreaShift(AreaShiftPlan& plan);
+    void planRepeatedLinesShift(AreaShiftPlan& plan);
+    void planGroupShift(AreaShiftPlan& plan);
+    void planPageBreakShift(AreaShiftPlan& plan);
 
     // A platform style colour resolved against the style design.
     void resolvePlatformStyleColor(core::Color& out, int32_t styleItem);

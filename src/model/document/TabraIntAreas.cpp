@@ -7,6 +7,7 @@
 #include <set>
 
 #include "model/area/AreaAlgebra.h"
+#include "model/area/AreaShift.h"
 #include "model/document/TabraInt.h"
 #include "model/format/CellFormatProperties.h"
 
@@ -173,19 +174,14 @@ bool TabraInt::canShiftArea(const AreaRef& area, int32_t direction)
     std::optional<int32_t> lastMovedRow;
     if (area.kind() == AreaKind::Rectangle && vertical) {
         const core::ComPtr<ColumnSet> owner = ColumnSet::from(area.getOwner().get());
-        const auto foreign = [&](int64_t row) { return getColumnSetOfRow(static_cast<int32_t>(row)) != owner; };
         const int64_t height = int64_t{block.bottom} - block.top;
         int64_t firstForeign = after.bottom, firstForeignTarget = after.bottom;
-        for (int64_t row = after.top; row < after.bottom; ++row)
-            if (foreign(row)) {
-                firstForeign = row;
-                break;
-            }
-        for (int64_t row = after.top; row < after.bottom; ++row)
-            if (row + height <= INT32_MAX && foreign(row + height)) {
-                firstForeignTarget = row;
-                break;
-            }
+        if (after.top < after.bottom) {
+            // Found from the rows that have a column set of their own, not row by row.
+            firstForeign = owner ? std::min<int64_t>(firstRowNotOfSet(after.top, *owner), after.bottom) : after.top;
+            const int64_t target = owner ? firstRowNotOfSet(after.top + height, *owner) : after.top + height;
+            if (target <= INT32_MAX && target - height < after.bottom) firstForeignTarget = target - height;
+        }
         if (firstForeign > firstForeignTarget) lastMovedRow = static_cast<int32_t>(firstForeign - 1);
     }
 
@@ -193,7 +189,17 @@ bool TabraInt::canShiftArea(const AreaRef& area, int32_t direction)
     for (const auto& [name, ref] : namedAreas_) {
         if (ref.kind != NamedAreaRef::kArea || ref.flag == NamedAreaRef::kOrdinaryArea) continue;
         AreaRef common;
-        if (intersectAreas(common, area, ref.area)) notImplemented("shiftAreaOnInsert");
+        if (intersectAreas(common, area, ref.area)) {
+            // A table or bound range that the shift reaches must keep its size.
+            AreaRef shifted = ref.area;
+            if (!shiftAreaOnInsert(area, vertical, shifted)) return false;
+            const core::Rect was = ref.area.normalizedRect();
+            const core::Rect now = shifted.normalizedRect();
+            if (int64_t{now.right} - now.left != int64_t{was.right} - was.left ||
+                int64_t{now.bottom} - now.top != int64_t{was.bottom} - was.top)
+                return false;
+            continue;
+        }
         if (area.kind() != AreaKind::Rectangle) continue;
         const core::Rect other = ref.area.normalizedRect();
         if (vertical && lastMovedRow && *lastMovedRow < other.top) continue;

@@ -95,16 +95,6 @@ public:
     void refreshViewsFromRow(int32_t) override { notImplemented("refreshViewsFromRow"); }
 
     // ---- Print area, repeated rows and columns, print settings and page breaks -----------------------
-    int32_t getRepeatRowsBegin() override { notImplemented("getRepeatRowsBegin"); }
-    int32_t getRepeatRowsEnd() override { notImplemented("getRepeatRowsEnd"); }
-    int32_t getRepeatColumnsBegin() override { notImplemented("getRepeatColumnsBegin"); }
-    int32_t getRepeatColumnsEnd() override { notImplemented("getRepeatColumnsEnd"); }
-    void setRepeatRowsBegin(int32_t) override { notImplemented("setRepeatRowsBegin"); }
-    void setRepeatRowsEnd(int32_t) override { notImplemented("setRepeatRowsEnd"); }
-    void setRepeatColumnsBegin(int32_t) override { notImplemented("setRepeatColumnsBegin"); }
-    void setRepeatColumnsEnd(int32_t) override { notImplemented("setRepeatColumnsEnd"); }
-    void getPrintArea(AreaRef&) override { notImplemented("getPrintArea"); }
-    void setPrintArea(const AreaRef&) override { notImplemented("setPrintArea"); }
     core::ComPtr<IPaginator> getPaginator(bool) override { notImplemented("getPaginator"); }
 
     // ---- Value pools ---------------------------------------------------------------------------------
@@ -116,18 +106,6 @@ public:
     void copyDrawingsToDocument(ITabraDocument*, IMeasureContext*, ITabraLayouter*, ITabraLayouter*, const DrawingList&,
                                 core::Point, core::Size&, core::Point&) override
     { notImplemented("copyDrawingsToDocument"); }
-
-    // ---- Inserting and deleting areas ----------------------------------------------------------------
-    void deleteArea(const AreaRef&, bool, bool) override { notImplemented("deleteArea"); }
-    void insertArea(const AreaRef&, bool, bool, int32_t) override { notImplemented("insertArea"); }
-    void insertAreaVertically(const AreaRef&, bool) override { notImplemented("insertAreaVertically"); }
-    void deleteAreaVertically(const AreaRef&) override { notImplemented("deleteAreaVertically"); }
-    void insertAreaHorizontally(const AreaRef&, bool) override { notImplemented("insertAreaHorizontally"); }
-    void deleteAreaHorizontally(const AreaRef&) override { notImplemented("deleteAreaHorizontally"); }
-    bool canInsertAreaVertically(const AreaRef&, bool) override { notImplemented("canInsertAreaVertically"); }
-    bool canDeleteAreaVertically(const AreaRef&) override { notImplemented("canDeleteAreaVertically"); }
-    bool canInsertAreaHorizontally(const AreaRef&, bool) override { notImplemented("canInsertAreaHorizontally"); }
-    bool canDeleteAreaHorizontally(const AreaRef&) override { notImplemented("canDeleteAreaHorizontally"); }
 
 
 

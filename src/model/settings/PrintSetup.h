@@ -1,7 +1,7 @@
 #pragma once
 // The print setup of a document: the platform's print-settings object with the page and print
 // settings by index (model/settings/PrintSettingIndex.h), the name under which the host keeps
-// them, the Output setting, the print area, the three parts (left, centre, right) of the page header and of the page
+// them, the Output setting, the print area, the rows and columns repeated on every page, the three parts (left, centre, right) of the page header and of the page
 // footer, and the manual page breaks. The document owns one; marking changes and telling the views is the document's.
 #include <array>
 #include <cstdint>
@@ -42,6 +42,16 @@ public:
 
     AreaRef& printArea() noexcept { return printArea_; }
 
+    // The rows repeated at the top of every page and the columns repeated at its left: the first
+    // and the last index of each (both included; equal bounds repeat nothing), stored as given.
+    struct RepeatedLines {
+        int32_t begin = 0;
+        int32_t end = 0;
+        friend bool operator==(const RepeatedLines&, const RepeatedLines&) = default;
+    };
+    RepeatedLines& repeatedRows() noexcept { return repeatedRows_; }
+    RepeatedLines& repeatedColumns() noexcept { return repeatedColumns_; }
+
     // The parts of the header and of the footer: 0 left, 1 centre, 2 right.
     static constexpr uint32_t kPartCount = 3;
     // The part of that index; another index raises
@@ -65,6 +75,8 @@ private:
     std::u16string name_;
     uint32_t outputMode_ = kOutputAskPlatform;
     AreaRef printArea_;
+    RepeatedLines repeatedRows_;
+    RepeatedLines repeatedColumns_;
     Parts headerParts_;
     Parts footerParts_;
     std::vector<PageBreak> verticalPageBreaks_;

@@ -31,6 +31,8 @@ public:
     uint64_t maxSpan();
     // As stored: kUnknownSpan when not known.
     uint64_t storedMaxSpan() const noexcept { return maxSpan_; }
+    // The nodes' bounds were changed in place: the largest span is recomputed by its next reader.
+    void spansChanged() noexcept { maxSpan_ = kUnknownSpan; }
 
     // Inserts before the first node not less than the new one by (begin, level), so before the
     // nodes of the same begin and level; a known largest span grows with it. The position.

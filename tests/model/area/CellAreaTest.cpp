@@ -249,26 +249,40 @@ TEST(CellAreaTest, ShiftForInsertMovesCornersAtOrAfterTheBlock)
     }
 }
 
-const ShiftCase kDelete[] = {
-    {"block over the area's left part", {2, 0, 4, 9}, ShiftDirection::Columns, cells(3, 3, 6, 6), true,
+struct DeleteCase {
+    const char* name;
+    Rect block;
+    ShiftDirection direction;
+    CellArea area;
+    ShiftOutcome outcome;
+    CellArea expected;
+};
+
+constexpr ShiftOutcome kMoved = ShiftOutcome::Moved;
+constexpr ShiftOutcome kUnchanged = ShiftOutcome::Unchanged;
+constexpr ShiftOutcome kDeleted = ShiftOutcome::Deleted;
+
+const DeleteCase kDelete[] = {
+    {"block over the area's left part", {2, 0, 4, 9}, ShiftDirection::Columns, cells(3, 3, 6, 6), kMoved,
      cells(2, 3, 4, 6)},
-    {"block inside the area narrows it", {4, 0, 5, 9}, ShiftDirection::Columns, cells(3, 3, 6, 6), true,
+    {"block inside the area narrows it", {4, 0, 5, 9}, ShiftDirection::Columns, cells(3, 3, 6, 6), kMoved,
      cells(3, 3, 5, 6)},
-    {"block over the area's right part", {5, 0, 9, 9}, ShiftDirection::Columns, cells(3, 3, 7, 6), true,
+    {"block over the area's right part", {5, 0, 9, 9}, ShiftDirection::Columns, cells(3, 3, 7, 6), kMoved,
      cells(3, 3, 5, 6)},
-    {"block swallows the area", {0, 0, 9, 9}, ShiftDirection::Columns, cells(3, 3, 6, 6), false, cells(3, 3, 6, 6)},
-    // The area ends on the block's end: covered, boundary included, so it stays for the caller to remove.
-    {"block ends where the area ends", {0, 0, 6, 9}, ShiftDirection::Columns, cells(3, 3, 6, 6), false,
+    {"block swallows the area", {0, 0, 9, 9}, ShiftDirection::Columns, cells(3, 3, 6, 6), kDeleted, cells(3, 3, 6, 6)},
+    // The area ends on the block's end: covered, boundary included, so it is reported deleted and
+    // left as it was instead of coming back inverted.
+    {"block ends where the area ends", {0, 0, 6, 9}, ShiftDirection::Columns, cells(3, 3, 6, 6), kDeleted,
      cells(3, 3, 6, 6)},
-    {"corner keeps its offset", {0, 0, 3, 9}, ShiftDirection::Columns, {{3, 3, 10, 0}, {6, 6, 0, 0}}, true,
+    {"corner keeps its offset", {0, 0, 3, 9}, ShiftDirection::Columns, {{3, 3, 10, 0}, {6, 6, 0, 0}}, kMoved,
      {{0, 3, 10, 0}, {3, 6, 0, 0}}},
-    {"block before the area", {0, 0, 1, 9}, ShiftDirection::Columns, cells(3, 3, 6, 6), true, cells(2, 3, 5, 6)},
-    {"block after the area", {7, 0, 9, 9}, ShiftDirection::Columns, cells(3, 3, 6, 6), false, cells(3, 3, 6, 6)},
-    {"rows", {0, 2, 9, 4}, ShiftDirection::Rows, cells(1, 5, 4, 8), true, cells(1, 3, 4, 6)},
-    {"block columns do not hold the area's columns", {0, 2, 3, 4}, ShiftDirection::Rows, cells(1, 5, 4, 8), false,
+    {"block before the area", {0, 0, 1, 9}, ShiftDirection::Columns, cells(3, 3, 6, 6), kMoved, cells(2, 3, 5, 6)},
+    {"block after the area", {7, 0, 9, 9}, ShiftDirection::Columns, cells(3, 3, 6, 6), kUnchanged, cells(3, 3, 6, 6)},
+    {"rows", {0, 2, 9, 4}, ShiftDirection::Rows, cells(1, 5, 4, 8), kMoved, cells(1, 3, 4, 6)},
+    {"block columns do not hold the area's columns", {0, 2, 3, 4}, ShiftDirection::Rows, cells(1, 5, 4, 8), kUnchanged,
      cells(1, 5, 4, 8)},
-    {"orientation kept", {2, 0, 4, 9}, ShiftDirection::Columns, cells(6, 6, 3, 3), true, cells(4, 6, 2, 3)},
-    {"open side stays open", {0, 0, 2, 9}, ShiftDirection::Columns, cells(3, 3, kOpen, 6), true,
+    {"orientation kept", {2, 0, 4, 9}, ShiftDirection::Columns, cells(6, 6, 3, 3), kMoved, cells(4, 6, 2, 3)},
+    {"open side stays open", {0, 0, 2, 9}, ShiftDirection::Columns, cells(3, 3, kOpen, 6), kMoved,
      cells(1, 3, kOpen, 6)},
 };
 
@@ -276,7 +290,7 @@ TEST(CellAreaTest, ShiftForDeleteTrimsThenMovesCornersAfterTheBlock)
 {
     for (const auto& c : kDelete) {
         CellArea area = c.area;
-        EXPECT_EQ(CellArea::shiftForDelete(c.block, area, c.direction), c.changed) << c.name;
+        EXPECT_EQ(CellArea::shiftForDelete(c.block, area, c.direction), c.outcome) << c.name;
         EXPECT_EQ(area, c.expected) << c.name;
     }
 }

@@ -34,22 +34,12 @@ TEST_P(TabraIntNotImplementedTest, RaisesFailureNamingTheOperation)
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, TabraIntNotImplementedTest,
-    testing::Values(PendingCase{"deleteArea", [](ITabraDocument& d) { d.deleteArea(AreaRef(), true, false); }},
-                    PendingCase{"readOdsFile", [](ITabraDocument& d) { d.readOdsFile(u"sheet.ods", 0); }},
-                    PendingCase{"insertArea", [](ITabraDocument& d) { d.insertArea(AreaRef(), true, false, 0); }},
-                    PendingCase{"shiftAreaOnInsert", [](ITabraDocument& d) {
-                                    // An embedded table in the shifted rows must keep its size.
-                                    NamedAreaRef table(AreaRef(3, 5, nullptr));
-                                    table.flag = NamedAreaRef::kEmbeddedTableArea;
-                                    d.getNamedAreas().set(u"Table1", table, NamePolicy::Replace, nullptr);
-                                    d.canShiftArea(AreaRef(2, 4, nullptr), 1);
-                                }},
+    testing::Values(PendingCase{"readOdsFile", [](ITabraDocument& d) { d.readOdsFile(u"sheet.ods", 0); }},
                     PendingCase{"saveToListStream", [](ITabraDocument& d) {
                                     core::ListOutStream out;
                                     d.saveToListStream(out, false, nullptr);
                                 }},
-                    PendingCase{"autoSizeDrawing", [](ITabraDocument& d) { d.autoSizeDrawing(nullptr); }},
-                    PendingCase{"insertAreaVertically", [](ITabraDocument& d) { d.insertAreaVertically(AreaRef(), false); }}),
+                    PendingCase{"autoSizeDrawing", [](ITabraDocument& d) { d.autoSizeDrawing(nullptr); }}),
     [](const testing::TestParamInfo<PendingCase>& p) {
         std::string name = p.param.name;
         for (char& c : name)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/Exception.h"
 #include "model/DocumentState.h"
 #include "model/DocumentTestSupport.h"
 #include "model/common/TabraException.h"
@@ -245,11 +246,12 @@ TEST_F(TabraIntUndoTest, AReplayRecordsIntoNoStep)
 TEST_F(TabraIntUndoTest, AFailingRecordLeavesTheStepWhereItWas)
 {
     document->setCellContent(0, 0, textRecord(u"kept"));
+    // Undoing a deletion inserts the area again, which would push this row past the sheet's end.
+    document->setCellContent(TabraInt::kMaxRowIndex, 0, textRecord(u"last"));
     core::ComPtr<IChangeLog> log = beginStep();
-    // Undoing a deletion inserts the area again, which the document cannot do yet.
     log->record(kChangeAreaDeleted, AreaRef::makeRect(0, 0, 0, 0, document->getDefaultColumnSet()), 1, 0);
     log->endRecording();
-    EXPECT_THROW(document->undo(nullptr), TabraException);
+    EXPECT_THROW(document->undo(nullptr), core::IllegalArgumentException);
     EXPECT_EQ(document->getUndoRecorder(), log);
     EXPECT_FALSE(document->canRedo());
     EXPECT_FALSE(logOf(log).isUndone());
