@@ -137,7 +137,9 @@ public:
             text.text = u"r" + core::utf8_to_utf16(std::to_string(row));
             RowCellEntry number;
             number.column = 1;
+            number.formatIndex = numberFormat;
             number.localText = core::LocalWString(u"en", u"number");
+            number.value = numberValue;
             result.push_back({text, number});
         }
         if (dropOneRow && !result.empty()) result.pop_back();
@@ -145,9 +147,32 @@ public:
     }
 
     std::vector<std::vector<int32_t>> batches;
+    // The format index and the value of every number cell.
+    int64_t numberFormat = 0;
+    core::Value numberValue;
     bool dropOneRow = false;
     // Runs inside every fetch, as a source that reads or changes the document while serving it.
     std::function<void()> duringFetch;
+};
+
+// A row source that links documents: its link factory answers one base document for every key.
+class FakeLinkedSource : public FakeRowSource, public ILinkSource, public ILinkFactory {
+public:
+    void* findInterface(const IID& iid) noexcept override
+    {
+        return core::findIn<IRowSource, IRowProvider, ILinkSource, ILinkFactory>(this, iid);
+    }
+    core::ComPtr<ILinkFactory> getLinkFactory() override { return core::ComPtr<ILinkFactory>(this); }
+    core::ComPtr<ITabraDocument> getBaseDocument(const ByteString&) override
+    {
+        ++baseLookups;
+        return core::ComPtr<ITabraDocument>(base);
+    }
+    void registerDocument(ITabraDocument* document) override { registered = document; }
+
+    ITabraDocument* base = nullptr;  // not counted: the test keeps it (or it is the document itself)
+    int baseLookups = 0;
+    ITabraDocument* registered = nullptr;
 };
 
 // The rows first..last as one list.

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/Com.h"
+#include "model/content/DrawingItemProperties.h"
+#include "model/format/CellFormatRef.h"
 #include "model/interface/AttachedView.h"
 #include "model/settings/PrintLayoutParams.h"
 
@@ -45,6 +47,20 @@ public:
     std::vector<core::ComPtr<IUnknown>> addedTables;
     // What the view answers to an equality test.
     bool equalInView = true;
+    // The cells sent to the view, as (column, row, content text), and what it answers to each.
+    struct ReceivedCell {
+        int32_t column;
+        int32_t row;
+        std::u16string text;
+        friend bool operator==(const ReceivedCell&, const ReceivedCell&) = default;
+    };
+    std::vector<ReceivedCell> receivedCells;
+    bool takesCells = true;
+    // The rows the view was told changed from.
+    std::vector<int32_t> changedRows;
+    // The paginator the view makes, and the documents it made one for.
+    core::ComPtr<IPaginator> paginator;
+    std::vector<ITabraDocument*> paginatedDocuments;
     // The display settings the view gives (none when unset) and its state per index.
     core::ComPtr<IUnknown> displaySettings;
     std::map<uint32_t, ViewIndexState> indexStates;
@@ -70,6 +86,24 @@ public:
     // IAttachedView
     void invalidateView() override { calls.push_back("invalidateView"); }
     void forwardedCommand(int32_t, IUnknown*) override { calls.push_back("forwardedCommand"); }
+    void rowsChanged(int32_t row) override
+    {
+        calls.push_back("rowsChanged");
+        changedRows.push_back(row);
+    }
+    bool receiveCell(const CellFormatRef& cell, int32_t column, int32_t row) override
+    {
+        calls.push_back("receiveCell");
+        receivedCells.push_back({column, row, cell.owner()->getLocalString().getString(core::kNeutralLanguageKey)});
+        return takesCells;
+    }
+    core::ComPtr<IPaginator> createViewPaginator(ITabraDocument* document) override
+    {
+        calls.push_back("createViewPaginator");
+        paginatedDocuments.push_back(document);
+        return paginator;
+    }
+    void releaseViewPaginator() override { calls.push_back("releaseViewPaginator"); }
     void getStepName(std::u16string& out, uint32_t) override
     {
         calls.push_back("getStepName");

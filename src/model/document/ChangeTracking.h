@@ -1,8 +1,8 @@
 #pragma once
 // The change tracking of a document: its change state (model/document/ChangeState.h), the cells
-// changed one by one since tracking was last reset, and the current position. The document owns
-// one; what a mark of everything does beyond it (fetching the rows, dropping the row source) is
-// the document's.
+// changed one by one since tracking was last reset, the current position, the change source's
+// suspension flag and the host's modified mark. The document owns one; what a mark of everything
+// does beyond it (fetching the rows, dropping the row source) is the document's.
 #include <cstdint>
 
 #include "core/Geometry.h"
@@ -29,11 +29,20 @@ public:
     // The position the ZEDO writer reads: both of its fields take the value.
     const core::Point& currentPosition() const noexcept { return currentPosition_; }
     void setCurrentPosition(int32_t value) noexcept { currentPosition_ = {value, value}; }
+    // Whether the change source suspended tracking (while it applies changes of its own); the
+    // tracking above goes on regardless, the flag is the source's.
+    bool isSuspended() const noexcept { return suspended_; }
+    void setSuspended(bool suspended) noexcept { suspended_ = suspended; }
+    // The host's modified mark (IDocumentModified), kept as given.
+    uint32_t modifiedMark() const noexcept { return modifiedMark_; }
+    void setModifiedMark(uint32_t mark) noexcept { modifiedMark_ = mark; }
 
 private:
     uint32_t state_ = kChangedEverything;
     ChangedCells changedCells_;
     core::Point currentPosition_ = core::kEmptyPoint;
+    bool suspended_ = false;
+    uint32_t modifiedMark_ = 0;
 };
 
 }  // namespace tabra

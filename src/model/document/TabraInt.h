@@ -67,6 +67,7 @@
 #include "model/document/TabraIntNotImplemented.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/SheetDrawings.h"
+#include "model/format/FormatDefaults.h"
 #include "model/format/FormatTranslation.h"
 #include "model/interface/IDocumentExtensionView.h"
 #include "model/measure/IMeasureContext.h"
@@ -106,7 +107,7 @@ using TabraDocumentAggregate = core::AggregatedObject<TabraInt>;
 // The class factory's creator: standalone without an outer object, aggregated with one.
 HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexcept;
 
-class TabraInt : public TabraIntNotImplemented {
+class TabraInt : public TabraIntNotImplemented, public FormatAttributePools {
 public:
     // Rows and columns a cell may have: row + 1 and column + 1 must stay counts.
     static constexpr int32_t kMaxRowIndex = INT32_MAX - 1;
@@ -152,6 +153,14 @@ public:
     void stopChangeTracking() override { markChanged(kMarkEverythingChanged); }
     void resetChangeTracking() override;
     bool supportsChangesForm() override { return true; }
+    // Set and cleared by the change source; kept as given.
+    void suspendChangeTracking() override { changes_.setSuspended(true); }
+    void resumeChangeTracking() override { changes_.setSuspended(false); }
+    bool isChangeTrackingSuspended() const noexcept { return changes_.isSuspended(); }
+
+    // ---- Modified mark, kept for the host ------------------------------------------------------
+    void setModified(uint32_t mark) override { changes_.setModifiedMark(mark); }
+    uint32_t isModified() override { return changes_.modifiedMark(); }
 
     // ---- The key of the document at its row source ------------------------------------------
     void setDistributedKey(const ByteString& key) override { rowSource_.setKey(key); }
@@ -231,6 +240,16 @@ public:
 
     // ---- Views ---------------------------------------------------------------------------------
     void forwardToView(int32_t command, IUnknown* argument) override;
+    // Listeners told, a repaint pending and the host's view told of the rows from row on.
+    void refreshViewsFromRow(int32_t row) override;
+    // The host's view gets the existing cells of a rectangle area's rows of its column set, a
+    // merged area once as its top-left cell; true when the view took any. Other kinds, and a
+    // document without the host's view, answer false; an area of more than kMaxCellsPerEdit
+    // cells is refused (core::IllegalArgumentException).
+    bool sendAreaCellsToView(const AreaRef& area) override;
+    // The host's view makes and lets go of its paginator; without it the document makes none yet.
+    core::ComPtr<IPaginator> createView(ITabraDocument* document) override;
+    void releaseView() override;
     // Tells the listeners connected at the document's connection point that it changed.
     void notifyChangeListeners() override;
     // A new measuring context for this document at screen resolution (96 dpi), with its style
@@ -695,6 +714,11 @@ public:
     StringIndex& getMaskStringIndex() override { return pools_.maskStrings().editLookup(); }
     StringList& getMaskStrings() override { return pools_.maskStrings().editItems(); }
 
+    // ---- Format-attribute defaults and format comparison (TabraIntFormatComparison.cpp) --------
+    // The default test of model/format/FormatDefaults.h on this document's pools.
+    bool isDefaultAttributeValue(uint32_t attribute, uint32_t value) override;
+    uint64_t compareCellFormat(const CellFormat& a, const CellFormat& b) override;
+
     // ---- Format pool ---------------------------------------------------------------------------
     int32_t addFormat(const CellFormat& format) override;
     const CellFormat* getFormat(uint64_t index) override { return &formats_.get(index); }
@@ -776,6 +800,8 @@ public:
     // Makes every cell of the area; an area of more than kMaxCellsPerEdit cells is refused (TabraException).
     void setAreaValue(const AreaRef& area, const core::GenericValue& value) override;
     void refreshCellValueText(DrawingItemProperties& record, const CellFormat& format, const int32_t* position) override;
+    // The domain of the type pattern of the format's value type.
+    core::TypeDomain getValueDomain(const CellFormat& format);
     bool getCellValue(const FormatPairView& view, core::TypedValue& out) override;
     void refreshAreaValueTexts(const AreaRef& area) override;
     // Every value text again, after a load or a change of the document's language: the cells in
@@ -998,6 +1024,9 @@ private:
     size_t fetchBatchSize(bool loadAll);
     // Makes the row's cell vector from the fetched entries; notes receives the cells with a note.
     void applyFetchedRow(int32_t row, const FetchedRow& entries, std::vector<CellPosition>& notes);
+    // A distributed document takes the base document's groups, merged areas, embedded objects
+    // and pictures (TabraIntBaseStructure.cpp).
+    void takeOverBaseStructure(ITabraDocument& base);
 
     // Construction: the platform language service's languages become the document's.
     void takeOverPlatformLanguages();

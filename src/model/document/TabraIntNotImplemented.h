@@ -69,8 +69,6 @@ public:
     void saveToListStream(core::ListOutStream&, bool, core::ListOutStream*) override { notImplemented("saveToListStream"); }
     void writeTabrixFile(core::IByteStream&, bool, bool, bool, uint32_t) override { notImplemented("writeTabrixFile"); }
     void readTabrixFile(core::IByteStream&, bool) override { notImplemented("readTabrixFile"); }
-    bool isDefaultAttributeValue(uint32_t, uint32_t) override { notImplemented("isDefaultAttributeValue"); }
-    uint64_t compareCellFormat(const CellFormat&, const CellFormat&) override { notImplemented("compareCellFormat"); }
     void writeZEDO(IUnknown*, xml2::IXmlWriter*, IUnknown*, bool, bool, bool, bool, bool) override
     { notImplemented("writeZEDO"); }
     void readZEDO(IUnknown*, xml2::IXmlReader*, IUnknown*, bool, bool) override { notImplemented("readZEDO"); }
@@ -78,21 +76,11 @@ public:
     uint32_t addPictureFromStream(const core::Y4Picture&) override { notImplemented("addPictureFromStream"); }
     void writeChangesZEDO(IUnknown*, xml2::IXmlWriter*, IUnknown*, IUnknown*) override { notImplemented("writeChangesZEDO"); }
     void readChangesZEDO(IUnknown*, xml2::IXmlReader*, IUnknown*) override { notImplemented("readChangesZEDO"); }
-    void suspendChangeTracking() override { notImplemented("suspendChangeTracking"); }
-    void resumeChangeTracking() override { notImplemented("resumeChangeTracking"); }
-    void setModified(uint32_t) override { notImplemented("setModified"); }
-    uint32_t isModified() override { notImplemented("isModified"); }
     core::ComPtr<IUnknown> clone() override { notImplemented("clone"); }
     void saveObjectForView(IUnknown&, core::IByteStream&) override { notImplemented("saveObjectForView"); }
 
     // ---- Document properties and flags ---------------------------------------------------------------
     core::ComPtr<DocumentHolder> createHolder() override { notImplemented("createHolder"); }
-
-    // ---- Change state, change source and views -------------------------------------------------------
-    core::ComPtr<IPaginator> createView(ITabraDocument*) override { notImplemented("createView"); }
-    void releaseView() override { notImplemented("releaseView"); }
-    bool sendAreaCellsToView(const AreaRef&) override { notImplemented("sendAreaCellsToView"); }
-    void refreshViewsFromRow(int32_t) override { notImplemented("refreshViewsFromRow"); }
 
     // ---- Print area, repeated rows and columns, print settings and page breaks -----------------------
     core::ComPtr<IPaginator> getPaginator(bool) override { notImplemented("getPaginator"); }

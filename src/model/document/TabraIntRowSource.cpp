@@ -54,7 +54,7 @@ void TabraInt::attachChangeSource(IUnknown* source)
     const core::ComPtr<ILinkFactory>& linkFactory = rowSource_.linkFactory();
     if (hadLinkFactory || !linkFactory || rowSource_.key().empty()) return;
     core::ComPtr<ITabraDocument> base = linkFactory->getBaseDocument(rowSource_.key());
-    if (base && base.get() != static_cast<ITabraDocument*>(this)) notImplemented("taking over the base document's structure");
+    if (base && base.get() != static_cast<ITabraDocument*>(this)) takeOverBaseStructure(*base);
 }
 
 void TabraInt::registerWithLinkFactory()
@@ -111,11 +111,17 @@ void TabraInt::applyFetchedRow(int32_t row, const FetchedRow& entries, std::vect
         else if (!entry.text.empty())
             properties.setText(core::LocalWString(core::kNeutralLanguageKey, entry.text));
         if (!entry.value.isUndefined()) {
+            const CellFormat& format = *getFormat(properties.getFormatIndex());
             uint32_t containsValue = 0;
             // A value of a cell that contains values becomes its typed value, whose display text
             // is computed again.
-            if (getFormat(properties.getFormatIndex())->getProperty(kPropContainsValue, containsValue) && containsValue)
-                notImplemented("refreshCellValueText");
+            if (format.getProperty(kPropContainsValue, containsValue) && containsValue) {
+                const core::TypedValue typed(getValueDomain(format), entry.value);
+                properties.expand();
+                properties.setTypedValue(&typed);
+                const int32_t position[2] = {entry.column, row};
+                refreshCellValueText(properties, format, position);
+            }
             properties.setValue(entry.value);
         }
         if (entry.hasNote) {

@@ -36,12 +36,6 @@ bool hasFlag(const CellFormat& format, int property)
     return format.getProperty(property, value) && value != 0;
 }
 
-// The domain of the format's value type.
-core::TypeDomain valueDomain(TabraInt& document, const CellFormat& format)
-{
-    return core::TypeDomain(document.getTypePattern(static_cast<int32_t>(format.storedValue(kPropValueType))));
-}
-
 // The format's own format string in the document's language; nothing without one.
 std::optional<std::u16string> formatStringOf(TabraInt& document, const CellFormat& format)
 {
@@ -60,13 +54,18 @@ bool rowBelongsToArea(TabraInt& document, int32_t row, const AreaRef& area)
 
 }  // namespace
 
+core::TypeDomain TabraInt::getValueDomain(const CellFormat& format)
+{
+    return core::TypeDomain(getTypePattern(static_cast<int32_t>(format.storedValue(kPropValueType))));
+}
+
 bool TabraInt::getCellValue(const FormatPairView& view, core::TypedValue& out)
 {
     const CellFormat* format = view.second();
     if (!format || !hasFlag(*format, kPropContainsValue) || !format->hasProperty(kPropValueType)) return false;
     const DrawingItemProperties* record = view.first();
     out = record && record->hasProperty(DrawingItemProperties::kTypedValue) ? record->getTypedValue()
-                                                                             : core::TypedValue(valueDomain(*this, *format));
+                                                                             : core::TypedValue(getValueDomain(*format));
     return true;
 }
 
@@ -76,7 +75,7 @@ void TabraInt::assignCellValue(CellFormatRef& handle, const core::GenericValue& 
     CellFormat& format = handle.format();
     if (format.hasProperty(kPropValueType)) {
         // Converted first: a value the domain refuses leaves the record as it was.
-        const core::TypedValue typed(valueDomain(*this, format), value);
+        const core::TypedValue typed(getValueDomain(format), value);
         record.expand();
         record.setTypedValue(&typed);
         refreshCellValueText(record, format, position);
@@ -113,7 +112,7 @@ void TabraInt::setAreaValue(const AreaRef& area, const core::GenericValue& value
             const bool unchanged =
                 record.hasProperty(DrawingItemProperties::kTypedValue)
                     ? record.getTypedValue().equals(value)
-                    : cell.format().hasProperty(kPropValueType) && valueDomain(*this, cell.format()).emptyValue().equals(value);
+                    : cell.format().hasProperty(kPropValueType) && getValueDomain(cell.format()).emptyValue().equals(value);
             if (unchanged) continue;
             markCellChanged(row, column);
             const int32_t position[2] = {column, row};
@@ -142,12 +141,12 @@ void TabraInt::refreshCellValueText(DrawingItemProperties& record, const CellFor
     const bool hasTypedValue = record.hasProperty(DrawingItemProperties::kTypedValue);
     std::u16string text;
     if (!formatString && format.hasProperty(kPropValueType)) {
-        const core::TypeDomain domain = valueDomain(*this, format);
+        const core::TypeDomain domain = getValueDomain(format);
         text = core::format(hasTypedValue ? core::TypedValue(domain, record.getTypedValue().value()) : core::TypedValue(domain));
     } else if (hasTypedValue) {
         text = core::format(record.getTypedValue().value(), formatString.value_or(u""));
     } else {
-        text = core::format(valueDomain(*this, format).emptyValue(), formatString.value_or(u""));
+        text = core::format(getValueDomain(format).emptyValue(), formatString.value_or(u""));
     }
     core::LocalWString texts;
     setLocalText(texts, text);

@@ -1,9 +1,16 @@
 // The document's dealings with its views (model/document/DocumentViews.h): invalidating what they
-// show, commands passed on to the attached view, the change listeners told, and the measuring
-// contexts layout measures with.
+// show, commands passed on to the attached view, changed rows and the cells of areas sent to it,
+// the view's paginator, the change listeners told, and the measuring contexts layout measures with.
+#include <algorithm>
+#include <set>
+#include <utility>
+
 #include "model/document/ChangeListeners.h"
 #include "model/document/TabraInt.h"
+#include "model/format/CellFormatRef.h"
+#include "model/interface/AttachedView.h"
 #include "model/measure/ImportMeasureContext.h"
+#include "model/sheet/EditLimits.h"
 
 namespace tabra {
 
@@ -18,6 +25,61 @@ void TabraInt::invalidateViews() { views_.invalidate(); }
 void TabraInt::forwardToView(int32_t command, IUnknown* argument) { views_.forward(command, argument); }
 
 void TabraInt::notifyChangeListeners() { tellChangeListeners(listeners()); }
+
+void TabraInt::refreshViewsFromRow(int32_t row)
+{
+    notifyChangeListeners();
+    views_.setDirty(true);
+    if (IAttachedView* view = hostView()) view->rowsChanged(row);
+}
+
+bool TabraInt::sendAreaCellsToView(const AreaRef& area)
+{
+    if (area.kind() != AreaKind::Rectangle || area.top() > area.bottom()) return false;
+    IAttachedView* view = hostView();
+    if (!view) return false;
+    // Cells have no negative positions.
+    const int64_t top = std::max(area.top(), 0);
+    const int64_t bottom = area.bottom();
+    const int64_t left = std::max(std::min(area.left(), area.right()), 0);
+    const int64_t right = std::max(area.left(), area.right());
+    if (bottom < top || right < left) return false;
+    checkCellsPerEdit((bottom - top + 1) * (right - left + 1));
+    const ColumnSet& owner = setOrDefault(ColumnSet::from(area.getOwner().get()).get());
+    // A merged area goes to the view once, as its top-left cell (row, column).
+    std::set<std::pair<int32_t, int32_t>> sent;
+    bool taken = false;
+    for (int64_t row = top; row <= bottom; ++row) {
+        if (getColumnSetOfRow(static_cast<int32_t>(row)).get() != &owner) continue;
+        for (int64_t column = left; column <= right;) {
+            core::Rect covering;
+            getCellArea(covering, static_cast<int32_t>(row), static_cast<int32_t>(column));
+            column = std::max<int64_t>(column, covering.right) + 1;
+            if (!sent.insert({covering.top, covering.left}).second) continue;
+            SharedCellVector* cells = nullptr;
+            if (!getRowCells(covering.top, cells) || !cells) continue;
+            CellRecord* record = cells->find(covering.left);
+            if (!record) continue;
+            const CellFormatRef cell(&record->properties, getFormat(record->properties.getFormatIndex()));
+            if (view->receiveCell(cell, covering.left, covering.top)) taken = true;
+        }
+    }
+    return taken;
+}
+
+core::ComPtr<IPaginator> TabraInt::createView(ITabraDocument* document)
+{
+    IAttachedView* view = hostView();
+    // Without a view the document would lay itself out for a paginator of its own.
+    if (!view) notImplemented("createView without an attached view");
+    return view->createViewPaginator(document);
+}
+
+void TabraInt::releaseView()
+{
+    // Without a view the document has made no paginator to let go.
+    if (IAttachedView* view = hostView()) view->releaseViewPaginator();
+}
 
 core::ComPtr<IMeasureContext> TabraInt::createMeasureContextForDocument()
 {

@@ -18,12 +18,14 @@
 #include "core/TypeDomain.h"
 #include "model/interface/IDocumentControl.h"
 #include "model/interface/IDocumentExtensionView.h"
+#include "model/interface/IPaginator.h"
 #include "model/interface/ITabraDocumentTypes.h"
 #include "model/pool/TypeEntry.h"
 
 namespace tabra {
 
 class CellFormat;
+class CellFormatRef;
 class DrawingItem;
 class DrawingItemProperties;
 class EmbeddedTable;
@@ -56,6 +58,15 @@ protected:
 struct IAttachedView : IDocumentExtensionView {
     // What the view shows of the document is no longer valid.
     virtual void invalidateView() = 0;
+    // The rows from row on changed (the row as ITabraDocument::refreshViewsFromRow was given it).
+    virtual void rowsChanged(int32_t row) = 0;
+    // A cell the document sends (ITabraDocument::sendAreaCellsToView): its content record and
+    // format, at (column, row); true when the view took it.
+    virtual bool receiveCell(const CellFormatRef& cell, int32_t column, int32_t row) = 0;
+    // The view's paginator of the document, made by the view (IDocumentText::createView), or
+    // null; and the view lets it go (IDocumentText::releaseView).
+    virtual core::ComPtr<IPaginator> createViewPaginator(ITabraDocument* document) = 0;
+    virtual void releaseViewPaginator() = 0;
     // A command the document passes on unchanged (ITabraDocument::forwardToView).
     virtual void forwardedCommand(int32_t command, IUnknown* argument) = 0;
 

@@ -8,6 +8,7 @@
 #include "model/common/TabraException.h"
 #include "model/interface/IDocumentChangeSource.h"
 #include "model/interface/IDocumentChangeTracking.h"
+#include "model/interface/IDocumentModified.h"
 
 namespace tabra {
 namespace {
@@ -109,26 +110,6 @@ TEST(ChangedCellsTest, CellSettersListTheirCells)
     EXPECT_EQ(document->getChangedCells(), (ChangedCells{{2, {5}}, {4, {1}}}));
 }
 
-// A row source that links documents: its link factory answers one base document for every key.
-class FakeLinkedSource : public test::FakeRowSource, public ILinkSource, public ILinkFactory {
-public:
-    void* findInterface(const IID& iid) noexcept override
-    {
-        return core::findIn<IRowSource, IRowProvider, ILinkSource, ILinkFactory>(this, iid);
-    }
-    core::ComPtr<ILinkFactory> getLinkFactory() override { return core::ComPtr<ILinkFactory>(this); }
-    core::ComPtr<ITabraDocument> getBaseDocument(const ByteString&) override
-    {
-        ++baseLookups;
-        return core::ComPtr<ITabraDocument>(base);
-    }
-    void registerDocument(ITabraDocument* document) override { registered = document; }
-
-    ITabraDocument* base = nullptr;  // not counted: it is the document that holds this source
-    int baseLookups = 0;
-    ITabraDocument* registered = nullptr;
-};
-
 // A distributed document and its row source.
 class DistributedChangeStateTest : public testing::Test {
 protected:
@@ -186,7 +167,7 @@ TEST_F(DistributedChangeStateTest, ClearingTheContentDropsTheSourceWithoutFetchi
 
 TEST_F(DistributedChangeStateTest, WithALinkFactoryEverythingChangedKeepsTheSource)
 {
-    FakeLinkedSource& linked = makeSource<FakeLinkedSource>();
+    test::FakeLinkedSource& linked = makeSource<test::FakeLinkedSource>();
     linked.base = document.get();
     attach();
     // The base document of the key is this document itself: nothing is taken over.
@@ -202,6 +183,36 @@ TEST_F(DistributedChangeStateTest, WithALinkFactoryEverythingChangedKeepsTheSour
     // A second attachment with a link factory already present asks for no base document.
     core::query<IDocumentChangeSource>(document)->attachChangeSource(source.get());
     EXPECT_EQ(linked.baseLookups, 1);
+}
+
+TEST(ChangeTrackingFlagsTest, TheSourceSuspendsTrackingWithoutStoppingIt)
+{
+    core::ComPtr<ITabraDocument> document = test::newDocument();
+    auto& tabra = static_cast<TabraInt&>(*document);
+    auto source = core::query<IDocumentChangeSource>(document);
+    core::query<IDocumentChangeTracking>(document)->resetChangeTracking();
+    EXPECT_FALSE(tabra.isChangeTrackingSuspended());
+    source->suspendChangeTracking();
+    EXPECT_TRUE(tabra.isChangeTrackingSuspended());
+    document->markCellChanged(1, 2);
+    EXPECT_EQ(document->getChangedCells(), (ChangedCells{{1, {2}}}));
+    source->resumeChangeTracking();
+    EXPECT_FALSE(tabra.isChangeTrackingSuspended());
+}
+
+TEST(ChangeTrackingFlagsTest, TheModifiedMarkIsKeptAsGiven)
+{
+    core::ComPtr<ITabraDocument> document = test::newDocument();
+    auto modified = core::query<IDocumentModified>(document);
+    EXPECT_EQ(modified->isModified(), 0u);
+    modified->setModified(0xFFFFFFFF);
+    EXPECT_EQ(modified->isModified(), 0xFFFFFFFFu);
+    // The change state is another matter.
+    core::query<IDocumentChangeTracking>(document)->resetChangeTracking();
+    modified->setModified(1);
+    EXPECT_EQ(document->getChangeState(), 0u);
+    modified->setModified(0);
+    EXPECT_EQ(modified->isModified(), 0u);
 }
 
 TEST(ChangedCellsTest, ANewDocumentCountsAsChangedThroughout)

@@ -2,12 +2,14 @@
 // asked for.
 #include <gtest/gtest.h>
 
+#include "core/TypeIds.h"
 #include "model/DocumentTestSupport.h"
 #include "model/common/TabraException.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/FormatPairView.h"
 #include "model/interface/IDocumentChangeSource.h"
 #include "model/interface/IDocumentChangeTracking.h"
+#include "model/interface/IDocumentText.h"
 
 namespace tabra {
 namespace {
@@ -155,6 +157,40 @@ TEST_F(TabraIntRowSourceTest, RowsMadeWhileTheSourceIsAttachedAreNeverFetched)
     EXPECT_TRUE(source->batches.empty());
     EXPECT_TRUE(ask(2));
     EXPECT_EQ(source->batches[0], (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 8, 9, 1, 0}));
+}
+
+TEST_F(TabraIntRowSourceTest, AValueOfAValueCellBecomesItsTypedValueWithItsText)
+{
+    makeDistributed(3);
+    CellFormat rowFormat;
+    rowFormat.setProperty(kPropFormat, static_cast<uint32_t>(document->addFormatString(core::LocalWString(u"#", u"NFD=2"))));
+    *document->getOrAddRow(1) = document->addFormat(rowFormat);
+    CellFormat valueCell;
+    valueCell.setProperty(kPropContainsValue, 1);
+    valueCell.setProperty(kPropValueType,
+                          static_cast<uint32_t>(document->addTypePattern(core::TypeDomainPattern(core::kNumberTypeId))));
+    source->numberFormat = document->addFormat(valueCell);
+    source->numberValue = core::Value(core::Numeric(5));
+    ASSERT_TRUE(ask(1));
+    FormatPairView cell;
+    ASSERT_TRUE(document->findCell(1, 1, cell));
+    EXPECT_TRUE(cell.first()->getTypedValue().equals(core::Value(core::Numeric(5))));
+    EXPECT_TRUE(cell.first()->getValue().equals(core::Value(core::Numeric(5))));
+    // The text is the value's in the row's format string, not the source's.
+    std::u16string text;
+    EXPECT_EQ(core::query<IDocumentText>(document)->getText(text, *cell.first()), u"5.00");
+}
+
+TEST_F(TabraIntRowSourceTest, AValueOfAnotherCellIsKeptWithoutTypedValue)
+{
+    makeDistributed(1);
+    source->numberValue = core::Value(u"v");
+    ASSERT_TRUE(ask(0));
+    FormatPairView cell;
+    ASSERT_TRUE(document->findCell(0, 1, cell));
+    EXPECT_FALSE(cell.first()->hasProperty(DrawingItemProperties::kTypedValue));
+    EXPECT_TRUE(cell.first()->getValue().equals(core::Value(u"v")));
+    EXPECT_EQ(textAt(0, 1), u"number");
 }
 
 TEST_F(TabraIntRowSourceTest, ASourceThatAnswersTooFewRowsIsAnError)

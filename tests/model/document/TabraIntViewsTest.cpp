@@ -1,5 +1,6 @@
 // The document and its views: commands passed on, views told that what they show is no longer
-// valid (a document without the host's view does without), and the measuring contexts.
+// valid and which rows changed, the cells of areas sent to the view, the view's paginator (a
+// document without the host's view does without), and the measuring contexts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,9 +8,15 @@
 #include "core/CoreServices.h"
 #include "core/GraphicsServices.h"
 #include "core/Value.h"
+#include "core/Exception.h"
+#include "model/CountingListener.h"
 #include "model/DocumentTestSupport.h"
 #include "model/RecordingAttachedView.h"
 #include "model/common/TabraException.h"
+#include "model/content/DrawingItemProperties.h"
+#include "model/interface/IDocumentText.h"
+#include "model/interface/IPaginator.h"
+#include "model/merge/MergeEntry.h"
 #include "model/document/TabraInt.h"
 #include "model/measure/IMeasureContext.h"
 #include "model/measure/ZoomScale.h"
@@ -36,6 +43,139 @@ protected:
 
     test::CurrentProcess process;
 };
+
+using Received = test::RecordingAttachedView::ReceivedCell;
+
+void putText(ITabraDocument& document, int32_t row, int32_t column, const char16_t* text)
+{
+    DrawingItemProperties content;
+    content.setText(core::LocalWString(core::kNeutralLanguageKey, text));
+    document.setCellContent(row, column, content);
+}
+
+// A paginator as the host's view makes it.
+class StubPaginator : public core::ObjectRoot, public IPaginator {
+public:
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<IPaginator>(this, iid); }
+};
+
+// Cells a, d and the merged cell m (rows and columns 1..2, its covered cell x) in the default
+// column set; row 5 has a column set of its own with cell o.
+class SentCellsTest : public TabraIntViewsTest {
+protected:
+    void SetUp() override
+    {
+        document = viewedDocument();
+        view = test::RecordingAttachedView::last;
+        putText(*document, 0, 0, u"a");
+        putText(*document, 0, 3, u"d");
+        putText(*document, 1, 1, u"m");
+        putText(*document, 2, 2, u"x");
+        document->mergeArea(MergeEntry({1, 1, 2, 2}, MergeEntry::kMerge, document->getDefaultColumnSet()));
+        document->setColumnSetOfRow(5, ColumnSet::create());
+        putText(*document, 5, 0, u"o");
+    }
+    AreaRef rect(int32_t top, int32_t left, int32_t bottom, int32_t right)
+    {
+        return AreaRef::makeRect(top, left, bottom, right, AreaOwner(document->getDefaultColumnSet()));
+    }
+
+    core::ComPtr<ITabraDocument> document;
+    test::RecordingAttachedView* view = nullptr;
+};
+
+TEST_F(SentCellsTest, TheViewGetsEachCellOnceAndAMergedCellAsItsTopLeftCell)
+{
+    EXPECT_TRUE(document->sendAreaCellsToView(rect(0, 3, 5, 0)));
+    EXPECT_EQ(view->receivedCells, (std::vector<Received>{{0, 0, u"a"}, {3, 0, u"d"}, {1, 1, u"m"}}));
+}
+
+TEST_F(SentCellsTest, AnAreaInsideAMergedCellSendsItsTopLeftCell)
+{
+    EXPECT_TRUE(document->sendAreaCellsToView(rect(2, 2, 2, 2)));
+    EXPECT_EQ(view->receivedCells, (std::vector<Received>{{1, 1, u"m"}}));
+}
+
+TEST_F(SentCellsTest, OnlyRowsOfTheAreasColumnSetAreSent)
+{
+    const AreaRef otherSet = AreaRef::makeRect(0, 0, 5, 0, AreaOwner(document->getColumnSetOfRow(5)));
+    EXPECT_TRUE(document->sendAreaCellsToView(otherSet));
+    EXPECT_EQ(view->receivedCells, (std::vector<Received>{{0, 5, u"o"}}));
+}
+
+TEST_F(SentCellsTest, TheAnswerIsWhetherTheViewTookACell)
+{
+    view->takesCells = false;
+    EXPECT_FALSE(document->sendAreaCellsToView(rect(0, 0, 1, 1)));
+    EXPECT_EQ(view->receivedCells.size(), 2u);
+    // An area without cells sends nothing.
+    view->takesCells = true;
+    EXPECT_FALSE(document->sendAreaCellsToView(rect(3, 0, 4, 3)));
+    EXPECT_EQ(view->receivedCells.size(), 2u);
+}
+
+TEST_F(SentCellsTest, AreasThatAreNoRectanglesOrUpsideDownSendNothing)
+{
+    EXPECT_FALSE(document->sendAreaCellsToView(AreaRef(0, 5, nullptr)));
+    EXPECT_FALSE(document->sendAreaCellsToView(AreaRef()));
+    EXPECT_FALSE(document->sendAreaCellsToView(rect(1, 0, 0, 3)));
+    EXPECT_TRUE(view->receivedCells.empty());
+}
+
+TEST_F(SentCellsTest, AnAreaOfTooManyCellsIsRefused)
+{
+    EXPECT_THROW(document->sendAreaCellsToView(rect(0, 0, TabraInt::kMaxRowIndex, TabraInt::kMaxColumnIndex)),
+                 core::IllegalArgumentException);
+    EXPECT_TRUE(view->receivedCells.empty());
+}
+
+TEST_F(TabraIntViewsTest, WithoutTheHostsViewNoCellIsSent)
+{
+    core::ComPtr<ITabraDocument> document = test::newDocument();
+    putText(*document, 0, 0, u"a");
+    EXPECT_FALSE(document->sendAreaCellsToView(AreaRef::makeRect(0, 0, 0, 0, AreaOwner(document->getDefaultColumnSet()))));
+}
+
+TEST_F(TabraIntViewsTest, ChangedRowsGoToTheListenersAndTheView)
+{
+    core::ComPtr<ITabraDocument> document = viewedDocument();
+    test::ConnectedListener listener(*document);
+    document->refreshViewsFromRow(7);
+    EXPECT_EQ(listener.count(), 1);
+    EXPECT_EQ(test::RecordingAttachedView::last->changedRows, std::vector<int32_t>{7});
+    // Alone, the document tells its listeners.
+    core::ComPtr<ITabraDocument> alone = test::newDocument();
+    test::ConnectedListener aloneListener(*alone);
+    alone->refreshViewsFromRow(0);
+    EXPECT_EQ(aloneListener.count(), 1);
+}
+
+TEST_F(TabraIntViewsTest, TheViewMakesAndLetsGoOfItsPaginator)
+{
+    core::ComPtr<ITabraDocument> document = viewedDocument();
+    test::RecordingAttachedView& view = *test::RecordingAttachedView::last;
+    ASSERT_EQ(core::create_plain<StubPaginator>(IPaginator::iid, view.paginator.putVoid()), S_OK);
+    core::ComPtr<IDocumentText> text = core::query<IDocumentText>(document);
+    core::ComPtr<ITabraDocument> other = test::newDocument();
+    EXPECT_EQ(text->createView(other.get()), view.paginator);
+    EXPECT_EQ(view.paginatedDocuments, std::vector<ITabraDocument*>{other.get()});
+    text->releaseView();
+    EXPECT_EQ(view.calls.back(), "releaseViewPaginator");
+}
+
+TEST_F(TabraIntViewsTest, WithoutTheHostsViewNoPaginatorIsMadeYet)
+{
+    core::ComPtr<ITabraDocument> document = test::newDocument();
+    core::ComPtr<IDocumentText> text = core::query<IDocumentText>(document);
+    try {
+        text->createView(document.get());
+        FAIL() << "no exception";
+    } catch (const TabraException& e) {
+        EXPECT_EQ(e.detail(), u"not implemented: createView without an attached view");
+    }
+    // Nothing was made, so nothing is let go.
+    text->releaseView();
+}
 
 TEST_F(TabraIntViewsTest, CommandsGoToTheAttachedView)
 {
