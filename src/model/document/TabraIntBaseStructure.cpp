@@ -11,24 +11,23 @@ namespace tabra {
 
 namespace {
 
-// A position of -1 stands for all rows.
-constexpr int32_t kAllRows = -1;
-
 // This document's column set for one of the base document's: the set of the same identifier;
-// without one, the default set for a thing of all rows, else the set of the row at position.
+// without one, the default set for a thing of all rows (position MergeEntry::kAllLines), else
+// the set of the row at position.
 core::ComPtr<ColumnSet> columnSetHere(TabraInt& document, const ColumnSet* baseSet, int32_t position)
 {
     if (baseSet)
         if (core::ComPtr<ColumnSet> same = document.findColumnSetById(baseSet->getUuid())) return same;
-    return position == kAllRows ? document.getDefaultColumnSet() : document.getColumnSetOfRow(position);
+    return position == MergeEntry::kAllLines ? document.getDefaultColumnSet() : document.getColumnSetOfRow(position);
 }
 
-GroupTree groupsHere(TabraInt& document, const GroupTree& baseGroups)
+// A row group is placed at its first row; a column group spans all rows of its set.
+GroupTree groupsHere(TabraInt& document, const GroupTree& baseGroups, bool columns)
 {
     GroupTree copies;
     for (const RefPtr<GroupNode>& node : baseGroups.nodes()) {
         RefPtr<GroupNode> copy = node->copyFields();
-        copy->columnSet = columnSetHere(document, node->columnSet.get(), node->begin);
+        copy->columnSet = columnSetHere(document, node->columnSet.get(), columns ? MergeEntry::kAllLines : node->begin);
         copies.insert(std::move(copy));
     }
     return copies;
@@ -76,8 +75,8 @@ std::vector<std::pair<core::ComPtr<DrawingItem>, core::ComPtr<IUnknown>>> object
 void TabraInt::takeOverBaseStructure(ITabraDocument& base)
 {
     SheetGroups groups;
-    groups.rows() = groupsHere(*this, base.getRowGroups());
-    groups.columns() = groupsHere(*this, base.getColumnGroups());
+    groups.rows() = groupsHere(*this, base.getRowGroups(), false);
+    groups.columns() = groupsHere(*this, base.getColumnGroups(), true);
     groups.linkHierarchy();
     MergedAreas merges = mergesHere(*this, base);
     const auto objects = objectsHere(*this, base);

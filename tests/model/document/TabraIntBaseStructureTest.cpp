@@ -59,6 +59,9 @@ TEST_F(BaseStructureTest, GroupsAreCopiedLinkedAndBoundToTheSetsOfTheSameIdentif
     base->groupArea(AreaRef(1, 4, nullptr), false, 0);
     base->groupArea(AreaRef(2, 3, nullptr), false, 0);
     base->groupArea(AreaRef::makeColumns(0, 1, AreaOwner(baseSet)), true, 0);
+    core::ComPtr<ColumnSet> unknownHere = ColumnSet::create();
+    base->setColumnSetOfRow(9, unknownHere);
+    base->groupArea(AreaRef::makeColumns(5, 6, AreaOwner(unknownHere)), true, 0);
     document->groupArea(AreaRef(7, 8, nullptr), false, 0);
     attach(base.get());
 
@@ -72,8 +75,11 @@ TEST_F(BaseStructureTest, GroupsAreCopiedLinkedAndBoundToTheSetsOfTheSameIdentif
     // A row group without a set takes the set of its first row.
     EXPECT_EQ(rows[0]->columnSet, document->getDefaultColumnSet());
     const GroupTree::Nodes& columns = document->getColumnGroups().nodes();
-    ASSERT_EQ(columns.size(), 1u);
+    ASSERT_EQ(columns.size(), 2u);
     EXPECT_EQ(columns[0]->columnSet, ownSet);
+    // A column group of a set this document lacks goes to the default set.
+    EXPECT_EQ(columns[1]->begin, 5);
+    EXPECT_EQ(columns[1]->columnSet, document->getDefaultColumnSet());
 }
 
 TEST_F(BaseStructureTest, MergedAreasAreReplacedAndBoundToThisDocumentsSets)
