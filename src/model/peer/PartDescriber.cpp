@@ -230,7 +230,9 @@ ComparedPart PartDescriber::mergeEntry(const MergeEntry& entry)
     ComparedPart out;
     out.properties[kBounds] = bytes([&](core::ListOutStream& s) { putRect(s, entry.rect); });
     out.properties[kKind] = bytes([&](core::ListOutStream& s) { s.putInt(entry.kind); });
-    out.properties[kColumnSet] = columnSetKey(entry.columnSet.get());
+    // An entry without a column set is in the default set.
+    out.properties[kColumnSet] =
+        columnSetKey(entry.columnSet ? entry.columnSet.get() : document_.getDefaultColumnSet().get());
     return out;
 }
 

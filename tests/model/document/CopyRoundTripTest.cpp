@@ -1,0 +1,135 @@
+// Copies compared with their source through peer equality: the whole sheet copied out or put
+// out into a new document, the template road of both, a rectangle of the whole sheet copied (its
+// cells carry their columns' widths, which cells compare without), and merges undone and made
+// again.
+#include <gtest/gtest.h>
+
+#include "model/PeerOracle.h"
+#include "model/RichDocument.h"
+#include "model/area/PutAreaOptions.h"
+
+namespace tabra {
+namespace {
+
+AreaRef wholeSheet(ITabraDocument& owner)
+{
+    AreaRef area;
+    area.setOwner(owner.getDefaultColumnSet());
+    return area;
+}
+
+void putOut(ITabraDocument& target, ITabraDocument& source)
+{
+    target.putAreaFromDocument(&source, wholeSheet(target), nullptr, PutAreaOptions{}, true, 0, false, nullptr);
+}
+
+class CopyRoundTripTest : public testing::TestWithParam<bool> {
+protected:
+    test::RichDocumentProcess process_;
+};
+
+TEST_P(CopyRoundTripTest, TheWholeSheetCopiedOutEqualsItsSource)
+{
+    const core::ComPtr<ITabraDocument> source = test::newRichDocument({.secondColumnSet = GetParam(), .sheetSettings = false});
+    const core::ComPtr<ITabraDocument> copy = test::newDocument();
+    source->copyAreaToDocument(copy.get(), wholeSheet(*source));
+    EXPECT_TRUE(test::areEqualPeers(*source, *copy));
+}
+
+TEST_P(CopyRoundTripTest, TheWholeSheetPutOutEqualsItsSource)
+{
+    const core::ComPtr<ITabraDocument> source = test::newRichDocument({.secondColumnSet = GetParam(), .sheetSettings = false});
+    const core::ComPtr<ITabraDocument> report = test::newDocument();
+    putOut(*report, *source);
+    EXPECT_TRUE(test::areEqualPeers(*source, *report));
+}
+
+TEST_P(CopyRoundTripTest, ATemplateCopiedOutAndPutOutEqualsItsSource)
+{
+    const core::ComPtr<ITabraDocument> source = test::newRichDocument({.secondColumnSet = GetParam(), .sheetSettings = false});
+    const core::ComPtr<ITabraDocument> templ = test::newDocument();
+    source->copyAreaToDocument(templ.get(), wholeSheet(*source));
+    const core::ComPtr<ITabraDocument> report = test::newDocument();
+    putOut(*report, *templ);
+    EXPECT_TRUE(test::areEqualPeers(*source, *report));
+    // A second output below the first makes another document.
+    report->putAreaFromDocument(templ.get(), AreaRef(test::kRichRows, test::kRichRows, report->getDefaultColumnSet()),
+                                nullptr, PutAreaOptions{}, true, 0, false, nullptr);
+    EXPECT_FALSE(test::isEqualTo(*source, *report));
+}
+
+INSTANTIATE_TEST_SUITE_P(ColumnSets, CopyRoundTripTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "WithASecondSet" : "OneSet"; });
+
+TEST(CopyRoundTripSheetTest, TheSheetSettingsTravelWithTheWholeSheetPutOut)
+{
+    test::RichDocumentProcess process;
+    const core::ComPtr<ITabraDocument> source = test::newRichDocument({});
+    const core::ComPtr<ITabraDocument> report = test::newDocument();
+    putOut(*report, *source);
+    // The print area and the repeated lines are the document's print setup, not its content.
+    report->setPrintArea(AreaRef::makeRect(0, 0, 10, 6, report->getDefaultColumnSet()));
+    report->setRepeatRowsBegin(source->getRepeatRowsBegin());
+    report->setRepeatRowsEnd(source->getRepeatRowsEnd());
+    report->setRepeatColumnsBegin(source->getRepeatColumnsBegin());
+    report->setRepeatColumnsEnd(source->getRepeatColumnsEnd());
+    report->setRepeatColumnsColumnSet(report->getDefaultColumnSet());
+    EXPECT_TRUE(test::areEqualPeers(*source, *report));
+}
+
+TEST(CopyRoundTripSheetTest, ARectangleOfTheWholeSheetCopiedOutEqualsItsSource)
+{
+    test::RichDocumentProcess process;
+    const core::ComPtr<ITabraDocument> source = test::newRichDocument({.sheetSettings = false});
+    const core::ComPtr<ITabraDocument> copy = test::newDocument();
+    source->copyAreaToDocument(
+        copy.get(), AreaRef::makeRect(0, 0, test::kRichRows - 1, test::kRichColumns - 1, source->getDefaultColumnSet()));
+    // A rectangle carries the named areas and merged rectangles inside it, not the named rows and
+    // columns, the whole-line merges and the unmerge entries that cut them.
+    ASSERT_TRUE(source->removeNamedArea(u"Rows"));
+    ASSERT_TRUE(source->removeNamedArea(u"Columns"));
+    source->getMergedRows().clear();
+    source->getMergedColumns().clear();
+    for (auto& [top, row] : source->getMergedCells())
+        std::erase_if(row, [](const auto& entry) { return entry.second.kind != MergeEntry::kMerge; });
+    std::erase_if(source->getMergedCells(), [](const auto& row) { return row.second.empty(); });
+    EXPECT_TRUE(test::areEqualPeers(*source, *copy));
+}
+
+class MergeRoundTripTest : public testing::Test {
+protected:
+    MergeRoundTripTest()
+    {
+        for (ITabraDocument* d : {document.get(), twin.get()}) {
+            const AreaOwner set = d->getDefaultColumnSet();
+            d->mergeCells(AreaRef::makeRect(1, 1, 2, 3, set));
+            d->mergeCells(AreaRef::makeRect(6, 3, 7, 4, set));
+        }
+        EXPECT_TRUE(test::areEqualPeers(*document, *twin));
+    }
+
+    test::RichDocumentProcess process_;
+    core::ComPtr<ITabraDocument> document = test::newRichDocument({.sheetSettings = false});
+    core::ComPtr<ITabraDocument> twin = test::newRichDocument({.sheetSettings = false});
+};
+
+TEST_F(MergeRoundTripTest, UnmergingAndMergingBackGivesAnEqualDocument)
+{
+    const AreaRef merged = AreaRef::makeRect(1, 1, 2, 3, document->getDefaultColumnSet());
+    document->unmergeCells(merged, false);
+    EXPECT_FALSE(test::isEqualTo(*document, *twin));
+    document->mergeCells(merged);
+    EXPECT_TRUE(test::areEqualPeers(*document, *twin));
+}
+
+TEST_F(MergeRoundTripTest, SplittingAMergedBlockUnmergesItAndMergingBackGivesAnEqualDocument)
+{
+    const AreaRef merged = AreaRef::makeRect(6, 3, 7, 4, document->getDefaultColumnSet());
+    document->splitCells(merged, true);
+    EXPECT_FALSE(test::isEqualTo(*document, *twin));
+    document->mergeCells(merged);
+    EXPECT_TRUE(test::areEqualPeers(*document, *twin));
+}
+
+}  // namespace
+}  // namespace tabra
