@@ -1,5 +1,7 @@
 #include "model/peer/PartDescriber.h"
 
+#include <functional>
+
 #include "core/Color.h"
 #include "core/Font.h"
 #include "core/Line.h"
@@ -24,6 +26,8 @@ using services::ComparedPart;
 constexpr int32_t kDefaultSetRow = -1;
 constexpr int32_t kNoSetRow = -2;
 constexpr int32_t kUnboundSetRow = -3;
+// The place of a name's drawing that the document does not have.
+constexpr int32_t kNoDrawingPlace = -1;
 
 // Content record properties are numbered after the format's, and so is a column entry's column.
 constexpr uint32_t kContentPropertyBase = 48;
@@ -39,7 +43,7 @@ enum PartProperty : uint32_t {
     kPicture,
     kSizing,
     kFlag,
-    kDrawingId,
+    kDrawingPlace,
     kLevel,
     kName,
     kCollapsed,
@@ -213,6 +217,23 @@ ComparedPart PartDescriber::drawing(DrawingItem& drawing)
     return out;
 }
 
+int32_t PartDescriber::drawingPlace(uint64_t id)
+{
+    // Depth first, members after their group, controls left out as the drawings' comparison does.
+    int32_t place = 0;
+    const std::function<bool(const DrawingItem&)> visit = [&](const DrawingItem& drawing) {
+        if (drawing.getDrawingType() == kControlDrawing) return false;
+        if (drawing.getId() == id) return true;
+        ++place;
+        for (const auto& member : drawing.getChildren())
+            if (visit(*member)) return true;
+        return false;
+    };
+    for (const core::ComPtr<DrawingItem>& drawing : document_.getDrawings())
+        if (visit(*drawing)) return place;
+    return kNoDrawingPlace;
+}
+
 ComparedPart PartDescriber::namedArea(const NamedAreaRef& entry)
 {
     ComparedPart out = area(entry.area);
@@ -220,8 +241,9 @@ ComparedPart PartDescriber::namedArea(const NamedAreaRef& entry)
         s.putUInt(entry.kind);
         s.putUInt(entry.flag);
     });
+    // A drawing by its place among the drawings, not by its id, which a copy gives afresh.
     if (entry.kind == NamedAreaRef::kDrawing)
-        out.properties[kDrawingId] = bytes([&](core::ListOutStream& s) { s.putUInt64(entry.id); });
+        out.properties[kDrawingPlace] = bytes([&](core::ListOutStream& s) { s.putInt(drawingPlace(entry.id)); });
     return out;
 }
 

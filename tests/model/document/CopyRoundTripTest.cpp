@@ -7,6 +7,7 @@
 #include "model/PeerOracle.h"
 #include "model/RichDocument.h"
 #include "model/area/PutAreaOptions.h"
+#include "model/drawing/DrawingItem.h"
 
 namespace tabra {
 namespace {
@@ -94,6 +95,24 @@ TEST(CopyRoundTripSheetTest, ARectangleOfTheWholeSheetCopiedOutEqualsItsSource)
         std::erase_if(row, [](const auto& entry) { return entry.second.kind != MergeEntry::kMerge; });
     std::erase_if(source->getMergedCells(), [](const auto& row) { return row.second.empty(); });
     EXPECT_TRUE(test::areEqualPeers(*source, *copy));
+}
+
+TEST(CopyRoundTripSheetTest, ACopyWhoseDrawingsAreNumberedAfreshEqualsItsSource)
+{
+    test::RichDocumentProcess process;
+    const core::ComPtr<ITabraDocument> source = test::newRichDocument({.sheetSettings = false});
+    // The source's ids have a gap that the copy's do not.
+    source->removeDrawing(source->getDrawings().back().get(), true);
+    const core::ComPtr<DrawingItem> ring =
+        test::addRichDrawing(*source, kEllipseDrawing, CellArea{{4, 0, 2, 3}, {6, 2, 0, 0}}, u"ring");
+    source->getNamedAreas().set(u"Ring", NamedAreaRef(*ring), NamePolicy::Replace, nullptr);
+    const core::ComPtr<ITabraDocument> copy = test::newDocument();
+    source->copyAreaToDocument(copy.get(), wholeSheet(*source));
+    ASSERT_NE(copy->getDrawings().back()->getId(), ring->getId());
+    EXPECT_TRUE(test::areEqualPeers(*source, *copy));
+    // A name on another drawing is another document.
+    copy->getNamedAreas().set(u"Ring", NamedAreaRef(*copy->getDrawings().front()), NamePolicy::Replace, nullptr);
+    EXPECT_FALSE(test::isEqualTo(*source, *copy));
 }
 
 class MergeRoundTripTest : public testing::Test {

@@ -32,16 +32,21 @@ const std::vector<RoundTrip>& roundTrips()
         {"rows inside groups, merges and names", [](ITabraDocument& d) { return AreaRef(3, 4, defaultSet(d)); }, true},
         {"rows at the second column set", [](ITabraDocument& d) { return AreaRef(kSecondSetTop, kSecondSetTop + 1, defaultSet(d)); },
          true},
+        {"rows at a whole-row merge", [](ITabraDocument& d) { return AreaRef(4, 5, defaultSet(d)); }, true},
         {"rows past the used rows", [](ITabraDocument& d) { return AreaRef(12, 13, defaultSet(d)); }, true},
         {"columns at the left", [](ITabraDocument& d) { return AreaRef::makeColumns(0, 1, defaultSet(d)); }, false},
         {"columns inside", [](ITabraDocument& d) { return AreaRef::makeColumns(2, 3, defaultSet(d)); }, false},
+        {"columns at a whole-column merge", [](ITabraDocument& d) { return AreaRef::makeColumns(5, 6, defaultSet(d)); }, false},
         {"columns of the second column set",
          [](ITabraDocument& d) { return AreaRef::makeColumns(1, 2, d.getColumnSetOfRow(kSecondSetTop)); }, false, true},
         {"a block shifted right", [](ITabraDocument& d) { return AreaRef::makeRect(3, 2, 4, 3, defaultSet(d)); }, false},
+        {"a block pushing a merge right", [](ITabraDocument& d) { return AreaRef::makeRect(1, 0, 2, 0, defaultSet(d)); }, false},
         {"a block shifted right in the second column set",
          [](ITabraDocument& d) { return AreaRef::makeRect(kSecondSetTop, 1, kSecondSetTop + 1, 2, d.getColumnSetOfRow(kSecondSetTop)); },
          false, true},
         {"a block shifted down", [](ITabraDocument& d) { return AreaRef::makeRect(8, 4, 9, 5, defaultSet(d)); }, true},
+        {"a block pushing a named block and a drawing down",
+         [](ITabraDocument& d) { return AreaRef::makeRect(8, 1, 9, 3, defaultSet(d)); }, true},
     };
     return trips;
 }
