@@ -3,7 +3,8 @@
 // can be compared with a twin that never made it: cells with texts and formats, row and column
 // formats, merges of every kind, named areas, nested row and column groups, page breaks,
 // drawings, the print area, repeated rows and columns and an embedded table; optionally rows 6
-// and 7 in a second column set with a format, cells and a merge of their own, and optionally
+// and 7 in a second column set with a format, cells, a merge, a column group and a page break of
+// their own, and optionally
 // without what only the whole sheet carries (the row format, groups, page breaks, the print area
 // and the repeated lines). Rows 0 to 11 are used, columns 0 to 7.
 #include <gtest/gtest.h>
@@ -129,6 +130,11 @@ inline void buildRichDocument(ITabraDocument& document, const RichContent& conte
         document.setRepeatColumnsBegin(0);
         document.setRepeatColumnsEnd(2);
         document.setRepeatColumnsColumnSet(set);
+        if (content.secondColumnSet) {
+            const core::ComPtr<ColumnSet> second = document.getColumnSetOfRow(kSecondSetTop);
+            document.groupArea(AreaRef::makeColumns(2, 3, second), true, 0);
+            document.setHorizontalPageBreaks({{4, set}, {3, second}});
+        }
     }
 
     const core::ComPtr<EmbeddedTable> table =

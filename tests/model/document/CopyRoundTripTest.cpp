@@ -59,24 +59,33 @@ TEST_P(CopyRoundTripTest, ATemplateCopiedOutAndPutOutEqualsItsSource)
     EXPECT_FALSE(test::isEqualTo(*source, *report));
 }
 
-INSTANTIATE_TEST_SUITE_P(ColumnSets, CopyRoundTripTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "WithASecondSet" : "OneSet"; });
-
-TEST(CopyRoundTripSheetTest, TheSheetSettingsTravelWithTheWholeSheetPutOut)
+// The print area and the repeated lines are the document's print setup, which copies and output
+// leave to the target.
+void takePrintSetup(ITabraDocument& target, ITabraDocument& source)
 {
-    test::RichDocumentProcess process;
-    const core::ComPtr<ITabraDocument> source = test::newRichDocument({});
+    target.setPrintArea(AreaRef::makeRect(0, 0, 10, 6, target.getDefaultColumnSet()));
+    target.setRepeatRowsBegin(source.getRepeatRowsBegin());
+    target.setRepeatRowsEnd(source.getRepeatRowsEnd());
+    target.setRepeatColumnsBegin(source.getRepeatColumnsBegin());
+    target.setRepeatColumnsEnd(source.getRepeatColumnsEnd());
+    target.setRepeatColumnsColumnSet(target.getDefaultColumnSet());
+}
+
+TEST_P(CopyRoundTripTest, GroupsAndPageBreaksTravelWithTheWholeSheet)
+{
+    const core::ComPtr<ITabraDocument> source = test::newRichDocument({.secondColumnSet = GetParam()});
+    const core::ComPtr<ITabraDocument> copy = test::newDocument();
+    source->copyAreaToDocument(copy.get(), wholeSheet(*source));
+    takePrintSetup(*copy, *source);
+    EXPECT_TRUE(test::areEqualPeers(*source, *copy));
     const core::ComPtr<ITabraDocument> report = test::newDocument();
     putOut(*report, *source);
-    // The print area and the repeated lines are the document's print setup, not its content.
-    report->setPrintArea(AreaRef::makeRect(0, 0, 10, 6, report->getDefaultColumnSet()));
-    report->setRepeatRowsBegin(source->getRepeatRowsBegin());
-    report->setRepeatRowsEnd(source->getRepeatRowsEnd());
-    report->setRepeatColumnsBegin(source->getRepeatColumnsBegin());
-    report->setRepeatColumnsEnd(source->getRepeatColumnsEnd());
-    report->setRepeatColumnsColumnSet(report->getDefaultColumnSet());
+    takePrintSetup(*report, *source);
     EXPECT_TRUE(test::areEqualPeers(*source, *report));
 }
+
+INSTANTIATE_TEST_SUITE_P(ColumnSets, CopyRoundTripTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "WithASecondSet" : "OneSet"; });
 
 TEST(CopyRoundTripSheetTest, ARectangleOfTheWholeSheetCopiedOutEqualsItsSource)
 {
