@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/PeerOracle.h"
@@ -51,14 +52,16 @@ const std::vector<RoundTrip>& roundTrips()
     return trips;
 }
 
-class InsertDeleteRoundTripTest : public testing::TestWithParam<bool> {
+// With a second column set; how new lines are formatted (0 not, 1 like the line after them, 2
+// like the line before them).
+class InsertDeleteRoundTripTest : public testing::TestWithParam<std::tuple<bool, int32_t>> {
 protected:
     test::RichDocumentProcess process_;
 };
 
 TEST_P(InsertDeleteRoundTripTest, DeletingWhatWasInsertedGivesAnEqualDocument)
 {
-    const bool secondSet = GetParam();
+    const auto [secondSet, formatFrom] = GetParam();
     for (const RoundTrip& trip : roundTrips()) {
         if (trip.needsSecondSet && !secondSet) continue;
         SCOPED_TRACE(trip.name);
@@ -67,7 +70,7 @@ TEST_P(InsertDeleteRoundTripTest, DeletingWhatWasInsertedGivesAnEqualDocument)
         ASSERT_TRUE(test::areEqualPeers(*shifted, *twin));
 
         const AreaRef area = trip.area(*shifted);
-        shifted->insertArea(area, trip.vertical, true, 0);
+        shifted->insertArea(area, trip.vertical, true, formatFrom);
         EXPECT_FALSE(test::isEqualTo(*shifted, *twin));
         shifted->deleteArea(area, trip.vertical, true);
         if (area.kind() == AreaKind::Rectangle && trip.vertical) {
@@ -79,8 +82,12 @@ TEST_P(InsertDeleteRoundTripTest, DeletingWhatWasInsertedGivesAnEqualDocument)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ColumnSets, InsertDeleteRoundTripTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "WithASecondSet" : "OneSet"; });
+INSTANTIATE_TEST_SUITE_P(ColumnSetsAndNewLineFormats, InsertDeleteRoundTripTest,
+                         testing::Combine(testing::Bool(), testing::Values(0, 1, 2)),
+                         [](const testing::TestParamInfo<std::tuple<bool, int32_t>>& p) {
+                             return std::string(std::get<0>(p.param) ? "WithASecondSet" : "OneSet") + "FormatFrom"
+                                 + std::to_string(std::get<1>(p.param));
+                         });
 
 }  // namespace
 }  // namespace tabra
