@@ -3,8 +3,8 @@
 // can be compared with a twin that never made it: cells with texts and formats, row and column
 // formats, merges of every kind, named areas, nested row and column groups, page breaks,
 // drawings, the print area, repeated rows and columns and an embedded table; optionally rows 6
-// and 7 in a second column set with a format, cells, a merge, a column group and a page break of
-// their own, and optionally
+// and 7 in a second column set with a format, cells, a merge, named areas, a column group and a
+// page break of their own, and optionally
 // without what only the whole sheet carries (the row format, groups, page breaks, the print area
 // and the repeated lines). Rows 0 to 11 are used, columns 0 to 7.
 #include <gtest/gtest.h>
@@ -81,6 +81,7 @@ inline void buildRichDocument(ITabraDocument& document, const RichContent& conte
     set->setColumnCount(kRichColumns);
     if (content.secondColumnSet) {
         const core::ComPtr<ColumnSet> second = ColumnSet::create();
+        second->newUuid();
         second->setColumnCount(kRichColumns);
         for (int32_t row = kSecondSetTop; row <= kSecondSetBottom; ++row) document.setColumnSetOfRow(row, second);
         CellFormat narrow;
@@ -107,6 +108,12 @@ inline void buildRichDocument(ITabraDocument& document, const RichContent& conte
     ASSERT_TRUE(document.addNamedArea(u"Rows", NamedAreaRef(AreaRef(3, 5, set)), 0, nullptr));
     ASSERT_TRUE(document.addNamedArea(u"Columns", NamedAreaRef(AreaRef::makeColumns(3, 4, set)), 0, nullptr));
     ASSERT_TRUE(document.addNamedArea(u"Block", NamedAreaRef(AreaRef::makeRect(8, 1, 10, 3, set)), 0, nullptr));
+    if (content.secondColumnSet) {
+        const core::ComPtr<ColumnSet> second = document.getColumnSetOfRow(kSecondSetTop);
+        ASSERT_TRUE(document.addNamedArea(u"SecondColumns", NamedAreaRef(AreaRef::makeColumns(4, 5, second)), 0, nullptr));
+        ASSERT_TRUE(document.addNamedArea(
+            u"SecondBlock", NamedAreaRef(AreaRef::makeRect(kSecondSetTop, 2, kSecondSetBottom, 3, second)), 0, nullptr));
+    }
 
     const core::ComPtr<DrawingItem> box =
         addRichDrawing(document, kRectangleDrawing, CellArea{{1, 8, 0, 0}, {3, 10, 0, 0}}, u"box");
