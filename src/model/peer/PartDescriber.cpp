@@ -153,6 +153,13 @@ PartDescriber::PartDescriber(ITabraDocument& document) : document_(document)
 {
     firstRows_.emplace(document.getDefaultColumnSet().get(), kDefaultSetRow);
     for (const auto& [row, set] : document.getColumnSetMap()) firstRows_.try_emplace(set.get(), row);
+    // Depth first, members after their group, controls left out as the drawings' comparison does.
+    const std::function<void(const DrawingItem&)> place = [&](const DrawingItem& drawing) {
+        if (drawing.getDrawingType() == kControlDrawing) return;
+        drawingPlaces_.try_emplace(drawing.getId(), static_cast<int32_t>(drawingPlaces_.size()));
+        for (const auto& member : drawing.getChildren()) place(*member);
+    };
+    for (const core::ComPtr<DrawingItem>& drawing : document.getDrawings()) place(*drawing);
 }
 
 std::vector<uint8_t> PartDescriber::columnSetKey(const ColumnSet* set)
@@ -217,21 +224,10 @@ ComparedPart PartDescriber::drawing(DrawingItem& drawing)
     return out;
 }
 
-int32_t PartDescriber::drawingPlace(uint64_t id)
+int32_t PartDescriber::drawingPlace(uint64_t id) const
 {
-    // Depth first, members after their group, controls left out as the drawings' comparison does.
-    int32_t place = 0;
-    const std::function<bool(const DrawingItem&)> visit = [&](const DrawingItem& drawing) {
-        if (drawing.getDrawingType() == kControlDrawing) return false;
-        if (drawing.getId() == id) return true;
-        ++place;
-        for (const auto& member : drawing.getChildren())
-            if (visit(*member)) return true;
-        return false;
-    };
-    for (const core::ComPtr<DrawingItem>& drawing : document_.getDrawings())
-        if (visit(*drawing)) return place;
-    return kNoDrawingPlace;
+    const auto found = drawingPlaces_.find(id);
+    return found == drawingPlaces_.end() ? kNoDrawingPlace : found->second;
 }
 
 ComparedPart PartDescriber::namedArea(const NamedAreaRef& entry)

@@ -50,10 +50,11 @@ private:
     std::vector<uint8_t> columnSetKey(const ColumnSet* set);
     void addFormatProperties(services::ComparedPart& out, const CellFormat& format);
     // The place of the drawing of the id among the document's drawings.
-    int32_t drawingPlace(uint64_t id);
+    int32_t drawingPlace(uint64_t id) const;
 
     ITabraDocument& document_;
     std::map<const ColumnSet*, int32_t> firstRows_;
+    std::map<uint64_t, int32_t> drawingPlaces_;
 };
 
 }  // namespace tabra
