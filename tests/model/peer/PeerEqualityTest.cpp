@@ -1,4 +1,5 @@
-// Equality of two documents: equal documents, then a difference in each compared part; blank rows
+// Equality of two documents: equal documents, then a difference in each compared part; what the
+// comparison leaves out (cell sizes, a merge's default column set, unplaced tables); blank rows
 // and cells, controls, passed-over names and the order of merge entries; a copy compared with its
 // original; the comparer's part in it and the view's.
 #include <gtest/gtest.h>
