@@ -73,6 +73,13 @@ public:
         in.getEndOfList();
     }
     core::ComPtr<IUnknown> getContent() override { return content; }
+    // Contents are equal by their texts.
+    bool isEqualTo(EmbeddedTable& other, uint64_t, uint64_t) override
+    {
+        const FakeTableContent* mine = contentObject();
+        const FakeTableContent* theirs = static_cast<FakeTable&>(other).contentObject();
+        return mine && theirs && mine->text == theirs->text;
+    }
 
     FakeTableContent* contentObject() const
     {

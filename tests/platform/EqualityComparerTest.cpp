@@ -75,6 +75,13 @@ TEST_F(EqualityComparerTest, CellsCompareTheirPlacesToo)
     EXPECT_FALSE(comparer->compareCells(part({{1, 1}}), {2, 3}, part({{1, 1}}), {3, 2}));
 }
 
+TEST_F(EqualityComparerTest, CellsLeaveTheirPropertiesToTheComparisonWithTheCallersMask)
+{
+    const uint64_t sizes = 1u << 6 | 1u << 7;
+    ASSERT_TRUE(comparer->compareProperties(part({{7, 48}}), part({{7, 63}}), sizes, false));
+    EXPECT_TRUE(comparer->compareCells(part({{7, 48}}), {2, 3}, part({{7, 63}}), {2, 3}));
+}
+
 TEST_F(EqualityComparerTest, PicturesCompareByValue)
 {
     EXPECT_TRUE(comparer->comparePictures(core::Y4Picture(), core::Y4Picture()));

@@ -11,6 +11,8 @@ bool ignoredProperty(uint32_t number, uint64_t ignored) noexcept
     return number < kMaskedProperties && (ignored >> number & 1) != 0;
 }
 
+bool equalMembers(const ComparedPart& a, const ComparedPart& b, uint64_t ignored);
+
 // Equal when the properties that ignored keeps have the same numbers and values and, with deep,
 // the members are equal in order.
 bool equalParts(const ComparedPart& a, const ComparedPart& b, uint64_t ignored, bool deep)
@@ -29,10 +31,14 @@ bool equalParts(const ComparedPart& a, const ComparedPart& b, uint64_t ignored, 
         ++right;
     }
     if (left != a.properties.end() || right != b.properties.end()) return false;
-    if (!deep) return true;
+    return !deep || equalMembers(a, b, ignored);
+}
+
+bool equalMembers(const ComparedPart& a, const ComparedPart& b, uint64_t ignored)
+{
     if (a.members.size() != b.members.size()) return false;
     for (size_t at = 0; at < a.members.size(); ++at)
-        if (!equalParts(a.members[at], b.members[at], ignored, deep)) return false;
+        if (!equalParts(a.members[at], b.members[at], ignored, true)) return false;
     return true;
 }
 
@@ -49,7 +55,8 @@ public:
     bool compareCells(const ComparedPart& a, const core::Point& placeA, const ComparedPart& b,
                       const core::Point& placeB) override
     {
-        return placeA == placeB && equalParts(a, b, 0, true);
+        // The properties again, with none left out, would undo the caller's mask.
+        return placeA == placeB && equalMembers(a, b, 0);
     }
     bool compareFormatIndexes(const ComparedPart& a, const ComparedPart& b, uint64_t ignored, bool deep) override
     {

@@ -33,7 +33,8 @@ bool TabraInt::isEqualTo(IUnknown* peerObject, uint64_t a, uint64_t b)
     if (!parts.headerFooterAndDefaultFormat() || !parts.backgroundPicture()
         || !parts.printArea(printSetup_.printArea(), peer->printSetup_.printArea()) || !parts.repeatColumnsColumnSet()
         || !parts.rowsAndCells() || !parts.columnSets() || !parts.drawings() || !parts.namedItems()
-        || !parts.mergeEntries() || !parts.rowGroups() || !parts.columnGroups() || !parts.pageBreaks())
+        || !parts.mergeEntries() || !parts.rowGroups() || !parts.columnGroups() || !parts.pageBreaks()
+        || !parts.embeddedTables(a, b))
         return false;
     const core::ComPtr<IPrintSettings> settings = getPrintSettings();
     const core::ComPtr<IPrintSettings> peerSettings = peer->getPrintSettings();

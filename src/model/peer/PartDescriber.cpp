@@ -1,5 +1,7 @@
 #include "model/peer/PartDescriber.h"
 
+#include <functional>
+
 #include "core/Color.h"
 #include "core/Font.h"
 #include "core/Line.h"
@@ -24,6 +26,8 @@ using services::ComparedPart;
 constexpr int32_t kDefaultSetRow = -1;
 constexpr int32_t kNoSetRow = -2;
 constexpr int32_t kUnboundSetRow = -3;
+// The place of a name's drawing that the document does not have.
+constexpr int32_t kNoDrawingPlace = -1;
 
 // Content record properties are numbered after the format's, and so is a column entry's column.
 constexpr uint32_t kContentPropertyBase = 48;
@@ -39,7 +43,7 @@ enum PartProperty : uint32_t {
     kPicture,
     kSizing,
     kFlag,
-    kDrawingId,
+    kDrawingPlace,
     kLevel,
     kName,
     kCollapsed,
@@ -149,6 +153,13 @@ PartDescriber::PartDescriber(ITabraDocument& document) : document_(document)
 {
     firstRows_.emplace(document.getDefaultColumnSet().get(), kDefaultSetRow);
     for (const auto& [row, set] : document.getColumnSetMap()) firstRows_.try_emplace(set.get(), row);
+    // Depth first, members after their group, controls left out as the drawings' comparison does.
+    const std::function<void(const DrawingItem&)> place = [&](const DrawingItem& drawing) {
+        if (drawing.getDrawingType() == kControlDrawing) return;
+        drawingPlaces_.try_emplace(drawing.getId(), static_cast<int32_t>(drawingPlaces_.size()));
+        for (const auto& member : drawing.getChildren()) place(*member);
+    };
+    for (const core::ComPtr<DrawingItem>& drawing : document.getDrawings()) place(*drawing);
 }
 
 std::vector<uint8_t> PartDescriber::columnSetKey(const ColumnSet* set)
@@ -213,6 +224,12 @@ ComparedPart PartDescriber::drawing(DrawingItem& drawing)
     return out;
 }
 
+int32_t PartDescriber::drawingPlace(uint64_t id) const
+{
+    const auto found = drawingPlaces_.find(id);
+    return found == drawingPlaces_.end() ? kNoDrawingPlace : found->second;
+}
+
 ComparedPart PartDescriber::namedArea(const NamedAreaRef& entry)
 {
     ComparedPart out = area(entry.area);
@@ -220,8 +237,9 @@ ComparedPart PartDescriber::namedArea(const NamedAreaRef& entry)
         s.putUInt(entry.kind);
         s.putUInt(entry.flag);
     });
+    // A drawing by its place among the drawings, not by its id, which a copy gives afresh.
     if (entry.kind == NamedAreaRef::kDrawing)
-        out.properties[kDrawingId] = bytes([&](core::ListOutStream& s) { s.putUInt64(entry.id); });
+        out.properties[kDrawingPlace] = bytes([&](core::ListOutStream& s) { s.putInt(drawingPlace(entry.id)); });
     return out;
 }
 
@@ -230,7 +248,9 @@ ComparedPart PartDescriber::mergeEntry(const MergeEntry& entry)
     ComparedPart out;
     out.properties[kBounds] = bytes([&](core::ListOutStream& s) { putRect(s, entry.rect); });
     out.properties[kKind] = bytes([&](core::ListOutStream& s) { s.putInt(entry.kind); });
-    out.properties[kColumnSet] = columnSetKey(entry.columnSet.get());
+    // An entry without a column set is in the default set.
+    out.properties[kColumnSet] =
+        columnSetKey(entry.columnSet ? entry.columnSet.get() : document_.getDefaultColumnSet().get());
     return out;
 }
 

@@ -49,9 +49,12 @@ private:
     // for it there), the default set, a set no row has, or none.
     std::vector<uint8_t> columnSetKey(const ColumnSet* set);
     void addFormatProperties(services::ComparedPart& out, const CellFormat& format);
+    // The place of the drawing of the id among the document's drawings.
+    int32_t drawingPlace(uint64_t id) const;
 
     ITabraDocument& document_;
     std::map<const ColumnSet*, int32_t> firstRows_;
+    std::map<uint64_t, int32_t> drawingPlaces_;
 };
 
 }  // namespace tabra

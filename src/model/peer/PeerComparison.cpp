@@ -13,6 +13,7 @@
 #include "model/sheet/GroupNode.h"
 #include "model/sheet/GroupTree.h"
 #include "model/sheet/RowStorage.h"
+#include "model/table/EmbeddedTable.h"
 
 namespace tabra {
 
@@ -27,6 +28,14 @@ bool isControl(const DrawingItem& drawing) { return drawing.getDrawingType() == 
 bool isPassedOverName(const NamedAreaRef& entry)
 {
     return entry.kind == NamedAreaRef::kArea && entry.flag != NamedAreaRef::kOrdinaryArea;
+}
+
+std::map<std::u16string, EmbeddedTable*> placedTablesByName(ITabraDocument& document)
+{
+    std::map<std::u16string, EmbeddedTable*> placed;
+    for (const core::ComPtr<EmbeddedTable>& table : document.getEmbeddedTables())
+        if (document.isEmbeddedTablePlaced(table.get())) placed.emplace(table->getName(), table.get());
+    return placed;
 }
 
 }  // namespace
@@ -307,6 +316,16 @@ bool PeerComparison::pageBreaks()
     };
     return same(mine_.getVerticalPageBreaks(), peer_.getVerticalPageBreaks())
         && same(mine_.getHorizontalPageBreaks(), peer_.getHorizontalPageBreaks());
+}
+
+bool PeerComparison::embeddedTables(uint64_t a, uint64_t b)
+{
+    const std::map<std::u16string, EmbeddedTable*> mine = placedTablesByName(mine_);
+    const std::map<std::u16string, EmbeddedTable*> peer = placedTablesByName(peer_);
+    if (mine.size() != peer.size()) return false;
+    for (auto my = mine.begin(), their = peer.begin(); my != mine.end(); ++my, ++their)
+        if (my->first != their->first || !my->second->isEqualTo(*their->second, a, b)) return false;
+    return true;
 }
 
 }  // namespace tabra

@@ -36,6 +36,8 @@ public:
     // Column groups, per column set: each set stands for the first row that has it.
     bool columnGroups();
     bool pageBreaks();
+    // The placed tables by name; a and b go on to the tables' comparison.
+    bool embeddedTables(uint64_t a, uint64_t b);
 
 private:
     bool blankRow(ITabraDocument& document, int32_t row, int64_t format);

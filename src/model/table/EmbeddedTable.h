@@ -2,6 +2,7 @@
 // An embedded table as the document uses it: an object of another class (its content) placed at
 // a cell through the named area of its area name, and shown to scripts under its own name. The
 // scripting layer's table class, registered under kEmbeddedTableClassId, implements it.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,9 @@ public:
     // table.
     virtual void writeListStream(IStreamContext& context) = 0;
     virtual void readListStream(IStreamContext& context) = 0;
+    // Whether the other table's content equals this one's; a and b go on to the contents'
+    // equality with peers.
+    virtual bool isEqualTo(EmbeddedTable& other, uint64_t a, uint64_t b) = 0;
 
 protected:
     ~EmbeddedTable() = default;

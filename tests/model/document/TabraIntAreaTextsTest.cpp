@@ -1,5 +1,6 @@
 // Areas and drawings of the document as address texts and lists of scripting objects, with the
-// range and drawing objects of small makers in place of the scripting layer's.
+// range and drawing objects of small makers in place of the scripting layer's; the named areas and
+// drawings of a document through their texts and back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/Utf.h"
 #include "core/Value.h"
 #include "model/DocumentTestSupport.h"
+#include "model/RichDocument.h"
 #include "model/common/TabraException.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/DrawingObjectMaker.h"
@@ -266,6 +268,37 @@ TEST_F(TabraIntAreaTextsTest, DrawingObjectsComeOnePerDrawingInOrder)
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(drawingOf(out[0]), b.get());
     EXPECT_EQ(drawingOf(out[1]), a.get());
+}
+
+TEST(TabraIntAreaTextsRoundTripTest, TheNamedAreasAndDrawingsOfADocumentReadBackAsThemselves)
+{
+    test::RichDocumentProcess process;
+    const core::ComPtr<ITabraDocument> document = test::newRichDocument({.secondColumnSet = true});
+    const struct MakersRestored {
+        RangeObjectMaker range;
+        DrawingObjectMaker drawing;
+        ~MakersRestored()
+        {
+            setRangeObjectMaker(range);
+            setDrawingObjectMaker(drawing);
+        }
+    } restored{setRangeObjectMaker(makeRange), setDrawingObjectMaker(makeDrawingObject)};
+    ObjectList objects;
+    for (const auto& [name, entry] : document->getNamedAreas())
+        if (entry.kind == NamedAreaRef::kArea && entry.flag == NamedAreaRef::kOrdinaryArea)
+            objects.push_back(makeRange(*document, entry.area));
+    const size_t areas = objects.size();
+    ASSERT_GE(areas, 5u);
+    document->createDrawingObjects(objects, document->getDrawings());
+
+    core::GenericValue text;
+    document->getAreaListText(objects, text);
+    ObjectList read;
+    document->getAreaListFromText(read, text);
+    ASSERT_EQ(read.size(), objects.size()) << narrow(text.getString());
+    for (size_t at = 0; at < areas; ++at)
+        EXPECT_TRUE(AreaRef::equals(rangeOf(read[at])->area, rangeOf(objects[at])->area)) << at;
+    for (size_t at = areas; at < objects.size(); ++at) EXPECT_EQ(drawingOf(read[at]), drawingOf(objects[at])) << at;
 }
 
 TEST_F(TabraIntAreaTextsTest, WithoutTheScriptingLayersMakersNoObjectIsMade)

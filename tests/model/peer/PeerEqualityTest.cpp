@@ -1,4 +1,5 @@
-// Equality of two documents: equal documents, then a difference in each compared part; blank rows
+// Equality of two documents: equal documents, then a difference in each compared part; what the
+// comparison leaves out (cell sizes, a merge's default column set, unplaced tables); blank rows
 // and cells, controls, passed-over names and the order of merge entries; a copy compared with its
 // original; the comparer's part in it and the view's.
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "core/PeerEquality.h"
 #include "core/PrintSettings.h"
 #include "model/DocumentTestSupport.h"
+#include "model/EmbeddedTableFakes.h"
 #include "model/area/PutAreaOptions.h"
 #include "model/PeerTestDocument.h"
 #include "model/RecordingAttachedView.h"
@@ -47,6 +49,9 @@ protected:
         services::register_equality_comparer(process_.process());
         core::register_print_settings(process_.process());
         process_.process().registerClass({.clsid = DrawingItem::kClassId, .creator = DrawingItem::creator});
+        process_.process().registerClass(
+            {.clsid = test::FakeTableContent::kClassId, .creator = core::creator_plain_only<test::FakeTableContent>});
+        process_.process().registerClass({.clsid = kEmbeddedTableClassId, .creator = core::creator_plain_only<test::FakeTable>});
         std::tie(mine, mySelf) = PeerTestDocument::create();
         std::tie(peer, peerSelf) = PeerTestDocument::create();
     }
@@ -98,8 +103,10 @@ protected:
         DrawingItemProperties part;
         part.setTextString(u"page");
         document->setHeaderPart(part, 1);
+        document->createEmbeddedTable(test::FakeTableContent::kClassId, AreaRef::makeRect(2, 0, 2, 0, set))->setName(u"Table1");
         document->setUsedRowCount(3);
     }
+    static test::FakeTable& tableOf(ITabraDocument& d) { return test::fakeOf(d.getEmbeddedTable(1).get()); }
     void expectEqualBothWays(bool expected)
     {
         EXPECT_EQ(equal(mine, peer), expected);
@@ -178,6 +185,16 @@ TEST_F(PeerEqualityTest, EachComparedPartMakesADifference)
          }},
         {"drawing text", [](ITabraDocument& d, PeerTestDocument& s) { s.setRecordText(d.getDrawings().front()->getContent(), u"other"); }},
         {"page break", [](ITabraDocument& d, PeerTestDocument&) { d.getVerticalPageBreaks()[0].position = 1; }},
+        {"page break's column set", [](ITabraDocument& d, PeerTestDocument&) {
+             d.getVerticalPageBreaks()[0].columnSet = ColumnSet::create();
+         }},
+        {"merge kind", [](ITabraDocument& d, PeerTestDocument&) {
+             d.getMergedCells().begin()->second.begin()->second.kind = MergeEntry::kHorizontalUnmerge;
+         }},
+        {"row group's header placement", [](ITabraDocument& d, PeerTestDocument&) { d.getRowGroups().nodes()[0]->headerPlacement = 1; }},
+        {"embedded table's content", [](ITabraDocument& d, PeerTestDocument&) { tableOf(d).contentObject()->text = u"other"; }},
+        {"embedded table's name", [](ITabraDocument& d, PeerTestDocument&) { tableOf(d).setName(u"Table2"); }},
+        {"embedded table taken out", [](ITabraDocument& d, PeerTestDocument&) { d.removeEmbeddedTable(tableOf(d).content.get()); }},
         {"header part", [](ITabraDocument& d, PeerTestDocument&) {
              DrawingItemProperties part;
              part.setTextString(u"other");
@@ -240,6 +257,47 @@ TEST_F(PeerEqualityTest, ACellOfOneRowOnlyMustBeBlank)
     expectEqualBothWays(true);
     setCell(peer, 0, 3, u"b");
     expectEqualBothWays(false);
+}
+
+TEST_F(PeerEqualityTest, WhatTheComparisonLeavesOutMakesNoDifference)
+{
+    struct Case {
+        const char* part;
+        std::function<void(ITabraDocument&)> change;
+    };
+    const std::vector<Case> cases{
+        // Cells compare without their heights and widths.
+        {"cell height", [](ITabraDocument& d) {
+             CellFormatRef handle(nullptr, nullptr);
+             d.getOrAddCell(handle, 1, 1);
+             handle.format().setProperty(kPropHeight, 60);
+             d.applyRecordFormat(handle);
+         }},
+        {"cell width", [](ITabraDocument& d) {
+             CellFormatRef handle(nullptr, nullptr);
+             d.getOrAddCell(handle, 0, 0);
+             handle.format().setProperty(kPropWidth, 30);
+             d.applyRecordFormat(handle);
+         }},
+        // A merge without a column set is in the default set.
+        {"merge's default column set left out", [](ITabraDocument& d) {
+             d.getMergedCells().begin()->second.begin()->second.columnSet = nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        std::tie(mine, mySelf) = PeerTestDocument::create();
+        std::tie(peer, peerSelf) = PeerTestDocument::create();
+        fill(mine, false);
+        fill(peer, true);
+        c.change(*peer);
+        expectEqualBothWays(true);
+    }
+    // Tables that are not placed are not compared.
+    tableOf(*peer).contentObject()->text = u"other";
+    expectEqualBothWays(false);
+    for (ITabraDocument* d : {mine.get(), peer.get()}) d->removeEmbeddedTable(tableOf(*d).content.get());
+    expectEqualBothWays(true);
 }
 
 TEST_F(PeerEqualityTest, ControlsAreIgnored)

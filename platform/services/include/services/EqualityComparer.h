@@ -32,7 +32,8 @@ struct IEqualityComparer : IUnknown {
     // Once, before any other call: the two objects compared and the test's arguments.
     virtual void beginComparison(IUnknown* object, IUnknown* peer, uint64_t a, uint64_t b) = 0;
     virtual bool compareProperties(const ComparedPart& a, const ComparedPart& b, uint64_t ignored, bool deep) = 0;
-    // Two cells: their parts and their places (column, row).
+    // Two cells whose parts compareProperties has compared, with the properties the caller leaves
+    // out there: their places (column, row) and their member parts.
     virtual bool compareCells(const ComparedPart& a, const core::Point& placeA, const ComparedPart& b,
                               const core::Point& placeB) = 0;
     virtual bool compareFormatIndexes(const ComparedPart& a, const ComparedPart& b, uint64_t ignored, bool deep) = 0;
