@@ -17,6 +17,7 @@
 #include "model/undo/DocumentSettingsChangeRecords.h"
 #include "model/undo/DrawingChangeRecord.h"
 #include "model/undo/DrawingGroupChangeRecord.h"
+#include "model/undo/EmbeddedTableChangeRecords.h"
 #include "model/undo/GroupCollapseChangeRecord.h"
 #include "model/undo/GroupingChangeRecord.h"
 #include "model/undo/LineFormatsChangeRecord.h"
@@ -170,9 +171,11 @@ void ChangeLog::recordKind11(int32_t kind, uint32_t row)
     if (kind == kChangeRowColumnSet) records_.push_back(makeRecord<RowColumnSetChangeRecord>(document(), row));
 }
 
-void ChangeLog::recordKind53(int32_t kind, EmbeddedTable*)
+void ChangeLog::recordKind53(int32_t kind, EmbeddedTable* table)
 {
-    if (kind >= kChangeEmbeddedTableAdded && kind <= kChangeEmbeddedTableName) notBuilt(u"embedded tables");
+    if (kind == kChangeEmbeddedTableAdded || kind == kChangeEmbeddedTableRemoved)
+        records_.push_back(makeRecord<EmbeddedTableChangeRecord>(kind, document(), table));
+    if (kind == kChangeEmbeddedTableName) records_.push_back(makeRecord<EmbeddedTableNameChangeRecord>(table));
 }
 
 // ---- Replaying -----------------------------------------------------------------------------
