@@ -70,9 +70,13 @@ core::ComPtr<ITabraDocument> newDocumentLike(ITabraDocument& document)
 core::ComPtr<ITabraDocument> AreaContentChangeRecord::contentOf(ITabraDocument& document) const
 {
     core::ComPtr<ITabraDocument> content = newDocumentLike(document);
-    if (kind() == kChangeAreaDeleted)
-        document.copyAreaToDocument(content.get(), area_);
-    else if (kind() != kChangeAreaInserted)
+    if (kind() == kChangeAreaInserted) return content;
+    // The cells as they are: as they show, a rectangle's cells would come back with the formats of
+    // their rows and columns, and cells where there were none. A deleted area's other parts come
+    // back through the records of its deletion.
+    if (auto* own = dynamic_cast<TabraInt*>(&document))
+        own->copyAreaCellsToDocument(content.get(), area_);
+    else
         document.copyAreaContentToDocument(content.get(), area_);
     return content;
 }
