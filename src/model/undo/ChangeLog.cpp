@@ -23,6 +23,7 @@
 #include "model/undo/LineFormatsChangeRecord.h"
 #include "model/undo/MergedAreaChangeRecord.h"
 #include "model/undo/NamedAreaChangeRecord.h"
+#include "model/undo/PageBreaksChangeRecord.h"
 #include "model/undo/PageSetupChangeRecords.h"
 #include "model/undo/RowColumnSetChangeRecord.h"
 #include "model/undo/RowFormatChangeRecord.h"
@@ -109,7 +110,11 @@ void ChangeLog::recordGroupingChange(int32_t kind, uint32_t axis)
 {
     if (kind >= kChangeGroupingFirst && kind <= kChangeGroupingLast)
         records_.push_back(makeRecord<GroupingChangeRecord>(kind, document(), axis));
-    if (kind >= kChangeMarkerFirst && kind <= kChangeMarkerLast) records_.push_back(makeRecord<MarkerChangeRecord>(kind));
+    // The last marker kind is that of the page breaks of the axis.
+    if (kind == kChangeMarkerLast)
+        records_.push_back(makeRecord<PageBreaksChangeRecord>(document(), axis));
+    else if (kind >= kChangeMarkerFirst && kind <= kChangeMarkerLast)
+        records_.push_back(makeRecord<MarkerChangeRecord>(kind));
 }
 
 void ChangeLog::recordObjectChange(uint32_t kind, IUnknown* object)
