@@ -89,8 +89,6 @@ struct OperationCase {
     const char* name;
     Build change;
     Build setUp = buildRich;
-    // The document comes back to the cells as they show (an empty cell may be left behind).
-    bool shownCells = false;
     friend void PrintTo(const OperationCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -125,23 +123,22 @@ TEST_P(OperationUndoTest, UndoGivesTheDocumentBeforeAndRedoTheDocumentAfter)
     ASSERT_FALSE(equal(after, before)) << "the operation changed nothing";
 
     const core::ComPtr<ITabraDocument> document = built(c.setUp);
-    const test::StateOf stateOf = c.shownCells ? test::shownStructureOf : test::structureOf;
-    const test::StructureState structureBefore = stateOf(*document);
+    const test::StructureState structureBefore = test::structureOf(*document);
     const core::ComPtr<IChangeLog> step = document->beginUndoRecord();
     step->begin(1, nullptr);
     c.change(*document);
     step->endRecording();
     ASSERT_TRUE(equal(document, after)) << "the operation did otherwise inside a step";
-    const test::StructureState structureAfter = stateOf(*document);
+    const test::StructureState structureAfter = test::structureOf(*document);
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "first round" : "second round");
         document->undo(nullptr);
         EXPECT_TRUE(equal(document, before)) << "after undo";
-        EXPECT_EQ(stateOf(*document), structureBefore) << "after undo";
+        EXPECT_EQ(test::structureOf(*document), structureBefore) << "after undo";
         document->redo(nullptr);
         EXPECT_TRUE(equal(document, after)) << "after redo";
-        EXPECT_EQ(stateOf(*document), structureAfter) << "after redo";
+        EXPECT_EQ(test::structureOf(*document), structureAfter) << "after redo";
     }
 }
 
@@ -187,8 +184,8 @@ const OperationCase kCases[] = {
     {"DeleteRowsOfAMergeAndANamedArea", [](ITabraDocument& d) { d.deleteArea(rows(d, 4, 7), true, true); }},
     {"InsertColumns", [](ITabraDocument& d) { d.insertArea(columns(d, 1, 2), false, true, 0); }},
     {"DeleteColumns", [](ITabraDocument& d) { d.deleteArea(columns(d, 1, 2), false, true); }},
-    // The merge the rectangle splits is spread over its cells: undo leaves an empty cell of it.
-    {"InsertRectangleDown", [](ITabraDocument& d) { d.insertArea(rect(d, 1, 0, 2, 1), true, true, 0); }, buildRich, true},
+    // The merge the rectangle splits is spread over its cells first.
+    {"InsertRectangleDown", [](ITabraDocument& d) { d.insertArea(rect(d, 1, 0, 2, 1), true, true, 0); }},
     {"InsertRectangleRight", [](ITabraDocument& d) { d.insertArea(rect(d, 1, 0, 2, 1), false, true, 0); }},
     {"DeleteRectangleUp", [](ITabraDocument& d) { d.deleteArea(rect(d, 0, 0, 1, 3), true, true); }},
     {"DeleteRectangleLeft", [](ITabraDocument& d) { d.deleteArea(rect(d, 4, 0, 6, 1), false, true); }},
