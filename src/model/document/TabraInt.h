@@ -445,6 +445,9 @@ public:
     // refused (TabraException) before any change.
     void copyAreaToDocument(ITabraDocument* target, const AreaRef& area) override;
     void copyAreaContentToDocument(ITabraDocument* target, const AreaRef& area) override;
+    // As copyAreaContentToDocument, but a rectangle or columns area keeps the cells that exist as
+    // they are (not as they show): what an undo step puts back.
+    void copyAreaCellsToDocument(ITabraDocument* target, const AreaRef& area);
 
     // ---- Merged areas (TabraIntMergedAreas.cpp) and merging (TabraIntMerging.cpp) ---------------
     void mergeArea(const MergeEntry& entry) override;
@@ -1181,6 +1184,8 @@ private:
     void copyRowColumnSets(TabraInt& target, const core::Rect& bounds, bool rectangle);
     void copyRowsAndCells(TabraInt& target, const core::Rect& bounds);
     void copyEffectiveCells(TabraInt& target, const core::Rect& bounds, ColumnSet& areaSet);
+    void copyCellsOfSet(TabraInt& target, const core::Rect& bounds, ColumnSet& areaSet);
+    void copyAreaContent(TabraInt& target, const AreaRef& area, bool effectiveCells, const char16_t* operation);
     void copyDrawingsOfArea(TabraInt& target, const AreaRef& area, const core::Rect& bounds);
     void copyGroups(TabraInt& target, bool columns);
     // A header or footer part whose format is the target's copy of its format.

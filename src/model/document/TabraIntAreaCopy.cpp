@@ -82,7 +82,17 @@ core::Rect TabraInt::copiedAreaBounds(const AreaRef& area)
 void TabraInt::copyAreaContentToDocument(ITabraDocument* targetDocument, const AreaRef& area)
 {
     constexpr const char16_t* operation = u"TabraInt::copyAreaContentToDocument";
-    TabraInt& target = requireTarget(targetDocument, *this, operation);
+    copyAreaContent(requireTarget(targetDocument, *this, operation), area, true, operation);
+}
+
+void TabraInt::copyAreaCellsToDocument(ITabraDocument* targetDocument, const AreaRef& area)
+{
+    constexpr const char16_t* operation = u"TabraInt::copyAreaCellsToDocument";
+    copyAreaContent(requireTarget(targetDocument, *this, operation), area, false, operation);
+}
+
+void TabraInt::copyAreaContent(TabraInt& target, const AreaRef& area, bool effectiveCells, const char16_t* operation)
+{
     requireCellArea(area, operation);
     const core::Rect bounds = copiedAreaBounds(area);
     target.clearContent();
@@ -101,8 +111,10 @@ void TabraInt::copyAreaContentToDocument(ITabraDocument* targetDocument, const A
     }
     if (area.kind() == AreaKind::Table || area.kind() == AreaKind::Rows)
         copyRowsAndCells(target, bounds);
-    else
+    else if (effectiveCells)
         copyEffectiveCells(target, bounds, areaSet);
+    else
+        copyCellsOfSet(target, bounds, areaSet);
     target.setUsedRowCount(bounds.bottom - bounds.top);
 }
 
@@ -210,6 +222,23 @@ void TabraInt::copyEffectiveCells(TabraInt& target, const core::Rect& bounds, Co
             if (cell.format.hasProperty(kPropPicIndex))
                 target.importFormatFromDocument(handle.format(), this, cell.format, false, propertyBit(kPropPicIndex));
             target.applyRecordFormat(handle);
+        }
+        target.ensureColumnCountOfRow(targetRow, bounds.right - bounds.left);
+    }
+}
+
+void TabraInt::copyCellsOfSet(TabraInt& target, const core::Rect& bounds, ColumnSet& areaSet)
+{
+    for (auto it = rows_.rowMap().lower_bound(bounds.top); it != rows_.rowMap().end() && it->first < bounds.bottom; ++it) {
+        const int32_t row = it->first;
+        SharedCellVector* cells = nullptr;
+        if (getColumnSetOfRow(row).get() != &areaSet || !getRowCells(row, cells) || !cells) continue;
+        const int32_t targetRow = row - bounds.top;
+        for (const CellRecord& cell : cells->records()) {
+            if (cell.column < bounds.left || cell.column >= bounds.right) continue;
+            DrawingItemProperties& record = target.getOrAddRowCells(targetRow).getOrAdd(cell.column - bounds.left).properties;
+            DrawingItemProperties::assign(cell.properties, record, DrawingItemProperties::kAllProperties, false, true);
+            record.setFormatIndex(cell.properties.getFormatIndex());
         }
         target.ensureColumnCountOfRow(targetRow, bounds.right - bounds.left);
     }

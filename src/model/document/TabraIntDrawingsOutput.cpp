@@ -117,7 +117,7 @@ void TabraInt::putDrawing(DrawingsOutput& out, DrawingItem& original)
     if (out.withNames) {
         const auto named = out.source.getNamedAreas().findByItem(NamedAreaRef(original));
         if (named != out.source.getNamedAreas().end())
-            namedAreas_.set(named->first, NamedAreaRef(drawing), out.namePolicy, nullptr);
+            namedAreas_.set(named->first, NamedAreaRef(drawing), out.namePolicy, out.recorder.get());
     }
 }
 

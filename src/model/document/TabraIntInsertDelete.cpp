@@ -247,18 +247,20 @@ void TabraInt::deleteArea(const AreaRef& area, bool vertical, bool adjustDepende
     if (plan.isRectangle() && getCompatibilityVersion() >= kUnmergeStraddlingVersion) planStraddlingMerges(plan);
     planDeletedDrawings(plan);
     planRemovalsInBlock(plan);
-    planCellShift(plan, 0);
+    // Groups and page breaks move with every insertion of lines, also the one that undoes this
+    // deletion: their records come before the cells', so that undo puts them back after it.
     if (!plan.isTable()) {
         planGroupShift(plan);
         planPageBreakShift(plan);
-        if (adjustDependents) {
-            planLineMergeShift(plan);
-            planDrawingShift(plan);
-            planNamedAreaShift(plan);
-            planPrintAreaShift(plan);
-            planRepeatedLinesShift(plan);
-            planMergeShift(plan);
-        }
+    }
+    planCellShift(plan, 0);
+    if (!plan.isTable() && adjustDependents) {
+        planLineMergeShift(plan);
+        planDrawingShift(plan);
+        planNamedAreaShift(plan);
+        planPrintAreaShift(plan);
+        planRepeatedLinesShift(plan);
+        planMergeShift(plan);
     }
     if (plan.isRectangle()) plan.change([this, &plan] { trimColumnSet(*plan.set); });
     runShift(plan);

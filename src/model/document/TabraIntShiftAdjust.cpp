@@ -88,9 +88,12 @@ void TabraInt::planStraddlingMerges(AreaShiftPlan& plan)
             if (entry.kind != MergeEntry::kMerge || !mergeOfShiftSet(plan, entry) ||
                 !straddlesShiftBand(entry.rect, plan.block, plan.vertical))
                 continue;
-            // Spread first: it records its own cells, before the shift has changed anything.
+            // Spread first, before the shift has changed anything; its cells are recorded with the
+            // plan's records, before the shift's own, so that undo takes the shift back first.
             const core::Rect rect = entry.rect;
-            plan.change([this, rect] { spreadFirstCellOverRect(rect); });
+            const AreaRef cells = AreaRef::makeRect(rect.top, rect.left, rect.bottom, rect.right, getColumnSetOfRow(rect.top));
+            plan.record([cells](IChangeLog& log) { log.record(kChangeCells, cells, 1, 0); });
+            plan.change([this, rect] { spreadStrip(rect, false); });
             planMergeRemoval(plan, entry);
         }
 }

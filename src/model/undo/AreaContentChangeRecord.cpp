@@ -35,11 +35,24 @@ AreaContentChangeRecord::AreaContentChangeRecord(int32_t kind, ITabraDocument& d
 
 namespace {
 
-// The put options of the cells put back: everything, with or without the named areas.
-PutAreaOptions putOptions(bool namedAreas)
+// The put options of the cells put back: everything but the named areas.
+PutAreaOptions cellPutOptions()
 {
     PutAreaOptions options;
-    options.namedAreas = namedAreas;
+    options.namedAreas = false;
+    return options;
+}
+
+// The put options of a deleted area put back: its cells, rows and column sets. The deletion
+// records the named areas, drawings, merged areas and groups it removes or moves itself, and
+// their records bring them back (the drawings with their ids): put back here too they would be
+// there twice.
+PutAreaOptions deletedAreaPutOptions()
+{
+    PutAreaOptions options = cellPutOptions();
+    options.drawings = false;
+    options.merges = false;
+    options.groupsAndPageBreaks = false;
     return options;
 }
 
@@ -57,9 +70,13 @@ core::ComPtr<ITabraDocument> newDocumentLike(ITabraDocument& document)
 core::ComPtr<ITabraDocument> AreaContentChangeRecord::contentOf(ITabraDocument& document) const
 {
     core::ComPtr<ITabraDocument> content = newDocumentLike(document);
-    if (kind() == kChangeAreaDeleted)
-        document.copyAreaToDocument(content.get(), area_);
-    else if (kind() != kChangeAreaInserted)
+    if (kind() == kChangeAreaInserted) return content;
+    // The cells as they are: as they show, a rectangle's cells would come back with the formats of
+    // their rows and columns, and cells where there were none. A deleted area's other parts come
+    // back through the records of its deletion.
+    if (auto* own = dynamic_cast<TabraInt*>(&document))
+        own->copyAreaCellsToDocument(content.get(), area_);
+    else
         document.copyAreaContentToDocument(content.get(), area_);
     return content;
 }
@@ -68,7 +85,7 @@ void AreaContentChangeRecord::exchangeContent(ITabraDocument& document)
 {
     core::ComPtr<ITabraDocument> current = contentOf(document);
     document.clearArea(area_, PutAreaOptions::kEverything, false);
-    document.putAreaCellsFromDocument(content_.get(), area_, nullptr, putOptions(false), false, 0, false, nullptr);
+    document.putAreaCellsFromDocument(content_.get(), area_, nullptr, cellPutOptions(), false, 0, false, nullptr);
     content_ = std::move(current);
 }
 
@@ -117,7 +134,7 @@ bool AreaContentChangeRecord::apply(ITabraDocument& document)
         } else {
             document.insertArea(area_, vertical, false, 0);
             if (content_)
-                document.putAreaFromDocument(content_.get(), area_, nullptr, putOptions(true), false, 0, false, nullptr);
+                document.putAreaFromDocument(content_.get(), area_, nullptr, deletedAreaPutOptions(), false, 0, false, nullptr);
             else if (!noCell_)
                 document.setCellContent(row(), column(), cell_);
         }

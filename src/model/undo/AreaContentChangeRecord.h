@@ -4,9 +4,11 @@
 // its content record (text, value, format index and the rest) or that it had none, and whether
 // its row existed: undoing the first cell of a new row removes the row again.
 //
-// Areas of more than one cell keep their cells in a document of their own (made through the
-// process with this document's settings): of a deleted area (kind 6) everything the area holds,
-// of other kinds its cells, formats, rows and column sets; an inserted area (kind 7) keeps none.
+// Areas of more than one cell keep their cells as they are (not as they show), with their
+// formats, rows and column sets, in a document of their own (made through the process with this
+// document's settings); an inserted area (kind 7) keeps none. The other parts of a deleted area
+// (kind 6: named areas, drawings, merged areas, groups) come back through the records that its
+// deletion makes of them.
 //
 // Items after the header: the area; shift (int); for a single cell noCell (bool) and the content
 // record when noCell is false, for a larger area the content document's list-stream form;

@@ -17,11 +17,13 @@
 #include "model/undo/DocumentSettingsChangeRecords.h"
 #include "model/undo/DrawingChangeRecord.h"
 #include "model/undo/DrawingGroupChangeRecord.h"
+#include "model/undo/EmbeddedTableChangeRecords.h"
 #include "model/undo/GroupCollapseChangeRecord.h"
 #include "model/undo/GroupingChangeRecord.h"
 #include "model/undo/LineFormatsChangeRecord.h"
 #include "model/undo/MergedAreaChangeRecord.h"
 #include "model/undo/NamedAreaChangeRecord.h"
+#include "model/undo/PageBreaksChangeRecord.h"
 #include "model/undo/PageSetupChangeRecords.h"
 #include "model/undo/RowColumnSetChangeRecord.h"
 #include "model/undo/RowFormatChangeRecord.h"
@@ -108,7 +110,11 @@ void ChangeLog::recordGroupingChange(int32_t kind, uint32_t axis)
 {
     if (kind >= kChangeGroupingFirst && kind <= kChangeGroupingLast)
         records_.push_back(makeRecord<GroupingChangeRecord>(kind, document(), axis));
-    if (kind >= kChangeMarkerFirst && kind <= kChangeMarkerLast) records_.push_back(makeRecord<MarkerChangeRecord>(kind));
+    // The last marker kind is that of the page breaks of the axis.
+    if (kind == kChangeMarkerLast)
+        records_.push_back(makeRecord<PageBreaksChangeRecord>(document(), axis));
+    else if (kind >= kChangeMarkerFirst && kind <= kChangeMarkerLast)
+        records_.push_back(makeRecord<MarkerChangeRecord>(kind));
 }
 
 void ChangeLog::recordObjectChange(uint32_t kind, IUnknown* object)
@@ -170,9 +176,11 @@ void ChangeLog::recordKind11(int32_t kind, uint32_t row)
     if (kind == kChangeRowColumnSet) records_.push_back(makeRecord<RowColumnSetChangeRecord>(document(), row));
 }
 
-void ChangeLog::recordKind53(int32_t kind, EmbeddedTable*)
+void ChangeLog::recordKind53(int32_t kind, EmbeddedTable* table)
 {
-    if (kind >= kChangeEmbeddedTableAdded && kind <= kChangeEmbeddedTableName) notBuilt(u"embedded tables");
+    if (kind == kChangeEmbeddedTableAdded || kind == kChangeEmbeddedTableRemoved)
+        records_.push_back(makeRecord<EmbeddedTableChangeRecord>(kind, document(), table));
+    if (kind == kChangeEmbeddedTableName) records_.push_back(makeRecord<EmbeddedTableNameChangeRecord>(table));
 }
 
 // ---- Replaying -----------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "model/undo/DocumentSettingsChangeRecords.h"
 #include "model/undo/DrawingChangeRecord.h"
 #include "model/undo/DrawingGroupChangeRecord.h"
+#include "model/undo/EmbeddedTableChangeRecords.h"
 #include "model/undo/GroupCollapseChangeRecord.h"
 #include "model/undo/GroupingChangeRecord.h"
 #include "model/undo/LineFormatsChangeRecord.h"
@@ -47,6 +48,8 @@ ChangeRecordRef createEmptyChangeRecord(int32_t type, uint64_t at)
     case kRecordHeaderFooter: return makeRecord<HeaderFooterChangeRecord>();
     case kRecordGroupHeaderColors: return makeRecord<GroupHeaderColorsChangeRecord>();
     case kRecordSaveViewSettings: return makeRecord<SaveViewSettingsChangeRecord>();
+    case kRecordEmbeddedTableName: return makeRecord<EmbeddedTableNameChangeRecord>();
+    case kRecordEmbeddedTable: return makeRecord<EmbeddedTableChangeRecord>();
     default: break;
     }
     if (type < kFirstRecordType || type > kLastRecordType)

@@ -1,5 +1,6 @@
 #pragma once
-// The change records of document settings: markers that keep nothing (kinds 26 to 28), the
+// The change records of document settings: markers that keep nothing (kinds 26 and 27, and 28 as
+// read back: PageBreaksChangeRecord.h), the
 // background picture (kind 35), the document flags (kind 42: totals placement, fixed background,
 // template mode, step and text direction), the colours of groups and headers (kind 50) and the save-view-settings flag (kind
 // 51). Each is filled from the document when it is made and applied by exchange.

@@ -54,6 +54,7 @@ DrawingChangeRecord::DrawingChangeRecord(int32_t kind, ITabraDocument& document,
     if (!drawing)
         throw core::IllegalArgumentException(u"drawing", u"tabra", u"DrawingChangeRecord", u"a drawing change needs the drawing");
     id_ = drawing->getId();
+    if (kind == kChangeDrawingAdded) added_ = core::ComPtr<DrawingItem>(drawing);
     if (kind == kChangeDrawingRemoved) nextId_ = idOfDrawingAfter(document, *drawing);
     if (kind != kChangeDrawingAdded) keep(document, *drawing);
 }
@@ -141,6 +142,10 @@ void DrawingChangeRecord::exchangeState(ITabraDocument& document)
 
 bool DrawingChangeRecord::apply(ITabraDocument& document)
 {
+    if (added_) {
+        id_ = added_->getId();
+        added_ = nullptr;
+    }
     switch (kind()) {
     case kChangeDrawingAdded:
         if (isApplied())
@@ -175,7 +180,7 @@ void DrawingChangeRecord::visitFormatIndexes(const FormatIndexVisit& visit)
 void DrawingChangeRecord::writeItems(IStreamContext& context) const
 {
     core::ListOutStream& out = context.listOut();
-    out.putULong(id_);
+    out.putULong(drawingId());
     out.putULong(nextId_);
     out.putBool(hasBoundRange_);
     if (hasBoundRange_) putSettingsItem(context, boundArea_);
@@ -189,6 +194,7 @@ void DrawingChangeRecord::readItems(IStreamContext& context)
 {
     core::ListInStream& in = context.listIn();
     id_ = in.getULong();
+    added_ = nullptr;
     nextId_ = in.getULong();
     hasBoundRange_ = in.getBool();
     boundArea_ = AreaRef();

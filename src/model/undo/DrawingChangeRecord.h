@@ -26,7 +26,7 @@ public:
     // core::IllegalArgumentException.
     DrawingChangeRecord(int32_t kind, ITabraDocument& document, DrawingItem* drawing);
 
-    uint32_t drawingId() const noexcept { return id_; }
+    uint32_t drawingId() const noexcept { return added_ ? added_->getId() : id_; }
     uint32_t nextId() const noexcept { return nextId_; }
     const core::ComPtr<DrawingItem>& snapshot() const noexcept { return snapshot_; }
     const std::vector<uint32_t>& order() const noexcept { return order_; }
@@ -53,6 +53,9 @@ private:
     void exchangeState(ITabraDocument& document);
 
     uint32_t id_ = 0;
+    // An added drawing may be recorded before the document gives it its id: it is held until the
+    // record is first applied, and its id taken then.
+    core::ComPtr<DrawingItem> added_;
     uint32_t nextId_ = 0;
     core::ComPtr<DrawingItem> snapshot_;
     std::vector<uint32_t> order_;

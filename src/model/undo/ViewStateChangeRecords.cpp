@@ -1,8 +1,8 @@
 #include "model/undo/ViewStateChangeRecords.h"
 
 #include "core/ListStream.h"
-#include "model/common/TabraException.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/table/EmbeddedTable.h"
 #include "model/stream/StreamContext.h"
 
 namespace tabra {
@@ -54,10 +54,13 @@ ViewObjectChangeRecord::ViewObjectChangeRecord(ITabraDocument& document, IUnknow
 bool ViewObjectChangeRecord::apply(ITabraDocument& document)
 {
     if (IAttachedView* view = attachedViewOf(document)) {
-        // Embedded tables are not part of the document yet.
-        if (which_ == kCurrentEmbeddedTable)
-            throw TabraException(TabraException::kFailure, u"not implemented: change records of the view's current embedded table");
-        if (DrawingItem* drawing = document.findDrawingById(drawingId_)) view->activateDrawing(drawing, isApplied());
+        if (which_ == kCurrentEmbeddedTable) {
+            if (const uint64_t number = document.findEmbeddedTable(name_))
+                if (const core::ComPtr<EmbeddedTable> table = document.getEmbeddedTable(number))
+                    view->activateEmbeddedTable(table.get(), isApplied());
+        } else if (DrawingItem* drawing = document.findDrawingById(drawingId_)) {
+            view->activateDrawing(drawing, isApplied());
+        }
     }
     toggleApplied();
     return isApplied();

@@ -48,8 +48,8 @@ public:
     uint32_t drawingId() const noexcept { return drawingId_; }
     const std::u16string& name() const noexcept { return name_; }
 
-    // The view activates the drawing, when it still exists, with the applied flag before the
-    // toggle. A current embedded table raises TabraException (code 2, "not implemented: ...").
+    // The view activates the drawing or the embedded table (found by its area name), when it
+    // still exists, with the applied flag before the toggle.
     bool apply(ITabraDocument& document) override;
 
 private:

@@ -694,7 +694,8 @@ TEST_F(TabraIntInsertDeleteUndoTest, RecordsEveryChangeOfADeletion)
            .repeatRows = {6, 7}});
     document->beginUndoRecord()->begin(1, nullptr);
     document->deleteArea(AreaRef(5, 6, set), true, true);
-    EXPECT_EQ(FakeChangeLog::kinds, (std::vector<int32_t>{kChangeAreaDeleted, 16, 28, 22, kChangeNamedAreaChanged,
+    // Groups and page breaks before the cells: undoing the cells' deletion moves them again.
+    EXPECT_EQ(FakeChangeLog::kinds, (std::vector<int32_t>{16, 28, kChangeAreaDeleted, 22, kChangeNamedAreaChanged,
                                                           kChangePrintArea, kChangeRepeatArea, kChangeMergeRemoved,
                                                           kChangeMergeAdded}));
 }

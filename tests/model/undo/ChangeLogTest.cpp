@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Exception.h"
 #include "core/Utf.h"
 #include "model/DocumentTestSupport.h"
 #include "model/RecordingAttachedView.h"
@@ -128,10 +129,16 @@ TEST_P(ChangeLogPendingKindTest, RaisesNotImplementedAndRecordsNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     RecordsLeftForLater, ChangeLogPendingKindTest,
-    testing::Values(PendingKind{"viewDisplay", [](IChangeLog& l) { l.recordObjectChange(41, nullptr); }},
-                    PendingKind{"embeddedTable", [](IChangeLog& l) { l.recordKind53(54, nullptr); }},
-                    PendingKind{"embeddedTableName", [](IChangeLog& l) { l.recordKind53(55, nullptr); }}),
+    testing::Values(PendingKind{"viewDisplay", [](IChangeLog& l) { l.recordObjectChange(41, nullptr); }}),
     [](const testing::TestParamInfo<PendingKind>& p) { return std::string(p.param.name); });
+
+TEST_F(ChangeLogTest, AnEmbeddedTableChangeWithoutTheTableIsRefusedAndRecordsNothing)
+{
+    core::ComPtr<IChangeLog> log = beginStep();
+    for (int32_t kind : {kChangeEmbeddedTableAdded, kChangeEmbeddedTableRemoved, kChangeEmbeddedTableName})
+        EXPECT_THROW(log->recordKind53(kind, nullptr), core::IllegalArgumentException) << "kind " << kind;
+    EXPECT_TRUE(test::logOf(log).records().empty());
+}
 
 TEST_F(ChangeLogTest, AnEmptyStepExchangesOnlyTheTableDimensions)
 {

@@ -14,6 +14,7 @@
 #include "model/undo/ChangeRecordFactory.h"
 #include "model/undo/ColumnSetsChangeRecord.h"
 #include "model/undo/DocumentSettingsChangeRecords.h"
+#include "model/undo/PageBreaksChangeRecord.h"
 #include "model/undo/PageSetupChangeRecords.h"
 #include "model/undo/RowFormatChangeRecord.h"
 #include "model/undo/UndoTestSupport.h"
@@ -256,6 +257,36 @@ TEST_F(ChangeRecordsTest, AMarkerOnlyTogglesAndReadsBack)
     EXPECT_EQ(read->kind(), kChangeMarkerLast);
     EXPECT_TRUE(read->isApplied());
     EXPECT_EQ(read->firstAffectedIndex(), kNoAffectedRow);
+}
+
+TEST_F(ChangeRecordsTest, PageBreaksOfTheirAxisAreExchangedAndReadBackAsAMarker)
+{
+    const auto positions = [](const PageBreakList& breaks) {
+        std::vector<int32_t> out;
+        for (const PageBreak& pageBreak : breaks) out.push_back(pageBreak.position);
+        return out;
+    };
+    for (uint32_t axis : {0u, 1u}) {
+        SCOPED_TRACE(axis);
+        document->setVerticalPageBreaks({PageBreak{2, nullptr}});
+        document->setHorizontalPageBreaks({PageBreak{3, nullptr}});
+        PageBreaksChangeRecord record(*document, axis);
+        PageBreakList& changed = axis == 1 ? document->getHorizontalPageBreaks() : document->getVerticalPageBreaks();
+        PageBreakList& other = axis == 1 ? document->getVerticalPageBreaks() : document->getHorizontalPageBreaks();
+        const std::vector<int32_t> before = positions(changed);
+        changed = {PageBreak{5, nullptr}, PageBreak{9, nullptr}};
+        EXPECT_TRUE(record.apply(*document));
+        EXPECT_EQ(positions(changed), before);
+        EXPECT_EQ(positions(other), (std::vector<int32_t>{axis == 1 ? 2 : 3}));
+        EXPECT_FALSE(record.apply(*document));
+        EXPECT_EQ(positions(changed), (std::vector<int32_t>{5, 9}));
+        // The stream carries no breaks: read back, the record is a marker.
+        ChangeRecordRef read = roundTrip(record);
+        EXPECT_EQ(read->type(), kRecordMarker);
+        EXPECT_EQ(read->kind(), kChangeMarkerLast);
+        EXPECT_TRUE(read->apply(*document));
+        EXPECT_EQ(positions(changed), (std::vector<int32_t>{5, 9}));
+    }
 }
 
 }  // namespace

@@ -74,6 +74,33 @@ TEST_F(DrawingUndoTest, AnAddedDrawingGoesAndComesBackAtTheEndWithItsId)
     EXPECT_EQ(std::get<0>(after.drawings.back()), listIds().back());
 }
 
+// A drawing put out is recorded before it is inserted: the record takes its id once it has one,
+// also when the step is written before it is first undone.
+TEST_F(DrawingUndoTest, ADrawingRecordedBeforeItHasItsIdIsUndoneByThatId)
+{
+    add(0, 0, u"a");
+    for (bool throughStream : {false, true}) {
+        SCOPED_TRACE(throughStream ? "through the history stream" : "in place");
+        const test::StructureState before = test::structureOf(*document);
+        const core::ComPtr<IChangeLog> log = document->beginUndoRecord();
+        log->begin(1, nullptr);
+        const core::ComPtr<DrawingItem> put = drawing(kRectangleDrawing, {{2, 2, 0, 0}, {3, 3, 0, 0}});
+        log->recordObjectChange(kChangeDrawingAdded, object(*put));
+        document->insertDrawing(put.get(), nullptr, true);
+        log->endRecording();
+        ASSERT_NE(put->getId(), 0u);
+        const test::StructureState after = test::structureOf(*document);
+        if (throughStream) test::reloadUndoHistory(*document);
+        document->undo(nullptr);
+        EXPECT_EQ(test::structureOf(*document), before);
+        document->redo(nullptr);
+        EXPECT_EQ(test::structureOf(*document), after);
+        document->undo(nullptr);
+        document->dropOldestUndoStep();
+        document->clearRedo();
+    }
+}
+
 struct ChangeCase {
     const char* name;
     int32_t kind;
