@@ -46,13 +46,6 @@ protected:
         self = static_cast<ColumnSetTestDocument*>(static_cast<TabraInt*>(main));
     }
 
-    // A format with one property.
-    static CellFormat formatWith(int property, uint32_t value)
-    {
-        CellFormat format;
-        format.setProperty(property, value);
-        return format;
-    }
     // A new set given to rows first..last.
     core::ComPtr<ColumnSet> setOfRows(int32_t first, int32_t last)
     {

@@ -183,4 +183,12 @@ inline std::vector<int32_t> rowRange(int32_t first, int32_t last)
     return rows;
 }
 
+// A format with one property.
+inline CellFormat formatWith(int property, uint32_t value)
+{
+    CellFormat format;
+    format.setProperty(property, value);
+    return format;
+}
+
 }  // namespace tabra::test

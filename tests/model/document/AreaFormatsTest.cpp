@@ -17,6 +17,8 @@
 namespace tabra {
 namespace {
 
+using test::formatWith;
+
 constexpr uint64_t kBackColorBit = propertyBit(kPropBackColor);
 
 class AreaFormatsTest : public test::ColumnSetFixture {

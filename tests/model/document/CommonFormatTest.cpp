@@ -11,6 +11,8 @@
 namespace tabra {
 namespace {
 
+using test::formatWith;
+
 constexpr uint64_t kAllAgree = ~uint64_t{0};
 
 class CommonFormatTest : public test::ColumnSetFixture {

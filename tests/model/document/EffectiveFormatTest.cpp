@@ -12,6 +12,8 @@
 namespace tabra {
 namespace {
 
+using test::formatWith;
+
 class EffectiveFormatTest : public test::ColumnSetFixture {
 protected:
     CellFormat effective(int32_t row, int32_t column, bool resolveAlignment = false, bool mirror = false)

@@ -5,6 +5,7 @@
 #include "core/GraphicsServices.h"
 #include "core/Line.h"
 #include "image/ImageServices.h"
+#include "model/DocumentTestSupport.h"
 #include "model/RecordingAttachedView.h"
 #include "model/TraceCapture.h"
 #include "model/document/TabraInt.h"
@@ -16,6 +17,8 @@
 
 namespace tabra {
 namespace {
+
+using test::formatWith;
 
 // A document whose texts in its language are those under its language key (the document's
 // text operations are built elsewhere).
@@ -66,12 +69,6 @@ protected:
         core::Font font;
         font.setFaceName(face);
         return font;
-    }
-    static CellFormat formatWith(int property, uint32_t value)
-    {
-        CellFormat format;
-        format.setProperty(property, value);
-        return format;
     }
     CellFormat imported(const CellFormat& record, uint64_t mask = 0xFFFFFFFFFFFFull, bool rekey = false)
     {

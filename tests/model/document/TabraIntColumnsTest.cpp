@@ -14,6 +14,8 @@
 namespace tabra {
 namespace {
 
+using test::formatWith;
+
 constexpr uint32_t kNoRow = 0xFFFFFFFF;
 
 class TabraIntColumnsTest : public test::ColumnSetFixture {

@@ -8,6 +8,8 @@
 namespace tabra {
 namespace {
 
+using test::formatWith;
+
 class TabraIntHidingTest : public test::ColumnSetFixture {
 protected:
     std::string hiddenRows(int32_t first, int32_t last)

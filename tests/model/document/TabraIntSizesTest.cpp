@@ -16,6 +16,8 @@
 namespace tabra {
 namespace {
 
+using test::formatWith;
+
 class TabraIntSizesTest : public test::ColumnSetFixture {
 protected:
     ColumnSet* defaultSet() { return document->getDefaultColumnSet().get(); }

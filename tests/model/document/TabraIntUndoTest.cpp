@@ -27,12 +27,7 @@ DrawingItemProperties textRecord(std::u16string_view text, uint64_t formatIndex 
     return record;
 }
 
-CellFormat formatWith(int property, uint32_t value)
-{
-    CellFormat format;
-    format.setProperty(property, value);
-    return format;
-}
+using test::formatWith;
 
 class TabraIntUndoTest : public testing::Test {
 protected:

@@ -23,12 +23,7 @@
 namespace tabra {
 namespace {
 
-CellFormat formatWith(int property, uint32_t value)
-{
-    CellFormat format;
-    format.setProperty(property, value);
-    return format;
-}
+using test::formatWith;
 
 class ChangeRecordsTest : public testing::Test {
 protected:

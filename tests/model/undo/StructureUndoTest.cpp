@@ -29,12 +29,7 @@
 namespace tabra {
 namespace {
 
-CellFormat formatWith(int property, uint32_t value)
-{
-    CellFormat format;
-    format.setProperty(property, value);
-    return format;
-}
+using test::formatWith;
 
 AreaRef rect(ITabraDocument& d, int32_t top, int32_t left, int32_t bottom, int32_t right)
 {

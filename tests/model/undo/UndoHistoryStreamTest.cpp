@@ -22,12 +22,7 @@ namespace {
 // The steps every test replays: each changes document when called with it.
 using Change = std::function<void(ITabraDocument&)>;
 
-CellFormat formatWith(int property, uint32_t value)
-{
-    CellFormat format;
-    format.setProperty(property, value);
-    return format;
-}
+using test::formatWith;
 
 uint64_t pooled(ITabraDocument& document, const CellFormat& format) { return static_cast<uint64_t>(document.addFormat(format)); }
 
