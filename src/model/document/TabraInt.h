@@ -69,6 +69,7 @@
 #include "model/drawing/SheetDrawings.h"
 #include "model/format/FormatDefaults.h"
 #include "model/format/FormatTranslation.h"
+#include "model/format/LegacyCellFormat.h"
 #include "model/interface/IDocumentExtensionView.h"
 #include "model/measure/IMeasureContext.h"
 #include "model/merge/MergedAreas.h"
@@ -107,7 +108,7 @@ using TabraDocumentAggregate = core::AggregatedObject<TabraInt>;
 // The class factory's creator: standalone without an outer object, aggregated with one.
 HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexcept;
 
-class TabraInt : public TabraIntNotImplemented, public FormatAttributePools {
+class TabraInt : public TabraIntNotImplemented, public FormatAttributePools, public LegacyFormatDocument {
 public:
     // Rows and columns a cell may have: row + 1 and column + 1 must stay counts.
     static constexpr int32_t kMaxRowIndex = INT32_MAX - 1;
@@ -132,6 +133,22 @@ public:
     // ---- List-stream persistence ---------------------------------------------------------------
     GUID getPersistClassId() override { return kDocumentClassId; }
     void persistSave(core::ListOutStream& out, bool forView) override;
+
+    // ---- The native file (TabraIntTabrixFile.cpp, TabraIntLegacyFile.cpp) ------------------------
+    // The current form: signature, version and the document's list stream. A write that raises
+    // leaves the format version as it was; a read checks the whole file's frame before the
+    // document changes and puts the document back when its payload proves bad (both errors as
+    // core::FileException code 8 or core::ListStreamException).
+    void writeTabrixFile(core::IByteStream& stream, bool legacy, bool withSignature, bool forView,
+                         uint32_t picturePolicy) override;
+    void readTabrixFile(core::IByteStream& stream, bool withSignature) override;
+    // The legacy layout's sections after the version words (TabraIntLegacyFile.cpp). A picture
+    // drawing of a document without the host's view: policy 0 leaves it out, 1 raises
+    // TabraException code 4, any other writes it. The reader fills the emptied document; a count
+    // beyond what is left of the stream, or a stream that ends early, raises core::FileException
+    // code 8.
+    void writeLegacyTabrixSections(core::IByteStream& out, uint32_t picturePolicy);
+    void readLegacyTabrixSections(core::IByteStream& in);
 
     // ---- Registered services (TabraIntServices.cpp) ---------------------------------------------
     // The language settings, the style object and the picture context go to their setters; any
@@ -652,6 +669,16 @@ public:
     // resolved against the style design, in remap mode their substitutes), refs one reference per
     // pool font.
     void buildLegacyFontTable(LegacyFontTable& table, LegacyFontRefs& refs);
+    // The legacy cell-format layout's view of the document (TabraIntLegacyFormat.cpp): the
+    // legacy tables as last built or read; an index outside them gives an empty entry.
+    LegacyFontReference legacyFontReference(int32_t fontIndex) override;
+    uint8_t legacyBorderCode(int32_t lineIndex) override;
+    size_t legacyFontCount() override { return legacyFontTable_.size(); }
+    const LOGFONTA& legacyFont(size_t faceIndex) override;
+    uint32_t resolveColorRgb(int32_t colorIndex) override;
+    core::Y4Line resolveLine(int32_t lineIndex) override { return getLine(lineIndex); }
+    std::u16string legacyTextLanguage() override { return languageSettings_->getCurrentLanguage(); }
+    std::u16string plainTextInDocumentLanguage(const core::FormattedString& text) override;
     // The type entries, refreshed by the attached view first or as they are; and their used
     // subset (entries of a platform primitive type or of a type a type pattern names), computed on
     // its first request and kept.
@@ -1312,7 +1339,10 @@ private:
 
     // Compact mode: the content put back by a whole-document output of the source, with its
     // view settings.
-    void replaceContentBy(ITabraDocument& source);
+    // convertLanguages re-keys the source's texts to this document's languages.
+    void replaceContentBy(ITabraDocument& source, bool convertLanguages);
+    // A new document holding the whole source.
+    static core::ComPtr<ITabraDocument> completeCopy(ITabraDocument& source, bool convertLanguages);
 
     // ---- Members (destroyed in reverse order) -------------------------------------------------
     core::ComPtr<IUnknown> documentExtension_;

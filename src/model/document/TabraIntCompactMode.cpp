@@ -22,24 +22,23 @@ constexpr GUID kCompactWidthServiceId = core::guid("{71F1B443-247B-43AA-968D-E12
 constexpr int32_t kReplaceNamedItems = 3;
 
 // The whole source put out into the target, as into a document without used rows.
-void putWholeDocument(ITabraDocument& target, ITabraDocument& source)
+void putWholeDocument(ITabraDocument& target, ITabraDocument& source, bool convertLanguages)
 {
     AreaRef whole;
     whole.setOwner(target.getDefaultColumnSet());
-    target.putAreaFromDocument(&source, whole, nullptr, PutAreaOptions{}, true, kReplaceNamedItems, false, nullptr);
+    target.putAreaFromDocument(&source, whole, nullptr, PutAreaOptions{}, convertLanguages, kReplaceNamedItems, false, nullptr);
 }
 
-// A new document holding the whole source.
-core::ComPtr<ITabraDocument> completeCopy(ITabraDocument& source)
+}  // namespace
+
+core::ComPtr<ITabraDocument> TabraInt::completeCopy(ITabraDocument& source, bool convertLanguages)
 {
     core::ComPtr<ITabraDocument> copy;
     if (failed(createDocumentObject(nullptr, ITabraDocument::iid, copy.putVoid())) || !copy)
         throw TabraException(TabraException::kFailure, u"the copy of the document could not be made");
-    putWholeDocument(*copy, source);
+    putWholeDocument(*copy, source, convertLanguages);
     return copy;
 }
-
-}  // namespace
 
 int32_t TabraInt::getCompactModeLevel()
 {
@@ -52,10 +51,10 @@ int32_t TabraInt::getCompactModeLevel()
     notImplemented("getCompactModeLevel with the platform's compact width");
 }
 
-void TabraInt::replaceContentBy(ITabraDocument& source)
+void TabraInt::replaceContentBy(ITabraDocument& source, bool convertLanguages)
 {
     clearContent();
-    putWholeDocument(*this, source);
+    putWholeDocument(*this, source, convertLanguages);
     ViewSettings settings;
     source.getViewSettings(settings);
     setViewSettings(settings);
@@ -71,12 +70,12 @@ void TabraInt::enterCompactMode(int32_t level, uint32_t flags)
         environment->buildCompactDocument(this, level < 0 ? getCompactModeLevel() : level, flags);
     if (!compact) throw TabraException(TabraException::kFailure, u"no compact copy of the document was built");
     compact->markCompactCells(true);
-    const core::ComPtr<ITabraDocument> original = completeCopy(*this);
+    const core::ComPtr<ITabraDocument> original = completeCopy(*this, true);
     original->setViewSettings(views_.settings());
 
     compactMode_ = true;
     originalSheet_ = original;
-    replaceContentBy(*compact);
+    replaceContentBy(*compact, true);
 }
 
 void TabraInt::leaveCompactMode()
@@ -84,7 +83,7 @@ void TabraInt::leaveCompactMode()
     if (!compactMode_) return;
     // Without an original sheet the compact content stays: it is all the document has. A failed
     // restore keeps the mode and the original, so that leaving can be tried again.
-    if (const core::ComPtr<ITabraDocument> original = getOriginalSheet()) replaceContentBy(*original);
+    if (const core::ComPtr<ITabraDocument> original = getOriginalSheet()) replaceContentBy(*original, true);
     compactMode_ = false;
     originalSheet_.reset();
 }

@@ -67,8 +67,6 @@ public:
     void readFileVariant2(IUnknown*, const ByteString&) override { notImplemented("readFileVariant2"); }
     void loadFromListStream(core::ListInStream&) override { notImplemented("loadFromListStream"); }
     void saveToListStream(core::ListOutStream&, bool, core::ListOutStream*) override { notImplemented("saveToListStream"); }
-    void writeTabrixFile(core::IByteStream&, bool, bool, bool, uint32_t) override { notImplemented("writeTabrixFile"); }
-    void readTabrixFile(core::IByteStream&, bool) override { notImplemented("readTabrixFile"); }
     void writeZEDO(IUnknown*, xml2::IXmlWriter*, IUnknown*, bool, bool, bool, bool, bool) override
     { notImplemented("writeZEDO"); }
     void readZEDO(IUnknown*, xml2::IXmlReader*, IUnknown*, bool, bool) override { notImplemented("readZEDO"); }

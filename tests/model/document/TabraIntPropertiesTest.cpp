@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/Exception.h"
 #include "core/Stream.h"
 #include "core/Value.h"
 #include "model/CountingListener.h"
@@ -157,8 +158,14 @@ TEST_F(TabraIntPropertiesTest, TheNativeStreamGoesThroughTheNativeFile)
         }
         return false;
     };
-    EXPECT_TRUE(raisesNaming([&] { native->writeNativeStream(*stream); }, u"writeTabrixFile"));
-    EXPECT_TRUE(raisesNaming([&] { native->readNativeStream(*stream, false); }, u"readTabrixFile"));
+    // The writer reaches the document's list-stream form; an empty stream is no native file.
+    EXPECT_TRUE(raisesNaming([&] { native->writeNativeStream(*stream); }, u"saveToListStream"));
+    try {
+        native->readNativeStream(*stream, false);
+        ADD_FAILURE() << "an empty stream was read";
+    } catch (const core::FileException& e) {
+        EXPECT_EQ(e.code(), core::FileException::kWrongFormat);
+    }
 }
 
 TEST_F(TabraIntPropertiesTest, TheUndoRecordsOfTheFlagsGiveThemBack)
