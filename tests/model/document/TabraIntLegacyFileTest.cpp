@@ -3,6 +3,7 @@
 // reads back to the same cells and formats.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -165,6 +166,25 @@ TEST_F(TabraIntLegacyFileTest, WhatTheLegacyWriterWritesReadsBackToTheSameCellsA
     EXPECT_EQ(read.rows, original.rows);
     EXPECT_EQ(read.defaultColumnSet, original.defaultColumnSet);
     EXPECT_EQ(copy->getHeaderPartAt(0).getTextString(), u"Head  ");
+}
+
+TEST_F(TabraIntLegacyFileTest, TheStringTableIsInCodeUnitOrderAndTheWriteLeavesVersionAndSavedDepth)
+{
+    for (const char16_t* text : {u"abc", u"Bcd", u"ab"}) {
+        document->addFormatString(core::LocalWString(document->getCurrentLanguage(), text));
+    }
+    document->getFormatVersion() = FormatVersion{1, 0, 20};
+    const int32_t savedDepth = document->getSavedUndoDepth();
+    const std::vector<uint8_t> written = legacyFileOf(*document);
+    EXPECT_EQ(document->getFormatVersion(), (FormatVersion{1, 0, 20}));
+    EXPECT_EQ(document->getSavedUndoDepth(), savedDepth);
+    const auto at = [&](const std::string& text) {
+        const std::vector<uint8_t> entry = LegacyBytes{{}}.text(text).bytes;
+        return std::search(written.begin(), written.end(), entry.begin(), entry.end()) - written.begin();
+    };
+    EXPECT_LT(at("Bcd"), at("ab"));
+    EXPECT_LT(at("ab"), at("abc"));
+    EXPECT_LT(at("abc"), static_cast<std::ptrdiff_t>(written.size()));
 }
 
 }  // namespace
