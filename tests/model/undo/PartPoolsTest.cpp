@@ -143,6 +143,20 @@ TEST_F(PartPoolsTest, AFormatLandsWithEveryPoolValueRemapped)
               *writer->getPicture(value(source, kPropPicIndex))->picture());
 }
 
+TEST_F(PartPoolsTest, ANegativeFormatCountReadsNoFormatButStillMergesThePools)
+{
+    core::ListOutStream out;
+    out.putInt(-1);
+    out.putUInt64(1);
+    core::to_stream(out, fontNamed(u"Merged"));
+    for (int dictionary = 0; dictionary < 6; ++dictionary) out.putUInt64(0);
+    const size_t fonts = reader->getFonts().size();
+    const UndoHistoryRemap remap = read(out.take());
+    EXPECT_EQ(remap.formats, std::vector<uint64_t>{0});
+    EXPECT_EQ(reader->getFonts().size(), fonts + 1);
+    EXPECT_EQ(reader->getFont(static_cast<uint64_t>(remap.fonts.at(0))), fontNamed(u"Merged"));
+}
+
 TEST_F(PartPoolsTest, EveryTruncatedDictionaryIsRefusedWithoutChangingThePools)
 {
     uint64_t id = 0;
