@@ -10,9 +10,11 @@
 
 #include "core/Com.h"
 #include "model/content/DrawingItemProperties.h"
+#include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatRef.h"
 #include "model/interface/AttachedView.h"
 #include "model/settings/PrintLayoutParams.h"
+#include "model/stream/StreamContext.h"
 
 namespace tabra::test {
 
@@ -110,6 +112,18 @@ public:
         out = stepName;
     }
     void stepReplayed(IStepView*) override { calls.push_back("stepReplayed"); }
+    // An embedded object's history is the drawing's type; those read back, in order.
+    std::vector<int32_t> loadedObjectHistories;
+    void saveObjectUndoHistory(IStreamContext& context, DrawingItem& drawing) override
+    {
+        calls.push_back("saveObjectUndoHistory");
+        context.listOut().putInt(static_cast<int32_t>(drawing.getDrawingType()));
+    }
+    void loadObjectUndoHistory(IStreamContext& context, DrawingItem&) override
+    {
+        calls.push_back("loadObjectUndoHistory");
+        loadedObjectHistories.push_back(context.listIn().getInt());
+    }
     void showBackgroundPicture(const core::Y4Picture&) override { calls.push_back("showBackgroundPicture"); }
     void showTemplateMode(bool) override { calls.push_back("showTemplateMode"); }
     core::ComPtr<IUnknown> getDisplaySettings() override

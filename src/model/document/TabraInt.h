@@ -89,6 +89,7 @@
 #include "model/sheet/SheetGroups.h"
 #include "model/sheet/SheetColumnSets.h"
 #include "model/stream/LegacyTables.h"
+#include "model/stream/ListStorage.h"
 #include "model/table/EmbeddedTables.h"
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/IChangeLog.h"
@@ -293,6 +294,14 @@ public:
     void loadUndoHistory(core::IByteStream& stream) override;
     // The file writers: the document as written is the one at the current undo depth.
     void markUndoDepthSaved() { undoHistory_.markDepthSaved(); }
+
+    // ---- Parts of the document as list streams (TabraIntParts.cpp) -----------------------------
+    // The column sets, drawings (without controls), row groups, merged areas and pictures, without
+    // cells; formats travel as indexes of the writer's pools. Loading replaces the document's
+    // content by the part, and from then on the document writes and finds (findColumnSetById)
+    // the part's column sets. A malformed part raises core::ListStreamException and changes nothing.
+    void savePartToListStream(const RefPtr<ListOutputStorage>& storage);
+    void loadPartFromListStream(const RefPtr<ListInputStorage>& storage);
 
     // ---- Column sets the rows need -------------------------------------------------------------
     core::ComPtr<ColumnSet> getColumnSetOfRow(int32_t row) override;
@@ -705,6 +714,7 @@ public:
     uint32_t addPictureFromValue(const core::Value& value) override;
     // The 1-based index of an equal picture of the pool, or of the picture added.
     uint32_t addOrFindPicture(const core::Y4Picture& picture);
+    uint32_t addPictureFromStream(const core::Y4Picture& picture) override { return addOrFindPicture(picture); }
     PictureList& getPictures() override { return pools_.pictures().editItems(); }
     PictureIndex& getPictureIndex() override { return pools_.pictures().editLookup(); }
     // Renders the picture as a reference (kind 1) with the picture context at full scale in the
@@ -1350,6 +1360,9 @@ private:
     bool queryingExtension_ = false;
     bool closed_ = false;
     SheetColumnSets sheetSets_;
+    // Set by loading a part: the column sets read with it.
+    bool partDocument_ = false;
+    std::vector<core::ComPtr<ColumnSet>> partColumnSets_;
     RowStorage rows_;
     SheetGroups groups_;
     int32_t usedRowCount_ = 0;

@@ -6,7 +6,13 @@
 
 namespace tabra {
 
-core::ComPtr<ColumnSet> TabraInt::findColumnSetById(const GUID& id) { return sheetSets_.findById(id); }
+core::ComPtr<ColumnSet> TabraInt::findColumnSetById(const GUID& id)
+{
+    if (!partDocument_) return sheetSets_.findById(id);
+    for (const core::ComPtr<ColumnSet>& set : partColumnSets_)
+        if (set->getUuid() == id) return set;
+    return nullptr;
+}
 
 core::ComPtr<ColumnSet> TabraInt::getColumnSetByIdOrDefault(const GUID& id)
 {

@@ -167,7 +167,7 @@ bool TabraInt::copyEmbeddedTable(EmbeddedTable* source, core::ComPtr<EmbeddedTab
 {
     if (!source || !source->canCopy()) return false;
     core::ListOutStream written;
-    ListOutputStorage outStorage(written);
+    const RefPtr<ListOutputStorage> outStorage = makeRef<ListOutputStorage>(written);
     const core::ComPtr<StreamContext> writer = createStreamContext();
     writer->attachOutput(outStorage, this, false);
     source->writeListStream(*writer);
@@ -176,7 +176,7 @@ bool TabraInt::copyEmbeddedTable(EmbeddedTable* source, core::ComPtr<EmbeddedTab
     if (!copy) return false;
     const std::vector<uint8_t>& bytes = written.data();
     core::ListInStream in(bytes.data(), bytes.size());
-    ListInputStorage inStorage(in, outStorage.embeddedFiles());
+    const RefPtr<ListInputStorage> inStorage = makeRef<ListInputStorage>(in, outStorage->embeddedFiles());
     const core::ComPtr<StreamContext> reader = createStreamContext();
     reader->attachInput(inStorage, this);
     copy->readListStream(*reader);

@@ -71,7 +71,6 @@ public:
     { notImplemented("writeZEDO"); }
     void readZEDO(IUnknown*, xml2::IXmlReader*, IUnknown*, bool, bool) override { notImplemented("readZEDO"); }
     bool canSaveEmbeddedTable(uint64_t) override { notImplemented("canSaveEmbeddedTable"); }
-    uint32_t addPictureFromStream(const core::Y4Picture&) override { notImplemented("addPictureFromStream"); }
     void writeChangesZEDO(IUnknown*, xml2::IXmlWriter*, IUnknown*, IUnknown*) override { notImplemented("writeChangesZEDO"); }
     void readChangesZEDO(IUnknown*, xml2::IXmlReader*, IUnknown*) override { notImplemented("readChangesZEDO"); }
     core::ComPtr<IUnknown> clone() override { notImplemented("clone"); }

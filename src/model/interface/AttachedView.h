@@ -29,6 +29,7 @@ class CellFormatRef;
 class DrawingItem;
 class DrawingItemProperties;
 class EmbeddedTable;
+struct IStreamContext;
 class ViewSettings;
 
 // The view state the attached view keeps for one index (two flags and eight numbers).
@@ -73,6 +74,10 @@ struct IAttachedView : IDocumentExtensionView {
     // Undo steps: the name the view gives a step, and a step that was replayed with stepView.
     virtual void getStepName(std::u16string& out, uint32_t stepId) = 0;
     virtual void stepReplayed(IStepView* stepView) = 0;
+    // The undo history of the embedded object of a drawing (kind 4 or 10), written into and read
+    // from the list stream of the document's history.
+    virtual void saveObjectUndoHistory(IStreamContext& context, DrawingItem& drawing) = 0;
+    virtual void loadObjectUndoHistory(IStreamContext& context, DrawingItem& drawing) = 0;
 
     // Settings records of the undo history.
     virtual void showBackgroundPicture(const core::Y4Picture& picture) = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The storages of one list-stream write or read: the list stream, and the files embedded beside
-// it (pictures and other binary parts), in the order they were written. A storage refers to a
-// list stream that its owner keeps alive for as long as the storage is used.
+// it (pictures and other binary parts), in the order they were written. Storages are counted
+// (the stream context holds the one it is attached to); a storage refers to a list stream that
+// its owner keeps alive for as long as the storage is used.
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -9,12 +10,13 @@
 #include "core/Com.h"
 #include "core/ListStream.h"
 #include "core/Stream.h"
+#include "model/common/RefCounted.h"
 
 namespace tabra {
 
 using EmbeddedFiles = std::vector<core::ComPtr<core::IByteStream>>;
 
-class ListOutputStorage {
+class ListOutputStorage : public RefCounted {
 public:
     explicit ListOutputStorage(core::ListOutStream& list) noexcept : list_(&list) {}
 
@@ -28,7 +30,7 @@ private:
     EmbeddedFiles files_;
 };
 
-class ListInputStorage {
+class ListInputStorage : public RefCounted {
 public:
     explicit ListInputStorage(core::ListInStream& list, EmbeddedFiles files = {}) noexcept
         : list_(&list), files_(std::move(files))

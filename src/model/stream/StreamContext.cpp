@@ -1,5 +1,7 @@
 #include "model/stream/StreamContext.h"
 
+#include <utility>
+
 #include "core/Exception.h"
 #include "core/Process.h"
 #include "core/String.h"
@@ -141,16 +143,16 @@ const StreamContext::ValueIdMap& StreamContext::valueIdTable(int32_t kind) const
     return it == valueIds_.end() ? empty : it->second;
 }
 
-void StreamContext::attachInput(ListInputStorage& storage, StreamDocument* document)
+void StreamContext::attachInput(RefPtr<ListInputStorage> storage, StreamDocument* document)
 {
-    input_ = &storage;
+    input_ = std::move(storage);
     document_ = document;
     resetObjectIds();
 }
 
-void StreamContext::attachOutput(ListOutputStorage& storage, StreamDocument* document, bool forView)
+void StreamContext::attachOutput(RefPtr<ListOutputStorage> storage, StreamDocument* document, bool forView)
 {
-    output_ = &storage;
+    output_ = std::move(storage);
     document_ = document;
     forView_ = forView;
     resetObjectIds();

@@ -15,6 +15,7 @@
 
 #include "core/Com.h"
 #include "core/Guid.h"
+#include "model/common/RefCounted.h"
 #include "model/stream/ListStorage.h"
 #include "model/stream/RecordStreamContext.h"
 #include "model/stream/StreamDocument.h"
@@ -38,10 +39,11 @@ struct IStreamContext : IUnknown, RecordStreamContext {
     virtual bool isForView() = 0;
     virtual uint64_t tableId(uint64_t number) = 0;
     virtual void setIdentityIds(bool on) = 0;
-    // Binds the context to a storage and a document (either may be replaced by a later attach),
-    // empties the object ids and the referenced objects. Value, picture and table ids are kept.
-    virtual void attachInput(ListInputStorage& storage, StreamDocument* document) = 0;
-    virtual void attachOutput(ListOutputStorage& storage, StreamDocument* document, bool forView) = 0;
+    // Binds the context to a storage and a document, holding a reference to both until a later
+    // attach or the context's end; empties the object ids and the referenced objects. Value,
+    // picture and table ids are kept.
+    virtual void attachInput(RefPtr<ListInputStorage> storage, StreamDocument* document) = 0;
+    virtual void attachOutput(RefPtr<ListOutputStorage> storage, StreamDocument* document, bool forView) = 0;
     // Re-keying from the stream's language to the document's; off when the codes are equal
     // without regard to case.
     virtual void setLanguagePair(std::u16string_view from, std::u16string_view to) = 0;
@@ -80,7 +82,7 @@ public:
     core::ComPtr<IUnknown> createStreamObject(const GUID& classId, core::ListInStream& state) override;
 
     // IStreamContext
-    StreamDocument* getDocument() override { return document_; }
+    StreamDocument* getDocument() override { return document_.get(); }
     StreamDocument& document() override;
     uint64_t referenceObject(uint64_t key) override;
     ListOutputStorage& getOutputStorage() override;
@@ -89,8 +91,8 @@ public:
     bool isForView() override { return forView_; }
     uint64_t tableId(uint64_t number) override;
     void setIdentityIds(bool on) override { identityIds_ = on; }
-    void attachInput(ListInputStorage& storage, StreamDocument* document) override;
-    void attachOutput(ListOutputStorage& storage, StreamDocument* document, bool forView) override;
+    void attachInput(RefPtr<ListInputStorage> storage, StreamDocument* document) override;
+    void attachOutput(RefPtr<ListOutputStorage> storage, StreamDocument* document, bool forView) override;
     void setLanguagePair(std::u16string_view from, std::u16string_view to) override;
 
     bool isIdentityIds() const noexcept { return identityIds_; }
@@ -113,9 +115,9 @@ private:
     template <class Record>
     void nestNote(Record record);
 
-    ListOutputStorage* output_ = nullptr;
-    ListInputStorage* input_ = nullptr;
-    StreamDocument* document_ = nullptr;
+    RefPtr<ListOutputStorage> output_;
+    RefPtr<ListInputStorage> input_;
+    core::ComPtr<StreamDocument> document_;
     IdMap objectIds_;
     std::set<uint64_t> referencedObjects_;
     std::map<int32_t, ValueIdMap> valueIds_;

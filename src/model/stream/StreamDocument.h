@@ -2,7 +2,8 @@
 // The document as the list-stream records see it: what the cell-format and content records need
 // (RecordDocument), and what the column sets, group nodes, named areas and drawing items need
 // besides. Operations that the main document interface or its text interface have too use their
-// signatures, so that the document class implements both at once. Tests use small stand-ins.
+// signatures, so that the document class implements both at once. It is counted: the stream
+// context holds the document it is attached to. Tests use small stand-ins.
 #include <cstdint>
 #include <string_view>
 
@@ -16,7 +17,7 @@ namespace tabra {
 
 class ColumnSet;
 
-class StreamDocument : public RecordDocument {
+class StreamDocument : public IUnknown, public RecordDocument {
 public:
     // The document's column set with that identifier, null when none.
     virtual core::ComPtr<ColumnSet> findColumnSetById(const GUID& id) = 0;

@@ -6,11 +6,13 @@
 #include "core/Exception.h"
 #include "core/ListStream.h"
 #include "core/Process.h"
+#include "model/drawing/DrawingItem.h"
 #include "model/interface/AttachedView.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/stream/ListStorage.h"
 #include "model/stream/StreamContext.h"
 #include "model/stream/StreamCount.h"
+#include "model/undo/ChangeRecord.h"
 #include "model/undo/UndoHistoryPools.h"
 
 namespace tabra {
@@ -54,6 +56,25 @@ void writeSteps(core::ListOutStream& out, StreamContext& context, const List& li
 {
     out.putUInt64(list.size());
     for (const core::ComPtr<IChangeLog>& log : list) log->serialize(&context);
+}
+
+// The drawings whose embedded objects keep undo histories of their own (kinds 4 and 10), in
+// document order, the members of groups after their group.
+DrawingItem::Members objectHistoryDrawings(ITabraDocument& document)
+{
+    const auto keepsHistory = [](const DrawingItem& item) {
+        return item.getDrawingType() == kObjectDrawing || item.getDrawingType() == kEmbeddedObjectDrawing;
+    };
+    DrawingItem::Members drawings;
+    for (const core::ComPtr<DrawingItem>& drawing : document.getDrawings()) {
+        if (keepsHistory(*drawing)) drawings.push_back(drawing);
+        if (drawing->getDrawingType() != kGroupDrawing) continue;
+        DrawingItem::Members members;
+        drawing->collectChildren(members, DrawingItem::kCollectRecursive);
+        for (const core::ComPtr<DrawingItem>& member : members)
+            if (keepsHistory(*member)) drawings.push_back(member);
+    }
+    return drawings;
 }
 
 // The files after the history list: each binary item a file.
@@ -136,15 +157,19 @@ void UndoHistory::visitFormatIndexes(const FormatIndexVisit& visit)
 void UndoHistory::save(core::IByteStream& stream, ITabraDocument& document, StreamDocument& streamDocument)
 {
     core::ListOutStream out;
-    ListOutputStorage storage(out);
+    const RefPtr<ListOutputStorage> storage = makeRef<ListOutputStorage>(out);
     const core::ComPtr<StreamContext> context = createStreamContext();
     context->attachOutput(storage, &streamDocument, false);
     out.putBeginOfList();
     writeSteps(out, *context, undo_);
     writeSteps(out, *context, redo_);
-    writeUndoHistoryPools(*context, document);
+    // Without a view the embedded objects' histories are not written.
+    if (IAttachedView* view = attachedViewOf(document))
+        for (const core::ComPtr<DrawingItem>& drawing : objectHistoryDrawings(document))
+            view->saveObjectUndoHistory(*context, *drawing);
+    writePartPools(*context, document);
     out.putEndOfList();
-    for (const core::ComPtr<core::IByteStream>& file : storage.embeddedFiles()) {
+    for (const core::ComPtr<core::IByteStream>& file : storage->embeddedFiles()) {
         file->seek(0, core::SeekOrigin::Begin);
         const std::vector<uint8_t> bytes = core::read_all(*file, kMaxUndoHistoryBytes);
         out.putBinary(bytes.data(), bytes.size());
@@ -158,7 +183,7 @@ void UndoHistory::load(core::IByteStream& stream, ITabraDocument& document, Stre
     try {
         const std::vector<uint8_t> bytes = core::read_all(stream, kMaxUndoHistoryBytes);
         core::ListInStream in(bytes.data(), bytes.size());
-        ListInputStorage storage(in, embeddedFilesAfterList(bytes));
+        const RefPtr<ListInputStorage> storage = makeRef<ListInputStorage>(in, embeddedFilesAfterList(bytes));
         const core::ComPtr<StreamContext> context = createStreamContext();
         context->attachInput(storage, &streamDocument);
         in.getBeginOfList();
@@ -171,7 +196,10 @@ void UndoHistory::load(core::IByteStream& stream, ITabraDocument& document, Stre
                 list->push_back(std::move(log));
             }
         }
-        const UndoHistoryRemap remap = readUndoHistoryPools(*context, document);
+        if (IAttachedView* view = attachedViewOf(document))
+            for (const core::ComPtr<DrawingItem>& drawing : objectHistoryDrawings(document))
+                view->loadObjectUndoHistory(*context, *drawing);
+        const UndoHistoryRemap remap = readPartPools(*context, document);
         for (const StepList* list : {&undo_, &redo_})
             for (const core::ComPtr<IChangeLog>& log : *list) log->rebindRecords(remap);
         in.skipListContent();

@@ -4,8 +4,10 @@
 // document owns one and forwards its undo operations to it.
 //
 // History form, in the byte stream: one list (the undo count as u64 and each log of the undo
-// list, oldest first; the redo count and each log of the redo list; the pool dictionaries of
-// model/undo/UndoHistoryPools.h), followed by the files embedded in it, each a binary item.
+// list, oldest first; the redo count and each log of the redo list; with an attached view, the
+// undo history of each embedded object (drawings of kinds 4 and 10, in groups too) as the view
+// writes it; the pool dictionaries of model/undo/UndoHistoryPools.h), followed by the files
+// embedded in it, each a binary item.
 #include <cstdint>
 #include <deque>
 

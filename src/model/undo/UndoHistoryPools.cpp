@@ -6,11 +6,11 @@
 #include "core/Font.h"
 #include "core/ListStream.h"
 #include "core/LocalWString.h"
-#include "core/String.h"
+#include "core/Picture.h"
 #include "core/TypeDomain.h"
-#include "model/common/TabraException.h"
 #include "model/format/CellFormat.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/pool/PictureHolder.h"
 #include "model/stream/StreamContext.h"
 
 namespace tabra {
@@ -43,14 +43,14 @@ void writeDictionary(StreamContext& context, int32_t kind, Write write)
     for (int64_t index : keys) write(out, index);
 }
 
-// Reads a u64 count and as many entries, each added to the document's pool by add.
+// Reads a u64 count and as many entries.
 template <class Read>
-std::vector<int32_t> readDictionary(core::ListInStream& in, Read read)
+auto readDictionary(core::ListInStream& in, Read read)
 {
-    std::vector<int32_t> indexes;
+    std::vector<decltype(read(in))> entries;
     // Every entry takes items of the stream, so a hostile count ends at the stream's end.
-    for (uint64_t n = in.getUInt64(); n > 0; --n) indexes.push_back(read(in));
-    return indexes;
+    for (uint64_t n = in.getUInt64(); n > 0; --n) entries.push_back(read(in));
+    return entries;
 }
 
 core::LocalWString readLocalString(core::ListInStream& in)
@@ -62,10 +62,31 @@ core::LocalWString readLocalString(core::ListInStream& in)
 
 }  // namespace
 
-void writeUndoHistoryPools(StreamContext& context, ITabraDocument& document)
+void writePictureDictionary(StreamContext& context, ITabraDocument& document)
 {
     core::ListOutStream& out = context.listOut();
-    // Writing the formats hands out the ids of their pool values, so the formats come first.
+    const std::vector<int64_t> pictureKeys = keysInIdOrder(context.idTable(), 1);
+    out.putUInt64(pictureKeys.size());
+    for (int64_t index : pictureKeys) {
+        const core::ComPtr<PictureHolder> holder = document.getPicture(static_cast<uint64_t>(index));
+        core::to_stream(out, holder ? *holder->picture() : core::Y4Picture());
+    }
+}
+
+std::vector<core::Y4Picture> readPictureDictionary(core::ListInStream& in)
+{
+    return readDictionary(in, [](core::ListInStream& i) {
+        core::Y4Picture picture;
+        core::from_stream(i, picture);
+        return picture;
+    });
+}
+
+void writePartPools(StreamContext& context, ITabraDocument& document)
+{
+    core::ListOutStream& out = context.listOut();
+    // Writing the formats hands out the ids of their pool values and pictures, so the formats
+    // come first.
     const StreamContext::IdMap& formatIds = context.objectIdTable();
     const std::vector<int64_t> formatKeys = keysInIdOrder(formatIds, 0);
     out.putInt(static_cast<int32_t>(formatKeys.size() - 1));
@@ -88,44 +109,49 @@ void writeUndoHistoryPools(StreamContext& context, ITabraDocument& document)
         core::LocalWString text;
         document.getMaskString(text, static_cast<uint64_t>(i)).serialize(o);
     });
-    if (!context.idTable().empty())
-        throw TabraException(TabraException::kFailure, u"not implemented: pictures in the undo history");
-    out.putUInt64(0);
+    writePictureDictionary(context, document);
 }
 
-UndoHistoryRemap readUndoHistoryPools(IStreamContext& context, ITabraDocument& document)
+UndoHistoryRemap readPartPools(IStreamContext& context, ITabraDocument& document)
 {
+    // Everything is read before anything is pooled, so that a malformed stream changes nothing.
     core::ListInStream& in = context.listIn();
-    UndoHistoryRemap remap;
-    remap.offset = in.offset();
+    const uint64_t offset = in.offset();
     std::vector<CellFormat> formats;
     for (int32_t n = in.getInt(); n > 0; --n) {
         CellFormat format;
         CellFormat::readListStream(context, format);
         formats.push_back(format);
     }
-    remap.fonts = readDictionary(in, [&](core::ListInStream& i) {
+    const std::vector<core::Font> fonts = readDictionary(in, [](core::ListInStream& i) {
         core::Font font;
         core::from_stream(i, font);
-        return document.addFont(font);
+        return font;
     });
-    remap.formatStrings = readDictionary(in, [&](core::ListInStream& i) { return document.addFormatString(readLocalString(i)); });
-    remap.valueTypes = readDictionary(in, [&](core::ListInStream& i) {
+    const std::vector<core::LocalWString> formatStrings = readDictionary(in, readLocalString);
+    const std::vector<core::TypeDomainPattern> valueTypes = readDictionary(in, [](core::ListInStream& i) {
         core::TypeDomainPattern pattern;
         pattern.deserialize(i);
-        return document.addTypePattern(pattern);
+        return pattern;
     });
-    remap.controlTypes = readDictionary(in, [&](core::ListInStream& i) { return document.addControlTypeId(i.getGUID()); });
-    remap.colors = readDictionary(in, [&](core::ListInStream& i) {
+    const std::vector<GUID> controlTypes = readDictionary(in, [](core::ListInStream& i) { return i.getGUID(); });
+    const std::vector<core::Color> colors = readDictionary(in, [](core::ListInStream& i) {
         core::Color color;
         core::from_stream(i, color);
-        return document.addColor(color);
+        return color;
     });
-    remap.maskStrings = readDictionary(in, [&](core::ListInStream& i) { return document.addMaskString(readLocalString(i)); });
-    const uint64_t picturesAt = in.offset();
-    if (in.getUInt64() != 0)
-        throw TabraException(TabraException::kFailure,
-                             u"not implemented: pictures in the undo history (at byte " + core::string_printf("%u", picturesAt) + u")");
+    const std::vector<core::LocalWString> maskStrings = readDictionary(in, readLocalString);
+    const std::vector<core::Y4Picture> pictures = readPictureDictionary(in);
+
+    UndoHistoryRemap remap;
+    remap.offset = offset;
+    for (const core::Font& font : fonts) remap.fonts.push_back(document.addFont(font));
+    for (const core::LocalWString& text : formatStrings) remap.formatStrings.push_back(document.addFormatString(text));
+    for (const core::TypeDomainPattern& pattern : valueTypes) remap.valueTypes.push_back(document.addTypePattern(pattern));
+    for (const GUID& id : controlTypes) remap.controlTypes.push_back(document.addControlTypeId(id));
+    for (const core::Color& color : colors) remap.colors.push_back(document.addColor(color));
+    for (const core::LocalWString& text : maskStrings) remap.maskStrings.push_back(document.addMaskString(text));
+    for (const core::Y4Picture& picture : pictures) remap.pictures.push_back(context.document().addPictureFromStream(picture));
     for (CellFormat& format : formats) {
         remap.remapFormat(format);
         remap.formats.push_back(static_cast<uint64_t>(document.addFormat(format)));

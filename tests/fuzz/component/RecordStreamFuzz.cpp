@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     test::FakeStreamDocument document;
     document.records.version = kVersions[data[1] % kVersions.size()];
     core::ListInStream in(data + 2, size - 2);
-    ListInputStorage storage(in);
+    const RefPtr<ListInputStorage> storage = makeRef<ListInputStorage>(in);
     core::ComPtr<StreamContext> context = createStreamContext();
     context->attachInput(storage, &document);
     try {

@@ -29,7 +29,7 @@ TEST(TabraIntLinePoolTest, StreamLinesAreAppendedInOrderWithDuplicatesAndNoChang
     out.putEndOfList();
     const std::vector<uint8_t> bytes = out.take();
     core::ListInStream in(bytes.data(), bytes.size());
-    ListInputStorage storage(in);
+    const RefPtr<ListInputStorage> storage = makeRef<ListInputStorage>(in);
     core::ComPtr<StreamContext> context = createStreamContext();
     context->attachInput(storage, &tabra);
 

@@ -3,6 +3,7 @@
 // pools (the record fakes' document), column sets, an embedded-table check and a picture pool;
 // and a test process with the drawing-item class.
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <set>
 #include <string_view>
@@ -17,8 +18,30 @@
 
 namespace tabra::test {
 
+// Owned by its test: references count holders, and none may be left when it ends.
 class FakeStreamDocument final : public StreamDocument {
 public:
+    FakeStreamDocument() = default;
+    FakeStreamDocument(const FakeStreamDocument&) = delete;
+    FakeStreamDocument& operator=(const FakeStreamDocument&) = delete;
+    // A holder left would point at a stand-in that is gone.
+    ~FakeStreamDocument()
+    {
+        if (holders != 0) std::terminate();
+    }
+
+    uint32_t holders = 0;
+    HRESULT QueryInterface(const IID& iid, void** out) override
+    {
+        if (!out) return E_POINTER;
+        *out = iid == IUnknown::iid ? static_cast<IUnknown*>(this) : nullptr;
+        if (!*out) return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
+    }
+    uint32_t AddRef() override { return ++holders; }
+    uint32_t Release() override { return --holders; }
+
     FakeDocument records;
     core::ComPtr<ColumnSet> defaultSet = ColumnSet::create();
     std::vector<core::ComPtr<ColumnSet>> sets;

@@ -30,10 +30,10 @@ TEST(StreamContextTest, ObjectIdsCountFromOneInOrderOfFirstUse)
 
 TEST(StreamContextTest, AttachingResetsObjectIdsButKeepsValueIds)
 {
-    core::ComPtr<StreamContext> context = createStreamContext();
     FakeStreamDocument document;
+    core::ComPtr<StreamContext> context = createStreamContext();
     core::ListOutStream out;
-    ListOutputStorage storage(out);
+    const RefPtr<ListOutputStorage> storage = makeRef<ListOutputStorage>(out);
     EXPECT_EQ(context->objectId(40), 1u);
     EXPECT_EQ(context->referenceObject(50), 2u);
     EXPECT_EQ(context->mapValue(kPropFont, 8, false), 0u);
@@ -164,7 +164,7 @@ TEST(StreamContextTest, OperationsWithoutAttachedStorageRaise)
 TEST(StreamContextTest, EmbeddedFilesAreReadBackInOrder)
 {
     core::ListOutStream out;
-    ListOutputStorage output(out);
+    const RefPtr<ListOutputStorage> output = makeRef<ListOutputStorage>(out);
     core::ComPtr<StreamContext> writer = createStreamContext();
     writer->attachOutput(output, nullptr, false);
     writer->createEmbeddedFile()->write("ab", 2);
@@ -172,12 +172,37 @@ TEST(StreamContextTest, EmbeddedFilesAreReadBackInOrder)
     out.putInt(1);
 
     core::ListInStream in(out.data().data(), out.data().size());
-    ListInputStorage input(in, output.embeddedFiles());
+    const RefPtr<ListInputStorage> input = makeRef<ListInputStorage>(in, output->embeddedFiles());
     core::ComPtr<StreamContext> reader = createStreamContext();
     reader->attachInput(input, nullptr);
     EXPECT_EQ(core::read_all(*reader->nextEmbeddedFile(), 16), (std::vector<uint8_t>{'a', 'b'}));
     EXPECT_EQ(core::read_all(*reader->nextEmbeddedFile(), 16), (std::vector<uint8_t>{'c'}));
     EXPECT_THROW(reader->nextEmbeddedFile(), core::ListStreamException);
+}
+
+TEST(StreamContextTest, TheContextHoldsItsStorageAndDocumentUntilTheNextAttachOrItsEnd)
+{
+    FakeStreamDocument first;
+    FakeStreamDocument second;
+    core::ListOutStream out;
+    core::ListInStream in(out.data().data(), 0);
+    core::ComPtr<StreamContext> context = createStreamContext();
+    RefPtr<ListOutputStorage> output = makeRef<ListOutputStorage>(out);
+    const ListOutputStorage* outputSeen = output.get();
+    context->attachOutput(std::move(output), &first, false);
+    EXPECT_EQ(first.holders, 1u);
+    // The context's reference is the only one left, and keeps the storage.
+    EXPECT_EQ(&context->getOutputStorage(), outputSeen);
+    EXPECT_EQ(context->getOutputStorage().refCount(), 1u);
+
+    const RefPtr<ListInputStorage> input = makeRef<ListInputStorage>(in);
+    context->attachInput(input, &second);
+    EXPECT_EQ(first.holders, 0u);
+    EXPECT_EQ(second.holders, 1u);
+    EXPECT_EQ(input->refCount(), 2u);
+    context.reset();
+    EXPECT_EQ(second.holders, 0u);
+    EXPECT_EQ(input->refCount(), 1u);
 }
 
 // A note object that is no drawing item.

@@ -3,7 +3,6 @@
 // FakeStreamDocument.h.
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,9 +23,9 @@ public:
     void write(const std::function<void(IStreamContext&)>& writer)
     {
         out_ = core::ListOutStream();
-        outStorage_.emplace(out_);
+        outStorage_ = makeRef<ListOutputStorage>(out_);
         writer_ = createStreamContext();
-        writer_->attachOutput(*outStorage_, &document_, false);
+        writer_->attachOutput(outStorage_, &document_, false);
         writer(*writer_);
         bytes_ = out_.data();
     }
@@ -36,7 +35,7 @@ public:
     void read(const std::vector<uint8_t>& bytes, const std::function<void(IStreamContext&)>& reader, bool wholeInput)
     {
         core::ListInStream in(bytes.data(), bytes.size());
-        ListInputStorage storage(in, outStorage_ ? outStorage_->embeddedFiles() : EmbeddedFiles{});
+        const RefPtr<ListInputStorage> storage = makeRef<ListInputStorage>(in, outStorage_ ? outStorage_->embeddedFiles() : EmbeddedFiles{});
         core::ComPtr<StreamContext> context = createStreamContext();
         context->attachInput(storage, &document_);
         reader(*context);
@@ -80,7 +79,7 @@ public:
 private:
     FakeStreamDocument& document_;
     core::ListOutStream out_;
-    std::optional<ListOutputStorage> outStorage_;
+    RefPtr<ListOutputStorage> outStorage_;
     core::ComPtr<StreamContext> writer_;
     std::vector<uint8_t> bytes_;
 };

@@ -38,13 +38,13 @@ protected:
     ChangeRecordRef roundTrip(const ChangeRecord& record)
     {
         core::ListOutStream out;
-        ListOutputStorage output(out);
+        const RefPtr<ListOutputStorage> output = makeRef<ListOutputStorage>(out);
         core::ComPtr<StreamContext> writer = createStreamContext();
         writer->attachOutput(output, &test::streamDocumentOf(*document), false);
         record.serialize(*writer);
         const std::vector<uint8_t> bytes = out.take();
         core::ListInStream in(bytes.data(), bytes.size());
-        ListInputStorage input(in);
+        const RefPtr<ListInputStorage> input = makeRef<ListInputStorage>(in);
         core::ComPtr<StreamContext> reader = createStreamContext();
         reader->attachInput(input, &test::streamDocumentOf(*document));
         ChangeRecordRef read = createEmptyChangeRecord(record.type(), 0);

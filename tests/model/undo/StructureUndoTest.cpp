@@ -278,7 +278,7 @@ protected:
     std::vector<uint8_t> bytesOf(const ChangeRecord& record, ITabraDocument& writer)
     {
         core::ListOutStream out;
-        ListOutputStorage output(out);
+        const RefPtr<ListOutputStorage> output = makeRef<ListOutputStorage>(out);
         core::ComPtr<StreamContext> context = createStreamContext();
         context->attachOutput(output, &test::streamDocumentOf(writer), false);
         context->setIdentityIds(true);
@@ -288,7 +288,7 @@ protected:
     ChangeRecordRef read(const std::vector<uint8_t>& bytes, int32_t type)
     {
         core::ListInStream in(bytes.data(), bytes.size());
-        ListInputStorage input(in);
+        const RefPtr<ListInputStorage> input = makeRef<ListInputStorage>(in);
         core::ComPtr<StreamContext> reader = createStreamContext();
         reader->attachInput(input, &test::streamDocumentOf(*document));
         reader->setIdentityIds(true);

@@ -13,6 +13,7 @@
 #include "model/common/TabraException.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/FormatPairView.h"
+#include "model/pool/PictureHolder.h"
 #include "model/undo/UndoTestSupport.h"
 #include "services/PlatformServices.h"
 
@@ -149,6 +150,37 @@ TEST_F(UndoHistoryStreamTest, ControlDataOfACellTravelsAsAnEmbeddedFile)
     ASSERT_NE(read, nullptr);
     read->seek(0, core::SeekOrigin::Begin);
     EXPECT_EQ(core::read_all(*read, 1 << 10), control);
+}
+
+TEST_F(UndoHistoryStreamTest, AHistoryWithPicturesUndoesAndRedoesInAnotherDocument)
+{
+    process.process().registerClass({.clsid = PictureHolder::kClassId, .creator = PictureHolder::creator});
+    const core::Y4Picture picture = core::Y4Picture::fromBytes({9, 8, 7});
+    const uint32_t inSource = test::streamDocumentOf(*source).addPictureFromStream(picture);
+    source->beginUndoRecord()->begin(1, nullptr);
+    source->setCellContent(0, 0, test::textRecord(u"p", pooled(*source, formatWith(kPropPicIndex, inSource))));
+    source->getUndoRecorder()->endRecording();
+    source->undo(nullptr);
+
+    // The target holds another picture where the source holds the step's.
+    core::ComPtr<ITabraDocument> target = test::newDocument();
+    test::streamDocumentOf(*target).addPictureFromStream(core::Y4Picture::fromBytes({1}));
+    load(*target, historyOf(*source));
+    const auto pictureOfCell = [&]() -> core::Y4Picture {
+        FormatPairView cell;
+        if (!target->findCell(0, 0, cell)) return core::Y4Picture();
+        const uint32_t index = target->getFormat(cell.first()->getFormatIndex())->storedValue(kPropPicIndex);
+        EXPECT_NE(index, inSource);
+        return *target->getPicture(index)->picture();
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        target->redo(nullptr);
+        EXPECT_EQ(pictureOfCell(), picture);
+        target->undo(nullptr);
+        FormatPairView cell;
+        EXPECT_FALSE(target->findCell(0, 0, cell));
+    }
 }
 
 TEST_F(UndoHistoryStreamTest, AnEmptyHistoryReadsBackEmpty)
@@ -297,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                                 out.putInt(1);
                                                             }));
                     }},
-        HostileCase{"pictures", [] { return historyWithRecords([](core::ListOutStream& out) { out.putUInt64(0); }, 0, 1); }},
+        HostileCase{"pictureCountWithoutPictures", [] { return historyWithRecords([](core::ListOutStream& out) { out.putUInt64(0); }, 0, 1); }},
         HostileCase{"garbageAfterTheList",
                     [] {
                         std::vector<uint8_t> bytes = historyWithRecords([](core::ListOutStream& out) { out.putUInt64(0); });

@@ -65,7 +65,7 @@ inline StreamDocument& streamDocumentOf(ITabraDocument& document) { return stati
 inline std::vector<uint8_t> serialized(IChangeLog& log, ITabraDocument& document)
 {
     core::ListOutStream out;
-    ListOutputStorage storage(out);
+    const RefPtr<ListOutputStorage> storage = makeRef<ListOutputStorage>(out);
     core::ComPtr<StreamContext> context = createStreamContext();
     context->attachOutput(storage, &streamDocumentOf(document), false);
     log.serialize(context.get());
@@ -79,7 +79,7 @@ inline core::ComPtr<IChangeLog> deserialized(const std::vector<uint8_t>& bytes, 
     createChangeLogObject(nullptr, IChangeLog::iid, log.putVoid());
     log->setDocument(&document);
     core::ListInStream in(bytes.data(), bytes.size());
-    ListInputStorage storage(in);
+    const RefPtr<ListInputStorage> storage = makeRef<ListInputStorage>(in);
     core::ComPtr<StreamContext> context = createStreamContext();
     context->attachInput(storage, &streamDocumentOf(document));
     log->deserialize(context.get());
