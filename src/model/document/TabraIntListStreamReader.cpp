@@ -315,7 +315,8 @@ void TabraInt::readDocumentList(IStreamContext& context, int nesting)
     if (in.getComma() && in.getInt() == 1) {
         if (nesting >= kMaxNestedDocuments) streamFault(u"documents nested too deep", in.offset());
         const core::ComPtr<ITabraDocument> original = newEmptyDocument();
-        dynamic_cast<TabraInt&>(*original).readDocumentList(context, nesting + 1);
+        // The nested document reads through a context of its own, bound to it.
+        dynamic_cast<TabraInt&>(*original).readStream(in, nesting + 1);
         restoreCompactMode(original);
     }
     if (in.getComma())

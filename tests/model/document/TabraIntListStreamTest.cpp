@@ -48,6 +48,16 @@ TEST_P(TabraIntListStreamTest, ReadingReplacesWhatTheTargetHeld)
     EXPECT_TRUE(test::areEqualPeers(*source, *target));
 }
 
+TEST_P(TabraIntListStreamTest, TheDistributedKeyDoesNotTravel)
+{
+    const core::ComPtr<ITabraDocument> source = test::newRichDocument({.secondColumnSet = GetParam()});
+    source->setDistributedKey({0x12, 0xAB});
+    const core::ComPtr<ITabraDocument> read = test::newDocument();
+    read->setDistributedKey({0x34});
+    load(*read, listStreamOf(*source));
+    EXPECT_FALSE(read->hasDistributedKey());
+}
+
 INSTANTIATE_TEST_SUITE_P(ColumnSets, TabraIntListStreamTest, testing::Bool());
 
 class TabraIntListStreamFaultTest : public testing::Test {
