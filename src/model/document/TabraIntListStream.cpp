@@ -28,6 +28,10 @@ void TabraInt::loadFromListStream(core::ListInStream& in)
     TabraInt& read = dynamic_cast<TabraInt&>(*scratch);
     if (assignedLanguageSettings_) read.assignLanguageSettings(assignedLanguageSettings_.get());
     read.pictureContext_ = pictureContext_;
+    // What streams of earlier versions do not carry stays as this document has it.
+    read.textDirection_ = textDirection_;
+    read.properties_.fixedBackground = properties_.fixedBackground;
+    read.setDistributedKey(getDistributedKey());
     try {
         read.readStream(in, 0);
     } catch (const core::ListStreamException&) {

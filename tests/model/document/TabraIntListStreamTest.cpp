@@ -2,6 +2,7 @@
 // anywhere, a newer version and hostile counts and indexes raise and leave the target unchanged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/Exception.h"
@@ -137,6 +138,35 @@ TEST_F(TabraIntListStreamFaultTest, EveryHostileIntegerRaisesAListStreamErrorOrR
             }
         }
     EXPECT_TRUE(test::areEqualPeers(*target, *twin));
+}
+
+// The stream of a document with text direction 1 without its last item (the text direction),
+// of the revision given.
+std::vector<uint8_t> withoutTextDirection(uint16_t revision)
+{
+    const core::ComPtr<ITabraDocument> source = test::newDocument();
+    source->setTextDirection(1);
+    std::vector<uint8_t> bytes = withInteger(listStreamOf(*source), 2, revision);
+    core::ListOutStream last;
+    last.putUInt(1);
+    last.putBeginOfList();
+    const std::vector<uint8_t> item(last.data().begin(), last.data().end() - 1);
+    const auto at = bytes.end() - 1 - static_cast<std::ptrdiff_t>(item.size());
+    EXPECT_TRUE(std::equal(item.begin(), item.end(), at));
+    bytes.erase(at, bytes.end() - 1);
+    return bytes;
+}
+
+TEST_F(TabraIntListStreamFaultTest, WithoutTheTextDirectionAnEarlierStreamReadsDirectionZero)
+{
+    const core::ComPtr<ITabraDocument> earlier = test::newDocument();
+    earlier->setTextDirection(1);
+    load(*earlier, withoutTextDirection(10));
+    EXPECT_EQ(earlier->getTextDirection(), 0u);
+    const core::ComPtr<ITabraDocument> current = test::newDocument();
+    current->setTextDirection(1);
+    load(*current, withoutTextDirection(11));
+    EXPECT_EQ(current->getTextDirection(), 1u);
 }
 
 TEST_F(TabraIntListStreamFaultTest, ANewerVersionIsRefusedWithError8)
