@@ -103,6 +103,7 @@ inline constexpr GUID kDocumentClassId = kTabraDocumentClassId;
 class TabraInt;
 struct IAttachedView;
 struct IStreamContext;
+class StreamContext;
 using TabraDocument = core::Object<TabraInt>;
 using TabraDocumentAggregate = core::AggregatedObject<TabraInt>;
 
@@ -134,6 +135,12 @@ public:
     // ---- List-stream persistence ---------------------------------------------------------------
     GUID getPersistClassId() override { return kDocumentClassId; }
     void persistSave(core::ListOutStream& out, bool forView) override;
+    // The whole document as a list stream (TabraIntListStream*.cpp). A stream that fails to read
+    // raises core::ListStreamException (core::FileException 8 for a newer version) and leaves the
+    // document as it was.
+    void saveToListStream(core::ListOutStream& out, bool forView, core::ListOutStream* dictionary) override;
+    void loadFromListStream(core::ListInStream& in) override;
+    bool canSaveEmbeddedTable(uint64_t number) override;
 
     // ---- The native file (TabraIntTabrixFile.cpp, TabraIntLegacyFile.cpp) ------------------------
     // The current form: signature, version and the document's list stream. A write that raises
@@ -1011,6 +1018,15 @@ public:
     static std::u16string parameterName(const DrawingItemProperties& record);
 
 private:
+    // The document list of the whole document; documents nested in it (the original sheet of
+    // compact mode) at most kMaxNestedDocuments deep.
+    static constexpr int kMaxNestedDocuments = 2;
+    // The error number of core::FileException for a stream of a newer version.
+    static constexpr int kFileVersionTooNew = 8;
+    void writeDocumentList(StreamContext& context);
+    void readDocumentList(IStreamContext& context, int nesting);
+    void readStream(core::ListInStream& in, int nesting);
+    static core::ComPtr<ITabraDocument> newEmptyDocument();
     // Merging and assigning: take changes the document's settings, then the current language, the
     // value texts, the live ranges and the drawings' embedded objects follow.
     void takeLanguageSettings(LanguageSettings* other, const std::function<void(LanguageSettings&)>& take);

@@ -3,8 +3,8 @@
 #include "component/ComponentProcess.h"
 #include "component/OuterObject.h"
 #include "component/registration/DocumentHolder.h"
+#include "core/Exception.h"
 #include "core/ListStream.h"
-#include "model/common/TabraException.h"
 #include "model/document/TabraInt.h"
 
 namespace tabra {
@@ -26,35 +26,21 @@ protected:
     }
 };
 
-// What a call raised, as a TabraException; none fails the test.
-template <class Call>
-TabraException raised(Call call)
-{
-    try {
-        call();
-    } catch (const TabraException& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no TabraException raised";
-    return TabraException();
-}
-
 TEST_F(DocumentHolderTest, ClassIdIsTheHoldersOwn)
 {
     EXPECT_EQ(newHolder()->getPersistClassId(), core::guid("{30B2C03A-9B01-4467-919E-7C8EC1107B3F}"));
 }
 
-// The document's list-stream writer and reader are not there yet: the holder passes on their
-// errors, holding the document it made.
-TEST_F(DocumentHolderTest, SaveOfANewHolderMakesADocumentAndPassesOnTheWritersError)
+TEST_F(DocumentHolderTest, SaveOfANewHolderMakesADocumentAndWritesIt)
 {
     core::ComPtr<core::IListStreamPersist> holder = newHolder();
     EXPECT_FALSE(holderOf(holder).document());
     core::ListOutStream out;
-    const TabraException error = raised([&] { holder->persistSave(out, false); });
-    EXPECT_EQ(error.code(), TabraException::kFailure);
-    EXPECT_EQ(error.detail(), u"not implemented: saveToListStream");
-    EXPECT_TRUE(holderOf(holder).document());
+    holder->persistSave(out, false);
+    ASSERT_TRUE(holderOf(holder).document());
+    core::ListInStream in(out.take());
+    newHolder()->loadFromListStream(in);
+    EXPECT_TRUE(in.atEnd());
 }
 
 TEST_F(DocumentHolderTest, LoadReplacesTheHeldDocument)
@@ -65,13 +51,21 @@ TEST_F(DocumentHolderTest, LoadReplacesTheHeldDocument)
     EXPECT_EQ(holder->document(), first);
 
     core::ListOutStream out;
+    first->saveToListStream(out, false, nullptr);
+    core::ListInStream in(out.take());
+    holder->loadFromListStream(in);
+    ASSERT_TRUE(holder->document());
+    EXPECT_NE(holder->document(), first);
+}
+
+TEST_F(DocumentHolderTest, LoadPassesOnTheReadersError)
+{
+    core::ComPtr<core::IListStreamPersist> holder = newHolder();
+    core::ListOutStream out;
     out.putBeginOfList();
     out.putEndOfList();
     core::ListInStream in(out.take());
-    const TabraException error = raised([&] { holder->loadFromListStream(in); });
-    EXPECT_EQ(error.detail(), u"not implemented: loadFromListStream");
-    ASSERT_TRUE(holder->document());
-    EXPECT_NE(holder->document(), first);
+    EXPECT_THROW(holder->loadFromListStream(in), core::ListStreamException);
 }
 
 TEST_F(DocumentHolderTest, AggregatedHolderAnswersThroughItsOuterObject)

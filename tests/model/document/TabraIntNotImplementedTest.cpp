@@ -3,7 +3,6 @@
 
 #include <functional>
 
-#include "core/ListStream.h"
 #include "core/Utf.h"
 #include "model/DocumentTestSupport.h"
 #include "model/area/AreaRef.h"
@@ -35,10 +34,7 @@ TEST_P(TabraIntNotImplementedTest, RaisesFailureNamingTheOperation)
 INSTANTIATE_TEST_SUITE_P(
     Operations, TabraIntNotImplementedTest,
     testing::Values(PendingCase{"readOdsFile", [](ITabraDocument& d) { d.readOdsFile(u"sheet.ods", 0); }},
-                    PendingCase{"saveToListStream", [](ITabraDocument& d) {
-                                    core::ListOutStream out;
-                                    d.saveToListStream(out, false, nullptr);
-                                }},
+                    PendingCase{"readXlsFile", [](ITabraDocument& d) { d.readXlsFile(u"sheet.xls", 0); }},
                     PendingCase{"autoSizeDrawing", [](ITabraDocument& d) { d.autoSizeDrawing(nullptr); }}),
     [](const testing::TestParamInfo<PendingCase>& p) {
         std::string name = p.param.name;
