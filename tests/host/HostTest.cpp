@@ -164,7 +164,7 @@ TEST(Host, ConvertKnowsTheComponentsFileTypes)
         const char* expected;
     };
     const Case cases[] = {
-        {"convert a.tbr b.pdf", "reading TBR is not available yet (readable: none)"},
+        {"convert a.xls b.txt", "reading XLS is not available yet (readable: TBR, TXT, TBR7, ANSITXT)"},
         {"convert Book.XLSX b.ods", "reading XLSX is not available yet"},
         {"convert a.docx b --type pdf_a_3", "reading DOCX is not available yet"},
         {"convert a.xlsx b --type TBR7", "reading XLSX is not available yet"},

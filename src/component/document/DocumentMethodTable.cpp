@@ -34,8 +34,8 @@ const GUID kRange = kSpreadsheetDocumentRangeType.typeId;
 const GUID kDocument = kSpreadsheetDocumentType.typeId;
 
 const Row kMethods[kDocumentMethodCount] = {
-    {0, m::kRead, kBody, kNoResult, any(), kRefusedOnClient, 3, kRequired, kUndefined, kUndefined},
-    {1, m::kWrite, kBody, kNoResult, any(), kAllowedOnClient, 3, kRequired, kUndefined, kUndefined},
+    {0, m::kRead, &TabraContext::read, kNoResult, any(), kRefusedOnClient, 3, kRequired, kUndefined, kUndefined},
+    {1, m::kWrite, &TabraContext::write, kNoResult, any(), kAllowedOnClient, 3, kRequired, kUndefined, kUndefined},
     {2, m::kPrint, kBody, kNoResult, any(), kAllowedOnClient, 1, kTrue},
     {3, m::kClear, kBody, kNoResult, any(), kRefusedOnClient, 0},
     {4, m::kShow, kBody, kNoResult, any(), kAllowedOnClient, 3, kUndefined, kUndefined, kTrue},
