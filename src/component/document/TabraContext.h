@@ -69,9 +69,11 @@ public:
     bool refusedSet(int propIndex, const core::GenericValue& value);
 
     // ---- Method rows ----
-    // Read and Write of a named file (TabraContextFileMethods.cpp).
+    // Read and Write of a named file, and the asynchronous forms of Write (TabraContextFileMethods.cpp).
     bool read(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool write(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool beginWriting(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool writeAsync(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     // The body of every method that is not there yet.
     bool pendingMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
 

@@ -10,10 +10,15 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "component/ComponentProcess.h"
+#include "component/document/TabraContext.h"
+#include "core/AsyncCall.h"
+#include "core/Value.h"
 #include "script/ScriptError.h"
 #include "services/PlatformServices.h"
+#include "core/Utf.h"
 #include "support/CommandOutput.h"
 #include "script/ScriptParser.h"
 #include "script/ScriptRunner.h"
@@ -170,6 +175,46 @@ TEST_F(DocumentFileScriptTest, AFailedWriteLeavesTheOldFileWhole)
     signal(SIGXFSZ, previous);
     EXPECT_FALSE(message.empty());
     EXPECT_EQ(readFile(out), "the good report");
+    EXPECT_EQ(filesInFolder(), 2u);
+}
+
+TEST_F(DocumentFileScriptTest, TheAsynchronousFormsWriteThroughTheService)
+{
+    core::ComPtr<tabra::ITabraDocument> document = tabra::newTabraDocument();
+    ASSERT_TRUE(document);
+    document->setFromTabSeparatedText(u"async\tcell");
+    auto context = core::query<core::IContext>(document.get());
+    ASSERT_TRUE(context);
+    const auto call = [&](std::u16string_view method, std::vector<core::GenericValue> values, core::GenericValue* result) {
+        core::ArgumentList arguments;
+        for (auto& v : values) arguments.push_back(&v);
+        return context->call(context->findMethod(method), result, arguments);
+    };
+    const core::Value text(u"TXT");
+    const core::Value pdf(u"PDF");
+    const auto name = [&](const char* file) { return core::Value(core::utf8_to_utf16(path(file))); };
+
+    // Without the service neither form starts anything.
+    process.revokeService(core::kAsyncCallServiceId);
+    core::GenericValue none;
+    EXPECT_FALSE(call(u"WriteAsync", {name("a.txt"), text, core::Value()}, &none));
+    EXPECT_FALSE(call(u"BeginWriting", {core::Value(), name("a.txt"), text, core::Value()}, nullptr));
+
+    core::ComPtr<core::IAsyncCallService> service = core::create_async_call_service();
+    ASSERT_TRUE(process.registerService(core::kAsyncCallServiceId, service.get()));
+    std::string refusal;
+    core::ComPtr<core::INotifyDescription> notification = core::create_notify_description(
+        [](const core::GenericValue&) {}, [&](const core::Exception& e) { refusal = core::utf16_to_utf8(e.descr()); });
+    EXPECT_TRUE(call(u"BeginWriting", {core::Value(core::query<core::IValue>(notification.get()).get()), name("b.pdf"), pdf, core::Value()}, nullptr));
+    EXPECT_TRUE(call(u"BeginWriting", {core::Value(), name("b.txt"), text, core::Value()}, nullptr));
+    core::GenericValue started;
+    EXPECT_TRUE(call(u"WriteAsync", {name("a.txt"), text, core::Value()}, &started));
+    auto result = core::query<core::IAsyncResult>(started.getIValue());
+    ASSERT_TRUE(result);
+    result->wait();  // calls run in order: the ones before have ended too
+    EXPECT_EQ(readFile(path("a.txt")), "\xEF\xBB\xBF" "async\tcell");
+    EXPECT_EQ(readFile(path("b.txt")), "\xEF\xBB\xBF" "async\tcell");
+    EXPECT_NE(refusal.find("writing PDF is not available yet"), std::string::npos) << refusal;
     EXPECT_EQ(filesInFolder(), 2u);
 }
 
