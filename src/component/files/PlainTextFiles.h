@@ -1,8 +1,8 @@
 #pragma once
 // The plain-text file types: the document's used cells as tab-separated text, rows ending with
 // CR LF; TXT in UTF-8 with a byte-order mark, ANSITXT in the system code page.
+#include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "component/files/DocumentFileTypes.h"
 #include "core/Stream.h"

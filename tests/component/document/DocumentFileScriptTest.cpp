@@ -14,6 +14,7 @@
 
 #include "component/ComponentProcess.h"
 #include "component/document/TabraContext.h"
+#include "core/ArgumentErrors.h"
 #include "core/AsyncCall.h"
 #include "core/Value.h"
 #include "script/ScriptError.h"
@@ -216,6 +217,31 @@ TEST_F(DocumentFileScriptTest, TheAsynchronousFormsWriteThroughTheService)
     EXPECT_EQ(readFile(path("b.txt")), "\xEF\xBB\xBF" "async\tcell");
     EXPECT_NE(refusal.find("writing PDF is not available yet"), std::string::npos) << refusal;
     EXPECT_EQ(filesInFolder(), 2u);
+
+    // A type of the wrong kind is argument 2 of BeginWriting and argument 1 of Write.
+    const auto mismatch = [](int argument) {
+        try {
+            core::parameter_type_mismatch(argument);
+        } catch (const core::Exception& e) {
+            return core::utf16_to_utf8(e.descr());
+        }
+        return std::string();
+    };
+    const core::Value wrongType(core::query<core::IValue>(context.get()).get());
+    refusal.clear();
+    EXPECT_TRUE(call(u"BeginWriting", {core::Value(core::query<core::IValue>(notification.get()).get()), name("c.txt"),
+                                       wrongType, core::Value()},
+                     nullptr));
+    EXPECT_TRUE(call(u"WriteAsync", {name("d.txt"), text, core::Value()}, &started));
+    core::query<core::IAsyncResult>(started.getIValue())->wait();
+    EXPECT_EQ(refusal, mismatch(2));
+    try {
+        call(u"Write", {name("c.txt"), wrongType, core::Value()}, nullptr);
+        ADD_FAILURE() << "no error";
+    } catch (const core::Exception& e) {
+        EXPECT_EQ(core::utf16_to_utf8(e.descr()), mismatch(1));
+    }
+    EXPECT_NE(mismatch(1), mismatch(2));
 }
 
 }  // namespace
