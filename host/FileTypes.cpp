@@ -83,15 +83,4 @@ const FileType* FileTypes::ofPath(std::string_view path) const
     return nullptr;
 }
 
-std::string FileTypes::available(bool forReading) const
-{
-    std::string list;
-    for (const auto& t : types_) {
-        if (forReading ? !t.canRead : !t.canWrite) continue;
-        if (!list.empty()) list += ", ";
-        list += t.name;
-    }
-    return list.empty() ? "none" : list;
-}
-
 }  // namespace host

@@ -1,7 +1,8 @@
 #pragma once
 // The document file types the host converts between: the values of the component's
 // SpreadsheetDocumentFileType enumeration, asked of the component through its scripting objects,
-// and the file extensions that select them.
+// and the file extensions that select them. Which of them can be read and written is the
+// component's to say (its Read and Write refuse the others, listing those available).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +14,6 @@ namespace host {
 struct FileType {
     std::string name;       // as SpreadsheetDocumentFileType names it
     std::string extension;  // the extension that selects it; empty for none
-    // Reading and writing become available as the component's readers and writers land.
-    bool canRead = false;
-    bool canWrite = false;
 };
 
 class FileTypes {
@@ -28,8 +26,6 @@ public:
     const FileType* byName(std::string_view name) const;
     // By the extension of the path (any case), or null.
     const FileType* ofPath(std::string_view path) const;
-    // "TBR, XLSX" of the types that can be read (or written), or "none".
-    std::string available(bool forReading) const;
 
 private:
     std::vector<FileType> types_;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ComponentHost.h"
+#include "DocumentConversion.h"
 #include "script/ScriptError.h"
 #include "script/ScriptParser.h"
 #include "script/ScriptRunner.h"
@@ -51,21 +52,16 @@ int listClasses(host::ComponentHost& host)
 }
 
 // Fails with a one-line message; returns normally only when the conversion was done.
-void convert(const host::FileTypes& types, const std::string& in, const std::string& out, const std::string& typeName)
+void convert(core::ZOKA_Process& process, const std::string& in, const std::string& out, const std::string& typeName)
 {
+    const host::FileTypes types(process);
     const host::FileType* source = types.ofPath(in);
     if (!source) throw std::runtime_error("cannot tell the type of " + in + " from its extension");
     const host::FileType* target = typeName.empty() ? types.ofPath(out) : types.byName(typeName);
     if (!target)
         throw std::runtime_error(typeName.empty() ? "cannot tell the type of " + out + " from its extension; give --type"
                                                   : "unknown file type " + typeName);
-    if (!source->canRead)
-        throw std::runtime_error(std::string("reading ") + source->name + " is not available yet (readable: " +
-                                 types.available(true) + ")");
-    if (!target->canWrite)
-        throw std::runtime_error(std::string("writing ") + target->name + " is not available yet (writable: " +
-                                 types.available(false) + ")");
-    throw std::runtime_error("conversion is not available yet");
+    host::convertDocument(process, in, *source, out, *target);
 }
 
 // What descriptor fd holds, up to kMaxScriptBytes; source names the script in messages.
@@ -153,7 +149,7 @@ int run(const std::vector<std::string>& args)
         }
         if (files.size() != 2) throw UsageError("convert takes IN and OUT");
         host::ComponentHost host(host::ComponentHost::defaultComponentPath());
-        convert(host::FileTypes(host.process()), files[0], files[1], type);
+        convert(host.process(), files[0], files[1], type);
         return 0;
     }
     throw UsageError("unknown command \"" + command + "\"");

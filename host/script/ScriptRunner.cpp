@@ -1,8 +1,7 @@
 #include "ScriptRunner.h"
 
-#include <algorithm>
-
 #include "ScriptError.h"
+#include "ScriptTypes.h"
 #include "core/Enumerator.h"
 #include "core/Exception.h"
 #include "core/Utf.h"
@@ -119,7 +118,7 @@ std::vector<core::GenericValue> ScriptRunner::evaluateArguments(const std::vecto
 
 core::Value ScriptRunner::create(const Expression& e)
 {
-    core::ComPtr<core::IType> type = findType(e.text);
+    core::ComPtr<core::IType> type = findScriptType(process_, e.text);
     if (!type) fault("unknown type " + excerpt(e.text));
     std::vector<core::GenericValue> values = evaluateArguments(e.arguments);
     core::ArgumentList args;
@@ -134,17 +133,6 @@ core::Value ScriptRunner::create(const Expression& e)
         fault("type " + excerpt(e.text) + " has no constructor with " + std::to_string(count) + " arguments");
     if (!made) fault("cannot create a " + excerpt(e.text));
     return core::Value(made.get());
-}
-
-core::ComPtr<core::IType> ScriptRunner::findType(const std::u16string& name)
-{
-    for (const auto& c : process_.registeredClasses()) {
-        if (std::find(c.categories.begin(), c.categories.end(), core::IType::iid) == c.categories.end()) continue;
-        for (const auto& typeName : c.typeNames) {
-            if (core::compare_nocase(typeName, name) == 0) return process_.createObject<core::IType>(c.clsid);
-        }
-    }
-    return nullptr;
 }
 
 core::Value ScriptRunner::global(const std::u16string& name)

@@ -34,7 +34,6 @@ private:
     core::Value index(const Expression& e);
     core::Value global(const std::u16string& name);
     core::ComPtr<core::IContext> contextOf(const core::Value& value, const std::u16string& what);
-    core::ComPtr<core::IType> findType(const std::u16string& name);
     std::vector<core::GenericValue> evaluateArguments(const std::vector<ExpressionPtr>& args);
 
     core::ZOKA_Process& process_;

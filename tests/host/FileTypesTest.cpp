@@ -18,13 +18,9 @@ TEST(FileTypes, AreTheValuesOfTheComponentsEnumeration)
         const host::FileType* type = types.byName(name);
         ASSERT_NE(type, nullptr) << name;
         EXPECT_EQ(type->name, name);
-        EXPECT_FALSE(type->canRead) << name;
-        EXPECT_FALSE(type->canWrite) << name;
     }
     EXPECT_EQ(types.byName("pdf_a_2"), types.byName("PDF_A_2"));
     EXPECT_EQ(types.byName("PNG"), nullptr);
-    EXPECT_EQ(types.available(true), "none");
-    EXPECT_EQ(types.available(false), "none");
 }
 
 TEST(FileTypes, TheExtensionOfAPathSelectsOne)

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -164,7 +165,7 @@ TEST(Host, ConvertKnowsTheComponentsFileTypes)
         const char* expected;
     };
     const Case cases[] = {
-        {"convert a.tbr b.pdf", "reading TBR is not available yet (readable: none)"},
+        {"convert a.xls b.txt", "reading XLS is not available yet (readable: TBR, TXT, TBR7, ANSITXT)"},
         {"convert Book.XLSX b.ods", "reading XLSX is not available yet"},
         {"convert a.docx b --type pdf_a_3", "reading DOCX is not available yet"},
         {"convert a.xlsx b --type TBR7", "reading XLSX is not available yet"},
@@ -176,6 +177,31 @@ TEST(Host, ConvertKnowsTheComponentsFileTypes)
         EXPECT_EQ(r.exitCode, 1) << c.args;
         EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.args << ": " << r.err;
     }
+}
+
+// What the file at path holds; empty when there is none.
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(Host, ConvertsTextThroughTheComponent)
+{
+    const std::string in = writeFile("in.txt", "a\tb\nc\t\"d\te\"\r\n");
+    const std::string out = writeFile("out.txt", "");
+    HostRun r = runHost("convert '" + in + "' '" + out + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readFile(out), "\xEF\xBB\xBF" "a\tb\r\nc\t\"d\te\"");
+
+    // A type the component cannot write yet is refused, and no file is made.
+    const std::string pdf = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out.pdf";
+    r = runHost("convert '" + in + "' '" + pdf + "'");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("writing PDF is not available yet (writable: TBR, TXT, TBR7, ANSITXT)"), std::string::npos) << r.err;
+    EXPECT_EQ(access(pdf.c_str(), F_OK), -1);
+    std::remove(in.c_str());
+    std::remove(out.c_str());
 }
 
 TEST(Host, AMissingComponentIsReported)

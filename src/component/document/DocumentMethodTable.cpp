@@ -34,8 +34,8 @@ const GUID kRange = kSpreadsheetDocumentRangeType.typeId;
 const GUID kDocument = kSpreadsheetDocumentType.typeId;
 
 const Row kMethods[kDocumentMethodCount] = {
-    {0, m::kRead, kBody, kNoResult, any(), kRefusedOnClient, 3, kRequired, kUndefined, kUndefined},
-    {1, m::kWrite, kBody, kNoResult, any(), kAllowedOnClient, 3, kRequired, kUndefined, kUndefined},
+    {0, m::kRead, &TabraContext::read, kNoResult, any(), kRefusedOnClient, 3, kRequired, kUndefined, kUndefined},
+    {1, m::kWrite, &TabraContext::write, kNoResult, any(), kAllowedOnClient, 3, kRequired, kUndefined, kUndefined},
     {2, m::kPrint, kBody, kNoResult, any(), kAllowedOnClient, 1, kTrue},
     {3, m::kClear, kBody, kNoResult, any(), kRefusedOnClient, 0},
     {4, m::kShow, kBody, kNoResult, any(), kAllowedOnClient, 3, kUndefined, kUndefined, kTrue},
@@ -66,8 +66,8 @@ const Row kMethods[kDocumentMethodCount] = {
     {28, m::kShowRowGroupLevel, kBody, kNoResult, any(), kAllowedOnClient, 1, kRequired},
     {29, m::kShowColumnGroupLevel, kBody, kNoResult, any(), kAllowedOnClient, 1, kRequired},
     {30, m::kPageCount, kBody, kResult, typed(kNumber), kRefusedOnClient, 0},
-    {31, m::kBeginWriting, kBody, kNoResult, any(), kAllowedOnClient, 4, kUndefined, kRequired, kUndefined, kUndefined},
-    {32, m::kWriteAsync, kBody, kResult, typed(core::kAsyncResultTypeId), kAllowedOnClient, 3, kRequired, kUndefined, kUndefined},
+    {31, m::kBeginWriting, &TabraContext::beginWriting, kNoResult, any(), kAllowedOnClient, 4, kUndefined, kRequired, kUndefined, kUndefined},
+    {32, m::kWriteAsync, &TabraContext::writeAsync, kResult, typed(core::kAsyncResultTypeId), kAllowedOnClient, 3, kRequired, kUndefined, kUndefined},
     {33, m::kGetDataAreaHorizontalSize, kBody, kResult, typed(kNumber), kRefusedOnClient, 0},
     {34, m::kGetDataAreaVerticalSize, kBody, kResult, typed(kNumber), kRefusedOnClient, 0},
     {35, m::kGetCompactDocument, kBody, kResult, typed(kDocument), kRefusedOnClient, 2, kUndefined, kUndefined},

@@ -8,7 +8,7 @@
 //
 // The implementation is split by concern: TabraContext.cpp (construction, creation, interfaces,
 // the class record), TabraContextProperties.cpp (the property rows' getters and setters) and
-// TabraContextMethods.cpp (the method rows' bodies). Rows whose bodies are not there yet share one
+// TabraContextMethods.cpp and TabraContextFileMethods.cpp (the method rows' bodies). Rows whose bodies are not there yet share one
 // getter, one setter and one method body that refuse with an error naming the row
 // (PendingOperations.h).
 #include "component/scripting/ScriptObjectBase.h"
@@ -68,7 +68,13 @@ public:
     bool refusedGet(int propIndex, core::GenericValue& out);
     bool refusedSet(int propIndex, const core::GenericValue& value);
 
-    // ---- Method rows: the body of every method that is not there yet ----
+    // ---- Method rows ----
+    // Read and Write of a named file, and the asynchronous forms of Write (TabraContextFileMethods.cpp).
+    bool read(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool write(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool beginWriting(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool writeAsync(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    // The body of every method that is not there yet.
     bool pendingMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
 
 private:

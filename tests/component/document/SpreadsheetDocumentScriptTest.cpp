@@ -66,8 +66,8 @@ TEST_F(SpreadsheetDocumentScriptTest, RefusalsNameWhatIsNotThereYet)
          "ShowGrid"},
         {"д = Новый ТабличныйДокумент\nд.Очистить()\n", core::kLanguageRussian, 2, "IDS_TABRA_METHODNOTIMPLEMENTED",
          "Очистить"},
-        {"d = new SpreadsheetDocument\n\nd.Write(\"out.pdf\", SpreadsheetDocumentFileType.PDF)\n", core::kLanguageEnglish, 3,
-         "IDS_TABRA_METHODNOTIMPLEMENTED", "Write"},
+        {"d = new SpreadsheetDocument\n\nd.Show(\"a title\")\n", core::kLanguageEnglish, 3, "IDS_TABRA_METHODNOTIMPLEMENTED",
+         "Show"},
     };
     for (const Case& c : cases) {
         int line = 0;

@@ -152,7 +152,7 @@ TEST_F(TabraContextTest, PropertiesWithoutBodiesAreRefusedByName)
 
 TEST_F(TabraContextTest, MethodsWithoutBodiesAreRefusedByName)
 {
-    for (const char16_t* name : {u"Clear", u"Write", u"FindText", u"GetPrinterLeftMarginSize"}) {
+    for (const char16_t* name : {u"Clear", u"Print", u"FindText", u"GetPrinterLeftMarginSize"}) {
         const std::u16string expected = tabra::loadResourceString("IDS_TABRA_METHODNOTIMPLEMENTED") + u": " + name;
         EXPECT_EQ(callError(name), expected) << utf8(name);
     }

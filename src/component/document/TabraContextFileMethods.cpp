@@ -1,0 +1,135 @@
+// The bodies of Read, Write, BeginWriting and WriteAsync: the arguments are checked, then the
+// document is read from or written to the named file by file type (component/files). The two
+// asynchronous forms hand Write to the platform's asynchronous-call service.
+#include "component/document/TabraContext.h"
+#include "component/enums/EnumerationIds.h"
+#include "component/files/DocumentFileReading.h"
+#include "component/files/DocumentFileWriting.h"
+#include "component/scripting/ContextExceptions.h"
+#include "component/scripting/ProcessObjects.h"
+#include "component/scripting/ScriptArguments.h"
+#include "core/ArgumentErrors.h"
+#include "core/AsyncCall.h"
+#include "core/Url.h"
+#include "core/Value.h"
+
+namespace tabra {
+
+namespace {
+
+constexpr int kFileNameArgument = 0;
+constexpr int kReadingModeArgument = 1;
+constexpr int kReadTypeArgument = 2;
+constexpr int kWriteTypeArgument = 1;
+constexpr int kWriteMethodIndex = 1;
+constexpr int kNotificationArgument = 0;
+
+// Argument errors name arguments as the script counts them: an asynchronous Write runs with the
+// arguments of BeginWriting after its notification, so its numbers are one higher.
+std::u16string fileNameArgument(const core::ArgumentList& arguments, int numberOffset = 0)
+{
+    std::u16string name;
+    if (static_cast<size_t>(kFileNameArgument) >= arguments.size() || !arguments[kFileNameArgument] ||
+        !arguments[kFileNameArgument]->getString(name))
+        core::parameter_type_mismatch(kFileNameArgument + numberOffset);
+    return name;
+}
+
+// A SpreadsheetDocumentFileType value, or its name with spaces around it; Undefined gives the
+// fallback.
+DocumentFileType fileTypeArgument(const core::ArgumentList& arguments, int n, DocumentFileType fallback,
+                                  int numberOffset = 0)
+{
+    if (isArgumentUndefined(arguments, n)) return fallback;
+    int32_t code = 0;
+    if (getTypedArgumentCode(arguments, n, enums::kSpreadsheetDocumentFileTypeIds.valueType, code))
+        return fileTypeOfCode(code);
+    std::u16string name;
+    if (!arguments[static_cast<size_t>(n)]->getString(name)) core::parameter_type_mismatch(n + numberOffset);
+    return fileTypeFromName(trimSpaces(name));
+}
+
+void checkReadingModeArgument(const core::ArgumentList& arguments)
+{
+    int32_t mode = 0;
+    if (!isArgumentUndefined(arguments, kReadingModeArgument) &&
+        !getTypedArgumentCode(arguments, kReadingModeArgument, enums::kSpreadsheetDocumentValuesReadingModeIds.valueType,
+                              mode))
+        core::parameter_type_mismatch(kReadingModeArgument);
+}
+
+// Failures of the reader or writer reach the script as a context error around the one caught.
+template <class Operation>
+void wrappingFailures(Operation&& operation)
+{
+    try {
+        operation();
+    } catch (const core::ContextException&) {
+        throw;
+    } catch (const core::Exception& e) {
+        throw makeContextException(e);
+    }
+}
+
+// The call list of an asynchronous Write: the arguments from first on, then the closing outcome.
+core::AsyncCallEntries writeCallEntries(const core::ArgumentList& arguments, size_t first, core::Value& outcome)
+{
+    core::AsyncCallEntries entries;
+    for (size_t i = first; i < arguments.size(); ++i) entries.push_back({core::kAsyncEntryArgument, arguments[i], -1});
+    entries.push_back({core::kAsyncEntryOutcome, &outcome, 0});
+    return entries;
+}
+
+}  // namespace
+
+bool TabraContext::read(int, core::GenericValue*, const core::ArgumentList& arguments)
+{
+    const std::u16string name = fileNameArgument(arguments);
+    checkReadingModeArgument(arguments);
+    const core::URL url = core::URL::prepareURL(name, false);
+    const DocumentFileType type = fileTypeArgument(arguments, kReadTypeArgument, fileTypeOfExtension(url));
+    checkFileTypeAvailable(type, FileAccess::Reading);
+    wrappingFailures([&] { readDocumentFromUrl(*this, url, type); });
+    return true;
+}
+
+bool TabraContext::write(int methodIndex, core::GenericValue*, const core::ArgumentList& arguments)
+{
+    core::IAsyncCallService* async = getAsyncCallService();
+    const bool asyncBody = async && async->asyncMethodIndex() == methodIndex;
+    if (async && !asyncBody) async->directCall();
+    const int numberOffset = asyncBody ? 1 : 0;
+    if (!isOutputEnabled()) raiseScriptError("IDS_TABRA_OUTPUTDISABLED");
+    const std::u16string name = trimRight(fileNameArgument(arguments, numberOffset));
+    const DocumentFileType type = fileTypeArgument(arguments, kWriteTypeArgument, DocumentFileType::TBR, numberOffset);
+    checkFileTypeAvailable(type, FileAccess::Writing);
+    const core::URL url(core::kAutoFileScheme, name, false);
+    wrappingFailures([&] { writeDocumentToUrl(*this, url, type); });
+    return true;
+}
+
+bool TabraContext::beginWriting(int, core::GenericValue*, const core::ArgumentList& arguments)
+{
+    core::IAsyncCallService* async = getAsyncCallService();
+    if (!async) return false;
+    core::ComPtr<core::INotifyDescription> notification;
+    if (!isArgumentUndefined(arguments, kNotificationArgument))
+        notification = queryArgumentInterface<core::INotifyDescription>(arguments, kNotificationArgument);
+    core::Value outcome(true);
+    async->notifyingStart(this, kWriteMethodIndex, writeCallEntries(arguments, 1, outcome), notification.get(), true, 1,
+                          nullptr);
+    return true;
+}
+
+bool TabraContext::writeAsync(int, core::GenericValue* result, const core::ArgumentList& arguments)
+{
+    core::IAsyncCallService* async = getAsyncCallService();
+    if (!async) return false;
+    core::Value outcome(true);
+    core::ComPtr<core::IValue> started = async->returningStart(this, kWriteMethodIndex, writeCallEntries(arguments, 0, outcome),
+                                                               true, 1, nullptr);
+    if (result) *result = core::Value(started.get());
+    return true;
+}
+
+}  // namespace tabra

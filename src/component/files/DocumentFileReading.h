@@ -1,0 +1,19 @@
+#pragma once
+// Reading a document of a file type from a byte stream or a file. A type the component cannot read
+// yet is refused before anything is read; a text that cannot be read leaves the document as it was.
+#include "component/files/DocumentFileTypes.h"
+#include "core/Stream.h"
+#include "core/Url.h"
+#include "model/interface/ITabraDocument.h"
+
+namespace tabra {
+
+void readDocumentFromStream(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type);
+
+// The type of a file by its extension: "xls", "xlsx" and "ods" (any case) those types, any other
+// the native type.
+DocumentFileType fileTypeOfExtension(const core::URL& url);
+
+void readDocumentFromUrl(ITabraDocument& document, const core::URL& url, DocumentFileType type);
+
+}  // namespace tabra

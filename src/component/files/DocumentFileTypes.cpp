@@ -1,0 +1,83 @@
+#include "component/files/DocumentFileTypes.h"
+
+#include "component/scripting/ContextExceptions.h"
+#include "core/Exception.h"
+#include "core/String.h"
+#include "core/Utf.h"
+
+namespace tabra {
+
+namespace {
+
+struct FileTypeRow {
+    std::u16string_view name;
+    std::u16string_view otherName;  // empty for none
+    bool readable;
+    bool writable;
+};
+
+// By code. Reading and writing are marked as the readers and writers land.
+constexpr FileTypeRow kFileTypes[kFileTypeCodeLimit] = {
+    {u"TBR", {}, true, true},          {u"XLS", {}, false, false},       {u"HTML", u"HTM", false, false},
+    {u"TXT", {}, true, true},          {u"TBR7", {}, true, true},        {u"HTML3", u"HTM3", false, false},
+    {u"HTML4", u"HTM4", false, false}, {u"XLS95", {}, false, false},     {u"XLS97", {}, false, false},
+    {u"XLSX", {}, false, false},       {u"ANSITXT", {}, true, true},     {u"DOCX", {}, false, false},
+    {u"ODS", {}, false, false},        {u"PDF", {}, false, false},       {u"HTML5", u"HTM5", false, false},
+    {u"PDF_A_1", {}, false, false},    {u"PDF_A_2", {}, false, false},   {u"PDF_A_3", {}, false, false},
+};
+
+const FileTypeRow& rowOf(DocumentFileType type) noexcept { return kFileTypes[static_cast<uint32_t>(type)]; }
+
+[[noreturn]] void raise(std::u16string text)
+{
+    throw core::ContextException(std::move(text), core::Exception::categoryOf(kScriptErrorCategory));
+}
+
+}  // namespace
+
+DocumentFileType fileTypeOfCode(int64_t code)
+{
+    if (code < 0 || code >= kFileTypeCodeLimit)
+        throw core::IllegalArgumentException(u"format", u"tabra", u"TabraContext",
+                                             u"the file type code " + core::utf8_to_utf16(std::to_string(code)) + u" is not 0 to 17");
+    return static_cast<DocumentFileType>(code);
+}
+
+DocumentFileType fileTypeFromName(std::u16string_view name)
+{
+    for (uint32_t code = 0; code < kFileTypeCodeLimit; ++code) {
+        const FileTypeRow& row = kFileTypes[code];
+        if (core::equals_nocase(row.name, name) || (!row.otherName.empty() && core::equals_nocase(row.otherName, name)))
+            return static_cast<DocumentFileType>(code);
+    }
+    raise(u"no file type is named \"" + std::u16string(name) + u"\"");
+}
+
+std::u16string_view fileTypeName(DocumentFileType type) noexcept { return rowOf(type).name; }
+
+bool isFileTypeAvailable(DocumentFileType type, FileAccess access) noexcept
+{
+    const FileTypeRow& row = rowOf(type);
+    return access == FileAccess::Reading ? row.readable : row.writable;
+}
+
+std::u16string availableFileTypes(FileAccess access)
+{
+    std::u16string list;
+    for (uint32_t code = 0; code < kFileTypeCodeLimit; ++code) {
+        if (!isFileTypeAvailable(static_cast<DocumentFileType>(code), access)) continue;
+        if (!list.empty()) list += u", ";
+        list += kFileTypes[code].name;
+    }
+    return list.empty() ? u"none" : list;
+}
+
+void checkFileTypeAvailable(DocumentFileType type, FileAccess access)
+{
+    if (isFileTypeAvailable(type, access)) return;
+    const bool reading = access == FileAccess::Reading;
+    raise(std::u16string(reading ? u"reading " : u"writing ") + std::u16string(fileTypeName(type)) +
+          u" is not available yet (" + (reading ? u"readable: " : u"writable: ") + availableFileTypes(access) + u")");
+}
+
+}  // namespace tabra

@@ -1,0 +1,80 @@
+#include "component/files/DocumentFileWriting.h"
+
+#include "component/files/PlainTextFiles.h"
+#include "component/scripting/ContextExceptions.h"
+#include "core/FileSystem.h"
+#include "core/OutputFileStream.h"
+#include "model/common/TabraException.h"
+#include "model/services/ServiceAccess.h"
+
+namespace tabra {
+
+namespace {
+
+core::ComPtr<ITabraDocument> documentToWrite(ITabraDocument& document)
+{
+    if (!document.isCompactMode()) return core::ComPtr<ITabraDocument>(&document);
+    if (auto original = document.getOriginalSheet()) return original;
+    core::ComPtr<IUnknown> empty = createTabraDocument();
+    auto fresh = core::query<ITabraDocument>(empty.get());
+    if (!fresh) throw core::Exception(u"no empty document can be made to write in compact mode");
+    return fresh;
+}
+
+void writeNative(ITabraDocument& document, core::IByteStream& stream, bool legacy)
+{
+    constexpr uint32_t kPicturesAllowed = 0;
+    constexpr uint32_t kPicturesRefused = 1;
+    try {
+        document.writeTabrixFile(stream, legacy, true, true, legacy ? kPicturesRefused : kPicturesAllowed);
+    } catch (const TabraException& e) {
+        if (legacy && e.code() == TabraException::kCannotExportPictureTo77)
+            throw makeScriptError("IDS_TABRAEXCEPTION_CANTEXPORTPICTURETO77");
+        throw;
+    }
+}
+
+void writePlainText(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type)
+{
+    std::u16string text;
+    document.getTabSeparatedText(text, false);
+    core::OutputFileStream out;
+    out.open(&stream, plainTextEncoding(type), true, kPlainTextLineEnd);
+    out.write(text);
+    out.close();
+}
+
+}  // namespace
+
+void writeDocumentToStream(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type)
+{
+    checkFileTypeAvailable(type, FileAccess::Writing);
+    core::ComPtr<ITabraDocument> source = documentToWrite(document);
+    switch (type) {
+    case DocumentFileType::TBR:
+    case DocumentFileType::TBR7:
+        writeNative(*source, stream, type == DocumentFileType::TBR7);
+        return;
+    case DocumentFileType::TXT:
+    case DocumentFileType::ANSITXT:
+        writePlainText(*source, stream, type);
+        return;
+    default:
+        throw core::Exception(u"no writer for the file type " + std::u16string(fileTypeName(type)));
+    }
+}
+
+void writeDocumentToUrl(ITabraDocument& document, const core::URL& url, DocumentFileType type)
+{
+    checkFileTypeAvailable(type, FileAccess::Writing);
+    core::ComPtr<core::IByteStream> content = core::create_memory_stream();
+    writeDocumentToStream(document, *content, type);
+    core::IFileSystem* files = getFileSystemService();
+    if (!files) throw core::Exception(u"the platform offers no file system to write " + url.toString());
+    core::ComPtr<core::IByteStream> file = files->open(url, core::kOpenWrite | core::kOpenTruncate);
+    content->seek(0, core::SeekOrigin::Begin);
+    core::copy_file(*file, *content);
+    file->close();
+}
+
+}  // namespace tabra

@@ -1,0 +1,18 @@
+#pragma once
+// Writing a document as a file type, to a byte stream or to a file. A type the component cannot
+// write yet is refused before anything is written.
+#include "component/files/DocumentFileTypes.h"
+#include "core/Stream.h"
+#include "core/Url.h"
+#include "model/interface/ITabraDocument.h"
+
+namespace tabra {
+
+// In compact mode the full document kept for the compact presentation is written.
+void writeDocumentToStream(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type);
+
+// The file gets its new content whole or keeps its old one: the content is made first, and the
+// file system writes it beside the file and renames it over the file when it is complete.
+void writeDocumentToUrl(ITabraDocument& document, const core::URL& url, DocumentFileType type);
+
+}  // namespace tabra
