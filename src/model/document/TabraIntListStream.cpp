@@ -15,11 +15,11 @@ void TabraInt::saveToListStream(core::ListOutStream& out, bool forView, core::Li
 {
     if (forView && pictureContextGiven_) notImplemented("saveToListStream for view");
     if (dictionary) notImplemented("saveToListStream with dictionary output");
-    ListOutputStorage storage(out);
+    const RefPtr<ListOutputStorage> storage = makeRef<ListOutputStorage>(out);
     const core::ComPtr<StreamContext> context = createStreamContext();
     context->attachOutput(storage, this, false);
     writeDocumentList(*context);
-    if (!storage.embeddedFiles().empty()) notImplemented("saveToListStream of cells with control files");
+    if (!storage->embeddedFiles().empty()) notImplemented("saveToListStream of cells with control files");
 }
 
 void TabraInt::loadFromListStream(core::ListInStream& in)
@@ -54,7 +54,7 @@ void TabraInt::loadFromListStream(core::ListInStream& in)
 
 void TabraInt::readStream(core::ListInStream& in, int nesting)
 {
-    ListInputStorage storage(in);
+    const RefPtr<ListInputStorage> storage = makeRef<ListInputStorage>(in);
     const core::ComPtr<StreamContext> context = createStreamContext();
     context->attachInput(storage, this);
     readDocumentList(*context, nesting);

@@ -149,23 +149,23 @@ TEST_F(TabraIntPropertiesTest, TheNativeStreamGoesThroughTheNativeFile)
 {
     core::ComPtr<IDocumentNativeStream> native = core::query<IDocumentNativeStream>(document);
     ASSERT_TRUE(native);
-    core::ComPtr<core::IByteStream> stream = core::create_memory_stream();
-    const auto raisesNaming = [](const std::function<void()>& call, std::u16string_view operation) {
-        try {
-            call();
-        } catch (const TabraException& e) {
-            return e.detail() == u"not implemented: " + std::u16string(operation);
-        }
-        return false;
-    };
-    // The writer reaches the document's list-stream form; an empty stream is no native file.
-    EXPECT_TRUE(raisesNaming([&] { native->writeNativeStream(*stream); }, u"saveToListStream"));
+    core::ComPtr<core::IByteStream> empty = core::create_memory_stream();
     try {
-        native->readNativeStream(*stream, false);
+        native->readNativeStream(*empty, false);
         ADD_FAILURE() << "an empty stream was read";
     } catch (const core::FileException& e) {
         EXPECT_EQ(e.code(), core::FileException::kWrongFormat);
     }
+    // What one document writes another reads back.
+    document->setFromTabSeparatedText(u"a\tb\r\nc\td");
+    core::ComPtr<core::IByteStream> stream = core::create_memory_stream();
+    native->writeNativeStream(*stream);
+    stream->seek(0, core::SeekOrigin::Begin);
+    core::ComPtr<ITabraDocument> other = test::newDocument();
+    core::query<IDocumentNativeStream>(other)->readNativeStream(*stream, false);
+    std::u16string text;
+    other->getTabSeparatedText(text, true);
+    EXPECT_EQ(text, u"a\tb\r\nc\td");
 }
 
 TEST_F(TabraIntPropertiesTest, TheUndoRecordsOfTheFlagsGiveThemBack)
