@@ -15,29 +15,12 @@
 #include "model/services/TraceEvent.h"
 #include "model/sheet/GroupNode.h"
 #include "model/stream/StreamContext.h"
+#include "model/stream/StreamDictionaries.h"
 #include "model/table/EmbeddedTable.h"
 
 namespace tabra {
 
 namespace {
-
-// The keys of an id table in id order (ids run from first without gaps).
-template <class Table>
-std::vector<int64_t> keysInIdOrder(const Table& table, uint64_t first)
-{
-    std::vector<int64_t> keys(table.size());
-    for (const auto& [key, id] : table) keys.at(id - first) = static_cast<int64_t>(key);
-    return keys;
-}
-
-template <class Write>
-void writeDictionary(StreamContext& context, int32_t kind, Write write)
-{
-    const std::vector<int64_t> keys = keysInIdOrder(context.valueIdTable(kind), 0);
-    core::ListOutStream& out = context.listOut();
-    out.putUInt64(keys.size());
-    for (int64_t index : keys) write(out, static_cast<int32_t>(index));
-}
 
 // The position of the set among the sets, -1 when it is not one of them.
 int32_t positionOf(const std::vector<core::ComPtr<ColumnSet>>& sets, const ColumnSet* set)

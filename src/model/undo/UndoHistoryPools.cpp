@@ -12,6 +12,7 @@
 #include "model/interface/ITabraDocument.h"
 #include "model/pool/PictureHolder.h"
 #include "model/stream/StreamContext.h"
+#include "model/stream/StreamDictionaries.h"
 
 namespace tabra {
 
@@ -24,34 +25,6 @@ constexpr int32_t kValueTypeKind = kPropValueType;
 constexpr int32_t kControlTypeKind = kPropControlType;
 constexpr int32_t kColorKind = kPropBorderColor;
 constexpr int32_t kMaskStringKind = kPropMask;
-
-// The keys of an id table in id order (ids run from first without gaps).
-template <class Table>
-std::vector<int64_t> keysInIdOrder(const Table& table, uint64_t first)
-{
-    std::vector<int64_t> keys(table.size());
-    for (const auto& [key, id] : table) keys.at(id - first) = static_cast<int64_t>(key);
-    return keys;
-}
-
-template <class Write>
-void writeDictionary(StreamContext& context, int32_t kind, Write write)
-{
-    const std::vector<int64_t> keys = keysInIdOrder(context.valueIdTable(kind), 0);
-    core::ListOutStream& out = context.listOut();
-    out.putUInt64(keys.size());
-    for (int64_t index : keys) write(out, index);
-}
-
-// Reads a u64 count and as many entries.
-template <class Read>
-auto readDictionary(core::ListInStream& in, Read read)
-{
-    std::vector<decltype(read(in))> entries;
-    // Every entry takes items of the stream, so a hostile count ends at the stream's end.
-    for (uint64_t n = in.getUInt64(); n > 0; --n) entries.push_back(read(in));
-    return entries;
-}
 
 core::LocalWString readLocalString(core::ListInStream& in)
 {
