@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DocumentBench.h"
+#include "MillionCellDocument.h"
 #include "core/LocalWString.h"
 #include "core/Numeric.h"
 #include "core/Utf.h"
@@ -21,42 +22,15 @@
 
 namespace {
 
-constexpr int32_t kRows = 100'000;
-constexpr int32_t kColumns = 10;
-constexpr int32_t kFormats = 20;
-
+using bench::fill;
+using bench::kColumns;
+using bench::kRows;
 using bench::newDocument;
 using bench::peakResidentKiB;
 
-void fill(tabra::ITabraDocument& document)
-{
-    std::vector<uint64_t> formats;
-    for (uint32_t i = 0; i < kFormats; ++i) {
-        tabra::CellFormat format;
-        format.setProperty(tabra::kPropFont, i % 4);
-        format.setProperty(tabra::kPropHorizontalAlignment, (i / 4) % 5);
-        formats.push_back(static_cast<uint64_t>(document.addFormat(format)));
-    }
-    tabra::DrawingItemProperties record;
-    for (int32_t row = 0; row < kRows; ++row) {
-        for (int32_t column = 0; column < kColumns; ++column) {
-            record = tabra::DrawingItemProperties();
-            record.setFormatIndex(formats[static_cast<size_t>((row * kColumns + column) % kFormats)]);
-            if (column % 2 == 0) {
-                record.setText(core::LocalWString(core::kNeutralLanguageKey,
-                                                  u"R" + core::utf8_to_utf16(std::to_string(row)) + u"C" +
-                                                      core::utf8_to_utf16(std::to_string(column))));
-            } else {
-                record.setValue(core::Value(core::Numeric(int64_t{row} * kColumns + column)));
-            }
-            document.setCellContent(row, column, record);
-        }
-    }
-}
-
 void BM_FillMillionCells(benchmark::State& state)
 {
-    constexpr double kCells = double(kRows) * kColumns;
+    constexpr double kCells = bench::kCells;
     const long before = peakResidentKiB();
     for (auto _ : state) {
         core::ComPtr<tabra::ITabraDocument> document = newDocument();
@@ -75,7 +49,7 @@ BENCHMARK(BM_FillMillionCells)->Iterations(1)->Unit(benchmark::kMillisecond);
 // column set, then the row's, then the cell's.
 void BM_EffectiveFormatOfEveryCell(benchmark::State& state)
 {
-    constexpr double kCells = double(kRows) * kColumns;
+    constexpr double kCells = bench::kCells;
     core::ComPtr<tabra::ITabraDocument> document = newDocument();
     fill(*document);
     tabra::CellFormat format;
