@@ -5,19 +5,10 @@
 // effective-format lookups per second over every cell of the filled document.
 #include <benchmark/benchmark.h>
 
-#include <string>
-#include <vector>
-
 #include "DocumentBench.h"
 #include "MillionCellDocument.h"
-#include "core/LocalWString.h"
-#include "core/Numeric.h"
-#include "core/Utf.h"
-#include "core/Value.h"
-#include "model/content/DrawingItemProperties.h"
 #include "model/document/TabraInt.h"
 #include "model/format/CellFormat.h"
-#include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
 
 namespace {
