@@ -513,13 +513,13 @@ void AreaFormat::setContainsValue(bool contains)
     if (!document) return;
     const AreaRef& area = formatState().area;
     if (contains) {
-        applyNewRecord(*document, kContainsValueMask,
-                       [](ITabraDocument& d, CellAccessor& record) {
-                           record.format.setProperty(kPropContainsValue, 1);
-                           record.format.setProperty(kPropValueType,
-                                                     static_cast<uint32_t>(d.addTypePattern(stringTypePattern())));
-                       },
-                       true);
+        CellAccessor record;
+        record.format.setProperty(kPropContainsValue, 1);
+        record.format.setProperty(kPropValueType, static_cast<uint32_t>(document->addTypePattern(stringTypePattern())));
+        recordChange(*document, kChangeCells);
+        // Every cell takes the flag and loses its control; a value type a cell has stays.
+        document->applyFormatToArea(area, record, kContainsValueMask & ~propertyBit(kPropValueType), false, false);
+        document->applyFormatToArea(area, record, propertyBit(kPropValueType), true, false);
         document->sendAreaCellsToView(area);
     } else {
         applyNewRecord(*document, kContainsValueMask | contentBit(Content::kTypedValue),
@@ -693,10 +693,12 @@ void AreaFormat::applyFormatOfDrawing(ITabraDocument& document, IUnknown& source
     const Content& sourceContent = drawing->getContent();
     applyNewRecord(document, mask,
                    [&](ITabraDocument& d, CellAccessor& record) {
-                       if (mask & kFormatPartOfCombinedMask)
-                           if (const CellFormat* format = sourceDocument->getFormat(sourceContent.getFormatIndex()))
-                               d.importFormatFromDocument(record.format, sourceDocument, *format, singleLanguage,
-                                                          mask & kFormatPartOfCombinedMask);
+                       const CellFormat* format = sourceDocument->getFormat(sourceContent.getFormatIndex());
+                       if (format && (mask & kFormatPartOfCombinedMask)) {
+                           record.format = *format;
+                           d.importFormatFromDocument(record.format, sourceDocument, *format, singleLanguage,
+                                                      mask & kFormatPartOfCombinedMask);
+                       }
                        if (const auto contentMask = static_cast<uint32_t>(mask >> kContentMaskShift))
                            Content::assign(sourceContent, record.content, contentMask, false, false);
                    },
@@ -724,9 +726,11 @@ void AreaFormat::applyFormatOfArea(ITabraDocument& document, IUnknown& source, u
     const bool singleLanguage = document.hasSingleLanguage() || sourceDocument->hasSingleLanguage();
     applyNewRecord(document, selected,
                    [&](ITabraDocument& d, CellAccessor& record) {
-                       if (selected & kFormatPartOfCombinedMask)
+                       if (selected & kFormatPartOfCombinedMask) {
+                           record.format = sourceRecord.format;
                            d.importFormatFromDocument(record.format, sourceDocument.get(), sourceRecord.format,
                                                       singleLanguage, selected & kFormatPartOfCombinedMask);
+                       }
                        if (const auto contentMask = static_cast<uint32_t>(selected >> kContentMaskShift))
                            Content::assign(sourceRecord.content, record.content, contentMask, false, false);
                    },
