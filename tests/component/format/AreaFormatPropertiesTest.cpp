@@ -320,6 +320,71 @@ TEST_F(AreaFormatTest, FontReadsTheResolvedFontAndSetAppliesTheDeterminedParts)
     EXPECT_THROW(format->setFont(document.get()), core::Exception);
 }
 
+using StringGet = bool (IAreaFormat::*)(std::u16string&);
+using StringSet = void (IAreaFormat::*)(std::u16string_view);
+
+// The string properties of the content record: set over the area, read back, and reset (or set
+// empty) so that no cell has them.
+TEST_F(AreaFormatTest, ContentStringsAreSetReadAndRemovedOverTheWholeArea)
+{
+    struct Case {
+        const char* name;
+        int property;
+        StringGet get;
+        StringSet set;
+        Reset reset;
+    };
+    const Case cases[] = {
+        {"detail parameter", DrawingItemProperties::kDetailParameter, &IAreaFormat::getDetailParameter,
+         &IAreaFormat::setDetailParameter, &IAreaFormat::resetDetailParameter},
+        {"picture parameter", DrawingItemProperties::kPictureParameter, &IAreaFormat::getPictureParameter,
+         &IAreaFormat::setPictureParameter, &IAreaFormat::resetPictureParameter},
+        {"text string", DrawingItemProperties::kText, &IAreaFormat::getTextString, &IAreaFormat::setTextString,
+         &IAreaFormat::resetTextString},
+    };
+    const core::ComPtr<IAreaFormat> format = area(rect(0, 0, 1, 2));
+    for (const Case& c : cases) {
+        (format.get()->*c.set)(u"Name");
+        EXPECT_TRUE(cellContent(1, 2).hasProperty(c.property)) << c.name;
+        std::u16string read;
+        ASSERT_TRUE((format.get()->*c.get)(read)) << c.name;
+        EXPECT_EQ(read, u"Name") << c.name;
+        (format.get()->*c.reset)();
+        EXPECT_FALSE(cellContent(0, 0).hasProperty(c.property)) << c.name;
+        ASSERT_TRUE((format.get()->*c.get)(read)) << c.name;
+        EXPECT_TRUE(read.empty()) << c.name;
+        (format.get()->*c.set)(u"Name");
+        (format.get()->*c.set)(u"");
+        EXPECT_FALSE(cellContent(1, 0).hasProperty(c.property)) << c.name;
+    }
+
+    format->setNote(neutral(u"note"));
+    core::LocalWString note;
+    ASSERT_TRUE(format->getNote(note));
+    EXPECT_EQ(note, neutral(u"note"));
+    area(rect(0, 0, 0, 0))->resetNote();
+    EXPECT_FALSE(format->getNote(note)) << "one cell has no note";
+    EXPECT_FALSE(cellContent(0, 0).hasProperty(DrawingItemProperties::kNote));
+}
+
+// A value type without a value reads as the empty value of that type; a typed value as itself.
+TEST_F(AreaFormatTest, TypedValueOfACellWithOnlyAValueTypeIsTheTypesEmptyValue)
+{
+    const core::ComPtr<IAreaFormat> format = area(rect(2, 2, 3, 2));
+    core::GenericValue value(core::Value(u"x"));
+    ASSERT_TRUE(format->getTypedValue(value));
+    EXPECT_TRUE(value.isUndefined());
+    format->setValueType(core::TypeDomainPattern(core::kStringTypeId));
+    ASSERT_TRUE(format->getTypedValue(value));
+    EXPECT_TRUE(value.isString());
+    EXPECT_EQ(value.getString(), u"");
+    format->setTypedValue(core::GenericValue(core::Value(u"typed")));
+    ASSERT_TRUE(format->getTypedValue(value));
+    EXPECT_EQ(value.getString(), u"typed");
+    format->resetTypedValue();
+    EXPECT_FALSE(cellContent(3, 2).hasProperty(DrawingItemProperties::kTypedValue));
+}
+
 // Without a document every get answers false, and sets and resets change nothing.
 TEST_F(AreaFormatTest, WithoutADocumentGetsAnswerFalseAndSetsDoNothing)
 {
