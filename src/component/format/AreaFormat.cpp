@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "component/format/FormatAccessCommon.h"
 #include "component/format/AlignmentCodes.h"
+#include "component/format/FormatAccessCommon.h"
 #include "component/scripting/IFontValue.h"
 #include "core/ArgumentErrors.h"
 #include "core/Color.h"
@@ -21,7 +21,6 @@
 #include "model/interface/IDrawingObject.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraDocumentHandle.h"
-#include "model/drawing/DrawingChange.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/undo/ChangeKinds.h"
@@ -29,11 +28,11 @@
 
 namespace tabra {
 
+static_assert(kContentMaskShift == 48, "content bits follow the 48 format bits");
+
 namespace {
 
 using Content = DrawingItemProperties;
-
-constexpr uint64_t contentBit(int k) noexcept { return uint64_t{1} << (kContentMaskShift + k); }
 
 // What an absent property reads as, where that is not 0.
 constexpr uint32_t kAbsentPattern = 255;
@@ -42,13 +41,6 @@ constexpr uint32_t kAbsentPattern = 255;
 constexpr int32_t kChangeAreaCleared = 2;
 // Of applyFormatOf: only what the source's first cell holds itself.
 constexpr uint32_t kOwnPropertiesOfFirstCell = 0x20;
-
-// What setContainsValue sets and removes: the flag, the value type, the control type and the
-// control; with false the typed value too.
-constexpr uint64_t kContainsValueMask = propertyBit(kPropContainsValue) | propertyBit(kPropValueType) |
-                                        propertyBit(kPropControlType) | contentBit(Content::kControl);
-
-bool isRecording(const core::ComPtr<IChangeLog>& log) { return log && log->isRecording(); }
 
 // The type of a cell that contains a value: a string.
 const core::TypeDomainPattern& stringTypePattern()
@@ -102,9 +94,15 @@ ITabraDocument* AreaFormat::beginChange(ViewsFrom views)
     return document;
 }
 
+core::ComPtr<IChangeLog> AreaFormat::activeRecorder(ITabraDocument& document)
+{
+    core::ComPtr<IChangeLog> log = document.getUndoRecorder();
+    return log && log->isRecording() ? log : nullptr;
+}
+
 void AreaFormat::recordChange(ITabraDocument& document, int32_t kind)
 {
-    if (const core::ComPtr<IChangeLog> log = document.getUndoRecorder(); isRecording(log))
+    if (const core::ComPtr<IChangeLog> log = activeRecorder(document))
         log->record(kind, formatState().area, 1, 0);
 }
 
@@ -432,7 +430,7 @@ void AreaFormat::removeOwnName(ITabraDocument& document)
     const auto found = names.findByArea(own);
     if (found == names.index().end()) return;
     const std::u16string name = found->second;
-    if (const core::ComPtr<IChangeLog> log = document.getUndoRecorder(); isRecording(log))
+    if (const core::ComPtr<IChangeLog> log = activeRecorder(document))
         log->recordNamedAreaChange(kChangeNamedAreaRemoved, name, found->first);
     document.removeNamedArea(name);
 }
@@ -455,7 +453,7 @@ void AreaFormat::setName(std::u16string_view name)
         core::property_value_mismatch();
     }
     removeOwnName(*document);
-    if (const core::ComPtr<IChangeLog> log = document->getUndoRecorder(); isRecording(log))
+    if (const core::ComPtr<IChangeLog> log = activeRecorder(*document))
         log->recordNamedAreaChange(kChangeNamedAreaAdded, std::u16string(name), own);
     document->addNamedArea(name, own, 0, nullptr);
     document->releaseInactiveRecorders();
@@ -512,6 +510,10 @@ void AreaFormat::setContainsValue(bool contains)
     ITabraDocument* document = beginChange(ViewsFrom::FirstRow);
     if (!document) return;
     const AreaRef& area = formatState().area;
+    // What the switch sets and removes: the flag, the value type, the control type and the
+    // control; false takes the typed value too.
+    constexpr uint64_t kContainsValueMask = propertyBit(kPropContainsValue) | propertyBit(kPropValueType) |
+                                            propertyBit(kPropControlType) | contentBit(Content::kControl);
     if (contains) {
         CellAccessor record;
         record.format.setProperty(kPropContainsValue, 1);
