@@ -9,7 +9,6 @@
 #include "core/Color.h"
 #include "core/Font.h"
 #include "core/LocalWString.h"
-#include "core/String.h"
 #include "core/TypeDomain.h"
 #include "core/TypeIds.h"
 #include "core/TypedValue.h"
@@ -444,14 +443,8 @@ void AreaFormat::setName(std::u16string_view name)
         document->releaseInactiveRecorders();
         return;
     }
-    // A name that is no identifier, reads as an address, or that another area holds is refused.
     const NamedAreaRef own(formatState().area.normalized());
-    NamedAreaRef existing;
-    if (!core::is_valid_name(name) || document->parseAreaAddress(name, existing)) core::property_value_mismatch();
-    if (document->findNamedArea(name, existing)) {
-        if (NamedAreaRef::equals(existing, own)) return;
-        core::property_value_mismatch();
-    }
+    if (!acceptNewName(*document, name, own)) return;
     removeOwnName(*document);
     if (const core::ComPtr<IChangeLog> log = activeRecorder(*document))
         log->recordNamedAreaChange(kChangeNamedAreaAdded, std::u16string(name), own);
