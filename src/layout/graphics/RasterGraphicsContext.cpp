@@ -202,11 +202,14 @@ public:
 
     // ---- Lines and outlines --------------------------------------------------------------------
 
+    // A line covers the pixels of both its ends: it runs half a unit past each.
     void drawLine(const GraphicsPen& pen, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override
     {
+        const double dx = double(x2) - x1, dy = double(y2) - y1, length = std::hypot(dx, dy);
+        const double ex = length > 0 ? dx / length / 2 : 0, ey = length > 0 ? dy / length / 2 : 0;
         stroke(pen, [&] {
-            cairo_move_to(cr_, x1, y1);
-            cairo_line_to(cr_, x2, y2);
+            cairo_move_to(cr_, x1 - ex, y1 - ey);
+            cairo_line_to(cr_, x2 + ex, y2 + ey);
         });
     }
     void drawLinePoints(const GraphicsPen& pen, core::Point p1, core::Point p2) override
@@ -413,6 +416,7 @@ public:
         cairo_translate(cr_, position.x, position.y);
         cairo_scale(cr_, double(size.cx) / natural.cx, double(size.cy) / natural.cy);
         cairo_set_source_surface(cr_, source, 0, 0);
+        cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);  // no transparent seam at the edges
         cairo_paint(cr_);
         cairo_restore(cr_);
         cairo_surface_destroy(source);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/Exception.h"
 #include "core/String.h"
@@ -113,6 +114,21 @@ int64_t lineOffset(int32_t alignment, int64_t available, int64_t width)
     return 0;
 }
 
+// One line of straight text with its left end at x. Nothing stretches a justified line: it is
+// drawn from its first word on.
+void drawStraightLine(IGraphicsContext& context, const TextLines& lines, const LineSpan& line, int32_t alignment,
+                      int64_t x, int64_t y, const core::Y4LogFont& font, IGraphicsBrush& brush)
+{
+    const std::u16string_view shown = lines.view(line);
+    if (drawsJustified(alignment) && !lines.endsParagraph(line) && hasWord(shown)) {
+        int32_t lead = 0;
+        const std::u16string trimmed = justifiedText(lines, shown, false, lead);
+        context.drawTextStringFlagged(trimmed, int32_t(trimmed.size()), int32_t(x + lead), int32_t(y), font, brush);
+    } else {
+        context.drawTextCStringAt(shown.data(), int32_t(shown.size()), int32_t(x), int32_t(y), font, brush);
+    }
+}
+
 core::Rect straightText(IGraphicsContext& context, const TextLines& lines, const core::Y4LogFont& font,
                         core::Rect& rect, const WrappedTextParams& p, const ZoomScale& metrics, IGraphicsBrush& brush,
                         std::vector<std::u16string>* out)
@@ -126,7 +142,8 @@ core::Rect straightText(IGraphicsContext& context, const TextLines& lines, const
     else if (p.alignment != kAlignCenter)
         rect.left += indent;
     const int64_t available = int64_t(rect.right) - rect.left;
-    int64_t left = rect.left, right = rect.right;
+    // The bounds run over what the lines cover.
+    int64_t left = std::numeric_limits<int64_t>::max(), right = std::numeric_limits<int64_t>::min();
     int64_t y = f.topPad;
     const bool limited = !p.noWrap || p.alignment == kAlignJustify;
     const RunMeasurer measure = [&lines](std::u16string_view run) { return lines.measure(run); };
@@ -137,19 +154,9 @@ core::Rect straightText(IGraphicsContext& context, const TextLines& lines, const
         const TextExtent extent = lines.measureLine(line);
         const int64_t x = rect.left + lineOffset(p.alignment, available, extent.width);
         const std::u16string_view shown = lines.view(line);
-        if (p.measureOnly) {
-            left = std::min(left, x);
-            right = std::max(right, x + extent.width);
-        } else if (drawsJustified(p.alignment) && !lines.endsParagraph(line) && hasWord(shown)) {
-            // Nothing stretches a justified line: it is drawn from its first word on.
-            int32_t lead = 0;
-            const std::u16string trimmed = justifiedText(lines, shown, false, lead);
-            context.drawTextStringFlagged(trimmed, int32_t(trimmed.size()), int32_t(x + lead), int32_t(rect.top + y),
-                                          font, brush);
-        } else {
-            context.drawTextCStringAt(shown.data(), int32_t(shown.size()), int32_t(x), int32_t(rect.top + y), font,
-                                      brush);
-        }
+        left = std::min(left, x);
+        right = std::max(right, x + extent.width);
+        if (!p.measureOnly) drawStraightLine(context, lines, line, p.alignment, x, rect.top + y, font, brush);
         if (out && (!shown.empty() || lines.endedAtLineFeed(line))) out->emplace_back(shown);
         y += f.m0;
         if (breaker.atEnd()) break;

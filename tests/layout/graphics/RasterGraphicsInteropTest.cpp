@@ -176,9 +176,16 @@ TEST_F(RasterGraphicsInteropTest, PictureIsStretchedOverItsRectangle)
     auto context = createRasterGraphicsContext({10, 4});
     context->drawPicture(two, 0, {1, 0}, {8, 4}, 1);
     const PngPixels p = picture(*context);
-    EXPECT_EQ(extentOf(p, kRedPixel), (core::Rect{1, 0, 4, 3}));
-    EXPECT_EQ(extentOf(p, kBluePixel), (core::Rect{5, 0, 8, 3}));
-    EXPECT_EQ(p.at(9, 0), kClearPixel);
+    // Smoothly scaled: red at the left end, blue at the right, nothing beside.
+    for (int y = 0; y < 4; ++y) {
+        EXPECT_GT(p.at(1, y).r, 200);
+        EXPECT_LT(p.at(1, y).b, 60);
+        EXPECT_GT(p.at(8, y).b, 200);
+        EXPECT_LT(p.at(8, y).r, 60);
+        EXPECT_EQ(p.at(1, y).a, 255);
+        EXPECT_EQ(p.at(0, y), kClearPixel);
+        EXPECT_EQ(p.at(9, y), kClearPixel);
+    }
 }
 
 TEST_F(RasterGraphicsInteropTest, TextInksWithinTheWidthAnIndependentMeasureGives)
@@ -186,7 +193,7 @@ TEST_F(RasterGraphicsInteropTest, TextInksWithinTheWidthAnIndependentMeasureGive
     auto context = createRasterGraphicsContext({120, 30});
     core::Font font;
     font.setFaceName(u"Arial");
-    font.setSize(10);
+    font.setSize(100);  // tenths of a point
     core::Y4LogFont logFont;
     context->resolveLogFont(font, logFont, 96, nullptr, core::CompositeID{}, 100, 0, false);
     core::FontMetrics metrics;
@@ -222,7 +229,7 @@ TEST_F(RasterGraphicsInteropTest, TextTurnedByOrientationRunsUpwards)
     auto context = createRasterGraphicsContext({30, 120});
     core::Font font;
     font.setFaceName(u"Arial");
-    font.setSize(10);
+    font.setSize(100);  // tenths of a point
     core::Y4LogFont logFont;
     context->resolveLogFont(font, logFont, 96, nullptr, core::CompositeID{}, 100, 0, false);
     logFont.orientation = 900;

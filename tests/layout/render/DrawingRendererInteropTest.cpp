@@ -141,7 +141,7 @@ TEST_F(DrawingRendererInteropTest, BlackAndWhiteTurnsColoursGreyAndLeavesGreys)
     source->getPicture(redAndGrey);
     holder->setPicture(redAndGrey, nullptr);
     auto drawing = drawingOf(kPictureDrawing, CellFormat{});
-    drawing->setPictureId(document->addPicture(holder.get()));
+    drawing->setPictureId(uint64_t(document->addPicture(holder.get())) + 1);  // ids are 1-based
 
     // A 1-point line grows the bounds by 1: the picture lies at (1, 1) to (9, 5).
     const PngPixels colour = render(*drawing, {0, 0, 8, 4}, nullptr, false);
