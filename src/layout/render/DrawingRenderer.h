@@ -49,6 +49,12 @@ public:
     bool fillDrawing(DrawingItem& drawing, IGraphicsContext& context, const core::Rect& rect) override;
     void drawOutline(IGraphicsContext& context, DrawingItem& drawing, const core::Rect& rect) override;
 
+    // The drawing painted onto any context: its fill, its content (text, picture, or a group's
+    // members in their shares of rect) and, when asked, its outline. natural is the drawing's own
+    // size, against which texts are zoomed.
+    void drawDrawing(IGraphicsContext& context, DrawingItem& drawing, core::Rect rect, bool outline,
+                     const core::Rect& natural);
+
 private:
     ITabraDocument& document(const char16_t* operation) const;
     const ZoomScale& metrics(const char16_t* operation) const;
@@ -57,8 +63,6 @@ private:
     int32_t deviceLineWidth(const DrawingStyle& style) const;
     float pixelScale() const;
 
-    void drawDrawing(IGraphicsContext& context, DrawingItem& drawing, core::Rect rect, bool outline,
-                     const core::Rect& natural);
     void drawContent(IGraphicsContext& context, DrawingItem& drawing, const core::Rect& rect, int32_t textZoom);
     void drawLegacyOutline(IGraphicsContext& context, DrawingItem& drawing, const core::Rect& rect, int32_t textZoom);
     void drawDrawingText(IGraphicsContext& context, DrawingItem& drawing, const core::Rect& rect);

@@ -244,6 +244,56 @@ TEST_F(DrawingRendererInteropTest, ZeroHighDrawingPaintsNoContentButStillWorks)
     EXPECT_EQ(bounds, (core::Rect{8, 3, 52, 7}));
 }
 
+TEST_F(DrawingRendererInteropTest, TextDrawingsShowTheirTextAsTheirFormatSays)
+{
+    struct Case {
+        const char* what;
+        int property;  // -1: none
+        uint32_t value;
+        std::u16string text;
+        std::u16string shown;
+    };
+    const Case cases[] = {
+        {"plain text", -1, 0, u"hello", u"hello"},
+        {"a parameter shows in angle brackets", kPropFillType, kFillParameter, u"hello", u"<hello>"},
+        {"a blocked number wider than the drawing shows one # per character", kPropTextPlacement, 2,
+         u"12345678901234567890", u"####################"},
+        {"a blocked text that fits shows itself", kPropTextPlacement, 2, u"12", u"12"},
+    };
+    auto* self = static_cast<DrawingRenderer*>(renderer.get());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CellFormat format;
+        if (c.property >= 0) format.setProperty(c.property, c.value);
+        auto drawing = drawingOf(kTextDrawing, format);
+        drawing->setText(core::LocalWString(u"#", c.text));
+        auto recording = test::recordingContext(createRasterGraphicsContext({100, 40}));
+        self->drawDrawing(*recording, *drawing, {0, 0, 60, 30}, true, {0, 0, 60, 30});
+        ASSERT_EQ(recording->texts.size(), 1u);
+        EXPECT_EQ(recording->texts[0].text, c.shown);
+    }
+}
+
+TEST_F(DrawingRendererInteropTest, TextSitsAtTheBottomUnlessTheFormatSaysOtherwise)
+{
+    auto* self = static_cast<DrawingRenderer*>(renderer.get());
+    auto yOf = [&](int vertical) {
+        CellFormat format;
+        if (vertical >= 0) format.setProperty(kPropVerticalAlignment, uint32_t(vertical));
+        auto drawing = drawingOf(kTextDrawing, format);
+        drawing->setText(core::LocalWString(u"#", u"x"));
+        auto recording = test::recordingContext(createRasterGraphicsContext({100, 100}));
+        self->drawDrawing(*recording, *drawing, {0, 0, 60, 90}, false, {0, 0, 60, 90});
+        EXPECT_EQ(recording->texts.size(), 1u);
+        return recording->texts.empty() ? -1 : recording->texts[0].y;
+    };
+    const int top = yOf(0), middle = yOf(6), bottom = yOf(8), unset = yOf(-1);
+    EXPECT_LT(top, middle);
+    EXPECT_LT(middle, bottom);
+    EXPECT_EQ(unset, bottom);
+    EXPECT_NEAR(middle - top, bottom - middle, 1);
+}
+
 TEST_F(DrawingRendererInteropTest, CellTextLaysOutAsTheSheetWrapsIt)
 {
     auto context = createRasterGraphicsContext({10, 10});
