@@ -147,6 +147,10 @@ public:
     void resetClip() override { inner_->resetClip(); }
     void setClip(IGraphicsPath& path, int32_t mode) override { inner_->setClip(path, mode); }
     void setClipRect(const core::Rect& r, int32_t mode) override { inner_->setClipRect(r, mode); }
+    void drawImage(image::IPictureImage& image, core::Point at, core::Size size) override
+    {
+        inner_->drawImage(image, at, size);
+    }
     void drawPicture(const core::Y4Picture& picture, int32_t mode, core::Point at, core::Size size, float scale) override
     {
         inner_->drawPicture(picture, mode, at, size, scale);

@@ -18,6 +18,7 @@
 #include "core/Geometry.h"
 #include "core/Graphics.h"
 #include "core/Picture.h"
+#include "image/PictureImage.h"
 
 namespace tabra {
 
@@ -205,8 +206,11 @@ struct IGraphicsContext : IUnknown {
     virtual void setClip(IGraphicsPath& path, int32_t combineMode) = 0;
     virtual void setClipRect(const core::Rect& rect, int32_t combineMode) = 0;
 
-    // The picture's image stretched over the rectangle at position of size; the placement mode
-    // and scale are handed over for contexts that place pictures otherwise.
+    // The image's pixels stretched over the rectangle at position of size; an image kept as bytes
+    // draws nothing.
+    virtual void drawImage(image::IPictureImage& image, core::Point position, core::Size size) = 0;
+    // drawImage of the picture's image (the error image for one that cannot be read); the
+    // placement mode and scale are handed over for contexts that place pictures otherwise.
     virtual void drawPicture(const core::Y4Picture& picture, int32_t mode, core::Point position, core::Size size,
                              float scale) = 0;
 

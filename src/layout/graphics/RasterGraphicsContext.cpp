@@ -194,7 +194,6 @@ public:
 
     void setRenderMode(int32_t mode) override
     {
-        renderMode_ = mode;
         cairo_set_antialias(cr_, mode == kRenderAntiAliased ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
     }
     void setBackgroundMode(int32_t mode) override { backgroundMode_ = mode; }
@@ -384,16 +383,11 @@ public:
 
     // ---- Pictures ------------------------------------------------------------------------------
 
-    void drawPicture(const core::Y4Picture& picture, int32_t /*mode*/, core::Point position, core::Size size,
-                     float /*scale*/) override
+    void drawImage(image::IPictureImage& image, core::Point position, core::Size size) override
     {
-        if (picture.isEmpty() || size.cx <= 0 || size.cy <= 0) return;
-        core::IPictureService* service = getPictureService();
-        if (!service) return;
-        core::ComPtr<image::IPictureImage> image = service->getImageOrError(picture);
-        const uint8_t* pixels = image ? image->pixels() : nullptr;
-        const core::Size natural = image ? image->size() : core::kEmptySize;
-        if (!pixels || natural.cx <= 0 || natural.cy <= 0) return;  // kept as bytes: nothing to paint here
+        const uint8_t* pixels = image.pixels();
+        const core::Size natural = image.size();
+        if (!pixels || natural.cx <= 0 || natural.cy <= 0 || size.cx <= 0 || size.cy <= 0) return;
         cairo_surface_t* source = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, natural.cx, natural.cy);
         if (cairo_surface_status(source) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(source);
@@ -420,7 +414,17 @@ public:
         cairo_paint(cr_);
         cairo_restore(cr_);
         cairo_surface_destroy(source);
-        check(u"drawPicture");
+        check(u"drawImage");
+    }
+
+    void drawPicture(const core::Y4Picture& picture, int32_t /*mode*/, core::Point position, core::Size size,
+                     float /*scale*/) override
+    {
+        if (picture.isEmpty() || size.cx <= 0 || size.cy <= 0) return;
+        core::IPictureService* service = getPictureService();
+        if (!service) return;
+        if (core::ComPtr<image::IPictureImage> image = service->getImageOrError(picture))
+            drawImage(*image, position, size);
     }
 
     // ---- Transforms and gradients --------------------------------------------------------------
@@ -665,7 +669,6 @@ private:
     cairo_t* cr_ = nullptr;
     cairo_matrix_t world_;
     std::vector<cairo_matrix_t> savedWorlds_;
-    int32_t renderMode_ = kRenderDefault;
     int32_t backgroundMode_ = kBackgroundOpaque;
     FaceCache faces_;
 };

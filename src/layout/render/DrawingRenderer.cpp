@@ -41,6 +41,7 @@ constexpr uint32_t kWithoutPattern = 255;
 constexpr uint32_t kAutoAlignment = 5;
 // Vertical alignment codes.
 constexpr uint32_t kVerticalTop = 0;
+constexpr uint32_t kVerticalMiddle = 6;
 constexpr uint32_t kVerticalBottom = 8;
 // Text placements.
 constexpr uint32_t kPlacementAuto = 0;
@@ -182,7 +183,8 @@ int32_t DrawingRenderer::deviceLineWidth(const DrawingStyle& style) const
     const int32_t width = core::MulDiv(int32_t(std::min<uint32_t>(style.lineWidth, INT32_MAX / kDocumentUnitsPerPoint)) *
                                            kDocumentUnitsPerPoint,
                                        int32_t(std::min<int64_t>(scale, INT32_MAX)), kDocumentUnitsPerInch);
-    return std::max(width, 0);
+    if (width < 0) return kMaxDeviceLineWidth;  // beyond 32 bits
+    return std::min(width, kMaxDeviceLineWidth);
 }
 
 float DrawingRenderer::pixelScale() const
@@ -364,7 +366,7 @@ void DrawingRenderer::drawDrawingText(IGraphicsContext& context, DrawingItem& dr
                        doc.getEffectiveHorizontalAlignment(FormatPairView(&content, &stored), false));
     uint32_t alignment = propertyOr(format, kPropHorizontalAlignment, kAlignLeft);
     if (alignment == kAutoAlignment) alignment = kAlignLeft;
-    const uint32_t vertical = propertyOr(format, kPropVerticalAlignment, kVerticalBottom);
+    uint32_t vertical = propertyOr(format, kPropVerticalAlignment, kVerticalBottom);
     const uint32_t fillType = propertyOr(format, kPropFillType, kFillText);
     const uint32_t placement = propertyOr(format, kPropTextPlacement, kPlacementAuto);
     const int32_t angle = int32_t(propertyOr(format, kPropTextOrientation, 0));
@@ -406,28 +408,34 @@ void DrawingRenderer::drawDrawingText(IGraphicsContext& context, DrawingItem& dr
         context.measureTextExtent(shown.data(), int32_t(shown.size()), 0, 0, logFont, false, one);
         if (one.width() > rect.width() || (angle != 0 && one.height() > rect.height() + 1)) {
             text.assign(text.size(), u'#');
-            if (angle != 0) params.alignment = kAlignCenter;
+            if (angle != 0) {
+                params.alignment = kAlignCenter;
+                vertical = kVerticalMiddle;
+            }
         }
     }
 
+    // Turned below the baseline, the text's top moves by its side margin along the turn.
+    int32_t lift = 0;
+    if (angle < 0) {
+        core::FontMetrics m;
+        context.getFontMetrics(logFont, m);
+        lift = int32_t(std::lround(std::sin(angle * kTextTurnPi / 1800) * (m.averageCharWidth / 2)));
+    }
     core::Rect box = rect;
+    box.top = rect.top - lift;
     if (vertical != kVerticalTop) {
         WrappedTextParams measuring = params;
         measuring.measureOnly = true;
-        core::Rect probe = box;
+        core::Rect probe = rect;
         const int32_t height =
             drawWrappedRotatedText(context, text, logFont, probe, measuring, z, *brush, nullptr).height();
         const bool bottom = vertical == kVerticalBottom;
-        if (angle >= 0) {
+        if (angle >= 0)
             box.top = bottom ? rect.bottom - height + 1 : rect.top + (rect.bottom - rect.top - height + 1) / 2;
-        } else {
-            core::FontMetrics m;
-            context.getFontMetrics(logFont, m);
-            const int32_t side = m.averageCharWidth / 2;
-            const int32_t a = int32_t(std::lround(std::sin(angle * 3.14159 / 1800) * side));
-            const int32_t top = rect.top - a;
-            box.top = bottom ? rect.bottom - height - a + 1 : (rect.bottom - top - height + 1) / 2 - a / 2 + top;
-        }
+        else
+            box.top = bottom ? rect.bottom - height - lift + 1
+                             : (rect.bottom - box.top - height + 1) / 2 - lift / 2 + box.top;
     }
     drawWrappedRotatedText(context, text, logFont, box, params, z, *brush, nullptr);
 

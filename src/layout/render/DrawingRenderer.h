@@ -20,6 +20,10 @@ inline constexpr int32_t kInsideStrokeVersion = 80310;        // above: strokes 
 inline constexpr int32_t kBoundsSizedPictureVersion = 80311;  // from: pictures sized by the bounds
 inline constexpr int32_t kGreyPictureVersion = 80312;         // from: black-and-white pictures turned grey
 
+// Lines are drawn at most this wide, in device units; wider ones (a huge width in a pool) are
+// drawn at this width.
+inline constexpr int32_t kMaxDeviceLineWidth = 1 << 16;
+
 // Group members hold their place as ten-thousandths of the group's rectangle.
 inline constexpr int32_t kGroupPlaceUnits = 10000;
 

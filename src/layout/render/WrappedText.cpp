@@ -16,7 +16,6 @@ constexpr char16_t kBlank = u' ';
 constexpr char16_t kNoBreakSpace = u'\u00A0';
 constexpr char16_t kLineFeed = u'\n';
 constexpr int32_t kFullTurn = 3600;  // tenths of a degree
-constexpr double kPi = 3.14159;
 
 bool isBlank(char16_t c) { return c == kBlank || c == kNoBreakSpace; }
 
@@ -192,7 +191,7 @@ core::Rect turnedText(IGraphicsContext& context, const TextLines& lines, const c
     core::Y4LogFont font = straightFont;
     font.orientation = a;
     font.escapement = a;
-    const double radians = a * kPi / (kFullTurn / 2);
+    const double radians = a * kTextTurnPi / (kFullTurn / 2);
     const double s = std::sin(radians), c = std::cos(radians);
     const FontFrame f = frameOf(context, font);
     rect.left += f.side;

@@ -220,6 +220,22 @@ TEST_F(DrawingRendererInteropTest, ALineKeepsItsDirectionAndBoundsGrowOutward)
               (core::Rect{10, 10, 30, 30}));
 }
 
+TEST_F(DrawingRendererInteropTest, AHugeLineWidthIsDrawnAtTheWidestLine)
+{
+    CellFormat format = framed(kOutlineTop);
+    format.setProperty(kPropLeftBorder, line(1, 1'000'000'000));
+    auto drawing = drawingOf(kRectangleDrawing, format);
+    auto recording = test::recordingContext(createRasterGraphicsContext({8, 8}));
+    painter->drawOutline(*recording, *drawing, {0, 0, 4, 4});
+    EXPECT_EQ(recording->lines.size(), size_t(kMaxDeviceLineWidth));
+    const int32_t grow = (kMaxDeviceLineWidth + 1) / 2;
+    EXPECT_EQ(painter->getDrawingBounds(*drawing, {0, 0, 4, 4}), (core::Rect{-grow, -grow, 4 + grow, 4 + grow}));
+    core::Y4Picture out;
+    EXPECT_THROW(painter->renderDrawingToPicture(out, *drawing, {0, 0, 4, 4}, true, {0, 0, 4, 4}, nullptr, 0),
+                 core::IllegalArgumentException)
+        << "a picture that large is refused";
+}
+
 TEST_F(DrawingRendererInteropTest, EarlierVersionsGiveOneUnitMoreAndTheRectangleAsBounds)
 {
     core::settings().setCompatibilityVersion(kInsideStrokeVersion);

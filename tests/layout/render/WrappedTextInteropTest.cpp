@@ -75,7 +75,8 @@ TEST_F(WrappedTextInteropTest, LinesBreakWhereAnIndependentMeasureSaysTheyStopFi
         return widths[at + (j - i)];
     };
 
-    for (int32_t available : {70, 110, 150, 230}) {
+    int compared = 0;
+    for (int32_t available : {70, 110, 150, 190, 230}) {
         // Greedy breaking on the independent widths; skip widths too close to a run to call.
         bool close = false;
         std::vector<std::u16string> expected;
@@ -98,7 +99,9 @@ TEST_F(WrappedTextInteropTest, LinesBreakWhereAnIndependentMeasureSaysTheyStopFi
         std::string text;
         for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
         EXPECT_EQ(linesOf(core::utf8_to_utf16(text), available), expected) << "available width " << available;
+        ++compared;
     }
+    EXPECT_GE(compared, 3) << "too few widths far enough from a run's width to call";
 }
 
 TEST_F(WrappedTextInteropTest, BreakingRulesOfTheEdgeCases)
