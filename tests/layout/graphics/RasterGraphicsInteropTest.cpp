@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <string>
 
 #include "core/Exception.h"
@@ -105,6 +106,66 @@ TEST_F(RasterGraphicsInteropTest, HatchCellsAreAnchoredAtTheBitmapOrigin)
     for (int y = 5; y < 16; ++y)
         for (int x = 3; x < 16; ++x) EXPECT_EQ(p.at(x, y), (x + y) % 2 == 0 ? kRedPixel : kWhitePixel) << x << "," << y;
     EXPECT_EQ(p.at(2, 5), kClearPixel);
+}
+
+TEST_F(RasterGraphicsInteropTest, FillModeDecidesWhetherANestedFigureIsAHole)
+{
+    for (int32_t mode : {int32_t(kFillEvenOdd), int32_t(kFillWinding)}) {
+        SCOPED_TRACE(mode);
+        auto context = createRasterGraphicsContext({12, 12});
+        core::ComPtr<IGraphicsPath> path = context->createPath();
+        auto square = [&](int a, int b) {
+            path->addLine(core::Point{a, a}, core::Point{b, a});
+            path->addLine(core::Point{b, a}, core::Point{b, b});
+            path->addLine(core::Point{b, b}, core::Point{a, b});
+            path->closeFigure();
+        };
+        square(0, 12);
+        square(4, 8);
+        path->setFillMode(mode);
+        EXPECT_EQ(path->getBounds(), (core::Rect{0, 0, 12, 12}));
+        context->fillPath(*createSolidBrush(kRed), *path, nullptr);
+        const PngPixels p = picture(*context);
+        EXPECT_EQ(p.at(1, 1), kRedPixel);
+        EXPECT_EQ(p.at(6, 6), mode == kFillEvenOdd ? kClearPixel : kRedPixel);
+    }
+}
+
+TEST_F(RasterGraphicsInteropTest, DashStylesLeaveGapsAndSolidNone)
+{
+    struct Case {
+        int32_t style;
+        int minPainted;
+        int maxPainted;
+    };
+    // Painted pixels of a 1-unit line over 30 pixels.
+    for (const Case c : {Case{kDashSolid, 30, 30}, Case{kDashDash, 17, 23}, Case{kDashDrawingDotted, 12, 18},
+                         Case{kDashDrawingDashDotDotted, 12, 21}}) {
+        SCOPED_TRACE(c.style);
+        auto context = createRasterGraphicsContext({30, 3});
+        GraphicsPen pen = penOf(kRed);
+        pen.dashStyle = c.style;
+        context->drawLine(pen, 0, 1, 29, 1);
+        const PngPixels p = picture(*context);
+        int painted = 0;
+        for (int x = 0; x < 30; ++x) painted += p.at(x, 1) == kRedPixel;
+        EXPECT_GE(painted, c.minPainted);
+        EXPECT_LE(painted, c.maxPainted);
+    }
+}
+
+TEST_F(RasterGraphicsInteropTest, EllipsesStayInsideTheirRectangle)
+{
+    auto context = createRasterGraphicsContext({22, 12});
+    context->setRenderMode(kRenderAntiAliased);
+    context->fillEllipse(*createSolidBrush(kBlue), 1, 1, 20, 10, nullptr);
+    context->drawEllipse(penOf(kRed), 1, 1, 20, 10);
+    const PngPixels p = picture(*context);
+    EXPECT_EQ(p.at(11, 6), kBluePixel);
+    for (const auto& [x, y] : {std::pair{1, 1}, std::pair{20, 1}, std::pair{1, 10}, std::pair{20, 10}})
+        EXPECT_EQ(p.at(x, y).a, 0) << "corner " << x << "," << y;
+    EXPECT_GT(p.at(11, 1).r, 100) << "the outline touches the top";
+    EXPECT_EQ(p.at(11, 0).a, 0);
 }
 
 TEST_F(RasterGraphicsInteropTest, ClipLimitsPaintingUntilReset)
