@@ -353,6 +353,52 @@ void DrawingRenderer::drawContent(IGraphicsContext& context, DrawingItem& drawin
                         float(textZoom) / kFullZoom);
 }
 
+// The font of a drawing's text: the format's font through the document, completed against its
+// style design, at the pixel scale.
+core::Y4LogFont DrawingRenderer::textFontOf(IGraphicsContext& context, const CellFormat& format)
+{
+    ITabraDocument& doc = document(u"textFontOf");
+    core::Font font;
+    doc.resolveCellFont(format, font);
+    const core::ComPtr<IUnknown> design = doc.getStyleDesign();
+    if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
+        environment->resolveStyleFont(font, design.get(), core::kInvalidY4StyleEntryId);
+    core::Y4LogFont logFont;
+    context.resolveLogFont(font, logFont, kBaseResolution, design.get(), core::kInvalidY4StyleEntryId,
+                           int32_t(std::lround(pixelScale() * kFullZoom)), 0, false);
+    return logFont;
+}
+
+// The box the text is drawn in: rect with its top moved for the vertical alignment (the height
+// of the laid-out text measured first) and, for text turned below the baseline, by its side
+// margin along the turn.
+core::Rect DrawingRenderer::placedVertically(IGraphicsContext& context, std::u16string_view text,
+                                             const core::Y4LogFont& font, const core::Rect& rect,
+                                             const WrappedTextParams& params, uint32_t vertical, IGraphicsBrush& brush)
+{
+    int32_t lift = 0;
+    if (params.angle < 0) {
+        core::FontMetrics m;
+        context.getFontMetrics(font, m);
+        lift = int32_t(std::lround(std::sin(params.angle * kTextTurnPi / 1800) * (m.averageCharWidth / 2)));
+    }
+    core::Rect box = rect;
+    box.top = rect.top - lift;
+    if (vertical == kVerticalTop) return box;
+    WrappedTextParams measuring = params;
+    measuring.measureOnly = true;
+    core::Rect probe = rect;
+    const int32_t height =
+        drawWrappedRotatedText(context, text, font, probe, measuring, metrics(u"placedVertically"), brush, nullptr)
+            .height();
+    const bool bottom = vertical == kVerticalBottom;
+    if (params.angle >= 0)
+        box.top = bottom ? rect.bottom - height + 1 : rect.top + (rect.bottom - rect.top - height + 1) / 2;
+    else
+        box.top = bottom ? rect.bottom - height - lift + 1 : (rect.bottom - box.top - height + 1) / 2 - lift / 2 + box.top;
+    return box;
+}
+
 void DrawingRenderer::drawDrawingText(IGraphicsContext& context, DrawingItem& drawing, const core::Rect& rect)
 {
     ITabraDocument& doc = document(u"drawDrawingText");
@@ -374,14 +420,8 @@ void DrawingRenderer::drawDrawingText(IGraphicsContext& context, DrawingItem& dr
                        placement == kPlacementWrap;
     const bool wrap = (fillType == kFillText && placement == kPlacementWrap) || asked;
 
-    core::Font font;
-    doc.resolveCellFont(format, font);
     const core::ComPtr<IUnknown> design = doc.getStyleDesign();
-    if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
-        environment->resolveStyleFont(font, design.get(), core::kInvalidY4StyleEntryId);
-    core::Y4LogFont logFont;
-    context.resolveLogFont(font, logFont, kBaseResolution, design.get(), core::kInvalidY4StyleEntryId,
-                           int32_t(std::lround(pixelScale() * kFullZoom)), 0, false);
+    const core::Y4LogFont logFont = textFontOf(context, format);
 
     const DrawingStyle style = styleOf(drawing);
     uint32_t color = style.textColor;
@@ -415,28 +455,7 @@ void DrawingRenderer::drawDrawingText(IGraphicsContext& context, DrawingItem& dr
         }
     }
 
-    // Turned below the baseline, the text's top moves by its side margin along the turn.
-    int32_t lift = 0;
-    if (angle < 0) {
-        core::FontMetrics m;
-        context.getFontMetrics(logFont, m);
-        lift = int32_t(std::lround(std::sin(angle * kTextTurnPi / 1800) * (m.averageCharWidth / 2)));
-    }
-    core::Rect box = rect;
-    box.top = rect.top - lift;
-    if (vertical != kVerticalTop) {
-        WrappedTextParams measuring = params;
-        measuring.measureOnly = true;
-        core::Rect probe = rect;
-        const int32_t height =
-            drawWrappedRotatedText(context, text, logFont, probe, measuring, z, *brush, nullptr).height();
-        const bool bottom = vertical == kVerticalBottom;
-        if (angle >= 0)
-            box.top = bottom ? rect.bottom - height + 1 : rect.top + (rect.bottom - rect.top - height + 1) / 2;
-        else
-            box.top = bottom ? rect.bottom - height - lift + 1
-                             : (rect.bottom - box.top - height + 1) / 2 - lift / 2 + box.top;
-    }
+    core::Rect box = placedVertically(context, text, logFont, rect, params, vertical, *brush);
     drawWrappedRotatedText(context, text, logFont, box, params, z, *brush, nullptr);
 
     if (!hideIncompleteMarks_ && doc.isCellMarkedIncomplete(FormatPairView(&content, &stored))) {

@@ -9,6 +9,7 @@
 #include "layout/render/DrawingStyle.h"
 #include "layout/render/IDrawingPainter.h"
 #include "layout/render/IDrawingRenderer.h"
+#include "layout/render/WrappedText.h"
 #include "model/services/ServiceAccess.h"
 
 namespace tabra {
@@ -70,6 +71,10 @@ private:
     void drawContent(IGraphicsContext& context, DrawingItem& drawing, const core::Rect& rect, int32_t textZoom);
     void drawLegacyOutline(IGraphicsContext& context, DrawingItem& drawing, const core::Rect& rect, int32_t textZoom);
     void drawDrawingText(IGraphicsContext& context, DrawingItem& drawing, const core::Rect& rect);
+    core::Y4LogFont textFontOf(IGraphicsContext& context, const CellFormat& format);
+    core::Rect placedVertically(IGraphicsContext& context, std::u16string_view text, const core::Y4LogFont& font,
+                                const core::Rect& rect, const WrappedTextParams& params, uint32_t vertical,
+                                IGraphicsBrush& brush);
     void turnGrey(IGraphicsContext& context);
 
     core::ComPtr<ITabraDocument> document_;
