@@ -117,6 +117,16 @@ public:
     {
         inner_->fillPolygon(b, points, count, mode, pen);
     }
+    void drawTextInRect(const std::u16string& text, int32_t maxLength, const core::Rect& rect,
+                        const core::Y4LogFont& font, IGraphicsBrush& brush, const GraphicsTextFormat& format) override
+    {
+        inner_->drawTextInRect(text, maxLength, rect, font, brush, format);
+    }
+    int32_t measureTextInRect(const char16_t* text, int32_t count, const core::Y4LogFont& font,
+                              const GraphicsTextFormat& format, core::Rect& rect) override
+    {
+        return inner_->measureTextInRect(text, count, font, format, rect);
+    }
     void drawText(const char16_t* text, int32_t length, int32_t x, int32_t y, const core::Y4LogFont& font,
                   IGraphicsBrush& brush, bool flag) override
     {

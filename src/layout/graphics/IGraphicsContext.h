@@ -183,6 +183,10 @@ struct IGraphicsContext : IUnknown {
     virtual void fillPolygon(IGraphicsBrush& brush, const core::Point* points, int32_t count, int32_t fillMode,
                              const GraphicsPen* pen) = 0;
 
+    // The text laid out in the rectangle (layout/graphics/TextInRect.h) and aligned in it by the
+    // format; a maximum length from 1 to below the text's length draws that many characters.
+    virtual void drawTextInRect(const std::u16string& text, int32_t maxLength, const core::Rect& rect,
+                                const core::Y4LogFont& font, IGraphicsBrush& brush, const GraphicsTextFormat& format) = 0;
     // A line of text whose line box has its top-left corner at (x, y); a negative length reads
     // up to the first NUL. The trailing flag is not read.
     virtual void drawText(const char16_t* text, int32_t length, int32_t x, int32_t y, const core::Y4LogFont& font,
@@ -193,6 +197,11 @@ struct IGraphicsContext : IUnknown {
     // drawText with the trailing flag clear.
     virtual void drawTextCStringAt(const char16_t* text, int32_t length, int32_t x, int32_t y,
                                    const core::Y4LogFont& font, IGraphicsBrush& brush) = 0;
+    // Lays count characters out in the rectangle's width with no height limit, sets its bottom
+    // to its top plus their height and answers the number of lines; a negative count reads up to
+    // the first NUL.
+    virtual int32_t measureTextInRect(const char16_t* text, int32_t count, const core::Y4LogFont& font,
+                                      const GraphicsTextFormat& format, core::Rect& rect) = 0;
     // Reference: core::IGraphicsContext::measureTextExtent.
     virtual void measureTextExtent(const char16_t* text, int32_t count, int32_t x, int32_t y,
                                    const core::Y4LogFont& font, bool kerning, core::Rect& out) = 0;

@@ -20,6 +20,7 @@
 #include "image/PictureService.h"
 #include "layout/graphics/GraphicsBrush.h"
 #include "layout/graphics/GraphicsPath.h"
+#include "layout/graphics/TextInRect.h"
 #include "model/services/ServiceAccess.h"
 
 namespace tabra {
@@ -305,6 +306,43 @@ public:
 
     // ---- Text ----------------------------------------------------------------------------------
 
+    void drawTextInRect(const std::u16string& text, int32_t maxLength, const core::Rect& rect,
+                        const core::Y4LogFont& font, IGraphicsBrush& brush, const GraphicsTextFormat& format) override
+    {
+        const std::u16string_view shown = maxLength >= 1 && size_t(maxLength) < text.size()
+                                               ? std::u16string_view(text).substr(0, size_t(maxLength))
+                                               : std::u16string_view(text);
+        std::vector<TextRectLine> lines;
+        const int64_t height = layoutTextInRect(lines, shown, rect.width(), *this, font, format, rect.height());
+        int64_t y = rect.top;
+        if (format.vertical == kTextMiddle)
+            y += (rect.height() - height) / 2;
+        else if (format.vertical == kTextBottom)
+            y += rect.height() - height;
+        core::FontMetrics metrics;
+        reference_->getFontMetrics(font, metrics);
+        for (const TextRectLine& line : lines) {
+            int64_t x = rect.left;
+            if (format.horizontal == kTextCenter)
+                x += (rect.width() - line.width) / 2;
+            else if (format.horizontal == kTextRight)
+                x += rect.width() - line.width;
+            drawText(line.text.data(), int32_t(line.text.size()), int32_t(x), int32_t(y), font, brush, false);
+            y += metrics.height;
+        }
+    }
+    int32_t measureTextInRect(const char16_t* text, int32_t count, const core::Y4LogFont& font,
+                              const GraphicsTextFormat& format, core::Rect& rect) override
+    {
+        if (!text && count > 0)
+            refuse(u"text", u"measureTextInRect", u"no characters given for a count of " + core::string_ito(count));
+        const std::u16string_view characters =
+            !text ? std::u16string_view() : count < 0 ? std::u16string_view(text) : std::u16string_view(text, size_t(count));
+        std::vector<TextRectLine> lines;
+        const uint32_t height = layoutTextInRect(lines, characters, rect.width(), *this, font, format, -1);
+        rect.bottom = int32_t(std::min<int64_t>(int64_t(rect.top) + height, INT32_MAX));
+        return int32_t(lines.size());
+    }
     void drawText(const char16_t* text, int32_t length, int32_t x, int32_t y, const core::Y4LogFont& font,
                   IGraphicsBrush& brush, bool /*flag*/) override
     {

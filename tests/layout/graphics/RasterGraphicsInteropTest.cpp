@@ -311,6 +311,55 @@ TEST_F(RasterGraphicsInteropTest, TextTurnedByOrientationRunsUpwards)
     EXPECT_LE(bottom, 110);
 }
 
+TEST_F(RasterGraphicsInteropTest, TextInARectangleWrapsAlignsAndIsCut)
+{
+    auto context = createRasterGraphicsContext({200, 100});
+    core::Font font;
+    font.setFaceName(u"Arial");
+    font.setSize(100);
+    core::Y4LogFont logFont;
+    context->resolveLogFont(font, logFont, 96, nullptr, core::CompositeID{}, 100, 0, false);
+    core::FontMetrics metrics;
+    context->getFontMetrics(logFont, metrics);
+    core::Rect word;
+    context->measureTextExtent(u"wwww ", 5, 0, 0, logFont, false, word);
+
+    struct Case {
+        const char16_t* text;
+        bool wrap;
+        int32_t lines;
+    };
+    for (const Case c : {Case{u"wwww wwww wwww", true, 3}, Case{u"wwww wwww wwww", false, 1}, Case{u"a\nb", false, 2}}) {
+        core::Rect rect{5, 7, 5 + word.width() + 2, 9999};
+        GraphicsTextFormat format;
+        format.wrap = c.wrap;
+        EXPECT_EQ(context->measureTextInRect(c.text, -1, logFont, format, rect), c.lines);
+        EXPECT_EQ(rect.bottom, 7 + c.lines * metrics.height);
+    }
+
+    auto inkOf = [&](const std::u16string& text, int32_t maxLength, const GraphicsTextFormat& format) {
+        auto canvas = createRasterGraphicsContext({200, 100});
+        canvas->drawTextInRect(text, maxLength, {0, 0, 200, 100}, logFont, *createSolidBrush(0xFF000000), format);
+        const PngPixels p = picture(*canvas);
+        core::Rect ink{p.width, p.height, -1, -1};
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                if (p.at(x, y).a > 128) ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x),
+                                               std::max(ink.bottom, y)};
+        return ink;
+    };
+    GraphicsTextFormat centred;
+    centred.horizontal = kTextCenter;
+    centred.vertical = kTextBottom;
+    const core::Rect middle = inkOf(u"Hello", -1, centred);
+    ASSERT_GE(middle.right, middle.left);
+    EXPECT_NEAR(middle.left, 199 - middle.right, 3) << "as much room on either side";
+    EXPECT_GT(middle.top, 100 - metrics.height - 2) << "at the bottom";
+    const core::Rect whole = inkOf(u"Hello", -1, {}), cut = inkOf(u"Hello", 1, {});
+    EXPECT_LT(cut.right - cut.left, (whole.right - whole.left) / 3) << "only the H";
+    EXPECT_EQ(inkOf(u"Hello", 0, {}), whole) << "0 draws all";
+}
+
 TEST_F(RasterGraphicsInteropTest, BadInputIsRefusedAndTheContextKeepsWorking)
 {
     EXPECT_THROW(createRasterGraphicsContext({0, 10}), core::IllegalArgumentException);
