@@ -310,6 +310,31 @@ TEST_F(DrawingRendererInteropTest, TextSitsAtTheBottomUnlessTheFormatSaysOtherwi
     EXPECT_NEAR(middle - top, bottom - middle, 1);
 }
 
+TEST_F(DrawingRendererInteropTest, AnIncompleteTextIsMarkedUnlessMarksAreHidden)
+{
+    auto* self = static_cast<DrawingRenderer*>(renderer.get());
+    CellFormat format;
+    format.setProperty(kPropMarkIncomplete, 1);
+    auto drawing = drawingOf(kTextDrawing, format);
+    drawing->setText(core::LocalWString(u"#", u"x"));
+    for (bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden);
+        renderer->setHideIncompleteMarks(hidden);
+        auto recording = test::recordingContext(createRasterGraphicsContext({100, 50}));
+        self->drawDrawing(*recording, *drawing, {10, 10, 60, 40}, false, {10, 10, 60, 40});
+        if (hidden) {
+            EXPECT_TRUE(recording->lines.empty());
+            continue;
+        }
+        ASSERT_EQ(recording->lines.size(), 1u);
+        // The content rectangle: the drawing's less half of its 1-unit line (nothing).
+        EXPECT_EQ(recording->lines[0].from, (core::Point{12, 37}));
+        EXPECT_EQ(recording->lines[0].to, (core::Point{58, 37}));
+        EXPECT_EQ(recording->lines[0].pen.dashStyle, kDashDot);
+        EXPECT_EQ(recording->lines[0].pen.width, 1.0f);
+    }
+}
+
 TEST_F(DrawingRendererInteropTest, CellTextLaysOutAsTheSheetWrapsIt)
 {
     auto context = createRasterGraphicsContext({10, 10});
