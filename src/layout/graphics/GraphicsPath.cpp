@@ -59,8 +59,8 @@ public:
             throw core::IllegalArgumentException(u"sweep", u"graphics", u"addArc", u"the arc's angles are not finite");
         sweep = std::clamp(sweep, -kFullTurn, kFullTurn);
         const double rx = width / 2.0, ry = height / 2.0, cx = x + rx, cy = y + ry;
-        const int pieces = std::max(1, int(std::ceil(std::fabs(sweep) / kMaxCurveSweep)));
-        const double step = sweep / pieces * std::numbers::pi / 180.0;
+        const int curves = std::max(1, int(std::ceil(std::fabs(sweep) / kMaxCurveSweep)));
+        const double step = sweep / curves * std::numbers::pi / 180.0;
         // The control points of a curve through a step of angle lie k along the tangents.
         const double k = 4.0 / 3.0 * std::tan(step / 4.0);
         double a = start * std::numbers::pi / 180.0;
@@ -68,7 +68,7 @@ public:
             return PathPoint{float(cx + rx * (std::cos(angle) - along * std::sin(angle))),
                              float(cy + ry * (std::sin(angle) + along * std::cos(angle)))};
         };
-        for (int i = 0; i < pieces; ++i, a += step)
+        for (int i = 0; i < curves; ++i, a += step)
             addBezier(at(a, 0), at(a, k), at(a + step, -k), at(a + step, 0));
     }
 

@@ -195,12 +195,12 @@ TEST_F(WrappedTextInteropTest, JustifiedLinesAreDrawnUnstretchedFromTheLeft)
     WrappedTextParams params;
     params.alignment = kAlignJustify;
     core::Rect box{10, 0, 10 + 2 * side + 60, 390};
-    // No break opportunity at all: the cut pieces of one word are drawn as they are.
+    // No break opportunity at all: the cuts of one word are drawn as they are.
     drawWrappedRotatedText(*recording, u"WWWWWWWWWWWWWWWWWWWW", font, box, params, metrics, *brush, nullptr);
     ASSERT_GT(recording->texts.size(), 1u);
     std::u16string joined;
     for (const test::DrawnText& t : recording->texts) {
-        EXPECT_EQ(t.x, 10 + side) << "a justified piece starts at the left edge";
+        EXPECT_EQ(t.x, 10 + side) << "a justified cut starts at the left edge";
         joined += t.text;
     }
     EXPECT_EQ(joined, u"WWWWWWWWWWWWWWWWWWWW");
