@@ -1,0 +1,43 @@
+#include "layout/graphics/TextInRect.h"
+
+#include <algorithm>
+
+#include "core/Exception.h"
+#include "core/String.h"
+#include "model/measure/LineBreaker.h"
+#include "model/measure/TextLayout.h"
+
+namespace tabra {
+
+uint32_t layoutTextInRect(std::vector<TextRectLine>& lines, std::u16string_view text, int32_t width,
+                          IGraphicsContext& context, const core::Y4LogFont& font, const GraphicsTextFormat& format,
+                          int32_t heightLimit)
+{
+    if (text.size() > kMaxLayoutTextLength)
+        throw core::IllegalArgumentException(u"text", u"graphics", u"layoutTextInRect",
+                                             u"a text of " + core::string_ito(int64_t(text.size())) +
+                                                 u" characters exceeds the layout limit of " +
+                                                 core::string_ito(int64_t{kMaxLayoutTextLength}));
+    std::u16string expanded;
+    expandTabs(text, expanded);
+    core::FontMetrics metrics;
+    context.getFontMetrics(font, metrics);
+    auto measure = [&context, &font](std::u16string_view run) {
+        core::Rect out;
+        context.measureTextExtent(run.data(), int32_t(run.size()), 0, 0, font, false, out);
+        return TextExtent{out.width(), out.height()};
+    };
+    const RunMeasurer measurer = measure;
+    LineBreaker breaker(expanded, kAlignLeft, !format.wrap, width, measurer);
+    int64_t height = 0;
+    do {
+        if (heightLimit >= 0 && height > 0 && height >= heightLimit) break;
+        const LineSpan span = breaker.next();
+        const std::u16string_view line = std::u16string_view(expanded).substr(span.start, span.end - span.start);
+        lines.push_back({line.empty() ? 0 : measure(line).width, std::u16string(line)});
+        height += metrics.height;
+    } while (!breaker.atEnd());
+    return uint32_t(std::min<int64_t>(height, UINT32_MAX));
+}
+
+}  // namespace tabra

@@ -1,0 +1,27 @@
+#pragma once
+// Text laid out in a rectangle for graphics contexts: lines broken to the rectangle's width (at
+// blanks, or inside a word wider than the width, when the format wraps) and at line feeds, each
+// as high as the font's line, measured through the context.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Font.h"
+#include "layout/graphics/IGraphicsContext.h"
+
+namespace tabra {
+
+struct TextRectLine {
+    int32_t width = 0;
+    std::u16string text;
+};
+
+// Appends the lines of text to lines and answers their height; with a height limit of 0 or more
+// no line is laid out that would start below it. A text longer than kMaxLayoutTextLength raises
+// core::IllegalArgumentException.
+uint32_t layoutTextInRect(std::vector<TextRectLine>& lines, std::u16string_view text, int32_t width,
+                          IGraphicsContext& context, const core::Y4LogFont& font, const GraphicsTextFormat& format,
+                          int32_t heightLimit);
+
+}  // namespace tabra

@@ -1,0 +1,37 @@
+#pragma once
+// Text broken into lines inside a rectangle, aligned, turned by any angle, and drawn through a
+// graphics context or only measured. Lines break as the sheet breaks them (model/measure/
+// LineBreaker.h), measured through the context; all lengths are the context's device units.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Font.h"
+#include "core/Geometry.h"
+#include "layout/graphics/IGraphicsContext.h"
+#include "model/measure/TextLayout.h"
+#include "model/measure/ZoomScale.h"
+
+namespace tabra {
+
+// Turned text is laid out with this value of pi, not a more exact one.
+inline constexpr double kTextTurnPi = 3.14159;
+
+struct WrappedTextParams {
+    int32_t alignment = kAlignLeft;  // kAlignLeft, kAlignRight, kAlignCenter, kAlignJustify
+    int32_t angle = 0;               // tenths of a degree, counter-clockwise; any value but 0 turns the text
+    bool measureOnly = false;
+    bool noWrap = false;
+    int32_t indent = 0;  // characters of the metrics record's charWidth
+};
+
+// Lays text out in rect and draws it with brush unless params.measureOnly; returns the bounds the
+// text covers. rect is shrunk by the font's side margin (and, straight, by the indent). Lines of
+// straight text are appended to lines when given (rotated text yields none). A text longer than
+// kMaxLayoutTextLength raises core::IllegalArgumentException.
+core::Rect drawWrappedRotatedText(IGraphicsContext& context, std::u16string_view text, const core::Y4LogFont& font,
+                                  core::Rect& rect, const WrappedTextParams& params, const ZoomScale& metrics,
+                                  IGraphicsBrush& brush, std::vector<std::u16string>* lines);
+
+}  // namespace tabra
