@@ -99,12 +99,12 @@ int32_t TabraLayouter::measureRow(int32_t row, bool& autoHeight, int32_t& maximu
         doc.getColumnFormatOfRow(row, entry->first, columnFormat);
         if (!showsPicture(columnFormat)) continue;
         const core::Size placed = placePicture(columnFormat, {columnWidthOfRow(row, entry->first), 0}, true);
-        if (placed != core::Size{}) h = std::max(h, placed.cy + 2 * getFrameWidth(getPictureSizeMode(columnFormat)));
+        if (placed != core::Size{}) raise(placed.cy + 2 * getFrameWidth(getPictureSizeMode(columnFormat)));
     }
     if (showsPicture(format)) {
         const int32_t count = static_cast<int32_t>(doc.getColumnCount(set));
         const core::Size placed = placePicture(format, {columnWidthOfRow(row, count + 1), 0}, true);
-        if (placed != core::Size{}) h = std::max(h, placed.cy + 2 * getFrameWidth(getPictureSizeMode(format)));
+        if (placed != core::Size{}) raise(placed.cy + 2 * getFrameWidth(getPictureSizeMode(format)));
     }
 
     SharedCellVector* cells = nullptr;
