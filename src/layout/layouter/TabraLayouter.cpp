@@ -1,6 +1,7 @@
 #include "layout/layouter/TabraLayouter.h"
 
 #include "core/Exception.h"
+#include "layout/layouter/LayoutLimits.h"
 #include "layout/layouter/WideMulDiv.h"
 #include "model/measure/IMeasureContext.h"
 #include "model/measure/ZoomScale.h"
@@ -81,6 +82,7 @@ int32_t TabraLayouter::getEffectiveZoom() { return metrics().effectiveScale; }
 void TabraLayouter::setZoom(int32_t percent)
 {
     if (percent == metrics().zoom) return;
+    checkZoomPercent(percent, u"zoom");
     const int32_t old = metrics_->effectiveScale;
     measureContext_->setZoom(percent);
     applyZoomChange(old);
@@ -89,6 +91,7 @@ void TabraLayouter::setZoom(int32_t percent)
 void TabraLayouter::setScaleFactor(int32_t percent)
 {
     if (percent == metrics().scale) return;
+    checkZoomPercent(percent, u"scale factor");
     const int32_t old = metrics_->effectiveScale;
     measureContext_->setScale(percent);
     applyZoomChange(old);

@@ -224,6 +224,8 @@ private:
 
     // Columns.
     ColumnSet* columnSetOfRow(int32_t row, core::ComPtr<ColumnSet>& holder);
+    // The set, or the document's default set for a null one.
+    ColumnSet* setOrDefault(ColumnSet* set, core::ComPtr<ColumnSet>& holder);
     int32_t stretchedWidth(int32_t column, ColumnSet* set);
     void stretchColumnSet(ColumnSet* set);
     std::vector<int64_t>& columnLefts(ColumnSet* set, int32_t column);

@@ -30,6 +30,13 @@ ColumnSet* TabraLayouter::columnSetOfRow(int32_t row, core::ComPtr<ColumnSet>& h
     return holder.get();
 }
 
+ColumnSet* TabraLayouter::setOrDefault(ColumnSet* set, core::ComPtr<ColumnSet>& holder)
+{
+    if (set) return set;
+    holder = document().getDefaultColumnSet();
+    return holder.get();
+}
+
 int32_t TabraLayouter::stretchedWidth(int32_t column, ColumnSet* set)
 {
     if (!document().isColumnAutoWidth(column, set)) return document_->getColumnWidth(column, set);
@@ -77,6 +84,8 @@ void TabraLayouter::stretchColumnSet(ColumnSet* set)
 
 int32_t TabraLayouter::getRemainingStretchWidth(ColumnSet* set)
 {
+    core::ComPtr<ColumnSet> holder;
+    set = setOrDefault(set, holder);
     const auto count = static_cast<int32_t>(document().getColumnCount(set));
     checkLaidOutLine(int64_t{count} - 1, u"column");
     int64_t fixed = 0;
@@ -135,6 +144,8 @@ void TabraLayouter::columnExtent(ColumnSet* set, int32_t column, int64_t& left, 
 
 int32_t TabraLayouter::columnWidthDevice(int32_t column, ColumnSet* set)
 {
+    core::ComPtr<ColumnSet> holder;
+    set = setOrDefault(set, holder);
     column = std::max(column, 0);
     const ZoomScale& z = metrics();
     const int32_t width = stretchedWidth(column, set);
@@ -185,6 +196,8 @@ int32_t TabraLayouter::columnSpanDevice(ColumnSet* set, int32_t first, int32_t l
 
 void TabraLayouter::columnRangeExtent(ColumnSet* set, int32_t first, int32_t last, int32_t* left, int32_t* right)
 {
+    core::ComPtr<ColumnSet> holder;
+    set = setOrDefault(set, holder);
     if (!left && !right) return;
     int64_t l = 0;
     int64_t r = 0;
@@ -200,6 +213,8 @@ void TabraLayouter::columnRangeExtent(ColumnSet* set, int32_t first, int32_t las
 
 int32_t TabraLayouter::columnAtX(ColumnSet* set, int32_t x)
 {
+    core::ComPtr<ColumnSet> holder;
+    set = setOrDefault(set, holder);
     const ZoomScale& z = metrics();
     int64_t position = x;
     if (getCompatibilityVersion() >= kColumnEdgesFromSumsVersion)

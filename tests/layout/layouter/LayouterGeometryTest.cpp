@@ -313,9 +313,20 @@ TEST_F(LayouterGeometryTest, ZoomChangeRescalesScrollPositionsAndEmptiesCaches)
     EXPECT_EQ(layouter->getScrollX(), 25);
 }
 
-TEST_F(LayouterGeometryTest, RowsAndColumnsBeyondTheMeasuredOnesAreRefused)
+TEST_F(LayouterGeometryTest, ArgumentsOutOfRangeAreRefused)
 {
     bind();
+    for (const int32_t zoom : {0, -50, kMaxZoomPercent + 1, INT32_MIN}) {
+        EXPECT_THROW(layouter->setZoom(zoom), TabraLayouterException) << zoom;
+        EXPECT_THROW(layouter->setScaleFactor(zoom), TabraLayouterException) << zoom;
+    }
+    EXPECT_EQ(layouter->getZoom(), 100);
+    EXPECT_EQ(layouter->getScaleFactor(), 100);
+    layouter->setZoom(kMaxZoomPercent);
+    EXPECT_EQ(layouter->getEffectiveZoom(), kMaxZoomPercent);
+    // No column set is the default set.
+    EXPECT_EQ(layouter->columnWidthDevice(3, nullptr), layouter->columnWidthDevice(3, defaultSet()));
+    EXPECT_EQ(layouter->columnAtX(nullptr, 5000), layouter->columnAtX(defaultSet(), 5000));
     EXPECT_THROW(layouter->rowHeight(kLastLaidOutLine + 1), TabraLayouterException);
     EXPECT_THROW(layouter->columnWidthDevice(INT32_MAX, defaultSet()), TabraLayouterException);
     int32_t t = 0;
