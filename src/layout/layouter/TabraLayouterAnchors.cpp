@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "layout/layouter/LayoutLimits.h"
 #include "layout/layouter/TabraLayouter.h"
 #include "layout/layouter/WideMulDiv.h"
 #include "model/interface/ITabraDocument.h"
@@ -81,6 +82,7 @@ core::Size TabraLayouter::anchorRectSize(const CellAnchorPair& anchors)
     };
     const int32_t width = heldInt32(std::llabs(leftOf(b) - leftOf(a)));
     // The distance from the point in the upper row to the point in the lower one.
+    checkLaidOutLine(std::max(a.row, b.row), u"row");
     const auto downward = [&](const CellAnchor& upper, const CellAnchor& lower) {
         const int32_t upperHeight = rowHeightDevice(upper.row);
         const int32_t lowerHeight = rowHeightDevice(lower.row);

@@ -137,6 +137,7 @@ int32_t TabraLayouter::visibleFrozenHeight()
     if (!frozenRowsOff_ && !frozen_.byIndex) return getFrozenHeight() - getFrozenScrollY();
     if (!frozenScroll_.byRow && frozenScroll_.y == 0) return getFrozenHeight();
     const int32_t last = frozenRowsOff_ ? 0 : frozen_.rowCount - 1;
+    checkLaidOutLine(last, u"row");
     int64_t sum = 0;
     for (int32_t row = frozenScroll_.byRow ? frozenScroll_.row : 0; row <= last; ++row) sum += rowHeightDevice(row);
     return heldInt32(sum);
@@ -155,6 +156,7 @@ core::Size TabraLayouter::getVisibleFrozenSize(bool keepSwitches)
         if (frozenRowsOff_) {
             size.cy = 0;
         } else if (frozen_.byIndex) {
+            checkLaidOutLine(int64_t{frozen_.rowCount} - 1, u"row");
             int64_t sum = 0;
             for (int32_t row = std::max(frozenScroll_.row, 0); row < frozen_.rowCount; ++row) sum += rowHeightDevice(row);
             size.cy = heldInt32(sum);
@@ -240,6 +242,7 @@ core::Rect TabraLayouter::documentToViewRect(const core::Rect& rect)
 
 int32_t TabraLayouter::walkRows(int32_t start, int32_t distance)
 {
+    checkLaidOutLine(start, u"row");
     if (distance < 0) {
         int64_t sum = 0;
         for (int32_t row = start - 1; row >= 0; --row) {
@@ -280,6 +283,7 @@ void TabraLayouter::rowExtentInView(int32_t row, int32_t& top, int32_t& bottom)
         return;
     }
     const int32_t start = std::max(frozenPane ? frozenScroll_.row : scroll_.row, 0);
+    checkLaidOutLine(std::max(start, row), u"row");
     const int64_t origin = int64_t{getDataAreaOrigin().y} + (frozenPane ? 0 : visibleFrozenHeight());
     int64_t t = 0;
     if (row < start) {

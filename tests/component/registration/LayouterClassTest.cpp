@@ -5,7 +5,7 @@
 #include "component/ComponentProcess.h"
 #include "core/CoreServices.h"
 #include "core/GraphicsServices.h"
-#include "layout/layouter/ITabraLayouter.h"
+#include "model/interface/ITabraLayouter.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"

@@ -331,6 +331,13 @@ TEST_F(LayouterGeometryTest, ArgumentsOutOfRangeAreRefused)
     EXPECT_THROW(layouter->columnWidthDevice(INT32_MAX, defaultSet()), TabraLayouterException);
     int32_t t = 0;
     EXPECT_THROW(layouter->rowRangeExtent(INT32_MAX, INT32_MAX, &t, nullptr), TabraLayouterException);
+    // Frozen rows, scroll rows and anchors beyond the measured rows are refused at once.
+    layouter->setFrozenAreaByIndex(INT32_MAX, 0, 0, 0);
+    EXPECT_THROW(layouter->getVisibleFrozenSize(true), TabraLayouterException);
+    layouter->setFrozenAreaByIndex(0, 0, 0, 0);
+    layouter->setScrollPositionByRow(INT32_MAX - 1, 0);
+    EXPECT_THROW(layouter->rowAtViewY(5), TabraLayouterException);
+    EXPECT_THROW(layouter->anchorRectSize({{0, 0, 0, 0}, {0, INT32_MAX, 0, 0}}), TabraLayouterException);
 }
 
 }  // namespace

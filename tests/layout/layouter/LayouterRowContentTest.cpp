@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "model/format/CellFormatRef.h"
 #include "model/measure/MeasureContext.h"
 #include "support/CommandOutput.h"
+#include "support/HbShape.h"
 
 namespace tabra {
 namespace {
@@ -122,6 +124,53 @@ TEST_F(LayouterRowContentTest, TextsOfSeveralLinesAreMeasuredInterop)
         const int32_t expected = (lineHeightOfPoints(12) / 3 + (lines - 1) * lineSpacing) * 3;
         EXPECT_EQ(layouter->rowHeight(0), expected) << lines;
     }
+}
+
+TEST_F(LayouterRowContentTest, TurnedTextsAreAsHighAsTheirWidthInterop)
+{
+    const std::string file = test::commandOutput("fc-match -f '%{file}' 'Liberation Sans'");
+    if (file.empty()) GTEST_SKIP() << "fc-match is not available";
+    const std::u16string text = u"Turned upright";
+    const std::optional<int32_t> width = test::hbShapeWidth(file, 16, text);
+    if (!width) GTEST_SKIP() << "hb-shape is not available";
+    bind();
+    putText(0, 0, text, 120, u"Liberation Sans");
+    CellFormatRef cell(nullptr, nullptr);
+    document->getOrAddCell(cell, 0, 0);
+    const int32_t straight = layouter->rowHeight(0);
+    cell.format().setProperty(kPropTextOrientation, 900);
+    document->applyRecordFormat(cell);
+    layouter->invalidateRows(0, 0, true);
+    // Standing upright the text needs its width (and its margins, less than a line) in height.
+    const int32_t turned = layouter->rowHeight(0) / 3;
+    EXPECT_GE(turned, *width);
+    EXPECT_LT(turned, *width + straight / 3);
+}
+
+TEST_F(LayouterRowContentTest, WrappedTextsGrowAsTheirColumnsNarrow)
+{
+    bind();
+    const std::u16string text = u"words that wrap in a narrow column and fit on a line in a wide one";
+    putText(0, 0, text, 120, u"Liberation Sans");
+    CellFormatRef cell(nullptr, nullptr);
+    document->getOrAddCell(cell, 0, 0);
+    cell.format().setProperty(kPropTextPlacement, 3);
+    document->applyRecordFormat(cell);
+    std::vector<int32_t> heights;
+    for (const uint32_t width : {1600u, 160u, 80u}) {
+        setColumnFormat(defaultSet(), 0, {{kPropWidth, width}});
+        layouter->clearColumnCaches();
+        layouter->invalidateRows(0, 0, false);
+        heights.push_back(layouter->rowHeight(0));
+    }
+    EXPECT_EQ(heights[0], lineHeightOfPoints(12));
+    EXPECT_GT(heights[1], heights[0]);
+    EXPECT_GT(heights[2], heights[1]);
+    // A fill type other than 0 keeps the text on one line.
+    cell.format().setProperty(kPropFillType, 1);
+    document->applyRecordFormat(cell);
+    layouter->invalidateRows(0, 0, false);
+    EXPECT_EQ(layouter->rowHeight(0), lineHeightOfPoints(12));
 }
 
 TEST_F(LayouterRowContentTest, MergedAreasShareTheirHeightOverTheirRows)
