@@ -119,6 +119,42 @@ TEST_F(LayouterViewTest, HeadersMoveTheDataAreaOrigin)
     EXPECT_NEAR(layouter->getHeaderSize().cx, 2 * header.cx, 1);
 }
 
+TEST_F(LayouterViewTest, GroupingAreasAreMadeOfButtons)
+{
+    bindGrid();
+    const struct {
+        bool rowGroups, columnGroups;
+        int32_t rowLevels, rowAreaRows, columnAreaColumns, columnLevels;
+        core::Size rowArea, columnArea;
+    } cases[] = {
+        {false, false, 2, 1, 2, 3, {0, 0}, {0, 0}},
+        {true, false, 2, 1, 2, 3, {3 * 8 + 3, 2 * 8 + 3}, {0, 0}},
+        {true, true, 0, 0, 0, 3, {0, 0}, {0, 3 * 8}},
+        {false, true, 1, 1, 2, 3, {0, 0}, {2 * 8 + 3, 3 * 8 + 3}},
+    };
+    for (const auto& c : cases) {
+        layouter->setShowRowGroups(c.rowGroups);
+        layouter->setShowColumnGroups(c.columnGroups);
+        layouter->setRowGroupLevelCount(c.rowLevels);
+        layouter->setRowGroupAreaRowCount(c.rowAreaRows);
+        layouter->setColumnGroupAreaColumnCount(c.columnAreaColumns);
+        layouter->setColumnGroupLevelCount(c.columnLevels);
+        EXPECT_EQ(layouter->getRowGroupAreaSize(), c.rowArea);
+        EXPECT_EQ(layouter->getColumnGroupAreaSize(), c.columnArea);
+        EXPECT_EQ(layouter->getDataAreaOrigin(),
+                  (core::Point{c.rowArea.cx + c.columnArea.cx, c.rowArea.cy + c.columnArea.cy}));
+    }
+    // Scaled buttons follow the character size of the measuring context and the zoom.
+    const ZoomScale& metrics = *layouter->getMetrics();
+    layouter->setZoom(150);
+    layouter->setRowGroupButtonScaled(true);
+    layouter->setColumnGroupButtonScaled(true);
+    EXPECT_EQ(layouter->getRowGroupButtonSize(),
+              (core::Size{150 * (metrics.charWidth + 3) / 100 + 3, 150 * (metrics.charWidth + 3) / 100 + 3}));
+    EXPECT_EQ(layouter->getColumnGroupButtonSize(),
+              (core::Size{150 * (8 * metrics.charWidth + 3) / 100 + 3, 150 * (metrics.fontHeight + 3) / 100}));
+}
+
 TEST_F(LayouterViewTest, AViewScrolledByRowMeasuresNoRowAboveIt)
 {
     bindGrid();
