@@ -156,7 +156,7 @@ int32_t TabraLayouter::cellContentHeight(int32_t row, int32_t column, ColumnSet*
     const std::u16string text = hasText ? measuredCellText(content) : std::u16string();
     bool measure = hasText && (block || doc.countTextLines(text) >= 2);
     int32_t measuringWidth = width;
-    if (measure && (position == kTextLeft || position == kTextRight)) {
+    if (measure && picture != core::Size{} && (position == kTextLeft || position == kTextRight)) {
         const bool underPicture = (pictureAlignment == kPictureLeft && position == kTextLeft) ||
                                   (pictureAlignment == kPictureRight && position == kTextRight);
         measure = !underPicture;

@@ -10,6 +10,7 @@
 #include "core/FontResolver.h"
 #include "core/LocalWString.h"
 #include "core/Utf.h"
+#include "layout/layouter/CellPictureCodes.h"
 #include "layout/layouter/LayouterFixture.h"
 #include "layout/layouter/MergedBlockFill.h"
 #include "model/area/AreaRef.h"
@@ -123,6 +124,15 @@ TEST_F(LayouterRowContentTest, TextsOfSeveralLinesAreMeasuredInterop)
         // The first line is a line of the font; every further one adds the face's line spacing.
         const int32_t expected = (lineHeightOfPoints(12) / 3 + (lines - 1) * lineSpacing) * 3;
         EXPECT_EQ(layouter->rowHeight(0), expected) << lines;
+        // Without a picture the text is measured whichever side of a picture it would take.
+        for (const uint32_t position : {kTextLeft, kTextRight}) {
+            CellFormatRef cell(nullptr, nullptr);
+            document->getOrAddCell(cell, 0, 0);
+            cell.format().setProperty(kPropTextPosition, position);
+            document->applyRecordFormat(cell);
+            layouter->invalidateRows(0, 0, false);
+            EXPECT_EQ(layouter->rowHeight(0), expected) << lines << " " << position;
+        }
     }
 }
 
