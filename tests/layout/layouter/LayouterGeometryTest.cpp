@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "core/Exception.h"
 #include "layout/layouter/LayouterFixture.h"
 #include "layout/layouter/LayoutLimits.h"
 #include "model/common/TabraException.h"
@@ -311,6 +312,21 @@ TEST_F(LayouterGeometryTest, ZoomChangeRescalesScrollPositionsAndEmptiesCaches)
     EXPECT_EQ(layouter->getScrollRow(), 10);
     EXPECT_EQ(layouter->getScrollY(), 150);
     EXPECT_EQ(layouter->getScrollX(), 25);
+}
+
+TEST_F(LayouterGeometryTest, MeasuringBeforeTheDocumentAndTheMeasuringContextAreSetIsRefused)
+{
+    bind();
+    core::ComPtr<ITabraLayouter> bare;
+    ASSERT_EQ(TabraLayouter::creator(nullptr, ITabraLayouter::iid, bare.putVoid()), S_OK);
+    EXPECT_THROW(bare->rowHeight(0), core::Exception);
+    EXPECT_THROW(bare->getZoom(), core::Exception);
+    EXPECT_EQ(bare->getMetrics(), nullptr);
+    bare->setDocument(document.get());
+    EXPECT_THROW(bare->rowHeightDevice(0), core::Exception);
+    EXPECT_THROW(bare->columnWidthDevice(0, nullptr), core::Exception);
+    bare->setMeasureContext(measure.get());
+    EXPECT_EQ(bare->rowHeightDevice(0), layouter->rowHeightDevice(0));
 }
 
 TEST_F(LayouterGeometryTest, ArgumentsOutOfRangeAreRefused)
