@@ -56,6 +56,10 @@ struct IMeasureContext : IUnknown {
     // The resolution fonts are resolved at: 96 x 96 after initialize, 0 x 0 before.
     virtual const DeviceResolution& getFontResolution() const = 0;
     virtual void clearFontCache() = 0;
+    // Whether the context lays out for output (printing, export) rather than for a scrolled
+    // screen view, whose owner clears it; true at first.
+    virtual bool isPlainLayout() const = 0;
+    virtual void setPlainLayout(bool plain) = 0;
 
 protected:
     ~IMeasureContext() = default;

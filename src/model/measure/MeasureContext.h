@@ -47,6 +47,8 @@ public:
     core::Rect measureFormattedText(std::u16string_view text, const core::Font& font, int32_t width) override;
     const DeviceResolution& getFontResolution() const override { return fontResolution_; }
     void clearFontCache() override { fontCache_.clear(); }
+    bool isPlainLayout() const override { return plainLayout_; }
+    void setPlainLayout(bool plain) override { plainLayout_ = plain; }
 
     bool initialize(IUnknown* styleSource, const DeviceResolution& resolution, bool flag) override;
 
@@ -67,6 +69,7 @@ private:
     MeasureFontCache fontCache_;
     DeviceResolution fontResolution_;
     bool initFlag_ = true;
+    bool plainLayout_ = true;
     core::ComPtr<IUnknown> companion_;
 };
 

@@ -1,0 +1,17 @@
+// The class records of the layout layer's registered classes: the layouter, made plain or
+// aggregated with an outer object.
+#include "component/registration/ClassRecord.h"
+#include "layout/layouter/TabraLayouter.h"
+
+namespace tabra {
+
+namespace {
+
+ZOKA_ClassRecord gRecords[] = {
+    makeClassRecord(TabraLayouter::kClassId, &TabraLayouter::creator, core::SharingKind::Ordinary),
+};
+const ClassRecordLink gLink(gRecords);
+
+}  // namespace
+
+}  // namespace tabra

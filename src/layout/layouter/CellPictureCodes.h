@@ -1,0 +1,31 @@
+#pragma once
+// The codes of a cell picture's format properties: its alignments (36, 37), its size mode (38)
+// and the position of the cell text beside it (39).
+#include <cstdint>
+
+namespace tabra {
+
+inline constexpr uint32_t kPictureLeft = 0;
+inline constexpr uint32_t kPictureRight = 2;
+inline constexpr uint32_t kPictureCentre = 6;
+inline constexpr uint32_t kPictureTop = 0;
+inline constexpr uint32_t kPictureBottom = 8;
+inline constexpr uint32_t kPictureMiddle = 24;
+
+inline constexpr uint32_t kSizeModeNatural = 0;        // its own size, cut to the cell
+inline constexpr uint32_t kSizeModeStretch = 1;        // the whole cell
+inline constexpr uint32_t kSizeModeFit = 2;            // fitted, keeping proportions
+inline constexpr uint32_t kSizeModeTile = 3;           // the whole cell, repeated
+inline constexpr uint32_t kSizeModeNaturalOrFit = 4;   // its own size when it fits, else fitted
+inline constexpr uint32_t kSizeModeLegacyNatural = 5;
+inline constexpr uint32_t kSizeModeLegacyNaturalOrFit = 6;
+inline constexpr uint32_t kSizeModeTextLine = 7;       // as high as a line of the cell's font
+
+inline constexpr uint32_t kTextLeft = 0;   // the text left of the picture
+inline constexpr uint32_t kTextRight = 1;
+inline constexpr uint32_t kTextAbove = 2;
+inline constexpr uint32_t kTextBelow = 3;
+inline constexpr uint32_t kTextOverPicture = 4;
+inline constexpr uint32_t kTextPositionFromAlignment = 5;
+
+}  // namespace tabra

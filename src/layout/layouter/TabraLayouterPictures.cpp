@@ -1,0 +1,150 @@
+// Cell pictures: their size inside a cell, their frames and the format getters the painter uses.
+#include <algorithm>
+
+#include "layout/layouter/CellPictureCodes.h"
+#include "layout/layouter/CellPictureImage.h"
+#include "layout/layouter/LayouterDefaultFont.h"
+#include "layout/layouter/TabraLayouter.h"
+#include "layout/layouter/WideMulDiv.h"
+#include "model/format/CellFormat.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/measure/IMeasureContext.h"
+#include "model/measure/MeasureContext.h"
+#include "model/measure/ZoomScale.h"
+#include "model/services/ServiceAccess.h"
+
+namespace tabra {
+
+namespace {
+
+constexpr int32_t kFullZoom = 100;
+// From this compatibility version on size modes 5 and 6 read as 0 and 4.
+constexpr int32_t kMergedSizeModesVersion = 80316;
+
+uint32_t propertyOr(const CellFormat& format, int property, uint32_t absent)
+{
+    uint32_t value = absent;
+    format.getProperty(property, value);
+    return value;
+}
+
+}  // namespace
+
+uint32_t TabraLayouter::getPictureHorizontalAlignment(const CellFormat& format)
+{
+    const uint32_t value = propertyOr(format, kPropPicHorizontalAlignment, kPictureLeft);
+    return value == kPictureRight || value == kPictureCentre ? value : kPictureLeft;
+}
+
+uint32_t TabraLayouter::getPictureVerticalAlignment(const CellFormat& format)
+{
+    return propertyOr(format, kPropPicVerticalAlignment, kPictureBottom);
+}
+
+uint32_t TabraLayouter::getPictureSizeMode(const CellFormat& format)
+{
+    const uint32_t mode = propertyOr(format, kPropPictureSizeMode, kSizeModeFit);
+    if (getCompatibilityVersion() >= kMergedSizeModesVersion) {
+        if (mode == kSizeModeLegacyNatural) return kSizeModeNatural;
+        if (mode == kSizeModeLegacyNaturalOrFit) return kSizeModeNaturalOrFit;
+    }
+    return mode;
+}
+
+uint32_t TabraLayouter::getTextPosition(const CellFormat& format)
+{
+    const uint32_t mode = getPictureSizeMode(format);
+    if (mode == kSizeModeStretch || mode == kSizeModeTile) return kTextOverPicture;
+    uint32_t position = 0;
+    if (format.getProperty(kPropTextPosition, position) && position != kTextPositionFromAlignment) return position;
+    const uint32_t horizontal = getPictureHorizontalAlignment(format);
+    if (horizontal == kPictureLeft) return kTextRight;
+    if (horizontal == kPictureRight) return kTextLeft;
+    const uint32_t vertical = getPictureVerticalAlignment(format);
+    if (vertical == kPictureTop) return kTextBelow;
+    if (vertical == kPictureBottom) return kTextAbove;
+    return kTextOverPicture;
+}
+
+bool TabraLayouter::isTextOnPictureSide(const CellFormat& format)
+{
+    const uint32_t t = getTextPosition(format);
+    const uint32_t h = getPictureHorizontalAlignment(format);
+    const uint32_t v = getPictureVerticalAlignment(format);
+    return (h == kPictureLeft && t == kTextLeft) || (h == kPictureRight && t == kTextRight) ||
+           (v == kPictureBottom && t == kTextBelow) || (v == kPictureTop && t == kTextAbove);
+}
+
+int32_t TabraLayouter::onePixelFrame()
+{
+    const int32_t pixel = std::max(1, core::MulDiv(1, metrics().effectiveScale, kFullZoom));
+    return core::MulDiv(pixel, metrics_->verticalResolution, kFontResolutionDpi);
+}
+
+int32_t TabraLayouter::getFrameWidth(uint32_t sizeMode)
+{
+    if (sizeMode == kSizeModeStretch || sizeMode == kSizeModeTile) return 0;
+    return onePixelFrame();
+}
+
+int32_t TabraLayouter::fontLineHeight(const CellFormat& format)
+{
+    core::Font font = layouterDefaultFont();
+    document().resolveCellFont(format, font);
+    return measureContext_->getFontHeight(font);
+}
+
+int32_t TabraLayouter::getTextLineInnerHeight(const core::Font& font)
+{
+    metrics();
+    return measureContext_->getFontHeight(font) - 2 * getFrameWidth(kSizeModeTextLine) - 1;
+}
+
+core::Size TabraLayouter::placePicture(core::Size& out, const CellFormat& format, core::Size available)
+{
+    out = placePicture(format, available, false);
+    return out;
+}
+
+core::Size TabraLayouter::placePicture(const CellFormat& format, core::Size available, bool heightFree)
+{
+    const uint32_t mode = getPictureSizeMode(format);
+    const core::Size natural = cellPictureImageSize(document(), format);
+    if (natural == core::Size{}) return {};
+    if (mode == kSizeModeStretch || mode == kSizeModeTile) return available;
+    const ZoomScale& z = metrics();
+    int32_t p = core::MulDiv(natural.cx, z.effectiveScale, kFullZoom);
+    int32_t q = core::MulDiv(natural.cy, z.effectiveScale, kFullZoom);
+    if (unscaled_) {
+        p = horizontalDevice(p);
+        q = verticalDevice(q);
+    }
+    const int32_t pw = core::MulDiv(p, z.verticalResolution, kFontResolutionDpi);
+    const int32_t ph = core::MulDiv(q, z.horizontalResolution, kFontResolutionDpi);
+    const int32_t frame = getFrameWidth(mode);
+    const int32_t width = std::max(available.cx - 2 * frame, 0);
+    const int32_t height = heightFree ? ph : std::max(available.cy - 2 * frame, 0);
+    const auto fit = [&]() -> core::Size {
+        if (pw <= 0 || ph <= 0) return {};
+        if (int64_t{width} * ph <= int64_t{height} * pw) return {width, wideMulDiv(width, ph, pw)};
+        return {wideMulDiv(height, pw, ph), height};
+    };
+    switch (mode) {
+    case kSizeModeNaturalOrFit:
+        if (pw <= width && ph <= height) return {pw, ph};
+        return fit();
+    case kSizeModeFit:
+        return fit();
+    case kSizeModeNatural:
+        return {std::min(width, pw), std::min(height, ph)};
+    case kSizeModeTextLine: {
+        if (ph <= 0) return {};
+        const int32_t line = fontLineHeight(format) - 2 * frame - (heightFree ? 0 : 1);
+        return {std::min(width, wideMulDiv(line, pw, ph)), std::min(height, line)};
+    }
+    default:
+        return {};
+    }
+}
+
+}  // namespace tabra

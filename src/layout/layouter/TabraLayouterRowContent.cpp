@@ -1,0 +1,288 @@
+// Row content measurement: a row without a fixed height is as high as its fonts, texts and
+// pictures, and the merged areas of its band share their height out over the rows they cover.
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "layout/layouter/CellPictureCodes.h"
+#include "layout/layouter/LayoutLimits.h"
+#include "layout/layouter/MergedBlockFill.h"
+#include "layout/layouter/TabraLayouter.h"
+#include "layout/layouter/WideMulDiv.h"
+#include "model/content/DrawingItemProperties.h"
+#include "model/format/CellFormat.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/measure/IMeasureContext.h"
+#include "model/settings/LanguageSettings.h"
+#include "model/sheet/ColumnSet.h"
+#include "model/sheet/RowStorage.h"
+
+namespace tabra {
+
+namespace {
+
+// A height of the emptyRowHeightBySet cache not measured yet.
+constexpr int32_t kEmptyRowNotMeasured = -1;
+// Horizontal alignment and text placement that measure a text as a wrapped block.
+constexpr uint32_t kJustifiedAlignment = 4;
+constexpr uint32_t kWrappedPlacement = 3;
+// The maximum of a row that takes no share of a merged block's height.
+constexpr int32_t kCannotGrow = -1;
+
+bool showsPicture(const CellFormat& format)
+{
+    uint32_t index = 0;
+    return format.getProperty(kPropPicIndex, index) && index != 0;
+}
+
+uint32_t propertyOr(const CellFormat& format, int property, uint32_t absent)
+{
+    uint32_t value = absent;
+    format.getProperty(property, value);
+    return value;
+}
+
+bool framesPicture(uint32_t mode) { return mode != kSizeModeStretch && mode != kSizeModeTile; }
+bool textBesidePicture(uint32_t position) { return position == kTextLeft || position == kTextRight || position == kTextOverPicture; }
+
+}  // namespace
+
+std::u16string TabraLayouter::measuredCellText(const DrawingItemProperties& content)
+{
+    const core::LocalWString text = content.getLocalString();
+    std::u16string shown = text.getString(document().getCurrentLanguage());
+    if (shown.empty())
+        if (const core::ComPtr<LanguageSettings> languages = document_->getLanguageSettings())
+            shown = text.getString(languages->getDefaultLanguage());
+    if (shown.empty()) shown = text.getString(u"");
+    return shown;
+}
+
+int32_t TabraLayouter::rowContentHeight(int32_t row, bool& autoHeight, bool ignoreHidden)
+{
+    int32_t maximum = 0;
+    return measureRow(row, autoHeight, maximum, ignoreHidden);
+}
+
+int32_t TabraLayouter::measureRow(int32_t row, bool& autoHeight, int32_t& maximum, bool ignoreHidden)
+{
+    metrics();
+    ITabraDocument& doc = document();
+    autoHeight = false;
+    maximum = 0;
+    core::ComPtr<ColumnSet> set = doc.getColumnSetOfRow(row);
+    CellFormat format = doc.getDefaultFormatRecord();
+    CellFormat::copyTo(*doc.getFormat(set->getDefaultFormat()), format, 0, false);
+    int64_t* rowFormatIndex = nullptr;
+    const bool hasRecord = doc.findRow(row, rowFormatIndex);
+    if (hasRecord) {
+        const CellFormat& own = *doc.getFormat(static_cast<uint64_t>(*rowFormatIndex));
+        CellFormat::copyTo(own, format, 0, false);
+        if (!ignoreHidden && !showHiddenRows_ && own.isHidden()) return 0;
+    } else if (const auto cached = emptyRowHeightBySet_.find(set.get());
+               cached != emptyRowHeightBySet_.end() && cached->second != kEmptyRowNotMeasured) {
+        autoHeight = true;
+        return cached->second;
+    }
+    uint32_t stored = 0;
+    if (format.getProperty(kPropHeight, stored)) {
+        const auto height = static_cast<int32_t>(stored);
+        if (height > 0) return height;
+        if (height < 0) maximum = -height;
+    }
+    autoHeight = true;
+    int32_t h = verticalDocument(fontLineHeight(format));
+    const auto raise = [&h, this](int32_t device) { h = std::max(h, verticalDocument(device)); };
+
+    for (auto entry = set->begin(); entry != set->end(); ++entry) {
+        CellFormat columnFormat;
+        doc.getColumnFormatOfRow(row, entry->first, columnFormat);
+        if (!showsPicture(columnFormat)) continue;
+        const core::Size placed = placePicture(columnFormat, {columnWidthOfRow(row, entry->first), 0}, true);
+        if (placed != core::Size{}) raise(placed.cy + 2 * getFrameWidth(getPictureSizeMode(columnFormat)));
+    }
+    if (showsPicture(format)) {
+        const int32_t count = static_cast<int32_t>(doc.getColumnCount(set));
+        const core::Size placed = placePicture(format, {columnWidthOfRow(row, count + 1), 0}, true);
+        if (placed != core::Size{}) raise(placed.cy + 2 * getFrameWidth(getPictureSizeMode(format)));
+    }
+
+    SharedCellVector* cells = nullptr;
+    if (!doc.getRowCells(row, cells)) cells = nullptr;
+    std::set<int32_t> columns;
+    if (cells)
+        for (const CellRecord& record : cells->records()) columns.insert(record.column);
+    for (auto entry = set->begin(); entry != set->end(); ++entry) columns.insert(entry->first);
+    for (const int32_t column : columns) {
+        const CellFormat* columnFormat = nullptr;
+        if (doc.findColumnFormatOfRow(row, column, columnFormat) && columnFormat) raise(fontLineHeight(*columnFormat));
+        const CellRecord* cell = cells ? cells->find(column) : nullptr;
+        if (!cell) continue;
+        raise(cellContentHeight(row, column, set.get(), cell->properties, verticalDevice(h)));
+    }
+    if (!hasRecord) emptyRowHeightBySet_[set] = h;
+    return maximum != 0 ? std::min(h, maximum) : h;
+}
+
+int32_t TabraLayouter::cellContentHeight(int32_t row, int32_t column, ColumnSet* set, const DrawingItemProperties& content,
+                                         int32_t currentHeight)
+{
+    ITabraDocument& doc = document();
+    core::Rect span;
+    doc.getCellSpanArea(span, row, column);
+    if (span.top != span.bottom) return 0;
+    core::Font font;
+    doc.getEffectiveCellFont(row, column, font);
+    const int32_t lineHeight = measureContext_->getFontHeight(font);
+    core::Rect merged;
+    if (doc.findMergedAreaAtCell(row, column, merged) && (merged.left != column || merged.top != row)) return lineHeight;
+
+    CellFormat format;
+    doc.getEffectiveCellFormat(row, column, format, false, false);
+    const auto orientation = static_cast<int32_t>(propertyOr(format, kPropTextOrientation, 0));
+    const uint32_t alignment = propertyOr(format, kPropHorizontalAlignment, 0);
+    const bool block = orientation != 0 || alignment == kJustifiedAlignment ||
+                       (propertyOr(format, kPropTextPlacement, 0) == kWrappedPlacement &&
+                        propertyOr(format, kPropFillType, 0) == 0);
+    const int32_t width = columnSpanDevice(set, column, std::max(span.right, column));
+    const uint32_t mode = getPictureSizeMode(format);
+    core::Size picture = showsPicture(format) ? placePicture(format, {width, 0}, true) : core::Size{};
+    if (picture != core::Size{}) picture.cy += 2 * getFrameWidth(mode);
+
+    const uint32_t position = getTextPosition(format);
+    const uint32_t pictureAlignment = getPictureHorizontalAlignment(format);
+    const uint32_t verticalAlignment = getPictureVerticalAlignment(format);
+    const bool hasText = content.hasProperty(DrawingItemProperties::kText);
+    const std::u16string text = hasText ? measuredCellText(content) : std::u16string();
+    bool measure = hasText && (block || doc.countTextLines(text) >= 2);
+    int32_t measuringWidth = width;
+    if (measure && picture != core::Size{} && (position == kTextLeft || position == kTextRight)) {
+        const bool underPicture = (pictureAlignment == kPictureLeft && position == kTextLeft) ||
+                                  (pictureAlignment == kPictureRight && position == kTextRight);
+        measure = !underPicture;
+        measuringWidth = width - picture.cx;
+        if (pictureAlignment == kPictureCentre) measuringWidth /= 2;
+    }
+    if (measure && measuringWidth < 1) return std::max(lineHeight, picture.cy);
+
+    const bool pictureOwnHeight = mode != kSizeModeStretch && mode != kSizeModeTile && mode != kSizeModeTextLine;
+    if (measure) {
+        const core::Rect laidOut = measureContext_->layoutText(text, {0, 0, measuringWidth, currentHeight}, font,
+                                                               static_cast<int32_t>(alignment), orientation, !block,
+                                                               static_cast<int32_t>(doc.getEffectiveIndent(format, row)));
+        const int32_t textHeight = laidOut.height();
+        if (textBesidePicture(position)) return std::max(textHeight, pictureOwnHeight ? picture.cy : 0);
+        if ((verticalAlignment == kPictureTop && position == kTextAbove) ||
+            (verticalAlignment == kPictureBottom && position == kTextBelow))
+            return textHeight;
+        if (verticalAlignment == kPictureMiddle) return std::max(textHeight, picture.cy + 2 * textHeight + 1);
+        return std::max(textHeight, picture.cy + 1 + textHeight);
+    }
+    if (textBesidePicture(position)) return std::max(lineHeight, pictureOwnHeight ? picture.cy + 1 : 0);
+    if (!hasText || (verticalAlignment == kPictureTop && position == kTextAbove) ||
+        (verticalAlignment == kPictureBottom && position == kTextBelow))
+        return framesPicture(mode) ? picture.cy + 1 : 0;
+    // A single-line text above or below a picture in the middle: the line and the picture.
+    return picture.cy + 1 + lineHeight;
+}
+
+int32_t TabraLayouter::rowHeightWithLimit(int32_t row, bool& autoHeight, int32_t& maximum)
+{
+    const int32_t measured = measureRow(row, autoHeight, maximum, false);
+    const auto index = static_cast<size_t>(row);
+    if (index < rowHeights_.size() && rowHeights_[index] >= 0) return rowHeights_[index];
+    return measured;
+}
+
+int32_t TabraLayouter::mergedBlockHeight(const core::Rect& cells)
+{
+    ITabraDocument& doc = document();
+    SharedCellVector* rowCells = nullptr;
+    const CellRecord* cell = doc.getRowCells(cells.top, rowCells) && rowCells ? rowCells->find(cells.left) : nullptr;
+    CellFormat format;
+    doc.getEffectiveCellFormat(cells.top, cells.left, format, false, false);
+    core::ComPtr<ColumnSet> holder;
+    ColumnSet* set = columnSetOfRow(cells.top, holder);
+    const int32_t width = columnSpanDevice(set, cells.left, cells.right);
+    int32_t textHeight = 0;
+    if (cell && cell->properties.hasProperty(DrawingItemProperties::kText)) {
+        const std::u16string text = measuredCellText(cell->properties);
+        const auto orientation = static_cast<int32_t>(propertyOr(format, kPropTextOrientation, 0));
+        const uint32_t alignment = propertyOr(format, kPropHorizontalAlignment, 0);
+        const bool block = orientation != 0 || alignment == kJustifiedAlignment ||
+                           (propertyOr(format, kPropTextPlacement, 0) == kWrappedPlacement &&
+                            propertyOr(format, kPropFillType, 0) == 0);
+        if (block || doc.countTextLines(text) >= 2) {
+            core::Font font;
+            doc.getEffectiveCellFont(cells.top, cells.left, font);
+            textHeight = measureContext_->layoutText(text, {0, 0, width, 0}, font, static_cast<int32_t>(alignment),
+                                                     orientation, !block,
+                                                     static_cast<int32_t>(doc.getEffectiveIndent(format, cells.top)))
+                             .height();
+        }
+    }
+    if (!showsPicture(format)) return textHeight;
+    core::Size picture = placePicture(format, {width, 0}, true);
+    if (picture == core::Size{}) return textHeight;
+    picture.cy += 2 * getFrameWidth(getPictureSizeMode(format));
+    const uint32_t position = getTextPosition(format);
+    if (textBesidePicture(position)) return std::max(textHeight, picture.cy);
+    return picture.cy + (textHeight != 0 ? 1 + textHeight : 0);
+}
+
+void TabraLayouter::layoutRow(int32_t row)
+{
+    if (rowsLaidOut_.count(row) != 0) return;
+    RectSet merged;
+    document().getMergedRectsInRowBand(merged, row);
+    int32_t first = row;
+    int32_t last = row;
+    for (const core::Rect& rect : merged) {
+        first = std::min(first, std::max(rect.top, 0));
+        last = std::max(last, std::max(rect.bottom, 0));
+    }
+    checkLaidOutLine(last, u"row");
+    for (int32_t r = first; r <= last; ++r) rowsLaidOut_.insert(r);
+
+    std::vector<MergedBlock> blocks;
+    for (core::Rect rect : merged) {
+        rect.top = std::max(rect.top, 0);
+        rect.bottom = std::max(rect.bottom, rect.top);
+        rect.left = std::max(rect.left, 0);
+        rect.right = std::max(rect.right, rect.left);
+        blocks.push_back({rect, rect.top, verticalDocument(mergedBlockHeight(rect))});
+    }
+    while (!blocks.empty()) {
+        const int32_t top = std::min_element(blocks.begin(), blocks.end(), [](const MergedBlock& a, const MergedBlock& b) {
+                                return a.groupRow < b.groupRow;
+                            })->groupRow;
+        bool autoHeight = false;
+        int32_t maximum = 0;
+        int32_t height = rowHeightWithLimit(top, autoHeight, maximum);
+        std::vector<MergedBlock> later;
+        for (const MergedBlock& block : blocks) {
+            if (block.groupRow != top) {
+                later.push_back(block);
+                continue;
+            }
+            if (autoHeight) {
+                std::vector<int32_t> heights;
+                std::vector<int32_t> maxima;
+                for (int32_t r = block.cells.top; r <= block.cells.bottom; ++r) {
+                    bool rowAuto = false;
+                    int32_t rowMaximum = 0;
+                    heights.push_back(r == top ? height : rowHeightWithLimit(r, rowAuto, rowMaximum));
+                    // A row of a fixed height (or a hidden one) takes no share.
+                    maxima.push_back(r == top ? maximum : rowAuto ? rowMaximum : kCannotGrow);
+                }
+                const std::vector<int32_t> filled = fillMergedBlock(heights, maxima, block.contentHeight);
+                height = std::max(height, filled[static_cast<size_t>(top - block.cells.top)]);
+            }
+            if (block.cells.bottom > top) later.push_back({block.cells, top + 1, block.contentHeight});
+        }
+        storeRowHeight(top, height);
+        blocks = std::move(later);
+    }
+}
+
+}  // namespace tabra
