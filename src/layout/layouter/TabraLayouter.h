@@ -1,5 +1,5 @@
 #pragma once
-// The layouter of one document on one measuring context (layout/layouter/ITabraLayouter.h). Heights
+// The layouter of one document on one measuring context (model/interface/ITabraLayouter.h). Heights
 // and positions are measured lazily and kept until a change invalidates them. Its operations are
 // spread over files by concept: settings and zoom (TabraLayouter.cpp), rows, columns, the view
 // mapping, anchors, manual page breaks, row content and pictures (TabraLayouter<Concept>.cpp).
@@ -11,7 +11,7 @@
 
 #include "core/Com.h"
 #include "layout/layouter/ColumnSetKey.h"
-#include "layout/layouter/ITabraLayouter.h"
+#include "model/interface/ITabraLayouter.h"
 #include "model/area/CellArea.h"
 
 namespace tabra {

@@ -83,6 +83,7 @@
 #include "model/settings/PrintLayoutParams.h"
 #include "model/settings/PrintSetup.h"
 #include "model/settings/ViewSettings.h"
+#include "model/sheet/PageFlags.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/RowSourceLink.h"
 #include "model/sheet/RowStorage.h"
@@ -446,11 +447,8 @@ public:
     // A frame of the borders' lines around the area; a side the borders lack is removed, or with
     // givenSidesOnly left as it is.
     void outlineArea(const AreaRef& area, const CellFormat& borders, bool givenSidesOnly, bool mergedEdge) override;
-    // Page flags of the rows or columns of an area, kept in a row format's width and a column
-    // format's height: 0 none has it, 1 all have it, 2 mixed (or an area of another kind).
-    static constexpr uint32_t kPageTop = 1;
-    static constexpr uint32_t kStayWithNext = 2;
-    static constexpr uint32_t kPageBottom = 4;
+    // Page flags (model/sheet/PageFlags.h) of the rows or columns of an area: 0 none has it, 1 all
+    // have it, 2 mixed (or an area of another kind).
     uint32_t getPageTop(const AreaRef& area) override { return getPageFlag(area, kPageTop); }
     uint32_t getPageBottom(const AreaRef& area) override { return getPageFlag(area, kPageBottom); }
     uint32_t getStayWithNext(const AreaRef& area) override { return getPageFlag(area, kStayWithNext); }
