@@ -231,6 +231,7 @@ private:
     int32_t columnSpanDevice(ColumnSet* set, int32_t first, int32_t last);
     int32_t columnEdge(int64_t widthUnits, bool scaled);
     int64_t columnStep(ColumnSet* set, int32_t column);
+    int32_t settleColumn(ColumnSet* set, int32_t x, int32_t column);
 
     // The view.
     int32_t visibleFrozenHeight();

@@ -212,7 +212,7 @@ int32_t TabraLayouter::columnAtX(ColumnSet* set, int32_t x)
         const auto hit = std::lower_bound(lefts.begin(), lefts.end(), position);
         if (hit != lefts.end()) {
             const auto index = static_cast<int32_t>(hit - lefts.begin());
-            return *hit == position ? index : index - 1;
+            return settleColumn(set, x, *hit == position ? index : index - 1);
         }
         column = static_cast<int32_t>(lefts.size()) - 1;
         sum = lefts.back() + columnStep(set, column);
@@ -223,6 +223,19 @@ int32_t TabraLayouter::columnAtX(ColumnSet* set, int32_t x)
         ++column;
         sum += columnStep(set, column);
     }
+    return settleColumn(set, x, column);
+}
+
+int32_t TabraLayouter::settleColumn(ColumnSet* set, int32_t x, int32_t column)
+{
+    // x taken to width units is rounded, so near an edge the column found may be a neighbour of
+    // the one whose extent holds x: the extents decide.
+    if (column < 0) return column;
+    int64_t left = 0;
+    int64_t right = 0;
+    columnExtent(set, column, left, right);
+    while (column > 0 && x < left) columnExtent(set, --column, left, right);
+    while (x > right && column < kLastLaidOutLine) columnExtent(set, ++column, left, right);
     return column;
 }
 
