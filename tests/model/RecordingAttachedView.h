@@ -106,6 +106,11 @@ public:
         return paginator;
     }
     void releaseViewPaginator() override { calls.push_back("releaseViewPaginator"); }
+    core::ComPtr<IPaginator> getViewPaginator(bool) override
+    {
+        calls.push_back("getViewPaginator");
+        return paginator;
+    }
     void getStepName(std::u16string& out, uint32_t) override
     {
         calls.push_back("getStepName");

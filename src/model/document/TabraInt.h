@@ -62,6 +62,7 @@
 #include "model/document/AreaShiftPlan.h"
 #include "model/document/ChangeTracking.h"
 #include "model/document/DocumentProperties.h"
+#include "model/document/DocumentPagination.h"
 #include "model/document/DocumentViews.h"
 #include "model/document/StyleSource.h"
 #include "model/document/TabraIntNotImplemented.h"
@@ -83,6 +84,7 @@
 #include "model/settings/PrintLayoutParams.h"
 #include "model/settings/PrintSetup.h"
 #include "model/settings/ViewSettings.h"
+#include "model/sheet/PageFlags.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/RowSourceLink.h"
 #include "model/sheet/RowStorage.h"
@@ -272,7 +274,9 @@ public:
     // document without the host's view, answer false; an area of more than kMaxCellsPerEdit
     // cells is refused (core::IllegalArgumentException).
     bool sendAreaCellsToView(const AreaRef& area) override;
-    // The host's view makes and lets go of its paginator; without it the document makes none yet.
+    // The paginator a view lays the document out with: the host's view makes and lets go of its
+    // own; without it the document makes one over the print measuring context, kept until the
+    // views are invalidated or it is let go (TabraIntPagination.cpp).
     core::ComPtr<IPaginator> createView(ITabraDocument* document) override;
     void releaseView() override;
     // Tells the listeners connected at the document's connection point that it changed.
@@ -446,11 +450,8 @@ public:
     // A frame of the borders' lines around the area; a side the borders lack is removed, or with
     // givenSidesOnly left as it is.
     void outlineArea(const AreaRef& area, const CellFormat& borders, bool givenSidesOnly, bool mergedEdge) override;
-    // Page flags of the rows or columns of an area, kept in a row format's width and a column
-    // format's height: 0 none has it, 1 all have it, 2 mixed (or an area of another kind).
-    static constexpr uint32_t kPageTop = 1;
-    static constexpr uint32_t kStayWithNext = 2;
-    static constexpr uint32_t kPageBottom = 4;
+    // Page flags (model/sheet/PageFlags.h) of the rows or columns of an area: 0 none has it, 1 all
+    // have it, 2 mixed (or an area of another kind).
     uint32_t getPageTop(const AreaRef& area) override { return getPageFlag(area, kPageTop); }
     uint32_t getPageBottom(const AreaRef& area) override { return getPageFlag(area, kPageBottom); }
     uint32_t getStayWithNext(const AreaRef& area) override { return getPageFlag(area, kStayWithNext); }
@@ -527,6 +528,16 @@ public:
     void setPrintSetting(int32_t index, const core::Value& value) override;
     void clearPrintArea() override;
     void getPrintLayoutParams(PrintLayoutParams& out) override;
+    // The document's layouter and paginator (TabraIntPagination.cpp): a new layouter over the
+    // screen measuring context (null without one or without the layout layer), the layouter kept
+    // for the document's life, and the paginator of the attached view or the document's own over
+    // the print measuring context, made when create is set.
+    core::ComPtr<ITabraLayouter> createLayouter();
+    core::ComPtr<ITabraLayouter> getLayouter();
+    core::ComPtr<IPaginator> getPaginator(bool create) override;
+    // Paginates with whole pages onto the last grid and keeps its far corner as the page extent.
+    bool updatePageExtent(IPaginator* paginator) override;
+    bool updatePageExtentImpl(IPaginator* paginator) override;
     // The Output setting (TabraIntOutput.cpp).
     void setOutputMode(uint32_t mode) override;
     uint32_t getOutputMode() override { return printSetup_.outputMode(); }
@@ -891,7 +902,8 @@ public:
     IDocumentExtensionView* getAttachedView() override { return views_.attachedView(); }
     void invalidatePageExtentAlias() override { invalidatePageExtent(); }
     void invalidatePageExtent() override;
-    void setPageExtentInvalid(bool invalid) override { pageExtentInvalid_ = invalid; }
+    // Invalid page extents make the document's paginator forget its grid.
+    void setPageExtentInvalid(bool invalid) override;
     bool isPageExtentInvalid() override { return pageExtentInvalid_; }
     core::Point& getPageExtent() override { return pageExtent_; }
     bool getTotalsBelow() override { return totalsBelow_; }
@@ -1056,6 +1068,11 @@ private:
     void invalidateViews();
     // The attached view as the host's full view, or null.
     IAttachedView* hostView() const noexcept { return views_.hostView(); }
+    // Print setting 2, the scale pages are printed at; 100 when unset.
+    int32_t printScale();
+    // A paginator over a new layouter of the context, given the print layout parameters and the
+    // page size; null without the layout layer.
+    core::ComPtr<IPaginator> newPaginator(IMeasureContext& context);
 
     // Undo recording (TabraIntUndo.cpp), the one call of every setter that can be undone: the
     // recorder to record into before the change, or null when none records (no step open, the
@@ -1373,6 +1390,7 @@ private:
     // ---- Members (destroyed in reverse order) -------------------------------------------------
     core::ComPtr<IUnknown> documentExtension_;
     DocumentViews views_;
+    DocumentPagination pagination_;
     bool queryingExtension_ = false;
     bool closed_ = false;
     SheetColumnSets sheetSets_;

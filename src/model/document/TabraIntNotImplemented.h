@@ -53,11 +53,9 @@ public:
     // ---- Scripting object and component entry --------------------------------------------------------
     void readFile(core::IByteStream*, uint32_t, uint32_t) override { notImplemented("readFile"); }
     void writeFile(core::IByteStream*, uint32_t, IUnknown*) override { notImplemented("writeFile"); }
-    bool updatePageExtentImpl(IPaginator*) override { notImplemented("updatePageExtentImpl"); }
     core::ComPtr<ITabraDocument> getDocumentInterface() override { notImplemented("getDocumentInterface"); }
     void getDescriptor(AreaRef&) override { notImplemented("getDescriptor"); }
     core::ComPtr<IUnknown> getTemplateParameterObject() override { notImplemented("getTemplateParameterObject"); }
-    bool updatePageExtent(IPaginator*) override { notImplemented("updatePageExtent"); }
     AreaRef& putArea(AreaRef&, ITabraDocument*, const AreaRef&, bool, bool, OpenGroup&, IUnknown*, bool) override
     { notImplemented("putArea"); }
     core::Rect& getObjectViewRect(core::Rect&, IUnknown*) override { notImplemented("getObjectViewRect"); }
@@ -77,7 +75,6 @@ public:
     core::ComPtr<DocumentHolder> createHolder() override { notImplemented("createHolder"); }
 
     // ---- Print area, repeated rows and columns, print settings and page breaks -----------------------
-    core::ComPtr<IPaginator> getPaginator(bool) override { notImplemented("getPaginator"); }
 
     // ---- Value pools ---------------------------------------------------------------------------------
 

@@ -1,6 +1,6 @@
 // The document's dealings with its views (model/document/DocumentViews.h): invalidating what they
 // show, commands passed on to the attached view, changed rows and the cells of areas sent to it,
-// the view's paginator, the change listeners told, and the measuring contexts layout measures with.
+// the change listeners told, and the measuring contexts layout measures with.
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -20,7 +20,11 @@ constexpr DeviceResolution kScreenResolution{96, 96};
 
 }  // namespace
 
-void TabraInt::invalidateViews() { views_.invalidate(); }
+void TabraInt::invalidateViews()
+{
+    views_.invalidate();
+    pagination_.releaseViewPaginator();
+}
 
 void TabraInt::forwardToView(int32_t command, IUnknown* argument) { views_.forward(command, argument); }
 
@@ -65,20 +69,6 @@ bool TabraInt::sendAreaCellsToView(const AreaRef& area)
         }
     }
     return taken;
-}
-
-core::ComPtr<IPaginator> TabraInt::createView(ITabraDocument* document)
-{
-    IAttachedView* view = hostView();
-    // Without a view the document would lay itself out for a paginator of its own.
-    if (!view) notImplemented("createView without an attached view");
-    return view->createViewPaginator(document);
-}
-
-void TabraInt::releaseView()
-{
-    // Without a view the document has made no paginator to let go.
-    if (IAttachedView* view = hostView()) view->releaseViewPaginator();
 }
 
 core::ComPtr<IMeasureContext> TabraInt::createMeasureContextForDocument()

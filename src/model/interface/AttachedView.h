@@ -68,6 +68,9 @@ struct IAttachedView : IDocumentExtensionView {
     // null; and the view lets it go (IDocumentText::releaseView).
     virtual core::ComPtr<IPaginator> createViewPaginator(ITabraDocument* document) = 0;
     virtual void releaseViewPaginator() = 0;
+    // The paginator the view lays the document out with (ITabraDocument::getPaginator); with
+    // create the view makes one when it has none; null when it has none.
+    virtual core::ComPtr<IPaginator> getViewPaginator(bool create) = 0;
     // A command the document passes on unchanged (ITabraDocument::forwardToView).
     virtual void forwardedCommand(int32_t command, IUnknown* argument) = 0;
 

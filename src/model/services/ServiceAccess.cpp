@@ -66,7 +66,8 @@ core::ComPtr<core::IStreamOpener> createStreamOpener()
     return createTyped<core::IStreamOpener>(core::kStreamOpenerClassId);
 }
 core::ComPtr<IUnknown> createTabraDocument() { return createByIds(kTabraDocumentClassId, kTabraDocumentIid); }
-core::ComPtr<IUnknown> createTabraLayouter() { return createByIds(kTabraLayouterClassId, kTabraLayouterIid); }
+core::ComPtr<ITabraLayouter> createTabraLayouter() { return createTyped<ITabraLayouter>(kTabraLayouterClassId); }
+core::ComPtr<IPaginator> createPaginator() { return createTyped<IPaginator>(kPaginatorClassId); }
 core::ComPtr<IUnknown> createMeasureSource() { return createByIds(kMeasureSourceClassId, kMeasureSourceIid); }
 core::ComPtr<IUnknown> createColumnSet() { return createByIds(kColumnSetClassId, kColumnSetIid); }
 

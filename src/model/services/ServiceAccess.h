@@ -17,6 +17,8 @@
 #include "core/TempFiles.h"
 #include "core/TraceLog.h"
 #include "image/PictureService.h"
+#include "model/interface/IPaginator.h"
+#include "model/interface/ITabraLayouter.h"
 #include "xml2/XmlReader.h"
 #include "xml2/XmlWriter.h"
 
@@ -46,7 +48,7 @@ inline constexpr GUID kZipReaderIid = core::guid("{F210AEAC-53ED-445A-84C7-AF14B
 inline constexpr GUID kTabraDocumentClassId = core::guid("{CBAF4B14-094D-4EAD-9527-3B6DE93E98EA}");
 inline constexpr GUID kTabraDocumentIid = core::guid("{1508DFD1-1D77-4A7B-9354-E7C581BBE94B}");
 inline constexpr GUID kTabraLayouterClassId = core::guid("{20453C69-A2F9-4C82-BEB9-94C888EE99D3}");
-inline constexpr GUID kTabraLayouterIid = core::guid("{7C843676-CA7A-48C1-AE57-DA492C284529}");
+inline constexpr GUID kPaginatorClassId = core::guid("{35654171-0FC8-41C7-A32A-3ECD88082273}");
 inline constexpr GUID kMeasureSourceClassId = core::guid("{9AF9F81E-7D2C-4224-971D-71A20D4E0D29}");
 inline constexpr GUID kMeasureSourceIid = core::guid("{31657E84-1363-4B5A-ADD2-0A76772D4FE8}");
 inline constexpr GUID kColumnSetClassId = core::guid("{E5631FA0-60BA-4512-9A7C-6B8137358269}");
@@ -118,8 +120,9 @@ core::ComPtr<xml2::IXmlReader> createXmlReader();
 core::ComPtr<core::IStreamOpener> createStreamOpener();
 // A new empty document; answers kTabraDocumentIid.
 core::ComPtr<IUnknown> createTabraDocument();
-// Answers kTabraLayouterIid; null when the layouter is not available.
-core::ComPtr<IUnknown> createTabraLayouter();
+// Null when the layout layer is not registered.
+core::ComPtr<ITabraLayouter> createTabraLayouter();
+core::ComPtr<IPaginator> createPaginator();
 // Answers kMeasureSourceIid.
 core::ComPtr<IUnknown> createMeasureSource();
 // Answers kColumnSetIid.

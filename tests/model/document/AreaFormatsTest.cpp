@@ -403,11 +403,11 @@ TEST_F(PageFlagsTest, ReadingAgreesOverTheRowsOrAnswersMixed)
         uint32_t pageTop;
     };
     const Case cases[] = {
-        {"no row has page flags, then page top", {std::nullopt, TabraInt::kPageTop}, 1},
-        {"page top, then no page flags", {TabraInt::kPageTop, std::nullopt}, 2},
-        {"page top, then another flag only", {TabraInt::kPageTop, TabraInt::kPageBottom}, 2},
-        {"all page top", {TabraInt::kPageTop | TabraInt::kStayWithNext, TabraInt::kPageTop}, 1},
-        {"none page top", {TabraInt::kPageBottom, 0u}, 0},
+        {"no row has page flags, then page top", {std::nullopt, kPageTop}, 1},
+        {"page top, then no page flags", {kPageTop, std::nullopt}, 2},
+        {"page top, then another flag only", {kPageTop, kPageBottom}, 2},
+        {"all page top", {kPageTop | kStayWithNext, kPageTop}, 1},
+        {"none page top", {kPageBottom, 0u}, 0},
         {"no rows", {std::nullopt, std::nullopt}, 0},
     };
     for (const Case& c : cases) {
@@ -422,7 +422,7 @@ TEST_F(PageFlagsTest, ReadingAgreesOverTheRowsOrAnswersMixed)
 
 TEST_F(PageFlagsTest, SettingAndClearingKeepsTheOtherFlags)
 {
-    setRowFlags(1, TabraInt::kStayWithNext);
+    setRowFlags(1, kStayWithNext);
     document->setPageTop(rows(0, 2), true);
     EXPECT_EQ(document->getPageTop(rows(0, 2)), 1u);
     EXPECT_EQ(document->getStayWithNext(rows(0, 2)), 2u);
@@ -445,7 +445,7 @@ TEST_F(PageFlagsTest, ColumnsKeepTheirFlagsInTheHeight)
     EXPECT_EQ(document->getPageBottom(columns(2, 4, set.get())), 2u);
     EXPECT_EQ(document->getPageBottom(columns(2, 3, nullptr)), 0u);
     EXPECT_EQ(propertyOf(static_cast<uint64_t>(*document->getOrAddColumnEntry(set.get(), 2)), kPropHeight),
-              static_cast<int64_t>(TabraInt::kPageBottom));
+              static_cast<int64_t>(kPageBottom));
     EXPECT_EQ(document->getColumnWidth(2, set.get()), document->getColumnWidth(7, set.get()));
     EXPECT_THROW(document->setPageTop(columns(0, TabraInt::kMaxColumnIndex, set.get()), true), core::IllegalArgumentException);
 }

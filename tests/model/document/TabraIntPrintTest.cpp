@@ -231,7 +231,7 @@ TEST_F(TabraIntPrintTest, APageBreakAfterTheLastRowOrColumnIsAPageBottom)
     EXPECT_TRUE(document->getRowMap().empty());
 
     tabra().putPageBreakAfter(false, 12, defaults);
-    EXPECT_EQ(rowFlags(11), TabraInt::kPageBottom);
+    EXPECT_EQ(rowFlags(11), kPageBottom);
     EXPECT_EQ(document->getPageBottom(AreaRef(11, 11, nullptr)), 1u);
     tabra().putPageBreakAfter(true, 3, defaults);
     EXPECT_EQ(document->getPageBottom(AreaRef::makeColumns(2, 2, defaults)), 1u);
@@ -268,7 +268,7 @@ TEST_F(TabraIntPrintTest, APageBreakAfterARowIsRecordedBeforeItIsPut)
         EXPECT_TRUE(document->getRowMap().empty());
         return;
     }
-    EXPECT_EQ(rowFlags(3), TabraInt::kPageBottom);
+    EXPECT_EQ(rowFlags(3), kPageBottom);
     document->undo(nullptr);
     EXPECT_EQ(rowFlags(3), 0u);
 }

@@ -1,6 +1,7 @@
 // The document and its views: commands passed on, views told that what they show is no longer
 // valid and which rows changed, the cells of areas sent to the view, the view's paginator (a
-// document without the host's view does without), and the measuring contexts.
+// document without the host's view makes its own when the layout layer is there), and the
+// measuring contexts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,6 +58,29 @@ void putText(ITabraDocument& document, int32_t row, int32_t column, const char16
 class StubPaginator : public core::ObjectRoot, public IPaginator {
 public:
     void* findInterface(const IID& iid) noexcept override { return core::findIn<IPaginator>(this, iid); }
+    void setDocumentAndLayouter(ITabraDocument*, ITabraLayouter*) override {}
+    bool paginate(bool, bool) override { return false; }
+    core::ComPtr<ITabraLayouter> getLayouter() override { return {}; }
+    int32_t getPagesPerSheet() override { return 1; }
+    void setPrintLayoutParams(const PrintLayoutParams&) override {}
+    const PrintLayoutParams& getPrintLayoutParams() override { return params; }
+    void setPaperSize(const PageSize&) override {}
+    const PageSize& getPaperSize() override { return paper; }
+    PageBreakPositions& getColumnBreakPositions() override { return columns; }
+    void clearColumnBreakPositions() override {}
+    PageBreakPositions& getRowBreakPositions() override { return rows; }
+    void clearRowBreakPositions() override {}
+    void clearPages() override {}
+    PageStartList& getPageFirstRows() override { return firstRows; }
+    PageStartList& getPageFirstColumns() override { return firstColumns; }
+    void setPaginateColumnSets(bool) override {}
+
+    PrintLayoutParams params;
+    PageSize paper;
+    PageBreakPositions columns;
+    PageBreakPositions rows;
+    PageStartList firstRows;
+    PageStartList firstColumns;
 };
 
 // Cells a, d and the merged cell m (rows and columns 1..2, its covered cell x) in the default
@@ -163,16 +187,14 @@ TEST_F(TabraIntViewsTest, TheViewMakesAndLetsGoOfItsPaginator)
     EXPECT_EQ(view.calls.back(), "releaseViewPaginator");
 }
 
-TEST_F(TabraIntViewsTest, WithoutTheHostsViewNoPaginatorIsMadeYet)
+TEST_F(TabraIntViewsTest, WithoutTheLayoutLayerNoPaginatorIsMade)
 {
+    core::register_core_services(process.process());
+    core::register_graphics_services(process.process());
     core::ComPtr<ITabraDocument> document = test::newDocument();
     core::ComPtr<IDocumentText> text = core::query<IDocumentText>(document);
-    try {
-        text->createView(document.get());
-        FAIL() << "no exception";
-    } catch (const TabraException& e) {
-        EXPECT_EQ(e.detail(), u"not implemented: createView without an attached view");
-    }
+    EXPECT_FALSE(text->createView(document.get()));
+    EXPECT_FALSE(document->getPaginator(true));
     // Nothing was made, so nothing is let go.
     text->releaseView();
 }

@@ -1,0 +1,79 @@
+// The document's own paginators with the layout layer's classes registered: the printing layout's
+// paginator made over the print measuring context with the document's print settings, the page
+// extent it gives, and the paginator made for a view.
+#include <gtest/gtest.h>
+
+#include "core/CoreServices.h"
+#include "core/GraphicsServices.h"
+#include "core/PrintSettings.h"
+#include "layout/layouter/TabraLayouter.h"
+#include "layout/paginator/Paginator.h"
+#include "model/DocumentTestSupport.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/interface/IDocumentText.h"
+#include "model/measure/ZoomScale.h"
+#include "model/settings/PrintSettingIndex.h"
+
+namespace tabra {
+namespace {
+
+class DocumentPaginationTest : public testing::Test {
+protected:
+    DocumentPaginationTest()
+    {
+        core::register_core_services(process_.process());
+        core::register_graphics_services(process_.process());
+        core::register_print_settings(process_.process());
+        process_.process().registerClass(
+            {.clsid = TabraLayouter::kClassId, .creator = &TabraLayouter::creator, .sharingKind = 0});
+        process_.process().registerClass({.clsid = Paginator::kClassId, .creator = &Paginator::creator, .sharingKind = 0});
+        document = test::newDocument();
+        for (int32_t row = 0; row < 200; ++row) document->setRowFormat(row, test::formatWith(kPropHeight, 45u));
+    }
+
+    test::CurrentProcess process_;
+    core::ComPtr<ITabraDocument> document;
+};
+
+TEST_F(DocumentPaginationTest, ThePrintingPaginatorTakesThePrintSettingsAndIsKept)
+{
+    document->setPrintSetting(kPrintScale, core::Value(core::Numeric(80)));
+    document->setPrintSetting(kPrintPerPage, core::Value(core::Numeric(2)));
+    EXPECT_FALSE(document->getPaginator(false));
+    core::ComPtr<IPaginator> paginator = document->getPaginator(true);
+    ASSERT_TRUE(paginator);
+    EXPECT_EQ(document->getPaginator(false), paginator);
+    EXPECT_EQ(paginator->getLayouter()->getZoom(), 80);
+    EXPECT_EQ(paginator->getLayouter()->getMetrics()->horizontalResolution, 600);
+    EXPECT_EQ(paginator->getPrintLayoutParams().perPage, 2);
+    EXPECT_GT(paginator->getPaperSize().width, 0);
+}
+
+TEST_F(DocumentPaginationTest, ThePageExtentIsTheFarCornerOfTheGridAndInvalidatingItDropsTheGrid)
+{
+    core::ComPtr<IPaginator> paginator = document->getPaginator(true);
+    ASSERT_TRUE(paginator);
+    ASSERT_TRUE(document->updatePageExtent(paginator.get()));
+    EXPECT_FALSE(document->isPageExtentInvalid());
+    const core::Point extent = document->getPageExtent();
+    EXPECT_EQ(extent.x, paginator->getColumnBreakPositions().back());
+    EXPECT_EQ(extent.y, paginator->getRowBreakPositions().back());
+    EXPECT_GT(paginator->getRowBreakPositions().size(), 2u);  // 200 rows are more than a page
+
+    document->setPageExtentInvalid(true);
+    EXPECT_TRUE(paginator->getRowBreakPositions().empty());
+}
+
+TEST_F(DocumentPaginationTest, AViewsPaginatorIsMadeOnceAndLetGo)
+{
+    core::ComPtr<IDocumentText> text = core::query<IDocumentText>(document);
+    core::ComPtr<IPaginator> first = text->createView(document.get());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(text->createView(document.get()), first);
+    text->releaseView();
+    EXPECT_FALSE(first->getLayouter());  // detached from the document and its layouter
+    EXPECT_NE(text->createView(document.get()), first);
+}
+
+}  // namespace
+}  // namespace tabra
