@@ -1,0 +1,19 @@
+// The class records of the layout layer's registered classes, which know nothing of registration
+// themselves: the component services object, a process service made aggregated into the process's
+// holder on first use.
+#include "component/registration/ClassRecord.h"
+#include "layout/services/TabraEnvironment.h"
+
+namespace tabra {
+
+namespace {
+
+ZOKA_ClassRecord gRecords[] = {
+    makeClassRecord(TabraEnvironment::kClassId, &TabraEnvironment::creator, core::SharingKind::Service,
+                    &noCategories, &noTypeNames, &IComponentServices::iid),
+};
+const ClassRecordLink gLink(gRecords);
+
+}  // namespace
+
+}  // namespace tabra
