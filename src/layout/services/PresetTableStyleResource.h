@@ -11,7 +11,8 @@ namespace tabra {
 inline constexpr char16_t kPresetTableStylesPath[] = u"tabra/presetTableStyles.xml";
 
 // The styles of the resource. Without a file-system service or the resource the table is empty; a
-// resource that is damaged part way gives the styles before the damage.
+// resource that is damaged part way gives the styles the reader handed out before it reported the
+// damage.
 std::shared_ptr<excel::PresetTableStyles> readPresetTableStyleResource();
 
 }  // namespace tabra

@@ -169,11 +169,12 @@ TEST_F(OwnResourcesTest, AMissingResourceGivesAnEmptyTableThatIsNotReadAgain)
 
 TEST_F(OwnResourcesTest, ADamagedResourceKeepsTheStylesBeforeTheDamage)
 {
-    writeResource(
-        "<p:presetTableStyles xmlns:p=\"urn:x\"><First><dxfs><dxf><font><b/></font></dxf></dxfs></First>"
-        "<Second><dxfs><dxf><font></dxfs></Second>");
+    // The damage lies far enough behind the first style for the reader to have handed that out.
+    writeResource("<p:presetTableStyles xmlns:p=\"urn:x\"><First><dxfs><dxf><font><b/></font></dxf></dxfs></First>" +
+                  std::string(256 * 1024, ' ') + "<Second><dxfs><dxf><font></dxfs></Second>");
     const auto styles = environment->getPresetTableStyles();
     ASSERT_EQ(styles->styles().size(), 1u);
+    EXPECT_EQ(environment->getPresetTableStyles(), styles);
     const excel::PresetTableStyle* first = styles->find(u"First");
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(first->dxfs.size(), 1u);
