@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/Settings.h"
 #include "core/Utf.h"
@@ -130,6 +132,19 @@ TEST_F(EnvironmentProcessTest, PresetTableStylesAreTheResourcesStylesAsPythonRea
     EXPECT_EQ(environment->getPresetTableStyles(), styles);
     ASSERT_NE(styles->find(u"TableStyleMedium2"), nullptr);
     EXPECT_EQ(styles->find(u"TableStyleMedium3"), nullptr);
+}
+
+TEST_F(EnvironmentProcessTest, ThreadsAskingAtOnceShareOneTable)
+{
+    std::shared_ptr<const excel::PresetTableStyles> seen[4];
+    std::vector<std::thread> threads;
+    for (auto& styles : seen) threads.emplace_back([&] { styles = environment->getPresetTableStyles(); });
+    for (std::thread& thread : threads) thread.join();
+    for (const auto& styles : seen) {
+        ASSERT_TRUE(styles);
+        EXPECT_EQ(styles, seen[0]);
+    }
+    EXPECT_FALSE(seen[0]->styles().empty());
 }
 
 // Component services whose resources are the test's own folder.

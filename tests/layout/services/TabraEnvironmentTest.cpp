@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "component/OuterObject.h"
 #include "core/MutexInterface.h"
 #include "core/Settings.h"
 #include "core/Utf.h"
@@ -22,12 +23,24 @@ namespace {
 
 using test::EnvironmentProcessTest;
 
-TEST(TabraEnvironmentCreation, IsMadeOnlyAggregated)
+TEST(TabraEnvironmentCreation, IsMadeOnlyAggregatedAndHoldsTheModuleWhileItLives)
 {
     void* out = reinterpret_cast<void*>(1);
     EXPECT_EQ(TabraEnvironment::creator(nullptr, IUnknown::iid, &out), E_FAIL);
     EXPECT_EQ(out, nullptr);
     EXPECT_EQ(TabraEnvironment::creator(nullptr, IUnknown::iid, nullptr), E_POINTER);
+    const core::ComPtr<IUnknown> outer = testing::OuterObject::create();
+    const long locks = core::module_lock_count();
+    ASSERT_EQ(TabraEnvironment::creator(outer.get(), IUnknown::iid, &out), S_OK);
+    EXPECT_EQ(core::module_lock_count(), locks + 1);
+    // The aggregate's interfaces count the outer object.
+    auto* inner = static_cast<IUnknown*>(out);
+    void* services = nullptr;
+    ASSERT_EQ(inner->QueryInterface(IComponentServices::iid, &services), S_OK);
+    EXPECT_EQ(static_cast<IComponentServices*>(services)->getCompactWidth(), -1);
+    static_cast<IComponentServices*>(services)->Release();
+    inner->Release();
+    EXPECT_EQ(core::module_lock_count(), locks);
 }
 
 TEST_F(EnvironmentProcessTest, IsOneProcessServiceAnsweringItsInterfaces)
@@ -130,8 +143,10 @@ TEST_F(EnvironmentProcessTest, ErrorTextsAreTheBundlesTextsOfTheCodesInTheProces
                 EXPECT_EQ(text, u"");
                 continue;
             }
-            ASSERT_EQ(texts.count(id), 1u);
-            EXPECT_EQ(text, texts.at(id));
+            const auto found = texts.find(id);
+            EXPECT_NE(found, texts.end());
+            if (found == texts.end()) continue;
+            EXPECT_EQ(text, found->second);
             EXPECT_FALSE(text.empty());
         }
     }
