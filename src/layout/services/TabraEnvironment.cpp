@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "image/ImageException.h"
 #include "image/PictureService.h"
 #include "layout/services/ChartDrawingObjects.h"
 #include "layout/services/PatternPictures.h"
@@ -26,12 +25,7 @@ constexpr char kEmbeddedTableDefaultNameId[] = "IDS_EMBEDDEDTABLEDEFAULTNAME";
 core::ComPtr<image::IPictureImage> imageOrErrorImage(const core::Y4Picture& picture)
 {
     core::IPictureService* pictures = getPictureService();
-    if (!pictures) return nullptr;
-    try {
-        return pictures->getImage(picture);
-    } catch (const image::ImageException&) {
-        return pictures->getImage(core::Y4Picture::fromUrl(std::u16string(core::kErrorImageUrl)));
-    }
+    return pictures ? pictures->getImageOrError(picture) : nullptr;
 }
 
 }  // namespace
