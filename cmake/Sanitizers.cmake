@@ -1,4 +1,8 @@
-if(TABRA_SANITIZE)
+# TABRA_SANITIZE=thread builds with ThreadSanitizer instead, for the tests of code shared by threads.
+if(TABRA_SANITIZE STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+elseif(TABRA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/DesignSettings.h"
 #include "core/FileSystem.h"
 #include "core/Graphics.h"
 #include "core/PictureContext.h"
 #include "core/Process.h"
 #include "ext/Zip.h"
 #include "services/EqualityComparer.h"
+#include "services/PictureCollection.h"
 #include "image/PictureService.h"
 #include "xml2/XmlReader.h"
 #include "xml2/XmlWriter.h"
@@ -29,6 +31,8 @@ TEST(PlatformServices, RegistersTheServicesAndClassesOfEveryLayer)
     EXPECT_TRUE(process.createObject<ext::IZipPacker>(ext::kZipPackerClassId));
     EXPECT_NE(process.getService<core::IPictureService>(core::kPictureServiceId), nullptr);
     EXPECT_TRUE(process.createObject<services::IEqualityComparer>(services::kEqualityComparerClassId));
+    EXPECT_TRUE(process.createObject<services::IPictureCollection>(services::kPictureCollectionClassId));
+    EXPECT_NE(process.getService<core::IDesignSettings>(), nullptr);
     process.shutdown();
 }
 

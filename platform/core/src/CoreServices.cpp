@@ -1,5 +1,6 @@
 #include "core/CoreServices.h"
 
+#include "core/DesignSettings.h"
 #include "core/Environment.h"
 #include "core/Process.h"
 #include "core/TraceLog.h"
@@ -10,6 +11,7 @@ void register_core_services(ZOKA_Process& process)
 {
     process.registerService(kPlatformEnvironmentServiceId, create_platform_environment().get());
     process.registerService(kTraceLogServiceId, create_trace_log().get());
+    process.registerService(kDesignSettingsServiceId, create_design_settings().get());
 }
 
 }  // namespace core

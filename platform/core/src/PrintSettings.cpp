@@ -38,11 +38,15 @@ Value numberValue(int32_t number)
     return Value(Numeric(number));
 }
 
-class PrintSettings : public ObjectRoot, public IPrintSettings, public IPeerEquality, public IListStreamPersist {
+class PrintSettings : public ObjectRoot,
+                      public IPrintSettings,
+                      public IPeerEquality,
+                      public IListStreamPersist,
+                      public IValue {
 public:
     void* findInterface(const IID& iid) noexcept override
     {
-        return findIn<IPrintSettings, IPeerEquality, IListStreamPersist>(this, iid);
+        return findIn<IPrintSettings, IPeerEquality, IListStreamPersist, IValue>(this, iid);
     }
 
     void setValue(int32_t number, const Value& value) override { settings_[number] = value; }
@@ -63,6 +67,18 @@ public:
     GUID getPersistClassId() override { return kPrintSettingsClassId; }
     void persistSave(ListOutStream& out, bool forView) override;
     void loadFromListStream(ListInStream& in) override;
+
+    // As a value object (so that a core::Value can hold it): no type of scripting, no
+    // presentation and no conversions; equal as peers.
+    IType* getIType() override { return nullptr; }
+    void getString(std::u16string& out) override { out.clear(); }
+    const void* getDataPtr() override { return nullptr; }
+    bool getBoolean(bool&) override { return false; }
+    bool getNumeric(Numeric&) override { return false; }
+    bool getDate(Date&) override { return false; }
+    bool isEqual(IValue* other) override { return isEqualTo(other, 0, 0); }
+    size_t hashCode() override { return 0; }
+    const GUID* getTypeGuid() override { return &kPrintSettingsClassId; }
 
 private:
     // The stored value, or the initial value when the setting is unset.

@@ -8,6 +8,7 @@
 #include "ext/ZipServices.h"
 #include "image/ImageServices.h"
 #include "services/EqualityComparer.h"
+#include "services/PictureCollection.h"
 #include "xml2/XmlServices.h"
 
 namespace services {
@@ -23,6 +24,7 @@ void register_platform_services(core::ZOKA_Process& process)
     core::register_print_settings(process);
     xml2::register_xml_services(process);
     register_equality_comparer(process);
+    register_picture_collection(process);
 }
 
 }  // namespace services

@@ -43,7 +43,7 @@ core::ComPtr<ITabraDocument> TabraInt::completeCopy(ITabraDocument& source, bool
 int32_t TabraInt::getCompactModeLevel()
 {
     if (IComponentServices* environment = getTabraEnvironment()) {
-        const int32_t level = environment->getCompactLevel();
+        const int32_t level = environment->getCompactWidth();
         if (level >= 0) return level;
     }
     if (!serviceById(kCompactWidthServiceId)) return kDefaultCompactLevel;
@@ -67,7 +67,7 @@ void TabraInt::enterCompactMode(int32_t level, uint32_t flags)
     IComponentServices* environment = getTabraEnvironment();
     if (!environment) notImplemented("buildCompactDocument");
     const core::ComPtr<ITabraDocument> compact =
-        environment->buildCompactDocument(this, level < 0 ? getCompactModeLevel() : level, flags);
+        environment->createCompactDocument(this, level < 0 ? getCompactModeLevel() : level, static_cast<int32_t>(flags));
     if (!compact) throw TabraException(TabraException::kFailure, u"no compact copy of the document was built");
     compact->markCompactCells(true);
     const core::ComPtr<ITabraDocument> original = completeCopy(*this, true);

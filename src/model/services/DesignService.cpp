@@ -1,10 +1,12 @@
 #include "model/services/DesignService.h"
 
+#include "model/services/ServiceAccess.h"
+
 namespace tabra {
 
 uint32_t currentDesignAlias()
 {
-    auto* service = static_cast<IDesignService*>(getDesignService());
+    core::IDesignSettings* service = getDesignService();
     return service ? service->getCurrentDesignAlias() : 0;
 }
 

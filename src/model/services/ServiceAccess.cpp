@@ -26,7 +26,10 @@ core::IPictureService* getPictureService() { return serviceById<core::IPictureSe
 IUnknown* getWebResourceService() { return serviceById(kWebResourceServiceId); }
 IUnknown* getEmbeddedObjectService() { return serviceById(kEmbeddedObjectServiceId); }
 core::ITempFileService* getTempFileService() { return serviceById<core::ITempFileService>(core::kTempFileServiceId); }
-IUnknown* getDesignService() { return serviceById(kDesignServiceId); }
+core::IDesignSettings* getDesignService()
+{
+    return serviceById<core::IDesignSettings>(core::kDesignSettingsServiceId);
+}
 core::ITraceLog* getTraceLog() { return serviceById<core::ITraceLog>(core::kTraceLogServiceId); }
 
 core::ComPtr<core::IGraphicsFactory> createGraphicsFactory()

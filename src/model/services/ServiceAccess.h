@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/Com.h"
+#include "core/DesignSettings.h"
 #include "core/Environment.h"
 #include "core/FileSystem.h"
 #include "core/Graphics.h"
@@ -27,7 +28,6 @@ namespace tabra {
 // Services without an interface declaration of the platform yet.
 inline constexpr GUID kWebResourceServiceId = core::guid("{F54716C7-0299-4030-ACE3-CBD479388EF4}");
 inline constexpr GUID kEmbeddedObjectServiceId = core::guid("{04780AE5-5CAA-469F-B80C-097156A7E6EA}");
-inline constexpr GUID kDesignServiceId = core::guid("{57358488-BF08-4C25-AFD4-374051D5FEBD}");
 
 // Classes and interfaces reached by identifier: the component's own and the platform's.
 inline constexpr GUID kStaticFunctionsServiceClassId = core::guid("{86377B63-7F03-4756-8F18-DFC64047E197}");
@@ -87,8 +87,8 @@ IUnknown* getWebResourceService();
 // Whether a drawing's embedded object is of a known kind.
 IUnknown* getEmbeddedObjectService();
 core::ITempFileService* getTempFileService();
-// The current design (style) alias.
-IUnknown* getDesignService();
+// The current design (style) alias and the host's design settings.
+core::IDesignSettings* getDesignService();
 core::ITraceLog* getTraceLog();
 
 // ---- New objects ---------------------------------------------------------------------------

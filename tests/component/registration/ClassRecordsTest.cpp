@@ -10,6 +10,7 @@
 #include "component/registration/EnumValueObjects.h"
 #include "core/ScriptingInterfaces.h"
 #include "core/Utf.h"
+#include "model/services/ComponentServices.h"
 
 namespace tabra {
 namespace {
@@ -106,6 +107,7 @@ const Expected kExpected[] = {
     {"picture holder", core::guid("{DF7BC997-9FC9-46E9-8E36-BE239E81A525}"), Form::PlainOrAggregated, core::SharingKind::Ordinary, nullptr},
     {"layouter", core::guid("{20453C69-A2F9-4C82-BEB9-94C888EE99D3}"), Form::PlainOrAggregated, core::SharingKind::Ordinary, nullptr},
     {"type-information provider", core::guid("{F175FE70-0D6F-4E2E-8EB9-1AD0391ACD8B}"), Form::PlainOrAggregated, core::SharingKind::Ordinary, &kTypeInfoProviderCategory},
+    {"component services", core::guid("{F63C1A66-3020-4C0C-8D89-CAD8CBBFAAA3}"), Form::AggregatedOnly, core::SharingKind::Service, nullptr},
 };
 
 class ClassRecordsTest : public ComponentProcessTest {};
@@ -169,6 +171,18 @@ TEST_F(ClassRecordsTest, CreatorResultsFollowTheCreatorForms)
         EXPECT_EQ(out, nullptr) << id;
         EXPECT_EQ(factory->CreateInstance(nullptr, IUnknown::iid, nullptr), E_POINTER) << id;
     }
+}
+
+TEST_F(ClassRecordsTest, TheComponentServicesAreTheProcessServiceOfTheirInterface)
+{
+    const ZOKA_ClassRecord* record = findRecord(core::guid("{F63C1A66-3020-4C0C-8D89-CAD8CBBFAAA3}"));
+    ASSERT_NE(record, nullptr);
+    ASSERT_NE(record->serviceId, nullptr);
+    EXPECT_EQ(*record->serviceId, IComponentServices::iid);
+    IComponentServices* services = getTabraEnvironment();
+    ASSERT_NE(services, nullptr);
+    EXPECT_EQ(getTabraEnvironment(), services);
+    EXPECT_EQ(services->getCompactWidth(), -1);
 }
 
 TEST_F(ClassRecordsTest, EnumerationObjectsComeFromTheProcess)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Exception.h"
+#include "model/ComponentServicesStub.h"
 #include "model/DocumentTestSupport.h"
 #include "model/common/TabraException.h"
 #include "model/document/TabraInt.h"
@@ -22,13 +23,11 @@ namespace {
 
 // The component environment: builds a compact copy of two columns that names the level and
 // flags it was built for, and holds a compact level.
-class CompactBuilder : public core::ObjectRoot, public IComponentServices {
+class CompactBuilder : public test::ComponentServicesStub {
 public:
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<IComponentServices>(this, iid); }
-
-    core::ComPtr<ITabraDocument> buildCompactDocument(ITabraDocument* source, int32_t level, uint32_t flags) override
+    core::ComPtr<ITabraDocument> createCompactDocument(ITabraDocument* source, int32_t level, int32_t flags) override
     {
-        builds.push_back({source, level, flags});
+        builds.push_back({source, level, static_cast<uint32_t>(flags)});
         core::ComPtr<ITabraDocument> compact = test::newDocument();
         compact->setFromTabSeparatedText((u"compact " + std::u16string(1, char16_t(u'0' + level % 10)) + u"\tx").c_str());
         ViewSettings settings;
@@ -36,7 +35,7 @@ public:
         compact->setViewSettings(settings);
         return compact;
     }
-    int32_t getCompactLevel() override { return level; }
+    int32_t getCompactWidth() override { return level; }
 
     struct Build {
         ITabraDocument* source;

@@ -10,19 +10,12 @@
 #include "core/ListStream.h"
 #include "core/Process.h"
 #include "core/Utf.h"
-#include "model/services/DesignService.h"
+#include "core/DesignSettings.h"
 
 namespace tabra {
 namespace {
 
 const LanguageList kTwoLanguages = {{u"en", u"en_US", u"English"}, {u"ru", u"ru_RU", u"Русский"}};
-
-// A design service whose current alias the test sets.
-struct TestDesignService : core::ObjectRoot, IDesignService {
-    uint32_t alias = 0;
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<IDesignService>(this, iid); }
-    uint32_t getCurrentDesignAlias() override { return alias; }
-};
 
 // A language service of another component: only the reading interface.
 struct TestLanguageService : core::ObjectRoot, ILanguageService {
@@ -65,15 +58,13 @@ TEST(LanguageSettingsTest, StartsEmptyWithTheDesignServicesAlias)
 TEST(LanguageSettingsTest, AsksTheDesignServiceUntilAnAliasIsSet)
 {
     core::ZOKA_Process process;
-    core::ComPtr<IDesignService> service;
-    ASSERT_EQ(core::create_plain<TestDesignService>(IDesignService::iid, service.putVoid()), S_OK);
-    auto& design = static_cast<TestDesignService&>(*service);
-    design.alias = 5;
-    ASSERT_TRUE(process.registerService(kDesignServiceId, service.get()));
+    core::ComPtr<core::IDesignSettings> design = core::create_design_settings();
+    design->setCurrentDesignAlias(5);
+    ASSERT_TRUE(process.registerService(core::kDesignSettingsServiceId, design.get()));
     core::set_current_process(&process);
     core::ComPtr<LanguageSettings> settings = createLanguageSettings();
     EXPECT_EQ(settings->getDesignAlias(), 5u);
-    design.alias = 6;
+    design->setCurrentDesignAlias(6);
     EXPECT_EQ(settings->getDesignAlias(), 6u);  // asked each time
     // The alias read at creation is what the stream keeps while none is set.
     core::ComPtr<LanguageSettings> copy = createLanguageSettings();
@@ -82,7 +73,7 @@ TEST(LanguageSettingsTest, AsksTheDesignServiceUntilAnAliasIsSet)
     EXPECT_FALSE(copy->isDesignAliasSet());
     EXPECT_EQ(copy->getDesignAlias(), 6u);
     settings->setDesignAlias(9);
-    design.alias = 7;
+    design->setCurrentDesignAlias(7);
     EXPECT_EQ(settings->getDesignAlias(), 9u);
     core::set_current_process(nullptr);
     process.shutdown();

@@ -4,7 +4,7 @@ namespace core {
 
 class ZOKA_Process;
 
-// Registers the platform environment and the trace log in the process.
+// Registers the platform environment, the trace log and the design settings in the process.
 void register_core_services(ZOKA_Process& process);
 
 }  // namespace core

@@ -3,7 +3,8 @@
 // number (paper, orientation, scale, margins, header and footer sizes, fit to page and the rest).
 // A number that was never set reads as the empty value; the object stores what it is given and
 // converts nothing. It also answers core::IPeerEquality (equal when every compared setting is
-// equal, an unset one counting as its initial value) and core::IListStreamPersist.
+// equal, an unset one counting as its initial value), core::IListStreamPersist and core::IValue
+// (so that a core::Value, such as one of the settings storage, can hold it).
 #include <cstdint>
 #include <map>
 

@@ -58,6 +58,18 @@ protected:
     ~ISettingsStorage() = default;
 };
 
+// The platform's permission to save settings: where this service is registered, settings are
+// saved only while it allows it.
+inline constexpr GUID kSettingsSavePermissionServiceId = core::guid("{C2789FF2-159E-4F9A-BC4C-677CF810961C}");
+
+struct ISettingsSavePermission : IUnknown {
+    static constexpr GUID iid = kSettingsSavePermissionServiceId;
+    virtual bool isSavingAllowed() = 0;
+
+protected:
+    ~ISettingsSavePermission() = default;
+};
+
 // A storage kept in folder/kSettingsFileName (the folder is made when the first entry is saved),
 // or in memory only when folder is empty. A settings file that cannot be read or is malformed
 // raises FileException naming the file and the byte offset.

@@ -1,0 +1,102 @@
+#pragma once
+// Preset table styles in the form of the XLSX style model: for every style name, the style's
+// differential formats ("dxfs") and its table-style record ("tableStyle"), as an XLSX style part
+// keeps them. readPresetTableStyles reads one style of a preset-styles document.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace xml2 {
+struct IXmlReader;
+}
+
+namespace tabra::excel {
+
+// A colour of the style model: automatic, ARGB, a theme colour or an indexed colour, with a tint.
+struct StyleColor {
+    enum class Kind { Automatic, Argb, Theme, Indexed };
+    Kind kind = Kind::Automatic;
+    uint32_t value = 0;  // the ARGB value, the theme number or the index
+    double tint = 0;
+    friend bool operator==(const StyleColor&, const StyleColor&) = default;
+};
+
+struct DifferentialFont {
+    bool bold = false;
+    bool italic = false;
+    bool strike = false;
+    std::u16string underline;  // the underline kind ("single", "double"); empty for none
+    std::optional<StyleColor> color;
+};
+
+struct DifferentialFill {
+    std::u16string patternType;  // empty when the fill names none
+    std::optional<StyleColor> foreground;
+    std::optional<StyleColor> background;
+};
+
+// One edge of a border: its line style ("thin", "medium") and colour.
+struct BorderEdge {
+    std::u16string style;
+    std::optional<StyleColor> color;
+};
+
+// The edges a differential border sets, by their element names ("left", "top", "horizontal").
+using DifferentialBorder = std::map<std::u16string, BorderEdge, std::less<>>;
+
+// A differential format: the parts of a cell format that a table-style element lays over the cell.
+struct DifferentialFormat {
+    std::optional<DifferentialFont> font;
+    std::optional<DifferentialFill> fill;
+    std::optional<DifferentialBorder> border;
+};
+
+// One element of a table style: the part of the table it formats ("wholeTable", "headerRow",
+// "firstRowStripe"), the differential format it takes (an index into the dxfs, none when absent)
+// and the stripe size.
+struct TableStyleElement {
+    std::u16string type;
+    std::optional<uint32_t> dxfId;
+    uint32_t size = 1;
+};
+
+struct TableStyle {
+    std::u16string name;
+    bool pivot = true;
+    bool table = true;
+    std::vector<TableStyleElement> elements;
+};
+
+struct PresetTableStyle {
+    std::vector<DifferentialFormat> dxfs;
+    TableStyle tableStyle;
+};
+
+// The preset styles by name, in ordinary string order.
+class PresetTableStyles {
+public:
+    using Map = std::map<std::u16string, PresetTableStyle, std::less<>>;
+
+    const Map& styles() const noexcept { return styles_; }
+    // The style of the name; null when there is none.
+    const PresetTableStyle* find(std::u16string_view name) const;
+    // Inserts the style under the name or replaces the content of the style of that name.
+    void put(std::u16string name, PresetTableStyle style);
+
+private:
+    Map styles_;
+};
+
+// The most differential formats and table-style elements one style keeps; a style with more is
+// refused (core::IllegalArgumentException).
+inline constexpr size_t kMaxPresetStyleParts = 1024;
+
+// Reads the "dxfs" and "tableStyles" children of a style element into style, the reader standing
+// on the style's start element; the reader then stands on the style's end element. Children of
+// other names, and attributes that do not parse, are passed over. Errors of the reader pass.
+void readPresetTableStyles(PresetTableStyle& style, std::u16string_view styleName, xml2::IXmlReader& reader);
+
+}  // namespace tabra::excel
