@@ -65,7 +65,7 @@ const Row kMethods[kDocumentMethodCount] = {
     {27, m::kColumnGroupLevelCount, kBody, kResult, typed(kNumber), kAllowedOnClient, 0},
     {28, m::kShowRowGroupLevel, kBody, kNoResult, any(), kAllowedOnClient, 1, kRequired},
     {29, m::kShowColumnGroupLevel, kBody, kNoResult, any(), kAllowedOnClient, 1, kRequired},
-    {30, m::kPageCount, kBody, kResult, typed(kNumber), kRefusedOnClient, 0},
+    {30, m::kPageCount, &TabraContext::pageCount, kResult, typed(kNumber), kRefusedOnClient, 0},
     {31, m::kBeginWriting, &TabraContext::beginWriting, kNoResult, any(), kAllowedOnClient, 4, kUndefined, kRequired, kUndefined, kUndefined},
     {32, m::kWriteAsync, &TabraContext::writeAsync, kResult, typed(core::kAsyncResultTypeId), kAllowedOnClient, 3, kRequired, kUndefined, kUndefined},
     {33, m::kGetDataAreaHorizontalSize, kBody, kResult, typed(kNumber), kRefusedOnClient, 0},

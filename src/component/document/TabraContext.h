@@ -74,6 +74,8 @@ public:
     bool write(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool beginWriting(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool writeAsync(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    // The number of printed pages (TabraContextPageMethods.cpp).
+    bool pageCount(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     // The body of every method that is not there yet.
     bool pendingMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
 

@@ -1,8 +1,8 @@
 #pragma once
 // The layout objects a document makes for itself: its layouter over the screen measuring context,
 // made on first use and kept for the document's life; its paginator of the printing layout, made
-// on request when no view lays the document out and kept; and the paginator it makes for a view
-// (IDocumentText::createView), kept until the views are invalidated or the view is let go.
+// on request when no view lays the document out; and the paginator it makes for a view
+// (IDocumentText::createView). The paginators are kept until the views are invalidated.
 #include "core/Com.h"
 #include "model/interface/IPaginator.h"
 #include "model/interface/ITabraLayouter.h"
@@ -24,14 +24,23 @@ public:
         if (paginator_) paginator_->clearPages();
     }
     // The view's paginator lets go of the document and is released.
-    void releaseViewPaginator()
+    void releaseViewPaginator() { release(viewPaginator_); }
+    // What the views show is no longer valid: both paginators let go of the document and are
+    // released.
+    void releasePaginators()
     {
-        if (!viewPaginator_) return;
-        viewPaginator_->setDocumentAndLayouter(nullptr, nullptr);
-        viewPaginator_.reset();
+        release(paginator_);
+        release(viewPaginator_);
     }
 
 private:
+    static void release(core::ComPtr<IPaginator>& paginator)
+    {
+        if (!paginator) return;
+        paginator->setDocumentAndLayouter(nullptr, nullptr);
+        paginator.reset();
+    }
+
     core::ComPtr<ITabraLayouter> layouter_;
     core::ComPtr<IPaginator> paginator_;
     core::ComPtr<IPaginator> viewPaginator_;

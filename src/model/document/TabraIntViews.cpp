@@ -23,7 +23,7 @@ constexpr DeviceResolution kScreenResolution{96, 96};
 void TabraInt::invalidateViews()
 {
     views_.invalidate();
-    pagination_.releaseViewPaginator();
+    pagination_.releasePaginators();
 }
 
 void TabraInt::forwardToView(int32_t command, IUnknown* argument) { views_.forward(command, argument); }

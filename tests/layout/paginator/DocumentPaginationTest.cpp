@@ -47,6 +47,11 @@ TEST_F(DocumentPaginationTest, ThePrintingPaginatorTakesThePrintSettingsAndIsKep
     EXPECT_EQ(paginator->getLayouter()->getMetrics()->horizontalResolution, 600);
     EXPECT_EQ(paginator->getPrintLayoutParams().perPage, 2);
     EXPECT_GT(paginator->getPaperSize().width, 0);
+
+    // A change of the print settings invalidates the views: the paginator lets go of the document.
+    document->setPrintSetting(kPrintScale, core::Value(core::Numeric(90)));
+    EXPECT_FALSE(paginator->getLayouter());
+    EXPECT_EQ(document->getPaginator(true)->getLayouter()->getZoom(), 90);
 }
 
 TEST_F(DocumentPaginationTest, ThePageExtentIsTheFarCornerOfTheGridAndInvalidatingItDropsTheGrid)
