@@ -31,12 +31,16 @@ const core::Term& nameOf(std::span<const Row> rows, int index)
 
 void raisePropertyNotImplemented(int propertyIndex)
 {
-    raiseNamed("IDS_TABRA_PROPERTYNOTIMPLEMENTED", nameOf<PropertyDescriptor>(documentProperties(), propertyIndex));
+    raisePropertyNotImplemented(nameOf<PropertyDescriptor>(documentProperties(), propertyIndex));
 }
 
 void raiseMethodNotImplemented(int methodIndex)
 {
-    raiseNamed("IDS_TABRA_METHODNOTIMPLEMENTED", nameOf<MethodDescriptor>(documentMethods(), methodIndex));
+    raiseMethodNotImplemented(nameOf<MethodDescriptor>(documentMethods(), methodIndex));
 }
+
+void raisePropertyNotImplemented(const core::Term& name) { raiseNamed("IDS_TABRA_PROPERTYNOTIMPLEMENTED", name); }
+
+void raiseMethodNotImplemented(const core::Term& name) { raiseNamed("IDS_TABRA_METHODNOTIMPLEMENTED", name); }
 
 }  // namespace tabra

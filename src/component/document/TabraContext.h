@@ -62,6 +62,8 @@ public:
     bool readTemplate(int propIndex, core::GenericValue& out);
     bool writeTemplate(int propIndex, const core::GenericValue& value);
     bool readTextDirection(int propIndex, core::GenericValue& out);
+    // A new drawing collection of the document.
+    bool readDrawings(int propIndex, core::GenericValue& out);
     bool writeTextDirection(int propIndex, const core::GenericValue& value);
 
     // The getter and setter of rows whose bodies are not there yet.

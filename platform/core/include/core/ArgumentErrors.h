@@ -9,5 +9,7 @@ namespace core {
 [[noreturn]] void parameter_value_mismatch(int argumentIndex);
 [[noreturn]] void property_type_mismatch();
 [[noreturn]] void property_value_mismatch();
+// A collection position outside the collection.
+[[noreturn]] void collect_error_bad_index();
 
 }  // namespace core

@@ -1,0 +1,558 @@
+// The getters and setters of the SpreadsheetDocumentDrawing property rows and the bodies of its
+// methods: they check and convert scripting values and call the drawing's format operations.
+#include <cstdint>
+#include <limits>
+
+#include "component/document/PendingOperations.h"
+#include "component/drawing/DrawingPropertyIndex.h"
+#include "component/drawing/DrawingTables.h"
+#include "component/drawing/SpreadsheetDocumentDrawing.h"
+#include "component/enums/EnumerationIds.h"
+#include "component/scripting/ContextExceptions.h"
+#include "component/scripting/ProcessObjects.h"
+#include "component/scripting/ScriptArguments.h"
+#include "core/ArgumentErrors.h"
+#include "core/PictureValue.h"
+#include "core/Settings.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/interface/IDocumentText.h"
+
+namespace tabra {
+
+namespace {
+
+namespace p = drawing_property;
+
+// The platform's enumerations of alignments and picture sizes: value types and managers.
+constexpr GUID kVerticalAlignmentTypeId = core::guid("{52616226-8CCF-4D1D-A3DA-827EEB4F9CF9}");
+constexpr GUID kVerticalAlignmentManagerId = core::guid("{525EE677-F495-49D3-A1F9-F064D86034C8}");
+constexpr GUID kHorizontalAlignmentTypeId = core::guid("{43F9C095-40E8-441A-8FAD-20A45798C71B}");
+constexpr GUID kHorizontalAlignmentManagerId = core::guid("{188BA277-4BB8-4B80-BE06-635BC4A68A89}");
+constexpr GUID kPictureSizeTypeId = core::guid("{11E6AA40-663F-11D5-A3BE-0050BAE0A776}");
+constexpr GUID kPictureSizeManagerId = core::guid("{11E6AA41-663F-11D5-A3BE-0050BAE0A776}");
+
+// Text orientation is stored in tenths of a degree; a written number of degrees times ten must
+// fit the stored 32 bits.
+constexpr int64_t kTenthsPerDegree = 10;
+constexpr int64_t kMaxOrientationDegrees = std::numeric_limits<int32_t>::max() / kTenthsPerDegree;
+// The largest indent a drawing stores.
+constexpr int64_t kMaxIndent = std::numeric_limits<int32_t>::max();
+// Byte-sized enumeration codes (pattern, text placement).
+constexpr int32_t kMaxByteCode = 255;
+// The compatibility version from which a document without a language code keeps only the
+// current language of Format, EditFormat and Mask.
+constexpr int32_t kLastVersionKeepingLanguages = 80306;
+// The change kind the picture rows record in the document's change state.
+constexpr uint32_t kContentChanged = 1;
+
+const core::Term& rowName(int row)
+{
+    static constexpr core::Term kUnknown{u"?", u"?"};
+    const PropertyDescriptor* descriptor = tableRow(drawingTables().properties, row);
+    return descriptor ? descriptor->name : kUnknown;
+}
+
+// The enumeration value of a code; false when the process has no manager for it.
+bool enumerationValue(const GUID& managerId, int32_t code, core::GenericValue& out)
+{
+    const core::ComPtr<core::IEnumValueManager> manager = createEnumValueManager(managerId);
+    if (!manager) return false;
+    core::Value value;
+    manager->valueFromCode(value, code);
+    out.assign(value);
+    return true;
+}
+
+// The code of an enumeration value of exactly the type; otherwise the property type error.
+int32_t enumerationCode(const core::GenericValue& value, const GUID& typeId)
+{
+    core::GenericValue argument(value);
+    int32_t code = 0;
+    if (!getTypedArgumentCode(core::ArgumentList{&argument}, 0, typeId, code)) core::property_type_mismatch();
+    return code;
+}
+
+uint8_t byteCode(const core::GenericValue& value, const GUID& typeId)
+{
+    const int32_t code = enumerationCode(value, typeId);
+    if (code < 0 || code > kMaxByteCode) core::property_value_mismatch();
+    return static_cast<uint8_t>(code);
+}
+
+std::u16string requireString(const core::GenericValue& value)
+{
+    if (!value.isString()) core::property_type_mismatch();
+    return value.getString();
+}
+
+bool requireBoolean(const core::GenericValue& value)
+{
+    if (!value.isBoolean()) core::property_type_mismatch();
+    return value.getBoolean();
+}
+
+// The platform's Boolean conversion, starting from the given value.
+bool booleanOr(const core::GenericValue& value, bool start)
+{
+    bool on = start;
+    value.getBoolean(on);
+    return on;
+}
+
+// The whole number of a number within [low, high]; outside it the property value error.
+int64_t wholeNumber(const core::Numeric& number, int64_t low, int64_t high)
+{
+    if (number < core::Numeric(low) || number >= core::Numeric(high) + core::Numeric(1)) core::property_value_mismatch();
+    return number.toInt64();
+}
+
+// The platform's conversion of a value to a number, starting from 0.
+core::Numeric numberOf(const core::GenericValue& value)
+{
+    core::Numeric number(0);
+    value.getNumeric(number);
+    return number;
+}
+
+// A flag read through a format operation.
+bool readFlag(DrawingFormat& format, bool (DrawingFormat::*get)(bool&), core::GenericValue& out)
+{
+    bool flag = false;
+    if (!(format.*get)(flag)) return false;
+    out.setBoolean(flag);
+    return true;
+}
+
+// The value holds an object that answers the interface; otherwise the property type error.
+void requireObjectOf(const core::GenericValue& value, const IID& iid)
+{
+    IUnknown* object = value.getIValue();
+    void* found = nullptr;
+    if (!object || failed(object->QueryInterface(iid, &found)) || !found) core::property_type_mismatch();
+    static_cast<IUnknown*>(found)->Release();
+}
+
+core::ComPtr<IDocumentText> textOf(ITabraDocument& document) { return core::query<IDocumentText>(&document); }
+
+std::u16string localText(ITabraDocument& document, const core::LocalWString& text)
+{
+    std::u16string out;
+    if (const core::ComPtr<IDocumentText> texts = textOf(document)) texts->getLocalText(out, text);
+    return out;
+}
+
+void putLocalText(ITabraDocument& document, core::LocalWString& target, std::u16string_view text)
+{
+    if (const core::ComPtr<IDocumentText> texts = textOf(document)) texts->setLocalText(target, text);
+}
+
+}  // namespace
+
+// ---- Text ---------------------------------------------------------------------------------------
+
+bool SpreadsheetDocumentDrawing::getTextProperty(int, core::GenericValue& out)
+{
+    const core::ComPtr<ITabraDocument> document = getDocument();
+    if (!document) return false;
+    const core::ComPtr<DrawingItem> drawing = requireDrawing();
+    uint32_t fillType = 0;
+    if (getFillType(fillType) && fillType == kFillParameter) {
+        out.clear();
+        return true;
+    }
+    out.setString(localText(*document, drawing->getText()));
+    return true;
+}
+
+bool SpreadsheetDocumentDrawing::setTextProperty(int, const core::GenericValue& value)
+{
+    const core::ComPtr<ITabraDocument> document = requireChangeableDocument();
+    const std::u16string text = requireString(value);
+    const core::ComPtr<DrawingItem> drawing = requireDrawing();
+    core::LocalWString stored = drawing->getText();
+    putLocalText(*document, stored, text);
+    setText(stored);
+    return true;
+}
+
+// ---- Rows through the format operations ---------------------------------------------------------
+
+bool SpreadsheetDocumentDrawing::getProperty(int row, core::GenericValue& out)
+{
+    uint32_t number = 0;
+    switch (row) {
+    case p::Details: {
+        core::Value details;
+        if (!getDetails(details)) return false;
+        out.assign(details);
+        return true;
+    }
+    case p::VerticalAlign:
+        return getVerticalAlignment(number) && enumerationValue(kVerticalAlignmentManagerId, static_cast<int32_t>(number), out);
+    case p::HorizontalAlign:
+        return getHorizontalAlignment(number) &&
+               enumerationValue(kHorizontalAlignmentManagerId, static_cast<int32_t>(number), out);
+    case p::Pattern:
+        return getPattern(number) &&
+               enumerationValue(enums::kSpreadsheetDocumentPatternTypeIds.manager, static_cast<int32_t>(number), out);
+    case p::TextPlacement:
+        return getTextPlacement(number) &&
+               enumerationValue(enums::kSpreadsheetDocumentTextPlacementTypeIds.manager, static_cast<int32_t>(number), out);
+    case p::FillType:
+        return getFillType(number) &&
+               enumerationValue(enums::kSpreadsheetDocumentAreaFillTypeIds.manager, static_cast<int32_t>(number), out);
+    case p::Print:
+        if (!getDocument() || !getDrawing()) return false;
+        out.setBoolean(getPrint());
+        return true;
+    case p::AutoSize:
+        if (!getDrawing()) return false;
+        out.setBoolean(getAutoSize());
+        return true;
+    case p::MarkNegatives: return readFlag(*this, &DrawingFormat::getMarkNegatives, out);
+    case p::Protection: return readFlag(*this, &DrawingFormat::getProtection, out);
+    case p::HyperLink: return readFlag(*this, &DrawingFormat::getHyperlink, out);
+    case p::AutoMarkIncomplete: return readFlag(*this, &DrawingFormat::getAutoMarkIncomplete, out);
+    case p::MarkIncomplete: return readFlag(*this, &DrawingFormat::getMarkIncomplete, out);
+    case p::TextOrientation: {
+        int32_t tenths = 0;
+        if (!getTextOrientation(tenths)) return false;
+        out.setNumeric(core::Numeric(tenths / static_cast<int32_t>(kTenthsPerDegree)));
+        return true;
+    }
+    case p::Indent:
+        if (!getIndent(number)) return false;
+        out.setNumeric(core::Numeric(static_cast<int64_t>(number)));
+        return true;
+    case p::Parameter: {
+        uint32_t fillType = 0;
+        if (!getFillType(fillType)) return false;
+        std::u16string text;
+        if (fillType == kFillParameter && getTextString(text))
+            out.setString(std::move(text));
+        else
+            out.clear();
+        return true;
+    }
+    case p::DetailsParameter: {
+        std::u16string name;
+        if (!getDetailParameter(name)) return false;
+        out.setString(std::move(name));
+        return true;
+    }
+    default:
+        // The font needs the component's default font and the platform's font values.
+        raisePropertyNotImplemented(rowName(row));
+    }
+}
+
+bool SpreadsheetDocumentDrawing::setProperty(int row, const core::GenericValue& value)
+{
+    if (const core::ComPtr<ITabraDocument> document = getDocument())
+        if (document->isCompactMode()) raiseScriptError("IDS_TABRAEXCEPTION_MODIFICATION_IS_NOT_ALLOWED");
+    const bool reset = value.isUndefined();
+    switch (row) {
+    case p::Details: reset ? resetDetails() : setDetails(value); return true;
+    case p::VerticalAlign:
+        reset ? resetVerticalAlignment()
+              : setVerticalAlignment(static_cast<uint32_t>(enumerationCode(value, kVerticalAlignmentTypeId)));
+        return true;
+    case p::HorizontalAlign:
+        reset ? resetHorizontalAlignment()
+              : setHorizontalAlignment(static_cast<uint32_t>(enumerationCode(value, kHorizontalAlignmentTypeId)));
+        return true;
+    case p::Pattern:
+        reset ? resetPattern() : setPattern(byteCode(value, enums::kSpreadsheetDocumentPatternTypeIds.valueType));
+        return true;
+    case p::TextPlacement:
+        reset ? resetTextPlacement()
+              : setTextPlacement(byteCode(value, enums::kSpreadsheetDocumentTextPlacementTypeIds.valueType));
+        return true;
+    case p::FillType:
+        // No reset: Undefined is a value of the wrong type.
+        setFillType(static_cast<uint32_t>(enumerationCode(value, enums::kSpreadsheetDocumentAreaFillTypeIds.valueType)));
+        return true;
+    case p::Print: setPrint(booleanOr(value, true)); return true;
+    case p::AutoSize: setAutoSize(requireBoolean(value)); return true;
+    case p::MarkNegatives: reset ? resetMarkNegatives() : setMarkNegatives(booleanOr(value, false)); return true;
+    case p::Protection: reset ? resetProtection() : setProtection(booleanOr(value, false)); return true;
+    case p::HyperLink: reset ? resetHyperlink() : setHyperlink(booleanOr(value, false)); return true;
+    case p::AutoMarkIncomplete:
+        reset ? resetAutoMarkIncomplete() : setAutoMarkIncomplete(booleanOr(value, false));
+        return true;
+    case p::MarkIncomplete: reset ? resetMarkIncomplete() : setMarkIncomplete(booleanOr(value, false)); return true;
+    case p::TextOrientation:
+        if (reset) {
+            resetTextOrientation();
+        } else {
+            const int64_t degrees = wholeNumber(numberOf(value), -kMaxOrientationDegrees, kMaxOrientationDegrees);
+            setTextOrientation(static_cast<int32_t>(degrees * kTenthsPerDegree));
+        }
+        return true;
+    case p::Indent:
+        if (reset) {
+            resetIndent();
+        } else {
+            if (!value.isNumber()) core::property_type_mismatch();
+            setIndent(static_cast<uint32_t>(wholeNumber(value.getNumeric(), 0, kMaxIndent)));
+        }
+        return true;
+    case p::Parameter: setTextString(requireString(value)); return true;
+    case p::DetailsParameter: setDetailParameter(requireString(value)); return true;
+    default: raisePropertyNotImplemented(rowName(row));
+    }
+}
+
+// ---- Rows of the format record ------------------------------------------------------------------
+
+bool SpreadsheetDocumentDrawing::getColorProperty(int row, core::GenericValue&)
+{
+    if (!getDocument()) return false;
+    requireDrawing();
+    // The colour needs the platform's colour values.
+    raisePropertyNotImplemented(rowName(row));
+}
+
+bool SpreadsheetDocumentDrawing::setColorProperty(int row, const core::GenericValue& value)
+{
+    requireChangeableDocument();
+    requireDrawing();
+    requireObjectOf(value, kColorValueIid);
+    // The colour needs the platform's colour values.
+    raisePropertyNotImplemented(rowName(row));
+}
+
+bool SpreadsheetDocumentDrawing::getLineProperty(int row, core::GenericValue&)
+{
+    if (!getDocument()) return false;
+    requireDrawing();
+    // The line needs the platform's line values.
+    raisePropertyNotImplemented(rowName(row));
+}
+
+bool SpreadsheetDocumentDrawing::setLineProperty(int row, const core::GenericValue& value)
+{
+    const core::ComPtr<ITabraDocument> document = requireChangeableDocument();
+    document->refreshViewsFromRow(-1);
+    requireDrawing();
+    // The value is checked before any undo step is recorded: a refused line leaves no step.
+    requireObjectOf(value, kLineValueIid);
+    raisePropertyNotImplemented(rowName(row));
+}
+
+bool SpreadsheetDocumentDrawing::getBorderProperty(int row, core::GenericValue& out)
+{
+    if (!getDocument()) return false;
+    requireDrawing();
+    switch (row) {
+    case p::LeftBorder: out.setBoolean(getLeftBorder()); break;
+    case p::TopBorder: out.setBoolean(getTopBorder()); break;
+    case p::RightBorder: out.setBoolean(getRightBorder()); break;
+    default: out.setBoolean(getBottomBorder()); break;
+    }
+    return true;
+}
+
+bool SpreadsheetDocumentDrawing::setBorderProperty(int row, const core::GenericValue& value)
+{
+    requireChangeableDocument();
+    requireDrawing();
+    const bool on = requireBoolean(value);
+    switch (row) {
+    case p::LeftBorder: setLeftBorder(on); break;
+    case p::TopBorder: setTopBorder(on); break;
+    case p::RightBorder: setRightBorder(on); break;
+    default: setBottomBorder(on); break;
+    }
+    return true;
+}
+
+// ---- Rows of the model drawing ------------------------------------------------------------------
+
+bool SpreadsheetDocumentDrawing::getDrawingTypeProperty(int, core::GenericValue& out)
+{
+    const core::ComPtr<DrawingItem> drawing = requireDrawing();
+    return enumerationValue(enums::kSpreadsheetDocumentDrawingTypeIds.manager,
+                            static_cast<int32_t>(drawing->getScriptDrawingType()), out);
+}
+
+bool SpreadsheetDocumentDrawing::getObjectProperty(int, core::GenericValue& out)
+{
+    requireDrawing();
+    const core::ComPtr<core::IValue> object = core::query<core::IValue>(getObject());
+    if (object)
+        out.setIValue(object.get());
+    else
+        out.clear();
+    return true;
+}
+
+bool SpreadsheetDocumentDrawing::getPictureProperty(int row, core::GenericValue&)
+{
+    if (!getDocument()) return false;
+    if (requireDrawing()->getDrawingType() != kPictureDrawing) return false;
+    // The picture needs the platform's picture values.
+    raisePropertyNotImplemented(rowName(row));
+}
+
+bool SpreadsheetDocumentDrawing::setPictureProperty(int row, const core::GenericValue& value)
+{
+    requireChangeableDocument();
+    if (requireDrawing()->getDrawingType() != kPictureDrawing) return false;
+    requireObjectOf(value, core::IPictureValue::iid);
+    raisePropertyNotImplemented(rowName(row));
+}
+
+bool SpreadsheetDocumentDrawing::getPictureSizeProperty(int, core::GenericValue& out)
+{
+    const core::ComPtr<DrawingItem> drawing = requireDrawing();
+    if (drawing->getDrawingType() != kPictureDrawing) return false;
+    return enumerationValue(kPictureSizeManagerId, static_cast<int32_t>(getPictureSize()), out);
+}
+
+bool SpreadsheetDocumentDrawing::setPictureSizeProperty(int, const core::GenericValue& value)
+{
+    const core::ComPtr<DrawingItem> drawing = requireDrawing();
+    // The drawing's own document decides, whatever kind the drawing is.
+    if (ITabraDocument* owner = drawing->getDocument())
+        if (owner->isCompactMode()) raiseScriptError("IDS_TABRAEXCEPTION_MODIFICATION_IS_NOT_ALLOWED");
+    if (drawing->getDrawingType() != kPictureDrawing) return false;
+    const int32_t mode = enumerationCode(value, kPictureSizeTypeId);
+    setPictureSize(static_cast<uint32_t>(mode));
+    if (const core::ComPtr<ITabraDocument> document = getDocument()) document->recordChangeKind(kContentChanged);
+    return true;
+}
+
+bool SpreadsheetDocumentDrawing::getNameProperty(int, core::GenericValue& out)
+{
+    std::u16string name;
+    getName(name);
+    out.setString(std::move(name));
+    return true;
+}
+
+bool SpreadsheetDocumentDrawing::setNameProperty(int, const core::GenericValue& value)
+{
+    requireChangeableDocument();
+    const std::u16string name = requireString(value);
+    requireDrawing();
+    // A name that is an address, no identifier or another area's name is refused, not dropped.
+    if (!setName(name)) core::property_value_mismatch();
+    return true;
+}
+
+bool SpreadsheetDocumentDrawing::getValueProperty(int row, core::GenericValue&)
+{
+    raisePropertyNotImplemented(rowName(row));
+}
+
+bool SpreadsheetDocumentDrawing::setValueProperty(int row, const core::GenericValue&)
+{
+    requireChangeableDocument();
+    raisePropertyNotImplemented(rowName(row));
+}
+
+bool SpreadsheetDocumentDrawing::getContainsValueProperty(int, core::GenericValue& out)
+{
+    return readFlag(*this, &DrawingFormat::getContainsValue, out);
+}
+
+bool SpreadsheetDocumentDrawing::setContainsValueProperty(int, const core::GenericValue& value)
+{
+    if (const core::ComPtr<ITabraDocument> document = getDocument())
+        if (document->isCompactMode()) raiseScriptError("IDS_TABRAEXCEPTION_MODIFICATION_IS_NOT_ALLOWED");
+    setContainsValue(!value.isUndefined() && booleanOr(value, false));
+    return true;
+}
+
+bool SpreadsheetDocumentDrawing::getControlProperty(int row, core::GenericValue&)
+{
+    if (!getDocument() || !extension_.extension()) return false;
+    raisePropertyNotImplemented(rowName(row));
+}
+
+bool SpreadsheetDocumentDrawing::getValueTypeProperty(int row, core::GenericValue&)
+{
+    raisePropertyNotImplemented(rowName(row));
+}
+
+bool SpreadsheetDocumentDrawing::setValueTypeProperty(int row, const core::GenericValue&)
+{
+    requireChangeableDocument();
+    raisePropertyNotImplemented(rowName(row));
+}
+
+bool SpreadsheetDocumentDrawing::getFormatTextProperty(int row, core::GenericValue& out)
+{
+    const core::ComPtr<ITabraDocument> document = getDocument();
+    if (!document) return false;
+    core::LocalWString text;
+    const bool found = row == p::Format ? getFormat(text) : row == p::EditFormat ? getEditFormat(text) : getMask(text);
+    if (!found) return false;
+    out.setString(localText(*document, text));
+    return true;
+}
+
+bool SpreadsheetDocumentDrawing::setFormatTextProperty(int row, const core::GenericValue& value)
+{
+    const core::ComPtr<ITabraDocument> document = requireChangeableDocument();
+    if (value.isUndefined()) {
+        row == p::Format ? resetFormat() : row == p::EditFormat ? resetEditFormat() : resetMask();
+        return true;
+    }
+    const std::u16string text = requireString(value);
+    // Kept as it always was: from this version on, a document without a language code keeps only
+    // the current language's text (stored documents rely on it).
+    core::LocalWString stored;
+    const bool startEmpty =
+        core::settings().compatibilityVersion() > kLastVersionKeepingLanguages && !document->hasLanguageCode();
+    if (!startEmpty) row == p::Format ? getFormat(stored) : row == p::EditFormat ? getEditFormat(stored) : getMask(stored);
+    putLocalText(*document, stored, text);
+    row == p::Format ? setFormat(stored) : row == p::EditFormat ? setEditFormat(stored) : setMask(stored);
+    return true;
+}
+
+bool SpreadsheetDocumentDrawing::getGeometryProperty(int row, core::GenericValue&)
+{
+    // Millimetres need the document's conversions between cells and document points.
+    raisePropertyNotImplemented(rowName(row));
+}
+
+bool SpreadsheetDocumentDrawing::setGeometryProperty(int row, const core::GenericValue& value)
+{
+    requireChangeableDocument();
+    if (!value.isNumber()) core::property_type_mismatch();
+    raisePropertyNotImplemented(rowName(row));
+}
+
+// ---- Methods ------------------------------------------------------------------------------------
+
+bool SpreadsheetDocumentDrawing::placeMethod(int, core::GenericValue*, const core::ArgumentList& arguments)
+{
+    requireChangeableDocument();
+    const core::ComPtr<IUnknown> area = queryArgumentInterface(arguments, 0, kRangeAreaIid);
+    if (!area) core::property_type_mismatch();
+    place(area.get());
+    return true;
+}
+
+bool SpreadsheetDocumentDrawing::setControlMethod(int methodIndex, core::GenericValue*, const core::ArgumentList&)
+{
+    requireChangeableDocument();
+    raiseMethodNotImplemented(tableRow(drawingTables().methods, methodIndex)->name);
+}
+
+bool SpreadsheetDocumentDrawing::getSelectedItemsMethod(int methodIndex, core::GenericValue* result,
+                                                        const core::ArgumentList&)
+{
+    if (!result) return true;
+    raiseMethodNotImplemented(tableRow(drawingTables().methods, methodIndex)->name);
+}
+
+bool SpreadsheetDocumentDrawing::setSelectedItemsMethod(int methodIndex, core::GenericValue*, const core::ArgumentList&)
+{
+    requireChangeableDocument();
+    raiseMethodNotImplemented(tableRow(drawingTables().methods, methodIndex)->name);
+}
+
+}  // namespace tabra
