@@ -2,12 +2,23 @@
 
 #include <algorithm>
 
+#include "component/format/AlignmentCodes.h"
+#include "component/format/FormatAccessCommon.h"
+#include "component/scripting/ContextExceptions.h"
+#include "component/scripting/IFontValue.h"
+#include "core/ArgumentErrors.h"
+#include "core/Font.h"
 #include "core/String.h"
 #include "core/TypeIds.h"
+#include "core/TypedValue.h"
 #include "model/area/NamedAreas.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/format/ClearParts.h"
 #include "model/format/FormatPairView.h"
+#include "model/interface/IDrawingObject.h"
 #include "model/interface/ITabraDocumentHandle.h"
+#include "model/pool/PictureHolder.h"
+#include "model/sheet/CellAccessor.h"
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/IChangeLog.h"
 
@@ -25,14 +36,12 @@ constexpr uint32_t kTopSide = 2;
 constexpr uint32_t kRightSide = 4;
 constexpr uint32_t kBottomSide = 8;
 constexpr uint32_t kAllSides = 255;
-// Stored alignment codes.
-constexpr uint32_t kVerticalTop = 0;
-constexpr uint32_t kVerticalCenter = 24;
-constexpr uint32_t kVerticalBottom = 8;
-constexpr uint32_t kHorizontalCodes[] = {0, 6, 2, 4, 5};
 // The pattern a drawing without one shows.
 constexpr uint32_t kNoPattern = 255;
 constexpr uint32_t kDefaultPictureSize = 1;
+// What applyFormatOf never copies: the height, the width and the note.
+constexpr uint64_t kNeverCopied = (uint64_t{1} << kPropHeight) | (uint64_t{1} << kPropWidth) |
+                                  (uint64_t{1} << (kContentMaskShift + Record::kNote));
 
 IUnknown* asObject(DrawingItem& drawing) { return static_cast<IDrawingItem*>(&drawing); }
 
@@ -47,27 +56,6 @@ void recordDrawingStep(ITabraDocument& document, DrawingItem& drawing)
 void notifyComment(ITabraDocument& document, DrawingItem& drawing)
 {
     if (drawing.getDrawingType() == kCommentDrawing) document.updateCellTextFromObject(asObject(drawing), true);
-}
-
-uint32_t verticalCode(uint32_t alignment) noexcept
-{
-    return alignment == 0 ? kVerticalTop : alignment == 1 ? kVerticalCenter : kVerticalBottom;
-}
-
-uint32_t verticalAlignmentOf(uint32_t code) noexcept
-{
-    return code == kVerticalTop ? 0 : code == kVerticalCenter ? 1 : 2;
-}
-
-uint32_t horizontalCode(uint32_t alignment) noexcept
-{
-    return alignment < std::size(kHorizontalCodes) ? kHorizontalCodes[alignment] : 0;
-}
-
-uint32_t horizontalAlignmentOf(uint32_t code) noexcept
-{
-    const auto* found = std::find(std::begin(kHorizontalCodes), std::end(kHorizontalCodes), code);
-    return found == std::end(kHorizontalCodes) ? 0 : static_cast<uint32_t>(found - std::begin(kHorizontalCodes));
 }
 
 }  // namespace
@@ -85,7 +73,7 @@ bool DrawingFormat::readProperty(int n, uint32_t& out, bool& present)
 {
     const core::ComPtr<ITabraDocument> document = getDocument();
     if (!document) return false;
-    const core::ComPtr<DrawingItem> drawing = getDrawing();
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
     if (!drawing) return false;
     const CellFormat* format = formatRecord(*document, *drawing);
     present = format && format->getProperty(n, out);
@@ -97,7 +85,7 @@ void DrawingFormat::changeFormat(const FormatChange& change, bool withAutoSize)
     const core::ComPtr<ITabraDocument> document = getDocument();
     if (!document) return;
     document->refreshViewsFromRow(kNoRow);
-    const core::ComPtr<DrawingItem> drawing = getDrawing();
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
     if (!drawing) return;
     recordDrawingStep(*document, *drawing);
     const CellFormat* current = formatRecord(*document, *drawing);
@@ -114,7 +102,7 @@ void DrawingFormat::changeDrawing(const std::function<void(ITabraDocument&, Draw
     const core::ComPtr<ITabraDocument> document = getDocument();
     if (!document) return;
     document->refreshViewsFromRow(kNoRow);
-    const core::ComPtr<DrawingItem> drawing = getDrawing();
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
     if (!drawing) return;
     recordDrawingStep(*document, *drawing);
     change(*document, *drawing);
@@ -180,7 +168,7 @@ bool DrawingFormat::getFormatText(int n, core::LocalWString& out)
 
 bool DrawingFormat::getText(core::LocalWString& out)
 {
-    const core::ComPtr<DrawingItem> drawing = getDrawing();
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
     if (!drawing) return false;
     out = drawing->getContent().getLocalString();
     return true;
@@ -198,7 +186,7 @@ void DrawingFormat::resetText()
 
 bool DrawingFormat::getTextString(std::u16string& out)
 {
-    const core::ComPtr<DrawingItem> drawing = getDrawing();
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
     if (!drawing) return false;
     out = drawing->getContent().getTextString();
     return true;
@@ -214,17 +202,17 @@ void DrawingFormat::resetTextString()
     changeDrawing([](ITabraDocument&, DrawingItem& drawing) { drawing.getContent().reset(Record::kText); });
 }
 
-bool DrawingFormat::getDetails(core::Value& out)
+bool DrawingFormat::getDetails(core::GenericValue& out)
 {
-    const core::ComPtr<DrawingItem> drawing = getDrawing();
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
     if (!drawing) return false;
-    out = drawing->getContent().getValue();
+    out.assign(drawing->getContent().getValue());
     return true;
 }
 
-void DrawingFormat::setDetails(const core::Value& value)
+void DrawingFormat::setDetails(const core::GenericValue& details)
 {
-    changeDrawing([&value](ITabraDocument&, DrawingItem& drawing) { drawing.getContent().setValue(value); });
+    changeDrawing([&details](ITabraDocument&, DrawingItem& drawing) { drawing.getContent().setValue(details); });
 }
 
 void DrawingFormat::resetDetails()
@@ -234,7 +222,7 @@ void DrawingFormat::resetDetails()
 
 bool DrawingFormat::getDetailParameter(std::u16string& out)
 {
-    const core::ComPtr<DrawingItem> drawing = getDrawing();
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
     if (!drawing) return false;
     out = drawing->getContent().getDetailParameter();
     return true;
@@ -254,28 +242,28 @@ void DrawingFormat::resetDetailParameter()
 
 bool DrawingFormat::getVerticalAlignment(uint32_t& out)
 {
-    uint32_t code = 0;
+    uint32_t stored = 0;
     bool present = false;
-    if (!readProperty(kPropVerticalAlignment, code, present)) return false;
-    out = verticalAlignmentOf(present ? code : kVerticalBottom);
+    if (!readProperty(kPropVerticalAlignment, stored, present)) return false;
+    out = verticalAlignmentCode(present ? stored : kAbsentVerticalAlignment);
     return true;
 }
 
-void DrawingFormat::setVerticalAlignment(uint32_t alignment) { setProperty(kPropVerticalAlignment, verticalCode(alignment)); }
+void DrawingFormat::setVerticalAlignment(uint32_t code) { setProperty(kPropVerticalAlignment, storedVerticalAlignment(code)); }
 void DrawingFormat::resetVerticalAlignment() { resetProperty(kPropVerticalAlignment); }
 
 bool DrawingFormat::getHorizontalAlignment(uint32_t& out)
 {
-    uint32_t code = 0;
+    uint32_t stored = 0;
     bool present = false;
-    if (!readProperty(kPropHorizontalAlignment, code, present)) return false;
-    out = horizontalAlignmentOf(present ? code : horizontalCode(4));
+    if (!readProperty(kPropHorizontalAlignment, stored, present)) return false;
+    out = horizontalAlignmentCode(present ? stored : kAbsentHorizontalAlignment);
     return true;
 }
 
-void DrawingFormat::setHorizontalAlignment(uint32_t alignment)
+void DrawingFormat::setHorizontalAlignment(uint32_t code)
 {
-    setProperty(kPropHorizontalAlignment, horizontalCode(alignment));
+    setProperty(kPropHorizontalAlignment, storedHorizontalAlignment(code));
 }
 void DrawingFormat::resetHorizontalAlignment() { resetProperty(kPropHorizontalAlignment); }
 
@@ -285,7 +273,7 @@ bool DrawingFormat::getTextPlacement(uint32_t& out)
     out = 0;
     return readProperty(kPropTextPlacement, out, present);
 }
-void DrawingFormat::setTextPlacement(uint8_t placement) { setProperty(kPropTextPlacement, placement); }
+void DrawingFormat::setTextPlacement(uint32_t code) { setProperty(kPropTextPlacement, code); }
 void DrawingFormat::resetTextPlacement() { resetProperty(kPropTextPlacement); }
 
 bool DrawingFormat::getMarkNegatives(bool& out) { return getFlag(kPropMarkNegatives, out); }
@@ -315,15 +303,13 @@ bool DrawingFormat::getProtection(bool& out)
 void DrawingFormat::setProtection(bool on) { setProperty(kPropProtection, on ? 0 : 1); }
 void DrawingFormat::resetProtection() { resetProperty(kPropProtection); }
 
-bool DrawingFormat::getTextOrientation(int32_t& out)
+bool DrawingFormat::getTextOrientation(uint32_t& out)
 {
-    uint32_t stored = 0;
     bool present = false;
-    if (!readProperty(kPropTextOrientation, stored, present)) return false;
-    out = present ? static_cast<int32_t>(stored) : 0;
-    return true;
+    out = 0;
+    return readProperty(kPropTextOrientation, out, present);
 }
-void DrawingFormat::setTextOrientation(int32_t tenths) { setProperty(kPropTextOrientation, static_cast<uint32_t>(tenths)); }
+void DrawingFormat::setTextOrientation(uint32_t orientation) { setProperty(kPropTextOrientation, orientation); }
 void DrawingFormat::resetTextOrientation() { resetProperty(kPropTextOrientation); }
 
 bool DrawingFormat::getPattern(uint32_t& out)
@@ -333,12 +319,25 @@ bool DrawingFormat::getPattern(uint32_t& out)
     if (!present) out = kNoPattern;
     return true;
 }
-void DrawingFormat::setPattern(uint8_t pattern) { setProperty(kPropPattern, pattern); }
+void DrawingFormat::setPattern(uint32_t pattern) { setProperty(kPropPattern, pattern); }
 void DrawingFormat::resetPattern() { resetProperty(kPropPattern); }
 
 bool DrawingFormat::getHyperlink(bool& out) { return getFlag(kPropHyperLink, out); }
 void DrawingFormat::setHyperlink(bool on) { setProperty(kPropHyperLink, on); }
 void DrawingFormat::resetHyperlink() { resetProperty(kPropHyperLink); }
+
+bool DrawingFormat::getQuickDrag(bool& out) { return getFlag(kPropQuickDrag, out); }
+void DrawingFormat::setQuickDrag(bool quickDrag) { setProperty(kPropQuickDrag, quickDrag); }
+void DrawingFormat::resetQuickDrag() { resetProperty(kPropQuickDrag); }
+
+bool DrawingFormat::getDetailsUse(uint32_t& out)
+{
+    bool present = false;
+    out = 0;
+    return readProperty(kPropDetailsUse, out, present);
+}
+void DrawingFormat::setDetailsUse(uint32_t use) { setProperty(kPropDetailsUse, use); }
+void DrawingFormat::resetDetailsUse() { resetProperty(kPropDetailsUse); }
 
 bool DrawingFormat::getContainsValue(bool& out) { return getFlag(kPropContainsValue, out); }
 
@@ -347,7 +346,7 @@ void DrawingFormat::setContainsValue(bool on)
     const core::ComPtr<ITabraDocument> document = getDocument();
     if (!document) return;
     document->refreshViewsFromRow(kNoRow);
-    const core::ComPtr<DrawingItem> drawing = getDrawing();
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
     if (!drawing) return;
     recordDrawingStep(*document, *drawing);
     const CellFormat* current = formatRecord(*document, *drawing);
@@ -403,7 +402,7 @@ bool DrawingFormat::getMarkIncomplete(bool& out)
 {
     const core::ComPtr<ITabraDocument> document = getDocument();
     if (!document) return false;
-    const core::ComPtr<DrawingItem> drawing = getDrawing();
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
     if (!drawing) return false;
     const CellFormat* format = formatRecord(*document, *drawing);
     const CellFormat empty;
@@ -461,35 +460,37 @@ bool DrawingFormat::getName(std::u16string& out)
 {
     const core::ComPtr<ITabraDocument> document = getDocument();
     if (!document) return false;
-    const core::ComPtr<DrawingItem> drawing = getDrawing();
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
     if (!drawing) return false;
     out.clear();
     document->getDrawingName(out, drawing.get());
     return true;
 }
 
-bool DrawingFormat::setName(std::u16string_view name)
+void DrawingFormat::setName(std::u16string_view name)
 {
     const core::ComPtr<ITabraDocument> document = getDocument();
-    if (!document) return false;
-    const core::ComPtr<DrawingItem> drawing = getDrawing();
-    if (!drawing) return false;
+    if (!document) return;
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
+    if (!drawing) return;
     const NamedAreaRef target(*drawing);
-    NamedAreas& names = document->getNamedAreas();
-    const auto own = names.findByArea(target);
-    const bool named = own != names.index().end();
-    const std::u16string oldName = named ? own->second : std::u16string();
     NamedAreaRef found;
     if (!name.empty()) {
         // Checked before anything changes: an address, a name that is no identifier or one that
         // another named area holds is refused.
-        if (!core::is_valid_name(name) || document->parseAreaAddress(name, found)) return false;
-        if (document->findNamedArea(name, found)) return NamedAreaRef::equals(found, target);
+        if (!core::is_valid_name(name) || document->parseAreaAddress(name, found)) core::property_value_mismatch();
+        if (document->findNamedArea(name, found)) {
+            if (NamedAreaRef::equals(found, target)) return;
+            core::property_value_mismatch();
+        }
     }
     document->refreshViewsFromRow(kNoRow);
+    NamedAreas& names = document->getNamedAreas();
+    const auto own = names.findByArea(target);
     const core::ComPtr<IChangeLog> recorder = document->getUndoRecorder();
     const bool recording = recorder && recorder->isRecording();
-    if (named) {
+    if (own != names.index().end()) {
+        const std::u16string oldName = own->second;
         if (recording) recorder->recordNamedAreaChange(kChangeNamedAreaRemoved, oldName, target);
         document->removeNamedArea(oldName);
     }
@@ -499,8 +500,9 @@ bool DrawingFormat::setName(std::u16string_view name)
     }
     notifyComment(*document, *drawing);
     document->releaseInactiveRecorders();
-    return true;
 }
+
+void DrawingFormat::resetName() { tabra::resetName(*this); }
 
 // ---- The drawing's own -----------------------------------------------------------------------
 
@@ -510,15 +512,14 @@ bool DrawingFormat::getPrint()
     return getFlag(kPropBottomBorder, notPrinted) && !notPrinted;
 }
 
-void DrawingFormat::setPrint(bool on) { setProperty(kPropBottomBorder, on ? 0 : 1); }
+void DrawingFormat::setPrint(bool print) { setProperty(kPropBottomBorder, print ? 0 : 1); }
 
-bool DrawingFormat::getLine(core::Y4Line& out)
+void DrawingFormat::getLine(core::Y4Line& out)
 {
     uint32_t index = 0;
     bool present = false;
-    if (!readProperty(kPropLeftBorder, index, present)) return false;
+    if (!readProperty(kPropLeftBorder, index, present)) return;
     out = present ? getDocument()->getLine(static_cast<int32_t>(index)) : defaultDrawingLine();
-    return true;
 }
 
 void DrawingFormat::setLine(const core::Y4Line& line)
@@ -530,21 +531,21 @@ void DrawingFormat::setLine(const core::Y4Line& line)
 
 uint32_t DrawingFormat::getDrawingType()
 {
-    const core::ComPtr<DrawingItem> drawing = getDrawing();
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
     return drawing ? drawing->getDrawingType() : kLineDrawing;
 }
 
 bool DrawingFormat::getAutoSize()
 {
-    const core::ComPtr<DrawingItem> drawing = getDrawing();
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
     return drawing && drawing->getAutoSize();
 }
 
-void DrawingFormat::setAutoSize(bool on)
+void DrawingFormat::setAutoSize(bool autoSize)
 {
-    changeDrawing([on](ITabraDocument& document, DrawingItem& drawing) {
-        drawing.setAutoSize(on);
-        if (on) document.setAutoSizePending(true);
+    changeDrawing([autoSize](ITabraDocument& document, DrawingItem& drawing) {
+        drawing.setAutoSize(autoSize);
+        if (autoSize) document.setAutoSizePending(true);
     });
 }
 
@@ -576,7 +577,7 @@ void DrawingFormat::setBottomBorder(bool on) { setBorderSide(kBottomSide, on); }
 
 void DrawingFormat::getArea(CellArea& out)
 {
-    const core::ComPtr<DrawingItem> drawing = getDrawing();
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
     out = drawing ? drawing->getAnchor() : CellArea();
 }
 
@@ -584,7 +585,7 @@ void DrawingFormat::setArea(const CellArea& area)
 {
     const core::ComPtr<ITabraDocument> document = getDocument();
     if (!document) return;
-    const core::ComPtr<DrawingItem> drawing = getDrawing();
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
     if (!drawing) return;
     document->refreshViewsFromRow(kNoRow);
     recordDrawingStep(*document, *drawing);
@@ -595,7 +596,7 @@ void DrawingFormat::setArea(const CellArea& area)
 
 uint32_t DrawingFormat::getPictureSize()
 {
-    const core::ComPtr<DrawingItem> drawing = getDrawing();
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
     return drawing ? drawing->getPictureSizeMode() : kDefaultPictureSize;
 }
 
@@ -606,14 +607,14 @@ void DrawingFormat::setPictureSize(uint32_t mode)
 
 core::ComPtr<IUnknown> DrawingFormat::getObject()
 {
-    const core::ComPtr<DrawingItem> drawing = getDrawing();
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
     return drawing ? drawing->getDataSource() : nullptr;
 }
 
 void DrawingFormat::place(IUnknown* range)
 {
     const core::ComPtr<ITabraDocumentHandle> handle = core::query<ITabraDocumentHandle>(range);
-    if (!handle || !getDrawing()) return;
+    if (!handle || !getModelDrawing()) return;
     AreaRef area;
     handle->getDescriptor(area);
     if (area.kind() != AreaKind::Rectangle) return;
@@ -622,6 +623,222 @@ void DrawingFormat::place(IUnknown* range)
     const int32_t top = std::min(area.top(), area.bottom());
     const int32_t bottom = std::max(area.top(), area.bottom());
     setArea(CellArea{{left, top, 0, 0}, {right + 1, bottom + 1, 0, 0}});
+}
+
+// ---- Font -------------------------------------------------------------------------------------
+
+core::Font DrawingFormat::effectiveFont(ITabraDocument& document, DrawingItem& drawing)
+{
+    // The model keeps no default font of the component's environment: the platform's default
+    // font stands for it.
+    core::Font font;
+    const CellFormat* format = formatRecord(document, drawing);
+    if (format) document.resolveCellFont(*format, font);
+    return font;
+}
+
+bool DrawingFormat::getFont(core::ComPtr<IUnknown>& out)
+{
+    const core::ComPtr<ITabraDocument> document = getDocument();
+    if (!document) return false;
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
+    if (!drawing) return false;
+    const core::ComPtr<IUnknown> object = createFontValueObject();
+    const core::ComPtr<IFontValue> value = core::query<IFontValue>(object.get());
+    if (!value) return false;
+    value->setFont(effectiveFont(*document, *drawing));
+    value->setUndeterminedMask(0);
+    out = object;
+    return true;
+}
+
+void DrawingFormat::setFont(IUnknown* fontValue)
+{
+    const core::ComPtr<IFontValue> value = core::query<IFontValue>(fontValue);
+    if (!value) core::property_type_mismatch();
+    core::Font given;
+    value->getFont(given);
+    const uint32_t undetermined = value->getUndeterminedMask();
+    changeFormat(
+        [&](ITabraDocument& document, DrawingChange& change) {
+            core::Font font = effectiveFont(document, *change.drawing());
+            core::Font::copyAttributes(font, given, ~undetermined);
+            change.format().setProperty(kPropFont, static_cast<uint32_t>(document.addFont(font)));
+        },
+        true);
+}
+
+void DrawingFormat::resetFont()
+{
+    changeFormat([](ITabraDocument&, DrawingChange& change) { change.format().resetProperty(kPropFont); }, true);
+}
+
+// ---- Values -----------------------------------------------------------------------------------
+
+bool DrawingFormat::getTypedValue(core::GenericValue& out)
+{
+    const core::ComPtr<ITabraDocument> document = getDocument();
+    if (!document) return false;
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
+    if (!drawing) return false;
+    const Record& content = drawing->getContent();
+    const CellFormat* format = formatRecord(*document, *drawing);
+    uint32_t typeIndex = 0;
+    if (content.hasProperty(Record::kTypedValue))
+        out = content.getTypedValue().value();
+    else if (format && format->getProperty(kPropValueType, typeIndex))
+        out = core::TypedValue(core::TypeDomain(document->getTypePattern(static_cast<int32_t>(typeIndex)))).value();
+    else
+        out.clear();
+    return true;
+}
+
+void DrawingFormat::setTypedValue(const core::GenericValue& value)
+{
+    changeFormat([&value](ITabraDocument& document, DrawingChange& change) {
+        document.assignCellValue(change, value, nullptr);
+    });
+    if (const core::ComPtr<ITabraDocument> document = getDocument()) document->releaseControls();
+}
+
+void DrawingFormat::resetTypedValue() { setTypedValue(core::GenericValue()); }
+
+void DrawingFormat::resetContainsValue() { tabra::resetContainsValue(*this); }
+
+bool DrawingFormat::getControlType(GUID& out)
+{
+    uint32_t index = 0;
+    bool present = false;
+    if (!readProperty(kPropControlType, index, present)) return false;
+    out = present ? getDocument()->getControlTypeId(static_cast<int32_t>(index)) : core::kUUIDNull;
+    return true;
+}
+
+void DrawingFormat::setControlType(const GUID& type)
+{
+    changeFormat([&type](ITabraDocument& document, DrawingChange& change) {
+        const auto index = static_cast<uint32_t>(document.addControlTypeId(type));
+        uint32_t previous = 0;
+        // Another control type drops the control made for the previous one.
+        if (change.format().getProperty(kPropControlType, previous) && previous != index)
+            change.owner()->reset(Record::kControl);
+        change.format().setProperty(kPropControlType, index);
+    });
+    if (const core::ComPtr<ITabraDocument> document = getDocument()) document->releaseControls();
+}
+
+bool DrawingFormat::getValueType(core::TypeDomainPattern& out)
+{
+    uint32_t index = 0;
+    bool present = false;
+    if (!readProperty(kPropValueType, index, present)) return false;
+    out = present ? getDocument()->getTypePattern(static_cast<int32_t>(index)) : core::TypeDomainPattern();
+    return true;
+}
+
+void DrawingFormat::setValueType(const core::TypeDomainPattern& pattern)
+{
+    changeFormat([&pattern](ITabraDocument& document, DrawingChange& change) {
+        change.format().setProperty(kPropValueType, static_cast<uint32_t>(document.addTypePattern(pattern)));
+        document.refreshCellValueText(*change.owner(), change.format(), nullptr);
+    });
+    if (const core::ComPtr<ITabraDocument> document = getDocument()) document->releaseControls();
+}
+
+// ---- Clearing and copying ----------------------------------------------------------------------
+
+void DrawingFormat::clear(uint32_t parts)
+{
+    const uint64_t mask = formatMaskForParts(static_cast<int>(parts));
+    changeFormat([mask](ITabraDocument&, DrawingChange& change) {
+        for (int n = 0; n < kCellFormatPropertyCount; ++n)
+            if (mask & (uint64_t{1} << n)) change.format().resetProperty(n);
+        if (const auto contentMask = static_cast<uint32_t>(mask >> kContentMaskShift))
+            Record::assign(Record(), *change.owner(), contentMask, false, false);
+    });
+}
+
+void DrawingFormat::applyFormatOf(IUnknown* source, uint32_t parts)
+{
+    const uint64_t mask = formatMaskForParts(static_cast<int>(parts)) & ~kNeverCopied;
+    changeFormat([source, mask](ITabraDocument& document, DrawingChange& change) {
+        CellFormat imported;
+        const Record* sourceContent = nullptr;
+        Record areaContent;
+        uint64_t selected = mask;
+        if (const core::ComPtr<IDrawingObject> object = core::query<IDrawingObject>(source)) {
+            const core::ComPtr<DrawingItem> sourceDrawing = object->getModelDrawing();
+            ITabraDocument* sourceDocument = sourceDrawing ? sourceDrawing->getDocument() : nullptr;
+            if (!sourceDocument) return;
+            const CellFormat* format = sourceDocument->getFormat(sourceDrawing->getContent().getFormatIndex());
+            if (format) {
+                imported = *format;
+                const bool singleLanguage = document.hasSingleLanguage() || sourceDocument->hasSingleLanguage();
+                document.importFormatFromDocument(imported, sourceDocument, *format, singleLanguage,
+                                                  mask & kFormatPartOfCombinedMask);
+            }
+            sourceContent = &sourceDrawing->getContent();
+        } else if (const core::ComPtr<ITabraDocumentHandle> handle = core::query<ITabraDocumentHandle>(source)) {
+            const core::ComPtr<ITabraDocument> sourceDocument = handle->getDocumentInterface();
+            if (!sourceDocument) return;
+            AreaRef area;
+            handle->getDescriptor(area);
+            CellAccessor common;
+            selected &= sourceDocument->getAreaCommonFormat(area, common, nullptr, false, true);
+            const bool singleLanguage = document.hasSingleLanguage() || sourceDocument->hasSingleLanguage();
+            imported = common.format;
+            document.importFormatFromDocument(imported, sourceDocument.get(), common.format, singleLanguage,
+                                              selected & kFormatPartOfCombinedMask);
+            areaContent = common.content;
+            sourceContent = &areaContent;
+        } else {
+            return;
+        }
+        if (const auto contentMask = static_cast<uint32_t>(selected >> kContentMaskShift))
+            Record::assign(*sourceContent, *change.owner(), contentMask, false, false);
+        for (int n = 0; n < kCellFormatPropertyCount; ++n) {
+            if (!(selected & (uint64_t{1} << n))) continue;
+            uint32_t value = 0;
+            if (imported.getProperty(n, value))
+                change.format().setProperty(n, value);
+            else
+                change.format().resetProperty(n);
+        }
+    });
+}
+
+bool DrawingFormat::isPropertyCommon(uint32_t property)
+{
+    if (property >= static_cast<uint32_t>(kCellFormatPropertyCount)) return false;
+    uint32_t value = 0;
+    bool present = false;
+    return readProperty(static_cast<int>(property), value, present) && present;
+}
+
+// ---- Picture ----------------------------------------------------------------------------------
+
+void DrawingFormat::getPicture(core::Y4Picture& out)
+{
+    const core::ComPtr<ITabraDocument> document = getDocument();
+    if (!document) return;
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
+    if (!drawing) raiseScriptError("IDS_DISP_E_OBJECT_NOT_FOUND");
+    if (drawing->getDrawingType() != kPictureDrawing) return;
+    const core::ComPtr<PictureHolder> holder = document->getPicture(drawing->getPictureId());
+    out = holder && holder->picture() ? *holder->picture() : core::Y4Picture();
+}
+
+void DrawingFormat::setPicture(const core::Value& picture)
+{
+    const core::ComPtr<ITabraDocument> document = getDocument();
+    if (!document) return;
+    document->refreshViewsFromRow(kNoRow);
+    const core::ComPtr<DrawingItem> drawing = getModelDrawing();
+    if (!drawing) raiseScriptError("IDS_DISP_E_OBJECT_NOT_FOUND");
+    recordDrawingStep(*document, *drawing);
+    if (drawing->getDrawingType() == kPictureDrawing) drawing->setPictureId(document->addPictureFromValue(picture));
+    notifyComment(*document, *drawing);
+    document->releaseInactiveRecorders();
 }
 
 }  // namespace tabra

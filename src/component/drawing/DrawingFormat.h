@@ -1,23 +1,25 @@
 #pragma once
-// The format operations of a drawing scripting object: they read and change the look and content
-// of the bound model drawing against its document. The drawing's format record is never changed
-// in place: a change copies it into a DrawingChange and hands that to the document, in one frame
-// (refresh the views, record the undo step, change, apply, tell a comment's cell, release
-// inactive recorders). Without a document or a drawing the getters answer false or their stated
-// default and the setters change nothing. No permission checks: the scripting rows make them.
+// The format interface of a drawing scripting object (IDrawingFormat): it reads and changes the
+// look and content of the bound model drawing against its document. The drawing's format record
+// is never changed in place: a change copies it into a DrawingChange and hands that to the
+// document, in one frame (refresh the views, record the undo step, change, apply, tell a
+// comment's cell, release inactive recorders). Without a document or a drawing the getters answer
+// false or their stated default and the setters change nothing. No permission checks: the
+// scripting rows make them.
 //
-// Stored codes: vertical alignment 0, 1, 2 as 0, 24, 8; horizontal alignment 0 to 4 as 0, 6, 2,
-// 4, 5; protection and print inverted; the border sides as the bits 1, 2, 4, 8 of property 3
-// (every side on while it is absent).
+// Stored codes: the alignments as AlignmentCodes.h says; protection and print inverted; the
+// border sides as the bits 1, 2, 4, 8 of property 3 (every side on while it is absent).
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "component/drawing/IDrawingFormat.h"
 #include "core/Color.h"
 #include "core/Com.h"
 #include "core/Line.h"
 #include "core/LocalWString.h"
+#include "core/TypeDomain.h"
 #include "core/Value.h"
 #include "model/area/CellArea.h"
 #include "model/drawing/DrawingChange.h"
@@ -26,130 +28,157 @@
 
 namespace tabra {
 
-class DrawingFormat {
+class DrawingFormat : public IDrawingFormat {
 public:
     // The line a drawing without its own line shows: a drawing line of type 1 and width 1.
     static core::Y4Line defaultDrawingLine() noexcept;
 
     // The bound document and drawing, looked up afresh at every call.
     virtual core::ComPtr<ITabraDocument> getDocument() = 0;
-    virtual core::ComPtr<DrawingItem> getDrawing() = 0;
+    virtual core::ComPtr<DrawingItem> getModelDrawing() = 0;
 
     // ---- Content record ----
-    // The text in every language; setText and resetText mark the automatic size as pending.
-    bool getText(core::LocalWString& out);
-    void setText(const core::LocalWString& text);
-    void resetText();
+    // setText and resetText mark the automatic size as pending.
+    bool getText(core::LocalWString& out) override;
+    void setText(const core::LocalWString& text) override;
+    void resetText() override;
     // The text under the empty language code; an empty string removes the text.
-    bool getTextString(std::u16string& out);
-    void setTextString(std::u16string_view text);
-    void resetTextString();
-    bool getDetails(core::Value& out);
-    void setDetails(const core::Value& value);
-    void resetDetails();
-    bool getDetailParameter(std::u16string& out);
-    void setDetailParameter(std::u16string_view name);
-    void resetDetailParameter();
+    bool getTextString(std::u16string& out) override;
+    void setTextString(std::u16string_view text) override;
+    void resetTextString() override;
+    bool getDetails(core::GenericValue& out) override;
+    void setDetails(const core::GenericValue& details) override;
+    void resetDetails() override;
+    bool getDetailParameter(std::u16string& out) override;
+    void setDetailParameter(std::u16string_view name) override;
+    void resetDetailParameter() override;
 
     // ---- Format record ----
-    bool getVerticalAlignment(uint32_t& out);
-    void setVerticalAlignment(uint32_t alignment);
-    void resetVerticalAlignment();
-    bool getHorizontalAlignment(uint32_t& out);
-    void setHorizontalAlignment(uint32_t alignment);
-    void resetHorizontalAlignment();
-    bool getTextPlacement(uint32_t& out);
-    void setTextPlacement(uint8_t placement);
-    void resetTextPlacement();
-    bool getMarkNegatives(bool& out);
-    void setMarkNegatives(bool on);
-    void resetMarkNegatives();
+    bool getDetailsUse(uint32_t& out) override;
+    void setDetailsUse(uint32_t use) override;
+    void resetDetailsUse() override;
+    // A new platform font value: the component's default font with the drawing's font applied,
+    // every part determined. set applies the parts the given value determines.
+    bool getFont(core::ComPtr<IUnknown>& out) override;
+    void setFont(IUnknown* fontValue) override;
+    void resetFont() override;
+    bool getVerticalAlignment(uint32_t& out) override;
+    void setVerticalAlignment(uint32_t code) override;
+    void resetVerticalAlignment() override;
+    bool getHorizontalAlignment(uint32_t& out) override;
+    void setHorizontalAlignment(uint32_t code) override;
+    void resetHorizontalAlignment() override;
+    bool getTextPlacement(uint32_t& out) override;
+    void setTextPlacement(uint32_t code) override;
+    void resetTextPlacement() override;
+    bool getMarkNegatives(bool& out) override;
+    void setMarkNegatives(bool mark) override;
+    void resetMarkNegatives() override;
     // Colours: the automatic colour reads for an absent colour and, written, removes it.
-    bool getBackColor(core::Color& out);
-    void setBackColor(const core::Color& color);
-    void resetBackColor();
-    bool getBorderColor(core::Color& out);
-    void setBorderColor(const core::Color& color);
-    void resetBorderColor();
-    bool getTextColor(core::Color& out);
-    void setTextColor(const core::Color& color);
-    void resetTextColor();
-    bool getPatternColor(core::Color& out);
-    void setPatternColor(const core::Color& color);
-    void resetPatternColor();
-    bool getProtection(bool& out);
-    void setProtection(bool on);
-    void resetProtection();
-    // Tenths of a degree.
-    bool getTextOrientation(int32_t& out);
-    void setTextOrientation(int32_t tenths);
-    void resetTextOrientation();
-    bool getPattern(uint32_t& out);
-    void setPattern(uint8_t pattern);
-    void resetPattern();
-    bool getHyperlink(bool& out);
-    void setHyperlink(bool on);
-    void resetHyperlink();
-    bool getContainsValue(bool& out);
+    bool getBackColor(core::Color& out) override;
+    void setBackColor(const core::Color& color) override;
+    void resetBackColor() override;
+    bool getBorderColor(core::Color& out) override;
+    void setBorderColor(const core::Color& color) override;
+    void resetBorderColor() override;
+    bool getTextColor(core::Color& out) override;
+    void setTextColor(const core::Color& color) override;
+    void resetTextColor() override;
+    bool getProtection(bool& out) override;
+    void setProtection(bool protect) override;
+    void resetProtection() override;
+    // Tenths of a degree, as the 32 bits of a signed number.
+    bool getTextOrientation(uint32_t& out) override;
+    void setTextOrientation(uint32_t orientation) override;
+    void resetTextOrientation() override;
+    bool getPattern(uint32_t& out) override;
+    void setPattern(uint32_t pattern) override;
+    void resetPattern() override;
+    bool getPatternColor(core::Color& out) override;
+    void setPatternColor(const core::Color& color) override;
+    void resetPatternColor() override;
+    // The name of the named area that designates the drawing, else its address ("D" and its id).
+    bool getName(std::u16string& out) override;
+    // Empty: removes the drawing's name. A name that parses as an address, is no identifier or
+    // that another named area holds is refused with the property value error before anything
+    // changes; the drawing's own name again changes nothing.
+    void setName(std::u16string_view name) override;
+    void resetName() override;
+    bool getHyperlink(bool& out) override;
+    void setHyperlink(bool hyperlink) override;
+    void resetHyperlink() override;
+    bool getQuickDrag(bool& out) override;
+    void setQuickDrag(bool quickDrag) override;
+    void resetQuickDrag() override;
+    // The typed value; without one, an empty value of the value type; else Undefined.
+    bool getTypedValue(core::GenericValue& out) override;
+    void setTypedValue(const core::GenericValue& value) override;
+    void resetTypedValue() override;
+    bool getContainsValue(bool& out) override;
     // True: the drawing holds a value of the string type; false drops the value type, the control
     // type and the control object too.
-    void setContainsValue(bool on);
-    bool getFormat(core::LocalWString& out);
-    void setFormat(const core::LocalWString& text);
-    void resetFormat();
-    bool getFillType(uint32_t& out);
-    void setFillType(uint32_t fillType);
-    void resetFillType();
-    bool getAutoMarkIncomplete(bool& out);
-    void setAutoMarkIncomplete(bool on);
-    void resetAutoMarkIncomplete();
+    void setContainsValue(bool contains) override;
+    void resetContainsValue() override;
+    bool getControlType(GUID& out) override;
+    void setControlType(const GUID& type) override;
+    bool getValueType(core::TypeDomainPattern& out) override;
+    void setValueType(const core::TypeDomainPattern& pattern) override;
+    bool getFormat(core::LocalWString& out) override;
+    void setFormat(const core::LocalWString& format) override;
+    void resetFormat() override;
+    bool getFillType(uint32_t& out) override;
+    void setFillType(uint32_t fillType) override;
+    void resetFillType() override;
+    bool getAutoMarkIncomplete(bool& out) override;
+    void setAutoMarkIncomplete(bool automatic) override;
+    void resetAutoMarkIncomplete() override;
     // The evaluated state: as the document judges the drawing's record and format.
-    bool getMarkIncomplete(bool& out);
-    void setMarkIncomplete(bool on);
-    void resetMarkIncomplete();
-    bool getIndent(uint32_t& out);
-    void setIndent(uint32_t indent);
-    void resetIndent();
-    bool getEditFormat(core::LocalWString& out);
-    void setEditFormat(const core::LocalWString& text);
-    void resetEditFormat();
-    bool getMask(core::LocalWString& out);
-    void setMask(const core::LocalWString& text);
-    void resetMask();
-
-    // ---- Name ----
-    // The name of the named area that designates the drawing, else its address ("D" and its id).
-    bool getName(std::u16string& out);
-    // Empty: removes the drawing's name. A name that parses as an address, or that another named
-    // area holds, is refused with the answer false and changes nothing.
-    bool setName(std::u16string_view name);
+    bool getMarkIncomplete(bool& out) override;
+    void setMarkIncomplete(bool mark) override;
+    void resetMarkIncomplete() override;
+    bool getIndent(uint32_t& out) override;
+    void setIndent(uint32_t indent) override;
+    void resetIndent() override;
+    bool getEditFormat(core::LocalWString& out) override;
+    void setEditFormat(const core::LocalWString& format) override;
+    void resetEditFormat() override;
+    bool getMask(core::LocalWString& out) override;
+    void setMask(const core::LocalWString& mask) override;
+    void resetMask() override;
+    // Removes the selected parts (formatMaskForParts).
+    void clear(uint32_t parts) override;
+    // Copies the selected parts from another drawing or an area; never the height, the width or
+    // the note.
+    void applyFormatOf(IUnknown* source, uint32_t parts) override;
+    // Whether the drawing's format record holds property n.
+    bool isPropertyCommon(uint32_t property) override;
 
     // ---- The drawing's own ----
-    bool getPrint();
-    void setPrint(bool on);
-    bool getLine(core::Y4Line& out);
-    void setLine(const core::Y4Line& line);
-    // The kind as stored; 1 without a drawing.
-    uint32_t getDrawingType();
-    bool getAutoSize();
-    void setAutoSize(bool on);
-    bool getLeftBorder();
-    void setLeftBorder(bool on);
-    bool getTopBorder();
-    void setTopBorder(bool on);
-    bool getRightBorder();
-    void setRightBorder(bool on);
-    bool getBottomBorder();
-    void setBottomBorder(bool on);
-    // All zero without a drawing.
-    void getArea(CellArea& out);
-    void setArea(const CellArea& area);
-    // 1 without a drawing.
-    uint32_t getPictureSize();
-    void setPictureSize(uint32_t mode);
-    core::ComPtr<IUnknown> getObject();
-    // Covers the cells of an area object's rectangle; other areas and objects change nothing.
-    void place(IUnknown* range);
+    bool getPrint() override;
+    void setPrint(bool print) override;
+    void getLine(core::Y4Line& out) override;
+    void setLine(const core::Y4Line& line) override;
+    uint32_t getDrawingType() override;
+    bool getAutoSize() override;
+    void setAutoSize(bool autoSize) override;
+    bool getLeftBorder() override;
+    void setLeftBorder(bool on) override;
+    bool getRightBorder() override;
+    void setRightBorder(bool on) override;
+    bool getTopBorder() override;
+    void setTopBorder(bool on) override;
+    bool getBottomBorder() override;
+    void setBottomBorder(bool on) override;
+    void getArea(CellArea& out) override;
+    void setArea(const CellArea& area) override;
+    // Without a drawing both raise the not-found error.
+    void getPicture(core::Y4Picture& out) override;
+    void setPicture(const core::Value& picture) override;
+    uint32_t getPictureSize() override;
+    void setPictureSize(uint32_t mode) override;
+    core::ComPtr<IUnknown> getObject() override;
+    // Other areas and objects change nothing.
+    void place(IUnknown* range) override;
 
 protected:
     ~DrawingFormat() = default;
@@ -173,6 +202,8 @@ private:
     bool getBorderSide(uint32_t bit);
     void setBorderSide(uint32_t bit, bool on);
     bool getFormatText(int n, core::LocalWString& out);
+    // The drawing's effective font: the default font with the drawing's font applied.
+    core::Font effectiveFont(ITabraDocument& document, DrawingItem& drawing);
 };
 
 }  // namespace tabra

@@ -34,7 +34,8 @@ SpreadsheetDocumentDrawing::SpreadsheetDocumentDrawing() : ScriptObjectBase(kSpr
 void* SpreadsheetDocumentDrawing::findInterface(const IID& iid) noexcept
 {
     if (void* scripting = findScriptInterface(iid)) return scripting;
-    if (iid == IDrawingObjectBinding::iid) return static_cast<IDrawingObjectBinding*>(this);
+    if (iid == IDrawingObject::iid) return static_cast<IDrawingObjectBinding*>(this);
+    if (iid == IDrawingFormat::iid || iid == IFormatAccess::iid) return static_cast<IDrawingFormat*>(this);
     return extension_.find(iid);
 }
 
@@ -59,7 +60,7 @@ core::ComPtr<ITabraDocument> SpreadsheetDocumentDrawing::getDocument()
     return handle_ ? core::query<ITabraDocument>(handle_) : nullptr;
 }
 
-core::ComPtr<DrawingItem> SpreadsheetDocumentDrawing::getDrawing() { return drawing_; }
+core::ComPtr<DrawingItem> SpreadsheetDocumentDrawing::getModelDrawing() { return drawing_; }
 
 void SpreadsheetDocumentDrawing::bind(ITabraDocumentHandle* document, DrawingItem* drawing)
 {

@@ -27,7 +27,8 @@ public:
     uint32_t AddRef() override = 0;
     uint32_t Release() override = 0;
 
-    // IValue, IContext, IContextDefExt and the binding; anything else from the extension.
+    // IValue, IContext, IContextDefExt, the binding (as IDrawingObject too) and the format
+    // interface (as IFormatAccess too); anything else from the extension.
     void* findInterface(const IID& iid) noexcept override;
     // Aggregates the extension; always succeeds.
     HRESULT finalConstruct() override;
@@ -35,7 +36,7 @@ public:
 
     // ---- IDrawingObjectBinding (and the bound pair of the format operations) ----
     core::ComPtr<ITabraDocument> getDocument() override;
-    core::ComPtr<DrawingItem> getDrawing() override;
+    core::ComPtr<DrawingItem> getModelDrawing() override;
     void bind(ITabraDocumentHandle* document, DrawingItem* drawing) override;
 
     // ---- IContext: visible indexes map onto table rows first ----

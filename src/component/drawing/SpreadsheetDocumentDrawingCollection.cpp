@@ -44,7 +44,7 @@ core::ComPtr<IChangeLog> recordingUndo(ITabraDocument& document)
 core::ComPtr<DrawingItem> boundDrawingOf(IUnknown* object)
 {
     const core::ComPtr<IDrawingObjectBinding> binding = core::query<IDrawingObjectBinding>(object);
-    return binding ? binding->getDrawing() : nullptr;
+    return binding ? binding->getModelDrawing() : nullptr;
 }
 
 // The drawing kinds of the scripting drawing types that make no embedded object: the types
@@ -257,7 +257,7 @@ bool SpreadsheetDocumentDrawingCollection::remove(int, core::GenericValue*, cons
     doc->refreshViewsFromRow(kNoRow);
     core::ComPtr<DrawingItem> drawing;
     if (const core::ComPtr<IDrawingObjectBinding> binding = queryArgumentInterface<IDrawingObjectBinding>(arguments, 0))
-        drawing = binding->getDrawing();
+        drawing = binding->getModelDrawing();
     else if (!arguments.empty() && arguments[0] && arguments[0]->isString())
         drawing = doc->findDrawingByName(arguments[0]->getString());
     else
@@ -286,7 +286,7 @@ bool SpreadsheetDocumentDrawingCollection::indexOf(int, core::GenericValue* resu
     if (!result) return true;
     const core::ComPtr<IDrawingObjectBinding> binding = queryArgumentInterface<IDrawingObjectBinding>(arguments, 0);
     if (!binding) core::parameter_type_mismatch(0);
-    const core::ComPtr<DrawingItem> drawing = binding->getDrawing();
+    const core::ComPtr<DrawingItem> drawing = binding->getModelDrawing();
     const DrawingList list = members();
     int64_t position = -1;
     for (size_t index = 0; index < list.size() && drawing; ++index)

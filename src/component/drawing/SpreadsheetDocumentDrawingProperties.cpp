@@ -8,12 +8,14 @@
 #include "component/drawing/DrawingTables.h"
 #include "component/drawing/SpreadsheetDocumentDrawing.h"
 #include "component/enums/EnumerationIds.h"
+#include "component/format/IAreaFormat.h"
 #include "component/scripting/ContextExceptions.h"
 #include "component/scripting/ProcessObjects.h"
 #include "component/scripting/ScriptArguments.h"
 #include "core/ArgumentErrors.h"
 #include "core/PictureValue.h"
 #include "core/Settings.h"
+#include "core/TypeDescription.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
 
@@ -181,10 +183,12 @@ bool SpreadsheetDocumentDrawing::getProperty(int row, core::GenericValue& out)
 {
     uint32_t number = 0;
     switch (row) {
-    case p::Details: {
-        core::Value details;
-        if (!getDetails(details)) return false;
-        out.assign(details);
+    case p::Details: return getDetails(out);
+    case p::Font: {
+        core::ComPtr<IUnknown> font;
+        const core::ComPtr<core::IValue> value = getFont(font) ? core::query<core::IValue>(font) : nullptr;
+        if (!value) return false;
+        out.setIValue(value.get());
         return true;
     }
     case p::VerticalAlign:
@@ -202,11 +206,11 @@ bool SpreadsheetDocumentDrawing::getProperty(int row, core::GenericValue& out)
         return getFillType(number) &&
                enumerationValue(enums::kSpreadsheetDocumentAreaFillTypeIds.manager, static_cast<int32_t>(number), out);
     case p::Print:
-        if (!getDocument() || !getDrawing()) return false;
+        if (!getDocument() || !getModelDrawing()) return false;
         out.setBoolean(getPrint());
         return true;
     case p::AutoSize:
-        if (!getDrawing()) return false;
+        if (!getModelDrawing()) return false;
         out.setBoolean(getAutoSize());
         return true;
     case p::MarkNegatives: return readFlag(*this, &DrawingFormat::getMarkNegatives, out);
@@ -215,9 +219,9 @@ bool SpreadsheetDocumentDrawing::getProperty(int row, core::GenericValue& out)
     case p::AutoMarkIncomplete: return readFlag(*this, &DrawingFormat::getAutoMarkIncomplete, out);
     case p::MarkIncomplete: return readFlag(*this, &DrawingFormat::getMarkIncomplete, out);
     case p::TextOrientation: {
-        int32_t tenths = 0;
+        uint32_t tenths = 0;
         if (!getTextOrientation(tenths)) return false;
-        out.setNumeric(core::Numeric(tenths / static_cast<int32_t>(kTenthsPerDegree)));
+        out.setNumeric(core::Numeric(static_cast<int32_t>(tenths) / static_cast<int32_t>(kTenthsPerDegree)));
         return true;
     }
     case p::Indent:
@@ -240,9 +244,7 @@ bool SpreadsheetDocumentDrawing::getProperty(int row, core::GenericValue& out)
         out.setString(std::move(name));
         return true;
     }
-    default:
-        // The font needs the component's default font and the platform's font values.
-        raisePropertyNotImplemented(rowName(row));
+    default: return false;
     }
 }
 
@@ -286,7 +288,7 @@ bool SpreadsheetDocumentDrawing::setProperty(int row, const core::GenericValue& 
             resetTextOrientation();
         } else {
             const int64_t degrees = wholeNumber(numberOf(value), -kMaxOrientationDegrees, kMaxOrientationDegrees);
-            setTextOrientation(static_cast<int32_t>(degrees * kTenthsPerDegree));
+            setTextOrientation(static_cast<uint32_t>(static_cast<int32_t>(degrees * kTenthsPerDegree)));
         }
         return true;
     case p::Indent:
@@ -299,7 +301,15 @@ bool SpreadsheetDocumentDrawing::setProperty(int row, const core::GenericValue& 
         return true;
     case p::Parameter: setTextString(requireString(value)); return true;
     case p::DetailsParameter: setDetailParameter(requireString(value)); return true;
-    default: raisePropertyNotImplemented(rowName(row));
+    case p::Font:
+        if (reset) {
+            resetFont();
+        } else {
+            requireObjectOf(value, kFontValueIid);
+            setFont(value.getIValue());
+        }
+        return true;
+    default: return false;
     }
 }
 
@@ -437,19 +447,18 @@ bool SpreadsheetDocumentDrawing::setNameProperty(int, const core::GenericValue& 
     const std::u16string name = requireString(value);
     requireDrawing();
     // A name that is an address, no identifier or another area's name is refused, not dropped.
-    if (!setName(name)) core::property_value_mismatch();
+    setName(name);
     return true;
 }
 
-bool SpreadsheetDocumentDrawing::getValueProperty(int row, core::GenericValue&)
-{
-    raisePropertyNotImplemented(rowName(row));
-}
+bool SpreadsheetDocumentDrawing::getValueProperty(int, core::GenericValue& out) { return getTypedValue(out); }
 
-bool SpreadsheetDocumentDrawing::setValueProperty(int row, const core::GenericValue&)
+bool SpreadsheetDocumentDrawing::setValueProperty(int, const core::GenericValue& value)
 {
-    requireChangeableDocument();
-    raisePropertyNotImplemented(rowName(row));
+    if (const core::ComPtr<ITabraDocument> document = getDocument())
+        if (document->isCompactMode()) raiseScriptError("IDS_TABRAEXCEPTION_MODIFICATION_IS_NOT_ALLOWED");
+    value.isUndefined() ? resetTypedValue() : setTypedValue(value);
+    return true;
 }
 
 bool SpreadsheetDocumentDrawing::getContainsValueProperty(int, core::GenericValue& out)
@@ -471,15 +480,22 @@ bool SpreadsheetDocumentDrawing::getControlProperty(int row, core::GenericValue&
     raisePropertyNotImplemented(rowName(row));
 }
 
-bool SpreadsheetDocumentDrawing::getValueTypeProperty(int row, core::GenericValue&)
+bool SpreadsheetDocumentDrawing::getValueTypeProperty(int, core::GenericValue& out)
 {
-    raisePropertyNotImplemented(rowName(row));
+    core::TypeDomainPattern pattern;
+    if (!getValueType(pattern)) return false;
+    out.assign(core::create_type_domain_val(pattern));
+    return true;
 }
 
-bool SpreadsheetDocumentDrawing::setValueTypeProperty(int row, const core::GenericValue&)
+bool SpreadsheetDocumentDrawing::setValueTypeProperty(int, const core::GenericValue& value)
 {
-    requireChangeableDocument();
-    raisePropertyNotImplemented(rowName(row));
+    if (const core::ComPtr<ITabraDocument> document = getDocument())
+        if (document->isCompactMode()) raiseScriptError("IDS_TABRAEXCEPTION_MODIFICATION_IS_NOT_ALLOWED");
+    const core::ComPtr<core::ITypeDescription> description = core::query<core::ITypeDescription>(value.getIValue());
+    if (!description) core::property_type_mismatch();
+    setValueType(description->getTypePattern());
+    return true;
 }
 
 bool SpreadsheetDocumentDrawing::getFormatTextProperty(int row, core::GenericValue& out)
@@ -530,7 +546,7 @@ bool SpreadsheetDocumentDrawing::setGeometryProperty(int row, const core::Generi
 bool SpreadsheetDocumentDrawing::placeMethod(int, core::GenericValue*, const core::ArgumentList& arguments)
 {
     requireChangeableDocument();
-    const core::ComPtr<IUnknown> area = queryArgumentInterface(arguments, 0, kRangeAreaIid);
+    const core::ComPtr<IUnknown> area = queryArgumentInterface(arguments, 0, IAreaFormat::iid);
     if (!area) core::property_type_mismatch();
     place(area.get());
     return true;

@@ -111,8 +111,8 @@ protected:
     }
     static core::ComPtr<tabra::DrawingItem> drawingOf(core::IContext& object)
     {
-        auto binding = core::query<tabra::IDrawingObjectBinding>(&object);
-        return binding ? binding->getDrawing() : nullptr;
+        auto binding = core::query<tabra::IDrawingObject>(&object);
+        return binding ? binding->getModelDrawing() : nullptr;
     }
     // The drawing's format record as the document pools it.
     tabra::CellFormat formatOf(core::IContext& object)

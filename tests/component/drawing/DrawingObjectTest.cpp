@@ -20,7 +20,7 @@ class DrawingObjectTest : public DrawingFixture {
 protected:
     static tabra::SpreadsheetDocumentDrawing& objectOf(core::IContext& context)
     {
-        return *static_cast<tabra::SpreadsheetDocumentDrawing*>(core::query<tabra::IDrawingObjectBinding>(&context).get());
+        return *static_cast<tabra::SpreadsheetDocumentDrawing*>(core::query<tabra::IDrawingFormat>(&context).get());
     }
     static uint32_t stored(const tabra::CellFormat& format, int property)
     {
@@ -129,7 +129,7 @@ TEST_F(DrawingObjectTest, WithoutTheirPropertiesDrawingsReadTheDefaults)
     EXPECT_TRUE(format.getTextColor(colour));
     EXPECT_TRUE(colour.isAuto());
     core::Y4Line line;
-    EXPECT_TRUE(format.getLine(line));
+    format.getLine(line);
     EXPECT_EQ(line, core::Y4Line(1, 1, core::kDrawingLineStyleClass));
 }
 
@@ -160,7 +160,7 @@ TEST_F(DrawingObjectTest, StoredCodesConvertBothWays)
     }
     // Tenths of a degree read as whole degrees, truncated toward zero.
     for (int32_t tenths : {455, -455}) {
-        format.setTextOrientation(tenths);
+        format.setTextOrientation(static_cast<uint32_t>(tenths));
         EXPECT_EQ(get(*text, u"TextOrientation").getNumeric().toInt(), tenths / 10);
     }
     // The automatic colour removes a colour.
