@@ -405,12 +405,15 @@ bool SpreadsheetDocumentDrawing::getPictureProperty(int row, core::GenericValue&
     raisePropertyNotImplemented(rowName(row));
 }
 
-bool SpreadsheetDocumentDrawing::setPictureProperty(int row, const core::GenericValue& value)
+bool SpreadsheetDocumentDrawing::setPictureProperty(int, const core::GenericValue& value)
 {
-    requireChangeableDocument();
-    if (requireDrawing()->getDrawingType() != kPictureDrawing) return false;
+    const core::ComPtr<ITabraDocument> document = requireChangeableDocument();
+    const core::ComPtr<DrawingItem> drawing = requireDrawing();
+    if (drawing->getDrawingType() != kPictureDrawing) return false;
     requireObjectOf(value, core::IPictureValue::iid);
-    raisePropertyNotImplemented(rowName(row));
+    drawing->setPictureId(document->addPictureFromValue(value));
+    document->recordChangeKind(kContentChanged);
+    return true;
 }
 
 bool SpreadsheetDocumentDrawing::getPictureSizeProperty(int, core::GenericValue& out)

@@ -2,7 +2,10 @@
 // Count and IndexOf, their refusals, and undoing what they change.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "DrawingFixture.h"
+#include "core/Enumerator.h"
 #include "core/Exception.h"
 #include "core/Utf.h"
 #include "model/drawing/DrawingItem.h"
@@ -50,6 +53,25 @@ TEST_F(DrawingCollectionTest, ControlsAreNoMembers)
     EXPECT_EQ(collection->getPropName(1, 1), nullptr);
     EXPECT_EQ(collection->findProp(name), 1);
     EXPECT_FALSE(collection->isPropWritable(1));
+}
+
+TEST_F(DrawingCollectionTest, ForEachWalksTheMembersAndAControlObjectRemovesItsControl)
+{
+    auto text = add(tabra::kTextDrawing);
+    auto control = add(tabra::kControlDrawing);
+    auto line = add(tabra::kLineDrawing);
+    auto enumerable = core::query<core::IEnumerable>(drawings());
+    ASSERT_TRUE(enumerable);
+    core::ComPtr<core::IEnumerator> items = enumerable->createEnumerator();
+    ASSERT_TRUE(items);
+    std::vector<tabra::DrawingItem*> walked;
+    for (core::GenericValue item; items->next(item);)
+        walked.push_back(drawingOf(*core::query<core::IContext>(item.getIValue())).get());
+    EXPECT_EQ(walked, (std::vector<tabra::DrawingItem*>{drawingOf(*text).get(), drawingOf(*line).get()}));
+
+    call(*drawings(), u"Delete", {core::Value(core::query<core::IValue>(control).get())});
+    EXPECT_EQ(document->getDrawings().size(), 2u);
+    EXPECT_EQ(count(), 2);
 }
 
 TEST_F(DrawingCollectionTest, GetRefusesPositionsOutsideTheMembers)

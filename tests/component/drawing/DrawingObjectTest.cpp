@@ -5,6 +5,9 @@
 #include "DrawingFixture.h"
 #include "component/drawing/DrawingPropertyIndex.h"
 #include "component/drawing/SpreadsheetDocumentDrawing.h"
+#include "core/ContextImpl.h"
+#include "core/PictureValue.h"
+#include "core/TypeIds.h"
 #include "core/Utf.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/undo/ChangeLog.h"
@@ -15,6 +18,14 @@ using drawing_test::DrawingFixture;
 namespace p = tabra::drawing_property;
 
 constexpr GUID kDrawingType = core::guid("{46DC7489-C87E-4DDC-B150-61716DA2EEE0}");
+
+// A picture value as the platform hands it over.
+class PictureValueDouble : public core::ObjectRoot, public core::ObjectValueCore, public core::IPictureValue {
+public:
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<core::IValue, core::IPictureValue>(this, iid); }
+    const GUID* getTypeGuid() override { return &core::kPictureTypeId; }
+    core::Y4Picture getPicture() override { return {}; }
+};
 
 class DrawingObjectTest : public DrawingFixture {
 protected:
@@ -228,6 +239,23 @@ TEST_F(DrawingObjectTest, NamesThatAreAddressesOrTakenAreRefused)
     set(*first, u"Name", core::Value(u""));
     EXPECT_EQ(get(*first, u"Name").getString(), u"D" + core::utf8_to_utf16(std::to_string(drawingOf(*first)->getId())));
     EXPECT_FALSE(document->findDrawingByName(u"Logo"));
+}
+
+TEST_F(DrawingObjectTest, OnlyPictureDrawingsTakeAPicture)
+{
+    core::ComPtr<core::IValue> picture;
+    ASSERT_EQ(core::create_plain<PictureValueDouble>(core::IValue::iid, picture.putVoid()), S_OK);
+    auto drawing = add(tabra::kPictureDrawing);
+    ASSERT_EQ(drawingOf(*drawing)->getPictureId(), 0u);
+    set(*drawing, u"Picture", core::Value(picture.get()));
+    EXPECT_NE(drawingOf(*drawing)->getPictureId(), 0u);
+    EXPECT_TRUE(document->getPicture(drawingOf(*drawing)->getPictureId()));
+    EXPECT_NE(refusal([&] { set(*drawing, u"Picture", core::Value(u"picture.png")); }).find("Invalid property value type"),
+              std::string::npos);
+    // Another kind fails the write without a change.
+    auto text = add(tabra::kTextDrawing);
+    EXPECT_FALSE(text->setPropVal(p::Picture, core::GenericValue(core::Value(picture.get()))));
+    EXPECT_EQ(drawingOf(*text)->getPictureId(), 0u);
 }
 
 TEST_F(DrawingObjectTest, TheParameterAndTheTextFollowTheFillType)
