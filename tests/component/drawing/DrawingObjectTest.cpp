@@ -7,6 +7,7 @@
 #include "component/drawing/SpreadsheetDocumentDrawing.h"
 #include "core/ContextImpl.h"
 #include "core/PictureValue.h"
+#include "core/Settings.h"
 #include "core/TypeIds.h"
 #include "core/Utf.h"
 #include "model/format/CellFormatProperties.h"
@@ -256,6 +257,34 @@ TEST_F(DrawingObjectTest, OnlyPictureDrawingsTakeAPicture)
     auto text = add(tabra::kTextDrawing);
     EXPECT_FALSE(text->setPropVal(p::Picture, core::GenericValue(core::Value(picture.get()))));
     EXPECT_EQ(drawingOf(*text)->getPictureId(), 0u);
+}
+
+// Kept as stored documents expect it: from compatibility version 80307 on, writing a format text
+// to a document without a language code keeps only the current language's text.
+TEST_F(DrawingObjectTest, FormatTextsOfADocumentWithoutLanguageCodeKeepOneLanguageFromVersion80307)
+{
+    ASSERT_FALSE(document->hasLanguageCode());
+    const int32_t savedVersion = core::settings().compatibilityVersion();
+    for (const char16_t* property : {u"Format", u"EditFormat", u"Mask"}) {
+        for (int32_t version : {80306, 80307}) {
+            core::settings().setCompatibilityVersion(version);
+            auto text = add(tabra::kTextDrawing);
+            tabra::SpreadsheetDocumentDrawing& format = objectOf(*text);
+            core::LocalWString both(u"en", u"A");
+            both.setString(u"ru", u"Б");
+            const std::u16string name(property);
+            name == u"Format" ? format.setFormat(both) : name == u"EditFormat" ? format.setEditFormat(both) : format.setMask(both);
+            set(*text, property, core::Value(u"C"));
+            core::LocalWString stored;
+            name == u"Format" ? format.getFormat(stored) : name == u"EditFormat" ? format.getEditFormat(stored) : format.getMask(stored);
+            EXPECT_EQ(get(*text, property).getString(), u"C") << version;
+            if (version == 80306)
+                EXPECT_EQ(stored.getString(u"ru"), u"Б") << core::utf16_to_utf8(name);
+            else
+                EXPECT_EQ(stored.content().size(), 1u) << core::utf16_to_utf8(name);
+        }
+    }
+    core::settings().setCompatibilityVersion(savedVersion);
 }
 
 TEST_F(DrawingObjectTest, TheParameterAndTheTextFollowTheFillType)
