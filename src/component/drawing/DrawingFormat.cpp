@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "component/drawing/DrawingChangeSteps.h"
 #include "component/format/AlignmentCodes.h"
 #include "component/format/FormatAccessCommon.h"
 #include "component/scripting/ContextExceptions.h"
@@ -28,8 +29,6 @@ namespace {
 
 using Record = DrawingItemProperties;
 
-// The view refresh names no row.
-constexpr int32_t kNoRow = -1;
 // Border sides of property 3; all of them while the property is absent.
 constexpr uint32_t kLeftSide = 1;
 constexpr uint32_t kTopSide = 2;
@@ -48,8 +47,8 @@ IUnknown* asObject(DrawingItem& drawing) { return static_cast<IDrawingItem*>(&dr
 // Records the drawing's state when the document's undo recorder records.
 void recordDrawingStep(ITabraDocument& document, DrawingItem& drawing)
 {
-    const core::ComPtr<IChangeLog> recorder = document.getUndoRecorder();
-    if (recorder && recorder->isRecording()) recorder->recordObjectChange(kChangeDrawing, asObject(drawing));
+    if (const core::ComPtr<IChangeLog> recorder = recordingUndo(document))
+        recorder->recordObjectChange(kChangeDrawing, asObject(drawing));
 }
 
 // The note of a comment's cell follows the comment.
@@ -487,15 +486,14 @@ void DrawingFormat::setName(std::u16string_view name)
     document->refreshViewsFromRow(kNoRow);
     NamedAreas& names = document->getNamedAreas();
     const auto own = names.findByArea(target);
-    const core::ComPtr<IChangeLog> recorder = document->getUndoRecorder();
-    const bool recording = recorder && recorder->isRecording();
+    const core::ComPtr<IChangeLog> recorder = recordingUndo(*document);
     if (own != names.index().end()) {
         const std::u16string oldName = own->second;
-        if (recording) recorder->recordNamedAreaChange(kChangeNamedAreaRemoved, oldName, target);
+        if (recorder) recorder->recordNamedAreaChange(kChangeNamedAreaRemoved, oldName, target);
         document->removeNamedArea(oldName);
     }
     if (!name.empty()) {
-        if (recording) recorder->recordNamedAreaChange(kChangeNamedAreaAdded, std::u16string(name), target);
+        if (recorder) recorder->recordNamedAreaChange(kChangeNamedAreaAdded, std::u16string(name), target);
         document->addNamedArea(name, target, 0, nullptr);
     }
     notifyComment(*document, *drawing);

@@ -3,6 +3,7 @@
 #include "component/drawing/DrawingTables.h"
 
 #include "component/drawing/DrawingPropertyIndex.h"
+#include "component/drawing/DrawingValueTypes.h"
 #include "component/drawing/SpreadsheetDocumentDrawing.h"
 #include "component/enums/EnumerationIds.h"
 #include "core/TypeIds.h"
@@ -15,10 +16,7 @@ namespace p = drawing_property;
 using D = SpreadsheetDocumentDrawing;
 using Row = PropertyDescriptor;
 
-// The platform's enumerations of alignments and picture sizes.
-constexpr GUID kVerticalAlignmentTypeId = core::guid("{52616226-8CCF-4D1D-A3DA-827EEB4F9CF9}");
-constexpr GUID kHorizontalAlignmentTypeId = core::guid("{43F9C095-40E8-441A-8FAD-20A45798C71B}");
-constexpr GUID kPictureSizeTypeId = core::guid("{11E6AA40-663F-11D5-A3BE-0050BAE0A776}");
+using namespace drawing_value_types;
 
 core::TypeDomainPattern any() { return {}; }
 core::TypeDomainPattern typed(const GUID& typeId) { return core::TypeDomainPattern(typeId); }

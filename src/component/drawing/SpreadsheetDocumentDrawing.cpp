@@ -1,5 +1,6 @@
 #include "component/drawing/SpreadsheetDocumentDrawing.h"
 
+#include "component/drawing/DrawingChangeSteps.h"
 #include "component/drawing/DrawingPropertyRules.h"
 #include "component/drawing/DrawingTables.h"
 #include "component/registration/ClassRecord.h"
@@ -151,7 +152,7 @@ core::ComPtr<ITabraDocument> SpreadsheetDocumentDrawing::requireChangeableDocume
 {
     core::ComPtr<ITabraDocument> document = getDocument();
     if (!document) raiseScriptError("IDS_DISP_E_OBJECT_NOT_FOUND");
-    if (document->isCompactMode()) raiseScriptError("IDS_TABRAEXCEPTION_MODIFICATION_IS_NOT_ALLOWED");
+    refuseInCompactMode(document.get());
     return document;
 }
 

@@ -1,5 +1,6 @@
 #include "component/drawing/SpreadsheetDocumentDrawingCollection.h"
 
+#include "component/drawing/DrawingChangeSteps.h"
 #include "component/drawing/DrawingCollectionTables.h"
 #include "component/drawing/IDrawingObjectBinding.h"
 #include "component/drawing/SpreadsheetDocumentDrawing.h"
@@ -20,8 +21,6 @@ namespace tabra {
 
 namespace {
 
-constexpr int32_t kNoRow = -1;
-
 HRESULT createCollectionClass(IUnknown* outer, const IID& iid, void** out) noexcept
 {
     return core::creator_plain_or_aggregated<SpreadsheetDocumentDrawingCollection>(outer, iid, out);
@@ -32,13 +31,6 @@ ZOKA_ClassRecord gRecord = makeClassRecord(SpreadsheetDocumentDrawingCollection:
 const ClassRecordLink gLink(gRecord);
 
 bool isMember(const DrawingItem& drawing) noexcept { return drawing.getDrawingType() != kControlDrawing; }
-
-// The recorder of the document's undo step, when one records.
-core::ComPtr<IChangeLog> recordingUndo(ITabraDocument& document)
-{
-    core::ComPtr<IChangeLog> recorder = document.getUndoRecorder();
-    return recorder && recorder->isRecording() ? recorder : nullptr;
-}
 
 // The model drawing a drawing object is bound to, or null.
 core::ComPtr<DrawingItem> boundDrawingOf(IUnknown* object)
@@ -108,7 +100,7 @@ core::ComPtr<ITabraDocument> SpreadsheetDocumentDrawingCollection::requireChange
 {
     core::ComPtr<ITabraDocument> doc = document();
     if (!doc) raiseScriptError("IDS_DISP_E_OBJECT_NOT_FOUND");
-    if (doc->isCompactMode()) raiseScriptError("IDS_TABRAEXCEPTION_MODIFICATION_IS_NOT_ALLOWED");
+    refuseInCompactMode(doc.get());
     return doc;
 }
 
@@ -270,7 +262,7 @@ bool SpreadsheetDocumentDrawingCollection::remove(int, core::GenericValue*, cons
 bool SpreadsheetDocumentDrawingCollection::clear(int, core::GenericValue*, const core::ArgumentList&)
 {
     if (const core::ComPtr<ITabraDocument> doc = document())
-        if (doc->isCompactMode()) raiseScriptError("IDS_TABRAEXCEPTION_MODIFICATION_IS_NOT_ALLOWED");
+        refuseInCompactMode(doc.get());
     removeAll();
     return true;
 }

@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "component/document/PendingOperations.h"
+#include "component/drawing/DrawingChangeSteps.h"
 #include "component/drawing/DrawingPropertyIndex.h"
 #include "component/drawing/DrawingTables.h"
+#include "component/drawing/DrawingValueTypes.h"
 #include "component/drawing/SpreadsheetDocumentDrawing.h"
 #include "component/enums/EnumerationIds.h"
 #include "component/format/IAreaFormat.h"
@@ -25,13 +27,7 @@ namespace {
 
 namespace p = drawing_property;
 
-// The platform's enumerations of alignments and picture sizes: value types and managers.
-constexpr GUID kVerticalAlignmentTypeId = core::guid("{52616226-8CCF-4D1D-A3DA-827EEB4F9CF9}");
-constexpr GUID kVerticalAlignmentManagerId = core::guid("{525EE677-F495-49D3-A1F9-F064D86034C8}");
-constexpr GUID kHorizontalAlignmentTypeId = core::guid("{43F9C095-40E8-441A-8FAD-20A45798C71B}");
-constexpr GUID kHorizontalAlignmentManagerId = core::guid("{188BA277-4BB8-4B80-BE06-635BC4A68A89}");
-constexpr GUID kPictureSizeTypeId = core::guid("{11E6AA40-663F-11D5-A3BE-0050BAE0A776}");
-constexpr GUID kPictureSizeManagerId = core::guid("{11E6AA41-663F-11D5-A3BE-0050BAE0A776}");
+using namespace drawing_value_types;
 
 // Text orientation is stored in tenths of a degree; a written number of degrees times ten must
 // fit the stored 32 bits.
@@ -250,8 +246,7 @@ bool SpreadsheetDocumentDrawing::getProperty(int row, core::GenericValue& out)
 
 bool SpreadsheetDocumentDrawing::setProperty(int row, const core::GenericValue& value)
 {
-    if (const core::ComPtr<ITabraDocument> document = getDocument())
-        if (document->isCompactMode()) raiseScriptError("IDS_TABRAEXCEPTION_MODIFICATION_IS_NOT_ALLOWED");
+    refuseInCompactMode(getDocument().get());
     const bool reset = value.isUndefined();
     switch (row) {
     case p::Details: reset ? resetDetails() : setDetails(value); return true;
@@ -343,7 +338,7 @@ bool SpreadsheetDocumentDrawing::getLineProperty(int row, core::GenericValue&)
 bool SpreadsheetDocumentDrawing::setLineProperty(int row, const core::GenericValue& value)
 {
     const core::ComPtr<ITabraDocument> document = requireChangeableDocument();
-    document->refreshViewsFromRow(-1);
+    document->refreshViewsFromRow(kNoRow);
     requireDrawing();
     // The value is checked before any undo step is recorded: a refused line leaves no step.
     requireObjectOf(value, kLineValueIid);
@@ -427,8 +422,7 @@ bool SpreadsheetDocumentDrawing::setPictureSizeProperty(int, const core::Generic
 {
     const core::ComPtr<DrawingItem> drawing = requireDrawing();
     // The drawing's own document decides, whatever kind the drawing is.
-    if (ITabraDocument* owner = drawing->getDocument())
-        if (owner->isCompactMode()) raiseScriptError("IDS_TABRAEXCEPTION_MODIFICATION_IS_NOT_ALLOWED");
+    refuseInCompactMode(drawing->getDocument());
     if (drawing->getDrawingType() != kPictureDrawing) return false;
     const int32_t mode = enumerationCode(value, kPictureSizeTypeId);
     setPictureSize(static_cast<uint32_t>(mode));
@@ -458,8 +452,7 @@ bool SpreadsheetDocumentDrawing::getValueProperty(int, core::GenericValue& out) 
 
 bool SpreadsheetDocumentDrawing::setValueProperty(int, const core::GenericValue& value)
 {
-    if (const core::ComPtr<ITabraDocument> document = getDocument())
-        if (document->isCompactMode()) raiseScriptError("IDS_TABRAEXCEPTION_MODIFICATION_IS_NOT_ALLOWED");
+    refuseInCompactMode(getDocument().get());
     value.isUndefined() ? resetTypedValue() : setTypedValue(value);
     return true;
 }
@@ -471,8 +464,7 @@ bool SpreadsheetDocumentDrawing::getContainsValueProperty(int, core::GenericValu
 
 bool SpreadsheetDocumentDrawing::setContainsValueProperty(int, const core::GenericValue& value)
 {
-    if (const core::ComPtr<ITabraDocument> document = getDocument())
-        if (document->isCompactMode()) raiseScriptError("IDS_TABRAEXCEPTION_MODIFICATION_IS_NOT_ALLOWED");
+    refuseInCompactMode(getDocument().get());
     setContainsValue(!value.isUndefined() && booleanOr(value, false));
     return true;
 }
@@ -493,8 +485,7 @@ bool SpreadsheetDocumentDrawing::getValueTypeProperty(int, core::GenericValue& o
 
 bool SpreadsheetDocumentDrawing::setValueTypeProperty(int, const core::GenericValue& value)
 {
-    if (const core::ComPtr<ITabraDocument> document = getDocument())
-        if (document->isCompactMode()) raiseScriptError("IDS_TABRAEXCEPTION_MODIFICATION_IS_NOT_ALLOWED");
+    refuseInCompactMode(getDocument().get());
     const core::ComPtr<core::ITypeDescription> description = core::query<core::ITypeDescription>(value.getIValue());
     if (!description) core::property_type_mismatch();
     setValueType(description->getTypePattern());
