@@ -31,15 +31,15 @@ const core::Term& nameOf(std::span<const Row> rows, int index)
 
 void raisePropertyNotImplemented(int propertyIndex)
 {
-    raisePropertyNotImplemented(nameOf<PropertyDescriptor>(documentProperties(), propertyIndex));
-}
-
-void raiseMethodNotImplemented(int methodIndex)
-{
-    raiseMethodNotImplemented(nameOf<MethodDescriptor>(documentMethods(), methodIndex));
+    raiseNamed("IDS_TABRA_PROPERTYNOTIMPLEMENTED", nameOf<PropertyDescriptor>(documentProperties(), propertyIndex));
 }
 
 void raisePropertyNotImplemented(const core::Term& name) { raiseNamed("IDS_TABRA_PROPERTYNOTIMPLEMENTED", name); }
+
+void raiseMethodNotImplemented(int methodIndex)
+{
+    raiseNamed("IDS_TABRA_METHODNOTIMPLEMENTED", nameOf<MethodDescriptor>(documentMethods(), methodIndex));
+}
 
 void raiseMethodNotImplemented(const core::Term& name) { raiseNamed("IDS_TABRA_METHODNOTIMPLEMENTED", name); }
 

@@ -8,9 +8,11 @@
 namespace tabra {
 
 [[noreturn]] void raisePropertyNotImplemented(int propertyIndex);
-[[noreturn]] void raiseMethodNotImplemented(int methodIndex);
-// The same refusals for a property or method of another type, by its name.
+// The same for a property of another scripting type.
 [[noreturn]] void raisePropertyNotImplemented(const core::Term& name);
+[[noreturn]] void raiseMethodNotImplemented(int methodIndex);
+
+// The same for a method of another scripting type.
 [[noreturn]] void raiseMethodNotImplemented(const core::Term& name);
 
 }  // namespace tabra

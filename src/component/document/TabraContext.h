@@ -48,6 +48,8 @@ public:
     bool readStepDirection(int propIndex, core::GenericValue& out);
     bool getTotalsProperty(int propIndex, core::GenericValue& out);
     bool readFixedBackground(int propIndex, core::GenericValue& out);
+    // A new drawing collection of the document (TabraContextDrawings.cpp).
+    bool readDrawings(int propIndex, core::GenericValue& out);
     // The colours of group and header areas: the compatibility gate, then the colour.
     bool getServiceColorProperty(int propIndex, core::GenericValue& out);
     bool setServiceColorProperty(int propIndex, const core::GenericValue& value);
@@ -62,8 +64,6 @@ public:
     bool readTemplate(int propIndex, core::GenericValue& out);
     bool writeTemplate(int propIndex, const core::GenericValue& value);
     bool readTextDirection(int propIndex, core::GenericValue& out);
-    // A new drawing collection of the document.
-    bool readDrawings(int propIndex, core::GenericValue& out);
     bool writeTextDirection(int propIndex, const core::GenericValue& value);
 
     // The getter and setter of rows whose bodies are not there yet.

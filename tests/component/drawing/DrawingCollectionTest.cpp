@@ -81,7 +81,7 @@ TEST_F(DrawingCollectionTest, GetRefusesPositionsOutsideTheMembers)
     for (double position : {-1.0, 1.0, 1e300}) {
         const std::string message =
             refusal([&] { call(*collection, u"Get", {core::Value(core::Numeric::fromDouble(position))}); });
-        EXPECT_NE(message.find("Index out of range"), std::string::npos) << position << ": " << message;
+        EXPECT_NE(message.find("Index is out of range"), std::string::npos) << position << ": " << message;
     }
     EXPECT_NE(refusal([&] { call(*collection, u"Get", {core::Value(u"0")}); }).find("Invalid parameter type"),
               std::string::npos);
