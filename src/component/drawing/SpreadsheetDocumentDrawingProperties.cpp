@@ -40,6 +40,10 @@ constexpr int32_t kMaxByteCode = 255;
 // The compatibility version from which a document without a language code keeps only the
 // current language of Format, EditFormat and Mask.
 constexpr int32_t kLastVersionKeepingLanguages = 80306;
+// What SetControl and the selection methods take of their arguments and of the embedded object.
+constexpr GUID kControlTypeIid = core::guid("{79874A1E-701B-4D76-9D00-17C652546266}");
+constexpr GUID kArrayIid = core::guid("{B98D9CE2-D69F-4A6A-B49E-B25416CD866F}");
+constexpr GUID kSelectionIid = core::guid("{D8134D95-129D-4D13-8915-0F3E2C7816DB}");
 // The change kind the picture rows record in the document's change state.
 constexpr uint32_t kContentChanged = 1;
 
@@ -121,13 +125,19 @@ bool readFlag(DrawingFormat& format, bool (DrawingFormat::*get)(bool&), core::Ge
     return true;
 }
 
+// Whether the object answers the interface.
+bool queryInterfaceOf(IUnknown* object, const IID& iid)
+{
+    void* found = nullptr;
+    if (!object || failed(object->QueryInterface(iid, &found)) || !found) return false;
+    static_cast<IUnknown*>(found)->Release();
+    return true;
+}
+
 // The value holds an object that answers the interface; otherwise the property type error.
 void requireObjectOf(const core::GenericValue& value, const IID& iid)
 {
-    IUnknown* object = value.getIValue();
-    void* found = nullptr;
-    if (!object || failed(object->QueryInterface(iid, &found)) || !found) core::property_type_mismatch();
-    static_cast<IUnknown*>(found)->Release();
+    if (!queryInterfaceOf(value.getIValue(), iid)) core::property_type_mismatch();
 }
 
 core::ComPtr<IDocumentText> textOf(ITabraDocument& document) { return core::query<IDocumentText>(&document); }
@@ -469,10 +479,18 @@ bool SpreadsheetDocumentDrawing::setContainsValueProperty(int, const core::Gener
     return true;
 }
 
-bool SpreadsheetDocumentDrawing::getControlProperty(int row, core::GenericValue&)
+bool SpreadsheetDocumentDrawing::getControlProperty(int, core::GenericValue& out)
 {
-    if (!getDocument() || !extension_.extension()) return false;
-    raisePropertyNotImplemented(rowName(row));
+    const core::ComPtr<ITabraDocument> document = getDocument();
+    if (!document || !extension_.extension()) return false;
+    const core::ComPtr<DrawingItem> drawing = requireDrawing();
+    const core::ComPtr<core::IValue> control =
+        core::query<core::IValue>(document->getDrawingControl(static_cast<int32_t>(drawing->getId())));
+    if (control)
+        out.setIValue(control.get());
+    else
+        out.clear();
+    return true;
 }
 
 bool SpreadsheetDocumentDrawing::getValueTypeProperty(int, core::GenericValue& out)
@@ -546,9 +564,12 @@ bool SpreadsheetDocumentDrawing::placeMethod(int, core::GenericValue*, const cor
     return true;
 }
 
-bool SpreadsheetDocumentDrawing::setControlMethod(int methodIndex, core::GenericValue*, const core::ArgumentList&)
+bool SpreadsheetDocumentDrawing::setControlMethod(int methodIndex, core::GenericValue*, const core::ArgumentList& arguments)
 {
     requireChangeableDocument();
+    if (!queryArgumentInterface(arguments, 0, kControlTypeIid)) core::property_type_mismatch();
+    // Without the drawing extension there is nothing to turn the control type into.
+    if (!extension_.extension()) return true;
     raiseMethodNotImplemented(tableRow(drawingTables().methods, methodIndex)->name);
 }
 
@@ -559,9 +580,13 @@ bool SpreadsheetDocumentDrawing::getSelectedItemsMethod(int methodIndex, core::G
     raiseMethodNotImplemented(tableRow(drawingTables().methods, methodIndex)->name);
 }
 
-bool SpreadsheetDocumentDrawing::setSelectedItemsMethod(int methodIndex, core::GenericValue*, const core::ArgumentList&)
+bool SpreadsheetDocumentDrawing::setSelectedItemsMethod(int methodIndex, core::GenericValue*,
+                                                        const core::ArgumentList& arguments)
 {
     requireChangeableDocument();
+    if (!queryArgumentInterface(arguments, 0, kArrayIid)) core::parameter_type_mismatch(0);
+    // Only an embedded object with a selection takes the items.
+    if (!queryInterfaceOf(getObject().get(), kSelectionIid)) return true;
     raiseMethodNotImplemented(tableRow(drawingTables().methods, methodIndex)->name);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawingFixture.h"
+#include "component/drawing/DrawingPropertyIndex.h"
 #include "component/drawing/SpreadsheetDocumentDrawing.h"
 #include "component/drawing/SpreadsheetDocumentDrawingCollection.h"
 
@@ -55,6 +56,19 @@ TEST_F(DrawingExtensionTest, WithoutExtensionsTheObjectsAnswerNothingMore)
     ASSERT_TRUE(text);
     EXPECT_FALSE(core::query<IExtensionMarker>(text));
     EXPECT_FALSE(core::query<IExtensionMarker>(drawings()));
+}
+
+TEST_F(DrawingExtensionTest, TheControlIsReadOnlyWithTheExtension)
+{
+    auto without = add(tabra::kTextDrawing);
+    core::GenericValue control;
+    EXPECT_FALSE(without->getPropVal(tabra::drawing_property::Control, control));
+    registerExtensions();
+    auto with = add(tabra::kTextDrawing);
+    control = core::Value(u"before");
+    EXPECT_TRUE(with->getPropVal(tabra::drawing_property::Control, control));
+    // No view made a control for the drawing.
+    EXPECT_TRUE(control.isUndefined());
 }
 
 TEST_F(DrawingExtensionTest, RegisteredExtensionsAreAggregated)

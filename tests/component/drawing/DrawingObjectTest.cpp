@@ -287,6 +287,29 @@ TEST_F(DrawingObjectTest, FormatTextsOfADocumentWithoutLanguageCodeKeepOneLangua
     core::settings().setCompatibilityVersion(savedVersion);
 }
 
+TEST_F(DrawingObjectTest, MethodsRefuseArgumentsOfOtherTypesBeforeAnythingChanges)
+{
+    auto text = add(tabra::kTextDrawing);
+    struct Case {
+        const char16_t* method;
+        core::Value argument;
+        const char* message;
+    };
+    const Case cases[] = {
+        {u"Place", core::Value(u"R1C1"), "Invalid property value type"},
+        {u"Place", core::Value(core::query<core::IValue>(drawings()).get()), "Invalid property value type"},
+        {u"SetControl", core::Value(core::Numeric(1)), "Invalid property value type"},
+        {u"SetSelectedItems", core::Value(u"items"), "Invalid parameter type (parameter 1)"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = refusal([&] { call(*text, c.method, {c.argument}); });
+        EXPECT_NE(message.find(c.message), std::string::npos) << core::utf16_to_utf8(c.method) << ": " << message;
+    }
+    // Asked for no result, GetSelectedItems does nothing.
+    const int method = text->findMethod(u"GetSelectedItems");
+    EXPECT_TRUE(text->call(method, nullptr, {}));
+}
+
 TEST_F(DrawingObjectTest, TheParameterAndTheTextFollowTheFillType)
 {
     auto text = add(tabra::kTextDrawing);
