@@ -112,6 +112,8 @@ void DrawingFormat::changeDrawing(const std::function<void(ITabraDocument&, Draw
 
 void DrawingFormat::setProperty(int n, uint32_t value)
 {
+    // Refused before anything changes or is recorded.
+    if (!CellFormat::fitsProperty(n, value)) core::property_value_mismatch();
     changeFormat([n, value](ITabraDocument&, DrawingChange& change) { change.format().setProperty(n, value); });
 }
 

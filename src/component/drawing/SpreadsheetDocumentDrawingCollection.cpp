@@ -32,6 +32,14 @@ const ClassRecordLink gLink(gRecord);
 
 bool isMember(const DrawingItem& drawing) noexcept { return drawing.getDrawingType() != kControlDrawing; }
 
+// Whether the drawing is in the document's drawing list.
+bool isDrawingOf(ITabraDocument& document, const DrawingItem& drawing)
+{
+    for (const core::ComPtr<DrawingItem>& listed : document.getDrawings())
+        if (listed.get() == &drawing) return true;
+    return false;
+}
+
 // The model drawing a drawing object is bound to, or null.
 core::ComPtr<DrawingItem> boundDrawingOf(IUnknown* object)
 {
@@ -216,7 +224,8 @@ void SpreadsheetDocumentDrawingCollection::removeByObject(IUnknown* drawingObjec
     const core::ComPtr<ITabraDocument> doc = document();
     if (!doc) return;
     doc->refreshViewsFromRow(kNoRow);
-    if (const core::ComPtr<DrawingItem> drawing = boundDrawingOf(drawingObject)) removeDrawing(*doc, *drawing);
+    const core::ComPtr<DrawingItem> drawing = boundDrawingOf(drawingObject);
+    if (drawing && isDrawingOf(*doc, *drawing)) removeDrawing(*doc, *drawing);
 }
 
 void SpreadsheetDocumentDrawingCollection::removeAll()
@@ -254,7 +263,8 @@ bool SpreadsheetDocumentDrawingCollection::remove(int, core::GenericValue*, cons
         drawing = doc->findDrawingByName(arguments[0]->getString());
     else
         core::parameter_type_mismatch(0);
-    if (!drawing) raiseScriptError("IDS_DISP_E_OBJECT_NOT_FOUND");
+    // A drawing of another document, or one removed already, is none of this document's.
+    if (!drawing || !isDrawingOf(*doc, *drawing)) raiseScriptError("IDS_DISP_E_OBJECT_NOT_FOUND");
     removeDrawing(*doc, *drawing);
     return true;
 }

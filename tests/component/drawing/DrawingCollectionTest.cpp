@@ -136,6 +136,29 @@ TEST_F(DrawingCollectionTest, DeleteOfANameNoDrawingHasChangesNothing)
     EXPECT_EQ(count(), 1);
 }
 
+TEST_F(DrawingCollectionTest, DeleteTakesOnlyTheDocumentsOwnDrawings)
+{
+    add(tabra::kTextDrawing);
+    // A drawing of another document.
+    auto otherDocument = core::query<core::IContext>(tabra::newTabraDocument());
+    auto otherDrawings = core::query<core::IContext>(get(*otherDocument, u"Drawings").getIValue());
+    auto foreign = core::query<core::IContext>(call(*otherDrawings, u"Add", {drawingType(tabra::kLineDrawing)}).getIValue());
+    asStep([&] {
+        const std::string message =
+            refusal([&] { call(*drawings(), u"Delete", {core::Value(core::query<core::IValue>(foreign).get())}); });
+        EXPECT_NE(message.find("The object was not found"), std::string::npos) << message;
+    });
+    document->undo(nullptr);
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(call(*otherDrawings, u"Count").getNumeric().toInt64(), 1);
+    // A drawing removed already.
+    auto text = add(tabra::kTextDrawing);
+    const core::Value object(core::query<core::IValue>(text).get());
+    call(*drawings(), u"Delete", {object});
+    EXPECT_NE(refusal([&] { call(*drawings(), u"Delete", {object}); }).find("The object was not found"), std::string::npos);
+    EXPECT_EQ(count(), 1);
+}
+
 TEST_F(DrawingCollectionTest, AddIsUndoneAndRedone)
 {
     asStep([&] { add(tabra::kEllipseDrawing); });

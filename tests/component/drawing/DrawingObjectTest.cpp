@@ -170,6 +170,11 @@ TEST_F(DrawingObjectTest, StoredCodesConvertBothWays)
         EXPECT_TRUE(format.getHorizontalAlignment(read));
         EXPECT_EQ(read, c.read);
     }
+    // Values that do not fit their field are refused before anything changes.
+    const uint64_t index = drawingOf(*text)->getContent().getFormatIndex();
+    EXPECT_NE(refusal([&] { format.setPattern(256); }).find("Invalid property value"), std::string::npos);
+    EXPECT_NE(refusal([&] { format.setTextPlacement(1000); }).find("Invalid property value"), std::string::npos);
+    EXPECT_EQ(drawingOf(*text)->getContent().getFormatIndex(), index);
     // Tenths of a degree read as whole degrees, truncated toward zero.
     for (int32_t tenths : {455, -455}) {
         format.setTextOrientation(static_cast<uint32_t>(tenths));
