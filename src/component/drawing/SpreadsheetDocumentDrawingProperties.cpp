@@ -35,8 +35,6 @@ constexpr int64_t kTenthsPerDegree = 10;
 constexpr int64_t kMaxOrientationDegrees = std::numeric_limits<int32_t>::max() / kTenthsPerDegree;
 // The largest indent a drawing stores.
 constexpr int64_t kMaxIndent = std::numeric_limits<int32_t>::max();
-// Byte-sized enumeration codes (pattern, text placement).
-constexpr int32_t kMaxByteCode = 255;
 // The compatibility version from which a document without a language code keeps only the
 // current language of Format, EditFormat and Mask.
 constexpr int32_t kLastVersionKeepingLanguages = 80306;
@@ -72,13 +70,6 @@ int32_t enumerationCode(const core::GenericValue& value, const GUID& typeId)
     int32_t code = 0;
     if (!getTypedArgumentCode(core::ArgumentList{&argument}, 0, typeId, code)) core::property_type_mismatch();
     return code;
-}
-
-uint8_t byteCode(const core::GenericValue& value, const GUID& typeId)
-{
-    const int32_t code = enumerationCode(value, typeId);
-    if (code < 0 || code > kMaxByteCode) core::property_value_mismatch();
-    return static_cast<uint8_t>(code);
 }
 
 std::u16string requireString(const core::GenericValue& value)
@@ -269,11 +260,13 @@ bool SpreadsheetDocumentDrawing::setProperty(int row, const core::GenericValue& 
               : setHorizontalAlignment(static_cast<uint32_t>(enumerationCode(value, kHorizontalAlignmentTypeId)));
         return true;
     case p::Pattern:
-        reset ? resetPattern() : setPattern(byteCode(value, enums::kSpreadsheetDocumentPatternTypeIds.valueType));
+        reset ? resetPattern()
+              : setPattern(static_cast<uint32_t>(enumerationCode(value, enums::kSpreadsheetDocumentPatternTypeIds.valueType)));
         return true;
     case p::TextPlacement:
         reset ? resetTextPlacement()
-              : setTextPlacement(byteCode(value, enums::kSpreadsheetDocumentTextPlacementTypeIds.valueType));
+              : setTextPlacement(static_cast<uint32_t>(
+                    enumerationCode(value, enums::kSpreadsheetDocumentTextPlacementTypeIds.valueType)));
         return true;
     case p::FillType:
         // No reset: Undefined is a value of the wrong type.
