@@ -63,6 +63,19 @@ TEST_F(DrawingObjectTest, AnUnboundObjectShowsNothing)
     EXPECT_EQ(context->getNMethods(), 4);
 }
 
+TEST_F(DrawingObjectTest, TheDocumentMakesItsDrawingObjectsWithThisClass)
+{
+    auto text = add(tabra::kTextDrawing);
+    tabra::ObjectList made;
+    document->createDrawingObjects(made, document->getDrawings());
+    ASSERT_EQ(made.size(), 1u);
+    auto context = core::query<core::IContext>(made.front());
+    ASSERT_TRUE(context);
+    EXPECT_EQ(drawingOf(*context).get(), drawingOf(*text).get());
+    EXPECT_TRUE(core::query<tabra::IDrawingFormat>(made.front()));
+    EXPECT_EQ(*context->getTypeGuid(), kDrawingType);
+}
+
 TEST_F(DrawingObjectTest, AControlShowsPrintAndItsGeometry)
 {
     auto control = add(tabra::kControlDrawing);
