@@ -52,7 +52,7 @@ const Row kProperties[kDocumentPropertyCount] = {
     {p::TotalsRight, {u"TotalsRight", u"ИтогиСправа"}, &C::getTotalsProperty, &C::refusedSet, kBoolean},
     {p::TotalsBelow, {u"TotalsBelow", u"ИтогиСнизу"}, &C::getTotalsProperty, &C::refusedSet, kBoolean},
     {p::FixedBackground, {u"FixedBackground", u"ФиксированныйФон"}, &C::readFixedBackground, &C::refusedSet, kBoolean},
-    {p::Drawings, {u"Drawings", u"Рисунки"}, &C::refusedGet, typed(kSpreadsheetDocumentDrawingCollectionType.typeId),
+    {p::Drawings, {u"Drawings", u"Рисунки"}, &C::readDrawings, typed(kSpreadsheetDocumentDrawingCollectionType.typeId),
      kObject},
     {p::Parameters, {u"Parameters", u"Параметры"}, &C::refusedGet,
      typed(kSpreadsheetDocumentTemplateParametersType.typeId), kServerObject},

@@ -34,9 +34,13 @@ void raisePropertyNotImplemented(int propertyIndex)
     raiseNamed("IDS_TABRA_PROPERTYNOTIMPLEMENTED", nameOf<PropertyDescriptor>(documentProperties(), propertyIndex));
 }
 
+void raisePropertyNotImplemented(const core::Term& name) { raiseNamed("IDS_TABRA_PROPERTYNOTIMPLEMENTED", name); }
+
 void raiseMethodNotImplemented(int methodIndex)
 {
     raiseNamed("IDS_TABRA_METHODNOTIMPLEMENTED", nameOf<MethodDescriptor>(documentMethods(), methodIndex));
 }
+
+void raiseMethodNotImplemented(const core::Term& name) { raiseNamed("IDS_TABRA_METHODNOTIMPLEMENTED", name); }
 
 }  // namespace tabra

@@ -48,6 +48,8 @@ public:
     bool readStepDirection(int propIndex, core::GenericValue& out);
     bool getTotalsProperty(int propIndex, core::GenericValue& out);
     bool readFixedBackground(int propIndex, core::GenericValue& out);
+    // A new drawing collection of the document (TabraContextDrawings.cpp).
+    bool readDrawings(int propIndex, core::GenericValue& out);
     // The colours of group and header areas: the compatibility gate, then the colour.
     bool getServiceColorProperty(int propIndex, core::GenericValue& out);
     bool setServiceColorProperty(int propIndex, const core::GenericValue& value);

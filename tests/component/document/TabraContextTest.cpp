@@ -139,7 +139,7 @@ TEST_F(TabraContextTest, PropertiesWithoutBodiesAreRefusedByName)
     const Case cases[] = {
         {u"ShowGrid", core::kLanguageEnglish, u"ShowGrid"},
         {u"ОтображатьСетку", core::kLanguageRussian, u"ОтображатьСетку"},
-        {u"Drawings", core::kLanguageEnglish, u"Drawings"},
+        {u"BlackAndWhiteView", core::kLanguageEnglish, u"BlackAndWhiteView"},
         {u"PageSize", core::kLanguageRussian, u"РазмерСтраницы"},
         {u"CurrentArea", core::kLanguageEnglish, u"CurrentArea"},
     };
