@@ -16,19 +16,18 @@
 #include "core/ScriptingInterfaces.h"
 #include "core/Utf.h"
 #include "model/format/CellFormat.h"
-#include "model/services/ComponentServices.h"
+#include "model/ComponentServicesStub.h"
 
 namespace drawing_test {
 
 // The component environment as far as compact mode needs it: the compact copy is an empty document.
-class CompactCopies : public core::ObjectRoot, public tabra::IComponentServices {
+class CompactCopies : public tabra::test::ComponentServicesStub {
 public:
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<tabra::IComponentServices>(this, iid); }
-    core::ComPtr<tabra::ITabraDocument> buildCompactDocument(tabra::ITabraDocument*, int32_t, uint32_t) override
+    core::ComPtr<tabra::ITabraDocument> createCompactDocument(tabra::ITabraDocument*, int32_t, int32_t) override
     {
         return tabra::newTabraDocument();
     }
-    int32_t getCompactLevel() override { return 0; }
+    int32_t getCompactWidth() override { return 0; }
 };
 
 class DrawingFixture : public tabra::testing::ComponentProcessTest {
