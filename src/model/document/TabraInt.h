@@ -535,6 +535,9 @@ public:
     core::ComPtr<ITabraLayouter> createLayouter();
     core::ComPtr<ITabraLayouter> getLayouter();
     core::ComPtr<IPaginator> getPaginator(bool create) override;
+    // What the views show is no longer valid: the host's view is told and the paginators and the
+    // print measuring context are let go (TabraIntViews.cpp).
+    void invalidateViews();
     // Paginates with whole pages onto the last grid and keeps its far corner as the page extent.
     bool updatePageExtent(IPaginator* paginator) override;
     bool updatePageExtentImpl(IPaginator* paginator) override;
@@ -1064,8 +1067,6 @@ private:
     // placed at the cell and registered under it.
     core::ComPtr<IUnknown> registerCellObject(DrawingItemProperties& record, int32_t row, int32_t column);
 
-    // Views (TabraIntViews.cpp): what they show is no longer valid.
-    void invalidateViews();
     // The attached view as the host's full view, or null.
     IAttachedView* hostView() const noexcept { return views_.hostView(); }
     // Print setting 2, the scale pages are printed at; 100 when unset.
