@@ -156,7 +156,12 @@ core::Value ScriptRunner::readProperty(const Expression& e)
     core::Value object = evaluate(*e.object);
     auto context = contextOf(object, e.text);
     int prop = context->findProp(e.text);
-    if (prop == core::kNotFound) fault("no property " + excerpt(e.text));
+    if (prop == core::kNotFound) {
+        // A method without parameters may be called without parentheses (Areas.Count).
+        const int method = context->findMethod(e.text);
+        if (method != core::kNotFound && context->getNParams(method) == 0) return callMethod(object, e.text, {});
+        fault("no property " + excerpt(e.text));
+    }
     if (!context->isPropReadable(prop)) fault("property " + excerpt(e.text) + " cannot be read");
     core::GenericValue value;
     if (!context->getPropVal(prop, value)) fault("reading property " + excerpt(e.text) + " failed");

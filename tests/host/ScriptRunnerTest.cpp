@@ -235,6 +235,8 @@ TEST_F(ScriptRunnerTest, ErrorsNameTheLineAndTheMessage)
     const Case cases[] = {
         {"x = 1\nprint y\n", 2, "unknown name y"},
         {"b = new Basket\nb.Fail()\n", 2, "the basket is broken"},
+        {"b = new Basket\nprint b.Fail\n", 2, "the basket is broken"},
+        {"b = new Basket\nprint b.Get\n", 2, "no property Get"},
         {"b = new Basket\nprint b.Colour\n", 2, "no property Colour"},
         {"b = new Basket\nb.Count = 3\n", 2, "property Count cannot be set"},
         {"b = new Basket\nb.Add(1, 2, 3)\n", 2, "method Add takes 2 arguments, not 3"},

@@ -41,4 +41,6 @@ void property_type_mismatch() { raise(load_wstring(kBundle, "IDS_PROPERTY_TYPE_M
 
 void property_value_mismatch() { raise(load_wstring(kBundle, "IDS_PROPERTY_VALUE_MISMATCH")); }
 
+void collect_error_bad_index() { raise(load_wstring(kBundle, "IDS_COLLECTION_BAD_INDEX")); }
+
 }  // namespace core

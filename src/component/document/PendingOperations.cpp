@@ -34,6 +34,8 @@ void raisePropertyNotImplemented(int propertyIndex)
     raiseNamed("IDS_TABRA_PROPERTYNOTIMPLEMENTED", nameOf<PropertyDescriptor>(documentProperties(), propertyIndex));
 }
 
+void raisePropertyNotImplemented(const core::Term& name) { raiseNamed("IDS_TABRA_PROPERTYNOTIMPLEMENTED", name); }
+
 void raiseMethodNotImplemented(int methodIndex)
 {
     raiseNamed("IDS_TABRA_METHODNOTIMPLEMENTED", nameOf<MethodDescriptor>(documentMethods(), methodIndex));

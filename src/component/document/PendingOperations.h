@@ -3,9 +3,13 @@
 // out yet: a core::ContextException (script-error category) whose text names the property or
 // method in the interface language.
 
+#include "core/Term.h"
+
 namespace tabra {
 
 [[noreturn]] void raisePropertyNotImplemented(int propertyIndex);
+// The same for a property of another scripting type.
+[[noreturn]] void raisePropertyNotImplemented(const core::Term& name);
 [[noreturn]] void raiseMethodNotImplemented(int methodIndex);
 
 }  // namespace tabra

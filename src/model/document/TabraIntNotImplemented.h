@@ -54,9 +54,6 @@ public:
     void readFile(core::IByteStream*, uint32_t, uint32_t) override { notImplemented("readFile"); }
     void writeFile(core::IByteStream*, uint32_t, IUnknown*) override { notImplemented("writeFile"); }
     bool updatePageExtentImpl(IPaginator*) override { notImplemented("updatePageExtentImpl"); }
-    core::ComPtr<ITabraDocument> getDocumentInterface() override { notImplemented("getDocumentInterface"); }
-    void getDescriptor(AreaRef&) override { notImplemented("getDescriptor"); }
-    core::ComPtr<IUnknown> getTemplateParameterObject() override { notImplemented("getTemplateParameterObject"); }
     bool updatePageExtent(IPaginator*) override { notImplemented("updatePageExtent"); }
     AreaRef& putArea(AreaRef&, ITabraDocument*, const AreaRef&, bool, bool, OpenGroup&, IUnknown*, bool) override
     { notImplemented("putArea"); }

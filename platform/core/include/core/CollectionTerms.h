@@ -13,5 +13,6 @@ inline constexpr core::Term kCollectTermInsert{u"Insert", u"Вставить"};
 inline constexpr core::Term kCollectTermFind{u"Find", u"Найти"};
 inline constexpr core::Term kCollectTermSet{u"Set", u"Установить"};
 inline constexpr core::Term kCollectTermCount{u"Count", u"Количество"};
+inline constexpr core::Term kCollectTermClear{u"Clear", u"Очистить"};
 
 }  // namespace core
