@@ -1,5 +1,7 @@
 #include "component/namedareas/SpreadsheetDocumentAreaCollection.h"
 
+#include <algorithm>
+
 #include "component/scripting/CollectionArguments.h"
 #include "component/scripting/CollectionEnumerator.h"
 #include "component/scripting/TypeBinding.h"
@@ -18,7 +20,10 @@ namespace {
 
 using A = SpreadsheetDocumentAreaCollection;
 
-const core::TypeDomainPattern kNumber(core::kNumberTypeId);
+// The format interfaces that prefix search hands out: the one areas and drawings share, which is
+// the range's, and the drawing's own.
+constexpr GUID kAreaFormatIid = core::guid("{C136837F-88D9-4742-888F-C9C4BD0BAF54}");
+constexpr GUID kDrawingFormatIid = core::guid("{339C112D-BE7E-4326-8CAB-EFA4410EF93A}");
 const core::TypeDomainPattern kRangeOrDrawing{kSpreadsheetDocumentRangeType.typeId, kSpreadsheetDocumentDrawingType.typeId};
 constexpr bool kAllowedOnClient = false;
 
@@ -53,7 +58,7 @@ SpreadsheetDocumentAreaCollection::SpreadsheetDocumentAreaCollection() noexcept
 void* SpreadsheetDocumentAreaCollection::findInterface(const IID& iid) noexcept
 {
     if (void* scripting = findScriptInterface(iid)) return scripting;
-    return iid == core::IEnumerable::iid ? static_cast<core::IEnumerable*>(this) : nullptr;
+    return core::findIn<core::IEnumerable, INamedAreaPrefixSearch>(this, iid);
 }
 
 HRESULT SpreadsheetDocumentAreaCollection::finalConstruct()
@@ -138,6 +143,26 @@ core::ComPtr<IUnknown> SpreadsheetDocumentAreaCollection::getPropContextDef(int)
 core::ComPtr<core::IEnumerator> SpreadsheetDocumentAreaCollection::createEnumerator()
 {
     return createCollectionEnumerator(this);
+}
+
+// ---- INamedAreaPrefixSearch ---------------------------------------------------------------
+
+void SpreadsheetDocumentAreaCollection::findByPrefix(std::u16string_view prefix, std::vector<IUnknown*>& out)
+{
+    if (!document_) return;
+    NamedAreas& areas = document_->getNamedAreas();
+    // From the first name not less than the prefix, while the names start with it.
+    auto it = std::find_if(areas.begin(), areas.end(), [&](const auto& entry) { return !core::NoCaseLess{}(entry.first, prefix); });
+    for (; it != areas.end(); ++it) {
+        const std::u16string& name = it->first;
+        if (name.size() < prefix.size() || !core::equals_nocase(std::u16string_view(name).substr(0, prefix.size()), prefix))
+            break;
+        const core::Value item = itemOf(it->second);
+        IUnknown* object = item.getIValue();
+        const GUID& iid = it->second.kind == NamedAreaRef::kDrawing ? kDrawingFormatIid : kAreaFormatIid;
+        void* format = nullptr;
+        if (object && succeeded(object->QueryInterface(iid, &format)) && format) out.push_back(static_cast<IUnknown*>(format));
+    }
 }
 
 // ---- Methods -------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // a read-only property under its name. Every item is made anew: a range for a named cell area, a
 // drawing object for a named drawing, both through the model's makers. The collection keeps only
 // a counted reference to the document and reads its names at every call.
+#include "component/namedareas/INamedAreaPrefixSearch.h"
 #include "component/scripting/ScriptObjectBase.h"
 #include "core/Enumerator.h"
 #include "model/area/NamedAreas.h"
@@ -11,7 +12,10 @@
 
 namespace tabra {
 
-class SpreadsheetDocumentAreaCollection : public core::ObjectRoot, public ScriptObjectBase, public core::IEnumerable {
+class SpreadsheetDocumentAreaCollection : public core::ObjectRoot,
+                                          public ScriptObjectBase,
+                                          public core::IEnumerable,
+                                          public INamedAreaPrefixSearch {
 public:
     SpreadsheetDocumentAreaCollection() noexcept;
 
@@ -37,6 +41,9 @@ public:
 
     // ---- IEnumerable: the items in collection order ----
     core::ComPtr<core::IEnumerator> createEnumerator() override;
+
+    // ---- INamedAreaPrefixSearch ----
+    void findByPrefix(std::u16string_view prefix, std::vector<IUnknown*>& out) override;
 
     // ---- Method rows ----
     bool countMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);

@@ -11,6 +11,7 @@
 #include "component/support/ContextCalls.h"
 #include "component/support/ItemObjects.h"
 #include "core/Enumerator.h"
+#include "component/namedareas/INamedAreaPrefixSearch.h"
 #include "model/area/NamedAreas.h"
 #include "support/ScriptRun.h"
 
@@ -136,6 +137,34 @@ TEST_F(AreaCollectionTest, ANamedDrawingGivesADrawingObject)
     EXPECT_EQ(info.types, core::TypeDomainPattern(kSpreadsheetDocumentDrawingType.typeId));
     core::query<core::IContextDefExt>(collection)->getPropInfo(0, info);
     EXPECT_EQ(info.types, core::TypeDomainPattern(kSpreadsheetDocumentRangeType.typeId));
+}
+
+TEST_F(AreaCollectionTest, PrefixSearchGivesTheFormatsOfTheNamesThatStartWithIt)
+{
+    const core::ComPtr<DrawingItem> drawing = DrawingItem::create();
+    document->insertDrawing(drawing.get(), nullptr, false);
+    ASSERT_TRUE(document->addNamedArea(u"rowPicture", NamedAreaRef(*drawing), 0, nullptr));
+    name(u"Row", rect(0, 0, 0, 0));
+    name(u"ROW2", rect(2, 2, 2, 2));
+    name(u"Ro", rect(3, 3, 3, 3));
+    name(u"Rows", rect(4, 4, 4, 4));
+    name(u"Total", rect(5, 5, 5, 5));
+    const core::ComPtr<INamedAreaPrefixSearch> search = core::query<INamedAreaPrefixSearch>(areas());
+    ASSERT_TRUE(search);
+    std::vector<IUnknown*> found;
+    search->findByPrefix(u"row", found);
+    // Row, ROW2, rowPicture, Rows: name order, the drawing as a drawing format.
+    ASSERT_EQ(found.size(), 4u);
+    std::vector<int32_t> tops;
+    for (IUnknown* item : found) {
+        auto& standIn = static_cast<ItemStandIn&>(*static_cast<core::IValue*>(item));
+        tops.push_back(standIn.drawing ? -1 : standIn.area.normalizedRect().top);
+        item->Release();
+    }
+    EXPECT_EQ(tops, (std::vector<int32_t>{0, 2, -1, 4}));
+    found.clear();
+    search->findByPrefix(u"x", found);
+    EXPECT_TRUE(found.empty());
 }
 
 TEST_F(AreaCollectionTest, GetRefusesPositionsOutOfRangeAndOtherTypes)

@@ -16,6 +16,7 @@
 #include "model/interface/ITabraDocument.h"
 #include "model/text/ITemplateParameterLookup.h"
 #include "model/text/ITemplateParameters.h"
+#include "support/ScriptRun.h"
 
 namespace tabra {
 namespace {
@@ -193,6 +194,25 @@ TEST_F(TemplateParametersScriptTest, CompactModeRefusesTheMethodsButNotPropertyA
     switchable->compact = false;
     callMethod(*parameters(), u"Set", {core::Value(core::Numeric(0)), core::Value(u"set")});
     EXPECT_EQ(readProperty(*p, u"Sum").getString(), u"set");
+}
+
+TEST_F(TemplateParametersScriptTest, ScriptsReachTheParametersInBothLanguages)
+{
+    struct Case {
+        int language;
+        const char* script;
+        const char* output;
+    };
+    const Case cases[] = {
+        {core::kLanguageEnglish,
+         "d = new SpreadsheetDocument\np = d.Parameters\nprint p.Count\np.Fill(d)\nprint d.Parameters.Count()\nprint p\n",
+         "0\n0\nSpreadsheet document template parameters\n"},
+        {core::kLanguageRussian, "д = Новый ТабличныйДокумент\nп = д.Параметры\nп.Заполнить(д)\nprint п.Количество\n", "0\n"},
+    };
+    for (const Case& c : cases) {
+        testing::LanguageScope scope(c.language);
+        EXPECT_EQ(test::runScript(process, c.script), c.output) << c.script;
+    }
 }
 
 }  // namespace

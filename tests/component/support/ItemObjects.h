@@ -17,6 +17,9 @@
 namespace tabra::test {
 
 inline constexpr GUID kItemStandInType = core::guid("{5E0C3E51-2F0B-4E43-9A55-0B5C8E7D6A11}");
+// The format interfaces of ranges and drawings, answered by the stand-ins with their value part.
+inline constexpr GUID kAreaFormatIid = core::guid("{C136837F-88D9-4742-888F-C9C4BD0BAF54}");
+inline constexpr GUID kDrawingFormatIid = core::guid("{339C112D-BE7E-4326-8CAB-EFA4410EF93A}");
 
 class ItemStandIn : public core::ObjectRoot, public core::ObjectValueCore, public ITabraDocumentHandle, public IDrawingObject {
 public:
@@ -28,6 +31,7 @@ public:
     {
         if (iid == IDrawingObject::iid) return drawing ? static_cast<IDrawingObject*>(this) : nullptr;
         if (iid == ITabraDocumentHandle::iid) return drawing ? nullptr : static_cast<ITabraDocumentHandle*>(this);
+        if (iid == (drawing ? kDrawingFormatIid : kAreaFormatIid)) return static_cast<core::IValue*>(this);
         return core::findIn<core::IValue>(this, iid);
     }
     const GUID* getTypeGuid() override { return &kItemStandInType; }
