@@ -1,6 +1,7 @@
 #include "component/tables/EmbeddedTableObject.h"
 
 #include <iterator>
+#include <limits>
 
 #include "component/scripting/TypeBinding.h"
 #include "core/ContextDef.h"
@@ -12,6 +13,7 @@
 #include "model/range/RangeObjectMaker.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/services/ServiceAccess.h"
+#include "model/sheet/EditLimits.h"
 #include "model/stream/StreamContext.h"
 #include "model/table/IEmbeddedTableContent.h"
 
@@ -20,6 +22,9 @@ namespace tabra {
 namespace {
 
 using T = EmbeddedTableObject;
+
+// The last row and the last column a cell may have.
+constexpr int64_t kLastCellPosition = std::numeric_limits<int32_t>::max() - 1;
 
 const PropertyDescriptor kProperties[] = {
     {0, {u"Area", u"Область"}, &T::readArea, core::TypeDomainPattern(kSpreadsheetDocumentRangeType.typeId)},
@@ -35,7 +40,7 @@ EmbeddedTableObject::EmbeddedTableObject() noexcept : ScriptObjectBase(kEmbedded
 void* EmbeddedTableObject::findInterface(const IID& iid) noexcept
 {
     if (void* scripting = findScriptInterface(iid)) return scripting;
-    return core::findIn<EmbeddedTable, IEmbeddedTableIdentity>(this, iid);
+    return core::findIn<EmbeddedTable, IEmbeddedTableIdentity, IEmbeddedTablePlacement>(this, iid);
 }
 
 HRESULT EmbeddedTableObject::finalConstruct()
@@ -129,7 +134,7 @@ void EmbeddedTableObject::initialize(ITabraDocument* document, IUnknown* content
 void EmbeddedTableObject::notifyContent(bool)
 {
     if (const core::ComPtr<IEmbeddedTableContent> shown = core::query<IEmbeddedTableContent>(content_))
-        shown->setTable(static_cast<EmbeddedTable*>(this));
+        shown->setTable(static_cast<IEmbeddedTablePlacement*>(this));
 }
 
 bool EmbeddedTableObject::canCopy()
@@ -182,6 +187,57 @@ bool EmbeddedTableObject::isEqualTo(EmbeddedTable& other, uint64_t a, uint64_t b
     if (!content_ || !peer) return !content_ && !peer;
     const core::ComPtr<core::IPeerEquality> equality = core::query<core::IPeerEquality>(content_);
     return equality && equality->isEqualTo(peer.get(), a, b);
+}
+
+// ---- IEmbeddedTablePlacement --------------------------------------------------------------
+
+void EmbeddedTableObject::getArea(core::Rect& out)
+{
+    NamedAreaRef placed;
+    if (document_ && document_->findNamedArea(areaName_, placed))
+        out = placed.area.normalizedRect();
+    else
+        out = core::Rect{-1, -1, -1, -1};
+}
+
+bool EmbeddedTableObject::setSize(int32_t columns, int32_t rows)
+{
+    checkSizeValue(u"columns", columns, 1, kMaxLinesPerEdit);
+    checkSizeValue(u"rows", rows, 1, kMaxLinesPerEdit);
+    NamedAreaRef placed;
+    if (!document_ || !document_->findNamedArea(areaName_, placed)) return false;
+    const core::Rect r = placed.area.normalizedRect();
+    // Exclusive ends from here on.
+    const int32_t right = r.right + 1;
+    const int32_t bottom = r.bottom + 1;
+    const int32_t width = right - r.left;
+    const int32_t height = bottom - r.top;
+    if (width == columns && height == rows) return true;
+    // The area keeps within the rows and columns a cell may have.
+    checkSizeValue(u"columns", int64_t{r.left} + columns - 1, 0, kLastCellPosition);
+    checkSizeValue(u"rows", int64_t{r.top} + rows - 1, 0, kLastCellPosition);
+    const AreaOwner owner = placed.area.getOwner();
+    constexpr bool kHorizontally = false;
+    constexpr bool kVertically = true;
+    constexpr bool kAdjustDependents = true;
+    constexpr int32_t kColumnFormatFromLeft = 0;
+    constexpr int32_t kRowFormatFromAbove = 2;
+    if (width > columns)
+        document_->deleteArea(AreaRef::makeRect(r.top, r.left + columns, bottom - 1, right - 1, owner), kHorizontally,
+                              kAdjustDependents);
+    else if (width < columns)
+        document_->insertArea(AreaRef::makeRect(r.top, right, bottom - 1, right + (columns - width) - 1, owner),
+                              kHorizontally, kAdjustDependents, kColumnFormatFromLeft);
+    if (height > rows)
+        document_->deleteArea(AreaRef(r.top + rows, bottom - 1, owner), kVertically, kAdjustDependents);
+    else if (height < rows)
+        document_->insertArea(AreaRef(bottom, bottom + (rows - height) - 1, owner), kVertically, kAdjustDependents,
+                              kRowFormatFromAbove);
+    NamedAreaRef resized = placed;
+    resized.area = AreaRef::makeRect(r.top, r.left, r.top + rows - 1, r.left + columns - 1, owner);
+    document_->changeNamedArea(areaName_, resized);
+    document_->releaseInactiveRecorders();
+    return true;
 }
 
 // ---- Property rows -------------------------------------------------------------------------

@@ -7,13 +7,15 @@
 #include "component/scripting/ScriptObjectBase.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/table/EmbeddedTable.h"
+#include "model/table/IEmbeddedTablePlacement.h"
 
 namespace tabra {
 
 class EmbeddedTableObject : public core::ObjectRoot,
                             public ScriptObjectBase,
                             public EmbeddedTable,
-                            public IEmbeddedTableIdentity {
+                            public IEmbeddedTableIdentity,
+                            public IEmbeddedTablePlacement {
 public:
     EmbeddedTableObject() noexcept;
 
@@ -52,6 +54,11 @@ public:
 
     // ---- IEmbeddedTableIdentity ----
     core::ComPtr<IUnknown> getContent() override { return content_; }
+
+    // ---- IEmbeddedTablePlacement ----
+    ITabraDocument* getOwnerDocument() override { return document_; }
+    void getArea(core::Rect& out) override;
+    bool setSize(int32_t columns, int32_t rows) override;
 
     // ---- Property rows ----
     bool readArea(int propIndex, core::GenericValue& out);

@@ -15,6 +15,7 @@
 #include "core/ListStream.h"
 #include "core/ListStreamPersist.h"
 #include "model/table/IEmbeddedTableContent.h"
+#include "model/table/IEmbeddedTablePlacement.h"
 
 namespace tabra {
 namespace {
@@ -236,6 +237,56 @@ TEST_F(EmbeddedTablesTest, WrongArgumentsAndCompactModeAreRefused)
     EXPECT_EQ(refusalOf([&] { callMethod(*tables, u"Delete", {table}); }), compact);
     EXPECT_EQ(refusalOf([&] { callMethod(*tables, u"Clear"); }), compact);
     EXPECT_EQ(callMethod(*tables, u"Count").getNumeric(), core::Numeric(1));
+}
+
+TEST_F(EmbeddedTablesTest, ANewSizeInsertsAndDeletesAtTheRightAndBottomEdges)
+{
+    // Cells a to f stand around the cell (1, 1) that the table covers.
+    document->setFromTabSeparatedText(u"a\tb\tc\nd\tT\te\nf\t\t");
+    const core::Value added = add(core::Value(core::query<core::IValue>(test::makeRangeStandIn(*document, rect(1, 1))).get()));
+    const core::ComPtr<IEmbeddedTablePlacement> placement = core::query<IEmbeddedTablePlacement>(added.getIValue());
+    ASSERT_TRUE(placement);
+    EXPECT_EQ(placement->getOwnerDocument(), document.get());
+    // The cells as tab-separated text, without the tabs that end a line.
+    const auto text = [&] {
+        std::u16string out;
+        document->getTabSeparatedText(out, false);
+        std::u16string lines;
+        for (size_t start = 0; start <= out.size();) {
+            size_t end = out.find(u'\n', start);
+            if (end == std::u16string::npos) end = out.size();
+            std::u16string line = out.substr(start, end - start);
+            while (!line.empty() && line.back() == u'\t') line.pop_back();
+            lines += line + u"|";
+            start = end + 1;
+        }
+        return lines;
+    };
+    const auto area = [&] {
+        core::Rect r;
+        placement->getArea(r);
+        return std::vector<int32_t>{r.left, r.top, r.right, r.bottom};
+    };
+    EXPECT_EQ(area(), (std::vector<int32_t>{1, 1, 1, 1}));
+    const std::u16string before = text();
+    EXPECT_TRUE(placement->setSize(1, 1));
+    EXPECT_EQ(text(), before);
+    // Two more columns within the area's row, two more whole rows below it.
+    EXPECT_TRUE(placement->setSize(3, 3));
+    EXPECT_EQ(text(), u"a\tb\tc|d\tT\t\t\te|||f|");
+    EXPECT_EQ(area(), (std::vector<int32_t>{1, 1, 3, 3}));
+    // One column less: the last column of the area goes, within the area's rows only.
+    EXPECT_TRUE(placement->setSize(2, 3));
+    EXPECT_EQ(text(), u"a\tb\tc|d\tT\t\te|||f|");
+    EXPECT_EQ(area(), (std::vector<int32_t>{1, 1, 2, 3}));
+    // Sizes that cannot be are refused before anything changes.
+    for (const auto& [columns, rows] : {std::pair{0, 1}, std::pair{1, -2}, std::pair{1 << 21, 1}})
+        EXPECT_NE(refusalOf([&] { placement->setSize(columns, rows); }), u"<no error>");
+    EXPECT_EQ(area(), (std::vector<int32_t>{1, 1, 2, 3}));
+    // Not placed: no area, no resizing.
+    ASSERT_TRUE(document->removeNamedArea(core::query<EmbeddedTable>(added.getIValue())->getAreaName()));
+    EXPECT_EQ(area(), (std::vector<int32_t>{-1, -1, -1, -1}));
+    EXPECT_FALSE(placement->setSize(2, 2));
 }
 
 TEST_F(EmbeddedTablesTest, ACopyThroughTheListStreamKeepsNamesAndContent)
