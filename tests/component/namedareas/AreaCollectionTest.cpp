@@ -182,8 +182,8 @@ TEST_F(AreaCollectionTest, GetRefusesPositionsOutOfRangeAndOtherTypes)
 TEST_F(AreaCollectionTest, ScriptsCountAndWalkTheAreas)
 {
     testing::LanguageScope scope(core::kLanguageEnglish);
-    EXPECT_EQ(test::runScript(process, "d = new SpreadsheetDocument\nprint d.Areas.Count()\nprint d.Areas\n"),
-              "0\nSpreadsheet document areas\n");
+    EXPECT_EQ(test::runScript(process, "d = new SpreadsheetDocument\nprint d.Areas.Count()\nprint d.Areas\nprint d.Области.Количество\n"),
+              "0\nSpreadsheet document areas\n0\n");
     name(u"One", rect(0, 0, 0, 0));
     name(u"Two", rect(1, 1, 1, 1));
     const core::ComPtr<core::IEnumerable> walk = core::query<core::IEnumerable>(areas());
