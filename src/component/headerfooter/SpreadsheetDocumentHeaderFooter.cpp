@@ -293,8 +293,8 @@ bool SpreadsheetDocumentHeaderFooter::readFont(int, core::GenericValue& out)
 bool SpreadsheetDocumentHeaderFooter::writeFont(int, const core::GenericValue& value)
 {
     refuseInCompactMode();
-    if (!queryArgumentInterface(core::ArgumentList{const_cast<core::GenericValue*>(&value)}, 0, kFontValueIid))
-        core::property_type_mismatch();
+    core::GenericValue argument(value);
+    if (!queryArgumentInterface(core::ArgumentList{&argument}, 0, kFontValueIid)) core::property_type_mismatch();
     raisePropertyNotImplemented(kFontTerm);
 }
 
@@ -313,8 +313,8 @@ bool SpreadsheetDocumentHeaderFooter::writeVerticalAlign(int, const core::Generi
         return true;
     }
     int32_t code = 0;
-    if (!getTypedArgumentCode(core::ArgumentList{const_cast<core::GenericValue*>(&value)}, 0, kVerticalAlignTypeId, code))
-        core::property_type_mismatch();
+    core::GenericValue argument(value);
+    if (!getTypedArgumentCode(core::ArgumentList{&argument}, 0, kVerticalAlignTypeId, code)) core::property_type_mismatch();
     setVerticalAlign(static_cast<uint32_t>(code));
     return true;
 }
