@@ -21,7 +21,7 @@
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/interface/ITabraDocument.h"
-#include "model/text/ITemplateParameters.h"
+#include "model/text/ITemplateParameterLookup.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ using bench::newDocument;
 using bench::peakResidentKiB;
 
 // The parameters of one row: Name takes the row's number.
-class RowParameters : public core::ObjectRoot, public tabra::ITemplateParameters {
+class RowParameters : public core::ObjectRoot, public tabra::ITemplateParameterLookup {
 public:
     core::Value name;
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<tabra::ITemplateParameters>(this, iid); }
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<tabra::ITemplateParameterLookup>(this, iid); }
     bool getParameterValue(std::u16string_view parameter, core::Value* out) override
     {
         if (parameter != u"Name") return false;

@@ -157,9 +157,9 @@ core::Value ScriptRunner::readProperty(const Expression& e)
     auto context = contextOf(object, e.text);
     int prop = context->findProp(e.text);
     if (prop == core::kNotFound) {
-        // A method with a result reads like a property without arguments (a collection's Count).
+        // A method without parameters may be called without parentheses (Areas.Count).
         const int method = context->findMethod(e.text);
-        if (method != core::kNotFound && context->hasRetVal(method)) return callMethod(object, e.text, {});
+        if (method != core::kNotFound && context->getNParams(method) == 0) return callMethod(object, e.text, {});
         fault("no property " + excerpt(e.text));
     }
     if (!context->isPropReadable(prop)) fault("property " + excerpt(e.text) + " cannot be read");

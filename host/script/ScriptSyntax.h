@@ -9,7 +9,8 @@
 //   end
 //
 // Expressions: decimal numbers, "strings" (a doubled "" stands for one quote), true, false,
-// undefined, names, new TypeName or new TypeName(arguments), object.Property,
+// undefined, names, new TypeName or new TypeName(arguments), object.Property (also a method
+// without parameters called without parentheses),
 // object.Method(arguments) with omitted arguments left empty (f(1, , 3)), value[index] and
 // parentheses. "//" starts a comment. Names and keywords are compared without regard to case.
 #include <memory>

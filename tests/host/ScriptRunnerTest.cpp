@@ -221,8 +221,6 @@ TEST_F(ScriptRunnerTest, RunsScriptsInEnglishAndRussian)
         {"b = new Basket(\"outer\")\nfor each a in Pantry\nfor each c in Pantry\nb.Add(a)\nend\nend\nprint b.Count\nprint b\n",
          "4\nBasket outer\n"},
         {"\xEF\xBB\xBFprint \"after a byte order mark\"\n", "after a byte order mark\n"},
-        // A method with a result reads like a property: its arguments take their defaults.
-        {"b = new Basket\nprint b.Add\nprint b.Count\n", "1\n1\n"},
     };
     for (const auto& c : runs) EXPECT_EQ(run(c.script), c.output) << c.script;
 }
@@ -237,8 +235,9 @@ TEST_F(ScriptRunnerTest, ErrorsNameTheLineAndTheMessage)
     const Case cases[] = {
         {"x = 1\nprint y\n", 2, "unknown name y"},
         {"b = new Basket\nb.Fail()\n", 2, "the basket is broken"},
+        {"b = new Basket\nprint b.Fail\n", 2, "the basket is broken"},
+        {"b = new Basket\nprint b.Get\n", 2, "no property Get"},
         {"b = new Basket\nprint b.Colour\n", 2, "no property Colour"},
-        {"b = new Basket\nprint b.Fail\n", 2, "no property Fail"},
         {"b = new Basket\nb.Count = 3\n", 2, "property Count cannot be set"},
         {"b = new Basket\nb.Add(1, 2, 3)\n", 2, "method Add takes 2 arguments, not 3"},
         {"\n\nb = new Nothing\n", 3, "unknown type Nothing"},

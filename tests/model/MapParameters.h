@@ -7,15 +7,15 @@
 
 #include "core/Com.h"
 #include "core/Value.h"
-#include "model/text/ITemplateParameters.h"
+#include "model/text/ITemplateParameterLookup.h"
 
 namespace tabra::test {
 
-class MapParameters : public core::ObjectRoot, public ITemplateParameters {
+class MapParameters : public core::ObjectRoot, public ITemplateParameterLookup {
 public:
     std::map<std::u16string, core::Value, std::less<>> values;
 
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<ITemplateParameters>(this, iid); }
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<ITemplateParameterLookup>(this, iid); }
     bool getParameterValue(std::u16string_view name, core::Value* out) override
     {
         const auto found = values.find(name);

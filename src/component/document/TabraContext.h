@@ -66,6 +66,15 @@ public:
     bool readTextDirection(int propIndex, core::GenericValue& out);
     bool writeTextDirection(int propIndex, const core::GenericValue& value);
 
+    // The document's objects (TabraContextObjects.cpp): the kept template parameters, and a new
+    // collection, header or footer object bound to the document at every read.
+    bool readParameters(int propIndex, core::GenericValue& out);
+    bool readAreas(int propIndex, core::GenericValue& out);
+    bool readSelectedAreas(int propIndex, core::GenericValue& out);
+    bool readEmbeddedTables(int propIndex, core::GenericValue& out);
+    // Header and Footer.
+    bool readHeaderFooter(int propIndex, core::GenericValue& out);
+
     // The getter and setter of rows whose bodies are not there yet.
     bool refusedGet(int propIndex, core::GenericValue& out);
     bool refusedSet(int propIndex, const core::GenericValue& value);

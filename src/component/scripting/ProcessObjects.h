@@ -10,13 +10,14 @@
 #include "core/EnumValues.h"
 #include "core/ScriptingInterfaces.h"
 #include "model/interface/ITabraDocumentHandle.h"
+#include "model/text/ITemplateParameters.h"
 
 namespace tabra {
 
 inline constexpr GUID kStreamArgumentConverterClassId = core::guid("{38C75CA1-70D4-4752-AE21-583B7D4E0463}");
 inline constexpr GUID kStreamArgumentConverterIid = core::guid("{A7EDB228-C98A-46E1-ABDC-DC071BEC4763}");
-inline constexpr GUID kTemplateParametersClassId = core::guid("{1EA2D92D-414D-420F-AF4F-170D5CD027F8}");
-inline constexpr GUID kTemplateParametersIid = core::guid("{C8491DF0-2DB6-4DED-8445-28B0BBE6210E}");
+// kTemplateParametersClassId comes with the interface.
+inline constexpr GUID kTemplateParametersIid = ITemplateParameters::iid;
 inline constexpr GUID kColorValueClassId = core::guid("{9CD510C5-ABFC-11D4-9434-004095E12FC7}");
 inline constexpr GUID kColorValueIid = core::guid("{9CD510C3-ABFC-11D4-9434-004095E12FC7}");
 inline constexpr GUID kFontValueClassId = core::guid("{9CD510C6-ABFC-11D4-9434-004095E12FC7}");

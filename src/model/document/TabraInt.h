@@ -96,6 +96,7 @@
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/IChangeLog.h"
 #include "model/undo/UndoHistory.h"
+#include "model/text/ITemplateParameterLookup.h"
 #include "model/text/ITemplateParameters.h"
 
 namespace tabra {
@@ -870,6 +871,8 @@ public:
     void refreshAllValueTexts();
     // The parameter names of one record for visitAllCells, in text order, duplicates included.
     void collectTemplateParameterNames(DrawingItemProperties& record, const std::function<void(std::u16string_view)>& add);
+    // The parameter names of every cell (rows in order, cells by column), then of every drawing.
+    void collectTemplateParameters(ITemplateParameters& into);
 
     // ---- Document text and language (TabraIntTexts.cpp) ----------------------------------------
     std::u16string& getText(std::u16string& out, const DrawingItemProperties& record) override;
@@ -891,7 +894,7 @@ public:
     // ---- Filling from template parameters (TabraIntTemplateFill.cpp) ---------------------------
     // Fills an output cell (position: column and row) or drawing (no position) of template output
     // from the parameters (null: none) and removes its template markings.
-    void fillFromTemplateParameters(CellFormatRef& handle, ITemplateParameters* parameters, const int32_t* position);
+    void fillFromTemplateParameters(CellFormatRef& handle, ITemplateParameterLookup* parameters, const int32_t* position);
 
     // ---- Tab-separated text (TabraIntTabSeparatedText.cpp) -------------------------------------
     // A text that is refused (null, or beyond the sheet's rows or columns) leaves the document as
@@ -952,6 +955,13 @@ public:
     GUID& getInstanceId() override { return instanceId_; }
     FormatVersion& getFormatVersion() override { return formatVersion_; }
     core::ComPtr<IUnknown> getTemplateParameters() override { return templateParameters_; }
+    // ---- Document handle (TabraIntDocumentHandle.cpp) ----
+    core::ComPtr<ITabraDocument> getDocumentInterface() override;
+    // The area the document stands for (the whole table unless it was taken from an area).
+    void getDescriptor(AreaRef& out) override;
+    // The kept template parameters: made through the process and filled on the first request,
+    // their names brought up to date when content changed since.
+    core::ComPtr<IUnknown> getTemplateParameterObject() override;
     NamedAreas& getNamedAreas() override { return namedAreas_; }
     NamedAreas& getNamedAreasAlias() override { return getNamedAreas(); }
     int32_t getNextInsertionRow() override { return nextInsertionRow_; }
@@ -1445,6 +1455,8 @@ private:
     core::Point pageExtent_ = core::kEmptyPoint;
     AreaRef documentAreaRef_;
     core::ComPtr<IUnknown> templateParameters_;
+    // Set by every content change: the names of templateParameters_ may be out of date.
+    bool templateParametersStale_ = false;
     RowSourceLink rowSource_;
     // True while rows are fetched from the row source.
     bool fetchingRows_ = false;

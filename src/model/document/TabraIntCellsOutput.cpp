@@ -62,7 +62,7 @@ struct TabraInt::CellsOutput {
           offset(outputOffset(outputArea, position)),
           convertLanguages(convert),
           fillParameters(fill),
-          parameters(core::query<ITemplateParameters>(parameterObject)),
+          parameters(core::query<ITemplateParameterLookup>(parameterObject)),
           import(target, from, convert)
     {
         mask = options.mask;
@@ -100,7 +100,7 @@ struct TabraInt::CellsOutput {
     const core::Point offset;
     const bool convertLanguages;
     const bool fillParameters;
-    const core::ComPtr<ITemplateParameters> parameters;
+    const core::ComPtr<ITemplateParameterLookup> parameters;
     FormatImport import;
     uint64_t mask = 0;
     bool hiddenAdded = false;

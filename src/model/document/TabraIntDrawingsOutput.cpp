@@ -35,7 +35,7 @@ struct TabraInt::DrawingsOutput {
     core::Point offset;
     bool convertLanguages;
     bool fillParameters;
-    core::ComPtr<ITemplateParameters> parameters;
+    core::ComPtr<ITemplateParameterLookup> parameters;
     bool withNames;
     NamePolicy namePolicy;
     core::ComPtr<IChangeLog> recorder;
@@ -50,7 +50,7 @@ void TabraInt::putDrawings(ITabraDocument& source, const core::Point& offset, co
                        .offset = offset,
                        .convertLanguages = convertLanguages,
                        .fillParameters = fillParameters,
-                       .parameters = core::query<ITemplateParameters>(parameters),
+                       .parameters = core::query<ITemplateParameterLookup>(parameters),
                        .withNames = options.namedAreas,
                        .namePolicy = namePolicyOf(namedAreaMode),
                        .recorder = recorder,

@@ -16,7 +16,7 @@ namespace tabra {
 namespace {
 
 // The parameter's value; nothing without parameters or without a parameter of that name.
-std::optional<core::Value> parameterValue(ITemplateParameters* parameters, std::u16string_view name)
+std::optional<core::Value> parameterValue(ITemplateParameterLookup* parameters, std::u16string_view name)
 {
     core::Value value;
     if (name.empty() || !parameters || !parameters->getParameterValue(name, &value)) return std::nullopt;
@@ -25,7 +25,7 @@ std::optional<core::Value> parameterValue(ITemplateParameters* parameters, std::
 
 // Each language's text of the record with its placeholders replaced. Markup stays markup: the
 // names are read as the text they show and the values are put in escaped.
-void substituteRecordText(DrawingItemProperties& record, ITemplateParameters* parameters)
+void substituteRecordText(DrawingItemProperties& record, ITemplateParameterLookup* parameters)
 {
     const core::FormattedString formatted = record.getFormattedText();
     const bool markup = formatted.getFormatted();
@@ -46,7 +46,7 @@ void substituteRecordText(DrawingItemProperties& record, ITemplateParameters* pa
 
 }  // namespace
 
-void TabraInt::fillFromTemplateParameters(CellFormatRef& handle, ITemplateParameters* parameters, const int32_t* position)
+void TabraInt::fillFromTemplateParameters(CellFormatRef& handle, ITemplateParameterLookup* parameters, const int32_t* position)
 {
     DrawingItemProperties& record = *handle.owner();
     CellFormat& format = handle.format();

@@ -34,6 +34,7 @@ void TabraInt::refreshViewsFromRow(int32_t row)
 {
     notifyChangeListeners();
     views_.setDirty(true);
+    templateParametersStale_ = true;
     if (IAttachedView* view = hostView()) view->rowsChanged(row);
 }
 

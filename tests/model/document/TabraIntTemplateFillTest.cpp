@@ -132,7 +132,7 @@ TEST_F(TabraIntTemplateFillTest, AParameterCellTakesItsValueOrKeepsItsName)
     EXPECT_EQ(document.getText(text, drawing), u"10");
 
     // An unknown name, or no parameters at all: the name stays, the marking goes.
-    for (ITemplateParameters* given : {static_cast<ITemplateParameters*>(parameters.get()), static_cast<ITemplateParameters*>(nullptr)}) {
+    for (ITemplateParameterLookup* given : {static_cast<ITemplateParameterLookup*>(parameters.get()), static_cast<ITemplateParameterLookup*>(nullptr)}) {
         DrawingItemProperties unknown;
         unknown.setTextString(u"unknown");
         CellFormatRef unknownHandle(&unknown, &parameterCell);
