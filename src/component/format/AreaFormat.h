@@ -1,0 +1,223 @@
+#pragma once
+// The format operations of areas over the state their owner keeps: the scripting range object
+// derives from AreaFormat, keeps an AreaFormatState and implements the hooks. Every get
+// recomputes the common format of the area from the document; every set and reset brings the
+// area up to date, records the change with the document's change recorder, applies it to every
+// cell, row or column the area designates and tells the views.
+//
+// Interface codes that differ from what the cell format stores:
+//   horizontal alignments 0, 1, 2, 3, 4 are stored as 0, 6, 2, 4, 5 (other codes store 0; absent reads 4);
+//   vertical alignments 0, 1, 2 are stored as 0, 24, 8 (other codes store 8; absent reads 2);
+//   protection and visibility are the negations of the stored protected and hidden flags (absent reads true);
+//   an absent pattern reads 255, picture size mode 2, text position 5, every other number 0.
+#include <cstdint>
+
+#include "component/format/IAreaFormat.h"
+#include "model/area/AreaRef.h"
+#include "model/sheet/CellAccessor.h"
+
+namespace tabra {
+
+struct ITabraDocument;
+
+struct AreaFormatState {
+    ITabraDocument* document = nullptr;  // not counted; null when detached
+    AreaRef area;
+    // The effective format and content of the area's first cell, filled by loadCommonFormat; the
+    // source record of the sets.
+    CellAccessor commonFormat;
+    // Bit n: format property n agrees over the area; bit 48 + k: content property k agrees.
+    uint64_t agreeMask = 0;
+    // The font parts that differ over the area (filled when the font is asked for).
+    uint32_t fontDifferenceMask = 0;
+    bool effectiveFormats = true;
+};
+
+class AreaFormat : public IAreaFormat {
+public:
+    // Without a document nothing; else refreshArea and the document's common format of the area,
+    // whose agreement mask becomes agreeMask and is answered.
+    uint64_t loadCommonFormat(bool withFontDifference);
+    // The row of the area's owner column set; 0 without a document.
+    uint32_t rowOfColumnSet();
+
+    bool getText(core::LocalWString& out) override;
+    void setText(const core::LocalWString& text) override;
+    void resetText() override;
+    bool getTextString(std::u16string& out) override;
+    void setTextString(std::u16string_view text) override;
+    void resetTextString() override;
+    bool getDetails(core::GenericValue& out) override;
+    void setDetails(const core::GenericValue& details) override;
+    void resetDetails() override;
+    bool getDetailParameter(std::u16string& out) override;
+    void setDetailParameter(std::u16string_view parameter) override;
+    void resetDetailParameter() override;
+    bool getDetailsUse(uint32_t& out) override;
+    void setDetailsUse(uint32_t use) override;
+    void resetDetailsUse() override;
+    bool getFont(core::ComPtr<IUnknown>& out) override;
+    void setFont(IUnknown* fontValue) override;
+    void resetFont() override;
+    bool getVerticalAlignment(uint32_t& out) override;
+    void setVerticalAlignment(uint32_t code) override;
+    void resetVerticalAlignment() override;
+    bool getHorizontalAlignment(uint32_t& out) override;
+    void setHorizontalAlignment(uint32_t code) override;
+    void resetHorizontalAlignment() override;
+    bool getTextPlacement(uint32_t& out) override;
+    void setTextPlacement(uint32_t code) override;
+    void resetTextPlacement() override;
+    bool getMarkNegatives(bool& out) override;
+    void setMarkNegatives(bool mark) override;
+    void resetMarkNegatives() override;
+    bool getBackColor(core::Color& out) override;
+    void setBackColor(const core::Color& color) override;
+    void resetBackColor() override;
+    bool getBorderColor(core::Color& out) override;
+    void setBorderColor(const core::Color& color) override;
+    void resetBorderColor() override;
+    bool getTextColor(core::Color& out) override;
+    void setTextColor(const core::Color& color) override;
+    void resetTextColor() override;
+    bool getProtection(bool& out) override;
+    void setProtection(bool protect) override;
+    void resetProtection() override;
+    bool getTextOrientation(uint32_t& out) override;
+    void setTextOrientation(uint32_t orientation) override;
+    void resetTextOrientation() override;
+    bool getPattern(uint32_t& out) override;
+    void setPattern(uint32_t pattern) override;
+    void resetPattern() override;
+    bool getPatternColor(core::Color& out) override;
+    void setPatternColor(const core::Color& color) override;
+    void resetPatternColor() override;
+    bool getName(std::u16string& out) override;
+    void setName(std::u16string_view name) override;
+    void resetName() override;
+    bool getHyperlink(bool& out) override;
+    void setHyperlink(bool hyperlink) override;
+    void resetHyperlink() override;
+    bool getQuickDrag(bool& out) override;
+    void setQuickDrag(bool quickDrag) override;
+    void resetQuickDrag() override;
+    bool getTypedValue(core::GenericValue& out) override;
+    void setTypedValue(const core::GenericValue& value) override;
+    void resetTypedValue() override;
+    bool getContainsValue(bool& out) override;
+    void setContainsValue(bool contains) override;
+    void resetContainsValue() override;
+    bool getControlType(GUID& out) override;
+    void setControlType(const GUID& type) override;
+    bool getValueType(core::TypeDomainPattern& out) override;
+    void setValueType(const core::TypeDomainPattern& pattern) override;
+    bool getFormat(core::LocalWString& out) override;
+    void setFormat(const core::LocalWString& format) override;
+    void resetFormat() override;
+    bool getFillType(uint32_t& out) override;
+    void setFillType(uint32_t fillType) override;
+    void resetFillType() override;
+    bool getAutoMarkIncomplete(bool& out) override;
+    void setAutoMarkIncomplete(bool automatic) override;
+    void resetAutoMarkIncomplete() override;
+    bool getMarkIncomplete(bool& out) override;
+    void setMarkIncomplete(bool mark) override;
+    void resetMarkIncomplete() override;
+    bool getIndent(uint32_t& out) override;
+    void setIndent(uint32_t indent) override;
+    void resetIndent() override;
+    bool getEditFormat(core::LocalWString& out) override;
+    void setEditFormat(const core::LocalWString& format) override;
+    void resetEditFormat() override;
+    bool getMask(core::LocalWString& out) override;
+    void setMask(const core::LocalWString& mask) override;
+    void resetMask() override;
+    void clear(uint32_t parts) override;
+    void applyFormatOf(IUnknown* source, uint32_t parts) override;
+    bool isPropertyCommon(uint32_t property) override;
+
+    bool getBySelectedColumns(bool& out) override;
+    void setBySelectedColumns(bool bySelected) override;
+    void resetBySelectedColumns() override;
+    bool getRowHeight(double& out) override;
+    void setRowHeight(double height) override;
+    void resetRowHeight() override;
+    bool getColumnWidth(double& out) override;
+    void setColumnWidth(double width) override;
+    void resetColumnWidth() override;
+    bool getVisible(bool& out) override;
+    void setVisible(bool visible) override;
+    void resetVisible() override;
+    bool getNote(core::LocalWString& out) override;
+    void setNote(const core::LocalWString& note) override;
+    void resetNote() override;
+    bool getLeftBorder(core::Y4Line& out) override;
+    void setLeftBorder(const core::Y4Line& line) override;
+    void resetLeftBorder() override;
+    bool getRightBorder(core::Y4Line& out) override;
+    void setRightBorder(const core::Y4Line& line) override;
+    void resetRightBorder() override;
+    bool getTopBorder(core::Y4Line& out) override;
+    void setTopBorder(const core::Y4Line& line) override;
+    void resetTopBorder() override;
+    bool getBottomBorder(core::Y4Line& out) override;
+    void setBottomBorder(const core::Y4Line& line) override;
+    void resetBottomBorder() override;
+    bool getPageTop() override;
+    void setPageTop(bool set) override;
+    bool getPageBottom() override;
+    void setPageBottom(bool set) override;
+    bool getStayWithNext() override;
+    void setStayWithNext(bool set) override;
+    uint32_t getAreaKind() override;
+    void getAreaRect(core::Rect& out) override;
+    bool getAutoIndent(uint32_t& out) override;
+    void setAutoIndent(uint32_t autoIndent) override;
+    void resetAutoIndent() override;
+    void getColumnSet(core::ComPtr<IUnknown>& out) override;
+    void setColumnSet(IUnknown* columnSet) override;
+    bool getColumnSizeChange(uint32_t& out) override;
+    void setColumnSizeChange(uint32_t change) override;
+    void resetColumnSizeChange() override;
+    bool getHorizontalStretch(bool& out) override;
+    void setHorizontalStretch(bool stretch) override;
+    void resetHorizontalStretch() override;
+    bool getWidthWeightFactor(uint32_t& out) override;
+    void setWidthWeightFactor(uint32_t factor) override;
+    void resetWidthWeightFactor() override;
+    void merge() override;
+    void unmerge() override;
+    void group(const core::LocalWString& name, uint32_t flags) override;
+    void ungroup() override;
+    void outline(const core::Y4Line* left, const core::Y4Line* top, const core::Y4Line* right,
+                 const core::Y4Line* bottom) override;
+    void getUsedRect(core::Rect& out) override;
+    bool getPicVerticalAlignment(uint32_t& out) override;
+    void setPicVerticalAlignment(uint32_t code) override;
+    void resetPicVerticalAlignment() override;
+    bool getPicHorizontalAlignment(uint32_t& out) override;
+    void setPicHorizontalAlignment(uint32_t code) override;
+    void resetPicHorizontalAlignment() override;
+    bool getPictureSizeMode(uint32_t& out) override;
+    void setPictureSizeMode(uint32_t mode) override;
+    void resetPictureSizeMode() override;
+    bool getTextPosition(uint32_t& out) override;
+    void setTextPosition(uint32_t position) override;
+    void resetTextPosition() override;
+    bool getPicture(core::Y4Picture& out) override;
+    void setPicture(const core::Value& picture) override;
+    bool getPictureParameter(std::u16string& out) override;
+    void setPictureParameter(std::u16string_view parameter) override;
+    void resetPictureParameter() override;
+
+protected:
+    ~AreaFormat() = default;
+
+    virtual AreaFormatState& formatState() = 0;
+    // Brings the area up to date (an owner column set that was re-bound).
+    virtual void refreshArea() = 0;
+    // Tells the owner's event sinks that the area changed.
+    virtual void notifyAreaChanged() = 0;
+};
+
+}  // namespace tabra
