@@ -74,6 +74,8 @@ public:
     bool write(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool beginWriting(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool writeAsync(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    // Area: a range of the area the arguments name (TabraContextMethods.cpp).
+    bool area(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     // The body of every method that is not there yet.
     bool pendingMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
 

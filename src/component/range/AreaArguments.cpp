@@ -7,9 +7,12 @@
 #include "component/scripting/ContextExceptions.h"
 #include "component/scripting/ScriptArguments.h"
 #include "core/ArgumentErrors.h"
+#include "core/Numeric.h"
+#include "core/Value.h"
 #include "model/area/NamedAreas.h"
 #include "model/area/RowColumnNames.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/sheet/ColumnSet.h"
 
 namespace tabra {
 

@@ -24,15 +24,15 @@ RangeChildObject* RangeChildObject::of(IUnknown* object, const RangeRecordCache&
 
 RangeRecordCache::~RangeRecordCache() { orphanAll(); }
 
-core::ComPtr<RangeChildObject> RangeRecordCache::recordAt(uint64_t index)
+core::ComPtr<IRangeRecordHandle> RangeRecordCache::recordAt(uint64_t index)
 {
     auto found = records_.find(index);
-    if (found != records_.end()) return core::ComPtr<RangeChildObject>(found->second);
+    if (found != records_.end()) return core::ComPtr<IRangeRecordHandle>(found->second);
     core::ComPtr<IRangeRecord> made;
     if (failed(core::create_plain<RangeChildObject>(IRangeRecord::iid, made.putVoid(), *this, index))) return nullptr;
     auto* record = static_cast<RangeChildObject*>(made.get());
     records_.emplace(index, record);
-    return core::ComPtr<RangeChildObject>(record);
+    return core::ComPtr<IRangeRecordHandle>(record);
 }
 
 void RangeRecordCache::orphanAll() noexcept

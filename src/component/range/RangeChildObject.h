@@ -49,7 +49,7 @@ public:
     ~RangeRecordCache();
 
     // The live record of the index, or a new one entered in the cache; null when none can be made.
-    core::ComPtr<RangeChildObject> recordAt(uint64_t index);
+    core::ComPtr<IRangeRecordHandle> recordAt(uint64_t index);
     // Orphans every live record and empties the cache.
     void orphanAll() noexcept;
     size_t liveCount() const noexcept { return records_.size(); }
