@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "component/range/SpreadsheetDocumentRange.h"
+#include "core/LocalWString.h"
 #include "core/String.h"
 #include "core/TypedValue.h"
 #include "model/format/CellFormatProperties.h"
@@ -222,9 +223,10 @@ void SpreadsheetDocumentRange::computeFieldTypes()
                         std::max<uint32_t>(1, static_cast<uint32_t>(content->getTypedValue().value().getString().size()));
             } else {
                 size_t longest = 1;
-                if (cell.first())
-                    for (const auto& [language, text] : cell.first()->getLocalString().content())
-                        longest = std::max(longest, text.size());
+                if (cell.first()) {
+                    const core::LocalWString texts = cell.first()->getLocalString();
+                    for (const auto& [language, text] : texts.content()) longest = std::max(longest, text.size());
+                }
                 contribution = {core::TypeDomainPattern(core::kStringTypeId), static_cast<uint32_t>(longest)};
             }
             if (first) {
