@@ -1,0 +1,87 @@
+// Scripts that take areas of a document and read and write the range properties that the
+// document answers (positions and sizes), in English and in Russian, and the refusals they meet.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "component/ComponentProcess.h"
+#include "core/Utf.h"
+#include "model/services/ResourceText.h"
+#include "script/ScriptError.h"
+#include "support/ScriptRun.h"
+
+namespace {
+
+class RangeScriptTest : public tabra::testing::ComponentProcessTest {
+protected:
+    std::string run(const std::string& source, int language)
+    {
+        tabra::testing::LanguageScope scope(language);
+        return tabra::test::runScript(process, source);
+    }
+    std::string failure(const std::string& source, int language)
+    {
+        try {
+            run(source, language);
+        } catch (const host::script::ScriptError& e) {
+            return e.what();
+        }
+        return "<no error>";
+    }
+    std::string text(const char* textId, int language)
+    {
+        tabra::testing::LanguageScope scope(language);
+        return core::utf16_to_utf8(tabra::loadResourceString(textId));
+    }
+};
+
+TEST_F(RangeScriptTest, AreasByNameAndByNumbers)
+{
+    struct Case {
+        const char* script;
+        int language;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"d = new SpreadsheetDocument\na = d.Area(\"R2C2:R3C4\")\nprint a\nprint a.Left\nprint a.Right\nprint a.Top\n"
+         "print a.Bottom\n",
+         core::kLanguageEnglish, "Spreadsheet document range\n2\n4\n2\n3\n"},
+        {"d = new SpreadsheetDocument\nr = d.Area(5, , 7, )\nprint r.Top\nprint r.Bottom\nprint r.Left\nprint r.Right\n"
+         "c = d.Area(, 3, , 5)\nprint c.Left\nprint c.Right\nprint c.Top\nprint c.Bottom\n",
+         core::kLanguageEnglish, "5\n7\n0\n0\n3\n5\n0\n0\n"},
+        {"d = new SpreadsheetDocument\na = d.Area(\"R2C2:R3C3\")\na.RowHeight = 12.3\nprint a.RowHeight\n"
+         "a.ColumnWidth = 10.06\nprint a.ColumnWidth\na.Clear()\n",
+         core::kLanguageEnglish, "12.25\n10\n"},
+        {"д = Новый ТабличныйДокумент\nо = д.Область(\"R2C2:R3C3\")\nprint о.Лево\nprint о.Низ\nо.ШиринаКолонки = 4\n"
+         "print о.ШиринаКолонки\nо.Очистить(Ложь, Ложь, Истина)\n",
+         core::kLanguageRussian, "2\n3\n4\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(run(c.script, c.language), c.output) << c.script;
+}
+
+TEST_F(RangeScriptTest, Refusals)
+{
+    struct Case {
+        const char* script;
+        int language;
+        const char* textId;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"d = new SpreadsheetDocument\nd.Area(\"Nowhere\")\n", core::kLanguageEnglish, "IDS_DISP_E_SECTION_NOT_FOUND",
+         ": Nowhere"},
+        {"d = new SpreadsheetDocument\na = d.Area(\"R1C1\")\na.Group(\"G\")\n", core::kLanguageEnglish,
+         "IDS_DISP_E_NOTSUILABLE_AREA", ""},
+        {"д = Новый ТабличныйДокумент\nо = д.Область(\"R1C1:R2C2\")\nо.Разгруппировать()\n", core::kLanguageRussian,
+         "IDS_DISP_E_NOTSUILABLE_AREA", ""},
+        {"d = new SpreadsheetDocument\na = d.Area(\"R1C1\")\na.Outline()\n", core::kLanguageEnglish,
+         "IDS_TABRA_METHODNOTIMPLEMENTED", ": Outline"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = failure(c.script, c.language);
+        const std::string expected = text(c.textId, c.language) + c.detail;
+        EXPECT_NE(message.find(expected), std::string::npos) << message << " / " << expected;
+    }
+}
+
+}  // namespace
