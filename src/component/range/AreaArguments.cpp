@@ -1,5 +1,6 @@
 #include "component/range/AreaArguments.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -39,15 +40,6 @@ int32_t coordinateOf(const core::ArgumentList& arguments, int n)
     const core::Numeric number = argument.getNumeric();
     if (number.sign() < 0 || number >= core::Numeric(kMaxRowColumnNumber + 1)) core::parameter_value_mismatch(n);
     return number.toInt() - 1;
-}
-
-// The cell area a section part names, when it names one.
-bool findCellArea(ITabraDocument& document, const std::u16string& part, AreaRef& out)
-{
-    NamedAreaRef found;
-    if (part.empty() || !document.resolveAreaName(part, found) || found.kind != NamedAreaRef::kArea) return false;
-    out = found.area;
-    return true;
 }
 
 AreaRef wholeTable(ITabraDocument& document)
@@ -109,20 +101,32 @@ AreaRef makeAreaRef(ITabraDocument& document, const core::Rect& rectangle)
     return AreaRef::makeRect(top, first, hasBottom ? bottom : top, last, document.getColumnSetOfRow(top));
 }
 
+bool resolveCellArea(ITabraDocument& document, std::u16string_view text, AreaRef& out)
+{
+    NamedAreaRef found;
+    if (text.empty() || !document.resolveAreaName(text, found) || found.kind != NamedAreaRef::kArea) return false;
+    out = found.area;
+    if (out.getOwner()) return true;
+    const bool byRows = out.kind() == AreaKind::Rows || out.kind() == AreaKind::Rectangle;
+    out.rebindOwner(byRows ? AreaOwner(document.getColumnSetOfRow(std::min(out.top(), out.bottom())))
+                           : AreaOwner(document.getDefaultColumnSet()));
+    return true;
+}
+
 bool resolveSectionName(ITabraDocument& document, std::u16string_view name, AreaRef& out)
 {
     const std::u16string trimmed = trimSpaces(name);
     const size_t bar = trimmed.find(kSectionSeparator);
     const std::u16string first = trimSpaces(std::u16string_view(trimmed).substr(0, bar));
     AreaRef firstArea;
-    if (!findCellArea(document, first, firstArea)) raiseScriptError(kSectionNotFound, first);
+    if (!resolveCellArea(document, first, firstArea)) raiseScriptError(kSectionNotFound, first);
     if (bar == std::u16string::npos) {
         out = firstArea;
         return true;
     }
     const std::u16string second = trimSpaces(std::u16string_view(trimmed).substr(bar + 1));
     AreaRef secondArea;
-    if (!findCellArea(document, second, secondArea)) raiseScriptError(kSectionNotFound, second);
+    if (!resolveCellArea(document, second, secondArea)) raiseScriptError(kSectionNotFound, second);
     if (!document.intersectAreas(out, firstArea, secondArea)) raiseScriptError(kSectionNotFound, name);
     return true;
 }

@@ -23,6 +23,11 @@ AreaRef areaFromArguments(ITabraDocument& document, const core::ArgumentList& ar
 // counts its columns in. The bounds are taken as they come, not ordered.
 AreaRef makeAreaRef(ITabraDocument& document, const core::Rect& rectangle);
 
+// The cell area of a named area or a row-and-column address (not that of a drawing's name): true
+// with the area in out. An address's area counts its columns in the column set of its first row
+// (a columns area in the default set).
+bool resolveCellArea(ITabraDocument& document, std::u16string_view text, AreaRef& out);
+
 // The cell area of a section name, trimmed, or the crossing of two joined by "|": true with the
 // area in out. A part that names no cell area, or two parts that do not cross, raise
 // IDS_DISP_E_SECTION_NOT_FOUND naming the part (or the whole name as given).

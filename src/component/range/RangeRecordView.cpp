@@ -200,43 +200,58 @@ uint32_t SpreadsheetDocumentRange::getFieldCount()
 
 uint32_t SpreadsheetDocumentRange::fieldOfPosition(uint32_t position) { return position; }
 
+// The type a field takes from cells that do not exist.
+SpreadsheetDocumentRange::FieldType SpreadsheetDocumentRange::missingCellType()
+{
+    return {core::TypeDomainPattern(core::kStringTypeId), 1};
+}
+
 void SpreadsheetDocumentRange::computeFieldTypes()
 {
     ITabraDocument& document = *state_.document;
-    const uint32_t fields = getFieldCount();
     const uint64_t records = getRecordCount();
+    // Only the cells of the used table are asked for: every cell beyond it is missing and adds
+    // the same type as the first missing cell, so an area far larger than the table costs no
+    // more than the table.
+    const int64_t usedRecords = std::max<int64_t>(0, int64_t{document.getUsedRowCount()} - rowOfRecord(0));
+    const uint64_t scanned = std::min<uint64_t>(records, static_cast<uint64_t>(usedRecords));
+    const int64_t usedFields = std::max<int64_t>(0, int64_t{document.getTableSize().first} - columnOrigin());
+    const uint32_t fields = static_cast<uint32_t>(std::min<int64_t>(getFieldCount(), usedFields));
     fieldTypes_.assign(fields, FieldType{});
     for (uint32_t field = 0; field < fields; ++field) {
         FieldType& type = fieldTypes_[field];
         bool first = true;
-        for (uint64_t record = 0; record < records; ++record) {
-            FieldType contribution;
+        const auto add = [&type, &first](FieldType contribution) {
+            if (first) {
+                type = std::move(contribution);
+                first = false;
+                return;
+            }
+            type.pattern.merge(contribution.pattern);
+            type.stringLength = std::max(type.stringLength, contribution.stringLength);
+        };
+        for (uint64_t record = 0; record < scanned; ++record) {
             FormatPairView cell;
             uint32_t valueType = 0;
             if (!document.findCell(rowOfRecord(record), columnOfField(field), cell)) {
-                contribution = {core::TypeDomainPattern(core::kStringTypeId), 1};
+                add(missingCellType());
             } else if (valueTypeOf(cell.second(), valueType)) {
-                contribution.pattern = document.getTypePattern(static_cast<int32_t>(valueType));
+                FieldType contribution{document.getTypePattern(static_cast<int32_t>(valueType)), 0};
                 const DrawingItemProperties* content = cell.first();
                 if (content && content->getTypedValue().value().isString())
                     contribution.stringLength =
                         std::max<uint32_t>(1, static_cast<uint32_t>(content->getTypedValue().value().getString().size()));
+                add(std::move(contribution));
             } else {
                 size_t longest = 1;
                 if (cell.first()) {
                     const core::LocalWString texts = cell.first()->getLocalString();
                     for (const auto& [language, text] : texts.content()) longest = std::max(longest, text.size());
                 }
-                contribution = {core::TypeDomainPattern(core::kStringTypeId), static_cast<uint32_t>(longest)};
-            }
-            if (first) {
-                type = std::move(contribution);
-                first = false;
-            } else {
-                type.pattern.merge(contribution.pattern);
-                type.stringLength = std::max(type.stringLength, contribution.stringLength);
+                add({core::TypeDomainPattern(core::kStringTypeId), static_cast<uint32_t>(longest)});
             }
         }
+        if (scanned < records) add(missingCellType());
     }
     fieldTypesReady_ = true;
 }
@@ -248,10 +263,12 @@ bool SpreadsheetDocumentRange::describeField(uint32_t field, RangeFieldDescripti
     if (!fieldTypesReady_) computeFieldTypes();
     const int32_t headerRow = rowOrigin();
     const int32_t headerColumn = columnOfField(field);
-    if (field < fieldTypes_.size()) {
-        out.type = fieldTypes_[field].pattern;
-        out.stringLength = fieldTypes_[field].stringLength;
-    }
+    // A field beyond the used table has only missing cells.
+    const FieldType type = field < fieldTypes_.size() ? fieldTypes_[field]
+                           : getRecordCount() > 0     ? missingCellType()
+                                                      : FieldType{};
+    out.type = type.pattern;
+    out.stringLength = type.stringLength;
     out.width = static_cast<uint32_t>(document->getColumnWidthOfRow(headerRow, headerColumn) * kFieldWidthNumerator /
                                       kFieldWidthDenominator);
     out.flag = 1;

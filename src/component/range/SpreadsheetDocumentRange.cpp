@@ -1,5 +1,6 @@
 #include "component/range/SpreadsheetDocumentRange.h"
 
+#include "component/range/AreaArguments.h"
 #include "component/range/IRangeEvents.h"
 #include "component/range/RangePropertyIndex.h"
 #include "component/range/RangeTables.h"
@@ -225,9 +226,9 @@ void SpreadsheetDocumentRange::unlinkFromView() {}
 bool SpreadsheetDocumentRange::setAreaByName(const std::u16string& name)
 {
     ITabraDocument* document = state_.document;
-    NamedAreaRef found;
-    if (!document || !document->resolveAreaName(name, found) || found.kind != NamedAreaRef::kArea) return false;
-    state_.area = found.area;
+    AreaRef found;
+    if (!document || !resolveCellArea(*document, name, found)) return false;
+    state_.area = found;
     notifyAreaChanged();
     if (IDocumentExtensionView* view = document->getAttachedView()) view->refreshView();
     return true;

@@ -171,6 +171,8 @@ private:
     core::ComPtr<IRangeRecordHandle> handleAt(uint64_t index);
     // The index of a record of this range; false for any other object.
     bool indexOf(IUnknown* record, uint64_t& out) const noexcept;
+    static FieldType missingCellType();
+    // The field types of the fields of the used table, from their record cells.
     void computeFieldTypes();
     // Tells every sink that answers IRangeEvents.
     template <class Tell>

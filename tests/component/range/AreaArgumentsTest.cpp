@@ -177,6 +177,14 @@ TEST_F(AreaArgumentsTest, SectionNames)
     }
 }
 
+TEST_F(AreaArgumentsTest, AnAddressCountsItsColumnsInTheSetOfItsFirstRow)
+{
+    EXPECT_TRUE(parse({text(u"R5C1:R6C2")}).getOwner() == rowFourSet);
+    EXPECT_TRUE(parse({text(u"R4C1:R5C2")}).getOwner() == defaultSet());
+    EXPECT_TRUE(parse({text(u"C2:C3")}).getOwner() == defaultSet());
+    EXPECT_TRUE(parse({text(u"R5")}).getOwner() == rowFourSet);
+}
+
 TEST_F(AreaArgumentsTest, UnknownSectionsNameThePartThatIsMissing)
 {
     document->addNamedArea(u"Header", tabra::NamedAreaRef(rows(1, 2)), 0, nullptr);

@@ -187,3 +187,26 @@ TEST_F(RangeRecordViewTest, FieldsTakeTitlesAndTypesFromTheirCells)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RangeRecordViewTest, AnAreaFarBeyondTheTableIsDescribedFromTheTable)
+{
+    setText(0, 0, u"Title");
+    setText(1, 0, u"abcd");
+    auto& range = view(rect(0, 0, 2000000000, 2000000000));
+    EXPECT_EQ(range.getRecordCount(), 2000000000u);
+    EXPECT_EQ(range.getFieldCount(), 2000000001u);
+    tabra::RangeFieldDescription used;
+    ASSERT_TRUE(range.describeField(0, used));
+    EXPECT_EQ(used.title, u"Title");
+    EXPECT_EQ(used.type, core::TypeDomainPattern(core::kStringTypeId));
+    EXPECT_EQ(used.stringLength, 4u);
+    tabra::RangeFieldDescription far;
+    ASSERT_TRUE(range.describeField(1999999999, far));
+    EXPECT_EQ(far.type, core::TypeDomainPattern(core::kStringTypeId));
+    EXPECT_EQ(far.stringLength, 1u);
+    EXPECT_EQ(far.title, u"");
+}
+
+}  // namespace
