@@ -11,6 +11,7 @@
 //   protection and visibility are the negations of the stored protected and hidden flags (absent reads true);
 //   an absent pattern reads 255, picture size mode 2, text position 5, every other number 0.
 #include <cstdint>
+#include <functional>
 
 #include "component/format/IAreaFormat.h"
 #include "model/area/AreaRef.h"
@@ -218,6 +219,51 @@ protected:
     virtual void refreshArea() = 0;
     // Tells the owner's event sinks that the area changed.
     virtual void notifyAreaChanged() = 0;
+
+private:
+    // The row from which the views refresh before a change.
+    enum class ViewsFrom { FirstRow, AnyRow, RowZero };
+    // Steps after a common change is applied, as bits.
+    enum ChangeStep : uint32_t { kReleaseControls = 1, kRefreshValueTexts = 2, kNotify = 4 };
+    // Changes the common-format record before it is applied.
+    using RecordEdit = std::function<void(ITabraDocument& document, CellAccessor& record)>;
+
+    // The first row of the area: 0 for the whole table and columns, the smaller bound of rows
+    // and rectangles.
+    int32_t firstRow();
+    // The document after bringing the area up to date and refreshing the views; null without one.
+    ITabraDocument* beginChange(ViewsFrom views);
+    // Records a change of the area's cells of the kind when the recorder is recording.
+    void recordChange(ITabraDocument& document, int32_t kind);
+    // Releases inactive recorders and invalidates the page extent.
+    void endChange(ITabraDocument& document);
+
+    // The common get of format property n: false without a document or when the property differs;
+    // an absent property reads as absentValue.
+    bool commonProperty(int n, uint32_t absentValue, uint32_t& out);
+    bool commonFlag(int n, bool absentValue, bool& out);
+    // Whether content property k agrees over the area (false without a document).
+    bool commonContent(int k);
+    // The common set or reset: edit changes the record, which is then applied with mask.
+    void changeCommon(ViewsFrom views, uint64_t mask, const RecordEdit& edit, uint32_t steps = 0);
+    void setFormatProperty(int n, uint32_t value, ViewsFrom views, uint32_t steps = 0);
+    void resetFormatProperty(int n, ViewsFrom views, uint32_t steps = 0);
+    void setContentProperty(int k, ViewsFrom views, const RecordEdit& edit, uint32_t steps = 0);
+    void resetContentProperty(int k, ViewsFrom views, uint32_t steps = 0);
+
+    bool getColorProperty(int n, core::Color& out);
+    void setColorProperty(int n, const core::Color& color);
+    bool getBorder(int n, core::Y4Line& out);
+    // A null line removes the border.
+    void setBorder(int n, const core::Y4Line* line);
+    // Applies a new record that holds only what edit gives it, with the mask.
+    void applyNewRecord(ITabraDocument& document, uint64_t mask, const RecordEdit& edit, bool fillOnly);
+    // The named area that designates exactly this area loses its name.
+    void removeOwnName(ITabraDocument& document);
+    void applyFormatOfDrawing(ITabraDocument& document, IUnknown& source, uint64_t mask);
+    void applyFormatOfArea(ITabraDocument& document, IUnknown& source, uint64_t mask, uint32_t parts);
+    // Sets a page flag of the rows or columns of the area with the document's setter.
+    void setPageFlag(ViewsFrom views, void (ITabraDocument::*set)(const AreaRef&, bool), bool value);
 };
 
 }  // namespace tabra
