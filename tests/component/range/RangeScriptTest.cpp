@@ -1,10 +1,12 @@
 // Scripts that take areas of a document and read and write the range properties that the
-// document answers (positions and sizes), in English and in Russian, and the refusals they meet.
+// document and the area format answer, in English and in Russian, and the refusals they meet.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "component/ComponentProcess.h"
+#include "core/ArgumentErrors.h"
+#include "core/Exception.h"
 #include "core/Utf.h"
 #include "model/services/ResourceText.h"
 #include "script/ScriptError.h"
@@ -35,13 +37,14 @@ protected:
     }
 };
 
+struct Case {
+    const char* script;
+    int language;
+    const char* output;
+};
+
 TEST_F(RangeScriptTest, AreasByNameAndByNumbers)
 {
-    struct Case {
-        const char* script;
-        int language;
-        const char* output;
-    };
     const Case cases[] = {
         {"d = new SpreadsheetDocument\na = d.Area(\"R2C2:R3C4\")\nprint a\nprint a.Left\nprint a.Right\nprint a.Top\n"
          "print a.Bottom\n",
@@ -57,6 +60,78 @@ TEST_F(RangeScriptTest, AreasByNameAndByNumbers)
          core::kLanguageRussian, "2\n3\n4\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(run(c.script, c.language), c.output) << c.script;
+}
+
+TEST_F(RangeScriptTest, TheExampleOfNamedMergedAndGroupedAreas)
+{
+    const Case cases[] = {
+        {"d = new SpreadsheetDocument\na = d.Area(\"R2C2:R3C3\")\na.Text = \"Total\"\na.Merge()\na.Name = \"Header\"\n"
+         "print d.Area(\"Header\").Text\nprint d.Area(\"header\").Left\nr = d.Area(5, , 7, )\nr.Group(\"G\")\nprint r.AreaType\n",
+         core::kLanguageEnglish, "Total\n2\nRows\n"},
+        {"д = Новый ТабличныйДокумент\nо = д.Область(\"R2C2:R3C3\")\nо.Текст = \"Итого\"\nо.Объединить()\nо.Имя = \"Шапка\"\n"
+         "print д.Область(\"Шапка\").Текст\nс = д.Область(5, , 7, )\nс.Сгруппировать(\"Г\")\n",
+         core::kLanguageRussian, "Итого\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(run(c.script, c.language), c.output) << c.script;
+}
+
+TEST_F(RangeScriptTest, WritablePropertiesReadBackWhatWasWritten)
+{
+    struct Row {
+        const char* area;
+        const char* property;
+        const char* value;
+        const char* read;
+    };
+    const Row rows[] = {
+        {"R2C2:R3C3", "TextPlacement", "SpreadsheetDocumentTextPlacementType.Wrap", "Wrap"},
+        {"R2C2:R3C3", "Indent", "2", "2"},
+        {"R2C2:R3C3", "AutoIndent", "3", "3"},
+        {"R2C2:R3C3", "TextOrientation", "45", "45"},
+        {"R2C2:R3C3", "TextOrientation", "45.7", "45"},
+        {"R2C2:R3C3", "Format", "\"ND=5\"", "ND=5"},
+        {"R2C2:R3C3", "EditFormat", "\"ND=3\"", "ND=3"},
+        {"R2C2:R3C3", "DetailsParameter", "\"Ref\"", "Ref"},
+        {"R2C2:R3C3", "MarkNegatives", "true", "true"},
+        {"R2C2:R3C3", "Protection", "false", "false"},
+        {"R2C2:R3C3", "Hyperlink", "true", "true"},
+        {"R2C2:R3C3", "MarkIncomplete", "true", "true"},
+        {"R2C2:R3C3", "MarkNegatives", "7", "false"},
+        {"R2C2:R3C3", "Name", "\"Block\"", "Block"},
+        {"R2C2:R3C3", "FillType", "SpreadsheetDocumentAreaFillType.Parameter", "Parameter"},
+        {"R4", "PageTop", "true", "true"},
+        {"R4", "StayWithNext", "true", "true"},
+        {"R4", "RowHeight", "12.3", "12.25"},
+        {"C2", "ColumnWidth", "10.06", "10"},
+    };
+    for (const Row& r : rows) {
+        const std::string script = std::string("d = new SpreadsheetDocument\na = d.Area(\"") + r.area + "\")\na." +
+                                   r.property + " = " + r.value + "\nprint a." + r.property + "\n";
+        EXPECT_EQ(run(script, core::kLanguageEnglish), std::string(r.read) + "\n") << script;
+    }
+}
+
+TEST_F(RangeScriptTest, ValuesOfTheWrongTypeAreRefused)
+{
+    const char* refused[] = {
+        "a.Indent = \"x\"", "a.FillType = undefined", "a.FillType = true", "a.TextPlacement = 2",
+        "a.Format = 5",       "a.RowHeight = \"tall\"", "a.AutoRowHeight = 1",
+    };
+    std::string mismatch;
+    try {
+        core::property_type_mismatch();
+    } catch (const core::Exception& e) {
+        mismatch = core::utf16_to_utf8(e.message());
+    }
+    ASSERT_FALSE(mismatch.empty());
+    for (const char* line : refused) {
+        const std::string script = std::string("d = new SpreadsheetDocument\na = d.Area(\"R2C2\")\n") + line + "\n";
+        EXPECT_NE(failure(script, core::kLanguageEnglish).find(mismatch), std::string::npos) << line;
+    }
+    EXPECT_EQ(run("d = new SpreadsheetDocument\na = d.Area(\"R2C2\")\na.Indent = 1\na.Indent = undefined\n"
+                  "print a.Indent\n",
+                  core::kLanguageEnglish),
+              "0\n");
 }
 
 TEST_F(RangeScriptTest, Refusals)
