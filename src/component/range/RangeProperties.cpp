@@ -14,10 +14,15 @@
 #include "component/scripting/ScriptArguments.h"
 #include "core/ArgumentErrors.h"
 #include "core/LocalWString.h"
+#include "core/PictureValue.h"
 #include "core/Settings.h"
 #include "core/TypeDescription.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/drawing/DrawingObjectMaker.h"
+#include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/undo/IChangeLog.h"
 
 namespace tabra {
 
@@ -181,6 +186,14 @@ uint32_t enumerationCode(const core::GenericValue& value, const GUID& valueType)
     int32_t code = 0;
     if (!getTypedArgumentCode(core::ArgumentList{&argument}, 0, valueType, code)) core::property_type_mismatch();
     return static_cast<uint32_t>(code);
+}
+
+// Whether the value holds an object that answers the interface.
+bool queryValueInterface(const core::GenericValue& value, const IID& iid)
+{
+    core::IValue* object = value.getIValue();
+    core::ComPtr<IUnknown> found;
+    return object && succeeded(object->QueryInterface(iid, found.putVoid())) && found;
 }
 
 std::u16string localText(ITabraDocument& document, const core::LocalWString& text)
@@ -588,17 +601,91 @@ bool SpreadsheetDocumentRange::readControl(int propIndex, core::GenericValue& ou
     return pendingRead(propIndex, out);
 }
 
+bool SpreadsheetDocumentRange::readComment(int, core::GenericValue& out)
+{
+    ITabraDocument* document = state_.document;
+    if (!document) return false;
+    const AreaRef& area = state_.area;
+    const bool rows = area.kind() == AreaKind::Rows || area.kind() == AreaKind::Rectangle;
+    const bool columns = area.kind() == AreaKind::Columns || area.kind() == AreaKind::Rectangle;
+    const int32_t row = rows ? std::min(area.top(), area.bottom()) : 0;
+    const int32_t column = columns ? std::min(area.left(), area.right()) : 0;
+    const core::ComPtr<DrawingItem> note = DrawingItem::from(document->getCellObject(row, column).get());
+    if (!note) return false;
+    const core::ComPtr<IUnknown> drawing = newDrawingObject(*document, *note);
+    out.setIValue(core::query<core::IValue>(drawing.get()).get());
+    return true;
+}
+
+bool SpreadsheetDocumentRange::readFont(int, core::GenericValue& out)
+{
+    core::ComPtr<IUnknown> font;
+    if (getFont(font))
+        out.setIValue(core::query<core::IValue>(font.get()).get());
+    else
+        out.clear();
+    return true;
+}
+
+bool SpreadsheetDocumentRange::writeFont(int, const core::GenericValue& value)
+{
+    refuseInCompactMode();
+    if (value.isUndefined()) {
+        resetFont();
+        return true;
+    }
+    if (!queryValueInterface(value, kFontValueIid)) core::property_type_mismatch();
+    setFont(value.getIValue());
+    return true;
+}
+
+bool SpreadsheetDocumentRange::writeColor(int propIndex, const core::GenericValue& value)
+{
+    requireDocument();
+    refuseInCompactMode();
+    if (!queryValueInterface(value, kColorValueIid)) core::property_type_mismatch();
+    core::GenericValue unused;
+    return pendingRead(propIndex, unused);
+}
+
+bool SpreadsheetDocumentRange::writeBorder(int propIndex, const core::GenericValue& value)
+{
+    requireDocument();
+    refuseInCompactMode();
+    if (!queryValueInterface(value, kLineValueIid)) core::property_type_mismatch();
+    core::GenericValue unused;
+    return pendingRead(propIndex, unused);
+}
+
+bool SpreadsheetDocumentRange::writePicture(int, const core::GenericValue& value)
+{
+    ITabraDocument& document = requireDocument();
+    refuseInCompactMode();
+    refreshArea();
+    if (!value.isUndefined()) {
+        if (!queryValueInterface(value, core::IPictureValue::iid)) core::property_type_mismatch();
+        setPicture(value);
+        return true;
+    }
+    // Undefined removes the picture from the area's cells.
+    constexpr int32_t kCellsChange = 1;
+    document.refreshViewsFromRow(-1);
+    if (const core::ComPtr<IChangeLog> recorder = document.getUndoRecorder())
+        if (recorder->isRecording()) recorder->record(kCellsChange, state_.area, 0, 0);
+    state_.commonFormat.format.resetProperty(kPropPicIndex);
+    state_.agreeMask |= uint64_t{1} << kPropPicIndex;
+    document.applyFormatToArea(state_.area, state_.commonFormat, uint64_t{1} << kPropPicIndex, false, false);
+    document.releaseInactiveRecorders();
+    document.invalidatePageExtentAlias();
+    return true;
+}
+
 bool SpreadsheetDocumentRange::pendingRead(int propIndex, core::GenericValue&)
 {
+    if (!state_.document) return false;
     const PropertyDescriptor* row = tableRow(std::span<const PropertyDescriptor>(rangeProperties()), propIndex);
     raiseScriptError("IDS_TABRA_PROPERTYNOTIMPLEMENTED",
                      row ? core::term_string(row->name, core::settings().language()) : u"?");
-}
-
-bool SpreadsheetDocumentRange::pendingWrite(int propIndex, const core::GenericValue&)
-{
-    core::GenericValue unused;
-    return pendingRead(propIndex, unused);
 }
 
 }  // namespace tabra

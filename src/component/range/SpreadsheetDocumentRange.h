@@ -131,9 +131,16 @@ public:
     bool readAreaType(int propIndex, core::GenericValue& out);
     bool readPosition(int propIndex, core::GenericValue& out);
     bool readControl(int propIndex, core::GenericValue& out);
+    bool readComment(int propIndex, core::GenericValue& out);
+    bool readFont(int propIndex, core::GenericValue& out);
+    bool writeFont(int propIndex, const core::GenericValue& value);
+    // Colours and border lines: the writes check the value; reading and applying them need the
+    // platform's colour and line values, which the component cannot read or make yet.
+    bool writeColor(int propIndex, const core::GenericValue& value);
+    bool writeBorder(int propIndex, const core::GenericValue& value);
+    bool writePicture(int propIndex, const core::GenericValue& value);
     // Rows whose values need platform objects the component cannot make or read yet.
     bool pendingRead(int propIndex, core::GenericValue& out);
-    bool pendingWrite(int propIndex, const core::GenericValue& value);
 
     // ---- Method rows (RangeMethods.cpp) ----
     bool mergeCells(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
