@@ -35,7 +35,7 @@ const Row kMethods[kRangeMethodCount] = {
     {2, kClear, &R::clearCells, kNoResult, kNone, kAllowedOnClient, 3, kTrue, kFalse, kFalse},
     {3, kGroup, &R::groupLines, kNoResult, kNone, kAllowedOnClient, 2, kUndefined, kUndefined},
     {4, kUngroup, &R::ungroupLines, kNoResult, kNone, kAllowedOnClient, 0},
-    {5, kOutline, &R::pendingMethod, kNoResult, kNone, kAllowedOnClient, 4, kUndefined, kUndefined, kUndefined,
+    {5, kOutline, &R::outlineArea, kNoResult, kNone, kAllowedOnClient, 4, kUndefined, kUndefined, kUndefined,
      kUndefined},
     {6, kSetControl, &R::setControl, kNoResult, kNone, kAllowedOnClient, 1, kRequired},
     {7, kCreateFormatOfRows, &R::createFormatOfRows, kNoResult, kNone, kAllowedOnClient, 0},

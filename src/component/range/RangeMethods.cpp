@@ -8,6 +8,7 @@
 #include "component/range/RangeValueTypes.h"
 #include "component/range/SpreadsheetDocumentRange.h"
 #include "component/scripting/ContextExceptions.h"
+#include "component/scripting/ProcessObjects.h"
 #include "component/scripting/ScriptArguments.h"
 #include "core/ArgumentErrors.h"
 #include "core/LocalWString.h"
@@ -110,6 +111,24 @@ bool SpreadsheetDocumentRange::ungroupLines(int, core::GenericValue*, const core
     refuseInCompactMode();
     if (!isRowsOrColumns(state_.area.kind())) raiseScriptError(kNotSuitableArea);
     ungroup();
+    return true;
+}
+
+bool SpreadsheetDocumentRange::outlineArea(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments)
+{
+    if (!state_.document) return false;
+    refuseInCompactMode();
+    // Every side is checked before anything is drawn: a bad fourth line leaves all four alone.
+    constexpr int kSides = 4;
+    bool anySide = false;
+    for (int side = 0; side < kSides; ++side) {
+        if (isArgumentUndefined(arguments, side)) continue;
+        if (!queryArgumentInterface(arguments, side, kLineValueIid)) core::parameter_type_mismatch(side);
+        anySide = true;
+    }
+    // The lines of the platform's line values cannot be read yet.
+    if (anySide) return pendingMethod(methodIndex, result, arguments);
+    outline(nullptr, nullptr, nullptr, nullptr);
     return true;
 }
 

@@ -148,6 +148,7 @@ public:
     bool clearCells(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool groupLines(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool ungroupLines(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool outlineArea(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool setControl(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool createFormatOfRows(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool pendingMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);

@@ -149,14 +149,23 @@ TEST_F(RangeScriptTest, Refusals)
          "IDS_DISP_E_NOTSUILABLE_AREA", ""},
         {"д = Новый ТабличныйДокумент\nо = д.Область(\"R1C1:R2C2\")\nо.Разгруппировать()\n", core::kLanguageRussian,
          "IDS_DISP_E_NOTSUILABLE_AREA", ""},
-        {"d = new SpreadsheetDocument\na = d.Area(\"R1C1\")\na.Outline()\n", core::kLanguageEnglish,
-         "IDS_TABRA_METHODNOTIMPLEMENTED", ": Outline"},
     };
     for (const Case& c : cases) {
         const std::string message = failure(c.script, c.language);
         const std::string expected = text(c.textId, c.language) + c.detail;
         EXPECT_NE(message.find(expected), std::string::npos) << message << " / " << expected;
     }
+    // A bad fourth side is refused with its index before any side is drawn; no side draws nothing.
+    std::string fourth;
+    try {
+        core::parameter_type_mismatch(3);
+    } catch (const core::Exception& e) {
+        fourth = core::utf16_to_utf8(e.message());
+    }
+    EXPECT_NE(failure("d = new SpreadsheetDocument\na = d.Area(\"R1C1\")\na.Outline(, , , \"thin\")\n", core::kLanguageEnglish)
+                  .find(fourth),
+              std::string::npos);
+    EXPECT_EQ(run("d = new SpreadsheetDocument\na = d.Area(\"R1C1\")\na.Outline()\nprint a.Left\n", core::kLanguageEnglish), "1\n");
 }
 
 }  // namespace
