@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "component/format/FormatAccessCommon.h"
 #include "component/format/AlignmentCodes.h"
+#include "component/format/FormatAccessCommon.h"
 #include "component/scripting/IFontValue.h"
 #include "core/ArgumentErrors.h"
 #include "core/Color.h"
 #include "core/Font.h"
 #include "core/LocalWString.h"
-#include "core/String.h"
 #include "core/TypeDomain.h"
 #include "core/TypeIds.h"
 #include "core/TypedValue.h"
@@ -21,7 +20,6 @@
 #include "model/interface/IDrawingObject.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraDocumentHandle.h"
-#include "model/drawing/DrawingChange.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/undo/ChangeKinds.h"
@@ -29,11 +27,11 @@
 
 namespace tabra {
 
+static_assert(kContentMaskShift == 48, "content bits follow the 48 format bits");
+
 namespace {
 
 using Content = DrawingItemProperties;
-
-constexpr uint64_t contentBit(int k) noexcept { return uint64_t{1} << (kContentMaskShift + k); }
 
 // What an absent property reads as, where that is not 0.
 constexpr uint32_t kAbsentPattern = 255;
@@ -42,13 +40,6 @@ constexpr uint32_t kAbsentPattern = 255;
 constexpr int32_t kChangeAreaCleared = 2;
 // Of applyFormatOf: only what the source's first cell holds itself.
 constexpr uint32_t kOwnPropertiesOfFirstCell = 0x20;
-
-// What setContainsValue sets and removes: the flag, the value type, the control type and the
-// control; with false the typed value too.
-constexpr uint64_t kContainsValueMask = propertyBit(kPropContainsValue) | propertyBit(kPropValueType) |
-                                        propertyBit(kPropControlType) | contentBit(Content::kControl);
-
-bool isRecording(const core::ComPtr<IChangeLog>& log) { return log && log->isRecording(); }
 
 // The type of a cell that contains a value: a string.
 const core::TypeDomainPattern& stringTypePattern()
@@ -102,9 +93,15 @@ ITabraDocument* AreaFormat::beginChange(ViewsFrom views)
     return document;
 }
 
+core::ComPtr<IChangeLog> AreaFormat::activeRecorder(ITabraDocument& document)
+{
+    core::ComPtr<IChangeLog> log = document.getUndoRecorder();
+    return log && log->isRecording() ? log : nullptr;
+}
+
 void AreaFormat::recordChange(ITabraDocument& document, int32_t kind)
 {
-    if (const core::ComPtr<IChangeLog> log = document.getUndoRecorder(); isRecording(log))
+    if (const core::ComPtr<IChangeLog> log = activeRecorder(document))
         log->record(kind, formatState().area, 1, 0);
 }
 
@@ -432,7 +429,7 @@ void AreaFormat::removeOwnName(ITabraDocument& document)
     const auto found = names.findByArea(own);
     if (found == names.index().end()) return;
     const std::u16string name = found->second;
-    if (const core::ComPtr<IChangeLog> log = document.getUndoRecorder(); isRecording(log))
+    if (const core::ComPtr<IChangeLog> log = activeRecorder(document))
         log->recordNamedAreaChange(kChangeNamedAreaRemoved, name, found->first);
     document.removeNamedArea(name);
 }
@@ -446,16 +443,10 @@ void AreaFormat::setName(std::u16string_view name)
         document->releaseInactiveRecorders();
         return;
     }
-    // A name that is no identifier, reads as an address, or that another area holds is refused.
     const NamedAreaRef own(formatState().area.normalized());
-    NamedAreaRef existing;
-    if (!core::is_valid_name(name) || document->parseAreaAddress(name, existing)) core::property_value_mismatch();
-    if (document->findNamedArea(name, existing)) {
-        if (NamedAreaRef::equals(existing, own)) return;
-        core::property_value_mismatch();
-    }
+    if (!acceptNewName(*document, name, own)) return;
     removeOwnName(*document);
-    if (const core::ComPtr<IChangeLog> log = document->getUndoRecorder(); isRecording(log))
+    if (const core::ComPtr<IChangeLog> log = activeRecorder(*document))
         log->recordNamedAreaChange(kChangeNamedAreaAdded, std::u16string(name), own);
     document->addNamedArea(name, own, 0, nullptr);
     document->releaseInactiveRecorders();
@@ -512,6 +503,10 @@ void AreaFormat::setContainsValue(bool contains)
     ITabraDocument* document = beginChange(ViewsFrom::FirstRow);
     if (!document) return;
     const AreaRef& area = formatState().area;
+    // What the switch sets and removes: the flag, the value type, the control type and the
+    // control; false takes the typed value too.
+    constexpr uint64_t kContainsValueMask = propertyBit(kPropContainsValue) | propertyBit(kPropValueType) |
+                                            propertyBit(kPropControlType) | contentBit(Content::kControl);
     if (contains) {
         CellAccessor record;
         record.format.setProperty(kPropContainsValue, 1);

@@ -19,6 +19,7 @@
 
 namespace tabra {
 
+struct IChangeLog;
 struct ITabraDocument;
 
 struct AreaFormatState {
@@ -227,6 +228,11 @@ private:
     enum ChangeStep : uint32_t { kReleaseControls = 1, kRefreshValueTexts = 2, kNotify = 4 };
     // Changes the common-format record before it is applied.
     using RecordEdit = std::function<void(ITabraDocument& document, CellAccessor& record)>;
+
+    // Bit 48 + k of a combined mask: content property k.
+    static constexpr uint64_t contentBit(int k) noexcept { return uint64_t{1} << (48 + k); }
+    // The document's change recorder when it is recording; null otherwise.
+    static core::ComPtr<IChangeLog> activeRecorder(ITabraDocument& document);
 
     // The first row of the area: 0 for the whole table and columns, the smaller bound of rows
     // and rectangles.

@@ -26,8 +26,6 @@ namespace {
 
 using Content = DrawingItemProperties;
 
-constexpr uint64_t contentBit(int k) noexcept { return uint64_t{1} << (kContentMaskShift + k); }
-
 // The model keeps row heights in quarter points and column widths in eighths.
 constexpr double kRowHeightUnitsPerPoint = 4;
 constexpr double kColumnWidthUnitsPerPoint = 8;
@@ -47,8 +45,6 @@ uint32_t modelSize(double size, double unitsPerPoint) noexcept
         return std::numeric_limits<uint32_t>::max();
     return static_cast<uint32_t>(units);
 }
-
-bool isRecording(const core::ComPtr<IChangeLog>& log) { return log && log->isRecording(); }
 
 }  // namespace
 
@@ -395,7 +391,7 @@ void AreaFormat::group(const core::LocalWString& name, uint32_t flags)
     const AreaRef& area = formatState().area;
     if (area.kind() != AreaKind::Rows && area.kind() != AreaKind::Columns) return;
     const bool columns = area.kind() == AreaKind::Columns;
-    if (const core::ComPtr<IChangeLog> log = document->getUndoRecorder(); isRecording(log))
+    if (const core::ComPtr<IChangeLog> log = activeRecorder(*document))
         log->recordGroupingChange(kChangeGrouped, columns ? 1 : 0);
     const int32_t index = document->groupArea(area, columns, static_cast<int32_t>(flags));
     if (index != -1) document->getGroupNodes(columns).at(index).name = name;
@@ -409,7 +405,7 @@ void AreaFormat::ungroup()
     const AreaRef& area = formatState().area;
     if (area.kind() != AreaKind::Rows && area.kind() != AreaKind::Columns) return;
     const bool columns = area.kind() == AreaKind::Columns;
-    if (const core::ComPtr<IChangeLog> log = document->getUndoRecorder(); isRecording(log))
+    if (const core::ComPtr<IChangeLog> log = activeRecorder(*document))
         log->recordGroupingChange(kChangeUngrouped, columns ? 1 : 0);
     document->ungroupArea(area, columns);
     endChange(*document);

@@ -11,6 +11,9 @@
 #include "core/Geometry.h"
 #include "core/Line.h"
 #include "core/LocalWString.h"
+#include "core/Picture.h"
+#include "core/Value.h"
+#include "model/PictureValueStub.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/GroupNode.h"
@@ -202,6 +205,35 @@ TEST_F(AreaFormatTest, SetColumnSetOnARectangleGivesTheSetToItsRowsAndOwnsTheAre
     EXPECT_EQ(ColumnSet::from(read.get()), set);
     area(rows(3, 3))->getColumnSet(read);
     EXPECT_EQ(ColumnSet::from(read.get()), set);
+}
+
+// The picture read is the first cell's, even where the cells hold different pictures.
+TEST_F(AreaFormatTest, PictureReadsTheFirstCellsPicture)
+{
+    const core::Y4Picture first = core::Y4Picture::fromUrl(u"file:///nonexistent/tabra-first.png");
+    const core::Y4Picture second = core::Y4Picture::fromUrl(u"file:///nonexistent/tabra-second.png");
+    const core::ComPtr<IAreaFormat> both = area(rect(0, 0, 0, 1));
+    core::Y4Picture read;
+    EXPECT_FALSE(both->getPicture(read)) << "no picture yet";
+    area(rect(0, 0, 0, 0))->setPicture(pictureValueOf(first));
+    area(rect(0, 1, 0, 1))->setPicture(pictureValueOf(second));
+    EXPECT_NE(cellFormat(0, 0).storedValue(kPropPicIndex), cellFormat(0, 1).storedValue(kPropPicIndex));
+    ASSERT_TRUE(both->getPicture(read));
+    EXPECT_TRUE(equalY4Picture(read, first));
+    ASSERT_TRUE(area(rect(0, 1, 0, 1))->getPicture(read));
+    EXPECT_TRUE(equalY4Picture(read, second));
+    EXPECT_THROW(both->setPicture(core::Value(u"not a picture")), core::Exception);
+}
+
+// Removing the picture's vertical alignment leaves the cells' own vertical alignment.
+TEST_F(AreaFormatTest, ResetPictureVerticalAlignmentLeavesTheCellsVerticalAlignment)
+{
+    const core::ComPtr<IAreaFormat> format = area(rect(1, 1, 1, 1));
+    format->setVerticalAlignment(1);
+    format->setPicVerticalAlignment(0);
+    format->resetPicVerticalAlignment();
+    EXPECT_FALSE(cellFormat(1, 1).hasProperty(kPropPicVerticalAlignment));
+    EXPECT_EQ(cellFormat(1, 1).storedValue(kPropVerticalAlignment), 24u);
 }
 
 }  // namespace

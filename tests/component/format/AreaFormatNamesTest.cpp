@@ -7,6 +7,7 @@
 #include "component/format/AreaFormatTestSupport.h"
 #include "core/Exception.h"
 #include "model/area/NamedAreas.h"
+#include "model/drawing/DrawingItem.h"
 
 namespace tabra::test {
 namespace {
@@ -60,15 +61,20 @@ TEST_F(AreaFormatTest, SetNameNamesTheAreaAndAnEmptyNameRemovesIt)
 TEST_F(AreaFormatTest, SetNameRefusesAddressesInvalidNamesAndNamesOfOtherAreas)
 {
     area(rect(0, 0, 0, 0))->setName(u"Taken");
+    const core::ComPtr<DrawingItem> drawing = DrawingItem::create();
+    ASSERT_TRUE(drawing);
+    drawing->setId(7);
+    ASSERT_TRUE(document->addNamedArea(u"Picture", NamedAreaRef(*drawing), 0, nullptr));
     const core::ComPtr<IAreaFormat> format = area(rect(3, 3, 4, 4));
     format->setName(u"Own");
-    const char16_t* refused[] = {u"R2C3", u"r2c3:r4c4", u"R5", u"C1:C2", u"taken", u"2x", u"a b", u"a-b"};
+    const char16_t* refused[] = {u"R2C3", u"r2c3:r4c4", u"R5", u"C1:C2", u"taken", u"PICTURE", u"2x", u"a b", u"$x"};
     for (const char16_t* name : refused) {
         EXPECT_THROW(format->setName(name), core::ContextException) << core::utf16_to_utf8(name);
         NamedAreaRef found;
         EXPECT_TRUE(document->findNamedArea(u"Own", found));
         EXPECT_TRUE(document->findNamedArea(u"Taken", found));
-        EXPECT_EQ(document->getNamedAreas().size(), 2u);
+        EXPECT_TRUE(document->findNamedArea(u"Picture", found));
+        EXPECT_EQ(document->getNamedAreas().size(), 3u);
     }
     std::u16string name;
     ASSERT_TRUE(format->getName(name));

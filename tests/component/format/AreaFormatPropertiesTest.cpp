@@ -14,6 +14,7 @@
 #include "core/TypeDomain.h"
 #include "core/Value.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/undo/IChangeLog.h"
 
 namespace tabra::test {
 namespace {
@@ -87,6 +88,23 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"TextPosition", kPropTextPosition, &IAreaFormat::setTextPosition, &IAreaFormat::getTextPosition, 1, 1,
                  1}),
     [](const ::testing::TestParamInfo<CodeCase>& param) { return std::string(param.param.name); });
+
+// A number that does not fit the property's field is refused before anything changes.
+TEST_F(AreaFormatTest, NumbersThatDoNotFitTheirFieldAreRefusedAndChangeNothing)
+{
+    const core::ComPtr<IAreaFormat> format = area(rect(0, 0, 1, 1));
+    format->setPattern(3);
+    const core::ComPtr<IChangeLog> step = document->beginUndoRecord();
+    step->begin(1, nullptr);
+    EXPECT_THROW(format->setPattern(256), core::Exception);
+    EXPECT_THROW(format->setTextPlacement(1000), core::Exception);
+    EXPECT_THROW(format->setColumnSizeChange(0x10000), core::Exception);
+    step->endRecording();
+    uint32_t pattern = 0;
+    ASSERT_TRUE(format->getPattern(pattern));
+    EXPECT_EQ(pattern, 3u);
+    EXPECT_FALSE(cellFormat(1, 1).hasProperty(kPropTextPlacement));
+}
 
 // Stored values outside the table of codes read as the fallback code.
 TEST_F(AreaFormatTest, StoredAlignmentsOutsideTheTableReadAsTheFallbackCodes)
