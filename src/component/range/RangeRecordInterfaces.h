@@ -1,7 +1,7 @@
 #pragma once
 // The record view of a range for the platform's data consumers: the first row of the range's area
 // titles the fields, every further row is one record, every column one field. A record is a
-// RangeRecord object of the range; the view only reads the document.
+// RangeChildObject of the range; the view only reads the document.
 #include <array>
 #include <cstdint>
 #include <string>

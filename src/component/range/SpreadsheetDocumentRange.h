@@ -8,7 +8,7 @@
 //
 // The document pointer is not counted: the document tells its live ranges when it goes. Whoever
 // must keep the document alive holds it (RangeFactory, or the range itself for a copy that is no
-// live range, holdDocument). The implementation is split by concern: SpreadsheetDocumentRange.cpp
+// live range, copyDetachedFrom). The implementation is split by concern: SpreadsheetDocumentRange.cpp
 // (construction, interfaces, the document handle, binding, the listener and the view link),
 // RangeRecordView.cpp (the record interfaces), RangeChangeNotification.cpp (the events),
 // RangeProperties.cpp and RangeMethods.cpp (the bodies of the table rows).
