@@ -134,6 +134,35 @@ TEST_F(RangeScriptTest, ValuesOfTheWrongTypeAreRefused)
               "0\n");
 }
 
+TEST_F(RangeScriptTest, MethodArgumentsOfTheWrongTypeAreRefusedWithTheirIndex)
+{
+    struct Call {
+        const char* area;
+        const char* call;
+        int index;
+    };
+    const Call calls[] = {
+        {"R1C1:R2C2", "Clear(true, \"x\")", 1},
+        {"R1C1:R2C2", "Clear(1)", 0},
+        {"R1C1:R2C2", "Clear(true, false, \"borders\")", 2},
+        {"R3", "Group(5)", 0},
+        {"R3", "Group(\"G\", true)", 1},
+        {"R1C1", "SetControl(\"button\")", 0},
+        {"R1C1", "Outline(\"thin\")", 0},
+    };
+    for (const Call& c : calls) {
+        std::string expected;
+        try {
+            core::parameter_type_mismatch(c.index);
+        } catch (const core::Exception& e) {
+            expected = core::utf16_to_utf8(e.message());
+        }
+        const std::string script =
+            std::string("d = new SpreadsheetDocument\na = d.Area(\"") + c.area + "\")\na." + c.call + "\n";
+        EXPECT_NE(failure(script, core::kLanguageEnglish).find(expected), std::string::npos) << c.call;
+    }
+}
+
 TEST_F(RangeScriptTest, Refusals)
 {
     struct Case {
