@@ -46,7 +46,7 @@ const Row kMethods[kDocumentMethodCount] = {
     {9, m::kPutHorizontalPageBreak, kBody, kNoResult, any(), kRefusedOnClient, 0},
     {10, m::kCheckPut, kBody, kResult, typed(core::kBooleanTypeId), kRefusedOnClient, 1, kRequired},
     {11, m::kCheckAttachment, kBody, kResult, typed(core::kBooleanTypeId), kRefusedOnClient, 1, kRequired},
-    {12, m::kArea, kBody, kResult, typed(kRange), kAllowedOnClient, 4, kUndefined, kUndefined, kUndefined, kUndefined},
+    {12, m::kArea, &TabraContext::area, kResult, typed(kRange), kAllowedOnClient, 4, kUndefined, kUndefined, kUndefined, kUndefined},
     {13, m::kStartRowGroup, kBody, kNoResult, any(), kRefusedOnClient, 2, kUndefined, kTrue},
     {14, m::kEndRowGroup, kBody, kNoResult, any(), kRefusedOnClient, 0},
     {15, m::kStartColumnGroup, kBody, kNoResult, any(), kRefusedOnClient, 2, kUndefined, kTrue},

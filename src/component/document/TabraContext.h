@@ -87,6 +87,8 @@ public:
     bool writeAsync(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     // The number of printed pages (TabraContextPageMethods.cpp).
     bool pageCount(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    // Area: a range of the area the arguments name (TabraContextMethods.cpp).
+    bool area(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     // The body of every method that is not there yet.
     bool pendingMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
 

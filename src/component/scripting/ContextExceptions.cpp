@@ -1,5 +1,7 @@
 #include "component/scripting/ContextExceptions.h"
 
+#include <string>
+
 #include "model/services/ResourceText.h"
 
 namespace tabra {
@@ -19,5 +21,13 @@ core::ContextException makeScriptError(const char* textId, const core::CategoryS
 }
 
 void raiseScriptError(const char* textId) { throw makeScriptError(textId); }
+
+void raiseScriptError(const char* textId, std::u16string_view detail)
+{
+    std::u16string text = loadResourceString(textId);
+    text += u": ";
+    text += detail;
+    throw core::ContextException(std::move(text), core::Exception::categoryOf(kScriptErrorCategory));
+}
 
 }  // namespace tabra

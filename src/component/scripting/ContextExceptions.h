@@ -1,6 +1,8 @@
 #pragma once
 // The errors the component raises to scripts: refusals with a text of the component's bundle, and
 // failures of deeper layers wrapped around the exception that was caught.
+#include <string_view>
+
 #include "core/Exception.h"
 
 namespace tabra {
@@ -20,5 +22,7 @@ core::CategorySet makePrintErrorCategories();
 core::ContextException makeScriptError(const char* textId);
 core::ContextException makeScriptError(const char* textId, const core::CategorySet& categories);
 [[noreturn]] void raiseScriptError(const char* textId);
+// The same with a detail after the text: "<text>: <detail>".
+[[noreturn]] void raiseScriptError(const char* textId, std::u16string_view detail);
 
 }  // namespace tabra
