@@ -205,34 +205,34 @@ TEST(Host, ConvertsTextThroughTheComponent)
     std::remove(out.c_str());
 }
 
-// Text through both native layouts and back: each gives the text that converting it directly gives.
+// Text through both native layouts and back: each gives the text that converting it directly
+// gives. The legacy layout keeps its texts in the system code page, so its text is ASCII.
 TEST(Host, ConvertsTextThroughBothNativeLayoutsAndBack)
 {
-    const std::string in = writeFile("native.txt", "a\tb\n\"c\nd\"\t\u00e9\n");
-    const std::string direct = writeFile("direct.txt", "");
-    ASSERT_EQ(runHost("convert '" + in + "' '" + direct + "'").exitCode, 0);
     struct Layout {
         const char* extension;
         std::string header;  // signature and version words
+        std::string text;
     };
     const Layout layouts[] = {
-        {"tbr", std::string("TABRIX\0\x08\0\x01\0\x0b\0", 13)},
-        {"tbr7", std::string("TABRIX\0\0\0\0\0\x06\0", 13)},
+        {"tbr", std::string("TABRIX\0\x08\0\x01\0\x0b\0", 13), "a\tb\n\"c\nd\"\t\u00e9\n"},
+        {"tbr7", std::string("TABRIX\0\0\0\0\0\x06\0", 13), "a\tb\n\"c\nd\"\te\n"},
     };
     for (const Layout& layout : layouts) {
+        const std::string in = writeFile(std::string("native_") + layout.extension + ".txt", layout.text);
+        const std::string direct = writeFile(std::string("direct_") + layout.extension + ".txt", "");
         const std::string native = writeFile(std::string("native.") + layout.extension, "");
         const std::string back = writeFile(std::string("back_") + layout.extension + ".txt", "");
-        HostRun r = runHost("convert '" + in + "' '" + native + "'");
+        HostRun r = runHost("convert '" + in + "' '" + direct + "'");
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        r = runHost("convert '" + in + "' '" + native + "'");
         EXPECT_EQ(r.exitCode, 0) << layout.extension << ": " << r.err;
         EXPECT_EQ(readFile(native).substr(0, layout.header.size()), layout.header) << layout.extension;
         r = runHost("convert '" + native + "' '" + back + "'");
         EXPECT_EQ(r.exitCode, 0) << layout.extension << ": " << r.err;
         EXPECT_EQ(readFile(back), readFile(direct)) << layout.extension;
-        std::remove(native.c_str());
-        std::remove(back.c_str());
+        for (const std::string& file : {in, direct, native, back}) std::remove(file.c_str());
     }
-    std::remove(in.c_str());
-    std::remove(direct.c_str());
 }
 
 TEST(Host, AMissingComponentIsReported)
