@@ -23,14 +23,17 @@ void TabraInt::shareDefaultColumnSet(TabraInt& read)
 
 void TabraInt::takeOverStreamedContent(TabraInt& read)
 {
-    // Clearing this document empties the shared default set: what was read into it is kept aside.
+    // Clearing this document empties the shared default set: what was read into it is kept aside,
+    // and from here on the scratch document, which goes with this document's former parts, never
+    // holds the shared set.
+    const core::ComPtr<ColumnSet> defaultSet = sheetSets_.defaultSet();
     const core::ComPtr<ColumnSet> readDefault = ColumnSet::create();
-    readDefault->copyStateFrom(*sheetSets_.defaultSet());
+    readDefault->copyStateFrom(*defaultSet);
+    read.sheetSets_.replaceDefaultSet(readDefault);
     clearContent();
-    sheetSets_.defaultSet()->copyStateFrom(*readDefault);
-
+    defaultSet->copyStateFrom(*readDefault);
     std::swap(sheetSets_, read.sheetSets_);
-    // The scratch document goes with this document's former parts, never with the shared set.
+    sheetSets_.replaceDefaultSet(defaultSet);
     read.sheetSets_.replaceDefaultSet(ColumnSet::create());
     std::swap(rows_, read.rows_);
     usedRowCount_ = read.usedRowCount_;
