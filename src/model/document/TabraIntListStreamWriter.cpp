@@ -156,8 +156,8 @@ void TabraInt::writeDocumentList(StreamContext& context)
             CellFormat::writeListStream(context, *getFormat(index));
         }
     }
-    // For view, the host's view may replace each font, colour and value type, and pictures that
-    // are references get their rendering.
+    // For view, the host's view may replace each font, colour and value type. A picture reference
+    // stays a reference: the rendering a view would embed is an object the stream cannot carry.
     IAttachedView* presenter = context.isForView() ? hostView() : nullptr;
     writeDictionary(context, kPropFont, [&](core::ListOutStream& o, int32_t i) {
         core::Font font = getFont(static_cast<uint64_t>(i));
@@ -182,9 +182,7 @@ void TabraInt::writeDocumentList(StreamContext& context)
     out.putUInt64(context.idTable().size());
     for (int64_t number : keysInIdOrder(context.idTable(), 1)) {
         const core::ComPtr<PictureHolder> holder = getPicture(static_cast<uint64_t>(number));
-        core::Y4Picture picture = holder && holder->picture() ? *holder->picture() : core::Y4Picture();
-        if (context.isForView()) embedPictureReference(picture);
-        core::to_stream(out, picture);
+        core::to_stream(out, holder && holder->picture() ? *holder->picture() : core::Y4Picture());
     }
 
     out.putBool(getSaveViewSettings());

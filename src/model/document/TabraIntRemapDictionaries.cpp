@@ -44,7 +44,7 @@ void TabraInt::writeRemapDictionaries(StreamContext& context, core::ListOutStrea
 {
     writeRun(
         out, context.idTable(), 1, pools_.pictures().substitutes(),
-        [](const core::Y4Picture& picture) { return !picture.isEmpty() && picture.kind() != core::kLibraryPicture; },
+        [](const core::Y4Picture& picture) { return picture.hasBytes(); },
         [](core::ListOutStream& o, const core::Y4Picture& picture) { core::to_stream(o, picture); });
     writeRun(out, context.valueIdTable(kPropFont), 0, pools_.fonts().substitutes(), kEvery,
              [](core::ListOutStream& o, const core::Font& font) { core::to_stream(o, font); });

@@ -10,7 +10,13 @@
 #include "core/Font.h"
 #include "core/ListStream.h"
 #include "core/PictureContext.h"
+#include "core/CoreServices.h"
+#include "core/GraphicsServices.h"
+#include "image/ImageServices.h"
 #include "model/DocumentTestSupport.h"
+#include "model/PictureValueStub.h"
+#include "model/pool/PictureHolder.h"
+#include "support/Corpus.h"
 #include "model/RecordingAttachedView.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
@@ -105,6 +111,44 @@ TEST_F(TabraIntListStreamViewTest, ForViewTheViewReplacesTheValuesOnceAPictureCo
     }
     // The document itself keeps its values.
     EXPECT_EQ(document_->getFonts().back().faceName(), u"Sans");
+}
+
+class TabraIntListStreamViewPictureTest : public testing::Test {
+protected:
+    TabraIntListStreamViewPictureTest()
+    {
+        core::register_core_services(process_.process());
+        core::register_graphics_services(process_.process());
+        image::register_image_services(process_.process());
+        process_.process().registerClass({.clsid = PictureHolder::kClassId, .creator = PictureHolder::creator});
+    }
+    test::CurrentProcess process_;
+};
+
+// A picture of the pool reads back as the same reference whether the stream is for view or not.
+TEST_F(TabraIntListStreamViewPictureTest, APictureReadsBackAsTheSameReferenceForView)
+{
+    const core::ComPtr<ITabraDocument> document = test::newDocument();
+    const uint32_t number = document->addPictureFromValue(test::pictureValueOf(core::Y4Picture::fromBytes(test::corpusPng())));
+    ASSERT_GT(number, 0u);
+    CellFormatRef cell(nullptr, nullptr);
+    document->getOrAddCell(cell, 0, 0);
+    cell.format().setProperty(kPropPicIndex, number);
+    document->applyRecordFormat(cell);
+    document->setPictureContext(core::create_picture_context().get());
+    ASSERT_EQ(document->getPicture(number)->picture()->kind(), core::kLibraryPicture);
+
+    for (const bool forView : {false, true}) {
+        core::ListOutStream out;
+        document->saveToListStream(out, forView, nullptr);
+        const core::ComPtr<ITabraDocument> read = test::newDocument();
+        core::ListInStream in(out.take());
+        core::query<core::IListStreamPersist>(read.get())->loadFromListStream(in);
+        ASSERT_EQ(read->getPictures().size(), 1u) << forView;
+        const core::Y4Picture& picture = *read->getPicture(1)->picture();
+        EXPECT_EQ(picture.kind(), core::kLibraryPicture) << forView;
+        EXPECT_TRUE(picture.id() == document->getPicture(number)->picture()->id()) << forView;
+    }
 }
 
 // The runs of a dictionary output: per run the (id, value) pairs, read with the given reader.
