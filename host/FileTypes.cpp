@@ -21,8 +21,8 @@ struct TypeExtension {
     std::string_view extension;
 };
 constexpr TypeExtension kExtensions[] = {
-    {"TBR", "tbr"},   {"XLS", "xls"}, {"HTML", "html"}, {"TXT", "txt"},
-    {"XLSX", "xlsx"}, {"DOCX", "docx"}, {"ODS", "ods"}, {"PDF", "pdf"},
+    {"TBR", "tbr"},   {"XLS", "xls"},   {"HTML", "html"}, {"TXT", "txt"}, {"TBR7", "tbr7"},
+    {"XLSX", "xlsx"}, {"DOCX", "docx"}, {"ODS", "ods"},   {"PDF", "pdf"},
 };
 
 bool equalNoCase(std::string_view a, std::string_view b)

@@ -30,7 +30,7 @@ TEST(FileTypes, TheExtensionOfAPathSelectsOne)
     const struct {
         const char* path;
         const char* type;
-    } cases[] = {{"a.tbr", "TBR"}, {"a.xls", "XLS"},   {"dir/a.html", "HTML"}, {"a.b.txt", "TXT"},
+    } cases[] = {{"a.tbr", "TBR"},   {"a.xls", "XLS"},   {"dir/a.html", "HTML"}, {"a.b.txt", "TXT"}, {"a.TBR7", "TBR7"},
                  {"A.XLSX", "XLSX"}, {"a.docx", "DOCX"}, {"a.ods", "ODS"},       {"a.pdf", "PDF"}};
     for (const auto& c : cases) {
         const host::FileType* type = types.ofPath(c.path);
@@ -38,7 +38,7 @@ TEST(FileTypes, TheExtensionOfAPathSelectsOne)
         EXPECT_EQ(type->name, c.type) << c.path;
         EXPECT_FALSE(type->extension.empty()) << c.path;
     }
-    for (const char* path : {"a", "a.", "a.tbr7", "a.pdf_a_1", "dir.pdf/a", "a.png"})
+    for (const char* path : {"a", "a.", "a.tbr8", "a.pdf_a_1", "dir.pdf/a", "a.png"})
         EXPECT_EQ(types.ofPath(path), nullptr) << path;
 }
 

@@ -169,7 +169,8 @@ TEST(Host, ConvertKnowsTheComponentsFileTypes)
         {"convert Book.XLSX b.ods", "reading XLSX is not available yet"},
         {"convert a.docx b --type pdf_a_3", "reading DOCX is not available yet"},
         {"convert a.xlsx b --type TBR7", "reading XLSX is not available yet"},
-        {"convert a.xlsx b.tbr7", "cannot tell the type of b.tbr7 from its extension; give --type"},
+        {"convert a.xlsx b.tbr9", "cannot tell the type of b.tbr9 from its extension; give --type"},
+        {"convert a.tbr7 b.txt", "cannot open"},
         {"convert dir.xlsx/a b.pdf", "cannot tell the type of dir.xlsx/a"},
     };
     for (const auto& c : cases) {
@@ -202,6 +203,36 @@ TEST(Host, ConvertsTextThroughTheComponent)
     EXPECT_EQ(access(pdf.c_str(), F_OK), -1);
     std::remove(in.c_str());
     std::remove(out.c_str());
+}
+
+// Text through both native layouts and back: each gives the text that converting it directly
+// gives. The legacy layout keeps its texts in the system code page, so its text is ASCII.
+TEST(Host, ConvertsTextThroughBothNativeLayoutsAndBack)
+{
+    struct Layout {
+        const char* extension;
+        std::string header;  // signature and version words
+        std::string text;
+    };
+    const Layout layouts[] = {
+        {"tbr", std::string("TABRIX\0\x08\0\x01\0\x0b\0", 13), "a\tb\n\"c\nd\"\t\u00e9\n"},
+        {"tbr7", std::string("TABRIX\0\0\0\0\0\x06\0", 13), "a\tb\n\"c\nd\"\te\n"},
+    };
+    for (const Layout& layout : layouts) {
+        const std::string in = writeFile(std::string("native_") + layout.extension + ".txt", layout.text);
+        const std::string direct = writeFile(std::string("direct_") + layout.extension + ".txt", "");
+        const std::string native = writeFile(std::string("native.") + layout.extension, "");
+        const std::string back = writeFile(std::string("back_") + layout.extension + ".txt", "");
+        HostRun r = runHost("convert '" + in + "' '" + direct + "'");
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        r = runHost("convert '" + in + "' '" + native + "'");
+        EXPECT_EQ(r.exitCode, 0) << layout.extension << ": " << r.err;
+        EXPECT_EQ(readFile(native).substr(0, layout.header.size()), layout.header) << layout.extension;
+        r = runHost("convert '" + native + "' '" + back + "'");
+        EXPECT_EQ(r.exitCode, 0) << layout.extension << ": " << r.err;
+        EXPECT_EQ(readFile(back), readFile(direct)) << layout.extension;
+        for (const std::string& file : {in, direct, native, back}) std::remove(file.c_str());
+    }
 }
 
 TEST(Host, AMissingComponentIsReported)

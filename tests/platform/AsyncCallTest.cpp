@@ -2,6 +2,7 @@
 // and report outcomes and errors through notification descriptions and asynchronous results.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <string>
@@ -80,6 +81,16 @@ private:
     core::IAsyncCallService* service_;
 };
 
+// A recorder that notes when it goes.
+class WatchedRecorder : public Recorder {
+public:
+    explicit WatchedRecorder(std::atomic<bool>& gone) : Recorder(nullptr), gone_(gone) {}
+    ~WatchedRecorder() override { gone_ = true; }
+
+private:
+    std::atomic<bool>& gone_;
+};
+
 // What a notification description was told.
 struct Told {
     std::promise<core::GenericValue> outcome;
@@ -132,6 +143,30 @@ TEST_F(AsyncCallTest, AnAsyncFormAnswersTheResultOrTheFilledOutputArgument)
     core::GenericValue outcome = returning(kFill, {argument(name), {core::kAsyncEntryOutputArgument, &placeholder, 1}});
     EXPECT_EQ(outcome.getString(), u"filled");
     EXPECT_TRUE(placeholder.isUndefined());  // the service filled its own copy
+}
+
+// Whoever hears that a call ended may end what the call's object needs: the service has let the
+// object go by then.
+TEST_F(AsyncCallTest, TheObjectIsLetGoBeforeTheEndIsReported)
+{
+    std::atomic<bool> gone{false};
+    std::promise<bool> goneWhenTold;
+    const core::ComPtr<core::INotifyDescription> description = core::create_notify_description(
+        [&](const core::GenericValue&) { goneWhenTold.set_value(gone.load()); }, [&](const core::Exception&) {});
+    {
+        const core::ComPtr<core::IContext> watched{new core::Object<WatchedRecorder>(gone)};
+        service->notifyingStart(watched.get(), kWrite, {}, description.get(), true, 1, nullptr);
+    }
+    EXPECT_TRUE(goneWhenTold.get_future().get());
+
+    gone = false;
+    core::ComPtr<core::IValue> value;
+    {
+        const core::ComPtr<core::IContext> watched{new core::Object<WatchedRecorder>(gone)};
+        value = service->returningStart(watched.get(), kWrite, {}, false, 1, nullptr);
+    }
+    core::query<core::IAsyncResult>(value)->wait();
+    EXPECT_TRUE(gone);
 }
 
 TEST_F(AsyncCallTest, ErrorsReachTheNotificationAndTheResult)

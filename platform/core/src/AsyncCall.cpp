@@ -141,6 +141,10 @@ void run_reporting(const void* service, StartedCall& call, Report&& report)
     }
     tl_runningService = outerService;
     tl_runningMethod = outerMethod;
+    // The object and the values go before the end is reported: whoever hears of it may end what
+    // they need (the process that defines the object's class).
+    call.context.reset();
+    call.values.clear();
     report(std::move(outcome), std::move(error));
 }
 

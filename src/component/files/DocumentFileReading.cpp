@@ -41,6 +41,7 @@ void readDocumentFromUrl(ITabraDocument& document, const core::URL& url, Documen
     core::IFileSystem* files = getFileSystemService();
     if (!files) throw core::Exception(u"the platform offers no file system to read " + url.toString());
     core::ComPtr<core::IByteStream> file = files->open(url, core::kOpenRead | core::kOpenShareRead);
+    if (!file) throw core::Exception(u"the file system gave no file to read for " + url.toString());
     readDocumentFromStream(document, *file, type);
 }
 

@@ -72,6 +72,7 @@ void writeDocumentToUrl(ITabraDocument& document, const core::URL& url, Document
     core::IFileSystem* files = getFileSystemService();
     if (!files) throw core::Exception(u"the platform offers no file system to write " + url.toString());
     core::ComPtr<core::IByteStream> file = files->open(url, core::kOpenWrite | core::kOpenTruncate);
+    if (!file) throw core::Exception(u"the file system gave no file to write for " + url.toString());
     content->seek(0, core::SeekOrigin::Begin);
     core::copy_file(*file, *content);
     file->close();

@@ -64,6 +64,7 @@
 #include "model/document/DocumentProperties.h"
 #include "model/document/DocumentPagination.h"
 #include "model/document/DocumentViews.h"
+#include "model/document/StreamedDocumentLinks.h"
 #include "model/document/StyleSource.h"
 #include "model/document/TabraIntNotImplemented.h"
 #include "model/drawing/DrawingItem.h"
@@ -1049,8 +1050,17 @@ private:
     // The error number of core::FileException for a stream of a newer version.
     static constexpr int kFileVersionTooNew = 8;
     void writeDocumentList(StreamContext& context);
-    void readDocumentList(IStreamContext& context, int nesting);
-    void readStream(core::ListInStream& in, int nesting);
+    // The style substitutes of the values the stream refers to (TabraIntRemapDictionaries.cpp).
+    void writeRemapDictionaries(StreamContext& context, core::ListOutStream& out);
+    StreamedDocumentLinks readDocumentList(IStreamContext& context, int nesting);
+    StreamedDocumentLinks readStream(core::ListInStream& in, int nesting);
+    // The cell objects and bound ranges of a read, made in this document.
+    void linkStreamedObjects(const StreamedDocumentLinks& links);
+    // A successful read into the scratch document read becomes this document's content
+    // (TabraIntStreamedTakeover.cpp): its parts are moved in, while the views, live ranges,
+    // listeners, undo history and identity stay; read shares this document's default column set.
+    void shareDefaultColumnSet(TabraInt& read);
+    void takeOverStreamedContent(TabraInt& read);
     static core::ComPtr<ITabraDocument> newEmptyDocument();
     // Merging and assigning: take changes the document's settings, then the current language, the
     // value texts, the live ranges and the drawings' embedded objects follow.

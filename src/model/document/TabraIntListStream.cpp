@@ -1,5 +1,6 @@
 // The whole document as a list stream: written through a stream context, read into a scratch
-// document first so that a stream that fails part-way leaves this document as it was.
+// document first so that a stream that fails part-way leaves this document as it was; a read
+// that succeeds moves the scratch document's content in.
 #include "core/Exception.h"
 #include "core/ListStream.h"
 #include "core/String.h"
@@ -13,13 +14,17 @@ namespace tabra {
 
 void TabraInt::saveToListStream(core::ListOutStream& out, bool forView, core::ListOutStream* dictionary)
 {
-    if (forView && pictureContextGiven_) notImplemented("saveToListStream for view");
-    if (dictionary) notImplemented("saveToListStream with dictionary output");
     const RefPtr<ListOutputStorage> storage = makeRef<ListOutputStorage>(out);
     const core::ComPtr<StreamContext> context = createStreamContext();
-    context->attachOutput(storage, this, false);
+    // Presentation-ready values only for a document that was given its picture context.
+    context->attachOutput(storage, this, forView && pictureContextGiven_);
     writeDocumentList(*context);
-    if (!storage->embeddedFiles().empty()) notImplemented("saveToListStream of cells with control files");
+    // The control data of cells goes into files beside the list, which a bare list stream has no
+    // room for.
+    if (!storage->embeddedFiles().empty())
+        throw TabraException(TabraException::kFailure,
+                             u"cells with control data cannot be written to a list stream: it has no storage for their files");
+    if (dictionary) writeRemapDictionaries(*context, *dictionary);
 }
 
 void TabraInt::loadFromListStream(core::ListInStream& in)
@@ -32,32 +37,42 @@ void TabraInt::loadFromListStream(core::ListInStream& in)
     read.textDirection_ = textDirection_;
     read.properties_.fixedBackground = properties_.fixedBackground;
     read.setDistributedKey(getDistributedKey());
+    read.setViewSettings(views_.settings());
+    // The default column set stays the object this document's areas are owned by: the scratch
+    // document reads into it, and a failed read puts its fields back.
+    const core::ComPtr<ColumnSet> defaultBefore = ColumnSet::create();
+    defaultBefore->copyStateFrom(*sheetSets_.defaultSet());
+    shareDefaultColumnSet(read);
+    StreamedDocumentLinks links;
     try {
-        read.readStream(in, 0);
-    } catch (const core::ListStreamException&) {
+        try {
+            links = read.readStream(in, 0);
+        } catch (const core::ListStreamException&) {
+            throw;
+        } catch (const TabraException&) {
+            throw;
+        } catch (const core::FileException&) {
+            throw;
+        } catch (const std::exception& e) {
+            // A record refused a value: the stream is at fault.
+            throw core::ListStreamException(
+                core::string_printf("the list stream holds a value its record refuses: %s", e.what()), in.offset());
+        }
+    } catch (...) {
+        read.sheetSets_.replaceDefaultSet(ColumnSet::create());
+        sheetSets_.defaultSet()->copyStateFrom(*defaultBefore);
         throw;
-    } catch (const TabraException&) {
-        throw;
-    } catch (const core::FileException&) {
-        throw;
-    } catch (const std::exception& e) {
-        // A record refused a value: the stream is at fault.
-        throw core::ListStreamException(core::string_printf("the list stream holds a value its record refuses: %s", e.what()),
-                                        in.offset());
     }
-    // The scratch document holds what the stream carries; its own stream cannot fail to read.
-    core::ListOutStream copy;
-    read.saveToListStream(copy, false, nullptr);
-    core::ListInStream again(copy.take());
-    readStream(again, 0);
+    takeOverStreamedContent(read);
+    linkStreamedObjects(links);
 }
 
-void TabraInt::readStream(core::ListInStream& in, int nesting)
+StreamedDocumentLinks TabraInt::readStream(core::ListInStream& in, int nesting)
 {
     const RefPtr<ListInputStorage> storage = makeRef<ListInputStorage>(in);
     const core::ComPtr<StreamContext> context = createStreamContext();
     context->attachInput(storage, this);
-    readDocumentList(*context, nesting);
+    return readDocumentList(*context, nesting);
 }
 
 core::ComPtr<ITabraDocument> TabraInt::newEmptyDocument()

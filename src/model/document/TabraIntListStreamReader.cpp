@@ -30,9 +30,15 @@ namespace tabra {
 
 namespace {
 
-// The oldest layout this reader takes; older streams raise "not implemented".
-constexpr FormatVersion kOldestReadVersion{8, 0, 0};
+// The oldest layout this reader takes. Older streams carry the header and footer in forms this
+// reader does not know (before 1.0.21 partly in the byte stream beneath the list stream) and are
+// refused as unreadable.
+constexpr FormatVersion kOldestReadVersion{1, 0, 27};
 // Versions from which the later items are carried.
+constexpr FormatVersion kGroupColorValuesVersion{1, 0, 28};  // as colours after the pictures, until 1.0.30
+constexpr FormatVersion kSaveViewSettingsVersion{1, 0, 29};
+constexpr FormatVersion kColorDictionaryVersion{1, 0, 30};  // colour ids and dictionary; the parts applied
+constexpr FormatVersion kEmbeddedTablesVersion{8, 0, 0};
 constexpr FormatVersion kDistributedKeyVersion{8, 1, 2};
 constexpr FormatVersion kViewSettingsAlwaysFirstVersion{8, 1, 3};
 constexpr FormatVersion kViewSettingsLastVersion{8, 1, 4};
@@ -91,9 +97,10 @@ ByteString decodeHexKey(const std::u16string& text, uint64_t at)
 
 }  // namespace
 
-void TabraInt::readDocumentList(IStreamContext& context, int nesting)
+StreamedDocumentLinks TabraInt::readDocumentList(IStreamContext& context, int nesting)
 {
     core::ListInStream& in = context.listIn();
+    StreamedDocumentLinks links;
     in.getBeginOfList();
     FormatVersion version;
     version.versionMajor = in.getUShort();
@@ -104,7 +111,12 @@ void TabraInt::readDocumentList(IStreamContext& context, int nesting)
         throw core::FileException(kFileVersionTooNew, {}, 0, {},
                                   core::string_printf("the list stream's version %u.%u.%u is newer than this reader's",
                                                       version.versionMajor, version.versionMinor, version.revision));
-    if (version < kOldestReadVersion) notImplemented("loadFromListStream of streams before version 8.0.0");
+    if (version < kOldestReadVersion)
+        throw core::FileException(core::FileException::kWrongFormat, {}, 0, {},
+                                  core::string_printf("list streams before version 1.0.27 cannot be read (this one is %u.%u.%u)",
+                                                      version.versionMajor, version.versionMinor, version.revision));
+    // Before 1.0.30 colours travel inside the formats, straight into the colour pool.
+    const bool colorDictionary = version >= kColorDictionaryVersion;
     formatVersion_ = version;
 
     if (!assignedLanguageSettings_) {
@@ -127,15 +139,17 @@ void TabraInt::readDocumentList(IStreamContext& context, int nesting)
     readLinePool(context);
     if (in.getBool()) core::from_stream(in, backgroundPicture_);
     for (uint32_t part = 0; part < PrintSetup::kPartCount; ++part) {
-        DrawingItemProperties::readListStream(context, printSetup_.headerPart(part));
-        DrawingItemProperties::readListStream(context, printSetup_.footerPart(part));
+        // Streams before 1.0.30 carry the parts, but they are not applied.
+        DrawingItemProperties header;
+        DrawingItemProperties footer;
+        DrawingItemProperties::readListStream(context, colorDictionary ? printSetup_.headerPart(part) : header);
+        DrawingItemProperties::readListStream(context, colorDictionary ? printSetup_.footerPart(part) : footer);
     }
     templateMode_ = in.getBool();
     properties_.stepDirection = static_cast<uint32_t>(in.getInt());
 
     // Format ids of the rows and cells, checked once the format dictionary is read.
     std::vector<std::pair<uint64_t, uint64_t>> formatIds;  // id, offset
-    std::vector<CellPosition> noted;
     for (uint64_t rowCount = in.getUInt64(); rowCount > 0; --rowCount) {
         const int32_t row = in.getInt();
         const uint64_t at = in.offset();
@@ -156,7 +170,7 @@ void TabraInt::readDocumentList(IStreamContext& context, int nesting)
             CellRecord& cell = cells->getOrAdd(column);
             cell.properties = properties;
             formatIds.emplace_back(properties.getFormatIndex(), cellAt);
-            if (properties.hasProperty(DrawingItemProperties::kNote)) noted.push_back({column, row});
+            if (properties.hasProperty(DrawingItemProperties::kNote)) links.notedCells.push_back({column, row});
         }
     }
     sheetSets_.defaultSet()->load(context);
@@ -225,18 +239,18 @@ void TabraInt::readDocumentList(IStreamContext& context, int nesting)
         sheetSets_.setRepeatColumnsSet(set ? set : sheetSets_.defaultSet());
     }
 
-    std::vector<std::pair<uint32_t, core::ComPtr<IUnknown>>> boundRanges;
     for (uint64_t n = in.getUInt64(); n > 0; --n) {
         const uint32_t drawingId = in.getULong();
         AreaRef area;
         getSettingsItem(context, area);
-        boundRanges.emplace_back(drawingId, createBoundRange(area));
+        links.boundRanges.emplace_back(drawingId, area);
     }
     std::vector<std::pair<int32_t*, uint64_t>> colorIds;
-    for (int32_t* color : {&groupsBackColor_, &groupsColor_, &headersBackColor_, &headersColor_}) {
-        colorIds.emplace_back(color, in.offset());
-        *color = in.getInt();
-    }
+    if (colorDictionary)
+        for (int32_t* color : {&groupsBackColor_, &groupsColor_, &headersBackColor_, &headersColor_}) {
+            colorIds.emplace_back(color, in.offset());
+            *color = in.getInt();
+        }
 
     FormatList formats{RefPtr<CellFormatHolder>(new CellFormatHolder(CellFormat()))};
     std::vector<uint64_t> formatOffsets{0};
@@ -258,18 +272,22 @@ void TabraInt::readDocumentList(IStreamContext& context, int nesting)
         return pattern;
     });
     const GuidList controlTypes = readValues<GUID>(in, [](core::ListInStream& i) { return i.getGUID(); });
-    ColorList colors = readValues<core::Color>(in, [](core::ListInStream& i) {
+    const auto readColor = [](core::ListInStream& i) {
         core::Color color;
         core::from_stream(i, color);
         return color;
-    });
+    };
+    ColorList colors = colorDictionary ? readValues<core::Color>(in, readColor) : ColorList();
     const std::vector<core::Y4Picture> pictures = readValues<core::Y4Picture>(in, [](core::ListInStream& i) {
         core::Y4Picture picture;
         core::from_stream(i, picture);
         return picture;
     });
+    if (!colorDictionary && version >= kGroupColorValuesVersion)
+        for (int32_t* color : {&groupsBackColor_, &groupsColor_, &headersBackColor_, &headersColor_})
+            *color = addColor(readColor(in));
 
-    const bool saveViewSettings = in.getBool();
+    const bool saveViewSettings = version >= kSaveViewSettingsVersion && in.getBool();
     const auto readViewSettings = [&] {
         properties_.readOnly = in.getBool();
         ViewSettings settings = views_.settings();
@@ -279,7 +297,7 @@ void TabraInt::readDocumentList(IStreamContext& context, int nesting)
     if (saveViewSettings || version == kViewSettingsAlwaysFirstVersion) readViewSettings();
     properties_.saveViewSettings = saveViewSettings;
 
-    for (uint64_t n = in.getUInt64(); n > 0; --n) {
+    for (uint64_t n = version >= kEmbeddedTablesVersion ? in.getUInt64() : 0; n > 0; --n) {
         if (!in.getBool()) {
             removeNamedArea(in.getString());
             embeddedTables_.list().emplace_back();
@@ -315,8 +333,9 @@ void TabraInt::readDocumentList(IStreamContext& context, int nesting)
     if (in.getComma() && in.getInt() == 1) {
         if (nesting >= kMaxNestedDocuments) streamFault(u"documents nested too deep", in.offset());
         const core::ComPtr<ITabraDocument> original = newEmptyDocument();
-        // The nested document reads through a context of its own, bound to it.
-        dynamic_cast<TabraInt&>(*original).readStream(in, nesting + 1);
+        // The nested document reads through a context of its own, bound to it, and keeps what it reads.
+        TabraInt& nested = dynamic_cast<TabraInt&>(*original);
+        nested.linkStreamedObjects(nested.readStream(in, nesting + 1));
         restoreCompactMode(original);
     }
     if (in.getComma())
@@ -330,7 +349,7 @@ void TabraInt::readDocumentList(IStreamContext& context, int nesting)
     FormatPoolSizes sizes;
     sizes.fonts = fonts.size();
     sizes.lines = pools_.lines().size();
-    sizes.colors = colors.size();
+    sizes.colors = colorDictionary ? colors.size() : pools_.colors().size();
     sizes.valueTypes = patterns.size();
     sizes.formatStrings = formatStrings.size();
     sizes.controlTypes = controlTypes.size();
@@ -349,8 +368,10 @@ void TabraInt::readDocumentList(IStreamContext& context, int nesting)
     setFormatStringIndex(firstPositions<StringIndex>(formatStrings));
     setTypePatterns(patterns);
     setControlTypeIds(controlTypes);
-    setColors(colors);
-    setColorIndex(firstPositions<ColorIndex>(colors));
+    if (colorDictionary) {
+        setColors(colors);
+        setColorIndex(firstPositions<ColorIndex>(colors));
+    }
     setMaskStrings(maskStrings);
     setMaskStringIndex(firstPositions<StringIndex>(maskStrings));
     for (const core::Y4Picture& picture : pictures) {
@@ -359,12 +380,6 @@ void TabraInt::readDocumentList(IStreamContext& context, int nesting)
         addPicture(holder.get());
     }
 
-    for (const CellPosition& cell : noted) getCellObject(cell.row, cell.column);
-    for (const auto& [drawingId, range] : boundRanges) {
-        const DrawingItem* drawing = findDrawingById(drawingId);
-        if (drawing && drawing->getDrawingType() == kEmbeddedObjectDrawing)
-            setBoundRangeDrawingId(core::query<IRangeListener>(range.get()).get(), drawingId);
-    }
     formatVersion_ = kCurrentFormatVersion;
     std::vector<uint32_t> seen;
     uint32_t highest = drawings_.maxId();
@@ -379,6 +394,21 @@ void TabraInt::readDocumentList(IStreamContext& context, int nesting)
     drawings_.setMaxId(highest);
     drawings_.clearIdCache();
     defaultFormatIndex_ = setDefaultFormat(defaultFormat);
+    return links;
+}
+
+void TabraInt::linkStreamedObjects(const StreamedDocumentLinks& links)
+{
+    for (const CellPosition& cell : links.notedCells) getCellObject(cell.row, cell.column);
+    // Held until every binding is made.
+    std::vector<core::ComPtr<IUnknown>> ranges;
+    for (const auto& [drawingId, area] : links.boundRanges) ranges.push_back(createBoundRange(area));
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        const uint32_t drawingId = links.boundRanges[i].first;
+        const DrawingItem* drawing = findDrawingById(drawingId);
+        if (drawing && drawing->getDrawingType() == kEmbeddedObjectDrawing)
+            setBoundRangeDrawingId(core::query<IRangeListener>(ranges[i].get()).get(), drawingId);
+    }
 }
 
 }  // namespace tabra

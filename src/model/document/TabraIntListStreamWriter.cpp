@@ -10,6 +10,7 @@
 #include "core/TypeDomain.h"
 #include "model/area/NamedAreas.h"
 #include "model/document/TabraInt.h"
+#include "model/interface/AttachedView.h"
 #include "model/merge/MergedAreaLists.h"
 #include "model/interface/ITabraDocumentHandle.h"
 #include "model/services/TraceEvent.h"
@@ -155,14 +156,29 @@ void TabraInt::writeDocumentList(StreamContext& context)
             CellFormat::writeListStream(context, *getFormat(index));
         }
     }
-    writeDictionary(context, kPropFont, [&](core::ListOutStream& o, int32_t i) { core::to_stream(o, getFont(static_cast<uint64_t>(i))); });
+    // For view, the host's view may replace each font, colour and value type. A picture reference
+    // stays a reference: the rendering a view would embed is an object the stream cannot carry.
+    IAttachedView* presenter = context.isForView() ? hostView() : nullptr;
+    writeDictionary(context, kPropFont, [&](core::ListOutStream& o, int32_t i) {
+        core::Font font = getFont(static_cast<uint64_t>(i));
+        if (presenter) presenter->substituteFont(font);
+        core::to_stream(o, font);
+    });
     writeDictionary(context, kPropFormat, [&](core::ListOutStream& o, int32_t i) {
         core::LocalWString text;
         getFormatString(text, static_cast<uint64_t>(i)).serialize(o);
     });
-    writeDictionary(context, kPropValueType, [&](core::ListOutStream& o, int32_t i) { getTypePattern(i).serialize(o); });
+    writeDictionary(context, kPropValueType, [&](core::ListOutStream& o, int32_t i) {
+        core::TypeDomainPattern pattern = getTypePattern(i);
+        if (presenter) presenter->substituteTypePattern(pattern);
+        pattern.serialize(o);
+    });
     writeDictionary(context, kPropControlType, [&](core::ListOutStream& o, int32_t i) { o.putGUID(getControlTypeId(i)); });
-    writeDictionary(context, kPropBorderColor, [&](core::ListOutStream& o, int32_t i) { core::to_stream(o, getColor(i)); });
+    writeDictionary(context, kPropBorderColor, [&](core::ListOutStream& o, int32_t i) {
+        core::Color color = getColor(i);
+        if (presenter) presenter->substituteColor(color);
+        core::to_stream(o, color);
+    });
     out.putUInt64(context.idTable().size());
     for (int64_t number : keysInIdOrder(context.idTable(), 1)) {
         const core::ComPtr<PictureHolder> holder = getPicture(static_cast<uint64_t>(number));

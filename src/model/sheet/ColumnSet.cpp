@@ -70,6 +70,15 @@ bool ColumnSet::ensureColumnCount(int32_t n)
 
 void ColumnSet::newUuid() { uuid_ = core::create_UUID(); }
 
+void ColumnSet::copyStateFrom(const ColumnSet& other)
+{
+    columnCount_ = other.columnCount_;
+    defaultFormat_ = other.defaultFormat_;
+    uuid_ = other.uuid_;
+    mark_ = other.mark_;
+    columns_ = other.columns_;
+}
+
 void ColumnSet::save(IStreamContext& context) const
 {
     core::ListOutStream& out = context.listOut();

@@ -120,6 +120,8 @@ public:
     void setMark(bool mark) override { mark_ = mark; }
 
     const ColumnFormats& columns() const noexcept { return columns_; }
+    // Takes every field of other (count, default format, identifier, mark and column formats).
+    void copyStateFrom(const ColumnSet& other);
 
 private:
     int32_t columnCount_ = 0;

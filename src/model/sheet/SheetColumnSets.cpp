@@ -7,6 +7,12 @@ namespace tabra {
 
 SheetColumnSets::SheetColumnSets() : default_(ColumnSet::create()) { default_->setUuid(core::kUUIDNull); }
 
+void SheetColumnSets::replaceDefaultSet(core::ComPtr<ColumnSet> set)
+{
+    default_ = std::move(set);
+    invalidateSummary();
+}
+
 uint32_t SheetColumnSets::columnCountOf(const ColumnSet& set) noexcept
 {
     return static_cast<uint32_t>(std::max(set.getColumnCount(), 0));

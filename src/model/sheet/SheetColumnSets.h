@@ -22,6 +22,8 @@ public:
     SheetColumnSets();
 
     const core::ComPtr<ColumnSet>& defaultSet() const noexcept { return default_; }
+    // Another object becomes the default set (a document reading for another shares its set).
+    void replaceDefaultSet(core::ComPtr<ColumnSet> set);
     ColumnSet& orDefault(ColumnSet* set) const noexcept { return set ? *set : *default_; }
     // A set's column count, 0 for a negative one.
     static uint32_t columnCountOf(const ColumnSet& set) noexcept;

@@ -5,7 +5,11 @@
 #include "component/registration/DocumentHolder.h"
 #include "core/Exception.h"
 #include "core/ListStream.h"
+#include "model/content/DrawingItemProperties.h"
 #include "model/document/TabraInt.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/format/CellFormatRef.h"
+#include "model/format/FormatPairView.h"
 
 namespace tabra {
 namespace {
@@ -56,6 +60,37 @@ TEST_F(DocumentHolderTest, LoadReplacesTheHeldDocument)
     holder->loadFromListStream(in);
     ASSERT_TRUE(holder->document());
     EXPECT_NE(holder->document(), first);
+}
+
+// The holder keeps a whole copy: a copy through the part form would lose the cells, and its
+// format indexes would mean nothing in the fresh document it is read into.
+TEST_F(DocumentHolderTest, ACopyThroughTheHolderKeepsTheCellsAndTheirFormats)
+{
+    core::ComPtr<ITabraDocument> document = process.createObject<ITabraDocument>(kDocumentClassId);
+    ASSERT_TRUE(document);
+    CellFormatRef cell(nullptr, nullptr);
+    document->getOrAddCell(cell, 4, 2);
+    DrawingItemProperties content;
+    content.setText(core::LocalWString(core::kNeutralLanguageKey, u"held"));
+    document->setCellContent(4, 2, content);
+    document->getOrAddCell(cell, 4, 2);
+    cell.format().setProperty(kPropHorizontalAlignment, 2);
+    document->applyRecordFormat(cell);
+
+    core::ListOutStream out;
+    DocumentHolder::create(document.get())->persistSave(out, false);
+    core::ComPtr<core::IListStreamPersist> copy = newHolder();
+    core::ListInStream in(out.take());
+    copy->loadFromListStream(in);
+    const core::ComPtr<ITabraDocument> held = holderOf(copy).document();
+    ASSERT_TRUE(held);
+    FormatPairView read;
+    ASSERT_TRUE(held->findCell(4, 2, read));
+    ASSERT_TRUE(read.first() && read.second());
+    EXPECT_EQ(read.first()->getLocalString().getString(core::kNeutralLanguageKey), u"held");
+    uint32_t alignment = 0;
+    EXPECT_TRUE(read.second()->getProperty(kPropHorizontalAlignment, alignment));
+    EXPECT_EQ(alignment, 2u);
 }
 
 TEST_F(DocumentHolderTest, LoadPassesOnTheReadersError)

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/Exception.h"
 #include "core/ListStream.h"
+#include "core/Stream.h"
+#include "model/common/TabraException.h"
+#include "model/content/DrawingItemProperties.h"
 #include "model/PeerOracle.h"
 #include "model/RichDocument.h"
 
@@ -180,6 +184,23 @@ TEST_F(TabraIntListStreamFaultTest, ANewerVersionIsRefusedWithError8)
         EXPECT_EQ(e.code(), 8);
     }
     EXPECT_TRUE(test::areEqualPeers(*target, *test::newRichDocument({})));
+}
+
+TEST_F(TabraIntListStreamFaultTest, CellsWithControlDataAreRefusedByName)
+{
+    const core::ComPtr<ITabraDocument> source = test::newRichDocument({});
+    DrawingItemProperties content;
+    content.setControl(core::create_memory_stream({'c', 't', 'l'}).get());
+    source->setCellContent(3, 3, content);
+    core::ListOutStream out;
+    try {
+        source->saveToListStream(out, false, nullptr);
+        ADD_FAILURE() << "written";
+    } catch (const TabraException& e) {
+        EXPECT_EQ(e.code(), TabraException::kFailure);
+        EXPECT_NE(std::string(e.what()).find("cells with control data cannot be written to a list stream"), std::string::npos)
+            << e.what();
+    }
 }
 
 TEST_F(TabraIntListStreamFaultTest, AnExtraItemOfANewerWriterIsSkipped)

@@ -9,6 +9,7 @@
 
 #include "model/AreaTestSupport.h"
 #include "model/DocumentTestSupport.h"
+#include "model/FakeRange.h"
 #include "model/common/TabraException.h"
 #include "model/content/DrawingItemProperties.h"
 #include "model/interface/IDocumentText.h"
@@ -20,71 +21,11 @@
 namespace tabra {
 namespace {
 
-// A scripting range as the document sees it: its area, what it was told, and its leaving the
-// document when it goes.
-class FakeRange : public core::ObjectRoot, public IRangeListener, public ITabraDocumentHandle {
-public:
-    void* findInterface(const IID& iid) noexcept override
-    {
-        if (iid == kRangeDataIid) return static_cast<IRangeListener*>(this);
-        return core::findIn<IRangeListener, ITabraDocumentHandle>(this, iid);
-    }
-    // Leaves while the object is whole, given as its main identity, which the document queries.
-    void finalRelease() noexcept override
-    {
-        if (document) document->unregisterRangeListener(static_cast<ITabraDocumentHandle*>(this));
-    }
+using test::FakeRange;
+using test::makeFakeRange;
+using test::newRange;
+using test::Range;
 
-    void setArea(const AreaRef& newArea, bool refresh) override
-    {
-        area = newArea;
-        calls.push_back(refresh ? "setArea refresh" : "setArea");
-    }
-    void cellChanged(int32_t row, int32_t column) override
-    {
-        calls.push_back("cellChanged " + std::to_string(row) + " " + std::to_string(column));
-        if (onCall) onCall();
-    }
-    void clipArea(const AreaRef& clipped) override
-    {
-        lastClip = clipped;
-        calls.push_back("clipArea");
-    }
-    void documentClosing() override
-    {
-        calls.push_back("documentClosing");
-        document = nullptr;
-    }
-    core::ComPtr<ITabraDocument> getDocumentInterface() override { return core::ComPtr<ITabraDocument>(document); }
-    void getDescriptor(AreaRef& out) override { out = area; }
-    core::ComPtr<IUnknown> getTemplateParameterObject() override { return nullptr; }
-
-    ITabraDocument* document = nullptr;
-    AreaRef area;
-    AreaRef lastClip;
-    std::vector<std::string> calls;
-    std::function<void()> onCall;
-};
-
-struct Range {
-    FakeRange* object;
-    core::ComPtr<IRangeListener> listener;
-};
-
-// A range of the document, which leaves it when it goes.
-Range newRange(const AreaRef& area, ITabraDocument* document)
-{
-    auto* object = new core::Object<FakeRange>();
-    object->area = area;
-    object->document = document;
-    return {object, core::ComPtr<IRangeListener>(static_cast<IRangeListener*>(object))};
-}
-
-// The scripting layer's maker, as the tests need it: ranges attached to the document.
-core::ComPtr<IUnknown> makeFakeRange(ITabraDocument& document, const AreaRef& area)
-{
-    return core::ComPtr<IUnknown>(newRange(area, &document).listener.get());
-}
 core::ComPtr<IUnknown> failToMakeRange(ITabraDocument&, const AreaRef&) { return nullptr; }
 
 class TabraIntRangesTest : public testing::Test {
