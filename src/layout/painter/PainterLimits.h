@@ -6,6 +6,8 @@
 
 namespace tabra {
 
+// The widest and tallest rectangle one pass paints, device units; a larger one is refused.
+inline constexpr int32_t kMaxPaintExtent = 1 << 24;
 // The most rows one pass paints; a larger rectangle is refused.
 inline constexpr size_t kMaxPaintedRows = size_t{1} << 22;
 // The most columns one pass walks in a row; the walk ends there.

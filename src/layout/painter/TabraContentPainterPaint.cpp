@@ -41,6 +41,8 @@ void TabraContentPainter::paint(const core::Rect& rect, int32_t hint1, int32_t h
     if (!target_ || !document_) return;
     target_->beginPaint(rect, hint1, hint2);
     if (rect.width() <= 0 || rect.height() <= 0) return;
+    if (rect.width() > kMaxPaintExtent || rect.height() > kMaxPaintExtent)
+        throw TabraException(TabraException::kFailure, u"content painter: the rectangle is too large to paint");
 
     PaintPass pass;
     pass.rect = rect;
