@@ -7,78 +7,13 @@
 #include <string>
 
 #include "core/LocalWString.h"
-#include "layout/RecordingPaintTarget.h"
-#include "layout/layouter/LayouterFixture.h"
-#include "layout/painter/TabraContentPainter.h"
-#include "model/area/AreaRef.h"
+#include "layout/painter/PaintPassFixture.h"
 #include "model/common/TabraException.h"
-#include "model/format/CellFormatRef.h"
-#include "model/format/FormatPairView.h"
 
 namespace tabra::test {
 namespace {
 
-constexpr core::Rect kPaintRect{0, 0, 400, 200};
-
-class PaintPassTest : public LayouterFixture {
-public:
-    void SetUp() override
-    {
-        bind();
-        IPaintTarget* raw = nullptr;
-        ASSERT_EQ(core::create_plain<RecordingPaintTarget>(IPaintTarget::iid, reinterpret_cast<void**>(&raw)), S_OK);
-        holder = core::ComPtr<IPaintTarget>::adopt(raw);
-        target = static_cast<RecordingPaintTarget*>(raw);
-        target->bind(layouter.get(), measure.get());
-        ASSERT_EQ(TabraContentPainter::creator(nullptr, ITabraContentPainter::iid, painter.putVoid()), S_OK);
-    }
-
-    void paint(const core::Rect& rect = kPaintRect)
-    {
-        painter->attach(document.get(), *layouter->getMetrics(), holder.get(), options);
-        target->lines.clear();
-        painter->paint(rect, 0, 0);
-    }
-    void setCellFormat(int32_t row, int32_t column, std::initializer_list<std::pair<int, uint32_t>> properties)
-    {
-        CellFormatRef cell(nullptr, nullptr);
-        document->getOrAddCell(cell, row, column);
-        for (const auto& [property, value] : properties) cell.format().setProperty(property, value);
-        document->applyRecordFormat(cell);
-    }
-    void setText(int32_t row, int32_t column, std::u16string_view text)
-    {
-        DrawingItemProperties content;
-        FormatPairView existing;
-        if (document->findCell(row, column, existing) && existing.first()) content = *existing.first();
-        content.setText(core::LocalWString(u"#", text));
-        document->setCellContent(row, column, content);
-    }
-    void merge(int32_t top, int32_t left, int32_t bottom, int32_t right)
-    {
-        document->mergeCells(AreaRef::makeRect(top, left, bottom, right, core::query<IUnknown>(document->getColumnSetOfRow(top).get())));
-    }
-    core::Rect cellRect(int32_t row, int32_t column) { return layouter->getCellRectInView(row, column); }
-    // The rectangle of the cells from (top, left) to (bottom, right), edges inclusive.
-    core::Rect areaRect(int32_t top, int32_t left, int32_t bottom, int32_t right)
-    {
-        return {cellRect(top, left).left, cellRect(top, left).top, cellRect(bottom, right).right, cellRect(bottom, right).bottom};
-    }
-    size_t count(const std::vector<std::string>& lines, const std::string& line)
-    {
-        return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
-    }
-    void screenMode()
-    {
-        measure->setPlainLayout(false);
-        options.showGrid = true;
-    }
-
-    core::ComPtr<IPaintTarget> holder;
-    RecordingPaintTarget* target = nullptr;
-    core::ComPtr<ITabraContentPainter> painter;
-    ContentPainterOptions options;
-};
+using PaintPassTest = PaintPassFixture;
 
 TEST_F(PaintPassTest, TheBackgroundIsFilledFirstAndAFilledCellAtItsRectangle)
 {
@@ -133,6 +68,34 @@ TEST_F(PaintPassTest, ScreenGridLinesLieOnTheColumnAndRowEdges)
     // Neighbouring cells share their edge: a cell's right edge + 1 is the next cell's left edge.
     EXPECT_EQ(cellRect(0, 0).right + 1, cellRect(0, 1).left);
     EXPECT_EQ(cellRect(0, 0).bottom + 1, cellRect(1, 0).top);
+}
+
+TEST_F(PaintPassTest, CellsOfOneBySelectedColumnsRunShareNoVerticalGridLine)
+{
+    struct Case {
+        const char* what;
+        uint32_t leftValue;
+        uint32_t value;
+        bool text;
+        bool line;
+    };
+    const Case cases[] = {
+        {"same value", 1, 1, false, false},
+        {"other value", 1, 0, false, true},
+        {"cell with text", 1, 1, true, true},
+    };
+    for (const Case& c : cases) {
+        bind();
+        target->bind(layouter.get(), measure.get());
+        screenMode();
+        setCellFormat(1, 1, {{kPropBySelectedColumns, c.leftValue}});
+        setCellFormat(1, 2, {{kPropBySelectedColumns, c.value}});
+        if (c.text) setText(1, 2, u"t");
+        paint();
+        const core::Rect r = cellRect(1, 2);
+        const std::string left = R"({"op":"drawGridLine","rect":)" + jsonRect({r.left - 1, r.top - 1, r.left, r.bottom + 1}) + "}";
+        EXPECT_EQ(count(target->linesOf("drawGridLine"), left), c.line ? 1u : 0u) << c.what;
+    }
 }
 
 TEST_F(PaintPassTest, OutputModePaintsNoGridOrIncompleteMark)
