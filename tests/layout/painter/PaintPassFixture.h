@@ -14,6 +14,7 @@
 #include "layout/layouter/LayouterFixture.h"
 #include "layout/painter/TabraContentPainter.h"
 #include "model/area/AreaRef.h"
+#include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
 
@@ -25,6 +26,8 @@ class PaintPassFixture : public LayouterFixture {
 public:
     void SetUp() override
     {
+        // Notes of cells are drawing objects.
+        process_.process().registerClass({.clsid = DrawingItem::kClassId, .creator = DrawingItem::creator});
         bind();
         IPaintTarget* raw = nullptr;
         ASSERT_EQ(createTarget(raw), S_OK);

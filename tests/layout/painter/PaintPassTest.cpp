@@ -98,13 +98,17 @@ TEST_F(PaintPassTest, CellsOfOneBySelectedColumnsRunShareNoVerticalGridLine)
     }
 }
 
-TEST_F(PaintPassTest, OutputModePaintsNoGridOrIncompleteMark)
+TEST_F(PaintPassTest, OutputModePaintsNoGridNoteOrIncompleteMark)
 {
     options.showGrid = true;
     setCellFormat(1, 1, {{kPropMarkIncomplete, 1}});
+    DrawingItemProperties note;
+    note.setNote(core::LocalWString(u"#", u"a note"));
+    document->setCellContent(2, 2, note);
     paint();
     EXPECT_TRUE(target->linesOf("drawGridLine").empty());
     EXPECT_TRUE(target->linesOf("drawMarkLine").empty());
+    EXPECT_TRUE(target->linesOf("drawPolyline").empty());
 
     screenMode();
     paint();
@@ -112,6 +116,12 @@ TEST_F(PaintPassTest, OutputModePaintsNoGridOrIncompleteMark)
     const std::string mark = R"({"op":"drawMarkLine","x":)" + std::to_string(r.left + 1) + ",\"y\":" + std::to_string(r.bottom + 1 - 3) +
                              ",\"length\":" + std::to_string(r.width() + 1 - 2) + ",\"color\":0}";
     EXPECT_EQ(target->linesOf("drawMarkLine"), std::vector<std::string>{mark});
+    // The note mark: a small triangle in the top-right corner of the cell.
+    const core::Rect n = cellRect(2, 2);
+    const std::string polyline = R"({"op":"drawPolyline","points":[[)" + std::to_string(n.right - 1) + "," + std::to_string(n.top) +
+                                 "],[" + std::to_string(n.right - 1) + "," + std::to_string(n.top + 5) + "],[" +
+                                 std::to_string(n.right - 6) + "," + std::to_string(n.top) + "]]}";
+    EXPECT_EQ(target->linesOf("drawPolyline"), std::vector<std::string>{polyline});
 }
 
 TEST_F(PaintPassTest, AMergedCellIsPaintedOnceOverItsWholeArea)
