@@ -106,6 +106,7 @@ const Expected kExpected[] = {
     {"change log", core::guid("{A3031B59-7169-4541-88C7-DC1BE9FF2259}"), Form::PlainOrAggregated, core::SharingKind::Ordinary, nullptr},
     {"picture holder", core::guid("{DF7BC997-9FC9-46E9-8E36-BE239E81A525}"), Form::PlainOrAggregated, core::SharingKind::Ordinary, nullptr},
     {"layouter", core::guid("{20453C69-A2F9-4C82-BEB9-94C888EE99D3}"), Form::PlainOrAggregated, core::SharingKind::Ordinary, nullptr},
+    {"content painter", core::guid("{6661C244-AF74-4D3E-8464-3140A0BBC66B}"), Form::PlainOrAggregated, core::SharingKind::Ordinary, nullptr},
     {"type-information provider", core::guid("{F175FE70-0D6F-4E2E-8EB9-1AD0391ACD8B}"), Form::PlainOrAggregated, core::SharingKind::Ordinary, &kTypeInfoProviderCategory},
     {"component services", core::guid("{F63C1A66-3020-4C0C-8D89-CAD8CBBFAAA3}"), Form::AggregatedOnly, core::SharingKind::Service, nullptr},
 };

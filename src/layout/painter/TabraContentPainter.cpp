@@ -1,0 +1,99 @@
+// The content painter's attachment, its overlay bookkeeping and the operations it hands through.
+#include "layout/painter/TabraContentPainter.h"
+
+#include "model/common/TabraException.h"
+
+namespace tabra {
+
+namespace {
+
+[[noreturn]] void notImplemented(const char16_t* operation)
+{
+    throw TabraException(TabraException::kFailure, std::u16string(u"not implemented: ") + operation);
+}
+
+}  // namespace
+
+HRESULT TabraContentPainter::creator(IUnknown* outer, const IID& iid, void** out) noexcept
+{
+    return core::creator_plain_or_aggregated<TabraContentPainter>(outer, iid, out);
+}
+
+void TabraContentPainter::attach(ITabraDocument* document, const ZoomScale& metrics, IPaintTarget* target,
+                                 const ContentPainterOptions& options)
+{
+    // Query first, so that a throwing target leaves the painter as it was.
+    auto cellHooks = core::query<IHostCellHooks>(target);
+    auto pageBreakHooks = core::query<IHostPageBreakHooks>(target);
+    auto backgroundHooks = core::query<IHostBackgroundHooks>(target);
+    ContentPainterOptions copied = options;
+    document_ = document;
+    metrics_ = metrics;
+    target_ = target;
+    options_ = std::move(copied);
+    cellHooks_ = std::move(cellHooks);
+    pageBreakHooks_ = std::move(pageBreakHooks);
+    backgroundHooks_ = std::move(backgroundHooks);
+}
+
+void TabraContentPainter::detach()
+{
+    target_.reset();
+    cellHooks_.reset();
+    pageBreakHooks_.reset();
+    backgroundHooks_.reset();
+}
+
+int32_t TabraContentPainter::forwardToSource(const core::Rect& rect, int32_t flag)
+{
+    return target_ ? target_->hostExtras(rect, flag) : 0;
+}
+
+void TabraContentPainter::repaintLocked(int32_t lockState, const core::Rect& rect, IDrawingObject* stopObject)
+{
+    auto lock = core::query<IHostPaintLock>(target_.get());
+    if (!lock) return;
+    const int32_t saved = lock->getLockState();
+    lock->setLockState(lockState);
+    try {
+        paint(rect, 0, 0);
+        paintDrawingsUpTo(rect, stopObject);
+    } catch (...) {
+        lock->setLockState(saved);
+        throw;
+    }
+    lock->setLockState(saved);
+}
+
+void TabraContentPainter::paintDrawings(const core::Rect& rect)
+{
+    paintDrawingsUpTo(rect, nullptr);
+}
+
+bool TabraContentPainter::paintDrawingsUpTo(const core::Rect&, IDrawingObject*)
+{
+    // The drawings of the sheet are painted by a later step; nothing is painted for them yet.
+    return false;
+}
+
+void TabraContentPainter::paintPart(IDrawingObject*, const core::Rect&, const core::Rect&, bool)
+{
+    notImplemented(u"paintPart");
+}
+
+void TabraContentPainter::updateRegion(IDrawingObject*, int32_t, bool)
+{
+    notImplemented(u"updateRegion");
+}
+
+void TabraContentPainter::updateVisibleRegion(const core::Rect&, int32_t)
+{
+    notImplemented(u"updateVisibleRegion");
+}
+
+void TabraContentPainter::paintPage(const PrintedSheetRequest&, uint32_t&, int32_t&)
+{
+    notImplemented(u"paintPage");
+}
+
+}  // namespace tabra

@@ -1,0 +1,100 @@
+#pragma once
+// The content painter (layout/painter/ITabraContentPainter.h). Its lifecycle and plain operations
+// are in TabraContentPainter.cpp, the paint pass in TabraContentPainterPaint.cpp and the cell texts
+// of a row in TabraContentPainterTexts.cpp.
+#include <cstdint>
+#include <vector>
+
+#include "core/Com.h"
+#include "layout/painter/HostPaintInterfaces.h"
+#include "layout/painter/IPaintTarget.h"
+#include "layout/painter/ITabraContentPainter.h"
+#include "model/interface/IDrawingObject.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/measure/ZoomScale.h"
+
+namespace tabra {
+
+class CellFormat;
+
+class TabraContentPainter : public core::ObjectRoot, public ITabraContentPainter {
+public:
+    static constexpr GUID kClassId = core::guid("{6661C244-AF74-4D3E-8464-3140A0BBC66B}");
+
+    // The creator of the class record: plain, or aggregated with an outer object.
+    static HRESULT creator(IUnknown* outer, const IID& iid, void** out) noexcept;
+
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<ITabraContentPainter>(this, iid); }
+
+    void attach(ITabraDocument* document, const ZoomScale& metrics, IPaintTarget* target,
+                const ContentPainterOptions& options) override;
+    void paint(const core::Rect& rect, int32_t hint1, int32_t hint2) override;
+    void paintDrawings(const core::Rect& rect) override;
+    void paintPart(IDrawingObject* object, const core::Rect& rect, const core::Rect& clip, bool force) override;
+    int32_t forwardToSource(const core::Rect& rect, int32_t flag) override;
+    bool hasOverlay() override { return static_cast<bool>(overlay_); }
+    void updateRegion(IDrawingObject* object, int32_t viewMode, bool pinned) override;
+    void updateVisibleRegion(const core::Rect& rect, int32_t viewMode) override;
+    void finishOverlay() override { overlay_.reset(); }
+    core::Rect getViewRect() override { return viewRect_; }
+    bool isOverlay(IDrawingObject* object) override { return object && overlay_.get() == object; }
+    void paintPage(const PrintedSheetRequest& request, uint32_t& pageNumber, int32_t& copyNumber) override;
+    void detach() override;
+    void repaintLocked(int32_t lockState, const core::Rect& rect, IDrawingObject* stopObject) override;
+    void setFlag(bool flag) override { pictureFlag_ = flag; }
+
+    // Read by tests and by the steps of later passes.
+    ITabraDocument* document() const { return document_.get(); }
+    IPaintTarget* target() const { return target_.get(); }
+    const ZoomScale& metrics() const { return metrics_; }
+    const ContentPainterOptions& options() const { return options_; }
+    bool pictureFlag() const { return pictureFlag_; }
+
+private:
+    // What one paint pass works on; built at its start.
+    struct PaintPass {
+        core::Rect rect;
+        ITabraLayouter* layouter = nullptr;
+        bool outputMode = false;
+        int32_t firstRow = 0;
+        int32_t lastRow = 0;
+        int32_t firstRowTop = 0;
+        // Per row from firstRow: its first painted column and that column's cell box.
+        std::vector<int32_t> firstColumns;
+        std::vector<core::Rect> firstBoxes;
+    };
+
+    bool paintDrawingsUpTo(const core::Rect& rect, IDrawingObject* stopObject);
+    bool pageBreakHooksApply(IPaginator* paginator, bool outputMode);
+    void findRows(PaintPass& pass);
+    void paintBackground(PaintPass& pass);
+    void paintCellLayer(PaintPass& pass);
+    void paintCellLayerOfRow(PaintPass& pass, int32_t row, int32_t rowTop);
+    void paintGridLines(PaintPass& pass, int32_t row, int32_t column, const core::Rect& box, const core::Rect& area);
+    bool incompleteMarkShown(const CellFormat& anchorFormat, const core::Rect& area);
+    void paintBordersAndNotes(PaintPass& pass, int32_t row, int32_t rowIndex);
+    // Cell texts of a row with their overflow into empty neighbours and over spans.
+    void paintRowTexts(PaintPass& pass, int32_t row, int32_t rowIndex);
+    bool isOccupied(int32_t row, int32_t column);
+    bool isColumnHidden(int32_t row, int32_t column);
+    core::Rect overflowClip(PaintPass& pass, int32_t row, int32_t column, const core::Rect& cellRect, int32_t left);
+    // False when the cell has no text to paint.
+    bool paintTextOfCell(int32_t row, int32_t column, const core::Rect& textRect, const core::Rect& clip);
+    // The cell's plain text in its font and colour at the text rectangle; laying the text out
+    // (alignment, wrapping, rotation) is a later step.
+    void paintCellText(const std::u16string& text, const CellFormat& format, const core::Rect& textRect,
+                       const core::Rect& clip, uint32_t color);
+
+    core::ComPtr<ITabraDocument> document_;
+    ZoomScale metrics_;
+    ContentPainterOptions options_;
+    core::ComPtr<IPaintTarget> target_;
+    core::ComPtr<IHostCellHooks> cellHooks_;
+    core::ComPtr<IHostPageBreakHooks> pageBreakHooks_;
+    core::ComPtr<IHostBackgroundHooks> backgroundHooks_;
+    core::ComPtr<IDrawingObject> overlay_;
+    core::Rect viewRect_;
+    bool pictureFlag_ = false;
+};
+
+}  // namespace tabra
