@@ -98,14 +98,17 @@ void TabraInt::setPageExtentInvalid(bool invalid)
 
 bool TabraInt::updatePageExtent(IPaginator* paginator)
 {
+    if (!paginator || !paginator->paginate(true, true)) return false;
     pageExtentInvalid_ = false;
     pageExtent_ = core::kEmptyPoint;
-    if (!paginator || !paginator->paginate(true, true)) return false;
     const PageBreakPositions& columns = paginator->getColumnBreakPositions();
     const PageBreakPositions& rows = paginator->getRowBreakPositions();
-    if (columns.empty() || rows.empty()) return false;
-    pageExtent_ = core::Point{columns.back(), rows.back()};
-    return true;
+    if (columns.size() > 1) pageExtent_.x = columns.back();
+    if (rows.size() > 1) pageExtent_.y = rows.back();
+    if (columns.size() > 1 && rows.size() > 1) return true;
+    // A grid without a page has no extent.
+    pageExtentInvalid_ = true;
+    return false;
 }
 
 bool TabraInt::updatePageExtentImpl(IPaginator* paginator) { return updatePageExtent(paginator); }

@@ -69,6 +69,15 @@ TEST_F(DocumentPaginationTest, ThePageExtentIsTheFarCornerOfTheGridAndInvalidati
     EXPECT_TRUE(paginator->getRowBreakPositions().empty());
 }
 
+TEST_F(DocumentPaginationTest, AnEmptyDocumentHasNoPageExtent)
+{
+    core::ComPtr<ITabraDocument> empty = test::newDocument();
+    core::ComPtr<IPaginator> paginator = empty->getPaginator(true);
+    ASSERT_TRUE(paginator);
+    EXPECT_FALSE(empty->updatePageExtent(paginator.get()));
+    EXPECT_TRUE(empty->isPageExtentInvalid());
+}
+
 TEST_F(DocumentPaginationTest, AViewsPaginatorIsMadeOnceAndLetGo)
 {
     core::ComPtr<IDocumentText> text = core::query<IDocumentText>(document);
