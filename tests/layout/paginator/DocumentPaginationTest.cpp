@@ -29,6 +29,8 @@ protected:
         process_.process().registerClass({.clsid = Paginator::kClassId, .creator = &Paginator::creator, .sharingKind = 0});
         document = test::newDocument();
         for (int32_t row = 0; row < 200; ++row) document->setRowFormat(row, test::formatWith(kPropHeight, 45u));
+        for (int32_t column = 0; column < 3; ++column)
+            document->setColumnFormat(column, document->getDefaultColumnSet().get(), test::formatWith(kPropWidth, 80u));
     }
 
     test::CurrentProcess process_;
