@@ -179,6 +179,11 @@ private:
         bool byRow = false;
         int32_t row = 0;
     };
+    // The scroll position and the frozen pane's scroll position share these: set to a point (the
+    // row at its top is found), set by row, and the y of either form.
+    void scrollTo(ScrollPoint& scroll, core::Point point);
+    void scrollToRow(ScrollPoint& scroll, int32_t row, int32_t x);
+    int32_t scrollYOf(const ScrollPoint& scroll);
     struct FrozenArea {
         int32_t width = 0;
         int32_t height = 0;

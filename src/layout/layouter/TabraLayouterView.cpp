@@ -19,55 +19,37 @@ constexpr int32_t kBothFrozenPanes = kVerticalFrozenPane | kHorizontalFrozenPane
 
 }  // namespace
 
-void TabraLayouter::setScrollPosition(core::Point point)
+void TabraLayouter::scrollTo(ScrollPoint& scroll, core::Point point)
 {
-    scroll_.x = point.x;
-    scroll_.y = point.y;
-    scroll_.byRow = false;
-    scroll_.row = point.y != 0 ? rowAtY(point.y) : 0;
+    scroll.x = point.x;
+    scroll.y = point.y;
+    scroll.byRow = false;
+    scroll.row = point.y != 0 ? rowAtY(point.y) : 0;
     clearScrolledRowTops();
 }
 
-void TabraLayouter::setScrollPositionByRow(int32_t row, int32_t x)
+void TabraLayouter::scrollToRow(ScrollPoint& scroll, int32_t row, int32_t x)
 {
-    scroll_.row = row;
-    scroll_.x = x;
-    scroll_.byRow = true;
+    scroll.row = row;
+    scroll.x = x;
+    scroll.byRow = true;
     clearScrolledRowTops();
 }
 
-int32_t TabraLayouter::getScrollY()
+int32_t TabraLayouter::scrollYOf(const ScrollPoint& scroll)
 {
-    if (!scroll_.byRow) return scroll_.y;
+    if (!scroll.byRow) return scroll.y;
     int32_t top = 0;
-    rowRangeExtent(scroll_.row, scroll_.row, &top, nullptr);
+    rowRangeExtent(scroll.row, scroll.row, &top, nullptr);
     return top;
 }
 
-void TabraLayouter::setFrozenScroll(core::Point point)
-{
-    frozenScroll_.x = point.x;
-    frozenScroll_.y = point.y;
-    frozenScroll_.byRow = false;
-    frozenScroll_.row = point.y != 0 ? rowAtY(point.y) : 0;
-    clearScrolledRowTops();
-}
-
-void TabraLayouter::setFrozenScrollByRow(int32_t row, int32_t x)
-{
-    frozenScroll_.row = row;
-    frozenScroll_.x = x;
-    frozenScroll_.byRow = true;
-    clearScrolledRowTops();
-}
-
-int32_t TabraLayouter::getFrozenScrollY()
-{
-    if (!frozenScroll_.byRow) return frozenScroll_.y;
-    int32_t top = 0;
-    rowRangeExtent(frozenScroll_.row, frozenScroll_.row, &top, nullptr);
-    return top;
-}
+void TabraLayouter::setScrollPosition(core::Point point) { scrollTo(scroll_, point); }
+void TabraLayouter::setScrollPositionByRow(int32_t row, int32_t x) { scrollToRow(scroll_, row, x); }
+int32_t TabraLayouter::getScrollY() { return scrollYOf(scroll_); }
+void TabraLayouter::setFrozenScroll(core::Point point) { scrollTo(frozenScroll_, point); }
+void TabraLayouter::setFrozenScrollByRow(int32_t row, int32_t x) { scrollToRow(frozenScroll_, row, x); }
+int32_t TabraLayouter::getFrozenScrollY() { return scrollYOf(frozenScroll_); }
 
 int32_t TabraLayouter::getFrozenScrollColumn()
 {
