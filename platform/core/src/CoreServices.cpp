@@ -1,7 +1,10 @@
 #include "core/CoreServices.h"
 
+#include "core/ColorValue.h"
 #include "core/DesignSettings.h"
 #include "core/Environment.h"
+#include "core/FontValue.h"
+#include "core/LineValue.h"
 #include "core/Process.h"
 #include "core/TraceLog.h"
 
@@ -12,6 +15,9 @@ void register_core_services(ZOKA_Process& process)
     process.registerService(kPlatformEnvironmentServiceId, create_platform_environment().get());
     process.registerService(kTraceLogServiceId, create_trace_log().get());
     process.registerService(kDesignSettingsServiceId, create_design_settings().get());
+    register_color_value(process);
+    register_line_value(process);
+    register_font_value(process);
 }
 
 }  // namespace core

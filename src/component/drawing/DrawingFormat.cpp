@@ -6,9 +6,10 @@
 #include "component/format/AlignmentCodes.h"
 #include "component/format/FormatAccessCommon.h"
 #include "component/scripting/ContextExceptions.h"
-#include "component/scripting/IFontValue.h"
+#include "component/scripting/ProcessObjects.h"
 #include "core/ArgumentErrors.h"
 #include "core/Font.h"
+#include "core/FontValue.h"
 #include "core/String.h"
 #include "core/TypeIds.h"
 #include "core/TypedValue.h"
@@ -644,7 +645,7 @@ bool DrawingFormat::getFont(core::ComPtr<IUnknown>& out)
     const core::ComPtr<DrawingItem> drawing = getModelDrawing();
     if (!drawing) return false;
     const core::ComPtr<IUnknown> object = createFontValueObject();
-    const core::ComPtr<IFontValue> value = core::query<IFontValue>(object.get());
+    const core::ComPtr<core::IFontValue> value = core::query<core::IFontValue>(object.get());
     if (!value) return false;
     value->setFont(effectiveFont(*document, *drawing));
     value->setUndeterminedMask(0);
@@ -654,7 +655,7 @@ bool DrawingFormat::getFont(core::ComPtr<IUnknown>& out)
 
 void DrawingFormat::setFont(IUnknown* fontValue)
 {
-    const core::ComPtr<IFontValue> value = core::query<IFontValue>(fontValue);
+    const core::ComPtr<core::IFontValue> value = core::query<core::IFontValue>(fontValue);
     if (!value) core::property_type_mismatch();
     core::Font given;
     value->getFont(given);

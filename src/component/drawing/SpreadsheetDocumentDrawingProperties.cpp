@@ -2,6 +2,7 @@
 // methods: they check and convert scripting values and call the drawing's format operations.
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 
 #include "component/document/PendingOperations.h"
 #include "component/drawing/DrawingChangeSteps.h"
@@ -15,11 +16,14 @@
 #include "component/scripting/ProcessObjects.h"
 #include "component/scripting/ScriptArguments.h"
 #include "core/ArgumentErrors.h"
+#include "core/ColorValue.h"
+#include "core/LineValue.h"
 #include "core/PictureValue.h"
 #include "core/Settings.h"
 #include "core/TypeDescription.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
+#include "model/pool/PictureHolder.h"
 
 namespace tabra {
 
@@ -123,6 +127,27 @@ bool queryInterfaceOf(IUnknown* object, const IID& iid)
     if (!object || failed(object->QueryInterface(iid, &found)) || !found) return false;
     static_cast<IUnknown*>(found)->Release();
     return true;
+}
+
+// The format operations of the colour rows.
+struct ColorAccess {
+    int row;
+    bool (DrawingFormat::*get)(core::Color&);
+    void (DrawingFormat::*set)(const core::Color&);
+};
+
+const ColorAccess kColorAccess[] = {
+    {p::BackColor, &DrawingFormat::getBackColor, &DrawingFormat::setBackColor},
+    {p::TextColor, &DrawingFormat::getTextColor, &DrawingFormat::setTextColor},
+    {p::PatternColor, &DrawingFormat::getPatternColor, &DrawingFormat::setPatternColor},
+    {p::LineColor, &DrawingFormat::getBorderColor, &DrawingFormat::setBorderColor},
+};
+
+const ColorAccess& colorAccess(int row)
+{
+    for (const ColorAccess& access : kColorAccess)
+        if (access.row == row) return access;
+    throw std::logic_error("no colour row for the property");
 }
 
 // The value holds an object that answers the interface; otherwise the property type error.
@@ -313,39 +338,52 @@ bool SpreadsheetDocumentDrawing::setProperty(int row, const core::GenericValue& 
 
 // ---- Rows of the format record ------------------------------------------------------------------
 
-bool SpreadsheetDocumentDrawing::getColorProperty(int row, core::GenericValue&)
+bool SpreadsheetDocumentDrawing::getColorProperty(int row, core::GenericValue& out)
 {
     if (!getDocument()) return false;
     requireDrawing();
-    // The colour needs the platform's colour values.
-    raisePropertyNotImplemented(rowName(row));
+    core::Color color;
+    (this->*colorAccess(row).get)(color);
+    const core::ComPtr<core::IValue> object = newColorValue(color);
+    if (!object) return false;
+    out.setIValue(object.get());
+    return true;
 }
 
 bool SpreadsheetDocumentDrawing::setColorProperty(int row, const core::GenericValue& value)
 {
     requireChangeableDocument();
     requireDrawing();
-    requireObjectOf(value, kColorValueIid);
-    // The colour needs the platform's colour values.
-    raisePropertyNotImplemented(rowName(row));
+    const core::ComPtr<core::IColorValue> color = queryHeldObject<core::IColorValue>(value);
+    if (!color) core::property_type_mismatch();
+    (this->*colorAccess(row).set)(color->getColor());
+    return true;
 }
 
-bool SpreadsheetDocumentDrawing::getLineProperty(int row, core::GenericValue&)
+bool SpreadsheetDocumentDrawing::getLineProperty(int, core::GenericValue& out)
 {
     if (!getDocument()) return false;
     requireDrawing();
-    // The line needs the platform's line values.
-    raisePropertyNotImplemented(rowName(row));
+    core::Y4Line line = defaultDrawingLine();
+    getLine(line);
+    const core::ComPtr<core::IValue> object = newLineValue(line);
+    if (!object) return false;
+    out.setIValue(object.get());
+    return true;
 }
 
-bool SpreadsheetDocumentDrawing::setLineProperty(int row, const core::GenericValue& value)
+bool SpreadsheetDocumentDrawing::setLineProperty(int, const core::GenericValue& value)
 {
     const core::ComPtr<ITabraDocument> document = requireChangeableDocument();
     document->refreshViewsFromRow(kNoRow);
     requireDrawing();
     // The value is checked before any undo step is recorded: a refused line leaves no step.
-    requireObjectOf(value, kLineValueIid);
-    raisePropertyNotImplemented(rowName(row));
+    const core::ComPtr<core::ILineValue> held = queryHeldObject<core::ILineValue>(value);
+    if (!held) core::property_type_mismatch();
+    const core::Y4Line line = held->getLine();
+    if (line.styleClass != core::kDrawingLineStyleClass) core::property_type_mismatch();
+    setLine(line);
+    return true;
 }
 
 bool SpreadsheetDocumentDrawing::getBorderProperty(int row, core::GenericValue& out)
@@ -395,12 +433,15 @@ bool SpreadsheetDocumentDrawing::getObjectProperty(int, core::GenericValue& out)
     return true;
 }
 
-bool SpreadsheetDocumentDrawing::getPictureProperty(int row, core::GenericValue&)
+bool SpreadsheetDocumentDrawing::getPictureProperty(int, core::GenericValue& out)
 {
     if (!getDocument()) return false;
     if (requireDrawing()->getDrawingType() != kPictureDrawing) return false;
-    // The picture needs the platform's picture values.
-    raisePropertyNotImplemented(rowName(row));
+    core::Y4Picture picture;
+    if (const core::ComPtr<PictureHolder> holder = getDocument()->getPicture(requireDrawing()->getPictureId()))
+        picture = *holder->picture();
+    out.setIValue(core::create_picture_value(picture).get());
+    return true;
 }
 
 bool SpreadsheetDocumentDrawing::setPictureProperty(int, const core::GenericValue& value)

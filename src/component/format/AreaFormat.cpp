@@ -4,10 +4,11 @@
 
 #include "component/format/AlignmentCodes.h"
 #include "component/format/FormatAccessCommon.h"
-#include "component/scripting/IFontValue.h"
+#include "component/scripting/ProcessObjects.h"
 #include "core/ArgumentErrors.h"
 #include "core/Color.h"
 #include "core/Font.h"
+#include "core/FontValue.h"
 #include "core/LocalWString.h"
 #include "core/TypeDomain.h"
 #include "core/TypeIds.h"
@@ -282,7 +283,7 @@ bool AreaFormat::getFont(core::ComPtr<IUnknown>& out)
     core::Font font;
     state.document->resolveCellFont(state.commonFormat.format, font);
     const core::ComPtr<IUnknown> object = createFontValueObject();
-    const core::ComPtr<IFontValue> value = core::query<IFontValue>(object.get());
+    const core::ComPtr<core::IFontValue> value = core::query<core::IFontValue>(object.get());
     if (!value) return false;
     value->setFont(font);
     value->setUndeterminedMask(state.fontDifferenceMask);
@@ -292,7 +293,7 @@ bool AreaFormat::getFont(core::ComPtr<IUnknown>& out)
 
 void AreaFormat::setFont(IUnknown* fontValue)
 {
-    const core::ComPtr<IFontValue> value = core::query<IFontValue>(fontValue);
+    const core::ComPtr<core::IFontValue> value = core::query<core::IFontValue>(fontValue);
     if (!value) core::property_type_mismatch();
     ITabraDocument* document = beginChange(ViewsFrom::FirstRow);
     if (!document) return;

@@ -8,6 +8,7 @@
 #include "component/scripting/ScriptArguments.h"
 #include "component/scripting/TypeBinding.h"
 #include "core/ArgumentErrors.h"
+#include "core/FontValue.h"
 #include "core/Settings.h"
 #include "model/content/DrawingItemProperties.h"
 #include "model/format/CellFormatProperties.h"
@@ -31,7 +32,6 @@ enum VerticalCode : uint32_t { kTop = 0, kCenter = 1, kBottom = 2 };
 constexpr uint32_t kEnabledHeight = 1;
 // The platform's vertical-position enumeration.
 constexpr GUID kVerticalAlignTypeId = core::guid("{52616226-8CCF-4D1D-A3DA-827EEB4F9CF9}");
-constexpr core::Term kFontTerm{u"Font", u"Шрифт"};
 constexpr core::Term kVerticalAlignTerm{u"VerticalAlign", u"ВертикальноеПоложение"};
 
 bool formattedTexts() { return core::settings().compatibilityVersion() >= kFormattedTextVersion; }
@@ -281,23 +281,37 @@ bool SpreadsheetDocumentHeaderFooter::writeText(int propIndex, const core::Gener
     return true;
 }
 
-// The platform offers no font value and no vertical-position enumeration values yet: the two
-// properties read as not implemented, and only the reset of the position can be written.
 bool SpreadsheetDocumentHeaderFooter::readFont(int, core::GenericValue& out)
 {
     out.assign(core::Value());
-    if (owner_) raisePropertyNotImplemented(kFontTerm);
+    core::Font font;
+    if (!getFont(font)) return true;
+    const core::ComPtr<core::IFontValue> value = core::query<core::IFontValue>(createFontValueObject().get());
+    if (!value) return false;
+    value->setFont(font);
+    out.setIValue(core::query<core::IValue>(value.get()).get());
     return true;
 }
 
 bool SpreadsheetDocumentHeaderFooter::writeFont(int, const core::GenericValue& value)
 {
     refuseInCompactMode();
-    core::GenericValue argument(value);
-    if (!queryArgumentInterface(core::ArgumentList{&argument}, 0, kFontValueIid)) core::property_type_mismatch();
-    raisePropertyNotImplemented(kFontTerm);
+    const core::ComPtr<core::IFontValue> held = queryHeldObject<core::IFontValue>(value);
+    if (!held) core::property_type_mismatch();
+    core::Font font;
+    held->getFont(font);
+    // The parts the value leaves undetermined keep the current font's.
+    if (const uint32_t undetermined = held->getUndeterminedMask()) {
+        const uint32_t given = font.presentAttributes() & ~undetermined;
+        font.setKind(core::kAutomaticFont);
+        font.setAttributeMask(given);
+    }
+    setFont(font);
+    return true;
 }
 
+// The platform offers no vertical-position enumeration values yet: the property reads as not
+// implemented, and only the reset of the position can be written.
 bool SpreadsheetDocumentHeaderFooter::readVerticalAlign(int, core::GenericValue& out)
 {
     out.assign(core::Value());

@@ -11,6 +11,7 @@
 #include "component/scripting/ProcessObjects.h"
 #include "component/scripting/ScriptArguments.h"
 #include "core/ArgumentErrors.h"
+#include "core/LineValue.h"
 #include "core/LocalWString.h"
 #include "core/Settings.h"
 #include "model/interface/IDocumentText.h"
@@ -114,21 +115,22 @@ bool SpreadsheetDocumentRange::ungroupLines(int, core::GenericValue*, const core
     return true;
 }
 
-bool SpreadsheetDocumentRange::outlineArea(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments)
+bool SpreadsheetDocumentRange::outlineArea(int, core::GenericValue*, const core::ArgumentList& arguments)
 {
     if (!state_.document) return false;
     refuseInCompactMode();
     // Every side is checked before anything is drawn: a bad fourth line leaves all four alone.
     constexpr int kSides = 4;
-    bool anySide = false;
+    core::Y4Line lines[kSides];
+    const core::Y4Line* sides[kSides] = {};
     for (int side = 0; side < kSides; ++side) {
         if (isArgumentUndefined(arguments, side)) continue;
-        if (!queryArgumentInterface(arguments, side, kLineValueIid)) core::parameter_type_mismatch(side);
-        anySide = true;
+        const core::ComPtr<core::ILineValue> line = queryArgumentInterface<core::ILineValue>(arguments, side);
+        if (!line) core::parameter_type_mismatch(side);
+        lines[side] = line->getLine();
+        sides[side] = &lines[side];
     }
-    // The lines of the platform's line values cannot be read yet.
-    if (anySide) return pendingMethod(methodIndex, result, arguments);
-    outline(nullptr, nullptr, nullptr, nullptr);
+    outline(sides[0], sides[1], sides[2], sides[3]);
     return true;
 }
 
@@ -162,12 +164,6 @@ bool SpreadsheetDocumentRange::createFormatOfRows(int, core::GenericValue*, cons
     document->releaseInactiveRecorders();
     document->invalidatePageExtent();
     return true;
-}
-
-bool SpreadsheetDocumentRange::pendingMethod(int methodIndex, core::GenericValue*, const core::ArgumentList&)
-{
-    const MethodDescriptor* row = tableRow(std::span<const MethodDescriptor>(rangeMethods()), methodIndex);
-    raiseScriptError("IDS_TABRA_METHODNOTIMPLEMENTED", row ? core::term_string(row->name, core::settings().language()) : u"?");
 }
 
 }  // namespace tabra

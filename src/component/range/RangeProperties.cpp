@@ -13,6 +13,8 @@
 #include "component/scripting/ProcessObjects.h"
 #include "component/scripting/ScriptArguments.h"
 #include "core/ArgumentErrors.h"
+#include "core/ColorValue.h"
+#include "core/LineValue.h"
 #include "core/LocalWString.h"
 #include "core/PictureValue.h"
 #include "core/Settings.h"
@@ -34,6 +36,8 @@ namespace property = range_property;
 constexpr uint32_t kParameterFill = 1;
 // Up to this compatibility version a format write keeps the other languages' variants.
 constexpr int32_t kLastVersionKeepingFormatLanguages = 80306;
+// Up to this compatibility version a border that differs over the area reads as the first cell's.
+constexpr int32_t kLastVersionReadingMixedBorders = 80304;
 // Text orientation is stored in tenths of a degree, row heights in quarter points and column
 // widths in eighths.
 constexpr int64_t kOrientationScale = 10;
@@ -186,6 +190,44 @@ uint32_t enumerationCode(const core::GenericValue& value, const GUID& valueType)
     int32_t code = 0;
     if (!getTypedArgumentCode(core::ArgumentList{&argument}, 0, valueType, code)) core::property_type_mismatch();
     return static_cast<uint32_t>(code);
+}
+
+struct ColorRow {
+    int row;
+    bool (Format::*get)(core::Color&);
+    void (Format::*set)(const core::Color&);
+};
+
+const ColorRow kColorRows[] = {
+    {property::BackColor, &Format::getBackColor, &Format::setBackColor},
+    {property::BorderColor, &Format::getBorderColor, &Format::setBorderColor},
+    {property::TextColor, &Format::getTextColor, &Format::setTextColor},
+    {property::PatternColor, &Format::getPatternColor, &Format::setPatternColor},
+};
+
+struct BorderRow {
+    int row;
+    int cellProperty;
+    bool (Format::*get)(core::Y4Line&);
+    void (Format::*set)(const core::Y4Line&);
+};
+
+const BorderRow kBorderRows[] = {
+    {property::LeftBorder, kPropLeftBorder, &Format::getLeftBorder, &Format::setLeftBorder},
+    {property::TopBorder, kPropTopBorder, &Format::getTopBorder, &Format::setTopBorder},
+    {property::RightBorder, kPropRightBorder, &Format::getRightBorder, &Format::setRightBorder},
+    {property::BottomBorder, kPropBottomBorder, &Format::getBottomBorder, &Format::setBottomBorder},
+};
+
+const ColorRow& colorRow(int propIndex) { return rowOf(kColorRows, propIndex); }
+const BorderRow& borderRow(int propIndex) { return rowOf(kBorderRows, propIndex); }
+
+// The value object as the property's value; the read fails when the process could not make it.
+bool putValueObject(const core::ComPtr<core::IValue>& object, core::GenericValue& out)
+{
+    if (!object) return false;
+    out.setIValue(object.get());
+    return true;
 }
 
 // Whether the value holds an object that answers the interface.
@@ -639,22 +681,60 @@ bool SpreadsheetDocumentRange::writeFont(int, const core::GenericValue& value)
     return true;
 }
 
+bool SpreadsheetDocumentRange::readColor(int propIndex, core::GenericValue& out)
+{
+    if (!state_.document) return false;
+    core::Color color;
+    if (!(this->*colorRow(propIndex).get)(color)) {
+        out.clear();
+        return true;
+    }
+    return putValueObject(newColorValue(color), out);
+}
+
 bool SpreadsheetDocumentRange::writeColor(int propIndex, const core::GenericValue& value)
 {
     requireDocument();
     refuseInCompactMode();
-    if (!queryValueInterface(value, kColorValueIid)) core::property_type_mismatch();
-    core::GenericValue unused;
-    return pendingRead(propIndex, unused);
+    const core::ComPtr<core::IColorValue> color = queryHeldObject<core::IColorValue>(value);
+    if (!color) core::property_type_mismatch();
+    (this->*colorRow(propIndex).set)(color->getColor());
+    return true;
+}
+
+bool SpreadsheetDocumentRange::readBorder(int propIndex, core::GenericValue& out)
+{
+    if (!state_.document) return false;
+    const BorderRow& row = borderRow(propIndex);
+    const bool agrees = loadCommonFormat(false) & propertyBit(row.cellProperty);
+    if (!agrees && core::settings().compatibilityVersion() > kLastVersionReadingMixedBorders) {
+        out.clear();
+        return true;
+    }
+    core::Y4Line line;  // the default line where the cells have no border
+    (this->*row.get)(line);
+    return putValueObject(newLineValue(line), out);
 }
 
 bool SpreadsheetDocumentRange::writeBorder(int propIndex, const core::GenericValue& value)
 {
     requireDocument();
     refuseInCompactMode();
-    if (!queryValueInterface(value, kLineValueIid)) core::property_type_mismatch();
-    core::GenericValue unused;
-    return pendingRead(propIndex, unused);
+    const core::ComPtr<core::ILineValue> line = queryHeldObject<core::ILineValue>(value);
+    if (!line) core::property_type_mismatch();
+    (this->*borderRow(propIndex).set)(line->getLine());
+    return true;
+}
+
+bool SpreadsheetDocumentRange::readPicture(int, core::GenericValue& out)
+{
+    if (!state_.document) return false;
+    core::Y4Picture picture;
+    if (getPicture(picture))
+        out.setIValue(core::create_picture_value(picture).get());
+    else
+        out.clear();
+    return true;
 }
 
 bool SpreadsheetDocumentRange::writePicture(int, const core::GenericValue& value)

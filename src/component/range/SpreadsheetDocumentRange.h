@@ -134,10 +134,12 @@ public:
     bool readComment(int propIndex, core::GenericValue& out);
     bool readFont(int propIndex, core::GenericValue& out);
     bool writeFont(int propIndex, const core::GenericValue& value);
-    // Colours and border lines: the writes check the value; reading and applying them need the
-    // platform's colour and line values, which the component cannot read or make yet.
+    // Colours and border lines as the platform's colour and line values.
+    bool readColor(int propIndex, core::GenericValue& out);
     bool writeColor(int propIndex, const core::GenericValue& value);
+    bool readBorder(int propIndex, core::GenericValue& out);
     bool writeBorder(int propIndex, const core::GenericValue& value);
+    bool readPicture(int propIndex, core::GenericValue& out);
     bool writePicture(int propIndex, const core::GenericValue& value);
     // Rows whose values need platform objects the component cannot make or read yet.
     bool pendingRead(int propIndex, core::GenericValue& out);
@@ -151,7 +153,6 @@ public:
     bool outlineArea(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool setControl(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool createFormatOfRows(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
-    bool pendingMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
 
 protected:
     // ---- The owner's part of the area format ----

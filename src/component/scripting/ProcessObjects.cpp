@@ -37,6 +37,22 @@ core::ComPtr<IUnknown> createFontValueObject() { return createByIds(kFontValueCl
 
 core::ComPtr<IUnknown> createLineValueObject() { return createByIds(kLineValueClassId, kLineValueIid); }
 
+core::ComPtr<core::IValue> newColorValue(const core::Color& color)
+{
+    const core::ComPtr<core::IColorValue> value = core::query<core::IColorValue>(createColorValueObject().get());
+    if (!value) return {};
+    value->setColor(color);
+    return core::query<core::IValue>(value.get());
+}
+
+core::ComPtr<core::IValue> newLineValue(const core::Y4Line& line)
+{
+    const core::ComPtr<core::ILineValue> value = core::query<core::ILineValue>(createLineValueObject().get());
+    if (!value) return {};
+    value->setLine(line);
+    return core::query<core::IValue>(value.get());
+}
+
 core::ComPtr<core::IContextDef> getContextDefByClsid(const GUID& typeClassId)
 {
     return createByIds<core::IContextDef>(typeClassId, core::IContextDef::iid);

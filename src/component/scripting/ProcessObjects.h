@@ -6,9 +6,13 @@
 // its services). Where the platform declares no interface yet, the object is answered as
 // IUnknown holding the interface named beside it.
 #include "core/AsyncCall.h"
+#include "core/ColorValue.h"
 #include "core/Com.h"
 #include "core/EnumValues.h"
+#include "core/FontValue.h"
+#include "core/LineValue.h"
 #include "core/ScriptingInterfaces.h"
+#include "core/Value.h"
 #include "model/interface/ITabraDocumentHandle.h"
 #include "model/text/ITemplateParameters.h"
 
@@ -18,12 +22,12 @@ inline constexpr GUID kStreamArgumentConverterClassId = core::guid("{38C75CA1-70
 inline constexpr GUID kStreamArgumentConverterIid = core::guid("{A7EDB228-C98A-46E1-ABDC-DC071BEC4763}");
 // kTemplateParametersClassId comes with the interface.
 inline constexpr GUID kTemplateParametersIid = ITemplateParameters::iid;
-inline constexpr GUID kColorValueClassId = core::guid("{9CD510C5-ABFC-11D4-9434-004095E12FC7}");
-inline constexpr GUID kColorValueIid = core::guid("{9CD510C3-ABFC-11D4-9434-004095E12FC7}");
-inline constexpr GUID kFontValueClassId = core::guid("{9CD510C6-ABFC-11D4-9434-004095E12FC7}");
-inline constexpr GUID kFontValueIid = core::guid("{9CD510C4-ABFC-11D4-9434-004095E12FC7}");
-inline constexpr GUID kLineValueClassId = core::guid("{F8BF90F7-1C15-4761-8A50-849ADC6D2C60}");
-inline constexpr GUID kLineValueIid = core::guid("{2FC4B4EC-1BA7-4C64-A1F1-0AFAEA2C0C46}");
+inline constexpr GUID kColorValueClassId = core::kColorValueClassId;
+inline constexpr GUID kColorValueIid = core::IColorValue::iid;
+inline constexpr GUID kFontValueClassId = core::kFontValueClassId;
+inline constexpr GUID kFontValueIid = core::IFontValue::iid;
+inline constexpr GUID kLineValueClassId = core::kLineValueClassId;
+inline constexpr GUID kLineValueIid = core::ILineValue::iid;
 inline constexpr GUID kPlatformIteratorClassId = core::guid("{4F226CE1-B9AB-11D5-A3C1-0050BAE0A776}");
 inline constexpr GUID kPlatformIteratorIid = core::guid("{4F226CE0-B9AB-11D5-A3C1-0050BAE0A776}");
 inline constexpr GUID kKeyValuePairClassId = core::guid("{556B08AB-8EF5-4635-9698-C19F7E52AAF3}");
@@ -46,6 +50,9 @@ core::ComPtr<IUnknown> createTemplateParametersObject();
 core::ComPtr<IUnknown> createColorValueObject();
 core::ComPtr<IUnknown> createFontValueObject();
 core::ComPtr<IUnknown> createLineValueObject();
+// New colour and line values holding the colour or line; none when the process cannot make them.
+core::ComPtr<core::IValue> newColorValue(const core::Color& color);
+core::ComPtr<core::IValue> newLineValue(const core::Y4Line& line);
 // The type object of a scripting type, by its class identifier.
 core::ComPtr<core::IContextDef> getContextDefByClsid(const GUID& typeClassId);
 // The iteration object behind for-each of the scripting collections; answers kPlatformIteratorIid.
@@ -62,6 +69,14 @@ core::IAsyncCallService* getAsyncCallService();
 IUnknown* getPageDefaultsService();
 
 // ---- Interfaces of held objects ------------------------------------------------------------
+
+// The interface of the object the value holds; none for values that hold no object or whose
+// object does not answer it.
+template <class T>
+core::ComPtr<T> queryHeldObject(const core::GenericValue& value)
+{
+    return core::query<T>(value.getIValue());
+}
 
 // The range object's area interface (kRangeAreaIid) of the held object.
 core::ComPtr<IUnknown> queryRangeInterface(IUnknown* holder);

@@ -128,6 +128,7 @@ void TabraEnvironment::setDefaultFont(const core::Font& font)
 {
     std::lock_guard lock(mutex_);
     defaultFont_ = font;
+    storeDefaultFont(font);
 }
 
 core::ComPtr<image::IPictureImage> TabraEnvironment::getPatternPicture(uint32_t index, bool templateArchive)

@@ -325,7 +325,7 @@ TEST_F(AreaFormatTest, FontReadsTheResolvedFontAndSetAppliesTheDeterminedParts)
 
     core::ComPtr<IUnknown> answer;
     ASSERT_TRUE(format->getFont(answer));
-    const core::ComPtr<IFontValue> read = core::query<IFontValue>(answer);
+    const core::ComPtr<core::IFontValue> read = core::query<core::IFontValue>(answer);
     ASSERT_TRUE(read);
     core::Font font;
     read->getFont(font);

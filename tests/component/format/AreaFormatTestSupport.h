@@ -12,9 +12,9 @@
 
 #include "component/ComponentProcess.h"
 #include "component/format/AreaFormat.h"
-#include "component/scripting/IFontValue.h"
 #include "core/Com.h"
 #include "core/Font.h"
+#include "core/FontValue.h"
 #include "model/DocumentTestSupport.h"
 #include "model/area/AreaRef.h"
 #include "model/drawing/DrawingItem.h"
@@ -87,10 +87,10 @@ public:
 };
 
 // The platform's font value.
-class TestFontValue : public core::ObjectRoot, public IFontValue {
+class TestFontValue : public core::ObjectRoot, public core::IFontValue {
 public:
-    static constexpr GUID kClassId = kFontValueClassId;
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<IFontValue>(this, iid); }
+    static constexpr GUID kClassId = core::kFontValueClassId;
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<core::IFontValue>(this, iid); }
     void setFont(const core::Font& value) override { font = value; }
     void getFont(core::Font& out) override { out = font; }
     void setUndeterminedMask(uint32_t value) override { mask = value; }

@@ -11,6 +11,7 @@
 #include "component/ComponentProcess.h"
 #include "component/document/TabraContext.h"
 #include "component/support/CompactSwitchDocument.h"
+#include "component/support/PlatformValues.h"
 #include "component/support/ContextCalls.h"
 #include "core/Settings.h"
 #include "core/TypeIds.h"
@@ -309,6 +310,63 @@ TEST_F(HeaderFooterTest, WithoutAnOwnerNothingIsReadOrChanged)
     EXPECT_FALSE(face->getFont(font));
     EXPECT_FALSE(face->getVerticalAlign(code));
     EXPECT_FALSE(face->isEnabled());
+}
+
+class HeaderFooterFontTest : public HeaderFooterTest {
+protected:
+    void registerServices() override { test::registerValueClasses(process); }
+};
+
+TEST_F(HeaderFooterFontTest, AFontWithSizeAndBoldReadsBackInEveryPart)
+{
+    const core::ComPtr<core::IContext> header = headerOrFooter(true);
+    struct Case {
+        int32_t height;
+        int32_t weight;
+    };
+    for (const Case c : {Case{140, core::kBoldFontWeight}, Case{90, core::kNormalFontWeight}}) {
+        core::Font font;
+        font.logFont().height = c.height;
+        font.logFont().weight = c.weight;
+        ASSERT_TRUE(writeProperty(*header, u"Font", test::fontValue(font)));
+        const core::ComPtr<core::IFontValue> read = test::heldBy<core::IFontValue>(readProperty(*header, u"Font"));
+        ASSERT_TRUE(read);
+        core::Font back;
+        read->getFont(back);
+        EXPECT_EQ(back.logFont().height, c.height);
+        EXPECT_EQ(back.logFont().weight, c.weight);
+        // The center and right parts take the same font.
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(formatOf(document->getHeaderPartAt(i)).hasProperty(kPropFont)) << i;
+    }
+}
+
+TEST_F(HeaderFooterFontTest, TheUndeterminedPartsOfAFontKeepTheCurrentOnes)
+{
+    const core::ComPtr<core::IContext> header = headerOrFooter(true);
+    core::Font italic;
+    italic.logFont().italic = 1;
+    italic.logFont().height = 200;
+    ASSERT_TRUE(writeProperty(*header, u"Font", test::fontValue(italic)));
+    // A bold font whose height and italic flag are left open.
+    core::Font bold;
+    bold.logFont().weight = core::kBoldFontWeight;
+    const core::Value value = test::fontValue(bold);
+    core::query<core::IFontValue>(value.getIValue())->setUndeterminedMask(core::kFontHeight | core::kFontItalic);
+    ASSERT_TRUE(writeProperty(*header, u"Font", value));
+    core::Font back;
+    test::heldBy<core::IFontValue>(readProperty(*header, u"Font"))->getFont(back);
+    EXPECT_EQ(back.logFont().weight, core::kBoldFontWeight);
+    EXPECT_EQ(back.logFont().italic, 1);
+    EXPECT_EQ(back.logFont().height, 200);
+}
+
+TEST_F(HeaderFooterFontTest, OtherValuesThanFontsAreRefused)
+{
+    const core::ComPtr<core::IContext> header = headerOrFooter(true);
+    const std::u16string typeError = test::platformText("IDS_PROPERTY_TYPE_MISMATCH");
+    for (const core::Value& value : {test::colorValue(core::Color(1, 2, 3)), test::lineValue(core::Y4Line()), core::Value()})
+        EXPECT_EQ(refusalOf([&] { writeProperty(*header, u"Font", value); }), typeError);
+    EXPECT_FALSE(formatOf(document->getHeaderPartAt(0)).hasProperty(kPropFont));
 }
 
 }  // namespace

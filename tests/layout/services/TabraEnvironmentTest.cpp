@@ -11,7 +11,10 @@
 #include "core/MutexInterface.h"
 #include "core/Settings.h"
 #include "core/Utf.h"
+#include "core/DesignSettings.h"
 #include "core/FontResolver.h"
+#include "core/FontValue.h"
+#include "core/TypeIds.h"
 #include "layout/services/ChartDrawingObjects.h"
 #include "layout/services/EnvironmentProcess.h"
 #include "model/DocumentTestSupport.h"
@@ -107,6 +110,27 @@ TEST_F(EnvironmentProcessTest, ASetDefaultFontIsWhatEveryoneGets)
     EXPECT_EQ(read, font);
     EXPECT_EQ(read.faceName(), u"Courier New");
     EXPECT_EQ(core::utf16_to_utf8(core::resolve_font_face(read.logFont()).family), fcMatchFamily(u"Courier New:bold"));
+}
+
+TEST_F(EnvironmentProcessTest, ASetDefaultFontGoesToTheDesignSettingsAsAFontValue)
+{
+    core::IDesignSettings* design = core::current_process()->getService<core::IDesignSettings>(core::kDesignSettingsServiceId);
+    ASSERT_NE(design, nullptr);
+    GUID kind{};
+    core::Value stored;
+    EXPECT_FALSE(design->getValue(u"Tabra/DefaultFont", kind, stored));
+    core::Font font = environment->getDefaultFont();
+    font.logFont().height = 160;
+    font.logFont().italic = 1;
+    environment->setDefaultFont(font);
+    ASSERT_TRUE(design->getValue(u"Tabra/DefaultFont", kind, stored));
+    EXPECT_EQ(kind, core::guid("{FAFFB55E-3E6A-418D-83CB-129FA5A46015}"));
+    const core::ComPtr<core::IFontValue> value = core::query<core::IFontValue>(stored.getIValue());
+    ASSERT_TRUE(value);
+    core::Font handed;
+    value->getFont(handed);
+    EXPECT_EQ(handed, font);
+    EXPECT_EQ(*stored.getIValue()->getTypeGuid(), core::kFontTypeId);
 }
 
 // The texts of the bundle "tabra" in a language, read from its source file.

@@ -1,8 +1,9 @@
 #pragma once
-// A picture value: the value object (core::IValue) a core::Value holds for a picture. Its
-// interface gives the picture it stands for.
+// A picture value: the value object (core::IValue of the picture type, kPictureTypeId) a
+// core::Value holds for a picture. Its interface gives the picture it stands for.
 #include "core/Com.h"
 #include "core/Picture.h"
+#include "core/ScriptingInterfaces.h"
 
 namespace core {
 
@@ -14,5 +15,8 @@ struct IPictureValue : IUnknown {
 protected:
     ~IPictureValue() = default;
 };
+
+// A new picture value holding the picture, with one reference for the caller.
+ComPtr<IValue> create_picture_value(const Y4Picture& picture);
 
 }  // namespace core
