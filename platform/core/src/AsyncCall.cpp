@@ -170,18 +170,12 @@ public:
     {
         auto call = std::make_shared<StartedCall>(context, methodIndex, entries);
         ComPtr<INotifyDescription> target(notification);
-        worker_->post([self = static_cast<const void*>(this), call, target]() mutable {
-            GenericValue outcome;
-            std::shared_ptr<const Exception> error;
-            run_reporting(self, *call, [&](GenericValue o, std::shared_ptr<const Exception> e) {
-                outcome = std::move(o);
-                error = std::move(e);
+        worker_->post([self = static_cast<const void*>(this), call, target] {
+            run_reporting(self, *call, [&](GenericValue outcome, std::shared_ptr<const Exception> error) {
+                if (!target) return;
+                if (error) target->notifyError(*error);
+                else target->notify(outcome);
             });
-            // The called object is let go before anyone learns that the call ended.
-            call.reset();
-            if (!target) return;
-            if (error) target->notifyError(*error);
-            else target->notify(outcome);
         });
     }
 
@@ -190,17 +184,10 @@ public:
     {
         auto call = std::make_shared<StartedCall>(context, methodIndex, entries);
         ComPtr<Object<AsyncResult>> result(new Object<AsyncResult>());
-        worker_->post([self = static_cast<const void*>(this), call, result]() mutable {
-            GenericValue outcome;
-            std::shared_ptr<const Exception> error;
-            run_reporting(self, *call, [&](GenericValue o, std::shared_ptr<const Exception> e) {
-                outcome = std::move(o);
-                error = std::move(e);
+        worker_->post([self = static_cast<const void*>(this), call, result] {
+            run_reporting(self, *call, [&](GenericValue outcome, std::shared_ptr<const Exception> error) {
+                result->finish(std::move(outcome), std::move(error));
             });
-            // The called object is let go before a waiter wakes: a waiter that then ends the
-            // process finds no reference to it left on this thread.
-            call.reset();
-            result->finish(std::move(outcome), std::move(error));
         });
         return query<IValue>(result.get());
     }
