@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "image/PictureService.h"
+#include "layout/compact/CompactDocumentBuilder.h"
 #include "layout/services/ChartDrawingObjects.h"
 #include "layout/services/PatternPictures.h"
 #include "layout/services/PresetTableStyleResource.h"
@@ -155,10 +156,10 @@ core::ComPtr<IUnknown> TabraEnvironment::createDrawingObject(const GUID& classId
     return createChartLikeObject(classId);
 }
 
-core::ComPtr<ITabraDocument> TabraEnvironment::createCompactDocument(ITabraDocument* source, int32_t, int32_t)
+core::ComPtr<ITabraDocument> TabraEnvironment::createCompactDocument(ITabraDocument* source, int32_t width, int32_t mode)
 {
     if (!source) return nullptr;
-    throw TabraException(TabraException::kFailure, u"not implemented: buildCompactDocument");
+    return CompactDocumentBuilder(source, width, mode).build();
 }
 
 }  // namespace tabra

@@ -241,16 +241,21 @@ TEST_F(EnvironmentProcessTest, ChartLikeDrawingObjectsAreMadeByTheProcess)
     EXPECT_EQ(ChartStandIn::designModeCalls, 2);
 }
 
-TEST_F(EnvironmentProcessTest, CompactDocumentsOfNoSourceAreNoneAndTheBuilderIsNotThereYet)
+TEST_F(EnvironmentProcessTest, CompactDocumentsOfNoSourceAreNoneAndTheAutomaticWidthUseReducesToTheMinimum)
 {
     EXPECT_FALSE(environment->createCompactDocument(nullptr, 100, 0));
+    EXPECT_EQ(environment->getCompactWidth(), -1);
     const core::ComPtr<ITabraDocument> source = test::newDocument();
-    try {
-        environment->createCompactDocument(source.get(), 100, 0);
-        FAIL() << "no exception";
-    } catch (const TabraException& e) {
-        EXPECT_EQ(e.detail(), u"not implemented: buildCompactDocument");
-    }
+    source->setFromTabSeparatedText(u"a\tb\nc\td\n");
+    const core::ComPtr<ITabraDocument> automatic = environment->createCompactDocument(source.get(), 10000, 0);
+    const core::ComPtr<ITabraDocument> minimum = environment->createCompactDocument(source.get(), 10000, 2);
+    ASSERT_TRUE(automatic);
+    ASSERT_TRUE(minimum);
+    EXPECT_EQ(automatic->getUsedRowCount(), 2);
+    EXPECT_EQ(minimum->getUsedRowCount(), 2);
+    EXPECT_EQ(automatic->getColumnWidthOfRow(1, 1), source->getColumnWidthOfRow(1, 1));
+    EXPECT_EQ(minimum->getColumnWidthOfRow(1, 1), source->getColumnWidthOfRow(1, 1));
+    EXPECT_THROW(environment->createCompactDocument(source.get(), 10000, 7), core::IllegalArgumentException);
 }
 
 }  // namespace

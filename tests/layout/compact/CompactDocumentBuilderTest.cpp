@@ -1,0 +1,243 @@
+// The compact document of fixtures: bands that fit are copied with their widths, wider bands are
+// rearranged into lines of column groups with separator rows, and the expected layout follows
+// from the minimal widths that the measuring context gives the fixture's texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Color.h"
+#include "layout/compact/CompactDocumentBuilder.h"
+#include "layout/compact/CompactTestSupport.h"
+#include "model/settings/ViewSettings.h"
+#include "model/sheet/GroupNode.h"
+#include "model/sheet/GroupTree.h"
+#include "model/sheet/ColumnSet.h"
+
+namespace tabra {
+namespace {
+
+using test::CompactDocumentTest;
+
+constexpr uint32_t kSourceWidth = 200;
+
+// Rows of the given number of columns whose texts all break into the same longest piece "wxyz",
+// so that every column has one minimal width: "wxyz-<row><column>".
+std::u16string evenText(int32_t rows, int32_t columns)
+{
+    std::u16string text;
+    for (int32_t row = 0; row < rows; ++row) {
+        for (int32_t column = 0; column < columns; ++column) {
+            if (column) text += u'\t';
+            text += u"wxyz-" + core::utf8_to_utf16(std::to_string(row) + std::to_string(column));
+        }
+        text += u'\n';
+    }
+    return text;
+}
+
+std::string textsOf(int32_t row, int32_t first, int32_t last)
+{
+    std::string out;
+    for (int32_t column = first; column <= last; ++column)
+        out += (column == first ? " " : "\t") + std::string("wxyz-") + std::to_string(row) + std::to_string(column);
+    return out;
+}
+
+std::string widthsOf(const std::vector<int32_t>& widths)
+{
+    std::string out = std::to_string(widths.size()) + " |";
+    for (const int32_t width : widths) out += " " + std::to_string(width);
+    return out + " |";
+}
+
+core::ComPtr<ITabraDocument> compact(ITabraDocument& source, int32_t width, int32_t mode)
+{
+    return CompactDocumentBuilder(&source, width, mode).build();
+}
+
+TEST_F(CompactDocumentTest, BandsThatFitAreCopiedWithNewColumnSetsAndTheirWidths)
+{
+    const core::ComPtr<ITabraDocument> source = documentOf(evenText(3, 6).c_str(), 6, kSourceWidth);
+    for (const int32_t mode : {0, 1, 2, 3}) {
+        const core::ComPtr<ITabraDocument> result = compact(*source, 6 * kSourceWidth, mode);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(dump(*result), dump(*source)) << mode;
+        const GUID set = result->getColumnSetOfRow(0)->getUuid();
+        EXPECT_NE(set, GUID{});
+        EXPECT_NE(set, source->getColumnSetOfRow(0)->getUuid());
+        // The text placement of every copied cell.
+        CellFormat format;
+        result->getEffectiveCellFormat(2, 5, format, false, false);
+        uint32_t placement = 0;
+        EXPECT_TRUE(format.getProperty(kPropTextPlacement, placement));
+        EXPECT_EQ(placement, CompactDocumentBuilder::kPlacedTextPlacement);
+    }
+}
+
+TEST_F(CompactDocumentTest, AWideBandIsLaidOutInLinesWithASeparatorBelowEachRow)
+{
+    // Six columns of minimal width m in a width of 4m: two lines of three (-m² - m²) beat any other
+    // breaking.
+    const core::ComPtr<ITabraDocument> source = documentOf(evenText(2, 6).c_str(), 6, kSourceWidth);
+    const int32_t m = measuredWidth(*source, u"wxyz");
+    ASSERT_GT(m, 0);
+    const core::ComPtr<ITabraDocument> result = compact(*source, 4 * m, 2);
+    const std::string line = widthsOf({m, m, m});
+    const std::string separator = widthsOf({3 * m}) + " ";
+    const std::vector<std::string> expected = {
+        line + textsOf(0, 0, 2), line + textsOf(0, 3, 5), separator,
+        line + textsOf(1, 0, 2), line + textsOf(1, 3, 5), separator,
+    };
+    EXPECT_EQ(dump(*result), expected);
+    for (const int32_t row : {2, 5}) {
+        EXPECT_EQ(result->getRowHeight(row), static_cast<int32_t>(CompactDocumentBuilder::kSeparatorHeight));
+        CellFormat format;
+        result->getEffectiveCellFormat(row, 0, format, false, false);
+        uint32_t color = 0;
+        ASSERT_TRUE(format.getProperty(kPropBackColor, color));
+        EXPECT_EQ(result->getColor(static_cast<int32_t>(color)), core::Color::fromRgb(CompactDocumentBuilder::kSeparatorColor));
+    }
+    // The lines have column sets of their own.
+    EXPECT_NE(result->getColumnSetOfRow(0), result->getColumnSetOfRow(1));
+    EXPECT_EQ(result->getColumnSetOfRow(0), result->getColumnSetOfRow(3));
+}
+
+TEST_F(CompactDocumentTest, TheWidthUseDecidesHowShortLinesAreWidened)
+{
+    // Five columns of m in 4m: lines of three and of two; only ReduceToMinimumOnExcess (and the
+    // automatic use, which is the same) widens the short line to the widest one.
+    const core::ComPtr<ITabraDocument> source = documentOf(evenText(1, 5).c_str(), 5, kSourceWidth);
+    const int32_t m = measuredWidth(*source, u"wxyz");
+    const struct {
+        int32_t mode;
+        std::vector<int32_t> secondLine;
+    } cases[] = {{0, {2 * m, m}}, {1, {m, m}}, {2, {2 * m, m}}, {3, {m, m}}};
+    for (const auto& c : cases) {
+        const std::vector<std::string> rows = dump(*compact(*source, 4 * m, c.mode));
+        ASSERT_EQ(rows.size(), 3u) << c.mode;
+        EXPECT_EQ(rows[0], widthsOf({m, m, m}) + textsOf(0, 0, 2)) << c.mode;
+        EXPECT_EQ(rows[1], widthsOf(c.secondLine) + textsOf(0, 3, 4)) << c.mode;
+    }
+}
+
+TEST_F(CompactDocumentTest, FrozenRowsEndWhereTheirLastRowLanded)
+{
+    const core::ComPtr<ITabraDocument> source = documentOf(evenText(3, 6).c_str(), 6, kSourceWidth);
+    ViewSettings view;
+    source->getViewSettings(view);
+    view.fixedRow = 1;
+    source->setViewSettings(view);
+    const int32_t m = measuredWidth(*source, u"wxyz");
+    const core::ComPtr<ITabraDocument> result = compact(*source, 4 * m, 2);
+    result->getViewSettings(view);
+    EXPECT_EQ(view.fixedRow, 2);
+    EXPECT_EQ(result->getUsedRowCount(), 9);
+}
+
+TEST_F(CompactDocumentTest, ARowWithATallMergedAreaGivesBlocksOfItsHeight)
+{
+    const core::ComPtr<ITabraDocument> source = documentOf(evenText(3, 6).c_str(), 6, kSourceWidth);
+    source->mergeCells(AreaRef::makeRect(0, 0, 2, 0, source->getDefaultColumnSet()));
+    const int32_t m = measuredWidth(*source, u"wxyz");
+    const core::ComPtr<ITabraDocument> result = compact(*source, 4 * m, 2);
+    // Two lines of three rows each, then one separator.
+    EXPECT_EQ(result->getUsedRowCount(), 7);
+    core::Rect merged;
+    ASSERT_TRUE(result->findMergedAreaAtCell(1, 0, merged));
+    EXPECT_EQ(merged, (core::Rect{0, 0, 0, 2}));
+    EXPECT_EQ(textAt(*result, 0, 0), u"wxyz-00");
+    EXPECT_EQ(textAt(*result, 2, 1), u"wxyz-21");
+    EXPECT_EQ(textAt(*result, 5, 2), u"wxyz-25");
+}
+
+TEST_F(CompactDocumentTest, AGroupThatCannotFitMakesNoReductionAPlainCopy)
+{
+    // A heading over columns 0..9 of eleven binds ten columns of m; split in its middle it still
+    // needs 5m, more than 4m. A group of five columns under a heading fits once split.
+    const struct {
+        int32_t columns;
+        int32_t headingLast;
+        bool plainCopy;
+    } cases[] = {{11, 9, true}, {6, 4, false}};
+    for (const auto& c : cases) {
+        const core::ComPtr<ITabraDocument> source = documentOf(evenText(2, c.columns).c_str(), c.columns, kSourceWidth);
+        source->mergeCells(AreaRef::makeRect(0, 0, 0, c.headingLast, source->getDefaultColumnSet()));
+        const int32_t m = measuredWidth(*source, u"wxyz");
+        const core::ComPtr<ITabraDocument> result = compact(*source, 4 * m, 3);
+        EXPECT_EQ(dump(*result) == dump(*source), c.plainCopy) << c.columns;
+        if (!c.plainCopy) continue;
+        core::Rect merged;
+        ASSERT_TRUE(result->findMergedAreaAtCell(0, 3, merged));
+        EXPECT_EQ(merged, (core::Rect{0, 0, c.headingLast, 0}));
+        // Any other width use rearranges the band.
+        EXPECT_NE(dump(*compact(*source, 4 * m, 2)), dump(*source));
+    }
+}
+
+TEST_F(CompactDocumentTest, TheGroupStartingALaterLineTakesTheIndentOfTheRowsFirstCell)
+{
+    const core::ComPtr<ITabraDocument> source = documentOf(evenText(1, 6).c_str(), 6, kSourceWidth);
+    CellFormat indented;
+    indented.setProperty(kPropIndent, 2);
+    const DrawingItemProperties none;
+    source->applyFormatToArea(AreaRef::makeRect(0, 0, 0, 0, source->getDefaultColumnSet()), FormatPairView(&none, &indented),
+                              propertyBit(kPropIndent), false, false);
+    const int32_t m = measuredWidth(*source, u"wxyz");
+    // The indent widens the first column: the breaking follows from the measured widths.
+    const std::vector<int32_t> widths = {measuredWidth(*source, u"wxyz", 2), m, m, m, m, m};
+    const auto breaking = OptimalPartitionBuilder::evaluateCombination(widths, 4 * m);
+    ASSERT_EQ(breaking.breaks.size(), 1u);
+    const int32_t second = breaking.breaks[0];
+    const core::ComPtr<ITabraDocument> result = compact(*source, 4 * m, 2);
+    const auto indentAt = [&](int32_t row, int32_t column) {
+        CellFormat format;
+        result->getEffectiveCellFormat(row, column, format, false, false);
+        uint32_t indent = 0;
+        format.getProperty(kPropIndent, indent);
+        return indent;
+    };
+    EXPECT_EQ(indentAt(0, 0), 2u);
+    for (int32_t column = 1; column < second; ++column) EXPECT_EQ(indentAt(0, column), 0u) << column;
+    // Only the group that starts the line takes the row's indent.
+    for (int32_t column = second; column < 6; ++column) {
+        EXPECT_EQ(textAt(*result, 1, column - second), core::utf8_to_utf16("wxyz-0" + std::to_string(column)));
+        EXPECT_EQ(indentAt(1, column - second), column == second ? 2u : 0u) << column;
+    }
+}
+
+TEST_F(CompactDocumentTest, GroupsFollowTheirRowsAndColumnsToWhereTheyLanded)
+{
+    const core::ComPtr<ITabraDocument> source = documentOf(evenText(2, 6).c_str(), 6, kSourceWidth);
+    source->groupArea(AreaRef(0, 1, nullptr), false, 0);
+    source->groupArea(AreaRef::makeColumns(3, 5, source->getDefaultColumnSet()), true, 0);
+    ASSERT_EQ(source->getRowGroups().size(), 1u);
+    ASSERT_EQ(source->getColumnGroups().size(), 1u);
+    const int32_t m = measuredWidth(*source, u"wxyz");
+    const core::ComPtr<ITabraDocument> result = compact(*source, 4 * m, 2);
+    // Both source rows and the separators below them.
+    ASSERT_EQ(result->getRowGroups().size(), 1u);
+    EXPECT_EQ(result->getRowGroups().nodes()[0]->begin, 0);
+    EXPECT_EQ(result->getRowGroups().nodes()[0]->end, 5);
+    // Columns 3..5 went to the second line, to its columns 0..2.
+    ASSERT_EQ(result->getColumnGroups().size(), 1u);
+    const GroupNode& columns = *result->getColumnGroups().nodes()[0];
+    EXPECT_EQ(columns.begin, 0);
+    EXPECT_EQ(columns.end, 2);
+    EXPECT_EQ(columns.columnSet, result->getColumnSetOfRow(1));
+}
+
+TEST_F(CompactDocumentTest, RefusesWidthsAndModesOutsideTheirRange)
+{
+    const core::ComPtr<ITabraDocument> source = documentOf(evenText(1, 2).c_str(), 2, kSourceWidth);
+    EXPECT_THROW(CompactDocumentBuilder(source.get(), -1, 0), core::IllegalArgumentException);
+    EXPECT_THROW(CompactDocumentBuilder(source.get(), 100, 4), core::IllegalArgumentException);
+    EXPECT_THROW(CompactDocumentBuilder(source.get(), 100, -1), core::IllegalArgumentException);
+    EXPECT_FALSE(CompactDocumentBuilder(nullptr, 100, 0).build());
+    // No used rows give an empty result.
+    const core::ComPtr<ITabraDocument> empty = test::newDocument();
+    EXPECT_EQ(compact(*empty, 100, 0)->getUsedRowCount(), 0);
+}
+
+}  // namespace
+}  // namespace tabra
