@@ -5,6 +5,8 @@
 
 #include "core/Color.h"
 #include "core/Exception.h"
+#include "layout/layouter/CellPictureCodes.h"
+#include "layout/layouter/CellPicturePlacement.h"
 #include "model/area/AreaRef.h"
 #include "model/area/PutAreaOptions.h"
 #include "model/common/TabraException.h"
@@ -367,6 +369,29 @@ void CompactDocumentBuilder::placeArea(const core::Rect& cells, int32_t column, 
     const AreaRef placed = AreaRef::makeRect(row, column, row + rows - 1, column + columns - 1, core::ComPtr<ColumnSet>(set));
     result_->putAreaFromDocument(temporary.get(), placed, nullptr, placedCellOptions(), false, 0, false, nullptr);
     applyOnly(*result_, placed, kPropTextPlacement, kPlacedTextPlacement);
+    stackPictureText(placed.normalizedRect());
+}
+
+void CompactDocumentBuilder::stackPictureText(const core::Rect& placed)
+{
+    for (int32_t row = placed.top; row <= placed.bottom; ++row)
+        for (int32_t column = placed.left; column <= placed.right; ++column) {
+            CellFormat format;
+            result_->getEffectiveCellFormat(row, column, format, false, false);
+            if (!format.hasProperty(kPropPicIndex)) continue;
+            uint32_t sizeMode = kSizeModeFit;
+            format.getProperty(kPropPictureSizeMode, sizeMode);
+            const uint32_t position = textPositionOf(format, sizeMode);
+            if (position != kTextLeft && position != kTextRight) continue;
+            CellFormat stacked;
+            stacked.setProperty(kPropPicVerticalAlignment, position == kTextLeft ? kPictureBottom : kPictureTop);
+            stacked.setProperty(kPropTextPosition, position == kTextLeft ? kTextAbove : kTextBelow);
+            const DrawingItemProperties content;
+            result_->applyFormatToArea(AreaRef::makeRect(row, column, row, column, result_->getColumnSetOfRow(row)),
+                                       FormatPairView(&content, &stacked),
+                                       propertyBit(kPropPicVerticalAlignment) | propertyBit(kPropTextPosition), false,
+                                       false);
+        }
 }
 
 void CompactDocumentBuilder::mergeInResult(const core::Rect& rect, ColumnSet* set)

@@ -103,6 +103,9 @@ private:
     // (column, row), and gives them the placed text placement.
     void placeArea(const core::Rect& cells, int32_t column, int32_t row, ColumnSet* set);
     void mergeInResult(const core::Rect& rect, ColumnSet* set);
+    // Pictures beside their cell's text go above or below it: text left of a picture goes above a
+    // picture at the bottom, text right of it below a picture at the top.
+    void stackPictureText(const core::Rect& placed);
     void claimRows(int32_t first, int32_t count, ColumnSet* set);
     void stretchMergesToLine(const PlacedGroup& group, int32_t lineBottom, ColumnSet* set);
     void alignSplitLineEnds(const PlacedGroup& group, ColumnSet* set);

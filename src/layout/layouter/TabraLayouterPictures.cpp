@@ -3,6 +3,7 @@
 
 #include "layout/layouter/CellPictureCodes.h"
 #include "layout/layouter/CellPictureImage.h"
+#include "layout/layouter/CellPicturePlacement.h"
 #include "layout/layouter/LayouterDefaultFont.h"
 #include "layout/layouter/TabraLayouter.h"
 #include "layout/layouter/WideMulDiv.h"
@@ -32,13 +33,12 @@ uint32_t propertyOr(const CellFormat& format, int property, uint32_t absent)
 
 uint32_t TabraLayouter::getPictureHorizontalAlignment(const CellFormat& format)
 {
-    const uint32_t value = propertyOr(format, kPropPicHorizontalAlignment, kPictureLeft);
-    return value == kPictureRight || value == kPictureCentre ? value : kPictureLeft;
+    return pictureHorizontalAlignmentOf(format);
 }
 
 uint32_t TabraLayouter::getPictureVerticalAlignment(const CellFormat& format)
 {
-    return propertyOr(format, kPropPicVerticalAlignment, kPictureBottom);
+    return pictureVerticalAlignmentOf(format);
 }
 
 uint32_t TabraLayouter::getPictureSizeMode(const CellFormat& format)
@@ -53,17 +53,7 @@ uint32_t TabraLayouter::getPictureSizeMode(const CellFormat& format)
 
 uint32_t TabraLayouter::getTextPosition(const CellFormat& format)
 {
-    const uint32_t mode = getPictureSizeMode(format);
-    if (mode == kSizeModeStretch || mode == kSizeModeTile) return kTextOverPicture;
-    uint32_t position = 0;
-    if (format.getProperty(kPropTextPosition, position) && position != kTextPositionFromAlignment) return position;
-    const uint32_t horizontal = getPictureHorizontalAlignment(format);
-    if (horizontal == kPictureLeft) return kTextRight;
-    if (horizontal == kPictureRight) return kTextLeft;
-    const uint32_t vertical = getPictureVerticalAlignment(format);
-    if (vertical == kPictureTop) return kTextBelow;
-    if (vertical == kPictureBottom) return kTextAbove;
-    return kTextOverPicture;
+    return textPositionOf(format, getPictureSizeMode(format));
 }
 
 bool TabraLayouter::isTextOnPictureSide(const CellFormat& format)

@@ -8,7 +8,10 @@
 
 #include "core/Color.h"
 #include "layout/compact/CompactDocumentBuilder.h"
+#include "layout/layouter/CellPictureCodes.h"
 #include "layout/compact/CompactTestSupport.h"
+#include "model/PictureValueStub.h"
+#include "model/pool/PictureHolder.h"
 #include "model/settings/ViewSettings.h"
 #include "model/sheet/GroupNode.h"
 #include "model/sheet/GroupTree.h"
@@ -225,6 +228,77 @@ TEST_F(CompactDocumentTest, GroupsFollowTheirRowsAndColumnsToWhereTheyLanded)
     EXPECT_EQ(columns.begin, 0);
     EXPECT_EQ(columns.end, 2);
     EXPECT_EQ(columns.columnSet, result->getColumnSetOfRow(1));
+}
+
+TEST_F(CompactDocumentTest, ALineWiderThanTheWidthIsNarrowedOnlyWhenAlwaysReducing)
+{
+    // Ten columns under a heading need 5m even when split; the eleventh goes on a line of its own.
+    const core::ComPtr<ITabraDocument> source = documentOf(evenText(2, 11).c_str(), 11, kSourceWidth);
+    source->mergeCells(AreaRef::makeRect(0, 0, 0, 9, source->getDefaultColumnSet()));
+    const int32_t m = measuredWidth(*source, u"wxyz");
+    const struct {
+        int32_t mode;
+        std::vector<int32_t> splitLine;
+        std::vector<int32_t> lastLine;
+    } cases[] = {
+        // The last column gives up what the line has beyond 4m.
+        {1, {m, m, m, m, 0}, {m}},
+        // Short lines grow to the widest line.
+        {2, {m, m, m, m, m}, {5 * m}},
+    };
+    for (const auto& c : cases) {
+        const core::ComPtr<ITabraDocument> result = compact(*source, 4 * m, c.mode);
+        // The heading row: its split line in two rows, then the eleventh column, then a separator.
+        ASSERT_GE(result->getUsedRowCount(), 4) << c.mode;
+        EXPECT_EQ(dump(*result)[0].substr(0, widthsOf(c.splitLine).size()), widthsOf(c.splitLine)) << c.mode;
+        EXPECT_EQ(dump(*result)[2].substr(0, widthsOf(c.lastLine).size()), widthsOf(c.lastLine)) << c.mode;
+        EXPECT_EQ(textAt(*result, 2, 0), u"wxyz-010") << c.mode;
+    }
+}
+
+TEST_F(CompactDocumentTest, PicturesBesideTextsGoAboveOrBelowThem)
+{
+    process_.process().registerClass({.clsid = PictureHolder::kClassId, .creator = PictureHolder::creator});
+    const core::ComPtr<ITabraDocument> source = documentOf(evenText(1, 6).c_str(), 6, kSourceWidth);
+    const uint32_t picture = source->addPictureFromValue(test::pictureValueOf(core::Y4Picture::fromUrl(u"file:///p.png")));
+    ASSERT_NE(picture, 0u);
+    // Columns 3, 4 and 5 go to the second line: a stretched picture, one at the left, one at the right.
+    const struct {
+        int32_t column;
+        uint32_t sizeMode;
+        uint32_t horizontal;
+        uint32_t vertical;
+        uint32_t textPosition;
+    } cases[] = {
+        {3, kSizeModeStretch, kPictureLeft, kPictureBottom, kTextPositionFromAlignment},
+        {4, kSizeModeFit, kPictureLeft, kPictureTop, kTextBelow},
+        {5, kSizeModeFit, kPictureRight, kPictureBottom, kTextAbove},
+    };
+    for (const auto& c : cases) {
+        CellFormat format;
+        format.setProperty(kPropPicIndex, picture);
+        format.setProperty(kPropPictureSizeMode, c.sizeMode);
+        format.setProperty(kPropPicHorizontalAlignment, c.horizontal);
+        const DrawingItemProperties none;
+        source->applyFormatToArea(AreaRef::makeRect(0, c.column, 0, c.column, source->getDefaultColumnSet()),
+                                  FormatPairView(&none, &format),
+                                  propertyBit(kPropPicIndex) | propertyBit(kPropPictureSizeMode) |
+                                      propertyBit(kPropPicHorizontalAlignment),
+                                  false, false);
+    }
+    const int32_t m = measuredWidth(*source, u"wxyz");
+    const core::ComPtr<ITabraDocument> result = compact(*source, 4 * m, 2);
+    for (const auto& c : cases) {
+        CellFormat format;
+        result->getEffectiveCellFormat(1, c.column - 3, format, false, false);
+        uint32_t vertical = kPictureBottom;
+        uint32_t position = kTextPositionFromAlignment;
+        format.getProperty(kPropPicVerticalAlignment, vertical);
+        format.getProperty(kPropTextPosition, position);
+        EXPECT_TRUE(format.hasProperty(kPropPicIndex)) << c.column;
+        EXPECT_EQ(vertical, c.vertical) << c.column;
+        EXPECT_EQ(position, c.textPosition) << c.column;
+    }
 }
 
 TEST_F(CompactDocumentTest, RefusesWidthsAndModesOutsideTheirRange)

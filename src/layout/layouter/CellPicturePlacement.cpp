@@ -1,0 +1,45 @@
+#include "layout/layouter/CellPicturePlacement.h"
+
+#include "layout/layouter/CellPictureCodes.h"
+#include "model/format/CellFormat.h"
+#include "model/format/CellFormatProperties.h"
+
+namespace tabra {
+
+namespace {
+
+uint32_t propertyOr(const CellFormat& format, int property, uint32_t absent)
+{
+    uint32_t value = absent;
+    format.getProperty(property, value);
+    return value;
+}
+
+}  // namespace
+
+uint32_t pictureHorizontalAlignmentOf(const CellFormat& format)
+{
+    const uint32_t value = propertyOr(format, kPropPicHorizontalAlignment, kPictureLeft);
+    return value == kPictureRight || value == kPictureCentre ? value : kPictureLeft;
+}
+
+uint32_t pictureVerticalAlignmentOf(const CellFormat& format)
+{
+    return propertyOr(format, kPropPicVerticalAlignment, kPictureBottom);
+}
+
+uint32_t textPositionOf(const CellFormat& format, uint32_t sizeMode)
+{
+    if (sizeMode == kSizeModeStretch || sizeMode == kSizeModeTile) return kTextOverPicture;
+    uint32_t position = 0;
+    if (format.getProperty(kPropTextPosition, position) && position != kTextPositionFromAlignment) return position;
+    const uint32_t horizontal = pictureHorizontalAlignmentOf(format);
+    if (horizontal == kPictureLeft) return kTextRight;
+    if (horizontal == kPictureRight) return kTextLeft;
+    const uint32_t vertical = pictureVerticalAlignmentOf(format);
+    if (vertical == kPictureTop) return kTextBelow;
+    if (vertical == kPictureBottom) return kTextAbove;
+    return kTextOverPicture;
+}
+
+}  // namespace tabra
