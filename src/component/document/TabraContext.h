@@ -89,6 +89,12 @@ public:
     bool pageCount(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     // Area: a range of the area the arguments name (TabraContextMethods.cpp).
     bool area(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    // Compact documents (TabraContextCompactMethods.cpp): GetCompactDocument, ConvertToCompactDocument,
+    // RevertToDefaultDocument and SetHorizontalStretch.
+    bool getCompactDocument(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool convertToCompactDocument(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool revertToDefaultDocument(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool setHorizontalStretch(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     // The body of every method that is not there yet.
     bool pendingMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
 
