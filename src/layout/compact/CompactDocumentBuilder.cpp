@@ -126,17 +126,17 @@ core::ComPtr<ITabraDocument> CompactDocumentBuilder::build()
 void CompactDocumentBuilder::copyWholeSource()
 {
     result_->clearContent();
+    // The copy of the whole table brings copies of the row and column groups on the result's own
+    // column sets; the source's group nodes are never shared with the result.
     source_->copyAreaToDocument(result_.get(), AreaRef());
-    result_->setGroupNodes(false, source_->getRowGroups());
-    result_->setGroupNodes(true, source_->getColumnGroups());
 }
 
 void CompactDocumentBuilder::collectRowGroups()
 {
     for (const RefPtr<GroupNode>& node : source_->getRowGroups().nodes()) {
-        RowGroupCopy copy{node->copyFields()};
-        copy.node->begin = -1;
-        copy.node->end = -1;
+        RefPtr<GroupNode> copy = node->copyFields();
+        copy->begin = -1;
+        copy->end = -1;
         rowGroupsByFirst_.emplace(node->begin, rowGroups_.size());
         rowGroupsByLast_.emplace(node->end, rowGroups_.size());
         rowGroups_.push_back(std::move(copy));
@@ -246,13 +246,13 @@ void CompactDocumentBuilder::placeBandColumnGroups(ColumnSet* sourceSet, const O
 void CompactDocumentBuilder::startRowGroups(int32_t sourceRow, int32_t outRow)
 {
     const auto [begin, end] = rowGroupsByFirst_.equal_range(sourceRow);
-    for (auto it = begin; it != end; ++it) rowGroups_[it->second].node->begin = std::max(outRow, 0);
+    for (auto it = begin; it != end; ++it) rowGroups_[it->second]->begin = std::max(outRow, 0);
 }
 
 void CompactDocumentBuilder::endRowGroups(int32_t sourceRow, int32_t outRow)
 {
     const auto [begin, end] = rowGroupsByLast_.equal_range(sourceRow);
-    for (auto it = begin; it != end; ++it) rowGroups_[it->second].node->end = std::max(outRow, 0);
+    for (auto it = begin; it != end; ++it) rowGroups_[it->second]->end = std::max(outRow, 0);
 }
 
 std::vector<int32_t> CompactDocumentBuilder::mapTargetColumns(const OptimalPartitionBuilder::Groups& groups,
@@ -604,10 +604,10 @@ void CompactDocumentBuilder::rearrangeBand(const Band& band, const OptimalPartit
 void CompactDocumentBuilder::finishGroups()
 {
     GroupTree rows;
-    for (const RowGroupCopy& copy : rowGroups_) {
-        if (copy.node->begin < 0 || copy.node->end < 0) continue;
-        copy.node->columnSet = result_->getColumnSetOfRow(copy.node->begin);
-        rows.insert(copy.node);
+    for (const RefPtr<GroupNode>& copy : rowGroups_) {
+        if (copy->begin < 0 || copy->end < 0) continue;
+        copy->columnSet = result_->getColumnSetOfRow(copy->begin);
+        rows.insert(copy);
     }
     nestGroups(rows.nodes(), true);
     result_->setGroupNodes(false, rows);

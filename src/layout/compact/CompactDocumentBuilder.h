@@ -42,10 +42,6 @@ private:
         int32_t first = 0;
         int32_t last = 0;
     };
-    // A row group of the source with the rows it gets in the result (-1 until known).
-    struct RowGroupCopy {
-        RefPtr<GroupNode> node;
-    };
     // An area placed in the result (inclusive bounds) and whether it ends a line of a split group.
     struct PlacedArea {
         core::Rect rect;
@@ -131,7 +127,8 @@ private:
     int32_t outRow_ = 0;
     std::vector<int32_t> targets_;
     std::vector<int32_t> minWidths_;
-    std::vector<RowGroupCopy> rowGroups_;
+    // The source's row groups copied, with the rows they get in the result (-1 until known).
+    std::vector<RefPtr<GroupNode>> rowGroups_;
     std::multimap<int32_t, size_t> rowGroupsByFirst_;
     std::multimap<int32_t, size_t> rowGroupsByLast_;
     std::vector<RefPtr<GroupNode>> columnGroups_;

@@ -9,6 +9,8 @@
 #include "core/Color.h"
 #include "layout/compact/CompactDocumentBuilder.h"
 #include "layout/layouter/CellPictureCodes.h"
+#include "model/area/CellArea.h"
+#include "model/drawing/DrawingItem.h"
 #include "layout/compact/CompactTestSupport.h"
 #include "model/PictureValueStub.h"
 #include "model/pool/PictureHolder.h"
@@ -166,10 +168,15 @@ TEST_F(CompactDocumentTest, AGroupThatCannotFitMakesNoReductionAPlainCopy)
     for (const auto& c : cases) {
         const core::ComPtr<ITabraDocument> source = documentOf(evenText(2, c.columns).c_str(), c.columns, kSourceWidth);
         source->mergeCells(AreaRef::makeRect(0, 0, 0, c.headingLast, source->getDefaultColumnSet()));
+        source->groupArea(AreaRef(0, 1, nullptr), false, 0);
         const int32_t m = measuredWidth(*source, u"wxyz");
         const core::ComPtr<ITabraDocument> result = compact(*source, 4 * m, 3);
         EXPECT_EQ(dump(*result) == dump(*source), c.plainCopy) << c.columns;
         if (!c.plainCopy) continue;
+        // The copy has groups of its own.
+        ASSERT_EQ(result->getRowGroups().size(), 1u);
+        EXPECT_NE(result->getRowGroups().nodes()[0].get(), source->getRowGroups().nodes()[0].get());
+        EXPECT_EQ(result->getRowGroups().nodes()[0]->end, 1);
         core::Rect merged;
         ASSERT_TRUE(result->findMergedAreaAtCell(0, 3, merged));
         EXPECT_EQ(merged, (core::Rect{0, 0, c.headingLast, 0}));
@@ -299,6 +306,35 @@ TEST_F(CompactDocumentTest, PicturesBesideTextsGoAboveOrBelowThem)
         EXPECT_EQ(vertical, c.vertical) << c.column;
         EXPECT_EQ(position, c.textPosition) << c.column;
     }
+}
+
+TEST_F(CompactDocumentTest, ADrawingHoldsItsColumnsAndRowsTogether)
+{
+    process_.process().registerClass({.clsid = DrawingItem::kClassId, .creator = DrawingItem::creator});
+    const core::ComPtr<ITabraDocument> source = documentOf(evenText(2, 6).c_str(), 6, kSourceWidth);
+    const core::ComPtr<DrawingItem> drawing = DrawingItem::create();
+    drawing->initialize(nullptr, kRectangleDrawing);
+    drawing->setAnchor(CellArea{{1, 0, 0, 0}, {2, 1, 0, 0}});
+    source->insertDrawing(drawing.get(), nullptr, true);
+    OptimalPartitionBuilder search(source.get(), 100);
+    const OptimalPartitionBuilder::Groups groups = search.buildColumnsTree(core::Rect{0, 0, 5, 1});
+    ASSERT_EQ(groups.size(), 5u);
+    EXPECT_EQ(groups[1]->first, 1);
+    EXPECT_EQ(groups[1]->last, 2);
+    EXPECT_TRUE(groups[1]->hasDrawings);
+
+    // Widths m, 2m, m, m, m in 4m: lines of 3m and 3m. Both rows make one block, as the drawing
+    // reaches the second row.
+    const int32_t m = measuredWidth(*source, u"wxyz");
+    const core::ComPtr<ITabraDocument> result = compact(*source, 4 * m, 2);
+    EXPECT_EQ(result->getUsedRowCount(), 5);
+    ASSERT_EQ(result->getDrawings().size(), 1u);
+    const CellArea anchor = result->getDrawings().front()->getAnchor();
+    EXPECT_EQ(anchor.first, (CellCorner{1, 0, 0, 0}));
+    EXPECT_EQ(anchor.second, (CellCorner{2, 1, 0, 0}));
+    EXPECT_EQ(textAt(*result, 1, 2), u"wxyz-12");
+    EXPECT_EQ(textAt(*result, 3, 0), u"wxyz-13");
+    EXPECT_EQ(textAt(*result, 2, 2), u"wxyz-05");
 }
 
 TEST_F(CompactDocumentTest, RefusesWidthsAndModesOutsideTheirRange)
