@@ -102,6 +102,26 @@ TEST_F(CompactDocumentMethodsTest, GetCompactDocumentBuildsANewDocumentForTheWid
     EXPECT_FALSE(document->isCompactMode());
 }
 
+TEST_F(CompactDocumentMethodsTest, GetCompactDocumentWithoutWantingAResultDoesNothing)
+{
+    const core::ComPtr<ITabraDocument> document = wideDocument();
+    const core::ComPtr<core::IContext> context = contextOf(document);
+    const int method = context->findMethod(u"GetCompactDocument");
+    core::GenericValue width(core::Value(u"not a width"));
+    core::GenericValue use;
+    const core::ArgumentList arguments{&width, &use};
+    EXPECT_TRUE(context->call(method, nullptr, arguments));
+    EXPECT_FALSE(document->isCompactMode());
+}
+
+TEST_F(CompactDocumentMethodsTest, ANegativeWidthIsRefusedByTheBuilder)
+{
+    const core::ComPtr<ITabraDocument> document = wideDocument();
+    const std::u16string refusal =
+        test::refusalOf([&] { callMethod(*contextOf(document), u"GetCompactDocument", {number(-1)}); });
+    EXPECT_NE(refusal.find(u"width of at least 0"), std::u16string::npos) << core::utf16_to_utf8(refusal);
+}
+
 TEST_F(CompactDocumentMethodsTest, GetCompactDocumentWithoutAWidthTakesTheEnvironmentsWidth)
 {
     const core::ComPtr<ITabraDocument> document = wideDocument();
