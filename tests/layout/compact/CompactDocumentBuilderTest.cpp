@@ -337,6 +337,38 @@ TEST_F(CompactDocumentTest, ADrawingHoldsItsColumnsAndRowsTogether)
     EXPECT_EQ(textAt(*result, 2, 2), u"wxyz-05");
 }
 
+TEST_F(CompactDocumentTest, CellsReachTheEdgesOfTheirSplitGroupAndOfTheirLine)
+{
+    // A heading over columns 0..4 of six in 4m splits before column 2 (the first of the two equal
+    // splits): columns 0..1 above 2..4, column 5 beside them.
+    const core::ComPtr<ITabraDocument> source = documentOf(evenText(2, 6).c_str(), 6, kSourceWidth);
+    source->mergeCells(AreaRef::makeRect(0, 0, 0, 4, source->getDefaultColumnSet()));
+    const int32_t m = measuredWidth(*source, u"wxyz");
+    const core::ComPtr<ITabraDocument> result = compact(*source, 4 * m, 2);
+    const struct {
+        int32_t row;
+        int32_t column;
+        core::Rect merged;
+    } cases[] = {
+        // The heading on both lines of the group, each as wide as the group.
+        {0, 0, {0, 0, 2, 0}},
+        {1, 0, {0, 1, 2, 1}},
+        // The group beside it reaches the bottom of the line.
+        {0, 3, {3, 0, 3, 1}},
+        // Below the separator: the last cell of the group's first line reaches the group's edge.
+        {3, 1, {1, 3, 2, 3}},
+        {3, 3, {3, 3, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        core::Rect merged;
+        ASSERT_TRUE(result->findMergedAreaAtCell(c.row, c.column, merged)) << c.row << " " << c.column;
+        EXPECT_EQ(merged, c.merged) << c.row << " " << c.column;
+    }
+    EXPECT_EQ(textAt(*result, 3, 1), u"wxyz-11");
+    EXPECT_EQ(textAt(*result, 4, 2), u"wxyz-14");
+    EXPECT_EQ(textAt(*result, 3, 3), u"wxyz-15");
+}
+
 TEST_F(CompactDocumentTest, RefusesWidthsAndModesOutsideTheirRange)
 {
     const core::ComPtr<ITabraDocument> source = documentOf(evenText(1, 2).c_str(), 2, kSourceWidth);
