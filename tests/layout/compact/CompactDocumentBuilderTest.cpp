@@ -335,6 +335,17 @@ TEST_F(CompactDocumentTest, ADrawingHoldsItsColumnsAndRowsTogether)
     EXPECT_EQ(textAt(*result, 1, 2), u"wxyz-12");
     EXPECT_EQ(textAt(*result, 3, 0), u"wxyz-13");
     EXPECT_EQ(textAt(*result, 2, 2), u"wxyz-05");
+
+    // Over the whole width the drawing leaves one group with nothing to choose: one line.
+    drawing->setAnchor(CellArea{{0, 0, 0, 0}, {5, 0, 0, 0}});
+    source->invalidateDrawingIndex();
+    const OptimalPartitionBuilder::Groups whole = search.buildColumnsTree(core::Rect{0, 0, 5, 1});
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_TRUE(whole[0]->hasDrawings);
+    EXPECT_EQ(OptimalPartitionBuilder::listOptions(*whole[0]), std::vector<int32_t>{-1});
+    const core::ComPtr<ITabraDocument> oneLine = compact(*source, 4 * m, 2);
+    EXPECT_EQ(oneLine->getUsedRowCount(), 2);
+    EXPECT_EQ(oneLine->getColumnCountOfRow(0), 6u);
 }
 
 TEST_F(CompactDocumentTest, CellsReachTheEdgesOfTheirSplitGroupAndOfTheirLine)
