@@ -223,12 +223,18 @@ TEST_F(CompactDocumentTest, GroupsFollowTheirRowsAndColumnsToWhereTheyLanded)
     source->groupArea(AreaRef::makeColumns(3, 5, source->getDefaultColumnSet()), true, 0);
     ASSERT_EQ(source->getRowGroups().size(), 1u);
     ASSERT_EQ(source->getColumnGroups().size(), 1u);
+    source->collapseGroup(false, 0, false);
     const int32_t m = measuredWidth(*source, u"wxyz");
     const core::ComPtr<ITabraDocument> result = compact(*source, 4 * m, 2);
     // Both source rows and the separators below them.
     ASSERT_EQ(result->getRowGroups().size(), 1u);
     EXPECT_EQ(result->getRowGroups().nodes()[0]->begin, 0);
     EXPECT_EQ(result->getRowGroups().nodes()[0]->end, 5);
+    // Collapsed in the source, collapsed in the result: the separator rows are hidden with it.
+    EXPECT_TRUE(result->isGroupCollapsed(false, 0));
+    EXPECT_TRUE(result->isRowHidden(2));
+    EXPECT_TRUE(result->isRowHidden(5));
+    EXPECT_FALSE(result->isGroupCollapsed(true, 0));
     // Columns 3..5 went to the second line, to its columns 0..2.
     ASSERT_EQ(result->getColumnGroups().size(), 1u);
     const GroupNode& columns = *result->getColumnGroups().nodes()[0];
