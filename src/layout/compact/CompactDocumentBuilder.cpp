@@ -5,6 +5,7 @@
 
 #include "core/Color.h"
 #include "core/Exception.h"
+#include "core/String.h"
 #include "layout/layouter/CellPictureCodes.h"
 #include "layout/layouter/CellPicturePlacement.h"
 #include "model/area/AreaRef.h"
@@ -20,6 +21,7 @@
 #include "model/merge/MergeEntry.h"
 #include "model/services/ServiceAccess.h"
 #include "model/settings/ViewSettings.h"
+#include "model/sheet/EditLimits.h"
 #include "model/sheet/GroupTree.h"
 
 namespace tabra {
@@ -41,6 +43,12 @@ CellFormat formatWith(int property, uint32_t value)
     CellFormat format;
     format.setProperty(property, value);
     return format;
+}
+
+// A width as a column format holds it.
+uint32_t storedWidth(int64_t width) noexcept
+{
+    return static_cast<uint32_t>(std::clamp<int64_t>(width, 0, kMaxColumnWidth));
 }
 
 void applyOnly(ITabraDocument& document, const AreaRef& area, int property, uint32_t value)
@@ -106,6 +114,7 @@ core::ComPtr<ITabraDocument> CompactDocumentBuilder::build()
             copyBand(band);
             continue;
         }
+        checkRearrangeable(band);
         const OptimalPartitionBuilder::Groups groups = partition_.partitionBand(band.first, band.last);
         if (mode_ == kDoNotReduceOnExcess &&
             std::any_of(groups.begin(), groups.end(), [this](const ColumnsTreeItem::Ptr& g) { return g->width() > width_; })) {
@@ -166,6 +175,17 @@ int32_t CompactDocumentBuilder::bandWidth(const Band& band)
     return sum;
 }
 
+void CompactDocumentBuilder::checkRearrangeable(const Band& band)
+{
+    const auto columns = static_cast<int32_t>(source_->getColumnCountOfRow(band.first));
+    if (columns > kMaxRearrangedColumns)
+        throw core::IllegalArgumentException(u"source", u"tabra", u"CompactDocumentBuilder",
+                                             u"a band of " + core::string_ito(columns) +
+                                                 u" columns is wider than the " + core::string_ito(kMaxRearrangedColumns) +
+                                                 u" columns a compact document rearranges");
+    checkCellsPerEdit((int64_t{band.last} - band.first + 1) * columns);
+}
+
 void CompactDocumentBuilder::copyBand(const Band& band)
 {
     const core::ComPtr<ColumnSet> sourceSet = source_->getColumnSetOfRow(band.first);
@@ -181,7 +201,7 @@ void CompactDocumentBuilder::copyBand(const Band& band)
     for (int32_t column = 0; column < columns; ++column) {
         CellFormat format;
         result_->getColumnFormatOfRow(outRow_, column, format);
-        format.setProperty(kPropWidth, static_cast<uint32_t>(source_->getColumnWidthOfRow(band.first, column)));
+        format.setProperty(kPropWidth, storedWidth(source_->getColumnWidthOfRow(band.first, column)));
         result_->setColumnFormatOfRow(outRow_, column, format);
     }
     if (columns > 0)
@@ -330,7 +350,7 @@ void CompactDocumentBuilder::setLineColumnWidths(const std::vector<const Columns
     for (size_t column = 0; column < widths.size(); ++column) {
         CellFormat format;
         result_->getColumnFormatOfRow(row, static_cast<int32_t>(column), format);
-        format.setProperty(kPropWidth, static_cast<uint32_t>(widths[column]));
+        format.setProperty(kPropWidth, storedWidth(widths[column]));
         result_->setColumnFormatOfRow(row, static_cast<int32_t>(column), format);
     }
 }
@@ -533,7 +553,7 @@ void CompactDocumentBuilder::addSeparatorRow(int32_t widest)
     result_->applyRecordFormat(cell);
     CellFormat column;
     result_->getColumnFormatOfRow(outRow_, 0, column);
-    column.setProperty(kPropWidth, static_cast<uint32_t>(std::max(widest, 0)));
+    column.setProperty(kPropWidth, storedWidth(widest));
     result_->setColumnFormatOfRow(outRow_, 0, column);
     CellFormat rowFormat;
     result_->getRowFormat(outRow_, rowFormat);

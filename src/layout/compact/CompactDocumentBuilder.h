@@ -28,11 +28,14 @@ public:
     // The separator rows below the blocks of rearranged bands.
     static constexpr uint32_t kSeparatorColor = 0xA0A0A0;
     static constexpr uint32_t kSeparatorHeight = 5;
+    // A band of more columns is not rearranged: the search and the placing grow with them.
+    static constexpr int32_t kMaxRearrangedColumns = 4096;
     // The text placement of every placed cell.
     static constexpr uint32_t kPlacedTextPlacement = 3;
 
     // A null source gives a null result. A width below 0 or a mode outside 0 to 3 raises
-    // core::IllegalArgumentException.
+    // core::IllegalArgumentException, as does building a band too wide to rearrange
+    // (kMaxRearrangedColumns) or too large (kMaxCellsPerEdit cells).
     CompactDocumentBuilder(ITabraDocument* source, int32_t width, int32_t mode);
 
     core::ComPtr<ITabraDocument> build();
@@ -69,6 +72,7 @@ private:
     void collectRowGroups();
     std::vector<Band> findBands();
     int32_t bandWidth(const Band& band);
+    void checkRearrangeable(const Band& band);
     void copyWholeSource();
     void copyBand(const Band& band);
     void copyBandColumnGroups(ColumnSet* sourceSet, ColumnSet* resultSet);

@@ -108,10 +108,12 @@ std::vector<std::vector<int32_t>> OptimalPartitionBuilder::boundedOptions(const 
 {
     std::vector<std::vector<int32_t>> options;
     options.reserve(groups.size());
+    const uint64_t breakingSteps = (uint64_t{groups.size()} + 1) * (groups.size() + 1);
+    const uint64_t limit = std::clamp<uint64_t>(kMaxSearchSteps / breakingSteps, 1, kMaxCombinations);
     combinations = 1;
     for (const ColumnsTreeItem::Ptr& group : groups) {
         std::vector<int32_t> own = listOptions(*group);
-        if (combinations * own.size() > kMaxCombinations) own.resize(1);
+        if (combinations * own.size() > limit) own.resize(1);
         combinations *= own.size();
         options.push_back(std::move(own));
     }

@@ -20,8 +20,11 @@ public:
     using Groups = std::vector<ColumnsTreeItem::Ptr>;
 
     // Combinations beyond this many are not tried: the groups are considered in column order and
-    // a group whose split options would take the count past it is left unsplit.
+    // a group whose split options would take the count past it is left unsplit. Fewer are tried
+    // for many groups, as breaking n groups into lines takes about n * n steps, and all the
+    // combinations together take at most kMaxSearchSteps.
     static constexpr uint64_t kMaxCombinations = 4096;
+    static constexpr uint64_t kMaxSearchSteps = uint64_t{1} << 24;
 
     // A choice per top-level group: kUnsplit or the index of the child before which it splits.
     static constexpr int32_t kUnsplit = -1;
@@ -70,7 +73,7 @@ public:
     static SearchResult findBest(const Groups& groups, const std::vector<std::vector<int32_t>>& options,
                                  uint64_t combinations, int32_t width);
 
-    // The options of every group within kMaxCombinations, and their number of combinations.
+    // The options of every group within the bounds, and their number of combinations.
     static std::vector<std::vector<int32_t>> boundedOptions(const Groups& groups, uint64_t& combinations);
 
 private:

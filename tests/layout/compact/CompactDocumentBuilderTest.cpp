@@ -393,6 +393,10 @@ TEST_F(CompactDocumentTest, RefusesWidthsAndModesOutsideTheirRange)
     EXPECT_THROW(CompactDocumentBuilder(source.get(), 100, 4), core::IllegalArgumentException);
     EXPECT_THROW(CompactDocumentBuilder(source.get(), 100, -1), core::IllegalArgumentException);
     EXPECT_FALSE(CompactDocumentBuilder(nullptr, 100, 0).build());
+    // A band too wide to rearrange.
+    const core::ComPtr<ITabraDocument> wide = documentOf(evenText(1, 2).c_str(), 2, kSourceWidth);
+    wide->getDefaultColumnSet()->setColumnCount(CompactDocumentBuilder::kMaxRearrangedColumns + 1);
+    EXPECT_THROW(compact(*wide, 100, 0), core::IllegalArgumentException);
     // No used rows give an empty result.
     const core::ComPtr<ITabraDocument> empty = test::newDocument();
     EXPECT_EQ(compact(*empty, 100, 0)->getUsedRowCount(), 0);

@@ -3,6 +3,7 @@
 // the column groups and minimal widths of document bands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -101,18 +102,33 @@ TEST(PartitionOptions, CombinationsCountWithTheFirstGroupMostSignificant)
 
 TEST(PartitionOptions, TheSearchIsBoundedByLeavingLaterGroupsUnsplit)
 {
-    Groups groups;
-    for (int32_t g = 0; g < 12; ++g) groups.push_back(evenGroup(g * 3, 3, 5));
-    uint64_t combinations = 0;
-    const auto options = OptimalPartitionBuilder::boundedOptions(groups, combinations);
-    EXPECT_LE(combinations, OptimalPartitionBuilder::kMaxCombinations);
-    // 3 to the 8th passes the bound: the first seven groups keep their three options.
-    uint64_t product = 1;
-    for (size_t g = 0; g < options.size(); ++g) {
-        EXPECT_EQ(options[g].size(), g < 7 ? 3u : 1u) << g;
-        product *= options[g].size();
+    const struct {
+        int32_t groups;
+        // The groups that keep their three options.
+        size_t divisible;
+    } cases[] = {
+        // 3 to the 8th passes the combination bound.
+        {12, 7},
+        // 201 x 201 steps per combination: at most 415 combinations, 3 to the 5th.
+        {200, 5},
+        // 4097 x 4097 steps: a single combination.
+        {4096, 0},
+    };
+    for (const auto& c : cases) {
+        Groups groups;
+        for (int32_t g = 0; g < c.groups; ++g) groups.push_back(evenGroup(g * 3, 3, 5));
+        uint64_t combinations = 0;
+        const auto options = OptimalPartitionBuilder::boundedOptions(groups, combinations);
+        EXPECT_LE(combinations, OptimalPartitionBuilder::kMaxCombinations);
+        EXPECT_LE(combinations * (c.groups + 1) * (c.groups + 1),
+                  std::max<uint64_t>(OptimalPartitionBuilder::kMaxSearchSteps, (c.groups + 1) * (c.groups + 1)));
+        uint64_t product = 1;
+        for (size_t g = 0; g < options.size(); ++g) {
+            EXPECT_EQ(options[g].size(), g < c.divisible ? 3u : 1u) << c.groups << ": " << g;
+            product *= options[g].size();
+        }
+        EXPECT_EQ(product, combinations) << c.groups;
     }
-    EXPECT_EQ(product, combinations);
 }
 
 TEST(PartitionSplitLayout, ASplitGroupIsAsWideAsItsOverlaidLines)
