@@ -27,8 +27,8 @@ constexpr int32_t kCapWidthDivisor = 4;
 // The characters between which a text may break.
 constexpr std::u16string_view kBreakCharacters = u" \n\t-.,_";
 
-// The longest piece of the text between break characters (the first of equally long ones).
-std::u16string_view longestPiece(std::u16string_view text) noexcept
+// The longest word of the text between break characters (the first of equally long ones).
+std::u16string_view longestWord(std::u16string_view text) noexcept
 {
     std::u16string_view longest;
     size_t start = 0;
@@ -88,8 +88,8 @@ int32_t ColumnPartitioner::minimalTextWidth(int32_t row, int32_t column)
     if (!texts) return 0;
     std::u16string text;
     texts->getText(text, *cell.first());
-    const std::u16string_view piece = longestPiece(text);
-    if (piece.empty()) return 0;
+    const std::u16string_view word = longestWord(text);
+    if (word.empty()) return 0;
 
     core::Font font;
     document_->getEffectiveCellFont(row, column, font);
@@ -98,7 +98,7 @@ int32_t ColumnPartitioner::minimalTextWidth(int32_t row, int32_t column)
     uint32_t angle = 0;
     format.getProperty(kPropTextOrientation, angle);
     const int32_t indent = static_cast<int32_t>(document_->getEffectiveIndent(format, row));
-    const core::Rect laid = measureContext_->layoutText(piece, core::Rect{0, 0, 0, 0}, font, kAlignLeft,
+    const core::Rect laid = measureContext_->layoutText(word, core::Rect{0, 0, 0, 0}, font, kAlignLeft,
                                                         static_cast<int32_t>(angle), true, indent);
     return std::clamp(laid.right - laid.left, 0, cap_);
 }

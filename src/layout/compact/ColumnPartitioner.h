@@ -1,7 +1,7 @@
 #pragma once
 // The minimal widths of the column groups of a band: how narrow a group can be made without
 // breaking a word of its texts, measured with a measuring context of the document at screen
-// resolution. A text counts with its longest piece between blanks, line feeds, tabs and the
+// resolution. A text counts with its longest word between blanks, line feeds, tabs and the
 // characters "-.,_", and never wider than the cap.
 #include <cstdint>
 

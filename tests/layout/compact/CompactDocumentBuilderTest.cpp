@@ -26,7 +26,7 @@ using test::CompactDocumentTest;
 
 constexpr uint32_t kSourceWidth = 200;
 
-// Rows of the given number of columns whose texts all break into the same longest piece "wxyz",
+// Rows of the given number of columns whose texts all break into the same longest word "wxyz",
 // so that every column has one minimal width: "wxyz-<row><column>".
 std::u16string evenText(int32_t rows, int32_t columns)
 {
