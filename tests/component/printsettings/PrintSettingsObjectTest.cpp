@@ -9,6 +9,9 @@
 #include "core/ListStream.h"
 #include "core/Numeric.h"
 #include "core/PeerEquality.h"
+#include "core/SettingsStorage.h"
+#include "core/TempFiles.h"
+#include "layout/services/PrintSettingsStore.h"
 #include "core/Value.h"
 #include "model/document/TabraInt.h"
 #include "model/interface/ICloneable.h"
@@ -110,6 +113,28 @@ TEST_F(PrintSettingsObjectTest, TheListStreamFormKeepsTheSettingsAndLoadingKeeps
     EXPECT_TRUE(target->getValue(4).equals(number(7)));
     EXPECT_TRUE(target->getValue(14).equals(text(u"printer")));
     EXPECT_EQ(core::query<core::IListStreamPersist>(target.get())->getPersistClassId(), SpreadsheetDocumentPrintSettings::kClassId);
+}
+
+class StoredPrintSettingsObjectTest : public PrintSettingsObjectTest {
+protected:
+    void registerServices() override
+    {
+        process.registerService(core::kSettingsStorageServiceId, core::create_settings_storage(storeFolder.path()).get());
+    }
+    core::TempFolder storeFolder;
+};
+
+TEST_F(StoredPrintSettingsObjectTest, TheSettingsStorageKeepsItWithItsSettingsUntilTheProcessEnds)
+{
+    core::ComPtr<core::IPrintSettings> settings = newSettings();
+    settings->setValue(2, number(75));
+    settings->setValue(14, text(u"Office printer"));
+    storePrintSettingsUnder(u"Invoice", settings.get());
+    core::ComPtr<core::IPrintSettings> read = loadStoredPrintSettings(u"Invoice");
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(core::query<ICloneable>(read.get()));
+    EXPECT_TRUE(read->getValue(2).equals(number(75)));
+    EXPECT_TRUE(read->getValue(14).equals(text(u"Office printer")));
 }
 
 }  // namespace
