@@ -115,6 +115,25 @@ TEST_F(PrintSettingsObjectTest, TheListStreamFormKeepsTheSettingsAndLoadingKeeps
     EXPECT_EQ(core::query<core::IListStreamPersist>(target.get())->getPersistClassId(), SpreadsheetDocumentPrintSettings::kClassId);
 }
 
+TEST_F(PrintSettingsObjectTest, AnObjectValueInTheListStreamIsNeverMadeFromItsClassIdentifier)
+{
+    // One setting whose value names the print-settings class itself as an object.
+    core::ListOutStream out;
+    out.putBeginOfList();
+    out.putInt(0);
+    out.putUInt64(1);
+    out.putInt(5);
+    out.putBeginOfList();
+    out.putInt(static_cast<int32_t>(core::TypeCode::Object));
+    out.putGUID(SpreadsheetDocumentPrintSettings::kClassId);
+    out.putEndOfList();
+    out.putEndOfList();
+    core::ComPtr<core::IPrintSettings> target = newSettings();
+    core::ListInStream in(out.data());
+    core::query<core::IListStreamPersist>(target.get())->loadFromListStream(in);
+    EXPECT_TRUE(target->getValue(5).isUndefined());
+}
+
 class StoredPrintSettingsObjectTest : public PrintSettingsObjectTest {
 protected:
     void registerServices() override

@@ -227,6 +227,16 @@ TEST_F(HtmlPagesTest, TemplatePagesNumberPicturesAcrossSheetsBesideTheOutput)
     }
 }
 
+TEST_F(HtmlPagesTest, TheTitleOfATemplatePageIsTheOutputsNameAsHtmlText)
+{
+    const core::URL url(core::kFileScheme, folder.path() + u"/a<b&c.html");
+    {
+        core::ComPtr<core::IFileEx> output = getFileSystemService()->open(url, core::kOpenWrite | core::kOpenTruncate);
+        service->writeHtml4FromTemplate({}, output.get());
+    }
+    EXPECT_THAT(readFile(core::utf16_to_utf8(url.path())), HasSubstr("<TITLE>a&lt;b&amp;c.html</TITLE>"));
+}
+
 TEST_F(HtmlPagesTest, APageNeedsAnOutputAndATemplatePageOneThatTellsItsUrl)
 {
     EXPECT_THROW(service->writeHtml4Print(list(1), nullptr, nullptr, 0), core::IllegalArgumentException);
