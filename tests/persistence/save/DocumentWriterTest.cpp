@@ -11,6 +11,7 @@
 
 #include "core/Numeric.h"
 #include "core/Value.h"
+#include "model/area/AreaRef.h"
 #include "model/document/TabraInt.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/settings/PrintSettingIndex.h"
@@ -200,6 +201,30 @@ TEST_F(DocumentWriterTest, ThePdfStreamStandsAtItsStartAndPrintsItselfWhenOpened
         EXPECT_THAT(calls(), ElementsAre("create PDF", "addDocumentToStream(L600 zoom 100, 0, 0)",
                                          withDialog ? "exportTo(110, level 0, none)" : "exportTo(100, level 0, none)"));
     }
+}
+
+TEST_F(DocumentWriterTest, ShowingLevelMinusOneCollapsesEveryGroupOfTheDirectionOnly)
+{
+    // Row groups 0..30 > 5..20 > 8..10 and one column group.
+    const AreaRef rowGroups[] = {AreaRef::makeRect(0, 0, 30, 0, nullptr), AreaRef::makeRect(5, 0, 20, 0, nullptr),
+                                 AreaRef::makeRect(8, 0, 10, 0, nullptr)};
+    for (const AreaRef& area : rowGroups) document->groupArea(area, false, 0);
+    document->groupArea(AreaRef::makeRect(0, 1, 0, 4, nullptr), true, 0);
+    auto collapsed = [&](bool columns, int32_t count) {
+        std::string marks;
+        for (int32_t i = 0; i < count; ++i) marks += document->isGroupCollapsed(columns, i) ? 'c' : '.';
+        return marks;
+    };
+    writer->showGroupLevel(document.get(), 1, true);
+    EXPECT_EQ(collapsed(false, 3), ".c.");
+    EXPECT_EQ(collapsed(true, 1), ".");
+    writer->showGroupLevel(document.get(), -1, true);
+    EXPECT_EQ(collapsed(false, 3), "ccc");
+    EXPECT_EQ(collapsed(true, 1), ".");
+    writer->showGroupLevel(document.get(), -1, false);
+    EXPECT_EQ(collapsed(true, 1), "c");
+    writer->showGroupLevel(document.get(), 2, true);
+    EXPECT_EQ(collapsed(false, 3), "..c");
 }
 
 class DocumentWriterWithoutExportersTest : public DocumentWriterTest {
