@@ -90,6 +90,33 @@ TEST_F(ProcessTest, SharingKindOneKeepsOneObjectUntilShutdown)
     EXPECT_EQ(gDestroyed, 1);
 }
 
+// A service that uses, as it ends, the object the process keeps for a class.
+class ServiceUsingSingle : public core::ObjectRoot, public ICounter {
+public:
+    explicit ServiceUsingSingle(ICounter* single) : single_(single) {}
+    ~ServiceUsingSingle() override { valueAtEnd = single_->next(); }
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<ICounter>(this, iid); }
+    int next() override { return 0; }
+    static inline int valueAtEnd = 0;
+
+private:
+    ICounter* single_;
+};
+
+TEST_F(ProcessTest, ServicesEndBeforeTheObjectsKeptForClasses)
+{
+    auto single = process.createObject<ICounter>(kSingleClass);
+    ASSERT_TRUE(single);
+    core::ComPtr<ICounter> service(new core::Object<ServiceUsingSingle>(single.get()));
+    ASSERT_TRUE(process.registerService(ICounter::iid, service.get()));
+    service.reset();
+    single.detach();
+    ServiceUsingSingle::valueAtEnd = 0;
+    process.shutdown();
+    EXPECT_EQ(ServiceUsingSingle::valueAtEnd, 1) << "the service still reached the kept object";
+    EXPECT_EQ(gDestroyed, 1);
+}
+
 TEST_F(ProcessTest, ServicesAreFoundByIdentifierWithoutAReference)
 {
     auto* service = process.getService<ICounter>();

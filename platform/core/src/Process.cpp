@@ -224,6 +224,9 @@ void ZOKA_Process::shutdown()
         singletons.swap(impl_->singletons);
         services.swap(impl_->services);
     }
+    // Services end first: what they hold (a stored value of a scripting type, say) may still
+    // use the objects kept for classes, such as its type object.
+    for (auto it = services.rbegin(); it != services.rend(); ++it) it->object->Release();
     // Objects the process keeps for their class end through their destroy interface; their
     // counts do not govern their life.
     for (auto it = singletons.rbegin(); it != singletons.rend(); ++it) {
@@ -234,7 +237,6 @@ void ZOKA_Process::shutdown()
         else
             object->Release();
     }
-    for (auto it = services.rbegin(); it != services.rend(); ++it) it->object->Release();
 }
 
 ZOKA_Process* current_process() noexcept { return gCurrentProcess.load(); }

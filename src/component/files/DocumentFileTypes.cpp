@@ -10,20 +10,15 @@ namespace tabra {
 namespace {
 
 struct FileTypeRow {
-    std::u16string_view name;
-    std::u16string_view otherName;  // empty for none
     bool readable;
     bool writable;
 };
 
 // By code. Reading and writing are marked as the readers and writers land.
 constexpr FileTypeRow kFileTypes[kFileTypeCodeLimit] = {
-    {u"TBR", {}, true, true},          {u"XLS", {}, false, false},       {u"HTML", u"HTM", false, false},
-    {u"TXT", {}, true, true},          {u"TBR7", {}, true, true},        {u"HTML3", u"HTM3", false, false},
-    {u"HTML4", u"HTM4", false, false}, {u"XLS95", {}, false, false},     {u"XLS97", {}, false, false},
-    {u"XLSX", {}, false, false},       {u"ANSITXT", {}, true, true},     {u"DOCX", {}, false, false},
-    {u"ODS", {}, false, false},        {u"PDF", {}, false, false},       {u"HTML5", u"HTM5", false, false},
-    {u"PDF_A_1", {}, false, false},    {u"PDF_A_2", {}, false, false},   {u"PDF_A_3", {}, false, false},
+    {true, true},   {false, false}, {false, false}, {true, true},   {true, true},   {false, false},
+    {false, false}, {false, false}, {false, false}, {false, false}, {true, true},   {false, false},
+    {false, false}, {false, false}, {false, false}, {false, false}, {false, false}, {false, false},
 };
 
 const FileTypeRow& rowOf(DocumentFileType type) noexcept { return kFileTypes[static_cast<uint32_t>(type)]; }
@@ -45,15 +40,9 @@ DocumentFileType fileTypeOfCode(int64_t code)
 
 DocumentFileType fileTypeFromName(std::u16string_view name)
 {
-    for (uint32_t code = 0; code < kFileTypeCodeLimit; ++code) {
-        const FileTypeRow& row = kFileTypes[code];
-        if (core::equals_nocase(row.name, name) || (!row.otherName.empty() && core::equals_nocase(row.otherName, name)))
-            return static_cast<DocumentFileType>(code);
-    }
+    if (std::optional<DocumentFileType> type = findFileTypeByName(name)) return *type;
     raise(u"no file type is named \"" + std::u16string(name) + u"\"");
 }
-
-std::u16string_view fileTypeName(DocumentFileType type) noexcept { return rowOf(type).name; }
 
 bool isFileTypeAvailable(DocumentFileType type, FileAccess access) noexcept
 {
@@ -67,7 +56,7 @@ std::u16string availableFileTypes(FileAccess access)
     for (uint32_t code = 0; code < kFileTypeCodeLimit; ++code) {
         if (!isFileTypeAvailable(static_cast<DocumentFileType>(code), access)) continue;
         if (!list.empty()) list += u", ";
-        list += kFileTypes[code].name;
+        list += fileTypeName(static_cast<DocumentFileType>(code));
     }
     return list.empty() ? u"none" : list;
 }

@@ -19,6 +19,11 @@ inline constexpr ScriptType kSpreadsheetDocumentType{
     core::guid("{E603103E-A318-4EDC-A014-B1C6CF94D49F}"),
     {u"SpreadsheetDocument", u"ТабличныйДокумент"},
     "IDS_TYPE_PRESENTATION_TABRA"};
+// A value without a presentation text of its own.
+inline constexpr ScriptType kSpreadsheetDocumentPrintSettingsType{
+    core::guid("{3646265F-919A-4293-9FBD-C64C4A00095C}"),
+    {u"SpreadsheetDocumentPrintSettings", u"НастройкиПечатиТабличногоДокумента"},
+    nullptr};
 inline constexpr ScriptType kSpreadsheetDocumentHeaderFooterType{
     core::guid("{B83C1ADB-0F13-4BA1-935D-AE66735DED2C}"),
     {u"SpreadsheetDocumentHeaderFooter", u"КолонтитулТабличногоДокумента"},

@@ -163,6 +163,8 @@ public:
     uint32_t getTextPosition(const CellFormat& format) override;
     bool isTextOnPictureSide(const CellFormat& format) override;
     uint32_t getPictureSizeMode(const CellFormat& format) override;
+    void setLayoutFlag(bool flag) override { layoutFlag_ = flag; }
+    bool getLayoutFlag() override { return layoutFlag_; }
 
     // The content height of a row in document units; autoHeight tells whether the row takes the
     // height of its content (no fixed height).
@@ -288,6 +290,7 @@ private:
     bool frozenColumnsOff_ = false;
     bool frozenRowsOff_ = false;
     bool unscaled_ = false;
+    bool layoutFlag_ = false;
 
     ManualBreakMap manualColumnBreaks_;
     ManualBreakMap manualRowBreaks_;

@@ -192,6 +192,11 @@ struct ITabraLayouter : IUnknown {
     virtual bool isTextOnPictureSide(const CellFormat& format) = 0;
     virtual uint32_t getPictureSizeMode(const CellFormat& format) = 0;
 
+    // The export flag: set on the layouter of the HTML savers and on the second layouter of the
+    // spreadsheet exporters; the layouter keeps it for the exporter that reads it.
+    virtual void setLayoutFlag(bool flag) = 0;
+    virtual bool getLayoutFlag() = 0;
+
 protected:
     ~ITabraLayouter() = default;
 };
