@@ -109,10 +109,7 @@ public:
     void putHorizontalPageBreak(int32_t) override { notImplemented("putHorizontalPageBreak"); }
     bool checkPut(const ObjectList&) override { notImplemented("checkPut"); }
     bool checkAttachment(const ObjectList&) override { notImplemented("checkAttachment"); }
-    void getAreaByCoordinates(core::ComPtr<IUnknown>&, const core::Rect&) override { notImplemented("getAreaByCoordinates"); }
-    void getAreaByName(core::ComPtr<IUnknown>&, std::u16string_view) override { notImplemented("getAreaByName"); }
-    void getAreaByCoordinatesUnflagged(core::ComPtr<IUnknown>&, const core::Rect&) override
-    { notImplemented("getAreaByCoordinatesUnflagged"); }
+    using IDocumentOperations::getAreaByName;
     void getAreaByName(core::ComPtr<IDocumentOperations>&, std::u16string_view) override { notImplemented("getAreaByName"); }
     void getAreaByRect(core::ComPtr<IDocumentOperations>&, const core::Rect&) override { notImplemented("getAreaByRect"); }
     bool insertArea(IUnknown*, IUnknown*, int32_t, bool) override { notImplemented("insertArea"); }

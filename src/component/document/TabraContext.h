@@ -47,6 +47,14 @@ public:
     using TabraInt::setStepDirection;
     using DocumentOperationsNotImplemented::setStepDirection;
 
+    // ---- Area objects for the host (TabraContextHostAreas.cpp): a range for coordinates (left,
+    // top, right, bottom; -1 an open side), bound with the effective flag set or not, and a
+    // drawing object or a range for a name; null when none could be made ----
+    void getAreaByCoordinates(core::ComPtr<IUnknown>& out, const core::Rect& coordinates) override;
+    void getAreaByCoordinatesUnflagged(core::ComPtr<IUnknown>& out, const core::Rect& coordinates) override;
+    using DocumentOperationsNotImplemented::getAreaByName;
+    void getAreaByName(core::ComPtr<IUnknown>& out, std::u16string_view name) override;
+
     // The model's interfaces, and IContext, IContextDefExt and IValue.
     void* findInterface(const IID& iid) noexcept override;
     // The model's final construction; then the document is bound to the SpreadsheetDocument type
