@@ -63,7 +63,8 @@ protected:
     core::ComPtr<core::IContext> area(const std::vector<core::Value>& bounds)
     {
         areas += " area";
-        for (const core::Value& b : bounds) areas += " " + (b.isNumber() ? std::to_string(b.getNumeric().toInt64()) : std::string("-"));
+        for (const core::Value& b : bounds)
+            areas += " " + (b.isNumber() ? std::to_string(b.getNumeric().toInt64()) : std::string("-"));
         return tabra::test::contextOf(callMethod(*self, u"Area", bounds));
     }
     // A rectangle inside the block, rows and columns numbered from 1 as scripts number them.
@@ -176,6 +177,7 @@ protected:
     }
 
     std::mt19937 random{kSeed};
+    // For the messages: the kind of change of each step, and the areas each step took.
     std::vector<int32_t> kinds;
     std::string areas;
     std::vector<std::string> areasOfSteps;
@@ -207,13 +209,15 @@ TEST_F(ScriptChangeSequenceUndoTest, EveryStepUndoesAndRedoesToTheSavedStates)
     for (int step = kSteps; step >= 1; --step) {
         ASSERT_TRUE(document->canUndo()) << "step " << step;
         document->undo(nullptr);
-        ASSERT_TRUE(equalsSaved(states[static_cast<size_t>(step - 1)])) << "undo of step " << step << ", change " << kinds[step - 1] << areasOfSteps[step - 1];
+        ASSERT_TRUE(equalsSaved(states[static_cast<size_t>(step - 1)]))
+            << "undo of step " << step << ", change " << kinds[step - 1] << areasOfSteps[step - 1];
     }
     EXPECT_FALSE(document->canUndo());
     for (int step = 1; step <= kSteps; ++step) {
         ASSERT_TRUE(document->canRedo()) << "step " << step;
         document->redo(nullptr);
-        ASSERT_TRUE(equalsSaved(states[static_cast<size_t>(step)])) << "redo of step " << step << ", change " << kinds[step - 1];
+        ASSERT_TRUE(equalsSaved(states[static_cast<size_t>(step)]))
+            << "redo of step " << step << ", change " << kinds[step - 1] << areasOfSteps[step - 1];
     }
     EXPECT_FALSE(document->canRedo());
 }
