@@ -13,10 +13,24 @@
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatRef.h"
 #include "model/interface/AttachedView.h"
+#include "model/interface/ViewDisplaySettings.h"
 #include "model/settings/PrintLayoutParams.h"
 #include "model/stream/StreamContext.h"
 
 namespace tabra::test {
+
+// A display-settings object of the view with the numbers and flags it was given last, and how
+// often they were committed.
+class TestDisplaySettings : public core::ObjectRoot, public IViewDisplaySettings {
+public:
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<IViewDisplaySettings>(this, iid); }
+    ViewDisplayValues getDisplayValues() override { return values; }
+    void setDisplayValues(const ViewDisplayValues& given) override { values = given; }
+    void commitDisplayValues() override { ++commits; }
+
+    ViewDisplayValues values;
+    int commits = 0;
+};
 
 class RecordingAttachedView : public core::ObjectRoot, public IAttachedView {
 public:
@@ -65,6 +79,8 @@ public:
     std::vector<ITabraDocument*> paginatedDocuments;
     // The display settings the view gives (none when unset) and its state per index.
     core::ComPtr<IUnknown> displaySettings;
+    core::Y4Border border;
+    core::Color color;
     std::map<uint32_t, ViewIndexState> indexStates;
     // The current object the view reports, and the drawings it was told to activate.
     uint32_t currentDrawingId = 0;
@@ -147,10 +163,20 @@ public:
         calls.push_back("setIndexState");
         std::swap(indexStates[index], state);
     }
-    void getBorderAndColor(IUnknown*, core::Y4Border&, core::Color&) override { calls.push_back("getBorderAndColor"); }
-    void exchangeBorderAndColor(IUnknown*, core::Y4Border&, core::Color&, core::Color&, core::Y4Border&) override
+    // The border and colour shown are kept in border and color; the exchange hands back the
+    // previous ones.
+    void getBorderAndColor(IUnknown*, core::Y4Border& outBorder, core::Color& outColor) override
+    {
+        calls.push_back("getBorderAndColor");
+        outBorder = border;
+        outColor = color;
+    }
+    void exchangeBorderAndColor(IUnknown*, core::Y4Border& currentBorder, core::Color& currentColor, core::Color& recordColor,
+                                core::Y4Border& recordBorder) override
     {
         calls.push_back("exchangeBorderAndColor");
+        currentBorder = std::exchange(border, recordBorder);
+        currentColor = std::exchange(color, recordColor);
     }
     void displaySettingsChanged(IUnknown*) override { calls.push_back("displaySettingsChanged"); }
     void getCurrentObject(IUnknown*, uint32_t& drawingId, std::u16string& name, int32_t& which) override

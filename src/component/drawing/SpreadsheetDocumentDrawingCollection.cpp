@@ -13,7 +13,9 @@
 #include "core/Process.h"
 #include "model/common/TextUtilities.h"
 #include "model/drawing/DrawingChange.h"
+#include "model/drawing/EmbeddedObjectClasses.h"
 #include "model/format/CellFormat.h"
+#include "model/services/ComponentServices.h"
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/IChangeLog.h"
 
@@ -182,15 +184,24 @@ core::ComPtr<IUnknown> SpreadsheetDocumentDrawingCollection::createDrawing(uint3
 {
     const core::ComPtr<ITabraDocument> doc = document();
     if (!doc) return nullptr;
-    // Charts need the classes of their embedded objects, which no component offers here.
-    if (!isPlainDrawingType(scriptDrawingType)) core::parameter_value_mismatch(0);
+    const GUID objectClass = embeddedObjectClassOf(scriptDrawingType);
+    if (!isPlainDrawingType(scriptDrawingType) && objectClass == GUID{}) core::parameter_value_mismatch(0);
+    // A drawing of an embedded object holds an object of its class. When the environment cannot
+    // make one, there is no drawing: one of a scripting type as its kind could not be read back.
+    IComponentServices* environment = objectClass == GUID{} ? nullptr : getTabraEnvironment();
+    const core::ComPtr<IUnknown> object = environment ? environment->createDrawingObject(objectClass) : nullptr;
+    if (objectClass != GUID{} && !object) core::parameter_value_mismatch(0);
     doc->refreshViewsFromRow(kNoRow);
     const core::ComPtr<DrawingItem> drawing = DrawingItem::create();
     if (!drawing) return nullptr;
-    if (scriptDrawingType == kControlDrawing)
+    if (object) {
+        drawing->initialize(doc.get(), kEmbeddedObjectDrawing);
+        drawing->setDataSource(object.get());
+    } else if (scriptDrawingType == kControlDrawing) {
         drawing->initControl(doc.get(), 0);
-    else
+    } else {
         drawing->initialize(doc.get(), scriptDrawingType);
+    }
     DrawingChange change(*drawing, CellFormat());
     doc->applyNewDrawingDefaults(change);
     doc->applyDrawingFormat(change);

@@ -61,6 +61,7 @@
 #include "model/control/DocumentControls.h"
 #include "model/document/AreaShiftPlan.h"
 #include "model/document/ChangeTracking.h"
+#include "model/document/DocumentHostHandles.h"
 #include "model/document/DocumentProperties.h"
 #include "model/document/DocumentPagination.h"
 #include "model/document/DocumentViews.h"
@@ -114,7 +115,10 @@ using TabraDocumentAggregate = core::AggregatedObject<TabraInt>;
 // The class factory's creator: standalone without an outer object, aggregated with one.
 HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexcept;
 
-class TabraInt : public TabraIntNotImplemented, public FormatAttributePools, public LegacyFormatDocument {
+class TabraInt : public TabraIntNotImplemented,
+                 public FormatAttributePools,
+                 public LegacyFormatDocument,
+                 public DocumentHostHandles {
 public:
     // Rows and columns a cell may have: row + 1 and column + 1 must stay counts.
     static constexpr int32_t kMaxRowIndex = INT32_MAX - 1;

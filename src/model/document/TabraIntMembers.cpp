@@ -11,6 +11,9 @@ void TabraInt::invalidatePageExtent()
 
 void TabraInt::setTemplateMode(bool on)
 {
+    // Setting the mode it has marks the document changed all the same, but there is nothing to undo.
+    const core::ComPtr<IChangeLog> recorder = on != templateMode_ ? activeUndoRecorder() : nullptr;
+    if (recorder) recorder->recordObjectChange(kChangeDocumentFlags, nullptr);
     templateMode_ = on;
     markChanged(kMarkChanged);
 }
@@ -56,6 +59,7 @@ void TabraInt::setBackgroundPicture(const core::Y4Picture& picture)
 void TabraInt::setTextDirection(uint32_t direction)
 {
     if (direction == textDirection_) return;
+    if (const core::ComPtr<IChangeLog> recorder = activeUndoRecorder()) recorder->recordObjectChange(kChangeDocumentFlags, nullptr);
     textDirection_ = direction;
     markChanged(kMarkChanged);
     notifyChangeListeners();

@@ -99,6 +99,7 @@ void TabraInt::setAreaValue(const AreaRef& area, const core::GenericValue& value
     // Every cell of the area is made: refused before anything changes when they are too many.
     if (uint64_t(bounds.right - bounds.left) * uint64_t(bounds.bottom - bounds.top) > static_cast<uint64_t>(kMaxCellsPerEdit))
         throw TabraException(TabraException::kFailure, u"an area value would make more cells than one edit may make");
+    if (const core::ComPtr<IChangeLog> recorder = activeUndoRecorder()) recorder->record(kChangeCells, area, 1, 0);
     std::set<std::pair<int32_t, int32_t>> handled;
     for (int32_t row = bounds.top; row < bounds.bottom; ++row) {
         if (!rowBelongsToArea(*this, row, area)) continue;

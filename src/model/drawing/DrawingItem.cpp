@@ -8,6 +8,7 @@
 #include "core/Exception.h"
 #include "core/ListStream.h"
 #include "core/Process.h"
+#include "model/drawing/EmbeddedObjectClasses.h"
 #include "model/interface/AttachedView.h"
 #include "model/interface/IChangeEventListener.h"
 #include "model/interface/IListStreamPersist.h"
@@ -27,18 +28,6 @@ constexpr int32_t kMinObjectHeight = 16;
 constexpr int32_t kCommentScriptTypeVersion = 80314;
 // The chart component's chart interface.
 constexpr GUID kChartIid = core::guid("{D8134D95-129D-4D13-8915-0F3E2C7816DB}");
-
-struct ScriptTypeOfClass {
-    GUID classId;
-    uint32_t type;
-};
-constexpr std::array kScriptTypesOfClasses = {
-    ScriptTypeOfClass{core::guid("{A8B97779-1A4B-4059-B09C-807F86D2A461}"), kChartScriptType},
-    ScriptTypeOfClass{core::guid("{E5FDC112-5C84-4A16-9728-72B85692B6E2}"), kGanttChartScriptType},
-    ScriptTypeOfClass{core::guid("{A26DA99E-184A-4823-B0D6-62816D38DC4E}"), kPivotChartScriptType},
-    ScriptTypeOfClass{core::guid("{984981B1-622D-4EBC-94F7-885F0CDFB59A}"), kDendrogramScriptType},
-    ScriptTypeOfClass{core::guid("{D7356CC7-1841-4A4F-AB4D-DCB87B3C4B26}"), kGeographicalSchemaScriptType},
-};
 
 // A corner on a negative cell moves to that cell's 0, offset 0.
 void clampCorner(CellCorner& corner) noexcept
@@ -293,8 +282,8 @@ uint32_t DrawingItem::getScriptDrawingType() const
         core::ComPtr<IListStreamPersist> persist = core::query<IListStreamPersist>(dataSource_.get());
         if (!persist) return kObjectDrawing;
         const GUID classId = persist->getPersistClassId();
-        for (const ScriptTypeOfClass& entry : kScriptTypesOfClasses)
-            if (entry.classId == classId) return entry.type;
+        for (const EmbeddedObjectClass& entry : kEmbeddedObjectClasses)
+            if (entry.classId == classId) return entry.scriptType;
         return kObjectDrawing;
     }
     if (type_ == kCommentDrawing) {

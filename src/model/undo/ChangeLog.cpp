@@ -6,7 +6,6 @@
 #include "core/Exception.h"
 #include "core/ListStream.h"
 #include "core/String.h"
-#include "model/common/TabraException.h"
 #include "model/interface/AttachedView.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/stream/StreamContext.h"
@@ -37,11 +36,6 @@ namespace {
 constexpr uint32_t kPhaseCount = 3;
 // firstRow of a replay while no record has named a row.
 constexpr int32_t kNoFirstRow = 0x7FFFFFFF;
-
-[[noreturn]] void notBuilt(const char16_t* what)
-{
-    throw TabraException(TabraException::kFailure, std::u16string(u"not implemented: change records of ") + what);
-}
 
 }  // namespace
 
@@ -133,7 +127,7 @@ void ChangeLog::recordObjectChange(uint32_t kind, IUnknown* object)
     case kChangeGroupHeaderColors: made = makeRecord<GroupHeaderColorsChangeRecord>(document()); break;
     case kChangeSaveViewSettings: made = makeRecord<SaveViewSettingsChangeRecord>(document()); break;
     case kChangeBackgroundPicture: made = makeRecord<BackgroundPictureChangeRecord>(document()); break;
-    case kChangeViewDisplay: notBuilt(u"view display settings");
+    case kChangeViewDisplay: made = makeRecord<ViewDisplayChangeRecord>(document()); break;
     case kChangeDrawingAdded:
     case kChangeDrawingRemoved: made = makeRecord<DrawingChangeRecord>(k, document(), DrawingItem::from(object).get()); break;
     case kChangeDrawingOrder: made = makeRecord<DrawingChangeRecord>(k, document(), nullptr); break;
@@ -185,16 +179,39 @@ void ChangeLog::recordKind53(int32_t kind, EmbeddedTable* table)
 
 // ---- Replaying -----------------------------------------------------------------------------
 
-void ChangeLog::applyPhase(uint32_t phase, bool backwards)
+std::vector<ChangeRecord*> ChangeLog::replayOrder(bool backwards) const
+{
+    std::vector<ChangeRecord*> order;
+    order.reserve(records_.size());
+    for (uint32_t phase = 0; phase < kPhaseCount; ++phase) {
+        auto take = [&](const ChangeRecordRef& record) {
+            if (record->phase() == phase) order.push_back(record.get());
+        };
+        if (backwards)
+            std::for_each(records_.rbegin(), records_.rend(), take);
+        else
+            std::for_each(records_.begin(), records_.end(), take);
+    }
+    return order;
+}
+
+void ChangeLog::applyAllOrNone(bool backwards)
 {
     ITabraDocument& doc = document();
-    auto applyIfInPhase = [&](const ChangeRecordRef& record) {
-        if (record->phase() == phase) record->apply(doc);
-    };
-    if (backwards)
-        std::for_each(records_.rbegin(), records_.rend(), applyIfInPhase);
-    else
-        std::for_each(records_.begin(), records_.end(), applyIfInPhase);
+    const std::vector<ChangeRecord*> order = replayOrder(backwards);
+    size_t applied = 0;
+    try {
+        for (; applied < order.size(); ++applied) order[applied]->apply(doc);
+    } catch (...) {
+        // Every record is an exchange: applying again, from the last applied back, takes the
+        // document to where the replay began. A record raises before it changes the document.
+        try {
+            while (applied > 0) order[--applied]->apply(doc);
+        } catch (...) {
+            // The first error says why the replay failed; it is the one the caller gets.
+        }
+        throw;
+    }
 }
 
 void ChangeLog::replayRecords(IStepView* view)
@@ -211,8 +228,12 @@ void ChangeLog::replayRecords(IStepView* view)
         if (row == 0) break;
     }
     const bool withView = hasViewSettings_ && view;
-    if (withView) view->readViewSettings(undone_ ? viewBefore_ : viewAfter_);
-    for (uint32_t phase = 0; phase < kPhaseCount; ++phase) applyPhase(phase, !undone_);
+    // The view's settings now are those at the end of the step (undo) or at its start (redo);
+    // they are kept only when the replay succeeds.
+    ViewSettings viewNow = undone_ ? viewBefore_ : viewAfter_;
+    if (withView) view->readViewSettings(viewNow);
+    applyAllOrNone(!undone_);
+    (undone_ ? viewBefore_ : viewAfter_) = std::move(viewNow);
     doc.setTableDimensions(dimensions_);
     dimensions_ = std::move(current);
     if (withView) view->applyViewSettings(undone_ ? viewAfter_ : viewBefore_);

@@ -67,7 +67,12 @@ private:
     ITabraDocument& document() const;
     // Whether the last record already keeps the state of the area before a change of the kind.
     bool lastRecordCovers(int32_t kind, const AreaRef& area) const;
-    void applyPhase(uint32_t phase, bool backwards);
+    // The records in the order a replay applies them: phase by phase, each phase from the last
+    // record to the first when backwards.
+    std::vector<ChangeRecord*> replayOrder(bool backwards) const;
+    // Applies the records in replay order; when one raises, the records applied before it are
+    // applied again in reverse, so that the document is as it was, and the error passes on.
+    void applyAllOrNone(bool backwards);
 
     ITabraDocument* document_ = nullptr;
     uint32_t id_ = 0;

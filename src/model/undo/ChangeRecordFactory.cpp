@@ -1,10 +1,7 @@
 #include "model/undo/ChangeRecordFactory.h"
 
-#include <string>
-
 #include "core/ListStream.h"
 #include "core/String.h"
-#include "model/common/TabraException.h"
 #include "model/undo/AreaContentChangeRecord.h"
 #include "model/undo/ColumnSetsChangeRecord.h"
 #include "model/undo/DocumentSettingsChangeRecords.h"
@@ -40,6 +37,7 @@ ChangeRecordRef createEmptyChangeRecord(int32_t type, uint64_t at)
     case kRecordDrawingGroup: return makeRecord<DrawingGroupChangeRecord>();
     case kRecordPrintSettings: return makeRecord<PrintSettingsChangeRecord>();
     case kRecordViewIndexState: return makeRecord<ViewIndexStateChangeRecord>();
+    case kRecordViewDisplay: return makeRecord<ViewDisplayChangeRecord>();
     case kRecordDocumentFlags: return makeRecord<DocumentFlagsChangeRecord>();
     case kRecordViewObject: return makeRecord<ViewObjectChangeRecord>();
     case kRecordRowColumnSet: return makeRecord<RowColumnSetChangeRecord>();
@@ -52,9 +50,7 @@ ChangeRecordRef createEmptyChangeRecord(int32_t type, uint64_t at)
     case kRecordEmbeddedTable: return makeRecord<EmbeddedTableChangeRecord>();
     default: break;
     }
-    if (type < kFirstRecordType || type > kLastRecordType)
-        core::throw_list_stream_error(core::string_printf("%d is no change-record type", type), at);
-    throw TabraException(TabraException::kFailure, u"not implemented: change records of type " + core::string_printf("%d", type));
+    core::throw_list_stream_error(core::string_printf("%d is no change-record type", type), at);
 }
 
 }  // namespace tabra

@@ -7,8 +7,7 @@
 namespace tabra {
 
 // An empty record of the type. A number that names no record type raises
-// core::ListStreamException at byte offset at; a type whose record class is not built yet raises
-// TabraException (code 2, "not implemented: ...").
+// core::ListStreamException at byte offset at.
 ChangeRecordRef createEmptyChangeRecord(int32_t type, uint64_t at);
 
 }  // namespace tabra

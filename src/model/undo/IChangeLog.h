@@ -6,7 +6,6 @@
 // document's state with the records' state, so one replay undoes the step and the next redoes it.
 //
 // Every recording operation appends at most one record and ignores the kinds it does not keep.
-// Kinds whose record classes are not built yet raise TabraException (code 2, "not implemented").
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -66,7 +65,8 @@ struct IChangeLog : IUnknown, NamedAreaChangeRecorder {
     virtual void recordKind53(int32_t kind, EmbeddedTable* table) = 0;
 
     // Applies the records (backwards when undoing, forwards when redoing) and toggles between
-    // the two. An exception of a record stops the replay and leaves the log's direction as it was.
+    // the two. A replay is all or nothing: when a record raises, the records applied before it
+    // are taken back, the document and the log are as they were, and the error passes on.
     virtual void replayRecords(IStepView* view) = 0;
     // Puts the reading document's indexes in place of the stream ids of records read.
     virtual void rebindRecords(const UndoHistoryRemap& table) = 0;

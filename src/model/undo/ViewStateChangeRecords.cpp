@@ -43,6 +43,59 @@ void ViewIndexStateChangeRecord::readItems(IStreamContext& context)
     for (int32_t& number : state_.numbers) number = in.getLong();
 }
 
+// ---- Display settings ----------------------------------------------------------------------
+
+ViewDisplayChangeRecord::ViewDisplayChangeRecord(ITabraDocument& document) : ChangeRecord(kChangeViewDisplay, kRecordViewDisplay)
+{
+    IAttachedView* view = attachedViewOf(document);
+    if (!view) return;
+    const core::ComPtr<IUnknown> settings = view->getDisplaySettings();
+    if (!settings) return;
+    view->getBorderAndColor(settings.get(), border_, color_);
+    if (const core::ComPtr<IViewDisplaySettings> values = core::query<IViewDisplaySettings>(settings))
+        values_ = values->getDisplayValues();
+}
+
+bool ViewDisplayChangeRecord::apply(ITabraDocument& document)
+{
+    IAttachedView* view = attachedViewOf(document);
+    if (!view) return isApplied();
+    const core::ComPtr<IUnknown> settings = view->getDisplaySettings();
+    if (!settings) return isApplied();
+    core::Y4Border currentBorder;
+    core::Color currentColor;
+    view->exchangeBorderAndColor(settings.get(), currentBorder, currentColor, color_, border_);
+    if (const core::ComPtr<IViewDisplaySettings> values = core::query<IViewDisplaySettings>(settings)) {
+        const ViewDisplayValues current = values->getDisplayValues();
+        values->setDisplayValues(values_);
+        values->commitDisplayValues();
+        values_ = current;
+    }
+    border_ = currentBorder;
+    color_ = currentColor;
+    view->displaySettingsChanged(settings.get());
+    return isApplied();
+}
+
+void ViewDisplayChangeRecord::writeItems(IStreamContext& context) const
+{
+    core::ListOutStream& out = context.listOut();
+    core::to_stream(out, color_);
+    core::to_stream(out, border_);
+    out.putInt(values_.numbers[0]);
+    out.putInt(values_.numbers[1]);
+}
+
+void ViewDisplayChangeRecord::readItems(IStreamContext& context)
+{
+    core::ListInStream& in = context.listIn();
+    core::from_stream(in, color_);
+    core::from_stream(in, border_);
+    values_ = ViewDisplayValues{};
+    values_.numbers[0] = in.getInt();
+    values_.numbers[1] = in.getInt();
+}
+
 // ---- Current object ------------------------------------------------------------------------
 
 ViewObjectChangeRecord::ViewObjectChangeRecord(ITabraDocument& document, IUnknown* object)

@@ -2,15 +2,12 @@
 // dimensions and the view settings, its name, and its list-stream form.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/Exception.h"
-#include "core/Utf.h"
 #include "model/DocumentTestSupport.h"
 #include "model/RecordingAttachedView.h"
-#include "model/common/TabraException.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/UndoTestSupport.h"
@@ -106,31 +103,6 @@ TEST_F(ChangeLogTest, KindsARecordingOperationDoesNotKeepAreIgnored)
     log->recordGroupingChange(27, 1);
     EXPECT_EQ(kindsOf(log), (std::vector<int32_t>{27}));
 }
-
-struct PendingKind {
-    const char* name;
-    std::function<void(IChangeLog&)> call;
-};
-
-class ChangeLogPendingKindTest : public ChangeLogTest, public testing::WithParamInterface<PendingKind> {};
-
-TEST_P(ChangeLogPendingKindTest, RaisesNotImplementedAndRecordsNothing)
-{
-    core::ComPtr<IChangeLog> log = beginStep();
-    try {
-        GetParam().call(*log);
-        FAIL() << "no exception";
-    } catch (const TabraException& e) {
-        EXPECT_EQ(e.code(), TabraException::kFailure);
-        EXPECT_EQ(e.detail().rfind(u"not implemented: change records of ", 0), 0u) << core::utf16_to_utf8(e.detail());
-    }
-    EXPECT_TRUE(test::logOf(log).records().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    RecordsLeftForLater, ChangeLogPendingKindTest,
-    testing::Values(PendingKind{"viewDisplay", [](IChangeLog& l) { l.recordObjectChange(41, nullptr); }}),
-    [](const testing::TestParamInfo<PendingKind>& p) { return std::string(p.param.name); });
 
 TEST_F(ChangeLogTest, AnEmbeddedTableChangeWithoutTheTableIsRefusedAndRecordsNothing)
 {

@@ -3,7 +3,10 @@
 // records through the undo history's list-stream form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/Stream.h"
@@ -15,6 +18,7 @@
 #include "model/undo/DrawingChangeRecord.h"
 #include "model/undo/DrawingGroupChangeRecord.h"
 #include "model/undo/UndoStepTestSupport.h"
+#include "model/undo/ViewStateChangeRecords.h"
 #include "model/undo/UndoTestSupport.h"
 
 namespace tabra {
@@ -308,6 +312,83 @@ TEST_F(ViewUndoTest, TheViewActivatesItsCurrentDrawingAgain)
     document->undo(nullptr);
     document->redo(nullptr);
     EXPECT_EQ(view->activations, (std::vector<std::pair<DrawingItem*, bool>>{{&current, false}, {&current, true}}));
+}
+
+// A display-settings object that answers the numbers and flags, and a view that shows a border
+// and colour.
+class ViewDisplayUndoTest : public ViewUndoTest {
+protected:
+    ViewDisplayUndoTest()
+    {
+        settings = new core::Object<test::TestDisplaySettings>();
+        held = core::ComPtr<IUnknown>(static_cast<IViewDisplaySettings*>(settings));
+        view->displaySettings = held;
+        show(core::Y4Border(2, 3, GUID{}), core::Color(10, 20, 30), {{{5, -6}}, {{1, 0, 1, 0, 0, 0, 0, 1}}});
+    }
+    void show(const core::Y4Border& border, const core::Color& color, const ViewDisplayValues& values)
+    {
+        view->border = border;
+        view->color = color;
+        settings->values = values;
+    }
+    std::tuple<core::Y4Border, core::Color, ViewDisplayValues> shown() const
+    {
+        return {view->border, view->color, settings->values};
+    }
+    core::ComPtr<IChangeLog> recordDisplay()
+    {
+        const core::ComPtr<IChangeLog> log = document->beginUndoRecord();
+        log->begin(1, nullptr);
+        log->recordObjectChange(kChangeViewDisplay, nullptr);
+        log->endRecording();
+        return log;
+    }
+
+    // Held here too, so that a test may take it from the view.
+    core::ComPtr<IUnknown> held;
+    test::TestDisplaySettings* settings = nullptr;
+};
+
+TEST_F(ViewDisplayUndoTest, TheViewGetsItsBorderColourNumbersAndFlagsBackAndHearsOfIt)
+{
+    const auto before = shown();
+    const core::ComPtr<IChangeLog> log = recordDisplay();
+    ASSERT_EQ(test::logOf(log).records().size(), 1u);
+    EXPECT_EQ(test::logOf(log).records()[0]->type(), kRecordViewDisplay);
+    show(core::Y4Border(7, 1, GUID{}), core::Color(200, 100, 0), {{{0, 9}}, {{0, 1, 0, 0, 1, 0, 0, 0}}});
+    const auto after = shown();
+    view->calls.clear();
+    document->undo(nullptr);
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(settings->commits, 1);
+    EXPECT_NE(std::find(view->calls.begin(), view->calls.end(), "displaySettingsChanged"), view->calls.end());
+    document->redo(nullptr);
+    EXPECT_EQ(shown(), after);
+    EXPECT_EQ(settings->commits, 2);
+    EXPECT_FALSE(test::logOf(log).records()[0]->isApplied());
+}
+
+TEST_F(ViewDisplayUndoTest, WithoutDisplaySettingsNothingIsAskedOrSet)
+{
+    view->displaySettings = nullptr;
+    const core::ComPtr<IChangeLog> log = recordDisplay();
+    ASSERT_EQ(test::logOf(log).records().size(), 1u);
+    view->calls.clear();
+    document->undo(nullptr);
+    EXPECT_EQ(std::find(view->calls.begin(), view->calls.end(), "exchangeBorderAndColor"), view->calls.end());
+    EXPECT_EQ(settings->commits, 0);
+}
+
+TEST_F(ViewDisplayUndoTest, ReadBackTheRecordKeepsBorderColourAndNumbersAndClearsTheFlags)
+{
+    const auto before = shown();
+    const core::ComPtr<IChangeLog> log = recordDisplay();
+    const core::ComPtr<IChangeLog> read = test::deserialized(test::serialized(*log, *document), *document);
+    const auto& record = dynamic_cast<const ViewDisplayChangeRecord&>(*test::logOf(read).records().at(0));
+    EXPECT_EQ(record.border(), std::get<0>(before));
+    EXPECT_EQ(record.color(), std::get<1>(before));
+    EXPECT_EQ(record.values().numbers, std::get<2>(before).numbers);
+    EXPECT_EQ(record.values().flags, (std::array<uint8_t, 8>{}));
 }
 
 // ---- Through the history stream --------------------------------------------------------------

@@ -321,6 +321,23 @@ TEST_F(StructureRecordStreamTest, AGroupingRecordKeepsGroupsOfEveryDepth)
     EXPECT_EQ(test::structureOf(*document), recorded);
 }
 
+TEST_F(StructureRecordStreamTest, GroupsOfEveryDepthSurviveUndoAndRedoAlsoThroughTheHistoryStream)
+{
+    setNestedRowGroups(*document);
+    const test::StructureState nested = test::structureOf(*document);
+    const test::StructureState flat = test::expectUndoAndRedo(*document, [](ITabraDocument& d, IChangeLog& log) {
+        log.recordGroupingChange(kChangeGroupingFirst, 0);
+        GroupTree tree;
+        tree.insert(group(1, 2, 0));
+        d.setGroupNodes(false, tree);
+    });
+    test::reloadUndoHistory(*document);
+    document->undo(nullptr);
+    EXPECT_EQ(test::structureOf(*document), nested);
+    document->redo(nullptr);
+    EXPECT_EQ(test::structureOf(*document), flat);
+}
+
 TEST_F(StructureRecordStreamTest, AGroupingRecordWithoutItsDeeperGroupsReadsTheFirstTwoLevels)
 {
     setNestedRowGroups(*document);

@@ -1,0 +1,31 @@
+#include "export/docx/WordSectionRecord.h"
+
+#include <utility>
+
+#include "core/String.h"
+
+namespace tabra {
+
+const std::u16string& WordSectionRecord::mediaName(const core::Y4Picture& picture)
+{
+    const auto held = mediaNames.find(picture);
+    if (held != mediaNames.end()) return held->second;
+    std::u16string name = singleDocument ? core::string_printf("image%03i.png", imageCount)
+                                         : core::string_printf("image%03i_%i.png", imageCount, sectionNumber);
+    ++imageCount;
+    return mediaNames.emplace(picture, std::move(name)).first->second;
+}
+
+std::u16string WordSectionRecord::nextTableStyleName()
+{
+    std::u16string name = core::string_printf("TableStyle%d", tableNumber);
+    ++tableNumber;
+    return name;
+}
+
+void WordSectionRecord::fitTableWidth(float tableWidth, float availableWidth)
+{
+    tableScale = tableWidth > availableWidth ? availableWidth / tableWidth : 1.0f;
+}
+
+}  // namespace tabra
