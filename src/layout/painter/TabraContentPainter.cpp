@@ -91,9 +91,4 @@ void TabraContentPainter::updateVisibleRegion(const core::Rect&, int32_t)
     notImplemented(u"updateVisibleRegion");
 }
 
-void TabraContentPainter::paintPage(const PrintedSheetRequest&, uint32_t&, int32_t&)
-{
-    notImplemented(u"paintPage");
-}
-
 }  // namespace tabra
