@@ -70,17 +70,6 @@ void TabraContentPainter::paintDrawings(const core::Rect& rect)
     paintDrawingsUpTo(rect, nullptr);
 }
 
-bool TabraContentPainter::paintDrawingsUpTo(const core::Rect&, IDrawingObject*)
-{
-    // The drawings of the sheet are painted by a later step; nothing is painted for them yet.
-    return false;
-}
-
-void TabraContentPainter::paintPart(IDrawingObject*, const core::Rect&, const core::Rect&, bool)
-{
-    notImplemented(u"paintPart");
-}
-
 void TabraContentPainter::updateRegion(IDrawingObject*, int32_t, bool)
 {
     notImplemented(u"updateRegion");

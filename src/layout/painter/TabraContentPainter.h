@@ -4,12 +4,17 @@
 // of a row in TabraContentPainterTexts.cpp and the text of one cell in
 // TabraContentPainterCellText.cpp.
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "core/Color.h"
 #include "core/Com.h"
 #include "core/Date.h"
+#include "core/Line.h"
 #include "core/FormattedString.h"
 #include "layout/painter/HostPaintInterfaces.h"
 #include "layout/painter/IPaintTarget.h"
@@ -22,6 +27,7 @@
 namespace tabra {
 
 class CellFormat;
+class DrawingItem;
 class DrawingItemProperties;
 struct IMeasureContext;
 struct IPaginator;
@@ -77,6 +83,14 @@ public:
     core::Font cellFont(const CellFormat& format);
     size_t cachedTextSizes() const noexcept { return textSizes_.size(); }
 
+    // ---- Cell pictures ------------------------------------------------------------------------
+    // The picture of the format in the cell, placed by its size mode and alignments.
+    void paintCellPicture(const core::Rect& cellRect, const core::Font& font, const CellFormat& format,
+                          const DrawingItemProperties& content, bool autoHeight);
+    // The text rectangle (and its clip) of a cell moved aside for the cell's picture.
+    void placeTextBesidePicture(core::Rect& textRect, core::Rect& clip, const core::Rect& cellRect,
+                                const CellFormat& format, const DrawingItemProperties& content, bool autoHeight);
+
 private:
     // The data area of one page of a printed sheet, and how far the clip of its panes reaches.
     struct SheetPage {
@@ -97,6 +111,8 @@ private:
         // Per row from firstRow: its first painted column and that column's cell box.
         std::vector<int32_t> firstColumns;
         std::vector<core::Rect> firstBoxes;
+        // Areas of several cells whose pictures are painted after the single cells, each once.
+        std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> deferredAreas;
     };
 
     bool paintDrawingsUpTo(const core::Rect& rect, IDrawingObject* stopObject);
@@ -110,12 +126,37 @@ private:
     void paintHeaderFooterPart(const core::FormattedString& text, const CellFormat& format, const core::Rect& rect,
                                uint32_t pageNumber, IPaginator& paginator, const core::Date& now);
     void drawGuide(const core::Rect& line);
+    // Drawings.
+    int32_t deviceLineWidth(const core::Y4Line& line) const;
+    core::Y4Line outlineOf(const CellFormat& format);
+    const CellFormat& formatOfDrawing(const DrawingItem& drawing);
+    core::Rect commentCellRect(const DrawingItem& comment);
+    core::Rect drawingViewRect(const DrawingItem& drawing, bool withOutline);
+    void paintDrawing(DrawingItem& drawing, const core::Rect& rect, const core::Rect& clip, bool force);
+    void paintPointerLine(const DrawingItem& comment, const core::Rect& rect, uint32_t color);
+    void paintDrawingText(DrawingItem& drawing, const CellFormat& format, const core::Rect& rect);
+    // The colour property of the format in RGB, or absent in black-and-white mode or without it.
+    uint32_t formatColor(const CellFormat& format, int property, uint32_t absent);
+    uint32_t rgbOfColor(core::Color color, uint32_t absent);
+    // Cell pictures: where the picture of the format goes in the cell; none without a picture
+    // that becomes an image.
+    struct CellPicturePlace {
+        core::Rect rect;
+        int32_t margin = 0;
+        core::ComPtr<IUnknown> image;
+    };
+    std::optional<CellPicturePlace> placeCellPicture(const core::Rect& cellRect, const core::Font& font,
+                                                     const CellFormat& format, const DrawingItemProperties& content,
+                                                     bool autoHeight);
+    void paintBackgroundPicture(PaintPass& pass);
     bool pageBreakHooksApply(IPaginator* paginator, bool outputMode);
     void findRows(PaintPass& pass);
     void paintBackground(PaintPass& pass);
     void paintCellLayer(PaintPass& pass);
     void paintCellLayerOfRow(PaintPass& pass, int32_t row, int32_t rowTop);
     void paintGridLines(PaintPass& pass, int32_t row, int32_t column, const core::Rect& box, const core::Rect& area);
+    void paintOrDeferCellPicture(PaintPass& pass, int32_t row, int32_t column, core::Rect area);
+    void paintDeferredPictures(PaintPass& pass);
     bool incompleteMarkShown(const CellFormat& anchorFormat, const core::Rect& area);
     void paintBordersAndNotes(PaintPass& pass, int32_t row, int32_t rowIndex);
     // Cell texts of a row with their overflow into empty neighbours and over spans.
@@ -124,7 +165,7 @@ private:
     bool isColumnHidden(int32_t row, int32_t column);
     core::Rect overflowClip(PaintPass& pass, int32_t row, int32_t column, const core::Rect& cellRect, int32_t left);
     // False when the cell has no text to paint.
-    bool paintTextOfCell(int32_t row, int32_t column, const core::Rect& textRect, const core::Rect& clip);
+    bool paintTextOfCell(int32_t row, int32_t column, const core::Rect& cellRect, const core::Rect& clip);
 
     core::ComPtr<ITabraDocument> document_;
     ZoomScale metrics_;

@@ -68,10 +68,14 @@ uint32_t TabraContentPainter::resolveTextColor(const CellFormat& format)
 {
     uint32_t index = 0;
     if (options_.blackAndWhite || !format.getProperty(kPropTextColor, index)) return options_.textColor;
-    core::Color color = document_->getColor(static_cast<int32_t>(index));
+    return rgbOfColor(document_->getColor(static_cast<int32_t>(index)), options_.textColor);
+}
+
+uint32_t TabraContentPainter::rgbOfColor(core::Color color, uint32_t absent)
+{
     if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
         environment->resolveStyleColor(color, document_->getStyleDesign().get(), core::kInvalidY4StyleEntryId);
-    return color.isRgb() && color.isSet() ? color.rgb() : options_.textColor;
+    return color.isRgb() && color.isSet() ? color.rgb() : absent;
 }
 
 std::u16string TabraContentPainter::getCellText(const DrawingItemProperties& content, const CellFormat& format)

@@ -124,7 +124,7 @@ core::Rect TabraContentPainter::overflowClip(PaintPass& pass, int32_t row, int32
     return intersected({left, cellRect.top, std::min(stop, pass.rect.right), cellRect.bottom}, pass.rect);
 }
 
-bool TabraContentPainter::paintTextOfCell(int32_t row, int32_t column, const core::Rect& textRect, const core::Rect& clip)
+bool TabraContentPainter::paintTextOfCell(int32_t row, int32_t column, const core::Rect& cellRect, const core::Rect& clip)
 {
     FormatPairView cell;
     if (!document_->findCell(row, column, cell) || !cell.first()) return false;
@@ -134,10 +134,14 @@ bool TabraContentPainter::paintTextOfCell(int32_t row, int32_t column, const cor
                        document_->getEffectiveHorizontalAlignment(FormatPairView(cell.first(), &format),
                                                                   target_->isRightToLeft()));
     const std::u16string text = getCellText(*cell.first(), format);
-    if (text.empty() || textRect.width() <= 0 || textRect.height() <= 0) return false;
+    core::Rect placed = cellRect;
+    core::Rect clipped = clip;
+    if (format.hasProperty(kPropPicIndex))
+        placeTextBesidePicture(placed, clipped, cellRect, format, *cell.first(), document_->getRowHeight(row) == 0);
+    if (text.empty() || placed.width() <= 0 || placed.height() <= 0) return false;
     uint32_t color = resolveTextColor(format);
     if (options_.cellHooksEnabled && cellHooks_) color = cellHooks_->textColor(column, row, color);
-    paintCellText(text, format, textRect, false, &clip, static_cast<int32_t>(document_->getEffectiveIndent(format, row)),
+    paintCellText(text, format, placed, false, &clipped, static_cast<int32_t>(document_->getEffectiveIndent(format, row)),
                   color);
     return true;
 }
