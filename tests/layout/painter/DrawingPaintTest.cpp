@@ -11,54 +11,15 @@
 
 #include "core/Settings.h"
 #include "image/ImageServices.h"
-#include "image/PictureImage.h"
 #include "layout/PngOfSize.h"
 #include "layout/painter/PaintPassFixture.h"
-#include "model/ComponentServicesStub.h"
+#include "layout/painter/PictureServicesStub.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/interface/ITabraLayouter.h"
 #include "model/pool/PictureHolder.h"
 
 namespace tabra::test {
 namespace {
-
-class FakeImage : public core::ObjectRoot, public image::IPictureImage {
-public:
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<image::IPictureImage>(this, iid); }
-    image::PictureFormat format() override { return {}; }
-    core::Size size() override { return natural; }
-    const uint8_t* pixels() override { return nullptr; }
-    bool hasAlpha() override { return false; }
-    const std::vector<uint8_t>& bytes() override { return bytes_; }
-    bool isErrorImage() override { return error; }
-
-    core::Size natural{10, 10};
-    bool error = false;
-
-private:
-    std::vector<uint8_t> bytes_;
-};
-
-core::ComPtr<FakeImage> fakeImage(core::Size size, bool error = false)
-{
-    image::IPictureImage* raw = nullptr;
-    EXPECT_EQ(core::create_plain<FakeImage>(image::IPictureImage::iid, reinterpret_cast<void**>(&raw)), S_OK);
-    core::ComPtr<image::IPictureImage> held = core::ComPtr<image::IPictureImage>::adopt(raw);
-    auto* image = static_cast<FakeImage*>(raw);
-    image->natural = size;
-    image->error = error;
-    return core::ComPtr<FakeImage>(image);
-}
-
-// Component services whose pictures all become images (or all fail).
-class PictureServices : public ComponentServicesStub {
-public:
-    core::ComPtr<image::IPictureImage> getPictureImage(const core::Y4Picture&, core::IPictureContext*, bool) override
-    {
-        return fakeImage({10, 10}, failing);
-    }
-    bool failing = false;
-};
 
 std::string field(const std::string& line, const std::string& name)
 {
@@ -76,11 +37,7 @@ public:
         PaintPassFixture::SetUp();
         image::register_image_services(process_.process());
         process_.process().registerClass({.clsid = PictureHolder::kClassId, .creator = PictureHolder::creator});
-        IComponentServices* raw = nullptr;
-        ASSERT_EQ(core::create_plain<PictureServices>(IComponentServices::iid, reinterpret_cast<void**>(&raw)), S_OK);
-        services_ = core::ComPtr<IComponentServices>::adopt(raw);
-        pictures = static_cast<PictureServices*>(raw);
-        ASSERT_TRUE(process_.process().registerService(IComponentServices::iid, services_.get()));
+        services_ = registerPictureServices(process_.process(), pictures);
     }
 
     // A drawing anchored from (row, column) to (row + rows, column + columns), in the document.

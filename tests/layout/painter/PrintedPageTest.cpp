@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "layout/paginator/Paginator.h"
+#include "image/ImageServices.h"
+#include "layout/PngOfSize.h"
 #include "layout/painter/PaintPassFixture.h"
+#include "layout/painter/PictureServicesStub.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/pool/PictureHolder.h"
 #include "model/common/TabraException.h"
 
 namespace tabra::test {
@@ -309,6 +314,42 @@ TEST_F(PrintedPageTest, MarginGuidesPaintOnePageAndCrossTheSheet)
     EXPECT_EQ(lines[0], R"({"op":"drawLine","rect":)" + jsonRect({0, kMargin, 800, kMargin}) + "}");
     EXPECT_EQ(lines[1], R"({"op":"drawLine","rect":)" + jsonRect({kMargin, 0, kMargin, 550}) + "}");
     EXPECT_EQ(paneOrigins().size(), 1u);
+}
+
+TEST_F(PrintedPageTest, ACellPictureIsPaintedUnderTheDrawingsOfItsPane)
+{
+    image::register_image_services(process_.process());
+    process_.process().registerClass({.clsid = PictureHolder::kClassId, .creator = PictureHolder::creator});
+    PictureServices* pictures = nullptr;
+    const core::ComPtr<IComponentServices> services = registerPictureServices(process_.process(), pictures);
+    core::ComPtr<PictureHolder> picture = PictureHolder::create();
+    picture->setPicture(core::Y4Picture::fromBytes(pngOfSize(8, 8)), nullptr);
+    const uint32_t position = document->addPicture(picture.get());
+    setCellFormat(21, 1, {{kPropPicIndex, document->getPicture(position) == picture ? position : position + 1}});
+    core::ComPtr<DrawingItem> rectangle = DrawingItem::create();
+    rectangle->initialize(nullptr, kRectangleDrawing);
+    rectangle->setAnchor({{1, 21, 0, 0}, {2, 22, 0, 0}});
+    rectangle->getContent().setFormatIndex(static_cast<uint64_t>(document->addFormat(CellFormat())));
+    document->insertDrawing(rectangle.get(), nullptr, false);
+
+    uint32_t page = 3;
+    int32_t copy = 1;
+    paintSheet(request(), page, copy);
+    const auto& lines = target->lines;
+    auto at = [&](const std::string& op) {
+        return size_t(std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind("{\"op\":\"" + op + "\"", 0) == 0; }) -
+                      lines.begin());
+    };
+    // Both inside the body pane's clip, the picture with the cells, then the drawing.
+    ASSERT_LT(at("drawPicture"), lines.size());
+    ASSERT_LT(at("drawFrame"), lines.size());
+    EXPECT_LT(at("pushClip"), at("drawPicture"));
+    EXPECT_LT(at("drawPicture"), at("drawFrame"));
+    EXPECT_LT(at("drawFrame"), at("popClip"));
+    // At the drawing's place in the pane: the layouter is left scrolled to the body pane.
+    const core::Rect placed{cellRect(21, 1).left, cellRect(21, 1).top, cellRect(22, 2).left - 1, cellRect(22, 2).top - 1};
+    EXPECT_EQ(lines[at("drawFrame")], R"({"op":"drawFrame","rect":)" + jsonRect(placed) + ",\"sides\":255}");
+    EXPECT_EQ(cellRect(20, 0).top, 0);  // the page's first row at the pane's top
 }
 
 TEST_F(PrintedPageTest, APageOutsideTheGridIsRefused)
