@@ -119,6 +119,8 @@ private:
     // Printed sheets.
     SheetPage placeSubPage(const PrintedSheetRequest& request, IMeasureContext& measure, int32_t index,
                            int32_t pagesPerSheet);
+    // The page's rectangle in the paginator's grid; refused when the grid has no such page.
+    static core::Rect pageInGrid(IPaginator& paginator, uint32_t pageNumber);
     void paintPageBody(ITabraLayouter& layouter, IMeasureContext& measure, IPaginator& paginator, const SheetPage& sheet,
                        uint32_t pageNumber);
     void paintHeaderOrFooter(bool footer, const core::Rect& rect, const core::Rect& pageRect, uint32_t pageNumber,
@@ -132,7 +134,8 @@ private:
     const CellFormat& formatOfDrawing(const DrawingItem& drawing);
     core::Rect commentCellRect(const DrawingItem& comment);
     core::Rect drawingViewRect(const DrawingItem& drawing, bool withOutline);
-    void paintDrawing(DrawingItem& drawing, const core::Rect& rect, const core::Rect& clip, bool force);
+    // depth: how deep in groups the drawing lies.
+    void paintDrawing(DrawingItem& drawing, const core::Rect& rect, const core::Rect& clip, bool force, int depth = 0);
     void paintPointerLine(const DrawingItem& comment, const core::Rect& rect, uint32_t color);
     void paintDrawingText(DrawingItem& drawing, const CellFormat& format, const core::Rect& rect);
     // The colour property of the format in RGB, or absent in black-and-white mode or without it.

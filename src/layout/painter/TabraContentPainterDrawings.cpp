@@ -1,11 +1,13 @@
 // The drawings of the sheet in the paint pass: which drawings a rectangle paints and in which
 // order, and how one drawing is painted (its pointer line, fill, content and outline).
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "core/Line.h"
 #include "layout/painter/TabraContentPainter.h"
 #include "model/area/CellArea.h"
+#include "model/common/TabraException.h"
 #include "model/content/DrawingItemProperties.h"
 #include "model/drawing/DrawingIndex.h"
 #include "model/drawing/DrawingItem.h"
@@ -29,6 +31,7 @@ constexpr uint32_t kSolidLine = 1;
 // A line width in pixels is four document units each.
 constexpr int32_t kDocumentUnitsPerPixel = 4;
 constexpr int32_t kGroupShares = 10000;
+constexpr int64_t kMaxGroupShare = int64_t{kGroupShares} * 1000;
 // Text placements after which a drawing's text wraps: none, automatic or wrap.
 constexpr uint32_t kPlacementAutomatic = 0;
 constexpr uint32_t kPlacementWrap = 3;
@@ -75,13 +78,17 @@ CellAnchorPair anchorsOf(const CellArea& area)
             {area.second.column, area.second.row, area.second.columnOffset, area.second.rowOffset}};
 }
 
-// A member's rectangle from its place in ten-thousandths of the group's rectangle.
+// A member's rectangle from its place in ten-thousandths of the group's rectangle. Places far
+// outside the group (from a damaged file) are held to a thousand times its size.
 core::Rect memberRect(const core::Rect& group, const DrawingItem& member)
 {
     const CellArea place = member.getStoredAnchor();
     const int64_t w = int64_t{group.right} - group.left;
     const int64_t h = int64_t{group.bottom} - group.top;
-    auto along = [](int64_t origin, int64_t extent, int32_t share) { return int32_t(origin + extent * share / kGroupShares); };
+    auto along = [](int64_t origin, int64_t extent, int32_t share) {
+        const int64_t held = std::clamp<int64_t>(share, -kMaxGroupShare, kMaxGroupShare);
+        return int32_t(std::clamp<int64_t>(origin + extent * held / kGroupShares, INT32_MIN, INT32_MAX));
+    };
     return {along(group.left, w, place.first.column), along(group.top, h, place.first.row),
             along(group.left, w, place.second.column), along(group.top, h, place.second.row)};
 }
@@ -224,8 +231,11 @@ uint32_t TabraContentPainter::formatColor(const CellFormat& format, int property
     return rgbOfColor(document_->getColor(static_cast<int32_t>(index)), absent);
 }
 
-void TabraContentPainter::paintDrawing(DrawingItem& drawing, const core::Rect& rect, const core::Rect& clip, bool force)
+void TabraContentPainter::paintDrawing(DrawingItem& drawing, const core::Rect& rect, const core::Rect& clip, bool force,
+                                       int depth)
 {
+    if (depth > DrawingItem::kMaxGroupDepth)
+        throw TabraException(TabraException::kFailure, u"content painter: drawing groups are nested too deep");
     const uint32_t type = drawing.getDrawingType();
     if (type == kControlDrawing && !force) return;
     IMeasureContext* measure = target_->getMeasureContext();
@@ -235,7 +245,7 @@ void TabraContentPainter::paintDrawing(DrawingItem& drawing, const core::Rect& r
     if (outputMode && format.getProperty(kPropBottomBorder, notPrinted) && notPrinted != 0) return;
     if (type == kGroupDrawing) {
         for (const auto& member : drawing.getChildren())
-            if (member) paintDrawing(*member, memberRect(rect, *member), clip, force);
+            if (member) paintDrawing(*member, memberRect(rect, *member), clip, force, depth + 1);
         return;
     }
     const uint32_t lineColor = formatColor(format, kPropBorderColor, options_.textColor);

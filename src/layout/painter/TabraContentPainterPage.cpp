@@ -1,7 +1,9 @@
 // One printed sheet: its one or two pages placed inside the margins, each painted pane by pane
 // with the repeated rows and columns, then the header and footer with their fields expanded; the
 // caller's page and copy counters advance as the sheet is filled.
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -74,11 +76,13 @@ void TabraContentPainter::paintPage(const PrintedSheetRequest& request, uint32_t
     if (!layouter || !measure || !paginator)
         throw TabraException(TabraException::kFailure,
                              u"content painter: the paint target has no layouter, measuring context or paginator");
+    const int32_t pagesPerSheet = paginator->getPagesPerSheet();
+    // A page outside the grid is refused before the target is asked to begin anything.
+    if (pagesPerSheet > 0) pageInGrid(*paginator, pageNumber);
     target_->beginPaintJob();
     target_->beginPageState();
     const int32_t alternation =
         request.placementAlternation == 0 ? alternationOfDuplex(request.duplex) : request.placementAlternation;
-    const int32_t pagesPerSheet = paginator->getPagesPerSheet();
     for (int32_t i = 0; i < pagesPerSheet; ++i) {
         const SheetPage sheet = placeSubPage(request, *measure, i, pagesPerSheet);
         paintPageBody(*layouter, *measure, *paginator, sheet, pageNumber);
@@ -162,8 +166,7 @@ TabraContentPainter::SheetPage TabraContentPainter::placeSubPage(const PrintedSh
     return page;
 }
 
-void TabraContentPainter::paintPageBody(ITabraLayouter& layouter, IMeasureContext& measure, IPaginator& paginator,
-                                        const SheetPage& sheet, uint32_t pageNumber)
+core::Rect TabraContentPainter::pageInGrid(IPaginator& paginator, uint32_t pageNumber)
 {
     const PageBreakPositions& columns = paginator.getColumnBreakPositions();
     const PageBreakPositions& rows = paginator.getRowBreakPositions();
@@ -177,7 +180,13 @@ void TabraContentPainter::paintPageBody(ITabraLayouter& layouter, IMeasureContex
     if (pageNumber == 0 || row >= rows.size() - 1)
         throw TabraException(TabraException::kFailure, u"content painter: page " + core::string_ito(int64_t{pageNumber}) +
                                                            u" is not one of the document's pages");
-    const core::Rect page{columns[column], rows[row], columns[column + 1] - 1, rows[row + 1] - 1};
+    return {columns[column], rows[row], columns[column + 1] - 1, rows[row + 1] - 1};
+}
+
+void TabraContentPainter::paintPageBody(ITabraLayouter& layouter, IMeasureContext& measure, IPaginator& paginator,
+                                        const SheetPage& sheet, uint32_t pageNumber)
+{
+    const core::Rect page = pageInGrid(paginator, pageNumber);
 
     core::Rect repeated{0, 0, -1, -1};
     const int32_t rowsBegin = document_->getRepeatRowsBegin();
@@ -277,7 +286,8 @@ void TabraContentPainter::paintHeaderFooterPart(const core::FormattedString& for
     const int32_t first = firstPageSetting.getNumeric(firstPage) ? firstPage.toInt() : 1;
     const auto pages = static_cast<int64_t>(paginator.getColumnBreakPositions().size() - 1) *
                        static_cast<int64_t>(paginator.getRowBreakPositions().size() - 1);
-    expandHeaderFooterFields(text, int32_t(int64_t{first} - 1 + pageNumber), static_cast<int32_t>(pages), now);
+    expandHeaderFooterFields(text, static_cast<int32_t>(std::clamp<int64_t>(int64_t{first} - 1 + pageNumber, INT32_MIN, INT32_MAX)),
+                             static_cast<int32_t>(std::min<int64_t>(pages, INT32_MAX)), now);
     if (!formatted.getFormatted()) {
         paintCellText(text, format, rect, false, nullptr, 0, resolveTextColor(format));
         return;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "layout/painter/PictureServicesStub.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/interface/ITabraLayouter.h"
+#include "model/common/TabraException.h"
 #include "model/pool/PictureHolder.h"
 
 namespace tabra::test {
@@ -120,6 +122,39 @@ TEST_F(DrawingPaintTest, AGroupPaintsItsMembersInTheirSharesOfItsRectangle)
     const int32_t middle = g.left + (g.right - g.left) * 5000 / 10000;
     EXPECT_EQ(target->linesOf("drawFrame"),
               (std::vector<std::string>{frameOf({g.left, g.top, middle, g.bottom}), frameOf({middle, g.top, g.right, g.bottom})}));
+}
+
+TEST_F(DrawingPaintTest, GroupsNestedTooDeepOrPlacedFarOutsideAreHandledWithoutACrash)
+{
+    DrawingItem& group = addDrawing(kGroupDrawing, 1, 0, 2, 4, 1);
+    DrawingItem* inner = &group;
+    for (int depth = 0; depth <= DrawingItem::kMaxGroupDepth; ++depth) {
+        core::ComPtr<DrawingItem> member = DrawingItem::create();
+        member->initialize(nullptr, kGroupDrawing);
+        member->setAnchor({{0, 0, 0, 0}, {10000, 10000, 0, 0}});
+        inner->addChild(*member);
+        inner = member.get();
+    }
+    try {
+        paintDrawings();
+        ADD_FAILURE() << "a group nested too deep was painted";
+    } catch (const TabraException& e) {
+        EXPECT_EQ(e.detail(), u"content painter: drawing groups are nested too deep");
+    }
+
+    DrawingItem& far = addDrawing(kGroupDrawing, 4, 0, 2, 4, 2);
+    core::ComPtr<DrawingItem> member = DrawingItem::create();
+    member->initialize(nullptr, kRectangleDrawing);
+    member->setAnchor({{INT32_MAX - 1, 0, 0, 0}, {INT32_MAX, 10000, 0, 0}});
+    member->getContent().setFormatIndex(static_cast<uint64_t>(document->addFormat(CellFormat())));
+    far.addChild(*member);
+    document->removeDrawing(&group, false);
+    paintDrawings();
+    const auto frames = target->linesOf("drawFrame");
+    ASSERT_EQ(frames.size(), 1u);
+    const core::Rect g = anchoredRect(4, 0, 2, 4);
+    const std::string left = std::to_string(g.left + int64_t(g.right - g.left) * 1000);
+    EXPECT_NE(frames[0].find("[" + left + ","), std::string::npos) << frames[0];
 }
 
 TEST_F(DrawingPaintTest, WhatIsPaintedDependsOnPrintingHidingAndTheRectangle)

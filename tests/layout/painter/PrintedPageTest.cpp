@@ -363,6 +363,8 @@ TEST_F(PrintedPageTest, APageOutsideTheGridIsRefused)
         } catch (const TabraException& e) {
             EXPECT_NE(e.detail().find(u"is not one of the document's pages"), std::u16string::npos);
         }
+        // Refused before anything was begun on the target.
+        EXPECT_TRUE(target->lines.empty()) << bad;
     }
     grid->clearRowBreakPositions();
     uint32_t page = 1;
