@@ -3,10 +3,13 @@
 // counters of the caller.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "layout/paginator/Paginator.h"
+#include "core/Date.h"
+#include "core/FormattedString.h"
 #include "image/ImageServices.h"
 #include "layout/PngOfSize.h"
 #include "layout/painter/PaintPassFixture.h"
@@ -178,6 +181,38 @@ TEST_F(PrintedPageTest, TheFirstPageNumberShiftsThePageButNotTheTotal)
     int32_t copy = 1;
     paintSheet(request(), page, copy);
     EXPECT_TRUE(contains(texts(), "12/5"));
+}
+
+TEST_F(PrintedPageTest, TheFooterShowsTheDateAndTimeOfPrintingBelowTheDataArea)
+{
+    setHeader(0, u"");
+    DrawingItemProperties& footer = document->getFooterPartAt(0);
+    footer.setText(core::LocalWString(u"#", u"[&Date] [&Time]"));
+    footer.setFormatIndex(static_cast<uint64_t>(document->addFormat(formatWith(kPropHeight, 0))));
+    core::Date::setFixedCurrentDate(core::Date(2025, 1, 1, 23, 59, 0));
+    uint32_t page = 1;
+    int32_t copy = 1;
+    paintSheet(request(), page, copy);
+    core::Date::setFixedCurrentDate(std::nullopt);
+    EXPECT_TRUE(contains(texts(), " 1.01.2025 23:59:00"));
+    const std::string footerClip = R"({"op":"pushClip","origin":null,"rect":)" +
+                                   jsonRect({kMargin, 1100 - kMargin, 800 - kMargin, 1100 - kMargin + kHeaderHeight}) + "}";
+    EXPECT_EQ(count(target->linesOf("pushClip"), footerClip), 3u);
+}
+
+TEST_F(PrintedPageTest, AFormattedHeaderIsDrawnInItsRectangleLessTheFontsMargins)
+{
+    setHeader(0, u"");
+    DrawingItemProperties& centre = document->getHeaderPartAt(1);
+    centre.setFormattedText(core::FormattedString(core::LocalWString(u"#", u"<b>Page [&PageNumber]</b>"), true));
+    uint32_t page = 2;
+    int32_t copy = 1;
+    paintSheet(request(), page, copy);
+    const int32_t side = RecordingPaintTarget::kMetrics.averageCharWidth / 2;
+    // The font's line height equals its height here: no padding above or below.
+    EXPECT_EQ(target->linesOf("drawTextInRect"),
+              std::vector<std::string>{R"({"op":"drawTextInRect","text":"<b>Page 2</b>","rect":)" +
+                                       jsonRect({kMargin + side, kMargin - kHeaderHeight, 800 - kMargin - side, kMargin}) + "}"});
 }
 
 TEST_F(PrintedPageTest, ADisabledHeaderOrAPageBeforeItsStartPaintsNoHeader)
