@@ -126,6 +126,28 @@ TEST_F(CellTextPaintTest, VerticalAlignmentPlacesASingleLine)
     }
 }
 
+TEST_F(CellTextPaintTest, TheIndentMovesTheTextAwayFromItsAlignedSide)
+{
+    const int32_t charWidth = measure->getZoomScale().charWidth;
+    ASSERT_GT(charWidth, 0);
+    struct Case {
+        uint32_t alignment;
+        int32_t x;
+    };
+    // Two characters of indent: from the left edge for left alignment, from the right edge for
+    // right alignment ("abc" is 18 units wide).
+    const core::Rect rect{0, 0, 200, 20};
+    for (const Case& c : {Case{0, kSide + 2 * charWidth}, Case{2, 200 - kSide - 2 * charWidth - 18}}) {
+        TabraContentPainter& p = concrete();
+        target->lines.clear();
+        p.paintCellText(u"abc", formatOf({{kPropHorizontalAlignment, c.alignment}, {kPropVerticalAlignment, 0}}), rect, false,
+                        nullptr, 2, 0);
+        const auto texts = target->linesOf("drawText");
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(number(texts[0], "x"), c.x) << "alignment " << c.alignment;
+    }
+}
+
 TEST_F(CellTextPaintTest, TabsAndLineEndsAreExpanded)
 {
     EXPECT_EQ(textsOf(draw(u"a\tb", formatOf({{kPropVerticalAlignment, 0}}), {0, 0, 200, 60})),
