@@ -45,6 +45,8 @@ public:
     }
 
     std::vector<std::string> lines;
+    // What selectFont answers: false stands for a text rectangle with no height inside the clip.
+    bool fontFits = true;
 
     IPaginator* getPaginator() override { return paginator_; }
     ITabraLayouter* getLayouter() override { return layouter_; }
@@ -107,8 +109,9 @@ public:
     void drawShape(const core::Rect& rect, uint32_t) override { log("drawShape", "\"rect\":" + jsonRect(rect)); }
     bool selectFont(const core::Font& font, uint32_t color, bool, const core::Rect*) override
     {
-        font_ = font;
         log("selectFont", "\"color\":" + std::to_string(color));
+        if (!fontFits) return false;
+        font_ = font;
         return true;
     }
     core::Font& getCurrentFont(core::Font& out) override { return out = font_; }
@@ -129,9 +132,11 @@ public:
     }
     void setClipRect(const core::Rect& rect) override { log("setClipRect", "\"rect\":" + jsonRect(rect)); }
     void clearClipRect() override { log("clearClipRect", ""); }
-    void pushClip(const core::Point*, const core::Rect* rect) override
+    void pushClip(const core::Point* origin, const core::Rect* rect) override
     {
-        log("pushClip", "\"rect\":" + (rect ? jsonRect(*rect) : std::string("null")));
+        log("pushClip", "\"origin\":" +
+                            (origin ? "[" + std::to_string(origin->x) + "," + std::to_string(origin->y) + "]" : std::string("null")) +
+                            ",\"rect\":" + (rect ? jsonRect(*rect) : std::string("null")));
     }
     void popClip() override { log("popClip", ""); }
     void endCellText() override { log("endCellText", ""); }

@@ -12,5 +12,7 @@ inline constexpr int32_t kMaxPaintExtent = 1 << 24;
 inline constexpr size_t kMaxPaintedRows = size_t{1} << 22;
 // The most columns one pass walks in a row; the walk ends there.
 inline constexpr int32_t kMaxColumnsWalked = 1 << 16;
+// The most tiles of a background picture one pass draws; a smaller picture is refused.
+inline constexpr int64_t kMaxBackgroundTiles = int64_t{1} << 20;
 
 }  // namespace tabra

@@ -70,17 +70,6 @@ void TabraContentPainter::paintDrawings(const core::Rect& rect)
     paintDrawingsUpTo(rect, nullptr);
 }
 
-bool TabraContentPainter::paintDrawingsUpTo(const core::Rect&, IDrawingObject*)
-{
-    // The drawings of the sheet are painted by a later step; nothing is painted for them yet.
-    return false;
-}
-
-void TabraContentPainter::paintPart(IDrawingObject*, const core::Rect&, const core::Rect&, bool)
-{
-    notImplemented(u"paintPart");
-}
-
 void TabraContentPainter::updateRegion(IDrawingObject*, int32_t, bool)
 {
     notImplemented(u"updateRegion");
@@ -89,11 +78,6 @@ void TabraContentPainter::updateRegion(IDrawingObject*, int32_t, bool)
 void TabraContentPainter::updateVisibleRegion(const core::Rect&, int32_t)
 {
     notImplemented(u"updateVisibleRegion");
-}
-
-void TabraContentPainter::paintPage(const PrintedSheetRequest&, uint32_t&, int32_t&)
-{
-    notImplemented(u"paintPage");
 }
 
 }  // namespace tabra

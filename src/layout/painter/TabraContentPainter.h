@@ -1,14 +1,25 @@
 #pragma once
 // The content painter (layout/painter/ITabraContentPainter.h). Its lifecycle and plain operations
-// are in TabraContentPainter.cpp, the paint pass in TabraContentPainterPaint.cpp and the cell texts
-// of a row in TabraContentPainterTexts.cpp.
+// are in TabraContentPainter.cpp, the paint pass in TabraContentPainterPaint.cpp, the cell texts
+// of a row in TabraContentPainterTexts.cpp and the text of one cell in
+// TabraContentPainterCellText.cpp.
 #include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "core/Color.h"
 #include "core/Com.h"
+#include "core/Date.h"
+#include "core/Line.h"
+#include "core/FormattedString.h"
 #include "layout/painter/HostPaintInterfaces.h"
 #include "layout/painter/IPaintTarget.h"
 #include "layout/painter/ITabraContentPainter.h"
+#include "layout/painter/TextSizeCache.h"
 #include "model/interface/IDrawingObject.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/measure/ZoomScale.h"
@@ -16,6 +27,11 @@
 namespace tabra {
 
 class CellFormat;
+class DrawingItem;
+class DrawingItemProperties;
+struct IMeasureContext;
+struct IPaginator;
+struct ITabraLayouter;
 
 class TabraContentPainter : public core::ObjectRoot, public ITabraContentPainter {
 public:
@@ -50,7 +66,40 @@ public:
     const ContentPainterOptions& options() const { return options_; }
     bool pictureFlag() const { return pictureFlag_; }
 
+    // ---- Cell texts ---------------------------------------------------------------------------
+    // A text in the format's font, colour (color, or markColor for a marked negative number),
+    // alignments, placement and orientation inside textRect; clip (or none) limits the drawing.
+    void paintCellText(const std::u16string& text, const CellFormat& format, const core::Rect& textRect, bool wrap,
+                       const core::Rect* clip, int32_t indent, uint32_t color);
+    // Lays text out in rect in the target's current font and draws it unless measureOnly; answers
+    // the rectangle it covers. Measurements of long texts are cached.
+    core::Rect layoutText(std::u16string_view text, const core::Rect& rect, int32_t alignment, int32_t angle,
+                          bool measureOnly, bool noWrap, const core::Rect* clip, int32_t indent);
+    // The text a cell shows: the parameter name of a parameter cell, else its text in the
+    // painter's language.
+    std::u16string getCellText(const DrawingItemProperties& content, const CellFormat& format);
+    uint32_t resolveTextColor(const CellFormat& format);
+    // The default font resolved against the format, turned by its text orientation.
+    core::Font cellFont(const CellFormat& format);
+    size_t cachedTextSizes() const noexcept { return textSizes_.size(); }
+
+    // ---- Cell pictures ------------------------------------------------------------------------
+    // The picture of the format in the cell, placed by its size mode and alignments.
+    void paintCellPicture(const core::Rect& cellRect, const core::Font& font, const CellFormat& format,
+                          const DrawingItemProperties& content, bool autoHeight);
+    // The text rectangle (and its clip) of a cell moved aside for the cell's picture.
+    void placeTextBesidePicture(core::Rect& textRect, core::Rect& clip, const core::Rect& cellRect,
+                                const CellFormat& format, const DrawingItemProperties& content, bool autoHeight);
+
 private:
+    // The data area of one page of a printed sheet, and how far the clip of its panes reaches.
+    struct SheetPage {
+        core::Rect sub;
+        core::Rect data;
+        int32_t extraX = 0;
+        int32_t extraY = 0;
+    };
+
     // What one paint pass works on; built at its start.
     struct PaintPass {
         core::Rect rect;
@@ -62,15 +111,55 @@ private:
         // Per row from firstRow: its first painted column and that column's cell box.
         std::vector<int32_t> firstColumns;
         std::vector<core::Rect> firstBoxes;
+        // Areas of several cells whose pictures are painted after the single cells, each once.
+        std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> deferredAreas;
     };
 
     bool paintDrawingsUpTo(const core::Rect& rect, IDrawingObject* stopObject);
+    // Printed sheets.
+    SheetPage placeSubPage(const PrintedSheetRequest& request, IMeasureContext& measure, int32_t index,
+                           int32_t pagesPerSheet);
+    // The page's rectangle in the paginator's grid; refused when the grid has no such page.
+    static core::Rect pageInGrid(IPaginator& paginator, uint32_t pageNumber);
+    void paintPageBody(ITabraLayouter& layouter, IMeasureContext& measure, IPaginator& paginator, const SheetPage& sheet,
+                       uint32_t pageNumber);
+    void paintHeaderOrFooter(bool footer, const core::Rect& rect, const core::Rect& pageRect, uint32_t pageNumber,
+                             int32_t alternation, IPaginator& paginator, const core::Date& now);
+    void paintHeaderFooterPart(const core::FormattedString& text, const CellFormat& format, const core::Rect& rect,
+                               uint32_t pageNumber, IPaginator& paginator, const core::Date& now);
+    void drawGuide(const core::Rect& line);
+    // Drawings.
+    int32_t deviceLineWidth(const core::Y4Line& line) const;
+    core::Y4Line outlineOf(const CellFormat& format);
+    const CellFormat& formatOfDrawing(const DrawingItem& drawing);
+    core::Rect commentCellRect(const DrawingItem& comment);
+    core::Rect drawingViewRect(const DrawingItem& drawing, bool withOutline);
+    // depth: how deep in groups the drawing lies.
+    void paintDrawing(DrawingItem& drawing, const core::Rect& rect, const core::Rect& clip, bool force, int depth = 0);
+    void paintPointerLine(const DrawingItem& comment, const core::Rect& rect, uint32_t color);
+    void paintDrawingText(DrawingItem& drawing, const CellFormat& format, const core::Rect& rect);
+    // The colour property of the format in RGB, or absent in black-and-white mode or without it.
+    uint32_t formatColor(const CellFormat& format, int property, uint32_t absent);
+    uint32_t rgbOfColor(core::Color color, uint32_t absent);
+    // Cell pictures: where the picture of the format goes in the cell; none without a picture
+    // that becomes an image.
+    struct CellPicturePlace {
+        core::Rect rect;
+        int32_t margin = 0;
+        core::ComPtr<IUnknown> image;
+    };
+    std::optional<CellPicturePlace> placeCellPicture(const core::Rect& cellRect, const core::Font& font,
+                                                     const CellFormat& format, const DrawingItemProperties& content,
+                                                     bool autoHeight);
+    void paintBackgroundPicture(PaintPass& pass);
     bool pageBreakHooksApply(IPaginator* paginator, bool outputMode);
     void findRows(PaintPass& pass);
     void paintBackground(PaintPass& pass);
     void paintCellLayer(PaintPass& pass);
     void paintCellLayerOfRow(PaintPass& pass, int32_t row, int32_t rowTop);
     void paintGridLines(PaintPass& pass, int32_t row, int32_t column, const core::Rect& box, const core::Rect& area);
+    void paintOrDeferCellPicture(PaintPass& pass, int32_t row, int32_t column, core::Rect area);
+    void paintDeferredPictures(PaintPass& pass);
     bool incompleteMarkShown(const CellFormat& anchorFormat, const core::Rect& area);
     void paintBordersAndNotes(PaintPass& pass, int32_t row, int32_t rowIndex);
     // Cell texts of a row with their overflow into empty neighbours and over spans.
@@ -79,11 +168,7 @@ private:
     bool isColumnHidden(int32_t row, int32_t column);
     core::Rect overflowClip(PaintPass& pass, int32_t row, int32_t column, const core::Rect& cellRect, int32_t left);
     // False when the cell has no text to paint.
-    bool paintTextOfCell(int32_t row, int32_t column, const core::Rect& textRect, const core::Rect& clip);
-    // The cell's plain text in its font and colour at the text rectangle; laying the text out
-    // (alignment, wrapping, rotation) is a later step.
-    void paintCellText(const std::u16string& text, const CellFormat& format, const core::Rect& textRect,
-                       const core::Rect& clip, uint32_t color);
+    bool paintTextOfCell(int32_t row, int32_t column, const core::Rect& cellRect, const core::Rect& clip);
 
     core::ComPtr<ITabraDocument> document_;
     ZoomScale metrics_;
@@ -95,6 +180,7 @@ private:
     core::ComPtr<IDrawingObject> overlay_;
     core::Rect viewRect_;
     bool pictureFlag_ = false;
+    TextSizeCache textSizes_;
 };
 
 }  // namespace tabra

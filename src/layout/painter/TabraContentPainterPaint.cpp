@@ -58,6 +58,7 @@ void TabraContentPainter::paint(const core::Rect& rect, int32_t hint1, int32_t h
     findRows(pass);
     paintBackground(pass);
     paintCellLayer(pass);
+    paintDeferredPictures(pass);
     if (pageBreaks) pageBreakHooks_->betweenLayers(rect);
     target_->setTextJustification(0, 0);
     for (int32_t row = pass.firstRow; row <= pass.lastRow; ++row) {
@@ -99,13 +100,12 @@ void TabraContentPainter::findRows(PaintPass& pass)
 void TabraContentPainter::paintBackground(PaintPass& pass)
 {
     target_->fillRect(pass.rect, options_.backgroundColor, options_.backgroundColor, 0);
-    if (!backgroundHooks_) return;
-    // The tiles of a background picture are painted by a later step; the host's hook still sees
-    // the background as painted with a picture.
-    if (options_.backgroundPicture)
-        backgroundHooks_->afterBackgroundPicture(options_.hostContext, pass.rect);
-    else
+    if (options_.backgroundPicture) {
+        paintBackgroundPicture(pass);
+        if (backgroundHooks_) backgroundHooks_->afterBackgroundPicture(options_.hostContext, pass.rect);
+    } else if (backgroundHooks_) {
         backgroundHooks_->paintBackground(options_.hostContext, pass.rect);
+    }
 }
 
 void TabraContentPainter::paintCellLayer(PaintPass& pass)
@@ -160,6 +160,8 @@ void TabraContentPainter::paintCellLayerOfRow(PaintPass& pass, int32_t row, int3
                 cellHooks_->cellRectPainted(row, column, fill);
             }
             if (mark) target_->drawMarkLine(box.left + 1, box.bottom - 3, box.width() - 2, options_.markColor, false);
+            if (anchorFormat.hasProperty(kPropPicIndex) || format.hasProperty(kPropPicIndex))
+                paintOrDeferCellPicture(pass, row, column, area);
         }
         if (box.right > pass.rect.right + kColumnSlack) break;
         box.left = box.right;
@@ -186,6 +188,38 @@ void TabraContentPainter::paintGridLines(PaintPass&, int32_t row, int32_t column
             return;
     }
     target_->drawGridLine(box.left - 1, box.top - 1, 1, box.height() + 1);
+}
+
+void TabraContentPainter::paintOrDeferCellPicture(PaintPass& pass, int32_t row, int32_t column, core::Rect area)
+{
+    CellAccessor cell;
+    document_->getEffectiveCell(area.top, area.left, cell, false, false, false);
+    if (!cell.format.hasProperty(kPropPicIndex)) return;
+    // A run of cells with one by-selected-columns value shows its picture over the whole run.
+    if (area.left == area.right && area.top == area.bottom && cell.format.hasProperty(kPropBySelectedColumns))
+        document_->getCellSpanArea(area, row, column);
+    if (area.left == area.right && area.top == area.bottom) {
+        paintCellPicture(pass.layouter->getCellRectInView(row, column), cellFont(cell.format), cell.format, cell.content,
+                         document_->getRowHeight(row) == 0);
+        return;
+    }
+    pass.deferredAreas.insert({area.top, area.left, area.bottom, area.right});
+}
+
+void TabraContentPainter::paintDeferredPictures(PaintPass& pass)
+{
+    for (const auto& [top, left, bottom, right] : pass.deferredAreas) {
+        FormatPairView anchor;
+        if (!document_->findCell(top, left, anchor)) continue;
+        CellAccessor cell;
+        document_->getEffectiveCell(top, left, cell, false, false, false);
+        bool autoHeight = false;
+        for (int32_t row = top; row <= bottom && !autoHeight; ++row) autoHeight = document_->getRowHeight(row) == 0;
+        const core::Rect topLeft = pass.layouter->getCellRectInView(top, left);
+        const core::Rect bottomRight = pass.layouter->getCellRectInView(bottom, right);
+        paintCellPicture({topLeft.left, topLeft.top, bottomRight.right, bottomRight.bottom}, cellFont(cell.format),
+                         cell.format, cell.content, autoHeight);
+    }
 }
 
 bool TabraContentPainter::incompleteMarkShown(const CellFormat& anchorFormat, const core::Rect& area)

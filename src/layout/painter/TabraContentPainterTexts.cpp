@@ -124,7 +124,7 @@ core::Rect TabraContentPainter::overflowClip(PaintPass& pass, int32_t row, int32
     return intersected({left, cellRect.top, std::min(stop, pass.rect.right), cellRect.bottom}, pass.rect);
 }
 
-bool TabraContentPainter::paintTextOfCell(int32_t row, int32_t column, const core::Rect& textRect, const core::Rect& clip)
+bool TabraContentPainter::paintTextOfCell(int32_t row, int32_t column, const core::Rect& cellRect, const core::Rect& clip)
 {
     FormatPairView cell;
     if (!document_->findCell(row, column, cell) || !cell.first()) return false;
@@ -133,37 +133,17 @@ bool TabraContentPainter::paintTextOfCell(int32_t row, int32_t column, const cor
     format.setProperty(kPropHorizontalAlignment,
                        document_->getEffectiveHorizontalAlignment(FormatPairView(cell.first(), &format),
                                                                   target_->isRightToLeft()));
-    const std::u16string text = format.storedValue(kPropFillType) == kFillParameter
-                                    ? cell.first()->getTextString()
-                                    : cell.first()->getLocalString().getString(options_.language);
-    if (text.empty() || textRect.width() <= 0 || textRect.height() <= 0) return false;
-
-    uint32_t color = options_.textColor;
-    if (!options_.blackAndWhite && format.hasProperty(kPropTextColor)) {
-        const core::Color& own = document_->getColor(static_cast<int32_t>(format.storedValue(kPropTextColor)));
-        if (own.isRgb() && own.isSet()) color = own.rgb();
-    }
+    const std::u16string text = getCellText(*cell.first(), format);
+    core::Rect placed = cellRect;
+    core::Rect clipped = clip;
+    if (format.hasProperty(kPropPicIndex))
+        placeTextBesidePicture(placed, clipped, cellRect, format, *cell.first(), document_->getRowHeight(row) == 0);
+    if (text.empty() || placed.width() <= 0 || placed.height() <= 0) return false;
+    uint32_t color = resolveTextColor(format);
     if (options_.cellHooksEnabled && cellHooks_) color = cellHooks_->textColor(column, row, color);
-    paintCellText(text, format, textRect, clip, color);
+    paintCellText(text, format, placed, false, &clipped, static_cast<int32_t>(document_->getEffectiveIndent(format, row)),
+                  color);
     return true;
-}
-
-void TabraContentPainter::paintCellText(const std::u16string& text, const CellFormat& format, const core::Rect& textRect,
-                                        const core::Rect& clip, uint32_t color)
-{
-    core::Font font;
-    document_->resolveCellFont(format, font);
-    if (!target_->selectFont(font, target_->mapTextColor(color), false, &clip)) return;
-    core::FontMetrics metrics;
-    target_->getFontMetrics(font, metrics);
-    const int32_t lineHeight = MulDiv(metrics.height - metrics.internalLeading, 4, 3);
-    const int32_t topPad = (lineHeight - metrics.height) / 2;
-    const int32_t side = metrics.averageCharWidth / 2;
-    const int32_t x = target_->isRightToLeft() ? textRect.right - side : textRect.left + side;
-    target_->setClipRect(clip);
-    target_->drawText(text.data(), static_cast<uint32_t>(text.size()), x, textRect.top + topPad, &clip);
-    target_->clearClipRect();
-    target_->endCellText();
 }
 
 }  // namespace tabra

@@ -312,6 +312,7 @@ void DrawingItem::copyFieldsFrom(const DrawingItem& other)
     pictureSizeMode_ = other.pictureSizeMode_;
     autoSize_ = other.autoSize_;
     userData_ = other.userData_;
+    zOrder_ = other.zOrder_;
 }
 
 void DrawingItem::assignFrom(const DrawingItem& other)

@@ -177,6 +177,9 @@ public:
     // A value kept for the caller: copied by clone and assignFrom, not persisted.
     uint64_t getUserData() const noexcept { return userData_; }
     void setUserData(uint64_t value) noexcept { userData_ = value; }
+    // Painting order: drawings of a lower z-order are painted first.
+    uint64_t getZOrder() const noexcept { return zOrder_; }
+    void setZOrder(uint64_t order) noexcept { zOrder_ = order; }
 
     // ---- Content ---------------------------------------------------------------------------
 
@@ -266,6 +269,7 @@ private:
     Members members_;
     bool autoSize_ = false;
     uint64_t userData_ = 0;
+    uint64_t zOrder_ = 0;
     core::ComPtr<IUnknown> dataSource_;
     core::ComPtr<DataSourceListener> listener_;
     core::ComPtr<IConnectionPoint> listenerPoint_;

@@ -9,7 +9,7 @@
 #include "layout/layouter/CellPictureCodes.h"
 #include "layout/layouter/LayouterFixture.h"
 #include "model/pool/PictureHolder.h"
-#include "support/CommandOutput.h"
+#include "layout/PngOfSize.h"
 
 namespace tabra {
 namespace {
@@ -19,17 +19,6 @@ CellFormat formatOf(std::initializer_list<std::pair<int, uint32_t>> properties)
     CellFormat format;
     for (const auto& [property, value] : properties) format.setProperty(property, value);
     return format;
-}
-
-// A PNG of the size drawn by Python's imaging library; empty when it cannot run.
-std::vector<uint8_t> pngOfSize(int32_t width, int32_t height)
-{
-    const std::string hex = test::commandOutput(
-        "/usr/bin/python3 -c \"import io, sys; from PIL import Image; b = io.BytesIO(); Image.new('RGB', (" +
-        std::to_string(width) + ", " + std::to_string(height) + "), (200, 30, 30)).save(b, 'PNG'); sys.stdout.write(b.getvalue().hex())\"");
-    std::vector<uint8_t> bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    return bytes;
 }
 
 class LayouterPictureTest : public test::LayouterFixture {
@@ -43,7 +32,7 @@ protected:
     // The pool index of a new picture of the size.
     uint32_t addPicture(int32_t width, int32_t height)
     {
-        const std::vector<uint8_t> png = pngOfSize(width, height);
+        const std::vector<uint8_t> png = test::pngOfSize(width, height);
         if (png.empty()) return 0;
         core::ComPtr<PictureHolder> holder = PictureHolder::create();
         holder->setPicture(core::Y4Picture::fromBytes(png), nullptr);

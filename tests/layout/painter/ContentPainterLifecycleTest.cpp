@@ -174,15 +174,12 @@ TEST_F(ContentPainterLifecycleTest, RepaintLockedPaintsUnderTheLockAndRestoresIt
 
 TEST_F(ContentPainterLifecycleTest, OperationsOfLaterStepsRaiseNotImplemented)
 {
-    uint32_t page = 1;
-    int32_t copy = 1;
     try {
-        painter->paintPage({}, page, copy);
-        ADD_FAILURE() << "paintPage did not raise";
+        painter->updateRegion(nullptr, 0, false);
+        ADD_FAILURE() << "updateRegion did not raise";
     } catch (const TabraException& e) {
-        EXPECT_EQ(e.detail(), u"not implemented: paintPage");
+        EXPECT_EQ(e.detail(), u"not implemented: updateRegion");
     }
-    EXPECT_THROW(painter->updateRegion(nullptr, 0, false), TabraException);
 }
 
 }  // namespace

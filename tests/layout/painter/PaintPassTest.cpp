@@ -163,22 +163,25 @@ TEST_F(PaintPassTest, ATextOverflowsIntoEmptyNeighboursUpToTheNextOccupiedCell)
         uint32_t placement;
         core::Rect paintRect;
         core::Rect clip;
+        std::string text;
     };
     const core::Rect own = cellRect(1, 0);
     const int32_t stop = cellRect(1, 3).left;
     const core::Rect fromColumn2{cellRect(1, 2).left, 0, 400, 200};
+    const std::string text = "a long text that overflows";
     const Case cases[] = {
-        {"overflow", 0, kPaintRect, {0, own.top, stop, own.bottom}},
-        {"cut", 1, kPaintRect, own},
-        {"block", 2, kPaintRect, own},
-        {"cell left of the rectangle", 0, fromColumn2, {fromColumn2.left, own.top, stop, own.bottom}},
+        {"overflow", 0, kPaintRect, {0, own.top, stop, own.bottom}, text},
+        {"cut", 1, kPaintRect, own, text},
+        // A block that the text does not fit shows as many "#" as the text has characters.
+        {"block", 2, kPaintRect, own, std::string(text.size(), '#')},
+        {"cell left of the rectangle", 0, fromColumn2, {fromColumn2.left, own.top, stop, own.bottom}, text},
     };
     for (const Case& c : cases) {
         setCellFormat(1, 0, {{kPropTextPlacement, c.placement}});
         paint(c.paintRect);
         const auto texts = target->linesOf("drawText");
         ASSERT_FALSE(texts.empty()) << c.what;
-        EXPECT_NE(texts[0].find("\"text\":\"a long text that overflows\""), std::string::npos) << c.what << ": " << texts[0];
+        EXPECT_NE(texts[0].find("\"text\":\"" + c.text + "\""), std::string::npos) << c.what << ": " << texts[0];
         EXPECT_NE(texts[0].find("\"clip\":" + jsonRect(c.clip)), std::string::npos) << c.what << ": " << texts[0];
     }
 }
@@ -190,8 +193,9 @@ TEST_F(PaintPassTest, TheTextStartsInsideItsCellAfterTheSideMargin)
     const core::Rect r = cellRect(0, 1);
     const auto& m = RecordingPaintTarget::kMetrics;
     const int32_t lineHeight = MulDiv(m.height - m.internalLeading, 4, 3);
+    // A format without a vertical alignment puts the line at the cell's bottom.
     const std::string position = ",\"x\":" + std::to_string(r.left + m.averageCharWidth / 2) + ",\"y\":" +
-                                 std::to_string(r.top + (lineHeight - m.height) / 2) + ",";
+                                 std::to_string(r.bottom - lineHeight + 1 + (lineHeight - m.height) / 2) + ",";
     const auto texts = target->linesOf("drawText");
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NE(texts[0].find(position), std::string::npos) << texts[0];
