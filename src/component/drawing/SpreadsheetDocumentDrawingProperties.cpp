@@ -44,7 +44,7 @@ constexpr int64_t kMaxIndent = std::numeric_limits<int32_t>::max();
 constexpr int32_t kLastVersionKeepingLanguages = 80306;
 // What SetControl and the selection methods take of their arguments and of the embedded object.
 constexpr GUID kControlTypeIid = core::guid("{79874A1E-701B-4D76-9D00-17C652546266}");
-constexpr GUID kArrayIid = core::guid("{B98D9CE2-D69F-4A6A-B49E-B25416CD866F}");
+constexpr GUID kArrayIid = core::IArrayValue::iid;
 constexpr GUID kSelectionIid = core::guid("{D8134D95-129D-4D13-8915-0F3E2C7816DB}");
 // The change kind the picture rows record in the document's change state.
 constexpr uint32_t kContentChanged = 1;
@@ -611,7 +611,13 @@ bool SpreadsheetDocumentDrawing::getSelectedItemsMethod(int methodIndex, core::G
                                                         const core::ArgumentList&)
 {
     if (!result) return true;
-    raiseMethodNotImplemented(tableRow(drawingTables().methods, methodIndex)->name);
+    // The selection of an embedded object is the object's own.
+    if (queryInterfaceOf(getObject().get(), kSelectionIid))
+        raiseMethodNotImplemented(tableRow(drawingTables().methods, methodIndex)->name);
+    const core::ComPtr<core::IArrayValue> items = createValueArray();
+    if (!items) return false;
+    result->setIValue(core::query<core::IValue>(items.get()).get());
+    return true;
 }
 
 bool SpreadsheetDocumentDrawing::setSelectedItemsMethod(int methodIndex, core::GenericValue*,

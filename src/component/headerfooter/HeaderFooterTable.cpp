@@ -9,7 +9,7 @@ namespace {
 using H = SpreadsheetDocumentHeaderFooter;
 
 const core::TypeDomainPattern kText{core::kStringTypeId, core::kFormattedStringTypeId};
-const core::TypeDomainPattern kVerticalAlign(core::guid("{52616226-8CCF-4D1D-A3DA-827EEB4F9CF9}"));
+const core::TypeDomainPattern kVerticalAlign(core::kVerticalAlignTypeId);
 
 const PropertyDescriptor kProperties[] = {
     {0, {u"LeftText", u"ТекстСлева"}, &H::readText, &H::writeText, kText},
