@@ -75,7 +75,8 @@ public:
     }
     void allValues(std::vector<Value>& out) override
     {
-        out.assign(values_.begin(), values_.end());
+        out.clear();
+        for (const ComPtr<IValue>& value : values_) out.emplace_back(value.get());
     }
 
 private:

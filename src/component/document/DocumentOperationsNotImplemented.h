@@ -133,10 +133,6 @@ public:
     double divideBy21(int32_t) override { notImplemented("divideBy21"); }
     int32_t pointsToUnits(double) override { notImplemented("pointsToUnits"); }
     double unitsToPoints(int32_t) override { notImplemented("unitsToPoints"); }
-    void cellToDocumentPoint(core::Point&, const CellCorner&) override { notImplemented("cellToDocumentPoint"); }
-    void documentPointToCell(CellCorner&, const core::Point&) override { notImplemented("documentPointToCell"); }
-    MillimetrePoint documentPointToMillimetres(const core::Point&) override { notImplemented("documentPointToMillimetres"); }
-    core::Point millimetresToDocumentPoint(const MillimetrePoint&) override { notImplemented("millimetresToDocumentPoint"); }
     void getDrawings(core::ComPtr<IUnknown>&) override { notImplemented("getDrawings"); }
     void getAreas(core::ComPtr<IUnknown>&) override { notImplemented("getAreas"); }
     void createEmbeddedTablesCollection(core::ComPtr<IUnknown>&) override { notImplemented("createEmbeddedTablesCollection"); }

@@ -119,6 +119,14 @@ public:
     // The body of every method that is not there yet.
     bool pendingMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
 
+    // ---- Document positions, cells and millimetres (TabraContextUnitConversions.cpp): the
+    // document extension converts when the host registered one; otherwise the document does,
+    // cells through its layouter in document units ----
+    void cellToDocumentPoint(core::Point& out, const CellCorner& cell) override;
+    void documentPointToCell(CellCorner& out, const core::Point& point) override;
+    MillimetrePoint documentPointToMillimetres(const core::Point& point) override;
+    core::Point millimetresToDocumentPoint(const MillimetrePoint& millimetres) override;
+
 private:
     // The platform compatibility version is above 1: the colours of group and header areas are
     // not offered, and enumeration values of the wrong type are refused with an error.

@@ -1,5 +1,6 @@
 // The getters and setters of the SpreadsheetDocumentDrawing property rows and the bodies of its
 // methods: they check and convert scripting values and call the drawing's format operations.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -49,11 +50,11 @@ constexpr GUID kSelectionIid = core::guid("{D8134D95-129D-4D13-8915-0F3E2C7816DB
 // The change kind the picture rows record in the document's change state.
 constexpr uint32_t kContentChanged = 1;
 
-const core::Term& rowName(int row)
+// a - b within the 32-bit range.
+int32_t clampedDifference(int32_t a, int32_t b)
 {
-    static constexpr core::Term kUnknown{u"?", u"?"};
-    const PropertyDescriptor* descriptor = tableRow(drawingTables().properties, row);
-    return descriptor ? descriptor->name : kUnknown;
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} - b, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
 }
 
 // The enumeration value of a code; false when the process has no manager for it.
@@ -574,17 +575,104 @@ bool SpreadsheetDocumentDrawing::setFormatTextProperty(int row, const core::Gene
     return true;
 }
 
-bool SpreadsheetDocumentDrawing::getGeometryProperty(int row, core::GenericValue&)
+// The drawing's edges in millimetres: a comment's from the rectangle the document reports for it,
+// every other drawing's from its two cell corners.
+SpreadsheetDocumentDrawing::MillimetreEdges SpreadsheetDocumentDrawing::edgesOf(IDocumentOperations& operations,
+                                                                                 const CellArea& area,
+                                                                                 const core::Rect* commentRect)
 {
-    // Millimetres need the document's conversions between cells and document points.
-    raisePropertyNotImplemented(rowName(row));
+    core::Point first{};
+    core::Point second{};
+    if (commentRect) {
+        first = {commentRect->left, commentRect->top};
+        second = {commentRect->right, commentRect->bottom};
+    } else {
+        operations.cellToDocumentPoint(first, area.first);
+        operations.cellToDocumentPoint(second, area.second);
+    }
+    return {operations.documentPointToMillimetres(first), operations.documentPointToMillimetres(second)};
+}
+
+core::ComPtr<IDocumentOperations> SpreadsheetDocumentDrawing::documentOperations()
+{
+    return core::query<IDocumentOperations>(handle_.get());
+}
+
+std::optional<core::Rect> SpreadsheetDocumentDrawing::commentRect(const DrawingItem& drawing)
+{
+    if (drawing.getDrawingType() != kCommentDrawing) return std::nullopt;
+    const core::ComPtr<ITabraDocument> document = getDocument();
+    core::Rect rect;
+    if (document) document->getObjectViewRect(rect, static_cast<IDrawingItem*>(drawing_.get()));
+    return rect;
+}
+
+bool SpreadsheetDocumentDrawing::getGeometryProperty(int row, core::GenericValue& out)
+{
+    out.setNumeric(core::Numeric(0));
+    const core::ComPtr<IDocumentOperations> operations = documentOperations();
+    const core::ComPtr<DrawingItem> drawing = drawing_;
+    if (!operations || !drawing) return true;
+    CellArea area;
+    getArea(area);
+    const std::optional<core::Rect> comment = commentRect(*drawing);
+    const MillimetreEdges edges = edgesOf(*operations, area, comment ? &*comment : nullptr);
+    const double millimetres = row == p::Left    ? edges.first.x
+                               : row == p::Top   ? edges.first.y
+                               : row == p::Width ? edges.second.x - edges.first.x
+                                                 : edges.second.y - edges.first.y;
+    out.setNumeric(core::Numeric::fromDouble(millimetres));
+    return true;
 }
 
 bool SpreadsheetDocumentDrawing::setGeometryProperty(int row, const core::GenericValue& value)
 {
     requireChangeableDocument();
     if (!value.isNumber()) core::property_type_mismatch();
-    raisePropertyNotImplemented(rowName(row));
+    const core::ComPtr<IDocumentOperations> operations = documentOperations();
+    const core::ComPtr<DrawingItem> drawing = drawing_;
+    if (!operations || !drawing) return true;
+    const double given = value.getNumeric().toDouble();
+    CellArea area;
+    getArea(area);
+    const std::optional<core::Rect> comment = commentRect(*drawing);
+    MillimetreEdges edges = edgesOf(*operations, area, comment ? &*comment : nullptr);
+    switch (row) {
+    case p::Left: {
+        const double shift = given - edges.first.x;
+        edges.first.x += shift;
+        edges.second.x += shift;
+        break;
+    }
+    case p::Top: {
+        const double shift = given - edges.first.y;
+        edges.first.y += shift;
+        edges.second.y += shift;
+        break;
+    }
+    case p::Width:
+        edges.second.x = edges.first.x + given;
+        break;
+    default:
+        edges.second.y = edges.first.y + given;
+        break;
+    }
+    const core::Point first = operations->millimetresToDocumentPoint(edges.first);
+    const core::Point second = operations->millimetresToDocumentPoint(edges.second);
+    CellArea placed = area;
+    if (comment) {
+        // A comment keeps its cells; its sub-positions hold its place against the reported
+        // rectangle and its size.
+        placed.first.columnOffset = clampedDifference(first.x, comment->right);
+        placed.first.rowOffset = clampedDifference(first.y, comment->top);
+        placed.second.columnOffset = clampedDifference(second.x, first.x);
+        placed.second.rowOffset = clampedDifference(second.y, first.y);
+    } else {
+        operations->documentPointToCell(placed.first, first);
+        operations->documentPointToCell(placed.second, second);
+    }
+    setArea(placed);
+    return true;
 }
 
 // ---- Methods ------------------------------------------------------------------------------------

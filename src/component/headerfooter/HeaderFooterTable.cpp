@@ -1,5 +1,6 @@
 // The seven property rows of SpreadsheetDocumentHeaderFooter, all readable and writable.
 #include "component/headerfooter/SpreadsheetDocumentHeaderFooter.h"
+#include "core/PlatformEnumerations.h"
 #include "core/TypeIds.h"
 
 namespace tabra {

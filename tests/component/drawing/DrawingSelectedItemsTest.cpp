@@ -60,7 +60,7 @@ TEST_F(DrawingSelectedItemsTest, SettingItemsOnADrawingWithoutASelectionChangesN
     EXPECT_EQ(get(*drawing, u"Text").getString(), u"kept");
     EXPECT_EQ(drawingOf(*drawing)->getContent().getFormatIndex(), formatBefore);
     // Anything but an array is refused as the first parameter.
-    for (const core::Value& notArray : {core::Value(), core::Value(core::Numeric(1)), get(*drawing, u"Line")}) {
+    for (const core::Value& notArray : {core::Value(), core::Value(core::Numeric(1)), core::Value(core::query<core::IValue>(document).get())}) {
         const std::string message = refusal([&] { call(*drawing, u"SetSelectedItems", {notArray}); });
         EXPECT_NE(message.find("Invalid parameter type (parameter 1)"), std::string::npos) << message;
     }

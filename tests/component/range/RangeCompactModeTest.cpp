@@ -55,7 +55,7 @@ TEST_F(RangeCompactModeTest, OnlyTheSizesStretchWeightAndNameAreWritten)
         {property::RowHeight, core::Value(core::Numeric(10))},
         {property::AutoRowHeight, core::Value(true)},
         {property::ColumnWidth, core::Value(core::Numeric(12))},
-        {property::Name, core::Value(u"Block")},
+        {property::Name, core::Value()},
         {property::HorizontalStretch, core::Value(true)},
         {property::WidthWeightFactor, core::Value(core::Numeric(3))},
     };
@@ -65,14 +65,18 @@ TEST_F(RangeCompactModeTest, OnlyTheSizesStretchWeightAndNameAreWritten)
     for (const AreaRef& area : areas) {
         const core::ComPtr<core::IContext> range = rangeOf(area);
         ASSERT_TRUE(range);
-        if (area.kind() == AreaKind::Rectangle) ASSERT_TRUE(test::writeProperty(*range, u"Text", core::Value(u"before")));
+        if (area.kind() == AreaKind::Rectangle) {
+            ASSERT_TRUE(test::writeProperty(*range, u"Text", core::Value(u"before")));
+        }
         switchable->compact = true;
         for (int row = 0; row < range->getNProps(); ++row) {
             if (!range->isPropWritable(row)) continue;
             const std::string name = core::utf16_to_utf8(range->getPropName(row, 0));
             const auto pass = allowed.find(row);
             // A string suits only a few rows: the refusal must come before the value is looked at.
-            const core::Value value = pass != allowed.end() ? pass->second : core::Value(u"x");
+            core::Value value = pass != allowed.end() ? pass->second : core::Value(u"x");
+            // Each area takes a name of its own.
+            if (row == property::Name) value = core::Value(area.kind() == AreaKind::Rectangle ? u"Block" : u"Lines");
             const std::u16string refusal = test::refusalOf([&] { range->setPropVal(row, core::GenericValue(value)); });
             if (pass != allowed.end()) {
                 EXPECT_EQ(refusal, u"<no error>") << name;
