@@ -1,6 +1,7 @@
 // The getters and setters of the SpreadsheetDocumentDrawing property rows and the bodies of its
 // methods: they check and convert scripting values and call the drawing's format operations.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -49,6 +50,10 @@ constexpr GUID kArrayIid = core::IArrayValue::iid;
 constexpr GUID kSelectionIid = core::guid("{D8134D95-129D-4D13-8915-0F3E2C7816DB}");
 // The change kind the picture rows record in the document's change state.
 constexpr uint32_t kContentChanged = 1;
+
+// The largest Left, Top, Width or Height a script may write, in millimetres (100 m): positions
+// beyond it would send the layouter across the whole sheet for nothing.
+constexpr double kMaxGeometryMillimetres = 100'000;
 
 // a - b within the 32-bit range.
 int32_t clampedDifference(int32_t a, int32_t b)
@@ -629,10 +634,11 @@ bool SpreadsheetDocumentDrawing::setGeometryProperty(int row, const core::Generi
 {
     requireChangeableDocument();
     if (!value.isNumber()) core::property_type_mismatch();
+    const double given = value.getNumeric().toDouble();
+    if (!(std::abs(given) <= kMaxGeometryMillimetres)) core::property_value_mismatch();
     const core::ComPtr<IDocumentOperations> operations = documentOperations();
     const core::ComPtr<DrawingItem> drawing = drawing_;
     if (!operations || !drawing) return true;
-    const double given = value.getNumeric().toDouble();
     CellArea area;
     getArea(area);
     const std::optional<core::Rect> comment = commentRect(*drawing);

@@ -108,14 +108,17 @@ TEST_F(DrawingGeometryTest, RefusedWritesChangeNothing)
     EXPECT_DOUBLE_EQ(read(u"Width"), width);
 }
 
-TEST_F(DrawingGeometryTest, HugeValuesStayWithinTheSheet)
+TEST_F(DrawingGeometryTest, ValuesBeyondAHundredMetresAreRefused)
 {
-    for (double huge : {1e12, -1e12, 1e300}) {
-        write(u"Width", huge);
-        const double width = read(u"Width");
-        EXPECT_TRUE(std::isfinite(width)) << huge;
-        EXPECT_LT(std::abs(width), 1e12) << huge;
+    const double width = read(u"Width");
+    for (double huge : {100'000.5, -1e12, 1e300}) {
+        const std::string message = refusal([&] { write(u"Width", huge); });
+        EXPECT_NE(message.find("Invalid property value"), std::string::npos) << huge << ": " << message;
+        EXPECT_DOUBLE_EQ(read(u"Width"), width) << huge;
     }
+    // The limit itself is taken.
+    write(u"Left", 100'000);
+    EXPECT_NEAR(read(u"Left"), 100'000, kTolerance);
 }
 
 }  // namespace
