@@ -13,6 +13,7 @@
 #include "component/support/CompactSwitchDocument.h"
 #include "component/support/PlatformValues.h"
 #include "component/support/ContextCalls.h"
+#include "component/support/TypeTablesDump.h"
 #include "core/EnumValues.h"
 #include "core/PlatformEnumerations.h"
 #include "core/Settings.h"
@@ -104,6 +105,12 @@ TEST_F(HeaderFooterTest, ThePropertyTableIsTheTypesTable)
         EXPECT_FALSE(info.anyType);
         EXPECT_EQ(info.types, core::TypeDomainPattern(row.types)) << core::utf16_to_utf8(row.english);
     }
+}
+
+TEST_F(HeaderFooterTest, TheTablesAreTheTypedOnes)
+{
+    EXPECT_EQ(test::dumpTypeTables(process, kHeaderFooterType),
+              test::readTableFixture("tests/component/fixtures/header-footer-tables.txt"));
 }
 
 TEST_F(HeaderFooterTest, ScriptsSetAndReadBackTheProperties)
