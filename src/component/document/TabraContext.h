@@ -2,15 +2,16 @@
 // The document class: the spreadsheet document model (TabraInt) together with its scripting side,
 // the table-driven SpreadsheetDocument instance (ScriptObjectBase). Besides the model's
 // interfaces the document answers core::IContext, core::IContextDefExt, core::IValue and
-// IDocumentOperations (whose operations not carried out yet raise, DocumentOperationsNotImplemented.h); names,
-// counts and defaults come from the SpreadsheetDocument type object it is bound to, property reads
-// and writes and method calls go through the rows of the document's tables (DocumentTables.h) to
-// the row operations below.
+// IDocumentOperations (whose operations not carried out yet raise,
+// DocumentOperationsNotImplemented.h); names, counts and defaults come from the
+// SpreadsheetDocument type object it is bound to, property reads and writes and method calls go
+// through the rows of the document's tables (DocumentTables.h) to the row operations below.
 //
 // The implementation is split by concern: TabraContext.cpp (construction, creation, interfaces,
-// the class record), TabraContextProperties.cpp (the property rows' getters and setters) and
-// TabraContextMethods.cpp and TabraContextFileMethods.cpp (the method rows' bodies). Rows whose bodies are not there yet share one
-// getter, one setter and one method body that refuse with an error naming the row
+// the class record), TabraContextProperties*.cpp and TabraContextObjects.cpp (the property rows'
+// getters and setters), TabraContext*Operations.cpp (the document operations) and
+// TabraContextMethods.cpp and TabraContextFileMethods.cpp (the method rows' bodies). Methods whose
+// bodies are not there yet share one body that refuses with an error naming the row
 // (PendingOperations.h).
 #include <functional>
 #include <initializer_list>
@@ -25,9 +26,16 @@ class TabraContext : public TabraInt, public ScriptObjectBase, public DocumentOp
 public:
     TabraContext();
 
-    // ---- Document operations: the names shared with the main document interface mean the
-    // model's operations here; the operations interface reaches its own through the hooks ----
+    // ---- Names shared by the main document interface and the document operations: both are in
+    // scope, told apart by their arguments; where the arguments are the same too the name means
+    // the model's operation, and the operations interface reaches its own through the hooks ----
     using TabraInt::clearPrintArea;
+    using TabraInt::deleteArea;
+    using DocumentOperationsNotImplemented::deleteArea;
+    using TabraInt::findText;
+    using DocumentOperationsNotImplemented::findText;
+    using TabraInt::findValue;
+    using DocumentOperationsNotImplemented::findValue;
     using TabraInt::getBackgroundPicture;
     using DocumentOperationsNotImplemented::getBackgroundPicture;
     using TabraInt::getDrawings;
@@ -41,7 +49,11 @@ public:
     using DocumentOperationsNotImplemented::getTemplateParameters;
     using TabraInt::getWindowOptionsKey;
     using DocumentOperationsNotImplemented::getWindowOptionsKey;
+    using TabraInt::insertArea;
+    using DocumentOperationsNotImplemented::insertArea;
     using TabraInt::isTemplateMode;
+    using TabraInt::putArea;
+    using DocumentOperationsNotImplemented::putArea;
     using TabraInt::setBackgroundPicture;
     using TabraInt::setFixedBackground;
     using TabraInt::setPrintArea;

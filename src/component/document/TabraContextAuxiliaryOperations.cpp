@@ -155,9 +155,9 @@ void TabraContext::getTemplateParameters(core::ComPtr<IUnknown>& out) { out = ge
 
 bool TabraContext::isTemplateModeOperation() { return TabraInt::isTemplateMode(); }
 
+// The model's setter marks the document changed.
 void TabraContext::setTemplateModeThroughExtension(bool on)
 {
-    recordChangeKind(kMarkChanged);
     refreshViewsFromRow(kNoRow);
     if (const core::ComPtr<IChangeLog> recorder = recordingUndo(*this)) recorder->recordObjectChange(kChangeDocumentFlags, nullptr);
     setTemplateMode(on);

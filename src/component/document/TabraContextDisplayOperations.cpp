@@ -123,9 +123,9 @@ void TabraContext::setStepDirection(int32_t direction)
 
 void TabraContext::getBackgroundPicture(core::Y4Picture& out) { out = TabraInt::getBackgroundPicture(); }
 
+// The model's setter marks the document changed.
 void TabraContext::setBackgroundPictureOperation(const core::Y4Picture& picture)
 {
-    recordChangeKind(kMarkChanged);
     changeDisplaySetting(kChangeBackgroundPicture, [&] { TabraInt::setBackgroundPicture(picture); });
 }
 
