@@ -1,10 +1,14 @@
 #include "core/PlatformEnumerations.h"
 
+#include <array>
+#include <cstddef>
 #include <map>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/EnumValues.h"
+#include "core/Module.h"
 #include "core/Process.h"
 #include "core/UncountedObject.h"
 #include "core/Value.h"
@@ -13,52 +17,87 @@ namespace core {
 
 namespace {
 
-struct EnumerationTable {
+struct PlatformEnumeration {
+    Term name;
     GUID valueType;
     GUID manager;
-    Term name;
     std::span<const EnumValItem> values;
 };
 
-constexpr EnumValItem kVerticalAlignValues[] = {
+constexpr EnumValItem kPageOrientations[] = {
+    {0, {u"Portrait", u"Портрет"}},
+    {1, {u"Landscape", u"Ландшафт"}},
+};
+constexpr EnumValItem kOutputUses[] = {
+    {0, {u"Auto", u"Авто"}},
+    {1, {u"Enable", u"Разрешить"}},
+    {2, {u"Disable", u"Запретить"}},
+};
+constexpr EnumValItem kDuplexPrintings[] = {
+    {0, {u"None", u"Нет"}},
+    {1, {u"Auto", u"Авто"}},
+    {2, {u"FlipLongEdge", u"ПереворотВдольДлиннойСтороны"}},
+    {3, {u"FlipShortEdge", u"ПереворотВдольКороткойСтороны"}},
+    {4, {u"PrinterSetting", u"НастройкаПринтера"}},
+};
+constexpr EnumValItem kPagePlacementAlternations[] = {
+    {0, {u"DontUse", u"НеИспользовать"}},
+    {1, {u"MirrorLeftRight", u"ЗеркальноСлеваСправа"}},
+    {2, {u"MirrorTopBottom", u"ЗеркальноСверхуСнизу"}},
+};
+constexpr EnumValItem kTextDirections[] = {
+    {0, {u"Auto", u"Авто"}},
+    {1, {u"RightToLeft", u"СправаНалево"}},
+    {2, {u"LeftToRight", u"СлеваНаправо"}},
+};
+
+constexpr EnumValItem kVerticalAligns[] = {
     {kVerticalAlignTop, {u"Top", u"Верх"}},
     {kVerticalAlignCenter, {u"Center", u"Центр"}},
     {kVerticalAlignBottom, {u"Bottom", u"Низ"}},
 };
 
-constexpr EnumerationTable kVerticalAlign{kVerticalAlignTypeId, kVerticalAlignManagerId,
-                                          {u"VerticalAlign", u"ВертикальноеПоложение"}, kVerticalAlignValues};
+const std::array<PlatformEnumeration, 6> kEnumerations{{
+    {{u"PageOrientation", u"ОриентацияСтраницы"}, kPageOrientationTypeId, kPageOrientationManagerId, kPageOrientations},
+    {{u"UseOutput", u"ИспользованиеВывода"}, kOutputUseTypeId, kOutputUseManagerId, kOutputUses},
+    {{u"DuplexPrintingType", u"ТипДвустороннейПечати"}, kDuplexPrintingTypeId, kDuplexPrintingManagerId, kDuplexPrintings},
+    {{u"PagePlacementAlternation", u"ЧередованиеРасположенияСтраниц"}, kPagePlacementAlternationTypeId,
+     kPagePlacementAlternationManagerId, kPagePlacementAlternations},
+    {{u"TextDirection", u"НаправлениеТекста"}, kTextDirectionTypeId, kTextDirectionManagerId, kTextDirections},
+    {{u"VerticalAlign", u"ВертикальноеПоложение"}, kVerticalAlignTypeId, kVerticalAlignManagerId, kVerticalAligns},
+}};
 
-class PlatformEnumValueType : public EnumValTypeBase {
+class ValueType : public EnumValTypeBase {
 public:
-    explicit PlatformEnumValueType(const EnumerationTable& table) : EnumValTypeBase(table.manager, 0), table_(table) {}
-
-    const GUID* getTypeGuid() override { return &table_.valueType; }
-    const char16_t* getTypeString(int language) override { return term_string(table_.name, language); }
+    explicit ValueType(const PlatformEnumeration& enumeration) noexcept
+        : EnumValTypeBase(enumeration.manager, 0), enumeration_(enumeration)
+    {
+    }
+    const GUID* getTypeGuid() override { return &enumeration_.valueType; }
+    const char16_t* getTypeString(int language) override { return term_string(enumeration_.name, language); }
 
 private:
-    const EnumerationTable& table_;
+    const PlatformEnumeration& enumeration_;
 };
 
-class PlatformEnumManager : public ObjectRoot, public IEnumValueManager, public IDestroy {
+// Gives the values by code; the values are made once, bound to the value type of the process.
+class Manager : public ObjectRoot, public IEnumValueManager, public IDestroy {
 public:
-    explicit PlatformEnumManager(const EnumerationTable& table) : table_(table) {}
+    explicit Manager(const PlatformEnumeration& enumeration) noexcept : enumeration_(enumeration) {}
 
     void* findInterface(const IID& iid) noexcept override { return findIn<IEnumValueManager, IDestroy>(this, iid); }
 
-    // Makes the value objects, bound to the value type the process keeps; E_FAIL without one.
     HRESULT finalConstruct() override
     {
         ZOKA_Process* process = current_process();
-        const ComPtr<IType> valueType = process ? process->createObject<IType>(table_.valueType) : nullptr;
-        if (!valueType) return E_FAIL;
-        for (const EnumValItem& item : table_.values) {
+        const ComPtr<IType> type = process ? process->createObject<IType>(enumeration_.valueType) : nullptr;
+        if (!type) return E_FAIL;
+        for (const EnumValItem& item : enumeration_.values) {
             ComPtr<IValue> value;
             const HRESULT hr = create_plain<EnumValValueBase>(IValue::iid, value.putVoid(), item);
             if (failed(hr)) return hr;
-            static_cast<EnumValValueBase*>(value.get())->setIType(valueType.get());
-            byCode_.emplace(item.code, value.get());
-            values_.push_back(std::move(value));
+            static_cast<EnumValValueBase*>(value.get())->setIType(type.get());
+            byCode_.emplace(item.code, value);
         }
         return S_OK;
     }
@@ -66,48 +105,58 @@ public:
     void valueFromCode(Value& out, int32_t code) override
     {
         const auto found = byCode_.find(code);
-        out.setIValue(found == byCode_.end() ? nullptr : found->second);
+        out.setIValue(found == byCode_.end() ? nullptr : found->second.get());
     }
-    void defaultValue(Value& out) override
-    {
-        const auto zero = byCode_.find(0);
-        out.setIValue(zero != byCode_.end() ? zero->second : values_.empty() ? nullptr : values_.front().get());
-    }
+    void defaultValue(Value& out) override { valueFromCode(out, enumeration_.values.front().code); }
     void allValues(std::vector<Value>& out) override
     {
         out.clear();
-        for (const ComPtr<IValue>& value : values_) out.emplace_back(value.get());
+        for (const EnumValItem& item : enumeration_.values) out.emplace_back(byCode_.at(item.code).get());
     }
 
 private:
-    const EnumerationTable& table_;
-    std::vector<ComPtr<IValue>> values_;  // list order
-    std::map<int32_t, IValue*> byCode_;
+    const PlatformEnumeration& enumeration_;
+    std::map<int32_t, ComPtr<IValue>> byCode_;
 };
 
-template <class T, const EnumerationTable& Table>
-HRESULT createForTable(IUnknown* outer, const IID& iid, void** out) noexcept
+template <size_t N>
+HRESULT createValueType(IUnknown* outer, const IID& iid, void** out) noexcept
 {
     if (!out) return E_POINTER;
     *out = nullptr;
     if (outer) return CLASS_E_NOAGGREGATION;
-    return create_uncounted<T>(iid, out, Table);
+    return create_uncounted<ValueType>(iid, out, kEnumerations[N]);
 }
 
-template <const EnumerationTable& Table>
+template <size_t N>
+HRESULT createManager(IUnknown* outer, const IID& iid, void** out) noexcept
+{
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (outer) return CLASS_E_NOAGGREGATION;
+    return create_uncounted<Manager>(iid, out, kEnumerations[N]);
+}
+
+constexpr auto kProcessSingle = static_cast<uint64_t>(SharingKind::ProcessSingle);
+
+template <size_t N>
 void registerEnumeration(ZOKA_Process& process)
 {
-    constexpr auto kSingle = static_cast<uint64_t>(SharingKind::ProcessSingle);
-    process.registerClass({.clsid = Table.valueType,
-                           .creator = &createForTable<PlatformEnumValueType, Table>,
-                           .sharingKind = kSingle,
-                           .categories = {IType::iid}});
-    process.registerClass(
-        {.clsid = Table.manager, .creator = &createForTable<PlatformEnumManager, Table>, .sharingKind = kSingle});
+    process.registerClass({.clsid = kEnumerations[N].valueType, .creator = &createValueType<N>, .sharingKind = kProcessSingle});
+    process.registerClass({.clsid = kEnumerations[N].manager, .creator = &createManager<N>, .sharingKind = kProcessSingle});
+}
+
+template <size_t... N>
+void registerEnumerations(ZOKA_Process& process, std::index_sequence<N...>)
+{
+    (registerEnumeration<N>(process), ...);
 }
 
 }  // namespace
 
-void register_platform_enumerations(ZOKA_Process& process) { registerEnumeration<kVerticalAlign>(process); }
+void register_platform_enumerations(ZOKA_Process& process)
+{
+    registerEnumerations(process, std::make_index_sequence<kEnumerations.size()>());
+}
 
 }  // namespace core

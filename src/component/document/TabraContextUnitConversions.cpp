@@ -1,32 +1,17 @@
 // Document positions (in the document's unit, 1/288 inch), cell corners and millimetres. The
-// host's document extension converts when there is one; without it millimetres follow from the
-// unit, and cells come from the document's layouter, switched to document units for the call.
+// host's document extension converts when there is one; without it millimetres are the document's
+// unit conversions, and cells come from the document's layouter, switched to document units for
+// the call.
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "component/document/TabraContext.h"
 #include "component/registration/IDocumentExtension.h"
+#include "model/common/Saturate.h"
 #include "model/interface/ITabraLayouter.h"
 
 namespace tabra {
 
 namespace {
-
-constexpr double kUnitsPerInch = 288;
-constexpr double kMillimetresPerInch = 25.4;
-
-// Whole units: values at a half or more above their truncation go up, so negative values are
-// truncated toward zero. Values beyond the 32-bit range stay at its ends.
-int32_t wholeUnits(double value)
-{
-    constexpr double kLowest = std::numeric_limits<int32_t>::min();
-    constexpr double kHighest = std::numeric_limits<int32_t>::max();
-    if (std::isnan(value)) return 0;
-    const double truncated = std::trunc(value);
-    const double rounded = value - truncated < 0.5 ? truncated : std::trunc(value + 1);
-    return static_cast<int32_t>(std::clamp(rounded, kLowest, kHighest));
-}
 
 // The layouter's lengths in document units while the guard lives; the document's layouter lays
 // out on the screen otherwise.
@@ -50,12 +35,6 @@ private:
     core::ComPtr<ITabraLayouter> layouter_;
 };
 
-int32_t sum(int32_t a, int32_t b)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
 }  // namespace
 
 void TabraContext::cellToDocumentPoint(core::Point& out, const CellCorner& cell)
@@ -68,7 +47,7 @@ void TabraContext::cellToDocumentPoint(core::Point& out, const CellCorner& cell)
         layouter->cellRectInDocument(cell.row, cell.column, rect);
         out = {rect.left, rect.top};
     }
-    out = {sum(out.x, cell.columnOffset), sum(out.y, cell.rowOffset)};
+    out = {saturatingAdd(out.x, cell.columnOffset), saturatingAdd(out.y, cell.rowOffset)};
 }
 
 void TabraContext::documentPointToCell(CellCorner& out, const core::Point& point)
@@ -87,8 +66,8 @@ void TabraContext::documentPointToCell(CellCorner& out, const core::Point& point
     // The offsets lead from the cell's corner to the point.
     core::Point corner;
     cellToDocumentPoint(corner, CellCorner{out.column, out.row, 0, 0});
-    out.columnOffset = sum(point.x, -corner.x);
-    out.rowOffset = sum(point.y, -corner.y);
+    out.columnOffset = saturatingAdd(point.x, -int64_t{corner.x});
+    out.rowOffset = saturatingAdd(point.y, -int64_t{corner.y});
 }
 
 MillimetrePoint TabraContext::documentPointToMillimetres(const core::Point& point)
@@ -97,7 +76,7 @@ MillimetrePoint TabraContext::documentPointToMillimetres(const core::Point& poin
         const DoublePair millimetres = extension->unitsToMillimetres({point.x, point.y});
         return {millimetres.first, millimetres.second};
     }
-    return {point.x * kMillimetresPerInch / kUnitsPerInch, point.y * kMillimetresPerInch / kUnitsPerInch};
+    return unitsToMillimetres(point);
 }
 
 core::Point TabraContext::millimetresToDocumentPoint(const MillimetrePoint& millimetres)
@@ -106,8 +85,7 @@ core::Point TabraContext::millimetresToDocumentPoint(const MillimetrePoint& mill
         const IntPair units = extension->millimetresToUnits({millimetres.x, millimetres.y});
         return {units.first, units.second};
     }
-    return {wholeUnits(millimetres.x * kUnitsPerInch / kMillimetresPerInch),
-            wholeUnits(millimetres.y * kUnitsPerInch / kMillimetresPerInch)};
+    return millimetresToUnits(millimetres);
 }
 
 }  // namespace tabra

@@ -1,6 +1,5 @@
 // The getters and setters of the SpreadsheetDocumentDrawing property rows and the bodies of its
 // methods: they check and convert scripting values and call the drawing's format operations.
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -23,6 +22,7 @@
 #include "core/PictureValue.h"
 #include "core/Settings.h"
 #include "core/TypeDescription.h"
+#include "model/common/Saturate.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
 #include "model/pool/PictureHolder.h"
@@ -54,13 +54,6 @@ constexpr uint32_t kContentChanged = 1;
 // The largest Left, Top, Width or Height a script may write, in millimetres (100 m): positions
 // beyond it would send the layouter across the whole sheet for nothing.
 constexpr double kMaxGeometryMillimetres = 100'000;
-
-// a - b within the 32-bit range.
-int32_t clampedDifference(int32_t a, int32_t b)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} - b, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
 
 // The enumeration value of a code; false when the process has no manager for it.
 bool enumerationValue(const GUID& managerId, int32_t code, core::GenericValue& out)
@@ -669,10 +662,10 @@ bool SpreadsheetDocumentDrawing::setGeometryProperty(int row, const core::Generi
     if (comment) {
         // A comment keeps its cells; its sub-positions hold its place against the reported
         // rectangle and its size.
-        placed.first.columnOffset = clampedDifference(first.x, comment->right);
-        placed.first.rowOffset = clampedDifference(first.y, comment->top);
-        placed.second.columnOffset = clampedDifference(second.x, first.x);
-        placed.second.rowOffset = clampedDifference(second.y, first.y);
+        placed.first.columnOffset = saturatingAdd(first.x, -int64_t{comment->right});
+        placed.first.rowOffset = saturatingAdd(first.y, -int64_t{comment->top});
+        placed.second.columnOffset = saturatingAdd(second.x, -int64_t{first.x});
+        placed.second.rowOffset = saturatingAdd(second.y, -int64_t{first.y});
     } else {
         operations->documentPointToCell(placed.first, first);
         operations->documentPointToCell(placed.second, second);
