@@ -3,7 +3,9 @@
 // equals another holding the same.
 #include <gtest/gtest.h>
 
+#include "core/ArrayValue.h"
 #include "core/ColorValue.h"
+#include "core/Exception.h"
 #include "core/CoreServices.h"
 #include "core/FontValue.h"
 #include "core/LineValue.h"
@@ -39,6 +41,7 @@ TEST_F(ValueObjectsTest, EachClassMakesAValueOfItsType)
         {core::kColorValueClassId, core::IColorValue::iid, core::kColorTypeId},
         {core::kLineValueClassId, core::ILineValue::iid, core::kLineTypeId},
         {core::kFontValueClassId, core::IFontValue::iid, core::kFontTypeId},
+        {core::kArrayValueClassId, core::IArrayValue::iid, core::kArrayTypeId},
     };
     for (const Case& c : cases) {
         core::ComPtr<IUnknown> object;
@@ -107,6 +110,35 @@ TEST_F(ValueObjectsTest, PictureValuesHoldThePicture)
     EXPECT_EQ(core::query<core::IPictureValue>(value.get())->getPicture(), picture);
     EXPECT_TRUE(value->isEqual(core::create_picture_value(picture).get()));
     EXPECT_FALSE(value->isEqual(core::create_picture_value(core::Y4Picture()).get()));
+}
+
+TEST_F(ValueObjectsTest, ArraysStartEmptyAndKeepTheirElementsInOrder)
+{
+    const auto array = make<core::IArrayValue>(core::kArrayValueClassId);
+    EXPECT_EQ(array->count(), 0);
+    array->insert(0, core::Value(u"b"));
+    array->insert(0, core::Value(core::Numeric(1)));
+    array->insert(2, core::Value(true));
+    array->insert(1, core::Value());
+    ASSERT_EQ(array->count(), 4);
+    EXPECT_TRUE(array->get(0).equals(core::Value(core::Numeric(1))));
+    EXPECT_TRUE(array->get(1).isUndefined());
+    EXPECT_TRUE(array->get(2).equals(core::Value(u"b")));
+    EXPECT_TRUE(array->get(3).equals(core::Value(true)));
+    // Arrays are reference objects: another array with the same elements is another value.
+    const auto other = make<core::IArrayValue>(core::kArrayValueClassId);
+    EXPECT_TRUE(valueOf(array.get()).isEqual(&valueOf(array.get())));
+    EXPECT_FALSE(valueOf(array.get()).isEqual(&valueOf(other.get())));
+}
+
+TEST_F(ValueObjectsTest, ArrayIndexesOutsideTheElementsAreRefused)
+{
+    const auto array = make<core::IArrayValue>(core::kArrayValueClassId);
+    array->insert(0, core::Value(u"only"));
+    for (int32_t index : {-1, 1, 2'000'000'000}) EXPECT_THROW(array->get(index), core::Exception) << index;
+    for (int32_t index : {-1, 2, -2'000'000'000}) EXPECT_THROW(array->insert(index, core::Value()), core::Exception) << index;
+    EXPECT_EQ(array->count(), 1);
+    EXPECT_TRUE(array->get(0).equals(core::Value(u"only")));
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 // drawing, and every read and write goes to them through its format operations (DrawingFormat).
 // Which of its 44 properties it shows depends on the drawing's kind (DrawingPropertyRules.h): a
 // control shows five, under indexes of its own; an unbound object shows none.
+#include <optional>
+
 #include "component/drawing/AggregatedExtension.h"
 #include "component/drawing/DrawingFormat.h"
 #include "component/drawing/IDrawingObjectBinding.h"
 #include "component/scripting/ScriptObjectBase.h"
+#include "model/interface/IDocumentOperations.h"
 
 namespace tabra {
 
@@ -97,6 +100,15 @@ private:
     bool formatContainsValue();
     // Raises the not-found error without a document and the modification error in compact mode.
     core::ComPtr<ITabraDocument> requireChangeableDocument();
+    // Geometry: the document's conversions (none without a document), a comment's rectangle as
+    // the document reports it (none for other kinds), and the two edges in millimetres.
+    struct MillimetreEdges {
+        MillimetrePoint first;
+        MillimetrePoint second;
+    };
+    core::ComPtr<IDocumentOperations> documentOperations();
+    std::optional<core::Rect> commentRect(const DrawingItem& drawing);
+    static MillimetreEdges edgesOf(IDocumentOperations& operations, const CellArea& area, const core::Rect* commentRect);
     core::ComPtr<DrawingItem> requireDrawing();
 
     core::ComPtr<ITabraDocumentHandle> handle_;

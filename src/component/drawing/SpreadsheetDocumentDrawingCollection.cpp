@@ -64,6 +64,7 @@ void* SpreadsheetDocumentDrawingCollection::findInterface(const IID& iid) noexce
 {
     if (void* scripting = findScriptInterface(iid)) return scripting;
     if (iid == core::IEnumerable::iid) return static_cast<core::IEnumerable*>(this);
+    if (iid == core::IIndexedCollection::iid) return static_cast<core::IIndexedCollection*>(this);
     if (iid == IDrawingCollectionOperations::iid) return static_cast<IDrawingCollectionOperations*>(this);
     return extension_.find(iid);
 }

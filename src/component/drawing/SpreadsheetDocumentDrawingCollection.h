@@ -7,6 +7,7 @@
 
 #include "component/drawing/AggregatedExtension.h"
 #include "component/drawing/IDrawingCollectionOperations.h"
+#include "component/scripting/IndexedByProperties.h"
 #include "component/scripting/ScriptObjectBase.h"
 #include "core/Enumerator.h"
 #include "model/drawing/DrawingItem.h"
@@ -18,6 +19,7 @@ namespace tabra {
 class SpreadsheetDocumentDrawingCollection : public core::ObjectRoot,
                                              public ScriptObjectBase,
                                              public core::IEnumerable,
+                                             public IndexedByProperties<SpreadsheetDocumentDrawingCollection>,
                                              public IDrawingCollectionOperations {
 public:
     static constexpr GUID kClassId = core::guid("{560C8C85-550A-4DEF-B086-B7287CA4958C}");

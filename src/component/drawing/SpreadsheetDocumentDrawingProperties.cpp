@@ -1,5 +1,6 @@
 // The getters and setters of the SpreadsheetDocumentDrawing property rows and the bodies of its
 // methods: they check and convert scripting values and call the drawing's format operations.
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -21,6 +22,7 @@
 #include "core/PictureValue.h"
 #include "core/Settings.h"
 #include "core/TypeDescription.h"
+#include "model/common/Saturate.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
 #include "model/pool/PictureHolder.h"
@@ -44,17 +46,14 @@ constexpr int64_t kMaxIndent = std::numeric_limits<int32_t>::max();
 constexpr int32_t kLastVersionKeepingLanguages = 80306;
 // What SetControl and the selection methods take of their arguments and of the embedded object.
 constexpr GUID kControlTypeIid = core::guid("{79874A1E-701B-4D76-9D00-17C652546266}");
-constexpr GUID kArrayIid = core::guid("{B98D9CE2-D69F-4A6A-B49E-B25416CD866F}");
+constexpr GUID kArrayIid = core::IArrayValue::iid;
 constexpr GUID kSelectionIid = core::guid("{D8134D95-129D-4D13-8915-0F3E2C7816DB}");
 // The change kind the picture rows record in the document's change state.
 constexpr uint32_t kContentChanged = 1;
 
-const core::Term& rowName(int row)
-{
-    static constexpr core::Term kUnknown{u"?", u"?"};
-    const PropertyDescriptor* descriptor = tableRow(drawingTables().properties, row);
-    return descriptor ? descriptor->name : kUnknown;
-}
+// The largest Left, Top, Width or Height a script may write, in millimetres (100 m): positions
+// beyond it would send the layouter across the whole sheet for nothing.
+constexpr double kMaxGeometryMillimetres = 100'000;
 
 // The enumeration value of a code; false when the process has no manager for it.
 bool enumerationValue(const GUID& managerId, int32_t code, core::GenericValue& out)
@@ -574,17 +573,105 @@ bool SpreadsheetDocumentDrawing::setFormatTextProperty(int row, const core::Gene
     return true;
 }
 
-bool SpreadsheetDocumentDrawing::getGeometryProperty(int row, core::GenericValue&)
+// The drawing's edges in millimetres: a comment's from the rectangle the document reports for it,
+// every other drawing's from its two cell corners.
+SpreadsheetDocumentDrawing::MillimetreEdges SpreadsheetDocumentDrawing::edgesOf(IDocumentOperations& operations,
+                                                                                 const CellArea& area,
+                                                                                 const core::Rect* commentRect)
 {
-    // Millimetres need the document's conversions between cells and document points.
-    raisePropertyNotImplemented(rowName(row));
+    core::Point first{};
+    core::Point second{};
+    if (commentRect) {
+        first = {commentRect->left, commentRect->top};
+        second = {commentRect->right, commentRect->bottom};
+    } else {
+        operations.cellToDocumentPoint(first, area.first);
+        operations.cellToDocumentPoint(second, area.second);
+    }
+    return {operations.documentPointToMillimetres(first), operations.documentPointToMillimetres(second)};
+}
+
+core::ComPtr<IDocumentOperations> SpreadsheetDocumentDrawing::documentOperations()
+{
+    return core::query<IDocumentOperations>(handle_.get());
+}
+
+std::optional<core::Rect> SpreadsheetDocumentDrawing::commentRect(const DrawingItem& drawing)
+{
+    if (drawing.getDrawingType() != kCommentDrawing) return std::nullopt;
+    const core::ComPtr<ITabraDocument> document = getDocument();
+    core::Rect rect;
+    if (document) document->getObjectViewRect(rect, static_cast<IDrawingItem*>(drawing_.get()));
+    return rect;
+}
+
+bool SpreadsheetDocumentDrawing::getGeometryProperty(int row, core::GenericValue& out)
+{
+    out.setNumeric(core::Numeric(0));
+    const core::ComPtr<IDocumentOperations> operations = documentOperations();
+    const core::ComPtr<DrawingItem> drawing = drawing_;
+    if (!operations || !drawing) return true;
+    CellArea area;
+    getArea(area);
+    const std::optional<core::Rect> comment = commentRect(*drawing);
+    const MillimetreEdges edges = edgesOf(*operations, area, comment ? &*comment : nullptr);
+    const double millimetres = row == p::Left    ? edges.first.x
+                               : row == p::Top   ? edges.first.y
+                               : row == p::Width ? edges.second.x - edges.first.x
+                                                 : edges.second.y - edges.first.y;
+    out.setNumeric(core::Numeric::fromDouble(millimetres));
+    return true;
 }
 
 bool SpreadsheetDocumentDrawing::setGeometryProperty(int row, const core::GenericValue& value)
 {
     requireChangeableDocument();
     if (!value.isNumber()) core::property_type_mismatch();
-    raisePropertyNotImplemented(rowName(row));
+    const double given = value.getNumeric().toDouble();
+    if (!(std::abs(given) <= kMaxGeometryMillimetres)) core::property_value_mismatch();
+    const core::ComPtr<IDocumentOperations> operations = documentOperations();
+    const core::ComPtr<DrawingItem> drawing = drawing_;
+    if (!operations || !drawing) return true;
+    CellArea area;
+    getArea(area);
+    const std::optional<core::Rect> comment = commentRect(*drawing);
+    MillimetreEdges edges = edgesOf(*operations, area, comment ? &*comment : nullptr);
+    switch (row) {
+    case p::Left: {
+        const double shift = given - edges.first.x;
+        edges.first.x += shift;
+        edges.second.x += shift;
+        break;
+    }
+    case p::Top: {
+        const double shift = given - edges.first.y;
+        edges.first.y += shift;
+        edges.second.y += shift;
+        break;
+    }
+    case p::Width:
+        edges.second.x = edges.first.x + given;
+        break;
+    default:
+        edges.second.y = edges.first.y + given;
+        break;
+    }
+    const core::Point first = operations->millimetresToDocumentPoint(edges.first);
+    const core::Point second = operations->millimetresToDocumentPoint(edges.second);
+    CellArea placed = area;
+    if (comment) {
+        // A comment keeps its cells; its sub-positions hold its place against the reported
+        // rectangle and its size.
+        placed.first.columnOffset = saturatingAdd(first.x, -int64_t{comment->right});
+        placed.first.rowOffset = saturatingAdd(first.y, -int64_t{comment->top});
+        placed.second.columnOffset = saturatingAdd(second.x, -int64_t{first.x});
+        placed.second.rowOffset = saturatingAdd(second.y, -int64_t{first.y});
+    } else {
+        operations->documentPointToCell(placed.first, first);
+        operations->documentPointToCell(placed.second, second);
+    }
+    setArea(placed);
+    return true;
 }
 
 // ---- Methods ------------------------------------------------------------------------------------
@@ -611,7 +698,13 @@ bool SpreadsheetDocumentDrawing::getSelectedItemsMethod(int methodIndex, core::G
                                                         const core::ArgumentList&)
 {
     if (!result) return true;
-    raiseMethodNotImplemented(tableRow(drawingTables().methods, methodIndex)->name);
+    // The selection of an embedded object is the object's own.
+    if (queryInterfaceOf(getObject().get(), kSelectionIid))
+        raiseMethodNotImplemented(tableRow(drawingTables().methods, methodIndex)->name);
+    const core::ComPtr<core::IArrayValue> items = createValueArray();
+    if (!items) return false;
+    result->setIValue(core::query<core::IValue>(items.get()).get());
+    return true;
 }
 
 bool SpreadsheetDocumentDrawing::setSelectedItemsMethod(int methodIndex, core::GenericValue*,

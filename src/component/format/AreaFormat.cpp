@@ -19,9 +19,13 @@
 #include "model/format/CellFormatProperties.h"
 #include "model/format/ClearParts.h"
 #include "model/interface/IDrawingObject.h"
+#include "model/interface/RecordDocument.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraDocumentHandle.h"
+#include "model/drawing/DrawingChange.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/drawing/NoteObject.h"
+#include "model/format/FormatTranslation.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/IChangeLog.h"
@@ -41,6 +45,24 @@ constexpr uint32_t kAbsentPattern = 255;
 constexpr int32_t kChangeAreaCleared = 2;
 // Of applyFormatOf: only what the source's first cell holds itself.
 constexpr uint32_t kOwnPropertiesOfFirstCell = 0x20;
+
+// A copied note keeps the look of its source's note object, carried into the target document's
+// pools; the note object goes with the record to every cell that takes it.
+void carryNoteLook(ITabraDocument& document, ITabraDocument& source, const Content& from, Content& to, bool singleLanguage)
+{
+    const core::ComPtr<DrawingItem> sourceNote = DrawingItem::from(Content::getObject(from));
+    if (!sourceNote || !to.hasProperty(Content::kNote)) return;
+    DrawingChange look;
+    document.importDrawingFormatFromDocument(look, &source, sourceNote.get(), singleLanguage, kTranslateAllProperties);
+    // The document class keeps the records' note objects.
+    auto* records = dynamic_cast<RecordDocument*>(&document);
+    if (!look.drawing() || !records) return;
+    const core::ComPtr<INoteObject> note = Content::ensureObject(*records, to);
+    if (!note) return;
+    const core::LocalWString text = to.getNote();
+    note->assignFrom(*look.drawing());
+    note->setText(text);
+}
 
 // The type of a cell that contains a value: a string.
 const core::TypeDomainPattern& stringTypePattern()
@@ -727,8 +749,11 @@ void AreaFormat::applyFormatOfArea(ITabraDocument& document, IUnknown& source, u
                            d.importFormatFromDocument(record.format, sourceDocument.get(), sourceRecord.format,
                                                       singleLanguage, selected & kFormatPartOfCombinedMask);
                        }
-                       if (const auto contentMask = static_cast<uint32_t>(selected >> kContentMaskShift))
+                       if (const auto contentMask = static_cast<uint32_t>(selected >> kContentMaskShift)) {
                            Content::assign(sourceRecord.content, record.content, contentMask, false, false);
+                           if (contentMask & (uint32_t{1} << Content::kNote))
+                               carryNoteLook(d, *sourceDocument, sourceRecord.content, record.content, singleLanguage);
+                       }
                    },
                    false);
 }

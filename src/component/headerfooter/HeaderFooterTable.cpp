@@ -1,5 +1,6 @@
 // The seven property rows of SpreadsheetDocumentHeaderFooter, all readable and writable.
 #include "component/headerfooter/SpreadsheetDocumentHeaderFooter.h"
+#include "core/PlatformEnumerations.h"
 #include "core/TypeIds.h"
 
 namespace tabra {
@@ -9,7 +10,7 @@ namespace {
 using H = SpreadsheetDocumentHeaderFooter;
 
 const core::TypeDomainPattern kText{core::kStringTypeId, core::kFormattedStringTypeId};
-const core::TypeDomainPattern kVerticalAlign(core::guid("{52616226-8CCF-4D1D-A3DA-827EEB4F9CF9}"));
+const core::TypeDomainPattern kVerticalAlign(core::kVerticalAlignTypeId);
 
 const PropertyDescriptor kProperties[] = {
     {0, {u"LeftText", u"ТекстСлева"}, &H::readText, &H::writeText, kText},

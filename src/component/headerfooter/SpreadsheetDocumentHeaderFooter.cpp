@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "component/document/PendingOperations.h"
 #include "component/scripting/ContextExceptions.h"
 #include "component/scripting/ProcessObjects.h"
 #include "component/scripting/ScriptArguments.h"
 #include "component/scripting/TypeBinding.h"
 #include "core/ArgumentErrors.h"
 #include "core/FontValue.h"
+#include "core/PlatformEnumerations.h"
 #include "core/Settings.h"
 #include "model/content/DrawingItemProperties.h"
 #include "model/format/CellFormatProperties.h"
@@ -27,12 +27,12 @@ constexpr int32_t kFormattedTextVersion = 80315;
 constexpr uint32_t kStoredTop = 0;
 constexpr uint32_t kStoredCenter = 24;
 constexpr uint32_t kStoredBottom = 8;
-enum VerticalCode : uint32_t { kTop = 0, kCenter = 1, kBottom = 2 };
+// The codes of the platform's vertical alignment.
+constexpr uint32_t kTop = core::kVerticalAlignTop;
+constexpr uint32_t kCenter = core::kVerticalAlignCenter;
+constexpr uint32_t kBottom = core::kVerticalAlignBottom;
 // Enabled is kept as a height of the left part that is present and not negative.
 constexpr uint32_t kEnabledHeight = 1;
-// The platform's vertical-position enumeration.
-constexpr GUID kVerticalAlignTypeId = core::guid("{52616226-8CCF-4D1D-A3DA-827EEB4F9CF9}");
-constexpr core::Term kVerticalAlignTerm{u"VerticalAlign", u"ВертикальноеПоложение"};
 
 bool formattedTexts() { return core::settings().compatibilityVersion() >= kFormattedTextVersion; }
 
@@ -310,12 +310,16 @@ bool SpreadsheetDocumentHeaderFooter::writeFont(int, const core::GenericValue& v
     return true;
 }
 
-// The platform offers no vertical-position enumeration values yet: the property reads as not
-// implemented, and only the reset of the position can be written.
 bool SpreadsheetDocumentHeaderFooter::readVerticalAlign(int, core::GenericValue& out)
 {
     out.assign(core::Value());
-    if (owner_) raisePropertyNotImplemented(kVerticalAlignTerm);
+    uint32_t code = 0;
+    if (!getVerticalAlign(code)) return true;
+    const core::ComPtr<core::IEnumValueManager> manager = createEnumValueManager(core::kVerticalAlignManagerId);
+    if (!manager) return false;
+    core::Value value;
+    manager->valueFromCode(value, static_cast<int32_t>(code));
+    out.assign(value);
     return true;
 }
 
@@ -328,7 +332,7 @@ bool SpreadsheetDocumentHeaderFooter::writeVerticalAlign(int, const core::Generi
     }
     int32_t code = 0;
     core::GenericValue argument(value);
-    if (!getTypedArgumentCode(core::ArgumentList{&argument}, 0, kVerticalAlignTypeId, code)) core::property_type_mismatch();
+    if (!getTypedArgumentCode(core::ArgumentList{&argument}, 0, core::kVerticalAlignTypeId, code)) core::property_type_mismatch();
     setVerticalAlign(static_cast<uint32_t>(code));
     return true;
 }

@@ -58,7 +58,7 @@ SpreadsheetDocumentAreaCollection::SpreadsheetDocumentAreaCollection() noexcept
 void* SpreadsheetDocumentAreaCollection::findInterface(const IID& iid) noexcept
 {
     if (void* scripting = findScriptInterface(iid)) return scripting;
-    return core::findIn<core::IEnumerable, INamedAreaPrefixSearch>(this, iid);
+    return core::findIn<core::IEnumerable, core::IIndexedCollection, INamedAreaPrefixSearch>(this, iid);
 }
 
 HRESULT SpreadsheetDocumentAreaCollection::finalConstruct()

@@ -5,6 +5,7 @@
 // drawing object for a named drawing, both through the model's makers. The collection keeps only
 // a counted reference to the document and reads its names at every call.
 #include "component/namedareas/INamedAreaPrefixSearch.h"
+#include "component/scripting/IndexedByProperties.h"
 #include "component/scripting/ScriptObjectBase.h"
 #include "core/Enumerator.h"
 #include "model/area/NamedAreas.h"
@@ -15,6 +16,7 @@ namespace tabra {
 class SpreadsheetDocumentAreaCollection : public core::ObjectRoot,
                                           public ScriptObjectBase,
                                           public core::IEnumerable,
+                                          public IndexedByProperties<SpreadsheetDocumentAreaCollection>,
                                           public INamedAreaPrefixSearch {
 public:
     SpreadsheetDocumentAreaCollection() noexcept;

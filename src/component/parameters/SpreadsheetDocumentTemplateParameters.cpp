@@ -53,7 +53,7 @@ SpreadsheetDocumentTemplateParameters::SpreadsheetDocumentTemplateParameters() n
 void* SpreadsheetDocumentTemplateParameters::findInterface(const IID& iid) noexcept
 {
     if (void* scripting = findScriptInterface(iid)) return scripting;
-    return core::findIn<core::IEnumerable, ITemplateParameters, ITemplateParameterLookup>(this, iid);
+    return core::findIn<core::IEnumerable, core::IIndexedCollection, ITemplateParameters, ITemplateParameterLookup>(this, iid);
 }
 
 HRESULT SpreadsheetDocumentTemplateParameters::finalConstruct()

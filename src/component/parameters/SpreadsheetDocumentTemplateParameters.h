@@ -6,6 +6,7 @@
 // mode). The document keeps one object for its lifetime (ITemplateParameters) and template output
 // reads the values by name (ITemplateParameterLookup).
 #include "component/parameters/TemplateParameterList.h"
+#include "component/scripting/IndexedByProperties.h"
 #include "component/scripting/ScriptObjectBase.h"
 #include "core/Enumerator.h"
 #include "model/text/ITemplateParameterLookup.h"
@@ -16,6 +17,7 @@ namespace tabra {
 class SpreadsheetDocumentTemplateParameters : public core::ObjectRoot,
                                               public ScriptObjectBase,
                                               public core::IEnumerable,
+                                              public IndexedByProperties<SpreadsheetDocumentTemplateParameters>,
                                               public ITemplateParameters,
                                               public ITemplateParameterLookup {
 public:

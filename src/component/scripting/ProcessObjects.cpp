@@ -53,6 +53,11 @@ core::ComPtr<core::IValue> newLineValue(const core::Y4Line& line)
     return core::query<core::IValue>(value.get());
 }
 
+core::ComPtr<core::IArrayValue> createValueArray()
+{
+    return createByIds<core::IArrayValue>(core::kArrayValueClassId, core::IArrayValue::iid);
+}
+
 core::ComPtr<core::IContextDef> getContextDefByClsid(const GUID& typeClassId)
 {
     return createByIds<core::IContextDef>(typeClassId, core::IContextDef::iid);

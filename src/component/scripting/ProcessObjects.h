@@ -5,6 +5,7 @@
 // fails. Creators give one reference to the caller; service getters add none (the process keeps
 // its services). Where the platform declares no interface yet, the object is answered as
 // IUnknown holding the interface named beside it.
+#include "core/ArrayValue.h"
 #include "core/AsyncCall.h"
 #include "core/ColorValue.h"
 #include "core/Com.h"
@@ -53,6 +54,8 @@ core::ComPtr<IUnknown> createLineValueObject();
 // New colour and line values holding the colour or line; none when the process cannot make them.
 core::ComPtr<core::IValue> newColorValue(const core::Color& color);
 core::ComPtr<core::IValue> newLineValue(const core::Y4Line& line);
+// A new empty platform array.
+core::ComPtr<core::IArrayValue> createValueArray();
 // The type object of a scripting type, by its class identifier.
 core::ComPtr<core::IContextDef> getContextDefByClsid(const GUID& typeClassId);
 // The iteration object behind for-each of the scripting collections; answers kPlatformIteratorIid.

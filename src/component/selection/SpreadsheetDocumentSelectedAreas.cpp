@@ -78,7 +78,14 @@ SpreadsheetDocumentSelectedAreas::SpreadsheetDocumentSelectedAreas() noexcept
 void* SpreadsheetDocumentSelectedAreas::findInterface(const IID& iid) noexcept
 {
     if (void* scripting = findScriptInterface(iid)) return scripting;
-    return iid == core::IEnumerable::iid ? static_cast<core::IEnumerable*>(this) : nullptr;
+    return core::findIn<core::IEnumerable, core::IIndexedCollection>(this, iid);
+}
+
+int32_t SpreadsheetDocumentSelectedAreas::getCount() { return static_cast<int32_t>(count()); }
+
+core::Value SpreadsheetDocumentSelectedAreas::getItem(int32_t index)
+{
+    return index >= 0 ? itemAt(static_cast<size_t>(index)) : core::Value();
 }
 
 HRESULT SpreadsheetDocumentSelectedAreas::finalConstruct()

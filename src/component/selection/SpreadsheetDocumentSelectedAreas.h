@@ -7,13 +7,17 @@
 #include <optional>
 
 #include "component/scripting/ScriptObjectBase.h"
+#include "core/CollectionInterfaces.h"
 #include "core/Enumerator.h"
 #include "model/area/NamedAreas.h"
 #include "model/interface/ITabraDocument.h"
 
 namespace tabra {
 
-class SpreadsheetDocumentSelectedAreas : public core::ObjectRoot, public ScriptObjectBase, public core::IEnumerable {
+class SpreadsheetDocumentSelectedAreas : public core::ObjectRoot,
+                                         public ScriptObjectBase,
+                                         public core::IEnumerable,
+                                         public core::IIndexedCollection {
 public:
     SpreadsheetDocumentSelectedAreas() noexcept;
 
@@ -26,6 +30,10 @@ public:
 
     // ---- IContext: no properties; the items are reached through Get and for-each ----
     core::ComPtr<core::IEnumerator> createEnumerator() override;
+
+    // ---- IIndexedCollection: count and itemAt ----
+    int32_t getCount() override;
+    core::Value getItem(int32_t index) override;
 
     // ---- Method rows ----
     bool addMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);

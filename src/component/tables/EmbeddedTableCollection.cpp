@@ -65,7 +65,7 @@ EmbeddedTableCollection::EmbeddedTableCollection() noexcept
 void* EmbeddedTableCollection::findInterface(const IID& iid) noexcept
 {
     if (void* scripting = findScriptInterface(iid)) return scripting;
-    return iid == core::IEnumerable::iid ? static_cast<core::IEnumerable*>(this) : nullptr;
+    return core::findIn<core::IEnumerable, core::IIndexedCollection>(this, iid);
 }
 
 HRESULT EmbeddedTableCollection::finalConstruct()

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "component/scripting/IndexedByProperties.h"
 #include "component/scripting/ScriptObjectBase.h"
 #include "core/Enumerator.h"
 #include "model/interface/ITabraDocument.h"
@@ -13,7 +14,10 @@
 
 namespace tabra {
 
-class EmbeddedTableCollection : public core::ObjectRoot, public ScriptObjectBase, public core::IEnumerable {
+class EmbeddedTableCollection : public core::ObjectRoot,
+                                public ScriptObjectBase,
+                                public core::IEnumerable,
+                                public IndexedByProperties<EmbeddedTableCollection> {
 public:
     EmbeddedTableCollection() noexcept;
 

@@ -97,6 +97,13 @@ TEST_F(DrawingCollectionTest, AddRefusesCommentsAndValuesOfOtherTypes)
         {drawingType(tabra::kCommentDrawing), "Invalid parameter value (parameter 1)"},
         {core::Value(core::Numeric(3)), "Invalid parameter type (parameter 1)"},
         {core::Value(), "Invalid parameter type (parameter 1)"},
+        // The chart types need the classes of their embedded objects, which this process lacks:
+        // refused rather than added as a drawing of no kind the model knows.
+        {drawingType(100), "Invalid parameter value (parameter 1)"},
+        {drawingType(101), "Invalid parameter value (parameter 1)"},
+        {drawingType(102), "Invalid parameter value (parameter 1)"},
+        {drawingType(103), "Invalid parameter value (parameter 1)"},
+        {drawingType(104), "Invalid parameter value (parameter 1)"},
     };
     for (const Case& c : cases) {
         const std::string message = refusal([&] { call(*drawings(), u"Add", {c.argument}); });

@@ -7,6 +7,8 @@
 #include "core/LocalWString.h"
 #include "core/TypeIds.h"
 #include "core/Value.h"
+#include "model/drawing/DrawingChange.h"
+#include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/ClearParts.h"
 
@@ -72,6 +74,32 @@ TEST_F(AreaFormatTest, ApplyFormatOfAnAreaOfAnotherDocumentCopiesItsCommonFormat
     double height = 0;
     ASSERT_TRUE(target->getRowHeight(height));
     EXPECT_NE(height, 30.0);
+}
+
+// A copied note keeps its look: the note drawing of every target cell has the source note's
+// back colour, taken into the target's colour pool.
+TEST_F(AreaFormatTest, ApplyFormatOfAnAreaWithANoteCarriesTheNotesLook)
+{
+    const core::ComPtr<ITabraDocument> other = newDocument();
+    other->addColor(kBlue);  // so that the colour's index differs between the documents
+    const core::ComPtr<IAreaFormat> source = TestArea::make(other.get(), AreaRef::makeRect(0, 0, 0, 0, other->getDefaultColumnSet()));
+    source->setNote(neutral(u"see here"));
+    const core::ComPtr<DrawingItem> sourceNote = DrawingItem::from(other->getCellObject(0, 0).get());
+    ASSERT_TRUE(sourceNote);
+    DrawingChange look(*sourceNote, *other->getFormat(sourceNote->getContent().getFormatIndex()));
+    look.format().setProperty(kPropBackColor, static_cast<uint32_t>(other->addColor(kRed)));
+    other->applyDrawingFormat(look);
+
+    area(rect(3, 3, 4, 3))->applyFormatOf(source.get(), kAllParts);
+    for (int32_t row : {3, 4}) {
+        const Content& copied = cellContent(row, 3);
+        EXPECT_EQ(copied.getNote(), neutral(u"see here")) << row;
+        const core::ComPtr<DrawingItem> note = DrawingItem::from(Content::getObject(copied));
+        ASSERT_TRUE(note) << row;
+        EXPECT_EQ(cellColor(*document, *document->getFormat(note->getContent().getFormatIndex()), kPropBackColor), kRed) << row;
+    }
+    // Each cell has a note object of its own.
+    EXPECT_NE(Content::getObject(cellContent(3, 3)), Content::getObject(cellContent(4, 3)));
 }
 
 // With the part 0x20 only what the source's first cell holds itself is copied, not what its row

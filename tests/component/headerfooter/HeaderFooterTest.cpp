@@ -13,10 +13,14 @@
 #include "component/support/CompactSwitchDocument.h"
 #include "component/support/PlatformValues.h"
 #include "component/support/ContextCalls.h"
+#include "component/support/TypeTablesDump.h"
+#include "core/EnumValues.h"
+#include "core/PlatformEnumerations.h"
 #include "core/Settings.h"
 #include "core/TypeIds.h"
 #include "model/content/DrawingItemProperties.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/format/CellFormatRef.h"
 #include "model/interface/IDocumentText.h"
 #include "model/undo/IChangeLog.h"
 #include "support/ScriptRun.h"
@@ -101,6 +105,12 @@ TEST_F(HeaderFooterTest, ThePropertyTableIsTheTypesTable)
         EXPECT_FALSE(info.anyType);
         EXPECT_EQ(info.types, core::TypeDomainPattern(row.types)) << core::utf16_to_utf8(row.english);
     }
+}
+
+TEST_F(HeaderFooterTest, TheTablesAreTheTypedOnes)
+{
+    EXPECT_EQ(test::dumpTypeTables(process, kHeaderFooterType),
+              test::readTableFixture("tests/component/fixtures/header-footer-tables.txt"));
 }
 
 TEST_F(HeaderFooterTest, ScriptsSetAndReadBackTheProperties)
@@ -367,6 +377,89 @@ TEST_F(HeaderFooterFontTest, OtherValuesThanFontsAreRefused)
     for (const core::Value& value : {test::colorValue(core::Color(1, 2, 3)), test::lineValue(core::Y4Line()), core::Value()})
         EXPECT_EQ(refusalOf([&] { writeProperty(*header, u"Font", value); }), typeError);
     EXPECT_FALSE(formatOf(document->getHeaderPartAt(0)).hasProperty(kPropFont));
+}
+
+class HeaderFooterVerticalAlignTest : public HeaderFooterTest {
+protected:
+    void registerServices() override { core::register_platform_enumerations(process); }
+    core::Value alignment(int32_t code)
+    {
+        const core::ComPtr<core::IEnumValueManager> manager =
+            process.createObject<core::IEnumValueManager>(core::kVerticalAlignManagerId);
+        core::Value value;
+        if (manager) manager->valueFromCode(value, code);
+        EXPECT_TRUE(value.isObject()) << code;
+        return value;
+    }
+};
+
+TEST_F(HeaderFooterVerticalAlignTest, ReadsGiveThePlatformsValuesOfTheStoredPositions)
+{
+    struct Case {
+        bool header;
+        uint32_t stored;  // 99: none stored
+        int32_t code;
+    };
+    const Case cases[] = {
+        {true, 99, core::kVerticalAlignBottom}, {false, 99, core::kVerticalAlignTop},
+        {true, 0, core::kVerticalAlignTop},     {false, 24, core::kVerticalAlignCenter},
+        {true, 8, core::kVerticalAlignBottom},  {false, 4, core::kVerticalAlignBottom},
+    };
+    for (const Case& c : cases) {
+        const core::ComPtr<IHeaderFooter> face = interfaceOf(c.header);
+        if (c.stored == 99) {
+            face->resetVerticalAlign();
+        } else {
+            // A stored code straight in the left part, as a file may bring it.
+            DrawingItemProperties left = c.header ? document->getHeaderPartAt(0) : document->getFooterPartAt(0);
+            CellFormatRef cell(&left, &formatOf(left));
+            cell.format().setProperty(kPropVerticalAlignment, c.stored);
+            c.header ? document->setHeaderPartFromCell(0, cell) : document->setFooterPartFromCell(0, cell);
+        }
+        const core::Value read = readProperty(*headerOrFooter(c.header), u"VerticalAlign");
+        ASSERT_TRUE(read.isObject()) << c.stored;
+        EXPECT_EQ(*read.getIValue()->getTypeGuid(), core::kVerticalAlignTypeId);
+        EXPECT_TRUE(read.equals(alignment(c.code))) << c.header << " " << c.stored;
+    }
+}
+
+TEST_F(HeaderFooterVerticalAlignTest, WrittenValuesReadBackInEveryPart)
+{
+    const core::ComPtr<core::IContext> header = headerOrFooter(true);
+    const std::pair<int32_t, uint32_t> cases[] = {
+        {core::kVerticalAlignTop, 0}, {core::kVerticalAlignCenter, 24}, {core::kVerticalAlignBottom, 8}};
+    for (const auto& [code, stored] : cases) {
+        EXPECT_TRUE(writeProperty(*header, u"VerticalAlign", alignment(code)));
+        EXPECT_TRUE(readProperty(*header, u"VerticalAlign").equals(alignment(code))) << code;
+        for (uint32_t i = 0; i < 3; ++i)
+            EXPECT_EQ(formatOf(document->getHeaderPartAt(i)).storedValue(kPropVerticalAlignment), stored) << code;
+    }
+    // The footer keeps its own position.
+    EXPECT_TRUE(readProperty(*headerOrFooter(false), u"VerticalAlign").equals(alignment(core::kVerticalAlignTop)));
+}
+
+TEST_F(HeaderFooterVerticalAlignTest, ScriptsCarryAPositionFromOnePartToTheOther)
+{
+    struct Case {
+        int language;
+        const char* script;
+        const char* output;
+    };
+    const Case cases[] = {
+        {core::kLanguageEnglish,
+         "d = new SpreadsheetDocument\nprint d.Header.VerticalAlign\nprint d.Footer.VerticalAlign\n"
+         "d.Header.VerticalAlign = d.Footer.VerticalAlign\nprint d.Header.VerticalAlign\n"
+         "d.Header.VerticalAlign = undefined\nprint d.Header.VerticalAlign\n",
+         "Bottom\nTop\nTop\nBottom\n"},
+        {core::kLanguageRussian,
+         "д = Новый ТабличныйДокумент\nд.НижнийКолонтитул.ВертикальноеПоложение = д.ВерхнийКолонтитул.ВертикальноеПоложение\n"
+         "print д.НижнийКолонтитул.ВертикальноеПоложение\n",
+         "Низ\n"},
+    };
+    for (const Case& c : cases) {
+        testing::LanguageScope scope(c.language);
+        EXPECT_EQ(test::runScript(process, c.script), c.output) << c.script;
+    }
 }
 
 }  // namespace
