@@ -277,11 +277,13 @@ private:
     void setFixedBackgroundOperation(bool on) override;
     bool isTemplateModeOperation() override;
 
-    // The steps of every page-setup change, in this order: the page extent invalidated (unless
-    // keepPageExtent), the views refreshed from the row, the change of the kind recorded when an
+    // The steps of every page-setup change, in this order: the page extent invalidated (unless the
+    // effect is Keep), the views refreshed from the row, the change of the kind recorded when an
     // undo step records, the write, the inactive recorders released.
     enum class PageExtentEffect { Invalidate, Keep };
     void changePageSetup(int32_t fromRow, PageExtentEffect effect, int32_t undoKind, const std::function<void()>& write);
+    // The same steps for a repeat area of the wrong kind, which changes nothing.
+    void ignoreRepeatArea();
     // A print setting as an integer: the fallback when it is no number or beyond 32 bits.
     int32_t integerPrintSetting(int32_t setting, int32_t fallback);
     // A range object of this document for the area (an interface of it), or null.

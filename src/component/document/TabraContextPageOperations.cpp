@@ -21,8 +21,6 @@ namespace {
 // The rows the views are refreshed from: the first, or every row.
 constexpr int32_t kFromFirstRow = 0;
 constexpr int32_t kFromEveryRow = kNoRow;
-// A change that is recorded with nothing (the paper).
-constexpr int32_t kNoUndoKind = -1;
 
 // What the settings read when they hold no number.
 constexpr int32_t kLandscapeOrientation = 2;
@@ -58,11 +56,17 @@ void TabraContext::changePageSetup(int32_t fromRow, PageExtentEffect effect, int
 {
     if (effect == PageExtentEffect::Invalidate) invalidatePageExtent();
     refreshViewsFromRow(fromRow);
-    if (undoKind != kNoUndoKind)
-        if (const core::ComPtr<IChangeLog> recorder = recordingUndo(*this))
-            recorder->recordObjectChange(static_cast<uint32_t>(undoKind), nullptr);
+    if (const core::ComPtr<IChangeLog> recorder = recordingUndo(*this))
+        recorder->recordObjectChange(static_cast<uint32_t>(undoKind), nullptr);
     // The model's setters invalidate the views themselves.
     write();
+    releaseInactiveRecorders();
+}
+
+void TabraContext::ignoreRepeatArea()
+{
+    invalidatePageExtent();
+    refreshViewsFromRow(kFromEveryRow);
     releaseInactiveRecorders();
 }
 
@@ -276,9 +280,7 @@ void TabraContext::setRepeatOnRowPrint(IUnknown* range)
         return;
     }
     if (area.kind() != AreaKind::Rows) {
-        invalidatePageExtent();
-        refreshViewsFromRow(kFromEveryRow);
-        releaseInactiveRecorders();
+        ignoreRepeatArea();
         return;
     }
     changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangeRepeatArea, [&] {
@@ -310,9 +312,7 @@ void TabraContext::setRepeatOnColumnPrint(IUnknown* range)
         return;
     }
     if (area.kind() != AreaKind::Columns) {
-        invalidatePageExtent();
-        refreshViewsFromRow(kFromEveryRow);
-        releaseInactiveRecorders();
+        ignoreRepeatArea();
         return;
     }
     changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangeRepeatArea, [&] {

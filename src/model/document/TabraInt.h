@@ -1047,7 +1047,6 @@ public:
     // The name a parameter cell holds as its plain text.
     static std::u16string parameterName(const DrawingItemProperties& record);
 
-
     // ---- The paper and the language code of the document's settings ----
     // The paper of the print settings (TabraIntPaper.cpp): a known paper's code and size; the
     // custom size of settings 16 and 17 (0 when not numbers) for code 0 and for a name the

@@ -130,7 +130,6 @@ TEST_F(TabraContextTest, ANewDocumentAnswersWhatTheModelHolds)
     EXPECT_EQ(read(u"PrintParametersName").getString(), u"");
 }
 
-// Rows whose bodies lie with document operations still to come raise the operation's error.
 TEST_F(TabraContextTest, PropertiesReachTheDocumentOperations)
 {
     const auto readFailure = [&](std::u16string_view name) -> std::string {
@@ -145,7 +144,6 @@ TEST_F(TabraContextTest, PropertiesReachTheDocumentOperations)
     EXPECT_TRUE(read(u"ОтображатьСетку").getBoolean());
     EXPECT_FALSE(read(u"BlackAndWhiteView").getBoolean());
     EXPECT_TRUE(read(u"РазмерСтраницы").isUndefined());
-    EXPECT_NE(readFailure(u"CurrentArea").find("not implemented: getCurrentArea"), std::string::npos);
     auto operations = core::query<tabra::IDocumentOperations>(document);
     ASSERT_TRUE(operations);
     EXPECT_EQ(core::query<IUnknown>(operations).get(), core::query<IUnknown>(document).get());
