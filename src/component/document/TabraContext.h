@@ -92,12 +92,55 @@ public:
     // The body of every method that is not there yet.
     bool pendingMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
 
+    // ---- Template output, its groups and areas (TabraContextTemplateOutput.cpp,
+    // TabraContextGroups.cpp, TabraContextAreaMethods.cpp) ----
+    using TabraInt::deleteArea;
+    using TabraInt::insertArea;
+    using TabraInt::putArea;
+    // Put and Join.
+    bool putTemplate(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    // The host's output of an area below (putArea) or to the right (putAreaVariant) of the output
+    // so far; a document placed whole at a column and row.
+    void putArea(IUnknown* area, bool hasLevel, int32_t level, const core::LocalWString& groupName, bool isOpen,
+                 bool fillParameters);
+    void putAreaVariant(IUnknown* area, bool hasLevel, int32_t level, const core::LocalWString& groupName, bool isOpen,
+                        bool fillParameters);
+    void joinDocument(IUnknown* source, const core::Point& at);
+    // StartRowGroup and StartColumnGroup, EndRowGroup and EndColumnGroup, the automatic-grouping
+    // brackets, RowGroupLevelCount and ColumnGroupLevelCount, ShowRowGroupLevel and ShowColumnGroupLevel.
+    bool startGroup(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool endGroup(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool startAutoGroupingMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool endAutoGroupingMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool groupLevelCount(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool showGroupLevelMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    void showTemplateGroupLevel(bool columns, int32_t level);
+    // GetArea, InsertArea and DeleteArea, and the host's insertion and deletion.
+    bool getArea(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool insertAreaMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool deleteAreaMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool insertArea(IUnknown* source, IUnknown* receiving, int32_t shift, bool fillParameters);
+    bool deleteArea(IUnknown* area, int32_t shift);
+    // An area of kind Table made the whole document in the kind of the document's own area.
+    AreaRef completeArea(const AreaRef& area);
+
 private:
     // The platform compatibility version is above 1: the colours of group and header areas are
     // not offered, and enumeration values of the wrong type are refused with an error.
     static bool compatibilityModeOff() noexcept;
     // Setters that change the document refuse in compact mode, before they look at the value.
     void refuseInCompactMode();
+    // Template output: the fit-to-page print setting is on; the row from which output changes views.
+    bool fitToPageOn();
+    int32_t templateOutputRow(bool join);
+    void putTemplateArea(IUnknown* area, bool join, bool hasLevel, int32_t level, const core::LocalWString& groupName,
+                         bool isOpen, bool fillParameters);
+    // A new document holding a copy of the area, standing for it, with this document's settings
+    // and parameter values.
+    core::ComPtr<ITabraDocument> documentOfArea(const AreaRef& area);
+    // Copies of the source's area tiled over the receiving area (or the place after the source),
+    // after shifting or clearing it; false when that is not possible.
+    bool insertCopies(IUnknown* source, IUnknown* receiving, int32_t shift, bool fillParameters, bool withParameters);
 };
 
 // The creator of the document class: plain without an outer object, aggregated with one.

@@ -1,0 +1,91 @@
+// Row and column groups of template output in SpreadsheetDocument: groups bracketed explicitly
+// around output, automatic grouping by the level of each output, the number of group levels and
+// showing one level. The open groups are the document's (TabraIntTemplateGroups.cpp).
+#include "component/document/TabraContext.h"
+#include "component/scripting/ContextExceptions.h"
+#include "component/scripting/ScriptArguments.h"
+#include "core/ArgumentErrors.h"
+#include "core/Numeric.h"
+#include "core/Value.h"
+
+namespace tabra {
+
+namespace {
+
+constexpr int kGroupNameArgument = 0;
+constexpr int kIsOpenArgument = 1;
+constexpr int kLevelArgument = 0;
+
+// The method rows, in the order of the method table.
+constexpr int kStartColumnGroupIndex = 15;
+constexpr int kEndColumnGroupIndex = 16;
+constexpr int kStartColumnAutoGroupingIndex = 24;
+constexpr int kEndColumnAutoGroupingIndex = 25;
+constexpr int kColumnGroupLevelCountIndex = 27;
+constexpr int kShowColumnGroupLevelIndex = 29;
+
+}  // namespace
+
+bool TabraContext::startGroup(int methodIndex, core::GenericValue*, const core::ArgumentList& arguments)
+{
+    refuseInCompactMode();
+    core::LocalWString name;
+    if (!isArgumentUndefined(arguments, kGroupNameArgument)) {
+        std::u16string text;
+        if (!arguments[kGroupNameArgument]->getString(text)) core::parameter_type_mismatch(kGroupNameArgument);
+        setLocalText(name, text);
+    }
+    bool open = true;
+    if (!isArgumentUndefined(arguments, kIsOpenArgument) && !arguments[kIsOpenArgument]->getBoolean(open))
+        core::parameter_type_mismatch(kIsOpenArgument);
+    startTemplateGroup(methodIndex == kStartColumnGroupIndex, name, !open);
+    return true;
+}
+
+bool TabraContext::endGroup(int methodIndex, core::GenericValue*, const core::ArgumentList&)
+{
+    refuseInCompactMode();
+    const bool columns = methodIndex == kEndColumnGroupIndex;
+    if (!hasOpenTemplateGroup(columns)) raiseScriptError("IDS_DISP_E_GROUPNOTSTARTED");
+    endTemplateGroup(columns);
+    return true;
+}
+
+bool TabraContext::startAutoGroupingMethod(int methodIndex, core::GenericValue*, const core::ArgumentList&)
+{
+    refuseInCompactMode();
+    startAutoGrouping(methodIndex == kStartColumnAutoGroupingIndex);
+    return true;
+}
+
+bool TabraContext::endAutoGroupingMethod(int methodIndex, core::GenericValue*, const core::ArgumentList&)
+{
+    refuseInCompactMode();
+    endAutoGrouping(methodIndex == kEndColumnAutoGroupingIndex);
+    return true;
+}
+
+bool TabraContext::groupLevelCount(int methodIndex, core::GenericValue* result, const core::ArgumentList&)
+{
+    if (result)
+        *result = core::Value(core::Numeric(templateGroupLevelCount(methodIndex == kColumnGroupLevelCountIndex)));
+    return true;
+}
+
+bool TabraContext::showGroupLevelMethod(int methodIndex, core::GenericValue*, const core::ArgumentList& arguments)
+{
+    core::Numeric level;
+    if (arguments.empty() || !arguments[kLevelArgument] || !arguments[kLevelArgument]->getNumeric(level))
+        core::parameter_type_mismatch(kLevelArgument);
+    showTemplateGroupLevel(methodIndex == kShowColumnGroupLevelIndex, level.toInt());
+    return true;
+}
+
+void TabraContext::showTemplateGroupLevel(bool columns, int32_t level)
+{
+    showGroupLevel(columns, level, false);
+    refreshViewsFromRow(0);
+    releaseInactiveRecorders();
+}
+
+}  // namespace tabra

@@ -1,0 +1,340 @@
+// Template output through the scripting interfaces, as scripts drive it: areas taken from a
+// template with GetArea, put below and joined to the right, with explicit and automatic row and
+// column groups; the report written as TBR and read back equal to itself.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "component/ComponentProcess.h"
+#include "component/document/TabraContext.h"
+#include "component/scripting/ContextExceptions.h"
+#include "core/ArgumentErrors.h"
+#include "core/Numeric.h"
+#include "core/Utf.h"
+#include "core/Value.h"
+#include "model/interface/IPeerEquality.h"
+#include "script/ScriptError.h"
+#include "services/PlatformServices.h"
+#include "support/ContextCalls.h"
+#include "support/ScriptRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tabra::test::callMethod;
+using tabra::test::readProperty;
+
+// The template: row 1 "Header", row 2 "Row" with its cell "Line" (column 1) and "Cell"
+// (column 2), rows 3 and 4 "Detail", and the two-by-two rectangle "Block" in them.
+constexpr char kTemplate[] =
+    "t = new SpreadsheetDocument\n"
+    "t.Area(1, 1, 1, 1).Text = \"Report\"\n"
+    "t.Area(2, 1, 2, 1).Text = \"Item\"\n"
+    "t.Area(2, 2, 2, 2).Text = \"x\"\n"
+    "t.Area(3, 1, 3, 1).Text = \"Detail\"\n"
+    "t.Area(4, 2, 4, 2).Text = \"more\"\n"
+    "t.Area(1, , 1, ).Name = \"Header\"\n"
+    "t.Area(2, , 2, ).Name = \"Row\"\n"
+    "t.Area(2, 1, 2, 1).Name = \"Line\"\n"
+    "t.Area(2, 2, 2, 2).Name = \"Cell\"\n"
+    "t.Area(3, , 4, ).Name = \"Detail\"\n"
+    "t.Area(3, 1, 4, 2).Name = \"Block\"\n";
+
+constexpr int kNoLevel = -1;
+
+class TemplateOutputScriptTest : public tabra::testing::ComponentProcessTest {
+protected:
+    void registerServices() override { services::register_platform_services(process); }
+    void SetUp() override
+    {
+        ComponentProcessTest::SetUp();
+        char pattern[] = "/tmp/tabra-report-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override
+    {
+        fs::remove_all(folder_);
+        ComponentProcessTest::TearDown();
+    }
+
+    static core::ComPtr<core::IContext> newDocument()
+    {
+        const core::ComPtr<tabra::ITabraDocument> document = tabra::newTabraDocument();
+        return core::query<core::IContext>(document.get());
+    }
+    // The template of kTemplate, made by running the script's statements on a document.
+    core::ComPtr<core::IContext> makeTemplate()
+    {
+        const core::ComPtr<core::IContext> t = newDocument();
+        const auto set = [&](int top, int left, int bottom, int right, const char16_t* property, const char16_t* value) {
+            const auto number = [](int n) { return n ? core::Value(core::Numeric(n)) : core::Value(); };
+            const core::Value range = callMethod(*t, u"Area", {number(top), number(left), number(bottom), number(right)});
+            EXPECT_TRUE(tabra::test::writeProperty(*tabra::test::contextOf(range), property, core::Value(value)));
+        };
+        set(1, 1, 1, 1, u"Text", u"Report");
+        set(2, 1, 2, 1, u"Text", u"Item");
+        set(2, 2, 2, 2, u"Text", u"x");
+        set(3, 1, 3, 1, u"Text", u"Detail");
+        set(4, 2, 4, 2, u"Text", u"more");
+        set(1, 0, 1, 0, u"Name", u"Header");
+        set(2, 0, 2, 0, u"Name", u"Row");
+        set(2, 1, 2, 1, u"Name", u"Line");
+        set(2, 2, 2, 2, u"Name", u"Cell");
+        set(3, 0, 4, 0, u"Name", u"Detail");
+        set(3, 1, 4, 2, u"Name", u"Block");
+        return t;
+    }
+    static long number(const core::Value& value) { return static_cast<long>(value.getNumeric().toInt64()); }
+    static tabra::TabraContext& documentOf(core::IContext& context) { return *static_cast<tabra::TabraContext*>(&context); }
+
+    std::string folder_;
+};
+
+// One call of a case: a method of the report, with a template area and a level where it takes them.
+struct Step {
+    const char16_t* method;
+    const char16_t* area = nullptr;
+    int level = kNoLevel;
+};
+
+// Where an output landed, one-based as the range reports it: top row and left column (0 for a
+// side the area leaves open).
+struct Landing {
+    long top;
+    long left;
+};
+
+// A group of the grouping tree: first and last line (zero-based) and level.
+using Group = std::tuple<int, int, int>;
+
+struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<Landing> landings;
+    long height;
+    std::vector<Group> rowGroups;
+    long rowLevels;
+    std::vector<Group> columnGroups = {};
+    long columnLevels = 0;
+};
+
+std::vector<Group> groupsOf(tabra::GroupTree& tree)
+{
+    std::vector<Group> groups;
+    for (const auto& node : tree.nodes()) groups.emplace_back(node->begin, node->end, node->level);
+    return groups;
+}
+
+TEST_F(TemplateOutputScriptTest, PutAndJoinPlaceAndGroupTheirAreas)
+{
+    const Case cases[] = {
+        {"rows stack without a gap",
+         {{u"Put", u"Header"}, {u"Put", u"Row"}, {u"Put", u"Detail"}, {u"Put", u"Row"}},
+         {{1, 0}, {2, 0}, {3, 0}, {5, 0}},
+         5, {}, 0},
+        {"a whole document puts its used rows",
+         {{u"Put", u""}, {u"Put", u"Row"}},
+         {{1, 0}, {5, 0}},
+         5, {}, 0},
+        {"joined rectangles form a line; a put of rows ends it; a join starts the next",
+         {{u"Put", u"Block"}, {u"Join", u"Cell"}, {u"Join", u"Cell"}, {u"Put", u"Row"}, {u"Join", u"Cell"}},
+         {{1, 1}, {1, 3}, {1, 4}, {3, 0}, {4, 1}},
+         4, {}, 0},
+        {"a join as the first output starts a line at the top left; a join of rows puts them",
+         {{u"Join", u"Cell"}, {u"Join", u"Row"}, {u"Join", u"Line"}},
+         {{1, 1}, {2, 0}, {3, 1}},
+         3, {}, 0},
+        {"one level of automatic grouping makes no group",
+         {{u"Put", u"Header"}, {u"StartRowAutoGrouping"}, {u"Put", u"Row", 1}, {u"Put", u"Row", 1}, {u"EndRowAutoGrouping"}},
+         {{1, 0}, {2, 0}, {3, 0}},
+         3, {}, 0},
+        {"two levels: each run of the deeper level is a group",
+         {{u"Put", u"Header"}, {u"StartRowAutoGrouping"}, {u"Put", u"Row", 1}, {u"Put", u"Detail", 2},
+          {u"Put", u"Detail", 2}, {u"Put", u"Row", 1}, {u"Put", u"Detail", 2}, {u"EndRowAutoGrouping"}},
+         {{1, 0}, {2, 0}, {3, 0}, {5, 0}, {7, 0}, {8, 0}},
+         9, {{2, 5, 0}, {7, 8, 0}}, 2},
+        {"three levels nest",
+         {{u"StartRowAutoGrouping"}, {u"Put", u"Row", 1}, {u"Put", u"Detail", 2}, {u"Put", u"Row", 3}, {u"Put", u"Row", 3},
+          {u"Put", u"Detail", 2}, {u"Put", u"Row", 1}, {u"EndRowAutoGrouping"}},
+         {{1, 0}, {2, 0}, {4, 0}, {5, 0}, {6, 0}, {8, 0}},
+         8, {{1, 6, 0}, {3, 4, 1}}, 3},
+        {"an inner bracket closes its own groups",
+         {{u"StartRowAutoGrouping"}, {u"Put", u"Row", 1}, {u"StartRowAutoGrouping"}, {u"Put", u"Detail", 1},
+          {u"Put", u"Detail", 2}, {u"EndRowAutoGrouping"}, {u"Put", u"Row", 2}, {u"EndRowAutoGrouping"}},
+         {{1, 0}, {2, 0}, {4, 0}, {6, 0}},
+         6, {{3, 4, 0}, {5, 5, 0}}, 2},
+        {"a level without a bracket groups nothing",
+         {{u"Put", u"Row", 1}, {u"Put", u"Row", 2}, {u"Put", u"Row", 1}},
+         {{1, 0}, {2, 0}, {3, 0}},
+         3, {}, 0},
+        {"an explicit group holds the rows put inside it",
+         {{u"Put", u"Header"}, {u"StartRowGroup"}, {u"Put", u"Row"}, {u"Put", u"Detail"}, {u"EndRowGroup"}, {u"Put", u"Row"}},
+         {{1, 0}, {2, 0}, {3, 0}, {5, 0}},
+         5, {{1, 3, 0}}, 2},
+        {"an explicit group with nothing inside makes none",
+         {{u"Put", u"Header"}, {u"StartRowGroup"}, {u"EndRowGroup"}},
+         {{1, 0}},
+         1, {}, 0},
+        {"joined cells grouped by level in columns",
+         {{u"Put", u"Block"}, {u"StartColumnAutoGrouping"}, {u"Join", u"Cell", 1}, {u"Join", u"Cell", 2},
+          {u"Join", u"Cell", 2}, {u"Join", u"Cell", 1}, {u"Join", u"Cell", 2}, {u"EndColumnAutoGrouping"}},
+         {{1, 1}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}},
+         2, {}, 0, {{3, 4, 0}, {6, 6, 0}}, 2},
+        {"an explicit column group holds the joined columns",
+         {{u"Put", u"Line"}, {u"StartColumnGroup"}, {u"Join", u"Cell"}, {u"Join", u"Cell"}, {u"EndColumnGroup"}},
+         {{1, 1}, {1, 2}, {1, 3}},
+         1, {}, 0, {{1, 2, 0}}, 2},
+    };
+    const core::ComPtr<core::IContext> t = makeTemplate();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const core::ComPtr<core::IContext> d = newDocument();
+        std::vector<Landing> landings;
+        for (const Step& step : c.steps) {
+            if (!step.area) {
+                callMethod(*d, step.method);
+                continue;
+            }
+            const core::Value area = *step.area ? callMethod(*t, u"GetArea", {core::Value(step.area)}) : callMethod(*t, u"GetArea");
+            std::vector<core::Value> arguments{area};
+            if (step.level != kNoLevel) arguments.emplace_back(core::Numeric(step.level));
+            const core::Value output = callMethod(*d, step.method, arguments);
+            const core::ComPtr<core::IContext> range = tabra::test::contextOf(output);
+            ASSERT_TRUE(range);
+            landings.push_back({number(readProperty(*range, u"Top")), number(readProperty(*range, u"Left"))});
+        }
+        ASSERT_EQ(landings.size(), c.landings.size());
+        for (size_t i = 0; i < landings.size(); ++i) {
+            EXPECT_EQ(landings[i].top, c.landings[i].top) << "output " << i;
+            EXPECT_EQ(landings[i].left, c.landings[i].left) << "output " << i;
+        }
+        EXPECT_EQ(number(readProperty(*d, u"TableHeight")), c.height);
+        EXPECT_EQ(groupsOf(documentOf(*d).getRowGroups()), c.rowGroups);
+        EXPECT_EQ(number(callMethod(*d, u"RowGroupLevelCount")), c.rowLevels);
+        EXPECT_EQ(groupsOf(documentOf(*d).getColumnGroups()), c.columnGroups);
+        EXPECT_EQ(number(callMethod(*d, u"ColumnGroupLevelCount")), c.columnLevels);
+    }
+}
+
+TEST_F(TemplateOutputScriptTest, GroupsTakeTheirNamesAndOpenStates)
+{
+    const core::ComPtr<core::IContext> t = makeTemplate();
+    const core::ComPtr<core::IContext> d = newDocument();
+    const core::Value row = callMethod(*t, u"GetArea", {core::Value(u"Row")});
+    callMethod(*d, u"StartRowGroup", {core::Value(u"closed"), core::Value(false)});
+    callMethod(*d, u"Put", {row});
+    callMethod(*d, u"Put", {row});
+    callMethod(*d, u"EndRowGroup");
+    // Levels 1, 2, 2, 1, 2: the group closed by the second level-1 output keeps its own name and
+    // state; the one closed by the end takes those of the level-1 group that encloses it.
+    callMethod(*d, u"StartRowAutoGrouping");
+    callMethod(*d, u"Put", {row, core::Value(core::Numeric(1)), core::Value(u"first"), core::Value(true)});
+    callMethod(*d, u"Put", {row, core::Value(core::Numeric(2)), core::Value(u"deep"), core::Value(false)});
+    callMethod(*d, u"Put", {row, core::Value(core::Numeric(2))});
+    callMethod(*d, u"Put", {row, core::Value(core::Numeric(1)), core::Value(u"second"), core::Value(true)});
+    callMethod(*d, u"Put", {row, core::Value(core::Numeric(2)), core::Value(u"last"), core::Value(false)});
+    callMethod(*d, u"EndRowAutoGrouping");
+
+    tabra::TabraContext& document = documentOf(*d);
+    const auto& nodes = document.getRowGroups().nodes();
+    ASSERT_EQ(nodes.size(), 3u);
+    std::u16string text;
+    const auto nameOf = [&](const tabra::GroupNode& node) {
+        return core::utf16_to_utf8(document.getLocalText(text, node.name));
+    };
+    EXPECT_EQ(groupsOf(document.getRowGroups()), (std::vector<Group>{{0, 1, 0}, {3, 4, 0}, {6, 6, 0}}));
+    EXPECT_EQ(nameOf(*nodes[0]), "closed");
+    EXPECT_TRUE(nodes[0]->collapsed);
+    EXPECT_EQ(nameOf(*nodes[1]), "deep");
+    EXPECT_TRUE(nodes[1]->collapsed);
+    EXPECT_EQ(nameOf(*nodes[2]), "first");
+    EXPECT_FALSE(nodes[2]->collapsed);
+}
+
+TEST_F(TemplateOutputScriptTest, RefusesWhatIsNotATemplateArea)
+{
+    const core::ComPtr<core::IContext> t = makeTemplate();
+    const core::ComPtr<core::IContext> d = newDocument();
+    const core::Value row = callMethod(*t, u"GetArea", {core::Value(u"Row")});
+    const core::Value range = callMethod(*t, u"Area", {core::Value(u"Row")});
+    struct Refusal {
+        const char* name;
+        std::vector<core::Value> arguments;
+        int argument;
+    };
+    const Refusal refusals[] = {
+        {"a number", {core::Value(core::Numeric(1))}, 0},
+        {"a range", {range}, 0},
+        {"a level that is no number", {row, core::Value(u"one")}, 1},
+        {"a group name that is no string", {row, core::Value(core::Numeric(1)), core::Value(core::Numeric(2))}, 2},
+        {"an open flag that is no boolean", {row, core::Value(), core::Value(), core::Value(u"yes")}, 3},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        for (const char16_t* method : {u"Put", u"Join"}) {
+            const std::u16string expected = tabra::test::refusalOf([&] { core::parameter_type_mismatch(r.argument); });
+            EXPECT_EQ(tabra::test::refusalOf([&] { callMethod(*d, method, r.arguments); }), expected);
+        }
+    }
+    EXPECT_EQ(number(readProperty(*d, u"TableHeight")), 0);
+    EXPECT_EQ(tabra::test::refusalOf([&] { callMethod(*d, u"EndRowGroup"); }),
+              tabra::test::refusalOf([] { tabra::raiseScriptError("IDS_DISP_E_GROUPNOTSTARTED"); }));
+}
+
+TEST_F(TemplateOutputScriptTest, AReportReadsBackEqualToWhatWasWritten)
+{
+    const core::ComPtr<core::IContext> t = makeTemplate();
+    const core::ComPtr<core::IContext> d = newDocument();
+    const core::Value header = callMethod(*t, u"GetArea", {core::Value(u"Header")});
+    const core::Value row = callMethod(*t, u"GetArea", {core::Value(u"Row")});
+    const core::Value detail = callMethod(*t, u"GetArea", {core::Value(u"Detail")});
+    const core::Value cell = callMethod(*t, u"GetArea", {core::Value(u"Cell")});
+    callMethod(*d, u"Put", {header});
+    callMethod(*d, u"StartRowAutoGrouping");
+    for (int i = 0; i < 3; ++i) {
+        callMethod(*d, u"Put", {row, core::Value(core::Numeric(1))});
+        callMethod(*d, u"Join", {cell});
+        callMethod(*d, u"Put", {detail, core::Value(core::Numeric(2))});
+    }
+    callMethod(*d, u"EndRowAutoGrouping");
+    const std::u16string file = core::utf8_to_utf16(folder_ + "/report.tbr");
+    callMethod(*d, u"Write", {core::Value(file), core::Value(u"TBR")});
+    const core::ComPtr<core::IContext> e = newDocument();
+    callMethod(*e, u"Read", {core::Value(file)});
+    EXPECT_EQ(number(readProperty(*e, u"TableHeight")), 10);
+    EXPECT_EQ(number(callMethod(*e, u"RowGroupLevelCount")), 2);
+    const core::ComPtr<tabra::IPeerEquality> written = core::query<tabra::IPeerEquality>(d.get());
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(written->isEqualTo(e.get(), 0, 0));
+}
+
+TEST_F(TemplateOutputScriptTest, TheReportRoadRunsAsAScript)
+{
+    const std::string file = folder_ + "/road.tbr";
+    const std::string script = std::string(kTemplate) +
+                               "d = new SpreadsheetDocument\n"
+                               "d.Put(t.GetArea(\"Header\"))\n"
+                               "d.StartRowAutoGrouping()\n"
+                               "d.Put(t.GetArea(\"Line\"), 1)\n"
+                               "d.Join(t.GetArea(\"Cell\"))\n"
+                               "d.Put(t.GetArea(\"Detail\"), 2)\n"
+                               "d.Put(t.GetArea(\"Line\"), 1)\n"
+                               "d.Join(t.GetArea(\"Cell\"))\n"
+                               "d.EndRowAutoGrouping()\n"
+                               "print d.TableHeight\n"
+                               "print d.RowGroupLevelCount()\n"
+                               "d.Write(\"" + file + "\", SpreadsheetDocumentFileType.TBR)\n"
+                               "e = new SpreadsheetDocument\n"
+                               "e.Read(\"" + file + "\")\n"
+                               "print e.TableHeight\n"
+                               "print e.RowGroupLevelCount()\n"
+                               "print e.Area(4, 1, 4, 1).Text + e.Area(5, 2, 5, 2).Text\n";
+    EXPECT_EQ(tabra::test::runScript(process, script), "5\n2\n5\n2\nItemx\n");
+}
+
+}  // namespace
