@@ -36,8 +36,10 @@ TabraContext::TabraContext() : ScriptObjectBase(kSpreadsheetDocumentType, docume
 void* TabraContext::findInterface(const IID& iid) noexcept
 {
     // The model answers IUnknown (the identity of the document) and, last, what its extension adds.
-    if (iid != IUnknown::iid)
+    if (iid != IUnknown::iid) {
         if (void* scripting = findScriptInterface(iid)) return scripting;
+        if (iid == IDocumentOperations::iid) return static_cast<IDocumentOperations*>(this);
+    }
     return TabraInt::findInterface(iid);
 }
 

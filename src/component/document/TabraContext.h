@@ -1,7 +1,8 @@
 #pragma once
 // The document class: the spreadsheet document model (TabraInt) together with its scripting side,
 // the table-driven SpreadsheetDocument instance (ScriptObjectBase). Besides the model's
-// interfaces the document answers core::IContext, core::IContextDefExt and core::IValue; names,
+// interfaces the document answers core::IContext, core::IContextDefExt, core::IValue and
+// IDocumentOperations (whose operations not carried out yet raise, DocumentOperationsNotImplemented.h); names,
 // counts and defaults come from the SpreadsheetDocument type object it is bound to, property reads
 // and writes and method calls go through the rows of the document's tables (DocumentTables.h) to
 // the row operations below.
@@ -11,14 +12,40 @@
 // TabraContextMethods.cpp and TabraContextFileMethods.cpp (the method rows' bodies). Rows whose bodies are not there yet share one
 // getter, one setter and one method body that refuse with an error naming the row
 // (PendingOperations.h).
+#include "component/document/DocumentOperationsNotImplemented.h"
 #include "component/scripting/ScriptObjectBase.h"
 #include "model/document/TabraInt.h"
 
 namespace tabra {
 
-class TabraContext : public TabraInt, public ScriptObjectBase {
+class TabraContext : public TabraInt, public ScriptObjectBase, public DocumentOperationsNotImplemented {
 public:
     TabraContext();
+
+    // ---- Document operations: the names shared with the main document interface mean the
+    // model's operations here; the operations interface reaches its own through the hooks ----
+    using TabraInt::clearPrintArea;
+    using TabraInt::getBackgroundPicture;
+    using DocumentOperationsNotImplemented::getBackgroundPicture;
+    using TabraInt::getDrawings;
+    using DocumentOperationsNotImplemented::getDrawings;
+    using TabraInt::getFixedBackground;
+    using TabraInt::getPrintArea;
+    using DocumentOperationsNotImplemented::getPrintArea;
+    using TabraInt::getReadOnly;
+    using TabraInt::getStepDirection;
+    using TabraInt::getTemplateParameters;
+    using DocumentOperationsNotImplemented::getTemplateParameters;
+    using TabraInt::getWindowOptionsKey;
+    using DocumentOperationsNotImplemented::getWindowOptionsKey;
+    using TabraInt::isTemplateMode;
+    using TabraInt::setBackgroundPicture;
+    using TabraInt::setFixedBackground;
+    using TabraInt::setPrintArea;
+    using DocumentOperationsNotImplemented::setPrintArea;
+    using TabraInt::setReadOnly;
+    using TabraInt::setStepDirection;
+    using DocumentOperationsNotImplemented::setStepDirection;
 
     // The model's interfaces, and IContext, IContextDefExt and IValue.
     void* findInterface(const IID& iid) noexcept override;
