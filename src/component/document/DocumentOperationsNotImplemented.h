@@ -94,37 +94,14 @@ public:
     void readFromFileByExtension(const core::URL&, uint32_t) override { notImplemented("readFromFileByExtension"); }
     void writeToUrl(const core::URL&, uint32_t, IUnknown*) override { notImplemented("writeToUrl"); }
     void printDocument(bool) override { notImplemented("printDocument"); }
-    void clear() override { notImplemented("clear"); }
     void show(std::u16string_view, const std::u16string*, bool) override { notImplemented("show"); }
     void hide() override { notImplemented("hide"); }
-    void putArea(IUnknown*, bool, int32_t, const core::LocalWString&, bool, bool) override { notImplemented("putArea"); }
-    void putAreaVariant(IUnknown*, bool, int32_t, const core::LocalWString&, bool, bool) override
-    { notImplemented("putAreaVariant"); }
-    void joinDocument(IUnknown*, const core::Point&) override { notImplemented("joinDocument"); }
-    void startRowGroup(const core::LocalWString&, bool) override { notImplemented("startRowGroup"); }
-    void endRowGroup() override { notImplemented("endRowGroup"); }
-    void startColumnGroup(const core::LocalWString&, bool) override { notImplemented("startColumnGroup"); }
-    void endColumnGroup() override { notImplemented("endColumnGroup"); }
-    void putVerticalPageBreak(int32_t) override { notImplemented("putVerticalPageBreak"); }
-    void putHorizontalPageBreak(int32_t) override { notImplemented("putHorizontalPageBreak"); }
-    bool checkPut(const ObjectList&) override { notImplemented("checkPut"); }
-    bool checkAttachment(const ObjectList&) override { notImplemented("checkAttachment"); }
     void getAreaByCoordinates(core::ComPtr<IUnknown>&, const core::Rect&) override { notImplemented("getAreaByCoordinates"); }
     void getAreaByName(core::ComPtr<IUnknown>&, std::u16string_view) override { notImplemented("getAreaByName"); }
+    // The overload that gives a new document is TabraContext's.
+    using IDocumentOperations::getAreaByName;
     void getAreaByCoordinatesUnflagged(core::ComPtr<IUnknown>&, const core::Rect&) override
     { notImplemented("getAreaByCoordinatesUnflagged"); }
-    void getAreaByName(core::ComPtr<IDocumentOperations>&, std::u16string_view) override { notImplemented("getAreaByName"); }
-    void getAreaByRect(core::ComPtr<IDocumentOperations>&, const core::Rect&) override { notImplemented("getAreaByRect"); }
-    bool insertArea(IUnknown*, IUnknown*, int32_t, bool) override { notImplemented("insertArea"); }
-    bool deleteArea(IUnknown*, int32_t) override { notImplemented("deleteArea"); }
-    void startRowAutoGrouping() override { notImplemented("startRowAutoGrouping"); }
-    void endRowAutoGrouping() override { notImplemented("endRowAutoGrouping"); }
-    void startColumnAutoGrouping() override { notImplemented("startColumnAutoGrouping"); }
-    void endColumnAutoGrouping() override { notImplemented("endColumnAutoGrouping"); }
-    int32_t getRowGroupLevelCount() override { notImplemented("getRowGroupLevelCount"); }
-    int32_t getColumnGroupLevelCount() override { notImplemented("getColumnGroupLevelCount"); }
-    void showRowGroupLevel(int32_t) override { notImplemented("showRowGroupLevel"); }
-    void showColumnGroupLevel(int32_t) override { notImplemented("showColumnGroupLevel"); }
     core::Point millimetresToUnits(const MillimetrePoint&) override { notImplemented("millimetresToUnits"); }
     MillimetrePoint unitsToMillimetres(const core::Point&) override { notImplemented("unitsToMillimetres"); }
     core::Point screenPixelsToUnits(const core::Point&) override { notImplemented("screenPixelsToUnits"); }
@@ -149,15 +126,9 @@ public:
     { notImplemented("findParameterCells"); }
     void trimDefaultColumnSet() override { notImplemented("trimDefaultColumnSet"); }
     void getExtensionObject(core::ComPtr<IUnknown>&) override { notImplemented("getExtensionObject"); }
-    void findText(core::GenericValue&, std::u16string_view, IUnknown*, IUnknown*, int32_t) override
-    { notImplemented("findText"); }
-    void findValue(core::GenericValue&, const core::Value&, IUnknown*, IUnknown*, int32_t) override
-    { notImplemented("findValue"); }
     void getCurrentArea(core::GenericValue&) override { notImplemented("getCurrentArea"); }
     void setCurrentArea(IUnknown*) override { notImplemented("setCurrentArea"); }
     void getCurrentAreaObjects(ObjectList&) override { notImplemented("getCurrentAreaObjects"); }
-    int32_t getDataAreaHorizontalSize() override { notImplemented("getDataAreaHorizontalSize"); }
-    int32_t getDataAreaVerticalSize() override { notImplemented("getDataAreaVerticalSize"); }
 
 protected:
     DocumentOperationsNotImplemented() = default;

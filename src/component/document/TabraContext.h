@@ -129,10 +129,23 @@ public:
     // The host's output of an area below (putArea) or to the right (putAreaVariant) of the output
     // so far; a document placed whole at a column and row.
     void putArea(IUnknown* area, bool hasLevel, int32_t level, const core::LocalWString& groupName, bool isOpen,
-                 bool fillParameters);
+                 bool fillParameters) override;
     void putAreaVariant(IUnknown* area, bool hasLevel, int32_t level, const core::LocalWString& groupName, bool isOpen,
-                        bool fillParameters);
-    void joinDocument(IUnknown* source, const core::Point& at);
+                        bool fillParameters) override;
+    void joinDocument(IUnknown* source, const core::Point& at) override;
+    // The host's groups: explicit, automatic, their level count and showing a level.
+    void startRowGroup(const core::LocalWString& name, bool isOpen) override;
+    void endRowGroup() override;
+    void startColumnGroup(const core::LocalWString& name, bool isOpen) override;
+    void endColumnGroup() override;
+    void startRowAutoGrouping() override;
+    void endRowAutoGrouping() override;
+    void startColumnAutoGrouping() override;
+    void endColumnAutoGrouping() override;
+    int32_t getRowGroupLevelCount() override;
+    int32_t getColumnGroupLevelCount() override;
+    void showRowGroupLevel(int32_t level) override;
+    void showColumnGroupLevel(int32_t level) override;
     // StartRowGroup and StartColumnGroup, EndRowGroup and EndColumnGroup, the automatic-grouping
     // brackets, RowGroupLevelCount and ColumnGroupLevelCount, ShowRowGroupLevel and ShowColumnGroupLevel.
     bool startGroup(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
@@ -146,10 +159,44 @@ public:
     bool getArea(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool insertAreaMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool deleteAreaMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
-    bool insertArea(IUnknown* source, IUnknown* receiving, int32_t shift, bool fillParameters);
-    bool deleteArea(IUnknown* area, int32_t shift);
+    bool insertArea(IUnknown* source, IUnknown* receiving, int32_t shift, bool fillParameters) override;
+    bool deleteArea(IUnknown* area, int32_t shift) override;
+    // The host's GetArea by a name or by one-based numbers (left, top, right, bottom; 0 for an
+    // open side); null when the name names no cell area.
+    using DocumentOperationsNotImplemented::getAreaByName;
+    void getAreaByName(core::ComPtr<IDocumentOperations>& out, std::u16string_view name) override;
+    void getAreaByRect(core::ComPtr<IDocumentOperations>& out, const core::Rect& numbers) override;
     // An area of kind Table made the whole document in the kind of the document's own area.
     AreaRef completeArea(const AreaRef& area);
+
+    // ---- Page-fit checks of template output (TabraContextPageFit.cpp) ----
+    // CheckPut and CheckAttachment.
+    bool checkFit(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool checkPut(const ObjectList& areas) override;
+    bool checkAttachment(const ObjectList& areas) override;
+
+    // ---- The document as a whole (TabraContextWholeDocument.cpp) ----
+    // Clear, PutVerticalPageBreak and PutHorizontalPageBreak, GetDataAreaHorizontalSize and
+    // GetDataAreaVerticalSize, CalculateHeaderSize and CalculateFooterSize.
+    bool clearMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool putPageBreak(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool dataAreaSize(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool headerFooterSize(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    void clear() override;
+    void putVerticalPageBreak(int32_t column) override;
+    void putHorizontalPageBreak(int32_t row) override;
+    int32_t getDataAreaHorizontalSize() override;
+    int32_t getDataAreaVerticalSize() override;
+
+    // ---- Finding (TabraContextFind.cpp) ----
+    // FindText and FindValue.
+    bool searchMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    using TabraInt::findText;
+    using TabraInt::findValue;
+    void findText(core::GenericValue& result, std::u16string_view text, IUnknown* where, IUnknown* beginning,
+                  int32_t flags) override;
+    void findValue(core::GenericValue& result, const core::Value& value, IUnknown* where, IUnknown* beginning,
+                   int32_t flags) override;
 
 private:
     // The platform compatibility version is above 1: the colours of group and header areas are
@@ -168,6 +215,24 @@ private:
     // Copies of the source's area tiled over the receiving area (or the place after the source),
     // after shifting or clearing it; false when that is not possible.
     bool insertCopies(IUnknown* source, IUnknown* receiving, int32_t shift, bool fillParameters, bool withParameters);
+    // The document's paginator, made when missing; none raises the print-information error.
+    core::ComPtr<IPaginator> pageFitPaginator();
+    // Whether the candidates, measured one after another from position at the zoom of output,
+    // stay below limit (across: do not pass it).
+    bool candidatesFit(const ObjectList& candidates, ITabraLayouter& output, int64_t position, int64_t limit, bool across);
+    // A text, or a value the document gives for it.
+    bool cellHoldsData(const CellRecord& cell);
+    // Where a search starts: after a cell (-1, -1 for the beginning) or a drawing.
+    struct SearchStart {
+        core::Point cell{-1, -1};
+        uint32_t drawingId = 0;
+        bool fromArea = false;
+    };
+    SearchStart searchStartOf(IUnknown* beginning);
+    // The used part of the sheet, or of the rows, columns or rectangle of a range.
+    AreaRef searchAreaOf(IUnknown* where);
+    // The find as a drawing or a range of the cell; Undefined when nothing was found.
+    void reportFind(core::GenericValue& result, bool found, const SearchStart& at);
 };
 
 // The creator of the document class: plain without an outer object, aggregated with one.

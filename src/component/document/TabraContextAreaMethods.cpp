@@ -122,6 +122,22 @@ bool TabraContext::getArea(int, core::GenericValue* result, const core::Argument
     return true;
 }
 
+void TabraContext::getAreaByName(core::ComPtr<IDocumentOperations>& out, std::u16string_view name)
+{
+    out = nullptr;
+    AreaRef area;
+    if (!resolveCellArea(*this, name, area)) return;
+    out = core::query<IDocumentOperations>(documentOfArea(completeArea(area)).get());
+}
+
+void TabraContext::getAreaByRect(core::ComPtr<IDocumentOperations>& out, const core::Rect& numbers)
+{
+    // One-based numbers, 0 for an open side.
+    const auto side = [](int32_t number) { return number > 0 ? number - 1 : AreaRef::kOpenSide; };
+    const core::Rect zeroBased{side(numbers.left), side(numbers.top), side(numbers.right), side(numbers.bottom)};
+    out = core::query<IDocumentOperations>(documentOfArea(completeArea(makeAreaRef(*this, zeroBased))).get());
+}
+
 bool TabraContext::insertAreaMethod(int, core::GenericValue*, const core::ArgumentList& arguments)
 {
     refuseInCompactMode();

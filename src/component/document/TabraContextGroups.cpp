@@ -32,13 +32,17 @@ bool TabraContext::startGroup(int methodIndex, core::GenericValue*, const core::
     core::LocalWString name;
     if (!isArgumentUndefined(arguments, kGroupNameArgument)) {
         std::u16string text;
-        if (!arguments[kGroupNameArgument]->getString(text)) core::parameter_type_mismatch(kGroupNameArgument);
+        if (!arguments[kGroupNameArgument]->isString()) core::parameter_type_mismatch(kGroupNameArgument);
+        arguments[kGroupNameArgument]->getString(text);
         setLocalText(name, text);
     }
     bool open = true;
     if (!isArgumentUndefined(arguments, kIsOpenArgument) && !arguments[kIsOpenArgument]->getBoolean(open))
         core::parameter_type_mismatch(kIsOpenArgument);
-    startTemplateGroup(methodIndex == kStartColumnGroupIndex, name, !open);
+    if (methodIndex == kStartColumnGroupIndex)
+        startColumnGroup(name, open);
+    else
+        startRowGroup(name, open);
     return true;
 }
 
@@ -47,28 +51,38 @@ bool TabraContext::endGroup(int methodIndex, core::GenericValue*, const core::Ar
     refuseInCompactMode();
     const bool columns = methodIndex == kEndColumnGroupIndex;
     if (!hasOpenTemplateGroup(columns)) raiseScriptError("IDS_DISP_E_GROUPNOTSTARTED");
-    endTemplateGroup(columns);
+    if (columns)
+        endColumnGroup();
+    else
+        endRowGroup();
     return true;
 }
 
 bool TabraContext::startAutoGroupingMethod(int methodIndex, core::GenericValue*, const core::ArgumentList&)
 {
     refuseInCompactMode();
-    startAutoGrouping(methodIndex == kStartColumnAutoGroupingIndex);
+    if (methodIndex == kStartColumnAutoGroupingIndex)
+        startColumnAutoGrouping();
+    else
+        startRowAutoGrouping();
     return true;
 }
 
 bool TabraContext::endAutoGroupingMethod(int methodIndex, core::GenericValue*, const core::ArgumentList&)
 {
     refuseInCompactMode();
-    endAutoGrouping(methodIndex == kEndColumnAutoGroupingIndex);
+    if (methodIndex == kEndColumnAutoGroupingIndex)
+        endColumnAutoGrouping();
+    else
+        endRowAutoGrouping();
     return true;
 }
 
 bool TabraContext::groupLevelCount(int methodIndex, core::GenericValue* result, const core::ArgumentList&)
 {
     if (result)
-        *result = core::Value(core::Numeric(templateGroupLevelCount(methodIndex == kColumnGroupLevelCountIndex)));
+        *result = core::Value(core::Numeric(methodIndex == kColumnGroupLevelCountIndex ? getColumnGroupLevelCount()
+                                                                                       : getRowGroupLevelCount()));
     return true;
 }
 
@@ -77,7 +91,10 @@ bool TabraContext::showGroupLevelMethod(int methodIndex, core::GenericValue*, co
     core::Numeric level;
     if (arguments.empty() || !arguments[kLevelArgument] || !arguments[kLevelArgument]->getNumeric(level))
         core::parameter_type_mismatch(kLevelArgument);
-    showTemplateGroupLevel(methodIndex == kShowColumnGroupLevelIndex, level.toInt());
+    if (methodIndex == kShowColumnGroupLevelIndex)
+        showColumnGroupLevel(level.toInt());
+    else
+        showRowGroupLevel(level.toInt());
     return true;
 }
 
@@ -87,5 +104,29 @@ void TabraContext::showTemplateGroupLevel(bool columns, int32_t level)
     refreshViewsFromRow(0);
     releaseInactiveRecorders();
 }
+
+void TabraContext::startRowGroup(const core::LocalWString& name, bool isOpen) { startTemplateGroup(false, name, !isOpen); }
+
+void TabraContext::endRowGroup() { endTemplateGroup(false); }
+
+void TabraContext::startColumnGroup(const core::LocalWString& name, bool isOpen) { startTemplateGroup(true, name, !isOpen); }
+
+void TabraContext::endColumnGroup() { endTemplateGroup(true); }
+
+void TabraContext::startRowAutoGrouping() { startAutoGrouping(false); }
+
+void TabraContext::endRowAutoGrouping() { endAutoGrouping(false); }
+
+void TabraContext::startColumnAutoGrouping() { startAutoGrouping(true); }
+
+void TabraContext::endColumnAutoGrouping() { endAutoGrouping(true); }
+
+int32_t TabraContext::getRowGroupLevelCount() { return templateGroupLevelCount(false); }
+
+int32_t TabraContext::getColumnGroupLevelCount() { return templateGroupLevelCount(true); }
+
+void TabraContext::showRowGroupLevel(int32_t level) { showTemplateGroupLevel(false, level); }
+
+void TabraContext::showColumnGroupLevel(int32_t level) { showTemplateGroupLevel(true, level); }
 
 }  // namespace tabra

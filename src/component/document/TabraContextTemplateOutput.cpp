@@ -76,13 +76,15 @@ bool TabraContext::putTemplate(int methodIndex, core::GenericValue* result, cons
     bool grouped = false;
     if (!isArgumentUndefined(arguments, kLevelArgument)) {
         core::Numeric level;
-        if (!arguments[kLevelArgument]->getNumeric(level)) core::parameter_type_mismatch(kLevelArgument);
+        if (!arguments[kLevelArgument]->isNumber() || !arguments[kLevelArgument]->getNumeric(level))
+            core::parameter_type_mismatch(kLevelArgument);
         group.level = level.toInt();
         grouped = true;
     }
     if (!isArgumentUndefined(arguments, kGroupNameArgument)) {
         std::u16string name;
-        if (!arguments[kGroupNameArgument]->getString(name)) core::parameter_type_mismatch(kGroupNameArgument);
+        if (!arguments[kGroupNameArgument]->isString()) core::parameter_type_mismatch(kGroupNameArgument);
+        arguments[kGroupNameArgument]->getString(name);
         setLocalText(group.name, name);
     }
     bool open = true;

@@ -64,8 +64,8 @@ TEST_F(SpreadsheetDocumentScriptTest, RefusalsNameWhatIsNotThereYet)
     const Case cases[] = {
         {"d = new SpreadsheetDocument\nprint d.ShowGrid\n", core::kLanguageEnglish, 2, "IDS_TABRA_PROPERTYNOTIMPLEMENTED",
          "ShowGrid"},
-        {"д = Новый ТабличныйДокумент\nд.Очистить()\n", core::kLanguageRussian, 2, "IDS_TABRA_METHODNOTIMPLEMENTED",
-         "Очистить"},
+        {"д = Новый ТабличныйДокумент\nд.ОтменитьПреобразованиеДокумента()\n", core::kLanguageRussian, 2,
+         "IDS_TABRA_METHODNOTIMPLEMENTED", "ОтменитьПреобразованиеДокумента"},
         {"d = new SpreadsheetDocument\n\nd.Show(\"a title\")\n", core::kLanguageEnglish, 3, "IDS_TABRA_METHODNOTIMPLEMENTED",
          "Show"},
     };

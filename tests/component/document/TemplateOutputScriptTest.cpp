@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -12,14 +13,18 @@
 #include "component/ComponentProcess.h"
 #include "component/document/TabraContext.h"
 #include "component/scripting/ContextExceptions.h"
+#include "component/scripting/ScriptArray.h"
 #include "core/ArgumentErrors.h"
+#include "core/ContextImpl.h"
+#include "core/TypeIds.h"
 #include "core/Numeric.h"
 #include "core/Utf.h"
 #include "core/Value.h"
 #include "model/interface/IPeerEquality.h"
+#include "model/settings/PrintSettingIndex.h"
 #include "script/ScriptError.h"
 #include "services/PlatformServices.h"
-#include "support/ContextCalls.h"
+#include "component/support/ContextCalls.h"
 #include "support/ScriptRun.h"
 
 namespace {
@@ -45,6 +50,32 @@ constexpr char kTemplate[] =
     "t.Area(3, 1, 4, 2).Name = \"Block\"\n";
 
 constexpr int kNoLevel = -1;
+
+// An array of the platform holding the values it is given.
+class ValueArray : public core::ObjectRoot, public core::ObjectValueCore, public tabra::IScriptArray {
+public:
+    std::vector<core::Value> values;
+    void* findInterface(const IID& iid) noexcept override
+    {
+        if (iid == tabra::IScriptArray::iid) return static_cast<tabra::IScriptArray*>(this);
+        return core::findIn<core::IValue>(this, iid);
+    }
+    const GUID* getTypeGuid() override { return &core::kArrayTypeId; }
+    uint32_t count() override { return static_cast<uint32_t>(values.size()); }
+    bool getAt(uint32_t index, core::Value& out) override
+    {
+        if (index >= values.size()) return false;
+        out = values[index];
+        return true;
+    }
+};
+
+core::Value arrayOf(std::vector<core::Value> values)
+{
+    const core::ComPtr<core::IValue> made(static_cast<core::IValue*>(new core::Object<ValueArray>()));
+    static_cast<ValueArray&>(*made.get()).values = std::move(values);
+    return core::Value(made.get());
+}
 
 class TemplateOutputScriptTest : public tabra::testing::ComponentProcessTest {
 protected:
@@ -306,7 +337,9 @@ TEST_F(TemplateOutputScriptTest, AReportReadsBackEqualToWhatWasWritten)
     callMethod(*d, u"Write", {core::Value(file), core::Value(u"TBR")});
     const core::ComPtr<core::IContext> e = newDocument();
     callMethod(*e, u"Read", {core::Value(file)});
-    EXPECT_EQ(number(readProperty(*e, u"TableHeight")), 10);
+    // The header, then three times a row, the cell joined below it (a line of its own after whole
+    // rows) and two detail rows.
+    EXPECT_EQ(number(readProperty(*e, u"TableHeight")), 13);
     EXPECT_EQ(number(callMethod(*e, u"RowGroupLevelCount")), 2);
     const core::ComPtr<tabra::IPeerEquality> written = core::query<tabra::IPeerEquality>(d.get());
     ASSERT_TRUE(written);
@@ -333,8 +366,59 @@ TEST_F(TemplateOutputScriptTest, TheReportRoadRunsAsAScript)
                                "e.Read(\"" + file + "\")\n"
                                "print e.TableHeight\n"
                                "print e.RowGroupLevelCount()\n"
-                               "print e.Area(4, 1, 4, 1).Text + e.Area(5, 2, 5, 2).Text\n";
-    EXPECT_EQ(tabra::test::runScript(process, script), "5\n2\n5\n2\nItemx\n");
+                               "print e.Area(2, 1, 2, 1).Text\n"
+                               "print e.Area(2, 2, 2, 2).Text\n"
+                               "print e.Area(3, 1, 3, 1).Text\n";
+    EXPECT_EQ(tabra::test::runScript(process, script), "5\n2\n5\n2\nItem\nx\nDetail\n");
+}
+
+TEST_F(TemplateOutputScriptTest, CheckPutSaysNoExactlyWhereTheNextRowsStartANewPage)
+{
+    const core::ComPtr<core::IContext> t = makeTemplate();
+    const core::ComPtr<core::IContext> d = newDocument();
+    const core::Value row = callMethod(*t, u"GetArea", {core::Value(u"Row")});
+    const core::Value detail = callMethod(*t, u"GetArea", {core::Value(u"Detail")});
+    long pages = 0;
+    int refusals = 0;
+    // Each candidate is a row alone, or a row and the two detail rows after it.
+    for (int step = 0; pages < 3; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_LT(step, 100000) << "the pages never filled";
+        const bool both = step % 3 == 2;
+        const core::Value candidates = both ? arrayOf({row, detail}) : row;
+        const bool fits = callMethod(*d, u"CheckPut", {candidates}).getBoolean();
+        callMethod(*d, u"Put", {row});
+        if (both) callMethod(*d, u"Put", {detail});
+        const long after = number(callMethod(*d, u"PageCount"));
+        // What fits stays on the page the output has reached (the first output makes the first page).
+        EXPECT_EQ(fits, after <= std::max(pages, 1L)) << "pages before " << pages << ", after " << after;
+        refusals += fits ? 0 : 1;
+        pages = after;
+    }
+    EXPECT_EQ(refusals, 2);
+}
+
+TEST_F(TemplateOutputScriptTest, PageFitChecksOfWhatNeedsNoMeasuring)
+{
+    const core::ComPtr<core::IContext> t = makeTemplate();
+    const core::ComPtr<core::IContext> d = newDocument();
+    const core::Value cell = callMethod(*t, u"GetArea", {core::Value(u"Cell")});
+    callMethod(*d, u"Put", {callMethod(*t, u"GetArea", {core::Value(u"Block")})});
+    for (const char16_t* method : {u"CheckPut", u"CheckAttachment"}) {
+        SCOPED_TRACE(core::utf16_to_utf8(method));
+        EXPECT_TRUE(callMethod(*d, method, {arrayOf({})}).getBoolean());
+        EXPECT_TRUE(callMethod(*d, method, {cell}).getBoolean());
+        const std::u16string mismatch = tabra::test::refusalOf([] { core::parameter_type_mismatch(0); });
+        EXPECT_EQ(tabra::test::refusalOf([&] { callMethod(*d, method, {core::Value(core::Numeric(1))}); }), mismatch);
+        EXPECT_EQ(tabra::test::refusalOf([&] { callMethod(*d, method, {arrayOf({cell, core::Value(u"x")})}); }), mismatch);
+    }
+    // With fit to page the columns always fit; nothing is paginated for it.
+    tabra::TabraContext& document = documentOf(*d);
+    document.setPrintSetting(tabra::kPrintFitToPage, core::Value(true));
+    document.invalidateViews();
+    std::vector<core::Value> wide(2000, cell);
+    EXPECT_TRUE(callMethod(*d, u"CheckAttachment", {arrayOf(wide)}).getBoolean());
+    EXPECT_FALSE(document.getPaginator(false));
 }
 
 }  // namespace
