@@ -151,7 +151,8 @@ bool TabraContext::insertAreaMethod(int, core::GenericValue*, const core::Argume
     const int32_t shift = shiftArgument(arguments, kInsertShiftArgument);
     bool fill = true;
     const bool fillGiven = !isArgumentUndefined(arguments, kFillParametersArgument);
-    if (fillGiven && !arguments[kFillParametersArgument]->getBoolean(fill)) core::parameter_type_mismatch(kFillParametersArgument);
+    if (fillGiven && (!arguments[kFillParametersArgument]->isBoolean() || !arguments[kFillParametersArgument]->getBoolean(fill)))
+        core::parameter_type_mismatch(kFillParametersArgument);
     if (!insertCopies(source.get(), receiving.get(), shift, fill, fillGiven)) raiseScriptError("IDS_INVALIDSELECTION");
     return true;
 }

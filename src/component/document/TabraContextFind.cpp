@@ -14,6 +14,7 @@
 #include "model/drawing/DrawingObjectMaker.h"
 #include "model/interface/IDrawingObject.h"
 #include "model/interface/ITabraDocumentHandle.h"
+#include "model/search/SearchFlags.h"
 
 namespace tabra {
 
@@ -29,30 +30,27 @@ constexpr int32_t kHostByColumns = 1;
 constexpr int32_t kHostEntireCell = 2;
 constexpr int32_t kHostBackwards = 4;
 constexpr int32_t kHostMatchCase = 8;
-// The flags of the model's searches.
-constexpr uint32_t kEntireCell = 1u << 1;
-constexpr uint32_t kByRows = 1u << 12;
-constexpr uint32_t kBackwards = 1u << 14;
-constexpr uint32_t kMatchCase = 1u << 15;
-constexpr uint32_t kTextSearch = 0x10F00;
-constexpr uint32_t kValueSearch = 0x10100;
+// What the scripting searches look into; neither wraps around at the end.
+constexpr uint32_t kTextSearch = kSearchTexts | kSearchValues | kSearchDetailParameters | kSearchNotes | kSearchNoWrap;
+constexpr uint32_t kValueSearch = kSearchTexts | kSearchNoWrap;
 // Searching forwards from a found cell continues after the parts of it already searched.
 constexpr int32_t kAfterTheFoundCell = 6;
 
 uint32_t modelFlags(int32_t host, uint32_t kind)
 {
     uint32_t flags = kind;
-    if (!(host & kHostByColumns)) flags |= kByRows;
-    if (host & kHostEntireCell) flags |= kEntireCell;
-    if (host & kHostBackwards) flags |= kBackwards;
-    if (host & kHostMatchCase) flags |= kMatchCase;
+    if (!(host & kHostByColumns)) flags |= kSearchByRows;
+    if (host & kHostEntireCell) flags |= kSearchEntireCell;
+    if (host & kHostBackwards) flags |= kSearchBackwards;
+    if (host & kHostMatchCase) flags |= kSearchMatchCase;
     return flags;
 }
 
 bool booleanArgument(const core::ArgumentList& arguments, int n)
 {
     bool value = false;
-    if (static_cast<size_t>(n) >= arguments.size() || !arguments[n] || !arguments[n]->getBoolean(value))
+    if (static_cast<size_t>(n) >= arguments.size() || !arguments[n] || !arguments[n]->isBoolean() ||
+        !arguments[n]->getBoolean(value))
         core::parameter_type_mismatch(n);
     return value;
 }

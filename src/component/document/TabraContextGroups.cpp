@@ -37,7 +37,8 @@ bool TabraContext::startGroup(int methodIndex, core::GenericValue*, const core::
         setLocalText(name, text);
     }
     bool open = true;
-    if (!isArgumentUndefined(arguments, kIsOpenArgument) && !arguments[kIsOpenArgument]->getBoolean(open))
+    if (!isArgumentUndefined(arguments, kIsOpenArgument) &&
+        (!arguments[kIsOpenArgument]->isBoolean() || !arguments[kIsOpenArgument]->getBoolean(open)))
         core::parameter_type_mismatch(kIsOpenArgument);
     if (methodIndex == kStartColumnGroupIndex)
         startColumnGroup(name, open);

@@ -88,7 +88,8 @@ bool TabraContext::putTemplate(int methodIndex, core::GenericValue* result, cons
         setLocalText(group.name, name);
     }
     bool open = true;
-    if (!isArgumentUndefined(arguments, kIsOpenArgument) && !arguments[kIsOpenArgument]->getBoolean(open))
+    if (!isArgumentUndefined(arguments, kIsOpenArgument) &&
+        (!arguments[kIsOpenArgument]->isBoolean() || !arguments[kIsOpenArgument]->getBoolean(open)))
         core::parameter_type_mismatch(kIsOpenArgument);
     group.collapsed = !open;
 
