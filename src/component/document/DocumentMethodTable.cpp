@@ -36,10 +36,10 @@ const GUID kDocument = kSpreadsheetDocumentType.typeId;
 const Row kMethods[kDocumentMethodCount] = {
     {0, m::kRead, &TabraContext::read, kNoResult, any(), kRefusedOnClient, 3, kRequired, kUndefined, kUndefined},
     {1, m::kWrite, &TabraContext::write, kNoResult, any(), kAllowedOnClient, 3, kRequired, kUndefined, kUndefined},
-    {2, m::kPrint, kBody, kNoResult, any(), kAllowedOnClient, 1, kTrue},
+    {2, m::kPrint, &TabraContext::printMethod, kNoResult, any(), kAllowedOnClient, 1, kTrue},
     {3, m::kClear, &TabraContext::clearMethod, kNoResult, any(), kRefusedOnClient, 0},
-    {4, m::kShow, kBody, kNoResult, any(), kAllowedOnClient, 3, kUndefined, kUndefined, kTrue},
-    {5, m::kHide, kBody, kNoResult, any(), kAllowedOnClient, 0},
+    {4, m::kShow, &TabraContext::showMethod, kNoResult, any(), kAllowedOnClient, 3, kUndefined, kUndefined, kTrue},
+    {5, m::kHide, &TabraContext::hideMethod, kNoResult, any(), kAllowedOnClient, 0},
     {6, m::kPut, &TabraContext::putTemplate, kResult, any(), kRefusedOnClient, 4, kRequired, kUndefined, kUndefined, kTrue},
     {7, m::kJoin, &TabraContext::putTemplate, kResult, any(), kRefusedOnClient, 4, kRequired, kUndefined, kUndefined, kTrue},
     {8, m::kPutVerticalPageBreak, &TabraContext::putPageBreak, kNoResult, any(), kRefusedOnClient, 0},
@@ -76,10 +76,10 @@ const Row kMethods[kDocumentMethodCount] = {
     {38, m::kRevertToDefaultDocument, kBody, kNoResult, any(), kRefusedOnClient, 0},
     {39, m::kCalculateHeaderSize, &TabraContext::headerFooterSize, kResult, typed(kNumber), kAllowedOnClient, 0},
     {40, m::kCalculateFooterSize, &TabraContext::headerFooterSize, kResult, typed(kNumber), kAllowedOnClient, 0},
-    {41, m::kGetPrinterTopMarginSize, kBody, kResult, typed(kNumber), kAllowedOnClient, 0},
-    {42, m::kGetPrinterRightMarginSize, kBody, kResult, typed(kNumber), kAllowedOnClient, 0},
-    {43, m::kGetPrinterBottomMarginSize, kBody, kResult, typed(kNumber), kAllowedOnClient, 0},
-    {44, m::kGetPrinterLeftMarginSize, kBody, kResult, typed(kNumber), kAllowedOnClient, 0},
+    {41, m::kGetPrinterTopMarginSize, &TabraContext::printerMarginMethod, kResult, typed(kNumber), kAllowedOnClient, 0},
+    {42, m::kGetPrinterRightMarginSize, &TabraContext::printerMarginMethod, kResult, typed(kNumber), kAllowedOnClient, 0},
+    {43, m::kGetPrinterBottomMarginSize, &TabraContext::printerMarginMethod, kResult, typed(kNumber), kAllowedOnClient, 0},
+    {44, m::kGetPrinterLeftMarginSize, &TabraContext::printerMarginMethod, kResult, typed(kNumber), kAllowedOnClient, 0},
 };
 
 }  // namespace

@@ -93,9 +93,6 @@ public:
     void setSaveViewProperties(bool) override { notImplemented("setSaveViewProperties"); }
     void readFromFileByExtension(const core::URL&, uint32_t) override { notImplemented("readFromFileByExtension"); }
     void writeToUrl(const core::URL&, uint32_t, IUnknown*) override { notImplemented("writeToUrl"); }
-    void printDocument(bool) override { notImplemented("printDocument"); }
-    void show(std::u16string_view, const std::u16string*, bool) override { notImplemented("show"); }
-    void hide() override { notImplemented("hide"); }
     void getAreaByCoordinates(core::ComPtr<IUnknown>&, const core::Rect&) override { notImplemented("getAreaByCoordinates"); }
     void getAreaByName(core::ComPtr<IUnknown>&, std::u16string_view) override { notImplemented("getAreaByName"); }
     // The overload that gives a new document is TabraContext's.
@@ -126,9 +123,6 @@ public:
     { notImplemented("findParameterCells"); }
     void trimDefaultColumnSet() override { notImplemented("trimDefaultColumnSet"); }
     void getExtensionObject(core::ComPtr<IUnknown>&) override { notImplemented("getExtensionObject"); }
-    void getCurrentArea(core::GenericValue&) override { notImplemented("getCurrentArea"); }
-    void setCurrentArea(IUnknown*) override { notImplemented("setCurrentArea"); }
-    void getCurrentAreaObjects(ObjectList&) override { notImplemented("getCurrentAreaObjects"); }
 
 protected:
     DocumentOperationsNotImplemented() = default;

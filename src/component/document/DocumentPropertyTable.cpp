@@ -31,7 +31,7 @@ const Row kProperties[kDocumentPropertyCount] = {
     {p::TableHeight, {u"TableHeight", u"ВысотаТаблицы"}, &C::readTableHeight, kNumber},
     {p::ReadOnly, {u"ReadOnly", u"ТолькоПросмотр"}, &C::readReadOnly, &C::refusedSet, kBoolean},
     {p::Protection, {u"Protection", u"Защита"}, &C::readProtection, &C::refusedSet, kBoolean},
-    {p::CurrentArea, {u"CurrentArea", u"ТекущаяОбласть"}, &C::refusedGet, &C::refusedSet, kRange},
+    {p::CurrentArea, {u"CurrentArea", u"ТекущаяОбласть"}, &C::readCurrentArea, &C::writeCurrentArea, kRange},
     {p::ShowGrid, {u"ShowGrid", u"ОтображатьСетку"}, &C::refusedGet, &C::refusedSet, kBoolean},
     {p::ShowHeaders, {u"ShowHeaders", u"ОтображатьЗаголовки"}, &C::refusedGet, &C::refusedSet, kBoolean},
     {p::FixedTop, {u"FixedTop", u"ФиксацияСверху"}, &C::refusedGet, &C::refusedSet, kNumber},

@@ -14,6 +14,7 @@
 // (PendingOperations.h).
 #include "component/document/DocumentOperationsNotImplemented.h"
 #include "component/scripting/ScriptObjectBase.h"
+#include "component/registration/IDocumentExtension.h"
 #include "model/document/TabraInt.h"
 
 namespace tabra {
@@ -188,6 +189,23 @@ public:
     int32_t getDataAreaHorizontalSize() override;
     int32_t getDataAreaVerticalSize() override;
 
+    // ---- Printing, showing and hiding through the document extension (TabraContextPrinting.cpp) ----
+    // Print, Show, Hide, and GetPrinterTopMarginSize and its three twins.
+    bool printMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool showMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool hideMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool printerMarginMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    void printDocument(bool direct) override;
+    void show(std::u16string_view title, const std::u16string* fileName, bool activate) override;
+    void hide() override;
+
+    // ---- Current area and selection (TabraContextCurrentArea.cpp) ----
+    bool readCurrentArea(int propIndex, core::GenericValue& out);
+    bool writeCurrentArea(int propIndex, const core::GenericValue& value);
+    void getCurrentArea(core::GenericValue& out) override;
+    void setCurrentArea(IUnknown* object) override;
+    void getCurrentAreaObjects(ObjectList& out) override;
+
     // ---- Finding (TabraContextFind.cpp) ----
     // FindText and FindValue.
     bool searchMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
@@ -213,13 +231,26 @@ private:
     // and parameter values.
     core::ComPtr<ITabraDocument> documentOfArea(const AreaRef& area);
     // Copies of the source's area tiled over the receiving area (or the place after the source),
-    // after shifting or clearing it; false when that is not possible.
-    bool insertCopies(IUnknown* source, IUnknown* receiving, int32_t shift, bool fillParameters, bool withParameters);
+    // after shifting or clearing it; false when that is not possible. withParameters: the copies
+    // are filled from the source's parameters.
+    // askExtension: the host's form, which the document extension may refuse.
+    bool insertCopies(IUnknown* source, IUnknown* receiving, int32_t shift, bool fillParameters, bool withParameters,
+                      bool askExtension);
     // The document's paginator, made when missing; none raises the print-information error.
     core::ComPtr<IPaginator> pageFitPaginator();
     // Whether the candidates, measured one after another from position at the zoom of output,
     // stay below limit (across: do not pass it).
     bool candidatesFit(const ObjectList& candidates, ITabraLayouter& output, int64_t position, int64_t limit, bool across);
+    // The host's document extension aggregated into the document; null on the server.
+    core::ComPtr<IDocumentExtension> documentExtension();
+    // Without an extension: refuses when the compatibility version is above the quiet one, else
+    // true (the call then does nothing).
+    bool refusedOnServer();
+    // The view that shows the document, handed out by the extension; null without one.
+    core::ComPtr<IDocumentCurrentView> currentView();
+    // A new range of the area; the drawing object of a drawing of the document (null for none).
+    core::ComPtr<IUnknown> rangeObjectOf(const AreaRef& area);
+    core::ComPtr<IUnknown> drawingObjectOf(uint32_t drawingId);
     // A text, or a value the document gives for it.
     bool cellHoldsData(const CellRecord& cell);
     // Where a search starts: after a cell (-1, -1 for the beginning) or a drawing.

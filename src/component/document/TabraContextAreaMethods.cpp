@@ -153,17 +153,17 @@ bool TabraContext::insertAreaMethod(int, core::GenericValue*, const core::Argume
     const bool fillGiven = !isArgumentUndefined(arguments, kFillParametersArgument);
     if (fillGiven && (!arguments[kFillParametersArgument]->isBoolean() || !arguments[kFillParametersArgument]->getBoolean(fill)))
         core::parameter_type_mismatch(kFillParametersArgument);
-    if (!insertCopies(source.get(), receiving.get(), shift, fill, fillGiven)) raiseScriptError("IDS_INVALIDSELECTION");
+    if (!insertCopies(source.get(), receiving.get(), shift, fill, fillGiven, false)) raiseScriptError("IDS_INVALIDSELECTION");
     return true;
 }
 
 bool TabraContext::insertArea(IUnknown* source, IUnknown* receiving, int32_t shift, bool fillParameters)
 {
-    return insertCopies(source, receiving, shift, fillParameters, true);
+    return insertCopies(source, receiving, shift, fillParameters, true, true);
 }
 
 bool TabraContext::insertCopies(IUnknown* sourceObject, IUnknown* receivingObject, int32_t shift, bool fillParameters,
-                                bool withParameters)
+                                bool withParameters, bool askExtension)
 {
     const core::ComPtr<ITabraDocumentHandle> source = core::query<ITabraDocumentHandle>(sourceObject);
     if (!source) return false;
@@ -183,9 +183,13 @@ bool TabraContext::insertCopies(IUnknown* sourceObject, IUnknown* receivingObjec
     extendAreaToSizeLike(receiving, core::Size{width, height}, sourceArea);
 
     const AreaKind kind = receiving.kind();
+    const bool vertical = kind == AreaKind::Rows || (kind == AreaKind::Rectangle && shift == kShiftVertical);
+    if (askExtension)
+        if (const core::ComPtr<IDocumentExtension> extension = documentExtension();
+            extension && !extension->acceptInsertArea(receiving, vertical))
+            return false;
     if (kind != AreaKind::Table && shift != kShiftWithout) {
         if (!canShiftArea(receiving, shift)) return false;
-        const bool vertical = kind == AreaKind::Rows || (kind == AreaKind::Rectangle && shift == kShiftVertical);
         TabraInt::insertArea(receiving, vertical, true, kFormatFromPrevious);
     } else {
         if (!canShiftArea(receiving, shift)) return false;

@@ -5,13 +5,11 @@
 
 #include "component/document/TabraContext.h"
 #include "component/format/IAreaFormat.h"
-#include "component/range/RangeFactory.h"
 #include "component/scripting/ContextExceptions.h"
 #include "component/scripting/ScriptArguments.h"
 #include "core/ArgumentErrors.h"
 #include "core/Numeric.h"
 #include "core/Value.h"
-#include "model/drawing/DrawingObjectMaker.h"
 #include "model/interface/IDrawingObject.h"
 #include "model/interface/ITabraDocumentHandle.h"
 #include "model/search/SearchFlags.h"
@@ -138,17 +136,11 @@ void TabraContext::reportFind(core::GenericValue& result, bool found, const Sear
 {
     result = core::Value();
     if (!found) return;
-    if (at.drawingId != 0) {
-        if (DrawingItem* drawing = findDrawingById(at.drawingId))
-            result.setIValue(core::query<core::IValue>(newDrawingObject(*this, *drawing).get()).get());
-        return;
-    }
-    const core::ComPtr<RangeFactory> factory = createRangeObject();
-    if (!factory) raiseScriptError("IDS_DISP_E_OBJECT_NOT_FOUND");
-    factory->bind(*this,
-                  AreaRef::makeRect(at.cell.y, at.cell.x, at.cell.y, at.cell.x, core::query<IUnknown>(getColumnSetOfRow(at.cell.y))),
-                  true);
-    result.setIValue(core::query<core::IValue>(factory.get()).get());
+    const core::ComPtr<IUnknown> object =
+        at.drawingId != 0 ? drawingObjectOf(at.drawingId)
+                          : rangeObjectOf(AreaRef::makeRect(at.cell.y, at.cell.x, at.cell.y, at.cell.x,
+                                                            core::query<IUnknown>(getColumnSetOfRow(at.cell.y))));
+    if (object) result.setIValue(core::query<core::IValue>(object.get()).get());
 }
 
 void TabraContext::findText(core::GenericValue& result, std::u16string_view text, IUnknown* where, IUnknown* beginning,

@@ -4,7 +4,6 @@
 // widths) makes the page extent unknown.
 #include "component/document/TabraContext.h"
 #include "component/format/IAreaFormat.h"
-#include "component/range/RangeFactory.h"
 #include "component/scripting/ContextExceptions.h"
 #include "component/scripting/ScriptArguments.h"
 #include "core/ArgumentErrors.h"
@@ -67,7 +66,9 @@ bool TabraContext::putTemplate(int methodIndex, core::GenericValue* result, cons
 {
     refuseInCompactMode();
     const bool join = methodIndex == kJoinMethodIndex;
-    const core::ComPtr<ITabraDocumentHandle> handle = queryArgumentInterface<ITabraDocumentHandle>(arguments, kTableArgument);
+    core::ComPtr<ITabraDocumentHandle> handle = queryArgumentInterface<ITabraDocumentHandle>(arguments, kTableArgument);
+    if (!handle)
+        if (const core::ComPtr<IDocumentExtension> extension = documentExtension()) handle = extension->documentHandleFor(arguments);
     if (!handle) core::parameter_type_mismatch(kTableArgument);
     if (getCompatibilityVersion() > kLastVersionPuttingRanges && queryArgumentInterface<IAreaFormat>(arguments, kTableArgument))
         core::parameter_type_mismatch(kTableArgument);
@@ -105,12 +106,7 @@ bool TabraContext::putTemplate(int methodIndex, core::GenericValue* result, cons
     putArea(output, source.get(), sourceArea, join, grouped, group, parameters.get(), true);
 
     if (watchColumns && !(columnTotalsOf(*this, join) == before)) invalidatePageExtent();
-    if (result) {
-        const core::ComPtr<RangeFactory> factory = createRangeObject();
-        if (!factory) raiseScriptError("IDS_DISP_E_OBJECT_NOT_FOUND");
-        factory->bind(*this, output, true);
-        result->setIValue(core::query<core::IValue>(factory.get()).get());
-    }
+    if (result) result->setIValue(core::query<core::IValue>(rangeObjectOf(output).get()).get());
     releaseInactiveRecorders();
     return true;
 }

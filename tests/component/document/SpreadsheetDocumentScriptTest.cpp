@@ -66,8 +66,8 @@ TEST_F(SpreadsheetDocumentScriptTest, RefusalsNameWhatIsNotThereYet)
          "ShowGrid"},
         {"д = Новый ТабличныйДокумент\nд.ОтменитьПреобразованиеДокумента()\n", core::kLanguageRussian, 2,
          "IDS_TABRA_METHODNOTIMPLEMENTED", "ОтменитьПреобразованиеДокумента"},
-        {"d = new SpreadsheetDocument\n\nd.Show(\"a title\")\n", core::kLanguageEnglish, 3, "IDS_TABRA_METHODNOTIMPLEMENTED",
-         "Show"},
+        {"d = new SpreadsheetDocument\n\nd.SetHorizontalStretch(true)\n", core::kLanguageEnglish, 3,
+         "IDS_TABRA_METHODNOTIMPLEMENTED", "SetHorizontalStretch"},
     };
     for (const Case& c : cases) {
         int line = 0;

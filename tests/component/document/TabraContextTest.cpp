@@ -141,7 +141,7 @@ TEST_F(TabraContextTest, PropertiesWithoutBodiesAreRefusedByName)
         {u"ОтображатьСетку", core::kLanguageRussian, u"ОтображатьСетку"},
         {u"BlackAndWhiteView", core::kLanguageEnglish, u"BlackAndWhiteView"},
         {u"PageSize", core::kLanguageRussian, u"РазмерСтраницы"},
-        {u"CurrentArea", core::kLanguageEnglish, u"CurrentArea"},
+        {u"PrintArea", core::kLanguageEnglish, u"PrintArea"},
     };
     for (const Case& c : cases) {
         tabra::testing::LanguageScope language(c.language);
@@ -152,12 +152,13 @@ TEST_F(TabraContextTest, PropertiesWithoutBodiesAreRefusedByName)
 
 TEST_F(TabraContextTest, MethodsWithoutBodiesAreRefusedByName)
 {
-    for (const char16_t* name : {u"Clear", u"Print", u"FindText", u"GetPrinterLeftMarginSize"}) {
+    for (const char16_t* name : {u"GetCompactDocument", u"ConvertToCompactDocument", u"RevertToDefaultDocument"}) {
         const std::u16string expected = tabra::loadResourceString("IDS_TABRA_METHODNOTIMPLEMENTED") + u": " + name;
         EXPECT_EQ(callError(name), expected) << utf8(name);
     }
     tabra::testing::LanguageScope russian(core::kLanguageRussian);
-    EXPECT_EQ(callError(u"Очистить"), tabra::loadResourceString("IDS_TABRA_METHODNOTIMPLEMENTED") + u": Очистить");
+    EXPECT_EQ(callError(u"ОтменитьПреобразованиеДокумента"),
+              tabra::loadResourceString("IDS_TABRA_METHODNOTIMPLEMENTED") + u": ОтменитьПреобразованиеДокумента");
 }
 
 TEST_F(TabraContextTest, ServerOnlyRowsAreRefusedOnTheClient)
