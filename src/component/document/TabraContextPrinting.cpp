@@ -75,7 +75,8 @@ bool TabraContext::showMethod(int, core::GenericValue*, const core::ArgumentList
         arguments[kTitleArgument]->getString(title);
     std::u16string fileName;
     const bool withFileName = !isArgumentUndefined(arguments, kFileNameArgument);
-    if (withFileName && !arguments[kFileNameArgument]->getString(fileName)) core::parameter_type_mismatch(kFileNameArgument);
+    if (withFileName && !(arguments[kFileNameArgument]->isString() && arguments[kFileNameArgument]->getString(fileName)))
+        core::parameter_type_mismatch(kFileNameArgument);
     bool activate = true;
     if (static_cast<size_t>(kActivatingArgument) < arguments.size() && arguments[kActivatingArgument] &&
         !(arguments[kActivatingArgument]->isBoolean() && arguments[kActivatingArgument]->getBoolean(activate)))
