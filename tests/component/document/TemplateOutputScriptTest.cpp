@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "component/ComponentProcess.h"
@@ -24,6 +25,7 @@
 #include "model/settings/PrintSettingIndex.h"
 #include "script/ScriptError.h"
 #include "services/PlatformServices.h"
+#include "component/support/CompactSwitchDocument.h"
 #include "component/support/ContextCalls.h"
 #include "support/ScriptRun.h"
 
@@ -419,6 +421,92 @@ TEST_F(TemplateOutputScriptTest, PageFitChecksOfWhatNeedsNoMeasuring)
     std::vector<core::Value> wide(2000, cell);
     EXPECT_TRUE(callMethod(*d, u"CheckAttachment", {arrayOf(wide)}).getBoolean());
     EXPECT_FALSE(document.getPaginator(false));
+}
+
+TEST_F(TemplateOutputScriptTest, CompactDocumentsRefuseOutputGroupsAndClearing)
+{
+    const core::ComPtr<core::IContext> t = makeTemplate();
+    const core::Value row = callMethod(*t, u"GetArea", {core::Value(u"Row")});
+    tabra::test::CompactSwitchDocument* raw = nullptr;
+    const core::ComPtr<tabra::ITabraDocument> document = tabra::test::newCompactSwitchDocument(raw);
+    ASSERT_TRUE(document);
+    const core::ComPtr<core::IContext> d = core::query<core::IContext>(document.get());
+    callMethod(*d, u"Put", {row});
+    callMethod(*d, u"StartRowGroup");
+    raw->compact = true;
+    const std::u16string refused =
+        tabra::test::refusalOf([] { tabra::raiseScriptError("IDS_TABRAEXCEPTION_MODIFICATION_IS_NOT_ALLOWED"); });
+    const std::vector<std::pair<const char16_t*, std::vector<core::Value>>> calls = {
+        {u"Put", {row}}, {u"Join", {row}}, {u"StartRowGroup", {}}, {u"EndRowGroup", {}}, {u"StartColumnGroup", {}},
+        {u"EndColumnGroup", {}}, {u"StartRowAutoGrouping", {}}, {u"EndRowAutoGrouping", {}},
+        {u"StartColumnAutoGrouping", {}}, {u"EndColumnAutoGrouping", {}}, {u"InsertArea", {row}}, {u"DeleteArea", {row}},
+        {u"Clear", {}}, {u"PutHorizontalPageBreak", {}}, {u"PutVerticalPageBreak", {}},
+    };
+    for (const auto& [method, arguments] : calls)
+        EXPECT_EQ(tabra::test::refusalOf([&] { callMethod(*d, method, arguments); }), refused) << core::utf16_to_utf8(method);
+    raw->compact = false;
+    EXPECT_EQ(number(readProperty(*d, u"TableHeight")), 1);
+    // The group opened before is still open and closes over nothing put since.
+    callMethod(*d, u"EndRowGroup");
+    EXPECT_TRUE(documentOf(*d).getRowGroups().empty());
+}
+
+TEST_F(TemplateOutputScriptTest, FitToPageForgetsThePageExtentWhenOutputAddsColumns)
+{
+    const core::ComPtr<core::IContext> t = makeTemplate();
+    const core::Value block = callMethod(*t, u"GetArea", {core::Value(u"Block")});
+    const core::Value cell = callMethod(*t, u"GetArea", {core::Value(u"Cell")});
+    const core::ComPtr<core::IContext> wide = newDocument();
+    tabra::test::writeProperty(*tabra::test::contextOf(callMethod(*wide, u"Area", {core::Value(core::Numeric(1)),
+                                                                                    core::Value(core::Numeric(6)),
+                                                                                    core::Value(core::Numeric(1)),
+                                                                                    core::Value(core::Numeric(6))})),
+                               u"Text", core::Value(u"far"));
+    const core::Value wideRow = callMethod(*wide, u"GetArea", {core::Value(core::Numeric(1)), core::Value(),
+                                                                core::Value(core::Numeric(1)), core::Value()});
+    const auto validExtentAfter = [](core::IContext& d, const char16_t* method, const core::Value& area, bool fitToPage) {
+        tabra::TabraContext& document = documentOf(d);
+        document.setPrintSetting(tabra::kPrintFitToPage, core::Value(fitToPage));
+        document.setPageExtentInvalid(false);
+        callMethod(d, method, {area});
+        return !document.isPageExtentInvalid();
+    };
+    const core::ComPtr<core::IContext> d = newDocument();
+    callMethod(*d, u"Put", {block});
+    EXPECT_TRUE(validExtentAfter(*d, u"Put", block, true));
+    EXPECT_FALSE(validExtentAfter(*d, u"Put", wideRow, true));
+    EXPECT_TRUE(validExtentAfter(*d, u"Put", block, false));
+    // A join widens the line of rectangles by a column.
+    const core::ComPtr<core::IContext> joined = newDocument();
+    callMethod(*joined, u"Put", {block});
+    EXPECT_FALSE(validExtentAfter(*joined, u"Join", cell, true));
+}
+
+TEST_F(TemplateOutputScriptTest, TheOutputPositionFollowsTheLineOfRectangles)
+{
+    const core::ComPtr<core::IContext> t = makeTemplate();
+    const core::ComPtr<core::IContext> d = newDocument();
+    tabra::TabraContext& document = documentOf(*d);
+    EXPECT_EQ(std::make_pair(document.getNextInsertionRow(), document.getNextInsertionColumn()), std::make_pair(-1, -1));
+    struct Step {
+        const char16_t* method;
+        const char16_t* area;
+        int row;
+        int column;
+    };
+    const Step steps[] = {
+        {u"Put", u"Block", 0, 2},  // a rectangle starts a line at the used rows, as wide as it is
+        {u"Join", u"Cell", 0, 3},  // a joined rectangle widens the line
+        {u"Put", u"Row", -1, 3},   // whole rows end the line; the column stays
+        {u"Join", u"Block", 3, 2}, // with no line open a join starts one
+        {u"Put", u"Line", 5, 1},   // a put rectangle always starts a new line below
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(core::utf16_to_utf8(step.method) + " " + core::utf16_to_utf8(step.area));
+        callMethod(*d, step.method, {callMethod(*t, u"GetArea", {core::Value(step.area)})});
+        EXPECT_EQ(document.getNextInsertionRow(), step.row);
+        EXPECT_EQ(document.getNextInsertionColumn(), step.column);
+    }
 }
 
 }  // namespace
