@@ -509,4 +509,50 @@ TEST_F(TemplateOutputScriptTest, TheOutputPositionFollowsTheLineOfRectangles)
     }
 }
 
+TEST_F(TemplateOutputScriptTest, TheHostsOperationsPutJoinAndGroupLikeTheMethods)
+{
+    const core::ComPtr<core::IContext> t = makeTemplate();
+    const core::ComPtr<core::IContext> d = newDocument();
+    const core::ComPtr<tabra::IDocumentOperations> host = core::query<tabra::IDocumentOperations>(d.get());
+    ASSERT_TRUE(host);
+    const core::ComPtr<tabra::IDocumentOperations> t2 = core::query<tabra::IDocumentOperations>(t.get());
+    core::ComPtr<tabra::IDocumentOperations> row, detail, cell, none;
+    t2->getAreaByName(row, u"Row");
+    t2->getAreaByName(detail, u"Detail");
+    t2->getAreaByRect(cell, core::Rect{2, 2, 2, 2});
+    t2->getAreaByName(none, u"NoSuchArea");
+    ASSERT_TRUE(row && detail && cell);
+    EXPECT_FALSE(none);
+    const core::LocalWString noName;
+    host->startRowAutoGrouping();
+    host->putArea(row.get(), true, 1, noName, true, true);
+    host->putArea(detail.get(), true, 2, noName, false, true);
+    host->putArea(row.get(), true, 1, noName, true, true);
+    host->putAreaVariant(cell.get(), false, 0, noName, true, true);
+    host->putAreaVariant(cell.get(), false, 0, noName, true, true);
+    host->endRowAutoGrouping();
+    // Something that is no area is passed over.
+    host->putArea(nullptr, false, 0, noName, true, true);
+    tabra::TabraContext& document = documentOf(*d);
+    EXPECT_EQ(number(readProperty(*d, u"TableHeight")), 5);
+    EXPECT_EQ(groupsOf(document.getRowGroups()), (std::vector<Group>{{1, 2, 0}}));
+    EXPECT_TRUE(document.getRowGroups().nodes().front()->collapsed);
+    EXPECT_EQ(host->getRowGroupLevelCount(), 2);
+    // The joined cells stand side by side on the last line.
+    const auto textAt = [&](int top, int left) {
+        const core::Value range = callMethod(*d, u"Area", {core::Value(core::Numeric(top)), core::Value(core::Numeric(left)),
+                                                           core::Value(core::Numeric(top)), core::Value(core::Numeric(left))});
+        return core::utf16_to_utf8(readProperty(*tabra::test::contextOf(range), u"Text").getString());
+    };
+    EXPECT_EQ(textAt(5, 1), "x");
+    EXPECT_EQ(textAt(5, 2), "x");
+
+    // A whole document placed at column 3, row 2 (zero-based).
+    const core::ComPtr<core::IContext> e = newDocument();
+    core::query<tabra::IDocumentOperations>(e.get())->joinDocument(t.get(), core::Point{3, 2});
+    const core::Value placed = callMethod(*e, u"Area", {core::Value(core::Numeric(3)), core::Value(core::Numeric(4)),
+                                                        core::Value(core::Numeric(3)), core::Value(core::Numeric(4))});
+    EXPECT_EQ(core::utf16_to_utf8(readProperty(*tabra::test::contextOf(placed), u"Text").getString()), "Report");
+}
+
 }  // namespace
