@@ -197,4 +197,17 @@ TEST_F(DocumentMethodsScriptTest, FindTextFollowsItsOptions)
     EXPECT_EQ(run("d = new SpreadsheetDocument\nprint d.FindText(\"a\")\nprint d.FindValue(1)\n"), "\n\n");
 }
 
+TEST_F(DocumentMethodsScriptTest, AreaGivesTheDrawingOfADrawingsName)
+{
+    const std::string out = run("d = new SpreadsheetDocument\n"
+                                "x = d.Drawings.Add(SpreadsheetDocumentDrawingType.Text)\n"
+                                "x.Text = \"drawn\"\n"
+                                "x.Name = \"Logo\"\n"
+                                "print d.Area(\"Logo\").Text\n"
+                                "d.Area(2, 1, 3, 1).Name = \"Cells\"\n"
+                                "print d.Area(\"Cells\").Bottom\n"
+                                "print d.Area().Top\n");
+    EXPECT_EQ(out, "drawn\n3\n0\n");
+}
+
 }  // namespace
