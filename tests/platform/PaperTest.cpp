@@ -1,4 +1,4 @@
-// The papers of the platform: sizes by code, codes by name, and the default paper.
+// The papers of the platform: sizes by code, codes by name and names by code, and the default paper.
 #include "core/Paper.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +30,13 @@ TEST(PaperTest, NamesFindTheirCodesLetterCaseAside)
     EXPECT_EQ(find_paper_code(u"A4 "), std::nullopt);
     EXPECT_EQ(find_paper_code(u""), std::nullopt);
     EXPECT_EQ(find_paper_code(u"Custom"), std::nullopt);
+}
+
+TEST(PaperTest, CodesHaveTheNamesThatFindThem)
+{
+    for (int32_t code : {1, 9, 27, 70}) EXPECT_EQ(find_paper_code(paper_name(code)), code) << code;
+    EXPECT_EQ(paper_name(9), u"A4");
+    for (int32_t code : {kDefaultPaperCode, kCustomPaperCode, 2, INT32_MIN}) EXPECT_TRUE(paper_name(code).empty()) << code;
 }
 
 }  // namespace

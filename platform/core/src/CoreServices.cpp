@@ -5,6 +5,7 @@
 #include "core/Environment.h"
 #include "core/FontValue.h"
 #include "core/LineValue.h"
+#include "core/PlatformEnumerations.h"
 #include "core/Process.h"
 #include "core/TraceLog.h"
 
@@ -18,6 +19,7 @@ void register_core_services(ZOKA_Process& process)
     register_color_value(process);
     register_line_value(process);
     register_font_value(process);
+    register_platform_enumerations(process);
 }
 
 }  // namespace core

@@ -62,4 +62,10 @@ std::optional<int32_t> find_paper_code(std::u16string_view name) noexcept
     return std::nullopt;
 }
 
+std::u16string_view paper_name(int32_t code) noexcept
+{
+    const Paper* paper = findByCode(code);
+    return paper ? paper->name : std::u16string_view();
+}
+
 }  // namespace core

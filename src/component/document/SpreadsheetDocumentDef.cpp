@@ -1,6 +1,7 @@
 #include "component/document/SpreadsheetDocumentDef.h"
 
 #include "component/document/DocumentParameterDescriptions.h"
+#include "component/document/DocumentPropertyValues.h"
 #include "component/document/DocumentTables.h"
 #include "component/document/TabraContext.h"
 #include "component/registration/ClassRecord.h"
@@ -26,6 +27,16 @@ SpreadsheetDocumentDef::SpreadsheetDocumentDef() noexcept : ContextDef(kSpreadsh
 core::ComPtr<core::IValue> SpreadsheetDocumentDef::createIValue()
 {
     return core::query<core::IValue>(newTabraDocument(this));
+}
+
+bool SpreadsheetDocumentDef::isPropReadable(int propIndex)
+{
+    return isPropertyOffered(propIndex) && ContextDef::isPropReadable(propIndex);
+}
+
+bool SpreadsheetDocumentDef::isPropWritable(int propIndex)
+{
+    return isPropertyOffered(propIndex) && ContextDef::isPropWritable(propIndex);
 }
 
 bool SpreadsheetDocumentDef::hasCtor(int argumentCount) { return argumentCount == 0; }

@@ -1,8 +1,8 @@
 #pragma once
 // The type object of SpreadsheetDocument: the one object of the type that the process keeps. It
 // describes the type from the document's tables, creates new documents (new SpreadsheetDocument,
-// without arguments) bound to itself, describes the methods' parameters and reports Write in
-// method category 1.
+// without arguments) bound to itself, describes the methods' parameters, reports Write in method
+// category 1 and answers the readability of the rows as the documents do.
 #include "component/scripting/ContextDef.h"
 
 namespace tabra {
@@ -17,6 +17,11 @@ public:
     // The constructor takes no arguments and makes what createIValue makes.
     bool hasCtor(int argumentCount) override;
     core::ComPtr<core::IValue> ctor(const core::ArgumentList& arguments) override;
+
+    // ---- IContextDef: the rows' flags, except that the colours of group and header areas are
+    // neither readable nor writable while the compatibility version is above 1 ----
+    bool isPropReadable(int propIndex) override;
+    bool isPropWritable(int propIndex) override;
 
     // ---- Own operations of the extended information ----
     int describeMethodParams(int methodIndex, int variantIndex, core::ContextVariantInfo* variant) override;

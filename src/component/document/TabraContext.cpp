@@ -1,23 +1,14 @@
 #include "component/document/TabraContext.h"
 
-#include "component/document/DocumentPropertyIndex.h"
+#include "component/document/DocumentPropertyValues.h"
 #include "component/document/DocumentTables.h"
 #include "component/registration/ClassRecord.h"
 #include "component/scripting/ContextExceptions.h"
 #include "core/Process.h"
-#include "core/Settings.h"
 
 namespace tabra {
 
 namespace {
-
-// The last compatibility version of the compatibility mode.
-constexpr int32_t kLastCompatibilityModeVersion = 1;
-
-bool isServiceColor(int propIndex) noexcept
-{
-    return propIndex >= document_property::GroupBackColor && propIndex <= document_property::HeaderTextColor;
-}
 
 // The SpreadsheetDocument type object of the current process, or null.
 core::ComPtr<core::IType> processDocumentType()
@@ -58,17 +49,12 @@ void TabraContext::bindToType(core::IType* type)
 
 bool TabraContext::isPropReadable(int propIndex)
 {
-    return !(isServiceColor(propIndex) && compatibilityModeOff()) && IContextExtImplBase::isPropReadable(propIndex);
+    return isPropertyOffered(propIndex) && IContextExtImplBase::isPropReadable(propIndex);
 }
 
 bool TabraContext::isPropWritable(int propIndex)
 {
-    return !(isServiceColor(propIndex) && compatibilityModeOff()) && IContextExtImplBase::isPropWritable(propIndex);
-}
-
-bool TabraContext::compatibilityModeOff() noexcept
-{
-    return core::settings().compatibilityVersion() > kLastCompatibilityModeVersion;
+    return isPropertyOffered(propIndex) && IContextExtImplBase::isPropWritable(propIndex);
 }
 
 void TabraContext::refuseInCompactMode()

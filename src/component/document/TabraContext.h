@@ -2,16 +2,20 @@
 // The document class: the spreadsheet document model (TabraInt) together with its scripting side,
 // the table-driven SpreadsheetDocument instance (ScriptObjectBase). Besides the model's
 // interfaces the document answers core::IContext, core::IContextDefExt, core::IValue and
-// IDocumentOperations (whose operations not carried out yet raise, DocumentOperationsNotImplemented.h); names,
-// counts and defaults come from the SpreadsheetDocument type object it is bound to, property reads
-// and writes and method calls go through the rows of the document's tables (DocumentTables.h) to
-// the row operations below.
+// IDocumentOperations (whose operations not carried out yet raise,
+// DocumentOperationsNotImplemented.h); names, counts and defaults come from the
+// SpreadsheetDocument type object it is bound to, property reads and writes and method calls go
+// through the rows of the document's tables (DocumentTables.h) to the row operations below.
 //
 // The implementation is split by concern: TabraContext.cpp (construction, creation, interfaces,
-// the class record), TabraContextProperties.cpp (the property rows' getters and setters) and
-// TabraContextMethods.cpp and TabraContextFileMethods.cpp (the method rows' bodies). Rows whose bodies are not there yet share one
-// getter, one setter and one method body that refuse with an error naming the row
+// the class record), TabraContextProperties*.cpp and TabraContextObjects.cpp (the property rows'
+// getters and setters), TabraContext*Operations.cpp (the document operations) and
+// TabraContextMethods.cpp and TabraContextFileMethods.cpp (the method rows' bodies). Methods whose
+// bodies are not there yet share one body that refuses with an error naming the row
 // (PendingOperations.h).
+#include <functional>
+#include <initializer_list>
+
 #include "component/document/DocumentOperationsNotImplemented.h"
 #include "component/scripting/ScriptObjectBase.h"
 #include "component/registration/IDocumentExtension.h"
@@ -23,9 +27,16 @@ class TabraContext : public TabraInt, public ScriptObjectBase, public DocumentOp
 public:
     TabraContext();
 
-    // ---- Document operations: the names shared with the main document interface mean the
-    // model's operations here; the operations interface reaches its own through the hooks ----
+    // ---- Names shared by the main document interface and the document operations: both are in
+    // scope, told apart by their arguments; where the arguments are the same too the name means
+    // the model's operation, and the operations interface reaches its own through the hooks ----
     using TabraInt::clearPrintArea;
+    using TabraInt::deleteArea;
+    using DocumentOperationsNotImplemented::deleteArea;
+    using TabraInt::findText;
+    using DocumentOperationsNotImplemented::findText;
+    using TabraInt::findValue;
+    using DocumentOperationsNotImplemented::findValue;
     using TabraInt::getBackgroundPicture;
     using DocumentOperationsNotImplemented::getBackgroundPicture;
     using TabraInt::getDrawings;
@@ -39,7 +50,11 @@ public:
     using DocumentOperationsNotImplemented::getTemplateParameters;
     using TabraInt::getWindowOptionsKey;
     using DocumentOperationsNotImplemented::getWindowOptionsKey;
+    using TabraInt::insertArea;
+    using DocumentOperationsNotImplemented::insertArea;
     using TabraInt::isTemplateMode;
+    using TabraInt::putArea;
+    using DocumentOperationsNotImplemented::putArea;
     using TabraInt::setBackgroundPicture;
     using TabraInt::setFixedBackground;
     using TabraInt::setPrintArea;
@@ -63,28 +78,44 @@ public:
     bool isPropReadable(int propIndex) override;
     bool isPropWritable(int propIndex) override;
 
-    // ---- Property rows ----
+    // ---- Property rows (TabraContextProperties*.cpp) ----
     bool readTableWidth(int propIndex, core::GenericValue& out);
     bool readTableHeight(int propIndex, core::GenericValue& out);
     bool readReadOnly(int propIndex, core::GenericValue& out);
+    bool writeReadOnly(int propIndex, const core::GenericValue& value);
     bool readProtection(int propIndex, core::GenericValue& out);
+    bool writeProtection(int propIndex, const core::GenericValue& value);
+    bool readCurrentArea(int propIndex, core::GenericValue& out);
+    bool writeCurrentArea(int propIndex, const core::GenericValue& value);
+    // ShowGrid, ShowHeaders, FixedTop, FixedLeft, BlackAndWhiteView and ShowGroups: the view
+    // settings (TabraContextPropertiesView.cpp).
+    bool getViewProperty(int propIndex, core::GenericValue& out);
+    bool setViewProperty(int propIndex, const core::GenericValue& value);
     // PrintParametersKey and PrintParametersName.
     bool readPrintParametersKey(int propIndex, core::GenericValue& out);
+    bool writePrintParametersKey(int propIndex, const core::GenericValue& value);
     // WindowOptionsKey and WindowOptionsName.
     bool readWindowOptionsKey(int propIndex, core::GenericValue& out);
-    // TotalsRight and TotalsBelow.
+    bool writeWindowOptionsKey(int propIndex, const core::GenericValue& value);
     bool readStepDirection(int propIndex, core::GenericValue& out);
+    bool writeStepDirection(int propIndex, const core::GenericValue& value);
+    bool readBackgroundPicture(int propIndex, core::GenericValue& out);
+    bool writeBackgroundPicture(int propIndex, const core::GenericValue& value);
+    // TotalsRight and TotalsBelow.
     bool getTotalsProperty(int propIndex, core::GenericValue& out);
+    bool setTotalsProperty(int propIndex, const core::GenericValue& value);
     bool readFixedBackground(int propIndex, core::GenericValue& out);
-    // A new drawing collection of the document (TabraContextDrawings.cpp).
-    bool readDrawings(int propIndex, core::GenericValue& out);
+    bool writeFixedBackground(int propIndex, const core::GenericValue& value);
     // The colours of group and header areas: the compatibility gate, then the colour.
     bool getServiceColorProperty(int propIndex, core::GenericValue& out);
     bool setServiceColorProperty(int propIndex, const core::GenericValue& value);
     bool readSaveViewProperties(int propIndex, core::GenericValue& out);
-    // The print settings kept as values of the print-settings record.
+    bool writeSaveViewProperties(int propIndex, const core::GenericValue& value);
+    // The page and print settings (TabraContextPropertiesPrint.cpp).
     bool getDocumentProperty(int propIndex, core::GenericValue& out);
+    bool setDocumentProperty(int propIndex, const core::GenericValue& value);
     bool readLanguageCode(int propIndex, core::GenericValue& out);
+    bool writeLanguageCode(int propIndex, const core::GenericValue& value);
     bool readOutput(int propIndex, core::GenericValue& out);
     bool writeOutput(int propIndex, const core::GenericValue& value);
     bool readUsedFileName(int propIndex, core::GenericValue& out);
@@ -93,9 +124,9 @@ public:
     bool writeTemplate(int propIndex, const core::GenericValue& value);
     bool readTextDirection(int propIndex, core::GenericValue& out);
     bool writeTextDirection(int propIndex, const core::GenericValue& value);
-
     // The document's objects (TabraContextObjects.cpp): the kept template parameters, and a new
     // collection, header or footer object bound to the document at every read.
+    bool readDrawings(int propIndex, core::GenericValue& out);
     bool readParameters(int propIndex, core::GenericValue& out);
     bool readAreas(int propIndex, core::GenericValue& out);
     bool readSelectedAreas(int propIndex, core::GenericValue& out);
@@ -103,9 +134,103 @@ public:
     // Header and Footer.
     bool readHeaderFooter(int propIndex, core::GenericValue& out);
 
-    // The getter and setter of rows whose bodies are not there yet.
-    bool refusedGet(int propIndex, core::GenericValue& out);
-    bool refusedSet(int propIndex, const core::GenericValue& value);
+    // ---- Page and print-setting operations (TabraContextPageOperations.cpp) ----
+    int32_t getPageOrientation() override;
+    void setPageOrientation(int32_t orientation) override;
+    void getPageSize(std::u16string& name, core::Numeric& width, core::Numeric& height) override;
+    bool setPageSize(std::u16string_view name, const core::Numeric& width, const core::Numeric& height) override;
+    int32_t getPrintScale() override;
+    void setPrintScale(int32_t scale) override;
+    bool getCollate() override;
+    void setCollate(bool collate) override;
+    core::Rect getPageMargin() override;
+    void setPageMargin(const core::Rect& margins) override;
+    int32_t getHeaderSize() override;
+    void setHeaderSize(int32_t size) override;
+    int32_t getFooterSize() override;
+    void setFooterSize(int32_t size) override;
+    bool getFitToPage() override;
+    void setFitToPage(bool fit) override;
+    bool getBlackAndWhite() override;
+    void setBlackAndWhite(bool on) override;
+    std::u16string getPrinterName() override;
+    void setPrinterName(std::u16string_view name) override;
+    int32_t getPerPage() override;
+    void setPerPage(int32_t count) override;
+    int32_t getCopies() override;
+    void setCopies(int32_t count) override;
+    int32_t getPrintAccuracy() override;
+    void setPrintAccuracy(int32_t accuracy) override;
+    int32_t getDuplexPrinting() override;
+    void setDuplexPrinting(int32_t duplex) override;
+    int32_t getPagePlacementAlternation() override;
+    void setPagePlacementAlternation(int32_t alternation) override;
+    void getRepeatOnRowPrint(core::ComPtr<IUnknown>& out) override;
+    void setRepeatOnRowPrint(IUnknown* range) override;
+    void clearRepeatOnRowPrint() override;
+    void getRepeatOnColumnPrint(core::ComPtr<IUnknown>& out) override;
+    void setRepeatOnColumnPrint(IUnknown* range) override;
+    void clearRepeatOnColumnPrint() override;
+    void getPrintArea(core::ComPtr<IUnknown>& out) override;
+    void setPrintArea(IUnknown* range) override;
+    void getPrintParametersKey(std::u16string& out) override;
+    void setPrintParametersKey(std::u16string_view key) override;
+
+    // ---- Display and flag operations (TabraContextDisplayOperations.cpp) ----
+    int32_t getTableWidth() override;
+    int32_t getTableHeight() override;
+    bool getBlackAndWhiteView() override;
+    void setBlackAndWhiteView(bool on) override;
+    bool getBlackAndWhiteViewAlias() override;
+    void setBlackAndWhiteViewAlias(bool on) override;
+    bool getShowGrid() override;
+    void setShowGrid(bool on) override;
+    bool getShowHeaders() override;
+    void setShowHeaders(bool on) override;
+    bool getShowGroups() override;
+    void setShowGroups(bool on) override;
+    int32_t getFixedTop() override;
+    void setFixedTop(int32_t rows) override;
+    int32_t getFixedLeft() override;
+    void setFixedLeftAndOffset(int32_t columns, int32_t offset) override;
+    void getWindowOptionsKey(std::u16string& out) override;
+    void setWindowOptionsKey(std::u16string_view key) override;
+    void setStepDirection(int32_t direction) override;
+    void getBackgroundPicture(core::Y4Picture& out) override;
+    void getGroupBackColor(core::Color& out) override;
+    void getGroupTextColor(core::Color& out) override;
+    void getHeaderBackColor(core::Color& out) override;
+    void getHeaderTextColor(core::Color& out) override;
+    void setGroupBackColor(const core::Color& color) override;
+    void setGroupTextColor(const core::Color& color) override;
+    void setHeaderBackColor(const core::Color& color) override;
+    void setHeaderTextColor(const core::Color& color) override;
+    bool getSaveViewProperties() override;
+    void setSaveViewProperties(bool on) override;
+
+    // ---- Auxiliary operations (TabraContextAuxiliaryOperations.cpp) ----
+    core::Point millimetresToUnits(const MillimetrePoint& millimetres) override;
+    MillimetrePoint unitsToMillimetres(const core::Point& units) override;
+    core::Point screenPixelsToUnits(const core::Point& pixels) override;
+    core::Point unitsToScreenPixels(const core::Point& units) override;
+    int32_t scaleBy21(double value) override;
+    double divideBy21(int32_t value) override;
+    int32_t pointsToUnits(double points) override;
+    double unitsToPoints(int32_t units) override;
+    int32_t getRowGroupLevelCount() override;
+    int32_t getColumnGroupLevelCount() override;
+    void showRowGroupLevel(int32_t level) override;
+    void showColumnGroupLevel(int32_t level) override;
+    void getDrawings(core::ComPtr<IUnknown>& out) override;
+    void getAreas(core::ComPtr<IUnknown>& out) override;
+    void createEmbeddedTablesCollection(core::ComPtr<IUnknown>& out) override;
+    void getHeader(core::ComPtr<IUnknown>& out) override;
+    void getFooter(core::ComPtr<IUnknown>& out) override;
+    void setTemplateModeThroughExtension(bool on) override;
+    void getTemplateParameters(core::ComPtr<IUnknown>& out) override;
+    void findParameterCells(const std::set<std::u16string>& names, std::vector<core::Rect>& out) override;
+    void trimDefaultColumnSet() override;
+    void getExtensionObject(core::ComPtr<IUnknown>& out) override;
 
     // ---- Method rows ----
     // Read and Write of a named file, and the asynchronous forms of Write (TabraContextFileMethods.cpp).
@@ -122,9 +247,6 @@ public:
 
     // ---- Template output, its groups and areas (TabraContextTemplateOutput.cpp,
     // TabraContextGroups.cpp, TabraContextAreaMethods.cpp) ----
-    using TabraInt::deleteArea;
-    using TabraInt::insertArea;
-    using TabraInt::putArea;
     // Put and Join.
     bool putTemplate(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     // The host's output of an area below (putArea) or to the right (putAreaVariant) of the output
@@ -134,7 +256,7 @@ public:
     void putAreaVariant(IUnknown* area, bool hasLevel, int32_t level, const core::LocalWString& groupName, bool isOpen,
                         bool fillParameters) override;
     void joinDocument(IUnknown* source, const core::Point& at) override;
-    // The host's groups: explicit, automatic, their level count and showing a level.
+    // The host's groups, explicit and automatic.
     void startRowGroup(const core::LocalWString& name, bool isOpen) override;
     void endRowGroup() override;
     void startColumnGroup(const core::LocalWString& name, bool isOpen) override;
@@ -143,10 +265,6 @@ public:
     void endRowAutoGrouping() override;
     void startColumnAutoGrouping() override;
     void endColumnAutoGrouping() override;
-    int32_t getRowGroupLevelCount() override;
-    int32_t getColumnGroupLevelCount() override;
-    void showRowGroupLevel(int32_t level) override;
-    void showColumnGroupLevel(int32_t level) override;
     // StartRowGroup and StartColumnGroup, EndRowGroup and EndColumnGroup, the automatic-grouping
     // brackets, RowGroupLevelCount and ColumnGroupLevelCount, ShowRowGroupLevel and ShowColumnGroupLevel.
     bool startGroup(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
@@ -155,7 +273,6 @@ public:
     bool endAutoGroupingMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool groupLevelCount(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool showGroupLevelMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
-    void showTemplateGroupLevel(bool columns, int32_t level);
     // GetArea, InsertArea and DeleteArea, and the host's insertion and deletion.
     bool getArea(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool insertAreaMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
@@ -200,8 +317,6 @@ public:
     void hide() override;
 
     // ---- Current area and selection (TabraContextCurrentArea.cpp) ----
-    bool readCurrentArea(int propIndex, core::GenericValue& out);
-    bool writeCurrentArea(int propIndex, const core::GenericValue& value);
     void getCurrentArea(core::GenericValue& out) override;
     void setCurrentArea(IUnknown* object) override;
     void getCurrentAreaObjects(ObjectList& out) override;
@@ -209,17 +324,47 @@ public:
     // ---- Finding (TabraContextFind.cpp) ----
     // FindText and FindValue.
     bool searchMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
-    using TabraInt::findText;
-    using TabraInt::findValue;
     void findText(core::GenericValue& result, std::u16string_view text, IUnknown* where, IUnknown* beginning,
                   int32_t flags) override;
     void findValue(core::GenericValue& result, const core::Value& value, IUnknown* where, IUnknown* beginning,
                    int32_t flags) override;
 
 private:
-    // The platform compatibility version is above 1: the colours of group and header areas are
-    // not offered, and enumeration values of the wrong type are refused with an error.
-    static bool compatibilityModeOff() noexcept;
+    // ---- Operations sharing their name with one of the main document interface ----
+    void clearPrintAreaOperation() override;
+    bool getReadOnlyOperation() override;
+    void setReadOnlyOperation(bool on) override;
+    int32_t getStepDirectionOperation() override;
+    void setBackgroundPictureOperation(const core::Y4Picture& picture) override;
+    bool getFixedBackgroundOperation() override;
+    void setFixedBackgroundOperation(bool on) override;
+    bool isTemplateModeOperation() override;
+
+    // The steps of every page-setup change, in this order: the page extent invalidated (unless the
+    // effect is Keep), the views refreshed from the row, the change of the kind recorded when an
+    // undo step records, the write, the inactive recorders released.
+    enum class PageExtentEffect { Invalidate, Keep };
+    void changePageSetup(int32_t fromRow, PageExtentEffect effect, int32_t undoKind, const std::function<void()>& write);
+    // The same steps for a repeat area of the wrong kind, which changes nothing.
+    void ignoreRepeatArea();
+    // A print setting as an integer: the fallback when it is no number or beyond 32 bits.
+    int32_t integerPrintSetting(int32_t setting, int32_t fallback);
+    // A range object of this document for the area (an interface of it), or null.
+    core::ComPtr<IUnknown> newRangeOf(const AreaRef& area);
+    // The steps of every display-setting change: views refreshed from every row, the change of
+    // the kind recorded when an undo step records, the write, the inactive recorders released.
+    void changeDisplaySetting(int32_t undoKind, const std::function<void()>& write);
+    // The view settings the document is shown with, and their write.
+    ViewSettings readViewSettings();
+    void writeViewSettings(const ViewSettings& settings);
+    // Marks the document changed and sets the flags of the view settings.
+    void setViewFlags(std::initializer_list<bool ViewSettings::*> flags, bool on);
+    // The frozen rows (fixedRow) or columns (fixedColumn, with fixedColumnRow when given); a zero
+    // clears the fixation points of its side, and of the other side too when that is zero.
+    void setFixedLines(bool rows, int32_t count, const int32_t* columnRow);
+    // The outline levels of the row or column groups.
+    int32_t groupLevelCount(bool columns);
+
     // Setters that change the document refuse in compact mode, before they look at the value.
     void refuseInCompactMode();
     // Template output: the fit-to-page print setting is on; the row from which output changes views.

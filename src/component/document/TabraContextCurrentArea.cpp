@@ -50,18 +50,6 @@ core::ComPtr<IUnknown> TabraContext::drawingObjectOf(uint32_t drawingId)
     return drawing ? newDrawingObject(*this, *drawing) : nullptr;
 }
 
-bool TabraContext::readCurrentArea(int, core::GenericValue& out)
-{
-    getCurrentArea(out);
-    return true;
-}
-
-bool TabraContext::writeCurrentArea(int, const core::GenericValue& value)
-{
-    setCurrentArea(value.getIValue());
-    return true;
-}
-
 void TabraContext::getCurrentArea(core::GenericValue& out)
 {
     const AreaOwner defaultOwner = core::query<IUnknown>(getDefaultColumnSet());

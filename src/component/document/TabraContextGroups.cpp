@@ -99,13 +99,6 @@ bool TabraContext::showGroupLevelMethod(int methodIndex, core::GenericValue*, co
     return true;
 }
 
-void TabraContext::showTemplateGroupLevel(bool columns, int32_t level)
-{
-    showGroupLevel(columns, level, false);
-    refreshViewsFromRow(0);
-    releaseInactiveRecorders();
-}
-
 void TabraContext::startRowGroup(const core::LocalWString& name, bool isOpen) { startTemplateGroup(false, name, !isOpen); }
 
 void TabraContext::endRowGroup() { endTemplateGroup(false); }
@@ -121,13 +114,5 @@ void TabraContext::endRowAutoGrouping() { endAutoGrouping(false); }
 void TabraContext::startColumnAutoGrouping() { startAutoGrouping(true); }
 
 void TabraContext::endColumnAutoGrouping() { endAutoGrouping(true); }
-
-int32_t TabraContext::getRowGroupLevelCount() { return templateGroupLevelCount(false); }
-
-int32_t TabraContext::getColumnGroupLevelCount() { return templateGroupLevelCount(true); }
-
-void TabraContext::showRowGroupLevel(int32_t level) { showTemplateGroupLevel(false, level); }
-
-void TabraContext::showColumnGroupLevel(int32_t level) { showTemplateGroupLevel(true, level); }
 
 }  // namespace tabra

@@ -1,42 +1,51 @@
 // The getters of the SpreadsheetDocument property rows that hand out objects of the document:
-// its template parameters and its collections.
+// its template parameters, and a new collection, header or footer object at every read.
 #include "component/document/DocumentPropertyIndex.h"
+#include "component/document/DocumentPropertyValues.h"
 #include "component/document/TabraContext.h"
-#include "component/headerfooter/SpreadsheetDocumentHeaderFooter.h"
-#include "component/namedareas/SpreadsheetDocumentAreaCollection.h"
 #include "component/selection/SpreadsheetDocumentSelectedAreas.h"
-#include "component/tables/EmbeddedTableCollection.h"
-#include "core/Value.h"
 
 namespace tabra {
 
 namespace {
 
-// The object as the property's value; false (the read fails) when there is none.
-bool objectValue(const core::ComPtr<IUnknown>& object, core::GenericValue& out)
+// The object that an operation hands out, as the property's value.
+template <class Operation>
+bool objectOf(Operation operation, core::GenericValue& out)
 {
-    const core::ComPtr<core::IValue> value = core::query<core::IValue>(object);
-    if (!value) return false;
-    out.setIValue(value.get());
-    return true;
+    core::ComPtr<IUnknown> object;
+    operation(object);
+    return objectValue(object.get(), out);
 }
 
 }  // namespace
 
-bool TabraContext::readParameters(int, core::GenericValue& out) { return objectValue(getTemplateParameterObject(), out); }
+bool TabraContext::readDrawings(int, core::GenericValue& out)
+{
+    return objectOf([this](core::ComPtr<IUnknown>& made) { getDrawings(made); }, out);
+}
 
-bool TabraContext::readAreas(int, core::GenericValue& out) { return objectValue(newAreaCollection(this), out); }
+bool TabraContext::readParameters(int, core::GenericValue& out)
+{
+    return objectOf([this](core::ComPtr<IUnknown>& made) { getTemplateParameters(made); }, out);
+}
 
-bool TabraContext::readSelectedAreas(int, core::GenericValue& out) { return objectValue(newSelectedAreas(this), out); }
+bool TabraContext::readAreas(int, core::GenericValue& out)
+{
+    return objectOf([this](core::ComPtr<IUnknown>& made) { getAreas(made); }, out);
+}
+
+bool TabraContext::readSelectedAreas(int, core::GenericValue& out) { return objectValue(newSelectedAreas(this).get(), out); }
 
 bool TabraContext::readEmbeddedTables(int, core::GenericValue& out)
 {
-    return objectValue(newEmbeddedTableCollection(this), out);
+    return objectOf([this](core::ComPtr<IUnknown>& made) { createEmbeddedTablesCollection(made); }, out);
 }
 
 bool TabraContext::readHeaderFooter(int propIndex, core::GenericValue& out)
 {
-    return objectValue(newHeaderFooter(this, propIndex == document_property::Header), out);
+    const bool header = propIndex == document_property::Header;
+    return objectOf([this, header](core::ComPtr<IUnknown>& made) { header ? getHeader(made) : getFooter(made); }, out);
 }
 
 }  // namespace tabra

@@ -1,19 +1,23 @@
-// The getters and setters of the SpreadsheetDocument property rows that read and write the
-// model through the main document interface.
+// The getters and setters of the SpreadsheetDocument property rows for the table size, the flags,
+// the keys, step direction, background, totals, the colours of group and header areas, the
+// language code, output use, the used file name, template mode and text direction. They check the
+// value and hand it to the document operations (TabraContext*Operations.cpp) or the model.
 #include <cstdint>
 
 #include "component/document/DocumentPropertyIndex.h"
+#include "component/document/DocumentPropertyValues.h"
 #include "component/document/DocumentValueTypes.h"
-#include "component/document/PendingOperations.h"
 #include "component/document/TabraContext.h"
+#include "component/drawing/DrawingChangeSteps.h"
 #include "component/enums/EnumerationIds.h"
 #include "component/scripting/ContextExceptions.h"
-#include "component/scripting/ScriptArguments.h"
+#include "component/scripting/ProcessObjects.h"
 #include "core/ArgumentErrors.h"
-#include "core/EnumValues.h"
-#include "core/Process.h"
+#include "core/ColorValue.h"
+#include "core/PictureValue.h"
 #include "core/Settings.h"
-#include "model/settings/PrintSettingIndex.h"
+#include "model/undo/ChangeKinds.h"
+#include "model/undo/IChangeLog.h"
 
 namespace tabra {
 
@@ -21,103 +25,37 @@ namespace {
 
 namespace property = document_property;
 
-// Margins and header and footer sizes are kept in hundredths of a millimetre.
-const core::Numeric kHundredthsPerMillimetre(100);
-// What Copies and FirstPageNumber read when nothing usable is stored.
-constexpr int32_t kDefaultCopies = 1;
-constexpr int32_t kDefaultFirstPageNumber = 1;
-// The orientation print setting holds 1 for portrait and 2 for landscape.
-constexpr int32_t kPortrait = 1;
-// The compatibility versions between which duplex printing defaulted to index 1.
-constexpr int32_t kLastVersionBeforeDuplexDefault = 80214;
-constexpr int32_t kLastVersionWithDuplexDefault = 80308;
-
-// The print setting behind a print-setting property, or -1.
-int printSettingOf(int propIndex) noexcept
-{
-    switch (propIndex) {
-    case property::PageOrientation: return kPrintPageOrientation;
-    case property::PrintScale: return kPrintScale;
-    case property::Collate: return kPrintCollate;
-    case property::Copies: return kPrintCopies;
-    case property::PerPage: return kPrintPerPage;
-    case property::TopMargin: return kPrintTopMargin;
-    case property::LeftMargin: return kPrintLeftMargin;
-    case property::BottomMargin: return kPrintBottomMargin;
-    case property::RightMargin: return kPrintRightMargin;
-    case property::HeaderSize: return kPrintHeaderSize;
-    case property::FooterSize: return kPrintFooterSize;
-    case property::FitToPage: return kPrintFitToPage;
-    case property::BlackAndWhite: return kPrintBlackAndWhite;
-    case property::PrinterName: return kPrintPrinterName;
-    case property::PrintAccuracy: return kPrintAccuracy;
-    case property::DuplexPrinting: return kPrintDuplexType;
-    case property::PagePlacementAlternation: return kPrintPagePlacementAlternation;
-    case property::FirstPageNumber: return kPrintFirstPageNumber;
-    default: return -1;
-    }
-}
-
-core::Numeric numberOr(const core::Value& value, const core::Numeric& fallback)
-{
-    core::Numeric number;
-    return value.getNumeric(number) ? number : fallback;
-}
+// From this compatibility version on a new language code marks the document changed and
+// refreshes the views.
+constexpr int32_t kFirstVersionMarkingLanguageCode = 80307;
 
 core::Numeric number(int64_t value) { return core::Numeric(value); }
-
-int32_t integerOr(const core::Value& value, int32_t fallback)
-{
-    core::Numeric n;
-    return value.getNumeric(n) ? n.toInt() : fallback;
-}
-
-// Duplex printing when none is stored: its index 1 for the versions that had it as the default,
-// else 4.
-int32_t defaultDuplexPrinting() noexcept
-{
-    const int32_t version = core::settings().compatibilityVersion();
-    return version > kLastVersionBeforeDuplexDefault && version <= kLastVersionWithDuplexDefault ? 1 : 4;
-}
-
-// The value of an enumeration for its index, made by the enumeration's value manager; the
-// property is refused when the process offers no such manager.
-void enumerationValue(int propIndex, const GUID& managerId, int32_t index, core::GenericValue& out)
-{
-    core::ZOKA_Process* process = core::current_process();
-    core::ComPtr<core::IEnumValueManager> manager =
-        process ? process->createObject<core::IEnumValueManager>(managerId) : nullptr;
-    if (!manager) raisePropertyNotImplemented(propIndex);
-    core::Value value;
-    manager->valueFromCode(value, index);
-    out.assign(value);
-}
-
-// The code of an enumeration value of the given type; false when the value is of another type or
-// holds no enumeration value.
-bool enumerationCode(const core::GenericValue& value, const GUID& typeId, int32_t& code)
-{
-    core::GenericValue argument(value);
-    return getTypedArgumentCode(core::ArgumentList{&argument}, 0, typeId, code);
-}
 
 }  // namespace
 
 bool TabraContext::readTableWidth(int, core::GenericValue& out)
 {
-    out.setNumeric(number(getTableSize().first));
+    out.setNumeric(number(getTableWidth()));
     return true;
 }
 
 bool TabraContext::readTableHeight(int, core::GenericValue& out)
 {
-    out.setNumeric(number(getUsedRowCount()));
+    out.setNumeric(number(getTableHeight()));
     return true;
 }
 
 bool TabraContext::readReadOnly(int, core::GenericValue& out)
 {
-    out.setBoolean(getReadOnly());
+    out.setBoolean(getReadOnlyOperation());
+    return true;
+}
+
+bool TabraContext::writeReadOnly(int, const core::GenericValue& value)
+{
+    refuseInCompactMode();
+    refreshViewsFromRow(kNoRow);
+    setReadOnlyOperation(requireBoolean(value));
     return true;
 }
 
@@ -127,15 +65,89 @@ bool TabraContext::readProtection(int, core::GenericValue& out)
     return true;
 }
 
+bool TabraContext::writeProtection(int, const core::GenericValue& value)
+{
+    refuseInCompactMode();
+    refreshViewsFromRow(kNoRow);
+    setProtection(requireBoolean(value));
+    return true;
+}
+
+bool TabraContext::readCurrentArea(int, core::GenericValue& out)
+{
+    getCurrentArea(out);
+    return true;
+}
+
+bool TabraContext::writeCurrentArea(int, const core::GenericValue& value)
+{
+    refuseInCompactMode();
+    setCurrentArea(requireRange(value).get());
+    return true;
+}
+
 bool TabraContext::readPrintParametersKey(int, core::GenericValue& out)
 {
-    out.setString(getPrintSettingsName());
+    std::u16string key;
+    getPrintParametersKey(key);
+    out.setString(std::move(key));
+    return true;
+}
+
+// Also taken in compact mode; the original sheet prints with the same key.
+bool TabraContext::writePrintParametersKey(int, const core::GenericValue& value)
+{
+    const std::u16string key = requireString(value);
+    setPrintParametersKey(key);
+    if (isCompactMode())
+        if (const core::ComPtr<IDocumentOperations> original = core::query<IDocumentOperations>(getOriginalSheet()))
+            original->setPrintParametersKey(key);
     return true;
 }
 
 bool TabraContext::readWindowOptionsKey(int, core::GenericValue& out)
 {
-    out.setString(getWindowOptionsKey());
+    std::u16string key;
+    getWindowOptionsKey(key);
+    out.setString(std::move(key));
+    return true;
+}
+
+bool TabraContext::writeWindowOptionsKey(int, const core::GenericValue& value)
+{
+    refuseInCompactMode();
+    setWindowOptionsKey(requireString(value));
+    return true;
+}
+
+bool TabraContext::readStepDirection(int propIndex, core::GenericValue& out)
+{
+    enumerationValue(propIndex, enums::kSpreadsheetDocumentStepDirectionTypeIds.manager, getStepDirectionOperation(), out);
+    return true;
+}
+
+bool TabraContext::writeStepDirection(int, const core::GenericValue& value)
+{
+    refuseInCompactMode();
+    setStepDirection(requireEnumerationCode(value, enums::kSpreadsheetDocumentStepDirectionTypeIds.valueType));
+    return true;
+}
+
+bool TabraContext::readBackgroundPicture(int, core::GenericValue& out)
+{
+    core::Y4Picture picture;
+    getBackgroundPicture(picture);
+    return objectValue(core::create_picture_value(picture).get(), out);
+}
+
+// A value that holds no picture is ignored.
+bool TabraContext::writeBackgroundPicture(int, const core::GenericValue& value)
+{
+    refuseInCompactMode();
+    refreshViewsFromRow(kNoRow);
+    if (const core::ComPtr<core::IPictureValue> picture = queryHeldObject<core::IPictureValue>(value))
+        setBackgroundPictureOperation(picture->getPicture());
+    releaseInactiveRecorders();
     return true;
 }
 
@@ -145,94 +157,72 @@ bool TabraContext::getTotalsProperty(int propIndex, core::GenericValue& out)
     return true;
 }
 
-bool TabraContext::readStepDirection(int propIndex, core::GenericValue& out)
+bool TabraContext::setTotalsProperty(int propIndex, const core::GenericValue& value)
 {
-    enumerationValue(propIndex, enums::kSpreadsheetDocumentStepDirectionTypeIds.manager,
-                     static_cast<int32_t>(getStepDirection()), out);
+    refuseInCompactMode();
+    refreshViewsFromRow(kNoRow);
+    const bool on = requireBoolean(value);
+    if (const core::ComPtr<IChangeLog> recorder = recordingUndo(*this)) recorder->recordObjectChange(kChangeDocumentFlags, nullptr);
+    if (propIndex == property::TotalsRight)
+        setTotalsRight(on);
+    else
+        setTotalsBelow(on);
+    releaseInactiveRecorders();
     return true;
 }
 
 bool TabraContext::readFixedBackground(int, core::GenericValue& out)
 {
-    out.setBoolean(getFixedBackground());
+    out.setBoolean(getFixedBackgroundOperation());
     return true;
 }
 
-bool TabraContext::getServiceColorProperty(int propIndex, core::GenericValue&)
+bool TabraContext::writeFixedBackground(int, const core::GenericValue& value)
 {
-    if (compatibilityModeOff()) raiseScriptError("IDS_TABRA_PROPERTYAVAILABLEONNOTCOMPATIBLEMODE");
-    raisePropertyNotImplemented(propIndex);
+    refuseInCompactMode();
+    setFixedBackgroundOperation(requireBoolean(value));
+    return true;
 }
 
-bool TabraContext::setServiceColorProperty(int propIndex, const core::GenericValue&)
+bool TabraContext::getServiceColorProperty(int propIndex, core::GenericValue& out)
+{
+    if (compatibilityModeOff()) raiseScriptError("IDS_TABRA_PROPERTYAVAILABLEONNOTCOMPATIBLEMODE");
+    core::Color color;
+    switch (propIndex) {
+    case property::GroupBackColor: getGroupBackColor(color); break;
+    case property::GroupTextColor: getGroupTextColor(color); break;
+    case property::HeaderBackColor: getHeaderBackColor(color); break;
+    default: getHeaderTextColor(color); break;
+    }
+    return objectValue(newColorValue(color).get(), out);
+}
+
+bool TabraContext::setServiceColorProperty(int propIndex, const core::GenericValue& value)
 {
     refuseInCompactMode();
     if (compatibilityModeOff()) raiseScriptError("IDS_TABRA_PROPERTYAVAILABLEONNOTCOMPATIBLEMODE");
-    raisePropertyNotImplemented(propIndex);
+    const core::ComPtr<core::IColorValue> held = queryHeldObject<core::IColorValue>(value);
+    if (!held) core::property_type_mismatch();
+    const core::Color color = held->getColor();
+    switch (propIndex) {
+    case property::GroupBackColor: setGroupBackColor(color); break;
+    case property::GroupTextColor: setGroupTextColor(color); break;
+    case property::HeaderBackColor: setHeaderBackColor(color); break;
+    default: setHeaderTextColor(color); break;
+    }
+    return true;
 }
 
 bool TabraContext::readSaveViewProperties(int, core::GenericValue& out)
 {
-    out.setBoolean(getSaveViewSettings());
+    out.setBoolean(getSaveViewProperties());
     return true;
 }
 
-bool TabraContext::getDocumentProperty(int propIndex, core::GenericValue& out)
+bool TabraContext::writeSaveViewProperties(int, const core::GenericValue& value)
 {
-    const int setting = printSettingOf(propIndex);
-    if (setting < 0) return true;
-    core::Value stored;
-    getPrintSetting(stored, setting);
-    switch (propIndex) {
-    case property::PageOrientation: {
-        const bool portrait = !stored.isNumber() || stored.getNumeric() == number(kPortrait);
-        enumerationValue(propIndex, kPageOrientationManagerId, portrait ? 0 : 1, out);
-        break;
-    }
-    case property::Collate:
-        if (stored.isBoolean() || stored.isUndefined())
-            out.assign(stored);
-        else if (stored.isNumber())
-            out.setBoolean(!stored.getNumeric().isZero());
-        else
-            out.assign(core::Value());
-        break;
-    case property::LeftMargin:
-    case property::RightMargin:
-    case property::TopMargin:
-    case property::BottomMargin:
-    case property::HeaderSize:
-    case property::FooterSize:
-        out.setNumeric(numberOr(stored, core::Numeric()) / kHundredthsPerMillimetre);
-        break;
-    case property::FitToPage:
-    case property::BlackAndWhite: {
-        bool on = false;
-        stored.getBoolean(on);
-        out.setBoolean(on);
-        break;
-    }
-    case property::Copies: {
-        const core::Numeric copies = numberOr(stored, core::Numeric());
-        out.setNumeric(copies.sign() > 0 ? copies : number(kDefaultCopies));
-        break;
-    }
-    case property::PrintAccuracy:
-        enumerationValue(propIndex, enums::kPrintAccuracyIds.manager, integerOr(stored, 0), out);
-        break;
-    case property::DuplexPrinting:
-        enumerationValue(propIndex, kDuplexPrintingManagerId, integerOr(stored, defaultDuplexPrinting()), out);
-        break;
-    case property::PagePlacementAlternation:
-        enumerationValue(propIndex, kPagePlacementAlternationManagerId, integerOr(stored, 0), out);
-        break;
-    case property::FirstPageNumber:
-        out.setNumeric(stored.isUndefined() ? number(kDefaultFirstPageNumber) : numberOr(stored, core::Numeric()));
-        break;
-    default:  // PrintScale, PrinterName, PerPage: as stored
-        out.assign(stored);
-        break;
-    }
+    refuseInCompactMode();
+    setSaveViewProperties(requireBoolean(value));
     return true;
 }
 
@@ -242,6 +232,23 @@ bool TabraContext::readLanguageCode(int, core::GenericValue& out)
         out.setString(getLanguageCode());
     else
         out.assign(core::Value());
+    return true;
+}
+
+// Undefined clears the code.
+bool TabraContext::writeLanguageCode(int, const core::GenericValue& value)
+{
+    refuseInCompactMode();
+    if (value.isUndefined()) {
+        setLanguageCode(nullptr);
+    } else {
+        const std::u16string code = requireString(value);
+        setLanguageCode(&code);
+    }
+    if (core::settings().compatibilityVersion() >= kFirstVersionMarkingLanguageCode) {
+        recordChangeKind(kMarkChanged);
+        refreshViewsFromRow(kNoRow);
+    }
     return true;
 }
 
@@ -273,14 +280,13 @@ bool TabraContext::writeUsedFileName(int, const core::GenericValue& value)
 {
     refuseInCompactMode();
     notifyChangeListeners();
-    if (!value.isString()) core::property_type_mismatch();
-    setUsedFileName(value.getString());
+    setUsedFileName(requireString(value));
     return true;
 }
 
 bool TabraContext::readTemplate(int, core::GenericValue& out)
 {
-    out.setBoolean(isTemplateMode());
+    out.setBoolean(isTemplateModeOperation());
     return true;
 }
 
@@ -288,8 +294,7 @@ bool TabraContext::writeTemplate(int, const core::GenericValue& value)
 {
     refuseInCompactMode();
     notifyChangeListeners();
-    if (!value.isBoolean()) core::property_type_mismatch();
-    setTemplateMode(value.getBoolean());
+    setTemplateMode(requireBoolean(value));
     return true;
 }
 
@@ -301,14 +306,8 @@ bool TabraContext::readTextDirection(int propIndex, core::GenericValue& out)
 
 bool TabraContext::writeTextDirection(int, const core::GenericValue& value)
 {
-    int32_t direction = 0;
-    if (!enumerationCode(value, kTextDirectionTypeId, direction)) core::property_type_mismatch();
-    setTextDirection(static_cast<uint32_t>(direction));
+    setTextDirection(static_cast<uint32_t>(requireEnumerationCode(value, kTextDirectionTypeId)));
     return true;
 }
-
-bool TabraContext::refusedGet(int propIndex, core::GenericValue&) { raisePropertyNotImplemented(propIndex); }
-
-bool TabraContext::refusedSet(int propIndex, const core::GenericValue&) { raisePropertyNotImplemented(propIndex); }
 
 }  // namespace tabra

@@ -1001,8 +1001,6 @@ public:
     void startAutoGrouping(bool columns);
     void endAutoGrouping(bool columns);
     void offerToAutoGrouping(bool columns, const OpenGroup& group, int32_t begin);
-    // The levels of the row (column) groups, the ungrouped level included; 0 without groups.
-    int32_t templateGroupLevelCount(bool columns);
 
     // ---- Template output (TabraIntTemplateOutput.cpp, TabraIntCellsOutput.cpp) ------------------
     void putAreaFromDocument(ITabraDocument* source, const AreaRef& area, const core::Point* position,
@@ -1064,6 +1062,18 @@ public:
     // The name a parameter cell holds as its plain text.
     static std::u16string parameterName(const DrawingItemProperties& record);
 
+    // ---- The paper and the language code of the document's settings ----
+    // The paper of the print settings (TabraIntPaper.cpp): a known paper's code and size; the
+    // custom size of settings 16 and 17 (0 when not numbers) for code 0 and for a name the
+    // platform does not know; the default paper without a paper setting.
+    struct SettingsPaper {
+        int32_t code;
+        core::Numeric widthMm;
+        core::Numeric heightMm;
+    };
+    SettingsPaper settingsPaper();
+    // Sets the language code, or clears it with null (TabraIntLanguageCode.cpp).
+    void setLanguageCode(const std::u16string* code);
 private:
     // The document list of the whole document; documents nested in it (the original sheet of
     // compact mode) at most kMaxNestedDocuments deep.
@@ -1345,15 +1355,6 @@ private:
     void createPrintSettings();
     // The setting in millimetres; unset (in setting units) when it is not a number.
     double settingMm(int32_t index, double unset);
-    // The paper of the print settings (TabraIntPaper.cpp): a known paper's code and size; the
-    // custom size of settings 16 and 17 (0 when not numbers) for code 0 and for a name the
-    // platform does not know; the default paper without a paper setting.
-    struct SettingsPaper {
-        int32_t code;
-        core::Numeric widthMm;
-        core::Numeric heightMm;
-    };
-    SettingsPaper settingsPaper();
     // The page of that paper size in the metrics' device units, turned for landscape.
     void computePageSize(ZoomScale& metrics, double widthMm, double heightMm, PageSize& out);
     // Records the print settings for undo, then stores the millimetres in setting units.

@@ -111,11 +111,4 @@ void TabraInt::endAutoGrouping(bool columns)
     releaseInactiveRecorders();
 }
 
-int32_t TabraInt::templateGroupLevelCount(bool columns)
-{
-    int32_t deepest = 0;
-    for (const RefPtr<GroupNode>& node : getGroupNodes(columns).nodes()) deepest = std::max(deepest, node->level + 1);
-    return deepest < 1 ? deepest : deepest + 1;
-}
-
 }  // namespace tabra

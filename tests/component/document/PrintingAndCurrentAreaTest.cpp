@@ -172,8 +172,9 @@ TEST_F(PrintingAndCurrentAreaTest, CurrentAreaWithoutAViewIsKeptInTheSelection)
     tabra::ObjectList selected;
     document.getCurrentAreaObjects(selected);
     EXPECT_EQ(selected.size(), 1u);
-    // Something that is neither a range nor a drawing changes nothing.
-    ASSERT_TRUE(tabra::test::writeProperty(*d, u"CurrentArea", core::Value(core::Numeric(1))));
+    // Something that is neither a range nor a drawing is refused and changes nothing.
+    EXPECT_NE(refusalOf([&] { tabra::test::writeProperty(*d, u"CurrentArea", core::Value(core::Numeric(1))); }),
+              u"<no error>");
     EXPECT_EQ(cornersOf(readProperty(*d, u"CurrentArea")), (std::vector<long>{2, 3, 4, 5}));
 }
 

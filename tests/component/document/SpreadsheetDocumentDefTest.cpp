@@ -11,6 +11,7 @@
 #include "core/AsyncCall.h"
 #include "core/ContextInfo.h"
 #include "core/ScriptingInterfaces.h"
+#include "core/Settings.h"
 #include "core/String.h"
 #include "core/TypeIds.h"
 #include "core/Utf.h"
@@ -216,8 +217,10 @@ TEST_F(SpreadsheetDocumentDefTest, FindsEveryPropertyByEitherNameInAnyCase)
         for (const std::u16string& name : {std::u16string(p.english), std::u16string(p.russian), core::to_upper(p.english),
                                            core::to_lower(p.english), core::to_upper(p.russian), core::to_lower(p.russian)})
             EXPECT_EQ(def->findProp(name), i) << utf8(name);
-        EXPECT_TRUE(def->isPropReadable(i));
-        EXPECT_EQ(def->isPropWritable(i), p.writable);
+        // The colours of group and header areas are offered in the compatibility mode only.
+        const bool offered = i < 22 || i > 25 || core::settings().compatibilityVersion() <= 1;
+        EXPECT_EQ(def->isPropReadable(i), offered);
+        EXPECT_EQ(def->isPropWritable(i), p.writable && offered);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "component/ComponentProcess.h"
+#include "core/PrintSettings.h"
+#include "core/ResourceBundle.h"
 #include "core/Utf.h"
 #include "model/services/ResourceText.h"
 #include "script/ScriptError.h"
@@ -14,6 +16,9 @@ namespace {
 
 class SpreadsheetDocumentScriptTest : public tabra::testing::ComponentProcessTest {
 protected:
+    // Documents keep their page setup in the platform's print settings.
+    void registerServices() override { core::register_print_settings(process); }
+
     std::string run(const std::string& source, int language)
     {
         tabra::testing::LanguageScope scope(language);
@@ -52,6 +57,34 @@ TEST_F(SpreadsheetDocumentScriptTest, MakesADocumentAndReadsItsHeight)
     for (const Case& c : cases) EXPECT_EQ(run(c.script, c.language), c.output) << c.script;
 }
 
+TEST_F(SpreadsheetDocumentScriptTest, SetsAndReadsPropertiesInBothLanguages)
+{
+    struct Case {
+        const char* script;
+        int language;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"d = new SpreadsheetDocument\nd.LeftMargin = 12.5\nprint d.LeftMargin\nd.ShowGrid = false\nprint d.ShowGrid\n"
+         "d.PrintParametersName = \"Invoice\"\nprint d.PrintParametersKey\nd.Copies = 0\nprint d.Copies\n",
+         core::kLanguageEnglish, "12.5\nfalse\nInvoice\n1\n"},
+        {"д = Новый ТабличныйДокумент\nд.ПолеСлева = 12.5\nprint д.ПолеСлева\nд.ОтображатьСетку = false\n"
+         "print д.ОтображатьСетку\nд.ИмяПараметровПечати = \"Счёт\"\nprint д.КлючПараметровПечати\n"
+         "д.РазмерСтраницы = \"A5\"\nprint д.ШиринаСтраницы\n",
+         core::kLanguageRussian, "12.5\nfalse\nСчёт\n148\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(run(c.script, c.language), c.output) << c.script;
+}
+
+TEST_F(SpreadsheetDocumentScriptTest, AValueOfAnotherTypeIsRefusedOnItsLine)
+{
+    int line = 0;
+    const std::string message = failure("d = new SpreadsheetDocument\nd.ShowGrid = true\nd.ShowGrid = 1\n", core::kLanguageEnglish, line);
+    EXPECT_EQ(line, 3);
+    EXPECT_NE(message.find(core::utf16_to_utf8(core::load_wstring("velkor", "IDS_PROPERTY_TYPE_MISMATCH"))), std::string::npos)
+        << message;
+}
+
 TEST_F(SpreadsheetDocumentScriptTest, RefusalsNameWhatIsNotThereYet)
 {
     struct Case {
@@ -62,8 +95,6 @@ TEST_F(SpreadsheetDocumentScriptTest, RefusalsNameWhatIsNotThereYet)
         const char* named;
     };
     const Case cases[] = {
-        {"d = new SpreadsheetDocument\nprint d.ShowGrid\n", core::kLanguageEnglish, 2, "IDS_TABRA_PROPERTYNOTIMPLEMENTED",
-         "ShowGrid"},
         {"д = Новый ТабличныйДокумент\nд.ОтменитьПреобразованиеДокумента()\n", core::kLanguageRussian, 2,
          "IDS_TABRA_METHODNOTIMPLEMENTED", "ОтменитьПреобразованиеДокумента"},
         {"d = new SpreadsheetDocument\n\nd.SetHorizontalStretch(true)\n", core::kLanguageEnglish, 3,

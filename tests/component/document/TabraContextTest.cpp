@@ -1,6 +1,6 @@
 // The document as a scripting object: its interfaces, the properties a new document answers, the
-// refusals of properties and methods whose bodies are not there yet, the client refusals and the
-// compatibility rule of the colour properties.
+// refusals of methods whose bodies are not there yet, the client refusals and the compatibility
+// rule of the colour properties.
 #include "component/document/TabraContext.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "core/Exception.h"
 #include "core/Settings.h"
 #include "core/Utf.h"
+#include "model/interface/IDocumentOperations.h"
 #include "model/services/ResourceText.h"
 
 namespace {
@@ -129,25 +130,23 @@ TEST_F(TabraContextTest, ANewDocumentAnswersWhatTheModelHolds)
     EXPECT_EQ(read(u"PrintParametersName").getString(), u"");
 }
 
-TEST_F(TabraContextTest, PropertiesWithoutBodiesAreRefusedByName)
+TEST_F(TabraContextTest, PropertiesReachTheDocumentOperations)
 {
-    struct Case {
-        const char16_t* name;
-        int language;
-        const char16_t* named;
+    const auto readFailure = [&](std::u16string_view name) -> std::string {
+        try {
+            read(name);
+        } catch (const core::Exception& e) {
+            return utf8(e.descr());
+        }
+        return "<no error>";
     };
-    const Case cases[] = {
-        {u"ShowGrid", core::kLanguageEnglish, u"ShowGrid"},
-        {u"ОтображатьСетку", core::kLanguageRussian, u"ОтображатьСетку"},
-        {u"BlackAndWhiteView", core::kLanguageEnglish, u"BlackAndWhiteView"},
-        {u"PageSize", core::kLanguageRussian, u"РазмерСтраницы"},
-        {u"PrintArea", core::kLanguageEnglish, u"PrintArea"},
-    };
-    for (const Case& c : cases) {
-        tabra::testing::LanguageScope language(c.language);
-        const std::u16string expected = tabra::loadResourceString("IDS_TABRA_PROPERTYNOTIMPLEMENTED") + u": " + c.named;
-        EXPECT_EQ(readError(c.name), expected) << utf8(c.name);
-    }
+    EXPECT_EQ(readFailure(u"ShowGrid"), "<no error>");
+    EXPECT_TRUE(read(u"ОтображатьСетку").getBoolean());
+    EXPECT_FALSE(read(u"BlackAndWhiteView").getBoolean());
+    EXPECT_TRUE(read(u"РазмерСтраницы").isUndefined());
+    auto operations = core::query<tabra::IDocumentOperations>(document);
+    ASSERT_TRUE(operations);
+    EXPECT_EQ(core::query<IUnknown>(operations).get(), core::query<IUnknown>(document).get());
 }
 
 TEST_F(TabraContextTest, MethodsWithoutBodiesAreRefusedByName)

@@ -149,16 +149,16 @@ TEST_F(TemplateParametersScriptTest, PositionsOutOfRangeAndWrongTypesAreRefused)
 TEST_F(TemplateParametersScriptTest, FillTakesReadablePropertiesOfTheSameNames)
 {
     // Another document is an object with properties: TableHeight reads its used row count, and
-    // ShowGrid refuses to be read.
-    putCell(0, 0, u"[TableHeight][ShowGrid][Missing]", kFillTemplate);
+    // GroupBackColor is not readable outside the compatibility mode.
+    putCell(0, 0, u"[TableHeight][GroupBackColor][Missing]", kFillTemplate);
     const core::ComPtr<core::IContext> p = parameters();
-    writeProperty(*p, u"ShowGrid", core::Value(u"kept"));
+    writeProperty(*p, u"GroupBackColor", core::Value(u"kept"));
     writeProperty(*p, u"Missing", core::Value(u"kept too"));
     const core::ComPtr<ITabraDocument> source = newTabraDocument();
     source->getOrAddRow(6);
     callMethod(*p, u"Заполнить", {core::Value(core::query<core::IValue>(source).get())});
     EXPECT_EQ(readProperty(*p, u"TableHeight").getNumeric(), core::Numeric(7));
-    EXPECT_EQ(readProperty(*p, u"ShowGrid").getString(), u"kept");
+    EXPECT_EQ(readProperty(*p, u"GroupBackColor").getString(), u"kept");
     EXPECT_EQ(readProperty(*p, u"Missing").getString(), u"kept too");
 }
 

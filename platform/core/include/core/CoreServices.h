@@ -4,8 +4,8 @@ namespace core {
 
 class ZOKA_Process;
 
-// Registers the platform environment, the trace log, the design settings and the classes of the
-// colour, line and font value objects in the process.
+// Registers the platform environment, the trace log, the design settings, the classes of the
+// colour, line and font value objects and the platform's enumerations in the process.
 void register_core_services(ZOKA_Process& process);
 
 }  // namespace core

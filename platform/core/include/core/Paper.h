@@ -22,5 +22,8 @@ struct PaperSize {
 PaperSize paper_size(int32_t code) noexcept;
 // The code of a paper name, letter case aside; none for a name the platform does not know.
 std::optional<int32_t> find_paper_code(std::u16string_view name) noexcept;
+// The name of the paper of a code; empty for a code that names no known paper (the custom code 0
+// and the default -1 included).
+std::u16string_view paper_name(int32_t code) noexcept;
 
 }  // namespace core

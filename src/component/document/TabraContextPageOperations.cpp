@@ -1,0 +1,365 @@
+// The page and print-setting operations of the document: the settings of the print-settings
+// record, the paper, the rows and columns repeated on every page and the print area. Every change
+// invalidates the page extent, refreshes the views, records itself in the current undo step and
+// releases the inactive recorders (changePageSetup); collating and copies are only stored.
+#include <limits>
+
+#include "component/document/TabraContext.h"
+#include "component/drawing/DrawingChangeSteps.h"
+#include "component/range/RangeFactory.h"
+#include "component/scripting/ProcessObjects.h"
+#include "core/Paper.h"
+#include "core/Settings.h"
+#include "model/settings/PrintSettingIndex.h"
+#include "model/undo/ChangeKinds.h"
+#include "model/undo/IChangeLog.h"
+
+namespace tabra {
+
+namespace {
+
+// The rows the views are refreshed from: the first, or every row.
+constexpr int32_t kFromFirstRow = 0;
+constexpr int32_t kFromEveryRow = kNoRow;
+
+// What the settings read when they hold no number.
+constexpr int32_t kLandscapeOrientation = 2;
+constexpr int32_t kDefaultPrintScale = 100;
+constexpr int32_t kDefaultPerPage = 1;
+constexpr int32_t kDefaultCopies = 1;
+constexpr int32_t kDefaultMargin = 10;  // hundredths of a millimetre, each side
+constexpr int32_t kDefaultHeaderFooterSize = 0;
+constexpr int32_t kDefaultPrintAccuracy = 0;
+constexpr int32_t kDefaultPagePlacementAlternation = 0;
+// Duplex printing defaulted to index 1 after version 80214 up to version 80308, else to 4.
+constexpr int32_t kLastVersionBeforeDuplexDefault = 80214;
+constexpr int32_t kLastVersionWithDuplexDefault = 80308;
+constexpr int32_t kEarlierDuplexDefault = 1;
+constexpr int32_t kDuplexDefault = 4;
+
+core::Value number(int32_t value) { return core::Value(core::Numeric(value)); }
+core::Value flag(bool on) { return number(on ? 1 : 0); }
+
+// The area behind a range argument; false for anything that is no area of a document.
+bool areaOf(IUnknown* range, AreaRef& out)
+{
+    const core::ComPtr<ITabraDocumentHandle> handle = queryDocumentHandle(range);
+    if (!handle) return false;
+    handle->getDescriptor(out);
+    return true;
+}
+
+}  // namespace
+
+void TabraContext::changePageSetup(int32_t fromRow, PageExtentEffect effect, int32_t undoKind,
+                                   const std::function<void()>& write)
+{
+    if (effect == PageExtentEffect::Invalidate) invalidatePageExtent();
+    refreshViewsFromRow(fromRow);
+    if (const core::ComPtr<IChangeLog> recorder = recordingUndo(*this))
+        recorder->recordObjectChange(static_cast<uint32_t>(undoKind), nullptr);
+    // The model's setters invalidate the views themselves.
+    write();
+    releaseInactiveRecorders();
+}
+
+void TabraContext::ignoreRepeatArea()
+{
+    invalidatePageExtent();
+    refreshViewsFromRow(kFromEveryRow);
+    releaseInactiveRecorders();
+}
+
+int32_t TabraContext::integerPrintSetting(int32_t setting, int32_t fallback)
+{
+    core::Value value;
+    getPrintSetting(value, setting);
+    if (!value.isNumber()) return fallback;
+    const core::Numeric stored = value.getNumeric();
+    if (stored < core::Numeric(std::numeric_limits<int32_t>::min()) || stored > core::Numeric(std::numeric_limits<int32_t>::max()))
+        return fallback;
+    return stored.toInt();
+}
+
+core::ComPtr<IUnknown> TabraContext::newRangeOf(const AreaRef& area)
+{
+    const core::ComPtr<RangeFactory> factory = createRangeObject();
+    if (!factory) return nullptr;
+    factory->bind(*this, area, true);
+    return core::query<IUnknown>(factory.get());
+}
+
+// ---- Settings of the print-settings record -------------------------------------------------------
+
+int32_t TabraContext::getPageOrientation()
+{
+    return integerPrintSetting(kPrintPageOrientation, kPortraitOrientation) == kPortraitOrientation ? 0 : 1;
+}
+
+void TabraContext::setPageOrientation(int32_t orientation)
+{
+    changePageSetup(kFromFirstRow, PageExtentEffect::Invalidate, kChangePrintSettings, [&] {
+        setPrintSetting(kPrintPageOrientation, number(orientation != 0 ? kLandscapeOrientation : kPortraitOrientation));
+    });
+}
+
+int32_t TabraContext::getPrintScale() { return integerPrintSetting(kPrintScale, kDefaultPrintScale); }
+
+void TabraContext::setPrintScale(int32_t scale)
+{
+    changePageSetup(kFromFirstRow, PageExtentEffect::Invalidate, kChangePrintSettings,
+                    [&] { setPrintSetting(kPrintScale, number(scale)); });
+}
+
+bool TabraContext::getCollate()
+{
+    core::Value value;
+    return getPrintSetting(value, kPrintCollate).isNumber() && !value.getNumeric().isZero();
+}
+
+void TabraContext::setCollate(bool collate) { setPrintSetting(kPrintCollate, flag(collate)); }
+
+core::Rect TabraContext::getPageMargin()
+{
+    return {integerPrintSetting(kPrintLeftMargin, kDefaultMargin), integerPrintSetting(kPrintTopMargin, kDefaultMargin),
+            integerPrintSetting(kPrintRightMargin, kDefaultMargin), integerPrintSetting(kPrintBottomMargin, kDefaultMargin)};
+}
+
+void TabraContext::setPageMargin(const core::Rect& margins)
+{
+    changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangePrintSettings, [&] {
+        setPrintSetting(kPrintLeftMargin, number(margins.left));
+        setPrintSetting(kPrintRightMargin, number(margins.right));
+        setPrintSetting(kPrintTopMargin, number(margins.top));
+        setPrintSetting(kPrintBottomMargin, number(margins.bottom));
+    });
+}
+
+int32_t TabraContext::getHeaderSize() { return integerPrintSetting(kPrintHeaderSize, kDefaultHeaderFooterSize); }
+
+void TabraContext::setHeaderSize(int32_t size)
+{
+    changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangePrintSettings,
+                    [&] { setPrintSetting(kPrintHeaderSize, number(size)); });
+}
+
+int32_t TabraContext::getFooterSize() { return integerPrintSetting(kPrintFooterSize, kDefaultHeaderFooterSize); }
+
+void TabraContext::setFooterSize(int32_t size)
+{
+    changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangePrintSettings,
+                    [&] { setPrintSetting(kPrintFooterSize, number(size)); });
+}
+
+bool TabraContext::getFitToPage()
+{
+    core::Value value;
+    getPrintSetting(value, kPrintFitToPage);
+    return !value.isNumber() || !value.getNumeric().isZero();
+}
+
+void TabraContext::setFitToPage(bool fit)
+{
+    changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangePrintSettings,
+                    [&] { setPrintSetting(kPrintFitToPage, flag(fit)); });
+}
+
+bool TabraContext::getBlackAndWhite()
+{
+    core::Value value;
+    bool on = false;
+    getPrintSetting(value, kPrintBlackAndWhite).getBoolean(on);
+    return on;
+}
+
+void TabraContext::setBlackAndWhite(bool on)
+{
+    changePageSetup(kFromEveryRow, PageExtentEffect::Keep, kChangePrintSettings,
+                    [&] { setPrintSetting(kPrintBlackAndWhite, flag(on)); });
+}
+
+std::u16string TabraContext::getPrinterName()
+{
+    core::Value value;
+    return getPrintSetting(value, kPrintPrinterName).isString() ? value.getString() : std::u16string();
+}
+
+void TabraContext::setPrinterName(std::u16string_view name)
+{
+    changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangePrintSettings,
+                    [&] { setPrintSetting(kPrintPrinterName, core::Value(std::u16string(name))); });
+}
+
+int32_t TabraContext::getPerPage() { return integerPrintSetting(kPrintPerPage, kDefaultPerPage); }
+
+void TabraContext::setPerPage(int32_t count)
+{
+    changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangePrintSettings,
+                    [&] { setPrintSetting(kPrintPerPage, number(count)); });
+}
+
+int32_t TabraContext::getCopies() { return integerPrintSetting(kPrintCopies, kDefaultCopies); }
+
+void TabraContext::setCopies(int32_t count) { setPrintSetting(kPrintCopies, number(count)); }
+
+int32_t TabraContext::getPrintAccuracy() { return integerPrintSetting(kPrintAccuracy, kDefaultPrintAccuracy); }
+
+void TabraContext::setPrintAccuracy(int32_t accuracy)
+{
+    changePageSetup(kFromFirstRow, PageExtentEffect::Keep, kChangePrintSettings,
+                    [&] { setPrintSetting(kPrintAccuracy, number(accuracy)); });
+}
+
+int32_t TabraContext::getDuplexPrinting()
+{
+    const int32_t version = core::settings().compatibilityVersion();
+    const bool earlierDefault = version > kLastVersionBeforeDuplexDefault && version <= kLastVersionWithDuplexDefault;
+    return integerPrintSetting(kPrintDuplexType, earlierDefault ? kEarlierDuplexDefault : kDuplexDefault);
+}
+
+void TabraContext::setDuplexPrinting(int32_t duplex)
+{
+    changePageSetup(kFromFirstRow, PageExtentEffect::Invalidate, kChangePrintSettings,
+                    [&] { setPrintSetting(kPrintDuplexType, number(duplex)); });
+}
+
+int32_t TabraContext::getPagePlacementAlternation()
+{
+    return integerPrintSetting(kPrintPagePlacementAlternation, kDefaultPagePlacementAlternation);
+}
+
+void TabraContext::setPagePlacementAlternation(int32_t alternation)
+{
+    changePageSetup(kFromFirstRow, PageExtentEffect::Invalidate, kChangePrintSettings,
+                    [&] { setPrintSetting(kPrintPagePlacementAlternation, number(alternation)); });
+}
+
+// ---- Paper ---------------------------------------------------------------------------------------------
+
+void TabraContext::getPageSize(std::u16string& name, core::Numeric& width, core::Numeric& height)
+{
+    core::Value paper;
+    getPrintSetting(paper, kPrintPaper);
+    const SettingsPaper found = settingsPaper();
+    if (paper.isString())
+        name = paper.getString();
+    else if (paper.isNumber())
+        name = std::u16string(core::paper_name(found.code));
+    else
+        name.clear();
+    width = found.widthMm;
+    height = found.heightMm;
+}
+
+bool TabraContext::setPageSize(std::u16string_view name, const core::Numeric& width, const core::Numeric& height)
+{
+    invalidatePageExtent();
+    refreshViewsFromRow(kFromFirstRow);
+    if (!name.empty() && !core::find_paper_code(name)) return false;
+    setPrintSetting(kPrintPaper, core::Value(std::u16string(name)));
+    setPrintSetting(kPrintPageWidth, core::Value(width));
+    setPrintSetting(kPrintPageHeight, core::Value(height));
+    releaseInactiveRecorders();
+    return true;
+}
+
+// ---- Repeated rows and columns, print area --------------------------------------------------------------
+
+void TabraContext::getRepeatOnRowPrint(core::ComPtr<IUnknown>& out)
+{
+    const int32_t begin = getRepeatRowsBegin();
+    const int32_t end = getRepeatRowsEnd();
+    out = begin == end ? nullptr : newRangeOf(AreaRef(begin, end - 1, getColumnSetOfRow(begin)));
+}
+
+void TabraContext::setRepeatOnRowPrint(IUnknown* range)
+{
+    AreaRef area;
+    if (!areaOf(range, area)) {
+        clearRepeatOnRowPrint();
+        return;
+    }
+    if (area.kind() != AreaKind::Rows) {
+        ignoreRepeatArea();
+        return;
+    }
+    changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangeRepeatArea, [&] {
+        setRepeatRowsBegin(area.minIndex());
+        setRepeatRowsEnd(area.maxIndex() + 1);
+    });
+}
+
+void TabraContext::clearRepeatOnRowPrint()
+{
+    changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangeRepeatRowsCleared, [&] {
+        setRepeatRowsBegin(0);
+        setRepeatRowsEnd(0);
+    });
+}
+
+void TabraContext::getRepeatOnColumnPrint(core::ComPtr<IUnknown>& out)
+{
+    const int32_t begin = getRepeatColumnsBegin();
+    const int32_t end = getRepeatColumnsEnd();
+    out = begin == end ? nullptr : newRangeOf(AreaRef::makeColumns(begin, end - 1, getRepeatColumnsColumnSet()));
+}
+
+void TabraContext::setRepeatOnColumnPrint(IUnknown* range)
+{
+    AreaRef area;
+    if (!areaOf(range, area)) {
+        clearRepeatOnColumnPrint();
+        return;
+    }
+    if (area.kind() != AreaKind::Columns) {
+        ignoreRepeatArea();
+        return;
+    }
+    changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangeRepeatArea, [&] {
+        setRepeatColumnsBegin(area.minIndex());
+        setRepeatColumnsEnd(area.maxIndex() + 1);
+        setRepeatColumnsColumnSet(getDefaultColumnSet());
+    });
+}
+
+void TabraContext::clearRepeatOnColumnPrint()
+{
+    changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangeRepeatRowsCleared, [&] {
+        setRepeatColumnsBegin(0);
+        setRepeatColumnsEnd(0);
+        setRepeatColumnsColumnSet(getDefaultColumnSet());
+    });
+}
+
+void TabraContext::getPrintArea(core::ComPtr<IUnknown>& out)
+{
+    AreaRef area;
+    TabraInt::getPrintArea(area);
+    out = area.kind() == AreaKind::Table ? nullptr : newRangeOf(area);
+}
+
+// The print area is recorded with its own kinds, so that undo restores the area itself; an
+// argument that is no area clears it as clearPrintArea does, undoably.
+void TabraContext::setPrintArea(IUnknown* range)
+{
+    AreaRef area;
+    if (!areaOf(range, area)) {
+        clearPrintAreaOperation();
+        return;
+    }
+    bindAreaToDocument(area);
+    changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangePrintArea, [&] { TabraInt::setPrintArea(area); });
+}
+
+void TabraContext::clearPrintAreaOperation()
+{
+    changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangePrintAreaCleared, [&] { TabraInt::clearPrintArea(); });
+}
+
+// ---- Print parameters key -------------------------------------------------------------------------------
+
+void TabraContext::getPrintParametersKey(std::u16string& out) { out = getPrintSettingsName(); }
+
+void TabraContext::setPrintParametersKey(std::u16string_view key) { setPrintSettingsName(key); }
+
+}  // namespace tabra
