@@ -244,4 +244,42 @@ TEST(Host, AMissingComponentIsReported)
     EXPECT_NE(missing.err.find("cannot load the component /nonexistent/libtabra.so"), std::string::npos) << missing.err;
 }
 
+// The report road of a script file: template areas put and joined with automatic row groups,
+// the report written as TBR and read back.
+TEST(Host, RunsAReportScript)
+{
+    const std::string report = testing::TempDir() + "host_" + std::to_string(getpid()) + "_report.tbr";
+    const std::string script = "t = new SpreadsheetDocument\n"
+                               "t.Area(1, 1, 1, 1).Text = \"Report\"\n"
+                               "t.Area(2, 1, 2, 1).Text = \"Item\"\n"
+                               "t.Area(2, 2, 2, 2).Text = \"x\"\n"
+                               "t.Area(1, , 1, ).Name = \"Header\"\n"
+                               "t.Area(2, , 2, ).Name = \"Row\"\n"
+                               "t.Area(2, 1, 2, 1).Name = \"Line\"\n"
+                               "t.Area(2, 2, 2, 2).Name = \"Cell\"\n"
+                               "d = new SpreadsheetDocument\n"
+                               "d.Put(t.GetArea(\"Header\"))\n"
+                               "d.StartRowAutoGrouping()\n"
+                               "d.Put(t.GetArea(\"Row\"), 1)\n"
+                               "d.Put(t.GetArea(\"Line\"), 2)\n"
+                               "d.Join(t.GetArea(\"Cell\"))\n"
+                               "d.Put(t.GetArea(\"Row\"), 1)\n"
+                               "d.EndRowAutoGrouping()\n"
+                               "print d.TableHeight\n"
+                               "print d.RowGroupLevelCount()\n"
+                               "d.Write(\"" + report + "\", SpreadsheetDocumentFileType.TBR)\n"
+                               "e = new SpreadsheetDocument\n"
+                               "e.Read(\"" + report + "\")\n"
+                               "print e.TableHeight\n"
+                               "print e.RowGroupLevelCount()\n"
+                               "print e.Area(3, 2, 3, 2).Text\n";
+    const std::string path = writeFile("report-script", script);
+    HostRun r = runHost("run " + path);
+    std::remove(path.c_str());
+    std::remove(report.c_str());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "4\n2\n4\n2\nx\n");
+    EXPECT_EQ(r.err, "");
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "component/document/DocumentOperationsNotImplemented.h"
 #include "component/scripting/ScriptObjectBase.h"
+#include "component/registration/IDocumentExtension.h"
 #include "model/document/TabraInt.h"
 
 namespace tabra {
@@ -266,6 +267,90 @@ public:
     MillimetrePoint documentPointToMillimetres(const core::Point& point) override;
     core::Point millimetresToDocumentPoint(const MillimetrePoint& millimetres) override;
 
+    // ---- Template output, its groups and areas (TabraContextTemplateOutput.cpp,
+    // TabraContextGroups.cpp, TabraContextAreaMethods.cpp) ----
+    // Put and Join.
+    bool putTemplate(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    // The host's output of an area below (putArea) or to the right (putAreaVariant) of the output
+    // so far; a document placed whole at a column and row.
+    void putArea(IUnknown* area, bool hasLevel, int32_t level, const core::LocalWString& groupName, bool isOpen,
+                 bool fillParameters) override;
+    void putAreaVariant(IUnknown* area, bool hasLevel, int32_t level, const core::LocalWString& groupName, bool isOpen,
+                        bool fillParameters) override;
+    void joinDocument(IUnknown* source, const core::Point& at) override;
+    // The host's groups, explicit and automatic.
+    void startRowGroup(const core::LocalWString& name, bool isOpen) override;
+    void endRowGroup() override;
+    void startColumnGroup(const core::LocalWString& name, bool isOpen) override;
+    void endColumnGroup() override;
+    void startRowAutoGrouping() override;
+    void endRowAutoGrouping() override;
+    void startColumnAutoGrouping() override;
+    void endColumnAutoGrouping() override;
+    // StartRowGroup and StartColumnGroup, EndRowGroup and EndColumnGroup, the automatic-grouping
+    // brackets, RowGroupLevelCount and ColumnGroupLevelCount, ShowRowGroupLevel and ShowColumnGroupLevel.
+    bool startGroup(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool endGroup(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool startAutoGroupingMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool endAutoGroupingMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool groupLevelCount(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool showGroupLevelMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    // GetArea, InsertArea and DeleteArea, and the host's insertion and deletion.
+    bool getArea(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool insertAreaMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool deleteAreaMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool insertArea(IUnknown* source, IUnknown* receiving, int32_t shift, bool fillParameters) override;
+    bool deleteArea(IUnknown* area, int32_t shift) override;
+    // The host's GetArea by a name or by one-based numbers (left, top, right, bottom; 0 for an
+    // open side); null when the name names no cell area.
+    using DocumentOperationsNotImplemented::getAreaByName;
+    void getAreaByName(core::ComPtr<IDocumentOperations>& out, std::u16string_view name) override;
+    void getAreaByRect(core::ComPtr<IDocumentOperations>& out, const core::Rect& numbers) override;
+    // An area of kind Table made the whole document in the kind of the document's own area.
+    AreaRef completeArea(const AreaRef& area);
+
+    // ---- Page-fit checks of template output (TabraContextPageFit.cpp) ----
+    // CheckPut and CheckAttachment.
+    bool checkFit(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool checkPut(const ObjectList& areas) override;
+    bool checkAttachment(const ObjectList& areas) override;
+
+    // ---- The document as a whole (TabraContextWholeDocument.cpp) ----
+    // Clear, PutVerticalPageBreak and PutHorizontalPageBreak, GetDataAreaHorizontalSize and
+    // GetDataAreaVerticalSize, CalculateHeaderSize and CalculateFooterSize.
+    bool clearMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool putPageBreak(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool dataAreaSize(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool headerFooterSize(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    void clear() override;
+    void putVerticalPageBreak(int32_t column) override;
+    void putHorizontalPageBreak(int32_t row) override;
+    int32_t getDataAreaHorizontalSize() override;
+    int32_t getDataAreaVerticalSize() override;
+
+    // ---- Printing, showing and hiding through the document extension (TabraContextPrinting.cpp) ----
+    // Print, Show, Hide, and GetPrinterTopMarginSize and its three twins.
+    bool printMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool showMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool hideMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool printerMarginMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    void printDocument(bool direct) override;
+    void show(std::u16string_view title, const std::u16string* fileName, bool activate) override;
+    void hide() override;
+
+    // ---- Current area and selection (TabraContextCurrentArea.cpp) ----
+    void getCurrentArea(core::GenericValue& out) override;
+    void setCurrentArea(IUnknown* object) override;
+    void getCurrentAreaObjects(ObjectList& out) override;
+
+    // ---- Finding (TabraContextFind.cpp) ----
+    // FindText and FindValue.
+    bool searchMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    void findText(core::GenericValue& result, std::u16string_view text, IUnknown* where, IUnknown* beginning,
+                  int32_t flags) override;
+    void findValue(core::GenericValue& result, const core::Value& value, IUnknown* where, IUnknown* beginning,
+                   int32_t flags) override;
+
 private:
     // ---- Operations sharing their name with one of the main document interface ----
     void clearPrintAreaOperation() override;
@@ -304,6 +389,48 @@ private:
 
     // Setters that change the document refuse in compact mode, before they look at the value.
     void refuseInCompactMode();
+    // Template output: the fit-to-page print setting is on; the row from which output changes views.
+    bool fitToPageOn();
+    int32_t templateOutputRow(bool join);
+    void putTemplateArea(IUnknown* area, bool join, bool hasLevel, int32_t level, const core::LocalWString& groupName,
+                         bool isOpen, bool fillParameters);
+    // A new document holding a copy of the area, standing for it, with this document's settings
+    // and parameter values.
+    core::ComPtr<ITabraDocument> documentOfArea(const AreaRef& area);
+    // Copies of the source's area tiled over the receiving area (or the place after the source),
+    // after shifting or clearing it; false when that is not possible. withParameters: the copies
+    // are filled from the source's parameters.
+    // askExtension: the host's form, which the document extension may refuse.
+    bool insertCopies(IUnknown* source, IUnknown* receiving, int32_t shift, bool fillParameters, bool withParameters,
+                      bool askExtension);
+    // The document's paginator, made when missing; none raises the print-information error.
+    core::ComPtr<IPaginator> pageFitPaginator();
+    // Whether the candidates, measured one after another from position at the zoom of output,
+    // stay below limit (across: do not pass it).
+    bool candidatesFit(const ObjectList& candidates, ITabraLayouter& output, int64_t position, int64_t limit, bool across);
+    // The host's document extension aggregated into the document; null on the server.
+    core::ComPtr<IDocumentExtension> documentExtension();
+    // Without an extension: refuses when the compatibility version is above the quiet one, else
+    // true (the call then does nothing).
+    bool refusedOnServer();
+    // The view that shows the document, handed out by the extension; null without one.
+    core::ComPtr<IDocumentCurrentView> currentView();
+    // A new range of the area; the drawing object of a drawing of the document (null for none).
+    core::ComPtr<IUnknown> rangeObjectOf(const AreaRef& area);
+    core::ComPtr<IUnknown> drawingObjectOf(uint32_t drawingId);
+    // A text, or a value the document gives for it.
+    bool cellHoldsData(const CellRecord& cell);
+    // Where a search starts: after a cell (-1, -1 for the beginning) or a drawing.
+    struct SearchStart {
+        core::Point cell{-1, -1};
+        uint32_t drawingId = 0;
+        bool fromArea = false;
+    };
+    SearchStart searchStartOf(IUnknown* beginning);
+    // The used part of the sheet, or of the rows, columns or rectangle of a range.
+    AreaRef searchAreaOf(IUnknown* where);
+    // The find as a drawing or a range of the cell; Undefined when nothing was found.
+    void reportFind(core::GenericValue& result, bool found, const SearchStart& at);
 };
 
 // The creator of the document class: plain without an outer object, aggregated with one.

@@ -91,6 +91,7 @@
 #include "model/sheet/RowSourceLink.h"
 #include "model/sheet/RowStorage.h"
 #include "model/sheet/SheetGroups.h"
+#include "model/sheet/TemplateGroupStacks.h"
 #include "model/sheet/SheetColumnSets.h"
 #include "model/stream/LegacyTables.h"
 #include "model/stream/ListStorage.h"
@@ -987,6 +988,24 @@ public:
     // After rows first..last changed their column sets: the item follows them (template output).
     void rebindNamedAreaToRows(NamedAreas::iterator item, int32_t first, int32_t last);
 
+    // ---- Placing template output and its groups (TabraIntAreaPlacement.cpp, TabraIntTemplateGroups.cpp)
+    AreaRef& putArea(AreaRef& result, ITabraDocument* source, const AreaRef& sourceArea, bool join, bool grouped,
+                     OpenGroup& group, IUnknown* parameters, bool fillParameters) override;
+    // What output of a source without an area puts out: its used rows, or (joined) the rectangle
+    // of its table size.
+    static AreaRef wholeOutputArea(ITabraDocument& source, bool join);
+    // The area the document stands for (GetArea's copies stand for the area they were taken from).
+    void setDescriptor(const AreaRef& area) { documentAreaRef_ = area; }
+    // Groups opened explicitly: the first row (or column) is where the next output goes.
+    void startTemplateGroup(bool columns, const core::LocalWString& name, bool collapsed);
+    bool hasOpenTemplateGroup(bool columns);
+    // Closes the innermost explicit group over what was put out since it opened, if anything.
+    void endTemplateGroup(bool columns);
+    // Automatic grouping: outputs with a level go into the innermost context.
+    void startAutoGrouping(bool columns);
+    void endAutoGrouping(bool columns);
+    void offerToAutoGrouping(bool columns, const OpenGroup& group, int32_t begin);
+
     // ---- Template output (TabraIntTemplateOutput.cpp, TabraIntCellsOutput.cpp) ------------------
     void putAreaFromDocument(ITabraDocument* source, const AreaRef& area, const core::Point* position,
                              const PutAreaOptions& options, bool convertLanguages, int32_t namedAreaMode, bool fillParameters,
@@ -1329,6 +1348,11 @@ private:
     PageBreakList pageBreaksHere(const PageBreakList& breaks, int32_t by);
     void putDocumentGroups(ITabraDocument& source, bool withColumnGroups);
     void putHeaderFooter(ITabraDocument& source, bool convertLanguages);
+    // An open group of template output made a group of the tree, ending before end; named and
+    // collapsed or expanded as nameSource says (none leaves it as made).
+    void closeOpenGroup(const OpenGroup& group, int32_t end, bool columns, const OpenGroup* nameSource);
+    // Where an explicit group ends: the used rows, or the column of the next joined output.
+    int32_t templateGroupEnd(bool columns);
     void putAreaGroups(ITabraDocument& source, const core::Point& offset, const GroupTree::Nodes& columnGroups);
 
     // Print settings: the object made through the process, with the initial page settings.
@@ -1471,6 +1495,7 @@ private:
     bool pageExtentInvalid_ = true;
     core::Point pageExtent_ = core::kEmptyPoint;
     AreaRef documentAreaRef_;
+    TemplateGroupStacks templateGroups_;
     core::ComPtr<IUnknown> templateParameters_;
     // Set by every content change: the names of templateParameters_ may be out of date.
     bool templateParametersStale_ = false;

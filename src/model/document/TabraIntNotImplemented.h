@@ -53,8 +53,6 @@ public:
     // ---- Scripting object and component entry --------------------------------------------------------
     void readFile(core::IByteStream*, uint32_t, uint32_t) override { notImplemented("readFile"); }
     void writeFile(core::IByteStream*, uint32_t, IUnknown*) override { notImplemented("writeFile"); }
-    AreaRef& putArea(AreaRef&, ITabraDocument*, const AreaRef&, bool, bool, OpenGroup&, IUnknown*, bool) override
-    { notImplemented("putArea"); }
     core::Rect& getObjectViewRect(core::Rect&, IUnknown*) override { notImplemented("getObjectViewRect"); }
 
     // ---- Persistence and file dispatch ---------------------------------------------------------------

@@ -95,10 +95,10 @@ TEST_F(SpreadsheetDocumentScriptTest, RefusalsNameWhatIsNotThereYet)
         const char* named;
     };
     const Case cases[] = {
-        {"д = Новый ТабличныйДокумент\nд.Очистить()\n", core::kLanguageRussian, 2, "IDS_TABRA_METHODNOTIMPLEMENTED",
-         "Очистить"},
-        {"d = new SpreadsheetDocument\n\nd.Show(\"a title\")\n", core::kLanguageEnglish, 3, "IDS_TABRA_METHODNOTIMPLEMENTED",
-         "Show"},
+        {"д = Новый ТабличныйДокумент\nд.ОтменитьПреобразованиеДокумента()\n", core::kLanguageRussian, 2,
+         "IDS_TABRA_METHODNOTIMPLEMENTED", "ОтменитьПреобразованиеДокумента"},
+        {"d = new SpreadsheetDocument\n\nd.SetHorizontalStretch(true)\n", core::kLanguageEnglish, 3,
+         "IDS_TABRA_METHODNOTIMPLEMENTED", "SetHorizontalStretch"},
     };
     for (const Case& c : cases) {
         int line = 0;
