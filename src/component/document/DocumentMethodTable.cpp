@@ -15,7 +15,6 @@ namespace m = document_methods;
 using Row = MethodDescriptor;
 using Default = DefaultArgument;
 
-constexpr auto kBody = &TabraContext::pendingMethod;
 constexpr bool kResult = true;
 constexpr bool kNoResult = false;
 constexpr bool kRefusedOnClient = true;

@@ -36,11 +36,6 @@ void raisePropertyNotImplemented(int propertyIndex)
 
 void raisePropertyNotImplemented(const core::Term& name) { raiseNamed("IDS_TABRA_PROPERTYNOTIMPLEMENTED", name); }
 
-void raiseMethodNotImplemented(int methodIndex)
-{
-    raiseNamed("IDS_TABRA_METHODNOTIMPLEMENTED", nameOf<MethodDescriptor>(documentMethods(), methodIndex));
-}
-
 void raiseMethodNotImplemented(const core::Term& name) { raiseNamed("IDS_TABRA_METHODNOTIMPLEMENTED", name); }
 
 }  // namespace tabra

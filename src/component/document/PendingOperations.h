@@ -10,8 +10,6 @@ namespace tabra {
 [[noreturn]] void raisePropertyNotImplemented(int propertyIndex);
 // The same for a property of another scripting type.
 [[noreturn]] void raisePropertyNotImplemented(const core::Term& name);
-[[noreturn]] void raiseMethodNotImplemented(int methodIndex);
-
 // The same for a method of another scripting type.
 [[noreturn]] void raiseMethodNotImplemented(const core::Term& name);
 

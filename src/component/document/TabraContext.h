@@ -68,7 +68,6 @@ public:
     // drawing object or a range for a name; null when none could be made ----
     void getAreaByCoordinates(core::ComPtr<IUnknown>& out, const core::Rect& coordinates) override;
     void getAreaByCoordinatesUnflagged(core::ComPtr<IUnknown>& out, const core::Rect& coordinates) override;
-    using DocumentOperationsNotImplemented::getAreaByName;
     void getAreaByName(core::ComPtr<IUnknown>& out, std::u16string_view name) override;
 
     // The model's interfaces, and IContext, IContextDefExt and IValue.
@@ -256,8 +255,6 @@ public:
     bool convertToCompactDocument(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool revertToDefaultDocument(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool setHorizontalStretch(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
-    // The body of every method that is not there yet.
-    bool pendingMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
 
     // ---- Document positions, cells and millimetres (TabraContextUnitConversions.cpp): the
     // document extension converts when the host registered one; otherwise the document does,
@@ -303,7 +300,6 @@ public:
     bool deleteArea(IUnknown* area, int32_t shift) override;
     // The host's GetArea by a name or by one-based numbers (left, top, right, bottom; 0 for an
     // open side); null when the name names no cell area.
-    using DocumentOperationsNotImplemented::getAreaByName;
     void getAreaByName(core::ComPtr<IDocumentOperations>& out, std::u16string_view name) override;
     void getAreaByRect(core::ComPtr<IDocumentOperations>& out, const core::Rect& numbers) override;
     // An area of kind Table made the whole document in the kind of the document's own area.

@@ -1,6 +1,5 @@
 // The bodies of the SpreadsheetDocument method rows: Area, a range of the area the arguments name
 // or the drawing a name names.
-#include "component/document/PendingOperations.h"
 #include "component/document/TabraContext.h"
 #include "component/range/AreaArguments.h"
 #include "component/scripting/ScriptArguments.h"
@@ -21,11 +20,6 @@ bool TabraContext::area(int, core::GenericValue* result, const core::ArgumentLis
     const core::ComPtr<IUnknown> range = rangeObjectOf(completeArea(areaFromArguments(*this, arguments)));
     if (result) result->setIValue(core::query<core::IValue>(range.get()).get());
     return true;
-}
-
-bool TabraContext::pendingMethod(int methodIndex, core::GenericValue*, const core::ArgumentList&)
-{
-    raiseMethodNotImplemented(methodIndex);
 }
 
 }  // namespace tabra

@@ -85,31 +85,6 @@ TEST_F(SpreadsheetDocumentScriptTest, AValueOfAnotherTypeIsRefusedOnItsLine)
         << message;
 }
 
-TEST_F(SpreadsheetDocumentScriptTest, RefusalsNameWhatIsNotThereYet)
-{
-    struct Case {
-        const char* script;
-        int language;
-        int line;
-        const char* textId;
-        const char* named;
-    };
-    const Case cases[] = {
-        {"д = Новый ТабличныйДокумент\nд.ОтменитьПреобразованиеДокумента()\n", core::kLanguageRussian, 2,
-         "IDS_TABRA_METHODNOTIMPLEMENTED", "ОтменитьПреобразованиеДокумента"},
-        {"d = new SpreadsheetDocument\n\nd.SetHorizontalStretch(true)\n", core::kLanguageEnglish, 3,
-         "IDS_TABRA_METHODNOTIMPLEMENTED", "SetHorizontalStretch"},
-    };
-    for (const Case& c : cases) {
-        int line = 0;
-        const std::string message = failure(c.script, c.language, line);
-        EXPECT_EQ(line, c.line) << c.script;
-        tabra::testing::LanguageScope scope(c.language);
-        const std::string expected = core::utf16_to_utf8(tabra::loadResourceString(c.textId)) + ": " + c.named;
-        EXPECT_NE(message.find(expected), std::string::npos) << message;
-    }
-}
-
 TEST_F(SpreadsheetDocumentScriptTest, TheConstructorTakesNoArguments)
 {
     int line = 0;

@@ -149,17 +149,6 @@ TEST_F(TabraContextTest, PropertiesReachTheDocumentOperations)
     EXPECT_EQ(core::query<IUnknown>(operations).get(), core::query<IUnknown>(document).get());
 }
 
-TEST_F(TabraContextTest, MethodsWithoutBodiesAreRefusedByName)
-{
-    for (const char16_t* name : {u"GetCompactDocument", u"ConvertToCompactDocument", u"RevertToDefaultDocument"}) {
-        const std::u16string expected = tabra::loadResourceString("IDS_TABRA_METHODNOTIMPLEMENTED") + u": " + name;
-        EXPECT_EQ(callError(name), expected) << utf8(name);
-    }
-    tabra::testing::LanguageScope russian(core::kLanguageRussian);
-    EXPECT_EQ(callError(u"ОтменитьПреобразованиеДокумента"),
-              tabra::loadResourceString("IDS_TABRA_METHODNOTIMPLEMENTED") + u": ОтменитьПреобразованиеДокумента");
-}
-
 TEST_F(TabraContextTest, ServerOnlyRowsAreRefusedOnTheClient)
 {
     EnvironmentScope client(core::kDefaultCompatibilityVersion, true);
