@@ -9,6 +9,7 @@
 #include "core/Numeric.h"
 #include "core/NumericFormat.h"
 #include "core/Settings.h"
+#include "model/excel/ExcelFormatKeys.h"
 #include "model/interface/RecordDocument.h"
 
 namespace tabra {
@@ -44,13 +45,8 @@ const ColorTag* findColorTag(std::u16string_view name)
 
 bool isSpecial(char16_t c) { return kSpecialChars.find(c) != std::u16string_view::npos; }
 
-std::u16string key(const core::Term& term) { return core::term_string(term, core::settings().language()); }
-
-std::u16string number(int64_t value)
-{
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
+using excel::integerText;
+std::u16string key(const core::Term& term) { return excel::formatKey(term); }
 
 bool isGeneral(std::u16string_view code)
 {
@@ -323,8 +319,8 @@ void ExcelFormatCodeParser::writeValueDigits(std::u16string& out) const
     if (digits.length == digits.precision) ++digits.length;
     const core::NumericFormat& format = core::Thread::getNumericFormat();
     out += key(core::kNumDecSeparator) + u"=" + quotedValue(format.getDecimalSeparator()) + u";";
-    out += key(core::kNumDigits) + u"=" + number(digits.length) + u";";
-    out += key(core::kNumFractDigits) + u"=" + number(digits.precision) + u";";
+    out += key(core::kNumDigits) + u"=" + integerText(digits.length) + u";";
+    out += key(core::kNumFractDigits) + u"=" + integerText(digits.precision) + u";";
     excel::zeroMask(out, digits.length, digits.precision, false);
 }
 
@@ -385,8 +381,8 @@ void ExcelFormatCodeParser::numberSectionToFormatString(std::u16string& out, Rec
         for (size_t i = from; i < to; ++i)
             if (tokens_[i].isCharacter(u'0')) ++fractions;
     }
-    out += key(core::kNumDigits) + u"=" + number(integers + fractions) + u";";
-    out += key(core::kNumFractDigits) + u"=" + number(fractions) + u";";
+    out += key(core::kNumDigits) + u"=" + integerText(integers + fractions) + u";";
+    out += key(core::kNumFractDigits) + u"=" + integerText(fractions) + u";";
     excel::zeroMask(out, static_cast<int>(integers + fractions), static_cast<int>(fractions), grouping);
 }
 

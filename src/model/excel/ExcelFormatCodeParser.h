@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Numeric.h"
 #include "model/excel/ExcelFormatToken.h"
+#include "model/excel/ExcelSerialDate.h"
 
 namespace tabra {
 
@@ -33,6 +35,10 @@ public:
     // Writes formatString(): false when the code is a date or time format (the value becomes a
     // date), true when the value stays a number.
     bool translateNumberSections(RecordDocument& document);
+    // Makes text() the text that a cell shows for the value: the General form, a fraction, a date
+    // or time (serials of the date system), or a number by the section of the value's sign. A
+    // value text that is no number stays as it is.
+    void applyToFormat(RecordDocument& document, excel::ExcelDateSystem dateSystem = excel::ExcelDateSystem::Since1900);
     // With a fourth (text) section, text() becomes that section's text for the cell text and the
     // section's colour tag applies; otherwise nothing changes.
     void applyColors(RecordDocument& document);
@@ -60,9 +66,19 @@ private:
     void translateFractionSection(std::u16string& out, RecordDocument& document);
     void translateDateToFormatString(std::u16string& out, RecordDocument& document);
     void writeValueDigits(std::u16string& out) const;
+    void formatValue(RecordDocument& document, excel::ExcelDateSystem dateSystem);
+    void formatGeneral();
+    void formatNumberSection(RecordDocument& document, bool ownNegativeSection);
+    void parseSection(RecordDocument& document);
+    void parseExponentForm(RecordDocument& document, bool percent);
+    void formatFractionSection(RecordDocument& document);
+    void translateDateSection(RecordDocument& document, excel::ExcelDateSystem dateSystem);
 
     std::u16string text_;
     ExcelFormatTokens tokens_;
+    static constexpr size_t kUnsetIndex = SIZE_MAX;
+    size_t decimalTokenIndex_ = kUnsetIndex;   // the "." of the section being formatted
+    size_t exponentTokenIndex_ = kUnsetIndex;  // the "E" of the section being formatted
     int32_t compatibilityVersion_;
     int32_t colorIndex_ = -1;
     uint64_t timeUnitLevel_ = 0;
@@ -70,6 +86,30 @@ private:
 };
 
 namespace excel {
+
+// A value as a whole part and a fraction.
+struct ExcelFraction {
+    core::Numeric whole;
+    core::Numeric numerator;
+    core::Numeric denominator{1};
+
+    double toDouble() const { return whole.toDouble() + numerator.toDouble() / denominator.toDouble(); }
+    // The whole part (rounded down) and the exact decimal fraction of the value.
+    static ExcelFraction fromNumeric(const core::Numeric& value);
+};
+
+// The most denominator digits a fraction section is searched for; wider sections show fractions
+// of this width.
+inline constexpr int kMaxFractionDenominatorDigits = 5;
+
+// The fraction nearest to the value of f whose denominator has at most maxDigits digits (a tie
+// goes to the larger one); a fraction of 1 becomes a whole.
+ExcelFraction approximateFraction(const ExcelFraction& f, int maxDigits);
+// The decimal text rounded to decimals places and padded with zeros to exactly that many.
+void roundToDecimals(std::u16string& text, int decimals);
+// Rewrites the decimal text of a non-negative number as its mantissa (one digit before the
+// point) and returns the decimal exponent.
+int normalizeMantissa(std::u16string& text);
 
 // The K(kNumZero) item: digits - fractionDigits zeros (grouped with the process's group
 // separator when grouping), then the decimal separator and fractionDigits zeros.

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/excel/ExcelSerialDate.h"
+
 namespace tabra {
 
 class RecordDocument;
@@ -28,6 +30,21 @@ inline constexpr int32_t kPlatformCompatibilityVersion = -1;
 ExcelNumberFormat translateExcelNumberFormat(RecordDocument& document, std::u16string_view valueText, std::u16string_view code,
                                              std::optional<uint32_t> builtinFormatId = std::nullopt,
                                              int32_t compatibilityVersion = kPlatformCompatibilityVersion);
+
+// The text a cell shows and the colour of the colour tag of the section that gave it.
+struct ExcelShownText {
+    std::u16string text;
+    int32_t colorIndex = -1;
+};
+
+// The text that a number cell with the decimal value text shows under the code (dates of the
+// workbook's date system); a value text that is no number is shown as it stands.
+ExcelShownText excelShownText(RecordDocument& document, std::u16string_view valueText, std::u16string_view code,
+                              ExcelDateSystem dateSystem = ExcelDateSystem::Since1900,
+                              int32_t compatibilityVersion = kPlatformCompatibilityVersion);
+// The text and colour of a text cell (or a boolean's TRUE or FALSE text) under the code's fourth
+// section; without one the text stays and there is no colour.
+ExcelShownText excelTextSection(RecordDocument& document, std::u16string_view cellText, std::u16string_view code);
 
 }  // namespace excel
 }  // namespace tabra
