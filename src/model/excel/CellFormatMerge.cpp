@@ -36,7 +36,8 @@ void mergeCellFormat(CellFormat& destination, const CellFormat& source, bool ove
         if (takes(n) && source.hasProperty(n)) destination.setProperty(n, property(source, n));
     };
     auto mergeBorder = [&](int n) {
-        if (!takes(n)) return;
+        // A border the source does not have is no line of pool entry 0.
+        if (!takes(n) || !source.hasProperty(n)) return;
         const uint32_t line = property(source, n);
         if (document.getLine(static_cast<int32_t>(line)).type != 0) destination.setProperty(n, line);
     };

@@ -99,6 +99,16 @@ TEST_F(CellFormatMerging, TakesOnlyVisibleBorders)
     }
 }
 
+TEST_F(CellFormatMerging, BordersTheSourceLacksAreNotTakenFromPoolLineZero)
+{
+    const int32_t first = document->addLine(core::Y4Line(1, 2, core::kDefaultLineStyleClass));
+    ASSERT_EQ(first, 0);
+    ASSERT_NE(document->getLine(0).type, 0u);
+    CellFormat destination;
+    mergeCellFormat(destination, CellFormat(), true, *document);
+    for (int n : {kPropLeftBorder, kPropTopBorder, kPropRightBorder, kPropBottomBorder}) EXPECT_FALSE(destination.hasProperty(n));
+}
+
 TEST_F(CellFormatMerging, EmptyFormatsGainOnlyTheFont)
 {
     CellFormat destination;
