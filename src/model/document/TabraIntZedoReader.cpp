@@ -216,7 +216,7 @@ void TabraInt::readZedoElements(zedo::ReadSource& source, bool applyKey, bool al
         } else if (name == u"defaultFormatIndex") {
             defaultFormatIndex_ = readInt32(reader);
         } else if (name == u"height") {
-            const int32_t height = readInt32(reader);
+            const int32_t height = zedo::readPosition(reader);
             checkLine(name, height, kMaxRowIndex + int64_t{1});
             usedRowCount_ = height;
         } else if (name == u"vgLevels" || name == u"vgRows") {
@@ -343,9 +343,9 @@ void TabraInt::readZedoRowsItem(zedo::ReadSource& source, const zedo::ColumnSets
     CellVectorRef cells(new SharedCellVector());
     zedo::readChildren(reader, [&](std::u16string_view name) {
         if (name == u"index")
-            first = last = readInt32(reader);
+            first = last = zedo::readPosition(reader);
         else if (name == u"indexTo")
-            last = readInt32(reader);
+            last = zedo::readPosition(reader);
         else if (name == u"row")
             zedo::readChildren(reader, [&](std::u16string_view field) {
                 if (field == u"columnsID") {
@@ -359,7 +359,7 @@ void TabraInt::readZedoRowsItem(zedo::ReadSource& source, const zedo::ColumnSets
                     DrawingItemProperties content;
                     zedo::readChildren(reader, [&](std::u16string_view part) {
                         if (part == u"i")
-                            column = readInt32(reader);
+                            column = zedo::readPosition(reader);
                         else if (part == u"c")
                             zedo::readCell(source, content);
                         else

@@ -245,13 +245,28 @@ void TabraInt::writeZedoRows(const zedo::WriteTarget& target, bool allRows, bool
         run = Run{};
     };
 
-    int32_t lastRow = 0;
-    if (!rows_.rowMap().empty()) lastRow = std::max(lastRow, rows_.rowMap().rbegin()->first);
-    if (!sheetSets_.rowMap().empty()) lastRow = std::max(lastRow, sheetSets_.rowMap().rbegin()->first);
+    // The rows that the row map or the row to column-set map holds, with row 0: the others are
+    // alike (format 0, no cells, the default column set) and are walked as one gap each.
+    std::set<int32_t> listed{0};
+    for (const auto& [row, format] : rows_.rowMap()) listed.insert(row);
+    for (const auto& [row, set] : sheetSets_.rowMap()) listed.insert(row);
     const bool oldRuns = getCompatibilityVersion() <= zedo::kRowRunsVersion;
-    int32_t remaining = changes_.currentPosition().x;
-    for (int64_t r = 0; r <= lastRow; ++r) {
-        const int32_t row = static_cast<int32_t>(r);
+    int64_t remaining = changes_.currentPosition().x;
+    const auto walkGap = [&](int32_t first, int32_t last) {
+        const ColumnSet* set = sheetSets_.defaultSet().get();
+        const bool empty = allRows;
+        if (run.first >= 0 && run.set == set && run.format == 0 && run.empty == empty) {
+            run.last = last;
+        } else {
+            flush();
+            if (!oldRuns) run = Run{first, last, 0, empty, set};
+        }
+        remaining = std::max<int64_t>(0, remaining - (int64_t{last} - first + 1));
+    };
+    int64_t next = 0;
+    for (const int32_t row : listed) {
+        if (row > next) walkGap(static_cast<int32_t>(next), row - 1);
+        next = int64_t{row} + 1;
         const auto inMap = rows_.rowMap().find(row);
         const int64_t format = inMap != rows_.rowMap().end() ? inMap->second : 0;
         const bool hidden = inMap != rows_.rowMap().end() && formats_.get(static_cast<uint64_t>(format)).isHidden();

@@ -176,7 +176,7 @@ void readDrawing(const ReadSource& source, DrawingItem& drawing, int depth)
             for (const PlacementField& f : kPlacement) {
                 if (name != f.element) continue;
                 CellCorner& corner = f.second ? anchor.second : anchor.first;
-                corner.*f.field = readInt32(reader);
+                corner.*f.field = readPosition(reader);
                 return true;
             }
             return false;

@@ -1,5 +1,7 @@
 // The elements of the sheet's structure: column sets, row and column groups, merged areas, named
 // areas of cells and the language settings.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/Guid.h"
@@ -75,7 +77,7 @@ void readColumns(const ReadSource& source, ColumnSet& set)
         else if (name == u"formatIndex")
             set.setDefaultFormat(static_cast<uint64_t>(readInt32(reader)));
         else if (name == u"size") {
-            const int32_t count = readInt32(reader);
+            const int32_t count = readPosition(reader);
             if (count < 0) throw makeInvalidValueError(name, core::Numeric(count).toString());
             set.setColumnCount(count);
         } else if (name == u"columnsItem") {
@@ -83,7 +85,7 @@ void readColumns(const ReadSource& source, ColumnSet& set)
             uint64_t format = 0;
             readChildren(reader, [&](std::u16string_view item) {
                 if (item == u"index")
-                    column = readInt32(reader);
+                    column = readPosition(reader);
                 else if (item == u"column")
                     readChildren(reader, [&](std::u16string_view field) {
                         if (field != u"formatIndex") return false;
@@ -120,9 +122,9 @@ void readGroup(const ReadSource& source, GroupNode& group, GUID& columnSetId)
         if (name == u"columnsID")
             columnSetId = readColumnSetId(reader);
         else if (name == u"b")
-            group.begin = group.end = readInt32(reader);
+            group.begin = group.end = readPosition(reader);
         else if (name == u"e")
-            group.end = readInt32(reader);
+            group.end = readPosition(reader);
         else if (name == u"t")
             group.name = source.serializer.readMultilingual(reader);
         else if (name == u"o")
@@ -150,13 +152,13 @@ void readMerge(const ReadSource& source, MergeEntry& entry, GUID& columnSetId)
     columnSetId = core::kUUIDNull;
     readChildren(reader, [&](std::u16string_view name) {
         if (name == u"r")
-            entry.rect.top = entry.rect.bottom = readInt32(reader);
+            entry.rect.top = entry.rect.bottom = readPosition(reader);
         else if (name == u"c")
-            entry.rect.left = entry.rect.right = readInt32(reader);
+            entry.rect.left = entry.rect.right = readPosition(reader);
         else if (name == u"h")
-            entry.rect.bottom = static_cast<int32_t>(int64_t{entry.rect.top} + readInt32(reader));
+            entry.rect.bottom = static_cast<int32_t>(std::clamp<int64_t>(int64_t{entry.rect.top} + readPosition(reader), INT32_MIN, INT32_MAX));
         else if (name == u"w")
-            entry.rect.right = static_cast<int32_t>(int64_t{entry.rect.left} + readInt32(reader));
+            entry.rect.right = static_cast<int32_t>(std::clamp<int64_t>(int64_t{entry.rect.left} + readPosition(reader), INT32_MIN, INT32_MAX));
         else if (name == u"columnsID")
             columnSetId = readColumnSetId(reader);
         else
@@ -177,7 +179,7 @@ void readPageBreak(const ReadSource& source, int32_t& position, GUID& columnSetI
     columnSetId = core::kUUIDNull;
     readChildren(reader, [&](std::u16string_view name) {
         if (name == u"position")
-            position = readInt32(reader);
+            position = readPosition(reader);
         else if (name == u"columnsID")
             columnSetId = readColumnSetId(reader);
         else
@@ -208,13 +210,13 @@ AreaRef readAreaElement(const ReadSource& source, const ColumnSetsById& sets)
         if (name == u"type")
             kind = readEnumElement(reader, cellAreaTypes());
         else if (name == u"beginRow")
-            top = readInt32(reader);
+            top = readPosition(reader);
         else if (name == u"endRow")
-            bottom = readInt32(reader);
+            bottom = readPosition(reader);
         else if (name == u"beginColumn")
-            left = readInt32(reader);
+            left = readPosition(reader);
         else if (name == u"endColumn")
-            right = readInt32(reader);
+            right = readPosition(reader);
         else if (name == u"columnsID")
             setId = readColumnSetId(reader);
         else

@@ -151,6 +151,14 @@ int32_t readInt32(xml2::IXmlReader& reader) { return parseInt32(readText(reader)
 uint32_t readUInt32(xml2::IXmlReader& reader) { return parseUInt32(readText(reader)); }
 uint64_t readUInt64(xml2::IXmlReader& reader) { return parseUInt64(readText(reader)); }
 
+int32_t readPosition(xml2::IXmlReader& reader)
+{
+    const core::Numeric value = parseNumeric(readText(reader));
+    if (value < core::Numeric(std::numeric_limits<int32_t>::min()) || value > core::Numeric(std::numeric_limits<int32_t>::max()))
+        throw makeReadError();
+    return value.toInt();
+}
+
 core::Numeric readNumeric(xml2::IXmlReader& reader)
 {
     const std::u16string element = currentElement(reader);

@@ -68,6 +68,9 @@ bool readBoolean(xml2::IXmlReader& reader);
 int32_t readInt32(xml2::IXmlReader& reader);
 uint32_t readUInt32(xml2::IXmlReader& reader);
 uint64_t readUInt64(xml2::IXmlReader& reader);
+// A row or column number, count or offset: a number outside the 32-bit signed range raises the
+// XML read error rather than keep its low bits, which would name another row or column.
+int32_t readPosition(xml2::IXmlReader& reader);
 // The number of a simple element, an unreadable one raising code 11 with the read error inside.
 core::Numeric readNumeric(xml2::IXmlReader& reader);
 

@@ -28,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     document->setCellContent(0, 0, kept);
     core::ComPtr<core::IByteStream> stream = core::create_memory_stream(std::vector<uint8_t>(data, data + size));
     try {
-        zedo::readDocumentXml(*document, nullptr, *stream);
+        tabra::zedo::readDocumentXml(*document, nullptr, *stream);
         core::ComPtr<core::IByteStream> again = core::create_memory_stream();
-        zedo::writeDocumentXml(*document, nullptr, *again);
+        tabra::zedo::writeDocumentXml(*document, nullptr, *again);
         return 0;
     } catch (const ::zedo::ZEDOException&) {
     } catch (const xml2::XMLException&) {

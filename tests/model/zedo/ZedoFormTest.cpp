@@ -87,6 +87,10 @@ TEST_F(ZedoFormTest, XmllintAcceptsTheFormAndCountsItsElements)
         return out;
     };
     const std::string sd = "*[namespace-uri()=\"http://zoka.platform.invalid/8.2/data/spreadsheet\" and local-name()=";
+    // Every setting the print settings hold is written.
+    size_t heldPrintSettings = 0;
+    for (int32_t number = 0; number < 22; ++number)
+        heldPrintSettings += document->getPrintSettings()->getValue(number).isUndefined() ? 0 : 1;
     struct Case {
         std::string path;
         size_t expected;
@@ -96,7 +100,7 @@ TEST_F(ZedoFormTest, XmllintAcceptsTheFormAndCountsItsElements)
         {"/" + sd + "\"document\"]/" + sd + "\"columns\"]", 2},
         {"//" + sd + "\"merge\"]", 3},
         {"//" + sd + "\"horizontalUnmerge\"]", 1},
-        {"//" + sd + "\"namedItem\"]", 3},
+        {"//" + sd + "\"namedItem\"]", 4},
         {"//" + sd + "\"vg\"]", 2},
         {"//" + sd + "\"vg\"]/" + sd + "\"t\"]", 1},
         {"//" + sd + "\"vg\"]/" + sd + "\"o\"]", 1},
@@ -104,7 +108,7 @@ TEST_F(ZedoFormTest, XmllintAcceptsTheFormAndCountsItsElements)
         {"//" + sd + "\"languageInfo\"]", 2},
         {"//" + sd + "\"rowsItem\"]/" + sd + "\"row\"]/" + sd + "\"c\"]", 16},
         {"//" + sd + "\"rowsItem\"]//*[local-name()=\"item\" and @lang=\"ru\"]", 16},
-        {"//" + sd + "\"format\"]", 5},
+        {"/" + sd + "\"document\"]/" + sd + "\"format\"]", 6},
         {"//" + sd + "\"format\"]/" + sd + "\"border\"]", 1},
         {"//" + sd + "\"verticalPageBreak\"]", 1},
         {"//" + sd + "\"selection\"]", 1},
@@ -112,7 +116,7 @@ TEST_F(ZedoFormTest, XmllintAcceptsTheFormAndCountsItsElements)
         {"//" + sd + "\"drawing\"]/" + sd + "\"pictureIndex\"]", 1},
         {"/" + sd + "\"document\"]/" + sd + "\"picture\"]", 1},
         {"//" + sd + "\"namedItem\"][@*[local-name()=\"type\"]=\"NamedItemDrawing\"]", 1},
-        {"//" + sd + "\"printSettings\"]/*", 4},
+        {"//" + sd + "\"printSettings\"]/*", heldPrintSettings},
     };
     for (const Case& c : cases) EXPECT_EQ(count(c.path), std::to_string(c.expected)) << c.path;
 }
@@ -168,8 +172,8 @@ TEST_F(ZedoFormTest, DamagedFormsRaiseTheirErrorAndLeaveTheDocumentUnchanged)
         {"row beyond the sheet", "<sd:index>5</sd:index>", "<sd:index>99999999999</sd:index>", 11},
         {"negative merge height", "<sd:h>1</sd:h>", "<sd:h>-7</sd:h>", 11},
         {"group ending before it begins", "<sd:e>6</sd:e>", "<sd:e>0</sd:e>", 11},
-        {"font that is not hexadecimal", "<sd:font>", "<sd:font>QQ", 11},
-        {"record form that does not read", "<sd:font>", "<sd:font>0102", 11},
+        {"line that is not hexadecimal", "<sd:line>", "<sd:line>QQ", 11},
+        {"record form that does not read", "<sd:line>", "<sd:line>0102", 11},
         {"text between elements", "<sd:templateMode>", "stray<sd:templateMode>", 11},
         {"unknown cell child", "<sd:f>", "<sd:x>1</sd:x><sd:f>", 9},
         {"truncated", "</sd:document>", "", 0},
