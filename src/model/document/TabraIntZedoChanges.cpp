@@ -69,7 +69,8 @@ void TabraInt::writeChangesZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, 
         if (state == kChangedBeyondCells || state == kChangedCellsAndMore) writePart(kCommonPart, false);
         if (state == kChangedCellsOnly || state == kChangedCellsAndMore) {
             zedo::PictureNumbering pictures;
-            const zedo::WriteTarget target{*this, *values, *writer, pictures};
+            zedo::PoolNumbering pools(true);
+            const zedo::WriteTarget target{*this, *values, *writer, pictures, pools};
             for (const auto& [row, columns] : changes_.changedCells()) {
                 zedo::startElement(*writer, u"row");
                 zedo::writeNumberElement(*writer, u"index", core::Numeric(row));

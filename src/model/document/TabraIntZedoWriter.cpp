@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "core/Color.h"
 #include "core/HexText.h"
@@ -58,13 +59,15 @@ void TabraInt::refuseUnwrittenParts()
 }
 
 void TabraInt::writeZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknown* /*context*/, bool writeKey,
-                         bool allRows, bool currentLanguageTexts, bool /*wholeDocument*/, bool /*compactPools*/)
+                         bool allRows, bool currentLanguageTexts, bool /*wholeDocument*/, bool compactPools)
 {
     if (!writer) throw zedo::makeInvalidValueError(u"writer");
     refuseUnwrittenParts();
     const core::ComPtr<::zedo::IZedoSerializer> values = zedo::serializerOf(serializer);
     zedo::PictureNumbering pictures;
-    const zedo::WriteTarget target{*this, *values, *writer, pictures};
+    // Pools are compacted only for a complete document without a key.
+    zedo::PoolNumbering pools(!(compactPools && allRows && !hasDistributedKey()));
+    const zedo::WriteTarget target{*this, *values, *writer, pictures, pools};
     const int32_t compatibility = getCompatibilityVersion();
 
     const ByteString key = getDistributedKey();
@@ -87,6 +90,11 @@ void TabraInt::writeZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknow
         zedo::writeDrawing(target, *drawing, ++runningNumber);
         writer->endElement();
     }
+    pools.format(static_cast<uint64_t>(defaultFormatIndex_));
+    for (uint32_t part = 0; part < PrintSetup::kPartCount; ++part) {
+        pools.format(printSetup_.headerPart(part).getFormatIndex());
+        pools.format(printSetup_.footerPart(part).getFormatIndex());
+    }
     if (!backgroundPicture_.isEmpty()) {
         core::ListOutStream out;
         core::to_stream(out, backgroundPicture_);
@@ -108,7 +116,8 @@ void TabraInt::writeZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknow
         zedo::writeEnumElement(*writer, u"stepDirection", zedo::stepDirections(), static_cast<int32_t>(properties_.stepDirection));
     if (totalsRight_) writeBooleanElement(*writer, u"totalsRight", true);
     if (totalsBelow_) writeBooleanElement(*writer, u"totalsBelow", true);
-    if (defaultFormatIndex_ != 0) writeNumberElement(*writer, u"defaultFormatIndex", core::Numeric(defaultFormatIndex_));
+    if (defaultFormatIndex_ != 0)
+        writeNumberElement(*writer, u"defaultFormatIndex", core::Numeric(pools.format(static_cast<uint64_t>(defaultFormatIndex_))));
     if (usedRowCount_ != 0) writeNumberElement(*writer, u"height", core::Numeric(usedRowCount_));
 
     const GroupTree::Nodes& rowGroups = groups_.rows().nodes();
@@ -181,17 +190,35 @@ void TabraInt::writeZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknow
     if (properties_.saveViewSettings) writeTextElement(*writer, u"saveViewSettings", u"true");
     if (!zedo::isDefaultViewSettings(views_.settings())) zedo::writeViewSettings(target, views_.settings());
 
-    for (const core::Y4Line& line : pools_.lines().items()) {
+    // The formats written: the whole pool, or format 0 and those met, in the order of their numbers;
+    // with compacted pools their lines and fonts are numbered before the lines and fonts are written.
+    std::vector<uint64_t> writtenFormats;
+    if (pools.keepsIndexes()) {
+        for (uint64_t index = 0; index < formats_.size(); ++index) writtenFormats.push_back(index);
+    } else {
+        writtenFormats.push_back(0);
+        writtenFormats.insert(writtenFormats.end(), pools.formats().begin(), pools.formats().end());
+        for (const uint64_t index : writtenFormats) zedo::registerFormatPools(pools, formats_.get(index));
+    }
+    const auto writtenEntries = [&](size_t poolSize, const std::vector<uint64_t>& met) {
+        std::vector<uint64_t> entries;
+        if (!pools.keepsIndexes()) return met;
+        for (uint64_t index = 0; index < poolSize; ++index) entries.push_back(index);
+        return entries;
+    };
+    for (const uint64_t index : writtenEntries(pools_.lines().size(), pools.lines())) {
         core::ListOutStream out;
-        core::to_stream(out, line);
+        const core::Y4Line* line = pools_.lines().find(index);
+        core::to_stream(out, line ? *line : core::Y4Line{});
         values->writeRecord(*writer, ::zedo::kSpreadsheetNamespace, u"line", core::kLineTypeId, out.take());
     }
-    for (const core::Font& font : pools_.fonts().items()) {
+    for (const uint64_t index : writtenEntries(pools_.fonts().size(), pools.fonts())) {
         core::ListOutStream out;
-        core::to_stream(out, font);
+        const core::Font* font = pools_.fonts().find(index);
+        core::to_stream(out, font ? *font : core::Font{});
         values->writeRecord(*writer, ::zedo::kSpreadsheetNamespace, u"font", core::kFontTypeId, out.take());
     }
-    for (const RefPtr<CellFormatHolder>& format : formats_.items()) zedo::writeFormat(target, format->format());
+    for (const uint64_t index : writtenFormats) zedo::writeFormat(target, formats_.get(index));
     for (size_t index = 0; index < pictures.pictures().size(); ++index)
         zedo::writePicture(target, static_cast<int64_t>(index), *getPicture(pictures.pictures()[index])->picture());
 
@@ -230,7 +257,7 @@ void TabraInt::writeZedoRows(const zedo::WriteTarget& target, bool allRows, bool
         const auto own = sheetSets_.rowMap().find(first);
         if (own != sheetSets_.rowMap().end() && own->second && own->second->getUuid() != core::kUUIDNull)
             target.serializer.writeUuid(writer, ::zedo::kSpreadsheetNamespace, u"columnsID", own->second->getUuid());
-        if (format != 0) writeNumberElement(writer, u"formatIndex", core::Numeric(format));
+        if (format != 0) writeNumberElement(writer, u"formatIndex", core::Numeric(target.pools.format(static_cast<uint64_t>(format))));
     };
     const auto closeRowsItem = [&] {
         writer.endElement();

@@ -53,7 +53,7 @@ void writeCell(const WriteTarget& target, const DrawingItemProperties& content, 
     const CellFormat* format = target.document.getFormat(content.getFormatIndex());
     const bool withText = content.hasProperty(Props::kText) && (!showsValue(format) || showsParameter(format));
 
-    writeNumberElement(target.writer, u"f", core::Numeric(content.getFormatIndex()));
+    writeNumberElement(target.writer, u"f", core::Numeric(target.pools.format(content.getFormatIndex())));
     if (withText) {
         const std::u16string& language = target.document.getCurrentLanguage();
         const core::FormattedString text = content.getFormattedText();

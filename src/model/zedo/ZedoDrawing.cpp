@@ -76,6 +76,16 @@ bool showsParameter(const CellFormat* format)
 
 }  // namespace
 
+uint32_t PoolNumbering::number(Numbers& numbers, uint64_t index, uint64_t first)
+{
+    if (keep_) return static_cast<uint32_t>(index);
+    const auto [it, added] = numbers.numbers.try_emplace(index, first + numbers.order.size());
+    if (added) numbers.order.push_back(index);
+    return static_cast<uint32_t>(it->second);
+}
+
+uint64_t PoolNumbering::format(uint64_t index) { return keep_ || index == 0 ? index : number(formats_, index, 1); }
+
 uint64_t PictureNumbering::numberOf(uint64_t picture)
 {
     if (picture == 0) return 0;
@@ -97,7 +107,7 @@ void writeDrawing(const WriteTarget& target, const DrawingItem& drawing, uint32_
     const uint32_t typeCode = kind == kCommentDrawing && compatibility < kCommentTypeVersion ? kTextDrawing : kind;
     writeEnumElement(writer, u"drawingType", drawingTypes(), static_cast<int32_t>(typeCode));
     writeNumberElement(writer, u"id", core::Numeric(drawing.getId()));
-    writeNumberElement(writer, u"formatIndex", core::Numeric(content.getFormatIndex()));
+    writeNumberElement(writer, u"formatIndex", core::Numeric(target.pools.format(content.getFormatIndex())));
     if (content.hasProperty(Props::kText)) {
         if (showsParameter(target.document.getFormat(content.getFormatIndex())))
             writeTextElement(writer, u"parameter", content.getTextString());

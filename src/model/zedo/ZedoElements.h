@@ -58,13 +58,42 @@ private:
     std::vector<uint64_t> order_;
 };
 
+// The format, line and font indexes of a write: kept as they are, or, for compacted pools,
+// renumbered in the order they are met (formats from 1, format 0 staying 0; lines and fonts from
+// 0), so that only the entries met are written, in that order.
+class PoolNumbering {
+public:
+    explicit PoolNumbering(bool keepIndexes) noexcept : keep_(keepIndexes) {}
+    bool keepsIndexes() const noexcept { return keep_; }
+    uint64_t format(uint64_t index);
+    uint32_t line(uint32_t index) { return number(lines_, index, 0); }
+    uint32_t font(uint32_t index) { return number(fonts_, index, 0); }
+    // The entries met, in the order of their new numbers (formats without format 0).
+    const std::vector<uint64_t>& formats() const noexcept { return formats_.order; }
+    const std::vector<uint64_t>& lines() const noexcept { return lines_.order; }
+    const std::vector<uint64_t>& fonts() const noexcept { return fonts_.order; }
+
+private:
+    struct Numbers {
+        std::map<uint64_t, uint64_t> numbers;
+        std::vector<uint64_t> order;
+    };
+    uint32_t number(Numbers& numbers, uint64_t index, uint64_t first);
+
+    bool keep_;
+    Numbers formats_;
+    Numbers lines_;
+    Numbers fonts_;
+};
+
 // What every element writer and reader is handed: the document, the serializer and the writer
-// or reader of the form, and the pictures of the write.
+// or reader of the form, and the numbering of the pools and pictures of the write.
 struct WriteTarget {
     ITabraDocument& document;
     ::zedo::IZedoSerializer& serializer;
     xml2::IXmlWriter& writer;
     PictureNumbering& pictures;
+    PoolNumbering& pools;
 };
 struct ReadSource {
     ITabraDocument& document;
@@ -83,7 +112,9 @@ using ColumnSetsById = std::map<GUID, core::ComPtr<ColumnSet>, GuidOrder>;
 void writeCell(const WriteTarget& target, const DrawingItemProperties& content, bool currentLanguageTexts);
 void readCell(const ReadSource& source, DrawingItemProperties& content);
 
-// One "format" element.
+// One "format" element; its line and font numbers are registered first, before the lines and the
+// fonts of the write are written.
+void registerFormatPools(PoolNumbering& pools, const CellFormat& format);
 void writeFormat(const WriteTarget& target, const CellFormat& format);
 void readFormat(const ReadSource& source, CellFormat& format);
 

@@ -28,6 +28,7 @@ namespace {
 
 enum class Encoding {
     Number,
+    Font,       // the font's number in the write
     Boolean,
     InvertedBoolean,  // written true for a stored 0
     Enumeration,
@@ -49,7 +50,7 @@ struct PropertyElement {
 
 // In write order; the four borders are handled before the rest.
 const std::array<PropertyElement, 37> kPropertyElements = {{
-    {kPropFont, u"font", Encoding::Number},
+    {kPropFont, u"font", Encoding::Font},
     {kPropHeight, u"height", Encoding::Number},
     {kPropBorderColor, u"borderColor", Encoding::Color},
     {kPropWidth, u"width", Encoding::Number},
@@ -122,6 +123,9 @@ void writeProperty(const WriteTarget& target, const PropertyElement& entry, uint
     case Encoding::Number:
         writeNumberElement(writer, entry.element, core::Numeric(static_cast<int32_t>(value)));
         break;
+    case Encoding::Font:
+        writeNumberElement(writer, entry.element, core::Numeric(target.pools.font(value)));
+        break;
     case Encoding::Boolean:
         writeBooleanElement(writer, entry.element, value != 0);
         break;
@@ -168,7 +172,8 @@ uint32_t readProperty(const ReadSource& source, const PropertyElement& entry)
 {
     xml2::IXmlReader& reader = source.reader;
     switch (entry.encoding) {
-    case Encoding::Number: return static_cast<uint32_t>(readInt32(reader));
+    case Encoding::Number:
+    case Encoding::Font: return static_cast<uint32_t>(readInt32(reader));
     case Encoding::Boolean: return readBoolean(reader) ? 1 : 0;
     case Encoding::InvertedBoolean: return readBoolean(reader) ? 0 : 1;
     case Encoding::Enumeration: return static_cast<uint32_t>(readEnumElement(reader, entry.table()));
@@ -199,6 +204,14 @@ void setRead(CellFormat& format, int property, uint32_t value, std::u16string_vi
 
 }  // namespace
 
+void registerFormatPools(PoolNumbering& pools, const CellFormat& format)
+{
+    uint32_t value = 0;
+    for (int border : kBorders)
+        if (format.getProperty(border, value)) pools.line(value);
+    if (format.getProperty(kPropFont, value)) pools.font(value);
+}
+
 void writeFormat(const WriteTarget& target, const CellFormat& format)
 {
     startElement(target.writer, u"format");
@@ -208,10 +221,11 @@ void writeFormat(const WriteTarget& target, const CellFormat& format)
     bool allBorders = true;
     for (size_t i = 0; i < 4; ++i) allBorders = format.getProperty(kBorders[i], borders[i]) && allBorders;
     if (allBorders && borders[0] == borders[1] && borders[0] == borders[2] && borders[0] == borders[3]) {
-        writeNumberElement(target.writer, u"border", core::Numeric(borders[0]));
+        writeNumberElement(target.writer, u"border", core::Numeric(target.pools.line(borders[0])));
     } else {
         for (size_t i = 0; i < 4; ++i)
-            if (format.getProperty(kBorders[i], value)) writeNumberElement(target.writer, kBorderElements[i], core::Numeric(value));
+            if (format.getProperty(kBorders[i], value))
+                writeNumberElement(target.writer, kBorderElements[i], core::Numeric(target.pools.line(value)));
     }
     for (size_t i = 1; i < kPropertyElements.size(); ++i)
         if (format.getProperty(kPropertyElements[i].property, value)) writeProperty(target, kPropertyElements[i], value);

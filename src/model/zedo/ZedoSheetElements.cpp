@@ -55,13 +55,14 @@ void writeColumns(const WriteTarget& target, const ColumnSet& set)
 {
     startElement(target.writer, u"columns");
     if (set.getUuid() != core::kUUIDNull) target.serializer.writeUuid(target.writer, ::zedo::kSpreadsheetNamespace, u"id", set.getUuid());
-    if (set.getDefaultFormat() != 0) writeNumberElement(target.writer, u"formatIndex", core::Numeric(set.getDefaultFormat()));
+    if (set.getDefaultFormat() != 0)
+        writeNumberElement(target.writer, u"formatIndex", core::Numeric(target.pools.format(set.getDefaultFormat())));
     writeNumber(target, u"size", set.getColumnCount());
     for (const auto& [column, format] : set.columns()) {
         startElement(target.writer, u"columnsItem");
         writeNumber(target, u"index", column);
         startElement(target.writer, u"column");
-        writeNumberElement(target.writer, u"formatIndex", core::Numeric(format));
+        writeNumberElement(target.writer, u"formatIndex", core::Numeric(target.pools.format(format)));
         target.writer.endElement();
         target.writer.endElement();
     }

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/Utf.h"
+#include "core/TextOutput.h"
 #include "model/PeerOracle.h"
 #include "model/common/TabraException.h"
 #include "model/document/TextTestDocument.h"
@@ -21,6 +22,8 @@
 #include "model/zedo/ZedoTestDocument.h"
 #include "support/CommandOutput.h"
 #include "xml2/XmlException.h"
+#include "xml2/XmlWriter.h"
+#include "xml2/ZedoNamespaces.h"
 #include "xml2/ZedoException.h"
 
 namespace tabra {
@@ -65,6 +68,45 @@ TEST_F(ZedoFormTest, ADocumentReadBackEqualsItsSourceAndWritesTheSameBytes)
     EXPECT_TRUE(test::areEqualPeers(*source, *read));
     EXPECT_EQ(test::xmlFormOf(*read), xml);
     EXPECT_EQ(read->getChangeState(), 0u);
+}
+
+// The form of a complete document with its pools kept or compacted.
+std::string zedoFormOf(ITabraDocument& document, bool compactPools)
+{
+    const core::ComPtr<core::IByteStream> stream = core::create_memory_stream();
+    const core::ComPtr<core::ITextOutput> text = core::create_text_output();
+    text->openTextOutput(u"UTF-8", stream.get(), true);
+    const core::ComPtr<xml2::IXmlWriter> writer = xml2::create_xml_writer();
+    writer->startDocument(text.get(), xml2::XmlWriterSettings{});
+    writer->startElementNS(u"document", ::zedo::kSpreadsheetNamespace);
+    zedo::declarePrefixes(*writer);
+    document.writeZEDO(nullptr, writer.get(), nullptr, false, true, false, true, compactPools);
+    writer->endDocument();
+    text->close();
+    return test::bytesOf(*stream);
+}
+
+TEST_F(ZedoFormTest, KeptAndCompactedPoolsReadBackAlike)
+{
+    const core::ComPtr<ITabraDocument> source = test::newZedoDocument();
+    CellFormat unused;
+    unused.setProperty(kPropWidth, 77u);
+    unused.setProperty(kPropFont, static_cast<uint32_t>(source->addFont(core::Font())));
+    source->addFormat(unused);
+    std::string formats[2];
+    for (const bool compact : {false, true}) {
+        SCOPED_TRACE(compact ? "compacted" : "kept");
+        const std::string xml = zedoFormOf(*source, compact);
+        const core::ComPtr<ITabraDocument> read = test::newDocument();
+        test::readXmlForm(*read, xml);
+        EXPECT_TRUE(test::areEqualPeers(*source, *read));
+        EXPECT_EQ(zedoFormOf(*read, compact), xml);
+        const std::string file = fileWith(xml);
+        formats[compact] = test::commandOutput("xmllint --xpath 'count(/*/*[local-name()=\"format\"])' '" + file + "'");
+    }
+    // The unused format is written only with kept indexes.
+    EXPECT_EQ(formats[false], "7\n");
+    EXPECT_EQ(formats[true], "6\n");
 }
 
 TEST_F(ZedoFormTest, ReadingReplacesWhatTheTargetHeld)
