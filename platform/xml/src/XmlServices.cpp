@@ -3,6 +3,7 @@
 #include "core/Process.h"
 #include "xml2/XmlReader.h"
 #include "xml2/XmlWriter.h"
+#include "xml2/ZedoSerializer.h"
 
 namespace xml2 {
 
@@ -12,6 +13,7 @@ void register_xml_services(core::ZOKA_Process& process)
     process.registerClass({.clsid = kXmlWriterClassId, .creator = create_xml_writer_object});
     process.registerClass(
         {.clsid = kXmlWriterFactoryClassId, .creator = create_xml_writer_factory_object});
+    process.registerClass({.clsid = zedo::kZedoSerializerClassId, .creator = zedo::create_zedo_serializer_object});
 }
 
 }  // namespace xml2

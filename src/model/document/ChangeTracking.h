@@ -29,6 +29,8 @@ public:
     // The position the ZEDO writer reads: both of its fields take the value.
     const core::Point& currentPosition() const noexcept { return currentPosition_; }
     void setCurrentPosition(int32_t value) noexcept { currentPosition_ = {value, value}; }
+    // The working copy (x) goes down as rows are written; the written copy (y) is vgRows.
+    void clearWorkingPosition() noexcept { currentPosition_.x = 0; }
     // Whether the change source suspended tracking (while it applies changes of its own); the
     // tracking above goes on regardless, the flag is the source's.
     bool isSuspended() const noexcept { return suspended_; }

@@ -99,6 +99,7 @@
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/IChangeLog.h"
 #include "model/undo/UndoHistory.h"
+#include "model/zedo/ZedoElements.h"
 #include "model/text/ITemplateParameterLookup.h"
 #include "model/text/ITemplateParameters.h"
 
@@ -1060,6 +1061,15 @@ public:
                    uint32_t* drawingId) override;
     bool findNextMarkedDrawing(uint32_t flags, core::Point* position, uint32_t* drawingId) override;
 
+    // ---- The ZEDO form (TabraIntZedoWriter.cpp, TabraIntZedoReader.cpp) -------------------------
+    void writeZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknown* context, bool writeKey, bool allRows,
+                   bool currentLanguageTexts, bool wholeDocument, bool compactPools) override;
+    // Reads into a scratch document; only a read that succeeds changes this document.
+    void readZEDO(IUnknown* serializer, xml2::IXmlReader* reader, IUnknown* context, bool applyKey, bool allRows) override;
+    // The Changes form (TabraIntZedoChanges.cpp); it is read whole before any of it is applied.
+    void writeChangesZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknown* context, IUnknown* property) override;
+    void readChangesZEDO(IUnknown* serializer, xml2::IXmlReader* reader, IUnknown* context) override;
+
     // ---- Splitting cells (TabraIntSplitting.cpp) -----------------------------------------------
     void splitCells(const AreaRef& area, bool byRows) override;
 
@@ -1079,6 +1089,28 @@ public:
     // Sets the language code, or clears it with null (TabraIntLanguageCode.cpp).
     void setLanguageCode(const std::u16string* code);
 private:
+    // The ZEDO form: the parts it has no form for yet refuse the write; the rows and their runs;
+    // the elements read, and one rowsItem with the rows its runs made so far.
+    void refuseUnwrittenParts();
+    void writeZedoRows(const zedo::WriteTarget& target, bool allRows, bool currentLanguageTexts);
+    struct RunCounts {
+        int64_t rows = 0;
+        int64_t cells = 0;
+    };
+    // A scratch document read from the form, sharing this document's default column set (whose
+    // fields a failed read puts back); abandoning it puts them back as well; taking it over moves
+    // its content in.
+    core::ComPtr<ITabraDocument> readZedoScratch(::zedo::IZedoSerializer& values, xml2::IXmlReader& reader,
+                                                 bool applyKey, bool allRows, const ColumnSet& defaultBefore);
+    void abandonZedoRead(TabraInt& read, const ColumnSet& defaultBefore);
+    void takeOverZedoRead(TabraInt& read);
+    void readZedoElements(zedo::ReadSource& source, bool applyKey, bool allRows);
+    // The changes read from a Changes form applied: the part read (null for none), the changed
+    // cells, the collapsed states of row groups.
+    void applyChanges(ITabraDocument* part, std::u16string_view partName, std::vector<zedo::ChangedCell>& cells,
+                      const std::vector<zedo::GroupState>& groups);
+    void readZedoRowsItem(zedo::ReadSource& source, const zedo::ColumnSetsById& sets, bool allRows, RunCounts& runs);
+
     // The document list of the whole document; documents nested in it (the original sheet of
     // compact mode) at most kMaxNestedDocuments deep.
     static constexpr int kMaxNestedDocuments = 2;

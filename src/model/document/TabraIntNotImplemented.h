@@ -58,11 +58,6 @@ public:
     // ---- Persistence and file dispatch ---------------------------------------------------------------
     void readFileVariant(core::IByteStream*) override { notImplemented("readFileVariant"); }
     void readFileVariant2(IUnknown*, const ByteString&) override { notImplemented("readFileVariant2"); }
-    void writeZEDO(IUnknown*, xml2::IXmlWriter*, IUnknown*, bool, bool, bool, bool, bool) override
-    { notImplemented("writeZEDO"); }
-    void readZEDO(IUnknown*, xml2::IXmlReader*, IUnknown*, bool, bool) override { notImplemented("readZEDO"); }
-    void writeChangesZEDO(IUnknown*, xml2::IXmlWriter*, IUnknown*, IUnknown*) override { notImplemented("writeChangesZEDO"); }
-    void readChangesZEDO(IUnknown*, xml2::IXmlReader*, IUnknown*) override { notImplemented("readChangesZEDO"); }
     core::ComPtr<IUnknown> clone() override { notImplemented("clone"); }
     void saveObjectForView(IUnknown&, core::IByteStream&) override { notImplemented("saveObjectForView"); }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the platform XML classes in a process: the XML reader, the XML writer and the writer
-// factory, whose objects are text outputs too.
+// Registers the platform XML classes in a process: the XML reader, the XML writer, the writer
+// factory, whose objects are text outputs too, and the ZEDO value serializer.
 namespace core {
 class ZOKA_Process;
 }

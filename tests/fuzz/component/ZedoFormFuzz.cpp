@@ -1,0 +1,44 @@
+// Feeds arbitrary bytes to the reader of the document's XML form. A fault must be a ZEDO error or
+// an error of the XML reader, and the document must keep the cell it had; any other exception
+// aborts. A form that reads is written again.
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "core/PrintSettings.h"
+#include "core/Stream.h"
+#include "model/content/DrawingItemProperties.h"
+#include "model/document/TabraInt.h"
+#include "model/pool/PictureHolder.h"
+#include "model/stream/FakeStreamDocument.h"
+#include "model/zedo/ZedoDocumentXml.h"
+#include "xml2/XmlException.h"
+#include "xml2/ZedoException.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using namespace tabra;
+    test::DrawingProcess process;
+    process.process().registerClass({.clsid = PictureHolder::kClassId, .creator = PictureHolder::creator});
+    core::register_print_settings(process.process());
+    core::ComPtr<ITabraDocument> document;
+    if (failed(createDocumentObject(nullptr, ITabraDocument::iid, document.putVoid())) || !document) std::abort();
+    DrawingItemProperties kept;
+    kept.setText(core::LocalWString(core::kNeutralLanguageKey, u"kept"));
+    document->setCellContent(0, 0, kept);
+    core::ComPtr<core::IByteStream> stream = core::create_memory_stream(std::vector<uint8_t>(data, data + size));
+    try {
+        tabra::zedo::readDocumentXml(*document, nullptr, *stream);
+        core::ComPtr<core::IByteStream> again = core::create_memory_stream();
+        tabra::zedo::writeDocumentXml(*document, nullptr, *again);
+        return 0;
+    } catch (const ::zedo::ZEDOException&) {
+    } catch (const xml2::XMLException&) {
+    } catch (...) {
+        std::abort();
+    }
+    SharedCellVector* cells = nullptr;
+    if (!document->getRowCells(0, cells) || cells->records().size() != 1) std::abort();
+    if (cells->records()[0].properties.getLocalString().getString(core::kNeutralLanguageKey) != u"kept") std::abort();
+    return 0;
+}
