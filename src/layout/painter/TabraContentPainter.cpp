@@ -1,18 +1,7 @@
-// The content painter's attachment, its overlay bookkeeping and the operations it hands through.
+// The content painter's attachment and the operations it hands through.
 #include "layout/painter/TabraContentPainter.h"
 
-#include "model/common/TabraException.h"
-
 namespace tabra {
-
-namespace {
-
-[[noreturn]] void notImplemented(const char16_t* operation)
-{
-    throw TabraException(TabraException::kFailure, std::u16string(u"not implemented: ") + operation);
-}
-
-}  // namespace
 
 HRESULT TabraContentPainter::creator(IUnknown* outer, const IID& iid, void** out) noexcept
 {
@@ -68,16 +57,6 @@ void TabraContentPainter::repaintLocked(int32_t lockState, const core::Rect& rec
 void TabraContentPainter::paintDrawings(const core::Rect& rect)
 {
     paintDrawingsUpTo(rect, nullptr);
-}
-
-void TabraContentPainter::updateRegion(IDrawingObject*, int32_t, bool)
-{
-    notImplemented(u"updateRegion");
-}
-
-void TabraContentPainter::updateVisibleRegion(const core::Rect&, int32_t)
-{
-    notImplemented(u"updateVisibleRegion");
 }
 
 }  // namespace tabra

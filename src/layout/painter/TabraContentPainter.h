@@ -134,6 +134,8 @@ private:
     const CellFormat& formatOfDrawing(const DrawingItem& drawing);
     core::Rect commentCellRect(const DrawingItem& comment);
     core::Rect drawingViewRect(const DrawingItem& drawing, bool withOutline);
+    // The view rectangle with the outline, for a comment reaching to its cell's top-right corner.
+    core::Rect drawingExtent(const DrawingItem& drawing);
     // depth: how deep in groups the drawing lies.
     void paintDrawing(DrawingItem& drawing, const core::Rect& rect, const core::Rect& clip, bool force, int depth = 0);
     void paintPointerLine(const DrawingItem& comment, const core::Rect& rect, uint32_t color);
@@ -152,6 +154,11 @@ private:
                                                      const CellFormat& format, const DrawingItemProperties& content,
                                                      bool autoHeight);
     void paintBackgroundPicture(PaintPass& pass);
+    // Overlays: each shows the drawing and answers the view rectangle it covers.
+    core::Rect paneRect(ITabraLayouter& layouter, int32_t viewMode) const;
+    core::Rect showOverlay(DrawingItem& drawing, int32_t viewMode, bool pinned);
+    core::Rect showOverlayInPanes(DrawingItem& drawing, ITabraLayouter& layouter);
+    core::Rect showOverlayBesideCell(DrawingItem& drawing, ITabraLayouter& layouter, int32_t viewMode, bool pinned);
     bool pageBreakHooksApply(IPaginator* paginator, bool outputMode);
     void findRows(PaintPass& pass);
     void paintBackground(PaintPass& pass);
@@ -179,6 +186,7 @@ private:
     core::ComPtr<IHostBackgroundHooks> backgroundHooks_;
     core::ComPtr<IDrawingObject> overlay_;
     core::Rect viewRect_;
+    bool overlayPinned_ = false;
     bool pictureFlag_ = false;
     TextSizeCache textSizes_;
 };

@@ -152,6 +152,18 @@ core::Rect TabraContentPainter::drawingViewRect(const DrawingItem& drawing, bool
     return r;
 }
 
+core::Rect TabraContentPainter::drawingExtent(const DrawingItem& drawing)
+{
+    core::Rect extent = normalized(drawingViewRect(drawing, true));
+    if (drawing.getDrawingType() == kCommentDrawing) {
+        // A comment reaches its cell with its pointer line.
+        const core::Rect cell = commentCellRect(drawing);
+        extent = {std::min(extent.left, cell.right), std::min(extent.top, cell.top), std::max(extent.right, cell.right),
+                  std::max(extent.bottom, cell.top)};
+    }
+    return extent;
+}
+
 bool TabraContentPainter::paintDrawingsUpTo(const core::Rect& rect, IDrawingObject* stopObject)
 {
     if (!target_ || !document_) return false;
@@ -173,14 +185,7 @@ bool TabraContentPainter::paintDrawingsUpTo(const core::Rect& rect, IDrawingObje
     for (const DrawingIndex::Entry& entry : document_->getDrawingIndex()) {
         const int32_t row = std::min(entry.area.first.row, entry.area.second.row);
         if (row < firstRow || row > lastRow || !entry.drawing) continue;
-        core::Rect extent = normalized(drawingViewRect(*entry.drawing, true));
-        if (entry.drawing->getDrawingType() == kCommentDrawing) {
-            // A comment reaches its cell with its pointer line.
-            const core::Rect cell = commentCellRect(*entry.drawing);
-            extent = {std::min(extent.left, cell.right), std::min(extent.top, cell.top), std::max(extent.right, cell.right),
-                      std::max(extent.bottom, cell.top)};
-        }
-        if (overlaps(extent, rect)) drawings.push_back(entry.drawing.get());
+        if (overlaps(drawingExtent(*entry.drawing), rect)) drawings.push_back(entry.drawing.get());
     }
     std::stable_sort(drawings.begin(), drawings.end(),
                      [](const DrawingItem* a, const DrawingItem* b) { return a->getZOrder() < b->getZOrder(); });

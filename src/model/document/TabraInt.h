@@ -275,8 +275,12 @@ public:
 
     // ---- Views ---------------------------------------------------------------------------------
     void forwardToView(int32_t command, IUnknown* argument) override;
-    // Listeners told, a repaint pending and the host's view told of the rows from row on.
+    // Listeners told, a repaint pending, the host's view told of the rows from row on, and the
+    // document's own layouters laid out again from there.
     void refreshViewsFromRow(int32_t row) override;
+    // ---- Views: laying out again from a changed row ---------------------------------------------
+    // From row (none when -1) less the tallest merge on, then recomputed.
+    void refreshViewFromRow(int32_t row, ITabraLayouter& layouter);
     // The host's view gets the existing cells of a rectangle area's rows of its column set, a
     // merged area once as its top-left cell; true when the view took any. Other kinds, and a
     // document without the host's view, answer false; an area of more than kMaxCellsPerEdit

@@ -9,6 +9,8 @@
 #include "model/document/TabraInt.h"
 #include "model/format/CellFormatRef.h"
 #include "model/interface/AttachedView.h"
+#include "model/interface/IPaginator.h"
+#include "model/interface/ITabraLayouter.h"
 #include "model/measure/ImportMeasureContext.h"
 #include "model/sheet/EditLimits.h"
 
@@ -17,6 +19,8 @@ namespace tabra {
 namespace {
 
 constexpr DeviceResolution kScreenResolution{96, 96};
+// The row refreshViewsFromRow is given when no row in particular changed.
+constexpr int32_t kNoRow = -1;
 
 }  // namespace
 
@@ -36,6 +40,18 @@ void TabraInt::refreshViewsFromRow(int32_t row)
     views_.setDirty(true);
     templateParametersStale_ = true;
     if (IAttachedView* view = hostView()) view->rowsChanged(row);
+    if (IPaginator* paginator = pagination_.paginator().get())
+        if (const core::ComPtr<ITabraLayouter> layouter = paginator->getLayouter()) refreshViewFromRow(row, *layouter);
+    if (ITabraLayouter* layouter = pagination_.layouter().get()) refreshViewFromRow(row, *layouter);
+}
+
+void TabraInt::refreshViewFromRow(int32_t row, ITabraLayouter& layouter)
+{
+    if (row != kNoRow) {
+        const int32_t tallestMerge = std::max(maxMergedHeight(), maxMergedWidth());
+        layouter.invalidateRows(std::max(0, row - tallestMerge), 0, false);
+    }
+    layouter.recalculate();
 }
 
 bool TabraInt::sendAreaCellsToView(const AreaRef& area)

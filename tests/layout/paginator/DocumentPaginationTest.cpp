@@ -1,6 +1,6 @@
 // The document's own paginators with the layout layer's classes registered: the printing layout's
 // paginator made over the print measuring context with the document's print settings, the page
-// extent it gives, and the paginator made for a view.
+// extent it gives, the paginator made for a view, and both laid out again from a changed row.
 #include <gtest/gtest.h>
 
 #include "core/CoreServices.h"
@@ -9,6 +9,8 @@
 #include "layout/layouter/TabraLayouter.h"
 #include "layout/paginator/Paginator.h"
 #include "model/DocumentTestSupport.h"
+#include "model/area/AreaRef.h"
+#include "model/document/TabraInt.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
 #include "model/measure/ZoomScale.h"
@@ -89,6 +91,46 @@ TEST_F(DocumentPaginationTest, AViewsPaginatorIsMadeOnceAndLetGo)
     text->releaseView();
     EXPECT_FALSE(first->getLayouter());  // detached from the document and its layouter
     EXPECT_NE(text->createView(document.get()), first);
+}
+
+TEST_F(DocumentPaginationTest, ChangedRowsAreLaidOutAgainByTheDocumentsLayouters)
+{
+    struct Case {
+        const char* name;
+        int32_t mergedRows;  // a merge of that many rows from row 0, none when 0
+        int32_t changedRow;
+        int32_t refreshedRow;
+    };
+    const Case cases[] = {
+        {"from the changed row", 0, 20, 10},
+        // The rows a merge reaches up over are laid out again too.
+        {"from above a merge", 15, 5, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        document = test::newDocument();
+        for (int32_t row = 0; row < 200; ++row) document->setRowFormat(row, test::formatWith(kPropHeight, 45u));
+        if (c.mergedRows > 0)
+            document->mergeCells(AreaRef::makeRect(0, 1, c.mergedRows - 1, 1, AreaOwner(document->getDefaultColumnSet())));
+        auto& model = static_cast<TabraInt&>(*document);
+        const core::ComPtr<ITabraLayouter> layouters[] = {model.getLayouter(), document->getPaginator(true)->getLayouter()};
+        std::vector<int32_t> tops;
+        for (const auto& layouter : layouters) tops.push_back(layouter->getCellRectInView(100, 0).top);
+        // Hidden, the row takes no height.
+        document->setRowFormat(c.changedRow, test::formatWith(kPropHidden, 1u));
+        document->refreshViewsFromRow(c.refreshedRow);
+        for (size_t i = 0; i < std::size(layouters); ++i) {
+            SCOPED_TRACE(i);
+            // A new layouter over the same measuring context lays the changed document out afresh.
+            core::ComPtr<ITabraLayouter> fresh;
+            ASSERT_EQ(TabraLayouter::creator(nullptr, ITabraLayouter::iid, fresh.putVoid()), S_OK);
+            fresh->setDocument(document.get());
+            fresh->setMeasureContext(layouters[i]->getMeasureContext());
+            const int32_t expected = fresh->getCellRectInView(100, 0).top;
+            ASSERT_LT(expected, tops[i]);
+            EXPECT_EQ(layouters[i]->getCellRectInView(100, 0).top, expected);
+        }
+    }
 }
 
 }  // namespace

@@ -172,14 +172,15 @@ TEST_F(ContentPainterLifecycleTest, RepaintLockedPaintsUnderTheLockAndRestoresIt
     EXPECT_EQ(target->state, 7);
 }
 
-TEST_F(ContentPainterLifecycleTest, OperationsOfLaterStepsRaiseNotImplemented)
+TEST_F(ContentPainterLifecycleTest, AnOverlayThatIsNoDrawingIsRefused)
 {
     try {
         painter->updateRegion(nullptr, 0, false);
         ADD_FAILURE() << "updateRegion did not raise";
     } catch (const TabraException& e) {
-        EXPECT_EQ(e.detail(), u"not implemented: updateRegion");
+        EXPECT_EQ(e.detail(), u"content painter: the overlay is not a drawing");
     }
+    EXPECT_FALSE(painter->hasOverlay());
 }
 
 }  // namespace
