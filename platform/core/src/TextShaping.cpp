@@ -5,12 +5,16 @@
 #include <memory>
 
 #include "FontFaceCache.h"
+#include "core/Exception.h"
+#include "core/String.h"
 
 namespace core {
 
 namespace {
 
 constexpr int32_t kThousandths = 1000;
+// The longest text shaped in one piece, in UTF-16 units.
+constexpr size_t kMaxShapedTextLength = size_t(1) << 24;
 // Any size serves: the face's HarfBuzz face is what shaping needs of the cache.
 constexpr int32_t kCachedPixelSize = 64;
 
@@ -50,6 +54,9 @@ char32_t characterAt(std::u16string_view text, size_t index)
 
 ShapedText shape_text(const FontFace& face, std::u16string_view text, bool rightToLeft)
 {
+    if (text.size() > kMaxShapedTextLength)
+        throw Exception(u"a text of more than " + string_ito(int64_t(kMaxShapedTextLength)) +
+                        u" units cannot be shaped in one piece");
     UnitFont unit(face);
     ShapedText shaped;
     shaped.unitsPerEm = unit.unitsPerEm;

@@ -203,6 +203,49 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapingCase{"Arabic", u"DejaVu Sans", u"مرحبا بالعالم", rtl}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// The first glyph hb-shape gives for the text in the font file.
+unsigned hbFirstGlyph(const std::string& file, const std::u16string& text)
+{
+    const auto glyphs = hbShape(file, text, ltr);
+    return glyphs.empty() ? 0 : glyphs[0].glyph;
+}
+
+TEST(PdfTextRunsTest, ACharacterTheFontLacksIsDrawnWithAFaceThatHasIt)
+{
+    const core::FontFace liberation = test::corpusFace(u"Liberation Sans");
+    // One block and one script: the smiling face is in Liberation Sans, the chess king is not.
+    const std::u16string text = u"\u263A\u2654\u2654\u263A";
+    ASSERT_NE(hbFirstGlyph(liberation.file, u"\u263A"), 0u);
+    ASSERT_EQ(hbFirstGlyph(liberation.file, u"\u2654"), 0u);
+    PdfFontCache cache;
+    const core::Font font = fontOf(u"Liberation Sans");
+    const int32_t number = cache.registerFont(font);
+    const auto pieces = splitByScript(splitByBlock(splitByDirection(text, ltr)));
+    ASSERT_EQ(pieces.size(), 1u);
+    const auto runs = resolveRunFonts(pieces, cache, font);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].fontNumber, number);
+    EXPECT_EQ(runs[0].text, u"\u263A");
+    EXPECT_NE(runs[1].fontNumber, number);
+    EXPECT_EQ(runs[1].text, u"\u2654\u2654");
+    EXPECT_NE(hbFirstGlyph(runs[1].face.file, u"\u2654"), 0u) << runs[1].face.file;
+    EXPECT_EQ(runs[1].glyphs[0], hbFirstGlyph(runs[1].face.file, u"\u2654"));
+    EXPECT_EQ(runs[2].fontNumber, number);
+    EXPECT_EQ(runs[2].text, u"\u263A");
+}
+
+TEST(PdfTextRunsTest, ACharacterNoFaceHasStaysInItsRun)
+{
+    PdfFontCache cache;
+    const core::Font font = fontOf(u"Liberation Sans");
+    const int32_t number = cache.registerFont(font);
+    // An unassigned code point: no face can have it.
+    const auto runs = makeTextRuns(u"ab\u0378cd", ltr, cache, font);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].fontNumber, number);
+    EXPECT_EQ(runs[0].text, u"ab\u0378cd");
+}
+
 TEST(PdfTextRunsTest, LatinGlyphsAreRegisteredWithTheirCharacters)
 {
     PdfFontCache cache;

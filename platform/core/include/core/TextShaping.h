@@ -26,7 +26,7 @@ struct ShapedText {
 };
 
 // Shapes the text in the direction; the script and language are guessed from the text. Raises
-// core::Exception when the face cannot be read.
+// core::Exception when the face cannot be read or the text is longer than 2^24 units.
 ShapedText shape_text(const FontFace& face, std::u16string_view text, bool rightToLeft);
 
 // The face's glyph for the character, 0 when it has none.
