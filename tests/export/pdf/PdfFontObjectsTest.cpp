@@ -1,5 +1,7 @@
 #include "export/pdf/PdfFontObjects.h"
 #include "export/pdf/PdfFontPreparation.h"
+#include "export/pdf/PdfTextRuns.h"
+#include "core/Exception.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -280,6 +282,46 @@ TEST(PdfFontObjectsTest, TheOs2TableTellsWhichBoldFacesAreSimulated)
     EXPECT_TRUE(simulatesBold(700, std::span<const uint8_t>(*regularTable)));
     EXPECT_FALSE(core::font_table(boldFace, "XYZW"));
     EXPECT_FALSE(core::font_table(boldFace, "OS2"));
+}
+
+TEST(PdfFontObjectsTest, ShapedTextReadsBackThroughItsToUnicodeMap)
+{
+    struct Case {
+        std::u16string family, text;
+        TextDirection direction;
+    };
+    for (const Case& c : {Case{u"DejaVu Sans", u"Привет", TextDirection::leftToRight},
+                          Case{u"Liberation Sans", u"Tabra", TextDirection::leftToRight},
+                          Case{u"DejaVu Sans", u"שלום", TextDirection::rightToLeft}}) {
+        PdfFontCache cache;
+        core::Font font;
+        font.setFaceName(c.family);
+        cache.registerFont(font);
+        const auto runs = makeTextRuns(c.text, c.direction, cache, font);
+        ASSERT_EQ(runs.size(), 1u);
+        RecordingObjectSink sink;
+        writeFonts(sink, cache, 1, 0);
+        const auto cmapObject = std::find_if(sink.objects.begin(), sink.objects.end(), [](const auto& o) {
+            return o.second.stream && std::string(o.second.data.begin(), o.second.data.end()).starts_with("/CIDInit");
+        });
+        ASSERT_NE(cmapObject, sink.objects.end());
+        const auto pairs = parseToUnicode(std::string(cmapObject->second.data.begin(), cmapObject->second.data.end()),
+                                          nullptr);
+        // The codes the content stream holds are the run's glyphs; read back in visual order.
+        std::u16string read;
+        for (uint16_t glyph : runs[0].glyphs) read.push_back(char16_t(pairs.at(cache.entry(1).codes.at(glyph))));
+        if (c.direction == TextDirection::rightToLeft) std::reverse(read.begin(), read.end());
+        EXPECT_EQ(read, c.text) << core::utf16_to_utf8(c.text);
+    }
+}
+
+TEST(PdfFontObjectsTest, AnUnreadableFaceIsNeitherEmbeddedNorShaped)
+{
+    const core::FontFace missing{"/nonexistent/tabra-face.ttf", 0, u"Missing"};
+    const std::vector<uint16_t> glyphs = {1, 2};
+    EXPECT_FALSE(core::make_embeddable_font(missing, glyphs));
+    EXPECT_FALSE(core::font_table(missing, "OS/2"));
+    EXPECT_THROW(core::shape_text(missing, u"ab", false), core::Exception);
 }
 
 }  // namespace
