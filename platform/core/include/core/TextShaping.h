@@ -1,0 +1,35 @@
+#pragma once
+// Text shaped with an installed face in font units (HarfBuzz): the glyphs in visual order with
+// their offsets and advances, and the nominal glyphs of characters (the face's cmap).
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/FontResolver.h"
+
+namespace core {
+
+struct GlyphPlacement {
+    int32_t x = 0;        // offset in font units
+    int32_t y = 0;        // offset in font units, up
+    int32_t advance = 0;  // thousandths of the font size
+    uint8_t attached = 0;  // the glyph is placed against the next glyph (it has no advance)
+    uint8_t padding = 0;
+    uint16_t sourceGlyph = 0;  // the nominal glyph of the glyph's first character
+};
+static_assert(sizeof(GlyphPlacement) == 16);
+
+struct ShapedText {
+    std::vector<uint16_t> glyphs;
+    std::vector<GlyphPlacement> placements;  // one per glyph
+    uint32_t unitsPerEm = 0;
+};
+
+// Shapes the text in the direction; the script and language are guessed from the text. Raises
+// core::Exception when the face cannot be read or the text is longer than 2^24 units.
+ShapedText shape_text(const FontFace& face, std::u16string_view text, bool rightToLeft);
+
+// The face's glyph for the character, 0 when it has none.
+uint16_t nominal_glyph(const FontFace& face, char32_t character);
+
+}  // namespace core

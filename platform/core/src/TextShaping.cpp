@@ -1,0 +1,88 @@
+#include "core/TextShaping.h"
+
+#include <hb.h>
+
+#include <memory>
+
+#include "FontFaceCache.h"
+#include "core/Exception.h"
+#include "core/String.h"
+
+namespace core {
+
+namespace {
+
+constexpr int32_t kThousandths = 1000;
+// The longest text shaped in one piece, in UTF-16 units.
+constexpr size_t kMaxShapedTextLength = size_t(1) << 24;
+// Any size serves: the face's HarfBuzz face is what shaping needs of the cache.
+constexpr int32_t kCachedPixelSize = 64;
+
+struct UnitFont {
+    explicit UnitFont(const FontFace& face) : sized(detail::sized_face(face, kCachedPixelSize))
+    {
+        hb_face_t* hbFace = hb_font_get_face(sized->font());
+        unitsPerEm = hb_face_get_upem(hbFace);
+        font = hb_font_create(hbFace);
+        hb_font_set_scale(font, static_cast<int>(unitsPerEm), static_cast<int>(unitsPerEm));
+    }
+    ~UnitFont() { hb_font_destroy(font); }
+    UnitFont(const UnitFont&) = delete;
+    UnitFont& operator=(const UnitFont&) = delete;
+
+    uint16_t glyphOf(char32_t character) const
+    {
+        hb_codepoint_t glyph = 0;
+        return hb_font_get_nominal_glyph(font, character, &glyph) ? static_cast<uint16_t>(glyph) : 0;
+    }
+
+    std::shared_ptr<const detail::SizedFace> sized;
+    hb_font_t* font = nullptr;
+    unsigned unitsPerEm = 0;
+};
+
+char32_t characterAt(std::u16string_view text, size_t index)
+{
+    const char16_t unit = text[index];
+    if (unit >= 0xD800 && unit < 0xDC00 && index + 1 < text.size() && text[index + 1] >= 0xDC00 &&
+        text[index + 1] < 0xE000)
+        return 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(text[index + 1]) - 0xDC00);
+    return unit;
+}
+
+}  // namespace
+
+ShapedText shape_text(const FontFace& face, std::u16string_view text, bool rightToLeft)
+{
+    if (text.size() > kMaxShapedTextLength)
+        throw Exception(u"a text of more than " + string_ito(int64_t(kMaxShapedTextLength)) +
+                        u" units cannot be shaped in one piece");
+    UnitFont unit(face);
+    ShapedText shaped;
+    shaped.unitsPerEm = unit.unitsPerEm;
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(text.data()), static_cast<int>(text.size()), 0,
+                        static_cast<int>(text.size()));
+    hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(unit.font, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    for (unsigned i = 0; i < count; ++i) {
+        shaped.glyphs.push_back(static_cast<uint16_t>(infos[i].codepoint));
+        GlyphPlacement placement;
+        placement.x = positions[i].x_offset;
+        placement.y = positions[i].y_offset;
+        placement.advance = static_cast<int32_t>(int64_t(positions[i].x_advance) * kThousandths / unit.unitsPerEm);
+        placement.attached = positions[i].x_advance == 0 ? 1 : 0;
+        placement.sourceGlyph = unit.glyphOf(characterAt(text, infos[i].cluster));
+        shaped.placements.push_back(placement);
+    }
+    hb_buffer_destroy(buffer);
+    return shaped;
+}
+
+uint16_t nominal_glyph(const FontFace& face, char32_t character) { return UnitFont(face).glyphOf(character); }
+
+}  // namespace core

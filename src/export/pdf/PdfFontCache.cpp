@@ -1,0 +1,78 @@
+#include "export/pdf/PdfFontCache.h"
+
+#include <algorithm>
+
+#include "core/Exception.h"
+#include "core/String.h"
+#include "model/common/TextUtilities.h"
+
+namespace tabra::pdf {
+
+namespace {
+
+// The face name's first units that the hash reads.
+constexpr size_t kHashedFaceUnits = 10;
+
+}  // namespace
+
+size_t FontKeyHash::operator()(const core::Y4LogFont& key) const noexcept
+{
+    uint32_t style = (((((uint32_t(key.strikeOut) * 2) ^ key.underline) * 2) ^ key.italic) * 8) ^
+                     static_cast<uint32_t>(key.weight / 100);
+    style *= 256;
+    uint32_t face = 0;
+    const std::u16string& name = key.faceName();
+    for (size_t i = 0; i < name.size() && i < kHashedFaceUnits && name[i] != u'\0'; ++i) face = face * 5 + (name[i] >> 6);
+    return (size_t(face) << 14) ^ style;
+}
+
+bool FontKeyEqual::operator()(const core::Y4LogFont& a, const core::Y4LogFont& b) const noexcept
+{
+    return !fontKeyDiffers(a, b);
+}
+
+size_t fontCacheBucket(const core::Y4LogFont& key, size_t bucketCount) noexcept
+{
+    return FontKeyHash{}(key) & (bucketCount - 1);
+}
+
+bool fontKeyDiffers(const core::Y4LogFont& a, const core::Y4LogFont& b) noexcept
+{
+    return a.width != b.width || a.escapement != b.escapement || a.orientation != b.orientation ||
+           a.weight != b.weight || a.italic != b.italic || a.underline != b.underline || a.strikeOut != b.strikeOut ||
+           a.charSet != b.charSet || a.outPrecision != b.outPrecision || a.clipPrecision != b.clipPrecision ||
+           a.quality != b.quality || a.pitchAndFamily != b.pitchAndFamily ||
+           compareCStrings(a.faceName().c_str(), b.faceName().c_str()) != 0;
+}
+
+int32_t PdfFontCache::registerFont(const core::Font& font)
+{
+    if (auto found = fontNumbers_.find(font.logFont()); found != fontNumbers_.end()) return found->second;
+    const int32_t number = fontCount_ + 1;
+    FontCacheEntry entry;
+    entry.font = font;
+    entry.name = resourceNamePrefix_ + u"F" + core::string_ito(number);
+    entry.documentIndex = documentIndex_;
+    fontsByNumber_.emplace(number, std::move(entry));
+    fontNumbers_.emplace(font.logFont(), number);
+    fontCount_ = number;
+    return number;
+}
+
+FontCacheEntry& PdfFontCache::entry(int32_t number)
+{
+    auto found = fontsByNumber_.find(number);
+    if (found == fontsByNumber_.end())
+        throw core::Exception(u"no PDF font has the resource number " + core::string_ito(number));
+    return found->second;
+}
+
+void registerGlyph(FontCacheEntry& entry, uint16_t glyph, GlyphCodeRule rule, std::optional<char16_t> character)
+{
+    if (entry.codes.contains(glyph)) return;
+    entry.glyphs.push_back(glyph);
+    entry.codes[glyph] = rule == GlyphCodeRule::position ? static_cast<int32_t>(entry.glyphs.size()) : glyph;
+    if (character) entry.unicode[glyph] = *character;
+}
+
+}  // namespace tabra::pdf

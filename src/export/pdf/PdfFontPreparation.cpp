@@ -1,0 +1,42 @@
+#include "export/pdf/PdfFontPreparation.h"
+
+#include "core/Geometry.h"
+
+namespace tabra::pdf {
+
+namespace {
+
+constexpr int32_t kScreenResolution = 96;
+constexpr int32_t kTenthsPerInch = 720;
+constexpr int32_t kTenthsPerInchAtScreen = 72000;
+constexpr int32_t kUnscaledZoom = 100;
+constexpr int32_t kBoldWeight = 700;
+// fsSelection is the big-endian word at byte 62 of the table; its bold bit is 0x20 of byte 63.
+constexpr size_t kFsSelectionLowByte = 63;
+constexpr uint8_t kFsSelectionBold = 0x20;
+
+}  // namespace
+
+int32_t fontPreparationZoom(int32_t resolutionY, int32_t effectiveZoom) noexcept
+{
+    return static_cast<int32_t>(int64_t(resolutionY) * effectiveZoom / kScreenResolution);
+}
+
+int32_t preparedFontHeight(int32_t height, int32_t orientation, int32_t zoom) noexcept
+{
+    if (orientation != 0 && height > 0) height = core::MulDiv(-height, kScreenResolution, kTenthsPerInch);
+    if (height > 0) {
+        return core::MulDiv(-height, zoom * kScreenResolution, kTenthsPerInchAtScreen);
+    }
+    if (orientation != 0 && zoom != kUnscaledZoom) return core::MulDiv(height, zoom, kUnscaledZoom);
+    return height;
+}
+
+bool simulatesBold(int32_t weight, std::optional<std::span<const uint8_t>> os2Table) noexcept
+{
+    // A table too short to hold fsSelection says nothing, as a face without the table.
+    if (weight < kBoldWeight || !os2Table || os2Table->size() <= kFsSelectionLowByte) return false;
+    return ((*os2Table)[kFsSelectionLowByte] & kFsSelectionBold) == 0;
+}
+
+}  // namespace tabra::pdf

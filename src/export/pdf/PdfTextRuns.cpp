@@ -1,0 +1,289 @@
+#include "export/pdf/PdfTextRuns.h"
+
+#include "core/String.h"
+#include "core/UnicodeProperties.h"
+
+namespace tabra::pdf {
+
+namespace {
+
+// Direction classes (ICU's UCharDirection).
+bool isRightToLeftClass(core::UnicodeCharDirection c) { return c == 1 || c == 13 || c == 14 || c == 15; }
+bool isNeutralClass(core::UnicodeCharDirection c)
+{
+    return c == 3 || c == 4 || c == 6 || c == 7 || c == 8 || c == 9 || c == 10 || c == 17;
+}
+
+constexpr int32_t kInheritedScript = 1;
+
+// The directions of the text's characters. A neutral takes the direction of the character after
+// it, resolved with the same direction before it, when that agrees with the direction before it
+// (or the neutral is the first character), else the base direction; the last character keeps the
+// direction before it. A stretch of neutrals is resolved in one pass from its end.
+std::vector<TextDirection> characterDirections(std::u16string_view text, TextDirection base)
+{
+    const size_t n = text.size();
+    std::vector<int> kind(n);  // 0 right-to-left, 1 left-to-right, -1 neutral
+    for (size_t i = 0; i < n; ++i) {
+        const auto c = core::get_unicode_char_direction(text[i]);
+        kind[i] = isRightToLeftClass(c) ? 0 : isNeutralClass(c) ? -1 : 1;
+    }
+    const int baseDirection = static_cast<int>(base);
+    std::vector<TextDirection> directions(n);
+    std::vector<int> stretch(n, -1);  // the resolution of the current stretch of neutrals
+    int before = baseDirection;
+    int resolvedWith = -1;  // the direction before the stretch that stretch holds the resolution for
+    for (size_t i = 0; i < n; ++i) {
+        int r = kind[i];
+        if (r < 0) {
+            if (resolvedWith != before) {
+                size_t end = i;
+                while (end < n && kind[end] < 0) ++end;
+                int next = end < n ? kind[end] : before;
+                for (size_t k = end; k-- > i;) {
+                    if (k + 1 == n) next = before;
+                    else next = (next == before || k == 0) ? next : baseDirection;
+                    stretch[k] = next;
+                }
+                resolvedWith = before;
+            }
+            r = stretch[i];
+        } else {
+            resolvedWith = -1;
+        }
+        directions[i] = static_cast<TextDirection>(r);
+        if (r != before) resolvedWith = -1;
+        before = r;
+    }
+    return directions;
+}
+
+char16_t bracketTwin(char16_t c)
+{
+    switch (c) {
+    case u'(': return u')';
+    case u')': return u'(';
+    case u'[': return u']';
+    case u']': return u'[';
+    case u'{': return u'}';
+    case u'}': return u'{';
+    default: return c;
+    }
+}
+
+bool isOpeningBracket(char16_t c) { return c == u'(' || c == u'[' || c == u'{'; }
+bool isClosingBracket(char16_t c) { return c == u')' || c == u']' || c == u'}'; }
+
+core::Font withFace(core::Font font, std::u16string_view face)
+{
+    font.setFaceName(face);
+    return font;
+}
+
+bool hasGlyph(const core::FontFace& face, char16_t c) { return core::nominal_glyph(face, c) != 0; }
+
+}  // namespace
+
+std::vector<DirectionSegment> splitByDirection(std::u16string_view text, TextDirection base)
+{
+    std::vector<DirectionSegment> segments;
+    const std::vector<TextDirection> directions = characterDirections(text, base);
+    DirectionSegment current{base, {}};
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (directions[i] != current.direction && !current.text.empty()) {
+            segments.push_back(std::move(current));
+            current.text.clear();
+        }
+        current.direction = directions[i];
+        current.text.push_back(text[i]);
+    }
+    if (!current.text.empty()) segments.push_back(std::move(current));
+    return segments;
+}
+
+std::vector<BracketPair> pairBrackets(const std::vector<DirectionSegment>& segments)
+{
+    struct Open {
+        char16_t character;
+        size_t segment, index;
+    };
+    std::vector<Open> stack;
+    std::vector<BracketPair> pairs;
+    for (size_t s = 0; s < segments.size(); ++s) {
+        for (size_t i = 0; i < segments[s].text.size(); ++i) {
+            const char16_t c = segments[s].text[i];
+            if (isOpeningBracket(c)) {
+                stack.push_back({c, s, i});
+            } else if (isClosingBracket(c)) {
+                for (size_t k = stack.size(); k-- > 0;) {
+                    if (stack[k].character != bracketTwin(c)) continue;
+                    pairs.push_back({stack[k].segment, stack[k].index, s, i});
+                    stack.resize(k);
+                    break;
+                }
+            }
+        }
+    }
+    return pairs;
+}
+
+void mirrorPairedBrackets(std::vector<DirectionSegment>& segments, const std::vector<BracketPair>& pairs)
+{
+    for (const BracketPair& pair : pairs) {
+        char16_t& open = segments[pair.openSegment].text[pair.openIndex];
+        char16_t& close = segments[pair.closeSegment].text[pair.closeIndex];
+        const char16_t openTwin = bracketTwin(open);
+        const char16_t closeTwin = bracketTwin(close);
+        if (segments[pair.openSegment].direction == TextDirection::rightToLeft) open = openTwin;
+        if (segments[pair.closeSegment].direction == TextDirection::rightToLeft) close = closeTwin;
+    }
+}
+
+std::vector<TextPiece> splitByBlock(const std::vector<DirectionSegment>& segments)
+{
+    std::vector<TextPiece> pieces;
+    for (const DirectionSegment& segment : segments) {
+        TextPiece current{segment.direction, 0, 0, {}};
+        for (char16_t c : segment.text) {
+            const int32_t block = core::get_unicode_block_code(c);
+            if (block != current.block) {
+                if (!current.text.empty()) pieces.push_back(current);
+                current.text.clear();
+                current.block = block;
+            }
+            current.text.push_back(c);
+        }
+        if (!current.text.empty()) pieces.push_back(std::move(current));
+    }
+    return pieces;
+}
+
+std::vector<TextPiece> splitByScript(const std::vector<TextPiece>& blockPieces)
+{
+    std::vector<TextPiece> pieces;
+    for (const TextPiece& piece : blockPieces) {
+        TextPiece current{piece.direction, 0, piece.block, {}};
+        for (char16_t c : piece.text) {
+            const int32_t script = core::get_unicode_script_code(c);
+            if (script != kInheritedScript && script != current.script) {
+                if (!current.text.empty()) pieces.push_back(current);
+                current.text.clear();
+                current.script = script;
+            }
+            current.text.push_back(c);
+        }
+        if (!current.text.empty()) pieces.push_back(std::move(current));
+    }
+    return pieces;
+}
+
+std::vector<PdfTextRun> resolveRunFonts(const std::vector<TextPiece>& pieces, PdfFontCache& cache,
+                                        const core::Font& currentFont)
+{
+    std::vector<PdfTextRun> runs;
+    const core::Font baseFont = currentFont;
+    core::Font current = currentFont;
+    bool replaced = false;
+    auto startRun = [&](const core::Font& font, const TextPiece& piece) {
+        PdfTextRun run;
+        run.fontNumber = cache.registerFont(font);
+        run.face = core::resolve_font_face(font.logFont());
+        run.script = piece.script;
+        run.block = piece.block;
+        run.direction = piece.direction;
+        return run;
+    };
+    auto store = [&](PdfTextRun& run) {
+        if (!run.text.empty()) runs.push_back(std::move(run));
+    };
+    for (const TextPiece& piece : pieces) {
+        const bool arabic = piece.block == kArabicBlock;
+        if (arabic && !replaced && core::compare_nocase(current.faceName(), u"Arial") == 0) {
+            replaced = true;
+            current = withFace(current, kArabicReplacementFace);
+        } else if (!arabic && replaced) {
+            replaced = false;
+            current = baseFont;
+        }
+        core::Font last = current;
+        PdfTextRun run = startRun(current, piece);
+        bool inFallback = false;
+        for (char16_t c : piece.text) {
+            if (inFallback && hasGlyph(core::resolve_font_face(current.logFont()), c)) {
+                store(run);
+                run = startRun(current, piece);
+                last = current;
+                inFallback = false;
+            } else if (!hasGlyph(run.face, c)) {
+                const core::FontFace lastFace = core::resolve_font_face(last.logFont());
+                const core::FontFace fallback = core::find_fallback_face(last.logFont(), c);
+                if (fallback != lastFace && hasGlyph(fallback, c)) {
+                    store(run);
+                    last = withFace(baseFont, fallback.family);
+                    run = startRun(last, piece);
+                    inFallback = true;
+                }
+            }
+            const uint16_t glyph = core::nominal_glyph(run.face, c);
+            run.text.push_back(c);
+            run.glyphs.push_back(glyph);
+            run.glyphChars[glyph] = c;
+            if (c == u' ') run.spaceGlyph = glyph;
+        }
+        store(run);
+    }
+    return runs;
+}
+
+std::vector<PdfTextRun> mergeRuns(std::vector<PdfTextRun> runs)
+{
+    std::vector<PdfTextRun> merged;
+    for (PdfTextRun& run : runs) {
+        if (merged.empty() || merged.back().fontNumber != run.fontNumber || merged.back().direction != run.direction) {
+            merged.push_back(std::move(run));
+            continue;
+        }
+        PdfTextRun& built = merged.back();
+        built.text += run.text;
+        built.glyphs.insert(built.glyphs.end(), run.glyphs.begin(), run.glyphs.end());
+        built.placements.insert(built.placements.end(), run.placements.begin(), run.placements.end());
+        for (const auto& [glyph, c] : run.glyphChars) built.glyphChars[glyph] = c;
+        if (built.spaceGlyph == 0) built.spaceGlyph = run.spaceGlyph;
+    }
+    return merged;
+}
+
+void shapeRun(PdfTextRun& run, PdfFontCache& cache)
+{
+    FontCacheEntry& entry = cache.entry(run.fontNumber);
+    core::ShapedText shaped = core::shape_text(run.face, run.text, run.direction == TextDirection::rightToLeft);
+    if (!shaped.glyphs.empty()) {
+        run.glyphs = std::move(shaped.glyphs);
+        run.placements = std::move(shaped.placements);
+        run.unitsPerEm = shaped.unitsPerEm;
+    }
+    for (size_t i = 0; i < run.glyphs.size(); ++i) {
+        const uint16_t glyph = run.glyphs[i];
+        std::optional<char16_t> character;
+        if (auto found = run.glyphChars.find(glyph); found != run.glyphChars.end()) {
+            character = found->second;
+        } else if (i < run.placements.size() && run.placements[i].sourceGlyph != glyph) {
+            if (auto source = run.glyphChars.find(run.placements[i].sourceGlyph); source != run.glyphChars.end())
+                character = source->second;
+        }
+        registerGlyph(entry, glyph, GlyphCodeRule::identity, character);
+    }
+}
+
+std::vector<PdfTextRun> makeTextRuns(std::u16string_view text, TextDirection base, PdfFontCache& cache,
+                                     const core::Font& currentFont)
+{
+    std::vector<DirectionSegment> segments = splitByDirection(text, base);
+    mirrorPairedBrackets(segments, pairBrackets(segments));
+    std::vector<PdfTextRun> runs =
+        mergeRuns(resolveRunFonts(splitByScript(splitByBlock(segments)), cache, currentFont));
+    for (PdfTextRun& run : runs) shapeRun(run, cache);
+    return runs;
+}
+
+}  // namespace tabra::pdf

@@ -1,0 +1,115 @@
+#include "export/pdf/PdfFontCache.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/Exception.h"
+#include "export/pdf/PdfFontPreparation.h"
+
+namespace tabra::pdf {
+namespace {
+
+core::Font font(std::u16string face, int32_t height = 100, int32_t weight = core::kNormalFontWeight)
+{
+    core::Y4LogFont logFont;
+    logFont.setFaceName(face);
+    logFont.height = height;
+    logFont.weight = weight;
+    return core::Font(logFont);
+}
+
+TEST(PdfFontCacheTest, NumbersFollowFirstUseAndLeaveTheHeightOut)
+{
+    PdfFontCache cache;
+    cache.setResourceNamePrefix(u"P");
+    EXPECT_EQ(cache.registerFont(font(u"Arial", 100)), 1);
+    EXPECT_EQ(cache.registerFont(font(u"Arial", 120)), 1);
+    EXPECT_EQ(cache.registerFont(font(u"Arial", 100, core::kBoldFontWeight)), 2);
+    EXPECT_EQ(cache.registerFont(font(u"Courier New")), 3);
+    EXPECT_EQ(cache.registerFont(font(u"Arial", 240)), 1);
+    EXPECT_EQ(cache.entry(3).name, u"PF3");
+    EXPECT_EQ(cache.entry(1).name, u"PF1");
+    EXPECT_EQ(cache.entry(1).font.logFont().height, 100) << "the entry keeps the font of its first use";
+    EXPECT_EQ(cache.entries().size(), 3u);
+}
+
+TEST(PdfFontCacheTest, FacesSharingTheirFirstTenUnitsShareABucketButNotAnEntry)
+{
+    const core::Font a = font(u"Lucida Sans Unicode"), b = font(u"Lucida SansTypewriter");
+    for (size_t buckets : {8u, 64u, 1024u})
+        EXPECT_EQ(fontCacheBucket(a.logFont(), buckets), fontCacheBucket(b.logFont(), buckets));
+    EXPECT_TRUE(fontKeyDiffers(a.logFont(), b.logFont()));
+    PdfFontCache cache;
+    EXPECT_EQ(cache.registerFont(a), 1);
+    EXPECT_EQ(cache.registerFont(b), 2);
+}
+
+TEST(PdfFontCacheTest, AnUnknownNumberIsAClearError)
+{
+    PdfFontCache cache;
+    cache.registerFont(font(u"Arial"));
+    for (int32_t number : {0, 2, -1, INT32_MAX}) EXPECT_THROW(cache.entry(number), core::Exception) << number;
+}
+
+TEST(PdfFontCacheTest, TheFirstRegistrationOfAGlyphDecidesItsCodeAndCharacter)
+{
+    struct Case {
+        GlyphCodeRule rule;
+        std::vector<int32_t> codes;  // of the glyphs 40, 7, 300 in order
+    };
+    for (const Case& c : {Case{GlyphCodeRule::position, {1, 2, 3}}, Case{GlyphCodeRule::identity, {40, 7, 300}}}) {
+        FontCacheEntry entry;
+        registerGlyph(entry, 40, c.rule, u'a');
+        registerGlyph(entry, 7, c.rule, std::nullopt);
+        registerGlyph(entry, 40, c.rule, u'b');
+        registerGlyph(entry, 300, c.rule, u'c');
+        EXPECT_EQ(entry.glyphs, (std::vector<uint16_t>{40, 7, 300}));
+        EXPECT_EQ(entry.codes.at(40), c.codes[0]);
+        EXPECT_EQ(entry.codes.at(7), c.codes[1]);
+        EXPECT_EQ(entry.codes.at(300), c.codes[2]);
+        EXPECT_EQ(entry.unicode.at(40), u'a');
+        EXPECT_FALSE(entry.unicode.contains(7));
+    }
+}
+
+TEST(PdfFontPreparationTest, HeightsBecomeNegativeDeviceHeights)
+{
+    EXPECT_EQ(fontPreparationZoom(600, 100), 625);
+    struct Case {
+        int32_t height, orientation, zoom, expected;
+    };
+    const Case cases[] = {
+        {100, 0, 625, -83},     // 10 pt upright: MulDiv(-100, 60000, 72000)
+        {100, 900, 625, -81},   // 10 pt rotated: MulDiv(-100, 96, 720) = -13, then MulDiv(-13, 625, 100)
+        {100, 0, 100, -13},     // at 96 dots per inch
+        {-20, 0, 625, -20},     // upright pixels stay
+        {-20, 900, 625, -125},  // rotated pixels are scaled
+        {-20, 900, 100, -20},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(preparedFontHeight(c.height, c.orientation, c.zoom), c.expected)
+            << c.height << " " << c.orientation << " " << c.zoom;
+}
+
+TEST(PdfFontPreparationTest, BoldIsSimulatedOnlyWhenTheFaceIsNotBold)
+{
+    std::vector<uint8_t> table(96, 0);
+    auto withSelection = [&](uint8_t low) {
+        std::vector<uint8_t> t = table;
+        t[63] = low;
+        return t;
+    };
+    const std::vector<uint8_t> bold = withSelection(0x20), regular = withSelection(0x40), shortTable(63, 0);
+    EXPECT_FALSE(simulatesBold(700, std::span<const uint8_t>(bold)));
+    EXPECT_TRUE(simulatesBold(700, std::span<const uint8_t>(regular)));
+    EXPECT_TRUE(simulatesBold(900, std::span<const uint8_t>(regular)));
+    EXPECT_FALSE(simulatesBold(400, std::span<const uint8_t>(regular)));
+    EXPECT_FALSE(simulatesBold(700, std::nullopt)) << "a face without the table";
+    EXPECT_FALSE(simulatesBold(700, std::span<const uint8_t>(shortTable))) << "a table too short is not read past";
+}
+
+}  // namespace
+}  // namespace tabra::pdf

@@ -1,0 +1,263 @@
+#include "export/pdf/PdfTextRuns.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "core/Utf.h"
+#include "export/pdf/FontFiles.h"
+#include "support/CommandOutput.h"
+
+namespace tabra::pdf {
+namespace {
+
+constexpr auto rtl = TextDirection::rightToLeft;
+constexpr auto ltr = TextDirection::leftToRight;
+
+TEST(PdfTextRunsTest, NeutralsBetweenDirectionsTakeTheBaseDirection)
+{
+    struct Case {
+        TextDirection base;
+        std::u16string text;
+        std::vector<std::pair<TextDirection, std::u16string>> segments;
+    };
+    const Case cases[] = {
+        {ltr, u"abc אבג", {{ltr, u"abc "}, {rtl, u"אבג"}}},
+        {rtl, u"abc אבג", {{ltr, u"abc"}, {rtl, u" אבג"}}},
+        {ltr, u"abc def", {{ltr, u"abc def"}}},
+        {rtl, u"אב, גד.", {{rtl, u"אב, גד."}}},  // a trailing neutral keeps the direction before it
+        {ltr, u"", {}},
+    };
+    for (const Case& c : cases) {
+        const auto segments = splitByDirection(c.text, c.base);
+        ASSERT_EQ(segments.size(), c.segments.size()) << core::utf16_to_utf8(c.text);
+        for (size_t i = 0; i < segments.size(); ++i) {
+            EXPECT_EQ(segments[i].direction, c.segments[i].first) << core::utf16_to_utf8(c.text) << " " << i;
+            EXPECT_EQ(segments[i].text, c.segments[i].second) << core::utf16_to_utf8(c.text) << " " << i;
+        }
+    }
+}
+
+TEST(PdfTextRunsTest, PairedBracketsOfRightToLeftSegmentsAreMirrored)
+{
+    struct Case {
+        std::u16string text;
+        std::u16string mirrored;  // the segments joined
+    };
+    const Case cases[] = {
+        {u"א(ב)ג", u"א)ב(ג"},
+        {u"א(בג", u"א(בג"},       // a lone bracket stays
+        {u"א[ב{ג]", u"א]ב{ג["},  // "{" is left open when "]" closes over it
+        {u"a(b)c", u"a(b)c"},
+    };
+    for (const Case& c : cases) {
+        auto segments = splitByDirection(c.text, ltr);
+        mirrorPairedBrackets(segments, pairBrackets(segments));
+        std::u16string joined;
+        for (const auto& segment : segments) joined += segment.text;
+        EXPECT_EQ(joined, c.mirrored) << core::utf16_to_utf8(c.text);
+    }
+}
+
+TEST(PdfTextRunsTest, BlocksAndScriptsCutPieces)
+{
+    const auto blocks = splitByBlock(splitByDirection(u"abc 123", ltr));
+    ASSERT_EQ(blocks.size(), 1u);
+    const auto scripts = splitByScript(blocks);
+    ASSERT_EQ(scripts.size(), 2u);
+    EXPECT_EQ(scripts[0].text, u"abc");
+    EXPECT_EQ(scripts[1].text, u" 123");
+    EXPECT_EQ(scripts[1].block, blocks[0].block);
+
+    const std::vector<TextPiece> withMark = {{ltr, 0, 1, u"e\u0301x"}};
+    const auto marked = splitByScript(withMark);
+    ASSERT_EQ(marked.size(), 1u) << "a combining mark stays in its letter's piece";
+
+    const auto mixed = splitByBlock(splitByDirection(u"abc Жук", ltr));
+    ASSERT_EQ(mixed.size(), 2u);
+    EXPECT_EQ(mixed[0].text, u"abc ");
+    EXPECT_EQ(mixed[1].text, u"Жук");
+}
+
+TEST(PdfTextRunsTest, RunsOfOneFontAndDirectionAreJoined)
+{
+    PdfTextRun a, b, c;
+    a.fontNumber = b.fontNumber = 1;
+    c.fontNumber = 2;
+    a.script = 25;
+    b.script = 8;
+    a.text = u"ab";
+    a.glyphs = {1, 2};
+    a.glyphChars = {{1, u'a'}, {2, u'b'}};
+    b.text = u" c";
+    b.glyphs = {3, 4};
+    b.glyphChars = {{3, u' '}, {4, u'c'}};
+    b.spaceGlyph = 3;
+    c.text = u"d";
+    const auto runs = mergeRuns({a, b, c});
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].text, u"ab c");
+    EXPECT_EQ(runs[0].glyphs, (std::vector<uint16_t>{1, 2, 3, 4}));
+    EXPECT_EQ(runs[0].script, 25);
+    EXPECT_EQ(runs[0].spaceGlyph, 3);
+    EXPECT_EQ(runs[0].glyphChars.size(), 4u);
+}
+
+core::Font fontOf(std::u16string face)
+{
+    core::Font font;
+    font.setFaceName(face);
+    return font;
+}
+
+TEST(PdfTextRunsTest, ArabicInArialIsDrawnWithAlmaraiAndTheFollowingLatinInArialAgain)
+{
+    PdfFontCache cache;
+    const core::Font arial = fontOf(u"Arial");
+    const int32_t arialNumber = cache.registerFont(arial);
+    auto segments = splitByDirection(u"مرحبا ١٢ abc", ltr);
+    const auto runs = resolveRunFonts(splitByScript(splitByBlock(segments)), cache, arial);
+    ASSERT_GE(runs.size(), 2u);
+    EXPECT_EQ(cache.entry(runs.front().fontNumber).font.faceName(), u"Almarai");
+    EXPECT_EQ(runs.back().fontNumber, arialNumber);
+    EXPECT_EQ(runs.back().text, u"abc");
+    for (const auto& run : runs)
+        if (run.block == kArabicBlock) {
+            EXPECT_NE(run.fontNumber, arialNumber) << core::utf16_to_utf8(run.text);
+        }
+}
+
+// hb-shape's glyphs and positions for the text in the font file at its em size.
+struct HbGlyph {
+    unsigned glyph;
+    int dx, dy, ax;
+};
+std::vector<HbGlyph> hbShape(const std::string& file, const std::u16string& text, TextDirection direction)
+{
+    const auto textFile = std::filesystem::temp_directory_path() / ("tabra-runs-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(textFile) << core::utf16_to_utf8(text);
+    const std::string out = tabra::test::commandOutput(
+        std::string("hb-shape --output-format=json --no-glyph-names --direction=") +
+        (direction == rtl ? "rtl" : "ltr") + " --text-file='" + textFile.string() + "' '" + file + "'");
+    std::filesystem::remove(textFile);
+    static const std::regex glyph("\"g\":([0-9]+),\"cl\":[0-9]+,\"dx\":(-?[0-9]+),\"dy\":(-?[0-9]+),\"ax\":(-?[0-9]+)");
+    std::vector<HbGlyph> glyphs;
+    for (std::sregex_iterator it(out.begin(), out.end(), glyph), end; it != end; ++it)
+        glyphs.push_back({unsigned(std::stoul((*it)[1].str())), std::stoi((*it)[2].str()), std::stoi((*it)[3].str()),
+                          std::stoi((*it)[4].str())});
+    return glyphs;
+}
+
+struct ShapingCase {
+    const char* name;
+    std::u16string family;
+    std::u16string text;
+    TextDirection base;
+};
+
+class PdfTextRunShapingInteropTest : public ::testing::TestWithParam<ShapingCase> {};
+
+TEST_P(PdfTextRunShapingInteropTest, ShapedRunsAgreeWithHbShape)
+{
+    const ShapingCase& c = GetParam();
+    const core::FontFace face = test::corpusFace(c.family);
+    ASSERT_EQ(face.file, test::fcMatchFile(core::utf16_to_utf8(c.family)));
+    PdfFontCache cache;
+    const core::Font font = fontOf(c.family);
+    cache.registerFont(font);
+    const auto runs = makeTextRuns(c.text, c.base, cache, font);
+    ASSERT_EQ(runs.size(), 1u) << "one face and one direction";
+    const PdfTextRun& run = runs[0];
+    EXPECT_EQ(run.face, face);
+    const auto expected = hbShape(face.file, run.text, run.direction);
+    ASSERT_FALSE(expected.empty());
+    ASSERT_EQ(run.glyphs.size(), expected.size());
+    ASSERT_EQ(run.placements.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(run.glyphs[i], expected[i].glyph) << i;
+        EXPECT_EQ(run.placements[i].x, expected[i].dx) << i;
+        EXPECT_EQ(run.placements[i].y, expected[i].dy) << i;
+        EXPECT_EQ(run.placements[i].advance, int64_t(expected[i].ax) * 1000 / run.unitsPerEm) << i;
+    }
+    // Every shaped glyph is registered with its code, the glyph itself, and the characters of the
+    // glyphs the character map gave.
+    const FontCacheEntry& entry = cache.entry(run.fontNumber);
+    for (uint16_t glyph : run.glyphs) EXPECT_EQ(entry.codes.at(glyph), glyph);
+    for (char16_t character : run.text) {
+        const uint16_t glyph = core::nominal_glyph(face, character);
+        if (auto found = entry.unicode.find(glyph); found != entry.unicode.end()) {
+            EXPECT_EQ(found->second, character) << core::utf16_to_utf8(std::u16string(1, character));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, PdfTextRunShapingInteropTest,
+    ::testing::Values(ShapingCase{"Latin", u"Liberation Sans", u"Hello, World", ltr},
+                      ShapingCase{"LatinSerif", u"Liberation Serif", u"office affine", ltr},
+                      ShapingCase{"Cyrillic", u"DejaVu Sans", u"Привет мир", ltr},
+                      ShapingCase{"Hebrew", u"DejaVu Sans", u"שלום עולם", rtl},
+                      ShapingCase{"Arabic", u"DejaVu Sans", u"مرحبا بالعالم", rtl}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// The first glyph hb-shape gives for the text in the font file.
+unsigned hbFirstGlyph(const std::string& file, const std::u16string& text)
+{
+    const auto glyphs = hbShape(file, text, ltr);
+    return glyphs.empty() ? 0 : glyphs[0].glyph;
+}
+
+TEST(PdfTextRunsTest, ACharacterTheFontLacksIsDrawnWithAFaceThatHasIt)
+{
+    const core::FontFace liberation = test::corpusFace(u"Liberation Sans");
+    // One block and one script: the smiling face is in Liberation Sans, the chess king is not.
+    const std::u16string text = u"\u263A\u2654\u2654\u263A";
+    ASSERT_NE(hbFirstGlyph(liberation.file, u"\u263A"), 0u);
+    ASSERT_EQ(hbFirstGlyph(liberation.file, u"\u2654"), 0u);
+    PdfFontCache cache;
+    const core::Font font = fontOf(u"Liberation Sans");
+    const int32_t number = cache.registerFont(font);
+    const auto pieces = splitByScript(splitByBlock(splitByDirection(text, ltr)));
+    ASSERT_EQ(pieces.size(), 1u);
+    const auto runs = resolveRunFonts(pieces, cache, font);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].fontNumber, number);
+    EXPECT_EQ(runs[0].text, u"\u263A");
+    EXPECT_NE(runs[1].fontNumber, number);
+    EXPECT_EQ(runs[1].text, u"\u2654\u2654");
+    EXPECT_NE(hbFirstGlyph(runs[1].face.file, u"\u2654"), 0u) << runs[1].face.file;
+    EXPECT_EQ(runs[1].glyphs[0], hbFirstGlyph(runs[1].face.file, u"\u2654"));
+    EXPECT_EQ(runs[2].fontNumber, number);
+    EXPECT_EQ(runs[2].text, u"\u263A");
+}
+
+TEST(PdfTextRunsTest, ACharacterNoFaceHasStaysInItsRun)
+{
+    PdfFontCache cache;
+    const core::Font font = fontOf(u"Liberation Sans");
+    const int32_t number = cache.registerFont(font);
+    // An unassigned code point: no face can have it.
+    const auto runs = makeTextRuns(u"ab\u0378cd", ltr, cache, font);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].fontNumber, number);
+    EXPECT_EQ(runs[0].text, u"ab\u0378cd");
+}
+
+TEST(PdfTextRunsTest, LatinGlyphsAreRegisteredWithTheirCharacters)
+{
+    PdfFontCache cache;
+    const core::Font font = fontOf(u"Liberation Sans");
+    cache.registerFont(font);
+    const auto runs = makeTextRuns(u"abba", ltr, cache, font);
+    ASSERT_EQ(runs.size(), 1u);
+    const FontCacheEntry& entry = cache.entry(runs[0].fontNumber);
+    ASSERT_EQ(entry.glyphs.size(), 2u) << "each glyph once";
+    EXPECT_EQ(entry.unicode.at(entry.glyphs[0]), u'a');
+    EXPECT_EQ(entry.unicode.at(entry.glyphs[1]), u'b');
+}
+
+}  // namespace
+}  // namespace tabra::pdf
