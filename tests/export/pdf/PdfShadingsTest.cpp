@@ -93,6 +93,16 @@ TEST_F(PdfShadingsTest, MaskGroupContentIsPlainWithItsLengthGiven)
     EXPECT_NE(text.find("/S /Luminosity\n"), std::string::npos);
 }
 
+TEST_F(PdfShadingsTest, DefaultGraphicsStateOfPatternsIsOneUntypedDictionary)
+{
+    pdf::PDFWriterState state;
+    state.nextObjectNumber = 3;
+    EXPECT_EQ(pdf::writeDefaultExtGState(state, output.get()), 3u);
+    EXPECT_EQ(written(), "3 0 obj\n<< \n/Type /ExtGState\n/AIS false\n/BM /Normal\n/CA 1.0\n/OP false\n/OPM 1\n/SA true\n"
+                         "/SMask /None\n/ca 1.0\n/op false\n>>\nendobj\n");
+    EXPECT_EQ(state.nextObjectNumber, 4u);
+}
+
 TEST_F(PdfShadingsTest, GradientAndSoftMaskRenderAsDrawnInterop)
 {
     // Red to blue across the page, faded by a mask from opaque at the top to transparent at the bottom.
