@@ -1,0 +1,157 @@
+#pragma once
+// What the PDF writer tests share: a process with the platform's core and file services, current
+// for the fixture's lifetime; an output stream that keeps its bytes; a small whole file around a
+// catalog; and the independent checkers (qpdf, pdfinfo, pdfdetach, pypdf) run on written files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/CoreServices.h"
+#include "core/FileServices.h"
+#include "core/Process.h"
+#include "core/Stream.h"
+#include "core/String.h"
+#include "core/TempFiles.h"
+#include "export/pdf/PdfCatalog.h"
+#include "export/pdf/PdfObjects.h"
+
+namespace tabra::test {
+
+class PdfProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous_ = core::current_process();
+        core::set_current_process(&process);
+        core::register_core_services(process);
+        core::register_file_services(process);
+        output = core::create_memory_stream();
+    }
+    void TearDown() override
+    {
+        output = nullptr;
+        process.shutdown();
+        core::set_current_process(previous_);
+    }
+
+    // Everything written to the output so far.
+    std::string written()
+    {
+        const uint64_t end = pdf::streamPosition(output.get());
+        output->seek(0, core::SeekOrigin::Begin);
+        const std::vector<uint8_t> bytes = core::read_all(*output, end + 1);
+        output->seek(static_cast<int64_t>(end), core::SeekOrigin::Begin);
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    // A whole file: the header, what the resources writer writes, the catalog of the options, a
+    // pages tree of one A4 page with the resources and content, an empty AcroForm when asked, the
+    // cross-reference table and the trailer.
+    std::string wholeFile(const pdf::CatalogOptions& options,
+                          const std::function<std::string(pdf::PDFWriterState&)>& resourcesWriter = {},
+                          const std::string& content = "0 0 m 100 100 l S\n")
+    {
+        pdf::PDFWriterState state;
+        pdf::writeFileHeader(output.get(), options.pdfaLevel);
+        const std::string resources = resourcesWriter ? resourcesWriter(state) : "<< >>";
+        const pdf::CatalogNumbers catalog = pdf::writeCatalog(state, output.get(), options);
+        const uint32_t tree = pdf::beginNewObject(state, output.get(), "Pages");
+        pdf::writeFormatted(output.get(), "/Kids [ %u 0 R ]\n/Count 1\n", tree + 1);
+        pdf::endObject(output.get());
+        const uint32_t page = pdf::beginNewObject(state, output.get(), "Page");
+        pdf::writeFormatted(output.get(), "/Parent %u 0 R\n/MediaBox [0 0 595.28 841.89]\n/Contents %u 0 R\n", tree,
+                            page + 1);
+        tabra::pdf_write_bytes(output.get(), "/Resources " + resources + "\n");
+        pdf::endObject(output.get());
+        const uint32_t contentNumber = state.takeObjectNumber();
+        const uint32_t length = state.takeObjectNumber();
+        pdf::writeContentStream(state, output.get(), contentNumber, length, content);
+        if (options.hasAcroForm) {
+            const uint32_t form = pdf::beginNewObject(state, output.get());
+            tabra::pdf_write_bytes(output.get(), "<<\n/Fields [ ]\n");
+            pdf::endObject(output.get());
+            pdf::writeAcroFormReference(output.get(), catalog.acroFormPlaceholder, form);
+        }
+        const uint64_t xref = pdf::writeXrefTable(state, output.get());
+        pdf::writeTrailer(output.get(), xref, catalog.catalogNumber, 0, 0, state.nextObjectNumber);
+        return written();
+    }
+
+    // The bytes in a file of the test's folder; answers its path.
+    std::string saved(const std::string& bytes, const std::string& name = "out.pdf")
+    {
+        const std::string path = core::narrow(folder.path()) + "/" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    core::ZOKA_Process process;
+    core::ComPtr<core::IByteStream> output;
+    core::TempFolder folder;
+
+private:
+    core::ZOKA_Process* previous_ = nullptr;
+};
+
+// What the command printed on its standard output and error; status receives its exit status.
+inline std::string runCommand(const std::string& command, int* status = nullptr)
+{
+    std::string text;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe)
+        return text;
+    char buffer[4096];
+    while (const size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
+        text.append(buffer, read);
+    const int result = ::pclose(pipe);
+    if (status)
+        *status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+    return text;
+}
+
+// A page rendered by pdftoppm: its size and RGB bytes, row by row from the top.
+struct RenderedPage {
+    int width = 0;
+    int height = 0;
+    std::string rgb;
+    // The colour at x, y as 0xRRGGBB.
+    uint32_t at(int x, int y) const
+    {
+        const size_t i = (static_cast<size_t>(y) * width + x) * 3;
+        return static_cast<uint32_t>(static_cast<unsigned char>(rgb[i])) << 16 |
+               static_cast<uint32_t>(static_cast<unsigned char>(rgb[i + 1])) << 8 | static_cast<unsigned char>(rgb[i + 2]);
+    }
+};
+
+// The first page of the file rendered at the resolution, as binary PPM read back.
+inline RenderedPage renderFirstPage(const std::string& pdfPath, int dpi)
+{
+    const std::string base = pdfPath + ".render";
+    runCommand("pdftoppm -r " + std::to_string(dpi) + " -singlefile " + pdfPath + " " + base);
+    std::ifstream in(base + ".ppm", std::ios::binary);
+    RenderedPage page;
+    std::string magic;
+    int maximum = 0;
+    in >> magic >> page.width >> page.height >> maximum;
+    in.get();
+    if (magic != "P6" || maximum != 255 || page.width <= 0 || page.height <= 0)
+        return {};
+    page.rgb.resize(static_cast<size_t>(page.width) * page.height * 3);
+    in.read(page.rgb.data(), static_cast<std::streamsize>(page.rgb.size()));
+    return page;
+}
+
+// The number of times the text occurs.
+inline size_t countOf(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+}  // namespace tabra::test
