@@ -10,6 +10,7 @@
 #include "core/Graphics.h"
 #include "core/String.h"
 #include "layout/painter/IPaintTarget.h"
+#include "layout/render/TextLineRules.h"
 #include "layout/render/WrappedText.h"
 #include "model/measure/LineBreaker.h"
 
@@ -17,19 +18,7 @@ namespace tabra {
 
 namespace {
 
-constexpr char16_t kBlank = u' ';
-constexpr char16_t kNoBreakSpace = u'\u00A0';
-constexpr char16_t kLineFeed = u'\n';
-constexpr int32_t kFullTurn = 3600;  // tenths of a degree
-
-bool isBreak(char16_t c) { return c == kBlank || c == kNoBreakSpace; }
-
-// Lines within 45 degrees of vertical are broken against the rectangle's height.
-bool breaksAgainstHeight(int32_t a)
-{
-    const int32_t m = a < 0 ? -a : a;
-    return (m >= 451 && m <= 1249) || (m >= 2251 && m <= 3149);
-}
+using namespace text_lines;
 
 int32_t held(int64_t value)
 {
@@ -37,19 +26,11 @@ int32_t held(int64_t value)
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-struct FontFrame {
-    int32_t m3 = 0;  // gap between straight lines
-    int32_t topPad = 0;
-    int32_t bottomPad = 0;
-    int32_t side = 0;
-};
-
 FontFrame frameOf(IPaintTarget& target)
 {
     core::FontMetrics m;
     target.getCurrentFontMetrics(m);
-    const int32_t th1 = core::MulDiv(m.height - m.internalLeading, 4, 3);
-    return {m.externalLeading, (th1 - m.height) / 2, (th1 + 1 - m.height) / 2, m.averageCharWidth / 2};
+    return fontFrameOf(m);
 }
 
 // One line of a text as the layout cuts it, with its measured extent.
@@ -114,12 +95,12 @@ struct Stretched {
 Stretched stretchedLine(std::u16string_view line, bool trimEnd)
 {
     Stretched out;
-    while (out.lead < line.size() && isBreak(line[out.lead])) ++out.lead;
+    while (out.lead < line.size() && isBlank(line[out.lead])) ++out.lead;
     size_t end = line.size();
     if (trimEnd)
-        while (end > out.lead && isBreak(line[end - 1])) --end;
+        while (end > out.lead && isBlank(line[end - 1])) --end;
     out.shown.assign(line.substr(out.lead, end - out.lead));
-    out.breaks = static_cast<int32_t>(std::count_if(out.shown.begin(), out.shown.end(), isBreak));
+    out.breaks = static_cast<int32_t>(std::count_if(out.shown.begin(), out.shown.end(), isBlank));
     std::replace(out.shown.begin(), out.shown.end(), kNoBreakSpace, kBlank);
     return out;
 }
@@ -155,7 +136,7 @@ core::Rect straightText(IPaintTarget& target, const Laid& laid, std::u16string_v
     for (int32_t count = 1;; ++count) {
         target.setTextJustification(0, 0);
         const LineSpan line = laid.next(breaker, p.alignment);
-        if (count > 1) position += f.m3;
+        if (count > 1) position += f.lineGap;
         const TextExtent extent = laid.measureLine(line);
         const int64_t offset = lineOffset(p.alignment, available, extent.width);
         extentLeft = std::min(extentLeft, left + offset);
@@ -217,7 +198,7 @@ core::Rect turnedText(IPaintTarget& target, const Laid& laid, std::u16string_vie
     const int64_t left = int64_t{rect.left} + f.side;
     const int64_t right = int64_t{rect.right} - f.side;
     const int64_t available = right - left;
-    const int64_t breakWidth = breaksAgainstHeight(a) ? int64_t{rect.bottom} - rect.top : available;
+    const int64_t breakWidth = isSteep(a) ? int64_t{rect.bottom} - rect.top : available;
 
     int64_t extentLeft = p.alignment == kAlignRight ? right : p.alignment == kAlignCenter ? (left + right) / 2 : left;
     int64_t extentRight = extentLeft;

@@ -6,18 +6,14 @@
 
 #include "core/Exception.h"
 #include "core/String.h"
+#include "layout/render/TextLineRules.h"
 #include "model/measure/LineBreaker.h"
 
 namespace tabra {
 
 namespace {
 
-constexpr char16_t kBlank = u' ';
-constexpr char16_t kNoBreakSpace = u'\u00A0';
-constexpr char16_t kLineFeed = u'\n';
-constexpr int32_t kFullTurn = 3600;  // tenths of a degree
-
-bool isBlank(char16_t c) { return c == kBlank || c == kNoBreakSpace; }
+using namespace text_lines;
 
 // Lines of justified drawing: justify itself and every code placed like left.
 bool drawsJustified(int32_t alignment)
@@ -25,27 +21,11 @@ bool drawsJustified(int32_t alignment)
     return alignment != kAlignLeft && alignment != kAlignRight && alignment != kAlignCenter;
 }
 
-// Within 45 degrees of vertical: such text is broken against the rectangle's height.
-bool isSteep(int32_t a)
-{
-    const int32_t m = a < 0 ? -a : a;
-    return (m > 450 && m < 1250) || (m > 2250 && m < 3150);
-}
-
-struct FontFrame {
-    int32_t m0 = 0;  // line advance
-    int32_t m3 = 0;  // gap between straight lines
-    int32_t topPad = 0;
-    int32_t bottomPad = 0;
-    int32_t side = 0;
-};
-
 FontFrame frameOf(IGraphicsContext& context, const core::Y4LogFont& font)
 {
     core::FontMetrics m;
     context.getFontMetrics(font, m);
-    const int32_t th1 = core::MulDiv(m.height - m.internalLeading, 4, 3);
-    return {m.height, m.externalLeading, (th1 - m.height) / 2, (th1 + 1 - m.height) / 2, m.averageCharWidth / 2};
+    return fontFrameOf(m);
 }
 
 class TextLines {
@@ -149,7 +129,7 @@ core::Rect straightText(IGraphicsContext& context, const TextLines& lines, const
     LineBreaker breaker(lines.text(), p.alignment, p.noWrap, available, measure);
     for (int32_t count = 1;; ++count) {
         const LineSpan line = breaker.next();
-        if (count > 1) y += f.m3;
+        if (count > 1) y += f.lineGap;
         const TextExtent extent = lines.measureLine(line);
         const int64_t x = rect.left + lineOffset(p.alignment, available, extent.width);
         const std::u16string_view shown = lines.view(line);
@@ -157,7 +137,7 @@ core::Rect straightText(IGraphicsContext& context, const TextLines& lines, const
         right = std::max(right, x + extent.width);
         if (!p.measureOnly) drawStraightLine(context, lines, line, p.alignment, x, rect.top + y, font, brush);
         if (out && (!shown.empty() || lines.endedAtLineFeed(line))) out->emplace_back(shown);
-        y += f.m0;
+        y += f.lineAdvance;
         if (breaker.atEnd()) break;
         if (!p.measureOnly && y >= rect.height()) break;
         if (p.measureOnly && limited && count >= kMaxWrappedLines) break;
