@@ -21,7 +21,7 @@ constexpr FileTypeRow kFileTypes[kFileTypeCodeLimit] = {
     {u"TBR", {}, true, true},          {u"XLS", {}, false, false},       {u"HTML", u"HTM", false, false},
     {u"TXT", {}, true, true},          {u"TBR7", {}, true, true},        {u"HTML3", u"HTM3", false, false},
     {u"HTML4", u"HTM4", false, false}, {u"XLS95", {}, false, false},     {u"XLS97", {}, false, false},
-    {u"XLSX", {}, false, false},       {u"ANSITXT", {}, true, true},     {u"DOCX", {}, false, false},
+    {u"XLSX", {}, true, false},         {u"ANSITXT", {}, true, true},     {u"DOCX", {}, false, false},
     {u"ODS", {}, false, false},        {u"PDF", {}, false, false},       {u"HTML5", u"HTM5", false, false},
     {u"PDF_A_1", {}, false, false},    {u"PDF_A_2", {}, false, false},   {u"PDF_A_3", {}, false, false},
 };
