@@ -37,6 +37,17 @@ void civilFromDays(int64_t z, int& year, unsigned& month, unsigned& day) noexcep
     year = static_cast<int>(y + (month <= 2));
 }
 
+// "[h]", "[mm]", "[ss]": elapsed hours, minutes or seconds (and not a colour such as "[Magenta]").
+bool isElapsedPart(std::u16string_view inside) noexcept
+{
+    if (inside.empty()) return false;
+    const char16_t first = lower(inside[0]);
+    if (first != u'h' && first != u'm' && first != u's') return false;
+    for (char16_t c : inside)
+        if (lower(c) != first) return false;
+    return true;
+}
+
 }  // namespace
 
 bool isDateTimeFormat(std::u16string_view code)
@@ -56,7 +67,7 @@ bool isDateTimeFormat(std::u16string_view code)
             const size_t close = code.find(u']', i);
             if (close == std::u16string_view::npos) return false;
             const std::u16string_view inside = code.substr(i + 1, close - i - 1);
-            if (!inside.empty() && (lower(inside[0]) == u'h' || lower(inside[0]) == u'm' || lower(inside[0]) == u's')) return true;
+            if (isElapsedPart(inside)) return true;
             i = close;
         } else {
             const char16_t l = lower(c);
@@ -94,7 +105,11 @@ std::u16string generalNumberText(double value)
 {
     if (value == 0) return u"0";
     char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    // Plain digits for the numbers a sheet shows so ("4000000", "0.000001"); the exponent form beyond.
+    const double magnitude = std::fabs(value);
+    const bool plain = magnitude >= 1e-9 && magnitude < 1e15;
+    const auto result = plain ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed)
+                              : std::to_chars(text, text + sizeof text, value);
     return core::utf8_to_utf16(std::string_view(text, static_cast<size_t>(result.ptr - text)));
 }
 
@@ -116,8 +131,25 @@ std::u16string isoDateCellText(std::u16string_view text)
     return core::utf8_to_utf16(out);
 }
 
+bool isElapsedTimeFormat(std::u16string_view code)
+{
+    for (size_t open = code.find(u'['); open != std::u16string_view::npos; open = code.find(u'[', open + 1)) {
+        const size_t close = code.find(u']', open);
+        if (close == std::u16string_view::npos) return false;
+        if (isElapsedPart(code.substr(open + 1, close - open - 1))) return true;
+    }
+    return false;
+}
+
 std::u16string numberDisplayText(double value, std::u16string_view code, bool date1904)
 {
+    if (isElapsedTimeFormat(code) && std::isfinite(value) && std::fabs(value) < 1e9) {
+        const int64_t seconds = std::llround(std::fabs(value) * 86400.0);
+        char text[48];
+        std::snprintf(text, sizeof text, "%s%lld:%02d:%02d", value < 0 ? "-" : "", static_cast<long long>(seconds / 3600),
+                      static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+        return core::utf8_to_utf16(text);
+    }
     if (isDateTimeFormat(code)) {
         bool hasDate = false;
         for (char16_t c : code) {

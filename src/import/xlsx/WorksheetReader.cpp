@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Date.h"
+#include "core/Numeric.h"
 #include "core/LocalWString.h"
 #include "core/TypeIds.h"
 #include "core/TypedValue.h"
@@ -166,7 +167,10 @@ void WorksheetReader::readColumns(XmlPartReader& part)
 
 void WorksheetReader::readRow(XmlPartReader& part)
 {
-    const std::optional<uint32_t> written = wholeOf(part.attribute(u"r"));
+    // A row without "r" follows the one before; one whose "r" is no row number is passed over.
+    const std::u16string reference = part.attribute(u"r");
+    const std::optional<uint32_t> written = wholeOf(reference);
+    if (!reference.empty() && !written) return part.skip();
     const int64_t row = written ? int64_t(*written) - 1 : int64_t(previousRow_) + 1;
     if (row < 0 || row >= int64_t(kMaxSheetRows)) return part.skip();
     const int32_t sheetRow = static_cast<int32_t>(row);
@@ -248,7 +252,7 @@ void WorksheetReader::readCell(XmlPartReader& part, int32_t sheetRow, uint32_t& 
         const std::u16string code = workbook_.styles->numberFormatCode(formatId);
         // The one place where number formats are applied: General and ISO dates (NumberDisplay.h).
         if (workbook_.valueMode) {
-            writeValue(sheetRow, documentColumn, *number, isDateTimeFormat(code), cellFormat(style, kAlignRight));
+            writeValue(sheetRow, documentColumn, *value, *number, isDateTimeFormat(code), cellFormat(style, kAlignRight));
         } else {
             CellFormat format = cellFormat(style, kAlignRight);
             if (!format.hasProperty(kPropTextPlacement) || format.storedValue(kPropTextPlacement) == kPlacementAuto)
@@ -273,13 +277,12 @@ void WorksheetReader::writeCell(int32_t sheetRow, int32_t column, const std::u16
     cell.owner()->setFormatIndex(static_cast<uint64_t>(document_.addFormat(format)));
 }
 
-void WorksheetReader::writeValue(int32_t sheetRow, int32_t column, double number, bool isDate, CellFormat format)
+void WorksheetReader::writeValue(int32_t sheetRow, int32_t column, const std::u16string& text, double number, bool isDate,
+                                 CellFormat format)
 {
     core::TypedValue value;
-    if (isDate) {
-        const std::optional<std::u16string> text = serialDateText(number, workbook_.date1904, false);
-        if (!text) isDate = false;
-    }
+    // A serial outside the years the dates hold stays a number.
+    if (isDate && !serialDateText(number, workbook_.date1904, false)) isDate = false;
     if (isDate) {
         const double day = std::floor(number);
         const int64_t base = core::Date(workbook_.date1904 ? 1904 : 1899, workbook_.date1904 ? 1 : 12,
@@ -289,7 +292,13 @@ void WorksheetReader::writeValue(int32_t sheetRow, int32_t column, double number
                               std::llround((number - day) * 86400.0) * core::Date::kTicksPerSecond;
         value = core::TypedValue(core::TypeDomain(core::TypeDomainPattern(core::kDateTypeId)), core::Value(core::Date::fromTicks(ticks)));
     } else {
-        value = core::TypedValue(core::TypeDomain(core::TypeDomainPattern(core::kNumberTypeId)), core::Value(number));
+        // The exact decimal the file writes; a text the decimal type cannot read goes through the double.
+        core::Numeric decimal;
+        if (!core::Numeric::parse(text, decimal) && !core::Numeric::parse(generalNumberText(number), decimal)) {
+            writeCell(sheetRow, column, &text, format);
+            return;
+        }
+        value = core::TypedValue(core::TypeDomain(core::TypeDomainPattern(core::kNumberTypeId)), core::Value(decimal));
     }
     format.setProperty(kPropValueType, static_cast<uint32_t>(document_.addTypePattern(value.domain().pattern())));
     format.setProperty(kPropContainsValue, 1);
@@ -308,8 +317,18 @@ void WorksheetReader::readMergeCells(XmlPartReader& part)
     while (part.next() && !part.isEnd(u"mergeCells")) {
         if (!part.isStart()) continue;
         if (part.isStart(u"mergeCell") && merges_.size() < kMaxStyleRecords) {
-            const CellRect rect = parseCellRange(part.attribute(u"ref"));
-            if (rect.left >= 0 && rect.top >= 0 && rect.right >= 0 && rect.bottom >= 0) merges_.push_back(rect);
+            CellRect rect = parseCellRange(part.attribute(u"ref"));
+            if (rect.left >= 0 && rect.top >= 0 && rect.right >= 0 && rect.bottom >= 0) {
+                // A merged area belongs to the sheet's rows, so that the next sheet begins below
+                // it; one over the whole sheet is cut to the most rows and columns one may span.
+                rect = {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
+                        std::max(rect.top, rect.bottom)};
+                rect.right = std::min(rect.right, rect.left + kMaxMergedColumns - 1);
+                rect.bottom = std::min(rect.bottom, rect.top + kMaxMergedRows - 1);
+                merges_.push_back(rect);
+                outcome_.lastRow = std::max({outcome_.lastRow, rect.top, rect.bottom});
+                outcome_.maxColumn = std::max({outcome_.maxColumn, rect.left, rect.right});
+            }
         }
         part.skip();
     }
@@ -338,15 +357,9 @@ void WorksheetReader::finishSheet()
     applyDefaultFormat(set.get());
     applyColumns(set.get());
 
-    // Merged areas stay inside the sheet's used rows and columns: a ref over the whole sheet
-    // makes no area beyond them.
     for (const CellRect& rect : merges_) {
-        const int32_t left = std::min(rect.left, rect.right), right = std::max(rect.left, rect.right);
-        const int32_t top = std::min(rect.top, rect.bottom), bottom = std::max(rect.top, rect.bottom);
-        const int32_t lastRow = std::min(bottom, std::max(outcome_.lastRow, top));
-        const int32_t lastColumn = std::min(right, std::max(outcome_.maxColumn, left));
-        if (lastRow == top && lastColumn == left) continue;
-        document_.mergeArea(MergeEntry(core::Rect{left, rowOffset_ + top, lastColumn, rowOffset_ + lastRow}, MergeEntry::kMerge,
+        if (rect.top == rect.bottom && rect.left == rect.right) continue;
+        document_.mergeArea(MergeEntry(core::Rect{rect.left, rowOffset_ + rect.top, rect.right, rowOffset_ + rect.bottom}, MergeEntry::kMerge,
                                        workbook_.contentSheetCount > 1 ? set : nullptr));
     }
     for (int32_t row : rowBreaks_)

@@ -76,7 +76,8 @@ private:
     void readRowBreaks(XmlPartReader& part);
     CellFormat cellFormat(const std::u16string& style, uint32_t defaultAlignment);
     void writeCell(int32_t sheetRow, int32_t column, const std::u16string* text, const CellFormat& format);
-    void writeValue(int32_t sheetRow, int32_t column, double number, bool isDate, CellFormat format);
+    void writeValue(int32_t sheetRow, int32_t column, const std::u16string& text, double number, bool isDate,
+                    CellFormat format);
     void finishSheet();
     void applyColumns(ColumnSet* set);
     void applyDefaultFormat(ColumnSet* set);

@@ -13,7 +13,8 @@ namespace tabra::xlsx {
 
 namespace {
 
-// The default indexed colours, 0xRRGGBB; 64 and 65 are the system foreground and background.
+// The default indexed colours, 0xRRGGBB; 64 and 65, the system foreground and background, are
+// taken as black.
 constexpr std::array<uint32_t, excel::kIndexedColorCount> kDefaultIndexed = {
     0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF,  //
     0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF,  //
@@ -23,7 +24,7 @@ constexpr std::array<uint32_t, excel::kIndexedColorCount> kDefaultIndexed = {
     0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,  //
     0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696,  //
     0x003366, 0x339966, 0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333,  //
-    0x000000, 0xFFFFFF};
+    0x000000, 0x000000};
 
 // Theme slots by element name; a cell's theme number 0 names lt1, 1 dk1, 2 lt2, 3 dk2.
 constexpr std::array<std::u16string_view, excel::kThemeColorCount> kSlotNames = {

@@ -64,6 +64,18 @@ std::u16string partOfType(const XlsxPackage& package, std::u16string_view source
     return std::u16string(fallback);
 }
 
+// The relationship id of a sheet element: its "id" attribute under whatever prefix the workbook
+// gives the relationships namespace ("r:id" as a rule).
+std::u16string relationshipIdOf(XmlPartReader& part)
+{
+    xml2::IXmlReader& reader = part.reader();
+    for (uint32_t i = 0, count = reader.attributeCount(); i < count; ++i) {
+        const std::u16string_view name = reader.attributeName(i);
+        if (name.size() > 3 && name.ends_with(u":id") && !name.starts_with(u"xmlns")) return std::u16string(reader.attributeValue(i));
+    }
+    return {};
+}
+
 std::u16string streamUrl(core::IByteStream& stream)
 {
     core::ComPtr<core::IFileEx> file = core::query<core::IFileEx>(&stream);
@@ -127,7 +139,7 @@ void XlsxImporter::readWorkbook(const XlsxPackage& package, const std::u16string
                 if (!part->isStart()) continue;
                 if (part->isStart(u"sheet")) {
                     if (sheets_.size() >= kMaxSheets) raiseWrongFormat(kLineTooManyRecords);
-                    sheets_.push_back({part->attribute(u"name"), part->attribute(u"r:id"), part->attribute(u"state") == u"hidden"});
+                    sheets_.push_back({part->attribute(u"name"), relationshipIdOf(*part), part->attribute(u"state") == u"hidden"});
                 }
                 part->skip();
             }

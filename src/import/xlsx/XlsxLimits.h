@@ -10,6 +10,9 @@ inline constexpr uint32_t kMaxSheetRows = 1048576;
 inline constexpr uint64_t kMaxPartSize = uint64_t{256} << 20;      // inflated bytes of one part
 inline constexpr uint64_t kMaxPackageSize = uint64_t{1} << 30;     // inflated bytes of all parts
 inline constexpr uint64_t kMaxPackageEntries = 10000;
+// The most rows and columns one merged area spans; a larger one is cut to them.
+inline constexpr int32_t kMaxMergedRows = 1024;
+inline constexpr int32_t kMaxMergedColumns = 256;
 // Sheets of one workbook; style records of one list; shared strings.
 inline constexpr uint32_t kMaxSheets = 4096;
 inline constexpr uint32_t kMaxStyleRecords = 65536;

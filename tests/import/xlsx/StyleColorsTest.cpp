@@ -30,7 +30,7 @@ TEST(XlsxColors, ColourTextsGiveTheirColourOrNoneNeverAnError)
         {"rgb=\"#FFF\"", std::nullopt}, {"rgb=\"FFF\"", std::nullopt}, {"rgb=\"\"", std::nullopt},
         {"rgb=\"GGGGGGGG\"", std::nullopt},
         {"indexed=\"0\"", 0x000000},    {"indexed=\"2\"", 0xFF0000},   {"indexed=\"10\"", 0xFF0000},
-        {"indexed=\"63\"", 0x333333},   {"indexed=\"65\"", 0x000000},  {"indexed=\"66\"", std::nullopt},
+        {"indexed=\"63\"", 0x333333},   {"indexed=\"64\"", 0x000000}, {"indexed=\"65\"", 0x000000},  {"indexed=\"66\"", std::nullopt},
         {"indexed=\"-1\"", std::nullopt}, {"indexed=\"4294967296\"", std::nullopt},
         {"theme=\"12\"", std::nullopt}, {"theme=\"-1\"", std::nullopt}, {"theme=\"1\"", std::nullopt},
         {"auto=\"1\"", std::nullopt},

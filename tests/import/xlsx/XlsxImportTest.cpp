@@ -42,8 +42,8 @@ TEST_F(XlsxImportTest, EveryKindOfCellShowsItsText)
     EXPECT_EQ(text(), "Rich text\tinline runs\tcached\t#N/A\n"
                       "42\t1500\t0.1\t-7.25\n" +
                           yes + "\t" + no + "\t2024-03-01\t2024-03-01 12:30:00\n"
-                                            "\t\t\"line\rbreak\"\n"
-                                            "2024-01-01\t2024-01-01 18:00:00\t12:00:00");
+                                            "\t\t\"line\rbreak\"\t\n"
+                                            "2024-01-01\t2024-01-01 18:00:00\t12:00:00\t");
 }
 
 TEST_F(XlsxImportTest, DatesFollowTheWorkbooksDateSystem)
@@ -76,7 +76,8 @@ TEST_F(XlsxImportTest, VisibleSheetsLieOneBelowTheOtherEachANamedAreaFollowedByA
                           {"Empty", worksheet("<sheetData/>")},
                           {"2nd", worksheet("<sheetData>" + row("3", "<c r=\"A3\" t=\"inlineStr\"><is><t>c</t></is></c>") + "</sheetData>"),
                            "veryHidden", "/xl/worksheets/sheet4.xml"}}));
-    EXPECT_EQ(text(), "a\n\tb\n\n\nc");
+    // Each sheet has its own column set, as wide as its cells.
+    EXPECT_EQ(text(), "a\t\n\tb\n\n\nc");
     NamedAreaRef first, second, hidden;
     ASSERT_TRUE(document->findNamedArea(u"First_sheet", first));
     EXPECT_EQ(first.area.top(), 0);
@@ -241,7 +242,7 @@ TEST_F(XlsxImportTest, ValueModeGivesTypedValues)
     ASSERT_TRUE(document->findCell(0, 0, number));
     core::TypedValue value;
     document->getCellValue(number, value);
-    EXPECT_EQ(value.value().getNumber(), 42.5);
+    EXPECT_EQ(value.value().getNumeric().toDouble(), 42.5);
     EXPECT_FALSE(cellFormat(0, 2).hasProperty(kPropContainsValue));
 }
 
