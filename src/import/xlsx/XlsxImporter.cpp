@@ -224,6 +224,7 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
     for (const SheetPart& part : parts) {
         std::optional<XmlPartReader> reader = openPart(package, part.part);
         if (!reader) continue;
+        if (nextRow > kMaxDocumentRows - int32_t(kMaxSheetRows)) raiseWrongFormat(kLineTooManyRecords);
         WorksheetReader sheet(workbook, nextRow);
         const SheetOutcome outcome = sheet.read(*reader);
         if (outcome.empty) continue;

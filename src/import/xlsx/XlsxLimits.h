@@ -13,6 +13,9 @@ inline constexpr uint64_t kMaxPackageEntries = 10000;
 // The most rows and columns one merged area spans; a larger one is cut to them.
 inline constexpr int32_t kMaxMergedRows = 1024;
 inline constexpr int32_t kMaxMergedColumns = 256;
+// The document rows all sheets of a workbook take together (each of several sheets keeps a
+// column set for every row it takes).
+inline constexpr int32_t kMaxDocumentRows = 1 << 22;
 // Sheets of one workbook; style records of one list; shared strings.
 inline constexpr uint32_t kMaxSheets = 4096;
 inline constexpr uint32_t kMaxStyleRecords = 65536;
