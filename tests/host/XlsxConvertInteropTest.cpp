@@ -36,8 +36,9 @@ Conversion convertAndCompare(const fs::path& book)
     const fs::path err = folder / (book.stem().string() + ".err");
     Conversion result;
     // A conversion that hangs is stopped: the status is then 124.
-    result.status = runCommand("timeout 120 " + std::string(TABRA_HOST_PATH) + " convert " + quoted(book.string()) + " " +
-                               quoted(text.string()) + " 2>" + quoted(err.string()))
+    // The parentheses keep the error output from the redirection runCommand adds.
+    result.status = runCommand("(timeout 120 " + std::string(TABRA_HOST_PATH) + " convert " + quoted(book.string()) + " " +
+                               quoted(text.string()) + " 2>" + quoted(err.string()) + ")")
                         .status;
     result.err = runCommand("cat " + quoted(err.string())).out;
     if (result.status == 0)

@@ -43,14 +43,12 @@ StyleColor readColor(IXmlReader& reader)
         const bool wellFormed = argb && (rgb->size() == 6 || rgb->size() == 8);
         color.kind = wellFormed ? StyleColor::Kind::Argb : StyleColor::Kind::None;
         color.value = wellFormed ? (rgb->size() == 6 ? *argb | 0xFF000000u : *argb) : 0;
-    } else if (theme) {
-        const auto slot = parsedStyleNumber<uint32_t>(theme);
-        color.kind = slot && *slot < kThemeColorCount ? StyleColor::Kind::Theme : StyleColor::Kind::None;
-        color.value = color.kind == StyleColor::Kind::Theme ? *slot : 0;
-    } else if (indexed) {
-        const auto index = parsedStyleNumber<uint32_t>(indexed);
-        color.kind = index && *index < kIndexedColorCount ? StyleColor::Kind::Indexed : StyleColor::Kind::None;
-        color.value = color.kind == StyleColor::Kind::Indexed ? *index : 0;
+    } else if (const auto slot = parsedStyleNumber<int64_t>(theme)) {
+        color.kind = *slot >= 0 && *slot < kThemeColorCount ? StyleColor::Kind::Theme : StyleColor::Kind::None;
+        color.value = color.kind == StyleColor::Kind::Theme ? static_cast<uint32_t>(*slot) : 0;
+    } else if (const auto index = parsedStyleNumber<int64_t>(indexed)) {
+        color.kind = *index >= 0 && *index < kIndexedColorCount ? StyleColor::Kind::Indexed : StyleColor::Kind::None;
+        color.value = color.kind == StyleColor::Kind::Indexed ? static_cast<uint32_t>(*index) : 0;
     }
     color.tint = parsedStyleDouble(styleAttribute(reader, u"tint")).value_or(0);
     reader.skip();

@@ -45,8 +45,9 @@ std::optional<double> parsedStyleDouble(const std::optional<std::u16string>& tex
 // A boolean attribute of the style model: "1" and "true" are true, "0" and "false" false.
 bool styleFlag(xml2::IXmlReader& reader, std::u16string_view name, bool fallback);
 
-// rgb (AARRGGBB or RRGGBB, either case), theme (0 to 11) or indexed (0 to 65), with tint; a text
-// that names no colour gives Kind::None; auto="1" or no text the automatic colour.
+// rgb (AARRGGBB or RRGGBB, either case), theme (0 to 11) or indexed (0 to 65), with tint. An rgb
+// text of other digits or length, and a theme or index number outside those ranges, give
+// Kind::None; a theme or index that is no number, auto="1" or no text the automatic colour.
 StyleColor readColor(xml2::IXmlReader& reader);
 // Flags: "b", "i", "strike" are set when present without "val" or with a true "val"; "u" is an
 // underline for any "val" but "none".

@@ -31,7 +31,7 @@ TEST(XlsxColors, ColourTextsGiveTheirColourOrNoneNeverAnError)
         {"rgb=\"GGGGGGGG\"", std::nullopt},
         {"indexed=\"0\"", 0x000000},    {"indexed=\"2\"", 0xFF0000},   {"indexed=\"10\"", 0xFF0000},
         {"indexed=\"63\"", 0x333333},   {"indexed=\"64\"", 0x000000}, {"indexed=\"65\"", 0x000000},  {"indexed=\"66\"", std::nullopt},
-        {"indexed=\"-1\"", std::nullopt}, {"indexed=\"4294967296\"", std::nullopt},
+        {"indexed=\"-1\"", std::nullopt}, {"indexed=\"4294967296\"", std::nullopt}, {"indexed=\"x\"", std::nullopt},
         {"theme=\"12\"", std::nullopt}, {"theme=\"-1\"", std::nullopt}, {"theme=\"1\"", std::nullopt},
         {"auto=\"1\"", std::nullopt},
     };
@@ -40,6 +40,8 @@ TEST(XlsxColors, ColourTextsGiveTheirColourOrNoneNeverAnError)
     EXPECT_EQ(colorOf("indexed=\"0\"").kind, excel::StyleColor::Kind::Indexed);
     EXPECT_EQ(colorOf("indexed=\"66\"").kind, excel::StyleColor::Kind::None);
     EXPECT_EQ(colorOf("auto=\"1\"").kind, excel::StyleColor::Kind::Automatic);
+    EXPECT_EQ(colorOf("theme=\"-1\"").kind, excel::StyleColor::Kind::None);
+    EXPECT_EQ(colorOf("rgb=\"#FFF\"").kind, excel::StyleColor::Kind::None);
 }
 
 TEST(XlsxColors, ThemeSlotsComeFromTheThemePartAndTakeTheirTint)
