@@ -84,8 +84,12 @@ std::u16string streamUrl(core::IByteStream& stream)
 
 [[noreturn]] void raiseWrongFormatOf(core::IByteStream& stream, int line, const core::Exception& cause)
 {
-    throw core::FileException(core::FileException::kWrongFormat, u"ImportXlsX", line, streamUrl(stream),
-                              loadResourceString("IDS_TABRAEXCEPTION_IMPORT_WRONG_FORMAT") + u": " + cause.message());
+    // The text names the package and, when known, what was wrong with it.
+    const std::u16string url = streamUrl(stream);
+    std::u16string text = loadResourceString("IDS_TABRAEXCEPTION_IMPORT_WRONG_FORMAT");
+    if (!url.empty()) text += u" (" + url + u")";
+    if (!cause.message().empty()) text += u": " + cause.message();
+    throw core::FileException(core::FileException::kWrongFormat, u"ImportXlsX", line, url, text);
 }
 
 }  // namespace
