@@ -63,7 +63,7 @@ TEST(Host, ErrorsAreOneLineAndNonZero)
         const char* expected;
     };
     const Case cases[] = {
-        {"convert a.xlsx b.pdf", 1, "reading XLSX is not available yet"},
+        {"convert a.xlsx b.pdf", 1, "cannot open \"file:"},
         {"convert a.unknown b.pdf", 1, "cannot tell the type of a.unknown"},
         {"convert a.xlsx b --type NOPE", 1, "unknown file type NOPE"},
         {"convert a.xlsx b.pdf --type", 1, "--type needs a file type name"},
@@ -165,10 +165,10 @@ TEST(Host, ConvertKnowsTheComponentsFileTypes)
         const char* expected;
     };
     const Case cases[] = {
-        {"convert a.xls b.txt", "reading XLS is not available yet (readable: TBR, TXT, TBR7, ANSITXT)"},
-        {"convert Book.XLSX b.ods", "reading XLSX is not available yet"},
+        {"convert a.xls b.txt", "reading XLS is not available yet (readable: TBR, TXT, TBR7, XLSX, ANSITXT)"},
+        {"convert Book.XLSX b.ods", "cannot open"},
         {"convert a.docx b --type pdf_a_3", "reading DOCX is not available yet"},
-        {"convert a.xlsx b --type TBR7", "reading XLSX is not available yet"},
+        {"convert a.xlsx b --type TBR7", "cannot open"},
         {"convert a.xlsx b.tbr9", "cannot tell the type of b.tbr9 from its extension; give --type"},
         {"convert a.tbr7 b.txt", "cannot open"},
         {"convert dir.xlsx/a b.pdf", "cannot tell the type of dir.xlsx/a"},

@@ -139,7 +139,9 @@ private:
 
 TextCache& cache()
 {
-    static TextCache instance;
+    // Never destroyed: a component's bundle is cleaned up when the component is unloaded, which
+    // may come after the static objects of the process are gone.
+    static TextCache& instance = *new TextCache;
     return instance;
 }
 

@@ -49,13 +49,15 @@ DocumentFileType fileTypeArgument(const core::ArgumentList& arguments, int n, Do
     return fileTypeFromName(trimSpaces(name));
 }
 
-void checkReadingModeArgument(const core::ArgumentList& arguments)
+// The values reading mode of a Read (0 when not given).
+int32_t readingModeArgument(const core::ArgumentList& arguments)
 {
     int32_t mode = 0;
     if (!isArgumentUndefined(arguments, kReadingModeArgument) &&
         !getTypedArgumentCode(arguments, kReadingModeArgument, enums::kSpreadsheetDocumentValuesReadingModeIds.valueType,
                               mode))
         core::parameter_type_mismatch(kReadingModeArgument);
+    return mode;
 }
 
 // Failures of the reader or writer reach the script as a context error around the one caught.
@@ -85,11 +87,11 @@ core::AsyncCallEntries writeCallEntries(const core::ArgumentList& arguments, siz
 bool TabraContext::read(int, core::GenericValue*, const core::ArgumentList& arguments)
 {
     const std::u16string name = fileNameArgument(arguments);
-    checkReadingModeArgument(arguments);
+    const int32_t readingMode = readingModeArgument(arguments);
     const core::URL url = core::URL::prepareURL(name, false);
     const DocumentFileType type = fileTypeArgument(arguments, kReadTypeArgument, fileTypeOfExtension(url));
     checkFileTypeAvailable(type, FileAccess::Reading);
-    wrappingFailures([&] { readDocumentFromUrl(*this, url, type); });
+    wrappingFailures([&] { readDocumentFromUrl(*this, url, type, static_cast<uint32_t>(readingMode)); });
     return true;
 }
 

@@ -8,7 +8,8 @@
 
 namespace tabra {
 
-void readDocumentFromStream(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type)
+void readDocumentFromStream(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
+                            uint64_t valuesReadingMode)
 {
     checkFileTypeAvailable(type, FileAccess::Reading);
     switch (type) {
@@ -20,6 +21,9 @@ void readDocumentFromStream(ITabraDocument& document, core::IByteStream& stream,
     case DocumentFileType::TXT:
     case DocumentFileType::ANSITXT:
         document.setFromTabSeparatedText(readPlainText(stream, type).c_str());
+        return;
+    case DocumentFileType::XLSX:
+        document.readXlsxStream(&stream, valuesReadingMode);
         return;
     default:
         throw core::Exception(u"no reader for the file type " + std::u16string(fileTypeName(type)));
@@ -35,14 +39,14 @@ DocumentFileType fileTypeOfExtension(const core::URL& url)
     return DocumentFileType::TBR;
 }
 
-void readDocumentFromUrl(ITabraDocument& document, const core::URL& url, DocumentFileType type)
+void readDocumentFromUrl(ITabraDocument& document, const core::URL& url, DocumentFileType type, uint64_t valuesReadingMode)
 {
     checkFileTypeAvailable(type, FileAccess::Reading);
     core::IFileSystem* files = getFileSystemService();
     if (!files) throw core::Exception(u"the platform offers no file system to read " + url.toString());
     core::ComPtr<core::IByteStream> file = files->open(url, core::kOpenRead | core::kOpenShareRead);
     if (!file) throw core::Exception(u"the file system gave no file to read for " + url.toString());
-    readDocumentFromStream(document, *file, type);
+    readDocumentFromStream(document, *file, type, valuesReadingMode);
 }
 
 }  // namespace tabra

@@ -8,12 +8,16 @@
 
 namespace tabra {
 
-void readDocumentFromStream(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type);
+// valuesReadingMode: of SpreadsheetDocumentValuesReadingMode (0 display texts, 1 typed values),
+// for the types that hold values (XLSX).
+void readDocumentFromStream(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
+                            uint64_t valuesReadingMode = 0);
 
 // The type of a file by its extension: "xls", "xlsx" and "ods" (any case) those types, any other
 // the native type.
 DocumentFileType fileTypeOfExtension(const core::URL& url);
 
-void readDocumentFromUrl(ITabraDocument& document, const core::URL& url, DocumentFileType type);
+void readDocumentFromUrl(ITabraDocument& document, const core::URL& url, DocumentFileType type,
+                         uint64_t valuesReadingMode = 0);
 
 }  // namespace tabra

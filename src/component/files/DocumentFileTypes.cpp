@@ -17,7 +17,7 @@ struct FileTypeRow {
 // By code. Reading and writing are marked as the readers and writers land.
 constexpr FileTypeRow kFileTypes[kFileTypeCodeLimit] = {
     {true, true},   {false, false}, {false, false}, {true, true},   {true, true},   {false, false},
-    {false, false}, {false, false}, {false, false}, {false, false}, {true, true},   {false, false},
+    {false, false}, {false, false}, {false, false}, {true, false},  {true, true},   {false, false},
     {false, false}, {false, false}, {false, false}, {false, false}, {false, false}, {false, false},
 };
 

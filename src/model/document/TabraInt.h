@@ -168,6 +168,10 @@ public:
     void writeLegacyTabrixSections(core::IByteStream& out, uint32_t picturePolicy);
     void readLegacyTabrixSections(core::IByteStream& in);
 
+    // ---- XLSX packages, read by the XLSX importer (TabraIntXlsxImport.cpp) -------------------
+    void readXlsxStream(core::IByteStream* stream, uint64_t options) override;
+    void readXlsxFile(std::u16string_view path, uint64_t options) override;
+
     // ---- Registered services (TabraIntServices.cpp) ---------------------------------------------
     // The language settings, the style object and the picture context go to their setters; any
     // other service is kept and handed to the embedded objects of the drawings.

@@ -90,8 +90,6 @@ public:
     { notImplemented("importOdsFromGlobalMemory"); }
     void readXlsFile(std::u16string_view, uint64_t) override { notImplemented("readXlsFile"); }
     void readXlsFromUrl(std::u16string_view, uint64_t) override { notImplemented("readXlsFromUrl"); }
-    void readXlsxStream(core::IByteStream*, uint64_t) override { notImplemented("readXlsxStream"); }
-    void readXlsxFile(std::u16string_view, uint64_t) override { notImplemented("readXlsxFile"); }
     void readOdsStream(core::IByteStream*, uint64_t) override { notImplemented("readOdsStream"); }
     void readOdsFile(std::u16string_view, uint64_t) override { notImplemented("readOdsFile"); }
 

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/excel/ExcelStyleRecords.h"
+
 namespace xml2 {
 struct IXmlReader;
 }
@@ -16,47 +18,6 @@ struct IXmlReader;
 namespace tabra::excel {
 
 // A colour of the style model: automatic, ARGB, a theme colour or an indexed colour, with a tint.
-struct StyleColor {
-    enum class Kind { Automatic, Argb, Theme, Indexed };
-    Kind kind = Kind::Automatic;
-    uint32_t value = 0;  // the ARGB value, the theme number or the index
-    double tint = 0;
-    friend bool operator==(const StyleColor&, const StyleColor&) = default;
-};
-
-struct DifferentialFont {
-    bool bold = false;
-    bool italic = false;
-    bool strike = false;
-    std::u16string underline;  // the underline kind ("single", "double"); empty for none
-    std::optional<StyleColor> color;
-};
-
-struct DifferentialFill {
-    std::u16string patternType;  // empty when the fill names none
-    std::optional<StyleColor> foreground;
-    std::optional<StyleColor> background;
-};
-
-// One edge of a border: its line style ("thin", "medium") and colour.
-struct BorderEdge {
-    std::u16string style;
-    std::optional<StyleColor> color;
-};
-
-// The edges a differential border sets, by their element names ("left", "top", "horizontal").
-using DifferentialBorder = std::map<std::u16string, BorderEdge, std::less<>>;
-
-// A differential format: the parts of a cell format that a table-style element lays over the cell.
-struct DifferentialFormat {
-    std::optional<DifferentialFont> font;
-    std::optional<DifferentialFill> fill;
-    std::optional<DifferentialBorder> border;
-};
-
-// One element of a table style: the part of the table it formats ("wholeTable", "headerRow",
-// "firstRowStripe"), the differential format it takes (an index into the dxfs, none when absent)
-// and the stripe size.
 struct TableStyleElement {
     std::u16string type;
     std::optional<uint32_t> dxfId;

@@ -84,6 +84,7 @@ std::string colour(const std::optional<excel::StyleColor>& color)
         case excel::StyleColor::Kind::Theme: std::snprintf(text, sizeof text, "theme:%u", color->value); break;
         case excel::StyleColor::Kind::Indexed: std::snprintf(text, sizeof text, "indexed:%u", color->value); break;
         case excel::StyleColor::Kind::Automatic: std::snprintf(text, sizeof text, "auto"); break;
+        case excel::StyleColor::Kind::None: std::snprintf(text, sizeof text, "no colour"); break;
     }
     char tint[40];
     std::snprintf(tint, sizeof tint, "/%.17g", color->tint);

@@ -1,0 +1,36 @@
+#include "import/xlsx/OutlineGroups.h"
+
+#include <algorithm>
+
+namespace tabra::xlsx {
+
+OutlineGroups::OutlineGroups(std::vector<RefPtr<GroupNode>>& out, int32_t offset, int32_t headerPlacement)
+    : out_(out), offset_(offset), headerPlacement_(headerPlacement)
+{
+}
+
+void OutlineGroups::add(int32_t line, uint32_t level)
+{
+    const size_t depth = std::min(level, kMaxOutlineLevel);
+    if (line != last_ + 1) closeTo(0);
+    closeTo(depth);
+    while (open_.size() < depth) open_.push_back(line);
+    last_ = line;
+}
+
+void OutlineGroups::finish() { closeTo(0); }
+
+void OutlineGroups::closeTo(size_t depth)
+{
+    while (open_.size() > depth) {
+        RefPtr<GroupNode> node = makeRef<GroupNode>();
+        node->begin = offset_ + open_.back();
+        node->end = offset_ + last_;
+        node->level = static_cast<int32_t>(open_.size()) - 1;
+        node->headerPlacement = headerPlacement_;
+        out_.push_back(std::move(node));
+        open_.pop_back();
+    }
+}
+
+}  // namespace tabra::xlsx

@@ -1,0 +1,76 @@
+#include "import/xlsx/SharedStrings.h"
+
+#include "import/xlsx/XmlPartReader.h"
+
+namespace tabra::xlsx {
+
+namespace {
+
+int hexDigit(char16_t c) noexcept
+{
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::u16string decodeEscapes(std::u16string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && text[i + 6] == u'_') {
+            int value = 0;
+            bool hex = true;
+            for (size_t k = 2; k < 6 && hex; ++k) {
+                const int digit = hexDigit(text[i + k]);
+                hex = digit >= 0;
+                value = value * 16 + digit;
+            }
+            if (hex) {
+                out += static_cast<char16_t>(value);
+                i += 6;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::u16string readStringItem(XmlPartReader& part)
+{
+    std::u16string text;
+    int depth = 0;
+    while (part.next()) {
+        if (part.isStart()) {
+            if (part.isStart(u"rPh")) {
+                part.skip();
+            } else if (part.isStart(u"t")) {
+                text += part.readText();
+            } else {
+                ++depth;
+            }
+        } else if (depth-- == 0) {
+            break;
+        }
+    }
+    return decodeEscapes(text);
+}
+
+std::vector<std::u16string> readSharedStrings(XmlPartReader& part)
+{
+    std::vector<std::u16string> strings;
+    if (!part.next() || !part.isStart(u"sst")) return strings;
+    while (part.next() && !part.isEnd(u"sst")) {
+        if (part.isStart(u"si"))
+            strings.push_back(readStringItem(part));
+        else if (part.isStart())
+            part.skip();
+    }
+    return strings;
+}
+
+}  // namespace tabra::xlsx

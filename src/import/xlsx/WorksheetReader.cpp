@@ -1,0 +1,404 @@
+#include "import/xlsx/WorksheetReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "core/Date.h"
+#include "core/Numeric.h"
+#include "core/LocalWString.h"
+#include "core/TypeIds.h"
+#include "core/TypedValue.h"
+#include "core/Utf.h"
+#include "core/Value.h"
+#include "import/xlsx/NumberDisplay.h"
+#include "import/xlsx/SharedStrings.h"
+#include "import/xlsx/XlsxLimits.h"
+#include "import/xlsx/XlsxStyles.h"
+#include "import/xlsx/XmlPartReader.h"
+#include "model/area/AreaRef.h"
+#include "model/content/DrawingItemProperties.h"
+#include "model/format/CellFormatRef.h"
+#include "model/interface/IDocumentText.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/merge/MergeEntry.h"
+#include "model/services/ResourceText.h"
+#include "model/sheet/ColumnSet.h"
+
+namespace tabra::xlsx {
+
+namespace {
+
+// Horizontal alignments of a cell format: 0 left, 2 right, 6 centre; vertical 8 bottom.
+constexpr uint32_t kAlignLeft = 0;
+constexpr uint32_t kAlignRight = 2;
+constexpr uint32_t kAlignCentre = 6;
+constexpr uint32_t kAlignBottom = 8;
+constexpr uint32_t kPlacementAuto = 0;
+constexpr uint32_t kPlacementCut = 1;
+// A row height or column width the format can hold.
+constexpr double kMaxRowHeightPoints = 4096;
+constexpr double kMaxColumnWidthCharacters = 255;
+
+std::optional<double> numberOf(std::u16string_view text)
+{
+    const std::string ascii = core::utf16_to_utf8(text);
+    double value = 0;
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (error != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<uint32_t> wholeOf(std::u16string_view text)
+{
+    const std::string ascii = core::utf16_to_utf8(text);
+    uint32_t value = 0;
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (error != std::errc() || end != ascii.data() + ascii.size()) return std::nullopt;
+    return value;
+}
+
+AreaOwner ownerOf(ColumnSet* set) { return AreaOwner(static_cast<IUnknown*>(static_cast<IColumnSet*>(set))); }
+
+}  // namespace
+
+int32_t columnWidthFromCharacters(double width)
+{
+    width = std::clamp(width, 0.0, kMaxColumnWidthCharacters);
+    // Pixels at 96 dpi, then eighths of the basic character width (21 units of 1/288 inch).
+    const double pixels = std::trunc(std::round(width * 256) * kZeroCharWidth / 256);
+    return static_cast<int32_t>(std::lround(pixels * 3 * 8 / 21));
+}
+
+WorksheetReader::WorksheetReader(const WorkbookContext& workbook, int32_t rowOffset)
+    : workbook_(workbook), document_(*workbook.document), texts_(core::query<IDocumentText>(&document_)), rowOffset_(rowOffset)
+{
+}
+
+SheetOutcome WorksheetReader::read(XmlPartReader& part)
+{
+    if (!part.next() || !part.isStart(u"worksheet")) return outcome_;
+    while (part.next() && !part.isEnd(u"worksheet")) {
+        if (!part.isStart()) continue;
+        const std::u16string name(part.localName());
+        if (name == u"sheetPr") {
+            while (part.next() && !part.isEnd(u"sheetPr"))
+                if (part.isStart(u"outlinePr")) {
+                    if (part.attribute(u"summaryBelow") == u"0") summaryBelow_ = false;
+                    if (part.attribute(u"summaryRight") == u"0") summaryRight_ = false;
+                }
+        } else if (name == u"sheetViews") {
+            readSheetViews(part);
+        } else if (name == u"sheetFormatPr") {
+            defaultRowHeight_ = part.attribute(u"defaultRowHeight");
+            defaultColWidth_ = part.attribute(u"defaultColWidth");
+            part.skip();
+        } else if (name == u"cols") {
+            readColumns(part);
+        } else if (name == u"sheetData") {
+            rowGroups_ = std::make_unique<OutlineGroups>(*workbook_.rowGroups, rowOffset_, summaryBelow_ ? 2 : 1);
+            while (part.next() && !part.isEnd(u"sheetData")) {
+                if (part.isStart(u"row")) {
+                    outcome_.empty = false;
+                    readRow(part);
+                } else if (part.isStart()) {
+                    part.skip();
+                }
+            }
+            rowGroups_->finish();
+        } else if (name == u"mergeCells") {
+            outcome_.empty = false;
+            readMergeCells(part);
+        } else if (name == u"tableParts") {
+            // Tables are painted by the table import, which reads the parts these name.
+            outcome_.empty = false;
+            part.skip();
+        } else if (name == u"rowBreaks") {
+            readRowBreaks(part);
+        } else {
+            // Conditional formats are evaluated by the conditional-format import; page setup,
+            // hyperlinks, validations and drawings are not read here.
+            part.skip();
+        }
+    }
+    if (!outcome_.empty) finishSheet();
+    return outcome_;
+}
+
+void WorksheetReader::readSheetViews(XmlPartReader& part)
+{
+    int views = 0;
+    while (part.next() && !part.isEnd(u"sheetViews")) {
+        if (part.isStart(u"sheetView")) {
+            ++views;
+            outcome_.rightToLeft = parseBool(part.attribute(u"rightToLeft"));
+        } else if (part.isStart(u"pane")) {
+            // Only a frozen pane of the first view fixes rows and columns; a split pane scrolls.
+            const std::u16string state = part.attribute(u"state");
+            if (views == 1 && (state == u"frozen" || state == u"frozenSplit")) {
+                outcome_.frozenColumns = static_cast<int32_t>(std::min(wholeOf(part.attribute(u"xSplit")).value_or(0), kMaxSheetColumns));
+                outcome_.frozenRows = static_cast<int32_t>(std::min(wholeOf(part.attribute(u"ySplit")).value_or(0), kMaxSheetRows));
+            }
+            part.skip();
+        } else if (part.isStart()) {
+            part.skip();
+        }
+    }
+}
+
+void WorksheetReader::readColumns(XmlPartReader& part)
+{
+    while (part.next() && !part.isEnd(u"cols")) {
+        if (!part.isStart()) continue;
+        if (part.isStart(u"col")) {
+            Column column;
+            column.min = wholeOf(part.attribute(u"min")).value_or(0);
+            column.max = std::min(wholeOf(part.attribute(u"max")).value_or(0), kMaxSheetColumns);
+            column.width = numberOf(part.attribute(u"width")).value_or(-1);
+            column.hidden = parseBool(part.attribute(u"hidden"));
+            column.outlineLevel = wholeOf(part.attribute(u"outlineLevel")).value_or(0);
+            column.style = wholeOf(part.attribute(u"style"));
+            if (column.min >= 1 && column.min <= column.max && columns_.size() < kMaxSheetColumns) columns_.push_back(column);
+        }
+        part.skip();
+    }
+    std::sort(columns_.begin(), columns_.end(), [](const Column& a, const Column& b) { return a.min < b.min; });
+}
+
+void WorksheetReader::readRow(XmlPartReader& part)
+{
+    // A row without "r" follows the one before; one whose "r" is no row number is passed over.
+    const std::u16string reference = part.attribute(u"r");
+    const std::optional<uint32_t> written = wholeOf(reference);
+    if (!reference.empty() && !written) return part.skip();
+    const int64_t row = written ? int64_t(*written) - 1 : int64_t(previousRow_) + 1;
+    if (row < 0 || row >= int64_t(kMaxSheetRows)) return part.skip();
+    const int32_t sheetRow = static_cast<int32_t>(row);
+    outcome_.lastRow = std::max(outcome_.lastRow, sheetRow);
+
+    CellFormat rowFormat;
+    const std::optional<double> height = numberOf(part.attribute(u"ht"));
+    if (height && parseBool(part.attribute(u"customHeight")))
+        rowFormat.setProperty(kPropHeight, static_cast<uint32_t>(std::lround(std::clamp(*height, 0.0, kMaxRowHeightPoints) * 4)));
+    if (parseBool(part.attribute(u"hidden"))) rowFormat.setProperty(kPropHidden, 1);
+    if (rowFormat.mask() != 0) document_.setRowFormat(rowOffset_ + sheetRow, rowFormat);
+    if (sheetRow > previousRow_) rowGroups_->add(sheetRow, wholeOf(part.attribute(u"outlineLevel")).value_or(0));
+    previousRow_ = std::max(previousRow_, sheetRow);
+
+    uint32_t nextColumn = 1;
+    while (part.next() && !part.isEnd(u"row")) {
+        if (part.isStart(u"c"))
+            readCell(part, sheetRow, nextColumn);
+        else if (part.isStart())
+            part.skip();
+    }
+}
+
+CellFormat WorksheetReader::cellFormat(const std::u16string& style, uint32_t defaultAlignment)
+{
+    CellFormat format;
+    format.setProperty(kPropHorizontalAlignment, defaultAlignment);
+    format.setProperty(kPropVerticalAlignment, kAlignBottom);
+    format.setProperty(kPropTextPlacement, kPlacementAuto);
+    if (style.empty()) return format;
+    const CellFormat& styled = workbook_.styles->cellFormat(document_, wholeOf(style).value_or(UINT32_MAX));
+    CellFormat::copyTo(styled, format, styled.mask(), false);
+    return format;
+}
+
+void WorksheetReader::readCell(XmlPartReader& part, int32_t sheetRow, uint32_t& nextColumn)
+{
+    const std::u16string reference = part.attribute(u"r");
+    const std::u16string style = part.attribute(u"s");
+    const std::u16string type = part.attribute(u"t");
+    const uint32_t column = reference.empty() ? nextColumn : parseCellRef(reference).column;
+    std::optional<std::u16string> value;
+    while (part.next() && !part.isEnd(u"c")) {
+        if (part.isStart(u"v"))
+            value = part.readText();
+        else if (part.isStart(u"is"))
+            value = readStringItem(part);
+        else if (part.isStart())
+            part.skip();
+    }
+    if (column == 0 || column > kMaxSheetColumns) return;
+    nextColumn = column + 1;
+    const int32_t documentColumn = static_cast<int32_t>(column) - 1;
+    outcome_.maxColumn = std::max(outcome_.maxColumn, documentColumn);
+
+    if (!value) {
+        if (!style.empty()) writeCell(sheetRow, documentColumn, nullptr, cellFormat(style, kAlignLeft));
+        return;
+    }
+    if (type == u"s") {
+        const std::optional<uint32_t> index = wholeOf(*value);
+        const std::vector<std::u16string>& strings = *workbook_.sharedStrings;
+        const std::u16string text = index && *index < strings.size() ? strings[*index] : std::u16string();
+        writeCell(sheetRow, documentColumn, &text, cellFormat(style, kAlignLeft));
+    } else if (type == u"str" || type == u"inlineStr") {
+        writeCell(sheetRow, documentColumn, &*value, cellFormat(style, kAlignLeft));
+    } else if (type == u"e") {
+        writeCell(sheetRow, documentColumn, &*value, cellFormat(style, kAlignCentre));
+    } else if (type == u"b") {
+        const bool truth = parseBool(*value);
+        if (!truth && *value != u"0" && *value != u"false") return;
+        const std::u16string text = loadResourceString(truth ? "IDS_TABRA_TRUE_STATEMENT" : "IDS_TABRA_FALSE_STATEMENT");
+        writeCell(sheetRow, documentColumn, &text, cellFormat(style, kAlignCentre));
+    } else if (type == u"d") {
+        const std::u16string text = isoDateCellText(*value);
+        writeCell(sheetRow, documentColumn, &text, cellFormat(style, kAlignRight));
+    } else if (const std::optional<double> number = numberOf(*value)) {
+        const uint32_t formatId = workbook_.styles->numberFormatId(wholeOf(style).value_or(0));
+        const std::u16string code = workbook_.styles->numberFormatCode(formatId);
+        // The one place where number formats are applied: General and ISO dates (NumberDisplay.h).
+        if (workbook_.valueMode) {
+            writeValue(sheetRow, documentColumn, *value, *number, isDateTimeFormat(code), cellFormat(style, kAlignRight));
+        } else {
+            CellFormat format = cellFormat(style, kAlignRight);
+            if (!format.hasProperty(kPropTextPlacement) || format.storedValue(kPropTextPlacement) == kPlacementAuto)
+                format.setProperty(kPropTextPlacement, kPlacementCut);
+            const std::u16string text = numberDisplayText(*number, code, workbook_.date1904);
+            writeCell(sheetRow, documentColumn, &text, format);
+        }
+    } else {
+        writeCell(sheetRow, documentColumn, &*value, cellFormat(style, kAlignLeft));
+    }
+}
+
+void WorksheetReader::writeCell(int32_t sheetRow, int32_t column, const std::u16string* text, const CellFormat& format)
+{
+    CellFormatRef cell(nullptr, nullptr);
+    document_.getOrAddCell(cell, rowOffset_ + sheetRow, column);
+    if (text && texts_) {
+        core::LocalWString local;
+        texts_->setLocalText(local, *text);
+        cell.owner()->setText(local);
+    }
+    cell.owner()->setFormatIndex(static_cast<uint64_t>(document_.addFormat(format)));
+}
+
+void WorksheetReader::writeValue(int32_t sheetRow, int32_t column, const std::u16string& text, double number, bool isDate,
+                                 CellFormat format)
+{
+    core::TypedValue value;
+    // A serial outside the years the dates hold stays a number.
+    if (isDate && !serialDateText(number, workbook_.date1904, false)) isDate = false;
+    if (isDate) {
+        const double day = std::floor(number);
+        const int64_t base = core::Date(workbook_.date1904 ? 1904 : 1899, workbook_.date1904 ? 1 : 12,
+                                        workbook_.date1904 ? 1 : (number >= 61 ? 30 : 31))
+                                 .getTicks();
+        const int64_t ticks = base + static_cast<int64_t>(day) * core::Date::kTicksPerDay +
+                              std::llround((number - day) * 86400.0) * core::Date::kTicksPerSecond;
+        value = core::TypedValue(core::TypeDomain(core::TypeDomainPattern(core::kDateTypeId)), core::Value(core::Date::fromTicks(ticks)));
+    } else {
+        // The exact decimal the file writes; a text the decimal type cannot read goes through the double.
+        core::Numeric decimal;
+        if (!core::Numeric::parse(text, decimal) && !core::Numeric::parse(generalNumberText(number), decimal)) {
+            writeCell(sheetRow, column, &text, format);
+            return;
+        }
+        value = core::TypedValue(core::TypeDomain(core::TypeDomainPattern(core::kNumberTypeId)), core::Value(decimal));
+    }
+    format.setProperty(kPropValueType, static_cast<uint32_t>(document_.addTypePattern(value.domain().pattern())));
+    format.setProperty(kPropContainsValue, 1);
+    CellFormatRef cell(nullptr, nullptr);
+    document_.getOrAddCell(cell, rowOffset_ + sheetRow, column);
+    DrawingItemProperties& record = *cell.owner();
+    record.setFormatIndex(static_cast<uint64_t>(document_.addFormat(format)));
+    record.expand();
+    record.setTypedValue(&value);
+    const int32_t position[2] = {column, rowOffset_ + sheetRow};
+    document_.refreshCellValueText(record, format, position);
+}
+
+void WorksheetReader::readMergeCells(XmlPartReader& part)
+{
+    while (part.next() && !part.isEnd(u"mergeCells")) {
+        if (!part.isStart()) continue;
+        if (part.isStart(u"mergeCell") && merges_.size() < kMaxStyleRecords) {
+            CellRect rect = parseCellRange(part.attribute(u"ref"));
+            if (rect.left >= 0 && rect.top >= 0 && rect.right >= 0 && rect.bottom >= 0) {
+                // A merged area belongs to the sheet's rows, so that the next sheet begins below
+                // it; one over the whole sheet is cut to the most rows and columns one may span.
+                rect = {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
+                        std::max(rect.top, rect.bottom)};
+                rect.right = std::min(rect.right, rect.left + kMaxMergedColumns - 1);
+                rect.bottom = std::min(rect.bottom, rect.top + kMaxMergedRows - 1);
+                merges_.push_back(rect);
+                outcome_.lastRow = std::max({outcome_.lastRow, rect.top, rect.bottom});
+                outcome_.maxColumn = std::max({outcome_.maxColumn, rect.left, rect.right});
+            }
+        }
+        part.skip();
+    }
+}
+
+void WorksheetReader::readRowBreaks(XmlPartReader& part)
+{
+    while (part.next() && !part.isEnd(u"rowBreaks")) {
+        if (!part.isStart()) continue;
+        if (part.isStart(u"brk") && rowBreaks_.size() < kMaxStyleRecords) {
+            const std::optional<uint32_t> id = wholeOf(part.attribute(u"id"));
+            if (id && *id >= 1 && *id <= kMaxSheetRows) rowBreaks_.push_back(static_cast<int32_t>(*id) - 1);
+        }
+        part.skip();
+    }
+}
+
+void WorksheetReader::finishSheet()
+{
+    core::ComPtr<ColumnSet> set = document_.getDefaultColumnSet();
+    if (workbook_.contentSheetCount > 1) {
+        set = ColumnSet::create();
+        document_.assignColumnSetToRows(set.get(), AreaRef(rowOffset_, rowOffset_ + outcome_.lastRow, ownerOf(set.get())));
+    }
+    set->ensureColumnCount(outcome_.maxColumn + 1);
+    applyDefaultFormat(set.get());
+    applyColumns(set.get());
+
+    for (const CellRect& rect : merges_) {
+        if (rect.top == rect.bottom && rect.left == rect.right) continue;
+        document_.mergeArea(MergeEntry(core::Rect{rect.left, rowOffset_ + rect.top, rect.right, rowOffset_ + rect.bottom}, MergeEntry::kMerge,
+                                       workbook_.contentSheetCount > 1 ? set : nullptr));
+    }
+    for (int32_t row : rowBreaks_)
+        if (row <= outcome_.lastRow) document_.setPageBottom(AreaRef(rowOffset_ + row, rowOffset_ + row, ownerOf(set.get())), true);
+}
+
+void WorksheetReader::applyDefaultFormat(ColumnSet* set)
+{
+    CellFormat format;
+    document_.getDefaultFormat(format);
+    if (const std::optional<double> width = numberOf(defaultColWidth_); width && *width > 0)
+        format.setProperty(kPropWidth, static_cast<uint32_t>(std::trunc(std::min(*width, kMaxColumnWidthCharacters)) * 8));
+    if (const std::optional<double> height = numberOf(defaultRowHeight_); height && *height > 0)
+        format.setProperty(kPropHeight, static_cast<uint32_t>(std::lround(std::min(*height, kMaxRowHeightPoints) * 4)));
+    if (workbook_.contentSheetCount > 1)
+        set->setDefaultFormat(static_cast<uint64_t>(document_.addFormat(format)));
+    else
+        document_.setDefaultFormat(format);
+}
+
+void WorksheetReader::applyColumns(ColumnSet* set)
+{
+    OutlineGroups groups(*workbook_.columnGroups, 0, summaryRight_ ? 2 : 1);
+    // Columns past the last cell are left to the default format: a col element over the whole
+    // sheet writes no more columns than the sheet uses.
+    const uint32_t lastColumn = static_cast<uint32_t>(outcome_.maxColumn) + 1;
+    for (const Column& column : columns_) {
+        if (column.min > lastColumn) break;
+        CellFormat format;
+        if (column.width >= 0) format.setProperty(kPropWidth, static_cast<uint32_t>(columnWidthFromCharacters(column.width)));
+        format.setProperty(kPropHidden, column.hidden ? 1 : 0);
+        for (uint32_t c = column.min; c <= std::min(column.max, lastColumn); ++c) {
+            document_.setColumnFormat(static_cast<int32_t>(c) - 1, set, format);
+            groups.add(static_cast<int32_t>(c) - 1, column.outlineLevel);
+        }
+    }
+    groups.finish();
+    for (RefPtr<GroupNode>& node : *workbook_.columnGroups)
+        if (!node->columnSet) node->columnSet = set;
+}
+
+}  // namespace tabra::xlsx

@@ -1,0 +1,102 @@
+#pragma once
+// One worksheet part read into the document at the document rows given to it: its columns, rows
+// and cells, merged cells, outline groups, page breaks and sheet view.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "import/xlsx/CellReferences.h"
+#include "import/xlsx/OutlineGroups.h"
+
+#include "core/Com.h"
+#include "model/common/RefCounted.h"
+#include "model/interface/IDocumentText.h"
+#include "model/format/CellFormat.h"
+#include "model/sheet/GroupNode.h"
+
+namespace tabra {
+struct ITabraDocument;
+struct IDocumentText;
+class ColumnSet;
+}
+
+namespace tabra::xlsx {
+
+class XmlPartReader;
+class WorkbookStyles;
+
+// What every sheet of one import shares.
+struct WorkbookContext {
+    ITabraDocument* document = nullptr;
+    WorkbookStyles* styles = nullptr;
+    const std::vector<std::u16string>* sharedStrings = nullptr;
+    bool valueMode = false;   // typed values instead of display texts
+    bool date1904 = false;
+    int32_t contentSheetCount = 0;
+    std::vector<RefPtr<GroupNode>>* rowGroups = nullptr;
+    std::vector<RefPtr<GroupNode>>* columnGroups = nullptr;
+};
+
+// What the reading of one sheet found.
+struct SheetOutcome {
+    bool empty = true;          // no rows, merged cells or tables
+    int32_t lastRow = 0;        // largest zero-based sheet row written
+    int32_t maxColumn = 0;      // largest zero-based column of a cell
+    bool rightToLeft = false;   // of the last sheet view
+    int32_t frozenRows = 0;     // of a frozen pane of the first sheet view
+    int32_t frozenColumns = 0;
+};
+
+// Width in pixels of "0" in the workbook's default font at 96 dpi, as column widths count it:
+// fixed, so that widths do not depend on the fonts of one machine.
+inline constexpr double kZeroCharWidth = 7;
+
+class WorksheetReader {
+public:
+    WorksheetReader(const WorkbookContext& workbook, int32_t rowOffset);
+    // The reader before the part's first node.
+    SheetOutcome read(XmlPartReader& part);
+
+private:
+    struct Column {
+        uint32_t min = 0, max = 0;  // one-based
+        double width = 0;
+        bool hidden = false;
+        uint32_t outlineLevel = 0;
+        std::optional<uint32_t> style;
+    };
+
+    void readColumns(XmlPartReader& part);
+    void readRow(XmlPartReader& part);
+    void readCell(XmlPartReader& part, int32_t sheetRow, uint32_t& nextColumn);
+    void readMergeCells(XmlPartReader& part);
+    void readSheetViews(XmlPartReader& part);
+    void readRowBreaks(XmlPartReader& part);
+    CellFormat cellFormat(const std::u16string& style, uint32_t defaultAlignment);
+    void writeCell(int32_t sheetRow, int32_t column, const std::u16string* text, const CellFormat& format);
+    void writeValue(int32_t sheetRow, int32_t column, const std::u16string& text, double number, bool isDate,
+                    CellFormat format);
+    void finishSheet();
+    void applyColumns(ColumnSet* set);
+    void applyDefaultFormat(ColumnSet* set);
+
+    const WorkbookContext& workbook_;
+    ITabraDocument& document_;
+    core::ComPtr<IDocumentText> texts_;
+    int32_t rowOffset_;
+    SheetOutcome outcome_;
+    std::vector<Column> columns_;
+    std::u16string defaultRowHeight_, defaultColWidth_;
+    bool summaryBelow_ = true, summaryRight_ = true;
+    int32_t previousRow_ = -1;
+    std::unique_ptr<OutlineGroups> rowGroups_;
+    std::vector<CellRect> merges_;
+    std::vector<int32_t> rowBreaks_;  // zero-based sheet rows that end a page
+};
+
+// Width of a column in eighths of the basic character width from its width in characters.
+int32_t columnWidthFromCharacters(double width);
+
+}  // namespace tabra::xlsx

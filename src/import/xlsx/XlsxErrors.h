@@ -1,0 +1,19 @@
+#pragma once
+// The errors of the part readers: core::FileException code 8 (wrong or unreadable format) with
+// the source "ImportXlsX" and the line that tells the situation apart; the importer replaces it
+// by the wrong-format exception naming the package.
+namespace tabra::xlsx {
+
+inline constexpr int kLineZipError = 17392;
+inline constexpr int kLineFileError = 17396;
+inline constexpr int kLineNoWorkbook = 19037;
+inline constexpr int kLineWorkbookRoot = 19110;
+inline constexpr int kLineNoWorkbookRelationships = 19167;
+inline constexpr int kLineNoStyles = 19300;
+inline constexpr int kLinePartNameClash = 19400;
+inline constexpr int kLineXmlError = 19401;
+inline constexpr int kLineTooManyRecords = 19402;
+
+[[noreturn]] void raiseWrongFormat(int line);
+
+}  // namespace tabra::xlsx

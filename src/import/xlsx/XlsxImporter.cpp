@@ -1,0 +1,260 @@
+#include "import/xlsx/XlsxImporter.h"
+
+#include <algorithm>
+
+#include "core/Exception.h"
+#include "core/LocalWString.h"
+#include "core/String.h"
+#include "core/Utf.h"
+#include "ext/Zip.h"
+#include "import/xlsx/PackagePartNames.h"
+#include "import/xlsx/SharedStrings.h"
+#include "import/xlsx/WorksheetReader.h"
+#include "import/xlsx/XlsxErrors.h"
+#include "import/xlsx/XlsxLimits.h"
+#include "import/xlsx/XlsxPackage.h"
+#include "import/xlsx/XmlPartReader.h"
+#include "model/area/AreaRef.h"
+#include "model/area/NamedAreas.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/services/ResourceText.h"
+#include "model/sheet/ColumnSet.h"
+#include "model/sheet/GroupTree.h"
+#include "xml2/XmlException.h"
+
+namespace tabra::xlsx {
+
+namespace {
+
+constexpr std::u16string_view kRelationshipTypeBase = u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+constexpr std::u16string_view kStrictRelationshipTypeBase = u"http://purl.oclc.org/ooxml/officeDocument/relationships/";
+// addNamedArea: a taken name is made unique with a numeric suffix.
+constexpr int32_t kUniqueName = 2;
+
+bool isOfType(const ooxml::Relationship& relationship, std::u16string_view type)
+{
+    for (std::u16string_view base : {kRelationshipTypeBase, kStrictRelationshipTypeBase})
+        if (relationship.Type.size() == base.size() + type.size() && relationship.Type.starts_with(base) &&
+            relationship.Type.ends_with(type))
+            return true;
+    return false;
+}
+
+std::optional<XmlPartReader> openPart(const XlsxPackage& package, std::u16string_view name)
+{
+    std::optional<std::vector<uint8_t>> bytes = package.readPart(name);
+    if (!bytes) return std::nullopt;
+    return std::optional<XmlPartReader>(std::in_place, std::move(*bytes));
+}
+
+std::vector<ooxml::Relationship> relationshipsOf(const XlsxPackage& package, std::u16string_view part)
+{
+    std::optional<XmlPartReader> reader = openPart(package, relationshipsPartOf(part));
+    return reader ? readRelationships(*reader) : std::vector<ooxml::Relationship>();
+}
+
+// The part of the first relationship of the type, or the fallback.
+std::u16string partOfType(const XlsxPackage& package, std::u16string_view source,
+                          const std::vector<ooxml::Relationship>& relationships, std::u16string_view type,
+                          std::u16string_view fallback)
+{
+    for (const ooxml::Relationship& relationship : relationships)
+        if (isOfType(relationship, type))
+            if (auto part = relationshipPart(package, source, relationship)) return *part;
+    return std::u16string(fallback);
+}
+
+// The relationship id of a sheet element: its "id" attribute under whatever prefix the workbook
+// gives the relationships namespace ("r:id" as a rule).
+std::u16string relationshipIdOf(XmlPartReader& part)
+{
+    xml2::IXmlReader& reader = part.reader();
+    for (uint32_t i = 0, count = reader.attributeCount(); i < count; ++i) {
+        const std::u16string_view name = reader.attributeName(i);
+        if (name.size() > 3 && name.ends_with(u":id") && !name.starts_with(u"xmlns")) return std::u16string(reader.attributeValue(i));
+    }
+    return {};
+}
+
+std::u16string streamUrl(core::IByteStream& stream)
+{
+    core::ComPtr<core::IFileEx> file = core::query<core::IFileEx>(&stream);
+    return file ? file->url() : std::u16string();
+}
+
+[[noreturn]] void raiseWrongFormatOf(core::IByteStream& stream, int line, const core::Exception& cause)
+{
+    // The text names the package and, when known, what was wrong with it.
+    const std::u16string url = streamUrl(stream);
+    std::u16string text = loadResourceString("IDS_TABRAEXCEPTION_IMPORT_WRONG_FORMAT");
+    if (!url.empty()) text += u" (" + url + u")";
+    if (!cause.message().empty()) text += u": " + cause.message();
+    throw core::FileException(core::FileException::kWrongFormat, u"ImportXlsX", line, url, text);
+}
+
+}  // namespace
+
+std::optional<std::u16string> relationshipPart(const XlsxPackage& package, std::u16string_view sourcePart,
+                                               const ooxml::Relationship& relationship)
+{
+    if (relationship.TargetMode == u"External") return std::nullopt;
+    std::optional<std::u16string> part = resolvePartTarget(sourcePart, relationship.Target);
+    if (part && !package.hasPart(*part) && !part->starts_with(u"/xl/") && package.hasPart(u"/xl" + *part)) return u"/xl" + *part;
+    return part;
+}
+
+std::u16string sheetAreaName(std::u16string_view sheetName, int32_t index)
+{
+    if (sheetName.empty()) return u"_" + core::utf8_to_utf16(std::to_string(int64_t(index) + 1));
+    std::u16string name(sheetName);
+    for (char16_t& c : name)
+        if (!core::is_alnum(c)) c = u'_';
+    if (!core::is_alpha(name.front()) && name.front() != u'_') name.insert(name.begin(), u'_');
+    return name;
+}
+
+void XlsxImporter::importPackage(core::IByteStream& stream, ITabraDocument& document)
+{
+    try {
+        const XlsxPackage package(stream);
+        importWorkbook(package, document);
+    } catch (const ext::ZIP64Exception& e) {
+        raiseWrongFormatOf(stream, kLineZipError, e);
+    } catch (const core::FileException& e) {
+        raiseWrongFormatOf(stream, kLineFileError, e);
+    } catch (const xml2::XMLException& e) {
+        raiseWrongFormatOf(stream, kLineFileError, e);
+    } catch (const core::IOException& e) {
+        raiseWrongFormatOf(stream, kLineFileError, e);
+    }
+}
+
+void XlsxImporter::readWorkbook(const XlsxPackage& package, const std::u16string& workbookPart)
+{
+    std::optional<XmlPartReader> part = openPart(package, workbookPart);
+    if (!part) raiseWrongFormat(kLineNoWorkbook);
+    if (!part->next() || !part->isStart(u"workbook")) raiseWrongFormat(kLineWorkbookRoot);
+    while (part->next() && !part->isEnd(u"workbook")) {
+        if (part->isStart(u"workbookPr")) {
+            date1904_ = parseBool(part->attribute(u"date1904"));
+            part->skip();
+        } else if (part->isStart(u"sheets")) {
+            while (part->next() && !part->isEnd(u"sheets")) {
+                if (!part->isStart()) continue;
+                if (part->isStart(u"sheet")) {
+                    if (sheets_.size() >= kMaxSheets) raiseWrongFormat(kLineTooManyRecords);
+                    sheets_.push_back({part->attribute(u"name"), relationshipIdOf(*part), part->attribute(u"state") == u"hidden"});
+                }
+                part->skip();
+            }
+        } else if (part->isStart()) {
+            part->skip();
+        }
+    }
+}
+
+bool XlsxImporter::sheetHasContent(const XlsxPackage& package, const std::u16string& sheetPart) const
+{
+    std::optional<XmlPartReader> part = openPart(package, sheetPart);
+    if (!part || !part->next() || !part->isStart(u"worksheet")) return false;
+    while (part->next() && !part->isEnd(u"worksheet")) {
+        if (part->isStart(u"mergeCells") || part->isStart(u"tableParts")) return true;
+        if (part->isStart(u"sheetData")) {
+            while (part->next() && !part->isEnd(u"sheetData"))
+                if (part->isStart(u"row")) return true;
+        } else if (part->isStart()) {
+            part->skip();
+        }
+    }
+    return package.hasPart(relationshipsPartOf(sheetPart));
+}
+
+void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& document)
+{
+    document.addFormat(CellFormat());
+    document.addLine(core::Y4Line(0, 1, core::kDefaultLineStyleClass));
+
+    const std::vector<ooxml::Relationship> packageRelationships = relationshipsOf(package, u"/");
+    const std::u16string workbookPart = partOfType(package, u"/", packageRelationships, u"officeDocument", u"/xl/workbook.xml");
+    if (!package.hasPart(workbookPart)) raiseWrongFormat(kLineNoWorkbook);
+    if (!package.hasPart(relationshipsPartOf(workbookPart))) raiseWrongFormat(kLineNoWorkbookRelationships);
+    const std::vector<ooxml::Relationship> relationships = relationshipsOf(package, workbookPart);
+
+    if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"sharedStrings", u"/xl/sharedstrings.xml")))
+        sharedStrings_ = readSharedStrings(*part);
+    if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"theme", u"/xl/theme/theme1.xml")))
+        styles_.colors().readTheme(*part);
+    if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"styles", u"/xl/styles.xml")))
+        styles_.read(*part);
+    // Tables, their styles and conditional formats are read by their own importers, which
+    // follow the sheets' relationships.
+    readWorkbook(package, workbookPart);
+
+    struct SheetPart {
+        std::u16string name;
+        std::u16string part;
+    };
+    std::vector<SheetPart> parts;
+    for (const WorkbookSheet& sheet : sheets_) {
+        if (sheet.hidden) continue;
+        for (const ooxml::Relationship& relationship : relationships)
+            if (relationship.Id == sheet.relationshipId)
+                if (auto part = relationshipPart(package, workbookPart, relationship)) parts.push_back({sheet.name, *part});
+    }
+    int32_t contentSheetCount = 0;
+    for (const SheetPart& part : parts)
+        if (sheetHasContent(package, part.part)) ++contentSheetCount;
+
+    if (const std::optional<int32_t> font = styles_.defaultFont(document)) {
+        CellFormat format;
+        document.getDefaultFormat(format);
+        format.setProperty(kPropFont, static_cast<uint32_t>(*font));
+        document.setDefaultFormat(format);
+    }
+
+    WorkbookContext workbook;
+    workbook.document = &document;
+    workbook.styles = &styles_;
+    workbook.sharedStrings = &sharedStrings_;
+    workbook.valueMode = static_cast<uint32_t>(options_) != 0;
+    workbook.date1904 = date1904_;
+    workbook.contentSheetCount = contentSheetCount;
+    workbook.rowGroups = &rowGroups_;
+    workbook.columnGroups = &columnGroups_;
+
+    int32_t nextRow = 0;
+    int32_t sheetIndex = 0;
+    std::optional<bool> rightToLeft;
+    for (const SheetPart& part : parts) {
+        std::optional<XmlPartReader> reader = openPart(package, part.part);
+        if (!reader) continue;
+        if (nextRow > kMaxDocumentRows - int32_t(kMaxSheetRows)) raiseWrongFormat(kLineTooManyRecords);
+        WorksheetReader sheet(workbook, nextRow);
+        const SheetOutcome outcome = sheet.read(*reader);
+        if (outcome.empty) continue;
+        // The frozen rows and columns of the first sheet go to the document's view settings
+        // through the document operations (outcome.frozenRows, outcome.frozenColumns).
+        core::ComPtr<ColumnSet> set = document.getColumnSetOfRow(nextRow);
+        const AreaOwner owner(static_cast<IUnknown*>(static_cast<IColumnSet*>(set.get())));
+        NamedAreaRef area(AreaRef(nextRow, nextRow + outcome.lastRow, owner));
+        document.addNamedArea(sheetAreaName(part.name, sheetIndex), area, kUniqueName, nullptr);
+        if (!rightToLeft) rightToLeft = outcome.rightToLeft;
+        nextRow += outcome.lastRow + 1;
+        if (contentSheetCount > 1) document.setPageBottom(AreaRef(nextRow - 1, nextRow - 1, owner), true);
+        ++sheetIndex;
+    }
+    if (rightToLeft) document.setTextDirection(*rightToLeft ? 1 : 0);
+
+    const auto order = [](const RefPtr<GroupNode>& a, const RefPtr<GroupNode>& b) {
+        return a->begin != b->begin ? a->begin < b->begin : a->level < b->level;
+    };
+    for (auto* groups : {&rowGroups_, &columnGroups_}) {
+        std::stable_sort(groups->begin(), groups->end(), order);
+        GroupTree tree;
+        for (RefPtr<GroupNode>& node : *groups) tree.insert(node);
+        document.setGroupNodes(groups == &columnGroups_, tree);
+    }
+    document.linkGroupHierarchy();
+}
+
+}  // namespace tabra::xlsx

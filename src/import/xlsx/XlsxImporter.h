@@ -1,0 +1,61 @@
+#pragma once
+// The XLSX importer: one package read into one document, every visible sheet with content one
+// below the other, each a named area over its rows and, with more than one such sheet, followed
+// by a page break.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Stream.h"
+#include "import/xlsx/Relationships.h"
+#include "import/xlsx/XlsxStyles.h"
+#include "model/common/RefCounted.h"
+#include "model/sheet/GroupNode.h"
+
+namespace tabra {
+struct ITabraDocument;
+}
+
+namespace tabra::xlsx {
+
+class XlsxPackage;
+
+struct WorkbookSheet {
+    std::u16string name;
+    std::u16string relationshipId;
+    bool hidden = false;  // state "hidden"; "veryHidden" sheets are imported
+};
+
+class XlsxImporter {
+public:
+    // options: the values reading mode (low 32 bits: 0 display texts, other typed values).
+    explicit XlsxImporter(uint64_t options) : options_(options) {}
+
+    // Any failure to read the package raises core::FileException code 8 with the stream's URL
+    // and the wrong-format text; what was written into the document stays.
+    void importPackage(core::IByteStream& stream, ITabraDocument& document);
+
+private:
+    void importWorkbook(const XlsxPackage& package, ITabraDocument& document);
+    void readWorkbook(const XlsxPackage& package, const std::u16string& workbookPart);
+    bool sheetHasContent(const XlsxPackage& package, const std::u16string& sheetPart) const;
+
+    uint64_t options_;
+    WorkbookStyles styles_;
+    std::vector<std::u16string> sharedStrings_;
+    std::vector<WorkbookSheet> sheets_;
+    bool date1904_ = false;
+    std::vector<RefPtr<GroupNode>> rowGroups_, columnGroups_;
+};
+
+// A part name that stays inside the package for a relationship of the source part; none for an
+// External relationship or a target that leaves the package. A target not found where it points
+// is looked for under "/xl" too (workbooks that write "/worksheets/sheet1.xml").
+std::optional<std::u16string> relationshipPart(const XlsxPackage& package, std::u16string_view sourcePart,
+                                               const ooxml::Relationship& relationship);
+// The name of a sheet's named area: letters, digits and "_" only, beginning with a letter or
+// "_"; an empty name gives "_" and the sheet's number (index + 1).
+std::u16string sheetAreaName(std::u16string_view sheetName, int32_t index);
+
+}  // namespace tabra::xlsx

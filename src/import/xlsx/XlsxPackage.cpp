@@ -1,0 +1,35 @@
+#include "import/xlsx/XlsxPackage.h"
+
+#include "core/Exception.h"
+#include "core/String.h"
+#include "import/xlsx/XlsxLimits.h"
+#include "import/xlsx/XlsxErrors.h"
+
+namespace tabra::xlsx {
+
+XlsxPackage::XlsxPackage(core::IByteStream& stream) : reader_(ext::create_zip_reader())
+{
+    ext::ZipLimits limits;
+    limits.maxEntries = kMaxPackageEntries;
+    limits.maxEntrySize = kMaxPartSize;
+    limits.maxTotal = kMaxPackageSize;
+    reader_->setLimits(limits);
+    reader_->open(&stream, u"");
+    for (size_t i = 0, count = reader_->entryCount(); i < count; ++i) {
+        const ext::ZipEntryInfo info = reader_->entry(i);
+        if (info.folder) continue;
+        const std::u16string name = u"/" + core::to_lower(info.name);
+        if (!entries_.emplace(name, i).second) raiseWrongFormat(kLinePartNameClash);
+    }
+}
+
+bool XlsxPackage::hasPart(std::u16string_view name) const { return entries_.find(core::to_lower(name)) != entries_.end(); }
+
+std::optional<std::vector<uint8_t>> XlsxPackage::readPart(std::u16string_view name) const
+{
+    const auto found = entries_.find(core::to_lower(name));
+    if (found == entries_.end()) return std::nullopt;
+    return reader_->readEntry(found->second);
+}
+
+}  // namespace tabra::xlsx

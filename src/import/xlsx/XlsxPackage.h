@@ -1,0 +1,34 @@
+#pragma once
+// An XLSX package held by the platform ZIP reader, its parts found by their lower-case names.
+// Nothing is extracted to disk: a part is inflated into memory when it is read, within the bounds
+// of XlsxLimits.h. Two entries whose names differ only in case are refused.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Com.h"
+#include "core/Stream.h"
+#include "ext/Zip.h"
+
+namespace tabra::xlsx {
+
+class XlsxPackage {
+public:
+    // Reads the archive in the stream and checks its entries. A malformed or hostile archive
+    // raises ext::ZIP64Exception; clashing names raise core::FileException code 8.
+    explicit XlsxPackage(core::IByteStream& stream);
+
+    // name: a part name such as "/xl/workbook.xml", compared without regard to case.
+    bool hasPart(std::u16string_view name) const;
+    // The part's bytes; none when the package has no such part.
+    std::optional<std::vector<uint8_t>> readPart(std::u16string_view name) const;
+
+private:
+    core::ComPtr<ext::IZipReader> reader_;
+    std::map<std::u16string, size_t, std::less<>> entries_;  // lower-case part name -> entry index
+};
+
+}  // namespace tabra::xlsx

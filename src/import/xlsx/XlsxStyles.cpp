@@ -1,0 +1,322 @@
+#include "import/xlsx/XlsxStyles.h"
+
+#include <string_view>
+
+#include "core/Color.h"
+#include "core/Font.h"
+#include "core/Line.h"
+#include "import/xlsx/XlsxErrors.h"
+#include "import/xlsx/XlsxLimits.h"
+#include "import/xlsx/XmlPartReader.h"
+#include "model/excel/ExcelStyleReading.h"
+#include "model/interface/ITabraDocument.h"
+
+namespace tabra::xlsx {
+
+namespace {
+
+struct BuiltinFormat {
+    uint32_t id;
+    std::u16string_view code;
+};
+constexpr BuiltinFormat kBuiltinFormats[] = {
+    {0, u"General"},      {1, u"0"},           {2, u"0.00"},          {3, u"#,##0"},       {4, u"#,##0.00"},
+    {9, u"0%"},           {10, u"0.00%"},      {11, u"0.00E+00"},     {12, u"# ?/?"},      {13, u"# ?\?/?\?"},
+    {14, u"yyyy-mm-dd"},  {15, u"d-mmm-yy"},   {16, u"d-mmm"},        {17, u"mmm-yy"},     {18, u"h:mm AM/PM"},
+    {19, u"h:mm:ss AM/PM"}, {20, u"h:mm"},     {21, u"h:mm:ss"},      {22, u"yyyy-mm-dd h:mm"}, {37, u"#,##0 ;(#,##0)"},
+    {38, u"#,##0 ;[Red](#,##0)"}, {39, u"#,##0.00;(#,##0.00)"}, {40, u"#,##0.00;[Red](#,##0.00)"},
+    {45, u"mm:ss"},       {46, u"[h]:mm:ss"},  {47, u"mm:ss.0"},      {48, u"##0.0E+0"},   {49, u"@"},
+};
+
+struct LineStyle {
+    std::u16string_view name;
+    uint32_t kind;
+    uint32_t width;
+};
+// Kinds of SpreadsheetDocumentCellLineType: 1 solid, 3 double, 4 thin dashed, 5 thick dashed, 6 large dashed.
+constexpr LineStyle kLineStyles[] = {
+    {u"thin", 1, 1},         {u"medium", 1, 2},       {u"thick", 1, 3},       {u"double", 3, 1},
+    {u"dotted", 4, 1},       {u"hair", 5, 1},         {u"dashed", 6, 1},      {u"dashDot", 6, 1},
+    {u"dashDotDot", 6, 1},   {u"mediumDashed", 6, 2}, {u"mediumDashDot", 6, 2}, {u"mediumDashDotDot", 6, 2},
+    {u"slantDashDot", 6, 3},
+};
+
+struct PatternName {
+    std::u16string_view name;
+    uint32_t pattern;
+};
+constexpr PatternName kPatterns[] = {
+    {u"solid", 0},          {u"darkGray", 1},        {u"darkTrellis", 1},   {u"mediumGray", 2},   {u"gray0625", 3},
+    {u"gray125", 3},        {u"lightGray", 3},       {u"darkVertical", 6},  {u"lightVertical", 6}, {u"darkHorizontal", 7},
+    {u"lightHorizontal", 7}, {u"darkUp", 8},         {u"darkDown", 9},      {u"darkGrid", 10},    {u"lightUp", 13},
+    {u"lightDown", 15},     {u"lightGrid", 16},      {u"lightTrellis", 17}, {u"none", 18},
+};
+constexpr uint32_t kNoFillPattern = 18;
+constexpr uint32_t kUnknownPattern = 255;
+
+std::optional<uint32_t> idAttribute(XmlPartReader& part, std::u16string_view name)
+{
+    return excel::parsedStyleNumber<uint32_t>(excel::styleAttribute(part.reader(), name));
+}
+
+std::optional<bool> flagAttribute(XmlPartReader& part, std::u16string_view name)
+{
+    const std::optional<std::u16string> text = excel::styleAttribute(part.reader(), name);
+    if (!text) return std::nullopt;
+    return excel::styleFlag(part.reader(), name, false);
+}
+
+template <class Record>
+void checkCount(const std::vector<Record>& list)
+{
+    if (list.size() >= kMaxStyleRecords) raiseWrongFormat(kLineTooManyRecords);
+}
+
+XfRecord readXf(XmlPartReader& part)
+{
+    XfRecord xf;
+    xf.numFmtId = idAttribute(part, u"numFmtId");
+    xf.fontId = idAttribute(part, u"fontId");
+    xf.fillId = idAttribute(part, u"fillId");
+    xf.borderId = idAttribute(part, u"borderId");
+    xf.xfId = idAttribute(part, u"xfId");
+    xf.applyNumberFormat = flagAttribute(part, u"applyNumberFormat");
+    xf.applyFont = flagAttribute(part, u"applyFont");
+    xf.applyFill = flagAttribute(part, u"applyFill");
+    xf.applyBorder = flagAttribute(part, u"applyBorder");
+    xf.applyAlignment = flagAttribute(part, u"applyAlignment");
+    xf.applyProtection = flagAttribute(part, u"applyProtection");
+    excel::forEachChild(part.reader(), [&](const std::u16string& name) {
+        if (name == u"alignment") {
+            xf.horizontal = part.attribute(u"horizontal");
+            xf.vertical = part.attribute(u"vertical");
+            xf.wrapText = excel::styleFlag(part.reader(), u"wrapText", false);
+            xf.textRotation = excel::parsedStyleNumber<int32_t>(excel::styleAttribute(part.reader(), u"textRotation"));
+            xf.indent = excel::parsedStyleNumber<int32_t>(excel::styleAttribute(part.reader(), u"indent"));
+        } else if (name == u"protection") {
+            xf.locked = flagAttribute(part, u"locked");
+        }
+        part.skip();
+    });
+    return xf;
+}
+
+void readXfList(XmlPartReader& part, std::vector<XfRecord>& list)
+{
+    excel::forEachChild(part.reader(), [&](const std::u16string& name) {
+        if (name != u"xf") return part.skip();
+        checkCount(list);
+        list.push_back(readXf(part));
+    });
+}
+
+// The id given by the cell record, else by its style record (an apply flag of "0" defers to the
+// style record).
+std::optional<uint32_t> chosen(const XfRecord& cell, const XfRecord* style, std::optional<uint32_t> XfRecord::*id,
+                               std::optional<bool> XfRecord::*apply)
+{
+    const bool fromCell = (cell.*id).has_value() && (cell.*apply).value_or(true);
+    if (fromCell || !style) return cell.*id;
+    return style->*id;
+}
+
+}  // namespace
+
+uint32_t patternOfName(std::u16string_view patternType)
+{
+    for (const PatternName& p : kPatterns)
+        if (p.name == patternType) return p.pattern;
+    return kUnknownPattern;
+}
+
+void WorkbookStyles::read(XmlPartReader& part)
+{
+    if (!part.next() || !part.isStart(u"styleSheet")) return;
+    excel::forEachChild(part.reader(), [&](const std::u16string& name) {
+        if (name == u"numFmts") {
+            excel::forEachChild(part.reader(), [&](const std::u16string& child) {
+                if (child == u"numFmt") {
+                    if (const auto id = idAttribute(part, u"numFmtId")) numberFormats_[*id] = part.attribute(u"formatCode");
+                    if (numberFormats_.size() > kMaxStyleRecords) raiseWrongFormat(kLineTooManyRecords);
+                }
+                part.skip();
+            });
+        } else if (name == u"fonts") {
+            excel::forEachChild(part.reader(), [&](const std::u16string& child) {
+                if (child != u"font") return part.skip();
+                checkCount(fonts_);
+                fonts_.push_back(excel::readFont(part.reader()));
+            });
+        } else if (name == u"fills") {
+            excel::forEachChild(part.reader(), [&](const std::u16string& child) {
+                if (child != u"fill") return part.skip();
+                checkCount(fills_);
+                fills_.push_back(excel::readFill(part.reader()));
+            });
+        } else if (name == u"borders") {
+            excel::forEachChild(part.reader(), [&](const std::u16string& child) {
+                if (child != u"border") return part.skip();
+                checkCount(borders_);
+                borders_.push_back(excel::readBorder(part.reader()));
+            });
+        } else if (name == u"cellStyleXfs") {
+            readXfList(part, styleXfs_);
+        } else if (name == u"cellXfs") {
+            readXfList(part, cellXfs_);
+        } else if (name == u"colors") {
+            excel::forEachChild(part.reader(), [&](const std::u16string& child) {
+                if (child != u"indexedColors") return part.skip();
+                uint32_t index = 0;
+                excel::forEachChild(part.reader(), [&](const std::u16string& entry) {
+                    if (entry == u"rgbColor") {
+                        const auto argb = excel::parsedStyleNumber<uint32_t>(excel::styleAttribute(part.reader(), u"rgb"), 16);
+                        if (argb) colors_.setIndexedColor(index, *argb);
+                        ++index;
+                    }
+                    part.skip();
+                });
+            });
+        } else {
+            part.skip();
+        }
+    });
+}
+
+const XfRecord* WorkbookStyles::xf(uint32_t index) const { return index < cellXfs_.size() ? &cellXfs_[index] : nullptr; }
+
+const XfRecord* WorkbookStyles::styleXf(const XfRecord& record) const
+{
+    const uint32_t index = record.xfId.value_or(0);
+    return index < styleXfs_.size() ? &styleXfs_[index] : nullptr;
+}
+
+uint32_t WorkbookStyles::numberFormatId(uint32_t xfIndex) const
+{
+    const XfRecord* record = xf(xfIndex);
+    if (!record) return 0;
+    return chosen(*record, styleXf(*record), &XfRecord::numFmtId, &XfRecord::applyNumberFormat).value_or(0);
+}
+
+std::u16string WorkbookStyles::numberFormatCode(uint32_t id) const
+{
+    const auto own = numberFormats_.find(id);
+    if (own != numberFormats_.end()) return own->second;
+    for (const BuiltinFormat& builtin : kBuiltinFormats)
+        if (builtin.id == id) return std::u16string(builtin.code);
+    return u"General";
+}
+
+int32_t WorkbookStyles::fontIndex(ITabraDocument& document, uint32_t font, int32_t& color)
+{
+    const auto found = convertedFonts_.find(font);
+    if (found != convertedFonts_.end()) {
+        color = found->second.second;
+        return found->second.first;
+    }
+    const excel::DifferentialFont& record = fonts_[font];
+    core::Y4LogFont logFont;
+    if (record.size && *record.size > 0 && *record.size < 4096) logFont.height = static_cast<int32_t>(*record.size * 10);
+    if (record.bold) logFont.weight = 700;
+    if (record.italic) logFont.italic = 1;
+    if (!record.underline.empty()) logFont.underline = 1;
+    if (record.strike) logFont.strikeOut = 1;
+    if (!record.name.empty()) logFont.setFaceName(record.name);
+    const int32_t index = document.addFont(core::Font(logFont));
+    color = colors_.resolve(document, record.color);
+    convertedFonts_[font] = {index, color};
+    return index;
+}
+
+std::optional<int32_t> WorkbookStyles::defaultFont(ITabraDocument& document)
+{
+    if (fonts_.empty()) return std::nullopt;
+    int32_t color = kNoColor;
+    return fontIndex(document, 0, color);
+}
+
+const CellFormat& WorkbookStyles::cellFormat(ITabraDocument& document, uint32_t xfIndex)
+{
+    const XfRecord* record = xf(xfIndex);
+    const uint32_t key = record ? xfIndex : UINT32_MAX;
+    const auto found = converted_.find(key);
+    if (found != converted_.end()) return found->second;
+    return converted_.emplace(key, record ? convert(document, *record) : CellFormat()).first->second;
+}
+
+CellFormat WorkbookStyles::convert(ITabraDocument& document, const XfRecord& record)
+{
+    CellFormat format;
+    const XfRecord* style = styleXf(record);
+    const auto setColor = [&format](int property, int32_t color) {
+        if (color >= 0) format.setProperty(property, static_cast<uint32_t>(color));
+    };
+
+    const std::optional<uint32_t> font = chosen(record, style, &XfRecord::fontId, &XfRecord::applyFont);
+    if (font && *font < fonts_.size()) {
+        int32_t color = kNoColor;
+        format.setProperty(kPropFont, static_cast<uint32_t>(fontIndex(document, *font, color)));
+        setColor(kPropTextColor, color);
+    }
+
+    const std::optional<uint32_t> border = chosen(record, style, &XfRecord::borderId, &XfRecord::applyBorder);
+    if (border && *border < borders_.size()) {
+        struct Side {
+            std::u16string_view name;
+            int property;
+        };
+        constexpr Side kSides[] = {{u"left", kPropLeftBorder}, {u"right", kPropRightBorder}, {u"top", kPropTopBorder},
+                                   {u"bottom", kPropBottomBorder}};
+        int32_t borderColor = kNoColor;
+        for (const Side& side : kSides) {
+            const auto edge = borders_[*border].find(side.name);
+            if (edge == borders_[*border].end()) continue;
+            core::Y4Line line(0, 1, core::kDefaultLineStyleClass);
+            for (const LineStyle& lineStyle : kLineStyles)
+                if (lineStyle.name == edge->second.style)
+                    line = core::Y4Line(lineStyle.kind, lineStyle.width, core::kDefaultLineStyleClass);
+            const int32_t index = document.addLine(line);
+            if (index >= 0 && index <= 0xFF) format.setProperty(side.property, static_cast<uint32_t>(index));
+            if (line.type != 0 && borderColor < 0) borderColor = colors_.resolve(document, edge->second.color);
+        }
+        setColor(kPropBorderColor, borderColor);
+    }
+
+    const std::optional<uint32_t> fill = chosen(record, style, &XfRecord::fillId, &XfRecord::applyFill);
+    if (fill && *fill < fills_.size()) {
+        const excel::DifferentialFill& f = fills_[*fill];
+        const uint32_t pattern = patternOfName(f.patternType);
+        if (pattern == 0) {
+            setColor(kPropBackColor, colors_.resolve(document, f.foreground));
+            format.setProperty(kPropPattern, 0);
+        } else if (pattern != kNoFillPattern && pattern != kUnknownPattern) {
+            setColor(kPropPatternColor, colors_.resolve(document, f.foreground));
+            setColor(kPropBackColor, colors_.resolve(document, f.background));
+            format.setProperty(kPropPattern, pattern);
+        }
+    }
+
+    const XfRecord& aligned = (record.applyAlignment.value_or(true) || !style) ? record : *style;
+    struct Alignment {
+        std::u16string_view name;
+        uint32_t code;
+    };
+    constexpr Alignment kHorizontal[] = {{u"left", 0},   {u"right", 2},       {u"justify", 4},          {u"general", 5},
+                                         {u"distributed", 5}, {u"fill", 5}, {u"center", 6}, {u"centerContinuous", 6}};
+    for (const Alignment& a : kHorizontal)
+        if (a.name == aligned.horizontal) format.setProperty(kPropHorizontalAlignment, a.code);
+    constexpr Alignment kVertical[] = {{u"bottom", 8}, {u"center", 24}, {u"top", 0}, {u"justify", 0}, {u"distributed", 0}};
+    for (const Alignment& a : kVertical)
+        if (a.name == aligned.vertical) format.setProperty(kPropVerticalAlignment, a.code);
+    if (aligned.wrapText) format.setProperty(kPropTextPlacement, 3);
+    if (aligned.textRotation && *aligned.textRotation > 0 && *aligned.textRotation <= 90)
+        format.setProperty(kPropTextOrientation, static_cast<uint32_t>(*aligned.textRotation * 10));
+    if (aligned.indent && *aligned.indent > 0 && *aligned.indent <= 250) format.setProperty(kPropIndent, static_cast<uint32_t>(*aligned.indent));
+    if (aligned.horizontal == u"centerContinuous") format.setProperty(kPropBySelectedColumns, 1);
+
+    // A stored 0 is protected; "locked" 0 unlocks the cell.
+    const XfRecord& protectedBy = (record.applyProtection.value_or(true) || !style) ? record : *style;
+    if (protectedBy.locked) format.setProperty(kPropProtection, *protectedBy.locked ? 0 : 1);
+    return format;
+}
+
+}  // namespace tabra::xlsx

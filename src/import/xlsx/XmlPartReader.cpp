@@ -1,0 +1,51 @@
+#include "import/xlsx/XmlPartReader.h"
+
+namespace tabra::xlsx {
+
+XmlPartReader::XmlPartReader(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)), reader_(xml2::create_xml_reader())
+{
+    xml2::XmlReaderSettings settings;
+    reader_->openBuffer(bytes_.data(), bytes_.size(), settings);
+}
+
+bool XmlPartReader::next()
+{
+    while (reader_->next()) {
+        type_ = reader_->nodeType();
+        if (type_ == xml2::XmlNodeType::StartElement || type_ == xml2::XmlNodeType::EndElement) return true;
+    }
+    type_ = xml2::XmlNodeType::None;
+    return false;
+}
+
+std::u16string XmlPartReader::attribute(std::u16string_view name)
+{
+    std::u16string value;
+    reader_->getAttribute(name, value);
+    return value;
+}
+
+bool XmlPartReader::hasAttribute(std::u16string_view name)
+{
+    std::u16string value;
+    return reader_->getAttribute(name, value);
+}
+
+std::u16string XmlPartReader::readText()
+{
+    std::u16string text;
+    int depth = 0;
+    while (reader_->next()) {
+        type_ = reader_->nodeType();
+        if (type_ == xml2::XmlNodeType::StartElement) {
+            ++depth;
+        } else if (type_ == xml2::XmlNodeType::EndElement) {
+            if (depth-- == 0) return text;
+        } else if (reader_->isText()) {
+            text += reader_->value();
+        }
+    }
+    return text;
+}
+
+}  // namespace tabra::xlsx

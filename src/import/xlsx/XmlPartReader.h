@@ -1,0 +1,41 @@
+#pragma once
+// One XML part of the package read node by node with the platform XML reader; element names
+// are compared by their local names. The reader's errors (malformed XML, its limits) pass as
+// xml2::XMLReaderException.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Com.h"
+#include "xml2/XmlReader.h"
+
+namespace tabra::xlsx {
+
+class XmlPartReader {
+public:
+    explicit XmlPartReader(std::vector<uint8_t> bytes);
+
+    // Moves to the next element start or end (character data is kept for text()); false at the end.
+    bool next();
+    bool isStart() const noexcept { return type_ == xml2::XmlNodeType::StartElement; }
+    bool isEnd() const noexcept { return type_ == xml2::XmlNodeType::EndElement; }
+    bool isStart(std::u16string_view localName) { return isStart() && reader_->localName() == localName; }
+    bool isEnd(std::u16string_view localName) { return isEnd() && reader_->localName() == localName; }
+    std::u16string_view localName() { return reader_->localName(); }
+    // The attribute of that qualified name, or the empty text.
+    std::u16string attribute(std::u16string_view name);
+    bool hasAttribute(std::u16string_view name);
+    // From the start of an element to its end: the element's character data.
+    std::u16string readText();
+    // From the start of an element: passes over its content to its end.
+    void skip() { reader_->skip(); }
+    xml2::IXmlReader& reader() noexcept { return *reader_; }
+
+private:
+    std::vector<uint8_t> bytes_;
+    core::ComPtr<xml2::IXmlReader> reader_;
+    xml2::XmlNodeType type_ = xml2::XmlNodeType::None;
+};
+
+}  // namespace tabra::xlsx

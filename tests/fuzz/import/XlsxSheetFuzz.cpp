@@ -1,0 +1,57 @@
+// Feeds arbitrary bytes as a worksheet part to the XLSX sheet reader, which writes what it reads
+// into a document: rows, cells of every type, columns, merged cells, views and breaks, with a
+// styles part and shared strings behind them. A fault must be an error of the XML reader; any
+// other exception aborts.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Com.h"
+#include "import/xlsx/WorksheetReader.h"
+#include "import/xlsx/XlsxStyles.h"
+#include "import/xlsx/XmlPartReader.h"
+#include "model/document/TabraInt.h"
+#include "model/interface/ITabraDocument.h"
+#include "xml2/XmlException.h"
+
+namespace {
+
+using namespace tabra;
+
+const char kStyles[] =
+    "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+    "<numFmts><numFmt numFmtId=\"164\" formatCode=\"[h]:mm\"/></numFmts>"
+    "<fonts><font><b/><sz val=\"11\"/><color theme=\"1\"/><name val=\"Calibri\"/></font></fonts>"
+    "<fills><fill><patternFill patternType=\"none\"/></fill><fill><patternFill patternType=\"solid\"><fgColor rgb=\"FFFF0000\"/>"
+    "</patternFill></fill></fills><borders><border><left style=\"thin\"/></border></borders>"
+    "<cellXfs><xf/><xf numFmtId=\"14\" fontId=\"0\" fillId=\"1\" borderId=\"0\"><alignment wrapText=\"1\"/></xf>"
+    "<xf numFmtId=\"164\"/></cellXfs></styleSheet>";
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    core::ComPtr<ITabraDocument> document;
+    if (createDocumentObject(nullptr, ITabraDocument::iid, document.putVoid()) != S_OK) std::abort();
+    xlsx::WorkbookStyles styles;
+    xlsx::XmlPartReader stylesPart(std::vector<uint8_t>(kStyles, kStyles + sizeof kStyles - 1));
+    styles.read(stylesPart);
+    const std::vector<std::u16string> strings = {u"first", u"second"};
+    std::vector<RefPtr<GroupNode>> rowGroups, columnGroups;
+    for (const bool valueMode : {false, true}) {
+        xlsx::WorkbookContext workbook;
+        workbook.document = document.get();
+        workbook.styles = &styles;
+        workbook.sharedStrings = &strings;
+        workbook.valueMode = valueMode;
+        workbook.contentSheetCount = valueMode ? 2 : 1;
+        workbook.rowGroups = &rowGroups;
+        workbook.columnGroups = &columnGroups;
+        try {
+            xlsx::XmlPartReader part(std::vector<uint8_t>(data, data + size));
+            xlsx::WorksheetReader(workbook, valueMode ? 100 : 0).read(part);
+        } catch (const xml2::XMLException&) {
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "import/xlsx/CellReferences.h"
+
+namespace tabra::xlsx {
+namespace {
+
+TEST(XlsxCellReferences, ReferencesGiveOneBasedColumnsAndRowsAndNothingPastTheGrid)
+{
+    const struct {
+        std::u16string text;
+        uint32_t column, row;
+    } cases[] = {
+        {u"A1", 1, 1},         {u"a1", 1, 1},       {u"AB7", 28, 7},   {u"XFD1048576", 16384, 1048576},
+        {u"B", 2, 0},          {u"12", 0, 12},      {u"$C$3", 3, 3},   {u"XFE1", 0, 1},
+        {u"A1048577", 1, 0},   {u"ZZZZZZZZ1", 0, 1}, {u"A99999999999999999999", 1, 0}, {u"", 0, 0},
+        {u"A-1", 0, 1},
+    };
+    for (const auto& c : cases) {
+        const CellPosition p = parseCellRef(c.text);
+        EXPECT_EQ(p.column, c.column) << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ(p.row, c.row) << std::string(c.text.begin(), c.text.end());
+    }
+}
+
+TEST(XlsxCellReferences, RangesAreZeroBasedAndKeepTheirDirection)
+{
+    const struct {
+        std::u16string text;
+        CellRect rect;
+    } cases[] = {
+        {u"A1:C3", {0, 0, 2, 2}},  {u"C3:A1", {2, 2, 0, 0}}, {u"A1", {0, 0, 0, 0}},
+        {u"", {-1, -1, -1, -1}},   {u"A1:XFD1048576", {0, 0, 16383, 1048575}},
+        {u"A1:XFE2000000", {0, 0, -1, -1}},
+    };
+    for (const auto& c : cases) {
+        const CellRect r = parseCellRange(c.text);
+        EXPECT_EQ(r.left, c.rect.left) << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ(r.top, c.rect.top);
+        EXPECT_EQ(r.right, c.rect.right);
+        EXPECT_EQ(r.bottom, c.rect.bottom);
+    }
+}
+
+TEST(XlsxCellReferences, BooleanAttributes)
+{
+    for (std::u16string_view yes : {u"1", u"true", u"TRUE", u"True"}) EXPECT_TRUE(parseBool(yes));
+    for (std::u16string_view no : {u"0", u"false", u"yes", u"", u" 1", u"2"}) EXPECT_FALSE(parseBool(no));
+}
+
+}  // namespace
+}  // namespace tabra::xlsx

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/Exception.h"
+#include "import/xlsx/XlsxImportFixture.h"
+
+namespace tabra::xlsx::test {
+namespace {
+
+const std::string kRt = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+
+Parts withSheetRelationship(const std::string& relationshipAttributes)
+{
+    Parts parts = workbookParts({{"S", worksheet("<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData>")}});
+    for (auto& [name, text] : parts) {
+        if (name != "xl/_rels/workbook.xml.rels") continue;
+        text = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                   "<Relationship Id=\"rId10\" Type=\"" + kRt + "worksheet\" " + relationshipAttributes + "/></Relationships>";
+    }
+    return parts;
+}
+
+Parts withSheet(const std::string& sheetXml) { return workbookParts({{"S", sheetXml}}); }
+
+std::string billionLaughs()
+{
+    std::string xml = "<?xml version=\"1.0\"?><!DOCTYPE worksheet [<!ENTITY lol0 \"lol\">";
+    for (int i = 1; i < 10; ++i) {
+        xml += "<!ENTITY lol" + std::to_string(i) + " \"";
+        for (int k = 0; k < 10; ++k) xml += "&lol" + std::to_string(i - 1) + ";";
+        xml += "\">";
+    }
+    return xml + "]><worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"str\"><v>&lol9;</v></c></row></sheetData></worksheet>";
+}
+
+TEST_F(XlsxImportTest, HostilePackagesImportOrFailCleanly)
+{
+    const struct {
+        const char* name;
+        std::function<Parts()> parts;
+        int line;                  // of the wrong-format exception; 0: the import succeeds
+        const char* text;          // what the document then holds
+    } cases[] = {
+        {"a target that leaves the package", [] { return withSheetRelationship("Target=\"../../../../etc/passwd\""); }, 0, ""},
+        {"an absolute file target", [] { return withSheetRelationship("Target=\"file:///etc/passwd\""); }, 0, ""},
+        {"an External relationship",
+         [] { return withSheetRelationship("Target=\"http://example.invalid/sheet.xml\" TargetMode=\"External\""); }, 0, ""},
+        {"an External relationship to a part that exists",
+         [] { return withSheetRelationship("Target=\"worksheets/sheet1.xml\" TargetMode=\"External\""); }, 0, ""},
+        {"a zip bomb in a part that is read",
+         [] { return withSheet(worksheet("<sheetData>" + std::string(size_t{20} << 20, ' ') + "</sheetData>")); }, 17392, ""},
+        {"a zip bomb in a part that is not read",
+         [] {
+             Parts parts = withSheet(worksheet("<sheetData/>"));
+             parts.push_back({"xl/media/bomb.bin", std::string(size_t{20} << 20, '\0')});
+             return parts;
+         },
+         0, ""},
+        {"a billion laughs", [] { return withSheet(billionLaughs()); }, 17396, ""},
+        {"nesting beyond the reader's depth",
+         [] {
+             std::string deep;
+             for (int i = 0; i < 300; ++i) deep += "<x>";
+             return withSheet(worksheet("<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData>" + deep));
+         },
+         17396, nullptr},
+        {"refs over the whole sheet",
+         [] {
+             return withSheet(worksheet("<dimension ref=\"A1:XFD1048576\"/><cols><col min=\"1\" max=\"16384\" width=\"9\"/></cols>"
+                                        "<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData>"
+                                        "<mergeCells><mergeCell ref=\"A1:XFD1048576\"/></mergeCells>"));
+         },
+         0, nullptr},
+        {"references past the grid", [] {
+             return withSheet(worksheet("<sheetData><row r=\"1\"><c r=\"XFE1\"><v>1</v></c><c r=\"B1\"><v>2</v></c></row>"
+                                        "<row r=\"1048577\"><c r=\"A1048577\"><v>3</v></c></row><row r=\"99999999999\"/></sheetData>"));
+         }, 0, "\t2"},
+        {"names that clash when lower-cased",
+         [] {
+             Parts parts = withSheet(worksheet("<sheetData/>"));
+             parts.push_back({"XL/Workbook.xml", "<workbook/>"});
+             return parts;
+         },
+         17396, ""},
+        {"no workbook", [] { return Parts{{"_rels/.rels", "<Relationships/>"}}; }, 17396, ""},
+        {"a workbook of another root", [] {
+             Parts parts = withSheet(worksheet("<sheetData/>"));
+             for (auto& [name, text] : parts) {
+                 if (name == "xl/workbook.xml") text = "<notAWorkbook/>";
+             }
+             return parts;
+         }, 17396, ""},
+        {"a truncated worksheet", [] { return withSheet("<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1"); }, 17396, nullptr},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        if (c.line == 0) {
+            EXPECT_NO_THROW(import(c.parts())) << c.name;
+        } else {
+            try {
+                import(c.parts());
+                ADD_FAILURE() << c.name << ": no exception";
+            } catch (const core::FileException& e) {
+                EXPECT_EQ(e.code(), core::FileException::kWrongFormat) << c.name;
+                EXPECT_EQ(e.line(), c.line) << c.name << ": " << core::utf16_to_utf8(e.message());
+            }
+        }
+        if (c.text) {
+            EXPECT_EQ(text(), c.text) << c.name;
+        }
+        EXPECT_LE(document->getRowMap().size(), 2u) << c.name;
+    }
+}
+
+TEST_F(XlsxImportTest, AMergeOverTheWholeSheetIsCutToTheLargestSpan)
+{
+    import(withSheet(worksheet("<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData>"
+                               "<mergeCells><mergeCell ref=\"A1:XFD1048576\"/><mergeCell ref=\"B3:A2\"/></mergeCells>")));
+    const MergedRectangles& merges = document->getMergedCells();
+    EXPECT_EQ(merges.size(), 2u);
+    NamedAreaRef area;
+    ASSERT_TRUE(document->findNamedArea(u"S", area));
+    EXPECT_EQ(area.area.bottom(), 1023);
+    EXPECT_EQ(document->getRowMap().size(), 1u);
+}
+
+TEST_F(XlsxImportTest, NotAZipArchiveIsTheWrongFormat)
+{
+    core::ComPtr<core::IByteStream> stream = core::create_memory_stream();
+    const std::string bytes = "PK\x03\x04 this is not really an archive";
+    stream->write(bytes.data(), bytes.size());
+    stream->seek(0, core::SeekOrigin::Begin);
+    try {
+        XlsxImporter(0).importPackage(*stream, *document);
+        ADD_FAILURE() << "no exception";
+    } catch (const core::FileException& e) {
+        EXPECT_EQ(e.code(), core::FileException::kWrongFormat);
+        EXPECT_EQ(e.line(), 17392);
+        EXPECT_EQ(e.sourceFile(), u"ImportXlsX");
+    }
+}
+
+TEST_F(XlsxImportTest, PartNamesAreFoundWhateverTheirCase)
+{
+    Parts parts = workbookParts({{"S", worksheet("<sheetData><row r=\"1\"><c r=\"A1\"><v>7</v></c></row></sheetData>")}});
+    for (auto& [name, text] : parts) {
+        for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (name == "_RELS/.RELS") name = "_rels/.rels";
+    }
+    import(parts);
+    EXPECT_EQ(text(), "7");
+}
+
+TEST_F(XlsxImportTest, WorkbookTargetsWithAndWithoutTheirFolderLeadToTheSamePart)
+{
+    for (const char* target : {"worksheets/sheet1.xml", "/xl/worksheets/sheet1.xml", "/worksheets/sheet1.xml"}) {
+        SetUp();
+        import(withSheetRelationship(std::string("Target=\"") + target + "\""));
+        EXPECT_EQ(text(), "1") << target;
+    }
+}
+
+}  // namespace
+}  // namespace tabra::xlsx::test

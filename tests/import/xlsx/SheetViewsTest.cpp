@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "import/xlsx/WorksheetReader.h"
+#include "import/xlsx/XlsxImportFixture.h"
+#include "import/xlsx/XmlPartReader.h"
+
+namespace tabra::xlsx::test {
+namespace {
+
+TEST_F(XlsxImportTest, OnlyAFrozenPaneOfTheFirstViewFixesRowsAndColumns)
+{
+    const struct {
+        const char* views;
+        int32_t rows, columns;
+        bool rightToLeft;
+    } cases[] = {
+        {"<sheetView><pane xSplit=\"2\" ySplit=\"1\" topLeftCell=\"C2\" state=\"frozen\"/></sheetView>", 1, 2, false},
+        {"<sheetView><pane ySplit=\"3\" state=\"frozenSplit\"/></sheetView>", 3, 0, false},
+        {"<sheetView><pane xSplit=\"2000\" ySplit=\"1500\" state=\"split\"/></sheetView>", 0, 0, false},
+        {"<sheetView><pane xSplit=\"2000\" ySplit=\"1500\"/></sheetView>", 0, 0, false},
+        {"<sheetView/><sheetView rightToLeft=\"1\"><pane xSplit=\"2\" state=\"frozen\"/></sheetView>", 0, 0, true},
+        {"<sheetView rightToLeft=\"true\"><pane xSplit=\"99999999\" ySplit=\"-1\" state=\"frozen\"/></sheetView>", 0, 16384, true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        WorkbookStyles styles;
+        const std::vector<std::u16string> strings;
+        std::vector<RefPtr<GroupNode>> rows, columns;
+        WorkbookContext workbook;
+        workbook.document = document.get();
+        workbook.styles = &styles;
+        workbook.sharedStrings = &strings;
+        workbook.contentSheetCount = 1;
+        workbook.rowGroups = &rows;
+        workbook.columnGroups = &columns;
+        const std::string xml = worksheet(std::string("<sheetViews>") + c.views +
+                                          "</sheetViews><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData>");
+        XmlPartReader part(std::vector<uint8_t>(xml.begin(), xml.end()));
+        const SheetOutcome outcome = WorksheetReader(workbook, 0).read(part);
+        EXPECT_EQ(outcome.frozenRows, c.rows) << c.views;
+        EXPECT_EQ(outcome.frozenColumns, c.columns) << c.views;
+        EXPECT_EQ(outcome.rightToLeft, c.rightToLeft) << c.views;
+    }
+}
+
+}  // namespace
+}  // namespace tabra::xlsx::test
