@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <unistd.h>
 
 #include "core/Converter.h"
 #include "core/Exception.h"
@@ -28,8 +29,8 @@ std::u16string cyrillicSample()
 // The bytes glibc's iconv makes of UTF-8 text in a code page; nullopt when iconv is not there.
 std::optional<std::string> iconvBytes(const std::string& utf8, const char* page)
 {
-    std::string input = testing::TempDir() + "converter_input.txt";
-    std::string output = testing::TempDir() + "converter_output.bin";
+    std::string input = testing::TempDir() + "converter_input_" + std::to_string(getpid()) + ".txt";
+    std::string output = testing::TempDir() + "converter_output_" + std::to_string(getpid()) + ".bin";
     std::ofstream(input, std::ios::binary) << utf8;
     std::string command = std::string("iconv -f UTF-8 -t ") + page + " '" + input + "' > '" + output + "' 2>/dev/null";
     if (std::system(command.c_str()) != 0)

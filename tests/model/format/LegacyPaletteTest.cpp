@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace tabra {
 namespace {
@@ -99,7 +100,7 @@ TEST(LegacyPaletteTest, AgreesWithColorsysOnSampleColours)
         samples.push_back(state >> 8 & 0xFFFFFF);
     }
     const std::vector<uint32_t> palette(kLegacyPalette.begin(), kLegacyPalette.end());
-    const std::string script = testing::TempDir() + "palette_reference.py";
+    const std::string script = testing::TempDir() + "palette_reference_" + std::to_string(getpid()) + ".py";
     FILE* file = std::fopen(script.c_str(), "w");
     ASSERT_TRUE(file);
     std::fputs(kReference, file);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <cctype>
 #include <string>
+#include <unistd.h>
 
 #include "core/PrintSettings.h"
 #include "core/TextOutput.h"
@@ -66,7 +67,7 @@ protected:
     // The number of elements of the path in the form.
     std::string count(const std::string& xml, const std::string& path)
     {
-        const std::string file = testing::TempDir() + "zedo-changes.xml";
+        const std::string file = testing::TempDir() + "zedo-changes-" + std::to_string(getpid()) + ".xml";
         std::ofstream(file, std::ios::binary) << xml;
         std::string out = test::commandOutput("xmllint --xpath 'count(" + path + ")' '" + file + "'");
         while (!out.empty() && std::isspace(static_cast<unsigned char>(out.back()))) out.pop_back();

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <unistd.h>
 
 #include "core/Utf.h"
 #include "core/TextOutput.h"
@@ -46,7 +47,7 @@ protected:
     std::string fileWith(const std::string& xml)
     {
         path_ = std::filesystem::temp_directory_path() /
-                ("zedo-form-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".xml");
+                ("zedo-form-" + std::to_string(getpid()) + ".xml");
         std::ofstream(path_, std::ios::binary) << xml;
         return path_.string();
     }
