@@ -15,6 +15,7 @@
 #include "import/xlsx/XlsxPackage.h"
 #include "import/xlsx/XmlPartReader.h"
 #include "model/area/AreaRef.h"
+#include "model/area/ImportedAreaNames.h"
 #include "model/area/NamedAreas.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/services/ResourceText.h"
@@ -101,16 +102,6 @@ std::optional<std::u16string> relationshipPart(const XlsxPackage& package, std::
     std::optional<std::u16string> part = resolvePartTarget(sourcePart, relationship.Target);
     if (part && !package.hasPart(*part) && !part->starts_with(u"/xl/") && package.hasPart(u"/xl" + *part)) return u"/xl" + *part;
     return part;
-}
-
-std::u16string sheetAreaName(std::u16string_view sheetName, int32_t index)
-{
-    if (sheetName.empty()) return u"_" + core::utf8_to_utf16(std::to_string(int64_t(index) + 1));
-    std::u16string name(sheetName);
-    for (char16_t& c : name)
-        if (!core::is_alnum(c)) c = u'_';
-    if (!core::is_alpha(name.front()) && name.front() != u'_') name.insert(name.begin(), u'_');
-    return name;
 }
 
 void XlsxImporter::importPackage(core::IByteStream& stream, ITabraDocument& document)
@@ -237,7 +228,9 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
         core::ComPtr<ColumnSet> set = document.getColumnSetOfRow(nextRow);
         const AreaOwner owner(static_cast<IUnknown*>(static_cast<IColumnSet*>(set.get())));
         NamedAreaRef area(AreaRef(nextRow, nextRow + outcome.lastRow, owner));
-        document.addNamedArea(sheetAreaName(part.name, sheetIndex), area, kUniqueName, nullptr);
+        std::u16string areaName(part.name);
+        makeValidAreaName(areaName, uint32_t(sheetIndex));
+        document.addNamedArea(areaName, area, kUniqueName, nullptr);
         if (!rightToLeft) rightToLeft = outcome.rightToLeft;
         nextRow += outcome.lastRow + 1;
         if (contentSheetCount > 1) document.setPageBottom(AreaRef(nextRow - 1, nextRow - 1, owner), true);

@@ -54,8 +54,5 @@ private:
 // is looked for under "/xl" too (workbooks that write "/worksheets/sheet1.xml").
 std::optional<std::u16string> relationshipPart(const XlsxPackage& package, std::u16string_view sourcePart,
                                                const ooxml::Relationship& relationship);
-// The name of a sheet's named area: letters, digits and "_" only, beginning with a letter or
-// "_"; an empty name gives "_" and the sheet's number (index + 1).
-std::u16string sheetAreaName(std::u16string_view sheetName, int32_t index);
 
 }  // namespace tabra::xlsx
