@@ -59,9 +59,9 @@ std::string xmpPacket(int32_t pdfaLevel)
     return packet;
 }
 
-// The embedded files of the attachments that have content, then their file specifications, the
+// The embedded files of the attachments that have content, then their /Filespec dictionaries, the
 // name tree and the names dictionary. Answers the names dictionary's number, or 0 when no file
-// was embedded; the file specifications go to nameEntries.
+// was embedded; the /Filespec dictionaries go to nameEntries.
 uint32_t writeEmbeddedFiles(PDFWriterState& state, core::IByteStream* stream,
                             const std::vector<PDFAttachmentRecord>& attachments, std::vector<NameTreeEntry>& nameEntries)
 {

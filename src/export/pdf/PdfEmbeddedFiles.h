@@ -1,6 +1,6 @@
 #pragma once
 // Attachments as embedded files associated with the document: the embedded-file streams, their
-// file specifications, the EmbeddedFiles name tree, the names dictionary that holds it and the
+// /Filespec dictionaries, the EmbeddedFiles name tree, the names dictionary that holds it and the
 // catalog's associated-files array.
 //
 // Writers that take an object number and generation use the next new number when either is
@@ -38,7 +38,7 @@ std::string_view afRelationshipNameW(int32_t relationship) noexcept;
 // nothing written, for no content; a failure while compressing raises.
 bool writeEmbeddedFile(PDFWriterState& state, core::IByteStream* stream, core::IByteStream* content,
                        std::u16string_view mimeType, uint32_t objectNumber = kNewObject, uint32_t generation = kNewObject);
-// One file specification per embedded file, each recorded in nameEntries under its number.
+// One /Filespec dictionary per embedded file, each recorded in nameEntries under its number.
 void writeAttachments(PDFWriterState& state, core::IByteStream* stream, const std::vector<EmbeddedFileRef>& embeddedFiles,
                       std::vector<NameTreeEntry>& nameEntries);
 void writeFileSpec(PDFWriterState& state, core::IByteStream* stream, std::u16string_view fileName, int32_t relationship,
@@ -51,7 +51,7 @@ uint32_t writeNameTree(PDFWriterState& state, core::IByteStream* stream, const s
 uint32_t writeEmbeddedFilesEntry(PDFWriterState& state, core::IByteStream* stream, uint32_t treeNumber,
                                  uint32_t treeGeneration, uint32_t objectNumber = kNewObject,
                                  uint32_t generation = kNewObject);
-// "/AF [ ... ]" with the file specifications; nothing for none.
+// "/AF [ ... ]" with the /Filespec dictionaries; nothing for none.
 void writeAfArray(core::IByteStream* stream, const std::vector<NameTreeEntry>& nameEntries);
 
 }  // namespace tabra::pdf
