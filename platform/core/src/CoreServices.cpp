@@ -5,6 +5,7 @@
 #include "core/DesignSettings.h"
 #include "core/Environment.h"
 #include "core/FontValue.h"
+#include "core/KeyValuePair.h"
 #include "core/LineValue.h"
 #include "core/PlatformEnumerations.h"
 #include "core/Process.h"
@@ -21,6 +22,7 @@ void register_core_services(ZOKA_Process& process)
     register_array_value(process);
     register_line_value(process);
     register_font_value(process);
+    register_key_value_pair(process);
     register_platform_enumerations(process);
 }
 

@@ -65,6 +65,7 @@ void* SpreadsheetDocumentDrawingCollection::findInterface(const IID& iid) noexce
     if (void* scripting = findScriptInterface(iid)) return scripting;
     if (iid == core::IEnumerable::iid) return static_cast<core::IEnumerable*>(this);
     if (iid == core::IIndexedCollection::iid) return static_cast<core::IIndexedCollection*>(this);
+    if (iid == core::IKeyedCollection::iid) return static_cast<core::IKeyedCollection*>(this);
     if (iid == IDrawingCollectionOperations::iid) return static_cast<IDrawingCollectionOperations*>(this);
     return extension_.find(iid);
 }
@@ -160,6 +161,16 @@ bool SpreadsheetDocumentDrawingCollection::getPropVal(int propIndex, core::Gener
 }
 
 bool SpreadsheetDocumentDrawingCollection::setPropVal(int, const core::GenericValue&) { return false; }
+
+std::optional<core::Value> SpreadsheetDocumentDrawingCollection::itemByKey(const core::Value& key)
+{
+    const core::ComPtr<ITabraDocument> doc = document();
+    if (!doc || !key.isString()) return std::nullopt;
+    const core::ComPtr<DrawingItem> drawing = doc->findDrawingByName(key.getString());
+    core::GenericValue item;
+    if (!drawing || !itemValue(*drawing, item)) return std::nullopt;
+    return core::Value(item);
+}
 
 void SpreadsheetDocumentDrawingCollection::getPropInfo(int, core::ContextValueInfo& out)
 {

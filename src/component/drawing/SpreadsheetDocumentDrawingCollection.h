@@ -8,6 +8,7 @@
 #include "component/drawing/AggregatedExtension.h"
 #include "component/drawing/IDrawingCollectionOperations.h"
 #include "component/scripting/IndexedByProperties.h"
+#include "component/scripting/KeyedByName.h"
 #include "component/scripting/ScriptObjectBase.h"
 #include "core/Enumerator.h"
 #include "model/drawing/DrawingItem.h"
@@ -20,6 +21,7 @@ class SpreadsheetDocumentDrawingCollection : public core::ObjectRoot,
                                              public ScriptObjectBase,
                                              public core::IEnumerable,
                                              public IndexedByProperties<SpreadsheetDocumentDrawingCollection>,
+                                             public KeyedByName<SpreadsheetDocumentDrawingCollection>,
                                              public IDrawingCollectionOperations {
 public:
     static constexpr GUID kClassId = core::guid("{560C8C85-550A-4DEF-B086-B7287CA4958C}");
@@ -49,6 +51,9 @@ public:
     bool setPropVal(int propIndex, const core::GenericValue& value) override;
     void getPropInfo(int propIndex, core::ContextValueInfo& out) override;
     core::ComPtr<IUnknown> getPropContextDef(int propIndex) override;
+
+    // ---- Keyed collection: a string key names a drawing ----
+    std::optional<core::Value> itemByKey(const core::Value& key);
 
     // ---- core::IEnumerable ----
     core::ComPtr<core::IEnumerator> createEnumerator() override;

@@ -58,7 +58,7 @@ SpreadsheetDocumentAreaCollection::SpreadsheetDocumentAreaCollection() noexcept
 void* SpreadsheetDocumentAreaCollection::findInterface(const IID& iid) noexcept
 {
     if (void* scripting = findScriptInterface(iid)) return scripting;
-    return core::findIn<core::IEnumerable, core::IIndexedCollection, INamedAreaPrefixSearch>(this, iid);
+    return core::findIn<core::IEnumerable, core::IIndexedCollection, core::IKeyedCollection, INamedAreaPrefixSearch>(this, iid);
 }
 
 HRESULT SpreadsheetDocumentAreaCollection::finalConstruct()
@@ -205,14 +205,18 @@ bool SpreadsheetDocumentAreaCollection::indexOfMethod(int, core::GenericValue* r
 
 bool SpreadsheetDocumentAreaCollection::findItemMethod(int, core::GenericValue* result, const core::ArgumentList& arguments)
 {
-    if (!result) return true;
-    std::u16string name;
-    argumentOf(arguments, 0).getString(name);
-    result->assign(core::Value());
-    if (!document_) return true;
-    const auto found = document_->getNamedAreas().find(name);
-    if (found != document_->getNamedAreas().end()) result->assign(itemOf(found->second));
+    if (result) result->assign(itemByKey(argumentOf(arguments, 0)).value_or(core::Value()));
     return true;
+}
+
+std::optional<core::Value> SpreadsheetDocumentAreaCollection::itemByKey(const core::Value& key)
+{
+    if (!document_) return std::nullopt;
+    std::u16string name;
+    key.getString(name);
+    const auto found = document_->getNamedAreas().find(name);
+    if (found == document_->getNamedAreas().end()) return std::nullopt;
+    return itemOf(found->second);
 }
 
 bool SpreadsheetDocumentAreaCollection::getMethod(int, core::GenericValue* result, const core::ArgumentList& arguments)

@@ -6,6 +6,7 @@
 // a counted reference to the document and reads its names at every call.
 #include "component/namedareas/INamedAreaPrefixSearch.h"
 #include "component/scripting/IndexedByProperties.h"
+#include "component/scripting/KeyedByName.h"
 #include "component/scripting/ScriptObjectBase.h"
 #include "core/Enumerator.h"
 #include "model/area/NamedAreas.h"
@@ -17,6 +18,7 @@ class SpreadsheetDocumentAreaCollection : public core::ObjectRoot,
                                           public ScriptObjectBase,
                                           public core::IEnumerable,
                                           public IndexedByProperties<SpreadsheetDocumentAreaCollection>,
+                                          public KeyedByName<SpreadsheetDocumentAreaCollection>,
                                           public INamedAreaPrefixSearch {
 public:
     SpreadsheetDocumentAreaCollection() noexcept;
@@ -40,6 +42,9 @@ public:
     // ---- IContextDefExt: a property is of the range or the drawing type, by its named area ----
     void getPropInfo(int propIndex, core::ContextValueInfo& out) override;
     core::ComPtr<IUnknown> getPropContextDef(int propIndex) override;
+
+    // ---- Keyed collection: the key's string names an area as Find looks it up ----
+    std::optional<core::Value> itemByKey(const core::Value& key);
 
     // ---- IEnumerable: the items in collection order ----
     core::ComPtr<core::IEnumerator> createEnumerator() override;

@@ -53,7 +53,8 @@ SpreadsheetDocumentTemplateParameters::SpreadsheetDocumentTemplateParameters() n
 void* SpreadsheetDocumentTemplateParameters::findInterface(const IID& iid) noexcept
 {
     if (void* scripting = findScriptInterface(iid)) return scripting;
-    return core::findIn<core::IEnumerable, core::IIndexedCollection, ITemplateParameters, ITemplateParameterLookup>(this, iid);
+    return core::findIn<core::IEnumerable, core::IIndexedCollection, core::IKeyedCollection, core::IWritableKeyedCollection,
+                        ITemplateParameters, ITemplateParameterLookup>(this, iid);
 }
 
 HRESULT SpreadsheetDocumentTemplateParameters::finalConstruct()
@@ -110,6 +111,21 @@ void SpreadsheetDocumentTemplateParameters::getPropInfo(int propIndex, core::Con
 }
 
 core::ComPtr<IUnknown> SpreadsheetDocumentTemplateParameters::getPropContextDef(int) { return nullptr; }
+
+std::optional<core::Value> SpreadsheetDocumentTemplateParameters::itemByKey(const core::Value& key)
+{
+    std::u16string name;
+    if (!key.getString(name)) return std::nullopt;
+    const core::Value* value = parameters_.valueOf(name);
+    if (!value) return std::nullopt;
+    return *value;
+}
+
+void SpreadsheetDocumentTemplateParameters::setItemByKey(const core::Value& key, const core::Value& value)
+{
+    std::u16string name;
+    if (key.getString(name)) parameters_.assign(name, value);
+}
 
 core::ComPtr<core::IEnumerator> SpreadsheetDocumentTemplateParameters::createEnumerator()
 {

@@ -7,6 +7,7 @@
 // reads the values by name (ITemplateParameterLookup).
 #include "component/parameters/TemplateParameterList.h"
 #include "component/scripting/IndexedByProperties.h"
+#include "component/scripting/KeyedByName.h"
 #include "component/scripting/ScriptObjectBase.h"
 #include "core/Enumerator.h"
 #include "model/text/ITemplateParameterLookup.h"
@@ -18,6 +19,7 @@ class SpreadsheetDocumentTemplateParameters : public core::ObjectRoot,
                                               public ScriptObjectBase,
                                               public core::IEnumerable,
                                               public IndexedByProperties<SpreadsheetDocumentTemplateParameters>,
+                                              public KeyedByName<SpreadsheetDocumentTemplateParameters, core::IWritableKeyedCollection>,
                                               public ITemplateParameters,
                                               public ITemplateParameterLookup {
 public:
@@ -40,6 +42,11 @@ public:
     // ---- IContextDefExt: a parameter is named the same in both languages, of any type ----
     void getPropInfo(int propIndex, core::ContextValueInfo& out) override;
     core::ComPtr<IUnknown> getPropContextDef(int propIndex) override;
+
+    // ---- Keyed collection: a string key names a parameter; the keyed set assigns it whatever the
+    // modifiable flag says, and a key naming none changes nothing ----
+    std::optional<core::Value> itemByKey(const core::Value& key);
+    void setItemByKey(const core::Value& key, const core::Value& value) override;
 
     // ---- IEnumerable: the values in list order ----
     core::ComPtr<core::IEnumerator> createEnumerator() override;

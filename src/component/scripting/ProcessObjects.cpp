@@ -65,7 +65,18 @@ core::ComPtr<core::IContextDef> getContextDefByClsid(const GUID& typeClassId)
 
 core::ComPtr<IUnknown> createPlatformIterator() { return createByIds(kPlatformIteratorClassId, kPlatformIteratorIid); }
 
-core::ComPtr<IUnknown> createKeyValuePair() { return createByIds(kKeyValuePairClassId, kKeyValuePairIid); }
+core::ComPtr<core::IKeyValuePair> createKeyValuePair()
+{
+    return createByIds<core::IKeyValuePair>(core::kKeyValuePairClassId, core::IKeyValuePair::iid);
+}
+
+core::Value keyedItem(const core::Value& key, const core::Value& item)
+{
+    const core::ComPtr<core::IKeyValuePair> pair = createKeyValuePair();
+    if (!pair) return {};
+    pair->setKeyAndValue(key, item);
+    return core::Value(core::query<core::IValue>(pair.get()).get());
+}
 
 IUnknown* getFileAccessCheckService() { return serviceById(kFileAccessCheckServiceId); }
 

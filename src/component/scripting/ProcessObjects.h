@@ -11,6 +11,7 @@
 #include "core/Com.h"
 #include "core/EnumValues.h"
 #include "core/FontValue.h"
+#include "core/KeyValuePair.h"
 #include "core/LineValue.h"
 #include "core/ScriptingInterfaces.h"
 #include "core/Value.h"
@@ -31,8 +32,6 @@ inline constexpr GUID kLineValueClassId = core::kLineValueClassId;
 inline constexpr GUID kLineValueIid = core::ILineValue::iid;
 inline constexpr GUID kPlatformIteratorClassId = core::guid("{4F226CE1-B9AB-11D5-A3C1-0050BAE0A776}");
 inline constexpr GUID kPlatformIteratorIid = core::guid("{4F226CE0-B9AB-11D5-A3C1-0050BAE0A776}");
-inline constexpr GUID kKeyValuePairClassId = core::guid("{556B08AB-8EF5-4635-9698-C19F7E52AAF3}");
-inline constexpr GUID kKeyValuePairIid = core::guid("{4D87E4FC-64D6-463B-9DF8-51A647D5B259}");
 inline constexpr GUID kFileAccessCheckServiceId = core::guid("{88E0A720-BD31-40FC-9F62-3DBD1D390632}");
 inline constexpr GUID kPageDefaultsServiceId = core::guid("{163A4BC1-A32F-4E99-B4C2-2A182D8976F1}");
 // The area interface of the range object.
@@ -60,8 +59,11 @@ core::ComPtr<core::IArrayValue> createValueArray();
 core::ComPtr<core::IContextDef> getContextDefByClsid(const GUID& typeClassId);
 // The iteration object behind for-each of the scripting collections; answers kPlatformIteratorIid.
 core::ComPtr<IUnknown> createPlatformIterator();
-// A key-and-value object of keyed collections; answers kKeyValuePairIid.
-core::ComPtr<IUnknown> createKeyValuePair();
+// A key-and-value object of keyed collections.
+core::ComPtr<core::IKeyValuePair> createKeyValuePair();
+// The answer of a keyed collection: a new pair holding the key and the item, as a value; Undefined
+// when the process has no pair class.
+core::Value keyedItem(const core::Value& key, const core::Value& item);
 
 // ---- Services ------------------------------------------------------------------------------
 

@@ -65,7 +65,7 @@ EmbeddedTableCollection::EmbeddedTableCollection() noexcept
 void* EmbeddedTableCollection::findInterface(const IID& iid) noexcept
 {
     if (void* scripting = findScriptInterface(iid)) return scripting;
-    return core::findIn<core::IEnumerable, core::IIndexedCollection>(this, iid);
+    return core::findIn<core::IEnumerable, core::IIndexedCollection, core::IKeyedCollection>(this, iid);
 }
 
 HRESULT EmbeddedTableCollection::finalConstruct()
@@ -214,11 +214,19 @@ bool EmbeddedTableCollection::findItemMethod(int, core::GenericValue* result, co
 {
     if (!document_) return false;
     if (!result) return true;
-    std::u16string name;
-    if (const core::Value* given = argumentAt(arguments, 0)) given->getString(name);
-    const core::ComPtr<EmbeddedTable> table = memberNamed(name);
-    result->assign(table ? valueOf(table) : core::Value());
+    const core::Value* given = argumentAt(arguments, 0);
+    result->assign(itemByKey(given ? *given : core::Value()).value_or(core::Value()));
     return true;
+}
+
+std::optional<core::Value> EmbeddedTableCollection::itemByKey(const core::Value& key)
+{
+    if (!document_) return std::nullopt;
+    std::u16string name;
+    key.getString(name);
+    const core::ComPtr<EmbeddedTable> table = memberNamed(name);
+    if (!table) return std::nullopt;
+    return valueOf(table);
 }
 
 bool EmbeddedTableCollection::getMethod(int, core::GenericValue* result, const core::ArgumentList& arguments)

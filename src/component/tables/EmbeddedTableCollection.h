@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "component/scripting/IndexedByProperties.h"
+#include "component/scripting/KeyedByName.h"
 #include "component/scripting/ScriptObjectBase.h"
 #include "core/Enumerator.h"
 #include "model/interface/ITabraDocument.h"
@@ -17,7 +18,8 @@ namespace tabra {
 class EmbeddedTableCollection : public core::ObjectRoot,
                                 public ScriptObjectBase,
                                 public core::IEnumerable,
-                                public IndexedByProperties<EmbeddedTableCollection> {
+                                public IndexedByProperties<EmbeddedTableCollection>,
+                                public KeyedByName<EmbeddedTableCollection> {
 public:
     EmbeddedTableCollection() noexcept;
 
@@ -37,6 +39,9 @@ public:
     bool getPropVal(int propIndex, core::GenericValue& out) override;
     bool setPropVal(int propIndex, const core::GenericValue& value) override;
     core::ComPtr<IUnknown> getPropContextDef(int propIndex) override;
+
+    // ---- Keyed collection: the key's string names a table as Find looks it up ----
+    std::optional<core::Value> itemByKey(const core::Value& key);
 
     // ---- IEnumerable ----
     core::ComPtr<core::IEnumerator> createEnumerator() override;

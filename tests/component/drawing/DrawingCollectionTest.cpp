@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DrawingFixture.h"
+#include "component/support/KeyedItems.h"
 #include "core/Enumerator.h"
 #include "core/Exception.h"
 #include "core/Utf.h"
@@ -53,6 +54,24 @@ TEST_F(DrawingCollectionTest, ControlsAreNoMembers)
     EXPECT_EQ(collection->getPropName(1, 1), nullptr);
     EXPECT_EQ(collection->findProp(name), 1);
     EXPECT_FALSE(collection->isPropWritable(1));
+}
+
+TEST_F(DrawingCollectionTest, AStringKeyNamesADrawing)
+{
+    core::register_key_value_pair(process);
+    auto picture = add(tabra::kPictureDrawing);
+    ASSERT_TRUE(picture);
+    std::u16string name;
+    document->getDrawingName(name, drawingOf(*picture).get());
+    auto collection = drawings();
+    const auto found = tabra::test::itemByKey(collection.get(), core::Value(name));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->key.getString(), name);
+    EXPECT_EQ(drawingOf(*core::query<core::IContext>(found->item.getIValue())).get(), drawingOf(*picture).get());
+    EXPECT_FALSE(tabra::test::itemByKey(collection.get(), core::Value(u"no such drawing")));
+    // Only a string is a key here: a number is no position.
+    EXPECT_FALSE(tabra::test::itemByKey(collection.get(), core::Value(core::Numeric(0))));
+    EXPECT_EQ(core::query<core::IKeyedCollection>(collection)->getCount(), 1);
 }
 
 TEST_F(DrawingCollectionTest, ForEachWalksTheMembersAndAControlObjectRemovesItsControl)

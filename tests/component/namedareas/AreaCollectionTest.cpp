@@ -8,6 +8,7 @@
 
 #include "component/ComponentProcess.h"
 #include "component/document/TabraContext.h"
+#include "component/support/KeyedItems.h"
 #include "component/support/ContextCalls.h"
 #include "component/support/ItemObjects.h"
 #include "core/Enumerator.h"
@@ -137,6 +138,19 @@ TEST_F(AreaCollectionTest, ANamedDrawingGivesADrawingObject)
     EXPECT_EQ(info.types, core::TypeDomainPattern(kSpreadsheetDocumentDrawingType.typeId));
     core::query<core::IContextDefExt>(collection)->getPropInfo(0, info);
     EXPECT_EQ(info.types, core::TypeDomainPattern(kSpreadsheetDocumentRangeType.typeId));
+}
+
+TEST_F(AreaCollectionTest, AKeyNamesAnAreaAsFindDoes)
+{
+    core::register_key_value_pair(process);
+    name(u"Header", rect(0, 0, 0, 3));
+    const core::ComPtr<core::IContext> collection = areas();
+    EXPECT_EQ(core::query<core::IKeyedCollection>(collection)->getCount(), 1);
+    const auto found = test::itemByKey(collection.get(), core::Value(u"HEADER"));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->key.getString(), u"HEADER");
+    EXPECT_TRUE(AreaRef::equals(ItemStandIn::of(found->item).area, rect(0, 0, 0, 3)));
+    EXPECT_FALSE(test::itemByKey(collection.get(), core::Value(u"Head")));
 }
 
 TEST_F(AreaCollectionTest, PrefixSearchGivesTheFormatsOfTheNamesThatStartWithIt)

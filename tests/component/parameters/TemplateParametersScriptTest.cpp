@@ -8,6 +8,7 @@
 
 #include "component/ComponentProcess.h"
 #include "component/document/TabraContext.h"
+#include "component/support/KeyedItems.h"
 #include "component/support/CompactSwitchDocument.h"
 #include "component/support/ContextCalls.h"
 #include "core/LocalWString.h"
@@ -194,6 +195,32 @@ TEST_F(TemplateParametersScriptTest, CompactModeRefusesTheMethodsButNotPropertyA
     switchable->compact = false;
     callMethod(*parameters(), u"Set", {core::Value(core::Numeric(0)), core::Value(u"set")});
     EXPECT_EQ(readProperty(*p, u"Sum").getString(), u"set");
+}
+
+TEST_F(TemplateParametersScriptTest, TheKeyedFormsReadAndAssignParametersByName)
+{
+    core::register_key_value_pair(process);
+    putCell(0, 0, u"[Sum] [Name]", kFillTemplate);
+    const core::ComPtr<core::IContext> p = parameters();
+    const core::ComPtr<core::IWritableKeyedCollection> keyed = core::query<core::IWritableKeyedCollection>(p);
+    ASSERT_TRUE(keyed);
+    EXPECT_EQ(keyed->getCount(), 2);
+    // A parameter never assigned is still found: its pair holds Undefined.
+    const auto unassigned = test::itemByKey(p.get(), core::Value(u"name"));
+    ASSERT_TRUE(unassigned);
+    EXPECT_EQ(unassigned->key.getString(), u"name");
+    EXPECT_TRUE(unassigned->item.isUndefined());
+    // The keyed set assigns even in compact mode; a key naming no parameter changes nothing.
+    switchable->compact = true;
+    ASSERT_EQ(parameters().get(), p.get());
+    keyed->setItemByKey(core::Value(u"SUM"), core::Value(core::Numeric(7)));
+    keyed->setItemByKey(core::Value(u"Other"), core::Value(core::Numeric(8)));
+    EXPECT_EQ(test::itemByKey(p.get(), core::Value(u"Sum"))->item.getNumeric(), core::Numeric(7));
+    EXPECT_EQ(readProperty(*p, u"sum").getNumeric(), core::Numeric(7));
+    EXPECT_EQ(p->findProp(u"Other"), core::kNotFound);
+    EXPECT_FALSE(test::itemByKey(p.get(), core::Value(u"Other")));
+    // A key with no string form names nothing.
+    EXPECT_FALSE(test::itemByKey(p.get(), core::Value(core::query<core::IValue>(document).get())));
 }
 
 TEST_F(TemplateParametersScriptTest, ScriptsReachTheParametersInBothLanguages)

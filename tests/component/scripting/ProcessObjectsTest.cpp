@@ -54,7 +54,8 @@ TEST(ProcessObjectsTest, CreatorsGiveTheClassWithItsInterfaceAndNothingWithoutAP
         {"line", tabra::createLineValueObject, tabra::kLineValueClassId, &core::creator_plain_only<Answering<tabra::kLineValueIid>>},
         {"iterator", tabra::createPlatformIterator, tabra::kPlatformIteratorClassId,
          &core::creator_plain_only<Answering<tabra::kPlatformIteratorIid>>},
-        {"key-value pair", tabra::createKeyValuePair, tabra::kKeyValuePairClassId, &core::creator_plain_only<Answering<tabra::kKeyValuePairIid>>},
+        {"key-value pair", [] { return core::ComPtr<IUnknown>(tabra::createKeyValuePair().get()); }, core::kKeyValuePairClassId,
+         &core::creator_plain_only<Answering<core::IKeyValuePair::iid>>},
     };
     for (const Creation& c : creations) EXPECT_FALSE(c.create()) << c.name << " without a process";
 

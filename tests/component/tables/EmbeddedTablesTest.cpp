@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "component/ComponentProcess.h"
+#include "component/support/KeyedItems.h"
 #include "component/support/CompactSwitchDocument.h"
 #include "component/support/ContextCalls.h"
 #include "component/support/ItemObjects.h"
@@ -134,6 +135,19 @@ TEST_F(EmbeddedTablesTest, AddedTablesAreNumberedAndFoundWithoutRegardToCase)
     // Without an area the table stands at the first cell; with one, at its top-left cell.
     EXPECT_TRUE(AreaRef::equals(ItemStandIn::of(readProperty(*test::contextOf(first), u"Area")).area, rect(0, 0)));
     EXPECT_TRUE(AreaRef::equals(ItemStandIn::of(readProperty(*test::contextOf(second), u"Область")).area, rect(2, 3)));
+}
+
+TEST_F(EmbeddedTablesTest, AKeyNamesATableAsFindDoes)
+{
+    core::register_key_value_pair(process);
+    testing::LanguageScope scope(core::kLanguageEnglish);
+    const core::Value first = add();
+    const auto found = test::itemByKey(tables.get(), core::Value(u"table1"));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->item.getIValue(), first.getIValue());
+    EXPECT_EQ(found->key.getString(), u"table1");
+    EXPECT_FALSE(test::itemByKey(tables.get(), core::Value(u"Table2")));
+    EXPECT_EQ(core::query<core::IKeyedCollection>(tables)->getCount(), 1);
 }
 
 TEST_F(EmbeddedTablesTest, ATableShowsItsOwnPropertiesThenItsContents)
