@@ -2,6 +2,7 @@
 
 #include "component/lines/LineStyleRegistration.h"
 #include "component/pictures/StandardPictures.h"
+#include "component/zedo/ZedoModelRegistration.h"
 #include "core/ResourceBundle.h"
 #include "model/services/ResourceText.h"
 
@@ -19,6 +20,7 @@ void runComponentEntry(core::ZOKA_Process* process, core::ZOKA_ClassRegistrar* r
     case 0:
         // The class records, then what the platform registries are told about.
         componentModule().registerAll(process, registrar);
+        registerZedoModel(process);
         registerLineStyleClasses(process);
         registerStandardPictures(process);
         break;

@@ -12,6 +12,8 @@
 
 #include "core/Com.h"
 #include "core/Process.h"
+#include "core/ScriptingInterfaces.h"
+#include "core/String.h"
 #include "core/Utf.h"
 #include "model/document/TabraInt.h"
 #include "model/interface/IDocumentExtensionView.h"
@@ -169,8 +171,15 @@ public:
         return core::ComPtr<ITabraDocument>(base);
     }
     void registerDocument(ITabraDocument* document) override { registered = document; }
+    // "link <n>:<option>" for the n-th value asked for (from 1); the values are kept.
+    std::u16string linkOf(core::IValue& value, uint64_t option) override
+    {
+        linked.emplace_back(&value);
+        return u"link " + core::string_ito(static_cast<int64_t>(linked.size())) + u":" + core::string_ito(static_cast<int64_t>(option));
+    }
 
     ITabraDocument* base = nullptr;  // not counted: the test keeps it (or it is the document itself)
+    std::vector<core::ComPtr<core::IValue>> linked;
     int baseLookups = 0;
     ITabraDocument* registered = nullptr;
 };

@@ -26,7 +26,7 @@ constexpr std::u16string_view kLanguageAttribute = u"lang";
 bool isRecordType(const GUID& typeId) noexcept
 {
     return typeId == core::kFontTypeId || typeId == core::kLineTypeId || typeId == core::kColorTypeId ||
-           typeId == core::kPictureTypeId;
+           typeId == core::kPictureTypeId || typeId == core::kTypeDescriptionTypeId || typeId == core::kAnyValueTypeId;
 }
 
 // The next node that is not white space between elements.

@@ -1,6 +1,7 @@
 #include "component/printsettings/SpreadsheetDocumentPrintSettings.h"
 
 #include "component/scripting/TypeBinding.h"
+#include "model/zedo/ZedoPrintSettings.h"
 
 namespace tabra {
 
@@ -55,6 +56,16 @@ core::ComPtr<IUnknown> SpreadsheetDocumentPrintSettings::clone()
     if (failed(core::create_plain<SpreadsheetDocumentPrintSettings>(IUnknown::iid, copy.putVoid()))) return nullptr;
     store_->copyTo(*core::query<core::IPrintSettings>(copy.get()));
     return copy;
+}
+
+void SpreadsheetDocumentPrintSettings::writeZEDO(xml2::IXmlWriter& writer, core::IPrintSettings& store)
+{
+    zedo::writePrintSettings(writer, store);
+}
+
+void SpreadsheetDocumentPrintSettings::readZEDO(xml2::IXmlReader& reader, core::IPrintSettings& store)
+{
+    zedo::readPrintSettings(reader, store);
 }
 
 }  // namespace tabra

@@ -11,6 +11,11 @@
 #include "core/PrintSettings.h"
 #include "model/interface/ICloneable.h"
 
+namespace xml2 {
+struct IXmlReader;
+struct IXmlWriter;
+}  // namespace xml2
+
 namespace tabra {
 
 class SpreadsheetDocumentPrintSettings : public core::ObjectRoot,
@@ -47,6 +52,12 @@ public:
 
     // ---- ICloneable: a new object with a copy of the settings ----
     core::ComPtr<IUnknown> clone() override;
+
+    // ---- ZEDO form of a store: one element per setting that holds a value, the element's children ----
+    static void writeZEDO(xml2::IXmlWriter& writer, core::IPrintSettings& store);
+    // Reads the children of the element the reader stands on into the store; leaves the reader
+    // after the element's end.
+    static void readZEDO(xml2::IXmlReader& reader, core::IPrintSettings& store);
 
 private:
     core::ComPtr<core::IPrintSettings> store_;

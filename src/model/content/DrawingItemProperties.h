@@ -142,6 +142,9 @@ public:
     static INoteObject* getObject(const DrawingItemProperties& r) noexcept;
     // Takes the note from the note object; with skipEmpty an empty text removes the note.
     static void syncNoteFromControl(bool skipEmpty, DrawingItemProperties& r);
+    // Holds the note object read with the record; its text becomes the record's note (an empty
+    // text removes the note, the object stays).
+    static void setNoteFromObject(DrawingItemProperties& r, core::ComPtr<INoteObject> note);
 
     // Mode 1 turns the text into a plain string; any other mode turns the plain text into a
     // multilingual text. Nothing without a text.

@@ -1118,6 +1118,8 @@ private:
     void applyChanges(ITabraDocument* part, std::u16string_view partName, std::vector<zedo::ChangedCell>& cells,
                       const std::vector<zedo::GroupState>& groups);
     void readZedoRowsItem(zedo::ReadSource& source, const zedo::ColumnSetsById& sets, bool allRows, RunCounts& runs);
+    // The originalSheet element: a document of its own, read with the same flags.
+    core::ComPtr<ITabraDocument> readZedoOriginalSheet(zedo::ReadSource& source, bool applyKey, bool allRows);
 
     // The document list of the whole document; documents nested in it (the original sheet of
     // compact mode) at most kMaxNestedDocuments deep.

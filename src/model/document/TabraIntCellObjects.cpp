@@ -5,6 +5,7 @@
 
 #include "model/interface/AttachedView.h"
 #include "model/document/TabraInt.h"
+#include "model/drawing/NoteObject.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
@@ -45,9 +46,8 @@ void TabraInt::applyNoteFormat(INoteObject& note, const CellFormat& format)
 core::ComPtr<IUnknown> TabraInt::registerCellObject(DrawingItemProperties& record, int32_t row, int32_t column)
 {
     const core::ComPtr<INoteObject> note = DrawingItemProperties::ensureObject(*this, record);
-    // Placing is no change of the object: only its cell is told.
-    if (core::ComPtr<DrawingItem> item = DrawingItem::from(note.get())) item->setCell(column, row);
     core::ComPtr<IUnknown> object(static_cast<IUnknown*>(note.get()));
+    updateCellKeepingState(object.get(), column, row);
     cellObjects_[CellPosition{column, row}] = object;
     return object;
 }

@@ -119,6 +119,7 @@ void TabraInt::takeOverZedoRead(TabraInt& read)
 {
     const uint32_t outputMode = read.printSetup_.outputMode();
     takeOverStreamedContent(read);
+    cellObjects_ = std::move(read.cellObjects_);
     printSetup_.setOutputMode(outputMode);
     languageCode_ = read.languageCode_;
     hasLanguageCode_ = read.hasLanguageCode_;
@@ -171,6 +172,10 @@ void TabraInt::readZedoElements(zedo::ReadSource& source, bool applyKey, bool al
             }
         } else if (name == u"rowsItem") {
             readZedoRowsItem(source, sets, allRows, runs);
+        } else if (name == u"isCompactMode") {
+            compactMode_ = readBoolean(reader);
+        } else if (name == u"originalSheet") {
+            originalSheet_ = readZedoOriginalSheet(source, applyKey, allRows);
         } else if (name == u"drawing") {
             const core::ComPtr<DrawingItem> drawing = DrawingItem::create();
             zedo::readDrawing(source, *drawing, 0);
@@ -274,7 +279,7 @@ void TabraInt::readZedoElements(zedo::ReadSource& source, bool applyKey, bool al
             if (!printSetup_.settings()) printSetup_.createSettings();
             const core::ComPtr<core::IPrintSettings> settings = printSetup_.settings();
             if (!settings) throw makeInvalidValueError(name);
-            zedo::readPrintSettings(source, *settings);
+            zedo::readPrintSettings(reader, *settings);
         } else if (name == u"usedFileName") {
             properties_.usedFileName = readText(reader);
         } else if (name == u"printArea" || name == u"repeatRows" || name == u"repeatColumns") {
@@ -330,6 +335,22 @@ void TabraInt::readZedoElements(zedo::ReadSource& source, bool applyKey, bool al
     nestGroups(groups_.columns().nodes(), false);
     sheetSets_.invalidateSummary();
     setMaxDrawingId(maxDrawingId);
+}
+
+core::ComPtr<ITabraDocument> TabraInt::readZedoOriginalSheet(zedo::ReadSource& source, bool applyKey, bool allRows)
+{
+    // An original sheet holds no original sheet of its own: nesting deeper is refused.
+    if (source.documentDepth + 1 >= kMaxNestedDocuments) throw makeInvalidValueError(u"originalSheet");
+    const core::ComPtr<ITabraDocument> sheet = newEmptyDocument();
+    TabraInt& original = dynamic_cast<TabraInt&>(*sheet);
+    original.pictureContext_ = pictureContext_;
+    zedo::ReadSource nested{original, source.serializer, source.reader, source.documentDepth + 1};
+    if (zedo::enterChildren(source.reader)) {
+        original.readZedoElements(nested, applyKey, allRows);
+        zedo::nextChild(source.reader);
+    }
+    original.changes_.reset();
+    return sheet;
 }
 
 void TabraInt::readZedoRowsItem(zedo::ReadSource& source, const zedo::ColumnSetsById& sets, bool allRows, RunCounts& runs)
@@ -396,6 +417,10 @@ void TabraInt::readZedoRowsItem(zedo::ReadSource& source, const zedo::ColumnSets
             rows_.rowMap()[row] = format;
             SharedCellVector& target = rows_.addCells(row);
             target.records() = cells->records();
+            // Every note read is placed at its cell and registered; the rows of a run get note
+            // objects of their own.
+            for (CellRecord& record : target.records())
+                if (DrawingItemProperties::getObject(record.properties)) registerCellObject(record.properties, row, record.column);
         }
         if (set != sets.end() && set->second != sheetSets_.defaultSet()) sheetSets_.rowMap()[row] = set->second;
     }

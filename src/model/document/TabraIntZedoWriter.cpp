@@ -55,11 +55,12 @@ void TabraInt::refuseUnwrittenParts()
     };
     refuse(!embeddedTables_.list().empty(), u"embedded table");
     refuse(ranges_.bindingCount() != 0, u"drawing data source");
-    refuse(compactMode_ || originalSheet_, u"compact mode and original sheet");
+    // The original sheet is written inside this document: what it cannot write refuses this write.
+    if (auto* original = dynamic_cast<TabraInt*>(originalSheet_.get())) original->refuseUnwrittenParts();
 }
 
-void TabraInt::writeZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknown* /*context*/, bool writeKey,
-                         bool allRows, bool currentLanguageTexts, bool /*wholeDocument*/, bool compactPools)
+void TabraInt::writeZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknown* context, bool writeKey,
+                         bool allRows, bool currentLanguageTexts, bool wholeDocument, bool compactPools)
 {
     if (!writer) throw zedo::makeInvalidValueError(u"writer");
     refuseUnwrittenParts();
@@ -159,7 +160,7 @@ void TabraInt::writeZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknow
     if (const core::ComPtr<core::IPrintSettings> settings = printSetup_.settings();
         settings && zedo::hasWrittenPrintSettings(*settings)) {
         zedo::startElement(*writer, u"printSettings");
-        zedo::writePrintSettings(target, *settings);
+        zedo::writePrintSettings(*writer, *settings);
         writer->endElement();
     }
     if (printSetup_.printArea().kind() != AreaKind::Table) zedo::writeAreaElement(target, u"printArea", printSetup_.printArea());
@@ -230,6 +231,12 @@ void TabraInt::writeZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknow
     if (compatibility > zedo::kDocumentFlagsVersion && properties_.readOnly) writeBooleanElement(*writer, u"readOnly", true);
     if (compatibility > zedo::kDocumentFlagsVersion && properties_.protection)
         writeBooleanElement(*writer, u"protection", true);
+    if (compactMode_) writeBooleanElement(*writer, u"isCompactMode", true);
+    if (const core::ComPtr<ITabraDocument> original = allRows ? getOriginalSheet() : nullptr) {
+        zedo::startElement(*writer, u"originalSheet");
+        original->writeZEDO(serializer, writer, context, writeKey, allRows, currentLanguageTexts, wholeDocument, compactPools);
+        writer->endElement();
+    }
     if (textDirection_ != 0)
         zedo::writeEnumElement(*writer, u"textDirection", zedo::textDirections(), static_cast<int32_t>(textDirection_));
 }

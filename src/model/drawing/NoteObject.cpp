@@ -4,6 +4,7 @@
 #include "core/Exception.h"
 #include "core/Process.h"
 #include "model/content/DrawingItemProperties.h"
+#include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
 #include "model/interface/RecordDocument.h"
 
@@ -49,6 +50,22 @@ core::ComPtr<INoteObject> DrawingItemProperties::ensureObject(RecordDocument& do
     core::ComPtr<INoteObject> note(r.ownNoteObject());
     note->setText(r.getNote());
     return note;
+}
+
+HRESULT updateCellKeepingState(IUnknown* object, int32_t column, int32_t row) noexcept
+{
+    if (!object) return E_POINTER;
+    const core::ComPtr<DrawingItem> item = DrawingItem::from(object);
+    if (!item) return E_NOINTERFACE;
+    item->setCell(column, row);
+    return S_OK;
+}
+
+void DrawingItemProperties::setNoteFromObject(DrawingItemProperties& r, core::ComPtr<INoteObject> note)
+{
+    const core::LocalWString text = note ? note->getText() : core::LocalWString();
+    r.setNoteObject(std::move(note));
+    r.setNote(text);
 }
 
 void DrawingItemProperties::syncNoteFromControl(bool skipEmpty, DrawingItemProperties& r)

@@ -32,4 +32,9 @@ protected:
 // process without the class, or a class that refuses, raises core::Exception.
 core::ComPtr<INoteObject> createNoteObject();
 
+// Places a cell's note object at its cell (column, row). Placing is no change of the object: only
+// the cell it belongs to is told; its text, look and placement stay as they are. S_OK; E_POINTER
+// without an object, E_NOINTERFACE for an object that is not a drawing item.
+HRESULT updateCellKeepingState(IUnknown* object, int32_t column, int32_t row) noexcept;
+
 }  // namespace tabra

@@ -61,6 +61,9 @@ struct ILinkFactory : IUnknown {
     // The base document of the key, or null.
     virtual core::ComPtr<ITabraDocument> getBaseDocument(const ByteString& key) = 0;
     virtual void registerDocument(ITabraDocument* document) = 0;
+    // The text that links to a value (the picture of a drawing) for the host's pages; option is
+    // the caller's, handed on unchanged.
+    virtual std::u16string linkOf(core::IValue& value, uint64_t option) = 0;
 
 protected:
     ~ILinkFactory() = default;

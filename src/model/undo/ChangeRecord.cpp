@@ -32,6 +32,7 @@ void ChangeRecord::serialize(IStreamContext& context) const
     out.putInt(kind_);
     out.putBool(applied_);
     out.putInt(type_);
+    if (const int32_t revision = formRevision(); revision > 0) out.putInt(revision);
     out.putEndOfList();
     writeItems(context);
     if (enclosed_) out.putEndOfList();
@@ -56,14 +57,18 @@ void ChangeRecord::getHeader(core::ListInStream& in)
     const int32_t kind = in.getInt();
     const bool applied = in.getBool();
     const int32_t type = in.getInt();
+    const int32_t revision = in.getComma() ? in.getInt() : 0;
     in.skipListContent();
     in.getEndOfList();
     if (type != type_)
         core::throw_list_stream_error(core::string_printf("change record of type %d has the header of type %d", type_, type), at);
     if (!keepsKind(kind))
         core::throw_list_stream_error(core::string_printf("change record of type %d cannot keep change kind %d", type_, kind), at);
+    if (revision < 0 || revision > newestFormRevision())
+        core::throw_list_stream_error(core::string_printf("change record of type %d has a form of revision %d", type_, revision), at);
     kind_ = kind;
     applied_ = applied;
+    readRevision_ = revision;
 }
 
 }  // namespace tabra

@@ -5,8 +5,10 @@
 // a change, applies them when a step is undone or redone, and writes and reads them in the
 // list-stream form of the undo history.
 //
-// List-stream form: the header (one list: kind, applied, type) and the record's own items, all
-// inside one list of the record unless its class writes them without one.
+// List-stream form: the header (one list: kind, applied, type and, for a class whose items changed
+// since its first form, the revision of its form) and the record's own items, all inside one list
+// of the record unless its class writes them without one. A header without a revision is of
+// revision 0; readers of every revision skip further header items.
 #include <cstdint>
 #include <utility>
 
@@ -56,6 +58,12 @@ protected:
     virtual void readItems(IStreamContext& context);
     // Whether a record of this class keeps changes of the kind.
     virtual bool keepsKind(int32_t kind) const noexcept = 0;
+    // The revision of the form serialize writes for this record (0 leaves it out of the header),
+    // and the newest revision of the class's form that deserialize reads.
+    virtual int32_t formRevision() const noexcept { return 0; }
+    virtual int32_t newestFormRevision() const noexcept { return 0; }
+    // The revision of the form deserialize is reading, for readItems.
+    int32_t readRevision() const noexcept { return readRevision_; }
 
     void toggleApplied() noexcept { applied_ = !applied_; }
 
@@ -66,6 +74,7 @@ private:
     bool applied_ = false;
     int32_t type_;
     bool enclosed_;
+    int32_t readRevision_ = 0;
 };
 
 using ChangeRecordRef = RefPtr<ChangeRecord>;

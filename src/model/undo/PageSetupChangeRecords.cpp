@@ -22,7 +22,8 @@ constexpr std::array<int32_t, PrintSettingsChangeRecord::kSlotCount> kSlotSettin
     kPrintPaper,          kPrintPageOrientation, kPrintScale,          kPrintCollate,       kPrintCopies,
     kPrintPerPage,        kPrintTopMargin,       kPrintLeftMargin,     kPrintBottomMargin,  kPrintRightMargin,
     kPrintHeaderSize,     kPrintFooterSize,      kPrintFitToPage,      kPrintBlackAndWhite, kPrintPaperSource,
-    kEmptySlot,           kPrintPageWidth,       kPrintPageHeight,     kPrintDuplexType,    kPrintPagePlacementAlternation};
+    kEmptySlot,           kPrintPageWidth,       kPrintPageHeight,     kPrintDuplexType,    kPrintPagePlacementAlternation,
+    kPrintPrinterName,    kPrintAccuracy,        kPrintFirstPageNumber};
 
 }  // namespace
 
@@ -43,24 +44,26 @@ PrintSettingsChangeRecord::PrintSettingsChangeRecord(ITabraDocument& document)
 bool PrintSettingsChangeRecord::apply(ITabraDocument& document)
 {
     const PrintSettingsChangeRecord current(document);
-    for (size_t i = 0; i < kSlotCount; ++i)
+    for (size_t i = 0; i < heldSlots_; ++i)
         if (kSlotSettings[i] != kEmptySlot) document.setPrintSetting(kSlotSettings[i], slots_[i]);
     slots_ = current.slots_;
+    heldSlots_ = kSlotCount;
     toggleApplied();
     return isApplied();
 }
 
 void PrintSettingsChangeRecord::writeItems(IStreamContext& context) const
 {
-    for (const core::Value& value : slots_) core::GenericValue(value).serialize(context.listOut());
+    for (size_t i = 0; i < heldSlots_; ++i) core::GenericValue(slots_[i]).serialize(context.listOut());
 }
 
 void PrintSettingsChangeRecord::readItems(IStreamContext& context)
 {
-    for (core::Value& value : slots_) {
+    heldSlots_ = readRevision() < kWidenedRevision ? kFirstFormSlotCount : kSlotCount;
+    for (size_t i = 0; i < kSlotCount; ++i) {
         core::GenericValue read;
-        read.deserialize(context.listIn());
-        value = read;
+        if (i < heldSlots_) read.deserialize(context.listIn());
+        slots_[i] = read;
     }
 }
 

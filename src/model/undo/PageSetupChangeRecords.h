@@ -17,7 +17,10 @@ namespace tabra {
 
 class PrintSettingsChangeRecord final : public ChangeRecord {
 public:
-    static constexpr size_t kSlotCount = 20;
+    // Revision 1 added the printer name, the print accuracy and the first page number after the
+    // first form's 20 slots; a record read in the first form leaves those three as they are.
+    static constexpr size_t kFirstFormSlotCount = 20;
+    static constexpr size_t kSlotCount = 23;
 
     // Empty, for reading.
     PrintSettingsChangeRecord() noexcept : ChangeRecord(kChangePrintSettings, kRecordPrintSettings, false) {}
@@ -33,8 +36,15 @@ private:
     void writeItems(IStreamContext& context) const override;
     void readItems(IStreamContext& context) override;
     bool keepsKind(int32_t kind) const noexcept override { return kind == kChangePrintSettings; }
+    // A record read in the first form and not applied since is written in that form.
+    int32_t formRevision() const noexcept override { return heldSlots_ == kSlotCount ? kWidenedRevision : 0; }
+    int32_t newestFormRevision() const noexcept override { return kWidenedRevision; }
+
+    static constexpr int32_t kWidenedRevision = 1;
 
     std::array<core::Value, kSlotCount> slots_;
+    // The slots that hold a recorded value; the others are left alone when applied.
+    size_t heldSlots_ = kSlotCount;
 };
 
 class PrintAreaChangeRecord final : public ChangeRecord {

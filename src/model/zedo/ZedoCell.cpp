@@ -1,12 +1,20 @@
 // The content of one cell or header and footer part: its format index, its text (a parameter
-// name, a plain or a formatted text, of the current language or of every language) and its
-// detail and picture parameter names. Values, typed values, notes and controls have no form here
-// yet: a content that holds one refuses to be written rather than lose it.
+// name, a plain or a formatted text, of the current language or of every language), its detail
+// and picture parameter names, its typed value and value (of the primitive types) and its note (the
+// children of the note's comment drawing). Controls and values of objects have no form here yet: a
+// content that holds one refuses to be written rather than lose it.
 #include "core/FormattedString.h"
+#include "core/ListStream.h"
+#include "core/TypedValue.h"
+#include "core/TypeIds.h"
+#include "core/Value.h"
 #include "model/content/DrawingItemProperties.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/drawing/NoteObject.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/interface/RecordDocument.h"
 #include "model/zedo/ZedoElements.h"
 #include "model/zedo/ZedoText.h"
 #include "xml2/XmlReader.h"
@@ -20,17 +28,24 @@ namespace {
 
 using Props = DrawingItemProperties;
 
-// The parts of a content that have no form yet, with the names their refusal gives.
-struct UnwrittenPart {
-    int property;
-    const char16_t* operation;
-};
-constexpr UnwrittenPart kUnwrittenParts[] = {
-    {Props::kControl, u"writeZEDO cell control"},
-    {Props::kTypedValue, u"writeZEDO cell typed value"},
-    {Props::kValue, u"writeZEDO cell value"},
-    {Props::kNote, u"writeZEDO cell note"},
-};
+// A value as the record of a value of a primitive type. An object has no form here yet: a content
+// that holds one refuses to be written rather than lose it.
+void writeValue(const WriteTarget& target, std::u16string_view element, const core::Value& value)
+{
+    if (value.isObject() || value.isStorage()) throwNotImplemented(u"writeZEDO cell value of an object");
+    core::ListOutStream out;
+    core::GenericValue(value).serialize(out);
+    target.serializer.writeRecord(target.writer, ::zedo::kSpreadsheetNamespace, element, core::kAnyValueTypeId, out.take());
+}
+
+core::GenericValue readValue(const ReadSource& source)
+{
+    core::ListInStream in(source.serializer.readRecord(source.reader, core::kAnyValueTypeId));
+    core::GenericValue value;
+    value.deserialize(in);
+    if (!in.atEnd()) core::throw_list_stream_error(u"bytes after a value", in.offset());
+    return value;
+}
 
 bool showsParameter(const CellFormat* format)
 {
@@ -44,12 +59,41 @@ bool showsValue(const CellFormat* format)
     return format && format->getProperty(kPropContainsValue, containsValue) && containsValue != 0;
 }
 
+// The note as its comment drawing, which shows the record's note. A record without its drawing
+// yet is written with a drawing of the new-note look.
+void writeNote(const WriteTarget& target, const DrawingItemProperties& content)
+{
+    auto* records = dynamic_cast<RecordDocument*>(&target.document);
+    if (!records) throw makeInvalidValueError(u"note");
+    DrawingItemProperties copy = content;
+    const core::ComPtr<DrawingItem> drawing = DrawingItem::from(DrawingItemProperties::ensureObject(*records, copy).get());
+    if (!drawing) throw makeInvalidValueError(u"note");
+    startElement(target.writer, u"note");
+    writeDrawing(target, *drawing, 0);
+    target.writer.endElement();
+}
+
+// A note object read from its comment drawing's children; a drawing of another kind than a
+// comment (or a text, as comments were written for older hosts) raises code 11. The note belongs
+// to no document and is placed at its cell when the cell is.
+core::ComPtr<INoteObject> readNote(const ReadSource& source)
+{
+    core::ComPtr<INoteObject> note = createNoteObject();
+    const core::ComPtr<DrawingItem> drawing = DrawingItem::from(note.get());
+    if (!drawing) throw makeInvalidValueError(u"note");
+    readDrawing(source, *drawing, 0);
+    const uint32_t kind = drawing->getDrawingType();
+    if (kind != kCommentDrawing && kind != kTextDrawing) throw makeInvalidValueError(u"note");
+    drawing->initializeNote();
+    return note;
+}
+
 }  // namespace
 
 void writeCell(const WriteTarget& target, const DrawingItemProperties& content, bool currentLanguageTexts)
 {
-    for (const UnwrittenPart& part : kUnwrittenParts)
-        if (content.hasProperty(part.property)) throwNotImplemented(part.operation);
+    // Controls have no form yet.
+    if (content.hasProperty(Props::kControl)) throwNotImplemented(u"writeZEDO cell control");
     const CellFormat* format = target.document.getFormat(content.getFormatIndex());
     const bool withText = content.hasProperty(Props::kText) && (!showsValue(format) || showsParameter(format));
 
@@ -65,10 +109,13 @@ void writeCell(const WriteTarget& target, const DrawingItemProperties& content, 
             target.serializer.writeMultilingual(target.writer, ::zedo::kSpreadsheetNamespace,
                                                 text.getFormatted() ? u"tfl" : u"tl", text.getData());
     }
+    if (content.hasProperty(Props::kTypedValue)) writeValue(target, u"v", content.getTypedValue().value());
     if (content.hasProperty(Props::kDetailParameter))
         writeTextElement(target.writer, u"detailParameter", content.getDetailParameter());
     if (content.hasProperty(Props::kPictureParameter))
         writeTextElement(target.writer, u"pictureParameter", content.getPictureParameter());
+    if (content.hasProperty(Props::kValue)) writeValue(target, u"d", content.getValue());
+    if (content.hasProperty(Props::kNote)) writeNote(target, content);
 }
 
 void readCell(const ReadSource& source, DrawingItemProperties& content)
@@ -100,6 +147,16 @@ void readCell(const ReadSource& source, DrawingItemProperties& content)
             content.setDetailParameter(readText(reader));
         else if (name == u"pictureParameter")
             DrawingItemProperties::setPictureParameter(content, readText(reader));
+        else if (name == u"v") {
+            core::TypedValue value;
+            value.assign(readValue(source));
+            content.setTypedValue(&value);
+        } else if (name == u"d")
+            content.setValue(readValue(source));
+        else if (name == u"r")
+            content.setValue(core::Value(readNumeric(reader)));
+        else if (name == u"note")
+            DrawingItemProperties::setNoteFromObject(content, readNote(source));
         else
             return false;
         return true;

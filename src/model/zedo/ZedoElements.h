@@ -99,6 +99,8 @@ struct ReadSource {
     ITabraDocument& document;
     ::zedo::IZedoSerializer& serializer;
     xml2::IXmlReader& reader;
+    // How deep the document lies among the documents nested in the form (0: the form's own).
+    int documentDepth = 0;
 };
 
 struct GuidOrder {

@@ -1,7 +1,7 @@
 // One format record as a "format" element: each present property as its element, in a fixed
 // order, with the encoding of its kind. The four borders go as one "border" element when they
-// are present and equal. Type patterns and control types have no form here yet: a
-// format that holds one refuses to be written rather than lose it.
+// are present and equal; a type pattern goes as the pattern of a type description. Control types
+// have no form here yet: a format that holds one refuses to be written rather than lose it.
 #include <array>
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "core/Color.h"
 #include "core/ListStream.h"
 #include "core/LocalWString.h"
+#include "core/TypeDomain.h"
 #include "core/TypeIds.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
@@ -38,6 +39,7 @@ enum class Encoding {
     FormatString,
     MaskString,
     Picture,    // the picture's number in the write, 0 for a picture the pool does not hold
+    TypePattern,
     Unwritten,
 };
 
@@ -71,7 +73,7 @@ const std::array<PropertyElement, 37> kPropertyElements = {{
     {kPropBySelectedColumns, u"bySelectedColumns", Encoding::Boolean},
     {kPropMarkNegatives, u"markNegatives", Encoding::Boolean},
     {kPropContainsValue, u"containsValue", Encoding::Boolean},
-    {kPropValueType, u"valueType", Encoding::Unwritten},
+    {kPropValueType, u"valueType", Encoding::TypePattern},
     {kPropFormat, u"format", Encoding::FormatString},
     {kPropControlType, u"controlType", Encoding::Unwritten},
     {kPropHyperLink, u"hyperLink", Encoding::Boolean},
@@ -163,6 +165,13 @@ void writeProperty(const WriteTarget& target, const PropertyElement& entry, uint
         writeNumberElement(writer, entry.element, core::Numeric(held ? target.pictures.numberOf(value) : 0));
         break;
     }
+    case Encoding::TypePattern: {
+        core::ListOutStream out;
+        target.document.getTypePattern(static_cast<int32_t>(value)).serialize(out);
+        target.serializer.writeRecord(writer, ::zedo::kSpreadsheetNamespace, entry.element, core::kTypeDescriptionTypeId,
+                                      out.take());
+        break;
+    }
     case Encoding::Unwritten:
         throwNotImplemented(u"writeZEDO format " + std::u16string(entry.element));
     }
@@ -191,6 +200,12 @@ uint32_t readProperty(const ReadSource& source, const PropertyElement& entry)
     case Encoding::MaskString:
         return static_cast<uint32_t>(source.document.addMaskString(source.serializer.readMultilingual(reader)));
     case Encoding::Picture: return static_cast<uint32_t>(readInt32(reader));
+    case Encoding::TypePattern: {
+        core::ListInStream in(source.serializer.readRecord(reader, core::kTypeDescriptionTypeId));
+        core::TypeDomainPattern pattern;
+        pattern.deserialize(in);
+        return static_cast<uint32_t>(source.document.addTypePattern(pattern));
+    }
     case Encoding::Unwritten: break;
     }
     throw makeMissingElementError(entry.element);

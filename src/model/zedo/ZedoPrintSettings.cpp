@@ -6,7 +6,6 @@
 #include "core/PrintSettings.h"
 #include "core/Value.h"
 #include "model/settings/PrintSettingIndex.h"
-#include "model/zedo/ZedoElements.h"
 #include "model/zedo/ZedoEnumNames.h"
 #include "model/zedo/ZedoLimits.h"
 #include "model/zedo/ZedoText.h"
@@ -88,9 +87,8 @@ bool hasWrittenPrintSettings(core::IPrintSettings& settings)
     return false;
 }
 
-void writePrintSettings(const WriteTarget& target, core::IPrintSettings& settings)
+void writePrintSettings(xml2::IXmlWriter& writer, core::IPrintSettings& settings)
 {
-    xml2::IXmlWriter& writer = target.writer;
     for (const Setting& setting : kSettings) {
         const core::Value value = settings.getValue(setting.number);
         if (value.isUndefined() || value.isNull()) continue;
@@ -121,9 +119,8 @@ void writePrintSettings(const WriteTarget& target, core::IPrintSettings& setting
     }
 }
 
-void readPrintSettings(const ReadSource& source, core::IPrintSettings& settings)
+void readPrintSettings(xml2::IXmlReader& reader, core::IPrintSettings& settings)
 {
-    xml2::IXmlReader& reader = source.reader;
     readChildren(reader, [&](std::u16string_view name) {
         if (name == kPageSizeElement) {
             settings.setValue(kPrintPaper, core::Value(readText(reader)));

@@ -5,17 +5,18 @@
 namespace core {
 struct IPrintSettings;
 }
+namespace xml2 {
+struct IXmlReader;
+struct IXmlWriter;
+}  // namespace xml2
 
 namespace tabra::zedo {
 
-struct ReadSource;
-struct WriteTarget;
-
 // The children of an element holding print settings; a setting without a value, or holding its
 // initial value where the table says so, writes nothing.
-void writePrintSettings(const WriteTarget& target, core::IPrintSettings& settings);
+void writePrintSettings(xml2::IXmlWriter& writer, core::IPrintSettings& settings);
 // Reads the children of the element the reader stands on into the settings.
-void readPrintSettings(const ReadSource& source, core::IPrintSettings& settings);
+void readPrintSettings(xml2::IXmlReader& reader, core::IPrintSettings& settings);
 
 // Whether the settings hold a value the document's form writes: any value but the initial
 // 1000 of the margins and the header and footer sizes.

@@ -4,13 +4,21 @@
 
 #include "core/Converter.h"
 #include "core/Exception.h"
+#include "core/PictureValue.h"
 #include "core/Utf.h"
+#include "layout/graphics/RasterGraphicsContext.h"
+#include "layout/render/IDrawingPainter.h"
+#include "layout/render/IDrawingRenderer.h"
 #include "model/common/TabraException.h"
+#include "model/drawing/DrawingItem.h"
 #include "model/interface/IHtmlExporter.h"
 #include "model/interface/IPdfExporter.h"
 #include "model/interface/IStaticFunctions.h"
+#include "model/pool/PictureHolder.h"
+#include "model/sheet/RowSource.h"
 #include "model/services/ServiceAccess.h"
 #include "model/settings/PrintSettingIndex.h"
+#include "persistence/save/ExportLayout.h"
 #include "persistence/save/ExporterCreation.h"
 #include "persistence/save/FileTypeNames.h"
 #include "persistence/save/OutputDocument.h"
@@ -113,18 +121,46 @@ core::ComPtr<core::IFile>& DocumentWriter::getPdfStream(core::ComPtr<core::IFile
     return out;
 }
 
-void DocumentWriter::getDrawingPictures(std::vector<DrawingPictureEntry>& out, ITabraDocument* document, uint64_t,
+void DocumentWriter::getDrawingPictures(std::vector<DrawingPictureEntry>& out, ITabraDocument* document, uint64_t linkOption,
                                         const std::vector<PictureSize>& sizes)
 {
     out.clear();
-    const DrawingList& drawings = requireDocument(document, u"getDrawingPictures").getDrawings();
+    ITabraDocument& source = requireDocument(document, u"getDrawingPictures");
+    const DrawingList drawings = source.getDrawings();
     if (drawings.empty()) return;
     if (sizes.size() < drawings.size())
         throw core::IllegalArgumentException(u"sizes", u"tabra", u"getDrawingPictures",
                                              u"one picture size is needed for each of the " +
                                                  core::string_ito(static_cast<int64_t>(drawings.size())) + u" drawings, not " +
                                                  core::string_ito(static_cast<int64_t>(sizes.size())));
-    throw TabraException(TabraException::kFailure, u"not implemented: getDrawingPictures");
+    for (size_t i = 0; i < drawings.size(); ++i)
+        if (sizes[i].width <= 0 || sizes[i].height <= 0 ||
+            int64_t{sizes[i].width} * sizes[i].height > kMaxRasterPixels)
+            throw core::IllegalArgumentException(u"sizes", u"tabra", u"getDrawingPictures",
+                                                 u"the picture size of drawing " + core::string_ito(static_cast<int64_t>(i)) +
+                                                     u" has no pixels or more than the largest picture holds");
+
+    const core::ComPtr<ILinkFactory> links = source.getLinkFactory();
+    const ExportLayout layout = makeExportLayout(source, ExportLayoutOptions{});
+    const core::ComPtr<IDrawingRenderer> renderer = core::query<IDrawingRenderer>(createDrawingRenderer().get());
+    const core::ComPtr<IDrawingPainter> painter = core::query<IDrawingPainter>(renderer.get());
+    if (!painter) throw TabraException(TabraException::kExportError, u"the drawing renderer cannot be made");
+    renderer->setTarget(&source, &layout.context->getZoomScale(), layout.context.get(), layout.layouter.get());
+
+    out.reserve(drawings.size());
+    for (size_t i = 0; i < drawings.size(); ++i) {
+        DrawingItem& drawing = *drawings[i];
+        const core::Rect rect{0, 0, sizes[i].width, sizes[i].height};
+        // A picture drawing gives its picture as it is; any other drawing is painted.
+        core::Y4Picture picture;
+        if (drawing.getDrawingType() == kPictureDrawing)
+            if (const core::ComPtr<PictureHolder> holder = source.getPicture(drawing.getPictureId()); holder && holder->picture())
+                picture = *holder->picture();
+        if (picture.isEmpty()) painter->renderDrawingToPicture(picture, drawing, rect, false, rect, nullptr, 0);
+        DrawingPictureEntry entry;
+        if (!picture.isEmpty() && links) entry.link = links->linkOf(*core::create_picture_value(picture), linkOption);
+        out.push_back(std::move(entry));
+    }
 }
 
 void DocumentWriter::saveAs(ITabraDocument* document, core::IFile* output, int32_t fileType, IUnknown* attachments)

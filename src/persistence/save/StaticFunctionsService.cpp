@@ -157,9 +157,9 @@ std::u16string& StaticFunctionsService::areaToR1C1Name(std::u16string& out, cons
     return out;
 }
 
-int32_t StaticFunctionsService::updateCellKeepingState(IUnknown*, int32_t, int32_t)
+int32_t StaticFunctionsService::updateCellKeepingState(IUnknown* cell, int32_t column, int32_t row)
 {
-    throw TabraException(TabraException::kFailure, u"not implemented: updateCellKeepingState");
+    return tabra::updateCellKeepingState(cell, column, row);
 }
 
 void StaticFunctionsService::putSettingsRecord(IStreamContext& context, const ViewSettings& settings)

@@ -511,4 +511,33 @@ TEST_F(DocumentPropertiesTest, ThePrintAreaClearedByAPropertyIsUndone)
     EXPECT_EQ(read(u"PrintArea"), "object");
 }
 
+// The printer name, the print accuracy and the first page number set by a script are undone and
+// redone like the other print settings.
+TEST_F(DocumentPropertiesTest, ThePrinterAccuracyAndFirstPageNumberAreUndone)
+{
+    struct Case {
+        const char16_t* name;
+        core::Value value;
+        std::string before;
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {u"PrinterName", text(u"Basement"), "undefined", "\"Basement\""},
+        {u"PrintAccuracy", enumeration(tabra::enums::kPrintAccuracyIds.manager, 1), "enum:0", "enum:1"},
+        {u"FirstPageNumber", number(u"7"), "1", "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(utf8(c.name));
+        const core::ComPtr<tabra::IChangeLog> step = document->beginUndoRecord();
+        step->begin(1, nullptr);
+        EXPECT_EQ(write(c.name, c.value), "taken");
+        step->endRecording();
+        EXPECT_EQ(read(c.name), c.after);
+        document->undo(nullptr);
+        EXPECT_EQ(read(c.name), c.before);
+        document->redo(nullptr);
+        EXPECT_EQ(read(c.name), c.after);
+    }
+}
+
 }  // namespace

@@ -24,6 +24,7 @@ namespace {
 using Change = std::function<void(ITabraDocument&)>;
 
 using test::formatWith;
+using test::historyWithRecords;
 
 uint64_t pooled(ITabraDocument& document, const CellFormat& format) { return static_cast<uint64_t>(document.addFormat(format)); }
 
@@ -201,35 +202,6 @@ TEST_F(UndoHistoryStreamTest, EveryTruncatedHistoryIsRefused)
     }
 }
 
-// A history list whose undo list is one log with the given records.
-std::vector<uint8_t> historyWithRecords(const std::function<void(core::ListOutStream&)>& records, int32_t formatCount = 0,
-                                        uint64_t pictureCount = 0)
-{
-    core::ListOutStream out;
-    out.putBeginOfList();
-    out.putUInt64(1);
-    out.putBeginOfList();  // the log
-    out.putInt(1);
-    out.putBool(false);
-    out.putLong(0);
-    out.putUInt64(0);
-    records(out);
-    out.putString(u"");
-    out.putBool(false);
-    out.putEndOfList();
-    out.putUInt64(0);  // no redo steps
-    out.putInt(formatCount);
-    for (int i = 0; i < formatCount; ++i) {
-        out.putBeginOfList();
-        out.putUInt64(0);
-        out.putEndOfList();
-    }
-    for (int dictionary = 0; dictionary < 6; ++dictionary) out.putUInt64(0);
-    out.putUInt64(pictureCount);
-    out.putEndOfList();
-    return out.take();
-}
-
 // One record of a type with a header of kind, applied flag and header type, then items.
 std::function<void(core::ListOutStream&)> oneRecord(int32_t type, int32_t kind, int32_t headerType,
                                                     const std::function<void(core::ListOutStream&)>& items = {})
@@ -300,6 +272,21 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"recordTypeZero", [] { return historyWithRecords(oneRecord(0, kChangeCells, 0)); }},
         HostileCase{"recordTypeNotBuilt", [] { return historyWithRecords(oneRecord(kRecordDrawing, 18, kRecordDrawing)); }},
         HostileCase{"headerOfAnotherType", [] { return historyWithRecords(oneRecord(kRecordMarker, 26, kRecordRowFormat)); }},
+        HostileCase{"formRevisionTheReaderDoesNotKnow",
+                    [] {
+                        return historyWithRecords([](core::ListOutStream& out) {
+                            out.putUInt64(1);
+                            out.putInt(kRecordMarker);
+                            out.putBeginOfList();
+                            out.putBeginOfList();
+                            out.putInt(26);
+                            out.putBool(false);
+                            out.putInt(kRecordMarker);
+                            out.putInt(1);  // markers have only the first form
+                            out.putEndOfList();
+                            out.putEndOfList();
+                        });
+                    }},
         HostileCase{"kindTheRecordDoesNotKeep", [] { return historyWithRecords(oneRecord(kRecordMarker, 11, kRecordMarker)); }},
         HostileCase{"negativeRecordCount",
                     [] { return historyWithRecords([](core::ListOutStream& out) { out.putInt(-3); }); }},

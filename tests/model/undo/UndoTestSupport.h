@@ -1,6 +1,7 @@
 #pragma once
 // What the tests of the undo history share: a host step view that records what a replay does
 // with it, content records, and a log written and read back through a stream context.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,35 @@ inline core::ComPtr<IChangeLog> deserialized(const std::vector<uint8_t>& bytes, 
     context->attachInput(storage, &streamDocumentOf(document));
     log->deserialize(context.get());
     return log;
+}
+
+// A history list whose undo list is one log with the given records.
+inline std::vector<uint8_t> historyWithRecords(const std::function<void(core::ListOutStream&)>& records, int32_t formatCount = 0,
+                                               uint64_t pictureCount = 0)
+{
+    core::ListOutStream out;
+    out.putBeginOfList();
+    out.putUInt64(1);
+    out.putBeginOfList();  // the log
+    out.putInt(1);
+    out.putBool(false);
+    out.putLong(0);
+    out.putUInt64(0);
+    records(out);
+    out.putString(u"");
+    out.putBool(false);
+    out.putEndOfList();
+    out.putUInt64(0);  // no redo steps
+    out.putInt(formatCount);
+    for (int i = 0; i < formatCount; ++i) {
+        out.putBeginOfList();
+        out.putUInt64(0);
+        out.putEndOfList();
+    }
+    for (int dictionary = 0; dictionary < 6; ++dictionary) out.putUInt64(0);
+    out.putUInt64(pictureCount);
+    out.putEndOfList();
+    return out.take();
 }
 
 }  // namespace tabra::test

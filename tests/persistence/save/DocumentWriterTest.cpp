@@ -1,7 +1,7 @@
 // The document writer: the native and text types written directly, the exporter types through
 // the static-functions service and a temporary file that is gone afterwards (also after a failing
 // exporter), the types that write nothing, the HTML text without its signature, the PDF stream
-// that prints itself, and the refusals of bad input.
+// that prints itself, the pictures of drawings with their links, and the refusals of bad input.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,10 +10,14 @@
 #include <vector>
 
 #include "core/Numeric.h"
+#include "core/Picture.h"
+#include "core/PictureValue.h"
 #include "core/Value.h"
 #include "model/area/AreaRef.h"
 #include "model/document/TabraInt.h"
+#include "model/DocumentTestSupport.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/interface/IDocumentChangeSource.h"
 #include "model/settings/PrintSettingIndex.h"
 #include "persistence/RecordingExporter.h"
 #include "persistence/save/DocumentWriter.h"
@@ -164,6 +168,72 @@ TEST_F(DocumentWriterTest, DrawingPicturesNeedASizeForEveryDrawing)
     } catch (const core::IllegalArgumentException& e) {
         EXPECT_NE(core::utf16_to_utf8(e.message()).find("each of the 2 drawings, not 1"), std::string::npos)
             << core::utf16_to_utf8(e.message());
+    }
+}
+
+// Each drawing gives one entry in drawing order: a picture drawing its picture as it is, every
+// other drawing its painting; the link is the document's link factory's, with the option.
+TEST_F(DocumentWriterTest, DrawingPicturesAreLinkedThroughTheDocumentsLinkFactory)
+{
+    const core::Y4Picture stored = core::Y4Picture::fromBytes({0x89, 'P', 'N', 'G', 1, 2, 3});
+    const uint32_t storedId = document->addPictureFromValue(core::Value(core::create_picture_value(stored).get()));
+    const auto add = [&](uint32_t type, uint64_t pictureId) {
+        const core::ComPtr<DrawingItem> item = DrawingItem::create();
+        item->initialize(nullptr, type);
+        item->setAnchor({{0, 0, 0, 0}, {2, 2, 0, 0}});
+        item->setPictureId(pictureId);
+        document->insertDrawing(item.get(), nullptr, false);
+    };
+    add(kRectangleDrawing, 0);
+    add(kPictureDrawing, storedId);
+    add(kEllipseDrawing, 0);
+    const std::vector<PictureSize> sizes = {{40, 30}, {10, 10}, {25, 25}};
+
+    std::vector<DrawingPictureEntry> pictures;
+    writer->getDrawingPictures(pictures, document.get(), 77, sizes);
+    ASSERT_EQ(pictures.size(), 3u);
+    for (const DrawingPictureEntry& entry : pictures) {
+        EXPECT_TRUE(entry.link.empty()) << "no link factory, no link";
+        EXPECT_TRUE(entry.areas.empty());
+    }
+
+    core::ComPtr<IRowSource> sourceObject;
+    ASSERT_EQ(core::create_plain<test::FakeLinkedSource>(IRowSource::iid, sourceObject.putVoid()), S_OK);
+    auto* source = static_cast<test::FakeLinkedSource*>(sourceObject.get());
+    source->base = document.get();
+    document->setDistributedKey({1, 2});
+    core::query<IDocumentChangeSource>(document)->attachChangeSource(sourceObject.get());
+    ASSERT_TRUE(document->getLinkFactory());
+
+    writer->getDrawingPictures(pictures, document.get(), 77, sizes);
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(pictures[0].link, u"link 1:77");
+    EXPECT_EQ(pictures[1].link, u"link 2:77");
+    EXPECT_EQ(pictures[2].link, u"link 3:77");
+    ASSERT_EQ(source->linked.size(), 3u);
+    const auto pictureOf = [&](size_t i) { return core::query<core::IPictureValue>(source->linked[i].get())->getPicture(); };
+    EXPECT_TRUE(equalY4Picture(pictureOf(1), stored));
+    for (const size_t painted : {size_t{0}, size_t{2}}) {
+        const core::Y4Picture picture = pictureOf(painted);
+        ASSERT_FALSE(picture.isEmpty()) << painted;
+        const std::vector<uint8_t>& bytes = picture.bytes();
+        ASSERT_GE(bytes.size(), 8u);
+        EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG") << painted;
+    }
+}
+
+TEST_F(DocumentWriterTest, DrawingPictureSizesWithoutPixelsOrBeyondThePictureLimitAreRefused)
+{
+    const core::ComPtr<DrawingItem> item = DrawingItem::create();
+    item->initialize(nullptr, kRectangleDrawing);
+    item->setAnchor({{0, 0, 0, 0}, {1, 1, 0, 0}});
+    document->insertDrawing(item.get(), nullptr, false);
+    for (const PictureSize size : {PictureSize{0, 10}, PictureSize{10, -1}, PictureSize{100000, 100000},
+                                   PictureSize{2147483647, 2147483647}}) {
+        std::vector<DrawingPictureEntry> pictures;
+        EXPECT_THROW(writer->getDrawingPictures(pictures, document.get(), 0, {size}), core::IllegalArgumentException)
+            << size.width << " x " << size.height;
+        EXPECT_TRUE(pictures.empty());
     }
 }
 

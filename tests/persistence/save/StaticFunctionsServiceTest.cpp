@@ -1,5 +1,6 @@
 // The static-functions service: one uncounted object per process that refuses aggregation, its
-// value mappers, counted strings, palette, file-type names and the text of several documents.
+// value mappers, counted strings, palette, file-type names, the text of several documents and the
+// placing of a cell's note object.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +8,10 @@
 
 #include "persistence/RecordingExporter.h"
 #include "core/Stream.h"
+#include "model/content/DrawingItemProperties.h"
+#include "model/drawing/DrawingItem.h"
 #include "model/interface/IStaticFunctions.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/services/ServiceAccess.h"
 #include "persistence/save/StaticFunctionsService.h"
 
@@ -147,15 +151,33 @@ TEST_F(StaticFunctionsServiceTest, TheTextsOfSeveralDocumentsStandOneLineFeedApa
     EXPECT_THROW(service->saveTextDocuments({a.get()}, nullptr), core::IllegalArgumentException);
 }
 
-TEST_F(StaticFunctionsServiceTest, AnOperationOfNoModelRoutineSaysItIsNotImplemented)
+// Placing a cell's note object tells it its cell and nothing else: its text, look and placement
+// stay, and the document sees no change.
+TEST_F(StaticFunctionsServiceTest, PlacingANoteObjectTellsItItsCellAndChangesNothingElse)
 {
-    try {
-        service->updateCellKeepingState(nullptr, 0, 0);
-        FAIL() << "no error";
-    } catch (const TabraException& e) {
-        EXPECT_EQ(e.code(), TabraException::kFailure);
-        EXPECT_NE(core::utf16_to_utf8(e.message()).find("not implemented: updateCellKeepingState"), std::string::npos);
-    }
+    core::ComPtr<ITabraDocument> document = process.createObject<ITabraDocument>(kTabraDocumentClassId);
+    DrawingItemProperties noted;
+    noted.setNote(core::LocalWString(u"#", u"see here"));
+    document->setCellContent(4, 2, noted);
+    const core::ComPtr<DrawingItem> note = DrawingItem::from(document->getCellObjectMap().at(CellPosition{2, 4}).get());
+    ASSERT_TRUE(note);
+    const CellArea anchor = note->getAnchor();
+    const uint64_t look = note->getContent().getFormatIndex();
+    const uint32_t changeState = document->getChangeState();
+
+    EXPECT_EQ(service->updateCellKeepingState(document->getCellObjectMap().at(CellPosition{2, 4}).get(), 7, 11), S_OK);
+    int32_t column = -1;
+    int32_t row = -1;
+    note->getCell(column, row);
+    EXPECT_EQ(column, 7);
+    EXPECT_EQ(row, 11);
+    EXPECT_EQ(note->getAnchor(), anchor);
+    EXPECT_EQ(note->getContent().getFormatIndex(), look);
+    EXPECT_EQ(note->getText().getString(u"#"), u"see here");
+    EXPECT_EQ(document->getChangeState(), changeState);
+
+    EXPECT_EQ(service->updateCellKeepingState(nullptr, 0, 0), E_POINTER);
+    EXPECT_EQ(service->updateCellKeepingState(document.get(), 0, 0), E_NOINTERFACE);
 }
 
 }  // namespace

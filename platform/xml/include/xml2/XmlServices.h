@@ -1,6 +1,7 @@
 #pragma once
 // Registers the platform XML classes in a process: the XML reader, the XML writer, the writer
-// factory, whose objects are text outputs too, and the ZEDO value serializer.
+// factory, whose objects are text outputs too, the ZEDO value serializer, and the ZEDO type
+// system (xml2/ZedoTypes.h).
 namespace core {
 class ZOKA_Process;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The platform's ZEDO value serializer: writes platform values as elements of ZEDO data and reads
-// them back. A record value (font, line, colour, picture) is one element whose text is the
-// hexadecimal of the record's list-stream form; a multilingual string is one element holding an
+// them back. A record value (font, line, colour, picture, a type description's pattern, a value of
+// a primitive type) is one element whose text is the hexadecimal of the record's list-stream form; a multilingual string is one element holding an
 // "item" element per language, the language key in its attribute "lang"; an identifier is its
 // registry text.
 //
@@ -25,7 +25,8 @@ namespace zedo {
 struct IZedoSerializer : IUnknown {
     static constexpr GUID iid = core::guid("{5E0C2A66-2B7B-4A7E-9D0C-7C4E3B1F6A21}");
 
-    // typeId: core::kFontTypeId, kLineTypeId, kColorTypeId or kPictureTypeId.
+    // typeId: core::kFontTypeId, kLineTypeId, kColorTypeId, kPictureTypeId, kTypeDescriptionTypeId
+    // (a core::TypeDomainPattern) or kAnyValueTypeId (a core::GenericValue).
     virtual void writeRecord(xml2::IXmlWriter& writer, std::u16string_view ns, std::u16string_view localName,
                              const GUID& typeId, const std::vector<uint8_t>& listForm) = 0;
     virtual std::vector<uint8_t> readRecord(xml2::IXmlReader& reader, const GUID& typeId) = 0;
