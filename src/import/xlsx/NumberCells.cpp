@@ -1,5 +1,7 @@
 #include "import/xlsx/NumberCells.h"
 
+#include <algorithm>
+
 #include "core/Exception.h"
 #include "core/FormatTerms.h"
 #include "core/Settings.h"
@@ -20,6 +22,8 @@ namespace {
 // The built-in date and date-time formats of the document's own forms.
 constexpr uint32_t kBuiltinDate = 14;
 constexpr uint32_t kBuiltinDateTime = 22;
+// The section separators before the text section of a code.
+constexpr std::ptrdiff_t kTextSection = 3;
 
 RecordDocument& recordsOf(ITabraDocument& document)
 {
@@ -97,6 +101,8 @@ TypedNumber typedDate(ITabraDocument& document, const core::Date& date, bool tim
 
 int32_t textSectionColor(ITabraDocument& document, std::u16string_view text, const NumberFormatOfCell& format)
 {
+    // Only a fourth section formats texts: without three separators there is none to parse.
+    if (std::count(format.code.begin(), format.code.end(), u';') < kTextSection) return kNoColor;
     return excel::excelTextSection(recordsOf(document), text, format.code).colorIndex;
 }
 

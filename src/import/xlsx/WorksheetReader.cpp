@@ -75,7 +75,8 @@ AreaOwner ownerOf(ColumnSet* set) { return AreaOwner(static_cast<IUnknown*>(stat
 
 int32_t columnWidthFromCharacters(double width, double zeroCharWidth)
 {
-    width = std::clamp(width, 0.0, kMaxColumnWidthCharacters);
+    if (!(width > 0)) return 0;
+    width = std::min(width, kMaxColumnWidthCharacters);
     // Pixels at 96 dpi, then eighths of the basic character width (21 units of 1/288 inch).
     const double pixels = std::trunc(std::round(width * 256) * zeroCharWidth / 256);
     return static_cast<int32_t>(std::lround(pixels * 3 * 8 / 21));

@@ -153,6 +153,31 @@ TEST_F(XlsxImportTest, CellStylesBecomeFontsBordersFillsAlignmentAndProtection)
     EXPECT_FALSE(c.hasProperty(kPropProtection)) << "no locked attribute: the document's default";
 }
 
+TEST_F(XlsxImportTest, ColoursOutsideTheirTablesAreNoColourAndTheStylesPartsIndexedColoursApply)
+{
+    std::string indexed;
+    for (int i = 0; i < 70; ++i) indexed += "<rgbColor rgb=\"FF0000" + std::string(i < 16 ? "0" : "") + [&] {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%x", i);
+        return std::string(hex);
+    }() + "\"/>";
+    const std::string styles =
+        "<fonts><font><color rgb=\"#FFF\"/></font><font><color indexed=\"69\"/></font><font><color theme=\"12\"/></font>"
+        "<font><color indexed=\"-1\"/></font><font><color rgb=\"ff00ff00\"/></font></fonts>"
+        "<fills><fill><patternFill patternType=\"solid\"><fgColor indexed=\"2\"/></patternFill></fill></fills>"
+        "<cellXfs><xf/><xf fontId=\"0\" fillId=\"0\"/><xf fontId=\"1\"/><xf fontId=\"2\"/><xf fontId=\"3\"/><xf fontId=\"4\"/></cellXfs>"
+        "<colors><indexedColors>" + indexed + "</indexedColors></colors>";
+    std::string cells;
+    for (int s = 1; s <= 5; ++s) cells += "<c r=\"" + std::string(1, char('A' + s - 1)) + "1\" s=\"" + std::to_string(s) + "\"><v>1</v></c>";
+    ASSERT_NO_THROW(import(workbookParts({{"S", worksheet("<sheetData>" + row("1", cells) + "</sheetData>")}}, "", styles)));
+    const CellFormat filled = cellFormat(0, 0);
+    EXPECT_EQ(document->getColor(static_cast<int32_t>(property(filled, kPropBackColor))), core::Color(0, 0, 2))
+        << "the styles part's own indexed colour 2";
+    for (int32_t column : {0, 1, 2, 3}) EXPECT_FALSE(cellFormat(0, column).hasProperty(kPropTextColor)) << column;
+    const CellFormat green = cellFormat(0, 4);
+    EXPECT_EQ(document->getColor(static_cast<int32_t>(property(green, kPropTextColor))), core::Color(0, 0xFF, 0));
+}
+
 TEST_F(XlsxImportTest, RowHeightsColumnWidthsHiddenLinesAndOutlineGroups)
 {
     const std::string sheet = worksheet(
