@@ -13,6 +13,7 @@
 #include "core/Value.h"
 #include "import/xlsx/NumberDisplay.h"
 #include "import/xlsx/SharedStrings.h"
+#include "import/xlsx/TableImport.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxStyles.h"
 #include "import/xlsx/XmlPartReader.h"
@@ -70,8 +71,9 @@ int32_t columnWidthFromCharacters(double width)
     return static_cast<int32_t>(std::lround(pixels * 3 * 8 / 21));
 }
 
-WorksheetReader::WorksheetReader(const WorkbookContext& workbook, int32_t rowOffset)
-    : workbook_(workbook), document_(*workbook.document), texts_(core::query<IDocumentText>(&document_)), rowOffset_(rowOffset)
+WorksheetReader::WorksheetReader(const WorkbookContext& workbook, int32_t rowOffset, std::u16string sheetPart)
+    : workbook_(workbook), document_(*workbook.document), texts_(core::query<IDocumentText>(&document_)), rowOffset_(rowOffset),
+      sheetPart_(std::move(sheetPart)), conditionalFormats_(workbook, rowOffset)
 {
 }
 
@@ -110,14 +112,14 @@ SheetOutcome WorksheetReader::read(XmlPartReader& part)
             outcome_.empty = false;
             readMergeCells(part);
         } else if (name == u"tableParts") {
-            // Tables are painted by the table import, which reads the parts these name.
             outcome_.empty = false;
-            part.skip();
+            importTables(part, workbook_, sheetPart_, rowOffset_, outcome_);
         } else if (name == u"rowBreaks") {
             readRowBreaks(part);
+        } else if (name == u"conditionalFormatting") {
+            conditionalFormats_.read(part, outcome_);
         } else {
-            // Conditional formats are evaluated by the conditional-format import; page setup,
-            // hyperlinks, validations and drawings are not read here.
+            // Page setup, hyperlinks, validations and drawings are not read here.
             part.skip();
         }
     }
@@ -248,6 +250,7 @@ void WorksheetReader::readCell(XmlPartReader& part, int32_t sheetRow, uint32_t& 
         const std::u16string text = isoDateCellText(*value);
         writeCell(sheetRow, documentColumn, &text, cellFormat(style, kAlignRight));
     } else if (const std::optional<double> number = numberOf(*value)) {
+        conditionalFormats_.noteNumber(sheetRow, documentColumn, *number);
         const uint32_t formatId = workbook_.styles->numberFormatId(wholeOf(style).value_or(0));
         const std::u16string code = workbook_.styles->numberFormatCode(formatId);
         // The one place where number formats are applied: General and ISO dates (NumberDisplay.h).
@@ -348,6 +351,7 @@ void WorksheetReader::readRowBreaks(XmlPartReader& part)
 
 void WorksheetReader::finishSheet()
 {
+    conditionalFormats_.apply();
     core::ComPtr<ColumnSet> set = document_.getDefaultColumnSet();
     if (workbook_.contentSheetCount > 1) {
         set = ColumnSet::create();

@@ -29,11 +29,13 @@ void checkPartCount(size_t count, std::u16string_view styleName)
 {
     if (count >= kMaxPresetStyleParts)
         throw core::IllegalArgumentException(u"style", u"tabra", u"PresetTableStyles",
-                                             u"the preset table style \"" + std::u16string(styleName) +
+                                             u"the table style \"" + std::u16string(styleName) +
                                                  u"\" has more than " +
                                                  core::utf8_to_utf16(std::to_string(kMaxPresetStyleParts)) +
                                                  u" parts");
 }
+
+}  // namespace
 
 void readTableStyle(IXmlReader& reader, TableStyle& style, std::u16string_view styleName)
 {
@@ -52,8 +54,6 @@ void readTableStyle(IXmlReader& reader, TableStyle& style, std::u16string_view s
         reader.skip();
     });
 }
-
-}  // namespace
 
 void readPresetTableStyles(PresetTableStyle& style, std::u16string_view nameOnNode, IXmlReader& reader)
 {

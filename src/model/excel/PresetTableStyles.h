@@ -17,7 +17,9 @@ struct IXmlReader;
 
 namespace tabra::excel {
 
-// A colour of the style model: automatic, ARGB, a theme colour or an indexed colour, with a tint.
+// One element of a table style: the part of the table it formats ("wholeTable", "headerRow"), its
+// differential format (an index into the style's dxfs, counted from 0; none when absent) and its
+// stripe size.
 struct TableStyleElement {
     std::u16string type;
     std::optional<uint32_t> dxfId;
@@ -54,6 +56,11 @@ private:
 // The most differential formats and table-style elements one style keeps; a style with more is
 // refused (core::IllegalArgumentException).
 inline constexpr size_t kMaxPresetStyleParts = 1024;
+
+// Reads a "tableStyle" element into style, the reader standing on its start element and then on
+// its end element: its name (styleName when it has none), flags and elements. Errors of the
+// reader pass.
+void readTableStyle(xml2::IXmlReader& reader, TableStyle& style, std::u16string_view styleName);
 
 // Reads the "dxfs" and "tableStyles" children of a style element into style, the reader standing
 // on the style's start element; the reader then stands on the style's end element. Children of
