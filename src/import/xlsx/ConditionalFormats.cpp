@@ -177,8 +177,8 @@ void ConditionalFormats::applyFormat(const CfPosition& position, const RuleForma
     if (stop) stoppedCells_.insert(key);
 }
 
-template <class Test>
-void ConditionalFormats::walk(const CfBlock& block, const RuleFormat& format, bool stop, Test&& test)
+void ConditionalFormats::walk(const CfBlock& block, const RuleFormat& format, bool stop,
+                              const std::function<bool(const CfPosition&)>& test)
 {
     for (const CellRect& range : block.ranges)
         for (int32_t row = range.top; row <= range.bottom; ++row)

@@ -6,6 +6,7 @@
 // rule to format a cell sets its properties, later ones only add what nothing has set, and a rule
 // with stopIfTrue keeps every later rule off the cells it holds for.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -101,8 +102,7 @@ private:
     RuleFormat ruleFormat(const CfRule& rule);
     void applyFormat(const CfPosition& position, const RuleFormat& format, bool stop);
     // The cell-by-cell walk: format every position of the block for which test holds.
-    template <class Test>
-    void walk(const CfBlock& block, const RuleFormat& format, bool stop, Test&& test);
+    void walk(const CfBlock& block, const RuleFormat& format, bool stop, const std::function<bool(const CfPosition&)>& test);
     // Formats the positions that hold one value, as the statistical rules do.
     void applyToPositions(const std::vector<CfPosition>& positions, const RuleFormat& format, bool stop);
     bool spend();

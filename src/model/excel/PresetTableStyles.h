@@ -67,4 +67,9 @@ void readTableStyle(xml2::IXmlReader& reader, TableStyle& style, std::u16string_
 // other names, and attributes that do not parse, are passed over. Errors of the reader pass.
 void readPresetTableStyles(PresetTableStyle& style, std::u16string_view styleName, xml2::IXmlReader& reader);
 
+// Reads a preset-styles document (root "presetTableStyles", each child element one style named
+// by the element) into styles, from the reader before the root to the root's end; a repeated
+// name replaces the earlier style. Errors of the reader pass.
+void readPresetTableStyleDocument(xml2::IXmlReader& reader, PresetTableStyles& styles);
+
 }  // namespace tabra::excel
