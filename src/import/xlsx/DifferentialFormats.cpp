@@ -96,6 +96,8 @@ void DifferentialFormats::readTableStyles(XmlPartReader& part)
         } catch (const core::IllegalArgumentException&) {
             raiseWrongFormat(kLineTooManyRecords);
         }
+        elementCount_ += style.elements.size();
+        if (elementCount_ > kMaxStyleRecords) raiseWrongFormat(kLineTooManyRecords);
         std::u16string key = style.name;
         tableStyles_.insert_or_assign(std::move(key), std::move(style));
     });

@@ -34,6 +34,7 @@ public:
 private:
     std::vector<excel::DifferentialFormat> formats_;
     std::map<std::u16string, excel::TableStyle, std::less<>> tableStyles_;
+    size_t elementCount_ = 0;  // of all styles read, at most kMaxStyleRecords
 };
 
 // Which lines of a differential border take the right and bottom edges of the format: the inner

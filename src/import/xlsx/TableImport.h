@@ -13,7 +13,7 @@ struct SheetOutcome;
 
 // The most cells the tables of one sheet cover together; a table that would go beyond is cut to
 // the sheet's cells, and left out when it is still too large.
-inline constexpr uint64_t kMaxSheetTableCells = 4'000'000;
+inline constexpr uint64_t kMaxSheetTableCells = 1'000'000;
 
 // On the start of a worksheet's "tableParts": paints each table a "tablePart" names through the
 // relationships of sheetPart, at document rows from rowOffset; the sheet's extent in outcome grows

@@ -15,9 +15,13 @@ namespace {
 // prints "row column RRGGBB" for every cell, "-" for one the rule leaves alone.
 const char* kRuleCases = R"PY(
 import datetime, math
-today = datetime.date(2026, 3, 15)
+today = datetime.date(2026, 3, 3)  # a Tuesday early in a month: the periods reach into February
 def serial(day):
     return (day - datetime.date(1899, 12, 30)).days
+def day(v):
+    return datetime.date(1899, 12, 30) + datetime.timedelta(days=v) if number(v) else None
+def week(d):  # weeks from Sunday
+    return (d - datetime.date(2026, 1, 4)).days // 7
 def number(v):
     return isinstance(v, (int, float)) and not isinstance(v, bool)
 def text(v):
@@ -28,7 +32,7 @@ def top(values, n, bottom=False):
 numbers = [1, 2, 3, 4, 5]
 mean = sum(numbers) / 5
 deviation = math.sqrt(sum((v - mean) ** 2 for v in numbers) / 5)
-days = [serial(today), serial(today) - 1, serial(today) - 6, serial(today) - 7, serial(today.replace(day=1)) - 1]
+days = [serial(today) + k for k in (0, -1, -2, -3, -6, -7, -9, -10, 1, 5, 30)]
 cases = [
     ([3, 5, 7, 9], {'type': 'cell', 'criteria': '>', 'value': 5}, lambda v: number(v) and v > 5),
     ([1, 5, 10, 11], {'type': 'cell', 'criteria': 'between', 'minimum': 5, 'maximum': 10}, lambda v: number(v) and 5 <= v <= 10),
@@ -50,14 +54,18 @@ cases = [
     ([1, 2, 1.0, 'a', 'A', 'b', 'b'], {'type': 'unique'}, lambda v: v in (2, 'a', 'A')),
     (days, {'type': 'time_period', 'criteria': 'yesterday'}, lambda v: v == serial(today) - 1),
     (days, {'type': 'time_period', 'criteria': 'last 7 days'}, lambda v: serial(today) - 6 <= v <= serial(today)),
-    (days, {'type': 'time_period', 'criteria': 'last month'}, lambda v: v == days[4]),
+    (days, {'type': 'time_period', 'criteria': 'last month'}, lambda v: (day(v).year, day(v).month) == (2026, 2)),
+    (days, {'type': 'time_period', 'criteria': 'this month'}, lambda v: (day(v).year, day(v).month) == (2026, 3)),
+    (days, {'type': 'time_period', 'criteria': 'last week'}, lambda v: week(day(v)) == week(today) - 1),
+    (days, {'type': 'time_period', 'criteria': 'this week'}, lambda v: week(day(v)) == week(today)),
+    (days, {'type': 'time_period', 'criteria': 'tomorrow'}, lambda v: v == serial(today) + 1),
 ]
 workbook = xlsxwriter.Workbook(book)
 sheet = workbook.add_worksheet()
 sheet.write(0, 0, 'rules')
 for k, (values, rule, holds) in enumerate(cases):
     column = k + 1
-    fill = '%02X%02X%02X' % (40 + k * 9, 200 - k * 7, 100 + k * 5)
+    fill = '%02X%02X%02X' % (40 + k * 8, 200 - k * 7, 100 + k * 5)
     for i, v in enumerate(values):
         if v is not None:
             sheet.write(i + 1, column, v)
@@ -74,7 +82,7 @@ protected:
     void SetUp() override
     {
         XlsxWriterTest::SetUp();
-        core::Date::setFixedCurrentDate(core::Date(2026, 3, 15, 12, 0, 0));
+        core::Date::setFixedCurrentDate(core::Date(2026, 3, 3, 12, 0, 0));
     }
     void TearDown() override { core::Date::setFixedCurrentDate(std::nullopt); }
 

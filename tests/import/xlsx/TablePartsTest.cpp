@@ -43,10 +43,11 @@ std::string cells(int rows, int columns)
 }
 
 // One sheet of 4 x 3 numbers with one table part at the target.
-Parts withTable(const std::string& target, const std::string& ref, const std::string& styleName, const std::string& part = "xl/tables/table1.xml")
+Parts withTable(const std::string& target, const std::string& ref, const std::string& styleName,
+                const std::string& part = "xl/tables/table1.xml", const std::string& styles = kStyles)
 {
     Parts parts = workbookParts({{"S", worksheet(cells(4, 3) + "<tableParts count=\"1\"><tablePart r:id=\"rId7\"/></tableParts>")}}, "",
-                                kStyles);
+                                styles);
     parts.push_back({"xl/worksheets/_rels/sheet1.xml.rels",
                      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                      "<Relationship Id=\"rId7\" Type=\"" + kRt + "table\" Target=\"" + target + "\"/></Relationships>"});
@@ -140,6 +141,35 @@ TEST_F(TablePartsTest, WorkbookStylesAreFoundByTheirExactNameTheLaterDefinitionW
     EXPECT_EQ(document->getFont(font).faceName(), u"Calibri");
     ASSERT_TRUE(cellFormat(1, 1).getProperty(kPropFont, font));
     EXPECT_EQ(document->getFont(font).logFont().weight, 400);
+}
+
+TEST_F(TablePartsTest, StripeSizesOfAnyValueStripeTheRowsBelowTheHeader)
+{
+    const struct {
+        const char* first;
+        const char* second;
+        const char* rows;  // the fills of rows 2 to 4 (the table's rows 1 to 3)
+    } cases[] = {
+        {"1", "1", "R,B,R"},         {"2", "1", "R,R,B"},  {"", "", "R,B,R"},           {"0", "0", "-,-,-"},
+        {"0", "1", "B,B,B"},         {"x", "2", "R,B,B"},  {"4294967295", "1", "R,R,R"}, {"4294967295", "4294967295", "R,R,R"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + "/" + c.second);
+        const auto size = [](const char* text) { return *text ? std::string(" size=\"") + text + "\"" : std::string(); };
+        std::string styles = kStyles;
+        styles.replace(styles.find("</tableStyles>"), 0,
+                       "<tableStyle name=\"Striped\"><tableStyleElement type=\"firstRowStripe\" dxfId=\"0\"" + size(c.first) +
+                           "/><tableStyleElement type=\"secondRowStripe\" dxfId=\"1\"" + size(c.second) + "/></tableStyle>");
+        SetUp();
+        import(withTable("../tables/table1.xml", "A1:C4", "Striped", "xl/tables/table1.xml", styles));
+        EXPECT_EQ(fill(0, 1), "-");
+        std::string rows;
+        for (int32_t row = 1; row <= 3; ++row) {
+            const std::string f = fill(row, 1);
+            rows += (row > 1 ? "," : "") + (f == "255,0,0" ? std::string("R") : f == "0,0,255" ? std::string("B") : f);
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
 }
 
 TEST_F(TablePartsTest, AStyleElementNamingNoDifferentialFormatMakesTheFileAWrongOne)
