@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "import/xlsx/XlsxImportFixture.h"
 #include "model/format/CellFormatProperties.h"
@@ -27,12 +28,14 @@ std::string rule(const std::string& attributes, const std::string& content = "")
 
 class ConditionalFormatPartsTest : public XlsxImportTest {
 protected:
-    // The fills of A1 to A5 (holding 1 to 5): R red, B blue, - none, else RRGGBB.
-    std::string fills(const std::string& formatting)
+    // The fills of A1 to A5 (holding 1 to 5, or the cells given): R red, B blue, - none, else RRGGBB.
+    std::string fills(const std::string& formatting, const std::vector<std::string>& cells = {})
     {
         std::string data = "<sheetData>";
         for (int r = 1; r <= 5; ++r)
-            data += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\"><v>" + std::to_string(r) + "</v></c></row>";
+            data += "<row r=\"" + std::to_string(r) + "\">" +
+                    (cells.empty() ? "<c r=\"A" + std::to_string(r) + "\"><v>" + std::to_string(r) + "</v></c>" : cells[size_t(r - 1)]) +
+                    "</row>";
         import(workbookParts({{"S", worksheet(data + "</sheetData>" + formatting)}}, "", kStyles));
         std::string out;
         for (int32_t row = 0; row < 5; ++row) {
@@ -137,6 +140,17 @@ TEST_F(ConditionalFormatPartsTest, RulesGoByPriorityInDocumentOrderAndOddValuesN
         SetUp();
         EXPECT_EQ(fills(c.formatting), c.expected);
     }
+}
+
+TEST_F(ConditionalFormatPartsTest, ErrorRulesFindTheErrorTextsOfCellsInAnyCase)
+{
+    const std::vector<std::string> cells = {"<c r=\"A1\" t=\"e\"><v>#DIV/0!</v></c>", "<c r=\"A2\" t=\"str\"><v>#n/a</v></c>",
+                                            "<c r=\"A3\" t=\"str\"><v>#DIV/0</v></c>", "<c r=\"A4\"><v>4</v></c>",
+                                            "<c r=\"A5\" t=\"e\"><v>#VALUE!</v></c>"};
+    EXPECT_EQ(fills("<conditionalFormatting sqref=\"A1:A5\">" + rule("type=\"containsErrors\" dxfId=\"0\" priority=\"1\"") +
+                        rule("type=\"notContainsErrors\" dxfId=\"1\" priority=\"2\"") + "</conditionalFormatting>",
+                    cells),
+              "R,R,B,B,R");
 }
 
 }  // namespace
