@@ -91,6 +91,9 @@ TEST_F(ConditionalFormatPartsTest, RulesGoByPriorityInDocumentOrderAndOddValuesN
         {"a whole-sheet range", "<conditionalFormatting sqref=\"A1:XFD1048576\">" + rule("type=\"top10\" dxfId=\"0\" priority=\"1\" rank=\"2\"") +
                                     "</conditionalFormatting>",
          "-,-,-,R,R"},
+        {"a position in two ranges counts twice", "<conditionalFormatting sqref=\"A1:A2 A2:A3\">" +
+                                                     rule("type=\"duplicateValues\" dxfId=\"0\" priority=\"1\"") + "</conditionalFormatting>",
+         "-,R,-,-,-"},
         {"a rank past every value", "<conditionalFormatting sqref=\"A1:A5\">" + rule("type=\"top10\" dxfId=\"0\" priority=\"1\" rank=\"1e300\"") + "</conditionalFormatting>",
          "R,R,R,R,R"},
         {"a fractional rank", "<conditionalFormatting sqref=\"A1:A5\">" + rule("type=\"top10\" dxfId=\"0\" priority=\"1\" bottom=\"1\" rank=\"1.5\"") + "</conditionalFormatting>",
