@@ -9,11 +9,14 @@
 
 #include "import/xlsx/CellReferences.h"
 #include "import/xlsx/ConditionalFormats.h"
+#include "import/xlsx/NumberCells.h"
+#include "import/xlsx/ZeroCharWidth.h"
 #include "import/xlsx/OutlineGroups.h"
 
 #include "core/Com.h"
 #include "model/common/RefCounted.h"
 #include "model/interface/IDocumentText.h"
+#include "model/excel/ExcelSerialDate.h"
 #include "model/format/CellFormat.h"
 #include "model/sheet/GroupNode.h"
 
@@ -40,6 +43,7 @@ struct WorkbookContext {
     const std::vector<std::u16string>* sharedStrings = nullptr;
     bool valueMode = false;   // typed values instead of display texts
     bool date1904 = false;
+    double zeroCharWidth = kFallbackZeroCharWidth;  // pixels of "0" in the default font, the unit of column widths
     int32_t contentSheetCount = 0;
     std::vector<RefPtr<GroupNode>>* rowGroups = nullptr;
     std::vector<RefPtr<GroupNode>>* columnGroups = nullptr;
@@ -58,10 +62,6 @@ struct SheetOutcome {
     int32_t frozenRows = 0;     // of a frozen pane of the first sheet view
     int32_t frozenColumns = 0;
 };
-
-// Width in pixels of "0" in the workbook's default font at 96 dpi, as column widths count it:
-// fixed, so that widths do not depend on the fonts of one machine.
-inline constexpr double kZeroCharWidth = 7;
 
 class WorksheetReader {
 public:
@@ -86,9 +86,13 @@ private:
     void readSheetViews(XmlPartReader& part);
     void readRowBreaks(XmlPartReader& part);
     CellFormat cellFormat(const std::u16string& style, uint32_t defaultAlignment);
+    excel::ExcelDateSystem dateSystem() const;
+    NumberFormatOfCell numberFormat(const std::u16string& style) const;
+    void writeText(int32_t sheetRow, int32_t column, const std::u16string& text, const std::u16string& style, uint32_t defaultAlignment);
+    void writeNumber(int32_t sheetRow, int32_t column, const core::Numeric& number, const std::u16string& style);
+    void writeDate(int32_t sheetRow, int32_t column, const std::u16string& text, const std::u16string& style);
     void writeCell(int32_t sheetRow, int32_t column, const std::u16string* text, const CellFormat& format);
-    void writeValue(int32_t sheetRow, int32_t column, const std::u16string& text, double number, bool isDate,
-                    CellFormat format);
+    void writeValue(int32_t sheetRow, int32_t column, TypedNumber typed, CellFormat format);
     void finishSheet();
     void applyColumns(ColumnSet* set);
     void applyDefaultFormat(ColumnSet* set);
@@ -109,7 +113,8 @@ private:
     ConditionalFormats conditionalFormats_;
 };
 
-// Width of a column in eighths of the basic character width from its width in characters.
-int32_t columnWidthFromCharacters(double width);
+// Width of a column in eighths of the basic character width from its width in characters of
+// zeroCharWidth pixels.
+int32_t columnWidthFromCharacters(double width, double zeroCharWidth);
 
 }  // namespace tabra::xlsx

@@ -20,6 +20,7 @@
 #include "model/interface/ITabraDocument.h"
 #include "model/services/ComponentServices.h"
 #include "model/services/ResourceText.h"
+#include "model/settings/ViewSettings.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/GroupTree.h"
 #include "xml2/XmlException.h"
@@ -67,6 +68,18 @@ std::u16string streamUrl(core::IByteStream& stream)
     if (!url.empty()) text += u" (" + url + u")";
     if (!cause.message().empty()) text += u": " + cause.message();
     throw core::FileException(core::FileException::kWrongFormat, u"ImportXlsX", line, url, text);
+}
+
+// The frozen rows and columns of the first sheet stay fixed in the document's view.
+void fixFrozenPane(ITabraDocument& document, const SheetOutcome& outcome, int32_t firstRow)
+{
+    if (outcome.frozenRows == 0 && outcome.frozenColumns == 0) return;
+    ViewSettings settings;
+    document.getViewSettings(settings);
+    settings.fixedRow = outcome.frozenRows;
+    settings.fixedColumn = outcome.frozenColumns;
+    settings.fixedColumnRow = firstRow;
+    document.setViewSettings(settings);
 }
 
 }  // namespace
@@ -198,11 +211,13 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
     for (const SheetPart& part : parts)
         if (sheetHasContent(package, part.part)) ++contentSheetCount;
 
+    double zeroCharWidth = kFallbackZeroCharWidth;
     if (const std::optional<int32_t> font = styles_.defaultFont(document)) {
         CellFormat format;
         document.getDefaultFormat(format);
         format.setProperty(kPropFont, static_cast<uint32_t>(*font));
         document.setDefaultFormat(format);
+        zeroCharWidth = measureZeroCharWidth(document, *font);
     }
 
     WorkbookContext workbook;
@@ -211,6 +226,7 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
     workbook.sharedStrings = &sharedStrings_;
     workbook.valueMode = static_cast<uint32_t>(options_) != 0;
     workbook.date1904 = date1904_;
+    workbook.zeroCharWidth = zeroCharWidth;
     workbook.contentSheetCount = contentSheetCount;
     workbook.rowGroups = &rowGroups_;
     workbook.columnGroups = &columnGroups_;
@@ -227,8 +243,7 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
         WorksheetReader sheet(workbook, nextRow, part.part);
         const SheetOutcome outcome = sheet.read(*reader);
         if (outcome.empty) continue;
-        // The frozen rows and columns of the first sheet go to the document's view settings
-        // through the document operations (outcome.frozenRows, outcome.frozenColumns).
+        if (sheetIndex == 0) fixFrozenPane(document, outcome, nextRow);
         core::ComPtr<ColumnSet> set = document.getColumnSetOfRow(nextRow);
         const AreaOwner owner(static_cast<IUnknown*>(static_cast<IColumnSet*>(set.get())));
         NamedAreaRef area(AreaRef(nextRow, nextRow + outcome.lastRow, owner));
