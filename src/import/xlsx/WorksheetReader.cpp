@@ -14,6 +14,7 @@
 #include "core/ValueFormat.h"
 #include "import/xlsx/IsoCellDates.h"
 #include "import/xlsx/SharedStrings.h"
+#include "import/xlsx/TableImport.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxStyles.h"
 #include "import/xlsx/XmlPartReader.h"
@@ -82,8 +83,9 @@ int32_t columnWidthFromCharacters(double width, double zeroCharWidth)
     return static_cast<int32_t>(std::lround(pixels * 3 * 8 / 21));
 }
 
-WorksheetReader::WorksheetReader(const WorkbookContext& workbook, int32_t rowOffset)
-    : workbook_(workbook), document_(*workbook.document), texts_(core::query<IDocumentText>(&document_)), rowOffset_(rowOffset)
+WorksheetReader::WorksheetReader(const WorkbookContext& workbook, int32_t rowOffset, std::u16string sheetPart)
+    : workbook_(workbook), document_(*workbook.document), texts_(core::query<IDocumentText>(&document_)), rowOffset_(rowOffset),
+      sheetPart_(std::move(sheetPart)), conditionalFormats_(workbook, rowOffset)
 {
 }
 
@@ -122,14 +124,14 @@ SheetOutcome WorksheetReader::read(XmlPartReader& part)
             outcome_.empty = false;
             readMergeCells(part);
         } else if (name == u"tableParts") {
-            // Tables are painted by the table import, which reads the parts these name.
             outcome_.empty = false;
-            part.skip();
+            importTables(part, workbook_, sheetPart_, rowOffset_, outcome_);
         } else if (name == u"rowBreaks") {
             readRowBreaks(part);
+        } else if (name == u"conditionalFormatting") {
+            conditionalFormats_.read(part, outcome_);
         } else {
-            // Conditional formats are evaluated by the conditional-format import; page setup,
-            // hyperlinks, validations and drawings are not read here.
+            // Page setup, hyperlinks, validations and drawings are not read here.
             part.skip();
         }
     }
@@ -259,6 +261,7 @@ void WorksheetReader::readCell(XmlPartReader& part, int32_t sheetRow, uint32_t& 
     } else if (type == u"d") {
         writeDate(sheetRow, documentColumn, *value, style);
     } else if (const std::optional<core::Numeric> number = numericOf(*value)) {
+        conditionalFormats_.noteNumber(sheetRow, documentColumn, number->toDouble());
         writeNumber(sheetRow, documentColumn, *number, style);
     } else {
         writeCell(sheetRow, documentColumn, &*value, cellFormat(style, kAlignLeft));
@@ -385,6 +388,7 @@ void WorksheetReader::readRowBreaks(XmlPartReader& part)
 
 void WorksheetReader::finishSheet()
 {
+    conditionalFormats_.apply();
     core::ComPtr<ColumnSet> set = document_.getDefaultColumnSet();
     if (workbook_.contentSheetCount > 1) {
         set = ColumnSet::create();

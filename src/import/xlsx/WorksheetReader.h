@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "import/xlsx/CellReferences.h"
+#include "import/xlsx/ConditionalFormats.h"
 #include "import/xlsx/NumberCells.h"
 #include "import/xlsx/ZeroCharWidth.h"
 #include "import/xlsx/OutlineGroups.h"
@@ -19,6 +20,10 @@
 #include "model/format/CellFormat.h"
 #include "model/sheet/GroupNode.h"
 
+namespace tabra::excel {
+class PresetTableStyles;
+}
+
 namespace tabra {
 struct ITabraDocument;
 struct IDocumentText;
@@ -28,6 +33,7 @@ class ColumnSet;
 namespace tabra::xlsx {
 
 class XmlPartReader;
+class XlsxPackage;
 class WorkbookStyles;
 
 // What every sheet of one import shares.
@@ -41,6 +47,10 @@ struct WorkbookContext {
     int32_t contentSheetCount = 0;
     std::vector<RefPtr<GroupNode>>* rowGroups = nullptr;
     std::vector<RefPtr<GroupNode>>* columnGroups = nullptr;
+    // Tables: the package their parts come from and the component's preset table styles (none
+    // without a component environment).
+    const XlsxPackage* package = nullptr;
+    std::shared_ptr<const excel::PresetTableStyles> presetTableStyles;
 };
 
 // What the reading of one sheet found.
@@ -55,7 +65,8 @@ struct SheetOutcome {
 
 class WorksheetReader {
 public:
-    WorksheetReader(const WorkbookContext& workbook, int32_t rowOffset);
+    // sheetPart: the worksheet's part name, whose relationships name its tables.
+    WorksheetReader(const WorkbookContext& workbook, int32_t rowOffset, std::u16string sheetPart = {});
     // The reader before the part's first node.
     SheetOutcome read(XmlPartReader& part);
 
@@ -90,6 +101,7 @@ private:
     ITabraDocument& document_;
     core::ComPtr<IDocumentText> texts_;
     int32_t rowOffset_;
+    std::u16string sheetPart_;
     SheetOutcome outcome_;
     std::vector<Column> columns_;
     std::u16string defaultRowHeight_, defaultColWidth_;
@@ -98,6 +110,7 @@ private:
     std::unique_ptr<OutlineGroups> rowGroups_;
     std::vector<CellRect> merges_;
     std::vector<int32_t> rowBreaks_;  // zero-based sheet rows that end a page
+    ConditionalFormats conditionalFormats_;
 };
 
 // Width of a column in eighths of the basic character width from its width in characters of

@@ -18,6 +18,7 @@
 #include "model/area/ImportedAreaNames.h"
 #include "model/area/NamedAreas.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/services/ComponentServices.h"
 #include "model/services/ResourceText.h"
 #include "model/settings/ViewSettings.h"
 #include "model/sheet/ColumnSet.h"
@@ -42,19 +43,6 @@ bool isOfType(const ooxml::Relationship& relationship, std::u16string_view type)
     return false;
 }
 
-std::optional<XmlPartReader> openPart(const XlsxPackage& package, std::u16string_view name)
-{
-    std::optional<std::vector<uint8_t>> bytes = package.readPart(name);
-    if (!bytes) return std::nullopt;
-    return std::optional<XmlPartReader>(std::in_place, std::move(*bytes));
-}
-
-std::vector<ooxml::Relationship> relationshipsOf(const XlsxPackage& package, std::u16string_view part)
-{
-    std::optional<XmlPartReader> reader = openPart(package, relationshipsPartOf(part));
-    return reader ? readRelationships(*reader) : std::vector<ooxml::Relationship>();
-}
-
 // The part of the first relationship of the type, or the fallback.
 std::u16string partOfType(const XlsxPackage& package, std::u16string_view source,
                           const std::vector<ooxml::Relationship>& relationships, std::u16string_view type,
@@ -64,18 +52,6 @@ std::u16string partOfType(const XlsxPackage& package, std::u16string_view source
         if (isOfType(relationship, type))
             if (auto part = relationshipPart(package, source, relationship)) return *part;
     return std::u16string(fallback);
-}
-
-// The relationship id of a sheet element: its "id" attribute under whatever prefix the workbook
-// gives the relationships namespace ("r:id" as a rule).
-std::u16string relationshipIdOf(XmlPartReader& part)
-{
-    xml2::IXmlReader& reader = part.reader();
-    for (uint32_t i = 0, count = reader.attributeCount(); i < count; ++i) {
-        const std::u16string_view name = reader.attributeName(i);
-        if (name.size() > 3 && name.ends_with(u":id") && !name.starts_with(u"xmlns")) return std::u16string(reader.attributeValue(i));
-    }
-    return {};
 }
 
 std::u16string streamUrl(core::IByteStream& stream)
@@ -108,6 +84,29 @@ void fixFrozenPane(ITabraDocument& document, const SheetOutcome& outcome, int32_
 
 }  // namespace
 
+std::optional<XmlPartReader> openPart(const XlsxPackage& package, std::u16string_view name)
+{
+    std::optional<std::vector<uint8_t>> bytes = package.readPart(name);
+    if (!bytes) return std::nullopt;
+    return std::optional<XmlPartReader>(std::in_place, std::move(*bytes));
+}
+
+std::vector<ooxml::Relationship> relationshipsOf(const XlsxPackage& package, std::u16string_view part)
+{
+    std::optional<XmlPartReader> reader = openPart(package, relationshipsPartOf(part));
+    return reader ? readRelationships(*reader) : std::vector<ooxml::Relationship>();
+}
+
+std::u16string relationshipIdOf(XmlPartReader& part)
+{
+    xml2::IXmlReader& reader = part.reader();
+    for (uint32_t i = 0, count = reader.attributeCount(); i < count; ++i) {
+        const std::u16string_view name = reader.attributeName(i);
+        if (name.size() > 3 && name.ends_with(u":id") && !name.starts_with(u"xmlns")) return std::u16string(reader.attributeValue(i));
+    }
+    return {};
+}
+
 std::optional<std::u16string> relationshipPart(const XlsxPackage& package, std::u16string_view sourcePart,
                                                const ooxml::Relationship& relationship)
 {
@@ -115,6 +114,11 @@ std::optional<std::u16string> relationshipPart(const XlsxPackage& package, std::
     std::optional<std::u16string> part = resolvePartTarget(sourcePart, relationship.Target);
     if (part && !package.hasPart(*part) && !part->starts_with(u"/xl/") && package.hasPart(u"/xl" + *part)) return u"/xl" + *part;
     return part;
+}
+
+XlsxImporter::XlsxImporter(uint64_t options) : options_(options)
+{
+    if (IComponentServices* environment = getTabraEnvironment()) presetTableStyles_ = environment->getPresetTableStyles();
 }
 
 void XlsxImporter::importPackage(core::IByteStream& stream, ITabraDocument& document)
@@ -190,8 +194,6 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
         styles_.colors().readTheme(*part);
     if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"styles", u"/xl/styles.xml")))
         styles_.read(*part);
-    // Tables, their styles and conditional formats are read by their own importers, which
-    // follow the sheets' relationships.
     readWorkbook(package, workbookPart);
 
     struct SheetPart {
@@ -228,6 +230,8 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
     workbook.contentSheetCount = contentSheetCount;
     workbook.rowGroups = &rowGroups_;
     workbook.columnGroups = &columnGroups_;
+    workbook.package = &package;
+    workbook.presetTableStyles = presetTableStyles_;
 
     int32_t nextRow = 0;
     int32_t sheetIndex = 0;
@@ -236,7 +240,7 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
         std::optional<XmlPartReader> reader = openPart(package, part.part);
         if (!reader) continue;
         if (nextRow > kMaxDocumentRows - int32_t(kMaxSheetRows)) raiseWrongFormat(kLineTooManyRecords);
-        WorksheetReader sheet(workbook, nextRow);
+        WorksheetReader sheet(workbook, nextRow, part.part);
         const SheetOutcome outcome = sheet.read(*reader);
         if (outcome.empty) continue;
         if (sheetIndex == 0) fixFrozenPane(document, outcome, nextRow);
