@@ -39,6 +39,7 @@ first.write_boolean(4, 0, True)
 first.write_boolean(4, 1, False)
 first.write_formula(4, 2, "=B2+B3", None, 3.5)
 first.merge_range("A6:C7", "merged", bold)
+first.set_h_pagebreaks([3])
 
 workbook.add_worksheet("Secret").write(0, 0, "hidden text")
 workbook.worksheets()[-1].hide()

@@ -3,8 +3,11 @@ openpyxl reads from the same workbook (data_only: the cached values of formulas)
 
 The sheets that the import takes (not hidden) stand one below the other in the text; empty rows
 are left out on both sides, so the rows of values are compared in order, each as its columns and
-values. Numbers are compared as numbers, dates and times in ISO form, booleans as the component's
-texts. Prints "OK", or one line per difference (at most 20).
+values. Numbers in the General format are compared as numbers (rounded to the digits that fit
+its width of 11 characters when they do not all fit), texts as they stand, booleans as
+the component's texts; a number or date under another number format shows the text of that
+format, which only has to be there (the import tests compare those values as typed values).
+Prints "OK", or one line per difference (at most 20).
 
 usage: xlsx_cell_values.py BOOK.xlsx BOOK.txt TRUE_TEXT FALSE_TEXT
 """
@@ -22,7 +25,14 @@ import openpyxl
 ESCAPE = re.compile(r"_x([0-9A-Fa-f]{4})_")
 
 
-def expected_text(value, true_text, false_text):
+# The text of a number under a number format other than General: any text.
+FORMATTED = object()
+
+
+def expected_text(value, number_format, true_text, false_text):
+    if isinstance(value, (int, float, datetime.date, datetime.time, datetime.timedelta)) and not isinstance(value, bool):
+        if number_format != "General":
+            return FORMATTED
     if isinstance(value, str):
         # openpyxl leaves the _xHHHH_ escapes of SpreadsheetML as written; they stand for a character.
         return ESCAPE.sub(lambda m: chr(int(m.group(1), 16)), value)
@@ -43,13 +53,32 @@ def expected_text(value, true_text, false_text):
     return value
 
 
+# The General form shows a number in at most this many characters, rounded to the digits that fit.
+GENERAL_WIDTH = 11
+
+
+def last_digit_unit(text):
+    """The value of one unit of the last digit a number text shows ("1.25" 0.01, "1.5E+12" 1e11)."""
+    mantissa, _, exponent = text.upper().partition("E")
+    decimals = len(mantissa.partition(".")[2])
+    return 10.0 ** ((int(exponent) if exponent else 0) - decimals)
+
+
 def same(ours, theirs):
+    if theirs is FORMATTED:
+        return ours != ""
     if isinstance(theirs, (int, float)) and not isinstance(theirs, bool):
         try:
             number = float(ours)
         except ValueError:
             return False
-        return math.isclose(number, float(theirs), rel_tol=1e-12, abs_tol=1e-300)
+        if math.isclose(number, float(theirs), rel_tol=1e-12, abs_tol=1e-300):
+            return True
+        # A number whose digits do not fit shows them rounded, filling the width.
+        exact = repr(float(theirs))
+        if len(exact) <= GENERAL_WIDTH or len(ours) < GENERAL_WIDTH - 2:
+            return False
+        return abs(number - float(theirs)) <= last_digit_unit(ours) / 2 * (1 + 1e-9)
     return ours == str(theirs)
 
 
@@ -77,7 +106,7 @@ def main():
             continue
         rows = {}
         for (row, column), cell in sheet._cells.items():
-            value = expected_text(cell.value, true_text, false_text)
+            value = expected_text(cell.value, cell.number_format, true_text, false_text)
             if value is None or value == "":
                 continue
             rows.setdefault(row, []).append((column, value))

@@ -57,6 +57,22 @@ TEST(ValueFormatTest, DatesFollowTheirPatternInTheLocalesLanguage)
     });
 }
 
+TEST(ValueFormatTest, DatesTakeTheLocalFormsOfTheirLocale)
+{
+    const Value date(Date(2024, 3, 5, 14, 7, 9));
+    expectTexts({
+        {date, u"DLF=D", u"2024-03-05"},
+        {date, u"DLF=DD", u"5 March 2024"},
+        {date, u"DLF=T", u"14:07:09"},
+        {date, u"DLF=DT", u"2024-03-05 14:07:09"},
+        {date, u"L=ru_RU; DLF=D", u"05.03.2024"},
+        {date, u"L=en_US; DLF=DD", u"March 5, 2024"},
+        // A pattern wins over a form; a form that is not known leaves the date's own presentation.
+        {date, u"DLF=D; DF=yyyy", u"2024"},
+        {date, u"DLF=X", date.getString()},
+    });
+}
+
 TEST(ValueFormatTest, BooleansTakeTheirTextsAndOtherValuesTheirOwnPresentation)
 {
     expectTexts({

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "core/Exception.h"
 #include "core/NumericFormat.h"
@@ -138,20 +139,53 @@ std::u16string formatNumber(const Numeric& number, const Settings& settings)
 
 std::u16string toU16(const icu::UnicodeString& s) { return std::u16string(s.getBuffer(), static_cast<size_t>(s.length())); }
 
+std::unique_ptr<icu::DateFormat> patternFormatter(std::u16string_view pattern, const icu::Locale& locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    auto formatter = std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString(pattern.data(), static_cast<int32_t>(pattern.size())),
+                                                             locale, status);
+    if (U_FAILURE(status)) return nullptr;
+    return formatter;
+}
+
+// The local date forms of DLF: ICU's styles of the locale, or without a locale these patterns.
+struct LocalDateForm {
+    std::u16string_view name;
+    icu::DateFormat::EStyle date, time;
+    std::u16string_view pattern;
+};
+constexpr LocalDateForm kLocalDateForms[] = {
+    {u"D", icu::DateFormat::kShort, icu::DateFormat::kNone, u"yyyy-MM-dd"},
+    {u"DD", icu::DateFormat::kLong, icu::DateFormat::kNone, u"d MMMM yyyy"},
+    {u"T", icu::DateFormat::kNone, icu::DateFormat::kMedium, u"HH:mm:ss"},
+    {u"DT", icu::DateFormat::kShort, icu::DateFormat::kMedium, u"yyyy-MM-dd HH:mm:ss"},
+};
+
+// ICU's formatter of a date pattern (DF) or of a local date form (DLF).
+std::unique_ptr<icu::DateFormat> dateFormatter(const Settings& settings)
+{
+    const std::string locale = localeName(settings);
+    if (const std::u16string* pattern = setting(settings, u"DF"))
+        return patternFormatter(*pattern, locale.empty() ? icu::Locale::getRoot() : icu::Locale(locale.c_str()));
+    const std::u16string* form = setting(settings, u"DLF");
+    if (!form) return nullptr;
+    for (const LocalDateForm& local : kLocalDateForms) {
+        if (local.name != *form) continue;
+        if (locale.empty()) return patternFormatter(local.pattern, icu::Locale::getEnglish());
+        return std::unique_ptr<icu::DateFormat>(icu::DateFormat::createDateTimeInstance(local.date, local.time, icu::Locale(locale.c_str())));
+    }
+    return nullptr;
+}
+
 std::optional<std::u16string> formatDate(const Date& date, const Settings& settings)
 {
-    const std::u16string* pattern = setting(settings, u"DF");
-    if (!pattern) return std::nullopt;
-    const std::string locale = localeName(settings);
-    UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat formatter(icu::UnicodeString(pattern->data(), static_cast<int32_t>(pattern->size())),
-                                    locale.empty() ? icu::Locale::getRoot() : icu::Locale(locale.c_str()), status);
-    if (U_FAILURE(status)) return std::nullopt;
-    formatter.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString(u"GMT")));
+    const std::unique_ptr<icu::DateFormat> formatter = dateFormatter(settings);
+    if (!formatter) return std::nullopt;
+    formatter->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString(u"GMT")));
     static const int64_t kEpochTicks = Date(1970, 1, 1).getTicks();
     const double millis = static_cast<double>((date.getTicks() - kEpochTicks) / (Date::kTicksPerSecond / 1000));
     icu::UnicodeString text;
-    formatter.format(millis, text);
+    formatter->format(millis, text);
     return toU16(text);
 }
 

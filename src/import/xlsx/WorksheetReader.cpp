@@ -11,13 +11,16 @@
 #include "core/TypedValue.h"
 #include "core/Utf.h"
 #include "core/Value.h"
-#include "import/xlsx/NumberDisplay.h"
+#include "core/ValueFormat.h"
+#include "import/xlsx/IsoCellDates.h"
 #include "import/xlsx/SharedStrings.h"
+#include "import/xlsx/TableImport.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxStyles.h"
 #include "import/xlsx/XmlPartReader.h"
 #include "model/area/AreaRef.h"
 #include "model/content/DrawingItemProperties.h"
+#include "model/excel/ExcelSerialDate.h"
 #include "model/format/CellFormatRef.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
@@ -58,20 +61,31 @@ std::optional<uint32_t> wholeOf(std::u16string_view text)
     return value;
 }
 
+// The exact decimal the file writes; a number the decimal type cannot read (".5") through the double.
+std::optional<core::Numeric> numericOf(std::u16string_view text)
+{
+    core::Numeric decimal;
+    if (core::Numeric::parse(text, decimal)) return decimal;
+    if (const std::optional<double> number = numberOf(text)) return core::Numeric::fromDouble(*number);
+    return std::nullopt;
+}
+
 AreaOwner ownerOf(ColumnSet* set) { return AreaOwner(static_cast<IUnknown*>(static_cast<IColumnSet*>(set))); }
 
 }  // namespace
 
-int32_t columnWidthFromCharacters(double width)
+int32_t columnWidthFromCharacters(double width, double zeroCharWidth)
 {
-    width = std::clamp(width, 0.0, kMaxColumnWidthCharacters);
+    if (!(width > 0)) return 0;
+    width = std::min(width, kMaxColumnWidthCharacters);
     // Pixels at 96 dpi, then eighths of the basic character width (21 units of 1/288 inch).
-    const double pixels = std::trunc(std::round(width * 256) * kZeroCharWidth / 256);
+    const double pixels = std::trunc(std::round(width * 256) * zeroCharWidth / 256);
     return static_cast<int32_t>(std::lround(pixels * 3 * 8 / 21));
 }
 
-WorksheetReader::WorksheetReader(const WorkbookContext& workbook, int32_t rowOffset)
-    : workbook_(workbook), document_(*workbook.document), texts_(core::query<IDocumentText>(&document_)), rowOffset_(rowOffset)
+WorksheetReader::WorksheetReader(const WorkbookContext& workbook, int32_t rowOffset, std::u16string sheetPart)
+    : workbook_(workbook), document_(*workbook.document), texts_(core::query<IDocumentText>(&document_)), rowOffset_(rowOffset),
+      sheetPart_(std::move(sheetPart)), conditionalFormats_(workbook, rowOffset)
 {
 }
 
@@ -110,14 +124,14 @@ SheetOutcome WorksheetReader::read(XmlPartReader& part)
             outcome_.empty = false;
             readMergeCells(part);
         } else if (name == u"tableParts") {
-            // Tables are painted by the table import, which reads the parts these name.
             outcome_.empty = false;
-            part.skip();
+            importTables(part, workbook_, sheetPart_, rowOffset_, outcome_);
         } else if (name == u"rowBreaks") {
             readRowBreaks(part);
+        } else if (name == u"conditionalFormatting") {
+            conditionalFormats_.read(part, outcome_);
         } else {
-            // Conditional formats are evaluated by the conditional-format import; page setup,
-            // hyperlinks, validations and drawings are not read here.
+            // Page setup, hyperlinks, validations and drawings are not read here.
             part.skip();
         }
     }
@@ -234,35 +248,76 @@ void WorksheetReader::readCell(XmlPartReader& part, int32_t sheetRow, uint32_t& 
         const std::optional<uint32_t> index = wholeOf(*value);
         const std::vector<std::u16string>& strings = *workbook_.sharedStrings;
         const std::u16string text = index && *index < strings.size() ? strings[*index] : std::u16string();
-        writeCell(sheetRow, documentColumn, &text, cellFormat(style, kAlignLeft));
+        writeText(sheetRow, documentColumn, text, style, kAlignLeft);
     } else if (type == u"str" || type == u"inlineStr") {
-        writeCell(sheetRow, documentColumn, &*value, cellFormat(style, kAlignLeft));
+        writeText(sheetRow, documentColumn, *value, style, kAlignLeft);
     } else if (type == u"e") {
         writeCell(sheetRow, documentColumn, &*value, cellFormat(style, kAlignCentre));
     } else if (type == u"b") {
         const bool truth = parseBool(*value);
         if (!truth && *value != u"0" && *value != u"false") return;
-        const std::u16string text = loadResourceString(truth ? "IDS_TABRA_TRUE_STATEMENT" : "IDS_TABRA_FALSE_STATEMENT");
-        writeCell(sheetRow, documentColumn, &text, cellFormat(style, kAlignCentre));
+        writeText(sheetRow, documentColumn, loadResourceString(truth ? "IDS_TABRA_TRUE_STATEMENT" : "IDS_TABRA_FALSE_STATEMENT"), style,
+                  kAlignCentre);
     } else if (type == u"d") {
-        const std::u16string text = isoDateCellText(*value);
-        writeCell(sheetRow, documentColumn, &text, cellFormat(style, kAlignRight));
-    } else if (const std::optional<double> number = numberOf(*value)) {
-        const uint32_t formatId = workbook_.styles->numberFormatId(wholeOf(style).value_or(0));
-        const std::u16string code = workbook_.styles->numberFormatCode(formatId);
-        // The one place where number formats are applied: General and ISO dates (NumberDisplay.h).
-        if (workbook_.valueMode) {
-            writeValue(sheetRow, documentColumn, *value, *number, isDateTimeFormat(code), cellFormat(style, kAlignRight));
-        } else {
-            CellFormat format = cellFormat(style, kAlignRight);
-            if (!format.hasProperty(kPropTextPlacement) || format.storedValue(kPropTextPlacement) == kPlacementAuto)
-                format.setProperty(kPropTextPlacement, kPlacementCut);
-            const std::u16string text = numberDisplayText(*number, code, workbook_.date1904);
-            writeCell(sheetRow, documentColumn, &text, format);
-        }
+        writeDate(sheetRow, documentColumn, *value, style);
+    } else if (const std::optional<core::Numeric> number = numericOf(*value)) {
+        conditionalFormats_.noteNumber(sheetRow, documentColumn, number->toDouble());
+        writeNumber(sheetRow, documentColumn, *number, style);
     } else {
         writeCell(sheetRow, documentColumn, &*value, cellFormat(style, kAlignLeft));
     }
+}
+
+excel::ExcelDateSystem WorksheetReader::dateSystem() const
+{
+    return workbook_.date1904 ? excel::ExcelDateSystem::Since1904 : excel::ExcelDateSystem::Since1900;
+}
+
+NumberFormatOfCell WorksheetReader::numberFormat(const std::u16string& style) const
+{
+    const uint32_t id = workbook_.styles->numberFormatId(wholeOf(style).value_or(0));
+    return {id, workbook_.styles->numberFormatCode(id)};
+}
+
+void WorksheetReader::writeText(int32_t sheetRow, int32_t column, const std::u16string& text, const std::u16string& style,
+                                uint32_t defaultAlignment)
+{
+    CellFormat format = cellFormat(style, defaultAlignment);
+    // The text stays as it is; the text section of the number format may colour it.
+    if (const int32_t color = textSectionColor(document_, text, numberFormat(style)); color >= 0)
+        format.setProperty(kPropTextColor, static_cast<uint32_t>(color));
+    writeCell(sheetRow, column, &text, format);
+}
+
+void WorksheetReader::writeNumber(int32_t sheetRow, int32_t column, const core::Numeric& number, const std::u16string& style)
+{
+    if (workbook_.valueMode) {
+        writeValue(sheetRow, column, typedNumber(document_, number, numberFormat(style), dateSystem()), cellFormat(style, kAlignRight));
+        return;
+    }
+    const ShownNumber shown = shownNumber(document_, number, numberFormat(style), dateSystem());
+    CellFormat format = cellFormat(style, kAlignRight);
+    if (!format.hasProperty(kPropTextPlacement) || format.storedValue(kPropTextPlacement) == kPlacementAuto)
+        format.setProperty(kPropTextPlacement, kPlacementCut);
+    if (shown.colorIndex >= 0) format.setProperty(kPropTextColor, static_cast<uint32_t>(shown.colorIndex));
+    writeCell(sheetRow, column, &shown.text, format);
+}
+
+void WorksheetReader::writeDate(int32_t sheetRow, int32_t column, const std::u16string& text, const std::u16string& style)
+{
+    // A time of day alone lies on the first day of the date system.
+    const std::optional<IsoCellDate> iso = isoCellDate(text, excel::serialToDate(u"0", dateSystem()));
+    if (!iso) return writeCell(sheetRow, column, &text, cellFormat(style, kAlignLeft));
+    if (workbook_.valueMode)
+        return writeValue(sheetRow, column, typedDate(document_, iso->date, iso->timeOnly, numberFormat(style)), cellFormat(style, kAlignRight));
+    // A date or time format shows the date; another keeps the ISO form the file gives.
+    CellFormat format = cellFormat(style, kAlignRight);
+    std::u16string shown = isoDateCellText(text);
+    if (const auto own = dateFormatString(document_, numberFormat(style))) {
+        shown = core::format(core::Value(iso->date), own->first);
+        if (own->second >= 0) format.setProperty(kPropTextColor, static_cast<uint32_t>(own->second));
+    }
+    writeCell(sheetRow, column, &shown, format);
 }
 
 void WorksheetReader::writeCell(int32_t sheetRow, int32_t column, const std::u16string* text, const CellFormat& format)
@@ -277,37 +332,22 @@ void WorksheetReader::writeCell(int32_t sheetRow, int32_t column, const std::u16
     cell.owner()->setFormatIndex(static_cast<uint64_t>(document_.addFormat(format)));
 }
 
-void WorksheetReader::writeValue(int32_t sheetRow, int32_t column, const std::u16string& text, double number, bool isDate,
-                                 CellFormat format)
+void WorksheetReader::writeValue(int32_t sheetRow, int32_t column, TypedNumber typed, CellFormat format)
 {
-    core::TypedValue value;
-    // A serial outside the years the dates hold stays a number.
-    if (isDate && !serialDateText(number, workbook_.date1904, false)) isDate = false;
-    if (isDate) {
-        const double day = std::floor(number);
-        const int64_t base = core::Date(workbook_.date1904 ? 1904 : 1899, workbook_.date1904 ? 1 : 12,
-                                        workbook_.date1904 ? 1 : (number >= 61 ? 30 : 31))
-                                 .getTicks();
-        const int64_t ticks = base + static_cast<int64_t>(day) * core::Date::kTicksPerDay +
-                              std::llround((number - day) * 86400.0) * core::Date::kTicksPerSecond;
-        value = core::TypedValue(core::TypeDomain(core::TypeDomainPattern(core::kDateTypeId)), core::Value(core::Date::fromTicks(ticks)));
-    } else {
-        // The exact decimal the file writes; a text the decimal type cannot read goes through the double.
-        core::Numeric decimal;
-        if (!core::Numeric::parse(text, decimal) && !core::Numeric::parse(generalNumberText(number), decimal)) {
-            writeCell(sheetRow, column, &text, format);
-            return;
-        }
-        value = core::TypedValue(core::TypeDomain(core::TypeDomainPattern(core::kNumberTypeId)), core::Value(decimal));
-    }
-    format.setProperty(kPropValueType, static_cast<uint32_t>(document_.addTypePattern(value.domain().pattern())));
+    format.setProperty(kPropValueType, static_cast<uint32_t>(document_.addTypePattern(typed.value.domain().pattern())));
     format.setProperty(kPropContainsValue, 1);
+    if (!typed.formatString.empty() && texts_) {
+        core::LocalWString formatString;
+        texts_->setLocalText(formatString, typed.formatString);
+        format.setProperty(kPropFormat, static_cast<uint32_t>(document_.addFormatString(formatString)));
+    }
+    if (typed.colorIndex >= 0) format.setProperty(kPropTextColor, static_cast<uint32_t>(typed.colorIndex));
     CellFormatRef cell(nullptr, nullptr);
     document_.getOrAddCell(cell, rowOffset_ + sheetRow, column);
     DrawingItemProperties& record = *cell.owner();
     record.setFormatIndex(static_cast<uint64_t>(document_.addFormat(format)));
     record.expand();
-    record.setTypedValue(&value);
+    record.setTypedValue(&typed.value);
     const int32_t position[2] = {column, rowOffset_ + sheetRow};
     document_.refreshCellValueText(record, format, position);
 }
@@ -348,6 +388,7 @@ void WorksheetReader::readRowBreaks(XmlPartReader& part)
 
 void WorksheetReader::finishSheet()
 {
+    conditionalFormats_.apply();
     core::ComPtr<ColumnSet> set = document_.getDefaultColumnSet();
     if (workbook_.contentSheetCount > 1) {
         set = ColumnSet::create();
@@ -389,7 +430,7 @@ void WorksheetReader::applyColumns(ColumnSet* set)
     for (const Column& column : columns_) {
         if (column.min > lastColumn) break;
         CellFormat format;
-        if (column.width >= 0) format.setProperty(kPropWidth, static_cast<uint32_t>(columnWidthFromCharacters(column.width)));
+        if (column.width >= 0) format.setProperty(kPropWidth, static_cast<uint32_t>(columnWidthFromCharacters(column.width, workbook_.zeroCharWidth)));
         format.setProperty(kPropHidden, column.hidden ? 1 : 0);
         for (uint32_t c = column.min; c <= std::min(column.max, lastColumn); ++c) {
             document_.setColumnFormat(static_cast<int32_t>(c) - 1, set, format);

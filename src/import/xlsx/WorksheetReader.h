@@ -8,13 +8,21 @@
 #include <vector>
 
 #include "import/xlsx/CellReferences.h"
+#include "import/xlsx/ConditionalFormats.h"
+#include "import/xlsx/NumberCells.h"
+#include "import/xlsx/ZeroCharWidth.h"
 #include "import/xlsx/OutlineGroups.h"
 
 #include "core/Com.h"
 #include "model/common/RefCounted.h"
 #include "model/interface/IDocumentText.h"
+#include "model/excel/ExcelSerialDate.h"
 #include "model/format/CellFormat.h"
 #include "model/sheet/GroupNode.h"
+
+namespace tabra::excel {
+class PresetTableStyles;
+}
 
 namespace tabra {
 struct ITabraDocument;
@@ -25,6 +33,7 @@ class ColumnSet;
 namespace tabra::xlsx {
 
 class XmlPartReader;
+class XlsxPackage;
 class WorkbookStyles;
 
 // What every sheet of one import shares.
@@ -34,9 +43,14 @@ struct WorkbookContext {
     const std::vector<std::u16string>* sharedStrings = nullptr;
     bool valueMode = false;   // typed values instead of display texts
     bool date1904 = false;
+    double zeroCharWidth = kFallbackZeroCharWidth;  // pixels of "0" in the default font, the unit of column widths
     int32_t contentSheetCount = 0;
     std::vector<RefPtr<GroupNode>>* rowGroups = nullptr;
     std::vector<RefPtr<GroupNode>>* columnGroups = nullptr;
+    // Tables: the package their parts come from and the component's preset table styles (none
+    // without a component environment).
+    const XlsxPackage* package = nullptr;
+    std::shared_ptr<const excel::PresetTableStyles> presetTableStyles;
 };
 
 // What the reading of one sheet found.
@@ -49,13 +63,10 @@ struct SheetOutcome {
     int32_t frozenColumns = 0;
 };
 
-// Width in pixels of "0" in the workbook's default font at 96 dpi, as column widths count it:
-// fixed, so that widths do not depend on the fonts of one machine.
-inline constexpr double kZeroCharWidth = 7;
-
 class WorksheetReader {
 public:
-    WorksheetReader(const WorkbookContext& workbook, int32_t rowOffset);
+    // sheetPart: the worksheet's part name, whose relationships name its tables.
+    WorksheetReader(const WorkbookContext& workbook, int32_t rowOffset, std::u16string sheetPart = {});
     // The reader before the part's first node.
     SheetOutcome read(XmlPartReader& part);
 
@@ -75,9 +86,13 @@ private:
     void readSheetViews(XmlPartReader& part);
     void readRowBreaks(XmlPartReader& part);
     CellFormat cellFormat(const std::u16string& style, uint32_t defaultAlignment);
+    excel::ExcelDateSystem dateSystem() const;
+    NumberFormatOfCell numberFormat(const std::u16string& style) const;
+    void writeText(int32_t sheetRow, int32_t column, const std::u16string& text, const std::u16string& style, uint32_t defaultAlignment);
+    void writeNumber(int32_t sheetRow, int32_t column, const core::Numeric& number, const std::u16string& style);
+    void writeDate(int32_t sheetRow, int32_t column, const std::u16string& text, const std::u16string& style);
     void writeCell(int32_t sheetRow, int32_t column, const std::u16string* text, const CellFormat& format);
-    void writeValue(int32_t sheetRow, int32_t column, const std::u16string& text, double number, bool isDate,
-                    CellFormat format);
+    void writeValue(int32_t sheetRow, int32_t column, TypedNumber typed, CellFormat format);
     void finishSheet();
     void applyColumns(ColumnSet* set);
     void applyDefaultFormat(ColumnSet* set);
@@ -86,6 +101,7 @@ private:
     ITabraDocument& document_;
     core::ComPtr<IDocumentText> texts_;
     int32_t rowOffset_;
+    std::u16string sheetPart_;
     SheetOutcome outcome_;
     std::vector<Column> columns_;
     std::u16string defaultRowHeight_, defaultColWidth_;
@@ -94,9 +110,11 @@ private:
     std::unique_ptr<OutlineGroups> rowGroups_;
     std::vector<CellRect> merges_;
     std::vector<int32_t> rowBreaks_;  // zero-based sheet rows that end a page
+    ConditionalFormats conditionalFormats_;
 };
 
-// Width of a column in eighths of the basic character width from its width in characters.
-int32_t columnWidthFromCharacters(double width);
+// Width of a column in eighths of the basic character width from its width in characters of
+// zeroCharWidth pixels.
+int32_t columnWidthFromCharacters(double width, double zeroCharWidth);
 
 }  // namespace tabra::xlsx

@@ -13,6 +13,7 @@ inline constexpr int kLineNoStyles = 19300;
 inline constexpr int kLinePartNameClash = 19400;
 inline constexpr int kLineXmlError = 19401;
 inline constexpr int kLineTooManyRecords = 19402;
+inline constexpr int kLineTableStyleFormat = 19403;  // a table-style element names no differential format
 
 [[noreturn]] void raiseWrongFormat(int line);
 

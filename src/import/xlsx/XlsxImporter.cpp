@@ -18,7 +18,9 @@
 #include "model/area/ImportedAreaNames.h"
 #include "model/area/NamedAreas.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/services/ComponentServices.h"
 #include "model/services/ResourceText.h"
+#include "model/settings/ViewSettings.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/GroupTree.h"
 #include "xml2/XmlException.h"
@@ -41,19 +43,6 @@ bool isOfType(const ooxml::Relationship& relationship, std::u16string_view type)
     return false;
 }
 
-std::optional<XmlPartReader> openPart(const XlsxPackage& package, std::u16string_view name)
-{
-    std::optional<std::vector<uint8_t>> bytes = package.readPart(name);
-    if (!bytes) return std::nullopt;
-    return std::optional<XmlPartReader>(std::in_place, std::move(*bytes));
-}
-
-std::vector<ooxml::Relationship> relationshipsOf(const XlsxPackage& package, std::u16string_view part)
-{
-    std::optional<XmlPartReader> reader = openPart(package, relationshipsPartOf(part));
-    return reader ? readRelationships(*reader) : std::vector<ooxml::Relationship>();
-}
-
 // The part of the first relationship of the type, or the fallback.
 std::u16string partOfType(const XlsxPackage& package, std::u16string_view source,
                           const std::vector<ooxml::Relationship>& relationships, std::u16string_view type,
@@ -63,18 +52,6 @@ std::u16string partOfType(const XlsxPackage& package, std::u16string_view source
         if (isOfType(relationship, type))
             if (auto part = relationshipPart(package, source, relationship)) return *part;
     return std::u16string(fallback);
-}
-
-// The relationship id of a sheet element: its "id" attribute under whatever prefix the workbook
-// gives the relationships namespace ("r:id" as a rule).
-std::u16string relationshipIdOf(XmlPartReader& part)
-{
-    xml2::IXmlReader& reader = part.reader();
-    for (uint32_t i = 0, count = reader.attributeCount(); i < count; ++i) {
-        const std::u16string_view name = reader.attributeName(i);
-        if (name.size() > 3 && name.ends_with(u":id") && !name.starts_with(u"xmlns")) return std::u16string(reader.attributeValue(i));
-    }
-    return {};
 }
 
 std::u16string streamUrl(core::IByteStream& stream)
@@ -93,7 +70,42 @@ std::u16string streamUrl(core::IByteStream& stream)
     throw core::FileException(core::FileException::kWrongFormat, u"ImportXlsX", line, url, text);
 }
 
+// The frozen rows and columns of the first sheet stay fixed in the document's view.
+void fixFrozenPane(ITabraDocument& document, const SheetOutcome& outcome, int32_t firstRow)
+{
+    if (outcome.frozenRows == 0 && outcome.frozenColumns == 0) return;
+    ViewSettings settings;
+    document.getViewSettings(settings);
+    settings.fixedRow = outcome.frozenRows;
+    settings.fixedColumn = outcome.frozenColumns;
+    settings.fixedColumnRow = firstRow;
+    document.setViewSettings(settings);
+}
+
 }  // namespace
+
+std::optional<XmlPartReader> openPart(const XlsxPackage& package, std::u16string_view name)
+{
+    std::optional<std::vector<uint8_t>> bytes = package.readPart(name);
+    if (!bytes) return std::nullopt;
+    return std::optional<XmlPartReader>(std::in_place, std::move(*bytes));
+}
+
+std::vector<ooxml::Relationship> relationshipsOf(const XlsxPackage& package, std::u16string_view part)
+{
+    std::optional<XmlPartReader> reader = openPart(package, relationshipsPartOf(part));
+    return reader ? readRelationships(*reader) : std::vector<ooxml::Relationship>();
+}
+
+std::u16string relationshipIdOf(XmlPartReader& part)
+{
+    xml2::IXmlReader& reader = part.reader();
+    for (uint32_t i = 0, count = reader.attributeCount(); i < count; ++i) {
+        const std::u16string_view name = reader.attributeName(i);
+        if (name.size() > 3 && name.ends_with(u":id") && !name.starts_with(u"xmlns")) return std::u16string(reader.attributeValue(i));
+    }
+    return {};
+}
 
 std::optional<std::u16string> relationshipPart(const XlsxPackage& package, std::u16string_view sourcePart,
                                                const ooxml::Relationship& relationship)
@@ -102,6 +114,11 @@ std::optional<std::u16string> relationshipPart(const XlsxPackage& package, std::
     std::optional<std::u16string> part = resolvePartTarget(sourcePart, relationship.Target);
     if (part && !package.hasPart(*part) && !part->starts_with(u"/xl/") && package.hasPart(u"/xl" + *part)) return u"/xl" + *part;
     return part;
+}
+
+XlsxImporter::XlsxImporter(uint64_t options) : options_(options)
+{
+    if (IComponentServices* environment = getTabraEnvironment()) presetTableStyles_ = environment->getPresetTableStyles();
 }
 
 void XlsxImporter::importPackage(core::IByteStream& stream, ITabraDocument& document)
@@ -177,8 +194,6 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
         styles_.colors().readTheme(*part);
     if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"styles", u"/xl/styles.xml")))
         styles_.read(*part);
-    // Tables, their styles and conditional formats are read by their own importers, which
-    // follow the sheets' relationships.
     readWorkbook(package, workbookPart);
 
     struct SheetPart {
@@ -196,11 +211,13 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
     for (const SheetPart& part : parts)
         if (sheetHasContent(package, part.part)) ++contentSheetCount;
 
+    double zeroCharWidth = kFallbackZeroCharWidth;
     if (const std::optional<int32_t> font = styles_.defaultFont(document)) {
         CellFormat format;
         document.getDefaultFormat(format);
         format.setProperty(kPropFont, static_cast<uint32_t>(*font));
         document.setDefaultFormat(format);
+        zeroCharWidth = measureZeroCharWidth(document, *font);
     }
 
     WorkbookContext workbook;
@@ -209,9 +226,12 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
     workbook.sharedStrings = &sharedStrings_;
     workbook.valueMode = static_cast<uint32_t>(options_) != 0;
     workbook.date1904 = date1904_;
+    workbook.zeroCharWidth = zeroCharWidth;
     workbook.contentSheetCount = contentSheetCount;
     workbook.rowGroups = &rowGroups_;
     workbook.columnGroups = &columnGroups_;
+    workbook.package = &package;
+    workbook.presetTableStyles = presetTableStyles_;
 
     int32_t nextRow = 0;
     int32_t sheetIndex = 0;
@@ -220,11 +240,10 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
         std::optional<XmlPartReader> reader = openPart(package, part.part);
         if (!reader) continue;
         if (nextRow > kMaxDocumentRows - int32_t(kMaxSheetRows)) raiseWrongFormat(kLineTooManyRecords);
-        WorksheetReader sheet(workbook, nextRow);
+        WorksheetReader sheet(workbook, nextRow, part.part);
         const SheetOutcome outcome = sheet.read(*reader);
         if (outcome.empty) continue;
-        // The frozen rows and columns of the first sheet go to the document's view settings
-        // through the document operations (outcome.frozenRows, outcome.frozenColumns).
+        if (sheetIndex == 0) fixFrozenPane(document, outcome, nextRow);
         core::ComPtr<ColumnSet> set = document.getColumnSetOfRow(nextRow);
         const AreaOwner owner(static_cast<IUnknown*>(static_cast<IColumnSet*>(set.get())));
         NamedAreaRef area(AreaRef(nextRow, nextRow + outcome.lastRow, owner));

@@ -3,6 +3,7 @@
 // below the other, each a named area over its rows and, with more than one such sheet, followed
 // by a page break.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,11 +11,16 @@
 #include "core/Stream.h"
 #include "import/xlsx/Relationships.h"
 #include "import/xlsx/XlsxStyles.h"
+#include "import/xlsx/XmlPartReader.h"
 #include "model/common/RefCounted.h"
 #include "model/sheet/GroupNode.h"
 
 namespace tabra {
 struct ITabraDocument;
+}
+
+namespace tabra::excel {
+class PresetTableStyles;
 }
 
 namespace tabra::xlsx {
@@ -30,7 +36,10 @@ struct WorkbookSheet {
 class XlsxImporter {
 public:
     // options: the values reading mode (low 32 bits: 0 display texts, other typed values).
-    explicit XlsxImporter(uint64_t options) : options_(options) {}
+    // The preset table styles are the component environment's.
+    explicit XlsxImporter(uint64_t options);
+    // Tables name these preset styles instead.
+    void setPresetTableStyles(std::shared_ptr<const excel::PresetTableStyles> styles) { presetTableStyles_ = std::move(styles); }
 
     // Any failure to read the package raises core::FileException code 8 with the stream's URL
     // and the wrong-format text; what was written into the document stays.
@@ -47,7 +56,16 @@ private:
     std::vector<WorkbookSheet> sheets_;
     bool date1904_ = false;
     std::vector<RefPtr<GroupNode>> rowGroups_, columnGroups_;
+    std::shared_ptr<const excel::PresetTableStyles> presetTableStyles_;
 };
+
+// The part of that name read node by node; none when the package has no such part.
+std::optional<XmlPartReader> openPart(const XlsxPackage& package, std::u16string_view name);
+// The relationships of a part; none when it has no relationships part.
+std::vector<ooxml::Relationship> relationshipsOf(const XlsxPackage& package, std::u16string_view part);
+// The relationship id of an element that names a part ("sheet", "tablePart"): its "id" attribute
+// under whatever prefix the part gives the relationships namespace ("r:id" as a rule).
+std::u16string relationshipIdOf(XmlPartReader& part);
 
 // A part name that stays inside the package for a relationship of the source part; none for an
 // External relationship or a target that leaves the package. A target not found where it points

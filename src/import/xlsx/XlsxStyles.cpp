@@ -122,6 +122,13 @@ std::optional<uint32_t> chosen(const XfRecord& cell, const XfRecord* style, std:
 
 }  // namespace
 
+core::Y4Line lineOfStyle(std::u16string_view style)
+{
+    for (const LineStyle& lineStyle : kLineStyles)
+        if (lineStyle.name == style) return core::Y4Line(lineStyle.kind, lineStyle.width, core::kDefaultLineStyleClass);
+    return core::Y4Line(0, 1, core::kDefaultLineStyleClass);
+}
+
 uint32_t patternOfName(std::u16string_view patternType)
 {
     for (const PatternName& p : kPatterns)
@@ -163,6 +170,10 @@ void WorkbookStyles::read(XmlPartReader& part)
             readXfList(part, styleXfs_);
         } else if (name == u"cellXfs") {
             readXfList(part, cellXfs_);
+        } else if (name == u"dxfs") {
+            differentialFormats_.readFormats(part);
+        } else if (name == u"tableStyles") {
+            differentialFormats_.readTableStyles(part);
         } else if (name == u"colors") {
             excel::forEachChild(part.reader(), [&](const std::u16string& child) {
                 if (child != u"indexedColors") return part.skip();
@@ -270,10 +281,7 @@ CellFormat WorkbookStyles::convert(ITabraDocument& document, const XfRecord& rec
         for (const Side& side : kSides) {
             const auto edge = borders_[*border].find(side.name);
             if (edge == borders_[*border].end()) continue;
-            core::Y4Line line(0, 1, core::kDefaultLineStyleClass);
-            for (const LineStyle& lineStyle : kLineStyles)
-                if (lineStyle.name == edge->second.style)
-                    line = core::Y4Line(lineStyle.kind, lineStyle.width, core::kDefaultLineStyleClass);
+            const core::Y4Line line = lineOfStyle(edge->second.style);
             const int32_t index = document.addLine(line);
             if (index >= 0 && index <= 0xFF) format.setProperty(side.property, static_cast<uint32_t>(index));
             if (line.type != 0 && borderColor < 0) borderColor = colors_.resolve(document, edge->second.color);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Line.h"
+#include "import/xlsx/DifferentialFormats.h"
 #include "import/xlsx/XlsxColors.h"
 #include "model/excel/ExcelStyleRecords.h"
 #include "model/format/CellFormat.h"
@@ -35,6 +37,7 @@ public:
     // Reads the styles part (the reader before the part's first node).
     void read(XmlPartReader& part);
     WorkbookColors& colors() noexcept { return colors_; }
+    const DifferentialFormats& differentialFormats() const noexcept { return differentialFormats_; }
 
     // The number-format id of the cell record (0 for none).
     uint32_t numberFormatId(uint32_t xfIndex) const;
@@ -52,6 +55,7 @@ private:
     CellFormat convert(ITabraDocument& document, const XfRecord& record);
 
     WorkbookColors colors_;
+    DifferentialFormats differentialFormats_;
     std::map<uint32_t, std::u16string> numberFormats_;
     std::vector<excel::DifferentialFont> fonts_;
     std::vector<excel::DifferentialFill> fills_;
@@ -61,6 +65,8 @@ private:
     std::map<uint32_t, std::pair<int32_t, int32_t>> convertedFonts_;  // font -> (font pool, colour pool)
 };
 
+// The document line of a border style ("thin", "double"); a line of kind 0 for "none" and others.
+core::Y4Line lineOfStyle(std::u16string_view style);
 // The pattern number of a patternType; 18 for "none", 255 for one not known.
 uint32_t patternOfName(std::u16string_view patternType);
 

@@ -12,10 +12,6 @@ namespace tabra {
 
 namespace {
 
-constexpr std::u16string_view kRootName = u"presetTableStyles";
-constexpr std::u16string_view kDxfsName = u"dxfs";
-constexpr std::u16string_view kTableStylesName = u"tableStyles";
-
 // The resource opened for XML reading; null when there is no file system, no stream opener or no
 // resource.
 core::ComPtr<xml2::IXmlReader> openResource()
@@ -38,29 +34,13 @@ core::ComPtr<xml2::IXmlReader> openResource()
     return reader;
 }
 
-void readStyles(xml2::IXmlReader& reader, excel::PresetTableStyles& styles)
-{
-    while (reader.next()) {
-        const xml2::XmlNodeType type = reader.nodeType();
-        const std::u16string name(reader.localName());
-        if (name == kRootName) {
-            if (type == xml2::XmlNodeType::EndElement) return;
-            continue;
-        }
-        if (name == kDxfsName || name == kTableStylesName || type != xml2::XmlNodeType::StartElement) continue;
-        excel::PresetTableStyle style;
-        excel::readPresetTableStyles(style, name, reader);
-        styles.put(name, std::move(style));
-    }
-}
-
 }  // namespace
 
 std::shared_ptr<excel::PresetTableStyles> readPresetTableStyleResource()
 {
     auto styles = std::make_shared<excel::PresetTableStyles>();
     try {
-        if (const core::ComPtr<xml2::IXmlReader> reader = openResource()) readStyles(*reader, *styles);
+        if (const core::ComPtr<xml2::IXmlReader> reader = openResource()) excel::readPresetTableStyleDocument(*reader, *styles);
     } catch (const xml2::XMLReaderException&) {
         // The styles read so far stay.
     }

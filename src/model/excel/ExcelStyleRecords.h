@@ -55,7 +55,4 @@ struct DifferentialFormat {
     std::optional<DifferentialBorder> border;
 };
 
-// One element of a table style: the part of the table it formats ("wholeTable", "headerRow",
-// "firstRowStripe"), the differential format it takes (an index into the dxfs, none when absent)
-// and the stripe size.
 }  // namespace tabra::excel

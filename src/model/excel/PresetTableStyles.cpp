@@ -25,15 +25,21 @@ namespace {
 
 using xml2::IXmlReader;
 
+constexpr std::u16string_view kRootName = u"presetTableStyles";
+constexpr std::u16string_view kDxfsName = u"dxfs";
+constexpr std::u16string_view kTableStylesName = u"tableStyles";
+
 void checkPartCount(size_t count, std::u16string_view styleName)
 {
     if (count >= kMaxPresetStyleParts)
         throw core::IllegalArgumentException(u"style", u"tabra", u"PresetTableStyles",
-                                             u"the preset table style \"" + std::u16string(styleName) +
+                                             u"the table style \"" + std::u16string(styleName) +
                                                  u"\" has more than " +
                                                  core::utf8_to_utf16(std::to_string(kMaxPresetStyleParts)) +
                                                  u" parts");
 }
+
+}  // namespace
 
 void readTableStyle(IXmlReader& reader, TableStyle& style, std::u16string_view styleName)
 {
@@ -52,8 +58,6 @@ void readTableStyle(IXmlReader& reader, TableStyle& style, std::u16string_view s
         reader.skip();
     });
 }
-
-}  // namespace
 
 void readPresetTableStyles(PresetTableStyle& style, std::u16string_view nameOnNode, IXmlReader& reader)
 {
@@ -75,6 +79,22 @@ void readPresetTableStyles(PresetTableStyle& style, std::u16string_view nameOnNo
             reader.skip();
         }
     });
+}
+
+void readPresetTableStyleDocument(IXmlReader& reader, PresetTableStyles& styles)
+{
+    while (reader.next()) {
+        const xml2::XmlNodeType type = reader.nodeType();
+        const std::u16string name(reader.localName());
+        if (name == kRootName) {
+            if (type == xml2::XmlNodeType::EndElement) return;
+            continue;
+        }
+        if (name == kDxfsName || name == kTableStylesName || type != xml2::XmlNodeType::StartElement) continue;
+        PresetTableStyle style;
+        readPresetTableStyles(style, name, reader);
+        styles.put(name, std::move(style));
+    }
 }
 
 }  // namespace tabra::excel

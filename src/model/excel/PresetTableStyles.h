@@ -17,7 +17,9 @@ struct IXmlReader;
 
 namespace tabra::excel {
 
-// A colour of the style model: automatic, ARGB, a theme colour or an indexed colour, with a tint.
+// One element of a table style: the part of the table it formats ("wholeTable", "headerRow"), its
+// differential format (an index into the style's dxfs, counted from 0; none when absent) and its
+// stripe size.
 struct TableStyleElement {
     std::u16string type;
     std::optional<uint32_t> dxfId;
@@ -55,9 +57,19 @@ private:
 // refused (core::IllegalArgumentException).
 inline constexpr size_t kMaxPresetStyleParts = 1024;
 
+// Reads a "tableStyle" element into style, the reader standing on its start element and then on
+// its end element: its name (styleName when it has none), flags and elements. Errors of the
+// reader pass.
+void readTableStyle(xml2::IXmlReader& reader, TableStyle& style, std::u16string_view styleName);
+
 // Reads the "dxfs" and "tableStyles" children of a style element into style, the reader standing
 // on the style's start element; the reader then stands on the style's end element. Children of
 // other names, and attributes that do not parse, are passed over. Errors of the reader pass.
 void readPresetTableStyles(PresetTableStyle& style, std::u16string_view styleName, xml2::IXmlReader& reader);
+
+// Reads a preset-styles document (root "presetTableStyles", each child element one style named
+// by the element) into styles, from the reader before the root to the root's end; a repeated
+// name replaces the earlier style. Errors of the reader pass.
+void readPresetTableStyleDocument(xml2::IXmlReader& reader, PresetTableStyles& styles);
 
 }  // namespace tabra::excel

@@ -20,12 +20,13 @@ using namespace tabra;
 
 const char kStyles[] =
     "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-    "<numFmts><numFmt numFmtId=\"164\" formatCode=\"[h]:mm\"/></numFmts>"
+    "<numFmts><numFmt numFmtId=\"164\" formatCode=\"[h]:mm\"/>"
+    "<numFmt numFmtId=\"165\" formatCode=\"[Red]#,##0.00;[Blue]-0.0E+0;&quot;zero&quot;;[Green]@\"/></numFmts>"
     "<fonts><font><b/><sz val=\"11\"/><color theme=\"1\"/><name val=\"Calibri\"/></font></fonts>"
     "<fills><fill><patternFill patternType=\"none\"/></fill><fill><patternFill patternType=\"solid\"><fgColor rgb=\"FFFF0000\"/>"
     "</patternFill></fill></fills><borders><border><left style=\"thin\"/></border></borders>"
     "<cellXfs><xf/><xf numFmtId=\"14\" fontId=\"0\" fillId=\"1\" borderId=\"0\"><alignment wrapText=\"1\"/></xf>"
-    "<xf numFmtId=\"164\"/></cellXfs></styleSheet>";
+    "<xf numFmtId=\"164\"/><xf numFmtId=\"165\" applyNumberFormat=\"1\"/><xf numFmtId=\"22\" applyNumberFormat=\"1\"/></cellXfs></styleSheet>";
 
 }  // namespace
 
@@ -44,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         workbook.styles = &styles;
         workbook.sharedStrings = &strings;
         workbook.valueMode = valueMode;
+        workbook.date1904 = valueMode;
         workbook.contentSheetCount = valueMode ? 2 : 1;
         workbook.rowGroups = &rowGroups;
         workbook.columnGroups = &columnGroups;

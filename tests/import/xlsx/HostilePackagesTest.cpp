@@ -2,12 +2,16 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/Exception.h"
 #include "import/xlsx/XlsxImportFixture.h"
 
 namespace tabra::xlsx::test {
 namespace {
+
+// The values reading mode that gives typed values.
+constexpr uint64_t kValueMode = 1;
 
 const std::string kRt = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 
@@ -23,6 +27,29 @@ Parts withSheetRelationship(const std::string& relationshipAttributes)
 }
 
 Parts withSheet(const std::string& sheetXml) { return workbookParts({{"S", sheetXml}}); }
+
+// One cell of the value under a style of the number-format code.
+Parts withFormattedCell(const std::string& code, const std::string& value, const std::string& type = "")
+{
+    return workbookParts({{"S", worksheet("<sheetData><row r=\"1\"><c r=\"A1\" s=\"1\"" + (type.empty() ? "" : " t=\"" + type + "\"") + "><v>" +
+                                          value + "</v></c></row></sheetData>")}},
+                         "", "<numFmts><numFmt numFmtId=\"164\" formatCode=\"" + code + "\"/></numFmts><fonts><font/></fonts>"
+                             "<cellXfs><xf/><xf numFmtId=\"164\" fontId=\"0\" applyNumberFormat=\"1\"/></cellXfs>");
+}
+
+// A number-format code of that many signs that compresses no better than the package reader
+// allows: signs of codes in an order of no pattern, a ";" every sectionLength signs (none for 0).
+std::string scrambledCode(size_t length, size_t sectionLength)
+{
+    constexpr std::string_view kSigns = "0#?.,%E+-/ hmsdyHMSDY[]Red@*_\\";
+    std::string code;
+    uint32_t state = 12345;
+    while (code.size() < length) {
+        state = state * 1103515245u + 12345u;
+        code += sectionLength && code.size() % sectionLength == 0 ? ';' : kSigns[(state >> 16) % kSigns.size()];
+    }
+    return code;
+}
 
 std::string billionLaughs()
 {
@@ -93,6 +120,18 @@ TEST_F(XlsxImportTest, HostilePackagesImportOrFailCleanly)
              return parts;
          }, 17396, ""},
         {"a truncated worksheet", [] { return withSheet("<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1"); }, 17396, nullptr},
+        {"a billion laughs in the styles part",
+         [] {
+             Parts parts = withFormattedCell("0", "1");
+             for (auto& [name, text] : parts)
+                 if (name == "xl/styles.xml") text = billionLaughs();
+             return parts;
+         },
+         17396, ""},
+        {"a number format of 256 K signs", [] { return withFormattedCell(scrambledCode(size_t{1} << 18, 0), "1E999"); }, 0, nullptr},
+        {"a number format of 25 K sections", [] { return withFormattedCell(scrambledCode(size_t{1} << 18, 10), "-1E-999"); }, 0, nullptr},
+        {"a date format on the largest decimal", [] { return withFormattedCell("yyyy-mm-dd hh:mm:ss", "9.99E999"); }, 0, "######"},
+        {"a date cell of no date", [] { return withFormattedCell("yyyy-mm-dd", "99999-99-99T99:99:99", "d"); }, 0, "99999-99-99T99:99:99"},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -111,6 +150,10 @@ TEST_F(XlsxImportTest, HostilePackagesImportOrFailCleanly)
             EXPECT_EQ(text(), c.text) << c.name;
         }
         EXPECT_LE(document->getRowMap().size(), 2u) << c.name;
+        if (c.line == 0) {
+            SetUp();
+            EXPECT_NO_THROW(import(c.parts(), kValueMode)) << c.name << " (typed values)";
+        }
     }
 }
 

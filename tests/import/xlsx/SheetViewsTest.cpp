@@ -6,6 +6,7 @@
 #include "import/xlsx/WorksheetReader.h"
 #include "import/xlsx/XlsxImportFixture.h"
 #include "import/xlsx/XmlPartReader.h"
+#include "model/settings/ViewSettings.h"
 
 namespace tabra::xlsx::test {
 namespace {
@@ -43,6 +44,35 @@ TEST_F(XlsxImportTest, OnlyAFrozenPaneOfTheFirstViewFixesRowsAndColumns)
         EXPECT_EQ(outcome.frozenRows, c.rows) << c.views;
         EXPECT_EQ(outcome.frozenColumns, c.columns) << c.views;
         EXPECT_EQ(outcome.rightToLeft, c.rightToLeft) << c.views;
+    }
+}
+
+TEST_F(XlsxImportTest, TheFrozenPaneOfTheFirstSheetWithContentFixesTheDocumentsRowsAndColumns)
+{
+    const std::string data = "<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData>";
+    const auto sheetWith = [&](const std::string& pane, const std::string& content) {
+        return worksheet("<sheetViews><sheetView workbookViewId=\"0\">" + pane + "</sheetView></sheetViews>" + content);
+    };
+    const std::string frozen = "<pane xSplit=\"2\" ySplit=\"1\" topLeftCell=\"C2\" state=\"frozen\"/>";
+    const struct {
+        const char* name;
+        std::vector<Sheet> sheets;
+        int32_t rows, columns;
+    } cases[] = {
+        {"frozen on the first sheet", {{"A", sheetWith(frozen, data)}, {"B", worksheet(data)}}, 1, 2},
+        {"frozen on the second sheet", {{"A", worksheet(data)}, {"B", sheetWith(frozen, data)}}, 0, 0},
+        {"frozen behind an empty first sheet", {{"A", sheetWith("", "<sheetData/>")}, {"B", sheetWith(frozen, data)}}, 1, 2},
+        {"frozen on a hidden first sheet", {{"A", sheetWith(frozen, data), "hidden"}, {"B", worksheet(data)}}, 0, 0},
+        {"split on the first sheet", {{"A", sheetWith("<pane xSplit=\"2000\" ySplit=\"1500\" state=\"split\"/>", data)}}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        import(workbookParts(c.sheets));
+        ViewSettings settings;
+        document->getViewSettings(settings);
+        EXPECT_EQ(settings.fixedRow, c.rows) << c.name;
+        EXPECT_EQ(settings.fixedColumn, c.columns) << c.name;
+        EXPECT_EQ(settings.fixedColumnRow, 0) << c.name;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// A document read from a package made by the test, and what the tests read back of it.
+// A document read from a package made by the test, and what the tests read back of it, in a
+// process with the platform's services as the host gives them (its compatibility version and
+// measuring included).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,12 +12,16 @@
 #include "model/document/TabraInt.h"
 #include "model/format/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/DocumentTestSupport.h"
+#include "services/PlatformServices.h"
 #include "import/xlsx/XlsxTestPackages.h"
 
 namespace tabra::xlsx::test {
 
 class XlsxImportTest : public ::testing::Test {
 protected:
+    XlsxImportTest() { services::register_platform_services(process_.process()); }
+
     void SetUp() override { ASSERT_EQ(createDocumentObject(nullptr, ITabraDocument::iid, document.putVoid()), S_OK); }
 
     void import(const Parts& parts, uint64_t options = 0)
@@ -44,6 +50,10 @@ protected:
         return value;
     }
 
+private:
+    tabra::test::CurrentProcess process_;  // made before the document and gone after it
+
+protected:
     core::ComPtr<ITabraDocument> document;
 };
 

@@ -39,11 +39,12 @@ TEST_F(XlsxImportTest, EveryKindOfCellShowsItsText)
                          kDateStyles));
     const std::string yes = core::utf16_to_utf8(loadResourceString("IDS_TABRA_TRUE_STATEMENT"));
     const std::string no = core::utf16_to_utf8(loadResourceString("IDS_TABRA_FALSE_STATEMENT"));
+    // Built-in dates in the document's own forms; the custom time by its code.
     EXPECT_EQ(text(), "Rich text\tinline runs\tcached\t#N/A\n"
                       "42\t1500\t0.1\t-7.25\n" +
                           yes + "\t" + no + "\t2024-03-01\t2024-03-01 12:30:00\n"
                                             "\t\t\"line\rbreak\"\t\n"
-                                            "2024-01-01\t2024-01-01 18:00:00\t12:00:00\t");
+                                            "2024-01-01\t2024-01-01 18:00:00\t12:00\t");
 }
 
 TEST_F(XlsxImportTest, DatesFollowTheWorkbooksDateSystem)
@@ -56,7 +57,7 @@ TEST_F(XlsxImportTest, DatesFollowTheWorkbooksDateSystem)
         {"45292", "", "2024-01-01"},   {"43830", "<workbookPr date1904=\"1\"/>", "2024-01-01"},
         {"59", "", "1900-02-28"},      {"61", "", "1900-03-01"},
         {"0", "<workbookPr date1904=\"true\"/>", "1904-01-01"},
-        {"99999999", "", "99999999"},  // past the year 9999: the number
+        {"99999999", "", "######"},  // past the year 9999: no date to show
     };
     for (const auto& c : cases) {
         SetUp();
@@ -150,6 +151,31 @@ TEST_F(XlsxImportTest, CellStylesBecomeFontsBordersFillsAlignmentAndProtection)
     EXPECT_EQ(property(b, kPropTextOrientation), 450u);
     EXPECT_EQ(property(b, kPropProtection), 0u) << "locked=\"1\" is protected";
     EXPECT_FALSE(c.hasProperty(kPropProtection)) << "no locked attribute: the document's default";
+}
+
+TEST_F(XlsxImportTest, ColoursOutsideTheirTablesAreNoColourAndTheStylesPartsIndexedColoursApply)
+{
+    std::string indexed;
+    for (int i = 0; i < 70; ++i) indexed += "<rgbColor rgb=\"FF0000" + std::string(i < 16 ? "0" : "") + [&] {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%x", i);
+        return std::string(hex);
+    }() + "\"/>";
+    const std::string styles =
+        "<fonts><font><color rgb=\"#FFF\"/></font><font><color indexed=\"69\"/></font><font><color theme=\"12\"/></font>"
+        "<font><color indexed=\"-1\"/></font><font><color rgb=\"ff00ff00\"/></font></fonts>"
+        "<fills><fill><patternFill patternType=\"solid\"><fgColor indexed=\"2\"/></patternFill></fill></fills>"
+        "<cellXfs><xf/><xf fontId=\"0\" fillId=\"0\"/><xf fontId=\"1\"/><xf fontId=\"2\"/><xf fontId=\"3\"/><xf fontId=\"4\"/></cellXfs>"
+        "<colors><indexedColors>" + indexed + "</indexedColors></colors>";
+    std::string cells;
+    for (int s = 1; s <= 5; ++s) cells += "<c r=\"" + std::string(1, char('A' + s - 1)) + "1\" s=\"" + std::to_string(s) + "\"><v>1</v></c>";
+    ASSERT_NO_THROW(import(workbookParts({{"S", worksheet("<sheetData>" + row("1", cells) + "</sheetData>")}}, "", styles)));
+    const CellFormat filled = cellFormat(0, 0);
+    EXPECT_EQ(document->getColor(static_cast<int32_t>(property(filled, kPropBackColor))), core::Color(0, 0, 2))
+        << "the styles part's own indexed colour 2";
+    for (int32_t column : {0, 1, 2, 3}) EXPECT_FALSE(cellFormat(0, column).hasProperty(kPropTextColor)) << column;
+    const CellFormat green = cellFormat(0, 4);
+    EXPECT_EQ(document->getColor(static_cast<int32_t>(property(green, kPropTextColor))), core::Color(0, 0xFF, 0));
 }
 
 TEST_F(XlsxImportTest, RowHeightsColumnWidthsHiddenLinesAndOutlineGroups)

@@ -132,7 +132,9 @@ TEST_F(EnvironmentProcessTest, PresetTableStylesAreTheResourcesStylesAsPythonRea
     // The table is read once and shared.
     EXPECT_EQ(environment->getPresetTableStyles(), styles);
     ASSERT_NE(styles->find(u"TableStyleMedium2"), nullptr);
-    EXPECT_EQ(styles->find(u"TableStyleMedium3"), nullptr);
+    // Names are compared exactly, and the families end at their last style.
+    EXPECT_EQ(styles->find(u"tablestylemedium2"), nullptr);
+    EXPECT_EQ(styles->find(u"TableStyleMedium29"), nullptr);
 }
 
 TEST_F(EnvironmentProcessTest, ThreadsAskingAtOnceShareOneTable)

@@ -10,6 +10,9 @@
 //   NDS      the decimal separator; NGS the group separator; NG the group size (0: no groups)
 //   NZ       the text of the number 0
 //   DF       a date pattern (ICU's: d dd M MM MMM MMMM yy yyyy H HH m mm s ss, 'literal')
+//   DLF      a date form of the locale: D the short date, DD the long date, T the time, DT the
+//            short date with the time (without L: "2024-03-01", "1 March 2024", "12:30:05",
+//            "2024-03-01 12:30:05")
 //   BF, BT   the texts of false and true
 // Without a setting that applies, a number is written with all its digits in the calling
 // thread's numeric format (or the locale's), and every other value as Value::getString gives it.

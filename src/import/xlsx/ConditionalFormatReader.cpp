@@ -1,0 +1,109 @@
+// Reading a worksheet's "conditionalFormatting" elements into blocks of rules.
+#include <algorithm>
+
+#include "import/xlsx/ConditionalFormats.h"
+#include "import/xlsx/WorksheetReader.h"
+#include "import/xlsx/XmlPartReader.h"
+#include "model/excel/ExcelStyleReading.h"
+
+namespace tabra::xlsx {
+
+namespace {
+
+// The most points a colour scale keeps and formulas a rule keeps (the operators take two); more
+// are passed over.
+constexpr size_t kMaxScalePoints = 64;
+constexpr size_t kMaxRuleFormulas = 2;
+
+template <class Item>
+void append(std::vector<Item>& list, Item item, size_t limit)
+{
+    if (list.size() < limit) list.push_back(std::move(item));
+}
+
+// The ranges of an sqref ("A1:B4 D2"), normalized, in document rows, cut to the used area of
+// the sheet; ranges outside it are dropped.
+std::vector<CellRect> rangesOf(std::u16string_view sqref, const SheetOutcome& extent, int32_t rowOffset, size_t limit)
+{
+    const CellRect used{0, rowOffset, extent.maxColumn, rowOffset + extent.lastRow};
+    std::vector<CellRect> ranges;
+    size_t start = 0;
+    while (start <= sqref.size()) {
+        const size_t end = std::min(sqref.find(u' ', start), sqref.size());
+        const CellRect rect = parseCellRange(sqref.substr(start, end - start));
+        start = end + 1;
+        if (rect.left < 0 || rect.top < 0 || rect.right < 0 || rect.bottom < 0) continue;
+        CellRect r{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom) + rowOffset, std::max(rect.left, rect.right),
+                   std::max(rect.top, rect.bottom) + rowOffset};
+        if (r.left > used.right || r.top > used.bottom || r.right < used.left || r.bottom < used.top) continue;
+        r = {std::max(r.left, used.left), std::max(r.top, used.top), std::min(r.right, used.right), std::min(r.bottom, used.bottom)};
+        append(ranges, r, limit);
+    }
+    return ranges;
+}
+
+void readColorScale(XmlPartReader& part, CfRule& rule)
+{
+    rule.scalePoints.clear();
+    rule.scaleColors.clear();
+    excel::forEachChild(part.reader(), [&](const std::u16string& name) {
+        if (name == u"cfvo") {
+            append(rule.scalePoints, CfValueObject{part.attribute(u"type"), part.attribute(u"val")}, kMaxScalePoints);
+            part.skip();
+        } else if (name == u"color") {
+            append(rule.scaleColors, excel::readColor(part.reader()), kMaxScalePoints);
+        } else {
+            part.skip();
+        }
+    });
+}
+
+CfRule readRule(XmlPartReader& part)
+{
+    CfRule rule;
+    core::Numeric priority;
+    if (core::Numeric::parse(part.attribute(u"priority"), priority)) rule.priority = priority;
+    rule.type = part.attribute(u"type");
+    rule.operatorName = part.attribute(u"operator");
+    rule.text = part.attribute(u"text");
+    rule.timePeriod = part.attribute(u"timePeriod");
+    rule.dxfId = part.attribute(u"dxfId");
+    rule.aboveAverage = part.attribute(u"aboveAverage");
+    rule.equalAverage = part.attribute(u"equalAverage");
+    rule.stdDev = part.attribute(u"stdDev");
+    rule.bottom = part.attribute(u"bottom");
+    rule.percent = part.attribute(u"percent");
+    rule.rank = part.attribute(u"rank");
+    rule.stopIfTrue = part.attribute(u"stopIfTrue");
+    excel::forEachChild(part.reader(), [&](const std::u16string& name) {
+        if (name == u"formula")
+            append(rule.formulas, part.readText(), kMaxRuleFormulas);
+        else if (name == u"colorScale")
+            readColorScale(part, rule);
+        else
+            part.skip();  // data bars, icon sets and extensions are not evaluated
+    });
+    return rule;
+}
+
+}  // namespace
+
+void ConditionalFormats::read(XmlPartReader& part, const SheetOutcome& extent)
+{
+    CfBlock block;
+    block.ranges = rangesOf(part.attribute(u"sqref"), extent, rowOffset_, kMaxConditionalParts - partsKept_);
+    partsKept_ += block.ranges.size();
+    excel::forEachChild(part.reader(), [&](const std::u16string& name) {
+        if (name != u"cfRule") return part.skip();
+        CfRule rule = readRule(part);
+        if (partsKept_ == kMaxConditionalParts) return;
+        block.rules.push_back(std::move(rule));
+        ++partsKept_;
+    });
+    if (partsKept_ < kMaxConditionalParts) {
+        blocks_.push_back(std::move(block));
+        ++partsKept_;
+    }
+}
+
+}  // namespace tabra::xlsx

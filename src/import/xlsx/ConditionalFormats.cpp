@@ -1,0 +1,261 @@
+#include "import/xlsx/ConditionalFormats.h"
+
+#include <algorithm>
+
+#include "core/Date.h"
+#include "core/Font.h"
+#include "core/Line.h"
+#include "core/String.h"
+#include "import/xlsx/DifferentialFormats.h"
+#include "import/xlsx/WorksheetReader.h"
+#include "import/xlsx/XlsxStyles.h"
+#include "model/content/DrawingItemProperties.h"
+#include "model/excel/ConditionalRuleOrder.h"
+#include "model/excel/ConditionalTimePeriod.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/format/CellFormatRef.h"
+#include "model/format/FormatPairView.h"
+#include "model/interface/IDocumentText.h"
+#include "model/interface/ITabraDocument.h"
+
+namespace tabra::xlsx {
+
+namespace {
+
+constexpr int kPropertyCount = 42;
+
+uint64_t keyOf(int32_t row, int32_t column) { return uint64_t(uint32_t(row)) << 32 | uint32_t(column); }
+
+// The error texts of cells that containsErrors finds, compared without regard to case.
+bool isErrorText(std::u16string_view text)
+{
+    static constexpr std::u16string_view kErrors[] = {u"#DIV/0!", u"#N/A", u"#NAME?", u"#NULL!", u"#NUM!", u"#REF!", u"#VALUE!"};
+    return std::any_of(std::begin(kErrors), std::end(kErrors), [&](std::u16string_view e) { return core::equals_nocase(e, text); });
+}
+
+bool isBlank(std::u16string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return c == u' '; });
+}
+
+// A quoted text operand ("abc", with "" for a quotation mark), lower-cased; none for any other.
+std::optional<std::u16string> quotedOperand(std::u16string_view formula)
+{
+    if (formula.size() < 2 || formula.front() != u'"' || formula.back() != u'"') return std::nullopt;
+    std::u16string text;
+    const std::u16string_view inner = formula.substr(1, formula.size() - 2);
+    for (size_t i = 0; i < inner.size(); ++i) {
+        text.push_back(inner[i]);
+        if (inner[i] == u'"' && i + 1 < inner.size() && inner[i + 1] == u'"') ++i;
+    }
+    return core::to_lower(text);
+}
+
+template <class Value>
+bool compareByOperator(std::u16string_view name, const Value& x, const std::vector<Value>& o)
+{
+    const size_t needed = (name == u"between" || name == u"notBetween") ? 2 : 1;
+    if (o.size() < needed) return false;
+    if (name == u"between") return o[0] <= x && x <= o[1];
+    if (name == u"notBetween") return x < o[0] || x > o[1];
+    if (name == u"equal") return x == o[0];
+    if (name == u"notEqual") return x != o[0];
+    if (name == u"greaterThan") return x > o[0];
+    if (name == u"greaterThanOrEqual") return x >= o[0];
+    if (name == u"lessThan") return x < o[0];
+    if (name == u"lessThanOrEqual") return x <= o[0];
+    return false;
+}
+
+}  // namespace
+
+bool evaluateNumberOperator(std::u16string_view name, const core::Numeric& x, const std::vector<core::Numeric>& operands)
+{
+    return compareByOperator(name, x, operands);
+}
+
+bool evaluateTextOperator(std::u16string_view name, const std::u16string& x, const std::vector<std::u16string>& operands)
+{
+    return compareByOperator(name, x, operands);
+}
+
+ConditionalFormats::ConditionalFormats(const WorkbookContext& workbook, int32_t rowOffset)
+    : workbook_(workbook), document_(*workbook.document), texts_(core::query<IDocumentText>(&document_)), rowOffset_(rowOffset)
+{
+}
+
+ConditionalFormats::~ConditionalFormats() = default;
+
+void ConditionalFormats::noteNumber(int32_t sheetRow, int32_t column, double value)
+{
+    numbers_.emplace_back(keyOf(rowOffset_ + sheetRow, column), value);
+}
+
+std::optional<core::Numeric> ConditionalFormats::numberAt(const CfPosition& position) const
+{
+    const uint64_t key = keyOf(position.row, position.column);
+    const auto found = std::lower_bound(numbers_.begin(), numbers_.end(), key, [](const auto& e, uint64_t k) { return e.first < k; });
+    if (found == numbers_.end() || found->first != key) return std::nullopt;
+    return core::Numeric::fromDouble(found->second);
+}
+
+std::u16string ConditionalFormats::cellText(const CfPosition& position)
+{
+    if (const std::optional<core::Numeric> number = numberAt(position)) return number->toString();
+    std::u16string text;
+    FormatPairView cell;
+    if (texts_ && document_.findCell(position.row, position.column, cell) && cell.first()) texts_->getText(text, *cell.first());
+    return text;
+}
+
+bool ConditionalFormats::spend()
+{
+    if (positionsLeft_ == 0) return false;
+    --positionsLeft_;
+    return true;
+}
+
+void ConditionalFormats::apply()
+{
+    if (blocks_.empty()) return;
+    // A cell written twice keeps its last value.
+    std::stable_sort(numbers_.begin(), numbers_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto kept = std::unique(numbers_.rbegin(), numbers_.rend(), [](const auto& a, const auto& b) { return a.first == b.first; });
+    numbers_.erase(numbers_.begin(), kept.base());
+    std::vector<excel::RuleRef> order;
+    for (size_t b = 0; b < blocks_.size(); ++b)
+        for (size_t r = 0; r < blocks_[b].rules.size(); ++r) order.push_back({b, r, blocks_[b].rules[r].priority});
+    excel::orderRulesByPriority(order);
+    for (const excel::RuleRef& ref : order) evaluate(blocks_[ref.block], blocks_[ref.block].rules[ref.rule]);
+}
+
+ConditionalFormats::RuleFormat ConditionalFormats::ruleFormat(const CfRule& rule)
+{
+    RuleFormat result;
+    const std::vector<excel::DifferentialFormat>& formats = workbook_.styles->differentialFormats().formats();
+    core::Numeric id;
+    if (!core::Numeric::parse(rule.dxfId, id) || id.sign() < 0 || id >= core::Numeric(uint64_t(formats.size()))) return result;
+    CellFormat format = differentialCellFormat(formats[size_t(id.toInt64())], {}, workbook_.styles->colors(), document_);
+    // A border the format does not draw leaves the cell's own.
+    for (int border : {kPropLeftBorder, kPropTopBorder, kPropRightBorder, kPropBottomBorder})
+        if (format.hasProperty(border) && document_.getLine(static_cast<int32_t>(format.storedValue(border))).type == 0)
+            format.resetProperty(border);
+    result.format = format;
+    return result;
+}
+
+void ConditionalFormats::applyFormat(const CfPosition& position, const RuleFormat& rule, bool stop)
+{
+    const uint64_t key = keyOf(position.row, position.column);
+    const bool alreadyFormatted = formattedCells_.contains(key);
+    FormatPairView existing;
+    if (!document_.findCell(position.row, position.column, existing)) {
+        if (newCellsLeft_ == 0) return;
+        --newCellsLeft_;
+    }
+    CellFormatRef cell(nullptr, nullptr);
+    document_.getOrAddCell(cell, position.row, position.column);
+    CellFormat current = cell.format();
+    for (int n = 0; n < kPropertyCount; ++n) {
+        if (!rule.format.hasProperty(n) || (alreadyFormatted && current.hasProperty(n))) continue;
+        if (n == kPropFont && current.hasProperty(kPropFont)) {
+            // The rule's font style over the cell's own face and size.
+            const core::Y4LogFont& style = document_.getFont(rule.format.storedValue(kPropFont)).logFont();
+            core::Font font = document_.getFont(current.storedValue(kPropFont));
+            core::Y4LogFont& merged = font.logFont();
+            merged.weight = std::max(merged.weight, style.weight);
+            merged.italic = std::max(merged.italic, style.italic);
+            merged.underline = std::max(merged.underline, style.underline);
+            merged.strikeOut = std::max(merged.strikeOut, style.strikeOut);
+            current.setProperty(kPropFont, static_cast<uint32_t>(document_.addFont(font)));
+        } else {
+            current.setProperty(n, rule.format.storedValue(n));
+        }
+    }
+    cell.owner()->setFormatIndex(static_cast<uint64_t>(document_.addFormat(current)));
+    formattedCells_.insert(key);
+    if (stop) stoppedCells_.insert(key);
+}
+
+void ConditionalFormats::walk(const CfBlock& block, const RuleFormat& format, bool stop,
+                              const std::function<bool(const CfPosition&)>& test)
+{
+    for (const CellRect& range : block.ranges)
+        for (int32_t row = range.top; row <= range.bottom; ++row)
+            for (int32_t column = range.left; column <= range.right; ++column) {
+                if (!spend()) return;
+                const CfPosition position{row, column};
+                if (stoppedCells_.contains(keyOf(row, column)) || !test(position)) continue;
+                applyFormat(position, format, stop);
+            }
+}
+
+void ConditionalFormats::applyToPositions(const std::vector<CfPosition>& positions, const RuleFormat& format, bool stop)
+{
+    for (const CfPosition& position : positions)
+        if (!stoppedCells_.contains(keyOf(position.row, position.column))) applyFormat(position, format, stop);
+}
+
+void ConditionalFormats::evaluate(CfBlock& block, const CfRule& rule)
+{
+    const bool stop = parseBool(rule.stopIfTrue);
+    const std::u16string& type = rule.type;
+    if (type == u"colorScale") return applyColorScale(block, rule, stop);
+    static constexpr std::u16string_view kCellRules[] = {u"cellIs",      u"containsBlanks",   u"notContainsBlanks",
+                                                         u"containsErrors", u"notContainsErrors", u"containsText",
+                                                         u"notContainsText", u"beginsWith",     u"endsWith",
+                                                         u"timePeriod"};
+    const bool cellRule = std::find(std::begin(kCellRules), std::end(kCellRules), type) != std::end(kCellRules);
+    const bool statisticalRule = type == u"aboveAverage" || type == u"top10" || type == u"duplicateValues" || type == u"uniqueValues";
+    if (!cellRule && !statisticalRule) return;
+    const RuleFormat format = ruleFormat(rule);
+    if (cellRule) return walk(block, format, stop, [&](const CfPosition& position) { return matchCellRule(rule, position); });
+    if (type == u"aboveAverage") return applyAboveAverage(block, rule, format, stop);
+    if (type == u"top10") return applyTop10(block, rule, format, stop);
+    applyDuplicates(block, rule, format, stop);
+}
+
+bool ConditionalFormats::matchCellIs(const CfRule& rule, const CfPosition& position)
+{
+    if (const std::optional<core::Numeric> number = numberAt(position)) {
+        std::vector<core::Numeric> operands;
+        for (const std::u16string& formula : rule.formulas) {
+            core::Numeric operand;
+            if (!core::Numeric::parse(formula, operand)) return false;
+            operands.push_back(operand);
+        }
+        return evaluateNumberOperator(rule.operatorName, *number, operands);
+    }
+    std::vector<std::u16string> operands;
+    for (const std::u16string& formula : rule.formulas) {
+        std::optional<std::u16string> operand = quotedOperand(formula);
+        if (!operand) return false;
+        operands.push_back(std::move(*operand));
+    }
+    return evaluateTextOperator(rule.operatorName, core::to_lower(cellText(position)), operands);
+}
+
+bool ConditionalFormats::matchCellRule(const CfRule& rule, const CfPosition& position)
+{
+    const std::u16string& type = rule.type;
+    if (type == u"cellIs") return matchCellIs(rule, position);
+    if (type == u"timePeriod") {
+        const std::optional<core::Numeric> number = numberAt(position);
+        return number && excel::matchTimePeriod(rule.timePeriod, *number, core::Date::getCurrentDate(),
+                                                workbook_.date1904 ? excel::ExcelDateSystem::Since1904
+                                                                   : excel::ExcelDateSystem::Since1900);
+    }
+    const std::u16string text = core::to_lower(cellText(position));
+    if (type == u"containsBlanks") return isBlank(text);
+    if (type == u"notContainsBlanks") return !isBlank(text);
+    if (type == u"containsErrors") return isErrorText(text);
+    if (type == u"notContainsErrors") return !isErrorText(text);
+    const std::u16string wanted = core::to_lower(rule.text);
+    if (type == u"containsText") return !text.empty() && text.find(wanted) != std::u16string::npos;
+    if (type == u"notContainsText") return text.empty() || text.find(wanted) == std::u16string::npos;
+    if (type == u"beginsWith") return !text.empty() && text.starts_with(wanted);
+    if (type == u"endsWith") return text.ends_with(wanted);
+    return false;
+}
+
+}  // namespace tabra::xlsx

@@ -1,0 +1,55 @@
+#pragma once
+// What a number cell becomes under its Excel number format: the text it shows (the Text reading
+// mode) or its typed value with the document format string that shows it (the Value mode).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/Numeric.h"
+#include "core/TypedValue.h"
+#include "import/xlsx/XlsxColors.h"
+#include "model/excel/ExcelSerialDate.h"
+
+namespace tabra {
+struct ITabraDocument;
+}
+
+namespace tabra::xlsx {
+
+// The cell's number format: its id and its code (the styles part's own or the built-in one).
+struct NumberFormatOfCell {
+    uint32_t id = 0;
+    std::u16string code;
+};
+
+struct ShownNumber {
+    std::u16string text;
+    int32_t colorIndex = kNoColor;  // of the code's colour tag
+};
+
+struct TypedNumber {
+    core::TypedValue value;        // a Number, or a Date under a date or time format
+    std::u16string formatString;   // empty: the document's own form
+    int32_t colorIndex = kNoColor;
+};
+
+// The text of the number under the format, dates counted in the workbook's date system.
+ShownNumber shownNumber(ITabraDocument& document, const core::Numeric& value, const NumberFormatOfCell& format,
+                        excel::ExcelDateSystem dateSystem);
+// The typed value of the number under the format; a serial past the dates a Date holds stays a
+// Number.
+TypedNumber typedNumber(ITabraDocument& document, const core::Numeric& value, const NumberFormatOfCell& format,
+                        excel::ExcelDateSystem dateSystem);
+// The document format string of a date or time format, with the colour of its colour tag; none
+// for a number format.
+std::optional<std::pair<std::u16string, int32_t>> dateFormatString(ITabraDocument& document, const NumberFormatOfCell& format);
+// The typed value of a date cell (type "d") under the format: a Date shown by the format when it
+// is a date or time format, else in the document's date and time form (its time form for a time
+// of day alone).
+TypedNumber typedDate(ITabraDocument& document, const core::Date& date, bool timeOnly, const NumberFormatOfCell& format);
+// The colour that the format's text section gives a text cell.
+int32_t textSectionColor(ITabraDocument& document, std::u16string_view text, const NumberFormatOfCell& format);
+
+}  // namespace tabra::xlsx

@@ -1,0 +1,272 @@
+// Number cells under their Excel number formats: the texts they show in the Text reading mode and
+// the typed values and format strings they get in the Value mode, in both date systems; date
+// cells of type "d"; the colour a text section gives text cells.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/Color.h"
+#include "core/Date.h"
+#include "core/NumericFormat.h"
+#include "core/Settings.h"
+#include "core/TypeIds.h"
+#include "core/Value.h"
+#include "import/xlsx/XlsxImportFixture.h"
+#include "model/format/CellFormatProperties.h"
+
+namespace tabra::xlsx::test {
+namespace {
+
+// Style n + 1 has the numFmtId of entry n; ids from 164 on are the codes below.
+const char* const kCodes[] = {"0.00", "#,##0.00", "0%", "[Red]0.00;[Blue]-0.00", "h:mm", "[h]:mm:ss", "yyyy-mm-dd",
+                              "dd.mm.yyyy hh:mm", "0;-0;0;[Green]@", "0.00E+00", "# ?/?", "\"Total \"0"};
+const uint32_t kBuiltinIds[] = {14, 22, 1, 49};
+
+std::string escapedXml(const std::string& text)
+{
+    std::string out;
+    for (char c : text) out += c == '"' ? std::string("&quot;") : std::string(1, c);
+    return out;
+}
+
+std::string numberStyles()
+{
+    std::string numFmts, xfs = "<xf numFmtId=\"0\" fontId=\"0\"/>";
+    for (size_t i = 0; i < std::size(kCodes); ++i) {
+        const std::string id = std::to_string(164 + i);
+        numFmts += "<numFmt numFmtId=\"" + id + "\" formatCode=\"" + escapedXml(kCodes[i]) + "\"/>";
+        xfs += "<xf numFmtId=\"" + id + "\" fontId=\"0\" applyNumberFormat=\"1\"/>";
+    }
+    for (uint32_t id : kBuiltinIds) xfs += "<xf numFmtId=\"" + std::to_string(id) + "\" fontId=\"0\" applyNumberFormat=\"1\"/>";
+    return "<numFmts>" + numFmts + "</numFmts><fonts><font><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts><cellXfs>" + xfs +
+           "</cellXfs>";
+}
+
+// The style index of a custom code and of a built-in id.
+std::string styleOf(const std::string& code)
+{
+    for (size_t i = 0; i < std::size(kCodes); ++i)
+        if (code == kCodes[i]) return std::to_string(i + 1);
+    for (size_t i = 0; i < std::size(kBuiltinIds); ++i)
+        if (code == "id " + std::to_string(kBuiltinIds[i])) return std::to_string(std::size(kCodes) + 1 + i);
+    ADD_FAILURE() << "no style for " << code;
+    return "0";
+}
+
+class XlsxNumberFormatsTest : public XlsxImportTest {
+protected:
+    void SetUp() override
+    {
+        XlsxImportTest::SetUp();
+        savedLanguage_ = core::settings().language();
+        core::settings().setLanguage(core::kLanguageEnglish);
+        core::Thread::setNumericFormat(core::NumericFormat(u".", u","));
+    }
+    void TearDown() override
+    {
+        core::Thread::resetNumericFormat();
+        core::settings().setLanguage(savedLanguage_);
+    }
+
+    // Imports one cell A1 of the type, style code and value.
+    void importCell(const std::string& type, const std::string& code, const std::string& value, uint64_t options,
+                    const std::string& workbookPr = "")
+    {
+        SetUp();
+        const std::string cell = "<c r=\"A1\" s=\"" + (code.empty() ? std::string("0") : styleOf(code)) + "\"" +
+                                 (type.empty() ? "" : " t=\"" + type + "\"") + "><v>" + value + "</v></c>";
+        import(workbookParts({{"S", worksheet("<sheetData><row r=\"1\">" + cell + "</row></sheetData>")}}, "<si><t>text</t></si>",
+                             numberStyles(), workbookPr),
+               options);
+    }
+
+    std::string textColor(int32_t row, int32_t column)
+    {
+        const CellFormat format = cellFormat(row, column);
+        uint32_t index = 0;
+        if (!format.getProperty(kPropTextColor, index)) return "none";
+        const core::Color& color = document->getColor(static_cast<int32_t>(index));
+        char text[8];
+        std::snprintf(text, sizeof text, "%02X%02X%02X", color.red(), color.green(), color.blue());
+        return text;
+    }
+
+    core::TypedValue valueOf(int32_t row, int32_t column)
+    {
+        FormatPairView view;
+        core::TypedValue value;
+        EXPECT_TRUE(document->findCell(row, column, view));
+        EXPECT_TRUE(document->getCellValue(view, value));
+        return value;
+    }
+
+private:
+    int savedLanguage_ = 0;
+};
+
+TEST_F(XlsxNumberFormatsTest, NumbersShowTheTextOfTheirFormatInTheTextMode)
+{
+    const struct {
+        const char* code;
+        const char* value;
+        const char* workbookPr;
+        const char* text;
+        const char* color;
+    } cases[] = {
+        {"", "42", "", "42", "none"},
+        {"", "1.5E+3", "", "1500", "none"},
+        {"", "0.1", "", "0.1", "none"},
+        {"0.00", "3.14159", "", "3.14", "none"},
+        {"0.00", "-7.25", "", "-7.25", "none"},
+        {"#,##0.00", "1234.5", "", "1,234.50", "none"},
+        {"0%", "0.126", "", "13%", "none"},
+        {"[Red]0.00;[Blue]-0.00", "5", "", "5.00", "FF0000"},
+        {"[Red]0.00;[Blue]-0.00", "-5", "", "-5.00", "0000FF"},
+        {"h:mm", "0.75", "", "18:00", "none"},
+        {"[h]:mm:ss", "1.5", "", "36:00:00", "none"},
+        {"yyyy-mm-dd", "45292", "", "2024-01-01", "none"},
+        {"yyyy-mm-dd", "61", "", "1900-03-01", "none"},
+        {"yyyy-mm-dd", "43830", "<workbookPr date1904=\"1\"/>", "2024-01-01", "none"},
+        {"yyyy-mm-dd", "0", "<workbookPr date1904=\"true\"/>", "1904-01-01", "none"},
+        {"dd.mm.yyyy hh:mm", "45292.75", "", "01.01.2024 18:00", "none"},
+        {"0.00E+00", "12345", "", "1.23E+04", "none"},
+        {"\"Total \"0", "5", "", "Total 5", "none"},
+        {"id 1", "2.5", "", "3", "none"},
+    };
+    for (const auto& c : cases) {
+        importCell("", c.code, c.value, 0, c.workbookPr);
+        EXPECT_EQ(text(), c.text) << c.code << " " << c.value << c.workbookPr;
+        EXPECT_EQ(textColor(0, 0), c.color) << c.code << " " << c.value;
+        EXPECT_EQ(property(cellFormat(0, 0), kPropTextPlacement), 1u) << "numbers are cut";
+        EXPECT_FALSE(cellFormat(0, 0).hasProperty(kPropContainsValue));
+    }
+}
+
+TEST_F(XlsxNumberFormatsTest, BuiltinDateFormatsShowTheDocumentsOwnDateForms)
+{
+    const struct {
+        const char* code;
+        const char* value;
+        const char* workbookPr;
+        const char* text;
+        core::Date date;
+    } cases[] = {
+        {"id 14", "45292", "", "2024-01-01", core::Date(2024, 1, 1)},
+        {"id 22", "45292.75", "", "2024-01-01 18:00:00", core::Date(2024, 1, 1, 18, 0, 0)},
+        {"id 14", "43830", "<workbookPr date1904=\"1\"/>", "2024-01-01", core::Date(2024, 1, 1)},
+        {"id 14", "59.5", "", "1900-02-28", core::Date(1900, 2, 28, 12, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        importCell("", c.code, c.value, 0, c.workbookPr);
+        EXPECT_EQ(text(), c.text) << c.code << " " << c.value;
+        importCell("", c.code, c.value, 1, c.workbookPr);
+        const core::TypedValue value = valueOf(0, 0);
+        EXPECT_EQ(value.domain().pattern(), core::TypeDomainPattern(core::kDateTypeId));
+        EXPECT_EQ(value.value().getDate(), c.date) << c.code << " " << c.value;
+        EXPECT_EQ(text(), c.text) << "the document shows the value in the same form";
+    }
+}
+
+TEST_F(XlsxNumberFormatsTest, NumbersAreTypedValuesWithTheFormatStringOfTheirCodeInTheValueMode)
+{
+    const struct {
+        const char* code;
+        const char* value;
+        const char* workbookPr;
+        bool isDate;
+        core::Date date;
+        const char* number;
+    } cases[] = {
+        {"", "42.5", "", false, {}, "42.5"},
+        {"0.00", "3.14159", "", false, {}, "3.14159"},
+        {"", "1.5E+3", "", false, {}, "1500"},
+        {"yyyy-mm-dd", "45292", "", true, core::Date(2024, 1, 1), nullptr},
+        {"yyyy-mm-dd", "45292", "<workbookPr date1904=\"1\"/>", true, core::Date(2028, 1, 2), nullptr},
+        {"h:mm", "0.75", "", true, core::Date(1900, 1, 1, 18, 0, 0), nullptr},
+        // A serial past the year 9999 stays a number.
+        {"yyyy-mm-dd", "99999999", "", false, {}, "99999999"},
+    };
+    for (const auto& c : cases) {
+        importCell("", c.code, c.value, 1, c.workbookPr);
+        const core::TypedValue value = valueOf(0, 0);
+        const CellFormat format = cellFormat(0, 0);
+        EXPECT_EQ(property(format, kPropContainsValue), 1u);
+        EXPECT_TRUE(format.hasProperty(kPropValueType));
+        if (c.isDate) {
+            EXPECT_EQ(value.domain().pattern(), core::TypeDomainPattern(core::kDateTypeId)) << c.code << " " << c.value;
+            EXPECT_EQ(value.value().getDate(), c.date) << c.code << " " << c.value;
+            EXPECT_TRUE(format.hasProperty(kPropFormat)) << c.code;
+        } else {
+            EXPECT_EQ(value.domain().pattern(), core::TypeDomainPattern(core::kNumberTypeId)) << c.code << " " << c.value;
+            EXPECT_EQ(core::utf16_to_utf8(value.value().getNumeric().toString()), c.number) << c.code << " " << c.value;
+        }
+    }
+    // The document shows the value by the format string that the code gave.
+    importCell("", "#,##0.00", "1234.5", 1);
+    EXPECT_EQ(text(), "1,234.50");
+}
+
+TEST_F(XlsxNumberFormatsTest, DateCellsHoldTheIsoDateTheyGive)
+{
+    const struct {
+        const char* code;
+        const char* value;
+        const char* workbookPr;
+        const char* text;       // in the Text mode
+        core::Date date;        // in the Value mode; empty: a text
+        const char* valueText;  // what the document shows of it
+    } cases[] = {
+        {"", "2024-03-01T00:00:00", "", "2024-03-01", core::Date(2024, 3, 1), "2024-03-01"},
+        {"", "2024-03-01T12:30:00", "", "2024-03-01 12:30:00", core::Date(2024, 3, 1, 12, 30), "2024-03-01 12:30:00"},
+        {"dd.mm.yyyy hh:mm", "2024-03-01T12:30:00", "", "01.03.2024 12:30", core::Date(2024, 3, 1, 12, 30), "01.03.2024 12:30"},
+        {"yyyy-mm-dd", "2024-03-01T12:30:00", "", "2024-03-01", core::Date(2024, 3, 1, 12, 30), "2024-03-01"},
+        {"0.00", "2024-03-01T12:30:00", "", "2024-03-01 12:30:00", core::Date(2024, 3, 1, 12, 30), "2024-03-01 12:30:00"},
+        {"", "10:10:10", "", "10:10:10", core::Date(1900, 1, 1, 10, 10, 10), "10:10:10"},
+        {"", "10:10:10", "<workbookPr date1904=\"1\"/>", "10:10:10", core::Date(1904, 1, 1, 10, 10, 10), "10:10:10"},
+        {"", "not a date", "", "not a date", {}, "not a date"},
+        {"", "2024-02-30", "", "2024-02-30", {}, "2024-02-30"},
+    };
+    for (const auto& c : cases) {
+        importCell("d", c.code, c.value, 0, c.workbookPr);
+        EXPECT_EQ(text(), c.text) << c.code << " " << c.value;
+        importCell("d", c.code, c.value, 1, c.workbookPr);
+        EXPECT_EQ(text(), c.valueText) << c.code << " " << c.value;
+        if (c.date.isEmpty()) {
+            EXPECT_FALSE(cellFormat(0, 0).hasProperty(kPropContainsValue)) << c.value;
+            continue;
+        }
+        const core::TypedValue value = valueOf(0, 0);
+        EXPECT_EQ(value.domain().pattern(), core::TypeDomainPattern(core::kDateTypeId)) << c.code << " " << c.value;
+        EXPECT_EQ(value.value().getDate(), c.date) << c.code << " " << c.value;
+        EXPECT_TRUE(cellFormat(0, 0).hasProperty(kPropFormat)) << c.code;
+    }
+}
+
+TEST_F(XlsxNumberFormatsTest, ATextSectionColoursTextsAndLeavesThemAsTheyAre)
+{
+    for (const uint64_t mode : {0u, 1u}) {
+        importCell("s", "0;-0;0;[Green]@", "0", mode);
+        EXPECT_EQ(text(), "text");
+        EXPECT_EQ(textColor(0, 0), "00FF00");
+        importCell("str", "0.00", "cached", mode);
+        EXPECT_EQ(text(), "cached");
+        EXPECT_EQ(textColor(0, 0), "none");
+        importCell("b", "0;-0;0;[Green]@", "1", mode);
+        EXPECT_EQ(textColor(0, 0), "00FF00");
+    }
+}
+
+TEST_F(XlsxNumberFormatsTest, ExtremeNumbersImportInBothModes)
+{
+    const char* const values[] = {"1E999", "-1E-999", "1e308", "4.9E-324", "9999999999999999999999999999999999999999", ".5", "1.",
+                                  "+3", "NaN", "inf", "-"};
+    for (const uint64_t mode : {0u, 1u})
+        for (const char* code : {"", "0.00", "#,##0.00", "yyyy-mm-dd", "h:mm", "[h]:mm:ss", "0.00E+00", "# ?/?", "id 14"})
+            for (const char* value : values) {
+                EXPECT_NO_THROW(importCell("", code, value, mode)) << code << " " << value << " mode " << mode;
+                EXPECT_EQ(document->getRowMap().size(), 1u);
+            }
+}
+
+}  // namespace
+}  // namespace tabra::xlsx::test

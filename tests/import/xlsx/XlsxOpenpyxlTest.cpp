@@ -1,0 +1,108 @@
+// The imported document compared with what openpyxl reads of the same workbook
+// (xlsx_document_compare.py): the cell values of every workbook of the corpus, and every part of
+// the workbooks that xlsxwriter makes here (cells, formats, rows, columns, groups, merges, sheet
+// areas, page breaks and frozen panes) in both date systems.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/Exception.h"
+#include "import/xlsx/DocumentDump.h"
+#include "import/xlsx/XlsxImportFixture.h"
+#include "model/services/ResourceText.h"
+#include "support/CommandOutput.h"
+#include "support/Corpus.h"
+
+namespace tabra::xlsx::test {
+namespace {
+
+namespace fs = std::filesystem;
+using tabra::test::runCommand;
+
+// The values reading mode that gives typed values.
+constexpr uint64_t kValueMode = 1;
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+fs::path temporaryPath(const std::string& name)
+{
+    return fs::path(testing::TempDir()) / ("xlsx_openpyxl_" + std::to_string(getpid()) + "_" + name);
+}
+
+class XlsxOpenpyxlTest : public XlsxImportTest {
+protected:
+    // Imports the file; false when the import refuses it as the wrong format.
+    bool importFile(const fs::path& book, uint64_t options)
+    {
+        SetUp();
+        std::ifstream in(book, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        const std::string content = bytes.str();
+        core::ComPtr<core::IByteStream> stream = core::create_memory_stream();
+        stream->write(content.data(), content.size());
+        stream->seek(0, core::SeekOrigin::Begin);
+        try {
+            XlsxImporter(options).importPackage(*stream, *document);
+            return true;
+        } catch (const core::FileException& e) {
+            EXPECT_EQ(e.code(), core::FileException::kWrongFormat) << book.filename();
+            return false;
+        }
+    }
+
+    // What the comparison says of the dump of the document.
+    std::string compare(const std::string& mode, const fs::path& book, const std::string& dump)
+    {
+        const fs::path file = temporaryPath(book.stem().string() + ".tsv");
+        std::ofstream(file, std::ios::binary) << dump;
+        const std::string out =
+            runCommand("/usr/bin/python3 " + std::string(TABRA_SOURCE_DIR) + "/tests/import/xlsx/xlsx_document_compare.py " + mode + " " +
+                       quoted(book.string()) + " " + quoted(file.string()) + " " +
+                       quoted(core::utf16_to_utf8(loadResourceString("IDS_TABRA_TRUE_STATEMENT"))) + " " +
+                       quoted(core::utf16_to_utf8(loadResourceString("IDS_TABRA_FALSE_STATEMENT"))))
+                .out;
+        fs::remove(file);
+        return out;
+    }
+};
+
+TEST_F(XlsxOpenpyxlTest, EveryCorpusWorkbookHasTheValuesOfOpenpyxlOrIsTheWrongFormat)
+{
+    int compared = 0, refused = 0;
+    for (const auto& entry : fs::directory_iterator(tabra::test::corpusPath("calamine"))) {
+        if (entry.path().extension() != ".xlsx") continue;
+        if (!importFile(entry.path(), kValueMode)) {
+            ++refused;
+            continue;
+        }
+        const std::string result = compare("cells", entry.path(), DocumentDump(*document).cells(false) + DocumentDump(*document).areas());
+        if (result.rfind("UNREADABLE", 0) == 0) continue;  // openpyxl gives no answer
+        EXPECT_EQ(result, "OK\n") << entry.path().filename();
+        ++compared;
+    }
+    EXPECT_GE(compared, 50) << "refused: " << refused;
+}
+
+TEST_F(XlsxOpenpyxlTest, XlsxwriterWorkbooksAgreeWithOpenpyxlInEveryPart)
+{
+    for (const char* system : {"1900", "1904"}) {
+        const fs::path book = temporaryPath(std::string("book_") + system + ".xlsx");
+        ASSERT_EQ(runCommand("/usr/bin/python3 " + std::string(TABRA_SOURCE_DIR) + "/tests/host/make_xlsx_book.py " + quoted(book.string()) +
+                             " " + system)
+                      .status,
+                  0);
+        ASSERT_TRUE(importFile(book, kValueMode));
+        DocumentDump dump(*document);
+        EXPECT_EQ(compare("full", book, dump.cells(true) + dump.layout()), "OK\n") << system;
+        fs::remove(book);
+    }
+}
+
+}  // namespace
+}  // namespace tabra::xlsx::test
