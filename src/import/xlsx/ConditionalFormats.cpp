@@ -129,22 +129,20 @@ void ConditionalFormats::apply()
     for (const excel::RuleRef& ref : order) evaluate(blocks_[ref.block], blocks_[ref.block].rules[ref.rule]);
 }
 
-ConditionalFormats::RuleFormat ConditionalFormats::ruleFormat(const CfRule& rule)
+CellFormat ConditionalFormats::ruleFormat(const CfRule& rule)
 {
-    RuleFormat result;
     const std::vector<excel::DifferentialFormat>& formats = workbook_.styles->differentialFormats().formats();
     core::Numeric id;
-    if (!core::Numeric::parse(rule.dxfId, id) || id.sign() < 0 || id >= core::Numeric(uint64_t(formats.size()))) return result;
+    if (!core::Numeric::parse(rule.dxfId, id) || id.sign() < 0 || id >= core::Numeric(uint64_t(formats.size()))) return {};
     CellFormat format = differentialCellFormat(formats[size_t(id.toInt64())], {}, workbook_.styles->colors(), document_);
     // A border the format does not draw leaves the cell's own.
     for (int border : {kPropLeftBorder, kPropTopBorder, kPropRightBorder, kPropBottomBorder})
         if (format.hasProperty(border) && document_.getLine(static_cast<int32_t>(format.storedValue(border))).type == 0)
             format.resetProperty(border);
-    result.format = format;
-    return result;
+    return format;
 }
 
-void ConditionalFormats::applyFormat(const CfPosition& position, const RuleFormat& rule, bool stop)
+void ConditionalFormats::applyFormat(const CfPosition& position, const CellFormat& rule, bool stop)
 {
     const uint64_t key = keyOf(position.row, position.column);
     const bool alreadyFormatted = formattedCells_.contains(key);
@@ -157,10 +155,10 @@ void ConditionalFormats::applyFormat(const CfPosition& position, const RuleForma
     document_.getOrAddCell(cell, position.row, position.column);
     CellFormat current = cell.format();
     for (int n = 0; n < kPropertyCount; ++n) {
-        if (!rule.format.hasProperty(n) || (alreadyFormatted && current.hasProperty(n))) continue;
+        if (!rule.hasProperty(n) || (alreadyFormatted && current.hasProperty(n))) continue;
         if (n == kPropFont && current.hasProperty(kPropFont)) {
             // The rule's font style over the cell's own face and size.
-            const core::Y4LogFont& style = document_.getFont(rule.format.storedValue(kPropFont)).logFont();
+            const core::Y4LogFont& style = document_.getFont(rule.storedValue(kPropFont)).logFont();
             core::Font font = document_.getFont(current.storedValue(kPropFont));
             core::Y4LogFont& merged = font.logFont();
             merged.weight = std::max(merged.weight, style.weight);
@@ -169,7 +167,7 @@ void ConditionalFormats::applyFormat(const CfPosition& position, const RuleForma
             merged.strikeOut = std::max(merged.strikeOut, style.strikeOut);
             current.setProperty(kPropFont, static_cast<uint32_t>(document_.addFont(font)));
         } else {
-            current.setProperty(n, rule.format.storedValue(n));
+            current.setProperty(n, rule.storedValue(n));
         }
     }
     cell.owner()->setFormatIndex(static_cast<uint64_t>(document_.addFormat(current)));
@@ -177,7 +175,7 @@ void ConditionalFormats::applyFormat(const CfPosition& position, const RuleForma
     if (stop) stoppedCells_.insert(key);
 }
 
-void ConditionalFormats::walk(const CfBlock& block, const RuleFormat& format, bool stop,
+void ConditionalFormats::walk(const CfBlock& block, const CellFormat& format, bool stop,
                               const std::function<bool(const CfPosition&)>& test)
 {
     for (const CellRect& range : block.ranges)
@@ -190,7 +188,7 @@ void ConditionalFormats::walk(const CfBlock& block, const RuleFormat& format, bo
             }
 }
 
-void ConditionalFormats::applyToPositions(const std::vector<CfPosition>& positions, const RuleFormat& format, bool stop)
+void ConditionalFormats::applyToPositions(const std::vector<CfPosition>& positions, const CellFormat& format, bool stop)
 {
     for (const CfPosition& position : positions)
         if (!stoppedCells_.contains(keyOf(position.row, position.column))) applyFormat(position, format, stop);
@@ -208,7 +206,7 @@ void ConditionalFormats::evaluate(CfBlock& block, const CfRule& rule)
     const bool cellRule = std::find(std::begin(kCellRules), std::end(kCellRules), type) != std::end(kCellRules);
     const bool statisticalRule = type == u"aboveAverage" || type == u"top10" || type == u"duplicateValues" || type == u"uniqueValues";
     if (!cellRule && !statisticalRule) return;
-    const RuleFormat format = ruleFormat(rule);
+    const CellFormat format = ruleFormat(rule);
     if (cellRule) return walk(block, format, stop, [&](const CfPosition& position) { return matchCellRule(rule, position); });
     if (type == u"aboveAverage") return applyAboveAverage(block, rule, format, stop);
     if (type == u"top10") return applyTop10(block, rule, format, stop);

@@ -94,17 +94,14 @@ public:
     void apply();
 
 private:
-    struct RuleFormat {
-        CellFormat format;
-    };
-
     void evaluate(CfBlock& block, const CfRule& rule);
-    RuleFormat ruleFormat(const CfRule& rule);
-    void applyFormat(const CfPosition& position, const RuleFormat& format, bool stop);
+    // The rule's differential format as a cell format; none without one.
+    CellFormat ruleFormat(const CfRule& rule);
+    void applyFormat(const CfPosition& position, const CellFormat& format, bool stop);
     // The cell-by-cell walk: format every position of the block for which test holds.
-    void walk(const CfBlock& block, const RuleFormat& format, bool stop, const std::function<bool(const CfPosition&)>& test);
+    void walk(const CfBlock& block, const CellFormat& format, bool stop, const std::function<bool(const CfPosition&)>& test);
     // Formats the positions that hold one value, as the statistical rules do.
-    void applyToPositions(const std::vector<CfPosition>& positions, const RuleFormat& format, bool stop);
+    void applyToPositions(const std::vector<CfPosition>& positions, const CellFormat& format, bool stop);
     bool spend();
 
     bool matchCellRule(const CfRule& rule, const CfPosition& position);
@@ -114,9 +111,9 @@ private:
 
     void computeNumberStatistics(CfBlock& block);
     void computeTextStatistics(CfBlock& block);
-    void applyAboveAverage(CfBlock& block, const CfRule& rule, const RuleFormat& format, bool stop);
-    void applyTop10(CfBlock& block, const CfRule& rule, const RuleFormat& format, bool stop);
-    void applyDuplicates(CfBlock& block, const CfRule& rule, const RuleFormat& format, bool stop);
+    void applyAboveAverage(CfBlock& block, const CfRule& rule, const CellFormat& format, bool stop);
+    void applyTop10(CfBlock& block, const CfRule& rule, const CellFormat& format, bool stop);
+    void applyDuplicates(CfBlock& block, const CfRule& rule, const CellFormat& format, bool stop);
     void applyColorScale(CfBlock& block, const CfRule& rule, bool stop);
 
     const WorkbookContext& workbook_;
