@@ -147,7 +147,8 @@ bool XmlPushParser::fill(XmlNodeBatch& batch)
         }
         if (failed() || !guard_.scan(bytes, size)) break;
         feed(bytes, size, size == 0);
-        if (size == 0 || failed()) break;
+        if (size == 0) ended_ = true;  // the parser has had the end of the input
+        if (failed()) break;
     }
     if (batch.complete() == 0 || failed()) ended_ = true;
     if (ended_) batch.textOpen = false;  // character data ends with the input

@@ -5,6 +5,7 @@
 
 #include <libxml/parser.h>
 
+#include <array>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -159,7 +160,10 @@ private:
     struct NameKeyHash {
         size_t operator()(const NameKey& key) const noexcept
         {
-            return std::hash<const void*>()(key.prefix) * 31 + std::hash<const void*>()(key.local);
+            // The parser's strings are aligned: the pointers' low bits say nothing.
+            uint64_t mixed = uint64_t(reinterpret_cast<uintptr_t>(key.prefix)) * 0x9E3779B97F4A7C15ull +
+                             uint64_t(reinterpret_cast<uintptr_t>(key.local)) * 0xC2B2AE3D27D4EB4Full;
+            return static_cast<size_t>(mixed >> 32);
         }
     };
 
@@ -182,7 +186,7 @@ private:
     {
         parser_.reset();
         batch_ = {};
-        names_.clear();
+        forgetNames();
         next_ = 0;
         current_ = 0;
         type_ = XmlNodeType::None;
@@ -193,7 +197,13 @@ private:
     void moved()
     {
         namesLoaded_ = valueLoaded_ = attributesLoaded_ = false;
-        if (names_.size() > kMaxCachedNames) names_.clear();
+        if (names_.size() > kMaxCachedNames) forgetNames();
+    }
+
+    void forgetNames()
+    {
+        names_.clear();
+        recentNames_.fill({});
     }
 
     const XmlBatchNode& node() const { return batch_.nodes[current_]; }
@@ -256,10 +266,23 @@ private:
         return *currentNames_;
     }
 
-    // The UTF-16 forms of a name, converted once for all its nodes.
+    // The UTF-16 forms of a name, converted once for all its nodes; the few names of most
+    // documents are found in a small table before the map.
     const Names& namesOf(const xmlChar* prefix, const xmlChar* local)
     {
-        auto [at, added] = names_.try_emplace(NameKey{prefix, local});
+        const NameKey key{prefix, local};
+        RecentName& recent = recentNames_[NameKeyHash()(key) % recentNames_.size()];
+        if (recent.names && recent.key == key) return *recent.names;
+        const Names& names = lookUp(key);
+        recent = {key, &names};
+        return names;
+    }
+
+    const Names& lookUp(const NameKey& key)
+    {
+        const xmlChar* prefix = key.prefix;
+        const xmlChar* local = key.local;
+        auto [at, added] = names_.try_emplace(key);
         if (added) {
             std::string text = prefix ? std::string(chars(prefix)) + ":" : std::string();
             size_t localStart = text.size();
@@ -332,6 +355,11 @@ private:
     const Names* currentNames_ = nullptr;
     const Names noNames_;
     std::unordered_map<NameKey, Names, NameKeyHash> names_;
+    struct RecentName {
+        NameKey key{nullptr, nullptr};
+        const Names* names = nullptr;
+    };
+    std::array<RecentName, 64> recentNames_{};
     std::u16string value_;
     std::vector<Attribute> attributes_;
     size_t attributeCount_ = 0;
