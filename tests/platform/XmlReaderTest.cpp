@@ -224,6 +224,32 @@ TEST(XmlReaderTest, ReadsAStreamLikeABuffer)
     EXPECT_EQ(walkAll(*reader), walk(xml));
 }
 
+// The parser takes its input in chunks of some kilobytes: nodes that span them come out whole.
+TEST(XmlReaderTest, NodesThatSpanTheParsersChunks)
+{
+    std::string text;
+    for (int i = 0; i < 30000; ++i) text += i % 1000 == 0 ? "\xC3\xA9" : "ab";
+    const std::string value(50000, 'v');
+    const std::string xml = "<r><t>" + text + "&amp;<![CDATA[<c>]]>" + text + "</t><u a=\"" + value + "\"/>" +
+                            std::string(40000, ' ') + "</r>";
+    auto reader = xml2::create_xml_reader();
+    reader->open(core::create_memory_stream(std::vector<uint8_t>(xml.begin(), xml.end())).get(), {}, 0);
+    std::vector<std::string> nodes;
+    while (reader->next()) {
+        std::string node = describe(*reader);
+        if (reader->nodeType() == XmlNodeType::Text) node = "T" + std::to_string(reader->value().size());
+        if (reader->nodeType() == XmlNodeType::StartElement && reader->attributeCount() == 1)
+            node = "<u " + std::to_string(reader->attributeValue(0).size()) + ">";
+        nodes.push_back(node);
+        if (reader->nodeType() == XmlNodeType::Text) {
+            EXPECT_EQ(utf8(reader->value()), text + "&<c>" + text);
+        }
+    }
+    const size_t textUnits = 2 * (2 * 29970 + 30) + 4;  // two texts of "ab" and "\xC3\xA9", and "&<c>"
+    EXPECT_EQ(nodes, (std::vector<std::string>{"<r>", "<t>", "T" + std::to_string(textUnits), "</t>", "<u 50000>",
+                                               "</u>", "W", "</r>"}));
+}
+
 TEST(XmlReaderTest, RefusesAnInputThatIsNoStream)
 {
     auto reader = xml2::create_xml_reader();
@@ -414,6 +440,19 @@ TEST(XmlReaderHostileTest, ALowerValueLimitOfTheSettings)
     XMLReaderException e = failureOf("<a>\n0123456789A</a>", settings);
     EXPECT_EQ(e.code(), XMLReaderException::kValueTooLarge);
     EXPECT_NE(std::string(e.what()).find("over the limit of 10 bytes"), std::string::npos) << e.what();
+}
+
+// The reader reads ahead of the node it stands on; the error names the node itself.
+TEST(XmlReaderHostileTest, AValueOverTheLimitIsNamedAtItsNode)
+{
+    XmlReaderSettings settings;
+    settings.maxValueSize = 10;
+    std::string xml = "<a>\n<b x=\"0123456789AB\"/>\n";
+    for (int i = 0; i < 2000; ++i) xml += "<c/>\n";
+    xml += "</a>";
+    XMLReaderException e = failureOf(xml, settings);
+    EXPECT_EQ(e.code(), XMLReaderException::kValueTooLarge);
+    EXPECT_EQ(e.line(), 2) << e.what();
 }
 
 std::string nested(int depth)

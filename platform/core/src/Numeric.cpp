@@ -362,6 +362,24 @@ Numeric::Numeric(int64_t value)
 }
 Numeric::Numeric(uint64_t value) { *this = B::make(false, U256(value), 0); }
 
+bool Numeric::smallParts(uint64_t& digits, int32_t& exponent, bool& negative) const noexcept
+{
+    if (high_ != 0) return false;
+    digits = low_;
+    exponent = exponent_;
+    negative = negative_;
+    return true;
+}
+
+Numeric Numeric::fromSmallParts(uint64_t digits, int32_t exponent, bool negative) noexcept
+{
+    Numeric n;
+    n.low_ = digits;
+    n.exponent_ = exponent;
+    n.negative_ = negative;
+    return n;
+}
+
 Numeric Numeric::fromDouble(double value)
 {
     if (!std::isfinite(value))

@@ -1,5 +1,9 @@
 #include "XmlInputGuard.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "core/Utf.h"
@@ -14,9 +18,24 @@ constexpr size_t kMaxDeclaration = 1024;
 
 bool is_space(char32_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// Only ASCII is markup: other bytes count as 0.
+char32_t ascii(unsigned char byte) { return byte >= 0x80 ? char32_t(0) : char32_t(byte); }
+
 std::u16string number(uint64_t n) { return core::utf8_to_utf16(std::to_string(n)); }
 
 bool starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// What a byte of a start tag outside its quoted values is to the guard.
+enum class StartTagByte : uint8_t { Name, Space, Quote, Close, Equals };
+
+constexpr std::array<StartTagByte, 256> kStartTagBytes = [] {
+    std::array<StartTagByte, 256> kinds{};
+    for (unsigned char space : {' ', '\t', '\r', '\n'}) kinds[space] = StartTagByte::Space;
+    kinds['"'] = kinds['\''] = StartTagByte::Quote;
+    kinds['>'] = StartTagByte::Close;
+    kinds['='] = StartTagByte::Equals;
+    return kinds;
+}();
 
 }  // namespace
 
@@ -31,11 +50,13 @@ bool XmlInputGuard::scan(const char* bytes, size_t size)
         std::string head = std::move(head_);
         if (!scan(head.data(), head.size())) return false;
     }
+    if (width_ == 1) {
+        auto* begin = reinterpret_cast<const unsigned char*>(bytes);
+        return scanSingleBytes(begin + i, begin + size);
+    }
     for (; i < size; ++i) {
         auto byte = static_cast<unsigned char>(bytes[i]);
-        if (width_ == 1) {
-            if (!unit(byte)) return false;
-        } else if (pendingByte_ < 0) {
+        if (pendingByte_ < 0) {
             pendingByte_ = byte;
         } else {
             char32_t c = bigEndian_ ? (char32_t(pendingByte_) << 8 | byte) : (char32_t(byte) << 8 | pendingByte_);
@@ -44,6 +65,82 @@ bool XmlInputGuard::scan(const char* bytes, size_t size)
         }
     }
     return true;
+}
+
+// Single-byte units, once past the byte order mark and the declaration: the stretches that only
+// the byte ending them can change (text, quoted values, end tags, comments, CDATA sections,
+// instructions) are passed in one go, and the place (line, column, the last units) is brought up
+// to date once for all the bytes scanned.
+bool XmlInputGuard::scanSingleBytes(const unsigned char* bytes, const unsigned char* end)
+{
+    while (bytes < end && (!declarationDone_ || units_ < 3))
+        if (!unit(*bytes++)) return false;
+    const unsigned char* begin = bytes;
+    const char32_t carried[2] = {last_[0], last_[1]};
+    // The unit k places before at, from the bytes or from those of earlier scans.
+    auto before = [&](const unsigned char* at, ptrdiff_t k) {
+        ptrdiff_t index = (at - begin) - k;
+        return index >= 0 ? ascii(begin[index]) : carried[index + 2];
+    };
+    // The next byte of the kind at or after bytes, or null; stretches are mostly short.
+    auto find = [&](unsigned char byte) -> const unsigned char* {
+        const unsigned char* near = std::min(end, bytes + 32);
+        for (const unsigned char* at = bytes; at < near; ++at)
+            if (*at == byte) return at;
+        return static_cast<const unsigned char*>(std::memchr(near, byte, static_cast<size_t>(end - near)));
+    };
+    bool accepted = true;
+    while (accepted && bytes < end) {
+        const unsigned char* at = nullptr;
+        switch (state_) {
+        case State::Text:
+            if ((at = find('<'))) {
+                state_ = State::Lt;
+                lastNonSpace_ = '<';
+            }
+            break;
+        case State::EndTag:
+            if ((at = find('>'))) closeElement();
+            break;
+        case State::Comment:
+            if ((at = find('>')) && before(at, 2) == '-' && before(at, 1) == '-') state_ = after_;
+            break;
+        case State::CData:
+            if ((at = find('>')) && before(at, 2) == ']' && before(at, 1) == ']') state_ = State::Text;
+            break;
+        case State::Pi:
+            if ((at = find('>')) && before(at, 1) == '?') state_ = after_;
+            break;
+        case State::StartTag: at = scanStartTag(bytes, end, accepted); break;
+        default: {
+            char32_t c = ascii(*bytes);
+            last_[0] = before(bytes, 2);
+            last_[1] = before(bytes, 1);
+            accepted = markup(c);
+            if (!is_space(c)) lastNonSpace_ = c;
+            at = bytes;
+        }
+        }
+        bytes = at ? at + 1 : end;
+    }
+    // The place after the bytes scanned, which a refusal names.
+    auto size = static_cast<size_t>(bytes - begin);
+    units_ += size;
+    const unsigned char* lineStart = nullptr;
+    for (const unsigned char* at = begin; (at = static_cast<const unsigned char*>(
+                                               std::memchr(at, '\n', static_cast<size_t>(bytes - at))));
+         ++at) {
+        ++line_;
+        lineStart = at + 1;
+    }
+    column_ = lineStart ? static_cast<int>(bytes - lineStart) : column_ + static_cast<int>(size);
+    last_[0] = before(bytes, 2);
+    last_[1] = before(bytes, 1);
+    if (!accepted) {
+        refusal_.line = line_;
+        refusal_.column = column_ > 0 ? column_ : 1;
+    }
+    return accepted;
 }
 
 // The encoding families of the parser's detection by the first four bytes.
@@ -166,61 +263,14 @@ bool XmlInputGuard::markup(char32_t c)
             state_ = State::StartTag;
             attributes_ = declared_ = 0;
             quote_ = 0;
-            token_.assign(1, static_cast<char>(c));
-            tokenLength_ = 1;
+            token_[0] = static_cast<char>(c);
+            tokenSize_ = tokenLength_ = 1;
             spaceSeen_ = false;
         }
         return true;
-    case State::StartTag:
-        if (quote_ != 0) {
-            if (c == quote_) quote_ = 0;
-            return true;
-        }
-        if (c == '"' || c == '\'') {
-            quote_ = c;
-            spaceSeen_ = true;  // the next name is a new attribute's
-        } else if (c == '>') {
-            state_ = State::Text;
-            if (lastNonSpace_ != '/') {
-                ++depth_;
-                if (declared_ > 0) {
-                    scopes_.push_back({depth_, declared_});
-                    inScope_ += declared_;
-                }
-            }
-        } else if (c == '=') {
-            if (++attributes_ > kMaxXmlAttributes)
-                return refuse(XMLReaderException::kMarkupLimit,
-                              u"an element with more than " + number(kMaxXmlAttributes) + u" attributes");
-            if ((tokenLength_ == 5 && token_ == "xmlns") || (tokenLength_ > 6 && token_ == "xmlns:")) {
-                if (inScope_ + ++declared_ > kMaxXmlNamespaces)
-                    return refuse(XMLReaderException::kMarkupLimit,
-                                  u"more than " + number(kMaxXmlNamespaces) + u" namespace declarations in scope");
-            }
-            spaceSeen_ = true;
-        } else if (is_space(c)) {
-            spaceSeen_ = true;
-        } else {
-            if (spaceSeen_) {
-                token_.clear();
-                tokenLength_ = 0;
-                spaceSeen_ = false;
-            }
-            if (token_.size() < 6) token_ += static_cast<char>(c);
-            ++tokenLength_;
-        }
-        return true;
+    case State::StartTag: return startTagUnit(c);
     case State::EndTag:
-        if (c == '>') {
-            state_ = State::Text;
-            if (depth_ > 0) {
-                if (!scopes_.empty() && scopes_.back().depth == depth_) {
-                    inScope_ -= scopes_.back().namespaces;
-                    scopes_.pop_back();
-                }
-                --depth_;
-            }
-        }
+        if (c == '>') closeElement();
         return true;
     case State::Bang:
         after_ = State::Text;
@@ -272,6 +322,113 @@ bool XmlInputGuard::markup(char32_t c)
         return true;
     }
     return true;
+}
+
+// Scans a start tag up to the '>' that ends it (answered), or to the end of the bytes (null); on a
+// refusal, answers the byte refused.
+const unsigned char* XmlInputGuard::scanStartTag(const unsigned char* bytes, const unsigned char* end, bool& accepted)
+{
+    while (bytes < end) {
+        if (quote_ != 0) {
+            while (bytes < end && *bytes != quote_) ++bytes;  // values are mostly short
+            if (bytes == end) return nullptr;
+            lastNonSpace_ = quote_;
+            quote_ = 0;
+            ++bytes;
+            continue;
+        }
+        unsigned char byte = *bytes;
+        switch (kStartTagBytes[byte]) {
+        case StartTagByte::Close:
+            startTagUnit(byte);
+            lastNonSpace_ = byte;
+            return bytes;
+        case StartTagByte::Equals:
+            if (!startTagUnit(byte)) {
+                accepted = false;
+                return bytes;
+            }
+            lastNonSpace_ = byte;
+            break;
+        case StartTagByte::Quote:
+            quote_ = byte;
+            spaceSeen_ = true;  // as startTagUnit
+            lastNonSpace_ = byte;
+            break;
+        case StartTagByte::Space: spaceSeen_ = true; break;
+        case StartTagByte::Name: {
+            // A run of a name's bytes, as startTagUnit takes them one by one.
+            const unsigned char* run = bytes;
+            while (run < end && kStartTagBytes[*run] == StartTagByte::Name) ++run;
+            if (spaceSeen_) {
+                tokenSize_ = tokenLength_ = 0;
+                spaceSeen_ = false;
+            }
+            for (const unsigned char* at = bytes; at < run && tokenSize_ < sizeof token_; ++at)
+                token_[tokenSize_++] = static_cast<char>(ascii(*at));
+            tokenLength_ += static_cast<size_t>(run - bytes);
+            lastNonSpace_ = ascii(run[-1]);
+            bytes = run;
+            continue;
+        }
+        }
+        ++bytes;
+    }
+    return nullptr;
+}
+
+// A unit of a start tag: counts its attributes and the namespace declarations in scope.
+bool XmlInputGuard::startTagUnit(char32_t c)
+{
+    if (quote_ != 0) {
+        if (c == quote_) quote_ = 0;
+        return true;
+    }
+    if (c == '"' || c == '\'') {
+        quote_ = c;
+        spaceSeen_ = true;  // the next name is a new attribute's
+    } else if (c == '>') {
+        state_ = State::Text;
+        if (lastNonSpace_ != '/') {
+            ++depth_;
+            if (declared_ > 0) {
+                scopes_.push_back({depth_, declared_});
+                inScope_ += declared_;
+            }
+        }
+    } else if (c == '=') {
+        if (++attributes_ > kMaxXmlAttributes)
+            return refuse(XMLReaderException::kMarkupLimit,
+                          u"an element with more than " + number(kMaxXmlAttributes) + u" attributes");
+        if ((tokenLength_ == 5 && std::memcmp(token_, "xmlns", 5) == 0) ||
+            (tokenLength_ > 6 && std::memcmp(token_, "xmlns:", 6) == 0)) {
+            if (inScope_ + ++declared_ > kMaxXmlNamespaces)
+                return refuse(XMLReaderException::kMarkupLimit,
+                              u"more than " + number(kMaxXmlNamespaces) + u" namespace declarations in scope");
+        }
+        spaceSeen_ = true;
+    } else if (is_space(c)) {
+        spaceSeen_ = true;
+    } else {
+        if (spaceSeen_) {
+            tokenSize_ = tokenLength_ = 0;
+            spaceSeen_ = false;
+        }
+        if (tokenSize_ < sizeof token_) token_[tokenSize_++] = static_cast<char>(c);
+        ++tokenLength_;
+    }
+    return true;
+}
+// The end of an element's end tag: its namespace declarations leave the scope.
+void XmlInputGuard::closeElement()
+{
+    state_ = State::Text;
+    if (depth_ == 0) return;
+    if (!scopes_.empty() && scopes_.back().depth == depth_) {
+        inScope_ -= scopes_.back().namespaces;
+        scopes_.pop_back();
+    }
+    --depth_;
 }
 
 bool XmlInputGuard::refuse(int code, std::u16string message)

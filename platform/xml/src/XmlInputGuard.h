@@ -40,8 +40,12 @@ private:
     };
 
     bool detect();
+    bool scanSingleBytes(const unsigned char* bytes, const unsigned char* end);
     bool unit(char32_t c);
     bool markup(char32_t c);
+    bool startTagUnit(char32_t c);
+    const unsigned char* scanStartTag(const unsigned char* bytes, const unsigned char* end, bool& accepted);
+    void closeElement();
     bool declaration(char32_t c);
     bool encodingAllowed(const std::string& name) const;
     bool refuse(int code, std::u16string message);
@@ -67,7 +71,8 @@ private:
     uint32_t attributes_ = 0;    // of the start tag being read
     uint32_t declared_ = 0;      // namespace declarations of the start tag being read
     uint32_t literalMarks_ = 0;  // '=' and '&' in the literal of the document type being read
-    std::string token_;          // the first characters of the name being read in a start tag
+    char token_[6] = {};         // the first characters of the name being read in a start tag
+    size_t tokenSize_ = 0;       // of them in token_
     size_t tokenLength_ = 0;
     bool spaceSeen_ = false;
     uint64_t depth_ = 0;

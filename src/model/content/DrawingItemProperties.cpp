@@ -17,7 +17,11 @@ struct DrawingItemProperties::Detail : RefCounted {
     core::ComPtr<core::IFile> control;
     core::Value value;
     std::u16string pictureParameter;
+    std::u16string detailParameter;
 };
+
+// Cells are many: a record stays at three words.
+static_assert(sizeof(DrawingItemProperties) <= 24, "a content record holds its inline form in place");
 
 namespace {
 
@@ -54,23 +58,24 @@ bool DrawingItemProperties::hasProperty(int property) const noexcept
 
 bool DrawingItemProperties::isInlineForm() const noexcept
 {
-    return std::holds_alternative<core::Value>(storage_);
+    return !content_.holdsBlock();
 }
 
 const DrawingItemProperties::Detail* DrawingItemProperties::detail() const noexcept
 {
-    const auto* block = std::get_if<RefPtr<Detail>>(&storage_);
-    return block ? block->get() : nullptr;
+    return static_cast<const Detail*>(content_.block());
 }
 
 DrawingItemProperties::Detail& DrawingItemProperties::mutableDetail()
 {
-    RefPtr<Detail>& block = std::get<RefPtr<Detail>>(storage_);
+    auto* block = static_cast<Detail*>(content_.block());
     if (block->refCount() > 1) {
         // Both blocks keep the note object, marked shared: a record then changes it only in a
         // copy of its own (ownNoteObject).
         if (block->noteObject) block->noteObjectShared = true;
-        block = makeRef<Detail>(*block);
+        RefPtr<Detail> own = makeRef<Detail>(*block);
+        content_.setBlock(own.get());
+        block = own.get();
     }
     return *block;
 }
@@ -94,10 +99,9 @@ void DrawingItemProperties::expand()
 {
     if (!isInlineForm()) return;
     RefPtr<Detail> block = makeRef<Detail>();
-    if (bits_ & bit(kText)) block->text = core::FormattedString(string_);
-    if (bits_ & bit(kValue)) block->value = std::move(std::get<core::Value>(storage_));
-    string_.clear();
-    storage_ = std::move(block);
+    if (bits_ & bit(kText)) block->text = core::FormattedString(std::u16string(content_.text()));
+    if (bits_ & bit(kValue)) block->value = content_.value();
+    content_.setBlock(block.get());
 }
 
 void DrawingItemProperties::compact()
@@ -112,8 +116,9 @@ void DrawingItemProperties::compact()
         text = std::move(*neutral);
     }
     core::Value value = (bits_ & bit(kValue)) ? block.value : core::Value();
-    string_ = std::move(text);
-    storage_ = std::move(value);
+    content_.clear();
+    content_.setValue(value);
+    content_.setText(text);
 }
 
 std::optional<std::u16string> DrawingItemProperties::toNeutralPlainText(const core::LocalWString& text)
@@ -129,12 +134,8 @@ bool DrawingItemProperties::reset(int property)
     bits_ &= ~bit(property);
     compact();
     if (isInlineForm()) {
-        if (property == kText) string_.clear();
-        if (property == kValue) std::get<core::Value>(storage_).clear();
-        return true;
-    }
-    if (property == kDetailParameter) {
-        string_.clear();
+        if (property == kText) content_.setText({});
+        if (property == kValue) content_.setValue(core::Value());
         return true;
     }
     Detail& block = mutableDetail();
@@ -149,6 +150,7 @@ bool DrawingItemProperties::reset(int property)
         block.noteObjectShared = false;
         break;
     case kPictureParameter: block.pictureParameter.clear(); break;
+    case kDetailParameter: block.detailParameter.clear(); break;
     default: break;
     }
     return true;
@@ -159,7 +161,7 @@ bool DrawingItemProperties::reset(int property)
 core::LocalWString DrawingItemProperties::getLocalString() const
 {
     if (!(bits_ & bit(kText))) return {};
-    if (isInlineForm()) return core::LocalWString(core::kNeutralLanguageKey, string_);
+    if (isInlineForm()) return core::LocalWString(core::kNeutralLanguageKey, std::u16string(content_.text()));
     return detail()->text.getPureData();
 }
 
@@ -172,7 +174,7 @@ std::u16string DrawingItemProperties::getTextString() const
 core::FormattedString DrawingItemProperties::getFormattedText() const
 {
     if (!(bits_ & bit(kText))) return {};
-    if (isInlineForm()) return core::FormattedString(string_);
+    if (isInlineForm()) return core::FormattedString(std::u16string(content_.text()));
     return detail()->text;
 }
 
@@ -193,7 +195,7 @@ void DrawingItemProperties::setText(const core::LocalWString& text)
             compact();
         }
         if (isInlineForm()) {
-            string_ = std::move(*neutral);
+            content_.setText(*neutral);
         } else {
             mutableDetail().text = core::FormattedString(*neutral);
         }
@@ -281,7 +283,7 @@ void DrawingItemProperties::setTextCompat(DrawingItemProperties& r, const core::
 
 core::Value DrawingItemProperties::getValue() const
 {
-    if (isInlineForm()) return std::get<core::Value>(storage_);
+    if (isInlineForm()) return content_.value();
     return detail()->value;
 }
 
@@ -290,7 +292,7 @@ void DrawingItemProperties::setValue(const core::Value& value)
     if (value.isUndefined()) {
         bits_ &= ~bit(kValue);
         if (isInlineForm()) {
-            std::get<core::Value>(storage_).clear();
+            content_.setValue(core::Value());
         } else {
             mutableDetail().value.clear();
             compact();
@@ -299,7 +301,7 @@ void DrawingItemProperties::setValue(const core::Value& value)
     }
     bits_ |= bit(kValue);
     if (isInlineForm()) {
-        std::get<core::Value>(storage_) = value;
+        content_.setValue(value);
     } else {
         mutableDetail().value = value;
         compact();
@@ -351,7 +353,7 @@ void DrawingItemProperties::setNote(const core::LocalWString& note)
 
 std::u16string DrawingItemProperties::getDetailParameter() const
 {
-    return isInlineForm() || !(bits_ & bit(kDetailParameter)) ? std::u16string() : string_;
+    return isInlineForm() || !(bits_ & bit(kDetailParameter)) ? std::u16string() : detail()->detailParameter;
 }
 
 void DrawingItemProperties::setDetailParameter(std::u16string_view parameter)
@@ -359,13 +361,13 @@ void DrawingItemProperties::setDetailParameter(std::u16string_view parameter)
     if (parameter.empty()) {
         bits_ &= ~bit(kDetailParameter);
         if (!isInlineForm()) {
-            string_.clear();
+            mutableDetail().detailParameter.clear();
             compact();
         }
         return;
     }
     expand();
-    string_ = parameter;
+    mutableDetail().detailParameter = parameter;
     bits_ |= bit(kDetailParameter);
     compact();
 }

@@ -14,7 +14,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "core/Com.h"
 #include "core/FormattedString.h"
@@ -23,6 +22,7 @@
 #include "core/TypedValue.h"
 #include "core/Value.h"
 #include "model/common/RefCounted.h"
+#include "model/content/InlineContent.h"
 
 namespace tabra {
 
@@ -170,12 +170,10 @@ private:
     // The text as one plain string in either form.
     std::u16string plainText() const;
 
-    uint32_t bits_ = 0;
     uint64_t formatIndex_ = 0;
-    // Inline: the value. Full: the detail block.
-    std::variant<core::Value, RefPtr<Detail>> storage_;
-    // Inline: the plain text. Full: the detail parameter.
-    std::u16string string_;
+    uint32_t bits_ = 0;
+    // Inline: the value and the plain text. Full: the detail block.
+    InlineContent content_;
 };
 
 }  // namespace tabra

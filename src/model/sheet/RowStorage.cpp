@@ -4,6 +4,9 @@
 
 namespace tabra {
 
+// Cells are many: a record is its column and a content record of three words.
+static_assert(sizeof(CellRecord) <= 32, "a cell record stays small");
+
 SharedCellVector::Records::iterator SharedCellVector::lowerBound(int32_t column) noexcept
 {
     return std::lower_bound(records_.begin(), records_.end(), column,
@@ -20,6 +23,13 @@ CellRecord& SharedCellVector::getOrAdd(int32_t column)
 {
     auto it = lowerBound(column);
     if (it != records_.end() && it->column == column) return *it;
+    if (records_.size() == records_.capacity()) {
+        // Rows are many and mostly short: growing by half instead of doubling leaves a row of ten
+        // cells one spare record instead of six.
+        const auto at = it - records_.begin();
+        records_.reserve(records_.size() + records_.size() / 2 + 1);
+        it = records_.begin() + at;
+    }
     return *records_.insert(it, CellRecord{column, {}});
 }
 

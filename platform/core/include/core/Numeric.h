@@ -69,6 +69,11 @@ public:
     int64_t toInt64() const;
     int32_t toInt() const;
 
+    // The parts of a number whose digits fit 64 bits: value = (-1)^negative * digits * 10^exponent.
+    // False for larger numbers. fromSmallParts of the parts gives back the same number.
+    bool smallParts(uint64_t& digits, int32_t& exponent, bool& negative) const noexcept;
+    static Numeric fromSmallParts(uint64_t digits, int32_t exponent, bool negative) noexcept;
+
     bool isZero() const { return high_ == 0 && low_ == 0; }
     int sign() const { return isZero() ? 0 : (negative_ ? -1 : 1); }
     Numeric abs() const;

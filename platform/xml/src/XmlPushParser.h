@@ -1,0 +1,101 @@
+#pragma once
+// libxml2's SAX2 push parser fed in chunks from a buffer or a byte stream: each `fill` parses
+// chunks until the batch holds a complete node, so the reader pulls nodes without a tree being
+// built. The input guard sees every chunk before the parser does. What ends the input early (a
+// parser error, a refused input, a failing stream, a refused version) is kept as
+// the failure and raised once the nodes before it have been handed on.
+#include <libxml/parser.h>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Com.h"
+#include "core/Exception.h"
+#include "core/Stream.h"
+#include "XmlInputGuard.h"
+#include "XmlNodeBatch.h"
+#include "xml2/XmlReader.h"
+
+namespace xml2 {
+
+class XmlPushParser {
+public:
+    struct Options {
+        std::u16string documentName;
+        std::u16string version;   // empty: any version
+    };
+
+    XmlPushParser(core::ComPtr<core::IByteStream> stream, const char* buffer, size_t size, Options options);
+    ~XmlPushParser();
+    XmlPushParser(const XmlPushParser&) = delete;
+    XmlPushParser& operator=(const XmlPushParser&) = delete;
+
+    // Parses on until the batch has a complete node; false when the input has ended (the batch may
+    // still hold its last nodes).
+    bool fill(XmlNodeBatch& batch);
+    // Raises the failure that ended the input, if one did.
+    void raiseFailure() const;
+
+    // "XML input NAME, line L, column C: " in front of a message.
+    std::u16string where(int line, int column) const;
+    // Where the parser stands: past the nodes of the batch it has filled.
+    int parserLine() const;
+    int parserColumn() const;
+
+private:
+    struct Failure {
+        bool set = false;
+        int code = 0;
+        int line = 0;
+        int column = 0;
+        std::u16string message;
+        std::shared_ptr<const core::Exception> inner;
+        bool inEntity = false;  // a parser error inside an entity's text, without a place in the document
+    };
+    class ErrorRoute;
+
+    size_t readInput(char* into, size_t size);
+    void feed(const char* bytes, size_t size, bool last);
+    void start(const char* head, size_t size);
+    bool failed() const noexcept { return failure_.set || guard_.refusal().code != 0; }
+    void fail(int code, std::u16string message);
+
+    // The handlers, as static functions of the parser's handler record.
+    static XmlPushParser* self(void* context);
+    static void onStartDocument(void* context);
+    static void onInternalSubset(void* context, const xmlChar* name, const xmlChar* externalId, const xmlChar* systemId);
+    static void onStartElement(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
+                               int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaulted,
+                               const xmlChar** attributes);
+    static void onEndElement(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri);
+    static void onCharacters(void* context, const xmlChar* text, int size);
+    static void onComment(void* context, const xmlChar* text);
+    static void onProcessingInstruction(void* context, const xmlChar* target, const xmlChar* data);
+    static void onReference(void* context, const xmlChar* name);
+    static void onParserError(void* context, xmlErrorPtr error);
+    static void onError(void* context, xmlErrorPtr error);
+    static void onGenericError(void* context, const char* format, ...);
+    static xmlSAXHandler* handlers();
+
+    void keepError(xmlErrorPtr error);
+    XmlBatchNode& push(XmlNodeType type, const xmlChar* prefix, const xmlChar* name);
+    uint32_t store(std::string_view bytes);
+    void storeAttributeValue(XmlBatchAttribute& attribute, const xmlChar* value, const xmlChar* end);
+
+    core::ComPtr<core::IByteStream> stream_;
+    const char* buffer_;  // the bound bytes not yet read, when there is no stream
+    size_t bufferLeft_;
+    std::vector<char> chunk_;
+    Options options_;
+    std::string documentNameUtf8_;
+    xmlParserCtxtPtr parser_ = nullptr;
+    XmlInputGuard guard_;
+    Failure failure_;
+    XmlNodeBatch* batch_ = nullptr;  // the batch being filled, during `fill`
+    bool ended_ = false;
+};
+
+}  // namespace xml2

@@ -1,0 +1,63 @@
+#pragma once
+// The storage of a content record in 12 bytes: in the inline form a value and a plain text, in the
+// full form the record's detail block. A null, a boolean, a date and a number whose digits fit 64
+// bits are held in place; a text alone is one counted block of exactly its characters; any other
+// value, and a value with a text, share one counted pair. Copies share blocks and pairs; every
+// change makes new ones, so copies never see each other's changes.
+#include <cstdint>
+#include <string_view>
+
+#include "core/Value.h"
+#include "model/common/RefCounted.h"
+
+namespace tabra {
+
+class InlineContent {
+public:
+    InlineContent() noexcept = default;
+    InlineContent(const InlineContent& other) noexcept;
+    InlineContent(InlineContent&& other) noexcept;
+    InlineContent& operator=(const InlineContent& other) noexcept;
+    InlineContent& operator=(InlineContent&& other) noexcept;
+    ~InlineContent();
+
+    // ---- Inline form ----
+    // Undefined when there is none (and in the full form).
+    core::Value value() const;
+    // Undefined removes the value; the text stays. Leaves the full form.
+    void setValue(const core::Value& value);
+    // Empty when there is none (and in the full form); valid until the content changes.
+    std::u16string_view text() const noexcept;
+    // An empty text removes the text; the value stays. Leaves the full form.
+    void setText(std::u16string_view text);
+
+    // ---- Full form ----
+    bool holdsBlock() const noexcept { return kind_ == Kind::Block; }
+    // The detail block, or null in the inline form.
+    RefCounted* block() const noexcept { return kind_ == Kind::Block ? static_cast<RefCounted*>(pointer()) : nullptr; }
+    // Replaces the content with a new reference to the block.
+    void setBlock(RefCounted* block);
+
+    // No value, no text, no block.
+    void clear() noexcept;
+
+private:
+    enum class Kind : uint8_t { Empty, Null, Boolean, Number, Date, Text, Pair, Block };
+    struct TextBlock;
+    struct Pair;
+
+    void* pointer() const noexcept;
+    void setPointer(Kind kind, void* pointer) noexcept;
+    uint64_t word() const noexcept;
+    void setWord(Kind kind, uint64_t word) noexcept;
+    void retain() const noexcept;
+    // Stores the value and the text as they are given (the parts of the new content).
+    void assign(const core::Value& value, std::u16string_view text);
+
+    Kind kind_ = Kind::Empty;
+    bool negative_ = false;   // of a number
+    int16_t exponent_ = 0;    // of a number
+    unsigned char payload_[8] = {};  // a number's digits, a boolean, a date's ticks, or a pointer
+};
+
+}  // namespace tabra

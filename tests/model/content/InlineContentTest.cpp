@@ -1,0 +1,109 @@
+#include "model/content/InlineContent.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Date.h"
+#include "core/Numeric.h"
+#include "core/Utf.h"
+#include "core/Value.h"
+
+namespace tabra {
+namespace {
+
+// Values of every kind the content holds in place, and of kinds it holds in a pair.
+std::vector<core::Value> values()
+{
+    return {
+        core::Value(),
+        core::Value::null(),
+        core::Value(true),
+        core::Value(false),
+        core::Value(core::Numeric(0)),
+        core::Value(core::Numeric::fromString(u"-1234.5678")),
+        core::Value(core::Numeric::fromString(u"1e-999")),
+        core::Value(core::Numeric::fromString(u"9e999")),
+        core::Value(core::Numeric::fromString(u"18446744073709551615")),          // 64 bits of digits
+        core::Value(core::Numeric::fromString(u"-123456789012345678901234567890")),  // more
+        core::Value(core::Date(2024, 2, 29, 23, 59, 58, 999)),
+        core::Value(core::Date()),
+        core::Value(u"a string value"),
+        core::Value(std::u16string()),
+    };
+}
+
+const std::u16string kTexts[] = {u"", u"R12345C6", std::u16string(3000, u'\x00E9')};
+
+TEST(InlineContentTest, KeepsEveryValueWithEveryText)
+{
+    for (const core::Value& value : values()) {
+        for (const std::u16string& text : kTexts) {
+            InlineContent valueFirst;
+            valueFirst.setValue(value);
+            valueFirst.setText(text);
+            InlineContent textFirst;
+            textFirst.setText(text);
+            textFirst.setValue(value);
+            for (const InlineContent* content : {&valueFirst, &textFirst}) {
+                EXPECT_TRUE(content->value().equals(value)) << core::utf16_to_utf8(value.getString()) << " / " << text.size();
+                EXPECT_EQ(content->value().typeCode(), value.typeCode());
+                EXPECT_EQ(content->text(), text);
+                EXPECT_FALSE(content->holdsBlock());
+            }
+        }
+    }
+}
+
+TEST(InlineContentTest, CopiesDoNotSeeEachOthersChanges)
+{
+    for (const core::Value& value : values()) {
+        InlineContent original;
+        original.setValue(value);
+        original.setText(u"shared text");
+        InlineContent copy = original;
+        InlineContent moved = InlineContent(original);
+        copy.setText(u"other");
+        copy.setValue(core::Value(core::Numeric(7)));
+        EXPECT_TRUE(original.value().equals(value));
+        EXPECT_EQ(original.text(), u"shared text");
+        EXPECT_TRUE(moved.value().equals(value));
+        EXPECT_EQ(moved.text(), u"shared text");
+        copy = original;
+        copy = std::move(copy);  // self-move leaves the content as it is
+        EXPECT_EQ(copy.text(), u"shared text");
+        copy.setText({});
+        EXPECT_TRUE(copy.value().equals(value));
+        EXPECT_EQ(copy.text(), u"");
+        EXPECT_EQ(original.text(), u"shared text");
+    }
+}
+
+TEST(InlineContentTest, ABlockReplacesTheInlineContent)
+{
+    struct Block : RefCounted {};
+    RefPtr<Block> block = makeRef<Block>();
+    InlineContent content;
+    content.setText(u"text");
+    content.setValue(core::Value(true));
+    content.setBlock(block.get());
+    EXPECT_TRUE(content.holdsBlock());
+    EXPECT_EQ(content.block(), block.get());
+    EXPECT_EQ(content.text(), u"");
+    EXPECT_TRUE(content.value().isUndefined());
+    EXPECT_EQ(block->refCount(), 2u);
+    {
+        InlineContent copy = content;
+        EXPECT_EQ(block->refCount(), 3u);
+    }
+    content.setBlock(content.block());  // its own block again
+    EXPECT_EQ(block->refCount(), 2u);
+    content.setText(u"back inline");
+    EXPECT_FALSE(content.holdsBlock());
+    EXPECT_EQ(content.text(), u"back inline");
+    EXPECT_EQ(block->refCount(), 1u);
+}
+
+}  // namespace
+}  // namespace tabra
