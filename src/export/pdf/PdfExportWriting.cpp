@@ -13,6 +13,7 @@
 #include "export/pdf/PdfPages.h"
 #include "export/pdf/PdfShadings.h"
 #include "export/pdf/PdfWriterText.h"
+#include "model/common/TabraException.h"
 #include "model/interface/IPdfAttachments.h"
 #include "model/settings/PrintSettingValues.h"
 
@@ -77,11 +78,11 @@ void PDFExporter::writeDocument(core::IByteStream* output, const ExportOptions& 
             objects.softMasks[gradient.maskName] = pdf::writeSoftMask(state_, output, gradient.gradient, gradient.box);
     }
 
-    const uint32_t patternState = painter.patterns().empty() ? 0 : pdf::writeDefaultExtGState(state_, output);
+    if (!painter.patterns().empty()) pdf::writeDefaultExtGState(state_, output);
     pdf::writeGroupsAndPatterns(
         state_, output, painter.groups(), painter.patterns(),
-        [&](uint64_t, const CustomPatternDesc& pattern) {
-            return pdf::writeTilingPattern(state_, output, pattern, patternState, objects);
+        [&](uint64_t, const CustomPatternDesc&) -> uint32_t {
+            throw TabraException(TabraException::kFailure, u"not implemented: PDF tiling patterns");
         },
         objects);
 
