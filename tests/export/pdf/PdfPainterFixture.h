@@ -1,28 +1,59 @@
 #pragma once
 // A PDF page painter over a real document, layouter and paginator at 600 dots per inch, as the
-// exporter sets one up, with a page of 600 x 800 device units (72 x 96 points) by default.
+// exporter sets one up, in a process that also has the platform's graphics, pictures and the
+// component services (the fill-pattern pictures). The page is 600 x 800 device units (72 x 96
+// points) unless a test sets another.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/GraphicsServices.h"
+#include "core/PrintSettings.h"
+#include "core/Settings.h"
 #include "export/pdf/PdfPagePainter.h"
-#include "layout/layouter/LayouterFixture.h"
+#include "export/pdf/PdfTestSupport.h"
+#include "image/ImageServices.h"
+#include "layout/layouter/TabraLayouter.h"
 #include "layout/paginator/Paginator.h"
+#include "layout/services/TabraEnvironment.h"
+#include "model/document/TabraInt.h"
+#include "model/measure/ImportMeasureContext.h"
 #include "model/services/ServiceAccess.h"
+#include "services/PictureCollection.h"
 
 namespace tabra::test {
 
 // What every page's content begins with: device RGB, black stroke and fill.
 inline constexpr const char* kPageStart = "/DeviceRGB CS\n/DeviceRGB cs\n0.00 0.00 0.00 SCN\n0.00 0.00 0.00 scn\n";
+// The version at which every current rule applies.
+inline constexpr int32_t kPainterVersion = 80316;
 
-class PdfPainterFixture : public LayouterFixture {
+class PdfPainterFixture : public PdfProcessTest {
 protected:
     void SetUp() override
     {
-        bind(kCurrentVersion, 600);
+        PdfProcessTest::SetUp();
+        savedVersion_ = core::settings().compatibilityVersion();
+        core::settings().setCompatibilityVersion(kPainterVersion);
+        core::register_graphics_services(process);
+        core::register_print_settings(process);
+        image::register_image_services(process);
+        services::register_picture_collection(process);
+        process.registerClass({.clsid = TabraEnvironment::kClassId,
+                               .creator = &TabraEnvironment::creator,
+                               .sharingKind = static_cast<uint64_t>(core::SharingKind::Service),
+                               .serviceId = IComponentServices::iid});
+
+        ASSERT_EQ(core::create_plain<TabraInt>(ITabraDocument::iid, document.putVoid()), S_OK);
+        measure = createInitializedMeasureContext(nullptr, {600, 600});
+        ASSERT_TRUE(measure);
+        ASSERT_EQ(TabraLayouter::creator(nullptr, ITabraLayouter::iid, layouter.putVoid()), S_OK);
+        layouter->setDocument(document.get());
+        layouter->setMeasureContext(measure.get());
         ASSERT_EQ(Paginator::creator(nullptr, IPaginator::iid, paginator.putVoid()), S_OK);
         paginator->setDocumentAndLayouter(document.get(), layouter.get());
         setPaper(600, 800);
+
         painter = PDFPagePainter::create(createMeasureGraphics());
         painter->setDocument(document.get());
         painter->setPaginator(paginator.get());
@@ -35,6 +66,11 @@ protected:
     {
         painter.reset();
         paginator.reset();
+        layouter.reset();
+        measure.reset();
+        document.reset();
+        core::settings().setCompatibilityVersion(savedVersion_);
+        PdfProcessTest::TearDown();
     }
 
     void setPaper(int32_t width, int32_t height)
@@ -56,9 +92,17 @@ protected:
         call();
         return painter->currentPage().content.substr(before);
     }
+    // A colour of the document's pool, by its index.
+    int32_t documentColor(uint32_t rgb) { return document->addColor(core::Color::fromRgb(rgb)); }
 
+    core::ComPtr<ITabraDocument> document;
+    core::ComPtr<IMeasureContext> measure;
+    core::ComPtr<ITabraLayouter> layouter;
     core::ComPtr<IPaginator> paginator;
     core::ComPtr<PDFPagePainter> painter;
+
+private:
+    int32_t savedVersion_ = 0;
 };
 
 }  // namespace tabra::test
