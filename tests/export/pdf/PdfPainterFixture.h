@@ -5,12 +5,16 @@
 // points) unless a test sets another.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "core/GraphicsServices.h"
 #include "core/PrintSettings.h"
 #include "core/Settings.h"
 #include "export/pdf/PdfPagePainter.h"
+#include "export/pdf/PdfPatternObjects.h"
+#include "export/pdf/PdfShadings.h"
+#include "export/pdf/PdfWriterText.h"
 #include "export/pdf/PdfTestSupport.h"
 #include "image/ImageServices.h"
 #include "layout/layouter/TabraLayouter.h"
@@ -92,6 +96,39 @@ protected:
         call();
         return painter->currentPage().content.substr(before);
     }
+    // A whole file whose A4 page shows the current page's content with the images, patterns and
+    // colour spaces it uses, written by the object writers; the page box is that of A4.
+    std::string fileOfCurrentPage()
+    {
+        const PDFPageResources& page = painter->currentPage();
+        return wholeFile({}, [&](pdf::PDFWriterState& state) {
+            std::string xobjects, patterns, spaces;
+            std::map<uint32_t, uint32_t> imageIds;
+            for (uint32_t number : page.imagesUsed) {
+                const pdf::ImageResource& image = painter->images().at(number);
+                pdf::writeImage(state, output.get(), number, image, painter->pdfaLevel(), imageIds);
+                xobjects += "/" + pdf::escapeNameW(image.name) + " " + std::to_string(imageIds[number]) + " 0 R ";
+            }
+            const uint32_t defaultState = page.patternsUsed.empty() ? pdf::kNoObjectNumber
+                                                                    : pdf::writeDefaultExtGState(state, output.get());
+            std::map<uint64_t, uint32_t> patternIds;
+            for (uint64_t number : page.patternsUsed) {
+                const CustomPatternDesc& pattern = painter->patterns().at(number);
+                pdf::writeTilingPattern(state, output.get(), number, pattern, imageIds, painter->images(), patternIds, {},
+                                        defaultState);
+                patterns += "/" + pdf::escapeNameW(pattern.name) + " " + std::to_string(patternIds[number]) + " 0 R ";
+            }
+            std::map<int, uint32_t> spaceIds;
+            for (uint32_t id : page.colorSpacesUsed) {
+                const auto& space = painter->colorSpaces().at(id);
+                pdf::writeRawObject(state, output.get(), static_cast<int>(id), space.definition, spaceIds);
+                spaces += "/" + pdf::escapeNameW(space.name) + " " + std::to_string(spaceIds[static_cast<int>(id)]) + " 0 R ";
+            }
+            return "<< /XObject << " + xobjects + ">> /Pattern << " + patterns + ">> /ColorSpace << " + spaces + ">> >>";
+        }, page.content);
+    }
+    // The paper of an A4 page in device units.
+    void setA4Paper() { setPaper(4961, 7016); }
     // A colour of the document's pool, by its index.
     int32_t documentColor(uint32_t rgb) { return document->addColor(core::Color::fromRgb(rgb)); }
 
