@@ -11,9 +11,9 @@
 #include "export/pdf/PdfObjects.h"
 #include "export/pdf/PdfPagePainter.h"
 #include "export/pdf/PdfPages.h"
+#include "export/pdf/PdfPatternObjects.h"
 #include "export/pdf/PdfShadings.h"
 #include "export/pdf/PdfWriterText.h"
-#include "model/common/TabraException.h"
 #include "model/interface/IPdfAttachments.h"
 #include "model/settings/PrintSettingValues.h"
 
@@ -84,11 +84,14 @@ void PDFExporter::writeDocument(core::IByteStream* output, const ExportOptions& 
             objects.softMasks[gradient.maskName] = pdf::writeSoftMask(state_, output, gradient.gradient, gradient.box);
     }
 
-    if (!painter.patterns().empty()) pdf::writeDefaultExtGState(state_, output);
+    const uint32_t patternState =
+        painter.patterns().empty() ? pdf::kNoObjectNumber : pdf::writeDefaultExtGState(state_, output);
+    std::map<uint64_t, uint32_t> patternNumbers;
     pdf::writeGroupsAndPatterns(
         state_, output, painter.groups(), painter.patterns(),
-        [&](uint64_t, const CustomPatternDesc&) -> uint32_t {
-            throw TabraException(TabraException::kFailure, u"not implemented: PDF tiling patterns");
+        [&](uint64_t number, const CustomPatternDesc& pattern) {
+            return pdf::writeTilingPattern(state_, output, number, pattern, imageNumbers, painter.images(),
+                                           patternNumbers, objects.groups, patternState);
         },
         objects);
 
