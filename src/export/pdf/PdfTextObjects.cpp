@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "export/pdf/PdfContentNumbers.h"
 #include "export/pdf/PdfObjects.h"
 
 namespace tabra::pdf {
@@ -35,15 +36,15 @@ RunJustification runJustification(int32_t extraWidth, int32_t breakCount, double
 {
     if (!isJustified(extraWidth, breakCount) || fontSize == 0) return {};
     const auto perBreak = static_cast<double>(int64_t(extraWidth) / breakCount);
-    const double spacing = extraWidth / kTextUnitsPerPoint / breakCount;
+    const double spacing = extraWidth / kDeviceUnitsPerPoint / breakCount;
     const double whole = std::floor(spacing);
-    return {perBreak / kTextUnitsPerPoint / fontSize * kThousandths, whole + (spacing - whole > 0.5 ? 0.5 : 0)};
+    return {perBreak / kDeviceUnitsPerPoint / fontSize * kThousandths, whole + (spacing - whole > 0.5 ? 0.5 : 0)};
 }
 
 double legacyJustification(int32_t extraWidth, int32_t breakCount, double fontSize)
 {
     if (!isJustified(extraWidth, breakCount) || fontSize == 0) return 0;
-    return extraWidth / kTextUnitsPerPoint / breakCount / fontSize * kThousandths;
+    return extraWidth / kDeviceUnitsPerPoint / breakCount / fontSize * kThousandths;
 }
 
 std::vector<size_t> visualRunOrder(const std::vector<PdfTextRun>& runs)

@@ -13,9 +13,6 @@
 
 namespace tabra::pdf {
 
-// Device units (1/600 inch) per point, as every text length is divided by it.
-inline constexpr double kTextUnitsPerPoint = 8.33333333;
-
 // "\ooo\ooo": the high and the low byte of the code.
 std::string glyphCodeEscapes(int32_t code);
 // The glyph's code in the entry; a glyph not yet in the entry enters it with code 0.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
+
+#include "export/pdf/PdfObjects.h"
 
 namespace tabra::pdf {
 namespace {
