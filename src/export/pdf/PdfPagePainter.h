@@ -126,6 +126,9 @@ public:
     const std::map<std::string, GradientEntry>& gradients() const noexcept { return gradients_; }
     const std::map<std::string, PDFPageResources>& groups() const noexcept { return groups_; }
 
+    // ---- The fonts the exporter writes after painting ---------------------------------------------
+    const pdf::PdfFontCache& fonts() const noexcept { return fonts_; }
+
     // ---- Content streams and coordinates ---------------------------------------------------------
     // The record the drawing operations write into: the last page. Raises core::Exception before
     // the first beginPageState.
