@@ -183,8 +183,6 @@ public:
                       const core::Font& font, uint32_t color, uint32_t flags) override;
     // The fields of every page painted so far, by name.
     const std::map<std::u16string, PDFFormField>& formFields() const noexcept { return formFields_; }
-    // The fonts the pages use.
-    const pdf::PdfFontCache& fonts() const noexcept { return fonts_; }
     // The font as measured and cached: absolute, and unless keepSize with its height in device
     // units.
     core::Font prepareFont(const core::Font& font, bool keepSize);
