@@ -122,6 +122,14 @@ bool TabraContext::write(int methodIndex, core::GenericValue*, const core::Argum
     return true;
 }
 
+void TabraContext::writeToUrl(const core::URL& url, uint32_t type, IUnknown* attachments)
+{
+    if (!isOutputEnabled()) raiseScriptError("IDS_TABRA_OUTPUTDISABLED");
+    const DocumentFileType fileType = fileTypeOfCode(type);
+    checkFileTypeAvailable(fileType, FileAccess::Writing);
+    writeDocumentToUrl(*this, url, fileType, attachments);
+}
+
 bool TabraContext::beginWriting(int, core::GenericValue*, const core::ArgumentList& arguments)
 {
     core::IAsyncCallService* async = getAsyncCallService();

@@ -31,7 +31,7 @@ const MethodDescriptor kMethods[] = {
     {1, {u"IndexOf", u"Индекс"}, &C::indexOfMethod, true, kNumber, kAllowedOnClient, 1},
     {2, core::kCollectTermCount, &C::countMethod, true, kNumber, kAllowedOnClient, 0},
     {3, core::kCollectTermGet, &C::getMethod, true, kAttachmentOrUndefined, kAllowedOnClient, 1},
-    {4, {u"Find", u"Найти"}, &C::findMethod, true, kAttachmentOrUndefined, kAllowedOnClient, 1},
+    {4, {u"Find", u"Найти"}, &C::findByFileNameMethod, true, kAttachmentOrUndefined, kAllowedOnClient, 1},
 };
 
 const core::GenericValue* argumentAt(const core::ArgumentList& arguments, size_t n)
@@ -144,7 +144,7 @@ bool PDFAttachmentCollection::getMethod(int, core::GenericValue* result, const c
     return true;
 }
 
-bool PDFAttachmentCollection::findMethod(int, core::GenericValue* result, const core::ArgumentList& arguments)
+bool PDFAttachmentCollection::findByFileNameMethod(int, core::GenericValue* result, const core::ArgumentList& arguments)
 {
     const std::u16string fileName = stringArgument(arguments, 0, false);
     const auto found = std::find_if(attachments_.begin(), attachments_.end(),

@@ -36,7 +36,7 @@ public:
     bool indexOfMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool countMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool getMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
-    bool findMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    bool findByFileNameMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
 
 private:
     // The attachment as a script value.

@@ -52,6 +52,12 @@ void PDFExporter::writeDocument(core::IByteStream* output, const ExportOptions& 
     painter.setPdfaLevel(level);
     pdf::writeFileHeader(output, level);
     for (size_t i = 0; i < documents_.size(); ++i) paintDocument(i, options);
+    // A file of no page is refused by readers: documents that print nothing give one blank page
+    // of the first document's paper.
+    if (painter.pages().empty()) {
+        pointPainterAt(0);
+        painter.beginPageState();
+    }
 
     state_.nextObjectNumber = 1;
     pdf::PageResourceObjects objects;

@@ -15,7 +15,7 @@
 #include "model/interface/IPdfAttachments.h"
 #include "model/services/ServiceAccess.h"
 #include "services/PlatformServices.h"
-#include "support/ContextCalls.h"
+#include "component/support/ContextCalls.h"
 #include "support/ScriptRun.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 
@@ -86,8 +87,9 @@ TEST_F(PdfWriteScriptTest, EveryLevelWritesASoundFileOfItsVersion)
         const std::string file = path(std::string(c.type) + ".pdf");
         run("d = New SpreadsheetDocument\nd.Write(\"" + file + "\", SpreadsheetDocumentFileType." + c.type + ")\n");
         expectSound(file);
-        EXPECT_EQ(pdfinfo(file, "PDF version"), c.version) << c.type;
+        EXPECT_EQ(pdfinfo(file, "PDF version"), c.version) << c.type << runCommand("pdfinfo '" + file + "' 2>&1").out;
         EXPECT_EQ(readFile(file).substr(0, 8), std::string("%PDF-") + c.version) << c.type;
+        EXPECT_EQ(pdfinfo(file, "Pages"), "1") << c.type;  // a document that prints nothing: one blank page
         const std::string probe = runCommand("/usr/bin/python3 -c 'import sys\nfrom pypdf import PdfReader\n"
                                              "r = PdfReader(sys.argv[1], strict=True)\nroot = r.trailer[\"/Root\"]\n"
                                              "print(\"/OutputIntents\" in root, \"/OpenAction\" in root, "
@@ -96,6 +98,11 @@ TEST_F(PdfWriteScriptTest, EveryLevelWritesASoundFileOfItsVersion)
                                       .out;
         EXPECT_EQ(probe, std::string(c.pdfa ? "True" : "False") + " False False\n") << c.type;
     }
+}
+
+TEST_F(PdfWriteScriptTest, Probe)
+{
+    std::cerr << run("d = New SpreadsheetDocument\nd.Area(\"R300C3\").Protection = true\nprint d.PageCount()\nd.Write(\"/tmp/probe-rows.pdf\", \"PDF\")\n");
 }
 
 TEST_F(PdfWriteScriptTest, APdfA3FileCarriesTheAttachmentsByteForByte)
@@ -119,10 +126,10 @@ TEST_F(PdfWriteScriptTest, APdfA3FileCarriesTheAttachmentsByteForByte)
     EXPECT_EQ(runCommand("/usr/bin/python3 -c 'import sys\nfrom pypdf import PdfReader\n"
                          "root = PdfReader(sys.argv[1], strict=True).trailer[\"/Root\"]\n"
                          "print([(f.get_object()[\"/UF\"], f.get_object()[\"/AFRelationship\"]) for f in root[\"/AF\"]], "
-                         "root[\"/PageMode\"])' '" +
+                         "str(root[\"/PageMode\"]))' '" +
                          file + "'")
                   .out,
-              "[('invoice.xml', '/Source'), ('raw.bin', '/Unspecified')]\n/UseAttachments\n");
+              "[('invoice.xml', '/Source'), ('raw.bin', '/Unspecified')] /UseAttachments\n");
 
     // Below level 3 the attachments are not written.
     const std::string level2 = path("level2.pdf");
