@@ -6,12 +6,16 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "component/ComponentProcess.h"
 #include "component/document/TabraContext.h"
 #include "component/support/ContextCalls.h"
+#include "component/enums/EnumerationIds.h"
 #include "core/ColorValue.h"
+#include "core/EnumValues.h"
+#include "core/LineValue.h"
 #include "core/Settings.h"
 #include "core/Utf.h"
 #include "services/PlatformServices.h"
@@ -46,6 +50,10 @@ protected:
     {
         const std::string p = std::to_string(page);
         return runCommand("pdftotext -layout -f " + p + " -l " + p + " '" + file + "' -").out;
+    }
+    static void expectSound(const std::string& file)
+    {
+        EXPECT_EQ(runCommand("qpdf --check '" + file + "' >/dev/null 2>&1; echo $?").out, "0\n") << file;
     }
     static int pageCount(const std::string& file)
     {
@@ -86,7 +94,7 @@ TEST_F(PdfContentScriptTest, TextsAndTheHeaderFieldsAppearOnEveryPageAndCopy)
     const int n = std::stoi(pages);
     ASSERT_GE(n, 3);
     ASSERT_EQ(pageCount(file), 2 * n);
-    EXPECT_EQ(runCommand("qpdf --check '" + file + "' >/dev/null; echo $?").out, "0\n");
+    expectSound(file);
     for (int copy = 0; copy < 2; ++copy) {
         const std::string first = pageText(file, copy * n + 1);
         EXPECT_NE(first.find("Alpha first"), std::string::npos) << first;
@@ -111,6 +119,68 @@ TEST_F(PdfContentScriptTest, TextsAndTheHeaderFieldsAppearOnEveryPageAndCopy)
     EXPECT_EQ(fonts.find(" no  "), std::string::npos) << fonts;
 }
 
+TEST_F(PdfContentScriptTest, BordersAndHatchFillsAreDrawnWhereTheCellIs)
+{
+    // The dark pixels of page 1 inside their box, as PIL counts them: the box's width and height,
+    // the part of its edge rows and columns that is dark, and the part of its inside.
+    const auto darkness = [&](const std::string& file) {
+        const std::string base = path("cells");
+        runCommand("pdftoppm -r 72 -f 1 -l 1 -singlefile -png '" + file + "' '" + base + "'");
+        return runCommand("/usr/bin/python3 -c 'import sys\nfrom PIL import Image\n"
+                          "page = Image.open(sys.argv[1]).convert(\"L\")\n"
+                          "l, t, r, b = page.point(lambda v: 255 if v < 160 else 0).getbbox()\n"
+                          "dark = lambda x, y: page.getpixel((x, y)) < 160\n"
+                          "edge = [(x, t) for x in range(l, r)] + [(x, b - 1) for x in range(l, r)] + "
+                          "[(l, y) for y in range(t, b)] + [(r - 1, y) for y in range(t, b)]\n"
+                          "inside = [(x, y) for x in range(l + 2, r - 2) for y in range(t + 2, b - 2)]\n"
+                          "print(r - l, b - t, round(sum(dark(*p) for p in edge) / len(edge), 2), "
+                          "round(sum(dark(*p) for p in inside) / max(1, len(inside)), 2))' '" + base + ".png'")
+            .out;
+    };
+    const auto cellDocument = [&](const std::function<void(core::IContext&)>& format, const std::string& file) {
+        core::ComPtr<tabra::ITabraDocument> document = tabra::newTabraDocument();
+        core::ComPtr<core::IContext> context = core::query<core::IContext>(document.get());
+        core::ComPtr<core::IContext> cell = contextOf(callMethod(*context, u"Area", {core::Value(u"R3C2")}));
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(writeProperty(*cell, u"ColumnWidth", core::Value(core::Numeric(int64_t{30}))));
+        ASSERT_TRUE(writeProperty(*cell, u"RowHeight", core::Value(core::Numeric(int64_t{60}))));
+        format(*cell);
+        callMethod(*context, u"Write", {core::Value(core::utf8_to_utf16(file)), core::Value(u"PDF")});
+        expectSound(file);
+    };
+    cellDocument(
+        [&](core::IContext& cell) {
+            core::ComPtr<core::IValue> line = process.createObject<core::IValue>(core::kLineValueClassId);
+            ASSERT_TRUE(line);
+            core::query<core::ILineValue>(line.get())->setLine(core::Y4Line(1, 2, core::kDefaultLineStyleClass));
+            for (const char16_t* side : {u"LeftBorder", u"TopBorder", u"RightBorder", u"BottomBorder"})
+                ASSERT_TRUE(writeProperty(cell, side, core::Value(line.get())));
+        },
+        path("borders.pdf"));
+    double width = 0, height = 0, edge = 0, inside = 0;
+    ASSERT_EQ(std::sscanf(darkness(path("borders.pdf")).c_str(), "%lf %lf %lf %lf", &width, &height, &edge, &inside), 4);
+    EXPECT_GT(width, 100);  // the whole cell, 30 characters wide
+    EXPECT_GT(height, 40);
+    EXPECT_GT(edge, 0.95);   // a frame all round
+    EXPECT_LT(inside, 0.02);  // and nothing inside it
+
+    cellDocument(
+        [&](core::IContext& cell) {
+            core::ComPtr<core::IEnumValueManager> patterns =
+                process.createObject<core::IEnumValueManager>(tabra::enums::kSpreadsheetDocumentPatternTypeIds.manager);
+            ASSERT_TRUE(patterns);
+            core::Value hatch;
+            patterns->valueFromCode(hatch, 5);
+            ASSERT_TRUE(writeProperty(cell, u"Pattern", hatch));
+        },
+        path("hatch.pdf"));
+    ASSERT_EQ(std::sscanf(darkness(path("hatch.pdf")).c_str(), "%lf %lf %lf %lf", &width, &height, &edge, &inside), 4);
+    EXPECT_GT(width, 100);
+    EXPECT_GT(height, 40);
+    EXPECT_GT(inside, 0.1);  // a hatch: dark and light lines across the cell
+    EXPECT_LT(inside, 0.9);
+}
+
 TEST_F(PdfContentScriptTest, ARightToLeftDocumentHasItsFirstColumnAtTheRightEdge)
 {
     // One black cell, the first: wide and tall.
@@ -133,6 +203,8 @@ TEST_F(PdfContentScriptTest, ARightToLeftDocumentHasItsFirstColumnAtTheRightEdge
     constexpr uint32_t kRightToLeft = 1;
     document->setTextDirection(kRightToLeft);
     write(path("rtl.pdf"));
+    expectSound(path("ltr.pdf"));
+    expectSound(path("rtl.pdf"));
 
     int width = 0, left = 0, right = 0;
     ASSERT_EQ(std::sscanf(darkBox(path("ltr.pdf")).c_str(), "%d %d %d", &width, &left, &right), 3);
