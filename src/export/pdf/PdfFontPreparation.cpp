@@ -28,9 +28,7 @@ int32_t preparedFontHeight(int32_t height, int32_t orientation, int32_t zoom) no
     if (height > 0) {
         return core::MulDiv(-height, zoom * kScreenResolution, kTenthsPerInchAtScreen);
     }
-    // Pixels are those of the screen, upright or turned: the component's standard font is 11 of
-    // them, which left as device units would print at little more than one point.
-    if (zoom != kUnscaledZoom) return core::MulDiv(height, zoom, kUnscaledZoom);
+    if (orientation != 0 && zoom != kUnscaledZoom) return core::MulDiv(height, zoom, kUnscaledZoom);
     return height;
 }
 

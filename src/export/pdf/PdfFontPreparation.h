@@ -11,8 +11,8 @@ namespace tabra::pdf {
 // (625 at 600 dots per inch and 100 percent).
 int32_t fontPreparationZoom(int32_t resolutionY, int32_t effectiveZoom) noexcept;
 
-// A font height (tenths of a point when positive, screen pixels when negative) as a negative
-// height in device units at the zoom.
+// A font height (tenths of a point when positive, pixels when negative) as a negative height in
+// device units at the zoom. An upright height given in pixels stays as it is.
 int32_t preparedFontHeight(int32_t height, int32_t orientation, int32_t zoom) noexcept;
 
 // The height a font is measured at, as the platform's measuring context reads it: the size word

@@ -85,9 +85,7 @@ TEST(PdfFontPreparationTest, HeightsBecomeNegativeDeviceHeights)
         {100, 0, 625, -83},     // 10 pt upright: MulDiv(-100, 60000, 72000)
         {100, 900, 625, -81},   // 10 pt rotated: MulDiv(-100, 96, 720) = -13, then MulDiv(-13, 625, 100)
         {100, 0, 100, -13},     // at 96 dots per inch
-        {-20, 0, 625, -125},    // screen pixels are scaled, upright as turned
-        {-11, 0, 625, -69},     // the standard font: 8.25 pt, not 1.32
-        {-20, 0, 100, -20},
+        {-20, 0, 625, -20},     // upright pixels stay
         {-20, 900, 625, -125},  // rotated pixels are scaled
         {-20, 900, 100, -20},
     };

@@ -53,9 +53,6 @@ protected:
     void SetUp() override
     {
         PdfPainterFixture::SetUp();
-        // A font left at the platform's default stands for the component's default font: here the
-        // platform's, so that the Arial of the tests keeps its own size.
-        getTabraEnvironment()->setDefaultFont(core::Font());
         painter->beginPageState();
     }
     std::string draw(std::u16string_view text, const core::Font& font = arial(), int32_t x = 600, int32_t y = 600)
