@@ -132,11 +132,12 @@ void PDFPagePainter::setColor(uint32_t color, bool isFill, std::string& content)
     inForce = color;
 }
 
-void PDFPagePainter::writeClipRect(const core::Rect& rect)
+void PDFPagePainter::writeClipRect(const core::Rect& rect) { appendClipRect(currentPage().content, rect); }
+
+void PDFPagePainter::appendClipRect(std::string& content, const core::Rect& rect)
 {
     const PageRect r = pageRect(rect);
     const double k = pdf::kDeviceUnitsPerPoint;
-    std::string& content = currentPage().content;
     pdf::appendNumbers(content, {r.x1, r.y2, (static_cast<double>(rect.right) - rect.left) / k,
                                  (static_cast<double>(rect.bottom) - rect.top) / k});
     content += " re W n\n";
