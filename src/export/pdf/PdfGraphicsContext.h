@@ -53,7 +53,7 @@ struct IPdfGraphicsContext : IUnknown {
                                     const GraphicsTransform& transform) = 0;
     virtual void strokeWithSubContext(IGraphicsContext& context, IGraphicsPath& path,
                                       const GraphicsTransform& transform, const GraphicsPen& pen) = 0;
-    // kUnitsPerPoint: device units in one point.
+    // kDeviceUnitsPerPoint: device units in one point.
     virtual double unitsPerPoint() = 0;
 
     // The page painter's side: draw into the painter's current page; or into a content record of

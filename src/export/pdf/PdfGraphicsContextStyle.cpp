@@ -44,7 +44,7 @@ std::vector<float> dashLengths(const GraphicsPen& pen, float& phase)
 std::string contentNumber(double v)
 {
     if (std::isnan(v)) v = 0;
-    return formatBytes("%.2f", std::clamp(v, -kMaxContentNumber, kMaxContentNumber));
+    return formatNumber(std::clamp(v, -kMaxContentNumber, kMaxContentNumber));
 }
 
 std::string alphaStateName(double alpha)
@@ -125,7 +125,7 @@ std::string penText(const PdfPaintStyle& style, bool useFillColor, float scale, 
 {
     std::string text;
     if (!omitColor) text = useFillColor ? style.fillColor : style.strokeColor;
-    const double width = double(style.width) * scale / kUnitsPerPoint;
+    const double width = double(style.width) * scale / kDeviceUnitsPerPoint;
     if (width > 0) text += " " + contentNumber(width) + " w ";
     return text + style.cap + style.join + style.dash + " ";
 }

@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "export/pdf/PdfContentNumbers.h"
 #include "layout/graphics/IGraphicsContext.h"
 
 namespace tabra::pdf {
 
-// Device units in one PDF point (the page painter's factor, written as this literal).
-inline constexpr double kUnitsPerPoint = 8.33333333;
 // Points in one device unit.
 inline constexpr double kPointsPerUnit = 0.12;
 // A dash unit is the pen width divided by this.
@@ -37,7 +36,7 @@ struct PdfPaintStyle {
     uint32_t fillRgb = 0;
 };
 
-// v with "%.2f"; NaN as 0, a huge or infinite one cut to kMaxContentNumber.
+// formatNumber of v; NaN as 0, a huge or infinite value cut to kMaxContentNumber.
 std::string contentNumber(double v);
 // The name of the graphics state for alpha: "a" and the whole percentage below 1, else "a100".
 std::string alphaStateName(double alpha);
