@@ -109,7 +109,7 @@ bool PdfGraphicsContext::finishInto()
 {
     if (finished_) return false;
     resetClip();
-    content_ += " Q Q ";
+    write(" Q Q ");
     finished_ = true;
     PDFPageResources* record = targetRecord();
     if (!record) return false;
@@ -148,24 +148,12 @@ PDFPageResources* PdfGraphicsContext::targetRecord()
     return painter_ ? &painter_->currentPage() : nullptr;
 }
 
-// Fractions of a device unit are below what the page is laid out in: positions go to the page
-// painter's transform as whole device units.
-namespace {
-int32_t wholeDeviceUnit(double v)
-{
-    if (std::isnan(v)) return 0;
-    return int32_t(std::clamp(std::round(v), double(INT32_MIN), double(INT32_MAX)));
-}
-}  // namespace
+double PdfGraphicsContext::pageX(double x) { return painter_ ? painter_->pageX(x) : x * kPointsPerUnit; }
+double PdfGraphicsContext::pageY(double y) { return painter_ ? painter_->pageY(y) : -y * kPointsPerUnit; }
 
-double PdfGraphicsContext::pageX(double x)
+void PdfGraphicsContext::write(const std::string& text)
 {
-    return painter_ ? painter_->pageX(wholeDeviceUnit(x)) : double(wholeDeviceUnit(x)) * kPointsPerUnit;
-}
-
-double PdfGraphicsContext::pageY(double y)
-{
-    return painter_ ? painter_->pageY(wholeDeviceUnit(y)) : -double(wholeDeviceUnit(y)) * kPointsPerUnit;
+    if (!finished_) content_ += text;
 }
 
 // Mirrored with the page of a right-to-left document, so that gradients, patterns and groups stay
@@ -208,7 +196,7 @@ void PdfGraphicsContext::setClip(IGraphicsPath& path, int32_t /*combineMode*/)
     ClipEntry entry;
     entry.number = ++lastClipNumber_;
     entry.text = " q " + buildPath(*placed) + (path.getFillMode() == kFillEvenOdd ? " W* n q " : " W n q ");
-    content_ += entry.text;
+    write(entry.text);
     clipNumber_ = entry.number;
     clips_.push_back(std::move(entry));
 }
@@ -227,7 +215,7 @@ void PdfGraphicsContext::setClipRect(const core::Rect& r, int32_t combineMode)
 
 void PdfGraphicsContext::resetClip()
 {
-    for (size_t i = 0; i < clips_.size(); ++i) content_ += " Q Q ";
+    for (size_t i = 0; i < clips_.size(); ++i) write(" Q Q ");
     clips_.clear();
     clipNumber_ = 0;
 }
@@ -250,10 +238,10 @@ void PdfGraphicsContext::restoreState()
     clipNumber_ = saved.clipNumber;
     while (!clips_.empty() && clips_.back().number != clipNumber_) {
         clips_.pop_back();
-        content_ += " Q Q ";
+        write(" Q Q ");
     }
     if (clips_.empty() && !saved.clips.empty()) {
-        for (const ClipEntry& entry : saved.clips) content_ += entry.text;
+        for (const ClipEntry& entry : saved.clips) write(entry.text);
         clips_ = std::move(saved.clips);
     }
 }

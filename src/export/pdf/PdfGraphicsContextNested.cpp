@@ -116,7 +116,7 @@ void PdfGraphicsContext::paintGradient(IGraphicsPath& path, const GradientDesc& 
     if (!maskName.empty()) text += "/" + maskName + " gs ";
     text += " /Pattern " + std::string(pen ? "CS /" : "cs /") + patternName;
     text += pen ? " SCN " + penText(penStyle(*pen), false, transformScale(transform) * worldScale_, true) : " scn ";
-    content_ += text + buildPath(*placed) + paintOperator(*placed, pen != nullptr) + " Q ";
+    write(text + buildPath(*placed) + paintOperator(*placed, pen != nullptr) + " Q ");
 }
 
 // ---- Images ------------------------------------------------------------------------------------------
@@ -157,7 +157,7 @@ void PdfGraphicsContext::placeImage(image::IPictureImage& image, core::Point pos
         painter_->drawImageTransformed(&image, core::Point{0, 0}, natural, matrix, text, !sized_, true);
     if (number < 0) return;
     record->imagesUsed.insert(uint32_t(number));
-    content_ += text;
+    write(text);
 }
 
 // ---- Nested contexts -----------------------------------------------------------------------------------
@@ -238,7 +238,7 @@ void PdfGraphicsContext::drawSubContextWithOpacity(IPdfGraphicsContext& context,
     std::string groupName;
     painter_->registerGroup(nested->own_, groupName);
     record->groupsUsed.insert(groupName);
-    content_ += text + " /" + groupName + " Do  Q ";
+    write(text + " /" + groupName + " Do  Q ");
 }
 
 void PdfGraphicsContext::fillWithSubContext(IGraphicsContext& context, IGraphicsPath& path,
@@ -283,7 +283,7 @@ void PdfGraphicsContext::paintWithSubContext(IGraphicsContext& context, IGraphic
     record->patternsUsed.insert(number);
     std::string text = " q  /Pattern " + std::string(pen ? "CS /" : "cs /") + escapeNameW(painter_->patterns().at(number).name);
     text += pen ? " SCN " + penText(penStyle(*pen), false, transformScale(transform) * worldScale_, true) : " scn ";
-    content_ += text + buildPath(*placed) + paintOperator(*placed, pen != nullptr) + " Q ";
+    write(text + buildPath(*placed) + paintOperator(*placed, pen != nullptr) + " Q ");
 }
 
 }  // namespace tabra::pdf

@@ -149,6 +149,8 @@ private:
     double pageX(double x);
     double pageY(double y);
     std::string point(double x, double y);
+    // Appends to the content; a finished context writes nothing.
+    void write(const std::string& text);
     // [0.12 0 0 -0.12 e f]: page device units to page points.
     GraphicsTransform deviceToPoints();
 

@@ -33,7 +33,7 @@ bool finiteAngles(double start, double sweep) { return std::isfinite(start) && s
 void PdfGraphicsContext::drawLine(const GraphicsPen& pen, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     const PdfPaintStyle style = penStyle(pen);
-    content_ += " q " + penText(style, false, 1, false) + point(x1, y1) + " m " + point(x2, y2) + " l S Q ";
+    write(" q " + penText(style, false, 1, false) + point(x1, y1) + " m " + point(x2, y2) + " l S Q ");
 }
 
 void PdfGraphicsContext::drawLinePoints(const GraphicsPen& pen, core::Point p1, core::Point p2)
@@ -154,9 +154,9 @@ void PdfGraphicsContext::writePolyline(const core::Point* points, int32_t count,
     std::string path;
     for (int32_t i = 0; i < count; ++i) path += point(points[i].x, points[i].y) + (i == 0 ? " m " : " l ");
     if (closed || fill) path += " h ";
-    content_ += " q " + penText(style, fill, 1, false) + path;
-    if (fill) content_ += fillMode == kFillEvenOdd ? " f* " : " f ";
-    content_ += fill ? " Q " : " S Q ";
+    write(" q " + penText(style, fill, 1, false) + path);
+    if (fill) write(fillMode == kFillEvenOdd ? " f* " : " f ");
+    write(fill ? " Q " : " S Q ");
 }
 
 void PdfGraphicsContext::writeFilledRect(int32_t x, int32_t y, int32_t width, int32_t height,
@@ -164,8 +164,8 @@ void PdfGraphicsContext::writeFilledRect(int32_t x, int32_t y, int32_t width, in
 {
     const double left = pageX(x), top = pageY(y);
     const double right = pageX(double(x) + width), bottom = pageY(double(y) + height);
-    content_ += " q " + penText(style, true, 1, false) + contentNumber(left) + " " + contentNumber(top) + " " +
-                contentNumber(right - left) + " " + contentNumber(bottom - top) + " re f Q ";
+    write(" q " + penText(style, true, 1, false) + contentNumber(left) + " " + contentNumber(top) + " " +
+                contentNumber(right - left) + " " + contentNumber(bottom - top) + " re f Q ");
 }
 
 void PdfGraphicsContext::writeArc(int32_t x, int32_t y, int32_t width, int32_t height, double start, double sweep,
@@ -183,7 +183,7 @@ void PdfGraphicsContext::writeArc(int32_t x, int32_t y, int32_t width, int32_t h
         path->addLine(last.points[3], PathPoint{float(x + width * 0.5), float(y + height * 0.5)});
         path->closeFigure();
     }
-    content_ += " q " + penText(style, fill, 1, false) + buildPath(*path) + (fill ? " f " : " S ") + " Q ";
+    write(" q " + penText(style, fill, 1, false) + buildPath(*path) + (fill ? " f " : " S ") + " Q ");
 }
 
 std::string PdfGraphicsContext::buildPath(IGraphicsPath& path)
@@ -253,7 +253,7 @@ void PdfGraphicsContext::fillPath(IGraphicsBrush& brush, IGraphicsPath& path, co
 void PdfGraphicsContext::paintPath(IGraphicsPath& path, const PdfPaintStyle& style, bool fill)
 {
     const std::string text = buildPath(path);
-    content_ += " q " + penText(style, fill, worldScale_, false) + text + paintOperator(path, !fill) + " Q ";
+    write(" q " + penText(style, fill, worldScale_, false) + text + paintOperator(path, !fill) + " Q ");
 }
 
 }  // namespace tabra::pdf

@@ -84,7 +84,7 @@ PDFPageResources& PDFPagePainter::currentPage()
     return pages_.back();
 }
 
-double PDFPagePainter::pageX(int32_t x)
+double PDFPagePainter::pageX(double x)
 {
     const PDFPageResources& page = currentPage();
     const double k = pdf::kDeviceUnitsPerPoint;
@@ -92,7 +92,7 @@ double PDFPagePainter::pageX(int32_t x)
     return pdf::round2(x / k + page.originX - origin_.x / k);
 }
 
-double PDFPagePainter::pageY(int32_t y)
+double PDFPagePainter::pageY(double y)
 {
     const PDFPageResources& page = currentPage();
     const double k = pdf::kDeviceUnitsPerPoint;

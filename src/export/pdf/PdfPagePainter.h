@@ -117,8 +117,8 @@ public:
     // the first beginPageState.
     PDFPageResources& currentPage();
     // A device x or y on the current page, in points rounded to hundredths.
-    double pageX(int32_t x);
-    double pageY(int32_t y);
+    double pageX(double x);
+    double pageY(double y);
     PageRect pageRect(const core::Rect& rect);
     // Writes the colour into content when it differs from the stroke (isFill false) or fill colour
     // in force, as red, green and blue from 0 to 1 and " SCN" or " scn".
