@@ -68,11 +68,22 @@ const ZoomScale* PDFPagePainter::metrics()
     return measureContext_ ? &measureContext_->getZoomScale() : nullptr;
 }
 
-float PDFPagePainter::scaleFactor()
+int32_t PDFPagePainter::effectiveZoom()
 {
     const ZoomScale* m = metrics();
-    const double zoom = m ? m->effectiveScale : 100;
-    const double resolution = m && m->horizontalResolution > 0 ? m->horizontalResolution : resolutionX_;
+    return m ? m->effectiveScale : 100;
+}
+
+int32_t PDFPagePainter::deviceResolutionX()
+{
+    const ZoomScale* m = metrics();
+    return m && m->horizontalResolution > 0 ? m->horizontalResolution : resolutionX_;
+}
+
+float PDFPagePainter::scaleFactor()
+{
+    const double zoom = effectiveZoom();
+    const double resolution = deviceResolutionX();
     const auto& fontResolution = measureContext_ ? measureContext_->getFontResolution() : DeviceResolution{};
     const double reference = fontResolution.x > 0 ? fontResolution.x : kImagePixelsPerInch;
     return static_cast<float>(zoom * resolution / (reference * 100));
@@ -84,7 +95,7 @@ PDFPageResources& PDFPagePainter::currentPage()
     return pages_.back();
 }
 
-double PDFPagePainter::pageX(double x)
+double PDFPagePainter::pointX(double x)
 {
     const PDFPageResources& page = currentPage();
     const double k = pdf::kDeviceUnitsPerPoint;
@@ -92,12 +103,15 @@ double PDFPagePainter::pageX(double x)
     return pdf::round2(x / k + page.originX - origin_.x / k);
 }
 
-double PDFPagePainter::pageY(double y)
+double PDFPagePainter::pointY(double y)
 {
     const PDFPageResources& page = currentPage();
     const double k = pdf::kDeviceUnitsPerPoint;
-    return pdf::round2(page.height - (static_cast<double>(y) - page.baseY) / k + origin_.y / k);
+    return pdf::round2(page.height - (y - page.baseY) / k + origin_.y / k);
 }
+
+double PDFPagePainter::pageX(int32_t x) { return pointX(x); }
+double PDFPagePainter::pageY(int32_t y) { return pointY(y); }
 
 PDFPagePainter::PageRect PDFPagePainter::pageRect(const core::Rect& rect)
 {

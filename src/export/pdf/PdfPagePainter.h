@@ -196,6 +196,28 @@ public:
 
 private:
     const ZoomScale* metrics();
+    int32_t effectiveZoom();
+    int32_t deviceResolutionX();
+    // Device coordinates that need not be whole units, in points.
+    double pointX(double x);
+    double pointY(double y);
+
+    // Fills, lines and borders (PdfPagePainterLines.cpp).
+    // A document colour resolved against the style design; fallback when it gives no RGB value.
+    uint32_t resolveColor(core::Color color, uint32_t fallback);
+    // The format's colour property, or the default when it is absent or black and white is on.
+    uint32_t formatColor(const CellFormat& format, int property, bool defaultIsBackground);
+    // A line's width in points at the current zoom.
+    double lineWidthOf(const core::Y4Line& line);
+    // Writes the width and the dash of the line kind where they differ from those in force.
+    void setPen(double width, int32_t kind);
+    void writeSegment(double x1, double y1, double x2, double y2);
+    void writeEllipsePath(const core::Rect& rect);
+    // The uncoloured pattern fill "q /CS cs r g b /P scn <path> Q" of the hatch pattern index.
+    void writePatternFill(uint32_t index, uint32_t color, const std::string& path);
+    // Whether the hatch pattern of the index exists or can be made.
+    bool hatchPatternReady(uint32_t index);
+    void drawBorderLine(const core::Rect& segment, const core::Y4Line& line, uint32_t color, bool farSide);
 
     core::ComPtr<core::IGraphicsContext> referenceContext_;
     ITabraDocument* document_ = nullptr;
