@@ -22,13 +22,20 @@
 #include "core/Com.h"
 #include "core/Geometry.h"
 #include "core/Graphics.h"
+#include "core/Kerning.h"
 #include "export/pdf/PdfFontCache.h"
+#include "export/pdf/PdfFormFields.h"
+#include "export/pdf/PdfFormattedText.h"
 #include "export/pdf/PdfImages.h"
 #include "export/pdf/PdfPageRecord.h"
+#include "export/pdf/PdfTextObjects.h"
+#include "export/pdf/PdfTextRuns.h"
 #include "export/pdf/PdfTilingPattern.h"
 #include "image/PictureImage.h"
 #include "layout/graphics/IGraphicsContext.h"
 #include "layout/painter/IPaintTarget.h"
+#include "layout/painter/IPdfFieldTarget.h"
+#include "model/format/FormattedTextRun.h"
 
 namespace tabra {
 
@@ -43,7 +50,7 @@ inline constexpr uint32_t kPatternColorSpaceId = 7;
 // Dash kind of the solid line.
 inline constexpr int32_t kSolidDashKind = 1;
 
-class PDFPagePainter : public core::ObjectRoot, public IPaintTarget {
+class PDFPagePainter : public core::ObjectRoot, public IPaintTarget, public IPdfFieldTarget {
 public:
     // A colour space the pages name: resource name and the definition written as its object.
     struct ColorSpaceEntry {
@@ -82,7 +89,14 @@ public:
     // A new counted painter.
     static core::ComPtr<PDFPagePainter> create(core::ComPtr<core::IGraphicsContext> referenceContext = nullptr);
 
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<IPaintTarget>(this, iid); }
+    // One count and one answer for both interfaces (core::Object implements them).
+    HRESULT QueryInterface(const IID& iid, void** out) override = 0;
+    uint32_t AddRef() override = 0;
+    uint32_t Release() override = 0;
+    void* findInterface(const IID& iid) noexcept override
+    {
+        return core::findIn<IPaintTarget, IPdfFieldTarget>(this, iid);
+    }
 
     // ---- Set by the exporter for each document (not counted) -------------------------------------
     void setDocument(ITabraDocument* document) noexcept { document_ = document; }
@@ -118,8 +132,8 @@ public:
     // the first beginPageState.
     PDFPageResources& currentPage();
     // A device x or y on the current page, in points rounded to hundredths.
-    double pageX(int32_t x);
-    double pageY(int32_t y);
+    double pageX(double x);
+    double pageY(double y);
     PageRect pageRect(const core::Rect& rect);
     // Writes the colour into content when it differs from the stroke (isFill false) or fill colour
     // in force, as red, green and blue from 0 to 1 and " SCN" or " scn".
@@ -161,6 +175,19 @@ public:
     void getCurrentFontMetrics(core::FontMetrics& out) override;
     void getFontMetrics(const core::Font& font, core::FontMetrics& out) override;
     void measureText(const char16_t* text, uint32_t length, core::Size& out) override;
+
+    // ---- Text state and form fields (PdfPagePainterText.cpp, PdfPagePainterFields.cpp) -----------
+    void addFormField(const std::u16string& name, const std::u16string& value, const core::Rect& rect,
+                      const core::Font& font, uint32_t color, uint32_t flags) override;
+    // The fields of every page painted so far, by name.
+    const std::map<std::u16string, PDFFormField>& formFields() const noexcept { return formFields_; }
+    // The fonts the pages use.
+    const pdf::PdfFontCache& fonts() const noexcept { return fonts_; }
+    // The font as measured and cached: absolute, and unless keepSize with its height in device
+    // units.
+    core::Font prepareFont(const core::Font& font, bool keepSize);
+    // The run path of drawText, which formatted text takes whatever the compatibility version.
+    void drawTextRuns(std::u16string_view text, int32_t x, int32_t y);
 
     void setClipRect(const core::Rect& rect) override;
     void clearClipRect() override;
@@ -263,6 +290,40 @@ private:
     pdf::PdfFontCache fonts_;
     int32_t justifyExtra_ = 0;
     int32_t justifyBreaks_ = 0;
+    // The font as the caller selected it, its prepared key and resource number (-1 before the
+    // first selectFont), its angle in tenths of a degree, its height in device units, and whether
+    // its bold is simulated.
+    core::Font currentFont_;
+    core::Font currentFontKey_;
+    int32_t currentFontNumber_ = -1;
+    int32_t textAngle_ = 0;
+    int32_t textHeight_ = 0;
+    bool simulatedBold_ = false;
+    std::map<std::pair<std::string, int32_t>, core::KerningPairs> kerningByFace_;
+    std::map<std::u16string, PDFFormField> formFields_;
+    // The formatting of the last piece of formatted text drawn.
+    FormattedTextRun currentRun_;
+
+    // Where a line of text lies on the page and how it is decorated.
+    struct TextLine {
+        pdf::TextFrame frame;
+        pdf::TextDecoration decoration;
+    };
+    void makeFontCurrent(const core::Font& font, const core::Font& key);
+    double textFontSize() const noexcept;
+    const core::KerningPairs& kerningOf(const core::FontFace& face);
+    // The width of the text in the font, in points.
+    double textWidth(std::u16string_view text, const core::Y4LogFont& font);
+    TextLine textLine(const core::Font& font, int32_t x, int32_t y);
+    void writeDecorations(std::string& content, const TextLine& line, const core::Y4LogFont& font, double advance,
+                          double width);
+    void writeTextRuns(int32_t x, int32_t y, const std::vector<pdf::PdfTextRun>& runs);
+    void writeTextLegacy(std::u16string_view text, int32_t x, int32_t y);
+    // Formatted text in a rectangle (PdfPagePainterFormattedText.cpp).
+    core::Size measureMarkup(std::u16string_view markup);
+    void drawFormattedLine(const pdf::FormattedLine& line, core::Rect box);
+    void paintPieceBackground(int32_t width, const core::Rect& box, bool first, bool last);
+    void drawFormattedPiece(const pdf::FormattedPiece& piece, int32_t width, const core::Rect& box);
 
     // Images by number; both de-duplication maps hand out numbers from one counter.
     std::map<uint32_t, pdf::ImageResource> images_;
