@@ -95,7 +95,7 @@ PDFPageResources& PDFPagePainter::currentPage()
     return pages_.back();
 }
 
-double PDFPagePainter::pointX(double x)
+double PDFPagePainter::pageX(double x)
 {
     const PDFPageResources& page = currentPage();
     const double k = pdf::kDeviceUnitsPerPoint;
@@ -103,15 +103,13 @@ double PDFPagePainter::pointX(double x)
     return pdf::round2(x / k + page.originX - origin_.x / k);
 }
 
-double PDFPagePainter::pointY(double y)
+double PDFPagePainter::pageY(double y)
 {
     const PDFPageResources& page = currentPage();
     const double k = pdf::kDeviceUnitsPerPoint;
     return pdf::round2(page.height - (y - page.baseY) / k + origin_.y / k);
 }
 
-double PDFPagePainter::pageX(int32_t x) { return pointX(x); }
-double PDFPagePainter::pageY(int32_t y) { return pointY(y); }
 
 PDFPagePainter::PageRect PDFPagePainter::pageRect(const core::Rect& rect)
 {

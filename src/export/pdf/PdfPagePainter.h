@@ -226,9 +226,6 @@ private:
     const ZoomScale* metrics();
     int32_t effectiveZoom();
     int32_t deviceResolutionX();
-    // Device coordinates that need not be whole units, in points.
-    double pointX(double x);
-    double pointY(double y);
 
     // Fills, lines and borders (PdfPagePainterLines.cpp).
     // A document colour resolved against the style design; fallback when it gives no RGB value.

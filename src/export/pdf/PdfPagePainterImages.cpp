@@ -59,8 +59,8 @@ core::ComPtr<image::IPictureImage> PDFPagePainter::pictureImage(const core::Y4Pi
     core::ComPtr<image::IPictureImage> image =
         services->getPictureImage(picture, document_->getPictureContext().get(), pictureServiceFlag_);
     if (image && image->pixels()) return image;
-    // Vector pictures are drawn through a graphics context, not as images.
-    if (image && image->format() == image::kSvgPicture) return nullptr;
+    // The platform draws no vector picture (its picture service keeps them as bytes): like a
+    // picture it cannot read, it is shown as the error picture.
     return services->getPictureImage(core::Y4Picture::fromUrl(std::u16string(core::kErrorImageUrl)), nullptr,
                                      pictureServiceFlag_);
 }
@@ -77,6 +77,15 @@ void PDFPagePainter::drawPicture(IUnknown* holder, const CellFormat&, const core
         if (!picture || !picture->picture()) return;
         const core::ComPtr<image::IPictureImage> image = pictureImage(*picture->picture());
         if (!image || !image->pixels()) return;
+        // Every picture shown as the error picture shares one resource, kept under picture id 0.
+        const PictureKey errorKey{documentIndex_, 0};
+        if (image->isErrorImage()) {
+            if (const auto error = pictureNumbers_.find(errorKey); error != pictureNumbers_.end()) {
+                found = pictureNumbers_.emplace(key, error->second).first;
+                placeImage(found->second, rect, item->getPictureSizeMode(), currentPage().content, true, true);
+                return;
+            }
+        }
         pdf::ImageExtraction how;
         how.allowTransparency = pdfaLevel_ != 1;
         core::Color background;
@@ -85,6 +94,7 @@ void PDFPagePainter::drawPicture(IUnknown* holder, const CellFormat&, const core
         how.grey = blackAndWhite_;
         const core::Size size = image->size();
         found = pictureNumbers_.emplace(key, addImage(pdf::extractImage(*image, {0, 0, size.cx, size.cy}, how))).first;
+        if (image->isErrorImage()) pictureNumbers_.emplace(errorKey, found->second);
     }
     placeImage(found->second, rect, item->getPictureSizeMode(), currentPage().content, true, true);
 }

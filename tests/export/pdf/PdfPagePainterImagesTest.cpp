@@ -205,6 +205,9 @@ TEST_F(PdfPagePainterImagesTest, UnreadablePictureShowsTheErrorPicture)
     ASSERT_EQ(painter->images().size(), 1u);
     EXPECT_EQ(painter->images().at(0).width, static_cast<uint32_t>(errorImage->size().cx));
     EXPECT_EQ(painter->images().at(0).height, static_cast<uint32_t>(errorImage->size().cy));
+    // A vector picture, which the platform does not draw, shows it too, through the same resource.
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"/>";
+    drawPicture(*pictureDrawing(addPicture(std::vector<uint8_t>(svg.begin(), svg.end()))), {0, 0, 100, 100});
     // A missing pool entry and drawings of other kinds draw nothing.
     drawPicture(*pictureDrawing(999), {0, 0, 100, 100});
     core::ComPtr<DrawingItem> rectangle = DrawingItem::create();
@@ -212,7 +215,7 @@ TEST_F(PdfPagePainterImagesTest, UnreadablePictureShowsTheErrorPicture)
     drawPicture(*rectangle, {0, 0, 100, 100});
     painter->drawPicture(nullptr, CellFormat(), {0, 0, 100, 100}, {0, 0, 100, 100}, 0);
     EXPECT_EQ(painter->images().size(), 1u);
-    EXPECT_EQ(countOf(drawn(), " Do\n"), 1u);
+    EXPECT_EQ(countOf(drawn(), " Do\n"), 2u);
 }
 
 TEST_F(PdfPagePainterImagesTest, SizeModesPlaceTheImage)
