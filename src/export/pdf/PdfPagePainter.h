@@ -127,6 +127,9 @@ public:
     const std::map<std::string, GradientEntry>& gradients() const noexcept { return gradients_; }
     const std::map<std::string, PDFPageResources>& groups() const noexcept { return groups_; }
 
+    // ---- The fonts the exporter writes after painting ---------------------------------------------
+    const pdf::PdfFontCache& fonts() const noexcept { return fonts_; }
+
     // ---- Content streams and coordinates ---------------------------------------------------------
     // The record the drawing operations write into: the last page. Raises core::Exception before
     // the first beginPageState.
@@ -181,8 +184,6 @@ public:
                       const core::Font& font, uint32_t color, uint32_t flags) override;
     // The fields of every page painted so far, by name.
     const std::map<std::u16string, PDFFormField>& formFields() const noexcept { return formFields_; }
-    // The fonts the pages use.
-    const pdf::PdfFontCache& fonts() const noexcept { return fonts_; }
     // The font as measured and cached: absolute, and unless keepSize with its height in device
     // units.
     core::Font prepareFont(const core::Font& font, bool keepSize);

@@ -227,7 +227,9 @@ void PDFPagePainter::writeTextLegacy(std::u16string_view text, int32_t x, int32_
     for (char16_t c : text) {
         const uint16_t glyph = core::nominal_glyph(face, c);
         glyphs.push_back(glyph);
-        pdf::registerGlyph(entry, glyph, pdf::GlyphCodeRule::position, c);
+        // Glyph identifiers as codes, as the run path writes them: the two paths share font entries
+        // (formatted text takes the run path), and position codes could name another glyph's code.
+        pdf::registerGlyph(entry, glyph, pdf::GlyphCodeRule::identity, c);
         if (c == u' ') spaceGlyph = glyph;
     }
     const double size = textFontSize();

@@ -120,35 +120,80 @@ TEST_F(PdfFormFieldsTest, FormResourcesNameTheirEncoding)
     EXPECT_NE(text.find("/PDFDocEncoding 1 0 R"), std::string::npos);
 }
 
-// A file of one page holding the fields' widgets, with the export's form objects.
+// A file of two pages whose fields are handed over as an export hands them: the first page holds
+// the given fields, the second one more.
 void writeFormFile(core::IByteStream* out, const std::vector<PDFFormField>& fields)
 {
+    std::map<std::u16string, PDFFormField> registered;
+    std::vector<PDFPageResources> pages(2);
+    for (const PDFFormField& f : fields) {
+        registered[f.name] = f;
+        pages[0].formFieldNames.insert(f.name);
+    }
+    registered[u"second page"] = field(u"second page", u"2");
+    pages[1].formFieldNames = {u"second page", u"not registered"};
+
     pdf::PDFWriterState state;
     pdf::writeFileHeader(out, 0);
+    const pdf::PageWidgets widgets = pdf::reserveWidgets(state, pages, registered, 0);
     pdf::CatalogOptions options;
-    options.hasAcroForm = true;
+    options.hasAcroForm = pdf::hasWidgets(widgets);
     const pdf::CatalogNumbers catalog = pdf::writeCatalog(state, out, options);
     const uint32_t tree = pdf::beginNewObject(state, out, "Pages");
-    pdf::writeFormatted(out, "/Kids [ %u 0 R ]\n/Count 1\n", tree + 1);
+    const uint32_t first = state.nextObjectNumber;
+    pdf::writeFormatted(out, "/Kids [ %u 0 R %u 0 R ]\n/Count 2\n", first, first + 3);
     pdf::endObject(out);
-    const uint32_t page = pdf::beginNewObject(state, out, "Page");
-    const uint32_t firstWidget = page + 3;  // after the content and its length
-    pdf::writeFormatted(out, "/Parent %u 0 R\n/MediaBox [0 0 595.28 841.89]\n/Contents %u 0 R\n/Resources << >>\n",
-                        tree, page + 1);
-    pdf_write_bytes(out, "/Annots [");
-    for (size_t i = 0; i < fields.size(); ++i)
-        pdf::writeFormatted(out, " %u 0 R", static_cast<uint32_t>(firstWidget + i));
-    pdf_write_bytes(out, " ]\n");
-    pdf::endObject(out);
-    const uint32_t content = state.takeObjectNumber();
-    pdf::writeContentStream(state, out, content, state.takeObjectNumber(), "0 0 m 10 10 l S\n");
-    std::vector<pdf::ObjectId> widgets;
-    for (const PDFFormField& f : fields)
-        widgets.push_back({pdf::writeWidget(state, out, pdf::widgetForField(f, page)), 0});
-    const uint32_t form = pdf::writeExportForm(state, out, widgets);
+    std::vector<uint32_t> pageNumbers;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const uint32_t page = pdf::beginNewObject(state, out, "Page");
+        pageNumbers.push_back(page);
+        pdf::writeFormatted(out, "/Parent %u 0 R\n/MediaBox [0 0 595.28 841.89]\n/Contents %u 0 R\n/Resources << >>\n",
+                            tree, page + 1);
+        pdf_write_bytes(out, pdf::annotsEntry(widgets[i]));
+        pdf::endObject(out);
+        const uint32_t content = state.takeObjectNumber();
+        pdf::writeContentStream(state, out, content, state.takeObjectNumber(), "0 0 m 10 10 l S\n");
+    }
+    const uint32_t form = pdf::writeExportWidgets(state, out, widgets, pageNumbers, registered);
     pdf::writeAcroFormReference(out, catalog.acroFormPlaceholder, form);
     const uint64_t xref = pdf::writeXrefTable(state, out);
     pdf::writeTrailer(out, xref, catalog.catalogNumber, 0, 0, state.nextObjectNumber);
+}
+
+TEST_F(PdfFormFieldsTest, ExportsHandTheirWidgetsOverPageByPage)
+{
+    std::vector<PDFPageResources> pages(3);
+    pages[0].formFieldNames = {u"b", u"a"};
+    pages[2].formFieldNames = {u"c", u"gone"};
+    const std::map<std::u16string, PDFFormField> fields = {{u"a", field(u"a", u"")}, {u"b", field(u"b", u"")},
+                                                           {u"c", field(u"c", u"")}};
+    pdf::PDFWriterState state;
+    state.nextObjectNumber = 20;
+    const pdf::PageWidgets widgets = pdf::reserveWidgets(state, pages, fields, 0);
+    ASSERT_EQ(widgets.size(), 3u);
+    ASSERT_EQ(widgets[0].size(), 2u);
+    EXPECT_EQ(widgets[0][0].field, u"a");
+    EXPECT_EQ(widgets[0][0].number, 20u);
+    EXPECT_EQ(widgets[0][1].number, 21u);
+    EXPECT_TRUE(widgets[1].empty());
+    ASSERT_EQ(widgets[2].size(), 1u) << "a name without a registered field has no widget";
+    EXPECT_EQ(pdf::annotsEntry(widgets[0]), "/Annots [ 20 0 R 21 0 R ]\n");
+    EXPECT_EQ(pdf::annotsEntry(widgets[1]), "");
+    const uint32_t form = pdf::writeExportWidgets(state, output.get(), widgets, {3, 6, 9}, fields);
+    const std::string text = written();
+    EXPECT_NE(text.find("20 0 obj\n<<\n/Type /Annot\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("22 0 obj\n<<\n/Type /Annot\n/Subtype /Widget\n/FT /Tx\n/F 4\n"), std::string::npos);
+    EXPECT_NE(text.find("/P 9 0 R\n"), std::string::npos);
+    EXPECT_NE(text.find(pdf::formatBytes("%u 0 obj\n<<\n/Fields [ 20 0 R 21 0 R 22 0 R ]\n", form)), std::string::npos)
+        << text;
+
+    for (int level : {1, 2, 3}) {
+        const pdf::PageWidgets none = pdf::reserveWidgets(state, pages, fields, level);
+        EXPECT_FALSE(pdf::hasWidgets(none)) << level;
+        output = core::create_memory_stream();
+        EXPECT_EQ(pdf::writeExportWidgets(state, output.get(), none, {3, 6, 9}, fields), 0u);
+        EXPECT_EQ(written(), "");
+    }
 }
 
 TEST_F(PdfFormFieldsTest, FieldsAreReadBackByPypdfInterop)
@@ -174,7 +219,8 @@ TEST_F(PdfFormFieldsTest, FieldsAreReadBackByPypdfInterop)
               std::string::npos)
         << probe;
     EXPECT_NE(probe.find("\"formFonts\": [\"/Helv\", \"/ZaDb\"]"), std::string::npos) << probe;
-    EXPECT_EQ(countOf(probe, "\"alternate\""), 3u);
+    EXPECT_EQ(countOf(probe, "\"alternate\""), 3u) << "the first page holds three widgets";
+    EXPECT_NE(probe.find("\"second page\": {\"type\": \"/Tx\", \"value\": \"2\""), std::string::npos) << probe;
 }
 
 }  // namespace

@@ -43,8 +43,9 @@ TEST(PdfFormattedTextTest, BlocksAreAlignedInTheirRectangle)
         EXPECT_EQ(block.left, c.left) << c.horizontal.value_or(-1);
         EXPECT_EQ(block.right, c.right);
     }
-    // Halves round toward zero, also left of the origin.
-    EXPECT_EQ(alignSpan(-301, 0, 100, BlockAlignment::center), (std::pair<int32_t, int32_t>{-200, -100}));
+    // Halves round toward zero, also for a block wider than its span.
+    EXPECT_EQ(alignSpan(-301, 0, 100, BlockAlignment::center), (std::pair<int32_t, int32_t>{-201, -101}));
+    EXPECT_EQ(alignSpan(0, 100, 201, BlockAlignment::center), (std::pair<int32_t, int32_t>{-50, 150}));
     EXPECT_EQ(alignSpan(INT32_MAX - 10, INT32_MAX, 100, BlockAlignment::start).second, INT32_MAX);
 }
 

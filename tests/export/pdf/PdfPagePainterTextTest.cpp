@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 
+#include "core/FileServices.h"
 #include "core/Settings.h"
 #include "core/TextShaping.h"
 #include "core/Utf.h"
@@ -89,9 +90,13 @@ TEST_F(PdfPagePainterTextTest, TheCompatibilityVersionChoosesOneOrSeveralTextObj
     const std::string single = draw(text);
     EXPECT_EQ(countOf(single, "BT\n"), 1u) << single;
     EXPECT_EQ(countOf(single, " Tf\n"), 1u);
-    // One code of two bytes for each character, by position among the font's glyphs.
-    EXPECT_NE(single.find("[(\\000\\001\\000\\002\\000\\003"), std::string::npos) << single;
-    EXPECT_NE(single.find("BT\n/F1 10.00 Tf\n"), std::string::npos) << single;
+    // One code of two bytes for each character: its glyph, as the run path writes it, so that texts
+    // of both paths share the font's codes.
+    const core::FontFace face = core::resolve_font_face(painter->fonts().entries().at(1).font.logFont());
+    std::string codes;
+    for (char16_t c : text) codes += pdf::glyphCodeEscapes(core::nominal_glyph(face, c));
+    EXPECT_NE(single.find("[(" + codes + ")] TJ\nET\n"), std::string::npos) << single;
+    EXPECT_NE(single.find("BT\n/F1 9.96 Tf\n"), std::string::npos) << single;
 }
 
 TEST_F(PdfPagePainterTextTest, KerningMatchesTheShaperOfTheFontInterop)
@@ -111,19 +116,19 @@ TEST_F(PdfPagePainterTextTest, KerningMatchesTheShaperOfTheFontInterop)
     ASSERT_LT(kerned, plain) << "A and V are kerned in Liberation Sans";
     const std::string text = draw(u"AV");
     EXPECT_NE(text.find(pdf::formatBytes(")%.2f(", (plain - kerned) * 1000.0 / 2048)), std::string::npos) << text;
-    EXPECT_EQ(draw(u"AA").find(")"), text.find(")")) << "no adjustment without a kerning pair";
-    EXPECT_EQ(countOf(draw(u"AA"), ")0.00("), 0u);
+    EXPECT_TRUE(std::regex_search(draw(u"AA"), std::regex("\\[\\((\\\\[0-7]{3}){4}\\)\\] TJ")))
+        << "no adjustment without a kerning pair";
 }
 
 TEST_F(PdfPagePainterTextTest, JustifiedSpacesWidenTheRunsThatFollow)
 {
     painter->setTextJustification(120, 3);
-    ASSERT_TRUE(painter->selectFont(arial(), 0, false, nullptr));
+    ASSERT_TRUE(painter->selectFont(arial(120), 0, false, nullptr));
     const std::u16string first = u"a b ";
     const std::u16string text = first + u"\u05D0\u05D1";
     const std::string written =
         writtenBy([&] { painter->drawText(text.data(), static_cast<uint32_t>(text.size()), 600, 600, nullptr); });
-    EXPECT_EQ(countOf(written, ")-480.00("), 2u) << written;
+    EXPECT_EQ(countOf(written, ")-400.00("), 2u) << written;  // (120 / 3) / 8.33333333 / 12 x 1000
     core::Size size;
     painter->measureText(first.data(), static_cast<uint32_t>(first.size()), size);
     std::smatch m;
@@ -227,6 +232,8 @@ TEST_F(PdfPagePainterTextTest, SizesAndResourcesFollowTheFont)
 TEST_F(PdfPagePainterTextTest, FormattedTextIsAlignedAndDrawnPieceByPiece)
 {
     core::settings().setCompatibilityVersion(kSingleRunVersion);
+    setPaper(4800, 4800);
+    painter->beginPageState();
     CellFormat format;
     format.setProperty(kPropHorizontalAlignment, 2);
     const core::Rect rect{600, 600, 3000, 1200};
@@ -243,7 +250,7 @@ TEST_F(PdfPagePainterTextTest, FormattedTextIsAlignedAndDrawnPieceByPiece)
     std::vector<std::vector<double>> boxes;
     for (std::sregex_iterator i(text.begin(), text.end(), background), end; i != end; ++i)
         boxes.push_back({std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]), std::stod((*i)[4])});
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.size(), 2u) << text;
     EXPECT_NEAR(boxes[1][0] - 0.375 + boxes[1][2], painter->pageX(rect.right), 0.011);
     EXPECT_NEAR(boxes[0][0] + boxes[0][2] + 0.375, boxes[1][0] - 0.375, 0.011);
     EXPECT_EQ(writtenBy([&] { painter->drawTextInRect(u"below", format, {600, 600, 3000, 600}); }).find("BT"),
@@ -285,7 +292,7 @@ std::string writePaintedFile(PDFPagePainter& painter, core::IByteStream* out)
     const uint32_t tree = pdf::beginNewObject(state, out, "Pages");
     pdf::writeFormatted(out, "/Kids [ %u 0 R ]\n/Count 1\n", tree + 1);
     pdf::endObject(out);
-    const PDFPageResources& page = painter.pages().front();
+    const PDFPageResources& page = painter.pages().back();
     const uint32_t pageNumber = pdf::beginNewObject(state, out, "Page");
     pdf::writeFormatted(out, "/Parent %u 0 R\n/MediaBox [0 0 %.2f %.2f]\n/Contents %u 0 R\n/Resources << /Font <<", tree,
                         page.width, page.height, pageNumber + 1);
@@ -303,6 +310,11 @@ std::string writePaintedFile(PDFPagePainter& painter, core::IByteStream* out)
 
 class PdfPaintedTextInteropTest : public PdfPagePainterTextTest {
 protected:
+    void SetUp() override
+    {
+        PdfPagePainterTextTest::SetUp();
+        core::register_file_services(*core::current_process());  // the stream compressor
+    }
     std::string paintedFile(const std::vector<std::u16string>& lines)
     {
         int32_t y = 600;
