@@ -127,8 +127,9 @@ bool PdfGraphicsContext::finishInto()
 AlphaNamer PdfGraphicsContext::alphaNamer()
 {
     return [this](double alpha) {
-        const std::string name = alphaStateName(alpha);
         PDFPageResources* record = targetRecord();
+        if (!transparencyAllowed()) return std::string();
+        const std::string name = alphaStateName(alpha);
         if (!record) return name;
         for (const auto& [value, named] : record->alphaStates)
             if (named == name) return name;
@@ -136,6 +137,8 @@ AlphaNamer PdfGraphicsContext::alphaNamer()
         return name;
     };
 }
+
+bool PdfGraphicsContext::transparencyAllowed() { return !painter_ || painter_->pdfaLevel() != kOpaquePdfaLevel; }
 
 PdfPaintStyle PdfGraphicsContext::penStyle(const GraphicsPen& pen) { return lineStyle(pen, alphaNamer()); }
 PdfPaintStyle PdfGraphicsContext::fillStyle(IGraphicsBrush& brush) { return brushStyle(brush, alphaNamer()); }
@@ -148,8 +151,8 @@ PDFPageResources* PdfGraphicsContext::targetRecord()
     return painter_ ? &painter_->currentPage() : nullptr;
 }
 
-double PdfGraphicsContext::pageX(double x) { return painter_ ? painter_->pageX(x) : x * kPointsPerUnit; }
-double PdfGraphicsContext::pageY(double y) { return painter_ ? painter_->pageY(y) : -y * kPointsPerUnit; }
+double PdfGraphicsContext::pageX(double x) { return painter_ ? painter_->pathPointX(x) : x * kPointsPerUnit; }
+double PdfGraphicsContext::pageY(double y) { return painter_ ? painter_->pathPointY(y) : -y * kPointsPerUnit; }
 
 void PdfGraphicsContext::write(const std::string& text)
 {
