@@ -1,21 +1,26 @@
 // What a PDF written by SpreadsheetDocument.Write shows, as programs nobody here wrote read it:
 // the cell texts and the header with its fields expanded on every page and copy (pdftotext), the
-// embedded fonts (pdffonts), the fills on the rendered page (pdftoppm and PIL), and a
-// right-to-left document's first column at the right edge.
+// embedded fonts (pdffonts), borders and fills on the rendered page (pdftoppm and PIL), a picture
+// with its soft mask (pdfimages), and a right-to-left document's first column at the right edge.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "component/ComponentProcess.h"
 #include "component/document/TabraContext.h"
-#include "component/support/ContextCalls.h"
 #include "component/enums/EnumerationIds.h"
+#include "component/support/ContextCalls.h"
 #include "core/ColorValue.h"
 #include "core/EnumValues.h"
 #include "core/LineValue.h"
+#include "core/Picture.h"
+#include "core/PictureValue.h"
 #include "core/Settings.h"
 #include "core/Utf.h"
 #include "services/PlatformServices.h"
@@ -179,6 +184,35 @@ TEST_F(PdfContentScriptTest, BordersAndHatchFillsAreDrawnWhereTheCellIs)
     EXPECT_GT(height, 40);
     EXPECT_GT(inside, 0.1);  // a hatch: dark and light lines across the cell
     EXPECT_LT(inside, 0.9);
+}
+
+TEST_F(PdfContentScriptTest, APictureWithAlphaHasASoftMaskExceptAtPdfA1)
+{
+    const std::string png = path("alpha.png");
+    ASSERT_EQ(runCommand("/usr/bin/python3 -c 'import sys\nfrom PIL import Image\n"
+                         "Image.new(\"RGBA\", (40, 30), (200, 30, 30, 128)).save(sys.argv[1])' '" + png + "'; echo $?")
+                  .out,
+              "0\n");
+    std::ifstream in(png, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 50u);
+    core::ComPtr<tabra::ITabraDocument> document = tabra::newTabraDocument();
+    core::ComPtr<core::IContext> context = core::query<core::IContext>(document.get());
+    core::ComPtr<core::IContext> cell = contextOf(callMethod(*context, u"Area", {core::Value(u"R2C2")}));
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(writeProperty(*cell, u"ColumnWidth", core::Value(core::Numeric(int64_t{20}))));
+    ASSERT_TRUE(writeProperty(*cell, u"RowHeight", core::Value(core::Numeric(int64_t{40}))));
+    ASSERT_TRUE(writeProperty(*cell, u"Picture", core::Value(core::create_picture_value(core::Y4Picture::fromBytes(bytes)).get())));
+    // pdfimages lists each image and soft mask on a line of its own: "page num type width height ...".
+    const auto kinds = [&](const std::string& file) {
+        return runCommand("pdfimages -list '" + file + "' | awk 'NR > 2 { print $3, $4, $5 }'").out;
+    };
+    for (const char* type : {"PDF", "PDF_A_1"}) {
+        const std::string file = path(std::string(type) + "-picture.pdf");
+        callMethod(*context, u"Write", {core::Value(core::utf8_to_utf16(file)), core::Value(core::utf8_to_utf16(type))});
+        expectSound(file);
+        EXPECT_EQ(kinds(file), std::string(type) == "PDF" ? "image 40 30\nsmask 40 30\n" : "image 40 30\n") << type;
+    }
 }
 
 TEST_F(PdfContentScriptTest, ARightToLeftDocumentHasItsFirstColumnAtTheRightEdge)
