@@ -13,7 +13,11 @@
 #include <vector>
 
 #include "component/ComponentProcess.h"
+#include "component/document/TabraContext.h"
 #include "core/Settings.h"
+#include "core/Stream.h"
+#include "model/interface/IStaticFunctions.h"
+#include "model/services/ServiceAccess.h"
 #include "script/ScriptError.h"
 #include "services/PlatformServices.h"
 #include "support/CommandOutput.h"
@@ -144,6 +148,40 @@ TEST_F(PdfWriteScriptTest, CopiesAndCollationRepeatThePagesInTheirOrder)
     // Two pages on each sheet.
     EXPECT_EQ(pdfinfo(path("two-per-sheet.pdf"), "Pages"), std::to_string((std::stoul(counts[1]) + 1) / 2));
     for (const char* file : {"single.pdf", "collated.pdf", "uncollated.pdf", "two-per-sheet.pdf"}) expectSound(path(file));
+}
+
+TEST_F(PdfWriteScriptTest, PrintOnOpenAndDuplexReachPlainPdfOnlyAndSeveralDocumentsShareOneFile)
+{
+    core::ComPtr<tabra::ITabraDocument> first = tabra::newTabraDocument();
+    core::ComPtr<tabra::ITabraDocument> second = tabra::newTabraDocument();
+    ASSERT_TRUE(first && second);
+    first->setFromTabSeparatedText(u"first document");
+    second->setFromTabSeparatedText(u"second document");
+    core::ComPtr<tabra::IStaticFunctions> service =
+        core::query<tabra::IStaticFunctions>(tabra::createStaticFunctionsService().get());
+    ASSERT_TRUE(service);
+    constexpr int32_t kLongEdge = 2;
+    const auto save = [&](bool pdfa, const std::string& name) {
+        core::ComPtr<core::IByteStream> stream = core::create_memory_stream();
+        if (pdfa)
+            service->savePdfA2Documents({first.get(), second.get()}, stream.get(), true, true, true, kLongEdge, 0, 0);
+        else
+            service->savePdfDocuments({first.get(), second.get()}, stream.get(), true, true, true, kLongEdge, 0, 0);
+        stream->seek(0, core::SeekOrigin::Begin);
+        const std::vector<uint8_t> bytes = core::read_all(*stream, uint64_t{1} << 30);
+        writeFile(path(name), std::string(bytes.begin(), bytes.end()));
+        expectSound(path(name));
+        return runCommand("/usr/bin/python3 -c 'import sys\nfrom pypdf import PdfReader\n"
+                          "r = PdfReader(sys.argv[1], strict=True)\nroot = r.trailer[\"/Root\"]\n"
+                          "print(len(r.pages), \"/OpenAction\" in root, \"/Names\" in root, "
+                          "str(root.get(\"/ViewerPreferences\", {}).get(\"/Duplex\")))' '" +
+                          path(name) + "'")
+            .out;
+    };
+    EXPECT_EQ(save(false, "plain.pdf"), "2 True True /DuplexFlipLongEdge\n");
+    EXPECT_EQ(save(true, "archive.pdf"), "2 False False None\n");  // no script, no preferences at PDF/A
+    const std::string text = runCommand("pdftotext '" + path("plain.pdf") + "' -").out;
+    EXPECT_LT(text.find("first document"), text.find("second document")) << text;
 }
 
 TEST_F(PdfWriteScriptTest, APdfA3FileCarriesTheAttachmentsByteForByte)
