@@ -30,12 +30,6 @@ struct Rgb {
 
 class PdfGraphicsContextInteropTest : public PdfGraphicsContextFixture {
 protected:
-    void SetUp() override
-    {
-        core::register_file_services(process_.process());  // the stream compressor
-        PdfGraphicsContextFixture::SetUp();
-    }
-
     // The resources dictionary of a record, with the objects written for the painter's gradients
     // and groups.
     std::string resources(const PDFPageResources& record)

@@ -19,7 +19,7 @@ using test::countOf;
 std::vector<uint8_t> pictureBytes(const std::string& image, const std::string& format)
 {
     const std::string hex = test::runCommand("/usr/bin/python3 -c \"import io, sys; from PIL import Image; b = io.BytesIO(); " +
-                                                image + ".save(b, '" + format + "'); sys.stdout.write(b.getvalue().hex())\"");
+                                                image + ".save(b, '" + format + "'); sys.stdout.write(b.getvalue().hex())\"", nullptr);
     std::vector<uint8_t> bytes;
     for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
     return bytes;
@@ -35,6 +35,11 @@ std::string bytesOf(core::IByteStream* stream)
 
 class PdfPagePainterImagesTest : public test::PdfPainterFixture {
 protected:
+    void SetUp() override
+    {
+        PdfPainterFixture::SetUp();
+        useComponentServices();
+    }
     // The pool index of a picture of the bytes.
     uint32_t addPicture(const std::vector<uint8_t>& bytes)
     {
@@ -189,7 +194,7 @@ TEST_F(PdfPagePainterImagesTest, JpegFilesAreKeptAsTheyAre)
     painter->beginPageState();
     drawPicture(*pictureDrawing(addPicture(colour)), {600, 600, 1800, 1800});
     const std::string path = saved(fileOfCurrentPage(), pathFor("jpeg"));
-    EXPECT_NE(test::runCommand("pdfimages -list " + path).find("jpeg"), std::string::npos);
+    EXPECT_NE(test::runCommand("pdfimages -list " + path, nullptr).find("jpeg"), std::string::npos);
     const uint32_t middle = test::renderFirstPage(path, 72).at(144, 144);
     EXPECT_NEAR(static_cast<int>(middle >> 16), 10, 6);
     EXPECT_NEAR(static_cast<int>((middle >> 8) & 0xFF), 120, 6);
@@ -261,7 +266,7 @@ TEST_F(PdfPagePainterImagesTest, ImagesAreKeptPerPartAndCountedWithPictures)
     // Parts outside the image and objects that are no images place nothing.
     EXPECT_EQ(painter->drawImage(image.get(), {0, 0}, {600, 600}, {10, 0}, {5, 5}, content, true, true), -1);
     EXPECT_EQ(painter->drawImage(image.get(), {0, 0}, {600, 600}, {0, 0}, {0, 5}, content, true, true), -1);
-    EXPECT_EQ(painter->drawImage(painter.get(), {0, 0}, {600, 600}, {0, 0}, {5, 5}, content, true, true), -1);
+    EXPECT_EQ(painter->drawImage(static_cast<IPaintTarget*>(painter.get()), {0, 0}, {600, 600}, {0, 0}, {5, 5}, content, true, true), -1);
     EXPECT_EQ(painter->drawImage(nullptr, {0, 0}, {600, 600}, {0, 0}, {5, 5}, content, true, true), -1);
     // Parts larger than the image are cut to it.
     EXPECT_EQ(painter->drawImage(image.get(), {0, 0}, {600, 600}, {-5, -5}, {100, 100}, content, true, true), 0);

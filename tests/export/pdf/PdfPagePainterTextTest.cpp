@@ -341,11 +341,11 @@ TEST_F(PdfPaintedTextInteropTest, LatinCyrillicHebrewAndArabicReadBackWithEmbedd
     setPaper(4800, 3600);
     painter->beginPageState();
     const std::string path = paintedFile({u"Hello, World AV", u"Привет, мир", u"שלום עולם", u"مرحبا بالعالم"});
-    const test::CommandResult check = test::runCommand("qpdf --check " + path);
-    EXPECT_EQ(check.status, 0) << check.out;
-    const test::CommandResult listed = test::runCommand("pdffonts " + path);
-    ASSERT_EQ(listed.status, 0) << listed.out;
-    const std::string& fonts = listed.out;
+    int status = -1;
+    const std::string check = test::runCommand("qpdf --check " + path, &status);
+    EXPECT_EQ(status, 0) << check;
+    const std::string fonts = test::runCommand("(pdffonts " + path + " 2>/dev/null)", &status);
+    ASSERT_EQ(status, 0) << fonts;
     std::istringstream rows(fonts);
     std::string row;
     int fontRows = 0;
@@ -357,9 +357,8 @@ TEST_F(PdfPaintedTextInteropTest, LatinCyrillicHebrewAndArabicReadBackWithEmbedd
     }
     EXPECT_GE(fontRows, 2) << fonts;  // Liberation Sans, and a face with Arabic
     EXPECT_EQ(fonts.find("Type 1"), std::string::npos) << fonts;
-    const test::CommandResult extracted = test::runCommand("pdftotext -enc UTF-8 " + path + " -");
-    ASSERT_EQ(extracted.status, 0);
-    const std::string& text = extracted.out;
+    const std::string text = test::runCommand("(pdftotext -enc UTF-8 " + path + " - 2>/dev/null)", &status);
+    ASSERT_EQ(status, 0);
     EXPECT_NE(text.find("Hello, World AV"), std::string::npos) << text;
     EXPECT_NE(text.find("Привет, мир"), std::string::npos) << text;
     EXPECT_TRUE(text.find("שלום") != std::string::npos || text.find("םולש") != std::string::npos) << text;
