@@ -7,6 +7,7 @@
 #include "export/pdf/PdfExporter.h"
 #include "export/pdf/PdfFileObjectSink.h"
 #include "export/pdf/PdfFontObjects.h"
+#include "export/pdf/PdfFormFields.h"
 #include "export/pdf/PdfImages.h"
 #include "export/pdf/PdfObjects.h"
 #include "export/pdf/PdfPagePainter.h"
@@ -101,12 +102,21 @@ void PDFExporter::writeDocument(core::IByteStream* output, const ExportOptions& 
     catalog.duplex = static_cast<uint32_t>(options.useGivenDuplex ? duplexMode_ : duplexPrintingOf(*documents_[0]));
     catalog.pdfaLevel = level;
     if (level == kAttachmentsLevel) catalog.attachments = attachmentRecords(options.attachments);
+    const std::vector<PDFPageResources>& pages = painter.pages();
+    const pdf::PageWidgets widgets = pdf::reserveWidgets(state_, pages, painter.formFields(), level);
+    catalog.hasAcroForm = pdf::hasWidgets(widgets);
     const pdf::CatalogNumbers root = pdf::writeCatalog(state_, output, catalog);
 
     std::vector<pdf::PageObjectNumbers> pageNumbers;
-    const std::vector<PDFPageResources>& pages = painter.pages();
     const uint32_t tree = pdf::writePagesTree(state_, output, pages.size(), pageNumbers);
-    for (size_t i = 0; i < pages.size(); ++i) pdf::writePage(state_, output, pageNumbers[i], tree, pages[i], objects);
+    for (size_t i = 0; i < pages.size(); ++i)
+        pdf::writePage(state_, output, pageNumbers[i], tree, pages[i], objects, pdf::annotsEntry(widgets[i]));
+    if (catalog.hasAcroForm) {
+        std::vector<uint32_t> pageObjects;
+        for (const pdf::PageObjectNumbers& numbers : pageNumbers) pageObjects.push_back(numbers.page);
+        const uint32_t form = pdf::writeExportWidgets(state_, output, widgets, pageObjects, painter.formFields());
+        pdf::writeAcroFormReference(output, root.acroFormPlaceholder, form);
+    }
 
     const uint64_t startXref = pdf::writeXrefTable(state_, output);
     pdf::writeTrailer(output, startXref, root.catalogNumber, 0, 0, state_.nextObjectNumber);

@@ -32,6 +32,12 @@ int32_t preparedFontHeight(int32_t height, int32_t orientation, int32_t zoom) no
     return height;
 }
 
+int32_t measuredFontHeight(int32_t sizeWord, int32_t height) noexcept
+{
+    const int32_t given = sizeWord != 0 ? sizeWord : height;
+    return given < 0 ? core::MulDiv(-given, kTenthsPerInch, kScreenResolution) : given;
+}
+
 bool simulatesBold(int32_t weight, std::optional<std::span<const uint8_t>> os2Table) noexcept
 {
     // A table too short to hold fsSelection says nothing, as a face without the table.

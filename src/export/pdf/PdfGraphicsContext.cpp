@@ -127,8 +127,9 @@ bool PdfGraphicsContext::finishInto()
 AlphaNamer PdfGraphicsContext::alphaNamer()
 {
     return [this](double alpha) {
-        const std::string name = alphaStateName(alpha);
         PDFPageResources* record = targetRecord();
+        if (!transparencyAllowed()) return std::string();
+        const std::string name = alphaStateName(alpha);
         if (!record) return name;
         for (const auto& [value, named] : record->alphaStates)
             if (named == name) return name;
@@ -136,6 +137,8 @@ AlphaNamer PdfGraphicsContext::alphaNamer()
         return name;
     };
 }
+
+bool PdfGraphicsContext::transparencyAllowed() { return !painter_ || painter_->pdfaLevel() != kOpaquePdfaLevel; }
 
 PdfPaintStyle PdfGraphicsContext::penStyle(const GraphicsPen& pen) { return lineStyle(pen, alphaNamer()); }
 PdfPaintStyle PdfGraphicsContext::fillStyle(IGraphicsBrush& brush) { return brushStyle(brush, alphaNamer()); }

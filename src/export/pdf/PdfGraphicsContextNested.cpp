@@ -24,8 +24,8 @@ constexpr float kSingularDeterminant = 1.1920929e-7f;
 constexpr uint32_t kColouredPattern = 1;
 
 // The gradient as the shading writers take it: stops in pairs of colour and position, at least
-// two, positions from 0 to 1 and never falling.
-GradientDesc shadingGradient(const GradientDesc& gradient, const GraphicsTransform& transform)
+// two, positions from 0 to 1 and never falling; opaque where transparency is not allowed.
+GradientDesc shadingGradient(const GradientDesc& gradient, const GraphicsTransform& transform, bool transparent)
 {
     GradientDesc shading = gradient;
     const size_t stops = std::min(gradient.stopColors.size(), gradient.stopPositions.size());
@@ -45,6 +45,10 @@ GradientDesc shadingGradient(const GradientDesc& gradient, const GraphicsTransfo
     }
     if (!std::isfinite(shading.opacity)) shading.opacity = 1;
     shading.opacity = std::clamp(shading.opacity, 0.0f, 1.0f);
+    if (!transparent) {
+        shading.opacity = 1;
+        for (uint32_t& color : shading.stopColors) color |= kOpaqueBlack;
+    }
     shading.transform = transform;
     return shading;
 }
@@ -109,7 +113,8 @@ void PdfGraphicsContext::paintGradient(IGraphicsPath& path, const GradientDesc& 
     if (!isFinite(patternMatrix) || !invertible(patternMatrix)) return;
     core::ComPtr<IGraphicsPath> placed = placedPath(path, placement);
     std::string patternName, maskName;
-    painter_->registerGradient(shadingGradient(gradient, patternMatrix), record->box(), patternName, maskName);
+    painter_->registerGradient(shadingGradient(gradient, patternMatrix, transparencyAllowed()), record->box(),
+                               patternName, maskName);
     record->shadingPatternsUsed.insert(patternName);
     if (!maskName.empty()) record->softMasksUsed.insert(maskName);
     std::string text = " q ";
@@ -217,6 +222,17 @@ void PdfGraphicsContext::drawSubContextWithOpacity(IPdfGraphicsContext& context,
     PDFPageResources* record = targetRecord();
     if (!nested || !record || finished_) return;
     if (!nested->finishInto()) return;  // drawn once only
+    std::string text = " q ";
+    if (transparencyAllowed() && opacity < 1) text += opacityState(*record, opacity);
+    std::string groupName;
+    painter_->registerGroup(nested->own_, groupName);
+    record->groupsUsed.insert(groupName);
+    write(text + " /" + groupName + " Do  Q ");
+}
+
+// The graphics state of a soft mask of uniform opacity: a gradient of two opaque stops.
+std::string PdfGraphicsContext::opacityState(PDFPageResources& record, float opacity)
+{
     GradientDesc alpha;
     alpha.linear = true;
     alpha.userSpace = false;
@@ -228,17 +244,11 @@ void PdfGraphicsContext::drawSubContextWithOpacity(IPdfGraphicsContext& context,
     alpha.y2 = 1;
     alpha.opacity = opacity;
     std::string patternName, maskName;
-    painter_->registerGradient(shadingGradient(alpha, GraphicsTransform()), record->box(), patternName, maskName);
-    record->shadingPatternsUsed.insert(patternName);
-    std::string text = " q ";
-    if (!maskName.empty()) {
-        record->softMasksUsed.insert(maskName);
-        text += "/" + maskName + " gs ";
-    }
-    std::string groupName;
-    painter_->registerGroup(nested->own_, groupName);
-    record->groupsUsed.insert(groupName);
-    write(text + " /" + groupName + " Do  Q ");
+    painter_->registerGradient(shadingGradient(alpha, GraphicsTransform(), true), record.box(), patternName, maskName);
+    record.shadingPatternsUsed.insert(patternName);
+    if (maskName.empty()) return std::string();
+    record.softMasksUsed.insert(maskName);
+    return "/" + maskName + " gs ";
 }
 
 void PdfGraphicsContext::fillWithSubContext(IGraphicsContext& context, IGraphicsPath& path,

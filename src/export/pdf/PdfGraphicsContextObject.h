@@ -23,6 +23,9 @@ GraphicsTransform thenTransform(const GraphicsTransform& t, const GraphicsTransf
 float transformScale(const GraphicsTransform& t);
 bool isFinite(const GraphicsTransform& t);
 
+// The PDF/A level that allows no transparency.
+inline constexpr int32_t kOpaquePdfaLevel = 1;
+
 class PdfGraphicsContext : public core::ObjectRoot, public IGraphicsContext, public IPdfGraphicsContext {
 public:
     explicit PdfGraphicsContext(core::ComPtr<core::IGraphicsContext> reference);
@@ -141,6 +144,8 @@ private:
 
     // The record the context's content goes to: the painter's current page, or its own.
     PDFPageResources* targetRecord();
+    // PDF/A-1 allows no transparency: translucent colours, gradients and groups are drawn opaque.
+    bool transparencyAllowed();
     // The alpha namer of the target's record.
     AlphaNamer alphaNamer();
     PdfPaintStyle penStyle(const GraphicsPen& pen);
@@ -170,6 +175,8 @@ private:
                        const GraphicsPen* pen);
     void paintWithSubContext(IGraphicsContext& context, IGraphicsPath& path, const GraphicsTransform& transform,
                              const GraphicsPen* pen);
+    // "/mask gs " of a soft mask of the opacity, registered for the record.
+    std::string opacityState(PDFPageResources& record, float opacity);
     // The nested context of this context's painter behind context, or null.
     PdfGraphicsContext* nestedOfSamePainter(IUnknown& context);
     void placeImage(image::IPictureImage& image, core::Point position, core::Size size);

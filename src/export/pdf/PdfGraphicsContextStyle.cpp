@@ -17,7 +17,9 @@ uint32_t alphaOf(uint32_t argb) { return argb >> 24; }
 // The colour text with the graphics state of its alpha when it is not opaque.
 std::string withAlpha(std::string text, uint32_t argb, const AlphaNamer& alphaName)
 {
-    if (alphaOf(argb) < kOpaque) text += " /" + alphaName(double(alphaOf(argb)) / kChannelMax) + " gs ";
+    if (alphaOf(argb) >= kOpaque) return text;
+    const std::string name = alphaName(double(alphaOf(argb)) / kChannelMax);
+    if (!name.empty()) text += " /" + name + " gs ";
     return text;
 }
 

@@ -21,7 +21,7 @@ inline constexpr float kDashUnitDivisor = 6.25f;
 inline constexpr double kMaxContentNumber = 1e9;
 
 // The name of the graphics state that sets an alpha from 0 to 1, registered where the content
-// goes.
+// goes; empty where the output allows no transparency (the colour is then drawn opaque).
 using AlphaNamer = std::function<std::string(double alpha)>;
 
 // The state a drawing call paints with, built afresh from its pen or brush.

@@ -13,8 +13,6 @@ namespace {
 // How far neighbouring pieces' backgrounds keep off each other's edges, in points.
 constexpr double kPieceInset = 0.375;
 constexpr int32_t kUnscaledZoom = 100;
-constexpr int32_t kTenthsPerInch = 720;
-constexpr int32_t kMarkupPixelsPerInch = 96;
 
 core::Y4LogFont defaultLogFont()
 {
@@ -92,12 +90,8 @@ void PDFPagePainter::drawFormattedPiece(const pdf::FormattedPiece& piece, int32_
     // The platform's markup holds no pictures: every piece is text.
     const core::Rect pieceBox{box.left, box.top, box.left + width, box.bottom};
     const int32_t textHeight = measureMarkup(piece.markup).cy;
-    // Markup sizes below 0 are pixels at 96 dots per inch, as the measurement took them; as tenths
-    // of a point they are prepared for the device.
-    core::Font font = currentRun_.font;
-    if (int32_t& height = font.logFont().height; height < 0) height = core::MulDiv(-height, kTenthsPerInch, kMarkupPixelsPerInch);
     // Drawn with the font current before when the piece has no height inside the clip.
-    selectFont(font, currentRun_.textColor, false, &pieceBox);
+    selectFont(currentRun_.font, currentRun_.textColor, false, &pieceBox);
     setClipRect(pieceBox);
     drawTextRuns(piece.text, pieceBox.left, pieceBox.bottom - textHeight);
     clearClipRect();

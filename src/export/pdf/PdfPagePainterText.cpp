@@ -60,7 +60,9 @@ core::Font PDFPagePainter::prepareFont(const core::Font& font, bool keepSize)
     }
     if (!keepSize) {
         core::Y4LogFont& logFont = key.logFont();
-        logFont.height = pdf::preparedFontHeight(logFont.height, logFont.orientation, zoom);
+        // Heights as the layout measured them: a font's size word, or pixels at 96 dots per inch.
+        const int32_t height = pdf::measuredFontHeight(key.size(), logFont.height);
+        logFont.height = pdf::preparedFontHeight(height, logFont.orientation, zoom);
     }
     return key;
 }

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/FileServices.h"
 #include "core/Process.h"
 #include "core/Stream.h"
 #include "export/pdf/PdfCatalog.h"

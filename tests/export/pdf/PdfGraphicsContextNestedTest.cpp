@@ -282,3 +282,35 @@ TEST_F(PdfGraphicsContextNestedTest, SubContextsWithoutASizeTileAtThePagesSize)
 
 }  // namespace
 }  // namespace tabra::test
+
+namespace tabra::test {
+namespace {
+
+TEST_F(PdfGraphicsContextNestedTest, PdfA1DrawsTranslucentColoursGradientsAndGroupsOpaque)
+{
+    for (const int32_t level : {0, 1, 2, 3}) {
+        painter->setPdfaLevel(level);
+        painter->beginPageState();
+        pdfContext = attached();
+        context = graphicsOf(pdfContext);
+        GradientDesc fading = redToBlue();
+        fading.stopColors = {0x80FF0000, 0xFF0000FF};
+        const size_t gradients = painter->gradients().size();
+        const core::ComPtr<pdf::IPdfGraphicsContext> nested = pdfContext->createSubContext();
+        const std::string drawn = drawnBy([&] {
+            context->drawLine(pen(0x80000000), 0, 0, 10, 10);
+            context->fillGradient(*rectanglePath({0, 0, 60, 60}), fading, GraphicsTransform());
+            pdfContext->drawSubContextWithOpacity(*nested, 0.5f);
+        });
+        const bool transparent = level != 1;
+        EXPECT_EQ(drawn.find(" gs ") != std::string::npos, transparent) << level << drawn;
+        EXPECT_EQ(painter->currentPage().alphaStates.empty(), !transparent) << level;
+        EXPECT_EQ(painter->currentPage().softMasksUsed.size(), transparent ? 2u : 0u) << level;
+        const auto& entry = painter->gradients().at("grad" + std::to_string(gradients));
+        EXPECT_EQ(entry.gradient.stopColors.front(), transparent ? 0x80FF0000u : 0xFFFF0000u) << level;
+        EXPECT_EQ(entry.maskName.empty(), !transparent) << level;
+    }
+}
+
+}  // namespace
+}  // namespace tabra::test

@@ -330,5 +330,32 @@ TEST_F(PdfGraphicsContextTest, ReferenceOperationsReachTheMeasuringContext)
     EXPECT_TRUE(picture.isEmpty());
 }
 
+TEST_F(PdfGraphicsContextTest, TextIsMeasuredInTheRectanglesWidthWithoutAHeightLimit)
+{
+    core::Y4LogFont font;
+    context->resolveLogFont(core::Font(), font, 600, nullptr, core::CompositeID(), 100, 0, false);
+    core::FontMetrics metrics;
+    context->getFontMetrics(font, metrics);
+    core::Rect rect{100, 200, 100000, 201};
+    EXPECT_EQ(context->measureTextInRect(u"one\ntwo\nthree", -1, font, GraphicsTextFormat{}, rect), 3);
+    EXPECT_EQ(rect.bottom, 200 + 3 * metrics.height);
+    EXPECT_EQ((core::Rect{100, 200, 100000, 200 + 3 * metrics.height}), rect);
+    EXPECT_THROW(context->measureTextInRect(nullptr, 4, font, GraphicsTextFormat{}, rect), core::IllegalArgumentException);
+    EXPECT_THROW(context->drawText(nullptr, 4, 0, 0, font, *createSolidBrush(0xFF000000), false),
+                 core::IllegalArgumentException);
+}
+
+TEST_F(PdfGraphicsContextTest, PicturesWithoutContentOrSizeDrawNothing)
+{
+    const std::string drawn = drawnBy([&] {
+        context->drawPicture(core::Y4Picture(), 0, {0, 0}, {100, 100}, 1);
+        context->drawPicture(core::Y4Picture::fromBytes({1, 2, 3}), 0, {0, 0}, {0, 100}, 1);
+        context->setRenderMode(kRenderAntiAliased);
+        context->setBackgroundMode(kBackgroundTransparent);
+    });
+    EXPECT_EQ(drawn, "");
+    EXPECT_EQ(context->getBackgroundMode(), kBackgroundTransparent);
+}
+
 }  // namespace
 }  // namespace tabra::test

@@ -12,7 +12,6 @@
 #include "core/Settings.h"
 #include "core/TextShaping.h"
 #include "core/Utf.h"
-#include "export/pdf/FontFiles.h"
 #include "export/pdf/PdfCatalog.h"
 #include "export/pdf/PdfContentNumbers.h"
 #include "export/pdf/PdfFontObjects.h"
@@ -31,14 +30,14 @@ core::Font arial(int32_t tenthsOfAPoint = 100)
     core::Font font;
     font.setFaceName(u"Arial");
     font.logFont().height = tenthsOfAPoint;
+    font.setSize(tenthsOfAPoint);
     return font;
 }
 
-size_t countOf(const std::string& text, const std::string& part)
+// The file fontconfig shows the pattern with.
+std::string fcMatchFile(const std::string& pattern)
 {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-    return count;
+    return test::runCommand("fc-match -f '%{file}' '" + pattern + ":scalable=true'", nullptr);
 }
 
 std::vector<double> numbersOf(const std::string& text)
@@ -83,29 +82,29 @@ TEST_F(PdfPagePainterTextTest, NothingIsDrawnWithoutAFontOrCharacters)
 TEST_F(PdfPagePainterTextTest, TheCompatibilityVersionChoosesOneOrSeveralTextObjects)
 {
     const std::u16string text = u"abc \u05D0\u05D1\u05D2";
-    const std::string runs = draw(text);
-    EXPECT_GE(countOf(runs, "BT\n"), 2u) << runs;
-    EXPECT_EQ(countOf(runs, "BT\n"), countOf(runs, "ET\n"));
+    const std::string runs = draw(text, arial(120));
+    EXPECT_GE(test::countOf(runs, "BT\n"), 2u) << runs;
+    EXPECT_EQ(test::countOf(runs, "BT\n"), test::countOf(runs, "ET\n"));
     core::settings().setCompatibilityVersion(kSingleRunVersion);
-    const std::string single = draw(text);
-    EXPECT_EQ(countOf(single, "BT\n"), 1u) << single;
-    EXPECT_EQ(countOf(single, " Tf\n"), 1u);
+    const std::string single = draw(text, arial(120));
+    EXPECT_EQ(test::countOf(single, "BT\n"), 1u) << single;
+    EXPECT_EQ(test::countOf(single, " Tf\n"), 1u);
     // One code of two bytes for each character: its glyph, as the run path writes it, so that texts
     // of both paths share the font's codes.
     const core::FontFace face = core::resolve_font_face(painter->fonts().entries().at(1).font.logFont());
     std::string codes;
     for (char16_t c : text) codes += pdf::glyphCodeEscapes(core::nominal_glyph(face, c));
     EXPECT_NE(single.find("[(" + codes + ")] TJ\nET\n"), std::string::npos) << single;
-    EXPECT_NE(single.find("BT\n/F1 9.96 Tf\n"), std::string::npos) << single;
+    EXPECT_NE(single.find("BT\n/F1 12.00 Tf\n"), std::string::npos) << single;
 }
 
 TEST_F(PdfPagePainterTextTest, KerningMatchesTheShaperOfTheFontInterop)
 {
     // hb-shape gives the advance of "A" before "V" with and without the font's kerning.
-    const std::string file = pdf::test::fcMatchFile("Liberation Sans");
+    const std::string file = fcMatchFile("Liberation Sans");
     auto advanceOfA = [&](const std::string& features) {
         const std::string shaped =
-            test::commandOutput("hb-shape --no-glyph-names --no-clusters " + features + " '" + file + "' AV");
+            test::runCommand("hb-shape --no-glyph-names --no-clusters " + features + " '" + file + "' AV", nullptr);
         std::smatch m;
         if (!std::regex_search(shaped, m, std::regex("\\+([0-9]+)"))) return -1;
         return std::stoi(m[1].str());
@@ -128,7 +127,7 @@ TEST_F(PdfPagePainterTextTest, JustifiedSpacesWidenTheRunsThatFollow)
     const std::u16string text = first + u"\u05D0\u05D1";
     const std::string written =
         writtenBy([&] { painter->drawText(text.data(), static_cast<uint32_t>(text.size()), 600, 600, nullptr); });
-    EXPECT_EQ(countOf(written, ")-400.00("), 2u) << written;  // (120 / 3) / 8.33333333 / 12 x 1000
+    EXPECT_EQ(test::countOf(written, ")-400.00("), 2u) << written;  // (120 / 3) / 8.33333333 / 12 x 1000
     core::Size size;
     painter->measureText(first.data(), static_cast<uint32_t>(first.size()), size);
     std::smatch m;
@@ -196,7 +195,7 @@ TEST_F(PdfPagePainterTextTest, ABoldFaceIsNotSimulatedBold)
     EXPECT_EQ(text.find(" Tr\n"), std::string::npos) << text;
     const pdf::FontCacheEntry& entry = painter->fonts().entries().rbegin()->second;
     EXPECT_EQ(entry.font.logFont().weight, 700);
-    EXPECT_EQ(core::resolve_font_face(entry.font.logFont()).file, pdf::test::fcMatchFile("Liberation Sans:bold"));
+    EXPECT_EQ(core::resolve_font_face(entry.font.logFont()).file, fcMatchFile("Liberation Sans:bold"));
 }
 
 TEST_F(PdfPagePainterTextTest, AFontIsSelectedOnlyWhereTheClipLeavesRoom)
@@ -219,14 +218,17 @@ TEST_F(PdfPagePainterTextTest, AFontIsSelectedOnlyWhereTheClipLeavesRoom)
 
 TEST_F(PdfPagePainterTextTest, SizesAndResourcesFollowTheFont)
 {
-    const std::string ten = draw(u"x", arial(100));
+    const std::string nine = draw(u"x", arial(90));
     const std::string twelve = draw(u"x", arial(120));
-    EXPECT_NE(ten.find("/F1 9.96 Tf\n"), std::string::npos) << ten;  // 83 device units
+    EXPECT_NE(nine.find("/F1 9.00 Tf\n"), std::string::npos) << nine;  // 75 device units
     EXPECT_NE(twelve.find("/F1 12.00 Tf\n"), std::string::npos) << twelve;
     core::Font bold = arial(120);
     bold.logFont().weight = 700;
     EXPECT_NE(draw(u"x", bold).find("/F2 12.00 Tf\n"), std::string::npos);
     EXPECT_EQ(painter->currentPage().fontsUsed, (std::set<int32_t>{1, 2}));
+    // The component's default font stands for the platform's, at its size word of 8 points: 67
+    // device units.
+    EXPECT_NE(draw(u"x", core::Font()).find(" 8.04 Tf\n"), std::string::npos);
 }
 
 TEST_F(PdfPagePainterTextTest, FormattedTextIsAlignedAndDrawnPieceByPiece)
@@ -239,8 +241,8 @@ TEST_F(PdfPagePainterTextTest, FormattedTextIsAlignedAndDrawnPieceByPiece)
     const core::Rect rect{600, 600, 3000, 1200};
     const std::string text = writtenBy(
         [&] { painter->drawTextInRect(u"ab<font Liberation Serif>cd</>", format, rect); });
-    EXPECT_EQ(countOf(text, " re B\n"), 2u) << text;
-    EXPECT_EQ(countOf(text, "BT\n"), 2u) << text;
+    EXPECT_EQ(test::countOf(text, " re B\n"), 2u) << text;
+    EXPECT_EQ(test::countOf(text, "BT\n"), 2u) << text;
     // The run path writes glyph identifiers whatever the version.
     const core::FontFace face = core::resolve_font_face(painter->fonts().entries().begin()->second.font.logFont());
     EXPECT_NE(text.find("[(" + pdf::glyphCodeEscapes(core::nominal_glyph(face, u'a'))), std::string::npos) << text;
@@ -344,7 +346,7 @@ TEST_F(PdfPaintedTextInteropTest, LatinCyrillicHebrewAndArabicReadBackWithEmbedd
     int status = -1;
     const std::string check = test::runCommand("qpdf --check " + path, &status);
     EXPECT_EQ(status, 0) << check;
-    const std::string fonts = test::runCommand("(pdffonts " + path + " 2>/dev/null)", &status);
+    const std::string fonts = test::runCommand("pdffonts " + path, &status);
     ASSERT_EQ(status, 0) << fonts;
     std::istringstream rows(fonts);
     std::string row;
@@ -357,8 +359,8 @@ TEST_F(PdfPaintedTextInteropTest, LatinCyrillicHebrewAndArabicReadBackWithEmbedd
     }
     EXPECT_GE(fontRows, 2) << fonts;  // Liberation Sans, and a face with Arabic
     EXPECT_EQ(fonts.find("Type 1"), std::string::npos) << fonts;
-    const std::string text = test::runCommand("(pdftotext -enc UTF-8 " + path + " - 2>/dev/null)", &status);
-    ASSERT_EQ(status, 0);
+    const std::string text = test::runCommand("pdftotext -enc UTF-8 " + path + " -", &status);
+    ASSERT_EQ(status, 0) << text;
     EXPECT_NE(text.find("Hello, World AV"), std::string::npos) << text;
     EXPECT_NE(text.find("Привет, мир"), std::string::npos) << text;
     EXPECT_TRUE(text.find("שלום") != std::string::npos || text.find("םולש") != std::string::npos) << text;

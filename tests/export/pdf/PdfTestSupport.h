@@ -97,8 +97,9 @@ private:
     core::ZOKA_Process* previous_ = nullptr;
 };
 
-// What the command printed on its standard output and error; status receives its exit status.
-inline std::string runCommand(const std::string& command, int* status = nullptr)
+// What the command printed on its standard output and error; status, when given, receives its
+// exit status. (The one-argument form is support/CommandOutput.h's, which drops standard error.)
+inline std::string runCommand(const std::string& command, int* status)
 {
     std::string text;
     FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
