@@ -222,7 +222,8 @@ int32_t PDFPagePainter::drawImageTransformed(IUnknown* image, core::Point source
         m = {a * A + b * C, a * B + b * D, c * A + d * C, c * B + d * D, e * A + f * C + E, e * B + f * D + F};
     }
     content += "q\n";
-    for (float v : m) content += pdf::formatBytes("%f ", static_cast<double>(v));
+    // Non-numbers of a degenerate transform are written as 0: "nan" is no PDF number.
+    for (float v : m) content += pdf::formatBytes("%f ", std::isfinite(v) ? static_cast<double>(v) : 0.0);
     content += " cm /";
     content += pdf::escapeNameW(images_.at(static_cast<uint32_t>(number)).name);
     content += " Do\nQ\n";

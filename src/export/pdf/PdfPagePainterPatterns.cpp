@@ -1,3 +1,5 @@
+// Hatch patterns made from the fill-pattern pictures, the colour space they are painted through,
+// and the tiling patterns and gradients the graphics context registers.
 #include <cmath>
 #include <limits>
 #include <optional>

@@ -1,5 +1,7 @@
 #include "export/pdf/PdfPatternObjects.h"
 
+#include <cmath>
+
 #include "core/Utf.h"
 #include "export/pdf/PdfObjects.h"
 #include "export/pdf/PdfWriterText.h"
@@ -35,7 +37,9 @@ uint32_t writeTilingPattern(PDFWriterState& state, core::IByteStream* stream, ui
         pdf_write_bytes(stream, "/Matrix [4 0 0 4 0 0 ]\n");
     } else {
         const AffineMatrix& m = pattern.matrix;
-        writeFormatted(stream, "/Matrix [%f %f %f %f %f %f ]\n", m[0], m[1], m[2], m[3], m[4], m[5]);
+        auto finite = [](float v) { return std::isfinite(v) ? static_cast<double>(v) : 0.0; };
+        writeFormatted(stream, "/Matrix [%f %f %f %f %f %f ]\n", finite(m[0]), finite(m[1]), finite(m[2]), finite(m[3]),
+                       finite(m[4]), finite(m[5]));
     }
     const uint32_t lengthNumber = state.nextObjectNumber;
     writeFormatted(stream, "/Filter /FlateDecode\n/Length %u 0 R\n>>\nstream\n", lengthNumber);

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <limits>
+
 #include "export/pdf/PdfImageExtraction.h"
 #include "export/pdf/PdfPainterFixture.h"
 #include "image/PictureService.h"
@@ -35,6 +37,11 @@ std::string bytesOf(core::IByteStream* stream)
 
 class PdfPagePainterImagesTest : public test::PdfPainterFixture {
 protected:
+    void SetUp() override
+    {
+        PdfPainterFixture::SetUp();
+        useComponentServices();
+    }
     // The pool index of a picture of the bytes.
     uint32_t addPicture(const std::vector<uint8_t>& bytes)
     {
@@ -292,6 +299,10 @@ TEST_F(PdfPagePainterImagesTest, TransformedImagesFollowTheDeviceMatrix)
     EXPECT_EQ(content, "q\n600.000000 0.000000 0.000000 300.000000 100.000000 200.000000  cm /Image1 Do\nQ\n");
     EXPECT_EQ(painter->currentPage().imagesUsed, (std::set<uint32_t>{0}));
     EXPECT_EQ(painter->drawImageTransformed(nullptr, {0, 0}, {2, 2}, identity, content, true, true), -1);
+    content.clear();
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    painter->drawImageTransformed(image.get(), {0, 0}, {2, 2}, {nan, 0, 0, inf, 1, 1}, content, false, false);
+    EXPECT_EQ(content, "q\n0.000000 0.000000 0.000000 0.000000 1.000000 1.000000  cm /Image1 Do\nQ\n");
 }
 
 }  // namespace
