@@ -207,6 +207,28 @@ TEST(Host, ConvertsTextThroughTheComponent)
     std::remove(out.c_str());
 }
 
+// A native document converted to PDF: pdftotext reads its cells back.
+TEST(Host, ConvertsANativeDocumentToPdf)
+{
+    const std::string in = writeFile("pdf-in.txt", "Quarterly report\tRevenue\r\nNorth\t1200\r\n");
+    const std::string native = testing::TempDir() + "host_" + std::to_string(getpid()) + "_report.tbr";
+    const std::string pdf = testing::TempDir() + "host_" + std::to_string(getpid()) + "_report.pdf";
+    HostRun r = runHost("convert '" + in + "' '" + native + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    r = runHost("convert '" + native + "' '" + pdf + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readFile(pdf).substr(0, 8), "%PDF-1.7");
+    FILE* text = popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r");
+    ASSERT_NE(text, nullptr);
+    std::string shown;
+    char buffer[4096];
+    while (const size_t n = fread(buffer, 1, sizeof buffer, text)) shown.append(buffer, n);
+    pclose(text);
+    for (const char* cell : {"Quarterly report", "Revenue", "North", "1200"})
+        EXPECT_NE(shown.find(cell), std::string::npos) << cell << " in " << shown;
+    for (const std::string& file : {in, native, pdf}) std::remove(file.c_str());
+}
+
 // Text through both native layouts and back: each gives the text that converting it directly
 // gives. The legacy layout keeps its texts in the system code page, so its text is ASCII.
 TEST(Host, ConvertsTextThroughBothNativeLayoutsAndBack)

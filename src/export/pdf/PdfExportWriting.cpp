@@ -7,13 +7,14 @@
 #include "export/pdf/PdfExporter.h"
 #include "export/pdf/PdfFileObjectSink.h"
 #include "export/pdf/PdfFontObjects.h"
+#include "export/pdf/PdfFormFields.h"
 #include "export/pdf/PdfImages.h"
 #include "export/pdf/PdfObjects.h"
 #include "export/pdf/PdfPagePainter.h"
 #include "export/pdf/PdfPages.h"
+#include "export/pdf/PdfPatternObjects.h"
 #include "export/pdf/PdfShadings.h"
 #include "export/pdf/PdfWriterText.h"
-#include "model/common/TabraException.h"
 #include "model/interface/IPdfAttachments.h"
 #include "model/settings/PrintSettingValues.h"
 
@@ -84,11 +85,14 @@ void PDFExporter::writeDocument(core::IByteStream* output, const ExportOptions& 
             objects.softMasks[gradient.maskName] = pdf::writeSoftMask(state_, output, gradient.gradient, gradient.box);
     }
 
-    if (!painter.patterns().empty()) pdf::writeDefaultExtGState(state_, output);
+    const uint32_t patternState =
+        painter.patterns().empty() ? pdf::kNoObjectNumber : pdf::writeDefaultExtGState(state_, output);
+    std::map<uint64_t, uint32_t> patternNumbers;
     pdf::writeGroupsAndPatterns(
         state_, output, painter.groups(), painter.patterns(),
-        [&](uint64_t, const CustomPatternDesc&) -> uint32_t {
-            throw TabraException(TabraException::kFailure, u"not implemented: PDF tiling patterns");
+        [&](uint64_t number, const CustomPatternDesc& pattern) {
+            return pdf::writeTilingPattern(state_, output, number, pattern, imageNumbers, painter.images(),
+                                           patternNumbers, objects.groups, patternState);
         },
         objects);
 
@@ -98,12 +102,21 @@ void PDFExporter::writeDocument(core::IByteStream* output, const ExportOptions& 
     catalog.duplex = static_cast<uint32_t>(options.useGivenDuplex ? duplexMode_ : duplexPrintingOf(*documents_[0]));
     catalog.pdfaLevel = level;
     if (level == kAttachmentsLevel) catalog.attachments = attachmentRecords(options.attachments);
+    const std::vector<PDFPageResources>& pages = painter.pages();
+    const pdf::PageWidgets widgets = pdf::reserveWidgets(state_, pages, painter.formFields(), level);
+    catalog.hasAcroForm = pdf::hasWidgets(widgets);
     const pdf::CatalogNumbers root = pdf::writeCatalog(state_, output, catalog);
 
     std::vector<pdf::PageObjectNumbers> pageNumbers;
-    const std::vector<PDFPageResources>& pages = painter.pages();
     const uint32_t tree = pdf::writePagesTree(state_, output, pages.size(), pageNumbers);
-    for (size_t i = 0; i < pages.size(); ++i) pdf::writePage(state_, output, pageNumbers[i], tree, pages[i], objects);
+    for (size_t i = 0; i < pages.size(); ++i)
+        pdf::writePage(state_, output, pageNumbers[i], tree, pages[i], objects, pdf::annotsEntry(widgets[i]));
+    if (catalog.hasAcroForm) {
+        std::vector<uint32_t> pageObjects;
+        for (const pdf::PageObjectNumbers& numbers : pageNumbers) pageObjects.push_back(numbers.page);
+        const uint32_t form = pdf::writeExportWidgets(state_, output, widgets, pageObjects, painter.formFields());
+        pdf::writeAcroFormReference(output, root.acroFormPlaceholder, form);
+    }
 
     const uint64_t startXref = pdf::writeXrefTable(state_, output);
     pdf::writeTrailer(output, startXref, root.catalogNumber, 0, 0, state_.nextObjectNumber);

@@ -168,7 +168,14 @@ void writeContentStream(PDFWriterState& state, core::IByteStream* stream, uint32
 {
     addXrefEntry(state, stream, objectNumber, 0);
     beginObject(stream, objectNumber, 0);
-    writeFormatted(stream, "<<\n/Length %u 0 R\n/Filter /FlateDecode\n>>\nstream\n", lengthObjectNumber);
+    pdf_write_bytes(stream, "<<\n");
+    writeStreamRest(state, stream, lengthObjectNumber, data);
+}
+
+void writeStreamRest(PDFWriterState& state, core::IByteStream* stream, uint32_t lengthObjectNumber,
+                     std::string_view data)
+{
+    writeFormatted(stream, "/Length %u 0 R\n/Filter /FlateDecode\n>>\nstream\n", lengthObjectNumber);
     CompressedWriter writer(stream);
     writer.write(data.data(), data.size());
     const uint64_t length = writer.finish();

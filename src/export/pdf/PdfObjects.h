@@ -97,6 +97,10 @@ uint64_t writeCompressedData(core::IByteStream* stream, core::IByteStream* sourc
 // lengthObjectNumber (both reserved by the caller).
 void writeContentStream(PDFWriterState& state, core::IByteStream* stream, uint32_t objectNumber,
                         uint32_t lengthObjectNumber, std::string_view data);
+// The end of a stream object whose dictionary is open: its /Length and /Filter, the data
+// Flate-compressed, and the length object under lengthObjectNumber.
+void writeStreamRest(PDFWriterState& state, core::IByteStream* stream, uint32_t lengthObjectNumber,
+                     std::string_view data);
 // The length object of a stream just written: "N 0 obj", the count, "endobj".
 void writeLengthObject(PDFWriterState& state, core::IByteStream* stream, uint32_t lengthObjectNumber, uint64_t length);
 

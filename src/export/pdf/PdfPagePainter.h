@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <unordered_map>
+#include <tuple>
 #include <vector>
 
 #include "core/Com.h"
@@ -32,6 +32,7 @@
 #include "export/pdf/PdfTextObjects.h"
 #include "export/pdf/PdfTextRuns.h"
 #include "export/pdf/PdfTilingPattern.h"
+#include "image/PictureImage.h"
 #include "layout/graphics/IGraphicsContext.h"
 #include "layout/painter/IPaintTarget.h"
 #include "layout/painter/IPdfFieldTarget.h"
@@ -135,8 +136,8 @@ public:
     // the first beginPageState.
     PDFPageResources& currentPage();
     // A device x or y on the current page, in points rounded to hundredths.
-    double pageX(int32_t x);
-    double pageY(int32_t y);
+    double pageX(double x);
+    double pageY(double y);
     PageRect pageRect(const core::Rect& rect);
     // Writes the colour into content when it differs from the stroke (isFill false) or fill colour
     // in force, as red, green and blue from 0 to 1 and " SCN" or " scn".
@@ -227,9 +228,6 @@ private:
     const ZoomScale* metrics();
     int32_t effectiveZoom();
     int32_t deviceResolutionX();
-    // Device coordinates that need not be whole units, in points.
-    double pointX(double x);
-    double pointY(double y);
 
     // Fills, lines and borders (PdfPagePainterLines.cpp).
     // A document colour resolved against the style design; fallback when it gives no RGB value.
@@ -247,6 +245,35 @@ private:
     // Whether the hatch pattern of the index exists or can be made.
     bool hatchPatternReady(uint32_t index);
     void drawBorderLine(const core::Rect& segment, const core::Y4Line& line, uint32_t color, bool farSide);
+
+    // Pictures and images (PdfPagePainterImages.cpp).
+    // A picture of the pool is extracted once per document however often it is placed.
+    struct PictureKey {
+        int32_t documentIndex = 0;
+        uint64_t pictureId = 0;
+        friend auto operator<=>(const PictureKey&, const PictureKey&) = default;
+    };
+    // An image the graphics context hands over, and the part of it that is placed; the map holds
+    // the image so that its address names no other image while the painter lives.
+    struct ImageKey {
+        core::ComPtr<IUnknown> image;
+        core::Rect source;
+        friend bool operator<(const ImageKey& a, const ImageKey& b) noexcept
+        {
+            return std::tuple(a.image.get(), a.source.left, a.source.top, a.source.right, a.source.bottom) <
+                   std::tuple(b.image.get(), b.source.left, b.source.top, b.source.right, b.source.bottom);
+        }
+    };
+    void appendClipRect(std::string& content, const core::Rect& rect);
+    // The extracted image stored under a new number with the next image name.
+    uint32_t addImage(pdf::ImageResource entry);
+    // The image of a picture of the document's pool; null when there is none to draw.
+    core::ComPtr<image::IPictureImage> pictureImage(const core::Y4Picture& picture);
+    // The number of the image's part, extracting it on first use; -1 without pixels.
+    int32_t imageNumberOf(IUnknown* image, core::Point sourceOrigin, core::Size sourceSize);
+    void placeImage(uint32_t number, const core::Rect& rect, uint32_t sizeMode, std::string& content, bool addToPage,
+                    bool deviceUnits);
+    void drawImageAt(const core::Rect& rect, const pdf::ImageResource& entry, std::string& content, bool deviceUnits);
 
     core::ComPtr<core::IGraphicsContext> referenceContext_;
     ITabraDocument* document_ = nullptr;
@@ -299,7 +326,8 @@ private:
 
     // Images by number; both de-duplication maps hand out numbers from one counter.
     std::map<uint32_t, pdf::ImageResource> images_;
-    std::map<IUnknown*, uint32_t> imageNumbers_;
+    std::map<PictureKey, uint32_t> pictureNumbers_;
+    std::map<ImageKey, uint32_t> imageNumbers_;
     uint32_t nextImageNumber_ = 0;
     uint32_t imageNameCount_ = 0;
 

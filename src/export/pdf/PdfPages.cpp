@@ -98,7 +98,8 @@ void writeResources(core::IByteStream* stream, const PDFPageResources& record, c
 }
 
 void writePage(PDFWriterState& state, core::IByteStream* stream, const PageObjectNumbers& numbers,
-               uint32_t pagesTreeNumber, const PDFPageResources& page, const PageResourceObjects& objects)
+               uint32_t pagesTreeNumber, const PDFPageResources& page, const PageResourceObjects& objects,
+               std::string_view annots)
 {
     addXrefEntry(state, stream, numbers.page, 0);
     beginObject(stream, numbers.page, 0, "Page");
@@ -109,6 +110,7 @@ void writePage(PDFWriterState& state, core::IByteStream* stream, const PageObjec
                        page.printBottom);
     writeFormatted(stream, "/Contents %u 0 R\n", numbers.content);
     writeResources(stream, page, objects);
+    pdf_write_bytes(stream, annots);
     endObject(stream);
     writeContentStream(state, stream, numbers.content, numbers.length, page.content);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Stream.h"
@@ -44,9 +45,11 @@ struct PageResourceObjects {
 // the tree's number; numbers receives the page's numbers, in page order.
 uint32_t writePagesTree(PDFWriterState& state, core::IByteStream* stream, size_t pageCount,
                         std::vector<PageObjectNumbers>& numbers);
-// The page under its reserved numbers, then its content stream and the stream's length.
+// The page under its reserved numbers, then its content stream and the stream's length. annots:
+// the page's "/Annots" entry, empty for a page without widgets.
 void writePage(PDFWriterState& state, core::IByteStream* stream, const PageObjectNumbers& numbers,
-               uint32_t pagesTreeNumber, const PDFPageResources& page, const PageResourceObjects& objects);
+               uint32_t pagesTreeNumber, const PDFPageResources& page, const PageResourceObjects& objects,
+               std::string_view annots = {});
 // The record as a transparency-group form object and its content stream. Answers its number.
 uint32_t writeGroupForm(PDFWriterState& state, core::IByteStream* stream, const PDFPageResources& group,
                         const PageResourceObjects& objects);

@@ -8,9 +8,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "component/ComponentProcess.h"
 #include "core/Settings.h"
@@ -100,9 +100,50 @@ TEST_F(PdfWriteScriptTest, EveryLevelWritesASoundFileOfItsVersion)
     }
 }
 
-TEST_F(PdfWriteScriptTest, Probe)
+TEST_F(PdfWriteScriptTest, CopiesAndCollationRepeatThePagesInTheirOrder)
 {
-    std::cerr << run("d = New SpreadsheetDocument\nd.Area(\"R300C3\").Protection = true\nprint d.PageCount()\nd.Write(\"/tmp/probe-rows.pdf\", \"PDF\")\n");
+    // The pages' content streams in page order, as pypdf reads them, one hash a line.
+    const auto contents = [&](const std::string& file) {
+        return runCommand("/usr/bin/python3 -c 'import sys, hashlib\nfrom pypdf import PdfReader\n"
+                          "for p in PdfReader(sys.argv[1], strict=True).pages:\n"
+                          "    print(hashlib.sha1(p.get_contents().get_data()).hexdigest())' '" +
+                          file + "'")
+            .out;
+    };
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+            out.push_back(text.substr(at, end - at));
+        return out;
+    };
+    const std::string document = "d = New SpreadsheetDocument\nd.Area(\"R150C3\").Protection = true\n";
+    run(document + "d.Write(\"" + path("single.pdf") + "\", \"PDF\")\nd.Copies = 2\nd.Collate = true\n"
+        "d.Write(\"" + path("ignored.pdf") + "\", \"PDF\")\n");
+    const int32_t version = core::settings().compatibilityVersion();
+    core::settings().setCompatibilityVersion(80304);  // copies count on every export up to this version
+    const std::string pages = run(document + "print d.PageCount()\nd.Write(\"" + path("single-80304.pdf") +
+                                  "\", \"PDF\")\nd.Copies = 2\nd.Collate = true\nd.Write(\"" + path("collated.pdf") +
+                                  "\", \"PDF\")\nd.Collate = false\nd.Write(\"" + path("uncollated.pdf") +
+                                  "\", \"PDF\")\nd.Copies = 1\nd.PerPage = 2\nprint d.PageCount()\n"
+                                  "d.Write(\"" + path("two-per-sheet.pdf") + "\", \"PDF\")\n");
+    core::settings().setCompatibilityVersion(version);
+
+    EXPECT_EQ(lines(contents(path("ignored.pdf"))), lines(contents(path("single.pdf"))));
+    const std::vector<std::string> single = lines(contents(path("single-80304.pdf")));
+    const std::vector<std::string> counts = lines(pages);
+    ASSERT_EQ(counts.size(), 2u);
+    ASSERT_EQ(std::to_string(single.size()), counts[0]);
+    ASSERT_GE(single.size(), 3u);
+    ASSERT_NE(single.front(), single.back());  // the pages can be told apart
+    std::vector<std::string> collated = single;
+    collated.insert(collated.end(), single.begin(), single.end());
+    EXPECT_EQ(lines(contents(path("collated.pdf"))), collated);
+    std::vector<std::string> uncollated;
+    for (const std::string& page : single) uncollated.insert(uncollated.end(), {page, page});
+    EXPECT_EQ(lines(contents(path("uncollated.pdf"))), uncollated);
+    // Two pages on each sheet.
+    EXPECT_EQ(pdfinfo(path("two-per-sheet.pdf"), "Pages"), std::to_string((std::stoul(counts[1]) + 1) / 2));
+    for (const char* file : {"single.pdf", "collated.pdf", "uncollated.pdf", "two-per-sheet.pdf"}) expectSound(path(file));
 }
 
 TEST_F(PdfWriteScriptTest, APdfA3FileCarriesTheAttachmentsByteForByte)

@@ -37,7 +37,7 @@ core::Font arial(int32_t tenthsOfAPoint = 100)
 // The file fontconfig shows the pattern with.
 std::string fcMatchFile(const std::string& pattern)
 {
-    return test::runCommand("fc-match -f '%{file}' '" + pattern + ":scalable=true'");
+    return test::runCommand("fc-match -f '%{file}' '" + pattern + ":scalable=true'", nullptr);
 }
 
 std::vector<double> numbersOf(const std::string& text)
@@ -104,7 +104,7 @@ TEST_F(PdfPagePainterTextTest, KerningMatchesTheShaperOfTheFontInterop)
     const std::string file = fcMatchFile("Liberation Sans");
     auto advanceOfA = [&](const std::string& features) {
         const std::string shaped =
-            test::runCommand("hb-shape --no-glyph-names --no-clusters " + features + " '" + file + "' AV");
+            test::runCommand("hb-shape --no-glyph-names --no-clusters " + features + " '" + file + "' AV", nullptr);
         std::smatch m;
         if (!std::regex_search(shaped, m, std::regex("\\+([0-9]+)"))) return -1;
         return std::stoi(m[1].str());

@@ -169,7 +169,7 @@ TEST_F(PdfPagesTest, AFileOfPagesAndAGroupPassesTheCheckers)
     EXPECT_EQ(runCommand("/usr/bin/python3 -c 'import sys\nfrom pypdf import PdfReader\nr = PdfReader(sys.argv[1], "
                          "strict=True)\nprint(len(r.pages), [float(x) for x in r.pages[0].mediabox], "
                          "sorted(r.pages[1][\"/Resources\"][\"/XObject\"].keys()))' " +
-                         path),
+                         path, nullptr),
               "3 [0.0, 0.0, 72.0, 96.0] ['/group0']\n");
 }
 

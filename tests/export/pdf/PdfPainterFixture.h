@@ -21,6 +21,8 @@
 #include "layout/paginator/Paginator.h"
 #include "layout/services/TabraEnvironment.h"
 #include "model/document/TabraInt.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/pool/PictureHolder.h"
 #include "model/measure/ImportMeasureContext.h"
 #include "model/services/ServiceAccess.h"
 #include "services/PictureCollection.h"
@@ -47,6 +49,9 @@ protected:
                                .creator = &TabraEnvironment::creator,
                                .sharingKind = static_cast<uint64_t>(core::SharingKind::Service),
                                .serviceId = IComponentServices::iid});
+
+        process.registerClass({.clsid = DrawingItem::kClassId, .creator = DrawingItem::creator});
+        process.registerClass({.clsid = PictureHolder::kClassId, .creator = PictureHolder::creator});
 
         ASSERT_EQ(core::create_plain<TabraInt>(ITabraDocument::iid, document.putVoid()), S_OK);
         measure = createInitializedMeasureContext(nullptr, {600, 600});
