@@ -35,6 +35,11 @@ std::string bytesOf(core::IByteStream* stream)
 
 class PdfPagePainterImagesTest : public test::PdfPainterFixture {
 protected:
+    void SetUp() override
+    {
+        PdfPainterFixture::SetUp();
+        useComponentServices();
+    }
     // The pool index of a picture of the bytes.
     uint32_t addPicture(const std::vector<uint8_t>& bytes)
     {

@@ -346,7 +346,7 @@ TEST_F(PdfPaintedTextInteropTest, LatinCyrillicHebrewAndArabicReadBackWithEmbedd
     int status = -1;
     const std::string check = test::runCommand("qpdf --check " + path, &status);
     EXPECT_EQ(status, 0) << check;
-    const std::string fonts = test::runCommand("pdffonts " + path, &status);
+    const std::string fonts = test::runCommand("(pdffonts " + path + " 2>/dev/null)", &status);
     ASSERT_EQ(status, 0) << fonts;
     std::istringstream rows(fonts);
     std::string row;
@@ -359,8 +359,8 @@ TEST_F(PdfPaintedTextInteropTest, LatinCyrillicHebrewAndArabicReadBackWithEmbedd
     }
     EXPECT_GE(fontRows, 2) << fonts;  // Liberation Sans, and a face with Arabic
     EXPECT_EQ(fonts.find("Type 1"), std::string::npos) << fonts;
-    const std::string text = test::runCommand("pdftotext -enc UTF-8 " + path + " -", &status);
-    ASSERT_EQ(status, 0) << text;
+    const std::string text = test::runCommand("(pdftotext -enc UTF-8 " + path + " - 2>/dev/null)", &status);
+    ASSERT_EQ(status, 0);
     EXPECT_NE(text.find("Hello, World AV"), std::string::npos) << text;
     EXPECT_NE(text.find("Привет, мир"), std::string::npos) << text;
     EXPECT_TRUE(text.find("שלום") != std::string::npos || text.find("םולש") != std::string::npos) << text;
