@@ -12,7 +12,8 @@
 // The object and its coordinates, colours and clips are in PdfPagePainter.cpp; fills, lines and
 // borders in PdfPagePainterLines.cpp; hatch and custom patterns and gradients in
 // PdfPagePainterPatterns.cpp; pictures and images in PdfPagePainterImages.cpp; text in
-// PdfPagePainterText.cpp.
+// PdfPagePainterText.cpp, formatted text in PdfPagePainterFormattedText.cpp and form fields in
+// PdfPagePainterFields.cpp.
 #include <cstdint>
 #include <map>
 #include <string>

@@ -14,6 +14,12 @@ namespace {
 constexpr double kPieceInset = 0.375;
 constexpr int32_t kUnscaledZoom = 100;
 
+// a + b held within 32 bits: device positions of long texts may reach the limits.
+int32_t heldSum(int64_t a, int64_t b) noexcept
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(a + b, INT32_MIN, INT32_MAX));
+}
+
 core::Y4LogFont defaultLogFont()
 {
     IComponentServices* services = getTabraEnvironment();
@@ -45,8 +51,8 @@ void PDFPagePainter::drawTextInRect(const std::u16string& text, const CellFormat
     for (const pdf::FormattedLine& line : pdf::formattedLines(markup)) {
         const core::Size size = measureMarkup(line.markup());
         const auto [left, right] = pdf::alignSpan(block.left, block.right, size.cx, horizontal);
-        const auto top = static_cast<int32_t>(std::clamp<int64_t>(y, INT32_MIN, INT32_MAX));
-        const auto bottom = static_cast<int32_t>(std::clamp<int64_t>(y + size.cy, INT32_MIN, INT32_MAX));
+        const int32_t top = heldSum(y, 0);
+        const int32_t bottom = heldSum(y, size.cy);
         y += size.cy;
         core::Rect visible{left, top, right, bottom};
         visible.intersect(rect);
@@ -62,13 +68,13 @@ void PDFPagePainter::drawFormattedLine(const pdf::FormattedLine& line, core::Rec
         FormattedTextRun::assignFromMarkup(currentRun_, line.pieces[i].markup, nullptr, nullptr);
         widths.push_back(measureMarkup(line.pieces[i].markup).cx);
         paintPieceBackground(widths[i], box, i == 0, i + 1 == line.pieces.size());
-        box.left += widths[i];
+        box.left = heldSum(box.left, widths[i]);
     }
     box.left = left;
     for (size_t i = 0; i < line.pieces.size(); ++i) {
         FormattedTextRun::assignFromMarkup(currentRun_, line.pieces[i].markup, nullptr, nullptr);
         drawFormattedPiece(line.pieces[i], widths[i], box);
-        box.left += widths[i];
+        box.left = heldSum(box.left, widths[i]);
     }
 }
 
@@ -76,7 +82,7 @@ void PDFPagePainter::paintPieceBackground(int32_t width, const core::Rect& box, 
 {
     std::string& content = currentPage().content;
     const double l = pageX(box.left);
-    const double r = pageX(box.left + width);
+    const double r = pageX(static_cast<double>(box.left) + width);
     const double t = pageY(box.top);
     const double b = pageY(box.bottom);
     setColor(currentRun_.backColor, true, content);
@@ -88,12 +94,12 @@ void PDFPagePainter::paintPieceBackground(int32_t width, const core::Rect& box, 
 void PDFPagePainter::drawFormattedPiece(const pdf::FormattedPiece& piece, int32_t width, const core::Rect& box)
 {
     // The platform's markup holds no pictures: every piece is text.
-    const core::Rect pieceBox{box.left, box.top, box.left + width, box.bottom};
+    const core::Rect pieceBox{box.left, box.top, heldSum(box.left, width), box.bottom};
     const int32_t textHeight = measureMarkup(piece.markup).cy;
     // Drawn with the font current before when the piece has no height inside the clip.
     selectFont(currentRun_.font, currentRun_.textColor, false, &pieceBox);
     setClipRect(pieceBox);
-    drawTextRuns(piece.text, pieceBox.left, pieceBox.bottom - textHeight);
+    drawTextRuns(piece.text, pieceBox.left, heldSum(pieceBox.bottom, -int64_t(textHeight)));
     clearClipRect();
     endCellText();
 }

@@ -244,7 +244,7 @@ void PDFPagePainter::writeTextLegacy(std::u16string_view text, int32_t x, int32_
     const double justify = pdf::legacyJustification(justifyExtra_, justifyBreaks_, size);
     content += "[(";
     for (uint16_t glyph : glyphs) {
-        if (justify != 0 && glyph == spaceGlyph && spaceGlyph != 0) content += pdf::formatBytes(")-%.2f(", justify);
+        if (justify != 0 && glyph == spaceGlyph && spaceGlyph != 0) content += ")-" + pdf::formatNumber(justify) + "(";
         content += pdf::glyphCodeEscapes(pdf::glyphCode(entry, glyph));
     }
     content += ")] TJ\nET\n";

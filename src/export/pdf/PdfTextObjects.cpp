@@ -20,7 +20,7 @@ constexpr int32_t kHighByteShift = 8;
 
 bool isJustified(int32_t extraWidth, int32_t breakCount) noexcept { return breakCount != 0 && extraWidth != 0; }
 
-std::string numberPair(double a, double b) { return formatBytes("%.2f %.2f", a, b); }
+std::string numberPair(double a, double b) { return formatNumber(a) + " " + formatNumber(b); }
 
 }  // namespace
 
@@ -92,7 +92,7 @@ std::string TextFrame::line(double depth, double width, double advance, double l
 {
     const double x1 = left_ + depth * sin_ + advance * cos_;
     const double y1 = top_ - depth * cos_ + advance * sin_;
-    return "q\n" + formatBytes("%.2f", width) + " w " + numberPair(x1, y1) + " m " +
+    return "q\n" + formatNumber(width) + " w " + numberPair(x1, y1) + " m " +
            numberPair(x1 + length * cos_, y1 + length * sin_) + " l S\nQ\n";
 }
 
@@ -117,10 +117,10 @@ std::string kernedString(const PdfTextRun& run, FontCacheEntry& entry, double fo
         if (!p.attached || i + 1 == n) {
             if (i > 0) {
                 if (const int32_t k = kerning.pair(run.glyphs[i - 1], run.glyphs[i]); k != 0)
-                    out += formatBytes(")%.2f(", -k * kThousandths / unitsPerEm);
+                    out += ")" + formatNumber(-k * kThousandths / unitsPerEm) + "(";
             }
             if (justification.adjust != 0 && run.glyphs[i] == run.spaceGlyph && run.spaceGlyph != 0) {
-                out += formatBytes(")-%.2f(", justification.adjust);
+                out += ")-" + formatNumber(justification.adjust) + "(";
                 advance += justification.spacing;
             }
             out += glyphCodeEscapes(glyphCode(entry, run.glyphs[i]));
@@ -143,14 +143,16 @@ std::string kernedString(const PdfTextRun& run, FontCacheEntry& entry, double fo
 
 std::string colorComponents(uint32_t color)
 {
-    return formatBytes("%.2f %.2f %.2f", (color & kByteMask) / kColorScale, (color >> 8 & kByteMask) / kColorScale,
-                       (color >> 16 & kByteMask) / kColorScale);
+    std::string out;
+    appendNumbers(out, {(color & kByteMask) / kColorScale, (color >> 8 & kByteMask) / kColorScale,
+                        (color >> 16 & kByteMask) / kColorScale});
+    return out;
 }
 
 std::string simulatedBoldPrologue(uint32_t fillColor)
 {
     const std::string components = colorComponents(fillColor);
-    return formatBytes("%.2f w\n2 Tr\n", kSimulatedBoldWidth) + components + " sc\n" + components + " SC\n";
+    return formatNumber(kSimulatedBoldWidth) + " w\n2 Tr\n" + components + " sc\n" + components + " SC\n";
 }
 
 }  // namespace tabra::pdf

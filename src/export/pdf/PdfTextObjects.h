@@ -44,7 +44,6 @@ public:
     // A stroked line of the width, depth below the top of the line box, from advance to
     // advance + length along the line, in its own graphics state.
     std::string line(double depth, double width, double advance, double length) const;
-    double ascent() const noexcept { return ascent_; }
 
 private:
     double left_;

@@ -65,6 +65,15 @@ TEST_F(PdfTextScriptTest, LatinCyrillicHebrewAndArabicCellsReadBackInterop)
     EXPECT_NE(text.out.find("Отчёт за квартал"), std::string::npos) << text.out;
     EXPECT_TRUE(text.out.find("רבעוני") != std::string::npos || text.out.find("ינועבר") != std::string::npos) << text.out;
     EXPECT_TRUE(text.out.find("تقرير") != std::string::npos || text.out.find("ريرقت") != std::string::npos) << text.out;
+
+    // The cells' default font is 8 points: its words' boxes are a line of about that height.
+    const std::string boxes = runCommand("pdftotext -bbox '" + file + "' -").out;
+    std::smatch word;
+    ASSERT_TRUE(std::regex_search(boxes, word, std::regex("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Quarterly<")))
+        << boxes;
+    const double height = std::stod(word[2]) - std::stod(word[1]);
+    EXPECT_GT(height, 7.0) << boxes;
+    EXPECT_LT(height, 11.0) << boxes;
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ TEST(PdfFontPreparationTest, FontsAreMeasuredAtTheirSizeWord)
         {0, -16, 120},   // 16 pixels at 96 dots per inch are 12 pt
         {-12, 100, 90},  // a size word in pixels
         {0, 0, 0},
+        {INT32_MIN, 0, INT32_MAX},
     };
     for (const auto& c : cases) EXPECT_EQ(measuredFontHeight(c.sizeWord, c.height), c.tenths) << c.sizeWord << " " << c.height;
 }
