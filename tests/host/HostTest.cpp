@@ -196,11 +196,13 @@ TEST(Host, ConvertsTextThroughTheComponent)
     EXPECT_EQ(readFile(out), "\xEF\xBB\xBF" "a\tb\r\nc\t\"d\te\"");
 
     // A type the component cannot write yet is refused, and no file is made.
-    const std::string pdf = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out.pdf";
-    r = runHost("convert '" + in + "' '" + pdf + "'");
+    const std::string docx = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out.docx";
+    r = runHost("convert '" + in + "' '" + docx + "'");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("writing PDF is not available yet (writable: TBR, TXT, TBR7, ANSITXT)"), std::string::npos) << r.err;
-    EXPECT_EQ(access(pdf.c_str(), F_OK), -1);
+    EXPECT_NE(r.err.find("writing DOCX is not available yet (writable: TBR, TXT, TBR7, ANSITXT, PDF, PDF_A_1, PDF_A_2, PDF_A_3)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(access(docx.c_str(), F_OK), -1);
     std::remove(in.c_str());
     std::remove(out.c_str());
 }

@@ -89,6 +89,18 @@ void beginObject(core::IByteStream* stream, uint32_t objectNumber, uint32_t gene
 
 void endObject(core::IByteStream* stream) { pdf_write_bytes(stream, ">>\nendobj\n"); }
 
+ObjectId beginObjectWithId(PDFWriterState& state, core::IByteStream* stream, uint32_t objectNumber,
+                           uint32_t generation, std::string_view typeName)
+{
+    const bool isNew = objectNumber == kNewObject || generation == kNewObject;
+    const ObjectId id = isNew ? ObjectId{state.nextObjectNumber, 0} : ObjectId{objectNumber, generation};
+    addXrefEntry(state, stream, id.number, id.generation);
+    beginObject(stream, id.number, id.generation, typeName);
+    if (isNew)
+        state.takeObjectNumber();
+    return id;
+}
+
 uint32_t beginNewObject(PDFWriterState& state, core::IByteStream* stream, std::string_view typeName)
 {
     const uint32_t number = state.nextObjectNumber;

@@ -95,7 +95,7 @@ PDFPageResources& PDFPagePainter::currentPage()
     return pages_.back();
 }
 
-double PDFPagePainter::pointX(double x)
+double PDFPagePainter::pageX(double x)
 {
     const PDFPageResources& page = currentPage();
     const double k = pdf::kDeviceUnitsPerPoint;
@@ -103,15 +103,13 @@ double PDFPagePainter::pointX(double x)
     return pdf::round2(x / k + page.originX - origin_.x / k);
 }
 
-double PDFPagePainter::pointY(double y)
+double PDFPagePainter::pageY(double y)
 {
     const PDFPageResources& page = currentPage();
     const double k = pdf::kDeviceUnitsPerPoint;
     return pdf::round2(page.height - (y - page.baseY) / k + origin_.y / k);
 }
 
-double PDFPagePainter::pageX(int32_t x) { return pointX(x); }
-double PDFPagePainter::pageY(int32_t y) { return pointY(y); }
 
 PDFPagePainter::PageRect PDFPagePainter::pageRect(const core::Rect& rect)
 {
@@ -132,11 +130,12 @@ void PDFPagePainter::setColor(uint32_t color, bool isFill, std::string& content)
     inForce = color;
 }
 
-void PDFPagePainter::writeClipRect(const core::Rect& rect)
+void PDFPagePainter::writeClipRect(const core::Rect& rect) { appendClipRect(currentPage().content, rect); }
+
+void PDFPagePainter::appendClipRect(std::string& content, const core::Rect& rect)
 {
     const PageRect r = pageRect(rect);
     const double k = pdf::kDeviceUnitsPerPoint;
-    std::string& content = currentPage().content;
     pdf::appendNumbers(content, {r.x1, r.y2, (static_cast<double>(rect.right) - rect.left) / k,
                                  (static_cast<double>(rect.bottom) - rect.top) / k});
     content += " re W n\n";

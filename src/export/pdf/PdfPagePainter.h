@@ -16,18 +16,26 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <unordered_map>
+#include <tuple>
 #include <vector>
 
 #include "core/Com.h"
 #include "core/Geometry.h"
 #include "core/Graphics.h"
+#include "core/Kerning.h"
 #include "export/pdf/PdfFontCache.h"
+#include "export/pdf/PdfFormFields.h"
+#include "export/pdf/PdfFormattedText.h"
 #include "export/pdf/PdfImages.h"
 #include "export/pdf/PdfPageRecord.h"
+#include "export/pdf/PdfTextObjects.h"
+#include "export/pdf/PdfTextRuns.h"
 #include "export/pdf/PdfTilingPattern.h"
+#include "image/PictureImage.h"
 #include "layout/graphics/IGraphicsContext.h"
 #include "layout/painter/IPaintTarget.h"
+#include "layout/painter/IPdfFieldTarget.h"
+#include "model/format/FormattedTextRun.h"
 
 namespace tabra {
 
@@ -42,7 +50,7 @@ inline constexpr uint32_t kPatternColorSpaceId = 7;
 // Dash kind of the solid line.
 inline constexpr int32_t kSolidDashKind = 1;
 
-class PDFPagePainter : public core::ObjectRoot, public IPaintTarget {
+class PDFPagePainter : public core::ObjectRoot, public IPaintTarget, public IPdfFieldTarget {
 public:
     // A colour space the pages name: resource name and the definition written as its object.
     struct ColorSpaceEntry {
@@ -81,7 +89,14 @@ public:
     // A new counted painter.
     static core::ComPtr<PDFPagePainter> create(core::ComPtr<core::IGraphicsContext> referenceContext = nullptr);
 
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<IPaintTarget>(this, iid); }
+    // One count and one answer for both interfaces (core::Object implements them).
+    HRESULT QueryInterface(const IID& iid, void** out) override = 0;
+    uint32_t AddRef() override = 0;
+    uint32_t Release() override = 0;
+    void* findInterface(const IID& iid) noexcept override
+    {
+        return core::findIn<IPaintTarget, IPdfFieldTarget>(this, iid);
+    }
 
     // ---- Set by the exporter for each document (not counted) -------------------------------------
     void setDocument(ITabraDocument* document) noexcept { document_ = document; }
@@ -111,6 +126,9 @@ public:
     const std::map<uint32_t, ColorSpaceEntry>& colorSpaces() const noexcept { return colorSpaces_; }
     const std::map<std::string, GradientEntry>& gradients() const noexcept { return gradients_; }
     const std::map<std::string, PDFPageResources>& groups() const noexcept { return groups_; }
+
+    // ---- The fonts the exporter writes after painting ---------------------------------------------
+    const pdf::PdfFontCache& fonts() const noexcept { return fonts_; }
 
     // ---- Content streams and coordinates ---------------------------------------------------------
     // The record the drawing operations write into: the last page. Raises core::Exception before
@@ -161,6 +179,17 @@ public:
     void getFontMetrics(const core::Font& font, core::FontMetrics& out) override;
     void measureText(const char16_t* text, uint32_t length, core::Size& out) override;
 
+    // ---- Text state and form fields (PdfPagePainterText.cpp, PdfPagePainterFields.cpp) -----------
+    void addFormField(const std::u16string& name, const std::u16string& value, const core::Rect& rect,
+                      const core::Font& font, uint32_t color, uint32_t flags) override;
+    // The fields of every page painted so far, by name.
+    const std::map<std::u16string, PDFFormField>& formFields() const noexcept { return formFields_; }
+    // The font as measured and cached: absolute, and unless keepSize with its height in device
+    // units.
+    core::Font prepareFont(const core::Font& font, bool keepSize);
+    // The run path of drawText, which formatted text takes whatever the compatibility version.
+    void drawTextRuns(std::u16string_view text, int32_t x, int32_t y);
+
     void setClipRect(const core::Rect& rect) override;
     void clearClipRect() override;
     void pushClip(const core::Point* origin, const core::Rect* rect) override;
@@ -203,9 +232,6 @@ private:
     const ZoomScale* metrics();
     int32_t effectiveZoom();
     int32_t deviceResolutionX();
-    // Device coordinates that need not be whole units, in points.
-    double pointX(double x);
-    double pointY(double y);
 
     // Fills, lines and borders (PdfPagePainterLines.cpp).
     // A document colour resolved against the style design; fallback when it gives no RGB value.
@@ -224,6 +250,35 @@ private:
     bool hatchPatternReady(uint32_t index);
     void drawBorderLine(const core::Rect& segment, const core::Y4Line& line, uint32_t color, bool farSide);
 
+    // Pictures and images (PdfPagePainterImages.cpp).
+    // A picture of the pool is extracted once per document however often it is placed.
+    struct PictureKey {
+        int32_t documentIndex = 0;
+        uint64_t pictureId = 0;
+        friend auto operator<=>(const PictureKey&, const PictureKey&) = default;
+    };
+    // An image the graphics context hands over, and the part of it that is placed; the map holds
+    // the image so that its address names no other image while the painter lives.
+    struct ImageKey {
+        core::ComPtr<IUnknown> image;
+        core::Rect source;
+        friend bool operator<(const ImageKey& a, const ImageKey& b) noexcept
+        {
+            return std::tuple(a.image.get(), a.source.left, a.source.top, a.source.right, a.source.bottom) <
+                   std::tuple(b.image.get(), b.source.left, b.source.top, b.source.right, b.source.bottom);
+        }
+    };
+    void appendClipRect(std::string& content, const core::Rect& rect);
+    // The extracted image stored under a new number with the next image name.
+    uint32_t addImage(pdf::ImageResource entry);
+    // The image of a picture of the document's pool; null when there is none to draw.
+    core::ComPtr<image::IPictureImage> pictureImage(const core::Y4Picture& picture);
+    // The number of the image's part, extracting it on first use; -1 without pixels.
+    int32_t imageNumberOf(IUnknown* image, core::Point sourceOrigin, core::Size sourceSize);
+    void placeImage(uint32_t number, const core::Rect& rect, uint32_t sizeMode, std::string& content, bool addToPage,
+                    bool deviceUnits);
+    void drawImageAt(const core::Rect& rect, const pdf::ImageResource& entry, std::string& content, bool deviceUnits);
+
     core::ComPtr<core::IGraphicsContext> referenceContext_;
     ITabraDocument* document_ = nullptr;
     IPaginator* paginator_ = nullptr;
@@ -238,10 +293,45 @@ private:
     pdf::PdfFontCache fonts_;
     int32_t justifyExtra_ = 0;
     int32_t justifyBreaks_ = 0;
+    // The font as the caller selected it, its prepared key and resource number (-1 before the
+    // first selectFont), its angle in tenths of a degree, its height in device units, and whether
+    // its bold is simulated.
+    core::Font currentFont_;
+    core::Font currentFontKey_;
+    int32_t currentFontNumber_ = -1;
+    int32_t textAngle_ = 0;
+    int32_t textHeight_ = 0;
+    bool simulatedBold_ = false;
+    std::map<std::pair<std::string, int32_t>, core::KerningPairs> kerningByFace_;
+    std::map<std::u16string, PDFFormField> formFields_;
+    // The formatting of the last piece of formatted text drawn.
+    FormattedTextRun currentRun_;
+
+    // Where a line of text lies on the page and how it is decorated.
+    struct TextLine {
+        pdf::TextFrame frame;
+        pdf::TextDecoration decoration;
+    };
+    void makeFontCurrent(const core::Font& font, const core::Font& key);
+    double textFontSize() const noexcept;
+    const core::KerningPairs& kerningOf(const core::FontFace& face);
+    // The width of the text in the font, in points.
+    double textWidth(std::u16string_view text, const core::Y4LogFont& font);
+    TextLine textLine(const core::Font& font, int32_t x, int32_t y);
+    void writeDecorations(std::string& content, const TextLine& line, const core::Y4LogFont& font, double advance,
+                          double width);
+    void writeTextRuns(int32_t x, int32_t y, const std::vector<pdf::PdfTextRun>& runs);
+    void writeTextLegacy(std::u16string_view text, int32_t x, int32_t y);
+    // Formatted text in a rectangle (PdfPagePainterFormattedText.cpp).
+    core::Size measureMarkup(std::u16string_view markup);
+    void drawFormattedLine(const pdf::FormattedLine& line, core::Rect box);
+    void paintPieceBackground(int32_t width, const core::Rect& box, bool first, bool last);
+    void drawFormattedPiece(const pdf::FormattedPiece& piece, int32_t width, const core::Rect& box);
 
     // Images by number; both de-duplication maps hand out numbers from one counter.
     std::map<uint32_t, pdf::ImageResource> images_;
-    std::map<IUnknown*, uint32_t> imageNumbers_;
+    std::map<PictureKey, uint32_t> pictureNumbers_;
+    std::map<ImageKey, uint32_t> imageNumbers_;
     uint32_t nextImageNumber_ = 0;
     uint32_t imageNameCount_ = 0;
 

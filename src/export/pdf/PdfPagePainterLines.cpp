@@ -191,7 +191,7 @@ void PDFPagePainter::writeEllipsePath(const core::Rect& rect)
     const double a = (right - left) / 2, b = (bottom - top) / 2;
     const double ca = kEllipseControl * a, cb = kEllipseControl * b;
     std::string& content = currentPage().content;
-    auto point = [&](double x, double y) { return std::pair{pointX(x), pointY(y)}; };
+    auto point = [&](double x, double y) { return std::pair{pageX(x), pageY(y)}; };
     auto curve = [&](std::pair<double, double> c1, std::pair<double, double> c2, std::pair<double, double> to) {
         pdf::appendNumbers(content, {c1.first, c1.second, c2.first, c2.second, to.first, to.second});
         content += " c\n";

@@ -38,7 +38,7 @@ struct PDFPageResources {
     std::set<std::string> shadingPatternsUsed;  // gradient pattern names ("grad" and a number)
     std::set<std::string> softMasksUsed;        // gradient mask names ("mask" and a number)
     std::set<std::string> groupsUsed;           // transparency group names ("group" and a number)
-    std::set<std::string> formFieldNames;       // form fields placed on the page: its widgets
+    std::set<std::u16string> formFieldNames;    // form fields placed on the page: its widgets
     // Written as a transparency-group form rather than as a page.
     bool isGroup = false;
 

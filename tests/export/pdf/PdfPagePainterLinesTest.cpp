@@ -25,6 +25,7 @@ protected:
     void SetUp() override
     {
         PdfPainterFixture::SetUp();
+        useComponentServices();
         painter->beginPageState();
     }
     CellFormat formatOf(std::initializer_list<std::pair<int, uint32_t>> properties)
@@ -177,6 +178,7 @@ protected:
     void SetUp() override
     {
         PdfPainterFixture::SetUp();
+        useComponentServices();
         setPaper(6000, 6000);  // 720 points square
         painter->beginPageState();
     }

@@ -51,7 +51,14 @@ std::string hexOf(const std::string& bytes)
     return out;
 }
 
-class PdfPagePainterPatternsTest : public test::PdfPainterFixture {};
+class PdfPagePainterPatternsTest : public test::PdfPainterFixture {
+protected:
+    void SetUp() override
+    {
+        PdfPainterFixture::SetUp();
+        useComponentServices();
+    }
+};
 
 TEST_F(PdfPagePainterPatternsTest, StencilsAreTheArchiveTilesFromTheirTopRow)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // A PDF page painter over a real document, layouter and paginator at 600 dots per inch, as the
-// exporter sets one up, in a process that also has the platform's graphics, pictures and the
-// component services (the fill-pattern pictures). The page is 600 x 800 device units (72 x 96
+// exporter sets one up, in a process that also has the platform's graphics and pictures, and the
+// component services where a test asks for them. The page is 600 x 800 device units (72 x 96
 // points) unless a test sets another.
 #include <gtest/gtest.h>
 
@@ -21,6 +21,8 @@
 #include "layout/paginator/Paginator.h"
 #include "layout/services/TabraEnvironment.h"
 #include "model/document/TabraInt.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/pool/PictureHolder.h"
 #include "model/measure/ImportMeasureContext.h"
 #include "model/services/ServiceAccess.h"
 #include "services/PictureCollection.h"
@@ -43,10 +45,9 @@ protected:
         core::register_print_settings(process);
         image::register_image_services(process);
         services::register_picture_collection(process);
-        process.registerClass({.clsid = TabraEnvironment::kClassId,
-                               .creator = &TabraEnvironment::creator,
-                               .sharingKind = static_cast<uint64_t>(core::SharingKind::Service),
-                               .serviceId = IComponentServices::iid});
+
+        process.registerClass({.clsid = DrawingItem::kClassId, .creator = DrawingItem::creator});
+        process.registerClass({.clsid = PictureHolder::kClassId, .creator = PictureHolder::creator});
 
         ASSERT_EQ(core::create_plain<TabraInt>(ITabraDocument::iid, document.putVoid()), S_OK);
         measure = createInitializedMeasureContext(nullptr, {600, 600});
@@ -77,6 +78,15 @@ protected:
         PdfProcessTest::TearDown();
     }
 
+    // The component services of the process: the fill-pattern pictures, the images of pictures and
+    // the default font.
+    void useComponentServices()
+    {
+        process.registerClass({.clsid = TabraEnvironment::kClassId,
+                               .creator = &TabraEnvironment::creator,
+                               .sharingKind = static_cast<uint64_t>(core::SharingKind::Service),
+                               .serviceId = IComponentServices::iid});
+    }
     void setPaper(int32_t width, int32_t height)
     {
         paginator->setPaperSize(PageSize{width, height, core::Rect{0, 0, width, height}});

@@ -131,7 +131,7 @@ struct RenderedPage {
 inline RenderedPage renderFirstPage(const std::string& pdfPath, int dpi)
 {
     const std::string base = pdfPath + ".render";
-    runCommand("pdftoppm -r " + std::to_string(dpi) + " -singlefile " + pdfPath + " " + base);
+    runCommand("pdftoppm -r " + std::to_string(dpi) + " -singlefile " + pdfPath + " " + base, nullptr);
     std::ifstream in(base + ".ppm", std::ios::binary);
     RenderedPage page;
     std::string magic;
