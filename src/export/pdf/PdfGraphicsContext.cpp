@@ -151,8 +151,8 @@ PDFPageResources* PdfGraphicsContext::targetRecord()
     return painter_ ? &painter_->currentPage() : nullptr;
 }
 
-double PdfGraphicsContext::pageX(double x) { return painter_ ? painter_->pathPointX(x) : x * kPointsPerUnit; }
-double PdfGraphicsContext::pageY(double y) { return painter_ ? painter_->pathPointY(y) : -y * kPointsPerUnit; }
+double PdfGraphicsContext::pageX(double x) { return painter_ ? painter_->pageX(x) : x * kPointsPerUnit; }
+double PdfGraphicsContext::pageY(double y) { return painter_ ? painter_->pageY(y) : -y * kPointsPerUnit; }
 
 void PdfGraphicsContext::write(const std::string& text)
 {

@@ -135,8 +135,8 @@ public:
     // the first beginPageState.
     PDFPageResources& currentPage();
     // A device x or y on the current page, in points rounded to hundredths.
-    double pageX(int32_t x);
-    double pageY(int32_t y);
+    double pageX(double x);
+    double pageY(double y);
     PageRect pageRect(const core::Rect& rect);
     // Writes the colour into content when it differs from the stroke (isFill false) or fill colour
     // in force, as red, green and blue from 0 to 1 and " SCN" or " scn".
@@ -222,11 +222,6 @@ public:
     bool makeHatchPattern(uint32_t index);
     // The pattern colour space, registered on first use.
     const ColorSpaceEntry& patternColorSpace();
-
-    // ---- The PDF graphics context's side -------------------------------------------------------
-    // A device position of a path, which need not be whole units, in points on the current page.
-    double pathPointX(double x) { return pointX(x); }
-    double pathPointY(double y) { return pointY(y); }
 
 private:
     const ZoomScale* metrics();
