@@ -1,8 +1,8 @@
 #include "export/pdf/PdfGraphicsContext.h"
 
 #include <algorithm>
-#include <set>
 #include <cmath>
+#include <set>
 #include <utility>
 
 #include "core/Exception.h"
@@ -91,7 +91,7 @@ void PdfGraphicsContext::endPixelAccess() {}
 
 void PdfGraphicsContext::attachToPage(PDFPagePainter& painter)
 {
-    painter_ = &painter;
+    painter_ = core::ComPtr<PDFPagePainter>(&painter);
     nested_ = false;
     captured_.clear();
     base_ = deviceToPoints();
@@ -99,7 +99,7 @@ void PdfGraphicsContext::attachToPage(PDFPagePainter& painter)
 
 void PdfGraphicsContext::attachAsNested(PDFPagePainter& painter)
 {
-    painter_ = &painter;
+    painter_ = core::ComPtr<PDFPagePainter>(&painter);
     nested_ = true;
     captured_.clear();
     base_ = GraphicsTransform();

@@ -212,7 +212,7 @@ PdfGraphicsContext* PdfGraphicsContext::nestedOfSamePainter(IUnknown& context)
     core::ComPtr<IPdfGraphicsContext> pdf;
     if (failed(context.QueryInterface(IPdfGraphicsContext::iid, pdf.putVoid())) || !pdf) return nullptr;
     auto* nested = static_cast<PdfGraphicsContext*>(pdf.get());
-    if (nested == this || !nested->nested_ || !painter_ || nested->painter_ != painter_) return nullptr;
+    if (nested == this || !nested->nested_ || !painter_ || nested->painter_.get() != painter_.get()) return nullptr;
     return nested;
 }
 

@@ -11,6 +11,7 @@
 #include "core/Graphics.h"
 #include "export/pdf/PdfGraphicsContext.h"
 #include "export/pdf/PdfGraphicsContextStyle.h"
+#include "export/pdf/PdfPagePainter.h"
 #include "export/pdf/PdfPageRecord.h"
 #include "layout/painter/IPaintTarget.h"
 #include "layout/graphics/IGraphicsContext.h"
@@ -187,7 +188,7 @@ private:
     void captureText(Call&& call);
 
     core::ComPtr<core::IGraphicsContext> reference_;
-    PDFPagePainter* painter_ = nullptr;
+    core::ComPtr<PDFPagePainter> painter_;  // held: a context may outlive the painting of its page
     std::string content_ = " q q ";
     std::string captured_;
     bool nested_ = false;

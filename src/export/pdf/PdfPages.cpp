@@ -115,18 +115,18 @@ void writePage(PDFWriterState& state, core::IByteStream* stream, const PageObjec
     writeContentStream(state, stream, numbers.content, numbers.length, page.content);
 }
 
+// A form is a stream object of its own, so that what it holds is drawn: its dictionary carries
+// the box, the transparency group and the resources.
 uint32_t writeGroupForm(PDFWriterState& state, core::IByteStream* stream, const PDFPageResources& group,
                         const PageResourceObjects& objects)
 {
     const uint32_t form = beginNewObject(state, stream, "XObject");
-    const uint32_t content = state.takeObjectNumber();
     const uint32_t length = state.takeObjectNumber();
-    writeFormatted(stream, "/Subtype /Form\n/BBox [%.2f %.2f %.2f %.2f]\n/Contents %u 0 R\n", group.originX,
-                   group.originY, group.width, group.height, content);
+    writeFormatted(stream, "/Subtype /Form\n/BBox [%.2f %.2f %.2f %.2f]\n", group.originX, group.originY,
+                   group.width, group.height);
     pdf_write_bytes(stream, "/Group << /CS /DeviceRGB /I true /S /Transparency  /Type /Group >>");
     writeResources(stream, group, objects);
-    endObject(stream);
-    writeContentStream(state, stream, content, length, group.content);
+    writeStreamRest(state, stream, length, group.content);
     return form;
 }
 

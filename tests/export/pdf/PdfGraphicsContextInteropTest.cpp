@@ -1,11 +1,12 @@
-// What a PDF graphics context draws, framed as a file of its one page with the objects it uses,
-// checked by qpdf and rendered by pdftoppm at 72 dots per inch (one pixel a point), with the pixels
+// What a PDF graphics context draws, framed as a file of its one page with the objects it uses
+// (shadings, masks and the groups as form objects, by the exporter's writers), checked by qpdf and rendered by pdftoppm at 72 dots per inch (one pixel a point), with the pixels
 // read by PIL.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "export/pdf/PdfCatalog.h"
 #include "export/pdf/PdfGraphicsContextFixture.h"
 #include "export/pdf/PdfObjects.h"
+#include "export/pdf/PdfPages.h"
 #include "export/pdf/PdfShadings.h"
 #include "export/pdf/PdfTestSupport.h"
 
@@ -29,55 +31,22 @@ struct Rgb {
 
 class PdfGraphicsContextInteropTest : public PdfGraphicsContextFixture {
 protected:
-    // The resources dictionary of a record, with the objects written for the painter's gradients
-    // and groups.
-    std::string resources(const PDFPageResources& record)
-    {
-        std::string text = "<< /ProcSet [ /PDF ]";
-        if (!record.shadingPatternsUsed.empty()) {
-            text += " /Pattern <<";
-            for (const std::string& name : record.shadingPatternsUsed)
-                text += " /" + name + " " + std::to_string(shadings_.at(name)) + " 0 R";
-            text += " >>";
-        }
-        if (!record.alphaStates.empty() || !record.softMasksUsed.empty()) {
-            text += " /ExtGState <<";
-            for (const auto& [alpha, name] : record.alphaStates)
-                text += " /" + name + " << /ca " + std::to_string(alpha) + " /CA " + std::to_string(alpha) + " >>";
-            for (const std::string& name : record.softMasksUsed)
-                text += " /" + name + " " + std::to_string(masks_.at(name)) + " 0 R";
-            text += " >>";
-        }
-        if (!record.groupsUsed.empty()) {
-            text += " /XObject <<";
-            for (const std::string& name : record.groupsUsed)
-                text += " /" + name + " " + std::to_string(groups_.at(name)) + " 0 R";
-            text += " >>";
-        }
-        return text + " >>";
-    }
-
-    // The finished page as a whole file in the test's folder; answers its path.
+    // The finished page as a whole file in the test's folder, its gradients, masks and groups
+    // written by the exporter's writers; answers its path.
     std::string writeFile()
     {
         pdfContext->finishInto();
         const core::ComPtr<core::IByteStream> out = core::create_memory_stream();
         pdf::PDFWriterState state;
         pdf::writeFileHeader(out.get(), 0);
+        pdf::PageResourceObjects objects;
         for (const auto& [name, entry] : painter->gradients()) {
-            shadings_[name] = pdf::writeShadingPattern(state, out.get(), entry.gradient, false);
-            if (!entry.maskName.empty()) masks_[entry.maskName] = pdf::writeSoftMask(state, out.get(), entry.gradient, entry.box);
+            objects.shadings[name] = pdf::writeShadingPattern(state, out.get(), entry.gradient, false);
+            if (!entry.maskName.empty())
+                objects.softMasks[entry.maskName] = pdf::writeSoftMask(state, out.get(), entry.gradient, entry.box);
         }
-        for (const auto& [name, group] : painter->groups()) {  // "group0" first: a group uses earlier ones
-            const uint32_t form = pdf::beginNewObject(state, out.get(), "XObject");
-            const uint32_t length = state.takeObjectNumber();
-            pdf::writeFormatted(out.get(), "/Subtype /Form\n/BBox [%f %f %f %f]\n", group.originX, group.originY,
-                                group.width, group.height);
-            pdf_write_bytes(out.get(), "/Group << /S /Transparency /CS /DeviceRGB /I true >>\n/Resources " +
-                                           resources(group) + "\n");
-            pdf::writeStreamRest(state, out.get(), length, group.content);
-            groups_[name] = form;
-        }
+        for (const auto& [name, group] : painter->groups())  // "group0" first: a group draws earlier ones
+            objects.groups[name] = pdf::writeGroupForm(state, out.get(), group, objects);
         const PDFPageResources& page = painter->currentPage();
         const pdf::CatalogNumbers catalog = pdf::writeCatalog(state, out.get(), pdf::CatalogOptions{});
         const uint32_t tree = pdf::beginNewObject(state, out.get(), "Pages");
@@ -86,7 +55,7 @@ protected:
         const uint32_t pageNumber = pdf::beginNewObject(state, out.get(), "Page");
         pdf::writeFormatted(out.get(), "/Parent %u 0 R\n/MediaBox [0 0 %f %f]\n/Contents %u 0 R\n", tree, page.width,
                             page.height, pageNumber + 1);
-        pdf_write_bytes(out.get(), "/Resources " + resources(page) + "\n");
+        pdf::writeResources(out.get(), page, objects);
         pdf::endObject(out.get());
         const uint32_t content = state.takeObjectNumber();
         const uint32_t length = state.takeObjectNumber();
@@ -132,9 +101,6 @@ protected:
 
 private:
     core::TempFolder folder_;
-    std::map<std::string, uint32_t> shadings_;
-    std::map<std::string, uint32_t> masks_;
-    std::map<std::string, uint32_t> groups_;
 };
 
 void expectColor(const Rgb& got, const Rgb& want, int tolerance, const char* what)
@@ -193,6 +159,14 @@ TEST_F(PdfGraphicsContextInteropTest, NestedContextsAreDrawnAsGroupsAtTheirOpaci
     pdfContext->drawSubContextWithOpacity(*nested, 0.5f);
     const std::string file = writeFile();
     expectChecked(file);
+    // The group is one form object that is a stream: its content is what the form draws.
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t form = bytes.find("/Subtype /Form\n");
+    ASSERT_NE(form, std::string::npos);
+    const std::string object = bytes.substr(form, bytes.find("endobj", form) - form);
+    EXPECT_NE(object.find(">>\nstream\n"), std::string::npos) << object.substr(0, 200);
+    EXPECT_EQ(object.find("/Contents"), std::string::npos) << object.substr(0, 200);
     const std::vector<Rgb> got = pixels(file, {{54, 30}, {54, 60}, {18, 70}});
     expectColor(got[0], {128, 255, 128}, 8, "green at half opacity over white");
     expectColor(got[1], {255, 255, 255}, 0, "outside the group's content");

@@ -26,6 +26,21 @@ TEST_F(PdfGraphicsContextTest, ContentIsBracketedAndMovesIntoThePageOnce)
     EXPECT_THROW(pdf::createPdfGraphicsContext(nullptr), core::IllegalArgumentException);
 }
 
+TEST_F(PdfGraphicsContextTest, AContextKeepsItsPainterAlive)
+{
+    core::ComPtr<PDFPagePainter> own = PDFPagePainter::create(createMeasureGraphics());
+    own->setPaginator(paginator.get());
+    own->setLayouter(layouter.get());
+    own->beginPageState();
+    const core::ComPtr<pdf::IPdfGraphicsContext> held = pdf::createPdfGraphicsContext(createMeasureGraphics());
+    held->attachToPage(*own);
+    PDFPagePainter* raw = own.get();
+    own.reset();
+    graphicsOf(held)->drawLine(pen(), 0, 0, 10, 10);
+    EXPECT_TRUE(held->finishInto());
+    EXPECT_NE(raw->currentPage().content.find(" l S Q  Q Q "), std::string::npos);
+}
+
 TEST_F(PdfGraphicsContextTest, BaseTransformMapsDeviceUnitsToPagePoints)
 {
     const GraphicsTransform base = pdfContext->getBaseTransform();
