@@ -196,13 +196,37 @@ TEST(Host, ConvertsTextThroughTheComponent)
     EXPECT_EQ(readFile(out), "\xEF\xBB\xBF" "a\tb\r\nc\t\"d\te\"");
 
     // A type the component cannot write yet is refused, and no file is made.
-    const std::string pdf = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out.pdf";
-    r = runHost("convert '" + in + "' '" + pdf + "'");
+    const std::string docx = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out.docx";
+    r = runHost("convert '" + in + "' '" + docx + "'");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("writing PDF is not available yet (writable: TBR, TXT, TBR7, ANSITXT)"), std::string::npos) << r.err;
-    EXPECT_EQ(access(pdf.c_str(), F_OK), -1);
+    EXPECT_NE(r.err.find("writing DOCX is not available yet (writable: TBR, TXT, TBR7, ANSITXT, PDF, PDF_A_1, PDF_A_2, PDF_A_3)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(access(docx.c_str(), F_OK), -1);
     std::remove(in.c_str());
     std::remove(out.c_str());
+}
+
+// A native document converted to PDF: pdftotext reads its cells back.
+TEST(Host, ConvertsANativeDocumentToPdf)
+{
+    const std::string in = writeFile("pdf-in.txt", "Quarterly report\tRevenue\r\nNorth\t1200\r\n");
+    const std::string native = testing::TempDir() + "host_" + std::to_string(getpid()) + "_report.tbr";
+    const std::string pdf = testing::TempDir() + "host_" + std::to_string(getpid()) + "_report.pdf";
+    HostRun r = runHost("convert '" + in + "' '" + native + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    r = runHost("convert '" + native + "' '" + pdf + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readFile(pdf).substr(0, 8), "%PDF-1.7");
+    FILE* text = popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r");
+    ASSERT_NE(text, nullptr);
+    std::string shown;
+    char buffer[4096];
+    while (const size_t n = fread(buffer, 1, sizeof buffer, text)) shown.append(buffer, n);
+    pclose(text);
+    for (const char* cell : {"Quarterly report", "Revenue", "North", "1200"})
+        EXPECT_NE(shown.find(cell), std::string::npos) << cell << " in " << shown;
+    for (const std::string& file : {in, native, pdf}) std::remove(file.c_str());
 }
 
 // Text through both native layouts and back: each gives the text that converting it directly

@@ -292,7 +292,7 @@ inline constexpr char kCssKind[] = "CSS";
 inline constexpr char kHtml5Kind[] = "HTML5";
 
 // A component process with the platform's services and, unless told otherwise, the recording
-// exporters.
+// exporters in place of the component's own; told otherwise, no exporter at all.
 class RecordingExportTest : public testing::ComponentProcessTest {
 protected:
     void registerServices() override { services::register_platform_services(process); }
@@ -300,7 +300,10 @@ protected:
     {
         exportRecord() = ExportRecord{};
         ComponentProcessTest::SetUp();
-        if (withExporters_) registerExporters();
+        if (withExporters_)
+            registerExporters();
+        else
+            process.revokeClass(kPdfExporterClassId);  // the component registers its own
     }
     void TearDown() override
     {

@@ -8,6 +8,7 @@
 
 #include "core/Exception.h"
 #include "core/Graphics.h"
+#include "core/TextMetrics.h"
 
 namespace {
 
@@ -105,6 +106,20 @@ TEST_F(GraphicsMeasureTest, ResolvedFontsKeepTheirStyle)
     EXPECT_EQ(fromDefault.faceName(), core::Y4LogFont().faceName());
     EXPECT_EQ(fromDefault.weight, 700);
     EXPECT_EQ(fromDefault.height, -13);
+}
+
+TEST_F(GraphicsMeasureTest, TextMetricsSplitTheHeightAtTheBaseline)
+{
+    // Liberation Sans: Windows ascent 1854 and descent 434 of 2048 units an em.
+    const struct {
+        int32_t em;
+        core::TextMetrics text;
+    } cases[] = {{100, {112, 91, 21}}, {13, {15, 12, 3}}, {1, {1, 1, 0}}};
+    for (const auto& c : cases) {
+        const core::TextMetrics text = core::measure_text_metrics(pixels(u"Arial", c.em));
+        EXPECT_EQ(text, c.text) << c.em << ": " << text.height << " " << text.ascent << " " << text.descent;
+        EXPECT_EQ(text.height, metrics(pixels(u"Arial", c.em)).height);
+    }
 }
 
 TEST_F(GraphicsMeasureTest, MetricsComeFromTheFacesTables)

@@ -1,6 +1,7 @@
 #include "core/CoreServices.h"
 
 #include "core/ArrayValue.h"
+#include "core/BinaryDataValue.h"
 #include "core/ColorValue.h"
 #include "core/DesignSettings.h"
 #include "core/Environment.h"
@@ -20,6 +21,7 @@ void register_core_services(ZOKA_Process& process)
     process.registerService(kDesignSettingsServiceId, create_design_settings().get());
     register_color_value(process);
     register_array_value(process);
+    register_binary_data_value(process);
     register_line_value(process);
     register_font_value(process);
     register_key_value_pair(process);

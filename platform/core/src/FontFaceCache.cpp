@@ -189,6 +189,7 @@ SizedFace::SizedFace(std::shared_ptr<const FaceFile> file, int32_t pixelSize)
     hb_font_make_immutable(font_);
     int32_t ascent = toPixels(units.ascent, pixelSize, units.unitsPerEm);
     int32_t descent = toPixels(units.descent, pixelSize, units.unitsPerEm);
+    ascent_ = ascent;
     metrics_.height = ascent + descent;
     metrics_.internalLeading = metrics_.height - pixelSize;
     metrics_.averageCharWidth = std::max(1, toPixels(units.averageCharWidth, pixelSize, units.unitsPerEm));

@@ -36,12 +36,15 @@ public:
 
     hb_font_t* font() const noexcept { return font_; }
     const FontMetrics& metrics() const noexcept { return metrics_; }
+    // The part of metrics().height above the baseline.
+    int32_t ascent() const noexcept { return ascent_; }
     bool hasGlyph(char32_t character) const noexcept;
 
 private:
     std::shared_ptr<const FaceFile> file_;  // the HarfBuzz face font_ is made from
     hb_font_t* font_;
     FontMetrics metrics_;
+    int32_t ascent_ = 0;
 };
 
 // The face at the pixel size (1 to kMaxFontPixelSize). Raises core::Exception when the font file

@@ -10,6 +10,7 @@
 #include "FontFaceCache.h"
 #include "core/Exception.h"
 #include "core/FontResolver.h"
+#include "core/TextMetrics.h"
 
 namespace core::detail {
 
@@ -164,3 +165,14 @@ int32_t measure_text_width(std::u16string_view text, const Y4LogFont& font, bool
 }
 
 }  // namespace core::detail
+
+namespace core {
+
+TextMetrics measure_text_metrics(const Y4LogFont& font)
+{
+    const auto face = detail::sized_face(resolve_font_face(font), detail::em_pixels(font));
+    const int32_t height = face->metrics().height;
+    return {height, face->ascent(), height - face->ascent()};
+}
+
+}  // namespace core

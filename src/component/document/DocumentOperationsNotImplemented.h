@@ -22,7 +22,6 @@ public:
     bool getFixedBackground() final { return getFixedBackgroundOperation(); }
     void setFixedBackground(bool on) final { setFixedBackgroundOperation(on); }
     void readFromFileByExtension(const core::URL&, uint32_t) override { notImplemented("readFromFileByExtension"); }
-    void writeToUrl(const core::URL&, uint32_t, IUnknown*) override { notImplemented("writeToUrl"); }
     bool isTemplateMode() final { return isTemplateModeOperation(); }
 
 protected:

@@ -334,6 +334,9 @@ public:
     void show(std::u16string_view title, const std::u16string* fileName, bool activate) override;
     void hide() override;
 
+    // ---- Writing by file type for the host (TabraContextFileMethods.cpp): as Write does ----
+    void writeToUrl(const core::URL& url, uint32_t type, IUnknown* attachments) override;
+
     // ---- Current area and selection (TabraContextCurrentArea.cpp) ----
     void getCurrentArea(core::GenericValue& out) override;
     void setCurrentArea(IUnknown* object) override;

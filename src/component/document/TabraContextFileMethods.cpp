@@ -12,6 +12,7 @@
 #include "core/AsyncCall.h"
 #include "core/Url.h"
 #include "core/Value.h"
+#include "model/interface/IPdfAttachments.h"
 
 namespace tabra {
 
@@ -21,6 +22,7 @@ constexpr int kFileNameArgument = 0;
 constexpr int kReadingModeArgument = 1;
 constexpr int kReadTypeArgument = 2;
 constexpr int kWriteTypeArgument = 1;
+constexpr int kWriteAttachmentsArgument = 2;
 constexpr int kWriteMethodIndex = 1;
 constexpr int kNotificationArgument = 0;
 
@@ -47,6 +49,15 @@ DocumentFileType fileTypeArgument(const core::ArgumentList& arguments, int n, Do
     std::u16string name;
     if (!arguments[static_cast<size_t>(n)]->getString(name)) core::parameter_type_mismatch(n + numberOffset);
     return fileTypeFromName(trimSpaces(name));
+}
+
+// The PDFAttachmentCollection of a Write, or null when not given.
+IUnknown* attachmentsArgument(const core::ArgumentList& arguments, int numberOffset)
+{
+    if (isArgumentUndefined(arguments, kWriteAttachmentsArgument)) return nullptr;
+    if (!queryArgumentInterface<IPDFAttachmentCollection>(arguments, kWriteAttachmentsArgument))
+        core::parameter_type_mismatch(kWriteAttachmentsArgument + numberOffset);
+    return arguments[kWriteAttachmentsArgument]->getIValue();
 }
 
 // The values reading mode of a Read (0 when not given).
@@ -104,10 +115,19 @@ bool TabraContext::write(int methodIndex, core::GenericValue*, const core::Argum
     if (!isOutputEnabled()) raiseScriptError("IDS_TABRA_OUTPUTDISABLED");
     const std::u16string name = trimRight(fileNameArgument(arguments, numberOffset));
     const DocumentFileType type = fileTypeArgument(arguments, kWriteTypeArgument, DocumentFileType::TBR, numberOffset);
+    IUnknown* attachments = attachmentsArgument(arguments, numberOffset);
     checkFileTypeAvailable(type, FileAccess::Writing);
     const core::URL url(core::kAutoFileScheme, name, false);
-    wrappingFailures([&] { writeDocumentToUrl(*this, url, type); });
+    wrappingFailures([&] { writeDocumentToUrl(*this, url, type, attachments); });
     return true;
+}
+
+void TabraContext::writeToUrl(const core::URL& url, uint32_t type, IUnknown* attachments)
+{
+    if (!isOutputEnabled()) raiseScriptError("IDS_TABRA_OUTPUTDISABLED");
+    const DocumentFileType fileType = fileTypeOfCode(type);
+    checkFileTypeAvailable(fileType, FileAccess::Writing);
+    writeDocumentToUrl(*this, url, fileType, attachments);
 }
 
 bool TabraContext::beginWriting(int, core::GenericValue*, const core::ArgumentList& arguments)

@@ -11,6 +11,7 @@
 #include "core/Paper.h"
 #include "core/Settings.h"
 #include "model/settings/PrintSettingIndex.h"
+#include "model/settings/PrintSettingValues.h"
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/IChangeLog.h"
 
@@ -31,11 +32,6 @@ constexpr int32_t kDefaultMargin = 10;  // hundredths of a millimetre, each side
 constexpr int32_t kDefaultHeaderFooterSize = 0;
 constexpr int32_t kDefaultPrintAccuracy = 0;
 constexpr int32_t kDefaultPagePlacementAlternation = 0;
-// Duplex printing defaulted to index 1 after version 80214 up to version 80308, else to 4.
-constexpr int32_t kLastVersionBeforeDuplexDefault = 80214;
-constexpr int32_t kLastVersionWithDuplexDefault = 80308;
-constexpr int32_t kEarlierDuplexDefault = 1;
-constexpr int32_t kDuplexDefault = 4;
 
 core::Value number(int32_t value) { return core::Value(core::Numeric(value)); }
 core::Value flag(bool on) { return number(on ? 1 : 0); }
@@ -212,9 +208,7 @@ void TabraContext::setPrintAccuracy(int32_t accuracy)
 
 int32_t TabraContext::getDuplexPrinting()
 {
-    const int32_t version = core::settings().compatibilityVersion();
-    const bool earlierDefault = version > kLastVersionBeforeDuplexDefault && version <= kLastVersionWithDuplexDefault;
-    return integerPrintSetting(kPrintDuplexType, earlierDefault ? kEarlierDuplexDefault : kDuplexDefault);
+    return integerPrintSetting(kPrintDuplexType, defaultDuplexPrinting(core::settings().compatibilityVersion()));
 }
 
 void TabraContext::setDuplexPrinting(int32_t duplex)

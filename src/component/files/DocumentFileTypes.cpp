@@ -18,7 +18,7 @@ struct FileTypeRow {
 constexpr FileTypeRow kFileTypes[kFileTypeCodeLimit] = {
     {true, true},   {false, false}, {false, false}, {true, true},   {true, true},   {false, false},
     {false, false}, {false, false}, {false, false}, {true, false},  {true, true},   {false, false},
-    {false, false}, {false, false}, {false, false}, {false, false}, {false, false}, {false, false},
+    {false, false}, {false, true},  {false, false}, {false, true},  {false, true},  {false, true},
 };
 
 const FileTypeRow& rowOf(DocumentFileType type) noexcept { return kFileTypes[static_cast<uint32_t>(type)]; }

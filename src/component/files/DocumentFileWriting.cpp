@@ -4,6 +4,8 @@
 #include "component/scripting/ContextExceptions.h"
 #include "core/FileSystem.h"
 #include "core/OutputFileStream.h"
+#include "core/TempFiles.h"
+#include "model/interface/IStaticFunctions.h"
 #include "model/common/TabraException.h"
 #include "model/services/ServiceAccess.h"
 
@@ -44,9 +46,34 @@ void writePlainText(ITabraDocument& document, core::IByteStream& stream, Documen
     out.close();
 }
 
+// The content of a file kept in memory up to this size while it is made.
+constexpr uint64_t kContentMemoryBytes = uint64_t{32} << 20;
+
+void writePdf(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, IUnknown* attachments)
+{
+    core::ComPtr<IStaticFunctions> service = core::query<IStaticFunctions>(createStaticFunctionsService().get());
+    if (!service) throw TabraException(TabraException::kExportError, u"the static-functions service cannot be made");
+    constexpr int32_t kPaperOfTheDocument = 0;
+    switch (type) {
+    case DocumentFileType::PDF_A_1:
+        service->savePdfA1ToStream(&document, &stream, kPaperOfTheDocument, kPaperOfTheDocument);
+        return;
+    case DocumentFileType::PDF_A_2:
+        service->savePdfA2ToStream(&document, &stream, kPaperOfTheDocument, kPaperOfTheDocument);
+        return;
+    case DocumentFileType::PDF_A_3:
+        service->savePdfA3ToStream(&document, &stream, kPaperOfTheDocument, kPaperOfTheDocument, attachments);
+        return;
+    default:
+        service->savePdfToStream(&document, &stream, kPaperOfTheDocument, kPaperOfTheDocument);
+        return;
+    }
+}
+
 }  // namespace
 
-void writeDocumentToStream(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type)
+void writeDocumentToStream(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
+                           IUnknown* attachments)
 {
     checkFileTypeAvailable(type, FileAccess::Writing);
     core::ComPtr<ITabraDocument> source = documentToWrite(document);
@@ -59,16 +86,22 @@ void writeDocumentToStream(ITabraDocument& document, core::IByteStream& stream, 
     case DocumentFileType::ANSITXT:
         writePlainText(*source, stream, type);
         return;
+    case DocumentFileType::PDF:
+    case DocumentFileType::PDF_A_1:
+    case DocumentFileType::PDF_A_2:
+    case DocumentFileType::PDF_A_3:
+        writePdf(*source, stream, type, attachments);
+        return;
     default:
         throw core::Exception(u"no writer for the file type " + std::u16string(fileTypeName(type)));
     }
 }
 
-void writeDocumentToUrl(ITabraDocument& document, const core::URL& url, DocumentFileType type)
+void writeDocumentToUrl(ITabraDocument& document, const core::URL& url, DocumentFileType type, IUnknown* attachments)
 {
     checkFileTypeAvailable(type, FileAccess::Writing);
-    core::ComPtr<core::IByteStream> content = core::create_memory_stream();
-    writeDocumentToStream(document, *content, type);
+    core::ComPtr<core::IByteStream> content = core::create_temp_file(kContentMemoryBytes);
+    writeDocumentToStream(document, *content, type, attachments);
     core::IFileSystem* files = getFileSystemService();
     if (!files) throw core::Exception(u"the platform offers no file system to write " + url.toString());
     core::ComPtr<core::IByteStream> file = files->open(url, core::kOpenWrite | core::kOpenTruncate);

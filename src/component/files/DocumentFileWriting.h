@@ -8,11 +8,15 @@
 
 namespace tabra {
 
-// In compact mode the full document kept for the compact presentation is written.
-void writeDocumentToStream(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type);
+// In compact mode the full document kept for the compact presentation is written. attachments:
+// the PDFAttachmentCollection a PDF_A_3 file attaches, or null.
+void writeDocumentToStream(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
+                           IUnknown* attachments = nullptr);
 
-// The file gets its new content whole or keeps its old one: the content is made first, and the
-// file system writes it beside the file and renames it over the file when it is complete.
-void writeDocumentToUrl(ITabraDocument& document, const core::URL& url, DocumentFileType type);
+// The file gets its new content whole or keeps its old one: the content is made first (in a
+// temporary stream that moves from memory to an anonymous file when it grows), and the file
+// system writes it beside the file and renames it over the file when it is complete.
+void writeDocumentToUrl(ITabraDocument& document, const core::URL& url, DocumentFileType type,
+                        IUnknown* attachments = nullptr);
 
 }  // namespace tabra

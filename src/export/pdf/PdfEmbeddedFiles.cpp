@@ -12,24 +12,6 @@ namespace {
 
 constexpr std::string_view kDefaultMimeName = "application#2Foctet-stream";
 
-// The number and generation of an object: new when either is kNewObject.
-struct ObjectId {
-    uint32_t number;
-    uint32_t generation;
-};
-
-ObjectId beginObjectWithId(PDFWriterState& state, core::IByteStream* stream, uint32_t objectNumber,
-                           uint32_t generation, std::string_view typeName = {})
-{
-    const bool isNew = objectNumber == kNewObject || generation == kNewObject;
-    const ObjectId id = isNew ? ObjectId{state.nextObjectNumber, 0} : ObjectId{objectNumber, generation};
-    addXrefEntry(state, stream, id.number, id.generation);
-    beginObject(stream, id.number, id.generation, typeName);
-    if (isNew)
-        state.takeObjectNumber();
-    return id;
-}
-
 }  // namespace
 
 std::string_view afRelationshipNameW(int32_t relationship) noexcept

@@ -6,17 +6,15 @@
 // Writers that take an object number and generation use the next new number when either is
 // kNewObject, and the given pair otherwise.
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Stream.h"
+#include "export/pdf/PdfObjects.h"
 #include "export/pdf/PdfWriterState.h"
 
 namespace tabra::pdf {
-
-inline constexpr uint32_t kNewObject = std::numeric_limits<uint32_t>::max();
 
 struct EmbeddedFileRef {
     uint32_t generation = 0;

@@ -5,6 +5,7 @@
 
 #include "core/Exception.h"
 #include "core/String.h"
+#include "core/TextShaping.h"
 #include "core/Utf.h"
 
 namespace tabra::pdf {
@@ -14,33 +15,14 @@ namespace {
 constexpr size_t kCMapGroupSize = 100;
 constexpr size_t kWidthsPerLine = 16;
 constexpr int32_t kHighestCode = 0xFFFF;
-constexpr int32_t kBoldWeight = 700;
 constexpr int32_t kHighestPdfaLevel = 3;
 constexpr uint16_t kCodeByteMask = 0xFF;
-
-// The glyph names of the printable ASCII characters, from the space on.
-constexpr char16_t kFirstNamedCharacter = u' ';
-constexpr std::array<const char*, 95> kAsciiGlyphNames = {
-    "space", "exclam", "quotedbl", "numbersign", "dollar", "percent", "ampersand", "quotesingle", "parenleft",
-    "parenright", "asterisk", "plus", "comma", "hyphen", "period", "slash", "zero", "one", "two", "three", "four",
-    "five", "six", "seven", "eight", "nine", "colon", "semicolon", "less", "equal", "greater", "question", "at", "A",
-    "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X",
-    "Y", "Z", "bracketleft", "backslash", "bracketright", "asciicircum", "underscore", "grave", "a", "b", "c", "d",
-    "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z",
-    "braceleft", "bar", "braceright", "asciitilde"};
 
 // PDF syntax is 8-bit text; everything formatted here is ASCII.
 template <typename... Args>
 std::string pdfText(const char* format, const Args&... args)
 {
     return core::utf16_to_utf8(core::string_printf(format, args...));
-}
-
-std::string glyphName(char16_t character)
-{
-    const size_t index = size_t(character) - kFirstNamedCharacter;
-    if (character >= kFirstNamedCharacter && index < kAsciiGlyphNames.size()) return kAsciiGlyphNames[index];
-    return pdfText("uni%04X", static_cast<unsigned>(character));
 }
 
 std::span<const uint8_t> bytesOf(const std::string& text)
@@ -53,18 +35,20 @@ bool isPdfNameCharacter(char16_t c)
     return c > u' ' && c < 0x7F && std::u16string_view(u"()<>[]{}/%#").find(c) == std::u16string_view::npos;
 }
 
-// The entry's codes as CIDs of the subset, which keeps the face's glyph identifiers.
+// The codes as CIDs of the subset, which keeps the face's glyph identifiers.
 struct CidLayout {
     std::vector<uint16_t> glyphOfCid;  // CID to glyph
     core::GlyphBitSet cids;            // the CIDs in use, 0 always
     bool identity = true;              // every code is its glyph's identifier
 };
 
-CidLayout cidLayout(const FontCacheEntry& entry)
+CidLayout cidLayout(const std::map<uint16_t, int32_t>& codes, const std::map<int32_t, uint16_t>& glyphOfCode)
 {
     CidLayout layout;
     int32_t highest = 0;
-    for (const auto& [glyph, code] : entry.codes) {
+    for (const auto& [entryGlyph, code] : codes) {
+        const auto substitute = glyphOfCode.find(code);
+        const uint16_t glyph = substitute == glyphOfCode.end() ? entryGlyph : substitute->second;
         if (code < 0 || code > kHighestCode)
             throw core::Exception(u"a PDF font code must lie between 0 and 65535: " + core::string_ito(code));
         highest = std::max(highest, code);
@@ -74,8 +58,9 @@ CidLayout cidLayout(const FontCacheEntry& entry)
     layout.cids.count = uint32_t(highest) + 1;
     layout.cids.words.assign((layout.cids.count + 31) / 32, 0);
     layout.cids.words[0] = 1;
-    for (const auto& [glyph, code] : entry.codes) {
-        layout.glyphOfCid[size_t(code)] = glyph;
+    for (const auto& [entryGlyph, code] : codes) {
+        const auto substitute = glyphOfCode.find(code);
+        layout.glyphOfCid[size_t(code)] = substitute == glyphOfCode.end() ? entryGlyph : substitute->second;
         layout.cids.words[size_t(code) / 32] |= 1u << (code % 32);
     }
     return layout;
@@ -102,22 +87,16 @@ std::vector<uint8_t> cidToGidMap(const CidLayout& layout)
     return bytes;
 }
 
-int32_t writeStandardFont(PdfObjectSink& sink, const FontCacheEntry& entry)
-{
-    const int32_t encoding = sink.writeDictionary("Encoding", differencesArray(entry));
-    return sink.writeDictionary("Font", pdfText("/Subtype /Type1\n/Encoding %d 0 R\n/BaseFont /%s\n",
-                                                            encoding, standardFontName(entry.font.logFont()).c_str()));
-}
-
-int32_t writeEmbeddedFont(PdfObjectSink& sink, const FontCacheEntry& entry, const core::EmbeddableFont& font,
+int32_t writeEmbeddedFont(PdfObjectSink& sink, const FontCacheEntry& entry, const EmbeddedFontFile& embedded,
                           const std::string& fontName, int32_t pdfaLevel)
 {
+    const core::EmbeddableFont& font = embedded.font;
     const bool cff = font.fileKind == core::FontFileKind::OpenTypeCff;
     const int32_t file = sink.writeStream(
         cff ? std::string("/Subtype /OpenType\n")
             : pdfText("/Length1 %u\n/Length2 0\n/Length3 0\n", static_cast<unsigned>(font.fontData.size())),
         font.fontData);
-    const CidLayout layout = cidLayout(entry);
+    const CidLayout layout = cidLayout(entry.codes, embedded.glyphOfCode);
     const int32_t cidSet = sink.writeStream("", cidSetBytes(layout.cids, pdfaLevel));
     const int32_t descriptor = sink.writeDictionary(
         "FontDescriptor",
@@ -144,18 +123,40 @@ int32_t writeEmbeddedFont(PdfObjectSink& sink, const FontCacheEntry& entry, cons
 
 }  // namespace
 
-std::optional<core::EmbeddableFont> embeddableFontFor(const FontCacheEntry& entry)
+std::optional<EmbeddedFontFile> embeddableFontFor(const FontCacheEntry& entry)
 {
-    return core::make_embeddable_font(core::resolve_font_face(entry.font.logFont()), entry.glyphs);
+    auto font = core::make_embeddable_font(core::resolve_font_face(entry.font.logFont()), entry.glyphs);
+    if (!font || font->fontData.empty()) return std::nullopt;
+    return EmbeddedFontFile{std::move(*font), {}};
 }
 
-int32_t writeFont(PdfObjectSink& sink, const FontCacheEntry& entry, const std::optional<core::EmbeddableFont>& font,
+EmbeddedFontFile substituteFontFor(const FontCacheEntry& entry)
+{
+    core::Y4LogFont key = entry.font.logFont();
+    key.setFaceName(kSubstituteFace);
+    const core::FontFace face = core::resolve_font_face(key);
+    EmbeddedFontFile file;
+    std::vector<uint16_t> glyphs;
+    for (const auto& [glyph, code] : entry.codes) {
+        const auto character = entry.unicode.find(glyph);
+        const uint16_t substitute = character == entry.unicode.end() ? 0 : core::nominal_glyph(face, character->second);
+        file.glyphOfCode[code] = substitute;
+        if (substitute != 0) glyphs.push_back(substitute);
+    }
+    auto font = core::make_embeddable_font(face, glyphs);
+    if (!font || font->fontData.empty())
+        throw core::Exception(u"the font " + entry.font.logFont().faceName() + u" cannot be embedded, nor its stand-in " +
+                              kSubstituteFace);
+    file.font = std::move(*font);
+    return file;
+}
+
+int32_t writeFont(PdfObjectSink& sink, const FontCacheEntry& entry, const std::optional<EmbeddedFontFile>& font,
                   int32_t pdfaLevel)
 {
-    // Every font takes a tag, also one that falls back, so the tags follow the resource numbers.
     const std::string tag = sink.nextSubsetTag();
-    if (!font || font->fontData.empty()) return writeStandardFont(sink, entry);
-    return writeEmbeddedFont(sink, entry, *font, subsetFontName(tag, font->postScriptName), pdfaLevel);
+    const EmbeddedFontFile file = font ? *font : substituteFontFor(entry);
+    return writeEmbeddedFont(sink, entry, file, subsetFontName(tag, file.font.postScriptName), pdfaLevel);
 }
 
 std::map<int32_t, int32_t> writeFonts(PdfObjectSink& sink, const PdfFontCache& cache, int32_t documentCount,
@@ -211,26 +212,6 @@ std::vector<uint8_t> cidSetBytes(const core::GlyphBitSet& set, int32_t pdfaLevel
     for (uint32_t bit = 0; bit < set.count; ++bit)
         if (all || set.test(bit)) bytes[bit / 8] |= static_cast<uint8_t>(1u << (7 - bit % 8));
     return bytes;
-}
-
-std::string differencesArray(const FontCacheEntry& entry)
-{
-    std::string text = "/Differences [\n";
-    for (uint16_t glyph : entry.glyphs) {
-        auto character = entry.unicode.find(glyph);
-        auto code = entry.codes.find(glyph);
-        if (character == entry.unicode.end() || code == entry.codes.end()) continue;
-        // A simple font reads single bytes: of a two-byte code only the low byte names a glyph.
-        text += pdfText("%03d /%s\n", code->second & kCodeByteMask, glyphName(character->second).c_str());
-    }
-    return text + " \n]\n";
-}
-
-std::string standardFontName(const core::Y4LogFont& font)
-{
-    const bool bold = font.weight == kBoldWeight;
-    if (bold) return font.italic ? "Helvetica-BoldOblique" : "Helvetica-Bold";
-    return font.italic ? "Helvetica-Oblique" : "Helvetica";
 }
 
 std::string subsetFontName(const std::string& tag, const std::u16string& postScriptName)

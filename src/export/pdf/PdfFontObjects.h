@@ -2,8 +2,8 @@
 // The PDF objects of the fonts a painter used. An embedded font is a Type0 font (Identity-H) with
 // one CIDFont descendant over a subset of its face that keeps the glyph identifiers, its font
 // file, descriptor, CID set and ToUnicode CMap; the codes the content streams hold are its CIDs.
-// A face that cannot be embedded is written as one of the four standard Helvetica faces with a
-// /Differences encoding of the low byte of each code.
+// A face that cannot be embedded is stood in for by the subset of Liberation Sans in the font's
+// style that shows the same characters: each code maps to the stand-in's glyph of its character.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -17,13 +17,26 @@
 
 namespace tabra::pdf {
 
+inline constexpr char16_t kSubstituteFace[] = u"Liberation Sans";
+
+// The font file embedded for an entry, and the glyph each code maps to where that is not the
+// code's own glyph of the entry.
+struct EmbeddedFontFile {
+    core::EmbeddableFont font;
+    std::map<int32_t, uint16_t> glyphOfCode;
+};
+
 // The subset of the entry's face (resolved from its font) with the entry's glyphs; none when the
 // face cannot be embedded.
-std::optional<core::EmbeddableFont> embeddableFontFor(const FontCacheEntry& entry);
+std::optional<EmbeddedFontFile> embeddableFontFor(const FontCacheEntry& entry);
+// The stand-in for an entry whose face cannot be embedded: Liberation Sans in the entry's style,
+// each code mapped to its glyph of the code's character (glyph 0 for a code without one). Raises
+// core::Exception when the stand-in cannot be embedded either.
+EmbeddedFontFile substituteFontFor(const FontCacheEntry& entry);
 
 // Writes the objects of one font and answers the number of the font dictionary the pages refer
-// to. Without an embeddable font the standard-font fallback is written.
-int32_t writeFont(PdfObjectSink& sink, const FontCacheEntry& entry, const std::optional<core::EmbeddableFont>& font,
+// to. Without an embeddable font the stand-in is embedded.
+int32_t writeFont(PdfObjectSink& sink, const FontCacheEntry& entry, const std::optional<EmbeddedFontFile>& font,
                   int32_t pdfaLevel);
 
 // Writes every font of the cache whose document index is below the document count, in ascending
@@ -37,8 +50,6 @@ std::string widthsArray(std::span<const int32_t> widths);
 // The CID set's bytes, CID 0 in the high bit of the first byte; every CID up to the count under
 // PDF/A (levels 1 to 3).
 std::vector<uint8_t> cidSetBytes(const core::GlyphBitSet& set, int32_t pdfaLevel);
-std::string differencesArray(const FontCacheEntry& entry);
-std::string standardFontName(const core::Y4LogFont& font);
 // The subset's name: tag, "+", the PostScript name without blanks and without the characters a
 // PDF name cannot hold unescaped.
 std::string subsetFontName(const std::string& tag, const std::u16string& postScriptName);

@@ -1,5 +1,8 @@
 #include "export/pdf/PdfFontPreparation.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "core/Geometry.h"
 
 namespace tabra::pdf {
@@ -30,6 +33,15 @@ int32_t preparedFontHeight(int32_t height, int32_t orientation, int32_t zoom) no
     }
     if (orientation != 0 && zoom != kUnscaledZoom) return core::MulDiv(height, zoom, kUnscaledZoom);
     return height;
+}
+
+int32_t measuredFontHeight(int32_t sizeWord, int32_t height) noexcept
+{
+    const int32_t given = sizeWord != 0 ? sizeWord : height;
+    if (given >= 0) return given;
+    // Rounded half up, held within 32 bits (the most negative height has no positive twin).
+    const int64_t tenths = (-int64_t(given) * kTenthsPerInch + kScreenResolution / 2) / kScreenResolution;
+    return static_cast<int32_t>(std::min<int64_t>(tenths, INT32_MAX));
 }
 
 bool simulatesBold(int32_t weight, std::optional<std::span<const uint8_t>> os2Table) noexcept

@@ -15,6 +15,11 @@ int32_t fontPreparationZoom(int32_t resolutionY, int32_t effectiveZoom) noexcept
 // device units at the zoom. An upright height given in pixels stays as it is.
 int32_t preparedFontHeight(int32_t height, int32_t orientation, int32_t zoom) noexcept;
 
+// The height a font is measured at, as the platform's measuring context reads it: the size word
+// when it is set, else the log-font height; either in tenths of a point, a negative one converted
+// from pixels at 96 dots per inch.
+int32_t measuredFontHeight(int32_t sizeWord, int32_t height) noexcept;
+
 // A font of the weight whose face has this "OS/2" table (none: the face has none) is drawn with
 // simulated bold: weight 700 or more, and the table's fsSelection does not say bold.
 bool simulatesBold(int32_t weight, std::optional<std::span<const uint8_t>> os2Table) noexcept;

@@ -89,6 +89,18 @@ void beginObject(core::IByteStream* stream, uint32_t objectNumber, uint32_t gene
 
 void endObject(core::IByteStream* stream) { pdf_write_bytes(stream, ">>\nendobj\n"); }
 
+ObjectId beginObjectWithId(PDFWriterState& state, core::IByteStream* stream, uint32_t objectNumber,
+                           uint32_t generation, std::string_view typeName)
+{
+    const bool isNew = objectNumber == kNewObject || generation == kNewObject;
+    const ObjectId id = isNew ? ObjectId{state.nextObjectNumber, 0} : ObjectId{objectNumber, generation};
+    addXrefEntry(state, stream, id.number, id.generation);
+    beginObject(stream, id.number, id.generation, typeName);
+    if (isNew)
+        state.takeObjectNumber();
+    return id;
+}
+
 uint32_t beginNewObject(PDFWriterState& state, core::IByteStream* stream, std::string_view typeName)
 {
     const uint32_t number = state.nextObjectNumber;
@@ -156,7 +168,14 @@ void writeContentStream(PDFWriterState& state, core::IByteStream* stream, uint32
 {
     addXrefEntry(state, stream, objectNumber, 0);
     beginObject(stream, objectNumber, 0);
-    writeFormatted(stream, "<<\n/Length %u 0 R\n/Filter /FlateDecode\n>>\nstream\n", lengthObjectNumber);
+    pdf_write_bytes(stream, "<<\n");
+    writeStreamRest(state, stream, lengthObjectNumber, data);
+}
+
+void writeStreamRest(PDFWriterState& state, core::IByteStream* stream, uint32_t lengthObjectNumber,
+                     std::string_view data)
+{
+    writeFormatted(stream, "/Length %u 0 R\n/Filter /FlateDecode\n>>\nstream\n", lengthObjectNumber);
     CompressedWriter writer(stream);
     writer.write(data.data(), data.size());
     const uint64_t length = writer.finish();

@@ -7,6 +7,7 @@
 // passes to the caller, who must not keep the output as a good file.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -57,6 +58,19 @@ void endObject(core::IByteStream* stream);
 // beginObject with the type. Answers the number.
 uint32_t beginNewObject(PDFWriterState& state, core::IByteStream* stream, std::string_view typeName = {});
 
+// The object number and generation asking writers for the next new number.
+inline constexpr uint32_t kNewObject = std::numeric_limits<uint32_t>::max();
+
+struct ObjectId {
+    uint32_t number;
+    uint32_t generation;
+};
+
+// beginObject under the given number and generation, or under a new number (generation 0) when
+// either is kNewObject; with its xref entry. Answers the pair used.
+ObjectId beginObjectWithId(PDFWriterState& state, core::IByteStream* stream, uint32_t objectNumber,
+                           uint32_t generation, std::string_view typeName = {});
+
 // A body prepared elsewhere as the next object; idMap[id] receives its number.
 void writeRawObject(PDFWriterState& state, core::IByteStream* stream, int id, std::string_view body,
                     std::map<int, uint32_t>& idMap);
@@ -83,6 +97,10 @@ uint64_t writeCompressedData(core::IByteStream* stream, core::IByteStream* sourc
 // lengthObjectNumber (both reserved by the caller).
 void writeContentStream(PDFWriterState& state, core::IByteStream* stream, uint32_t objectNumber,
                         uint32_t lengthObjectNumber, std::string_view data);
+// The end of a stream object whose dictionary is open: its /Length and /Filter, the data
+// Flate-compressed, and the length object under lengthObjectNumber.
+void writeStreamRest(PDFWriterState& state, core::IByteStream* stream, uint32_t lengthObjectNumber,
+                     std::string_view data);
 // The length object of a stream just written: "N 0 obj", the count, "endobj".
 void writeLengthObject(PDFWriterState& state, core::IByteStream* stream, uint32_t lengthObjectNumber, uint64_t length);
 

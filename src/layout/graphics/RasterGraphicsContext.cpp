@@ -313,22 +313,12 @@ public:
                                                ? std::u16string_view(text).substr(0, size_t(maxLength))
                                                : std::u16string_view(text);
         std::vector<TextRectLine> lines;
-        const int64_t height = layoutTextInRect(lines, shown, rect.width(), *this, font, format, rect.height());
-        int64_t y = rect.top;
-        if (format.vertical == kTextMiddle)
-            y += (rect.height() - height) / 2;
-        else if (format.vertical == kTextBottom)
-            y += rect.height() - height;
+        const uint32_t height = layoutTextInRect(lines, shown, rect.width(), *this, font, format, rect.height());
         core::FontMetrics metrics;
         reference_->getFontMetrics(font, metrics);
-        for (const TextRectLine& line : lines) {
-            int64_t x = rect.left;
-            if (format.horizontal == kTextCenter)
-                x += (rect.width() - line.width) / 2;
-            else if (format.horizontal == kTextRight)
-                x += rect.width() - line.width;
-            drawText(line.text.data(), int32_t(line.text.size()), int32_t(x), int32_t(y), font, brush, false);
-            y += metrics.height;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const core::Point at = textLineOrigin(lines[i], i, rect, height, metrics.height, format);
+            drawText(lines[i].text.data(), int32_t(lines[i].text.size()), at.x, at.y, font, brush, false);
         }
     }
     int32_t measureTextInRect(const char16_t* text, int32_t count, const core::Y4LogFont& font,

@@ -40,4 +40,21 @@ uint32_t layoutTextInRect(std::vector<TextRectLine>& lines, std::u16string_view 
     return uint32_t(std::min<int64_t>(height, UINT32_MAX));
 }
 
+core::Point textLineOrigin(const TextRectLine& line, size_t index, const core::Rect& rect, uint32_t textHeight,
+                           int32_t lineHeight, const GraphicsTextFormat& format)
+{
+    int64_t y = int64_t(rect.top) + int64_t(index) * lineHeight;
+    if (format.vertical == kTextMiddle)
+        y += (int64_t(rect.height()) - textHeight) / 2;
+    else if (format.vertical == kTextBottom)
+        y += int64_t(rect.height()) - textHeight;
+    int64_t x = rect.left;
+    if (format.horizontal == kTextCenter)
+        x += (int64_t(rect.width()) - line.width) / 2;
+    else if (format.horizontal == kTextRight)
+        x += int64_t(rect.width()) - line.width;
+    auto clamped = [](int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    return {clamped(x), clamped(y)};
+}
+
 }  // namespace tabra

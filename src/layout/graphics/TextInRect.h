@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Font.h"
+#include "core/Geometry.h"
 #include "layout/graphics/IGraphicsContext.h"
 
 namespace tabra {
@@ -23,5 +24,10 @@ struct TextRectLine {
 uint32_t layoutTextInRect(std::vector<TextRectLine>& lines, std::u16string_view text, int32_t width,
                           IGraphicsContext& context, const core::Y4LogFont& font, const GraphicsTextFormat& format,
                           int32_t heightLimit);
+
+// The top-left corner of the line box of lines[index] in the rectangle: aligned by the format
+// horizontally by the line's width and vertically by the height of all lines, lines lineHeight apart.
+core::Point textLineOrigin(const TextRectLine& line, size_t index, const core::Rect& rect, uint32_t textHeight,
+                           int32_t lineHeight, const GraphicsTextFormat& format);
 
 }  // namespace tabra

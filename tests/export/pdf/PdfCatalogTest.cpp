@@ -107,7 +107,7 @@ TEST_F(PdfCatalogTest, PrintOnOpenScriptOnlyInPlainPdf)
                 << catalog;
             EXPECT_EQ(match[1], match[2]);
             EXPECT_NE(file.find(dialog ? "bUI: true" : "pp.nUpAutoRotate = true"), std::string::npos);
-            const std::string probe = runCommand(kProbe + " " + saved(file));
+            const std::string probe = runCommand(kProbe + " " + saved(file), nullptr);
             EXPECT_NE(probe.find("\"openAction\": \"\\nif (!this.printed) {"), std::string::npos) << probe;
         }
     }
@@ -128,7 +128,7 @@ TEST_F(PdfCatalogTest, PdfALevelsIdentifyThemselvesWithTheSrgbOutputIntent)
         EXPECT_EQ(catalog.find("/PageMode"), std::string::npos);
         EXPECT_NE(file.find("/Type /StructTreeRoot\n"), std::string::npos);
         EXPECT_NE(file.find("<<\n/Marked true\n>>"), std::string::npos);
-        const std::string probe = runCommand(kProbe + " " + saved(file));
+        const std::string probe = runCommand(kProbe + " " + saved(file), nullptr);
         EXPECT_NE(probe.find("\"intent\": \"/GTS_PDFA1\""), std::string::npos) << probe;
         EXPECT_NE(probe.find("\"profileComponents\": 3"), std::string::npos) << probe;
         EXPECT_NE(probe.find(pdf::formatBytes("<pdfaid:part>%d</pdfaid:part>", level)), std::string::npos) << probe;
@@ -263,7 +263,7 @@ TEST_F(PdfCatalogTest, AttachmentsSurviveByteForByteInterop)
     EXPECT_TRUE(std::regex_search(probe, std::regex("\"created\": \"D:[0-9]{14}[-+][0-9]{2}'[0-9]{2}'\""))) << probe;
 
     const std::string saveDir = core::narrow(folder.path()) + "/saved";
-    runCommand("mkdir -p " + saveDir);
+    runCommand("mkdir -p " + saveDir, nullptr);
     const std::string detach = runCommand("cd " + saveDir + " && pdfdetach -saveall " + path, &status);
     ASSERT_EQ(status, 0) << detach;
     EXPECT_EQ(fileBytes(saveDir + "/a.txt"), "first\r\n");

@@ -94,6 +94,21 @@ TEST(PdfFontPreparationTest, HeightsBecomeNegativeDeviceHeights)
             << c.height << " " << c.orientation << " " << c.zoom;
 }
 
+TEST(PdfFontPreparationTest, FontsAreMeasuredAtTheirSizeWord)
+{
+    const struct {
+        int32_t sizeWord, height, tenths;
+    } cases[] = {
+        {80, -11, 80},   // the standard font: 8 pt, whatever its log-font height
+        {0, 120, 120},   // no size word: the height
+        {0, -16, 120},   // 16 pixels at 96 dots per inch are 12 pt
+        {-12, 100, 90},  // a size word in pixels
+        {0, 0, 0},
+        {INT32_MIN, 0, INT32_MAX},
+    };
+    for (const auto& c : cases) EXPECT_EQ(measuredFontHeight(c.sizeWord, c.height), c.tenths) << c.sizeWord << " " << c.height;
+}
+
 TEST(PdfFontPreparationTest, BoldIsSimulatedOnlyWhenTheFaceIsNotBold)
 {
     std::vector<uint8_t> table(96, 0);

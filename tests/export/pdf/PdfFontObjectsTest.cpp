@@ -19,6 +19,7 @@
 namespace tabra::pdf {
 namespace {
 
+using test::RecordedObject;
 using test::RecordingObjectSink;
 
 FontCacheEntry entryWith(const std::vector<std::pair<uint16_t, char16_t>>& glyphs, GlyphCodeRule rule)
@@ -76,33 +77,6 @@ TEST(PdfFontObjectsTest, CidSetBytesPutCidZeroInTheHighBit)
     EXPECT_EQ(cidSetBytes(set, 1), (std::vector<uint8_t>{0xFF, 0xC0}));
     EXPECT_EQ(cidSetBytes(set, 3), (std::vector<uint8_t>{0xFF, 0xC0}));
     EXPECT_EQ(cidSetBytes(set, 0), (std::vector<uint8_t>{0x90, 0x40}));
-}
-
-TEST(PdfFontObjectsTest, StandardFaceNames)
-{
-    struct Case {
-        int32_t weight;
-        bool italic;
-        const char* name;
-    };
-    for (const Case& c : {Case{700, true, "Helvetica-BoldOblique"}, Case{700, false, "Helvetica-Bold"},
-                          Case{800, true, "Helvetica-Oblique"}, Case{800, false, "Helvetica"},
-                          Case{400, false, "Helvetica"}}) {
-        core::Y4LogFont font;
-        font.weight = c.weight;
-        font.italic = c.italic;
-        EXPECT_EQ(standardFontName(font), c.name);
-    }
-}
-
-TEST(PdfFontObjectsTest, DifferencesNameGlyphsByTheirGlyphNames)
-{
-    const FontCacheEntry entry = entryWith({{7, u'X'}, {36, u'A'}, {20, u'1'}, {3, u' '}, {11, u'('}, {140, u'é'}},
-                                           GlyphCodeRule::position);
-    FontCacheEntry identity = entryWith({{36, u'A'}, {300, u'B'}}, GlyphCodeRule::identity);
-    EXPECT_EQ(differencesArray(entry),
-              "/Differences [\n001 /X\n002 /A\n003 /one\n004 /space\n005 /parenleft\n006 /uni00E9\n \n]\n");
-    EXPECT_EQ(differencesArray(identity), "/Differences [\n036 /A\n044 /B\n \n]\n") << "the low byte of each code";
 }
 
 TEST(PdfFontObjectsTest, SubsetNamesHoldOnlyNameCharacters)
@@ -180,12 +154,12 @@ TEST(PdfFontObjectsTest, AnEmbeddedFontTakesNineConsecutiveObjects)
     ASSERT_TRUE(font);
     EXPECT_EQ(writeFont(sink, entry, font, 0), 18);
     ASSERT_EQ(sink.objects.size(), 6u);  // three streams of two numbers each and three dictionaries
-    const std::string name = "HPDFAA+" + core::utf16_to_utf8(font->postScriptName);
-    EXPECT_EQ(sink.objects[10].entries, "/Length1 " + std::to_string(font->fontData.size()) + "\n/Length2 0\n/Length3 0\n");
-    EXPECT_EQ(sink.objects[10].data, font->fontData);
+    const std::string name = "HPDFAA+" + core::utf16_to_utf8(font->font.postScriptName);
+    EXPECT_EQ(sink.objects[10].entries, "/Length1 " + std::to_string(font->font.fontData.size()) + "\n/Length2 0\n/Length3 0\n");
+    EXPECT_EQ(sink.objects[10].data, font->font.fontData);
     EXPECT_TRUE(sink.objects[12].stream);
     EXPECT_EQ(sink.objects[14].type, "FontDescriptor");
-    EXPECT_NE(sink.objects[14].entries.find("/Descent " + std::to_string(-font->descent) + "\n"), std::string::npos);
+    EXPECT_NE(sink.objects[14].entries.find("/Descent " + std::to_string(-font->font.descent) + "\n"), std::string::npos);
     EXPECT_NE(sink.objects[14].entries.find("/FontFile2 10 0 R\n/CIDSet 12 0 R\n"), std::string::npos);
     EXPECT_NE(sink.objects[14].entries.find("/FontName /" + name + "\n"), std::string::npos);
     const std::string cmap(sink.objects[15].data.begin(), sink.objects[15].data.end());
@@ -222,29 +196,49 @@ TEST(PdfFontObjectsTest, PositionCodesMapCidsToTheirGlyphs)
     ASSERT_EQ(bytes.size(), 6u);  // CIDs 0, 1 and 2
     EXPECT_EQ(bytes[2] << 8 | bytes[3], shaped.glyphs[0]);
     EXPECT_EQ(bytes[4] << 8 | bytes[5], shaped.glyphs[1]);
-    const std::string expectedWidths = "/W [ 0 [" + std::to_string(font->widths[0]) + " " +
-                                       std::to_string(font->widths[shaped.glyphs[0]]) + " " +
-                                       std::to_string(font->widths[shaped.glyphs[1]]) + "] ]\n";
+    const std::string expectedWidths = "/W [ 0 [" + std::to_string(font->font.widths[0]) + " " +
+                                       std::to_string(font->font.widths[shaped.glyphs[0]]) + " " +
+                                       std::to_string(font->font.widths[shaped.glyphs[1]]) + "] ]\n";
     EXPECT_NE(descendant->second.entries.find(expectedWidths), std::string::npos);
 }
 
-TEST(PdfFontObjectsTest, AFaceThatCannotBeEmbeddedFallsBackToTheStandardFonts)
+TEST(PdfFontObjectsTest, AFaceThatCannotBeEmbeddedIsStoodInForByAnEmbeddedFace)
 {
-    // A glyph the face does not have: the file cannot be subset, and no other face may stand in,
-    // since glyph identifiers belong to their face.
-    FontCacheEntry entry = entryWith({{36, u'A'}, {65000, u'B'}}, GlyphCodeRule::position);
+    // A glyph the face does not have: the file cannot be subset. No unembedded standard font is
+    // written; the stand-in face shows the same characters under the same codes.
+    FontCacheEntry entry = entryWith({{36, u'A'}, {65000, u'B'}, {37, u'\uE000'}}, GlyphCodeRule::position);
     entry.font.setFaceName(u"Liberation Sans");
     entry.font.logFont().weight = 700;
     entry.font.logFont().italic = 1;
     EXPECT_FALSE(embeddableFontFor(entry));
     RecordingObjectSink sink(5);
-    EXPECT_EQ(writeFont(sink, entry, embeddableFontFor(entry), 2), 6);
-    ASSERT_EQ(sink.objects.size(), 2u);
-    EXPECT_EQ(sink.objects[5].type, "Encoding");
-    EXPECT_EQ(sink.objects[5].entries, "/Differences [\n001 /A\n002 /B\n \n]\n");
-    EXPECT_EQ(sink.objects[6].type, "Font");
-    EXPECT_EQ(sink.objects[6].entries, "/Subtype /Type1\n/Encoding 5 0 R\n/BaseFont /Helvetica-BoldOblique\n");
-    EXPECT_EQ(sink.nextSubsetTag(), "HPDFAB") << "the fallen-back font took a tag too";
+    const int32_t number = writeFont(sink, entry, embeddableFontFor(entry), 2);
+    EXPECT_EQ(sink.nextSubsetTag(), "HPDFAB") << "the stand-in took the tag";
+    const RecordedObject& type0 = sink.objects.at(number);
+    EXPECT_NE(type0.entries.find("/BaseFont /HPDFAA+LiberationSans-BoldItalic\n/Subtype /Type0\n"), std::string::npos)
+        << type0.entries;
+    core::Y4LogFont key = entry.font.logFont();
+    const core::FontFace face = core::resolve_font_face(key);
+    const auto descendant = std::find_if(sink.objects.begin(), sink.objects.end(), [](const auto& o) {
+        return o.second.entries.find("/CIDFontType2") != std::string::npos;
+    });
+    ASSERT_NE(descendant, sink.objects.end());
+    std::smatch map;
+    ASSERT_TRUE(std::regex_search(descendant->second.entries, map, std::regex("/CIDToGIDMap ([0-9]+) 0 R\n")));
+    const std::vector<uint8_t>& bytes = sink.objects[std::stoi(map[1].str())].data;
+    ASSERT_EQ(bytes.size(), 8u);  // CIDs 0 to 3
+    EXPECT_EQ(bytes[2] << 8 | bytes[3], core::nominal_glyph(face, u'A'));
+    EXPECT_EQ(bytes[4] << 8 | bytes[5], core::nominal_glyph(face, u'B'));
+    EXPECT_EQ(bytes[6] << 8 | bytes[7], 0) << "a character the stand-in lacks shows its missing glyph";
+    EXPECT_NE(core::nominal_glyph(face, u'A'), 0);
+    const auto cmap = std::find_if(sink.objects.begin(), sink.objects.end(), [](const auto& o) {
+        return std::string(o.second.data.begin(), o.second.data.end()).find("begincmap") != std::string::npos;
+    });
+    ASSERT_NE(cmap, sink.objects.end());
+    EXPECT_EQ(parseToUnicode(std::string(cmap->second.data.begin(), cmap->second.data.end()), nullptr),
+              (std::map<unsigned, unsigned>{{1, u'A'}, {2, u'B'}, {3, 0xE000}}));
+    for (const auto& [n, object] : sink.objects)
+        EXPECT_EQ(object.entries.find("/Type1"), std::string::npos) << n;
 }
 
 TEST(PdfFontObjectsTest, FontsAreWrittenInResourceOrderForTheirDocumentsOnly)

@@ -97,8 +97,9 @@ private:
     core::ZOKA_Process* previous_ = nullptr;
 };
 
-// What the command printed on its standard output and error; status receives its exit status.
-inline std::string runCommand(const std::string& command, int* status = nullptr)
+// What the command printed on its standard output and error; status, when given, receives its
+// exit status. (The one-argument form is support/CommandOutput.h's, which drops standard error.)
+inline std::string runCommand(const std::string& command, int* status)
 {
     std::string text;
     FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
@@ -131,7 +132,7 @@ struct RenderedPage {
 inline RenderedPage renderFirstPage(const std::string& pdfPath, int dpi)
 {
     const std::string base = pdfPath + ".render";
-    runCommand("pdftoppm -r " + std::to_string(dpi) + " -singlefile " + pdfPath + " " + base);
+    runCommand("pdftoppm -r " + std::to_string(dpi) + " -singlefile " + pdfPath + " " + base, nullptr);
     std::ifstream in(base + ".ppm", std::ios::binary);
     RenderedPage page;
     std::string magic;

@@ -1,0 +1,94 @@
+#include "export/pdf/PdfFormattedText.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/FormattedString.h"
+#include "core/String.h"
+#include "model/format/CellFormatProperties.h"
+
+namespace tabra::pdf {
+
+namespace {
+
+constexpr uint8_t kRightAligned = 2;
+constexpr uint8_t kCenterAligned = 6;
+constexpr uint8_t kTopAligned = 0;
+constexpr uint8_t kMiddleAligned = 24;
+
+std::u16string pieceMarkup(const core::FmtStyle& style, std::u16string_view text)
+{
+    std::u16string markup = core::encode_to_formatted_string(text);
+    if (style.size) markup = u"<fontsize " + core::string_ito(*style.size) + u">" + markup + u"</>";
+    if (style.faceName) markup = u"<font " + core::encode_to_formatted_string(*style.faceName) + u">" + markup + u"</>";
+    return markup;
+}
+
+}  // namespace
+
+std::u16string FormattedLine::markup() const
+{
+    std::u16string text;
+    for (const FormattedPiece& piece : pieces) text += piece.markup;
+    return text;
+}
+
+std::vector<FormattedLine> formattedLines(std::u16string_view markup)
+{
+    std::vector<FormattedLine> lines(1);
+    for (const core::FmtElement& element : core::create_fmt_string(markup, core::kFmtMarkup)) {
+        if (element.kind != core::FmtElement::Text) continue;
+        std::u16string_view rest = element.text;
+        for (;;) {
+            const size_t feed = rest.find(u'\n');
+            const std::u16string_view part = rest.substr(0, feed);
+            if (!part.empty()) lines.back().pieces.push_back({pieceMarkup(element.style, part), std::u16string(part)});
+            if (feed == std::u16string_view::npos) break;
+            lines.emplace_back();
+            rest.remove_prefix(feed + 1);
+        }
+    }
+    return lines;
+}
+
+BlockAlignment horizontalBlockAlignment(const CellFormat& format)
+{
+    if (!format.hasProperty(kPropHorizontalAlignment)) return BlockAlignment::start;
+    switch (format.horizontalAlignment()) {
+    case kRightAligned: return BlockAlignment::end;
+    case kCenterAligned: return BlockAlignment::center;
+    default: return BlockAlignment::start;
+    }
+}
+
+BlockAlignment verticalBlockAlignment(const CellFormat& format)
+{
+    if (!format.hasProperty(kPropVerticalAlignment)) return BlockAlignment::end;
+    switch (format.verticalAlignment()) {
+    case kTopAligned: return BlockAlignment::start;
+    case kMiddleAligned: return BlockAlignment::center;
+    default: return BlockAlignment::end;
+    }
+}
+
+std::pair<int32_t, int32_t> alignSpan(int32_t first, int32_t last, int32_t size, BlockAlignment alignment)
+{
+    const int64_t a = first;
+    const int64_t b = last;
+    auto held = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    switch (alignment) {
+    case BlockAlignment::start: return {first, held(a + size)};
+    case BlockAlignment::center: return {held(a + (b - a - size) / 2), held(a + (b - a + size) / 2)};
+    case BlockAlignment::end: return {held(b - size), last};
+    }
+    return {first, held(a + size)};
+}
+
+core::Rect alignBlock(const core::Rect& rect, BlockAlignment horizontal, BlockAlignment vertical, core::Size size)
+{
+    const auto [left, right] = alignSpan(rect.left, rect.right, size.cx, horizontal);
+    const auto [top, bottom] = alignSpan(rect.top, rect.bottom, size.cy, vertical);
+    return {left, top, right, bottom};
+}
+
+}  // namespace tabra::pdf
