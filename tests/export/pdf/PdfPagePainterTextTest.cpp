@@ -53,6 +53,7 @@ protected:
     void SetUp() override
     {
         PdfPainterFixture::SetUp();
+        useComponentServices();  // the component's default font
         painter->beginPageState();
     }
     std::string draw(std::u16string_view text, const core::Font& font = arial(), int32_t x = 600, int32_t y = 600)
