@@ -47,8 +47,7 @@ uint32_t writePagesTree(PDFWriterState& state, core::IByteStream* stream, size_t
 // The page under its reserved numbers, then its content stream and the stream's length.
 void writePage(PDFWriterState& state, core::IByteStream* stream, const PageObjectNumbers& numbers,
                uint32_t pagesTreeNumber, const PDFPageResources& page, const PageResourceObjects& objects);
-// The record as a transparency-group form: one stream object with its box, group and resources.
-// Answers its number.
+// The record as a transparency-group form object and its content stream. Answers its number.
 uint32_t writeGroupForm(PDFWriterState& state, core::IByteStream* stream, const PDFPageResources& group,
                         const PageResourceObjects& objects);
 // The "/Resources" dictionary of the record.
