@@ -32,8 +32,9 @@ inline constexpr int32_t kMaxSubContextSize = 14400;
 struct IPdfGraphicsContext : IUnknown {
     static constexpr GUID iid = core::guid("{5F6D7FC2-0F3D-4DBC-BBD1-697FC6128FD1}");
 
-    // A nested context of width x height points whose world transform maps page device units to
-    // its points (core::IllegalArgumentException for a size outside 1 to kMaxSubContextSize).
+    // A nested context of width x height points whose world transform maps its points (y growing
+    // upwards) to page device units, so that its paths are drawn in its own points
+    // (core::IllegalArgumentException for a size outside 1 to kMaxSubContextSize).
     virtual core::ComPtr<IGraphicsContext> createSubContextSized(int32_t width, int32_t height) = 0;
     // The size createSubContextSized gave; (0, 0) for a context that is not sized.
     virtual core::Size getSize() = 0;

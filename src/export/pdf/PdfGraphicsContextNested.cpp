@@ -20,8 +20,6 @@ constexpr uint32_t kOpaqueBlack = 0xFF000000;
 constexpr uint32_t kTransparentBlack = 0;
 // Below this a determinant is taken as 0.
 constexpr float kSingularDeterminant = 1.1920929e-7f;
-// The cell of a nested context's tiling pattern draws the pattern itself.
-constexpr uint32_t kColouredPattern = 1;
 
 // The gradient as the shading writers take it: stops in pairs of colour and position, at least
 // two, positions from 0 to 1 and never falling; opaque where transparency is not allowed.
@@ -282,7 +280,7 @@ void PdfGraphicsContext::paintWithSubContext(IGraphicsContext& context, IGraphic
     painter_->registerGroup(nested->own_, groupName);
     CustomPatternDesc pattern;
     pattern.content = "q /" + groupName + " Do Q\n";
-    pattern.paintType = kColouredPattern;
+    pattern.paintType = kColouredTiling;  // the cell draws its own colours
     pattern.bboxWidth = int32_t(std::ceil(box.width));
     pattern.bboxHeight = int32_t(std::ceil(box.height));
     pattern.xStep = box.width;

@@ -128,9 +128,6 @@ public:
     void attachAsNested(PDFPagePainter& painter) override;
     bool finishInto() override;
 
-    // What the context has written so far.
-    const std::string& content() const { return content_; }
-
 private:
     struct ClipEntry {
         uint64_t number = 0;
