@@ -67,8 +67,7 @@ void TabraInt::visitNestedResources(IUnknown* visitor, const ResourceKinds& kind
         if (const core::ComPtr<IResourceVisitable> nested = core::query<IResourceVisitable>(control->getShownObject()))
             passOn(*nested, visitor, kinds, convert);
     }
-    // A nested pass may change the drawings of this document's nested objects, never this list;
-    // a copy keeps the walk safe all the same.
+    // Over a copy of the list: a nested object is the host's and may change this document's drawings.
     const DrawingList drawings = getDrawings();
     for (const core::ComPtr<DrawingItem>& drawing : drawings) {
         if (!drawing) continue;
