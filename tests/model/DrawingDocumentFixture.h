@@ -47,6 +47,10 @@ public:
         log.push_back("cell " + std::to_string(position.column) + "," + std::to_string(position.row));
     }
     void detach() override { log.push_back("detach " + std::to_string(number)); }
+    core::ComPtr<IUnknown> getShownObject() override { return shown; }
+
+    // What getShownObject answers.
+    core::ComPtr<IUnknown> shown;
 };
 
 class DrawingDocumentFixture : public testing::Test {

@@ -409,6 +409,8 @@ private:
     bool candidatesFit(const ObjectList& candidates, ITabraLayouter& output, int64_t position, int64_t limit, bool across);
     // The host's document extension aggregated into the document; null on the server.
     core::ComPtr<IDocumentExtension> documentExtension();
+    // Resource conversion: the extension hears that the pictures are about to be replaced.
+    void notifyPicturesReplacing() override;
     // Without an extension: refuses when the compatibility version is above the quiet one, else
     // true (the call then does nothing).
     bool refusedOnServer();

@@ -37,6 +37,11 @@ core::ComPtr<IDocumentExtension> TabraContext::documentExtension()
     return core::query<IDocumentExtension>(static_cast<ITabraDocument*>(this));
 }
 
+void TabraContext::notifyPicturesReplacing()
+{
+    if (const core::ComPtr<IDocumentExtension> extension = documentExtension()) extension->picturesReplacing();
+}
+
 bool TabraContext::refusedOnServer()
 {
     if (documentExtension()) return false;

@@ -48,7 +48,7 @@ void* TabraInt::findInterface(const IID& iid) noexcept
 {
     if (void* own = core::findIn<IDocumentText, ITabraDocumentHandle, IPeerEquality, IListStreamPersist, IDocumentNativeStream,
                                  IDocumentCopyTarget, IConnectionPointContainer, ITabraDocument, IDocumentChangeSource,
-                                 IDocumentChangeTracking, IDocumentModified, ICloneable, IDocumentLink,
+                                 IDocumentChangeTracking, IDocumentModified, IResourceVisitable, ICloneable, IDocumentLink,
                                  IDocumentTemplateName>(this, iid))
         return own;
     // Blind aggregation: what the document does not answer, the extension may.

@@ -55,6 +55,7 @@
 #include "core/Color.h"
 #include "core/Picture.h"
 #include "core/PrintSettings.h"
+#include "core/RWMutex.h"
 #include "model/area/AreaRef.h"
 #include "model/area/NamedAreas.h"
 #include "model/area/PutAreaOptions.h"
@@ -74,6 +75,7 @@
 #include "model/format/FormatTranslation.h"
 #include "model/format/LegacyCellFormat.h"
 #include "model/interface/IDocumentExtensionView.h"
+#include "model/interface/IResourceVisitable.h"
 #include "model/measure/IMeasureContext.h"
 #include "model/merge/MergedAreas.h"
 #include "model/pool/DocumentPools.h"
@@ -120,7 +122,8 @@ HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexce
 class TabraInt : public TabraIntNotImplemented,
                  public FormatAttributePools,
                  public LegacyFormatDocument,
-                 public DocumentHostHandles {
+                 public DocumentHostHandles,
+                 public IResourceVisitable {
 public:
     // Rows and columns a cell may have: row + 1 and column + 1 must stay counts.
     static constexpr int32_t kMaxRowIndex = INT32_MAX - 1;
@@ -1096,7 +1099,31 @@ public:
     SettingsPaper settingsPaper();
     // Sets the language code, or clears it with null (TabraIntLanguageCode.cpp).
     void setLanguageCode(const std::u16string* code);
+
+    // ---- Resource visiting (TabraIntResourceVisiting.cpp) and the copy of the whole document
+    // (TabraIntClone.cpp) ----
+    // The documents nested in this one are visited first: those behind the cells' controls, then
+    // the data sources of the drawings. A conversion changes nothing when the visitor raises.
+    void convertResources(IUnknown* visitor, const ResourceKinds& kinds) override;
+    void visitResources(IUnknown* visitor, const ResourceKinds& kinds) override;
+    void visitResourcesOfKind(IUnknown* visitor, const GUID& kind) override;
+    void convertResourcesOfKind(IUnknown* visitor, const GUID& kind) override;
+    // The control objects of the cells that carry a control, made through the attached view where
+    // missing; none without a view.
+    std::vector<core::ComPtr<IUnknown>> collectControlObjects();
+    // The pictures are about to be replaced by converted ones; the component tells the host's
+    // document extension, a bare model document has none to tell.
+    virtual void notifyPicturesReplacing() {}
+    // A new document with this one's content and settings, made through the document operations
+    // (getAreaByRect); null for a document that has none. Holds documentLock_ throughout.
+    core::ComPtr<IUnknown> clone() override;
 private:
+    // One pass of the resource kinds over the nested objects, then over the own pools.
+    void visitNestedResources(IUnknown* visitor, const ResourceKinds& kinds, bool convert);
+    void convertStyleItems(IStyleItemVisitor& visitor);
+    void convertTypePatterns(ITypeVisitor& visitor);
+    void convertPictures(IPictureVisitor& visitor);
+
     // The ZEDO form: the parts it has no form for yet refuse the write; the rows and their runs;
     // the elements read, and one rowsItem with the rows its runs made so far.
     void refuseUnwrittenParts();
@@ -1482,6 +1509,11 @@ private:
     static core::ComPtr<ITabraDocument> completeCopy(ITabraDocument& source, bool convertLanguages);
 
     // ---- Members (destroyed in reverse order) -------------------------------------------------
+    // Held exclusively by a whole-document list-stream write and by a copy of the document.
+    core::RWMutex documentLock_;
+    // Set while a resource pass runs over this document: a nested object that leads back to it
+    // finds it visited already.
+    bool resourcePassRunning_ = false;
     core::ComPtr<IUnknown> documentExtension_;
     DocumentViews views_;
     DocumentPagination pagination_;

@@ -1,6 +1,8 @@
 // The whole document as a list stream: written through a stream context, read into a scratch
 // document first so that a stream that fails part-way leaves this document as it was; a read
 // that succeeds moves the scratch document's content in.
+#include <mutex>
+
 #include "core/Exception.h"
 #include "core/ListStream.h"
 #include "core/String.h"
@@ -14,6 +16,8 @@ namespace tabra {
 
 void TabraInt::saveToListStream(core::ListOutStream& out, bool forView, core::ListOutStream* dictionary)
 {
+    // A copy of the document does not run beside its write.
+    const std::lock_guard lock(documentLock_);
     const RefPtr<ListOutputStorage> storage = makeRef<ListOutputStorage>(out);
     const core::ComPtr<StreamContext> context = createStreamContext();
     // Presentation-ready values only for a document that was given its picture context.

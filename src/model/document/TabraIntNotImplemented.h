@@ -58,7 +58,6 @@ public:
     // ---- Persistence and file dispatch ---------------------------------------------------------------
     void readFileVariant(core::IByteStream*) override { notImplemented("readFileVariant"); }
     void readFileVariant2(IUnknown*, const ByteString&) override { notImplemented("readFileVariant2"); }
-    core::ComPtr<IUnknown> clone() override { notImplemented("clone"); }
     void saveObjectForView(IUnknown&, core::IByteStream&) override { notImplemented("saveObjectForView"); }
 
     // ---- Document properties and flags ---------------------------------------------------------------

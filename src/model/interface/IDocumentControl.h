@@ -22,6 +22,8 @@ struct IDocumentControl : IUnknown {
     virtual void bindToCell(ITabraDocument* document, CellPosition position, const DrawingItemProperties& content) = 0;
     // The control leaves the document.
     virtual void detach() = 0;
+    // The object the control shows (an embedded document, say), or null.
+    virtual core::ComPtr<IUnknown> getShownObject() = 0;
 
 protected:
     ~IDocumentControl() = default;

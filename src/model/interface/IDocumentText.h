@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/Com.h"
+#include "model/interface/IResourceVisitors.h"
 #include "model/interface/ITabraDocumentTypes.h"
 
 namespace tabra {
@@ -27,6 +28,11 @@ struct IDocumentText : IUnknown {
     virtual void replaceFormattedText(DrawingItemProperties& record, std::u16string_view markup) = 0;
     virtual void normalizeFormattedText(core::FormattedString& text) = 0;
     virtual void encodeFormattedText(std::u16string& text) = 0;
+
+    // The pooled resources of the kinds, nested documents first (IResourceVisitable.h): converted
+    // in place, or visited without a change. An empty list of kinds does nothing.
+    virtual void convertResources(IUnknown* visitor, const ResourceKinds& kinds) = 0;
+    virtual void visitResources(IUnknown* visitor, const ResourceKinds& kinds) = 0;
 
     // File entries.
     virtual void readFileVariant(core::IByteStream* stream) = 0;

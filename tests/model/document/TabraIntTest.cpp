@@ -19,6 +19,7 @@
 #include "model/interface/IDocumentText.h"
 #include "model/interface/IListStreamPersist.h"
 #include "model/interface/IPeerEquality.h"
+#include "model/interface/IResourceVisitable.h"
 #include "model/interface/ITabraDocumentHandle.h"
 
 namespace tabra {
@@ -31,7 +32,8 @@ using test::newDocument;
 const GUID kDocumentInterfaces[] = {IDocumentText::iid,          ITabraDocumentHandle::iid,   IPeerEquality::iid,
                                     IListStreamPersist::iid,     IDocumentNativeStream::iid,  IDocumentCopyTarget::iid,
                                     ITabraDocument::iid,         IDocumentChangeSource::iid,  IDocumentChangeTracking::iid,
-                                    IDocumentModified::iid,      ICloneable::iid,             IConnectionPointContainer::iid};
+                                    IDocumentModified::iid,      ICloneable::iid,             IConnectionPointContainer::iid,
+                                    IResourceVisitable::iid};
 
 core::ComPtr<IUnknown> identity(IUnknown* object)
 {
