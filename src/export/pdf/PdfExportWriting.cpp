@@ -94,7 +94,7 @@ void PDFExporter::writeDocument(core::IByteStream* output, const ExportOptions& 
             return pdf::writeTilingPattern(state_, output, number, pattern, imageNumbers, painter.images(),
                                            patternNumbers, objects.groups, patternState);
         },
-        objects);
+        objects, level);
 
     pdf::CatalogOptions catalog;
     catalog.printOnOpen = options.printOnOpen;

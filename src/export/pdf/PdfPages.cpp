@@ -118,13 +118,13 @@ void writePage(PDFWriterState& state, core::IByteStream* stream, const PageObjec
 // A form is a stream object of its own, so that what it holds is drawn: its dictionary carries
 // the box, the transparency group and the resources.
 uint32_t writeGroupForm(PDFWriterState& state, core::IByteStream* stream, const PDFPageResources& group,
-                        const PageResourceObjects& objects)
+                        const PageResourceObjects& objects, int32_t pdfaLevel)
 {
     const uint32_t form = beginNewObject(state, stream, "XObject");
     const uint32_t length = state.takeObjectNumber();
     writeFormatted(stream, "/Subtype /Form\n/BBox [%.2f %.2f %.2f %.2f]\n", group.originX, group.originY,
                    group.width, group.height);
-    pdf_write_bytes(stream, "/Group << /CS /DeviceRGB /I true /S /Transparency  /Type /Group >>");
+    if (pdfaLevel != 1) pdf_write_bytes(stream, "/Group << /CS /DeviceRGB /I true /S /Transparency  /Type /Group >>");
     writeResources(stream, group, objects);
     writeStreamRest(state, stream, length, group.content);
     return form;
@@ -133,7 +133,8 @@ uint32_t writeGroupForm(PDFWriterState& state, core::IByteStream* stream, const 
 void writeGroupsAndPatterns(PDFWriterState& state, core::IByteStream* stream,
                             const std::map<std::string, PDFPageResources>& groups,
                             const std::map<uint64_t, CustomPatternDesc>& patterns,
-                            const TilingPatternWriter& writePattern, PageResourceObjects& objects)
+                            const TilingPatternWriter& writePattern, PageResourceObjects& objects,
+                            int32_t pdfaLevel)
 {
     const size_t items = groups.size() + patterns.size();
     for (size_t pass = 0; pass < items; ++pass) {
@@ -141,7 +142,7 @@ void writeGroupsAndPatterns(PDFWriterState& state, core::IByteStream* stream,
         for (const auto& [name, group] : groups) {
             if (objects.groups.contains(name)) continue;
             if (groupReady(group, objects))
-                objects.groups[name] = writeGroupForm(state, stream, group, objects);
+                objects.groups[name] = writeGroupForm(state, stream, group, objects, pdfaLevel);
             else
                 unwritten = true;
         }

@@ -50,10 +50,10 @@ uint32_t writePagesTree(PDFWriterState& state, core::IByteStream* stream, size_t
 void writePage(PDFWriterState& state, core::IByteStream* stream, const PageObjectNumbers& numbers,
                uint32_t pagesTreeNumber, const PDFPageResources& page, const PageResourceObjects& objects,
                std::string_view annots = {});
-// The record as a transparency-group form: one stream object with its box, group and resources.
-// Answers its number.
+// The record as a transparency-group form: one stream object with its box, group and resources;
+// at PDF/A-1, which admits no transparency, a plain form without the group. Answers its number.
 uint32_t writeGroupForm(PDFWriterState& state, core::IByteStream* stream, const PDFPageResources& group,
-                        const PageResourceObjects& objects);
+                        const PageResourceObjects& objects, int32_t pdfaLevel);
 // The "/Resources" dictionary of the record.
 void writeResources(core::IByteStream* stream, const PDFPageResources& record, const PageResourceObjects& objects);
 
@@ -66,6 +66,7 @@ using TilingPatternWriter = std::function<uint32_t(uint64_t number, const Custom
 void writeGroupsAndPatterns(PDFWriterState& state, core::IByteStream* stream,
                             const std::map<std::string, PDFPageResources>& groups,
                             const std::map<uint64_t, CustomPatternDesc>& patterns,
-                            const TilingPatternWriter& writePattern, PageResourceObjects& objects);
+                            const TilingPatternWriter& writePattern, PageResourceObjects& objects,
+                            int32_t pdfaLevel);
 
 }  // namespace tabra::pdf

@@ -46,7 +46,7 @@ protected:
                 objects.softMasks[entry.maskName] = pdf::writeSoftMask(state, out.get(), entry.gradient, entry.box);
         }
         for (const auto& [name, group] : painter->groups())  // "group0" first: a group draws earlier ones
-            objects.groups[name] = pdf::writeGroupForm(state, out.get(), group, objects);
+            objects.groups[name] = pdf::writeGroupForm(state, out.get(), group, objects, 0);
         const PDFPageResources& page = painter->currentPage();
         const pdf::CatalogNumbers catalog = pdf::writeCatalog(state, out.get(), pdf::CatalogOptions{});
         const uint32_t tree = pdf::beginNewObject(state, out.get(), "Pages");

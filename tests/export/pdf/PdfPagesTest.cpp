@@ -130,7 +130,7 @@ TEST_F(PdfPagesTest, GroupsAndPatternsComeAfterWhatTheyUseAndWaitingForNothingEn
             order.push_back("pattern " + std::to_string(number));
             return beginNewObject(state, output.get(), "Pattern");
         },
-        objects);
+        objects, 0);
     ASSERT_EQ(objects.groups.size(), 2u);
     ASSERT_EQ(objects.patterns.size(), 2u);
     EXPECT_FALSE(objects.patterns.contains(259));
@@ -144,6 +144,21 @@ TEST_F(PdfPagesTest, GroupsAndPatternsComeAfterWhatTheyUseAndWaitingForNothingEn
     EXPECT_EQ(countOf(text, "/Group << /CS /DeviceRGB /I true /S /Transparency  /Type /Group >>/Resources\n"), 2u);
 }
 
+TEST_F(PdfPagesTest, AtPdfA1AGroupIsAPlainFormWithoutTransparency)
+{
+    std::map<std::string, PDFPageResources> groups{{"group0", page()}};
+    groups["group0"].isGroup = true;
+    for (const int32_t level : {0, 1, 2, 3}) {
+        output = core::create_memory_stream();
+        PDFWriterState state;
+        PageResourceObjects objects;
+        writeGroupsAndPatterns(state, output.get(), groups, {}, {}, objects, level);
+        const std::string text = written();
+        EXPECT_EQ(countOf(text, "/Subtype /Form\n"), 1u) << level;
+        EXPECT_EQ(countOf(text, "/S /Transparency"), level == 1 ? 0u : 1u) << level;
+    }
+}
+
 TEST_F(PdfPagesTest, AFileOfPagesAndAGroupPassesTheCheckers)
 {
     PDFWriterState state;
@@ -151,7 +166,7 @@ TEST_F(PdfPagesTest, AFileOfPagesAndAGroupPassesTheCheckers)
     PageResourceObjects objects;
     std::map<std::string, PDFPageResources> groups{{"group0", page("1 0 0 rg 0 0 10 10 re f\n")}};
     groups["group0"].isGroup = true;
-    writeGroupsAndPatterns(state, output.get(), groups, {}, {}, objects);
+    writeGroupsAndPatterns(state, output.get(), groups, {}, {}, objects, 0);
     const uint32_t catalog = beginNewObject(state, output.get(), "Catalog");
     writeFormatted(output.get(), "/Pages %u 0 R\n", catalog + 1);
     endObject(output.get());
