@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/FontResolver.h"
 #include "core/Settings.h"
@@ -127,6 +129,22 @@ TEST(FontResolverTest, AnEmptyFaceNameIsTheDefaultFace)
     settings.setDefaultFontFace(saved);
     EXPECT_EQ(face, core::resolve_font_face(logFont(u"Courier New")));
     EXPECT_EQ(face.file, fcMatch("Courier New,sans-serif"));
+}
+
+TEST(FontResolverTest, AnEmptyFaceNameFollowsTheDefaultFaceWhenItChanges)
+{
+    core::Settings& settings = core::settings();
+    const std::u16string saved = settings.defaultFontFace();
+    std::vector<std::pair<core::FontFace, std::string>> answers;  // resolved, fc-match's file
+    for (const std::u16string face : {u"Courier New", u"Times New Roman", u"Courier New"}) {
+        settings.setDefaultFontFace(face);
+        answers.emplace_back(core::resolve_font_face(logFont(u"")),
+                             fcMatch(core::utf16_to_utf8(face) + ",sans-serif"));
+    }
+    settings.setDefaultFontFace(saved);
+    for (const auto& [face, file] : answers) EXPECT_EQ(face.file, file);
+    EXPECT_NE(answers[0].first, answers[1].first);
+    EXPECT_EQ(answers[0].first, answers[2].first);
 }
 
 TEST(FontResolverTest, FindsFacesForCharactersTheFaceLacks)

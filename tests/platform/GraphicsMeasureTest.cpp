@@ -4,10 +4,12 @@
 #include <limits>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/Exception.h"
 #include "core/Graphics.h"
+#include "core/Settings.h"
 #include "core/TextMetrics.h"
 
 namespace {
@@ -186,6 +188,21 @@ TEST_F(GraphicsMeasureTest, CharactersTheFaceLacksAreMeasuredInAFaceThatHasThem)
     EXPECT_EQ(width(u"H\u2603H", arial), 2 * width(u"H", arial) + snowman);
     // A surrogate pair: one character.
     EXPECT_EQ(width(u"\U0001D400", arial), width(u"\U0001D400", pixels(u"DejaVu Sans", 20)));
+}
+
+TEST_F(GraphicsMeasureTest, AnEmptyFaceNameIsMeasuredInTheDefaultFaceOfTheMoment)
+{
+    core::Settings& settings = core::settings();
+    const std::u16string saved = settings.defaultFontFace();
+    const std::u16string text = u"iiii wwww";
+    std::vector<std::pair<int32_t, int32_t>> widths;  // in the default face, in that face named
+    for (const std::u16string face : {u"Liberation Mono", u"Liberation Serif", u"Liberation Mono"}) {
+        settings.setDefaultFontFace(face);
+        widths.emplace_back(width(text, pixels(u"", 20)), width(text, pixels(face, 20)));
+    }
+    settings.setDefaultFontFace(saved);
+    for (const auto& [unnamed, named] : widths) EXPECT_EQ(unnamed, named);
+    EXPECT_NE(widths[0].second, widths[1].second);
 }
 
 TEST_F(GraphicsMeasureTest, LongTextsAreMeasuredWhole)

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <tuple>
 
 #include "core/Exception.h"
@@ -39,11 +40,18 @@ struct FaceRequest {
     friend auto operator<=>(const FaceRequest&, const FaceRequest&) = default;
 };
 
-FaceRequest requestOf(const Y4LogFont& font)
+// The face name a log font asks for: its own, or the settings' default face for an empty one.
+std::u16string requestedFace(const Y4LogFont& font)
 {
-    std::u16string face = font.faceName().empty() ? settings().defaultFontFace() : font.faceName();
+    return font.faceName().empty() ? settings().defaultFontFace() : font.faceName();
+}
+
+FaceRequest requestOf(const Y4LogFont& font, const std::u16string& face)
+{
     return {to_lower(face), font.weight > 0 ? font.weight : kNormalFontWeight, font.italic != 0, font.pitchAndFamily};
 }
+
+FaceRequest requestOf(const Y4LogFont& font) { return requestOf(font, requestedFace(font)); }
 
 // The generic family that stands behind a face name.
 const char* genericFamily(uint8_t pitchAndFamily)
@@ -170,9 +178,38 @@ FaceCache& cache()
     return instance;
 }
 
+// The face resolved last on this thread and what it was resolved from: text is measured and
+// drawn with one font over and over.
+struct LastResolved {
+    std::u16string face;  // as requested, before the request's lower-casing
+    int32_t weight = 0;
+    bool italic = false;
+    uint8_t pitchAndFamily = 0;
+    std::optional<FontFace> answer;
+
+    bool answers(const std::u16string& requested, const Y4LogFont& font) const
+    {
+        return answer && face == requested && weight == font.weight && italic == (font.italic != 0) &&
+               pitchAndFamily == font.pitchAndFamily;
+    }
+};
+
 }  // namespace
 
-FontFace resolve_font_face(const Y4LogFont& font) { return cache().resolve(requestOf(font)); }
+FontFace resolve_font_face(const Y4LogFont& font)
+{
+    thread_local LastResolved last;
+    std::u16string requested = requestedFace(font);
+    if (last.answers(requested, font)) return *last.answer;
+    FontFace face = cache().resolve(requestOf(font, requested));
+    last.answer.reset();
+    last.face = std::move(requested);
+    last.weight = font.weight;
+    last.italic = font.italic != 0;
+    last.pitchAndFamily = font.pitchAndFamily;
+    last.answer = face;
+    return face;
+}
 
 FontFace find_fallback_face(const Y4LogFont& font, char32_t character)
 {

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "FontFaceCache.h"
+#include "TextWidthCache.h"
 #include "core/Exception.h"
 #include "core/FontResolver.h"
 #include "core/TextMetrics.h"
@@ -116,6 +118,28 @@ private:
     std::shared_ptr<const SizedFace> fallback_;
 };
 
+int32_t shapedTextWidth(std::u16string_view text, const Y4LogFont& font, bool kerning)
+{
+    FaceChooser chooser(font);
+    std::shared_ptr<const SizedFace> runFace = chooser.primary();
+    int64_t width = 0;
+    size_t runStart = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t length = 0;
+        char32_t character = codePointAt(text, at, length);
+        auto face = chooser.faceFor(character, runFace);
+        if (face != runFace || at - runStart + length > kMaxShapedLength) {
+            if (at > runStart) width += shapedWidth(text, runStart, at, *runFace, kerning);
+            runStart = at;
+            runFace = face;
+        }
+        at += length;
+    }
+    if (at > runStart) width += shapedWidth(text, runStart, at, *runFace, kerning);
+    return static_cast<int32_t>(std::min<int64_t>(width, std::numeric_limits<int32_t>::max()));
+}
+
 }  // namespace
 
 double points_of_height(int32_t height)
@@ -144,24 +168,10 @@ FontMetrics measure_font_metrics(const Y4LogFont& font)
 
 int32_t measure_text_width(std::u16string_view text, const Y4LogFont& font, bool kerning)
 {
-    FaceChooser chooser(font);
-    std::shared_ptr<const SizedFace> runFace = chooser.primary();
-    int64_t width = 0;
-    size_t runStart = 0;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t length = 0;
-        char32_t character = codePointAt(text, at, length);
-        auto face = chooser.faceFor(character, runFace);
-        if (face != runFace || at - runStart + length > kMaxShapedLength) {
-            if (at > runStart) width += shapedWidth(text, runStart, at, *runFace, kerning);
-            runStart = at;
-            runFace = face;
-        }
-        at += length;
-    }
-    if (at > runStart) width += shapedWidth(text, runStart, at, *runFace, kerning);
-    return static_cast<int32_t>(std::min<int64_t>(width, std::numeric_limits<int32_t>::max()));
+    if (const std::optional<int32_t> cached = cached_text_width(text, font, kerning)) return *cached;
+    const int32_t width = shapedTextWidth(text, font, kerning);
+    cache_text_width(text, font, kerning, width);
+    return width;
 }
 
 }  // namespace core::detail

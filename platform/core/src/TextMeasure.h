@@ -22,7 +22,8 @@ int32_t em_pixels(const Y4LogFont& font);
 FontMetrics measure_font_metrics(const Y4LogFont& font);
 
 // The advance width of a line of text: HarfBuzz shaping of the face at em_pixels, advances whole
-// pixels glyph by glyph. Characters the face lacks are shaped in a face that has them.
+// pixels glyph by glyph. Characters the face lacks are shaped in a face that has them. The widths
+// of short texts measured last on the thread are kept (TextWidthCache.h).
 int32_t measure_text_width(std::u16string_view text, const Y4LogFont& font, bool kerning);
 
 }  // namespace core::detail

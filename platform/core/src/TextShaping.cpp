@@ -3,6 +3,7 @@
 #include <hb.h>
 
 #include <memory>
+#include <optional>
 
 #include "FontFaceCache.h"
 #include "core/Exception.h"
@@ -41,6 +42,21 @@ struct UnitFont {
     unsigned unitsPerEm = 0;
 };
 
+// The unit font of the face asked for last on this thread: text runs look their characters up
+// one by one in one face.
+const UnitFont& unitFontOf(const FontFace& face)
+{
+    thread_local std::optional<FontFace> lastFace;
+    thread_local std::unique_ptr<const UnitFont> last;
+    if (!last || *lastFace != face) {
+        last.reset();
+        lastFace.reset();
+        last = std::make_unique<const UnitFont>(face);
+        lastFace = face;
+    }
+    return *last;
+}
+
 char32_t characterAt(std::u16string_view text, size_t index)
 {
     const char16_t unit = text[index];
@@ -57,7 +73,7 @@ ShapedText shape_text(const FontFace& face, std::u16string_view text, bool right
     if (text.size() > kMaxShapedTextLength)
         throw Exception(u"a text of more than " + string_ito(int64_t(kMaxShapedTextLength)) +
                         u" units cannot be shaped in one piece");
-    UnitFont unit(face);
+    const UnitFont& unit = unitFontOf(face);
     ShapedText shaped;
     shaped.unitsPerEm = unit.unitsPerEm;
     hb_buffer_t* buffer = hb_buffer_create();
@@ -83,6 +99,6 @@ ShapedText shape_text(const FontFace& face, std::u16string_view text, bool right
     return shaped;
 }
 
-uint16_t nominal_glyph(const FontFace& face, char32_t character) { return UnitFont(face).glyphOf(character); }
+uint16_t nominal_glyph(const FontFace& face, char32_t character) { return unitFontOf(face).glyphOf(character); }
 
 }  // namespace core

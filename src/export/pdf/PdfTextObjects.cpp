@@ -17,6 +17,10 @@ constexpr double kSimulatedBoldWidth = 0.35;
 constexpr double kColorScale = 255;
 constexpr uint32_t kByteMask = 0xFF;
 constexpr int32_t kHighByteShift = 8;
+// A byte as a string escape: a backslash and three octal digits.
+constexpr int kOctalDigitBits = 3;
+constexpr uint32_t kOctalDigitMask = 7;
+constexpr size_t kOctalEscapeLength = 4;
 
 bool isJustified(int32_t extraWidth, int32_t breakCount) noexcept { return breakCount != 0 && extraWidth != 0; }
 
@@ -27,7 +31,14 @@ std::string numberPair(double a, double b) { return formatNumber(a) + " " + form
 std::string glyphCodeEscapes(int32_t code)
 {
     const auto value = static_cast<uint32_t>(code);
-    return formatBytes("\\%03o\\%03o", (value >> kHighByteShift) & kByteMask, value & kByteMask);
+    std::string escapes;
+    escapes.reserve(2 * kOctalEscapeLength);
+    for (const uint32_t byte : {(value >> kHighByteShift) & kByteMask, value & kByteMask}) {
+        escapes += '\\';
+        for (int shift = 2 * kOctalDigitBits; shift >= 0; shift -= kOctalDigitBits)
+            escapes += static_cast<char>('0' + ((byte >> shift) & kOctalDigitMask));
+    }
+    return escapes;
 }
 
 int32_t glyphCode(FontCacheEntry& entry, uint16_t glyph) { return entry.codes.try_emplace(glyph, 0).first->second; }
