@@ -264,20 +264,25 @@ TEST_F(ZipReaderTest, AnEntryStreamGivesTheEntrysBytesInAnyPieces)
     EXPECT_THROW(kept->seek(0, core::SeekOrigin::Begin), core::IOException);
 }
 
-// The limits hold while an entry stream is read: a bomb and an entry that inflates beyond the size
-// it claims fail in the read that passes the bound.
+// The limits hold for an entry stream: a bomb whose claimed sizes pass the ratio is refused before
+// its first byte, and an entry that inflates beyond the size it claims fails in the read that
+// passes it.
 TEST_F(ZipReaderTest, AnEntryStreamKeepsTheLimits)
 {
-    for (const char* name : {"bomb.zip", "liar.zip"}) {
-        ext::ZipLimits limits;
-        limits.maxEntrySize = 1 << 20;
-        if (std::string_view(name) == "bomb.zip") limits = ext::ZipLimits();
-        reader_->setLimits(limits);
-        reader_->openFile(archive(name), {});
-        core::ComPtr<core::IByteStream> stream = reader_->openEntry(0);
-        std::vector<uint8_t> buffer(64 * 1024);
-        EXPECT_THROW(while (stream->read(buffer.data(), buffer.size()) > 0) {}, ext::ZIP64Exception) << name;
+    reader_->openFile(archive("bomb.zip"), {});
+    try {
+        reader_->openEntry(0);
+        ADD_FAILURE() << "the bomb opened";
+    } catch (const ext::ZIP64Exception& e) {
+        EXPECT_NE(e.message().find(u"compression ratio"), std::u16string::npos) << core::utf16_to_utf8(e.message());
     }
+    ext::ZipLimits limits;
+    limits.maxEntrySize = 1 << 20;
+    reader_->setLimits(limits);
+    reader_->openFile(archive("liar.zip"), {});
+    core::ComPtr<core::IByteStream> stream = reader_->openEntry(0);
+    std::vector<uint8_t> buffer(64 * 1024);
+    EXPECT_THROW(while (stream->read(buffer.data(), buffer.size()) > 0) {}, ext::ZIP64Exception);
     EXPECT_THROW(reader_->openEntry(5), ext::ZIP64Exception);
 }
 
