@@ -241,6 +241,51 @@ TEST_F(ZipReaderTest, CountsTheBytesInflatedNotTheSizesClaimed)
     EXPECT_THROW(reader_->readEntry(0), ext::ZIP64Exception);
 }
 
+// An entry read as a stream, in pieces of any size, gives the bytes readEntry gives, and keeps
+// the archive open after the reader closes it.
+TEST_F(ZipReaderTest, AnEntryStreamGivesTheEntrysBytesInAnyPieces)
+{
+    reader_->openFile(archive("good.zip"), {});
+    const size_t bin = reader_->find(u"dir/b.bin");
+    const std::vector<uint8_t> whole = reader_->readEntry(bin);
+    for (size_t piece : {size_t{1}, size_t{7}, size_t{4096}, size_t{1} << 20}) {
+        core::ComPtr<core::IByteStream> stream = reader_->openEntry(bin);
+        EXPECT_EQ(stream->size(), whole.size());
+        std::vector<uint8_t> read;
+        std::vector<uint8_t> buffer(piece);
+        while (const size_t got = stream->read(buffer.data(), buffer.size())) read.insert(read.end(), buffer.begin(), buffer.begin() + got);
+        EXPECT_EQ(read, whole) << piece;
+        EXPECT_EQ(stream->read(buffer.data(), buffer.size()), 0u);
+    }
+    core::ComPtr<core::IByteStream> kept = reader_->openEntry(reader_->find(u"a.txt"));
+    reader_->close();
+    EXPECT_EQ(core::read_all(*kept, 100), (std::vector<uint8_t>{'a', 'l', 'p', 'h', 'a', '\n'}));
+    EXPECT_THROW(kept->write("x", 1), core::IOException);
+    EXPECT_THROW(kept->seek(0, core::SeekOrigin::Begin), core::IOException);
+}
+
+// The limits hold for an entry stream: a bomb whose claimed sizes pass the ratio is refused before
+// its first byte, and an entry that inflates beyond the size it claims fails in the read that
+// passes it.
+TEST_F(ZipReaderTest, AnEntryStreamKeepsTheLimits)
+{
+    reader_->openFile(archive("bomb.zip"), {});
+    try {
+        reader_->openEntry(0);
+        ADD_FAILURE() << "the bomb opened";
+    } catch (const ext::ZIP64Exception& e) {
+        EXPECT_NE(e.message().find(u"compression ratio"), std::u16string::npos) << core::utf16_to_utf8(e.message());
+    }
+    ext::ZipLimits limits;
+    limits.maxEntrySize = 1 << 20;
+    reader_->setLimits(limits);
+    reader_->openFile(archive("liar.zip"), {});
+    core::ComPtr<core::IByteStream> stream = reader_->openEntry(0);
+    std::vector<uint8_t> buffer(64 * 1024);
+    EXPECT_THROW(while (stream->read(buffer.data(), buffer.size()) > 0) {}, ext::ZIP64Exception);
+    EXPECT_THROW(reader_->openEntry(5), ext::ZIP64Exception);
+}
+
 TEST_F(ZipReaderTest, RefusesAPipeWithoutWaitingForAWriter)
 {
     fs::path pipe = filetest::path_of(target_) / "pipe.zip";

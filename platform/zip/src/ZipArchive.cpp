@@ -42,10 +42,6 @@ bool special_file_type(uint32_t externalAttributes)
     return type != 0 && type != S_IFREG && type != S_IFDIR;
 }
 
-struct ZipFileCloser {
-    void operator()(zip_file_t* file) const noexcept { zip_fclose(file); }
-};
-
 }  // namespace
 
 ZipArchive::ZipArchive(zip* archive, std::vector<uint8_t> bytes, const ZipLimits& limits)
@@ -148,33 +144,55 @@ void ZipArchive::checkEntries(std::u16string_view password, uint64_t archiveSize
 
 std::vector<std::string_view> ZipArchive::nameParts(size_t index) const { return checked_name_parts(names_.at(index)); }
 
+ZipArchive::EntryReader::EntryReader(ZipArchive& archive, size_t index)
+    : archive_(archive), index_(index), file_(zip_fopen_index(archive.zip_, index, 0))
+{
+    if (!file_) entry_error(archive.names_.at(index), u"cannot open: " + core::utf8_to_utf16(zip_strerror(archive.zip_)));
+}
+
+ZipArchive::EntryReader::~EntryReader() { zip_fclose(file_); }
+
+std::unique_ptr<ZipArchive::EntryReader> ZipArchive::openEntry(size_t index)
+{
+    // An entry that claims more than the ratio allows fails its read at the latest at its end:
+    // it fails before its first byte.
+    const ZipEntryInfo& info = entries_.at(index);
+    if (info.size > kZipRatioCheckFloor && info.size / std::max<uint64_t>(info.compressedSize, 1) > limits_.maxRatio)
+        entry_error(names_[index], u"compression ratio exceeds the limit of " + number(limits_.maxRatio));
+    return std::unique_ptr<EntryReader>(new EntryReader(*this, index));
+}
+
+size_t ZipArchive::EntryReader::read(uint8_t* buffer, size_t size)
+{
+    const ZipEntryInfo& info = archive_.entries_[index_];
+    const std::string& name = archive_.names_[index_];
+    const ZipLimits& limits = archive_.limits_;
+    zip_int64_t n = zip_fread(file_, buffer, size);
+    if (n < 0) entry_error(name, u"cannot read: " + core::utf8_to_utf16(zip_file_strerror(file_)));
+    if (n == 0) {
+        if (produced_ != info.size)
+            entry_error(name, u"holds " + number(produced_) + u" bytes, not the " + number(info.size) + u" it claims");
+        return 0;
+    }
+    uint64_t got = static_cast<uint64_t>(n);
+    produced_ += got;
+    archive_.inflatedTotal_ += got;
+    if (produced_ > info.size)
+        entry_error(name, u"inflates beyond the " + number(info.size) + u" bytes it claims");
+    if (produced_ > limits.maxEntrySize)
+        entry_error(name, u"inflates beyond the limit of " + number(limits.maxEntrySize) + u" bytes");
+    if (archive_.inflatedTotal_ > limits.maxTotal)
+        entry_error(name, u"the archive inflates beyond the limit of " + number(limits.maxTotal) + u" bytes");
+    if (produced_ > kZipRatioCheckFloor && produced_ / std::max<uint64_t>(info.compressedSize, 1) > limits.maxRatio)
+        entry_error(name, u"compression ratio exceeds the limit of " + number(limits.maxRatio));
+    return static_cast<size_t>(got);
+}
+
 void ZipArchive::read(size_t index, const std::function<void(const uint8_t*, size_t)>& sink)
 {
-    const ZipEntryInfo& info = entries_.at(index);
-    const std::string& name = names_[index];
-    std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(zip_, index, 0));
-    if (!file) entry_error(name, u"cannot open: " + core::utf8_to_utf16(zip_strerror(zip_)));
-    uint64_t produced = 0;
+    const std::unique_ptr<EntryReader> entry = openEntry(index);
     uint8_t chunk[kReadChunk];
-    for (;;) {
-        zip_int64_t n = zip_fread(file.get(), chunk, sizeof chunk);
-        if (n < 0) entry_error(name, u"cannot read: " + core::utf8_to_utf16(zip_file_strerror(file.get())));
-        if (n == 0) break;
-        uint64_t got = static_cast<uint64_t>(n);
-        produced += got;
-        inflatedTotal_ += got;
-        if (produced > info.size)
-            entry_error(name, u"inflates beyond the " + number(info.size) + u" bytes it claims");
-        if (produced > limits_.maxEntrySize)
-            entry_error(name, u"inflates beyond the limit of " + number(limits_.maxEntrySize) + u" bytes");
-        if (inflatedTotal_ > limits_.maxTotal)
-            entry_error(name, u"the archive inflates beyond the limit of " + number(limits_.maxTotal) + u" bytes");
-        if (produced > kZipRatioCheckFloor && produced / std::max<uint64_t>(info.compressedSize, 1) > limits_.maxRatio)
-            entry_error(name, u"compression ratio exceeds the limit of " + number(limits_.maxRatio));
-        sink(chunk, static_cast<size_t>(got));
-    }
-    if (produced != info.size)
-        entry_error(name, u"holds " + number(produced) + u" bytes, not the " + number(info.size) + u" it claims");
+    while (const size_t got = entry->read(chunk, sizeof chunk)) sink(chunk, got);
 }
 
 }  // namespace ext

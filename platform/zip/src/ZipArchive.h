@@ -12,6 +12,7 @@
 #include "ext/Zip.h"
 
 struct zip;
+struct zip_file;
 
 namespace ext {
 
@@ -30,8 +31,30 @@ public:
     const std::string& name(size_t index) const { return names_.at(index); }
     std::vector<std::string_view> nameParts(size_t index) const;
 
-    // Hands the inflated bytes of the entry to sink in pieces; raises ZIP64Exception when a limit
-    // is passed, the data is corrupt, or the bytes differ from the size the archive claims.
+    // The inflated bytes of one entry, read in pieces and each piece counted against the limits.
+    // The archive must outlive it.
+    class EntryReader {
+    public:
+        ~EntryReader();
+        EntryReader(const EntryReader&) = delete;
+        EntryReader& operator=(const EntryReader&) = delete;
+        // Up to size bytes into buffer; 0 at the end of the entry. Raises ZIP64Exception when a
+        // limit is passed, the data is corrupt, or the bytes differ from the size the archive claims.
+        size_t read(uint8_t* buffer, size_t size);
+
+    private:
+        friend class ZipArchive;
+        EntryReader(ZipArchive& archive, size_t index);
+
+        ZipArchive& archive_;
+        size_t index_;
+        zip_file* file_;
+        uint64_t produced_ = 0;
+    };
+    // Raises ZIP64Exception for an entry that cannot be opened.
+    std::unique_ptr<EntryReader> openEntry(size_t index);
+
+    // Hands the inflated bytes of the entry to sink in pieces, with the checks of EntryReader.
     void read(size_t index, const std::function<void(const uint8_t*, size_t)>& sink);
 
 private:

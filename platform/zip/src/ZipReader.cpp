@@ -91,6 +91,40 @@ void extract_entry(ZipArchive& archive, size_t index, int root)
     if (::close(out.release()) != 0) throw ZIP64Exception(entry_label(name) + u": cannot write: " + system_reason());
 }
 
+// One entry's bytes, inflated as they are read; holds the archive.
+class EntryStream : public core::ObjectRoot, public core::IByteStreamInput {
+public:
+    EntryStream(std::shared_ptr<ZipArchive> archive, size_t index)
+        : archive_(std::move(archive)), size_(archive_->entries().at(index).size), entry_(archive_->openEntry(index))
+    {
+    }
+
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<core::IByteStream, core::IByteStreamInput>(this, iid); }
+
+    size_t read(void* buffer, size_t size) override
+    {
+        if (!entry_) return 0;
+        const size_t got = entry_->read(static_cast<uint8_t*>(buffer), size);
+        position_ += got;
+        return got;
+    }
+    size_t write(const void*, size_t) override { throw core::IOException(u"ZIP: an entry stream cannot be written"); }
+    uint64_t seek(int64_t offset, core::SeekOrigin origin) override
+    {
+        if (offset == 0 && origin == core::SeekOrigin::Current) return position_;
+        throw core::IOException(u"ZIP: an entry stream cannot seek");
+    }
+    uint64_t size() override { return size_; }
+    void flush() override {}
+    void close() override { entry_.reset(); }
+
+private:
+    std::shared_ptr<ZipArchive> archive_;
+    uint64_t size_;
+    std::unique_ptr<ZipArchive::EntryReader> entry_;
+    uint64_t position_ = 0;
+};
+
 class ZipReader : public core::ObjectRoot, public IZipReader {
 public:
     void* findInterface(const IID& iid) noexcept override { return core::findIn<IZipReader>(this, iid); }
@@ -158,6 +192,14 @@ public:
         return bytes;
     }
 
+    core::ComPtr<core::IByteStream> openEntry(size_t index) override
+    {
+        ZipArchive& archive = opened();
+        if (index >= archive.entries().size()) throw ZIP64Exception(u"ZIP: no entry " + core::utf8_to_utf16(std::to_string(index)));
+        core::ComPtr<core::IByteStream> stream(static_cast<core::IByteStreamInput*>(new core::Object<EntryStream>(archive_, index)));
+        return stream;
+    }
+
     void close() override { archive_.reset(); }
 
 private:
@@ -168,7 +210,8 @@ private:
     }
 
     ZipLimits limits_;
-    std::unique_ptr<ZipArchive> archive_;
+    // Shared with the entry streams.
+    std::shared_ptr<ZipArchive> archive_;
 };
 
 }  // namespace

@@ -194,6 +194,7 @@ void importTables(XmlPartReader& part, const WorkbookContext& workbook, std::u16
         std::optional<XmlPartReader> reader = tablePart ? openPart(package, *tablePart) : std::nullopt;
         if (!reader) continue;
         const std::optional<TablePart> table = readTablePart(*reader);
+        reader->finish();
         if (!table) continue;
         const std::optional<CellRect> range = tableRange(table->ref, outcome, budget);
         if (!range) continue;

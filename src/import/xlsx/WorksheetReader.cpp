@@ -241,30 +241,31 @@ void WorksheetReader::readCell(XmlPartReader& part, int32_t sheetRow, uint32_t& 
     outcome_.maxColumn = std::max(outcome_.maxColumn, documentColumn);
 
     if (!value) {
-        if (!style.empty()) writeCell(sheetRow, documentColumn, nullptr, cellFormat(style, kAlignLeft));
+        if (!style.empty()) writeCell(sheetRow, documentColumn, nullptr, formatIndex({style, kAlignLeft}));
         return;
     }
     if (type == u"s") {
         const std::optional<uint32_t> index = wholeOf(*value);
         const std::vector<std::u16string>& strings = *workbook_.sharedStrings;
-        const std::u16string text = index && *index < strings.size() ? strings[*index] : std::u16string();
-        writeText(sheetRow, documentColumn, text, style, kAlignLeft);
+        if (!index || *index >= strings.size()) return writeText(sheetRow, documentColumn, std::u16string(), style, kAlignLeft);
+        if (sharedStringCells_.size() < strings.size()) sharedStringCells_.resize(strings.size());
+        writeText(sheetRow, documentColumn, strings[*index], style, kAlignLeft, &sharedStringCells_[*index]);
     } else if (type == u"str" || type == u"inlineStr") {
         writeText(sheetRow, documentColumn, *value, style, kAlignLeft);
     } else if (type == u"e") {
-        writeCell(sheetRow, documentColumn, &*value, cellFormat(style, kAlignCentre));
+        writeCell(sheetRow, documentColumn, &*value, formatIndex({style, kAlignCentre}));
     } else if (type == u"b") {
         const bool truth = parseBool(*value);
         if (!truth && *value != u"0" && *value != u"false") return;
         writeText(sheetRow, documentColumn, loadResourceString(truth ? "IDS_TABRA_TRUE_STATEMENT" : "IDS_TABRA_FALSE_STATEMENT"), style,
-                  kAlignCentre);
+                  kAlignCentre, &truthCells_[truth ? 1 : 0]);
     } else if (type == u"d") {
         writeDate(sheetRow, documentColumn, *value, style);
     } else if (const std::optional<core::Numeric> number = numericOf(*value)) {
         conditionalFormats_.noteNumber(sheetRow, documentColumn, number->toDouble());
         writeNumber(sheetRow, documentColumn, *number, style);
     } else {
-        writeCell(sheetRow, documentColumn, &*value, cellFormat(style, kAlignLeft));
+        writeCell(sheetRow, documentColumn, &*value, formatIndex({style, kAlignLeft}));
     }
 }
 
@@ -273,20 +274,33 @@ excel::ExcelDateSystem WorksheetReader::dateSystem() const
     return workbook_.date1904 ? excel::ExcelDateSystem::Since1904 : excel::ExcelDateSystem::Since1900;
 }
 
-NumberFormatOfCell WorksheetReader::numberFormat(const std::u16string& style) const
+const NumberFormatOfCell& WorksheetReader::numberFormat(const std::u16string& style)
 {
+    const auto found = numberFormats_.find(style);
+    if (found != numberFormats_.end()) return found->second;
     const uint32_t id = workbook_.styles->numberFormatId(wholeOf(style).value_or(0));
-    return {id, workbook_.styles->numberFormatCode(id)};
+    return numberFormats_.emplace(style, NumberFormatOfCell{id, workbook_.styles->numberFormatCode(id)}).first->second;
+}
+
+int32_t WorksheetReader::formatIndex(const CellLook& look)
+{
+    const auto found = formatIndexes_.find(look);
+    if (found != formatIndexes_.end()) return found->second;
+    CellFormat format = cellFormat(look.style, look.defaultAlignment);
+    if (look.cut && (!format.hasProperty(kPropTextPlacement) || format.storedValue(kPropTextPlacement) == kPlacementAuto))
+        format.setProperty(kPropTextPlacement, kPlacementCut);
+    if (look.textColor >= 0) format.setProperty(kPropTextColor, static_cast<uint32_t>(look.textColor));
+    const int32_t index = document_.addFormat(format);
+    formatIndexes_.emplace(look, index);
+    return index;
 }
 
 void WorksheetReader::writeText(int32_t sheetRow, int32_t column, const std::u16string& text, const std::u16string& style,
-                                uint32_t defaultAlignment)
+                                uint32_t defaultAlignment, DrawingItemProperties* shared)
 {
-    CellFormat format = cellFormat(style, defaultAlignment);
     // The text stays as it is; the text section of the number format may colour it.
-    if (const int32_t color = textSectionColor(document_, text, numberFormat(style)); color >= 0)
-        format.setProperty(kPropTextColor, static_cast<uint32_t>(color));
-    writeCell(sheetRow, column, &text, format);
+    const int32_t color = textSectionColor(document_, text, numberFormat(style));
+    writeCell(sheetRow, column, &text, formatIndex({style, defaultAlignment, color}), shared);
 }
 
 void WorksheetReader::writeNumber(int32_t sheetRow, int32_t column, const core::Numeric& number, const std::u16string& style)
@@ -296,40 +310,44 @@ void WorksheetReader::writeNumber(int32_t sheetRow, int32_t column, const core::
         return;
     }
     const ShownNumber shown = shownNumber(document_, number, numberFormat(style), dateSystem());
-    CellFormat format = cellFormat(style, kAlignRight);
-    if (!format.hasProperty(kPropTextPlacement) || format.storedValue(kPropTextPlacement) == kPlacementAuto)
-        format.setProperty(kPropTextPlacement, kPlacementCut);
-    if (shown.colorIndex >= 0) format.setProperty(kPropTextColor, static_cast<uint32_t>(shown.colorIndex));
-    writeCell(sheetRow, column, &shown.text, format);
+    writeCell(sheetRow, column, &shown.text, formatIndex({style, kAlignRight, shown.colorIndex, true}));
 }
 
 void WorksheetReader::writeDate(int32_t sheetRow, int32_t column, const std::u16string& text, const std::u16string& style)
 {
     // A time of day alone lies on the first day of the date system.
     const std::optional<IsoCellDate> iso = isoCellDate(text, excel::serialToDate(u"0", dateSystem()));
-    if (!iso) return writeCell(sheetRow, column, &text, cellFormat(style, kAlignLeft));
+    if (!iso) return writeCell(sheetRow, column, &text, formatIndex({style, kAlignLeft}));
     if (workbook_.valueMode)
         return writeValue(sheetRow, column, typedDate(document_, iso->date, iso->timeOnly, numberFormat(style)), cellFormat(style, kAlignRight));
     // A date or time format shows the date; another keeps the ISO form the file gives.
-    CellFormat format = cellFormat(style, kAlignRight);
     std::u16string shown = isoDateCellText(text);
+    int32_t color = -1;
     if (const auto own = dateFormatString(document_, numberFormat(style))) {
         shown = core::format(core::Value(iso->date), own->first);
-        if (own->second >= 0) format.setProperty(kPropTextColor, static_cast<uint32_t>(own->second));
+        color = own->second;
     }
-    writeCell(sheetRow, column, &shown, format);
+    writeCell(sheetRow, column, &shown, formatIndex({style, kAlignRight, color}));
 }
 
-void WorksheetReader::writeCell(int32_t sheetRow, int32_t column, const std::u16string* text, const CellFormat& format)
+void WorksheetReader::writeCell(int32_t sheetRow, int32_t column, const std::u16string* text, int32_t formatIndex,
+                                DrawingItemProperties* shared)
 {
     CellFormatRef cell(nullptr, nullptr);
     document_.getOrAddCell(cell, rowOffset_ + sheetRow, column);
+    DrawingItemProperties& record = *cell.owner();
     if (text && texts_) {
-        core::LocalWString local;
-        texts_->setLocalText(local, *text);
-        cell.owner()->setText(local);
+        // A new cell of a repeated text takes the record of the text's first cell, block and all.
+        if (shared && shared->hasProperty(DrawingItemProperties::kText) && record.getPropertyBits() == 0) {
+            record = *shared;
+        } else {
+            core::LocalWString local;
+            texts_->setLocalText(local, *text);
+            record.setText(local);
+            if (shared && record.getPropertyBits() == DrawingItemProperties::bit(DrawingItemProperties::kText)) *shared = record;
+        }
     }
-    cell.owner()->setFormatIndex(static_cast<uint64_t>(document_.addFormat(format)));
+    record.setFormatIndex(static_cast<uint64_t>(formatIndex));
 }
 
 void WorksheetReader::writeValue(int32_t sheetRow, int32_t column, TypedNumber typed, CellFormat format)

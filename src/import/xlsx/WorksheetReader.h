@@ -1,7 +1,9 @@
 #pragma once
 // One worksheet part read into the document at the document rows given to it: its columns, rows
 // and cells, merged cells, outline groups, page breaks and sheet view.
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +17,7 @@
 
 #include "core/Com.h"
 #include "model/common/RefCounted.h"
+#include "model/content/DrawingItemProperties.h"
 #include "model/interface/IDocumentText.h"
 #include "model/excel/ExcelSerialDate.h"
 #include "model/format/CellFormat.h"
@@ -78,6 +81,15 @@ private:
         uint32_t outlineLevel = 0;
         std::optional<uint32_t> style;
     };
+    // What a cell's format is made of: its style, the alignment of its kind of content, the text
+    // colour its number format gives (-1: none) and whether a number is cut at the cell's edge.
+    struct CellLook {
+        std::u16string style;
+        uint32_t defaultAlignment = 0;
+        int32_t textColor = -1;
+        bool cut = false;
+        auto operator<=>(const CellLook&) const = default;
+    };
 
     void readColumns(XmlPartReader& part);
     void readRow(XmlPartReader& part);
@@ -87,11 +99,17 @@ private:
     void readRowBreaks(XmlPartReader& part);
     CellFormat cellFormat(const std::u16string& style, uint32_t defaultAlignment);
     excel::ExcelDateSystem dateSystem() const;
-    NumberFormatOfCell numberFormat(const std::u16string& style) const;
-    void writeText(int32_t sheetRow, int32_t column, const std::u16string& text, const std::u16string& style, uint32_t defaultAlignment);
+    const NumberFormatOfCell& numberFormat(const std::u16string& style);
+    // The format pool index of the look, added once per distinct look.
+    int32_t formatIndex(const CellLook& look);
+    // shared: the record of a repeated text (a shared string, a truth value), whose text block the
+    // cells share; empty until its first cell.
+    void writeText(int32_t sheetRow, int32_t column, const std::u16string& text, const std::u16string& style, uint32_t defaultAlignment,
+                   DrawingItemProperties* shared = nullptr);
     void writeNumber(int32_t sheetRow, int32_t column, const core::Numeric& number, const std::u16string& style);
     void writeDate(int32_t sheetRow, int32_t column, const std::u16string& text, const std::u16string& style);
-    void writeCell(int32_t sheetRow, int32_t column, const std::u16string* text, const CellFormat& format);
+    void writeCell(int32_t sheetRow, int32_t column, const std::u16string* text, int32_t formatIndex,
+                   DrawingItemProperties* shared = nullptr);
     void writeValue(int32_t sheetRow, int32_t column, TypedNumber typed, CellFormat format);
     void finishSheet();
     void applyColumns(ColumnSet* set);
@@ -111,6 +129,10 @@ private:
     std::vector<CellRect> merges_;
     std::vector<int32_t> rowBreaks_;  // zero-based sheet rows that end a page
     ConditionalFormats conditionalFormats_;
+    std::map<CellLook, int32_t> formatIndexes_;
+    std::map<std::u16string, NumberFormatOfCell> numberFormats_;  // by style
+    std::vector<DrawingItemProperties> sharedStringCells_;         // by shared string index
+    std::array<DrawingItemProperties, 2> truthCells_;              // false, true
 };
 
 // Width of a column in eighths of the basic character width from its width in characters of

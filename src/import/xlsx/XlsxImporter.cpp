@@ -86,15 +86,18 @@ void fixFrozenPane(ITabraDocument& document, const SheetOutcome& outcome, int32_
 
 std::optional<XmlPartReader> openPart(const XlsxPackage& package, std::u16string_view name)
 {
-    std::optional<std::vector<uint8_t>> bytes = package.readPart(name);
-    if (!bytes) return std::nullopt;
-    return std::optional<XmlPartReader>(std::in_place, std::move(*bytes));
+    core::ComPtr<core::IByteStream> stream = package.openPart(name);
+    if (!stream) return std::nullopt;
+    return std::optional<XmlPartReader>(std::in_place, std::move(stream));
 }
 
 std::vector<ooxml::Relationship> relationshipsOf(const XlsxPackage& package, std::u16string_view part)
 {
     std::optional<XmlPartReader> reader = openPart(package, relationshipsPartOf(part));
-    return reader ? readRelationships(*reader) : std::vector<ooxml::Relationship>();
+    if (!reader) return {};
+    std::vector<ooxml::Relationship> relationships = readRelationships(*reader);
+    reader->finish();
+    return relationships;
 }
 
 std::u16string relationshipIdOf(XmlPartReader& part)
@@ -131,6 +134,8 @@ void XlsxImporter::importPackage(core::IByteStream& stream, ITabraDocument& docu
     } catch (const core::FileException& e) {
         raiseWrongFormatOf(stream, kLineFileError, e);
     } catch (const xml2::XMLException& e) {
+        // A part whose bytes fail to inflate while it is read fails as the archive does.
+        if (const auto* zip = dynamic_cast<const ext::ZIP64Exception*>(e.inner())) raiseWrongFormatOf(stream, kLineZipError, *zip);
         raiseWrongFormatOf(stream, kLineFileError, e);
     } catch (const core::IOException& e) {
         raiseWrongFormatOf(stream, kLineFileError, e);
@@ -159,6 +164,7 @@ void XlsxImporter::readWorkbook(const XlsxPackage& package, const std::u16string
             part->skip();
         }
     }
+    part->finish();
 }
 
 bool XlsxImporter::sheetHasContent(const XlsxPackage& package, const std::u16string& sheetPart) const
@@ -188,12 +194,18 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
     if (!package.hasPart(relationshipsPartOf(workbookPart))) raiseWrongFormat(kLineNoWorkbookRelationships);
     const std::vector<ooxml::Relationship> relationships = relationshipsOf(package, workbookPart);
 
-    if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"sharedStrings", u"/xl/sharedstrings.xml")))
+    if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"sharedStrings", u"/xl/sharedstrings.xml"))) {
         sharedStrings_ = readSharedStrings(*part);
-    if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"theme", u"/xl/theme/theme1.xml")))
+        part->finish();
+    }
+    if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"theme", u"/xl/theme/theme1.xml"))) {
         styles_.colors().readTheme(*part);
-    if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"styles", u"/xl/styles.xml")))
+        part->finish();
+    }
+    if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"styles", u"/xl/styles.xml"))) {
         styles_.read(*part);
+        part->finish();
+    }
     readWorkbook(package, workbookPart);
 
     struct SheetPart {
@@ -242,6 +254,7 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
         if (nextRow > kMaxDocumentRows - int32_t(kMaxSheetRows)) raiseWrongFormat(kLineTooManyRecords);
         WorksheetReader sheet(workbook, nextRow, part.part);
         const SheetOutcome outcome = sheet.read(*reader);
+        reader->finish();
         if (outcome.empty) continue;
         if (sheetIndex == 0) fixFrozenPane(document, outcome, nextRow);
         core::ComPtr<ColumnSet> set = document.getColumnSetOfRow(nextRow);

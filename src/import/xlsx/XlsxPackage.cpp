@@ -25,11 +25,11 @@ XlsxPackage::XlsxPackage(core::IByteStream& stream) : reader_(ext::create_zip_re
 
 bool XlsxPackage::hasPart(std::u16string_view name) const { return entries_.find(core::to_lower(name)) != entries_.end(); }
 
-std::optional<std::vector<uint8_t>> XlsxPackage::readPart(std::u16string_view name) const
+core::ComPtr<core::IByteStream> XlsxPackage::openPart(std::u16string_view name) const
 {
     const auto found = entries_.find(core::to_lower(name));
-    if (found == entries_.end()) return std::nullopt;
-    return reader_->readEntry(found->second);
+    if (found == entries_.end()) return nullptr;
+    return reader_->openEntry(found->second);
 }
 
 }  // namespace tabra::xlsx

@@ -1,7 +1,7 @@
 #pragma once
 // An XLSX package held by the platform ZIP reader, its parts found by their lower-case names.
-// Nothing is extracted to disk: a part is inflated into memory when it is read, within the bounds
-// of XlsxLimits.h. Two entries whose names differ only in case are refused.
+// Nothing is extracted to disk: a part is inflated as it is read, within the bounds of
+// XlsxLimits.h. Two entries whose names differ only in case are refused.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -23,8 +23,9 @@ public:
 
     // name: a part name such as "/xl/workbook.xml", compared without regard to case.
     bool hasPart(std::u16string_view name) const;
-    // The part's bytes; none when the package has no such part.
-    std::optional<std::vector<uint8_t>> readPart(std::u16string_view name) const;
+    // The part's bytes as a stream that inflates them as they are read; null when the package has
+    // no such part. A read past a bound raises ext::ZIP64Exception.
+    core::ComPtr<core::IByteStream> openPart(std::u16string_view name) const;
 
 private:
     core::ComPtr<ext::IZipReader> reader_;

@@ -8,6 +8,19 @@ XmlPartReader::XmlPartReader(std::vector<uint8_t> bytes) : bytes_(std::move(byte
     reader_->openBuffer(bytes_.data(), bytes_.size(), settings);
 }
 
+XmlPartReader::XmlPartReader(core::ComPtr<core::IByteStream> stream) : stream_(std::move(stream)), reader_(xml2::create_xml_reader())
+{
+    reader_->open(stream_.get(), xml2::XmlReaderSettings(), 0);
+}
+
+void XmlPartReader::finish()
+{
+    if (!stream_) return;
+    uint8_t rest[16 * 1024];
+    while (stream_->read(rest, sizeof rest) > 0) {
+    }
+}
+
 bool XmlPartReader::next()
 {
     while (reader_->next()) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Com.h"
+#include "core/Stream.h"
 #include "xml2/XmlReader.h"
 
 namespace tabra::xlsx {
@@ -15,6 +16,9 @@ namespace tabra::xlsx {
 class XmlPartReader {
 public:
     explicit XmlPartReader(std::vector<uint8_t> bytes);
+    // Reads the stream as the reader goes; a failure to read it passes as the reader's error with
+    // the stream's exception inside.
+    explicit XmlPartReader(core::ComPtr<core::IByteStream> stream);
 
     // Moves to the next element start or end (character data is kept for text()); false at the end.
     bool next();
@@ -30,10 +34,14 @@ public:
     std::u16string readText();
     // From the start of an element: passes over its content to its end.
     void skip() { reader_->skip(); }
+    // Reads what is left of a streamed part, unparsed, so that the checks of its end (its size and
+    // check sum) are made: raises the stream's error.
+    void finish();
     xml2::IXmlReader& reader() noexcept { return *reader_; }
 
 private:
     std::vector<uint8_t> bytes_;
+    core::ComPtr<core::IByteStream> stream_;
     core::ComPtr<xml2::IXmlReader> reader_;
     xml2::XmlNodeType type_ = xml2::XmlNodeType::None;
 };

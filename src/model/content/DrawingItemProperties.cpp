@@ -1,5 +1,7 @@
 #include "model/content/DrawingItemProperties.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "model/drawing/NoteObject.h"
@@ -40,6 +42,28 @@ const core::LocalWString& emptyLocalString()
 {
     static const core::LocalWString empty;
     return empty;
+}
+
+// An inline text as the full form holds it.
+core::FormattedString fullFormText(std::u16string_view text, uint16_t key)
+{
+    if (key == kNeutralTextKey) return core::FormattedString(text);
+    return core::FormattedString(core::LocalWString(textKeyName(key), text), false);
+}
+
+// A text the inline form holds: exactly one entry, under a key with a number.
+struct InlineText {
+    uint16_t key;
+    std::u16string text;
+};
+
+std::optional<InlineText> inlineTextOf(const core::LocalWString& text)
+{
+    const auto& entries = text.content();
+    if (entries.size() != 1) return std::nullopt;
+    const std::optional<uint16_t> key = textKeyNumber(entries.front().first);
+    if (!key) return std::nullopt;
+    return InlineText{*key, entries.front().second};
 }
 
 }  // namespace
@@ -99,7 +123,7 @@ void DrawingItemProperties::expand()
 {
     if (!isInlineForm()) return;
     RefPtr<Detail> block = makeRef<Detail>();
-    if (bits_ & bit(kText)) block->text = core::FormattedString(std::u16string(content_.text()));
+    if (bits_ & bit(kText)) block->text = fullFormText(content_.text(), content_.textKey());
     if (bits_ & bit(kValue)) block->value = content_.value();
     content_.setBlock(block.get());
 }
@@ -108,24 +132,24 @@ void DrawingItemProperties::compact()
 {
     if (isInlineForm() || (bits_ & ~kInlineProperties) != 0) return;
     const Detail& block = *detail();
-    std::u16string text;
+    InlineText text{kNeutralTextKey, {}};
     if (bits_ & bit(kText)) {
         if (block.text.getFormatted()) return;
-        std::optional<std::u16string> neutral = toNeutralPlainText(block.text.getPureData());
-        if (!neutral) return;
-        text = std::move(*neutral);
+        std::optional<InlineText> single = inlineTextOf(block.text.getPureData());
+        if (!single) return;
+        text = std::move(*single);
     }
     core::Value value = (bits_ & bit(kValue)) ? block.value : core::Value();
     content_.clear();
     content_.setValue(value);
-    content_.setText(text);
+    content_.setText(text.text, text.key);
 }
 
 std::optional<std::u16string> DrawingItemProperties::toNeutralPlainText(const core::LocalWString& text)
 {
-    const auto& entries = text.content();
-    if (entries.size() != 1 || entries.front().first != core::kNeutralLanguageKey) return std::nullopt;
-    return entries.front().second;
+    std::optional<InlineText> single = inlineTextOf(text);
+    if (!single || single->key != kNeutralTextKey) return std::nullopt;
+    return std::move(single->text);
 }
 
 bool DrawingItemProperties::reset(int property)
@@ -161,26 +185,27 @@ bool DrawingItemProperties::reset(int property)
 core::LocalWString DrawingItemProperties::getLocalString() const
 {
     if (!(bits_ & bit(kText))) return {};
-    if (isInlineForm()) return core::LocalWString(core::kNeutralLanguageKey, std::u16string(content_.text()));
+    if (isInlineForm()) return core::LocalWString(textKeyName(content_.textKey()), content_.text());
     return detail()->text.getPureData();
 }
 
 std::u16string DrawingItemProperties::getTextString() const
 {
-    if (!(bits_ & bit(kText)) || isInlineForm()) return {};
+    if (!(bits_ & bit(kText))) return {};
+    if (isInlineForm()) return textKeyName(content_.textKey()).empty() ? std::u16string(content_.text()) : std::u16string();
     return detail()->text.getPureString(u"");
 }
 
 core::FormattedString DrawingItemProperties::getFormattedText() const
 {
     if (!(bits_ & bit(kText))) return {};
-    if (isInlineForm()) return core::FormattedString(std::u16string(content_.text()));
+    if (isInlineForm()) return fullFormText(content_.text(), content_.textKey());
     return detail()->text;
 }
 
 std::u16string DrawingItemProperties::plainText() const
 {
-    return isInlineForm() ? getLocalString().getString(core::kNeutralLanguageKey) : getTextString();
+    return isInlineForm() ? getLocalString().getString(u"") : getTextString();
 }
 
 void DrawingItemProperties::setText(const core::LocalWString& text)
@@ -189,15 +214,15 @@ void DrawingItemProperties::setText(const core::LocalWString& text)
         reset(kText);
         return;
     }
-    if (std::optional<std::u16string> neutral = toNeutralPlainText(text)) {
+    if (const std::optional<InlineText> single = inlineTextOf(text)) {
         if (!isInlineForm()) {
             bits_ &= ~bit(kText);
             compact();
         }
         if (isInlineForm()) {
-            content_.setText(*neutral);
+            content_.setText(single->text, single->key);
         } else {
-            mutableDetail().text = core::FormattedString(*neutral);
+            mutableDetail().text = fullFormText(single->text, single->key);
         }
         bits_ |= bit(kText);
         return;
@@ -214,7 +239,11 @@ void DrawingItemProperties::setTextString(std::u16string_view text)
         reset(kText);
         return;
     }
-    setText(core::LocalWString(u"", text));
+    // A parameter text set as one goes to the full form, where it is edited.
+    bits_ &= ~bit(kText);
+    expand();
+    bits_ |= bit(kText);
+    mutableDetail().text = core::FormattedString(core::LocalWString(u"", text), false);
 }
 
 void DrawingItemProperties::setFormattedText(const core::FormattedString& text)

@@ -3,12 +3,12 @@
 // value, typed value, note (with the note's drawing), template parameters and the data of an
 // embedded control, with the index of its format in the document's format pool.
 //
-// Two storage forms. The inline form holds only a value and a plain language-neutral text, in
-// the record itself. Any other property switches the record to the full form: a shared,
+// Two storage forms. The inline form holds only a value and a plain text under one language key,
+// in the record itself. Any other property switches the record to the full form: a shared,
 // reference-counted detail block. Copies of a record share the block; every setter first
 // detaches a shared block (copy on write), so copies never see each other's edits. Once only a
-// value and an unformatted language-neutral text are left, the record returns to the inline
-// form. A presence bit is set exactly when its property holds a value: setting an empty string,
+// value and an unformatted text under one language key are left, the record returns to the
+// inline form. Either form gives the same texts, values and comparisons. A presence bit is set exactly when its property holds a value: setting an empty string,
 // an empty multilingual text or a null object clears the bit.
 #include <cstdint>
 #include <optional>
@@ -83,7 +83,7 @@ public:
     std::u16string getTextString() const;
     // The text as a formatted string (empty without the text).
     core::FormattedString getFormattedText() const;
-    // A single language-neutral text stays inline; any other text goes to the full form.
+    // A text under one language key stays inline (TextKeys.h); any other text goes to the full form.
     void setText(const core::LocalWString& text);
     // A non-empty text is stored under the empty key (a parameter text); empty removes the text.
     void setTextString(std::u16string_view text);

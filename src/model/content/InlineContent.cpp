@@ -52,14 +52,14 @@ struct InlineContent::Pair : RefCounted {
 };
 
 InlineContent::InlineContent(const InlineContent& other) noexcept
-    : kind_(other.kind_), negative_(other.negative_), exponent_(other.exponent_)
+    : kind_(other.kind_), negative_(other.negative_), extra_(other.extra_)
 {
     std::memcpy(payload_, other.payload_, sizeof payload_);
     retain();
 }
 
 InlineContent::InlineContent(InlineContent&& other) noexcept
-    : kind_(std::exchange(other.kind_, Kind::Empty)), negative_(other.negative_), exponent_(other.exponent_)
+    : kind_(std::exchange(other.kind_, Kind::Empty)), negative_(other.negative_), extra_(other.extra_)
 {
     std::memcpy(payload_, other.payload_, sizeof payload_);
 }
@@ -76,7 +76,7 @@ InlineContent& InlineContent::operator=(InlineContent&& other) noexcept
     clear();
     kind_ = std::exchange(other.kind_, Kind::Empty);
     negative_ = other.negative_;
-    exponent_ = other.exponent_;
+    extra_ = other.extra_;
     std::memcpy(payload_, other.payload_, sizeof payload_);
     return *this;
 }
@@ -127,7 +127,7 @@ core::Value InlineContent::value() const
     switch (kind_) {
     case Kind::Null: return core::Value::null();
     case Kind::Boolean: return core::Value(word() != 0);
-    case Kind::Number: return core::Value(core::Numeric::fromSmallParts(word(), exponent_, negative_));
+    case Kind::Number: return core::Value(core::Numeric::fromSmallParts(word(), static_cast<int16_t>(extra_), negative_));
     case Kind::Date: return core::Value(core::Date::fromTicks(static_cast<int64_t>(word())));
     case Kind::Pair: return static_cast<const Pair*>(pointer())->value;
     default: return {};
@@ -141,9 +141,20 @@ std::u16string_view InlineContent::text() const noexcept
     return {};
 }
 
-void InlineContent::setValue(const core::Value& value) { assign(value, holdsBlock() ? std::u16string_view() : text()); }
+uint16_t InlineContent::textKey() const noexcept
+{
+    return kind_ == Kind::Text || kind_ == Kind::Pair ? extra_ : kNeutralTextKey;
+}
 
-void InlineContent::setText(std::u16string_view text) { assign(holdsBlock() ? core::Value() : value(), text); }
+void InlineContent::setValue(const core::Value& value)
+{
+    assign(value, holdsBlock() ? std::u16string_view() : text(), textKey());
+}
+
+void InlineContent::setText(std::u16string_view text, uint16_t key)
+{
+    assign(holdsBlock() ? core::Value() : value(), text, key);
+}
 
 void InlineContent::setBlock(RefCounted* block)
 {
@@ -153,7 +164,7 @@ void InlineContent::setBlock(RefCounted* block)
 }
 
 // The new content is made before the old one goes: value and text may be parts of it.
-void InlineContent::assign(const core::Value& value, std::u16string_view text)
+void InlineContent::assign(const core::Value& value, std::u16string_view text, uint16_t key)
 {
     InlineContent next;
     if (text.empty()) {
@@ -169,7 +180,7 @@ void InlineContent::assign(const core::Value& value, std::u16string_view text)
             if (value.getNumeric().smallParts(digits, exponent, negative) &&
                 exponent >= std::numeric_limits<int16_t>::min() && exponent <= std::numeric_limits<int16_t>::max()) {
                 next.setWord(Kind::Number, digits);
-                next.exponent_ = static_cast<int16_t>(exponent);
+                next.extra_ = static_cast<uint16_t>(static_cast<int16_t>(exponent));
                 next.negative_ = negative;
             }
             break;
@@ -183,12 +194,14 @@ void InlineContent::assign(const core::Value& value, std::u16string_view text)
         }
     } else if (value.isUndefined()) {
         next.setPointer(Kind::Text, TextBlock::make(text));
+        next.extra_ = key;
     } else {
         RefPtr<Pair> pair = makeRef<Pair>();
         pair->value = value;
         pair->text = text;
         next.setBlock(pair.get());
         next.kind_ = Kind::Pair;
+        next.extra_ = key;
     }
     *this = std::move(next);
 }

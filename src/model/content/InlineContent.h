@@ -2,13 +2,15 @@
 // The storage of a content record in 12 bytes: in the inline form a value and a plain text, in the
 // full form the record's detail block. A null, a boolean, a date and a number whose digits fit 64
 // bits are held in place; a text alone is one counted block of exactly its characters; any other
-// value, and a value with a text, share one counted pair. Copies share blocks and pairs; every
+// value, and a value with a text, share one counted pair. A text keeps the number of its language
+// key (TextKeys.h) in place. Copies share blocks and pairs; every
 // change makes new ones, so copies never see each other's changes.
 #include <cstdint>
 #include <string_view>
 
 #include "core/Value.h"
 #include "model/common/RefCounted.h"
+#include "model/content/TextKeys.h"
 
 namespace tabra {
 
@@ -28,8 +30,10 @@ public:
     void setValue(const core::Value& value);
     // Empty when there is none (and in the full form); valid until the content changes.
     std::u16string_view text() const noexcept;
+    // The number of the text's language key (kNeutralTextKey without a text).
+    uint16_t textKey() const noexcept;
     // An empty text removes the text; the value stays. Leaves the full form.
-    void setText(std::u16string_view text);
+    void setText(std::u16string_view text, uint16_t key = kNeutralTextKey);
 
     // ---- Full form ----
     bool holdsBlock() const noexcept { return kind_ == Kind::Block; }
@@ -52,11 +56,11 @@ private:
     void setWord(Kind kind, uint64_t word) noexcept;
     void retain() const noexcept;
     // Stores the value and the text as they are given (the parts of the new content).
-    void assign(const core::Value& value, std::u16string_view text);
+    void assign(const core::Value& value, std::u16string_view text, uint16_t key);
 
     Kind kind_ = Kind::Empty;
     bool negative_ = false;   // of a number
-    int16_t exponent_ = 0;    // of a number
+    uint16_t extra_ = 0;      // a number's exponent (signed), or a text's key number
     unsigned char payload_[8] = {};  // a number's digits, a boolean, a date's ticks, or a pointer
 };
 

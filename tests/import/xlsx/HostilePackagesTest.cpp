@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Exception.h"
 #include "import/xlsx/XlsxImportFixture.h"
@@ -182,6 +184,35 @@ TEST_F(XlsxImportTest, NotAZipArchiveIsTheWrongFormat)
         EXPECT_EQ(e.code(), core::FileException::kWrongFormat);
         EXPECT_EQ(e.line(), 17392);
         EXPECT_EQ(e.sourceFile(), u"ImportXlsX");
+    }
+}
+
+// A sheet part whose bytes fail their check only at their end, while its cells are being read,
+// fails as a broken archive does.
+TEST_F(XlsxImportTest, ASheetPartThatFailsToInflateMidwayIsABrokenArchive)
+{
+    std::string rows;
+    for (int r = 1; r <= 2000; ++r) rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\"><v>" + std::to_string(r) + "</v></c></row>";
+    core::ComPtr<core::IByteStream> packed = zipOf(workbookParts({{"S", worksheet("<sheetData>" + rows + "</sheetData>")}}));
+    std::vector<uint8_t> bytes = core::read_all(*packed, 1 << 20);
+    // The sheet's check sum, in its local header (offset 14) and its directory entry (offset 16).
+    const std::string name = "xl/worksheets/sheet1.xml";
+    int changed = 0;
+    for (size_t at = 0; at + 46 + name.size() <= bytes.size(); ++at) {
+        const bool local = bytes[at] == 'P' && bytes[at + 1] == 'K' && bytes[at + 2] == 3 && bytes[at + 3] == 4;
+        const bool central = bytes[at] == 'P' && bytes[at + 1] == 'K' && bytes[at + 2] == 1 && bytes[at + 3] == 2;
+        if (local && std::equal(name.begin(), name.end(), bytes.begin() + at + 30)) bytes[at + 14] ^= 0xFF, ++changed;
+        if (central && std::equal(name.begin(), name.end(), bytes.begin() + at + 46)) bytes[at + 16] ^= 0xFF, ++changed;
+    }
+    ASSERT_EQ(changed, 2);
+    core::ComPtr<core::IByteStream> stream = core::create_memory_stream(bytes);
+    try {
+        XlsxImporter(0).importPackage(*stream, *document);
+        ADD_FAILURE() << "no exception";
+    } catch (const core::FileException& e) {
+        EXPECT_EQ(e.code(), core::FileException::kWrongFormat);
+        EXPECT_EQ(e.line(), 17392) << core::utf16_to_utf8(e.message());
+        EXPECT_NE(e.message().find(u"xl/worksheets/sheet1.xml"), std::u16string::npos) << core::utf16_to_utf8(e.message());
     }
 }
 

@@ -5,7 +5,9 @@
 #include "core/Font.h"
 #include "import/xlsx/XlsxImportFixture.h"
 #include "model/area/AreaRef.h"
+#include "model/content/DrawingItemProperties.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/interface/IDocumentText.h"
 #include "model/services/ResourceText.h"
 
 namespace tabra::xlsx::test {
@@ -248,6 +250,47 @@ TEST_F(XlsxImportTest, AMergeOnlySheetHasContent)
     NamedAreaRef area;
     EXPECT_TRUE(document->findNamedArea(u"M", area));
     EXPECT_EQ(document->getMergedCells().size(), 1u);
+}
+
+// Texts land in the cell store's compact form under the document's language, whatever their
+// kind, and cells of one style and one kind of content share one format.
+TEST_F(XlsxImportTest, CellsAreCompactAndShareTheFormatOfTheirStyle)
+{
+    import(workbookParts({{"S", worksheet("<sheetData>" +
+                                          row("1", "<c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>0</v></c><c r=\"C1\" s=\"1\"><v>1.5</v></c>"
+                                                   "<c r=\"D1\" s=\"1\"><v>2</v></c><c r=\"E1\" t=\"b\"><v>1</v></c><c r=\"F1\" t=\"b\"><v>1</v></c>") +
+                                          row("2", "<c r=\"A2\" t=\"s\"><v>1</v></c><c r=\"B2\" t=\"str\" s=\"1\"><v>x</v></c>"
+                                                   "<c r=\"C2\" t=\"s\"><v>0</v></c>") +
+                                          "</sheetData>")}},
+                         "<si><t>North</t></si><si><t>South</t></si>",
+                         "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts>"
+                         "<cellXfs count=\"2\"><xf numFmtId=\"0\" fontId=\"0\"/><xf numFmtId=\"2\" fontId=\"0\" applyNumberFormat=\"1\"/></cellXfs>"));
+    const std::string yes = core::utf16_to_utf8(loadResourceString("IDS_TABRA_TRUE_STATEMENT"));
+    EXPECT_EQ(text(), "North\tNorth\t1.50\t2.00\t" + yes + "\t" + yes + "\nSouth\tx\tNorth\t\t\t");
+    core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(document.get());
+    ASSERT_TRUE(texts);
+    std::u16string shown;
+    const auto record = [this](int32_t r, int32_t c) {
+        FormatPairView view;
+        EXPECT_TRUE(document->findCell(r, c, view) && view.first()) << r << "/" << c;
+        return view.first() ? *view.first() : DrawingItemProperties();
+    };
+    for (int32_t r : {0, 1}) {
+        for (int32_t c = 0; c < (r == 0 ? 6 : 3); ++c) {
+            const DrawingItemProperties cell = record(r, c);
+            EXPECT_TRUE(cell.isInlineForm()) << r << "/" << c;
+            core::LocalWString expected;
+            texts->setLocalText(expected, texts->getText(shown, cell));
+            EXPECT_EQ(cell.getLocalString(), expected) << r << "/" << c;
+        }
+    }
+    EXPECT_EQ(record(0, 0).getFormatIndex(), record(0, 1).getFormatIndex());
+    EXPECT_EQ(record(0, 0).getFormatIndex(), record(1, 0).getFormatIndex());
+    EXPECT_EQ(record(0, 2).getFormatIndex(), record(0, 3).getFormatIndex());
+    EXPECT_EQ(record(0, 4).getFormatIndex(), record(0, 5).getFormatIndex());
+    EXPECT_NE(record(0, 0).getFormatIndex(), record(0, 2).getFormatIndex());
+    EXPECT_NE(record(0, 0).getFormatIndex(), record(0, 4).getFormatIndex());
+    EXPECT_NE(record(0, 2).getFormatIndex(), record(1, 1).getFormatIndex());  // a number and a text of one style
 }
 
 TEST_F(XlsxImportTest, ValueModeGivesTypedValues)

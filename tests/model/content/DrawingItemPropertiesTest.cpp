@@ -10,6 +10,7 @@
 #include "core/Stream.h"
 #include "model/RecordDocumentFakes.h"
 #include "model/format/CellFormat.h"
+#include "model/format/CellFormatProperties.h"
 
 namespace tabra {
 namespace {
@@ -118,6 +119,73 @@ TEST(DrawingItemPropertiesTest, ANeutralTextStaysInline)
     EXPECT_EQ(r.getLocalString().content(), (std::vector<core::LocalWString::Entry>{{u"#", u"Total"}}));
     EXPECT_EQ(r.getTextString(), u"");
     EXPECT_EQ(r.getFormattedText(), core::FormattedString(u"Total"));
+}
+
+// A text under one language key (a document's language, as a document writes it) stays inline and
+// reads back exactly as the full form holds it: the same entries, the same formatted text, and
+// records of either form agree on it.
+TEST(DrawingItemPropertiesTest, ATextUnderOneLanguageKeyStaysInlineAndReadsAsTheFullForm)
+{
+    for (const std::u16string key : {u"en-US", u"EN-us", u"ru"}) {
+        R inlineRecord;
+        inlineRecord.setText(text(key, u"Item 12"));
+        EXPECT_TRUE(inlineRecord.isInlineForm());
+        EXPECT_EQ(inlineRecord.getLocalString().content(), (std::vector<core::LocalWString::Entry>{{key, u"Item 12"}}));
+        EXPECT_EQ(inlineRecord.getTextString(), u"");
+
+        R fullRecord;
+        fullRecord.setNote(text(u"#", u"n"));
+        fullRecord.setText(text(key, u"Item 12"));
+        fullRecord.reset(R::kNote);  // nothing else left: back inline
+        EXPECT_TRUE(fullRecord.isInlineForm());
+        fullRecord.expand();
+        EXPECT_FALSE(fullRecord.isInlineForm());
+        EXPECT_EQ(fullRecord.getLocalString(), inlineRecord.getLocalString());
+        EXPECT_EQ(fullRecord.getFormattedText(), inlineRecord.getFormattedText());
+        EXPECT_FALSE(inlineRecord.getFormattedText().getFormatted());
+        EXPECT_EQ(R::equals(inlineRecord, fullRecord, nullptr, nullptr), ~0u);
+    }
+}
+
+// A value set beside a keyed text, or the text changed under another key, keeps both parts.
+TEST(DrawingItemPropertiesTest, AKeyedInlineTextKeepsItsKeyBesideAValue)
+{
+    R r;
+    r.setText(text(u"de", u"Summe"));
+    r.setValue(core::Value(core::Numeric(42)));
+    EXPECT_TRUE(r.isInlineForm());
+    EXPECT_EQ(r.getLocalString(), text(u"de", u"Summe"));
+    EXPECT_TRUE(r.getValue().equals(core::Value(core::Numeric(42))));
+    R copy = r;
+    copy.setText(text(u"fr", u"Somme"));
+    EXPECT_EQ(r.getLocalString(), text(u"de", u"Summe"));
+    EXPECT_EQ(copy.getLocalString(), text(u"fr", u"Somme"));
+    EXPECT_TRUE(copy.getValue().equals(core::Value(core::Numeric(42))));
+    r.setValue(core::Value());
+    EXPECT_EQ(r.getLocalString(), text(u"de", u"Summe"));
+    EXPECT_TRUE(r.getValue().isUndefined());
+}
+
+// A text under the empty key (a document without a language writes there) stays inline and reads
+// as the parameter text it is in the full form.
+TEST(DrawingItemPropertiesTest, ATextUnderTheEmptyKeyIsInlineAndReadsAsAParameterText)
+{
+    R r;
+    r.setText(text(u"", u"param"));
+    EXPECT_TRUE(r.isInlineForm());
+    R full;
+    full.setTextString(u"param");
+    EXPECT_FALSE(full.isInlineForm());
+    for (const R* record : {&r, &full}) {
+        EXPECT_EQ(record->getTextString(), u"param");
+        EXPECT_EQ(record->getLocalString(), text(u"", u"param"));
+        EXPECT_FALSE(record->getFormattedText().getFormatted());
+    }
+    EXPECT_EQ(r.getFormattedText(), full.getFormattedText());
+    CellFormat parameterCell;
+    parameterCell.setProperty(kPropFillType, kFillParameter);
+    EXPECT_EQ(R::equals(r, full, &parameterCell, nullptr), ~0u);
+    EXPECT_EQ(R::equals(r, full, nullptr, nullptr), ~0u);
 }
 
 TEST(DrawingItemPropertiesTest, AMultilingualTextExpandsAndANeutralOneCompactsAgain)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,34 @@ TEST(InlineContentTest, KeepsEveryValueWithEveryText)
                 EXPECT_FALSE(content->holdsBlock());
             }
         }
+    }
+}
+
+// A text keeps its key number beside every value, through copies and moves, and a number beside
+// a keyed text keeps its exponent.
+TEST(InlineContentTest, ATextKeepsItsKeyBesideEveryValue)
+{
+    const std::optional<uint16_t> key = textKeyNumber(u"de-CH");
+    ASSERT_TRUE(key);
+    EXPECT_EQ(textKeyName(*key), u"de-CH");
+    EXPECT_EQ(textKeyNumber(u"de-CH"), key);
+    EXPECT_NE(textKeyNumber(u"DE-ch"), key);  // told apart by spelling
+    EXPECT_EQ(textKeyNumber(u"#"), kNeutralTextKey);
+    EXPECT_NE(textKeyNumber(u""), kNeutralTextKey);
+    for (const core::Value& value : values()) {
+        InlineContent content;
+        content.setText(u"Summe", *key);
+        content.setValue(value);
+        const InlineContent copy = content;
+        InlineContent moved = InlineContent(copy);
+        for (const InlineContent* c : {static_cast<const InlineContent*>(&content), &copy, static_cast<const InlineContent*>(&moved)}) {
+            EXPECT_EQ(c->textKey(), *key) << core::utf16_to_utf8(value.getString());
+            EXPECT_EQ(c->text(), u"Summe");
+            EXPECT_TRUE(c->value().equals(value));
+        }
+        content.setText({});
+        EXPECT_EQ(content.textKey(), kNeutralTextKey);
+        EXPECT_TRUE(content.value().equals(value));
     }
 }
 

@@ -89,6 +89,9 @@ struct IZipReader : IUnknown {
     virtual size_t find(std::u16string_view name) = 0;
     // The inflated bytes of an entry, within the limits.
     virtual std::vector<uint8_t> readEntry(size_t index) = 0;
+    // The inflated bytes of an entry as a stream that inflates as it is read, within the limits
+    // (a read past one raises ZIP64Exception). It holds the archive open; it cannot seek or write.
+    virtual core::ComPtr<core::IByteStream> openEntry(size_t index) = 0;
     virtual void close() = 0;
 
 protected:
