@@ -345,17 +345,7 @@ void PdfGraphicsContext::drawTextInRect(const std::u16string& text, int32_t maxL
                                         const core::Y4LogFont& font, IGraphicsBrush& brush,
                                         const GraphicsTextFormat& format)
 {
-    const std::u16string_view shown = maxLength >= 1 && size_t(maxLength) < text.size()
-                                          ? std::u16string_view(text).substr(0, size_t(maxLength))
-                                          : std::u16string_view(text);
-    std::vector<TextRectLine> lines;
-    const uint32_t height = layoutTextInRect(lines, shown, rect.width(), *this, font, format, rect.height());
-    core::FontMetrics metrics;
-    reference_->getFontMetrics(font, metrics);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const core::Point at = textLineOrigin(lines[i], i, rect, height, metrics.height, format);
-        drawText(lines[i].text.data(), int32_t(lines[i].text.size()), at.x, at.y, font, brush, false);
-    }
+    drawTextLinesInRect(*this, text, maxLength, rect, font, brush, format);
 }
 
 int32_t PdfGraphicsContext::measureTextInRect(const char16_t* text, int32_t count, const core::Y4LogFont& font,
@@ -365,10 +355,7 @@ int32_t PdfGraphicsContext::measureTextInRect(const char16_t* text, int32_t coun
         refuse(u"text", u"measureTextInRect", u"no characters given for a count of " + core::string_ito(count));
     const std::u16string_view characters =
         !text ? std::u16string_view() : count < 0 ? std::u16string_view(text) : std::u16string_view(text, size_t(count));
-    std::vector<TextRectLine> lines;
-    const uint32_t height = layoutTextInRect(lines, characters, rect.width(), *this, font, format, -1);
-    rect.bottom = int32_t(std::min<int64_t>(int64_t(rect.top) + height, INT32_MAX));
-    return int32_t(lines.size());
+    return measureTextLinesInRect(*this, characters, font, format, rect);
 }
 
 // ---- Creation ----------------------------------------------------------------------------------------

@@ -57,4 +57,30 @@ core::Point textLineOrigin(const TextRectLine& line, size_t index, const core::R
     return {clamped(x), clamped(y)};
 }
 
+void drawTextLinesInRect(IGraphicsContext& context, const std::u16string& text, int32_t maxLength,
+                         const core::Rect& rect, const core::Y4LogFont& font, IGraphicsBrush& brush,
+                         const GraphicsTextFormat& format)
+{
+    const std::u16string_view shown = maxLength >= 1 && size_t(maxLength) < text.size()
+                                          ? std::u16string_view(text).substr(0, size_t(maxLength))
+                                          : std::u16string_view(text);
+    std::vector<TextRectLine> lines;
+    const uint32_t height = layoutTextInRect(lines, shown, rect.width(), context, font, format, rect.height());
+    core::FontMetrics metrics;
+    context.getFontMetrics(font, metrics);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const core::Point at = textLineOrigin(lines[i], i, rect, height, metrics.height, format);
+        context.drawText(lines[i].text.data(), int32_t(lines[i].text.size()), at.x, at.y, font, brush, false);
+    }
+}
+
+int32_t measureTextLinesInRect(IGraphicsContext& context, std::u16string_view characters, const core::Y4LogFont& font,
+                               const GraphicsTextFormat& format, core::Rect& rect)
+{
+    std::vector<TextRectLine> lines;
+    const uint32_t height = layoutTextInRect(lines, characters, rect.width(), context, font, format, -1);
+    rect.bottom = int32_t(std::min<int64_t>(int64_t(rect.top) + height, INT32_MAX));
+    return int32_t(lines.size());
+}
+
 }  // namespace tabra

@@ -30,4 +30,15 @@ uint32_t layoutTextInRect(std::vector<TextRectLine>& lines, std::u16string_view 
 core::Point textLineOrigin(const TextRectLine& line, size_t index, const core::Rect& rect, uint32_t textHeight,
                            int32_t lineHeight, const GraphicsTextFormat& format);
 
+// What every context's drawTextInRect does: the text (its first maxLength characters when that is
+// from 1 to below its length) laid out in the rectangle and each line drawn with the context's
+// own drawText at its aligned origin.
+// What every context's measureTextInRect does with the characters: lays them out in the rectangle's
+// width, moves its bottom to the text's height and answers the number of lines.
+int32_t measureTextLinesInRect(IGraphicsContext& context, std::u16string_view characters, const core::Y4LogFont& font,
+                               const GraphicsTextFormat& format, core::Rect& rect);
+void drawTextLinesInRect(IGraphicsContext& context, const std::u16string& text, int32_t maxLength,
+                         const core::Rect& rect, const core::Y4LogFont& font, IGraphicsBrush& brush,
+                         const GraphicsTextFormat& format);
+
 }  // namespace tabra
