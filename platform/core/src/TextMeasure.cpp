@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "FontFaceCache.h"
+#include "PlainShaping.h"
 #include "TextWidthCache.h"
 #include "core/Exception.h"
 #include "core/FontResolver.h"
@@ -44,8 +45,10 @@ private:
 };
 
 // The advance width of text[start, end) in the face; the whole text gives the shaping context.
+// Plain text needs no shaping (PlainShaping.h).
 int64_t shapedWidth(std::u16string_view text, size_t start, size_t end, const SizedFace& face, bool kerning)
 {
+    if (int64_t plain = 0; plain_width(face.font(), text.substr(start, end - start), kerning, plain)) return plain;
     Buffer buffer;
     hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const uint16_t*>(text.data()), static_cast<int>(text.size()),
                         static_cast<unsigned>(start), static_cast<int>(end - start));

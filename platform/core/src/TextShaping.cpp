@@ -2,10 +2,12 @@
 
 #include <hb.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 #include "FontFaceCache.h"
+#include "PlainShaping.h"
 #include "core/Exception.h"
 #include "core/String.h"
 
@@ -42,19 +44,27 @@ struct UnitFont {
     unsigned unitsPerEm = 0;
 };
 
-// The unit font of the face asked for last on this thread: text runs look their characters up
-// one by one in one face.
+// The unit fonts of the faces asked for last on this thread: text runs look their characters up
+// one by one in one face, and neighbouring cells take turns with a few.
+constexpr size_t kKeptUnitFonts = 8;
+
 const UnitFont& unitFontOf(const FontFace& face)
 {
-    thread_local std::optional<FontFace> lastFace;
-    thread_local std::unique_ptr<const UnitFont> last;
-    if (!last || *lastFace != face) {
-        last.reset();
-        lastFace.reset();
-        last = std::make_unique<const UnitFont>(face);
-        lastFace = face;
+    struct Kept {
+        FontFace face;
+        std::unique_ptr<const UnitFont> font;
+    };
+    thread_local std::vector<Kept> kept;  // the latest last
+    if (!kept.empty() && kept.back().face == face) return *kept.back().font;
+    auto found = std::find_if(kept.begin(), kept.end(), [&face](const Kept& k) { return k.face == face; });
+    if (found == kept.end()) {
+        auto font = std::make_unique<const UnitFont>(face);
+        if (kept.size() >= kKeptUnitFonts) kept.erase(kept.begin());
+        kept.push_back({face, std::move(font)});
+    } else {
+        std::rotate(found, found + 1, kept.end());
     }
-    return *last;
+    return *kept.back().font;
 }
 
 char32_t characterAt(std::u16string_view text, size_t index)
@@ -66,13 +76,44 @@ char32_t characterAt(std::u16string_view text, size_t index)
     return unit;
 }
 
-}  // namespace
-
-ShapedText shape_text(const FontFace& face, std::u16string_view text, bool rightToLeft)
+void checkLength(std::u16string_view text)
 {
     if (text.size() > kMaxShapedTextLength)
         throw Exception(u"a text of more than " + string_ito(int64_t(kMaxShapedTextLength)) +
                         u" units cannot be shaped in one piece");
+}
+
+int32_t thousandths(int64_t units, unsigned unitsPerEm) { return static_cast<int32_t>(units * kThousandths / unitsPerEm); }
+
+}  // namespace
+
+std::optional<ShapedText> plain_shaped_text(const FontFace& face, std::u16string_view text)
+{
+    checkLength(text);
+    const UnitFont& unit = unitFontOf(face);
+    thread_local std::vector<detail::PlainGlyph> glyphs;
+    if (!detail::plain_glyphs(unit.font, text, true, glyphs)) return std::nullopt;
+    ShapedText shaped;
+    shaped.unitsPerEm = unit.unitsPerEm;
+    shaped.glyphs.reserve(glyphs.size());
+    shaped.placements.reserve(glyphs.size());
+    for (const detail::PlainGlyph& glyph : glyphs) {
+        shaped.glyphs.push_back(glyph.glyph);
+        GlyphPlacement placement;
+        placement.advance = thousandths(glyph.advance, unit.unitsPerEm);
+        placement.attached = glyph.advance == 0 ? 1 : 0;
+        placement.sourceGlyph = glyph.glyph;
+        shaped.placements.push_back(placement);
+    }
+    return shaped;
+}
+
+ShapedText shape_text(const FontFace& face, std::u16string_view text, bool rightToLeft)
+{
+    if (!rightToLeft) {
+        if (std::optional<ShapedText> plain = plain_shaped_text(face, text)) return std::move(*plain);
+    }
+    checkLength(text);
     const UnitFont& unit = unitFontOf(face);
     ShapedText shaped;
     shaped.unitsPerEm = unit.unitsPerEm;
@@ -90,7 +131,7 @@ ShapedText shape_text(const FontFace& face, std::u16string_view text, bool right
         GlyphPlacement placement;
         placement.x = positions[i].x_offset;
         placement.y = positions[i].y_offset;
-        placement.advance = static_cast<int32_t>(int64_t(positions[i].x_advance) * kThousandths / unit.unitsPerEm);
+        placement.advance = thousandths(positions[i].x_advance, unit.unitsPerEm);
         placement.attached = positions[i].x_advance == 0 ? 1 : 0;
         placement.sourceGlyph = unit.glyphOf(characterAt(text, infos[i].cluster));
         shaped.placements.push_back(placement);

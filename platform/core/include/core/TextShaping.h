@@ -2,6 +2,7 @@
 // Text shaped with an installed face in font units (HarfBuzz): the glyphs in visual order with
 // their offsets and advances, and the nominal glyphs of characters (the face's cmap).
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,11 @@ struct ShapedText {
 // Shapes the text in the direction; the script and language are guessed from the text. Raises
 // core::Exception when the face cannot be read or the text is longer than 2^24 units.
 ShapedText shape_text(const FontFace& face, std::u16string_view text, bool rightToLeft);
+
+// The left-to-right shaping of a text that shaping leaves as it is, every character drawn with its
+// nominal glyph at the glyph's advance, read from the face without shaping; none when shaping
+// might do more (shape_text then shapes it). Raises as shape_text does.
+std::optional<ShapedText> plain_shaped_text(const FontFace& face, std::u16string_view text);
 
 // The face's glyph for the character, 0 when it has none.
 uint16_t nominal_glyph(const FontFace& face, char32_t character);
