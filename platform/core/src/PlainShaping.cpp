@@ -15,9 +15,9 @@ namespace core::detail {
 namespace {
 
 // What is kept per thread: faces, fonts (a face at one scale) and, per font, pairs probed.
-constexpr size_t kMaxKeptFaces = 16;
-constexpr size_t kMaxKeptFonts = 64;
-constexpr size_t kMaxKeptPairs = size_t(1) << 16;
+constexpr size_t kMaxKeptFaces = 8;
+constexpr size_t kMaxKeptFonts = 32;
+constexpr size_t kMaxKeptPairs = size_t(1) << 12;
 // Characters past the Cyrillic supplement are never plain.
 constexpr char32_t kPlainCharacterEnd = 0x0530;
 constexpr char32_t kControlsEnd = 0x20;
@@ -50,10 +50,12 @@ bool isPlainCharacter(char32_t c)
 }
 
 // What shaping may do at each glyph under one plan.
-constexpr uint32_t kFreeGlyph = 0;  // nothing
-constexpr uint32_t kBlockedGlyph = UINT32_MAX;  // anything
-constexpr uint32_t kKernTableGlyph = UINT32_MAX - 1;  // the kern table's pairs (and nothing else)
+using GlyphUse = uint16_t;
+constexpr GlyphUse kFreeGlyph = 0;  // nothing
+constexpr GlyphUse kBlockedGlyph = UINT16_MAX;  // anything
+constexpr GlyphUse kKernTableGlyph = UINT16_MAX - 1;  // the kern table's pairs (and nothing else)
 // Other values: one plus the index of the one pair adjustment tried at the glyph.
+constexpr uint32_t kMaxPairLookup = kKernTableGlyph - 2;
 
 // The kern table's form: absent, of pairs only (version 0 with subtables of formats 0 and 2, which
 // adjust two glyphs side by side), or another (state tables, Apple's form).
@@ -110,7 +112,7 @@ struct PlanGlyphs {
     hb_script_t script = HB_SCRIPT_INVALID;
     bool kerning = true;
     bool usable = false;
-    std::vector<uint32_t> use;  // by glyph
+    std::vector<GlyphUse> use;  // by glyph
 };
 
 hb_segment_properties_t planProperties(hb_script_t script)
@@ -209,17 +211,16 @@ private:
         for (hb_codepoint_t lookup = HB_SET_VALUE_INVALID; hb_set_next(positionings.set, &lookup);) {
             if (lookup >= positioning_.size()) return plan;
             const PositioningLookup& entry = positioning_[lookup];
-            const bool pairOnly =
-                entry.type == PositioningType::pair && (entry.flags & kIgnoreBaseGlyphsOrLigatures) == 0;
+            const bool pairOnly = entry.type == PositioningType::pair &&
+                                  (entry.flags & kIgnoreBaseGlyphsOrLigatures) == 0 && lookup <= kMaxPairLookup;
             for (uint16_t glyph : entry.startGlyphs) {
-                uint32_t& use = plan.use[glyph];
-                if (!pairOnly || use != kFreeGlyph) use = kBlockedGlyph;
-                else use = lookup + 1;
+                GlyphUse& use = plan.use[glyph];
+                use = !pairOnly || use != kFreeGlyph ? kBlockedGlyph : static_cast<GlyphUse>(lookup + 1);
             }
         }
         // The kern table's pairs may start at any glyph.
         if (kernTable) {
-            for (uint32_t& use : plan.use) use = use == kFreeGlyph ? kKernTableGlyph : kBlockedGlyph;
+            for (GlyphUse& use : plan.use) use = use == kFreeGlyph ? kKernTableGlyph : kBlockedGlyph;
         }
         plan.usable = true;
         return plan;
@@ -291,7 +292,7 @@ public:
         if (last_ && last_->font() == font) return *last_;
         auto found = std::find_if(fonts_.begin(), fonts_.end(), [font](const auto& f) { return f->font() == font; });
         if (found == fonts_.end()) {
-            if (fonts_.size() >= kMaxKeptFonts) fonts_.clear();
+            if (fonts_.size() >= kMaxKeptFonts) clear();
             fonts_.push_back(std::make_unique<FontFacts>(font, faceOf(hb_font_get_face(font))));
             found = fonts_.end() - 1;
         }
@@ -304,9 +305,17 @@ private:
     {
         for (const auto& facts : faces_)
             if (facts->face() == face) return facts;
-        if (faces_.size() >= kMaxKeptFaces) faces_.clear();
+        if (faces_.size() >= kMaxKeptFaces) clear();
         faces_.push_back(std::make_shared<FaceFacts>(face));
         return faces_.back();
+    }
+
+    // Fonts hold their faces: both are let go together, which bounds the faces alive.
+    void clear()
+    {
+        fonts_.clear();
+        faces_.clear();
+        last_ = nullptr;
     }
 
     // Fonts and faces are held while kept, so that no other one can take their address.
@@ -338,11 +347,11 @@ bool visitPlainGlyphs(hb_font_t* font, std::u16string_view text, bool kerning, V
     const PlanGlyphs& plan = fontFacts.face().plan(script, kerning);
     if (!plan.usable) return false;
     PlainGlyph previous;
-    uint32_t previousUse = kFreeGlyph;
+    GlyphUse previousUse = kFreeGlyph;
     for (size_t i = 0; i < text.size(); ++i) {
         hb_codepoint_t glyph = 0;
         if (!hb_font_get_nominal_glyph(font, text[i], &glyph) || glyph == 0 || glyph >= plan.use.size()) return false;
-        const uint32_t use = plan.use[glyph];
+        const GlyphUse use = plan.use[glyph];
         if (use == kBlockedGlyph) return false;
         const PlainGlyph current{static_cast<uint16_t>(glyph), hb_font_get_glyph_h_advance(font, glyph)};
         if (previousUse != kFreeGlyph && !fontFacts.plainPair(plan, text[i - 1], text[i], previous, current))
