@@ -1,5 +1,8 @@
 #include "export/pdf/PdfTextRuns.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "core/String.h"
 #include "core/UnicodeProperties.h"
 
@@ -81,6 +84,39 @@ core::Font withFace(core::Font font, std::u16string_view face)
 }
 
 bool hasGlyph(const core::FontFace& face, char16_t c) { return core::nominal_glyph(face, c) != 0; }
+
+constexpr char16_t kFirstPrintableAscii = u' ';
+constexpr char16_t kLastPrintableAscii = u'~';
+
+bool isPrintableAscii(std::u16string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char16_t c) { return c >= kFirstPrintableAscii && c <= kLastPrintableAscii; });
+}
+
+// The one run of a left-to-right text of printable ASCII that the current font's face has every
+// character of, made in one pass: ASCII holds no right-to-left characters, neutrals between
+// left-to-right ones stay left to right, and its one block and its Latin and common script pieces
+// all take the current font and are joined again. None when a character lacks a glyph.
+std::optional<PdfTextRun> printableAsciiRun(std::u16string_view text, PdfFontCache& cache,
+                                            const core::Font& currentFont)
+{
+    PdfTextRun run;
+    run.face = core::resolve_font_face(currentFont.logFont());
+    for (char16_t c : text) {
+        const uint16_t glyph = core::nominal_glyph(run.face, c);
+        if (glyph == 0) return std::nullopt;
+        run.glyphs.push_back(glyph);
+        run.glyphChars[glyph] = c;
+        if (c == u' ') run.spaceGlyph = glyph;
+    }
+    run.text.assign(text);
+    run.fontNumber = cache.registerFont(currentFont);
+    run.script = core::get_unicode_script_code(text.front());
+    run.block = core::get_unicode_block_code(text.front());
+    run.direction = TextDirection::leftToRight;
+    return run;
+}
 
 }  // namespace
 
@@ -278,6 +314,14 @@ void shapeRun(PdfTextRun& run, PdfFontCache& cache)
 std::vector<PdfTextRun> makeTextRuns(std::u16string_view text, TextDirection base, PdfFontCache& cache,
                                      const core::Font& currentFont)
 {
+    if (base == TextDirection::leftToRight && !text.empty() && isPrintableAscii(text)) {
+        if (std::optional<PdfTextRun> run = printableAsciiRun(text, cache, currentFont)) {
+            shapeRun(*run, cache);
+            std::vector<PdfTextRun> runs;
+            runs.push_back(std::move(*run));
+            return runs;
+        }
+    }
     std::vector<DirectionSegment> segments = splitByDirection(text, base);
     mirrorPairedBrackets(segments, pairBrackets(segments));
     std::vector<PdfTextRun> runs =

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -244,6 +245,66 @@ TEST(PdfTextRunsTest, ACharacterNoFaceHasStaysInItsRun)
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].fontNumber, number);
     EXPECT_EQ(runs[0].text, u"ab\u0378cd");
+}
+
+// The runs of the text made step by step: split by direction, block and script, given their
+// fonts, joined and shaped.
+std::vector<PdfTextRun> runsStepByStep(std::u16string_view text, TextDirection base, PdfFontCache& cache,
+                                       const core::Font& font)
+{
+    std::vector<DirectionSegment> segments = splitByDirection(text, base);
+    mirrorPairedBrackets(segments, pairBrackets(segments));
+    std::vector<PdfTextRun> runs = mergeRuns(resolveRunFonts(splitByScript(splitByBlock(segments)), cache, font));
+    for (PdfTextRun& run : runs) shapeRun(run, cache);
+    return runs;
+}
+
+TEST(PdfTextRunsTest, RunsOfPlainAsciiAreThoseOfEveryStep)
+{
+    const struct {
+        const char16_t* family;
+        const char16_t* text;
+        TextDirection base;
+    } cases[] = {
+        {u"Liberation Sans", u"R12345C4", ltr},       {u"Liberation Sans", u"12345", ltr},
+        {u"Liberation Sans", u"Hello, World!", ltr},  {u"Liberation Serif", u" (x) [y] {z} ", ltr},
+        {u"DejaVu Sans", u"~!@#$%^&*_+|<>?", ltr},    {u"DejaVu Sans", u"office affine AV To", ltr},
+        {u"Liberation Mono", u"a  b", ltr},           {u"Liberation Sans", u"abc (def)", rtl},
+        {u"Liberation Sans", u"café", ltr},      {u"Liberation Sans", u"a	b", ltr},
+        {u"DejaVu Sans", u"abc אב", ltr},   {u"Liberation Sans", u"☺♔ x", ltr},
+    };
+    for (const auto& c : cases) {
+        const std::string what = core::utf16_to_utf8(c.text);
+        const core::Font font = fontOf(c.family);
+        PdfFontCache made, stepped;
+        made.registerFont(fontOf(u"DejaVu Serif"));
+        stepped.registerFont(fontOf(u"DejaVu Serif"));
+        const auto runs = makeTextRuns(c.text, c.base, made, font);
+        const auto expected = runsStepByStep(c.text, c.base, stepped, font);
+        ASSERT_EQ(runs.size(), expected.size()) << what;
+        for (size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].fontNumber, expected[i].fontNumber) << what;
+            EXPECT_EQ(runs[i].face, expected[i].face) << what;
+            EXPECT_EQ(runs[i].text, expected[i].text) << what;
+            EXPECT_EQ(runs[i].glyphs, expected[i].glyphs) << what;
+            ASSERT_EQ(runs[i].placements.size(), expected[i].placements.size()) << what;
+            for (size_t k = 0; k < runs[i].placements.size(); ++k)
+                EXPECT_EQ(std::memcmp(&runs[i].placements[k], &expected[i].placements[k], sizeof(core::GlyphPlacement)), 0)
+                    << what << " glyph " << k;
+            EXPECT_EQ(runs[i].glyphChars, expected[i].glyphChars) << what;
+            EXPECT_EQ(runs[i].spaceGlyph, expected[i].spaceGlyph) << what;
+            EXPECT_EQ(runs[i].script, expected[i].script) << what;
+            EXPECT_EQ(runs[i].block, expected[i].block) << what;
+            EXPECT_EQ(runs[i].unitsPerEm, expected[i].unitsPerEm) << what;
+            EXPECT_EQ(runs[i].direction, expected[i].direction) << what;
+            const FontCacheEntry& entry = made.entry(runs[i].fontNumber);
+            const FontCacheEntry& expectedEntry = stepped.entry(expected[i].fontNumber);
+            EXPECT_EQ(entry.name, expectedEntry.name) << what;
+            EXPECT_EQ(entry.glyphs, expectedEntry.glyphs) << what;
+            EXPECT_EQ(entry.codes, expectedEntry.codes) << what;
+            EXPECT_EQ(entry.unicode, expectedEntry.unicode) << what;
+        }
+    }
 }
 
 TEST(PdfTextRunsTest, LatinGlyphsAreRegisteredWithTheirCharacters)
