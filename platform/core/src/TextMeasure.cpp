@@ -7,6 +7,8 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "FontFaceCache.h"
 #include "PlainShaping.h"
@@ -87,14 +89,54 @@ bool followsPrevious(char32_t character)
     }
 }
 
+// The face a log font shows and that face at the font's em size.
+struct MeasuredFace {
+    FontFace face;
+    std::shared_ptr<const SizedFace> sized;
+};
+
+// The measured faces of the fonts asked for last on this thread, by what chooses them (face name,
+// weight, slant, pitch and family, em size): cells are measured and drawn with a handful of fonts
+// in turn. A font without a face name stands for the settings' default face and is not kept.
+constexpr size_t kKeptMeasuredFaces = 8;
+
+std::shared_ptr<const MeasuredFace> measuredFace(const Y4LogFont& font)
+{
+    const int32_t pixels = em_pixels(font);
+    auto make = [&font, pixels] {
+        FontFace face = resolve_font_face(font);
+        auto sized = sized_face(face, pixels);
+        return std::make_shared<const MeasuredFace>(MeasuredFace{std::move(face), std::move(sized)});
+    };
+    if (font.faceName().empty()) return make();
+    struct Kept {
+        std::u16string faceName;
+        int32_t weight, pixels;
+        uint8_t italic, pitchAndFamily;
+        std::shared_ptr<const MeasuredFace> face;
+        bool keeps(const Y4LogFont& f, int32_t px) const
+        {
+            return pixels == px && weight == f.weight && italic == f.italic && pitchAndFamily == f.pitchAndFamily &&
+                   faceName == f.faceName();
+        }
+    };
+    thread_local std::vector<Kept> kept;  // the latest last
+    auto found = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) { return k.keeps(font, pixels); });
+    if (found == kept.end()) {
+        auto face = make();
+        if (kept.size() >= kKeptMeasuredFaces) kept.erase(kept.begin());
+        kept.push_back({font.faceName(), font.weight, pixels, font.italic, font.pitchAndFamily, std::move(face)});
+    } else if (found + 1 != kept.end()) {
+        std::rotate(found, found + 1, kept.end());
+    }
+    return kept.back().face;
+}
+
 // Picks the face for each character: the log font's own face, else the face that has it.
 class FaceChooser {
 public:
     explicit FaceChooser(const Y4LogFont& font)
-        : font_(font),
-          pixels_(em_pixels(font)),
-          primaryFace_(resolve_font_face(font)),
-          primary_(sized_face(primaryFace_, pixels_))
+        : font_(font), pixels_(em_pixels(font)), measured_(measuredFace(font)), primary_(measured_->sized)
     {
     }
 
@@ -106,7 +148,7 @@ public:
         if (primary_->hasGlyph(character)) return primary_;
         if (fallback_ && fallback_->hasGlyph(character)) return fallback_;
         FontFace face = find_fallback_face(font_, character);
-        if (face == primaryFace_) return primary_;
+        if (face == measured_->face) return primary_;
         auto sized = sized_face(face, pixels_);
         if (!sized->hasGlyph(character)) return primary_;
         fallback_ = sized;
@@ -116,7 +158,7 @@ public:
 private:
     const Y4LogFont& font_;
     int32_t pixels_;
-    FontFace primaryFace_;
+    std::shared_ptr<const MeasuredFace> measured_;
     std::shared_ptr<const SizedFace> primary_;
     std::shared_ptr<const SizedFace> fallback_;
 };
@@ -164,10 +206,7 @@ int32_t em_pixels(const Y4LogFont& font)
     return pixels_of_points(points_of_height(font.height), kLogFontDpi, 100);
 }
 
-FontMetrics measure_font_metrics(const Y4LogFont& font)
-{
-    return sized_face(resolve_font_face(font), em_pixels(font))->metrics();
-}
+FontMetrics measure_font_metrics(const Y4LogFont& font) { return measuredFace(font)->sized->metrics(); }
 
 int32_t measure_text_width(std::u16string_view text, const Y4LogFont& font, bool kerning)
 {
@@ -183,7 +222,7 @@ namespace core {
 
 TextMetrics measure_text_metrics(const Y4LogFont& font)
 {
-    const auto face = detail::sized_face(resolve_font_face(font), detail::em_pixels(font));
+    const auto face = detail::measuredFace(font)->sized;
     const int32_t height = face->metrics().height;
     return {height, face->ascent(), height - face->ascent()};
 }
