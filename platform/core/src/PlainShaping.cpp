@@ -4,6 +4,7 @@
 #include <hb-ot.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -29,8 +30,16 @@ constexpr uint16_t kIgnoreBaseGlyphsOrLigatures = 0x0006;
 constexpr hb_tag_t kKernTag = HB_TAG('k', 'e', 'r', 'n');
 constexpr hb_feature_t kNoKerning{kKernTag, 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
 
+// The script of a plain character: Latin for ASCII letters, common for the rest of printable ASCII.
+hb_script_t scriptOf(char16_t c)
+{
+    if (c < kDelete) return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ? HB_SCRIPT_LATIN : HB_SCRIPT_COMMON;
+    return hb_unicode_script(hb_unicode_funcs_get_default(), c);
+}
+
 bool isPlainCharacter(char32_t c)
 {
+    if (c >= kControlsEnd && c < kDelete) return true;  // printable ASCII
     if (c < kControlsEnd || (c >= kDelete && c < kLatin1ControlsEnd) || c >= kPlainCharacterEnd) return false;
     hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
     switch (hb_unicode_general_category(unicode, c)) {
@@ -247,6 +256,20 @@ public:
     hb_font_t* font() const noexcept { return font_; }
     FaceFacts& face() noexcept { return *face_; }
 
+    // The nominal glyph of the character with its advance; false when the face has no glyph for it.
+    bool glyphOf(char16_t c, PlainGlyph& out)
+    {
+        if (c < kAsciiEnd && ascii_[c].known) {
+            out = ascii_[c].glyph;
+            return out.glyph != 0;
+        }
+        hb_codepoint_t glyph = 0;
+        if (!hb_font_get_nominal_glyph(font_, c, &glyph) || glyph > UINT16_MAX) glyph = 0;
+        out = {static_cast<uint16_t>(glyph), glyph == 0 ? 0 : hb_font_get_glyph_h_advance(font_, glyph)};
+        if (c < kAsciiEnd) ascii_[c] = {true, out};
+        return out.glyph != 0;
+    }
+
     // Whether the two characters shaped alone give their nominal glyphs at their advances.
     bool plainPair(const PlanGlyphs& plan, char16_t first, char16_t second, const PlainGlyph& a, const PlainGlyph& b)
     {
@@ -280,9 +303,16 @@ private:
         return plain;
     }
 
+    static constexpr char16_t kAsciiEnd = 0x80;
+    struct KnownGlyph {
+        bool known = false;
+        PlainGlyph glyph;
+    };
+
     hb_font_t* font_;
     std::shared_ptr<FaceFacts> face_;
     std::unordered_map<uint64_t, bool> pairs_;
+    std::array<KnownGlyph, kAsciiEnd> ascii_{};  // the glyphs of ASCII characters, as looked up
 };
 
 class ThreadFacts {
@@ -339,7 +369,7 @@ bool visitPlainGlyphs(hb_font_t* font, std::u16string_view text, bool kerning, V
     for (const char16_t c : text) {
         if (!isPlainCharacter(c)) return false;
         if (script == HB_SCRIPT_INVALID) {
-            const hb_script_t own = hb_unicode_script(hb_unicode_funcs_get_default(), c);
+            const hb_script_t own = scriptOf(c);
             if (own != HB_SCRIPT_COMMON) script = own;
         }
     }
@@ -349,11 +379,10 @@ bool visitPlainGlyphs(hb_font_t* font, std::u16string_view text, bool kerning, V
     PlainGlyph previous;
     GlyphUse previousUse = kFreeGlyph;
     for (size_t i = 0; i < text.size(); ++i) {
-        hb_codepoint_t glyph = 0;
-        if (!hb_font_get_nominal_glyph(font, text[i], &glyph) || glyph == 0 || glyph >= plan.use.size()) return false;
-        const GlyphUse use = plan.use[glyph];
+        PlainGlyph current;
+        if (!fontFacts.glyphOf(text[i], current) || current.glyph >= plan.use.size()) return false;
+        const GlyphUse use = plan.use[current.glyph];
         if (use == kBlockedGlyph) return false;
-        const PlainGlyph current{static_cast<uint16_t>(glyph), hb_font_get_glyph_h_advance(font, glyph)};
         if (previousUse != kFreeGlyph && !fontFacts.plainPair(plan, text[i - 1], text[i], previous, current))
             return false;
         visit(current);

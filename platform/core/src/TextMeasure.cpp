@@ -163,9 +163,15 @@ private:
     std::shared_ptr<const SizedFace> fallback_;
 };
 
+int32_t clampedWidth(int64_t width) { return static_cast<int32_t>(std::min<int64_t>(width, std::numeric_limits<int32_t>::max())); }
+
 int32_t shapedTextWidth(std::u16string_view text, const Y4LogFont& font, bool kerning)
 {
     FaceChooser chooser(font);
+    // Plain text has a glyph for every character in the log font's own face, so that it is shaped
+    // in one piece when it is short enough: its width is read without choosing faces.
+    if (int64_t plain = 0; text.size() <= kMaxShapedLength && plain_width(chooser.primary()->font(), text, kerning, plain))
+        return clampedWidth(plain);
     std::shared_ptr<const SizedFace> runFace = chooser.primary();
     int64_t width = 0;
     size_t runStart = 0;
@@ -182,7 +188,7 @@ int32_t shapedTextWidth(std::u16string_view text, const Y4LogFont& font, bool ke
         at += length;
     }
     if (at > runStart) width += shapedWidth(text, runStart, at, *runFace, kerning);
-    return static_cast<int32_t>(std::min<int64_t>(width, std::numeric_limits<int32_t>::max()));
+    return clampedWidth(width);
 }
 
 }  // namespace

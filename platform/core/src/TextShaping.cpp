@@ -3,6 +3,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -28,6 +29,7 @@ struct UnitFont {
         unitsPerEm = hb_face_get_upem(hbFace);
         font = hb_font_create(hbFace);
         hb_font_set_scale(font, static_cast<int>(unitsPerEm), static_cast<int>(unitsPerEm));
+        for (char32_t c = 0; c < kAsciiEnd; ++c) asciiGlyphs[c] = lookUp(c);
     }
     ~UnitFont() { hb_font_destroy(font); }
     UnitFont(const UnitFont&) = delete;
@@ -35,13 +37,20 @@ struct UnitFont {
 
     uint16_t glyphOf(char32_t character) const
     {
+        return character < kAsciiEnd ? asciiGlyphs[character] : lookUp(character);
+    }
+
+    uint16_t lookUp(char32_t character) const
+    {
         hb_codepoint_t glyph = 0;
         return hb_font_get_nominal_glyph(font, character, &glyph) ? static_cast<uint16_t>(glyph) : 0;
     }
 
+    static constexpr char32_t kAsciiEnd = 0x80;
     std::shared_ptr<const detail::SizedFace> sized;
     hb_font_t* font = nullptr;
     unsigned unitsPerEm = 0;
+    std::array<uint16_t, kAsciiEnd> asciiGlyphs{};  // the glyphs of ASCII characters, looked up once
 };
 
 // The unit fonts of the faces asked for last on this thread: text runs look their characters up
