@@ -4,6 +4,7 @@
 
 #include "core/Exception.h"
 #include "core/String.h"
+#include "export/pdf/PdfWriterText.h"
 #include "model/common/TextUtilities.h"
 
 namespace tabra::pdf {
@@ -52,6 +53,7 @@ int32_t PdfFontCache::registerFont(const core::Font& font)
     FontCacheEntry entry;
     entry.font = font;
     entry.name = resourceNamePrefix_ + u"F" + core::string_ito(number);
+    entry.escapedName = escapeNameW(entry.name);
     entry.documentIndex = documentIndex_;
     fontsByNumber_.emplace(number, std::move(entry));
     fontNumbers_.emplace(font.logFont(), number);

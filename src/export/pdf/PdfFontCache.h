@@ -22,6 +22,7 @@ enum class GlyphCodeRule { position, identity };
 struct FontCacheEntry {
     core::Font font;  // the prepared font that made the entry (its height is that of the first use)
     std::u16string name;
+    std::string escapedName;  // the name as content streams write it
     std::vector<uint16_t> glyphs;          // each once, in order of first use
     std::map<uint16_t, int32_t> codes;     // glyph to the code written for it
     std::map<uint16_t, char16_t> unicode;  // glyph to the character it shows, where known

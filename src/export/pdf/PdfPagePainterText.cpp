@@ -41,6 +41,16 @@ bool isDecorated(const core::Y4LogFont& font) noexcept { return font.underline !
 
 double points(double deviceLength) { return deviceLength / pdf::kDeviceUnitsPerPoint; }
 
+// Begins a text object in the font at the size.
+void appendFontSelection(std::string& content, const pdf::FontCacheEntry& entry, double size)
+{
+    content += "BT\n/";
+    content += entry.escapedName;
+    content += ' ';
+    content += pdf::formatNumber(size);
+    content += " Tf\n";
+}
+
 }  // namespace
 
 void PDFPagePainter::setTextJustification(int32_t extraWidth, int32_t breakCount)
@@ -205,14 +215,15 @@ void PDFPagePainter::writeTextRuns(int32_t x, int32_t y, const std::vector<pdf::
         pdf::FontCacheEntry& entry = fonts_.entry(run.fontNumber);
         if (simulatedBold_) content += pdf::simulatedBoldPrologue(fillColor_);
         page.fontsUsed.insert(run.fontNumber);
-        content += "BT\n/" + pdf::escapeNameW(entry.name) + " " + pdf::formatNumber(size) + " Tf\n";
+        appendFontSelection(content, entry, size);
         core::Y4LogFont runFont = entry.font.logFont();
         runFont.height = textHeight_;
         const double width = textWidth(run.text, runFont);
         content += line.frame.position(advance);
         double spacing = 0;
-        content += "[(" + pdf::kernedString(run, entry, size, justification, kerningOf(run.face), spacing) +
-                   ")] TJ\nET\n";
+        content += "[(";
+        content += pdf::kernedString(run, entry, size, justification, kerningOf(run.face), spacing);
+        content += ")] TJ\nET\n";
         writeDecorations(content, line, runFont, advance, width);
         advance += width + spacing;
     }
@@ -236,7 +247,7 @@ void PDFPagePainter::writeTextLegacy(std::u16string_view text, int32_t x, int32_
     }
     const double size = textFontSize();
     std::string& content = page.content;
-    content += "BT\n/" + pdf::escapeNameW(entry.name) + " " + pdf::formatNumber(size) + " Tf\n";
+    appendFontSelection(content, entry, size);
     const TextLine line = textLine(currentFontKey_, x, y);
     const core::Y4LogFont& font = currentFontKey_.logFont();
     const double width = isDecorated(font) ? textWidth(text, font) : 0;

@@ -97,25 +97,57 @@ bool isPrintableAscii(std::u16string_view text)
 // The one run of a left-to-right text of printable ASCII that the current font's face has every
 // character of, made in one pass: ASCII holds no right-to-left characters, neutrals between
 // left-to-right ones stay left to right, and its one block and its Latin and common script pieces
-// all take the current font and are joined again. None when a character lacks a glyph.
-std::optional<PdfTextRun> printableAsciiRun(std::u16string_view text, PdfFontCache& cache,
-                                            const core::Font& currentFont)
-{
+// all take the current font and are joined again. Plain text comes shaped already (its shaped
+// glyphs are its nominal ones). None when a character lacks a glyph.
+struct AsciiRun {
     PdfTextRun run;
+    bool shaped = false;
+};
+
+std::optional<AsciiRun> printableAsciiRun(std::u16string_view text, PdfFontCache& cache, const core::Font& currentFont)
+{
+    AsciiRun ascii;
+    PdfTextRun& run = ascii.run;
     run.face = core::resolve_font_face(currentFont.logFont());
-    for (char16_t c : text) {
-        const uint16_t glyph = core::nominal_glyph(run.face, c);
-        if (glyph == 0) return std::nullopt;
-        run.glyphs.push_back(glyph);
-        run.glyphChars[glyph] = c;
-        if (c == u' ') run.spaceGlyph = glyph;
+    if (std::optional<core::ShapedText> plain = core::plain_shaped_text(run.face, text)) {
+        run.glyphs = std::move(plain->glyphs);
+        run.placements = std::move(plain->placements);
+        run.unitsPerEm = plain->unitsPerEm;
+        ascii.shaped = true;
+    } else {
+        for (char16_t c : text) {
+            const uint16_t glyph = core::nominal_glyph(run.face, c);
+            if (glyph == 0) return std::nullopt;
+            run.glyphs.push_back(glyph);
+        }
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        run.glyphChars[run.glyphs[i]] = text[i];
+        if (text[i] == u' ') run.spaceGlyph = run.glyphs[i];
     }
     run.text.assign(text);
     run.fontNumber = cache.registerFont(currentFont);
     run.script = core::get_unicode_script_code(text.front());
     run.block = core::get_unicode_block_code(text.front());
     run.direction = TextDirection::leftToRight;
-    return run;
+    return ascii;
+}
+
+// Registers the run's glyphs with its font, each with the character it shows where known.
+void registerRunGlyphs(const PdfTextRun& run, PdfFontCache& cache)
+{
+    FontCacheEntry& entry = cache.entry(run.fontNumber);
+    for (size_t i = 0; i < run.glyphs.size(); ++i) {
+        const uint16_t glyph = run.glyphs[i];
+        std::optional<char16_t> character;
+        if (auto found = run.glyphChars.find(glyph); found != run.glyphChars.end()) {
+            character = found->second;
+        } else if (i < run.placements.size() && run.placements[i].sourceGlyph != glyph) {
+            if (auto source = run.glyphChars.find(run.placements[i].sourceGlyph); source != run.glyphChars.end())
+                character = source->second;
+        }
+        registerGlyph(entry, glyph, GlyphCodeRule::identity, character);
+    }
 }
 
 }  // namespace
@@ -291,34 +323,24 @@ std::vector<PdfTextRun> mergeRuns(std::vector<PdfTextRun> runs)
 
 void shapeRun(PdfTextRun& run, PdfFontCache& cache)
 {
-    FontCacheEntry& entry = cache.entry(run.fontNumber);
     core::ShapedText shaped = core::shape_text(run.face, run.text, run.direction == TextDirection::rightToLeft);
     if (!shaped.glyphs.empty()) {
         run.glyphs = std::move(shaped.glyphs);
         run.placements = std::move(shaped.placements);
         run.unitsPerEm = shaped.unitsPerEm;
     }
-    for (size_t i = 0; i < run.glyphs.size(); ++i) {
-        const uint16_t glyph = run.glyphs[i];
-        std::optional<char16_t> character;
-        if (auto found = run.glyphChars.find(glyph); found != run.glyphChars.end()) {
-            character = found->second;
-        } else if (i < run.placements.size() && run.placements[i].sourceGlyph != glyph) {
-            if (auto source = run.glyphChars.find(run.placements[i].sourceGlyph); source != run.glyphChars.end())
-                character = source->second;
-        }
-        registerGlyph(entry, glyph, GlyphCodeRule::identity, character);
-    }
+    registerRunGlyphs(run, cache);
 }
 
 std::vector<PdfTextRun> makeTextRuns(std::u16string_view text, TextDirection base, PdfFontCache& cache,
                                      const core::Font& currentFont)
 {
     if (base == TextDirection::leftToRight && !text.empty() && isPrintableAscii(text)) {
-        if (std::optional<PdfTextRun> run = printableAsciiRun(text, cache, currentFont)) {
-            shapeRun(*run, cache);
+        if (std::optional<AsciiRun> ascii = printableAsciiRun(text, cache, currentFont)) {
+            if (ascii->shaped) registerRunGlyphs(ascii->run, cache);
+            else shapeRun(ascii->run, cache);
             std::vector<PdfTextRun> runs;
-            runs.push_back(std::move(*run));
+            runs.push_back(std::move(ascii->run));
             return runs;
         }
     }
