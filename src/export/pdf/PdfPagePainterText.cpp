@@ -256,7 +256,7 @@ void PDFPagePainter::writeTextLegacy(std::u16string_view text, int32_t x, int32_
     content += "[(";
     for (uint16_t glyph : glyphs) {
         if (justify != 0 && glyph == spaceGlyph && spaceGlyph != 0) content += ")-" + pdf::formatNumber(justify) + "(";
-        content += pdf::glyphCodeEscapes(pdf::glyphCode(entry, glyph));
+        pdf::appendGlyphCodeEscapes(content, pdf::glyphCode(entry, glyph));
     }
     content += ")] TJ\nET\n";
     writeDecorations(content, line, font, 0, width);

@@ -28,16 +28,23 @@ std::string numberPair(double a, double b) { return formatNumber(a) + " " + form
 
 }  // namespace
 
-std::string glyphCodeEscapes(int32_t code)
+void appendGlyphCodeEscapes(std::string& out, int32_t code)
 {
     const auto value = static_cast<uint32_t>(code);
-    std::string escapes;
-    escapes.reserve(2 * kOctalEscapeLength);
+    char escapes[2 * kOctalEscapeLength];
+    size_t at = 0;
     for (const uint32_t byte : {(value >> kHighByteShift) & kByteMask, value & kByteMask}) {
-        escapes += '\\';
+        escapes[at++] = '\\';
         for (int shift = 2 * kOctalDigitBits; shift >= 0; shift -= kOctalDigitBits)
-            escapes += static_cast<char>('0' + ((byte >> shift) & kOctalDigitMask));
+            escapes[at++] = static_cast<char>('0' + ((byte >> shift) & kOctalDigitMask));
     }
+    out.append(escapes, at);
+}
+
+std::string glyphCodeEscapes(int32_t code)
+{
+    std::string escapes;
+    appendGlyphCodeEscapes(escapes, code);
     return escapes;
 }
 
@@ -122,6 +129,7 @@ std::string kernedString(const PdfTextRun& run, FontCacheEntry& entry, double fo
     const double scale = fontSize / unitsPerEm;
     auto placement = [&run](size_t i) { return i < run.placements.size() ? run.placements[i] : core::GlyphPlacement{}; };
     std::string out;
+    out.reserve(n * 2 * kOctalEscapeLength);
     double acc = 0;  // thousandths of the size since the last move of the line start
     for (size_t i = 0; i < n;) {
         const core::GlyphPlacement p = placement(i);
@@ -134,7 +142,7 @@ std::string kernedString(const PdfTextRun& run, FontCacheEntry& entry, double fo
                 out += ")-" + formatNumber(justification.adjust) + "(";
                 advance += justification.spacing;
             }
-            out += glyphCodeEscapes(glyphCode(entry, run.glyphs[i]));
+            appendGlyphCodeEscapes(out, glyphCode(entry, run.glyphs[i]));
             acc += p.advance;
             i += 1;
             continue;

@@ -15,6 +15,7 @@ namespace tabra::pdf {
 
 // "\ooo\ooo": the high and the low byte of the code.
 std::string glyphCodeEscapes(int32_t code);
+void appendGlyphCodeEscapes(std::string& out, int32_t code);
 // The glyph's code in the entry; a glyph not yet in the entry enters it with code 0.
 int32_t glyphCode(FontCacheEntry& entry, uint16_t glyph);
 
