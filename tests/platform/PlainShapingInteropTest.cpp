@@ -3,7 +3,11 @@
 // fonts-dejavu-core): where the plain reading is taken it gives what shaping gives, and shaping
 // and measuring as a whole give what hb-shape gives.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -109,6 +113,48 @@ TEST(PlainShapingInteropTest, TextsShapingChangesAreNeverReadPlain)
             EXPECT_TRUE(shapedPlain) << core::utf16_to_utf8(text) << " in " << file;
         }
         EXPECT_EQ(core::plain_shaped_text(face, text).has_value(), c.plain) << core::utf16_to_utf8(text) << " in " << file;
+    }
+}
+
+// The offset and length of a table of a font file's bytes; {0, 0} when it has none.
+std::pair<size_t, size_t> tableOf(const std::string& bytes, const std::string& tag)
+{
+    auto u16 = [&bytes](size_t at) { return size_t(uint8_t(bytes[at])) << 8 | uint8_t(bytes[at + 1]); };
+    auto u32 = [&u16](size_t at) { return u16(at) << 16 | u16(at + 2); };
+    const size_t count = u16(4);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t record = 12 + 16 * i;
+        if (bytes.compare(record, 4, tag) == 0) return {u32(record + 8), u32(record + 12)};
+    }
+    return {0, 0};
+}
+
+TEST(PlainShapingInteropTest, ADamagedPositioningTableNeverMakesShapedTextPlain)
+{
+    const std::string file =
+        tabra::test::commandOutput("fc-match -f '%{file}' 'Liberation Sans:scalable=true'");
+    std::ifstream in(file, std::ios::binary);
+    const std::string font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto [gpos, length] = tableOf(font, "GPOS");
+    ASSERT_GT(length, 64u);
+    const std::vector<std::u16string> texts = {u"AVATAR To", u"R11C0", u"Hello"};
+    // Offsets, counts and coverage bytes overwritten at places spread over the table.
+    constexpr size_t kDamages = 12;
+    for (size_t d = 0; d < kDamages; ++d) {
+        std::string damaged = font;
+        const size_t at = gpos + 4 + (length - 8) * d / kDamages;
+        damaged[at] = char(0xFF);
+        damaged[at + 1] = char(d % 2 == 0 ? 0xFF : 0x00);
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("tabra-damaged-gpos-" + std::to_string(::getpid()) + "-" + std::to_string(d) + ".ttf");
+        std::ofstream(path, std::ios::binary) << damaged;
+        const core::FontFace face{path.string(), 0, u""};
+        const auto expected = tabra::test::hbShapeGlyphs(path.string(), texts);
+        if (!expected) GTEST_SKIP() << "hb-shape is not available";
+        for (size_t i = 0; i < texts.size(); ++i)
+            expectShapedAs(core::shape_text(face, texts[i], false), (*expected)[i],
+                           core::utf16_to_utf8(texts[i]) + " with damage at " + std::to_string(at - gpos));
+        std::filesystem::remove(path);
     }
 }
 
