@@ -14,6 +14,7 @@
 #include "import/xlsx/NumberCells.h"
 #include "import/xlsx/ZeroCharWidth.h"
 #include "import/xlsx/OutlineGroups.h"
+#include "import/xlsx/RepeatedTexts.h"
 
 #include "core/Com.h"
 #include "model/common/RefCounted.h"
@@ -93,6 +94,7 @@ private:
 
     void readColumns(XmlPartReader& part);
     void readRow(XmlPartReader& part);
+    void compactRow(int32_t documentRow);
     void readCell(XmlPartReader& part, int32_t sheetRow, uint32_t& nextColumn);
     void readMergeCells(XmlPartReader& part);
     void readSheetViews(XmlPartReader& part);
@@ -133,6 +135,7 @@ private:
     std::map<std::u16string, NumberFormatOfCell> numberFormats_;  // by style
     std::vector<DrawingItemProperties> sharedStringCells_;         // by shared string index
     std::array<DrawingItemProperties, 2> truthCells_;              // false, true
+    RepeatedTexts repeatedTexts_;                                  // of the other cells
 };
 
 // Width of a column in eighths of the basic character width from its width in characters of

@@ -1,6 +1,7 @@
 #include "model/sheet/RowStorage.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tabra {
 
@@ -41,14 +42,37 @@ bool SharedCellVector::erase(int32_t column)
     return true;
 }
 
+namespace {
+
+// Whether the row comes after every row of the map, where rows written in order are added.
+template <class Map>
+bool isPastLast(const Map& map, int32_t row) noexcept
+{
+    return map.empty() || map.rbegin()->first < row;
+}
+
+// The row's entry, the last row looked at first: rows written in order are written there.
+template <class Map>
+auto findEntry(Map& map, int32_t row) noexcept
+{
+    if (!map.empty() && map.rbegin()->first == row) return std::prev(map.end());
+    return map.find(row);
+}
+
+}  // namespace
+
 int64_t* RowStorage::findRow(int32_t row) noexcept
 {
-    auto it = rows_.find(row);
+    auto it = findEntry(rows_, row);
     return it == rows_.end() ? nullptr : &it->second;
 }
 
 int64_t* RowStorage::getOrAddRow(int32_t row, bool& created)
 {
+    if (isPastLast(rows_, row)) {
+        created = true;
+        return &rows_.emplace_hint(rows_.end(), row, 0)->second;
+    }
     auto [it, inserted] = rows_.try_emplace(row, 0);
     created = inserted;
     return &it->second;
@@ -56,12 +80,13 @@ int64_t* RowStorage::getOrAddRow(int32_t row, bool& created)
 
 SharedCellVector* RowStorage::findCells(int32_t row) noexcept
 {
-    auto it = cells_.find(row);
+    auto it = findEntry(cells_, row);
     return it == cells_.end() ? nullptr : it->second.get();
 }
 
 SharedCellVector& RowStorage::addCells(int32_t row)
 {
+    if (isPastLast(cells_, row)) return *cells_.emplace_hint(cells_.end(), row, makeRef<SharedCellVector>())->second;
     auto [it, inserted] = cells_.try_emplace(row, makeRef<SharedCellVector>());
     return *it->second;
 }
