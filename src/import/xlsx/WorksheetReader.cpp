@@ -256,10 +256,11 @@ void WorksheetReader::readCell(XmlPartReader& part, int32_t sheetRow, uint32_t& 
     }
     if (type == u"s") {
         const std::optional<uint32_t> index = wholeOf(*value);
-        const std::vector<std::u16string>& strings = *workbook_.sharedStrings;
+        const SharedStringTable& strings = *workbook_.sharedStrings;
         if (!index || *index >= strings.size()) return writeText(sheetRow, documentColumn, std::u16string(), style, kAlignLeft);
         if (sharedStringCells_.size() < strings.size()) sharedStringCells_.resize(strings.size());
-        writeText(sheetRow, documentColumn, strings[*index], style, kAlignLeft, &sharedStringCells_[*index]);
+        sharedString_.assign(strings[*index]);
+        writeText(sheetRow, documentColumn, sharedString_, style, kAlignLeft, &sharedStringCells_[*index]);
     } else if (type == u"str" || type == u"inlineStr") {
         writeText(sheetRow, documentColumn, *value, style, kAlignLeft);
     } else if (type == u"e") {

@@ -15,6 +15,7 @@
 #include "import/xlsx/ZeroCharWidth.h"
 #include "import/xlsx/OutlineGroups.h"
 #include "import/xlsx/RepeatedTexts.h"
+#include "import/xlsx/SharedStrings.h"
 
 #include "core/Com.h"
 #include "model/common/RefCounted.h"
@@ -44,7 +45,7 @@ class WorkbookStyles;
 struct WorkbookContext {
     ITabraDocument* document = nullptr;
     WorkbookStyles* styles = nullptr;
-    const std::vector<std::u16string>* sharedStrings = nullptr;
+    const SharedStringTable* sharedStrings = nullptr;
     bool valueMode = false;   // typed values instead of display texts
     bool date1904 = false;
     double zeroCharWidth = kFallbackZeroCharWidth;  // pixels of "0" in the default font, the unit of column widths
@@ -134,6 +135,7 @@ private:
     std::map<CellLook, int32_t> formatIndexes_;
     std::map<std::u16string, NumberFormatOfCell> numberFormats_;  // by style
     std::vector<DrawingItemProperties> sharedStringCells_;         // by shared string index
+    std::u16string sharedString_;                                  // of the cell being read
     std::array<DrawingItemProperties, 2> truthCells_;              // false, true
     RepeatedTexts repeatedTexts_;                                  // of the other cells
 };

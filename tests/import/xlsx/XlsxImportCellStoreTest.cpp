@@ -21,13 +21,26 @@ namespace {
 constexpr int kRows = 6000;
 constexpr int kDistinctNumbers = 5000;
 
+constexpr int kSharedStrings = 1500;
+
+// Shared string i is "s<i>", the first one empty.
+std::string sharedString(int i) { return i == 0 ? "" : "s" + std::to_string(i); }
+
+std::string sharedStringsXml()
+{
+    std::string items;
+    for (int i = 0; i < kSharedStrings; ++i) items += "<si><t>" + sharedString(i) + "</t></si>";
+    return items;
+}
+
 // The rows of the sheet as the fields of each line: A a repeated number, B a repeated inline
-// text, C a number of its own, D a text every row has.
+// text, C a number of its own, D a text every row has, E a shared string.
 std::vector<std::vector<std::string>> sheetFields()
 {
     std::vector<std::vector<std::string>> rows;
     for (int r = 0; r < kRows; ++r)
-        rows.push_back({std::to_string(r % kDistinctNumbers), "t" + std::to_string(r % 3), std::to_string(r * 7), "same"});
+        rows.push_back({std::to_string(r % kDistinctNumbers), "t" + std::to_string(r % 3), std::to_string(r * 7), "same",
+                        sharedString(r % kSharedStrings)});
     return rows;
 }
 
@@ -38,7 +51,8 @@ std::string sheetXml(const std::vector<std::vector<std::string>>& rows)
         const std::string n = std::to_string(r + 1);
         data += "<row r=\"" + n + "\"><c r=\"A" + n + "\"><v>" + rows[r][0] + "</v></c><c r=\"B" + n + "\" t=\"inlineStr\"><is><t>" +
                 rows[r][1] + "</t></is></c><c r=\"C" + n + "\"><v>" + rows[r][2] + "</v></c><c r=\"D" + n +
-                "\" t=\"inlineStr\"><is><t>" + rows[r][3] + "</t></is></c></row>";
+                "\" t=\"inlineStr\"><is><t>" + rows[r][3] + "</t></is></c><c r=\"E" + n + "\" t=\"s\"><v>" +
+                std::to_string(r % kSharedStrings) + "</v></c></row>";
     }
     return worksheet("<sheetData>" + data + "</sheetData>");
 }
@@ -78,7 +92,7 @@ protected:
     void SetUp() override
     {
         XlsxImportTest::SetUp();
-        import(workbookParts({{"Data", sheetXml(sheetFields())}}));
+        import(workbookParts({{"Data", sheetXml(sheetFields())}}, sharedStringsXml()));
         // The same cells made one by one from text: no shared texts, rows grown as edits grow them.
         ASSERT_EQ(createDocumentObject(nullptr, ITabraDocument::iid, plain.putVoid()), S_OK);
         plain->setFromTabSeparatedText(core::utf8_to_utf16(linesOf(sheetFields())).c_str());
