@@ -22,7 +22,8 @@ CellRecord* SharedCellVector::find(int32_t column) noexcept
 
 CellRecord& SharedCellVector::getOrAdd(int32_t column)
 {
-    auto it = lowerBound(column);
+    // Cells written in order are added at the end, without a search.
+    auto it = !records_.empty() && records_.back().column < column ? records_.end() : lowerBound(column);
     if (it != records_.end() && it->column == column) return *it;
     if (records_.size() == records_.capacity()) {
         // Rows are many and mostly short: growing by half instead of doubling leaves a row of ten
@@ -51,11 +52,13 @@ bool isPastLast(const Map& map, int32_t row) noexcept
     return map.empty() || map.rbegin()->first < row;
 }
 
-// The row's entry, the last row looked at first: rows written in order are written there.
+// The row's entry, the last row looked at first: rows written in order are written there, or
+// after it, where no row is yet.
 template <class Map>
 auto findEntry(Map& map, int32_t row) noexcept
 {
-    if (!map.empty() && map.rbegin()->first == row) return std::prev(map.end());
+    if (isPastLast(map, row)) return map.end();
+    if (map.rbegin()->first == row) return std::prev(map.end());
     return map.find(row);
 }
 

@@ -27,6 +27,27 @@ TEST(SharedCellVectorTest, KeepsOneRecordPerColumnInOrder)
     EXPECT_EQ(cells.records().size(), 3u);
 }
 
+// Columns appended in order, an existing one asked again and earlier ones inserted between.
+TEST(SharedCellVectorTest, AppendedAndInsertedColumnsKeepTheirOrder)
+{
+    const struct {
+        std::vector<int32_t> added;
+        std::vector<int32_t> expected;
+    } cases[] = {
+        {{0, 1, 2, 3}, {0, 1, 2, 3}},
+        {{0, 1, 2, 3, 3, 1, 10, 5}, {0, 1, 2, 3, 5, 10}},
+        {{4, 4, 4}, {4}},
+        {{9, 8, 7, 10, 0}, {0, 7, 8, 9, 10}},
+    };
+    for (const auto& c : cases) {
+        SharedCellVector cells;
+        for (int32_t column : c.added) EXPECT_EQ(cells.getOrAdd(column).column, column);
+        std::vector<int32_t> columns;
+        for (const CellRecord& record : cells.records()) columns.push_back(record.column);
+        EXPECT_EQ(columns, c.expected);
+    }
+}
+
 // Which rows one fetch takes: rows 0..rowCount-1 exist; fetched rows have cells in memory;
 // hidden rows have the row format 1.
 struct BatchCase {
