@@ -195,6 +195,90 @@ TEST_F(ZipReaderTest, OpensArchivesHeldInStreamsFromTheirStart)
     EXPECT_EQ(filetest::read_file(outPath() / "a.txt"), "alpha\n");
 }
 
+// A memory stream of an archive's bytes that can be told to fail its reads, and counts them.
+class FailingStream : public core::ObjectRoot, public core::IByteStream {
+public:
+    explicit FailingStream(const std::string& bytes)
+        : inner_(core::create_memory_stream(std::vector<uint8_t>(bytes.begin(), bytes.end())))
+    {
+    }
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<core::IByteStream>(this, iid); }
+    size_t read(void* buffer, size_t size) override
+    {
+        if (failing) throw core::IOException(u"the disk went away");
+        ++reads;
+        return inner_->read(buffer, size);
+    }
+    size_t write(const void*, size_t) override { throw core::IOException(u"read-only"); }
+    uint64_t seek(int64_t offset, core::SeekOrigin origin) override { return inner_->seek(offset, origin); }
+    uint64_t size() override { return inner_->size(); }
+    void flush() override {}
+    void close() override {}
+
+    bool failing = false;
+    int reads = 0;
+
+private:
+    core::ComPtr<core::IByteStream> inner_;
+};
+
+// What a reader makes of an archive: its entries with their bytes, or the message it refuses it with.
+std::string contentOf(ext::IZipReader& reader)
+{
+    std::string content;
+    for (size_t i = 0; i < reader.entryCount(); ++i) {
+        const ext::ZipEntryInfo info = reader.entry(i);
+        content += core::utf16_to_utf8(info.name) + ":";
+        if (info.folder) continue;
+        const std::vector<uint8_t> bytes = reader.readEntry(i);
+        content += std::string(bytes.begin(), bytes.end()) + ";";
+    }
+    return content;
+}
+
+// An archive read in place from a stream holds what the same archive read whole holds, and is
+// refused for the same reasons.
+TEST_F(ZipReaderTest, AnArchiveReadInPlaceHoldsWhatItHoldsReadWhole)
+{
+    for (const char* name : {"good.zip", "streamed.zip", "zip64.zip", "nested.zip", "parent.zip", "symlink.zip", "duplicate.zip",
+                             "truncated.zip", "cut_half.zip", "not_a_zip.zip", "overlap.zip", "wrapping_sizes.zip", "bomb.zip", "liar.zip"}) {
+        const std::string bytes = filetest::read_file(core::utf16_to_utf8(archive(name)));
+        std::string whole, inPlace;
+        try {
+            reader_->open(core::create_memory_stream(std::vector<uint8_t>(bytes.begin(), bytes.end())).get(), {});
+            whole = contentOf(*reader_);
+        } catch (const ext::ZIP64Exception& e) {
+            whole = "refused: " + core::utf16_to_utf8(e.message());
+        }
+        const core::ComPtr<core::IByteStream> stream(new core::Object<FailingStream>(bytes));
+        try {
+            reader_->openInPlace(stream.get(), {});
+            inPlace = contentOf(*reader_);
+        } catch (const ext::ZIP64Exception& e) {
+            inPlace = "refused: " + core::utf16_to_utf8(e.message());
+        }
+        EXPECT_EQ(inPlace, whole) << name;
+        reader_->close();
+    }
+}
+
+// The stream is read as entries are read; a stream that fails then fails the read of the entry.
+TEST_F(ZipReaderTest, AnArchiveReadInPlaceReadsItsStreamAsEntriesAreRead)
+{
+    const std::string bytes = filetest::read_file(core::utf16_to_utf8(archive("good.zip")));
+    const core::ComPtr<FailingStream> stream(new core::Object<FailingStream>(bytes));
+    reader_->openInPlace(stream.get(), {});
+    const size_t bin = reader_->find(u"dir/b.bin");
+    const int readsAtOpening = stream->reads;
+    std::vector<uint8_t> expected;
+    for (int i = 0; i < 256 * 40; ++i) expected.push_back(static_cast<uint8_t>(i % 256));
+    EXPECT_EQ(reader_->readEntry(bin), expected);
+    EXPECT_GT(stream->reads, readsAtOpening);
+    stream->failing = true;
+    EXPECT_THROW(reader_->readEntry(bin), ext::ZIP64Exception);
+    EXPECT_THROW(core::read_all(*reader_->openEntry(reader_->find(u"a.txt")), 100), ext::ZIP64Exception);
+}
+
 struct HostileCase {
     const char* archive;
     const char16_t* reason;  // a part of the message

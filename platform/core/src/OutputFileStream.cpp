@@ -127,9 +127,13 @@ bool OutputFileStream::isOpen() const noexcept { return state_ != nullptr; }
 void OutputFileStream::write(std::u16string_view text)
 {
     if (!state_) throw IOException(u"writing to a text output that is not open");
-    for (char16_t c : text) {
-        if (c == u'\n') state_->pending += state_->separator;
-        else state_->pending.push_back(c);
+    // The runs between line feeds are copied whole.
+    while (!text.empty()) {
+        const size_t lineFeed = text.find(u'\n');
+        state_->pending.append(text.substr(0, lineFeed));
+        if (lineFeed == std::u16string_view::npos) break;
+        state_->pending += state_->separator;
+        text.remove_prefix(lineFeed + 1);
     }
     if (state_->pending.size() >= kPendingUnits) state_->encode(false);
 }

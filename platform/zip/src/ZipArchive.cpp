@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "ZipNames.h"
@@ -40,6 +41,73 @@ bool special_file_type(uint32_t externalAttributes)
 {
     uint32_t type = (externalAttributes >> 16) & S_IFMT;
     return type != 0 && type != S_IFREG && type != S_IFDIR;
+}
+
+
+// A seekable stream as a libzip source: libzip reads the archive's bytes from it as it needs
+// them. An exception of the stream ends the read that met it with a read error.
+struct StreamSource {
+    core::ComPtr<core::IByteStream> stream;
+    uint64_t size = 0;
+    uint64_t position = 0;
+    zip_error_t error{};
+};
+
+zip_int64_t read_stream_source(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto* source = static_cast<StreamSource*>(state);
+    try {
+        switch (command) {
+        case ZIP_SOURCE_OPEN:
+            source->position = 0;
+            return 0;
+        case ZIP_SOURCE_READ: {
+            const uint64_t wanted = std::min<uint64_t>(length, source->size - source->position);
+            if (wanted == 0) return 0;
+            source->stream->seek(static_cast<int64_t>(source->position), core::SeekOrigin::Begin);
+            uint64_t got = 0;
+            while (got < wanted) {
+                const size_t n = source->stream->read(static_cast<uint8_t*>(data) + got, static_cast<size_t>(wanted - got));
+                if (n == 0) break;
+                got += n;
+            }
+            source->position += got;
+            return static_cast<zip_int64_t>(got);
+        }
+        case ZIP_SOURCE_CLOSE:
+            return 0;
+        case ZIP_SOURCE_STAT: {
+            auto* stat = static_cast<zip_stat_t*>(data);
+            zip_stat_init(stat);
+            stat->size = source->size;
+            stat->valid |= ZIP_STAT_SIZE;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&source->error, data, length);
+        case ZIP_SOURCE_FREE:
+            zip_error_fini(&source->error);
+            delete source;
+            return 0;
+        case ZIP_SOURCE_SEEK: {
+            const zip_int64_t to = zip_source_seek_compute_offset(source->position, source->size, data, length, &source->error);
+            if (to < 0) return -1;
+            source->position = static_cast<uint64_t>(to);
+            return 0;
+        }
+        case ZIP_SOURCE_TELL:
+            return static_cast<zip_int64_t>(source->position);
+        case ZIP_SOURCE_SUPPORTS:
+            return ZIP_SOURCE_SUPPORTS_SEEKABLE;
+        default:
+            zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    } catch (...) {
+        // Nothing may unwind through libzip.
+        zip_error_set(&source->error, ZIP_ER_READ, 0);
+        return -1;
+    }
 }
 
 }  // namespace
@@ -82,6 +150,32 @@ std::unique_ptr<ZipArchive> ZipArchive::openMemory(std::vector<uint8_t> bytes, s
     uint64_t archiveSize = bytes.size();
     std::unique_ptr<ZipArchive> result(new ZipArchive(archive, std::move(bytes), limits));
     result->checkEntries(password, archiveSize);
+    return result;
+}
+
+std::unique_ptr<ZipArchive> ZipArchive::openStream(core::ComPtr<core::IByteStream> stream, uint64_t size, std::u16string_view password,
+                                                   const ZipLimits& limits)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    auto* state = new StreamSource{std::move(stream), size};
+    zip_error_init(&state->error);
+    zip_source_t* source = zip_source_function_create(read_stream_source, state, &error);
+    if (!source) {
+        zip_error_fini(&state->error);
+        delete state;
+    }
+    // From here the source owns the state, and the archive the source.
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+    if (!archive) {
+        int code = zip_error_code_zip(&error);
+        zip_error_fini(&error);
+        if (source) zip_source_free(source);
+        archive_error(u"cannot open", code);
+    }
+    zip_error_fini(&error);
+    std::unique_ptr<ZipArchive> result(new ZipArchive(archive, {}, limits));
+    result->checkEntries(password, size);
     return result;
 }
 

@@ -22,6 +22,10 @@ public:
     static std::unique_ptr<ZipArchive> openFile(const std::string& path, std::u16string_view password, const ZipLimits& limits);
     static std::unique_ptr<ZipArchive> openMemory(std::vector<uint8_t> bytes, std::u16string_view password,
                                                   const ZipLimits& limits);
+    // The archive of a seekable stream of size bytes, read in place as entries are read; the
+    // archive holds the stream, which must not change while it is open.
+    static std::unique_ptr<ZipArchive> openStream(core::ComPtr<core::IByteStream> stream, uint64_t size, std::u16string_view password,
+                                                  const ZipLimits& limits);
     ~ZipArchive();
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;

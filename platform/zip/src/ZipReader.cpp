@@ -142,6 +142,21 @@ public:
         openMemory(std::move(bytes), password);
     }
 
+    void openInPlace(core::IByteStream* stream, std::u16string_view password) override
+    {
+        if (!stream) throw ZIP64Exception(u"ZIP: no stream to read the archive from");
+        uint64_t size = 0;
+        try {
+            stream->seek(0, core::SeekOrigin::Begin);
+            size = stream->size();
+        } catch (const core::IOException&) {
+            return open(stream, password);
+        }
+        if (size > kMaxZipArchiveSize) return open(stream, password);
+        archive_.reset();
+        archive_ = ZipArchive::openStream(core::ComPtr<core::IByteStream>(stream), size, password, limits_);
+    }
+
     void extractAll(std::u16string_view folder, uint32_t) override
     {
         ZipArchive& archive = opened();

@@ -6,6 +6,7 @@
 #include "core/OutputFileStream.h"
 #include "core/TempFiles.h"
 #include "model/interface/IStaticFunctions.h"
+#include "model/interface/ITabSeparatedTextSource.h"
 #include "model/common/TabraException.h"
 #include "model/services/ServiceAccess.h"
 
@@ -38,16 +39,20 @@ void writeNative(ITabraDocument& document, core::IByteStream& stream, bool legac
 
 void writePlainText(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type)
 {
-    std::u16string text;
-    document.getTabSeparatedText(text, false);
+    // The text goes out as it is made: a large document's text is never held whole.
+    core::ComPtr<ITabSeparatedTextSource> source = core::query<ITabSeparatedTextSource>(&document);
+    if (!source) throw core::Exception(u"the document gives no tab-separated text to write");
     core::OutputFileStream out;
     out.open(&stream, plainTextEncoding(type), true, kPlainTextLineEnd);
-    out.write(text);
+    source->writeTabSeparatedText([&out](std::u16string_view piece) { out.write(piece); }, false);
     out.close();
 }
 
 // The content of a file kept in memory up to this size while it is made.
 constexpr uint64_t kContentMemoryBytes = uint64_t{32} << 20;
+// A text is made piece by piece, with the document alone in memory: its content moves on into the
+// temporary file early.
+constexpr uint64_t kTextContentMemoryBytes = uint64_t{1} << 20;
 
 void writePdf(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, IUnknown* attachments)
 {
@@ -100,7 +105,8 @@ void writeDocumentToStream(ITabraDocument& document, core::IByteStream& stream, 
 void writeDocumentToUrl(ITabraDocument& document, const core::URL& url, DocumentFileType type, IUnknown* attachments)
 {
     checkFileTypeAvailable(type, FileAccess::Writing);
-    core::ComPtr<core::IByteStream> content = core::create_temp_file(kContentMemoryBytes);
+    const bool text = type == DocumentFileType::TXT || type == DocumentFileType::ANSITXT;
+    core::ComPtr<core::IByteStream> content = core::create_temp_file(text ? kTextContentMemoryBytes : kContentMemoryBytes);
     writeDocumentToStream(document, *content, type, attachments);
     core::IFileSystem* files = getFileSystemService();
     if (!files) throw core::Exception(u"the platform offers no file system to write " + url.toString());

@@ -60,16 +60,40 @@ std::u16string readStringItem(XmlPartReader& part)
     return decodeEscapes(text);
 }
 
-std::vector<std::u16string> readSharedStrings(XmlPartReader& part)
+SharedStringTable::SharedStringTable(std::initializer_list<std::u16string_view> entries)
 {
-    std::vector<std::u16string> strings;
+    for (std::u16string_view entry : entries) add(entry);
+}
+
+std::u16string_view SharedStringTable::operator[](size_t index) const noexcept
+{
+    const size_t begin = index == 0 ? 0 : ends_[index - 1];
+    return std::u16string_view(characters_).substr(begin, ends_[index] - begin);
+}
+
+void SharedStringTable::add(std::u16string_view entry)
+{
+    characters_ += entry;
+    ends_.push_back(characters_.size());
+}
+
+void SharedStringTable::shrinkToFit()
+{
+    characters_.shrink_to_fit();
+    ends_.shrink_to_fit();
+}
+
+SharedStringTable readSharedStrings(XmlPartReader& part)
+{
+    SharedStringTable strings;
     if (!part.next() || !part.isStart(u"sst")) return strings;
     while (part.next() && !part.isEnd(u"sst")) {
         if (part.isStart(u"si"))
-            strings.push_back(readStringItem(part));
+            strings.add(readStringItem(part));
         else if (part.isStart())
             part.skip();
     }
+    strings.shrinkToFit();
     return strings;
 }
 

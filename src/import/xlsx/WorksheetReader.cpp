@@ -27,6 +27,7 @@
 #include "model/merge/MergeEntry.h"
 #include "model/services/ResourceText.h"
 #include "model/sheet/ColumnSet.h"
+#include "model/sheet/RowStorage.h"
 
 namespace tabra::xlsx {
 
@@ -206,6 +207,15 @@ void WorksheetReader::readRow(XmlPartReader& part)
         else if (part.isStart())
             part.skip();
     }
+    compactRow(rowOffset_ + sheetRow);
+}
+
+void WorksheetReader::compactRow(int32_t documentRow)
+{
+    // The row's cells are complete: its vector keeps none of the spare records of its growth.
+    if (!texts_) return;
+    RowCellMap& rows = texts_->getRowCellMap();
+    if (const auto found = rows.find(documentRow); found != rows.end()) found->second->records().shrink_to_fit();
 }
 
 CellFormat WorksheetReader::cellFormat(const std::u16string& style, uint32_t defaultAlignment)
@@ -246,10 +256,11 @@ void WorksheetReader::readCell(XmlPartReader& part, int32_t sheetRow, uint32_t& 
     }
     if (type == u"s") {
         const std::optional<uint32_t> index = wholeOf(*value);
-        const std::vector<std::u16string>& strings = *workbook_.sharedStrings;
+        const SharedStringTable& strings = *workbook_.sharedStrings;
         if (!index || *index >= strings.size()) return writeText(sheetRow, documentColumn, std::u16string(), style, kAlignLeft);
         if (sharedStringCells_.size() < strings.size()) sharedStringCells_.resize(strings.size());
-        writeText(sheetRow, documentColumn, strings[*index], style, kAlignLeft, &sharedStringCells_[*index]);
+        sharedString_.assign(strings[*index]);
+        writeText(sheetRow, documentColumn, sharedString_, style, kAlignLeft, &sharedStringCells_[*index]);
     } else if (type == u"str" || type == u"inlineStr") {
         writeText(sheetRow, documentColumn, *value, style, kAlignLeft);
     } else if (type == u"e") {
@@ -338,6 +349,7 @@ void WorksheetReader::writeCell(int32_t sheetRow, int32_t column, const std::u16
     DrawingItemProperties& record = *cell.owner();
     if (text && texts_) {
         // A new cell of a repeated text takes the record of the text's first cell, block and all.
+        if (!shared) shared = &repeatedTexts_.slotFor(*text);
         if (shared && shared->hasProperty(DrawingItemProperties::kText) && record.getPropertyBits() == 0) {
             record = *shared;
         } else {

@@ -14,6 +14,8 @@
 #include "import/xlsx/NumberCells.h"
 #include "import/xlsx/ZeroCharWidth.h"
 #include "import/xlsx/OutlineGroups.h"
+#include "import/xlsx/RepeatedTexts.h"
+#include "import/xlsx/SharedStrings.h"
 
 #include "core/Com.h"
 #include "model/common/RefCounted.h"
@@ -43,7 +45,7 @@ class WorkbookStyles;
 struct WorkbookContext {
     ITabraDocument* document = nullptr;
     WorkbookStyles* styles = nullptr;
-    const std::vector<std::u16string>* sharedStrings = nullptr;
+    const SharedStringTable* sharedStrings = nullptr;
     bool valueMode = false;   // typed values instead of display texts
     bool date1904 = false;
     double zeroCharWidth = kFallbackZeroCharWidth;  // pixels of "0" in the default font, the unit of column widths
@@ -93,6 +95,7 @@ private:
 
     void readColumns(XmlPartReader& part);
     void readRow(XmlPartReader& part);
+    void compactRow(int32_t documentRow);
     void readCell(XmlPartReader& part, int32_t sheetRow, uint32_t& nextColumn);
     void readMergeCells(XmlPartReader& part);
     void readSheetViews(XmlPartReader& part);
@@ -132,7 +135,9 @@ private:
     std::map<CellLook, int32_t> formatIndexes_;
     std::map<std::u16string, NumberFormatOfCell> numberFormats_;  // by style
     std::vector<DrawingItemProperties> sharedStringCells_;         // by shared string index
+    std::u16string sharedString_;                                  // of the cell being read
     std::array<DrawingItemProperties, 2> truthCells_;              // false, true
+    RepeatedTexts repeatedTexts_;                                  // of the other cells
 };
 
 // Width of a column in eighths of the basic character width from its width in characters of

@@ -10,6 +10,7 @@
 
 #include "core/Stream.h"
 #include "import/xlsx/Relationships.h"
+#include "import/xlsx/SharedStrings.h"
 #include "import/xlsx/XlsxStyles.h"
 #include "import/xlsx/XmlPartReader.h"
 #include "model/common/RefCounted.h"
@@ -52,7 +53,7 @@ private:
 
     uint64_t options_;
     WorkbookStyles styles_;
-    std::vector<std::u16string> sharedStrings_;
+    SharedStringTable sharedStrings_;
     std::vector<WorkbookSheet> sheets_;
     bool date1904_ = false;
     std::vector<RefPtr<GroupNode>> rowGroups_, columnGroups_;

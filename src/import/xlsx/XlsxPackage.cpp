@@ -14,7 +14,8 @@ XlsxPackage::XlsxPackage(core::IByteStream& stream) : reader_(ext::create_zip_re
     limits.maxEntrySize = kMaxPartSize;
     limits.maxTotal = kMaxPackageSize;
     reader_->setLimits(limits);
-    reader_->open(&stream, u"");
+    // Parts are read from the stream as they are read: the package is never held whole.
+    reader_->openInPlace(&stream, u"");
     for (size_t i = 0, count = reader_->entryCount(); i < count; ++i) {
         const ext::ZipEntryInfo info = reader_->entry(i);
         if (info.folder) continue;

@@ -1,7 +1,8 @@
 #pragma once
 // An XLSX package held by the platform ZIP reader, its parts found by their lower-case names.
-// Nothing is extracted to disk: a part is inflated as it is read, within the bounds of
-// XlsxLimits.h. Two entries whose names differ only in case are refused.
+// Nothing is extracted to disk or held whole: the archive is read from its stream as a part is
+// inflated while it is read, within the bounds of XlsxLimits.h. Two entries whose names differ
+// only in case are refused.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -17,7 +18,8 @@ namespace tabra::xlsx {
 
 class XlsxPackage {
 public:
-    // Reads the archive in the stream and checks its entries. A malformed or hostile archive
+    // Reads the archive's directory from the stream, which the package holds and which must not
+    // change while it lives, and checks its entries. A malformed or hostile archive
     // raises ext::ZIP64Exception; clashing names raise core::FileException code 8.
     explicit XlsxPackage(core::IByteStream& stream);
 

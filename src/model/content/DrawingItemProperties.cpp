@@ -196,6 +196,12 @@ std::u16string DrawingItemProperties::getTextString() const
     return detail()->text.getPureString(u"");
 }
 
+std::optional<DrawingItemProperties::InlineTextView> DrawingItemProperties::inlineText() const noexcept
+{
+    if (!isInlineForm()) return std::nullopt;
+    return InlineTextView{content_.text(), content_.textKey()};
+}
+
 core::FormattedString DrawingItemProperties::getFormattedText() const
 {
     if (!(bits_ & bit(kText))) return {};

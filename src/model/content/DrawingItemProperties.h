@@ -81,6 +81,13 @@ public:
     core::LocalWString getLocalString() const;
     // The full form's text for the empty key (a parameter text), without markup; otherwise "".
     std::u16string getTextString() const;
+    // The inline form's text and the number of its language key (TextKeys.h), read in place (an
+    // empty text without one); none in the full form. Valid until the record changes.
+    struct InlineTextView {
+        std::u16string_view text;
+        uint16_t key = kNeutralTextKey;
+    };
+    std::optional<InlineTextView> inlineText() const noexcept;
     // The text as a formatted string (empty without the text).
     core::FormattedString getFormattedText() const;
     // A text under one language key stays inline (TextKeys.h); any other text goes to the full form.

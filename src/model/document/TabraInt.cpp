@@ -49,7 +49,7 @@ void* TabraInt::findInterface(const IID& iid) noexcept
     if (void* own = core::findIn<IDocumentText, ITabraDocumentHandle, IPeerEquality, IListStreamPersist, IDocumentNativeStream,
                                  IDocumentCopyTarget, IConnectionPointContainer, ITabraDocument, IDocumentChangeSource,
                                  IDocumentChangeTracking, IDocumentModified, IResourceVisitable, ICloneable, IDocumentLink,
-                                 IDocumentTemplateName>(this, iid))
+                                 IDocumentTemplateName, ITabSeparatedTextSource>(this, iid))
         return own;
     // Blind aggregation: what the document does not answer, the extension may.
     return core::find_in_inner(documentExtension_.get(), queryingExtension_, iid);

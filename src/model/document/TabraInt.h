@@ -76,6 +76,7 @@
 #include "model/format/LegacyCellFormat.h"
 #include "model/interface/IDocumentExtensionView.h"
 #include "model/interface/IResourceVisitable.h"
+#include "model/interface/ITabSeparatedTextSource.h"
 #include "model/measure/IMeasureContext.h"
 #include "model/merge/MergedAreas.h"
 #include "model/pool/DocumentPools.h"
@@ -123,7 +124,8 @@ class TabraInt : public TabraIntNotImplemented,
                  public FormatAttributePools,
                  public LegacyFormatDocument,
                  public DocumentHostHandles,
-                 public IResourceVisitable {
+                 public IResourceVisitable,
+                 public ITabSeparatedTextSource {
 public:
     // Rows and columns a cell may have: row + 1 and column + 1 must stay counts.
     static constexpr int32_t kMaxRowIndex = INT32_MAX - 1;
@@ -921,6 +923,7 @@ public:
     // A text longer than kMaxTabSeparatedTextLength is refused (TabraException) before it is made.
     static constexpr uint64_t kMaxTabSeparatedTextLength = uint64_t{1} << 28;
     void getTabSeparatedText(std::u16string& out, bool crLf) override;
+    void writeTabSeparatedText(const PieceSink& sink, bool crLf) override;
 
     // ---- Members set and read as they are ------------------------------------------------------
     IDocumentExtensionView* getAttachedView() override { return views_.attachedView(); }

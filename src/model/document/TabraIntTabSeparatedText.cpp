@@ -1,5 +1,5 @@
 // The document as tab-separated text (model/text/TabSeparatedText.h): filling it from such text
-// and giving its used rows back as such text.
+// and giving its used rows back as such text, whole or piece by piece.
 #include <string>
 #include <vector>
 
@@ -29,12 +29,34 @@ void TabraInt::setFromTabSeparatedText(const char16_t* text)
 
 void TabraInt::getTabSeparatedText(std::u16string& out, bool crLf)
 {
-    const std::u16string_view lineEnd = crLf ? u"\r\n" : u"\n";
     std::u16string result;
-    const auto checkLength = [](uint64_t length) {
-        if (length > kMaxTabSeparatedTextLength)
+    writeTabSeparatedText([&result](std::u16string_view piece) { result += piece; }, crLf);
+    out = std::move(result);
+}
+
+void TabraInt::writeTabSeparatedText(const PieceSink& sink, bool crLf)
+{
+    const std::u16string_view lineEnd = crLf ? u"\r\n" : u"\n";
+    std::u16string piece;
+    uint64_t handedOut = 0;
+    const auto checkLength = [&](uint64_t more) {
+        if (handedOut + piece.size() + more > kMaxTabSeparatedTextLength)
             throw TabraException(TabraException::kFailure, u"the tab-separated text of the document would be longer than "
                                                            u"kMaxTabSeparatedTextLength");
+    };
+    // A piece goes out once it is this long, so the text is held a piece at a time.
+    constexpr size_t kPieceUnits = 32768;
+    const auto handOutFull = [&] {
+        if (piece.size() < kPieceUnits) return;
+        sink(piece);
+        handedOut += piece.size();
+        piece.clear();
+    };
+    const auto endLinesUpTo = [&](int32_t& lineRow, int32_t row) {
+        for (; lineRow < row; ++lineRow) {
+            piece += lineEnd;
+            handOutFull();
+        }
     };
     if (usedRowCount_ > 0) checkLength(uint64_t(usedRowCount_ - 1) * lineEnd.size());
     // Only the rows that exist are visited; the rows between them are empty lines.
@@ -43,22 +65,26 @@ void TabraInt::getTabSeparatedText(std::u16string& out, bool crLf)
     for (const auto& entry : rows_.rowMap()) {
         const int32_t row = entry.first;
         if (row >= usedRowCount_) break;
-        for (; lineRow < row; ++lineRow) result += lineEnd;
+        endLinesUpTo(lineRow, row);
         const uint32_t columns = getColumnCountOfRow(row);
-        checkLength(uint64_t(result.size()) + columns);
+        checkLength(columns);
         SharedCellVector* cells = nullptr;
         getRowCells(row, cells);
+        // The records are sorted by column: one walk along them gives each column's record.
+        const CellRecord* record = cells ? cells->records().data() : nullptr;
+        const CellRecord* const recordsEnd = cells ? record + cells->records().size() : nullptr;
         for (uint32_t column = 0; column < columns; ++column) {
-            if (column > 0) result += u'\t';
-            const CellRecord* cell = cells ? cells->find(static_cast<int32_t>(column)) : nullptr;
-            if (cell && cell->properties.hasProperty(DrawingItemProperties::kText)) {
-                appendTabSeparatedField(result, getText(cellText, cell->properties));
-                checkLength(result.size());
+            if (column > 0) piece += u'\t';
+            while (record != recordsEnd && uint32_t(record->column) < column) ++record;
+            if (record != recordsEnd && uint32_t(record->column) == column && record->properties.hasProperty(DrawingItemProperties::kText)) {
+                appendTabSeparatedField(piece, getText(cellText, record->properties));
+                checkLength(0);
             }
+            handOutFull();
         }
     }
-    for (; lineRow + 1 < usedRowCount_; ++lineRow) result += lineEnd;
-    out = std::move(result);
+    if (usedRowCount_ > 0) endLinesUpTo(lineRow, usedRowCount_ - 1);
+    if (!piece.empty()) sink(piece);
 }
 
 }  // namespace tabra

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "core/FormattedString.h"
+#include "core/LocalWString.h"
+#include "core/String.h"
+#include "model/content/TextKeys.h"
 #include "model/document/TabraInt.h"
 #include "model/format/CellFormat.h"
 
@@ -18,15 +21,30 @@ constexpr int32_t kWriteUnderLanguageCodeVersion = 80307;
 // under the current language, the settings' default language, the empty key, the first that
 // has one.
 template <class Text>
-const std::u16string& readInLanguage(TabraInt& document, const Text& text)
+auto readInLanguage(TabraInt& document, const Text& text) -> decltype(text.getString(u""))
 {
     if (document.hasLanguageCode()) return text.getString(document.getLanguageCode());
-    const std::u16string& current = text.getString(document.getCurrentLanguage());
+    const auto& current = text.getString(document.getCurrentLanguage());
     if (!current.empty()) return current;
-    const std::u16string& fallback = text.getString(document.getLanguageSettings()->getDefaultLanguage());
+    const auto& fallback = text.getString(document.getLanguageSettings()->getDefaultLanguage());
     if (!fallback.empty()) return fallback;
     return text.getString(u"");
 }
+
+// A text under one language key, read the way a multilingual string of that one entry reads (an
+// entry under the neutral key answers every key), without making the string.
+class SingleKeyText {
+public:
+    SingleKeyText(std::u16string_view key, std::u16string_view text) noexcept : key_(key), text_(text) {}
+    std::u16string_view getString(std::u16string_view key) const noexcept
+    {
+        return core::equals_nocase(key_, key) || core::equals_nocase(key_, core::kNeutralLanguageKey) ? text_ : std::u16string_view();
+    }
+
+private:
+    std::u16string_view key_;
+    std::u16string_view text_;
+};
 
 // The key a write stores under.
 const std::u16string& writingLanguage(TabraInt& document)
@@ -52,6 +70,12 @@ std::u16string& TabraInt::getFormattedText(std::u16string& out, const core::Form
 
 std::u16string& TabraInt::getText(std::u16string& out, const DrawingItemProperties& record)
 {
+    // Cells are read by the million: an inline text is read in place.
+    if (const std::optional<DrawingItemProperties::InlineTextView> text = record.inlineText()) {
+        if (text->text.empty()) out.clear();
+        else out = readInLanguage(*this, SingleKeyText(textKeyName(text->key), text->text));
+        return out;
+    }
     return getLocalText(out, record.getLocalString());
 }
 

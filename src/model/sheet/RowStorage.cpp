@@ -1,6 +1,7 @@
 #include "model/sheet/RowStorage.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tabra {
 
@@ -21,7 +22,8 @@ CellRecord* SharedCellVector::find(int32_t column) noexcept
 
 CellRecord& SharedCellVector::getOrAdd(int32_t column)
 {
-    auto it = lowerBound(column);
+    // Cells written in order are added at the end, without a search.
+    auto it = !records_.empty() && records_.back().column < column ? records_.end() : lowerBound(column);
     if (it != records_.end() && it->column == column) return *it;
     if (records_.size() == records_.capacity()) {
         // Rows are many and mostly short: growing by half instead of doubling leaves a row of ten
@@ -41,14 +43,39 @@ bool SharedCellVector::erase(int32_t column)
     return true;
 }
 
+namespace {
+
+// Whether the row comes after every row of the map, where rows written in order are added.
+template <class Map>
+bool isPastLast(const Map& map, int32_t row) noexcept
+{
+    return map.empty() || map.rbegin()->first < row;
+}
+
+// The row's entry, the last row looked at first: rows written in order are written there, or
+// after it, where no row is yet.
+template <class Map>
+auto findEntry(Map& map, int32_t row) noexcept
+{
+    if (isPastLast(map, row)) return map.end();
+    if (map.rbegin()->first == row) return std::prev(map.end());
+    return map.find(row);
+}
+
+}  // namespace
+
 int64_t* RowStorage::findRow(int32_t row) noexcept
 {
-    auto it = rows_.find(row);
+    auto it = findEntry(rows_, row);
     return it == rows_.end() ? nullptr : &it->second;
 }
 
 int64_t* RowStorage::getOrAddRow(int32_t row, bool& created)
 {
+    if (isPastLast(rows_, row)) {
+        created = true;
+        return &rows_.emplace_hint(rows_.end(), row, 0)->second;
+    }
     auto [it, inserted] = rows_.try_emplace(row, 0);
     created = inserted;
     return &it->second;
@@ -56,12 +83,13 @@ int64_t* RowStorage::getOrAddRow(int32_t row, bool& created)
 
 SharedCellVector* RowStorage::findCells(int32_t row) noexcept
 {
-    auto it = cells_.find(row);
+    auto it = findEntry(cells_, row);
     return it == cells_.end() ? nullptr : it->second.get();
 }
 
 SharedCellVector& RowStorage::addCells(int32_t row)
 {
+    if (isPastLast(cells_, row)) return *cells_.emplace_hint(cells_.end(), row, makeRef<SharedCellVector>())->second;
     auto [it, inserted] = cells_.try_emplace(row, makeRef<SharedCellVector>());
     return *it->second;
 }

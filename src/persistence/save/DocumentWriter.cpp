@@ -24,8 +24,8 @@
 #include "persistence/save/OutputDocument.h"
 #include "persistence/save/PreparedExport.h"
 #include "persistence/save/SheetHtmlText.h"
+#include "persistence/save/TabSeparatedOutput.h"
 #include "persistence/save/TemporaryExportFile.h"
-#include "persistence/save/Utf16Output.h"
 
 namespace tabra {
 
@@ -188,12 +188,9 @@ void DocumentWriter::saveAs(ITabraDocument* document, core::IFile* output, int32
         source->writeTabrixFile(*output, true, true, true, kPicturesRefused);
         return;
     case DocumentFileType::TXT:
-    case DocumentFileType::ANSITXT: {
-        std::u16string text;
-        source->getTabSeparatedText(text, false);
-        writeUtf16Units(*output, text);
+    case DocumentFileType::ANSITXT:
+        writeTabSeparatedUtf16(*source, *output);
         return;
-    }
     case DocumentFileType::XLS:
     case DocumentFileType::XLS97:
         saveThroughFile(*output, [&](IStaticFunctions& service, const std::u16string* file) {

@@ -2,6 +2,7 @@
 // identifier, fed with the resolved documents and their layout objects.
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "core/Exception.h"
 #include "model/interface/IDocxExporter.h"
@@ -15,6 +16,8 @@
 #include "persistence/save/OutputDocument.h"
 #include "persistence/save/PreparedExport.h"
 #include "persistence/save/StaticFunctionsService.h"
+#include "persistence/save/TabSeparatedOutput.h"
+#include "persistence/save/Utf16Output.h"
 #include "persistence/save/TemporaryExportFile.h"
 #include "persistence/save/Utf16Output.h"
 
@@ -306,15 +309,14 @@ void StaticFunctionsService::saveHtml5(ITabraDocument* document, const std::u16s
 void StaticFunctionsService::saveTextDocuments(const ExportDocumentList& documents, core::IFile* stream)
 {
     core::IFile& output = requireStream(stream, u"saveTextDocuments");
-    std::u16string text;
-    for (size_t i = 0; i < documents.size(); ++i) {
-        if (i > 0) text += u'\n';
-        core::ComPtr<ITabraDocument> resolved = resolveDocumentForOutput(documents[i]);
-        std::u16string part;
-        resolved->getTabSeparatedText(part, false);
-        text += part;
+    // Every document is resolved before anything is written: one that is refused leaves the
+    // stream as it was.
+    std::vector<core::ComPtr<ITabraDocument>> resolved;
+    for (ITabraDocument* document : documents) resolved.push_back(resolveDocumentForOutput(document));
+    for (size_t i = 0; i < resolved.size(); ++i) {
+        if (i > 0) writeUtf16Units(output, u"\n");
+        writeTabSeparatedUtf16(*resolved[i], output);
     }
-    writeUtf16Units(output, text);
 }
 
 }  // namespace tabra

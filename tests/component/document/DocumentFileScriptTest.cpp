@@ -106,6 +106,24 @@ TEST_F(DocumentFileScriptTest, PlainTextRoundTripsAsPythonsCsvReadsIt)
     }
 }
 
+// A text of many pieces, longer than the part of a file's content kept in memory.
+TEST_F(DocumentFileScriptTest, ALargePlainTextIsWrittenWholeAsPythonsCsvReadsIt)
+{
+    const std::string in = path("large-in.txt");
+    const std::string out = path("large-out.txt");
+    const std::string rows = "rows=[[str(r),\"tab\\tquote\\\"%d\" % r,\"Привет \" * (r % 4),\"x\" * (r % 50)] for r in range(40000)]";
+    const std::string write = std::string(kPython) + " -c 'import csv,sys\n" + rows +
+                              "\ncsv.writer(open(sys.argv[1],\"w\",newline=\"\",encoding=\"utf-8-sig\"),dialect=\"excel-tab\").writerows(rows)' '" +
+                              in + "'";
+    ASSERT_EQ(tabra::test::runCommand(write).status, 0) << write;
+    run(withDocument("d.Read(\"" + in + "\", , \"TXT\")\nd.Write(\"" + out + "\", \"TXT\")\n"));
+    EXPECT_GT(fs::file_size(out), uintmax_t{1} << 20);
+    const std::string compare = std::string(kPython) + " -c 'import csv,sys\n" + rows +
+                                "\ngot=list(csv.reader(open(sys.argv[1],newline=\"\",encoding=\"utf-8-sig\"),dialect=\"excel-tab\"))"
+                                "\nprint(\"same\" if got==rows else len(got))' '" + out + "'";
+    EXPECT_EQ(tabra::test::commandOutput(compare), "same\n");
+}
+
 TEST_F(DocumentFileScriptTest, TypesWithoutAReaderOrWriterAreRefusedByName)
 {
     writeFile(path("in.txt"), "x\r\n");

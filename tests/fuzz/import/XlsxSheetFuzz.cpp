@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     xlsx::WorkbookStyles styles;
     xlsx::XmlPartReader stylesPart(std::vector<uint8_t>(kStyles, kStyles + sizeof kStyles - 1));
     styles.read(stylesPart);
-    const std::vector<std::u16string> strings = {u"first", u"second"};
+    const xlsx::SharedStringTable strings = {u"first", u"second"};
     std::vector<RefPtr<GroupNode>> rowGroups, columnGroups;
     for (const bool valueMode : {false, true}) {
         xlsx::WorkbookContext workbook;

@@ -1,9 +1,13 @@
 // The document filled from tab-separated text and given back as such text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/Exception.h"
+#include "core/Utf.h"
 #include "model/common/TabraException.h"
 #include "model/document/TextTestDocument.h"
 #include "model/format/FormatPairView.h"
@@ -102,6 +106,74 @@ TEST_F(TabraIntTabSeparatedTextTest, WritesTheTextsOfTheDocumentsLanguage)
     document.languageCode = u"ru";
     document.withLanguageCode = true;
     EXPECT_EQ(tabSeparated(false), u"да");
+}
+
+// A text under one key is read in place, as its multilingual string would be read.
+TEST_F(TabraIntTabSeparatedTextTest, AnInlineTextReadsAsItsMultilingualString)
+{
+    struct Language {
+        const char16_t* code;
+        bool withCode;
+    };
+    for (const char16_t* key : {u"#", u"en", u"EN", u"ru", u""}) {
+        for (const Language language : {Language{u"", false}, Language{u"ru", true}, Language{u"RU", true}, Language{u"de", true}}) {
+            document.languageCode = language.code;
+            document.withLanguageCode = language.withCode;
+            DrawingItemProperties& record = test::cellRecord(document, 0, 0);
+            record.setText(core::LocalWString(key, u"text"));
+            ASSERT_TRUE(record.isInlineForm());
+            std::u16string inPlace = u"stale", throughString = u"stale";
+            document.getText(inPlace, record);
+            document.getLocalText(throughString, record.getLocalString());
+            EXPECT_EQ(inPlace, throughString) << core::utf16_to_utf8(key) << " " << core::utf16_to_utf8(language.code);
+        }
+    }
+    DrawingItemProperties empty;
+    std::u16string out = u"stale";
+    EXPECT_EQ(document.getText(out, empty), u"");
+}
+
+// The text handed out piece by piece is the whole text, never held whole.
+TEST_F(TabraIntTabSeparatedTextTest, PiecesMakeTheWholeText)
+{
+    std::u16string source;
+    for (int row = 0; row < 4000; ++row) {
+        if (row % 7 == 3) {
+            source += u"\n";  // an empty row
+            continue;
+        }
+        for (int column = 0; column < 6; ++column) {
+            if (column > 0) source += u'\t';
+            if (column == 2) source += u"\"quoted\ttab " + core::utf8_to_utf16(std::to_string(row)) + u"\"";
+            else if (column != 4) source += u"r" + core::utf8_to_utf16(std::to_string(row * 10 + column));
+        }
+        source += u"\n";
+    }
+    document.setFromTabSeparatedText(source.c_str());
+    for (const bool crLf : {false, true}) {
+        std::vector<std::u16string> pieces;
+        auto* textSource = static_cast<ITabSeparatedTextSource*>(&document);
+        textSource->writeTabSeparatedText([&](std::u16string_view piece) { pieces.emplace_back(piece); }, crLf);
+        std::u16string joined;
+        size_t longest = 0;
+        for (const std::u16string& piece : pieces) {
+            EXPECT_FALSE(piece.empty());
+            joined += piece;
+            longest = std::max(longest, piece.size());
+        }
+        EXPECT_EQ(joined, tabSeparated(crLf));
+        EXPECT_GT(pieces.size(), 3u);
+        EXPECT_LT(longest, joined.size() / 3);
+    }
+}
+
+TEST_F(TabraIntTabSeparatedTextTest, ARefusedTextHandsOutNoPiece)
+{
+    test::cellRecord(document, TabraInt::kMaxRowIndex, 0).setText(core::LocalWString(core::kNeutralLanguageKey, u"far"));
+    int pieces = 0;
+    auto* source = static_cast<ITabSeparatedTextSource*>(&document);
+    EXPECT_THROW(source->writeTabSeparatedText([&](std::u16string_view) { ++pieces; }, false), TabraException);
+    EXPECT_EQ(pieces, 0);
 }
 
 }  // namespace

@@ -27,6 +27,27 @@ TEST(SharedCellVectorTest, KeepsOneRecordPerColumnInOrder)
     EXPECT_EQ(cells.records().size(), 3u);
 }
 
+// Columns appended in order, an existing one asked again and earlier ones inserted between.
+TEST(SharedCellVectorTest, AppendedAndInsertedColumnsKeepTheirOrder)
+{
+    const struct {
+        std::vector<int32_t> added;
+        std::vector<int32_t> expected;
+    } cases[] = {
+        {{0, 1, 2, 3}, {0, 1, 2, 3}},
+        {{0, 1, 2, 3, 3, 1, 10, 5}, {0, 1, 2, 3, 5, 10}},
+        {{4, 4, 4}, {4}},
+        {{9, 8, 7, 10, 0}, {0, 7, 8, 9, 10}},
+    };
+    for (const auto& c : cases) {
+        SharedCellVector cells;
+        for (int32_t column : c.added) EXPECT_EQ(cells.getOrAdd(column).column, column);
+        std::vector<int32_t> columns;
+        for (const CellRecord& record : cells.records()) columns.push_back(record.column);
+        EXPECT_EQ(columns, c.expected);
+    }
+}
+
 // Which rows one fetch takes: rows 0..rowCount-1 exist; fetched rows have cells in memory;
 // hidden rows have the row format 1.
 struct BatchCase {
@@ -90,6 +111,54 @@ TEST(RowStorageTest, ErasingARowGivesBackItsCells)
     EXPECT_EQ(storage.findRow(3), nullptr);
     EXPECT_EQ(storage.findCells(3), nullptr);
     EXPECT_FALSE(storage.eraseRow(3));
+}
+
+// Rows written in order are added after the last row; any other order must find the same rows.
+TEST(RowStorageTest, FindsRowsAddedInAnyOrder)
+{
+    constexpr int32_t kRows = 1000;
+    struct Order {
+        const char* name;
+        int32_t (*rowAt)(int32_t i);
+    };
+    const Order orders[] = {
+        {"ascending", [](int32_t i) { return i; }},
+        {"descending", [](int32_t i) { return kRows - 1 - i; }},
+        {"evens then odds", [](int32_t i) { return i < kRows / 2 ? 2 * i : 2 * (i - kRows / 2) + 1; }},
+        {"scattered", [](int32_t i) { return int32_t(int64_t(i) * 7919 % kRows); }},
+    };
+    for (const Order& order : orders) {
+        RowStorage storage;
+        std::vector<SharedCellVector*> vectors(kRows);
+        for (int32_t i = 0; i < kRows; ++i) {
+            const int32_t row = order.rowAt(i);
+            bool created = false;
+            *storage.getOrAddRow(row, created) = row + 1;
+            EXPECT_TRUE(created) << order.name << " " << row;
+            storage.getOrAddRow(row, created);
+            EXPECT_FALSE(created) << order.name << " " << row;
+            vectors[size_t(row)] = &storage.addCells(row);
+            vectors[size_t(row)]->getOrAdd(row % 5);
+        }
+        std::vector<int32_t> keys;
+        for (const auto& [row, format] : storage.rowMap()) keys.push_back(row);
+        EXPECT_EQ(keys, range(0, kRows - 1)) << order.name;
+        for (int32_t row = 0; row < kRows; ++row) {
+            ASSERT_NE(storage.findRow(row), nullptr) << order.name << " " << row;
+            EXPECT_EQ(*storage.findRow(row), row + 1) << order.name;
+            EXPECT_EQ(storage.findCells(row), vectors[size_t(row)]) << order.name << " " << row;
+        }
+        for (int32_t missing : {-1, kRows, INT32_MAX}) {
+            EXPECT_EQ(storage.findRow(missing), nullptr) << order.name;
+            EXPECT_EQ(storage.findCells(missing), nullptr) << order.name;
+        }
+        // With the last row gone, the one before it is the last.
+        storage.eraseRow(kRows - 1);
+        EXPECT_EQ(storage.findRow(kRows - 1), nullptr) << order.name;
+        EXPECT_EQ(storage.findCells(kRows - 1), nullptr) << order.name;
+        ASSERT_NE(storage.findRow(kRows - 2), nullptr) << order.name;
+        EXPECT_EQ(storage.findCells(kRows - 2), vectors[size_t(kRows - 2)]) << order.name;
+    }
 }
 
 }  // namespace

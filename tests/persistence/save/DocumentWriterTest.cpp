@@ -12,6 +12,7 @@
 #include "core/Numeric.h"
 #include "core/Picture.h"
 #include "core/PictureValue.h"
+#include "core/Utf.h"
 #include "core/Value.h"
 #include "model/area/AreaRef.h"
 #include "model/document/TabraInt.h"
@@ -68,6 +69,25 @@ TEST_F(DocumentWriterTest, TextTypesWriteTheTabSeparatedTextAsUtf16UnitsWithoutS
         saveAs(type, stream.get());
         EXPECT_EQ(contentOf(*stream), std::string("a\0\t\0b\0", 6)) << static_cast<int>(type);
     }
+}
+
+// A text of many pieces, written as it is made, is the whole text still.
+TEST_F(DocumentWriterTest, ALargeTextIsWrittenWhole)
+{
+    std::u16string source;
+    for (int row = 0; row < 10000; ++row) source += u"cell " + core::utf8_to_utf16(std::to_string(row)) + u"\t\"a\nb\"\n";
+    document->setFromTabSeparatedText(source.c_str());
+    std::u16string text;
+    document->getTabSeparatedText(text, false);
+    ASSERT_GT(text.size(), size_t{100000});
+    std::string expected;
+    for (char16_t c : text) {
+        expected += static_cast<char>(c & 0xFF);
+        expected += static_cast<char>(c >> 8);
+    }
+    core::ComPtr<core::IFile> stream = core::create_memory_stream();
+    saveAs(DocumentFileType::TXT, stream.get());
+    EXPECT_EQ(contentOf(*stream), expected);
 }
 
 TEST_F(DocumentWriterTest, NativeTypesWriteAFileTheDocumentReadsBack)

@@ -8,6 +8,7 @@
 
 #include "persistence/RecordingExporter.h"
 #include "core/Stream.h"
+#include "core/Utf.h"
 #include "model/content/DrawingItemProperties.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/interface/IStaticFunctions.h"
@@ -149,6 +150,26 @@ TEST_F(StaticFunctionsServiceTest, TheTextsOfSeveralDocumentsStandOneLineFeedApa
         EXPECT_EQ(bytesOf(*stream), utf16Bytes(c.text)) << c.documents.size();
     }
     EXPECT_THROW(service->saveTextDocuments({a.get()}, nullptr), core::IllegalArgumentException);
+}
+
+// Texts of many pieces each: written as they are made, they are the whole texts still.
+TEST_F(StaticFunctionsServiceTest, LargeTextsAreWrittenWhole)
+{
+    std::u16string first, second;
+    for (int row = 0; row < 10000; ++row) {
+        const std::u16string number = core::utf8_to_utf16(std::to_string(row));
+        first += u"row " + number + u"\t\"tab\there\"\n";
+        second += u"\t" + number + u"\n";
+    }
+    core::ComPtr<ITabraDocument> a = documentWithText(first.c_str());
+    core::ComPtr<ITabraDocument> b = documentWithText(second.c_str());
+    std::u16string textA, textB;
+    a->getTabSeparatedText(textA, false);
+    b->getTabSeparatedText(textB, false);
+    ASSERT_GT(textA.size(), size_t{150000});
+    core::ComPtr<core::IFile> stream = core::create_memory_stream();
+    service->saveTextDocuments({a.get(), b.get()}, stream.get());
+    EXPECT_EQ(bytesOf(*stream), utf16Bytes(textA + u"\n" + textB));
 }
 
 // Placing a cell's note object tells it its cell and nothing else: its text, look and placement

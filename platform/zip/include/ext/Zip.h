@@ -79,6 +79,10 @@ struct IZipReader : IUnknown {
     // what was extracted so far stays for the caller to remove with the folder.
     virtual void extractAll(std::u16string_view folder, uint32_t flags) = 0;
 
+    // Opens the archive of the stream in place: the reader holds the stream and reads its bytes
+    // as entries are read, never all at once, so the stream must not change while the archive is
+    // open. A stream that cannot seek is read whole, as open does.
+    virtual void openInPlace(core::IByteStream* stream, std::u16string_view password) = 0;
     virtual void openFile(std::u16string_view path, std::u16string_view password) = 0;
     virtual void openMemory(std::vector<uint8_t> bytes, std::u16string_view password) = 0;
     // Applies to archives opened afterwards.

@@ -1,0 +1,43 @@
+#include "import/xlsx/SharedStrings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "import/xlsx/XmlPartReader.h"
+
+namespace tabra::xlsx {
+namespace {
+
+TEST(SharedStringTableTest, GivesBackEveryEntryEmptyOnesIncluded)
+{
+    const std::vector<std::u16string> entries = {u"", u"a", u"", u"line\rbreak", std::u16string(5000, u'x'), u"Привет", u""};
+    SharedStringTable table;
+    for (const std::u16string& entry : entries) table.add(entry);
+    table.shrinkToFit();
+    ASSERT_EQ(table.size(), entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(table[i], entries[i]) << i;
+    const SharedStringTable listed = {u"one", u"", u"three"};
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0], u"one");
+    EXPECT_EQ(listed[1], u"");
+    EXPECT_EQ(listed[2], u"three");
+}
+
+TEST(SharedStringTableTest, ReadsTheItemsOfThePart)
+{
+    const std::string xml =
+        "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>first</t></si><si><t></t></si>"
+        "<si><r><t>two </t></r><r><t>runs</t></r><rPh><t>skipped</t></rPh></si><si><t>a_x000D_b</t></si></sst>";
+    XmlPartReader part(std::vector<uint8_t>(xml.begin(), xml.end()));
+    const SharedStringTable table = readSharedStrings(part);
+    ASSERT_EQ(table.size(), 4u);
+    EXPECT_EQ(table[0], u"first");
+    EXPECT_EQ(table[1], u"");
+    EXPECT_EQ(table[2], u"two runs");
+    EXPECT_EQ(table[3], u"a\rb");
+}
+
+}  // namespace
+}  // namespace tabra::xlsx
