@@ -170,11 +170,12 @@ core::Y4Picture readPicture(const ReadSource& source);
 // its declared type. A table is written when it lets itself be copied; its content is written as
 // a value when it is one of a type registered for embedded tables (with the component's services
 // and the ZEDO factory), otherwise the table is written without it. context: the write context,
-// handed to the content's type.
+// handed to the content's type. A table inside tables kMaxTableDepth deep raises code 11, written
+// or read.
 bool isWrittenTable(ITabraDocument& document, uint64_t number);
 void writeEmbeddedTable(const WriteTarget& target, IUnknown* context, uint64_t writeNumber, EmbeddedTable& table);
-// A new table of the document holding the content read, or none when the value read is not the
-// content of a table. A declared type that is no registered type of embedded tables raises code 11
+// A new table of the document holding the content read; without a content when the element holds
+// none or its value is not a table's content. A declared type that is no registered type of embedded tables raises code 11
 // before anything of the content is made, as does a document without the table class.
 core::ComPtr<EmbeddedTable> readEmbeddedTable(const ReadSource& source);
 

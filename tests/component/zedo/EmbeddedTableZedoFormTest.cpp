@@ -23,6 +23,7 @@
 #include "core/Value.h"
 #include "model/PeerOracle.h"
 #include "model/area/NamedAreas.h"
+#include "model/sheet/ColumnSet.h"
 #include "model/services/ComponentServices.h"
 #include "model/table/EmbeddedTable.h"
 #include "model/table/IEmbeddedTableContent.h"
@@ -310,6 +311,36 @@ TEST_F(EmbeddedTableZedoFormTest, AValueThatIsNoTableContentLeavesTheTableWithou
     readXml(*read, xml);
     EXPECT_EQ(tableNames(*read), std::vector<std::u16string>{u"Sheet1"});
     EXPECT_FALSE(contentOf(*read, u"Sheet1"));
+}
+
+TEST_F(EmbeddedTableZedoFormTest, ATableAreaOfAnUnknownColumnSetBelongsToTheDefaultSet)
+{
+    const core::ComPtr<ITabraDocument> source = newTabraDocument();
+    const core::ComPtr<ColumnSet> second = ColumnSet::create();
+    second->setUuid(core::guid("{5D2C7E90-1A3B-4C5D-8E6F-7A8B9C0D1E2F}"));
+    second->setColumnCount(3);
+    source->setColumnSetOfRow(4, second);
+    addTable(*source, 4, 1, u"content");
+    const std::string xml = xmlOf(*source);
+    const std::string known = "<sd:columnsID>{5D2C7E90-1A3B-4C5D-8E6F-7A8B9C0D1E2F}</sd:columnsID>";
+    const size_t at = xml.find(known, xml.find("xsi:type=\"NamedItemEmbeddedTable\""));
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_LT(at, xml.find("</sd:namedItem>"));
+    std::string unknown = xml;
+    unknown.replace(at, known.size(), "<sd:columnsID>{5D2C7E90-1A3B-4C5D-8E6F-000000000000}</sd:columnsID>");
+    for (const bool isKnown : {true, false}) {
+        SCOPED_TRACE(isKnown ? "known set" : "unknown set");
+        const core::ComPtr<ITabraDocument> read = newTabraDocument();
+        readXml(*read, isKnown ? xml : unknown);
+        const core::ComPtr<EmbeddedTable> table = tableNamed(*read, u"Sheet1");
+        ASSERT_TRUE(table);
+        NamedAreaRef placed;
+        ASSERT_TRUE(read->findNamedArea(table->getAreaName(), placed));
+        const core::ComPtr<ColumnSet> owner = ColumnSet::from(placed.area.getOwner().get());
+        ASSERT_TRUE(owner);
+        EXPECT_EQ(owner == read->getDefaultColumnSet(), !isKnown);
+        EXPECT_EQ(owner->getUuid() == second->getUuid(), isKnown);
+    }
 }
 
 // The children of the root element of a form.
