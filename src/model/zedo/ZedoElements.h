@@ -175,8 +175,9 @@ core::Y4Picture readPicture(const ReadSource& source);
 bool isWrittenTable(ITabraDocument& document, uint64_t number);
 void writeEmbeddedTable(const WriteTarget& target, IUnknown* context, uint64_t writeNumber, EmbeddedTable& table);
 // A new table of the document holding the content read; without a content when the element holds
-// none or its value is not a table's content. A declared type that is no registered type of embedded tables raises code 11
-// before anything of the content is made, as does a document without the table class.
+// none or its value is not a table's content. A declared type that is no registered type of
+// embedded tables raises code 11 before anything of the content is made, as does a document
+// without the table class.
 core::ComPtr<EmbeddedTable> readEmbeddedTable(const ReadSource& source);
 
 // One "languageSettings" element.

@@ -35,7 +35,8 @@ TableValueTypes tableValueTypes()
         if (!provider) continue;
         EmbeddedTableClassInfo info;
         provider->describeClass(info);
-        if (core::ComPtr<::zedo::IZedoValueType> type = factory->findValueType(info.valueTypeId)) types.push_back(std::move(type));
+        if (core::ComPtr<::zedo::IZedoValueType> type = factory->findValueType(info.valueTypeId))
+            types.push_back(std::move(type));
     }
     return types;
 }

@@ -244,7 +244,8 @@ void writeNamedItem(const WriteTarget& target, std::u16string_view name, const N
         type = kNamedDrawingType;
     else if (item.kind == NamedAreaRef::kArea && item.flag == NamedAreaRef::kOrdinaryArea)
         type = kNamedCellsType;
-    else if (item.kind == NamedAreaRef::kArea && item.flag == NamedAreaRef::kEmbeddedTableArea && isWrittenTable(target.document, item.id))
+    else if (item.kind == NamedAreaRef::kArea && item.flag == NamedAreaRef::kEmbeddedTableArea &&
+             isWrittenTable(target.document, item.id))
         type = kNamedTableAreaType;
     else
         return;
@@ -254,7 +255,8 @@ void writeNamedItem(const WriteTarget& target, std::u16string_view name, const N
         writeNumberElement(target.writer, u"drawingID", core::Numeric(item.id));
     } else {
         writeAreaElement(target, u"area", item.area);
-        if (type == kNamedTableAreaType) writeNumberElement(target.writer, u"embeddedTableID", core::Numeric(target.tables.numberOf(item.id)));
+        if (type == kNamedTableAreaType)
+            writeNumberElement(target.writer, u"embeddedTableID", core::Numeric(target.tables.numberOf(item.id)));
     }
     target.writer.endElement();
 }

@@ -368,11 +368,12 @@ TEST_F(EmbeddedTableZedoFormTest, DamagedFormsRaiseTheirErrorAndLeaveTheDocument
     const size_t contentEnd = xml.find("</sd:table>");
     const std::string tooDeep = xml.substr(0, contentBegin) + bodyOf(deepestXml) + xml.substr(contentEnd);
 
-    const std::string namedTable = xml.substr(xml.find("<sd:namedItem"), xml.find("</sd:namedItem>") + 15 - xml.find("<sd:namedItem"));
-    struct Case {
-        const char* what;
-        std::string form;
-    };
+    const size_t namedBegin = xml.find("<sd:namedItem");
+    const std::string namedTable = xml.substr(namedBegin, xml.find("</sd:namedItem>") + 15 - namedBegin);
+    std::string otherNamedTable = namedTable;
+    otherNamedTable.insert(otherNamedTable.find("<sd:name>") + 9, "Other");
+    const std::string plainTable =
+        "<sd:table xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:type=\"Plain\"/>";
     const auto replaced = [&](const std::string& find, const std::string& replace) {
         std::string changed = xml;
         const size_t at = changed.find(find);
@@ -380,30 +381,28 @@ TEST_F(EmbeddedTableZedoFormTest, DamagedFormsRaiseTheirErrorAndLeaveTheDocument
         if (at != std::string::npos) changed.replace(at, find.size(), replace);
         return changed;
     };
-    const Case cases[] = {
-        {"unknown table type", replaced("xsi:type=\"SheetTable\"", "xsi:type=\"NoSuchTable\"")},
-        {"a type that is no table type", replaced("xsi:type=\"SheetTable\"", "xsi:type=\"SpreadsheetDocument\"")},
-        {"a table without a type", replaced(" xsi:type=\"SheetTable\"", "")},
-        {"two contents", replaced("</sd:embeddedTable>", "<sd:table xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:type=\"Plain\"/></sd:embeddedTable>")},
-        {"tables nested too deep", tooDeep},
-        {"table number that no table has", replaced("<sd:embeddedTableID>1<", "<sd:embeddedTableID>2<")},
-        {"table number 0", replaced("<sd:embeddedTableID>1<", "<sd:embeddedTableID>0<")},
-        {"two named items of one table", replaced("</sd:namedItem>", "</sd:namedItem>" + [&] {
-             std::string other = namedTable;
-             const size_t name = other.find("<sd:name>") + 9;
-             other.insert(name, "Other");
-             return other;
-         }())},
-        {"table number that is no number", replaced("<sd:embeddedTableID>1<", "<sd:embeddedTableID>x<")},
-        {"unknown child", replaced("<sd:id>1</sd:id>", "<sd:id>1</sd:id><sd:size>3</sd:size>")},
+    struct Case {
+        const char* what;
+        std::string form;
+        int32_t code;
     };
-    const int32_t expected[] = {11, 11, 11, 11, 11, 11, 11, 11, 11, 9};
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        const Case& c = cases[i];
+    const Case cases[] = {
+        {"unknown table type", replaced("xsi:type=\"SheetTable\"", "xsi:type=\"NoSuchTable\""), 11},
+        {"a type that is no table type", replaced("xsi:type=\"SheetTable\"", "xsi:type=\"SpreadsheetDocument\""), 11},
+        {"a table without a type", replaced(" xsi:type=\"SheetTable\"", ""), 11},
+        {"two contents", replaced("</sd:embeddedTable>", plainTable + "</sd:embeddedTable>"), 11},
+        {"tables nested too deep", tooDeep, 11},
+        {"table number that no table has", replaced("<sd:embeddedTableID>1<", "<sd:embeddedTableID>2<"), 11},
+        {"table number 0", replaced("<sd:embeddedTableID>1<", "<sd:embeddedTableID>0<"), 11},
+        {"two named items of one table", replaced("</sd:namedItem>", "</sd:namedItem>" + otherNamedTable), 11},
+        {"table number that is no number", replaced("<sd:embeddedTableID>1<", "<sd:embeddedTableID>x<"), 11},
+        {"unknown child", replaced("<sd:id>1</sd:id>", "<sd:id>1</sd:id><sd:size>3</sd:size>"), 9},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const core::ComPtr<ITabraDocument> target = newTabraDocument();
         readXml(*target, xml);
-        EXPECT_EQ(readCode(*target, c.form), expected[i]);
+        EXPECT_EQ(readCode(*target, c.form), c.code);
         EXPECT_EQ(xmlOf(*target), xml);
     }
 }
