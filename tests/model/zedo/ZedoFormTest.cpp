@@ -283,8 +283,9 @@ TEST_F(ZedoFormTest, PartsWithoutAFormRefuseTheWrite)
 }
 
 // The seeds of the fuzz target of the XML form: the test document, a document with every part
-// empty, and the test document with hostile row runs, an embedded table of an unknown type, the
-// named item of a missing table and a truncation.
+// empty, the test document with an embedded table without content placed by its named item, and
+// the test document with hostile row runs, an embedded table of an unknown type, the named item of
+// a missing table and a truncation.
 TEST_F(ZedoFormTest, WritesTheSeedCorpusOfTheFuzzTarget)
 {
     const std::filesystem::path corpus = std::filesystem::path(TABRA_SOURCE_DIR) / "tests/fuzz/corpus/zedoform";
@@ -295,6 +296,9 @@ TEST_F(ZedoFormTest, WritesTheSeedCorpusOfTheFuzzTarget)
     const std::pair<const char*, std::string> seeds[] = {
         {"seed_document", xml},
         {"seed_empty_document", test::xmlFormOf(*empty)},
+        {"seed_placed_table", damaged(xml, "<sd:templateMode>true</sd:templateMode>",
+                                      kNamedItemWithoutTable +
+                                          "<sd:embeddedTable><sd:id>1</sd:id><sd:name>T</sd:name></sd:embeddedTable>")},
         {"broken_run_beyond_the_sheet",
          damaged(xml, "<sd:index>5</sd:index>", "<sd:index>5</sd:index><sd:indexTo>2147483647</sd:indexTo>")},
         {"broken_truncated", xml.substr(0, xml.size() / 2)},
