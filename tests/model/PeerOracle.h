@@ -109,19 +109,19 @@ inline void registerWitnessComparer(core::ZOKA_Process& process)
 }
 
 // Whether a is equal to b, with where they differ when not.
-inline testing::AssertionResult isEqualTo(ITabraDocument& a, ITabraDocument& b)
+inline ::testing::AssertionResult isEqualTo(ITabraDocument& a, ITabraDocument& b)
 {
     WitnessComparer::firstUnequal = "the counts and flags compared first";
-    if (core::query<core::IPeerEquality>(&a)->isEqualTo(&b, 0, 0)) return testing::AssertionSuccess();
+    if (core::query<core::IPeerEquality>(&a)->isEqualTo(&b, 0, 0)) return ::testing::AssertionSuccess();
     const std::string& part = WitnessComparer::firstUnequal;
-    return testing::AssertionFailure() << "the documents differ: "
+    return ::testing::AssertionFailure() << "the documents differ: "
                                        << (part.empty() ? "merges, or a part compared without the comparer" : part);
 }
 
 // Equal each way.
-inline testing::AssertionResult areEqualPeers(ITabraDocument& a, ITabraDocument& b)
+inline ::testing::AssertionResult areEqualPeers(ITabraDocument& a, ITabraDocument& b)
 {
-    if (testing::AssertionResult ab = isEqualTo(a, b); !ab) return ab;
+    if (::testing::AssertionResult ab = isEqualTo(a, b); !ab) return ab;
     return isEqualTo(b, a);
 }
 

@@ -1148,6 +1148,9 @@ private:
     void applyChanges(ITabraDocument* part, std::u16string_view partName, std::vector<zedo::ChangedCell>& cells,
                       const std::vector<zedo::GroupState>& groups);
     void readZedoRowsItem(zedo::ReadSource& source, const zedo::ColumnSetsById& sets, bool allRows, RunCounts& runs);
+    // Each embedded table read gets the area name of the one named item that places it; a named
+    // item of a table number that no table or another item has raises the ZEDO error code 11.
+    void placeZedoEmbeddedTables();
     // The originalSheet element: a document of its own, read with the same flags.
     core::ComPtr<ITabraDocument> readZedoOriginalSheet(zedo::ReadSource& source, bool applyKey, bool allRows);
 

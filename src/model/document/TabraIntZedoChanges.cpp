@@ -68,9 +68,10 @@ void TabraInt::writeChangesZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, 
         changes_.clearWorkingPosition();
         if (state == kChangedBeyondCells || state == kChangedCellsAndMore) writePart(kCommonPart, false);
         if (state == kChangedCellsOnly || state == kChangedCellsAndMore) {
-            zedo::PictureNumbering pictures;
+            zedo::WriteNumbering pictures;
             zedo::PoolNumbering pools(true);
-            const zedo::WriteTarget target{*this, *values, *writer, pictures, pools};
+            zedo::WriteNumbering tables;
+            const zedo::WriteTarget target{*this, *values, *writer, pictures, pools, tables};
             for (const auto& [row, columns] : changes_.changedCells()) {
                 zedo::startElement(*writer, u"row");
                 zedo::writeNumberElement(*writer, u"index", core::Numeric(row));

@@ -1,9 +1,11 @@
 // The document's ZEDO form, read element by element into a scratch document; a read that
 // succeeds moves the scratch document's content in, one that fails leaves this document as it
 // was. Elements may come in any order, but a column set is named only by the columns elements
-// read before, and the n-th format element is format n - 1.
+// read before, the n-th format element is format n - 1 and the n-th embedded table table n, which
+// the one named item of that number places.
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include "core/Color.h"
 #include "core/HexText.h"
@@ -20,6 +22,7 @@
 #include "model/services/ServiceAccess.h"
 #include "model/sheet/GroupNode.h"
 #include "model/sheet/GroupTree.h"
+#include "model/table/EmbeddedTable.h"
 #include "model/zedo/ZedoElements.h"
 #include "model/zedo/ZedoEnumNames.h"
 #include "model/zedo/ZedoSerializerAccess.h"
@@ -295,6 +298,8 @@ void TabraInt::readZedoElements(zedo::ReadSource& source, bool applyKey, bool al
                 if (const core::ComPtr<ColumnSet> set = ColumnSet::from(area.getOwner().get()))
                     if (set != sheetSets_.defaultSet()) sheetSets_.setRepeatColumnsSet(set);
             }
+        } else if (name == u"embeddedTable") {
+            embeddedTables_.list().push_back(zedo::readEmbeddedTable(source));
         } else if (name == u"viewSettings") {
             ViewSettings settings;
             zedo::readViewSettings(source, sets, settings);
@@ -331,10 +336,23 @@ void TabraInt::readZedoElements(zedo::ReadSource& source, bool applyKey, bool al
         formats_.replaceItems(formats);
         formats_.replaceLookup(lookup);
     }
+    placeZedoEmbeddedTables();
     nestGroups(groups_.rows().nodes(), true);
     nestGroups(groups_.columns().nodes(), false);
     sheetSets_.invalidateSummary();
     setMaxDrawingId(maxDrawingId);
+}
+
+void TabraInt::placeZedoEmbeddedTables()
+{
+    std::set<uint64_t> placed;
+    for (const auto& [name, item] : namedAreas_) {
+        if (item.kind != NamedAreaRef::kArea || item.flag != NamedAreaRef::kEmbeddedTableArea) continue;
+        const core::ComPtr<EmbeddedTable> table = embeddedTables_.at(item.id);
+        if (!table || !placed.insert(item.id).second)
+            throw makeInvalidValueError(u"embeddedTableID", core::Numeric(item.id).toString());
+        table->setAreaName(name);
+    }
 }
 
 core::ComPtr<ITabraDocument> TabraInt::readZedoOriginalSheet(zedo::ReadSource& source, bool applyKey, bool allRows)

@@ -1,7 +1,8 @@
 // The document's ZEDO form, written element by element in a fixed order; an element that holds
-// the document's initial value is left out. What has no form yet (embedded tables, bound
-// ranges, the base and the original sheet, objects and values of drawings) is refused with
-// "not implemented" before anything is written, so that no write loses part of a document.
+// the document's initial value is left out. What has no form yet (bound ranges, objects and
+// values of drawings) is refused with "not implemented" before anything is written, so that no
+// write loses part of a document. Embedded tables are written after the view settings: those that
+// the named items met, numbered in that order, which is the order the reader numbers them by.
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "model/pool/PictureHolder.h"
 #include "model/services/ServiceAccess.h"
 #include "model/sheet/GroupNode.h"
+#include "model/table/EmbeddedTable.h"
 #include "model/zedo/ZedoElements.h"
 #include "model/zedo/ZedoEnumNames.h"
 #include "model/zedo/ZedoSerializerAccess.h"
@@ -53,7 +55,6 @@ void TabraInt::refuseUnwrittenParts()
     const auto refuse = [](bool present, std::u16string_view what) {
         if (present) zedo::throwNotImplemented(u"writeZEDO " + std::u16string(what));
     };
-    refuse(!embeddedTables_.list().empty(), u"embedded table");
     refuse(ranges_.bindingCount() != 0, u"drawing data source");
     // The original sheet is written inside this document: what it cannot write refuses this write.
     if (auto* original = dynamic_cast<TabraInt*>(originalSheet_.get())) original->refuseUnwrittenParts();
@@ -65,10 +66,11 @@ void TabraInt::writeZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknow
     if (!writer) throw zedo::makeInvalidValueError(u"writer");
     refuseUnwrittenParts();
     const core::ComPtr<::zedo::IZedoSerializer> values = zedo::serializerOf(serializer);
-    zedo::PictureNumbering pictures;
+    zedo::WriteNumbering pictures;
     // Pools are compacted only for a complete document without a key.
     zedo::PoolNumbering pools(!(compactPools && allRows && !hasDistributedKey()));
-    const zedo::WriteTarget target{*this, *values, *writer, pictures, pools};
+    zedo::WriteNumbering tables;
+    const zedo::WriteTarget target{*this, *values, *writer, pictures, pools, tables};
     const int32_t compatibility = getCompatibilityVersion();
 
     const ByteString key = getDistributedKey();
@@ -190,6 +192,8 @@ void TabraInt::writeZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknow
     }
     if (properties_.saveViewSettings) writeTextElement(*writer, u"saveViewSettings", u"true");
     if (!zedo::isDefaultViewSettings(views_.settings())) zedo::writeViewSettings(target, views_.settings());
+    for (size_t index = 0; index < tables.met().size(); ++index)
+        zedo::writeEmbeddedTable(target, context, index + 1, *embeddedTables_.at(tables.met()[index]));
 
     // The formats written: the whole pool, or format 0 and those met, in the order of their numbers;
     // with compacted pools their lines and fonts are numbered before the lines and fonts are written.
@@ -220,8 +224,8 @@ void TabraInt::writeZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknow
         values->writeRecord(*writer, ::zedo::kSpreadsheetNamespace, u"font", core::kFontTypeId, out.take());
     }
     for (const uint64_t index : writtenFormats) zedo::writeFormat(target, formats_.get(index));
-    for (size_t index = 0; index < pictures.pictures().size(); ++index)
-        zedo::writePicture(target, static_cast<int64_t>(index), *getPicture(pictures.pictures()[index])->picture());
+    for (size_t index = 0; index < pictures.met().size(); ++index)
+        zedo::writePicture(target, static_cast<int64_t>(index), *getPicture(pictures.met()[index])->picture());
 
     if (!properties_.usedFileName.empty()) writeTextElement(*writer, u"usedFileName", properties_.usedFileName);
     if (printSetup_.outputMode() != 0)

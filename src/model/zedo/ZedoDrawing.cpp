@@ -86,11 +86,11 @@ uint32_t PoolNumbering::number(Numbers& numbers, uint64_t index, uint64_t first)
 
 uint64_t PoolNumbering::format(uint64_t index) { return keep_ || index == 0 ? index : number(formats_, index, 1); }
 
-uint64_t PictureNumbering::numberOf(uint64_t picture)
+uint64_t WriteNumbering::numberOf(uint64_t number)
 {
-    if (picture == 0) return 0;
-    const auto [it, added] = numbers_.try_emplace(picture, order_.size() + 1);
-    if (added) order_.push_back(picture);
+    if (number == 0) return 0;
+    const auto [it, added] = numbers_.try_emplace(number, order_.size() + 1);
+    if (added) order_.push_back(number);
     return it->second;
 }
 

@@ -31,6 +31,7 @@ namespace tabra {
 class CellFormat;
 class DrawingItem;
 class ColumnSet;
+class EmbeddedTable;
 class DrawingItemProperties;
 class GroupNode;
 class LanguageSettings;
@@ -46,12 +47,12 @@ namespace zedo {
 struct ChangedCell;
 struct GroupState;
 
-// The pictures of a write, numbered from 1 in the order they are met (0 stays 0); only these are
-// written, in that order.
-class PictureNumbering {
+// The pictures or the embedded tables of a write, numbered from 1 in the order they are met (0
+// stays 0); only these are written, in that order.
+class WriteNumbering {
 public:
-    uint64_t numberOf(uint64_t picture);
-    const std::vector<uint64_t>& pictures() const noexcept { return order_; }
+    uint64_t numberOf(uint64_t number);
+    const std::vector<uint64_t>& met() const noexcept { return order_; }
 
 private:
     std::map<uint64_t, uint64_t> numbers_;
@@ -87,13 +88,14 @@ private:
 };
 
 // What every element writer and reader is handed: the document, the serializer and the writer
-// or reader of the form, and the numbering of the pools and pictures of the write.
+// or reader of the form, and the numbering of the pools, pictures and embedded tables of the write.
 struct WriteTarget {
     ITabraDocument& document;
     ::zedo::IZedoSerializer& serializer;
     xml2::IXmlWriter& writer;
-    PictureNumbering& pictures;
+    WriteNumbering& pictures;
     PoolNumbering& pools;
+    WriteNumbering& tables;
 };
 struct ReadSource {
     ITabraDocument& document;
@@ -146,8 +148,9 @@ bool isDefaultViewSettings(const ViewSettings& settings);
 void writeViewSettings(const WriteTarget& target, const ViewSettings& settings);
 void readViewSettings(const ReadSource& source, const ColumnSetsById& sets, ViewSettings& settings);
 
-// One "namedItem" element of an area of cells or of a drawing; a named item of an embedded table
-// raises "not implemented". The kind is written as the element's declared type.
+// One "namedItem" element of an area of cells, of an embedded table or of a drawing; the kind is
+// written as the element's declared type. The area of a table that is not written (isWrittenTable)
+// writes nothing; that of a written table names it by its write number, which registers it.
 void writeNamedItem(const WriteTarget& target, std::u16string_view name, const NamedAreaRef& item);
 void readNamedItem(const ReadSource& source, const ColumnSetsById& sets, std::u16string& name, NamedAreaRef& item);
 
@@ -162,6 +165,20 @@ void readDrawing(const ReadSource& source, DrawingItem& drawing, int depth);
 // One "picture" element: its number less one and the picture.
 void writePicture(const WriteTarget& target, int64_t index, const core::Y4Picture& picture);
 core::Y4Picture readPicture(const ReadSource& source);
+
+// One "embeddedTable" element: the table's write number, its name and its content as a value of
+// its declared type. A table is written when it lets itself be copied; its content is written as
+// a value when it is one of a type registered for embedded tables (with the component's services
+// and the ZEDO factory), otherwise the table is written without it. context: the write context,
+// handed to the content's type. A table inside tables kMaxTableDepth deep raises code 11, written
+// or read.
+bool isWrittenTable(ITabraDocument& document, uint64_t number);
+void writeEmbeddedTable(const WriteTarget& target, IUnknown* context, uint64_t writeNumber, EmbeddedTable& table);
+// A new table of the document holding the content read; without a content when the element holds
+// none or its value is not a table's content. A declared type that is no registered type of
+// embedded tables raises code 11 before anything of the content is made, as does a document
+// without the table class.
+core::ComPtr<EmbeddedTable> readEmbeddedTable(const ReadSource& source);
 
 // One "languageSettings" element.
 void writeLanguageSettings(const WriteTarget& target, const LanguageSettings& settings);

@@ -35,10 +35,9 @@ void writeColumnSetId(const WriteTarget& target, const GUID& id)
     if (id != core::kUUIDNull) target.serializer.writeUuid(target.writer, ::zedo::kSpreadsheetNamespace, u"columnsID", id);
 }
 
-// The declared type of a named item.
-constexpr std::u16string_view kSchemaInstanceNamespace = u"http://www.w3.org/2001/XMLSchema-instance";
-constexpr std::u16string_view kTypeAttribute = u"xsi:type";
+// The declared types of named items.
 constexpr std::u16string_view kNamedCellsType = u"NamedItemCells";
+constexpr std::u16string_view kNamedTableAreaType = u"NamedItemEmbeddedTable";
 constexpr std::u16string_view kNamedDrawingType = u"NamedItemDrawing";
 
 // A "columnsID" text; one that is not an identifier raises the XML read error.
@@ -240,33 +239,41 @@ AreaRef readAreaElement(const ReadSource& source, const ColumnSetsById& sets)
 
 void writeNamedItem(const WriteTarget& target, std::u16string_view name, const NamedAreaRef& item)
 {
-    const bool drawing = item.kind == NamedAreaRef::kDrawing;
-    if (!drawing && (item.kind != NamedAreaRef::kArea || item.flag != NamedAreaRef::kOrdinaryArea))
-        throwNotImplemented(u"writeZEDO named item of an embedded table");
-    startElement(target.writer, u"namedItem");
-    target.writer.writeAttribute(u"xmlns:xsi", kSchemaInstanceNamespace);
-    target.writer.writeAttribute(kTypeAttribute, drawing ? kNamedDrawingType : kNamedCellsType);
-    writeTextElement(target.writer, u"name", name);
-    if (drawing)
-        writeNumberElement(target.writer, u"drawingID", core::Numeric(item.id));
+    std::u16string_view type;
+    if (item.kind == NamedAreaRef::kDrawing)
+        type = kNamedDrawingType;
+    else if (item.kind == NamedAreaRef::kArea && item.flag == NamedAreaRef::kOrdinaryArea)
+        type = kNamedCellsType;
+    else if (item.kind == NamedAreaRef::kArea && item.flag == NamedAreaRef::kEmbeddedTableArea &&
+             isWrittenTable(target.document, item.id))
+        type = kNamedTableAreaType;
     else
+        return;
+    startTypedElement(target.writer, u"namedItem", type);
+    writeTextElement(target.writer, u"name", name);
+    if (type == kNamedDrawingType) {
+        writeNumberElement(target.writer, u"drawingID", core::Numeric(item.id));
+    } else {
         writeAreaElement(target, u"area", item.area);
+        if (type == kNamedTableAreaType)
+            writeNumberElement(target.writer, u"embeddedTableID", core::Numeric(target.tables.numberOf(item.id)));
+    }
     target.writer.endElement();
 }
 
 void readNamedItem(const ReadSource& source, const ColumnSetsById& sets, std::u16string& name, NamedAreaRef& item)
 {
     xml2::IXmlReader& reader = source.reader;
-    std::u16string type;
-    reader.getAttribute(kTypeAttribute, type);
-    if (type == kNamedCellsType) {
+    const std::u16string type = declaredType(reader);
+    if (type == kNamedCellsType || type == kNamedTableAreaType) {
         item.kind = NamedAreaRef::kArea;
-        item.flag = NamedAreaRef::kOrdinaryArea;
+        item.flag = type == kNamedCellsType ? NamedAreaRef::kOrdinaryArea : NamedAreaRef::kEmbeddedTableArea;
     } else if (type == kNamedDrawingType) {
         item.kind = NamedAreaRef::kDrawing;
     } else {
         throw makeMissingElementError(u"namedItem " + type);
     }
+    const bool tableArea = type == kNamedTableAreaType;
     readChildren(reader, [&](std::u16string_view element) {
         if (element == u"name")
             name = readText(reader);
@@ -274,6 +281,8 @@ void readNamedItem(const ReadSource& source, const ColumnSetsById& sets, std::u1
             item.area = readAreaElement(source, sets);
         else if (element == u"drawingID" && item.kind == NamedAreaRef::kDrawing)
             item.id = readUInt32(reader);
+        else if (element == u"embeddedTableID" && tableArea)
+            item.id = readUInt64(reader);
         else
             return false;
         return true;

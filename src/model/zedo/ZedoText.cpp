@@ -199,6 +199,27 @@ void startElement(xml2::IXmlWriter& writer, std::u16string_view localName)
     writer.startElementNS(localName, ::zedo::kSpreadsheetNamespace);
 }
 
+namespace {
+
+constexpr std::u16string_view kSchemaInstanceNamespace = u"http://www.w3.org/2001/XMLSchema-instance";
+constexpr std::u16string_view kTypeAttribute = u"xsi:type";
+
+}  // namespace
+
+void startTypedElement(xml2::IXmlWriter& writer, std::u16string_view localName, std::u16string_view typeName)
+{
+    startElement(writer, localName);
+    writer.writeAttribute(u"xmlns:xsi", kSchemaInstanceNamespace);
+    writer.writeAttribute(kTypeAttribute, typeName);
+}
+
+std::u16string declaredType(xml2::IXmlReader& reader)
+{
+    std::u16string type;
+    reader.getAttribute(kTypeAttribute, type);
+    return type;
+}
+
 void writeTextElement(xml2::IXmlWriter& writer, std::u16string_view localName, std::u16string_view text)
 {
     startElement(writer, localName);

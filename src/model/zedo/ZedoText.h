@@ -87,6 +87,13 @@ void writeTextElement(xml2::IXmlWriter& writer, std::u16string_view localName, s
 void writeBooleanElement(xml2::IXmlWriter& writer, std::u16string_view localName, bool value);
 void writeNumberElement(xml2::IXmlWriter& writer, std::u16string_view localName, const core::Numeric& value);
 
+// ---- Declared types ------------------------------------------------------------------------------
+// An element whose content is of a type named by its attribute xsi:type (the schema-instance
+// namespace declared on the element itself), started; the reader's declaredType gives the name
+// back, empty for an element without one.
+void startTypedElement(xml2::IXmlWriter& writer, std::u16string_view localName, std::u16string_view typeName);
+std::u16string declaredType(xml2::IXmlReader& reader);
+
 // ---- Implementation of readChildren --------------------------------------------------------------
 // Steps into the element: false when it has no children (the reader is then after its end).
 bool enterChildren(xml2::IXmlReader& reader);

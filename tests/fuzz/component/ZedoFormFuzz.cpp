@@ -1,8 +1,11 @@
 // Feeds arbitrary bytes to the reader of the document's XML form. A fault must be a ZEDO error or
 // an error of the XML reader, and the document must keep the cell it had; any other exception
-// aborts. A form that reads is written again.
+// aborts. A form that reads is written again. Embedded tables are made of a table class without
+// contents, so that the named items that place them are read; no content type is registered.
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/PrintSettings.h"
@@ -11,15 +14,44 @@
 #include "model/document/TabraInt.h"
 #include "model/pool/PictureHolder.h"
 #include "model/stream/FakeStreamDocument.h"
+#include "model/table/EmbeddedTable.h"
 #include "model/zedo/ZedoDocumentXml.h"
 #include "xml2/XmlException.h"
 #include "xml2/ZedoException.h"
+
+namespace {
+
+using tabra::EmbeddedTable;
+
+// A table that holds its names only and is never copied, so never written.
+class BareTable : public core::ObjectRoot, public EmbeddedTable {
+public:
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<EmbeddedTable>(this, iid); }
+    const std::u16string& getName() override { return name_; }
+    void setName(std::u16string_view name) override { name_ = name; }
+    const std::u16string& getAreaName() override { return areaName_; }
+    void setAreaName(std::u16string_view name) override { areaName_ = name; }
+    void initialize(tabra::ITabraDocument*, IUnknown*) override {}
+    void setOwner(tabra::ITabraDocument*) override {}
+    void notifyContent(bool) override {}
+    bool canCopy() override { return false; }
+    void writeListStream(tabra::IStreamContext&) override {}
+    void readListStream(tabra::IStreamContext&) override {}
+    bool isEqualTo(EmbeddedTable&, uint64_t, uint64_t) override { return false; }
+
+private:
+    std::u16string name_;
+    std::u16string areaName_;
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace tabra;
     test::DrawingProcess process;
     process.process().registerClass({.clsid = PictureHolder::kClassId, .creator = PictureHolder::creator});
+    process.process().registerClass({.clsid = kEmbeddedTableClassId, .creator = core::creator_plain_only<BareTable>});
     core::register_print_settings(process.process());
     core::ComPtr<ITabraDocument> document;
     if (failed(createDocumentObject(nullptr, ITabraDocument::iid, document.putVoid())) || !document) std::abort();

@@ -189,6 +189,16 @@ std::string damaged(const std::string& xml, const std::string& find, const std::
     return changed;
 }
 
+// An embedded table whose content is of a type no table class is registered with, and the named
+// item of a table that the form does not hold.
+const std::string kTableOfUnknownType =
+    "<sd:embeddedTable><sd:id>1</sd:id><sd:table xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+    "xsi:type=\"NoSuchTable\"/></sd:embeddedTable>";
+const std::string kNamedItemWithoutTable =
+    "<sd:namedItem xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:type=\"NamedItemEmbeddedTable\">"
+    "<sd:name>Placed</sd:name><sd:area><sd:beginRow>1</sd:beginRow><sd:endRow>1</sd:endRow><sd:beginColumn>1"
+    "</sd:beginColumn><sd:endColumn>1</sd:endColumn></sd:area><sd:embeddedTableID>1</sd:embeddedTableID></sd:namedItem>";
+
 TEST_F(ZedoFormTest, DamagedFormsRaiseTheirErrorAndLeaveTheDocumentUnchanged)
 {
     const core::ComPtr<ITabraDocument> source = test::newZedoDocument();
@@ -219,6 +229,10 @@ TEST_F(ZedoFormTest, DamagedFormsRaiseTheirErrorAndLeaveTheDocumentUnchanged)
         {"record form that does not read", "<sd:line>", "<sd:line>0102", 11},
         {"text between elements", "<sd:templateMode>", "stray<sd:templateMode>", 11},
         {"unknown cell child", "<sd:f>", "<sd:x>1</sd:x><sd:f>", 9},
+        {"table of an unknown type", "<sd:templateMode>true</sd:templateMode>", kTableOfUnknownType, 11},
+        {"table the document cannot make", "<sd:templateMode>true</sd:templateMode>",
+         "<sd:embeddedTable><sd:id>1</sd:id></sd:embeddedTable>", 11},
+        {"named item of a table that is not there", "<sd:templateMode>true</sd:templateMode>", kNamedItemWithoutTable, 11},
         {"truncated", "</sd:document>", "", 0},
     };
     for (const Case& c : cases) {
@@ -269,7 +283,9 @@ TEST_F(ZedoFormTest, PartsWithoutAFormRefuseTheWrite)
 }
 
 // The seeds of the fuzz target of the XML form: the test document, a document with every part
-// empty, and the test document with hostile row runs, deep nesting and a truncation.
+// empty, the test document with an embedded table without content placed by its named item, and
+// the test document with hostile row runs, an embedded table of an unknown type, the named item of
+// a missing table and a truncation.
 TEST_F(ZedoFormTest, WritesTheSeedCorpusOfTheFuzzTarget)
 {
     const std::filesystem::path corpus = std::filesystem::path(TABRA_SOURCE_DIR) / "tests/fuzz/corpus/zedoform";
@@ -280,9 +296,14 @@ TEST_F(ZedoFormTest, WritesTheSeedCorpusOfTheFuzzTarget)
     const std::pair<const char*, std::string> seeds[] = {
         {"seed_document", xml},
         {"seed_empty_document", test::xmlFormOf(*empty)},
+        {"seed_placed_table", damaged(xml, "<sd:templateMode>true</sd:templateMode>",
+                                      kNamedItemWithoutTable +
+                                          "<sd:embeddedTable><sd:id>1</sd:id><sd:name>T</sd:name></sd:embeddedTable>")},
         {"broken_run_beyond_the_sheet",
          damaged(xml, "<sd:index>5</sd:index>", "<sd:index>5</sd:index><sd:indexTo>2147483647</sd:indexTo>")},
         {"broken_truncated", xml.substr(0, xml.size() / 2)},
+        {"broken_table_of_unknown_type", damaged(xml, "<sd:templateMode>true</sd:templateMode>", kTableOfUnknownType)},
+        {"broken_table_id_without_table", damaged(xml, "<sd:templateMode>true</sd:templateMode>", kNamedItemWithoutTable)},
     };
     for (const auto& [name, bytes] : seeds) {
         std::ofstream(corpus / name, std::ios::binary) << bytes;
