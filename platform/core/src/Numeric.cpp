@@ -191,6 +191,7 @@ public:
     static Numeric make(bool negative, U256 c, int64_t e)
     {
         if (c.isZero()) return {};
+        if ((c.w[1] | c.w[2] | c.w[3]) == 0 && e >= Numeric::kMinExponent) return makeSmall(negative, c.w[0], e);
         const int digits = digitCount(c);
         const int64_t drop = std::max<int64_t>({0, digits - kPrecision, Numeric::kMinExponent - e});
         if (drop > 0) {
@@ -214,6 +215,22 @@ public:
         return n;
     }
 
+    // make() of a non-zero coefficient of at most 20 digits, nothing to round at the floor.
+    static Numeric makeSmall(bool negative, uint64_t q, int64_t e)
+    {
+        while (q % 10 == 0) {
+            q /= 10;
+            ++e;
+        }
+        int digits = 1;
+        while (digits < 20 && q >= kPow10Small[digits]) ++digits;
+        if (e + digits - 1 > Numeric::kMaxExponent) throwOverflow();
+        Numeric n;
+        n.low_ = q;
+        n.exponent_ = static_cast<int32_t>(e);
+        n.negative_ = negative;
+        return n;
+    }
     static Numeric withSign(const Numeric& n, bool negative)
     {
         Numeric r = n;
@@ -295,7 +312,10 @@ size_t scanNumber(std::basic_string_view<Char> text, Numeric& out) noexcept
 
     // The coefficient keeps kPrecision + 1 significant digits: the last one decides the rounding
     // (halves away from zero); later digits only move the exponent.
+    // The first digits gather in 64 bits, the arithmetic of 256 only past them.
+    constexpr int kSmallDigits = 19;
     U256 c;
+    uint64_t small = 0;
     int kept = 0;
     int64_t e = 0;
     bool sawDigit = false;
@@ -304,7 +324,12 @@ size_t scanNumber(std::basic_string_view<Char> text, Numeric& out) noexcept
         const int d = ch - '0';
         if (kept == 0 && d == 0) {
             if (inFraction) --e;
+        } else if (kept < kSmallDigits) {
+            small = small * 10 + static_cast<uint64_t>(d);
+            ++kept;
+            if (inFraction) --e;
         } else if (kept <= kPrecision) {
+            if (kept == kSmallDigits) c = U256(small);
             c = add(mulSmall(c, 10), U256(static_cast<uint128>(d)));
             ++kept;
             if (inFraction) --e;
@@ -331,6 +356,7 @@ size_t scanNumber(std::basic_string_view<Char> text, Numeric& out) noexcept
         }
     }
     if (pos > Numeric::kMaxTextLength) return 0;
+    if (kept <= kSmallDigits) c = U256(small);
     try {
         out = B::make(negative, c, e);
     } catch (const Exception&) {
@@ -344,6 +370,15 @@ std::u16string coefficientText(uint128 c)
 {
     char16_t buf[kPrecision + 1];
     size_t n = sizeof buf / sizeof buf[0];
+    // A coefficient of 64 bits by 64-bit division, a wider one by the wider division.
+    if (c >> 64 == 0) {
+        uint64_t small = static_cast<uint64_t>(c);
+        do {
+            buf[--n] = static_cast<char16_t>(u'0' + static_cast<int>(small % 10));
+            small /= 10;
+        } while (small != 0);
+        return std::u16string(buf + n, buf + sizeof buf / sizeof buf[0]);
+    }
     do {
         buf[--n] = static_cast<char16_t>(u'0' + static_cast<int>(c % 10));
         c /= 10;
@@ -432,6 +467,21 @@ std::u16string Numeric::toString() const
 
 double Numeric::toDouble() const
 {
+    // Digits and a power of ten that doubles hold exactly give the correctly rounded result in one
+    // operation.
+    constexpr uint64_t kExactDigits = uint64_t{1} << 53;
+    constexpr int kExactPowers = 22;
+    if (high_ == 0 && low_ <= kExactDigits && exponent_ >= -kExactPowers && exponent_ <= kExactPowers) {
+        static constexpr std::array<double, kExactPowers + 1> kPowers = [] {
+            std::array<double, kExactPowers + 1> t{};
+            t[0] = 1;
+            for (size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+            return t;
+        }();
+        const double digits = static_cast<double>(low_);
+        const double value = exponent_ >= 0 ? digits * kPowers[static_cast<size_t>(exponent_)] : digits / kPowers[static_cast<size_t>(-exponent_)];
+        return negative_ ? -value : value;
+    }
     // Digits and exponent in scientific form; from_chars rounds correctly and ignores the locale.
     std::string text = negative_ ? "-" : "";
     text += utf16_to_utf8(coefficientText(B::coefficient(*this)));

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "import/xlsx/CellReferences.h"
@@ -31,6 +33,7 @@ namespace tabra {
 struct ITabraDocument;
 struct IDocumentText;
 class ColumnSet;
+class RecordDocument;
 }
 
 namespace tabra::xlsx {
@@ -81,10 +84,15 @@ private:
         uint32_t outlineLevel = 0;
         std::optional<uint32_t> style;
     };
+    // A cell's "s": kNoStyle, a style index, or kUnreadableStyle for a text that is none (it takes
+    // the number format of style 0 and no cell format of a style).
+    using StyleKey = int64_t;
+    static constexpr StyleKey kNoStyle = -1;
+    static constexpr StyleKey kUnreadableStyle = -2;
     // What a cell's format is made of: its style, the alignment of its kind of content, the text
     // colour its number format gives (-1: none) and whether a number is cut at the cell's edge.
     struct CellLook {
-        std::u16string style;
+        StyleKey style = kNoStyle;
         uint32_t defaultAlignment = 0;
         int32_t textColor = -1;
         bool cut = false;
@@ -97,17 +105,18 @@ private:
     void readMergeCells(XmlPartReader& part);
     void readSheetViews(XmlPartReader& part);
     void readRowBreaks(XmlPartReader& part);
-    CellFormat cellFormat(const std::u16string& style, uint32_t defaultAlignment);
+    CellFormat cellFormat(StyleKey style, uint32_t defaultAlignment);
     excel::ExcelDateSystem dateSystem() const;
-    const NumberFormatOfCell& numberFormat(const std::u16string& style);
+    RecordDocument& records() const;
+    const NumberFormatOfCell& numberFormat(StyleKey style);
     // The format pool index of the look, added once per distinct look.
     int32_t formatIndex(const CellLook& look);
     // shared: the record of a repeated text (a shared string, a truth value), whose text block the
     // cells share; empty until its first cell.
-    void writeText(int32_t sheetRow, int32_t column, const std::u16string& text, const std::u16string& style, uint32_t defaultAlignment,
+    void writeText(int32_t sheetRow, int32_t column, const std::u16string& text, StyleKey style, uint32_t defaultAlignment,
                    DrawingItemProperties* shared = nullptr);
-    void writeNumber(int32_t sheetRow, int32_t column, const core::Numeric& number, const std::u16string& style);
-    void writeDate(int32_t sheetRow, int32_t column, const std::u16string& text, const std::u16string& style);
+    void writeNumber(int32_t sheetRow, int32_t column, const core::Numeric& number, StyleKey style);
+    void writeDate(int32_t sheetRow, int32_t column, const std::u16string& text, StyleKey style);
     void writeCell(int32_t sheetRow, int32_t column, const std::u16string* text, int32_t formatIndex,
                    DrawingItemProperties* shared = nullptr);
     void writeValue(int32_t sheetRow, int32_t column, TypedNumber typed, CellFormat format);
@@ -117,6 +126,7 @@ private:
 
     const WorkbookContext& workbook_;
     ITabraDocument& document_;
+    RecordDocument* records_;  // the document's pools, which number formats add colours to
     core::ComPtr<IDocumentText> texts_;
     int32_t rowOffset_;
     std::u16string sheetPart_;
@@ -130,7 +140,8 @@ private:
     std::vector<int32_t> rowBreaks_;  // zero-based sheet rows that end a page
     ConditionalFormats conditionalFormats_;
     std::map<CellLook, int32_t> formatIndexes_;
-    std::map<std::u16string, NumberFormatOfCell> numberFormats_;  // by style
+    std::unordered_map<StyleKey, NumberFormatOfCell> numberFormats_;
+    std::u16string value_;  // the value of the cell being read
     std::vector<DrawingItemProperties> sharedStringCells_;         // by shared string index
     std::array<DrawingItemProperties, 2> truthCells_;              // false, true
 };

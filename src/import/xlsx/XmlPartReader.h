@@ -29,9 +29,13 @@ public:
     std::u16string_view localName() { return reader_->localName(); }
     // The attribute of that qualified name, or the empty text.
     std::u16string attribute(std::u16string_view name);
+    // The same without a copy: valid until the reader moves.
+    std::u16string_view attributeView(std::u16string_view name);
     bool hasAttribute(std::u16string_view name);
     // From the start of an element to its end: the element's character data.
     std::u16string readText();
+    // The same into text, whose storage is kept.
+    void readText(std::u16string& text);
     // From the start of an element: passes over its content to its end.
     void skip() { reader_->skip(); }
     // Reads what is left of a streamed part, unparsed, so that the checks of its end (its size and
