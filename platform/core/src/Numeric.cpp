@@ -142,6 +142,12 @@ constexpr std::array<uint64_t, 20> kPow10Small = [] {
 
 int digitCount(uint128 v)
 {
+    if (v >> 64 == 0) {
+        const uint64_t small = static_cast<uint64_t>(v);
+        int d = 0;
+        while (d < 20 && small >= kPow10Small[d]) ++d;
+        return d;
+    }
     int d = 0;
     while (d <= kPrecision && v >= kPow10[d]) ++d;
     return d;
@@ -366,24 +372,26 @@ size_t scanNumber(std::basic_string_view<Char> text, Numeric& out) noexcept
     return pos;
 }
 
-std::u16string coefficientText(uint128 c)
+// The decimal digits of c written at out; the end of them.
+template <class Char>
+Char* writeCoefficient(uint128 c, Char* out)
 {
-    char16_t buf[kPrecision + 1];
-    size_t n = sizeof buf / sizeof buf[0];
+    Char digits[kPrecision + 1];
+    size_t n = sizeof digits / sizeof digits[0];
     // A coefficient of 64 bits by 64-bit division, a wider one by the wider division.
     if (c >> 64 == 0) {
         uint64_t small = static_cast<uint64_t>(c);
         do {
-            buf[--n] = static_cast<char16_t>(u'0' + static_cast<int>(small % 10));
+            digits[--n] = static_cast<Char>('0' + static_cast<int>(small % 10));
             small /= 10;
         } while (small != 0);
-        return std::u16string(buf + n, buf + sizeof buf / sizeof buf[0]);
+    } else {
+        do {
+            digits[--n] = static_cast<Char>('0' + static_cast<int>(c % 10));
+            c /= 10;
+        } while (c != 0);
     }
-    do {
-        buf[--n] = static_cast<char16_t>(u'0' + static_cast<int>(c % 10));
-        c /= 10;
-    } while (c != 0);
-    return std::u16string(buf + n, buf + sizeof buf / sizeof buf[0]);
+    return std::copy(digits + n, digits + sizeof digits / sizeof digits[0], out);
 }
 
 }  // namespace
@@ -448,21 +456,26 @@ size_t Numeric::parsePrefix(std::u16string_view text, Numeric& out) noexcept { r
 
 std::u16string Numeric::toString() const
 {
-    std::u16string digits = coefficientText(B::coefficient(*this));
-    std::u16string text = negative_ ? u"-" : u"";
+    char16_t digits[kPrecision + 1];
+    const size_t count = static_cast<size_t>(writeCoefficient(B::coefficient(*this), digits) - digits);
+    std::u16string text;
+    if (negative_) text += u'-';
     if (exponent_ >= 0) {
-        text += digits;
+        text.append(digits, count);
         if (!isZero()) text.append(static_cast<size_t>(exponent_), u'0');
         return text;
     }
     const size_t fraction = static_cast<size_t>(-static_cast<int64_t>(exponent_));
-    if (digits.size() > fraction) {
-        digits.insert(digits.size() - fraction, 1, u'.');
-        return text + digits;
+    if (count > fraction) {
+        text.append(digits, count - fraction);
+        text += u'.';
+        text.append(digits + count - fraction, fraction);
+        return text;
     }
     text += u"0.";
-    text.append(fraction - digits.size(), u'0');
-    return text + digits;
+    text.append(fraction - count, u'0');
+    text.append(digits, count);
+    return text;
 }
 
 double Numeric::toDouble() const
@@ -483,12 +496,14 @@ double Numeric::toDouble() const
         return negative_ ? -value : value;
     }
     // Digits and exponent in scientific form; from_chars rounds correctly and ignores the locale.
-    std::string text = negative_ ? "-" : "";
-    text += utf16_to_utf8(coefficientText(B::coefficient(*this)));
-    text += 'e';
-    text += std::to_string(exponent_);
+    char text[kPrecision + 16];
+    char* end = text;
+    if (negative_) *end++ = '-';
+    end = writeCoefficient(B::coefficient(*this), end);
+    *end++ = 'e';
+    end = std::to_chars(end, text + sizeof text, exponent_).ptr;
     double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto result = std::from_chars(text, end, value);
     if (result.ec == std::errc::result_out_of_range) {
         value = topPosition(*this) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
         if (negative_) value = -value;
@@ -536,9 +551,12 @@ Numeric Numeric::round(int fractionDigits, RoundMode mode) const
     const uint128 c = B::coefficient(*this);
     // Below a tenth of the target unit: less than half of it in every mode.
     if (drop > digitCount(c)) return {};
-    const uint128 unit = kPow10[drop];
-    uint128 q = c / unit;
-    const uint128 rest = c % unit;
+    // Coefficients of 64 bits divide in 64 bits.
+    constexpr int64_t kSmallDrop = 19;
+    const bool small = high_ == 0 && drop <= kSmallDrop;
+    const uint128 unit = small ? kPow10Small[drop] : kPow10[drop];
+    uint128 q = small ? low_ / static_cast<uint64_t>(unit) : c / unit;
+    const uint128 rest = small ? low_ % static_cast<uint64_t>(unit) : c % unit;
     const uint128 half = unit / 2;
     bool up = false;
     switch (mode) {

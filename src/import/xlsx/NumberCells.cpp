@@ -1,6 +1,7 @@
 #include "import/xlsx/NumberCells.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Exception.h"
 #include "core/FormatTerms.h"
@@ -65,8 +66,8 @@ ShownNumber shownNumber(RecordDocument& document, const core::Numeric& value, co
     if (format.builtinDate)
         if (const std::optional<core::Date> date = serialDate(value, dateSystem)) return {core::format(core::Value(*date), *format.builtinDate)};
     if (!format.compiled->hasSections()) return {value.toString()};
-    const excel::ExcelShownText shown = format.compiled->shownText(document, value, dateSystem);
-    return {shown.text, shown.colorIndex};
+    excel::ExcelShownText shown = format.compiled->shownText(document, value, dateSystem);
+    return {std::move(shown.text), shown.colorIndex};
 }
 
 TypedNumber typedNumber(RecordDocument& document, const core::Numeric& value, const NumberFormatOfCell& format, excel::ExcelDateSystem dateSystem)

@@ -244,12 +244,19 @@ CellFormat WorksheetReader::cellFormat(StyleKey style, uint32_t defaultAlignment
 
 void WorksheetReader::readCell(XmlPartReader& part, int32_t sheetRow, uint32_t& nextColumn)
 {
-    const std::u16string_view reference = part.attributeView(u"r");
+    // The attributes in one pass; their texts stay valid until the reader moves.
+    std::u16string_view reference, styleText, typeText;
+    xml2::IXmlReader& reader = part.reader();
+    for (uint32_t i = 0, count = reader.attributeCount(); i < count; ++i) {
+        const std::u16string_view name = reader.attributeName(i);
+        if (name == u"r") reference = reader.attributeValue(i);
+        else if (name == u"s") styleText = reader.attributeValue(i);
+        else if (name == u"t") typeText = reader.attributeValue(i);
+    }
     const uint32_t column = reference.empty() ? nextColumn : parseCellRef(reference).column;
-    const std::u16string_view styleText = part.attributeView(u"s");
     const std::optional<uint32_t> styleIndex = wholeOf(styleText);
     const StyleKey style = styleText.empty() ? kNoStyle : styleIndex ? StyleKey(*styleIndex) : kUnreadableStyle;
-    const CellType type = cellType(part.attributeView(u"t"));
+    const CellType type = cellType(typeText);
     // The value is read into value_, whose storage the cells share.
     bool hasValue = false;
     while (part.next() && !part.isEnd(u"c")) {
@@ -311,10 +318,14 @@ RecordDocument& WorksheetReader::records() const
 
 const NumberFormatOfCell& WorksheetReader::numberFormat(StyleKey style)
 {
-    const auto found = numberFormats_.find(style);
-    if (found != numberFormats_.end()) return found->second;
-    const uint32_t id = workbook_.styles->numberFormatId(style >= 0 ? static_cast<uint32_t>(style) : 0);
-    return numberFormats_.emplace(style, numberFormatOfCell(id, workbook_.styles->numberFormatCode(id))).first->second;
+    if (lastNumberFormat_ && lastNumberFormat_->first == style) return lastNumberFormat_->second;
+    auto found = numberFormats_.find(style);
+    if (found == numberFormats_.end()) {
+        const uint32_t id = workbook_.styles->numberFormatId(style >= 0 ? static_cast<uint32_t>(style) : 0);
+        found = numberFormats_.emplace(style, numberFormatOfCell(id, workbook_.styles->numberFormatCode(id))).first;
+    }
+    lastNumberFormat_ = &*found;
+    return found->second;
 }
 
 int32_t WorksheetReader::formatIndex(const CellLook& look)

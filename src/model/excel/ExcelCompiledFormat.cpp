@@ -32,8 +32,26 @@ size_t decimalPlaces(std::u16string_view text)
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+// The decimal digits of the integer, a minus before a negative one.
+void appendInteger(std::u16string& out, int64_t value)
+{
+    char16_t digits[20];
+    size_t n = 0;
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    do {
+        digits[n++] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) out += u'-';
+    while (n > 0) out += digits[--n];
+}
+
 // At least two digits.
-std::u16string twoDigits(int64_t value) { return (value >= 0 && value < 10 ? u"0" : u"") + integerText(value); }
+void appendTwoDigits(std::u16string& out, int64_t value)
+{
+    if (value >= 0 && value < 10) out += u'0';
+    appendInteger(out, value);
+}
 
 // The number of decimal digits of a non-negative integer (0 for 0).
 int digitCount(const core::Numeric& n) { return n.isZero() ? 0 : n.lengthAndPrecision().length; }
@@ -393,30 +411,31 @@ std::u16string ExcelCompiledFormat::dateTimeText(const DateTime& section, const 
         switch (token.kind) {
         case Kind::Color: applyColorTag(document, token, colorIndex); break;
         case Kind::Year:
-            out += n == 1 ? integerText(date.getYear() % 1000) : n == 2 ? twoDigits(date.getYear() % 100) : integerText(date.getYear());
+            if (n == 2) appendTwoDigits(out, date.getYear() % 100);
+            else appendInteger(out, n == 1 ? date.getYear() % 1000 : date.getYear());
             break;
         case Kind::Month:
         case Kind::Minute:
             if (section.minutes[i]) {
                 elapsedMinutes = elapsedMinutes || (token.elapsed && timeUnitLevel_ < 3);
-                out += twoDigits(elapsedMinutes ? elapsedSeconds / 60 : date.getMinute());
-            } else if (n == 1) out += integerText(date.getMonth());
-            else if (n == 2) out += twoDigits(date.getMonth());
+                appendTwoDigits(out, elapsedMinutes ? elapsedSeconds / 60 : date.getMinute());
+            } else if (n == 1) appendInteger(out, date.getMonth());
+            else if (n == 2) appendTwoDigits(out, date.getMonth());
             else out += dateText(date, n == 3 || (n == 5 && localeForms_) ? u"MMM" : u"LLLL");
             break;
         case Kind::Day:
-            if (n == 1) out += integerText(date.getMonthDay());
-            else if (n == 2) out += twoDigits(date.getMonthDay());
+            if (n == 1) appendInteger(out, date.getMonthDay());
+            else if (n == 2) appendTwoDigits(out, date.getMonthDay());
             else if (n == 3) out += dateText(date, u"EEE");
             else if (n == 4) out += dateText(date, u"EEEE");
             break;
         case Kind::Hour:
             elapsedHours = elapsedHours || token.elapsed;
-            out += integerText(elapsedHours ? elapsedSeconds / 3600 : shownHour);
+            appendInteger(out, elapsedHours ? elapsedSeconds / 3600 : shownHour);
             break;
         case Kind::Second:
             elapsedSecondsShown = elapsedSecondsShown || token.elapsed;
-            out += twoDigits(elapsedSecondsShown ? elapsedSeconds : date.getSecond());
+            appendTwoDigits(out, elapsedSecondsShown ? elapsedSeconds : date.getSecond());
             break;
         case Kind::AmPm: out += afternoon ? u"PM" : u"AM"; break;
         case Kind::Literal: out += token.text; break;
