@@ -293,8 +293,7 @@ void WorksheetReader::readCell(XmlPartReader& part, int32_t sheetRow, uint32_t& 
     } else if (type == CellType::Boolean) {
         const bool truth = parseBool(*value);
         if (!truth && *value != u"0" && *value != u"false") return;
-        writeText(sheetRow, documentColumn, loadResourceString(truth ? "IDS_TABRA_TRUE_STATEMENT" : "IDS_TABRA_FALSE_STATEMENT"), style,
-                  kAlignCentre, &truthCells_[truth ? 1 : 0]);
+        writeText(sheetRow, documentColumn, truthText(truth), style, kAlignCentre, &truthCells_[truth ? 1 : 0]);
     } else if (type == CellType::Date) {
         writeDate(sheetRow, documentColumn, *value, style);
     } else if (const std::optional<core::Numeric> number = numericOf(*value)) {
@@ -308,6 +307,13 @@ void WorksheetReader::readCell(XmlPartReader& part, int32_t sheetRow, uint32_t& 
 excel::ExcelDateSystem WorksheetReader::dateSystem() const
 {
     return workbook_.date1904 ? excel::ExcelDateSystem::Since1904 : excel::ExcelDateSystem::Since1900;
+}
+
+const std::u16string& WorksheetReader::truthText(bool truth)
+{
+    std::optional<std::u16string>& text = truthTexts_[truth ? 1 : 0];
+    if (!text) text = loadResourceString(truth ? "IDS_TABRA_TRUE_STATEMENT" : "IDS_TABRA_FALSE_STATEMENT");
+    return *text;
 }
 
 RecordDocument& WorksheetReader::records() const

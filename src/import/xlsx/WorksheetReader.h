@@ -108,6 +108,8 @@ private:
     CellFormat cellFormat(StyleKey style, uint32_t defaultAlignment);
     excel::ExcelDateSystem dateSystem() const;
     RecordDocument& records() const;
+    // The text of a truth value, from the resources.
+    const std::u16string& truthText(bool truth);
     const NumberFormatOfCell& numberFormat(StyleKey style);
     // The format pool index of the look, added once per distinct look.
     int32_t formatIndex(const CellLook& look);
@@ -145,6 +147,7 @@ private:
     std::u16string value_;  // the value of the cell being read
     std::vector<DrawingItemProperties> sharedStringCells_;         // by shared string index
     std::array<DrawingItemProperties, 2> truthCells_;              // false, true
+    std::array<std::optional<std::u16string>, 2> truthTexts_;      // false, true: read once
 };
 
 // Width of a column in eighths of the basic character width from its width in characters of
