@@ -324,14 +324,17 @@ RecordDocument& WorksheetReader::records() const
 
 const NumberFormatOfCell& WorksheetReader::numberFormat(StyleKey style)
 {
-    if (lastNumberFormat_ && lastNumberFormat_->first == style) return lastNumberFormat_->second;
+    if (lastNumberFormat_ && lastNumberFormat_->first == style) return *lastNumberFormat_->second;
     auto found = numberFormats_.find(style);
     if (found == numberFormats_.end()) {
+        // Styles of one number format share its compiled form.
         const uint32_t id = workbook_.styles->numberFormatId(style >= 0 ? static_cast<uint32_t>(style) : 0);
-        found = numberFormats_.emplace(style, numberFormatOfCell(id, workbook_.styles->numberFormatCode(id))).first;
+        auto format = formatsById_.find(id);
+        if (format == formatsById_.end()) format = formatsById_.emplace(id, numberFormatOfCell(id, workbook_.styles->numberFormatCode(id))).first;
+        found = numberFormats_.emplace(style, &format->second).first;
     }
     lastNumberFormat_ = &*found;
-    return found->second;
+    return *found->second;
 }
 
 int32_t WorksheetReader::formatIndex(const CellLook& look)

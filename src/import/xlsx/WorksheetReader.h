@@ -142,8 +142,9 @@ private:
     std::vector<int32_t> rowBreaks_;  // zero-based sheet rows that end a page
     ConditionalFormats conditionalFormats_;
     std::map<CellLook, int32_t> formatIndexes_;
-    std::unordered_map<StyleKey, NumberFormatOfCell> numberFormats_;
-    const std::pair<const StyleKey, NumberFormatOfCell>* lastNumberFormat_ = nullptr;  // of the last lookup
+    std::unordered_map<uint32_t, NumberFormatOfCell> formatsById_;
+    std::unordered_map<StyleKey, const NumberFormatOfCell*> numberFormats_;
+    const std::pair<const StyleKey, const NumberFormatOfCell*>* lastNumberFormat_ = nullptr;  // of the last lookup
     std::u16string value_;  // the value of the cell being read
     std::vector<DrawingItemProperties> sharedStringCells_;         // by shared string index
     std::array<DrawingItemProperties, 2> truthCells_;              // false, true

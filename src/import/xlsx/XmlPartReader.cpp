@@ -38,14 +38,6 @@ std::u16string XmlPartReader::attribute(std::u16string_view name)
     return value;
 }
 
-std::u16string_view XmlPartReader::attributeView(std::u16string_view name)
-{
-    const uint32_t count = reader_->attributeCount();
-    for (uint32_t i = 0; i < count; ++i)
-        if (reader_->attributeName(i) == name) return reader_->attributeValue(i);
-    return {};
-}
-
 bool XmlPartReader::hasAttribute(std::u16string_view name)
 {
     std::u16string value;

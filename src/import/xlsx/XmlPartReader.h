@@ -29,8 +29,6 @@ public:
     std::u16string_view localName() { return reader_->localName(); }
     // The attribute of that qualified name, or the empty text.
     std::u16string attribute(std::u16string_view name);
-    // The same without a copy: valid until the reader moves.
-    std::u16string_view attributeView(std::u16string_view name);
     bool hasAttribute(std::u16string_view name);
     // From the start of an element to its end: the element's character data.
     std::u16string readText();

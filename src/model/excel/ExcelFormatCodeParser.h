@@ -2,8 +2,9 @@
 // The translator of one Excel number-format code for one value: made around the value's text
 // (a number as a decimal text with "." and "-", or a cell's text), given the code by parse, then
 // asked once for the platform format string of the cell format (translateNumberSections) or for
-// the text of a text section (applyColors); ExcelCompiledFormat writes the texts of numbers. Colour tags of the section that applies are added to
-// the document's colour pool; colorIndex() gives the index of the last one, -1 for none.
+// the text of a text section (applyColors); ExcelCompiledFormat writes the texts of numbers.
+// Colour tags of the section that applies are added to the document's colour pool; colorIndex()
+// gives the index of the last one, -1 for none.
 #include <cstdint>
 #include <string>
 #include <string_view>
