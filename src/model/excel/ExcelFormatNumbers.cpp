@@ -1,5 +1,6 @@
 // The numbers of the format translation: fractions, rounding to decimals and mantissas.
 #include <algorithm>
+#include <cstdint>
 
 #include "core/Numeric.h"
 #include "model/excel/ExcelFormatCodeParser.h"
@@ -12,6 +13,28 @@ size_t decimalPlaces(std::u16string_view text)
 {
     const size_t point = text.find(u'.');
     return point == std::u16string_view::npos ? 0 : text.size() - point - 1;
+}
+
+// A fraction of the search for the nearest one.
+struct Ratio {
+    int64_t numerator = 0;
+    int64_t denominator = 1;
+};
+
+double valueOf(double whole, const Ratio& r) { return whole + static_cast<double>(r.numerator) / static_cast<double>(r.denominator); }
+
+// The largest k from 1 to most for which holds(k), 0 when none does; holds is true up to some k
+// and false after it.
+template <class Holds>
+int64_t lastHolding(int64_t most, Holds holds)
+{
+    int64_t low = 0, high = most;
+    while (low < high) {
+        const int64_t middle = low + (high - low + 1) / 2;
+        if (holds(middle)) low = middle;
+        else high = middle - 1;
+    }
+    return low;
 }
 
 }  // namespace
@@ -30,15 +53,29 @@ ExcelFraction ExcelFraction::fromNumeric(const core::Numeric& value)
 ExcelFraction approximateFraction(const ExcelFraction& f, int maxDigits)
 {
     const double x = f.toDouble();
-    const core::Numeric limit = core::Numeric::pow10(std::clamp(maxDigits, 0, kMaxFractionDenominatorDigits));
-    ExcelFraction lower{f.whole, core::Numeric(), core::Numeric(1)};
-    ExcelFraction upper{f.whole, core::Numeric(1), core::Numeric(1)};
-    while (lower.denominator < limit && upper.denominator < limit && lower.toDouble() < x && x < upper.toDouble()) {
-        ExcelFraction mediant{f.whole, lower.numerator + upper.numerator, lower.denominator + upper.denominator};
-        if (!(mediant.denominator < limit)) break;
-        (mediant.toDouble() > x ? upper : lower) = std::move(mediant);
+    const double whole = f.whole.toDouble();
+    int64_t limit = 1;
+    for (int i = std::clamp(maxDigits, 0, kMaxFractionDenominatorDigits); i > 0; --i) limit *= 10;
+    // The walk of mediants toward x, each run of steps to one side taken at once: step k of a run
+    // that moves upper is upper + k lower (numerators and denominators), of one that moves lower
+    // lower + k upper. A run's values move one way, so its last step is found by halving.
+    Ratio lower{0, 1}, upper{1, 1};
+    while (lower.denominator < limit && upper.denominator < limit && valueOf(whole, lower) < x && x < valueOf(whole, upper)) {
+        if (lower.denominator + upper.denominator >= limit) break;
+        if (valueOf(whole, {lower.numerator + upper.numerator, lower.denominator + upper.denominator}) > x) {
+            const Ratio from = upper;
+            const auto step = [&](int64_t k) { return Ratio{from.numerator + k * lower.numerator, from.denominator + k * lower.denominator}; };
+            upper = step(lastHolding((limit - 1 - from.denominator) / lower.denominator, [&](int64_t k) { return valueOf(whole, step(k)) > x; }));
+        } else {
+            // A step onto x itself ends the walk.
+            const Ratio from = lower;
+            const auto step = [&](int64_t k) { return Ratio{from.numerator + k * upper.numerator, from.denominator + k * upper.denominator}; };
+            const int64_t below = lastHolding((limit - 1 - from.denominator) / upper.denominator, [&](int64_t k) { return valueOf(whole, step(k)) < x; });
+            lower = step(below == 0 ? 1 : below);
+        }
     }
-    ExcelFraction result = x - lower.toDouble() >= upper.toDouble() - x ? upper : lower;
+    const Ratio& nearest = x - valueOf(whole, lower) >= valueOf(whole, upper) - x ? upper : lower;
+    ExcelFraction result{f.whole, core::Numeric(nearest.numerator), core::Numeric(nearest.denominator)};
     if (result.numerator == result.denominator) {
         result.whole += core::Numeric(1);
         result.numerator = core::Numeric();

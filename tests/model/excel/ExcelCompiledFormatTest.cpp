@@ -18,6 +18,7 @@
 #include "core/Settings.h"
 #include "core/Utf.h"
 #include "model/RecordDocumentFakes.h"
+#include "model/excel/ExcelFormatCodeParser.h"
 
 namespace tabra::excel {
 namespace {
@@ -128,6 +129,32 @@ TEST_F(ExcelCompiledFormats, CodesWithSeveralExponentsAreWrittenAtTheFirst)
     for (const Case& c : cases)
         EXPECT_EQ(excelShownText(document, u"5", c.code, ExcelDateSystem::Since1900, kNewVersion).text, c.text)
             << core::utf16_to_utf8(std::u16string(c.code));
+}
+
+// The nearest fraction of five denominator digits to a value near 0 or 1 lies at the end of a
+// long run of mediants toward one side; the run is taken at once.
+TEST_F(ExcelCompiledFormats, WideFractionsNearAWholeAreTheNearestOfTheirWidth)
+{
+    struct Case {
+        std::u16string_view value;
+        int digits;
+        int64_t whole, numerator, denominator;
+    };
+    const Case cases[] = {
+        {u"0.00001", 5, 0, 1, 99999},
+        {u"0.99999", 5, 0, 99998, 99999},
+        {u"7.000000001", 5, 7, 0, 1},
+        {u"2.9999999999", 4, 3, 0, 1},
+        {u"0.3333333333", 5, 0, 1, 3},
+    };
+    for (const Case& c : cases) {
+        const ExcelFraction f = approximateFraction(ExcelFraction::fromNumeric(core::Numeric::fromString(c.value)), c.digits);
+        EXPECT_EQ(f.whole, core::Numeric(c.whole)) << core::utf16_to_utf8(std::u16string(c.value));
+        EXPECT_EQ(f.numerator, core::Numeric(c.numerator)) << core::utf16_to_utf8(std::u16string(c.value));
+        EXPECT_EQ(f.denominator, core::Numeric(c.denominator)) << core::utf16_to_utf8(std::u16string(c.value));
+    }
+    FakeDocument document;
+    EXPECT_EQ(excelShownText(document, u"0.00001", u"????\?/\?????", ExcelDateSystem::Since1900, kNewVersion).text, u"    1/99999");
 }
 
 }  // namespace
