@@ -142,6 +142,12 @@ constexpr std::array<uint64_t, 20> kPow10Small = [] {
 
 int digitCount(uint128 v)
 {
+    if (v >> 64 == 0) {
+        const uint64_t small = static_cast<uint64_t>(v);
+        int d = 0;
+        while (d < 20 && small >= kPow10Small[d]) ++d;
+        return d;
+    }
     int d = 0;
     while (d <= kPrecision && v >= kPow10[d]) ++d;
     return d;
@@ -191,6 +197,7 @@ public:
     static Numeric make(bool negative, U256 c, int64_t e)
     {
         if (c.isZero()) return {};
+        if ((c.w[1] | c.w[2] | c.w[3]) == 0 && e >= Numeric::kMinExponent) return makeSmall(negative, c.w[0], e);
         const int digits = digitCount(c);
         const int64_t drop = std::max<int64_t>({0, digits - kPrecision, Numeric::kMinExponent - e});
         if (drop > 0) {
@@ -214,6 +221,22 @@ public:
         return n;
     }
 
+    // make() of a non-zero coefficient of at most 20 digits, nothing to round at the floor.
+    static Numeric makeSmall(bool negative, uint64_t q, int64_t e)
+    {
+        while (q % 10 == 0) {
+            q /= 10;
+            ++e;
+        }
+        int digits = 1;
+        while (digits < 20 && q >= kPow10Small[digits]) ++digits;
+        if (e + digits - 1 > Numeric::kMaxExponent) throwOverflow();
+        Numeric n;
+        n.low_ = q;
+        n.exponent_ = static_cast<int32_t>(e);
+        n.negative_ = negative;
+        return n;
+    }
     static Numeric withSign(const Numeric& n, bool negative)
     {
         Numeric r = n;
@@ -295,7 +318,10 @@ size_t scanNumber(std::basic_string_view<Char> text, Numeric& out) noexcept
 
     // The coefficient keeps kPrecision + 1 significant digits: the last one decides the rounding
     // (halves away from zero); later digits only move the exponent.
+    // The first digits gather in 64 bits, the arithmetic of 256 only past them.
+    constexpr int kSmallDigits = 19;
     U256 c;
+    uint64_t small = 0;
     int kept = 0;
     int64_t e = 0;
     bool sawDigit = false;
@@ -304,7 +330,12 @@ size_t scanNumber(std::basic_string_view<Char> text, Numeric& out) noexcept
         const int d = ch - '0';
         if (kept == 0 && d == 0) {
             if (inFraction) --e;
+        } else if (kept < kSmallDigits) {
+            small = small * 10 + static_cast<uint64_t>(d);
+            ++kept;
+            if (inFraction) --e;
         } else if (kept <= kPrecision) {
+            if (kept == kSmallDigits) c = U256(small);
             c = add(mulSmall(c, 10), U256(static_cast<uint128>(d)));
             ++kept;
             if (inFraction) --e;
@@ -331,6 +362,7 @@ size_t scanNumber(std::basic_string_view<Char> text, Numeric& out) noexcept
         }
     }
     if (pos > Numeric::kMaxTextLength) return 0;
+    if (kept <= kSmallDigits) c = U256(small);
     try {
         out = B::make(negative, c, e);
     } catch (const Exception&) {
@@ -340,15 +372,26 @@ size_t scanNumber(std::basic_string_view<Char> text, Numeric& out) noexcept
     return pos;
 }
 
-std::u16string coefficientText(uint128 c)
+// The decimal digits of c written at out; the end of them.
+template <class Char>
+Char* writeCoefficient(uint128 c, Char* out)
 {
-    char16_t buf[kPrecision + 1];
-    size_t n = sizeof buf / sizeof buf[0];
-    do {
-        buf[--n] = static_cast<char16_t>(u'0' + static_cast<int>(c % 10));
-        c /= 10;
-    } while (c != 0);
-    return std::u16string(buf + n, buf + sizeof buf / sizeof buf[0]);
+    Char digits[kPrecision + 1];
+    size_t n = sizeof digits / sizeof digits[0];
+    // A coefficient of 64 bits by 64-bit division, a wider one by the wider division.
+    if (c >> 64 == 0) {
+        uint64_t small = static_cast<uint64_t>(c);
+        do {
+            digits[--n] = static_cast<Char>('0' + static_cast<int>(small % 10));
+            small /= 10;
+        } while (small != 0);
+    } else {
+        do {
+            digits[--n] = static_cast<Char>('0' + static_cast<int>(c % 10));
+            c /= 10;
+        } while (c != 0);
+    }
+    return std::copy(digits + n, digits + sizeof digits / sizeof digits[0], out);
 }
 
 }  // namespace
@@ -413,32 +456,54 @@ size_t Numeric::parsePrefix(std::u16string_view text, Numeric& out) noexcept { r
 
 std::u16string Numeric::toString() const
 {
-    std::u16string digits = coefficientText(B::coefficient(*this));
-    std::u16string text = negative_ ? u"-" : u"";
+    char16_t digits[kPrecision + 1];
+    const size_t count = static_cast<size_t>(writeCoefficient(B::coefficient(*this), digits) - digits);
+    std::u16string text;
+    if (negative_) text += u'-';
     if (exponent_ >= 0) {
-        text += digits;
+        text.append(digits, count);
         if (!isZero()) text.append(static_cast<size_t>(exponent_), u'0');
         return text;
     }
     const size_t fraction = static_cast<size_t>(-static_cast<int64_t>(exponent_));
-    if (digits.size() > fraction) {
-        digits.insert(digits.size() - fraction, 1, u'.');
-        return text + digits;
+    if (count > fraction) {
+        text.append(digits, count - fraction);
+        text += u'.';
+        text.append(digits + count - fraction, fraction);
+        return text;
     }
     text += u"0.";
-    text.append(fraction - digits.size(), u'0');
-    return text + digits;
+    text.append(fraction - count, u'0');
+    text.append(digits, count);
+    return text;
 }
 
 double Numeric::toDouble() const
 {
+    // Digits and a power of ten that doubles hold exactly give the correctly rounded result in one
+    // operation.
+    constexpr uint64_t kExactDigits = uint64_t{1} << 53;
+    constexpr int kExactPowers = 22;
+    if (high_ == 0 && low_ <= kExactDigits && exponent_ >= -kExactPowers && exponent_ <= kExactPowers) {
+        static constexpr std::array<double, kExactPowers + 1> kPowers = [] {
+            std::array<double, kExactPowers + 1> t{};
+            t[0] = 1;
+            for (size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+            return t;
+        }();
+        const double digits = static_cast<double>(low_);
+        const double value = exponent_ >= 0 ? digits * kPowers[static_cast<size_t>(exponent_)] : digits / kPowers[static_cast<size_t>(-exponent_)];
+        return negative_ ? -value : value;
+    }
     // Digits and exponent in scientific form; from_chars rounds correctly and ignores the locale.
-    std::string text = negative_ ? "-" : "";
-    text += utf16_to_utf8(coefficientText(B::coefficient(*this)));
-    text += 'e';
-    text += std::to_string(exponent_);
+    char text[kPrecision + 16];
+    char* end = text;
+    if (negative_) *end++ = '-';
+    end = writeCoefficient(B::coefficient(*this), end);
+    *end++ = 'e';
+    end = std::to_chars(end, text + sizeof text, exponent_).ptr;
     double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto result = std::from_chars(text, end, value);
     if (result.ec == std::errc::result_out_of_range) {
         value = topPosition(*this) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
         if (negative_) value = -value;
@@ -486,9 +551,12 @@ Numeric Numeric::round(int fractionDigits, RoundMode mode) const
     const uint128 c = B::coefficient(*this);
     // Below a tenth of the target unit: less than half of it in every mode.
     if (drop > digitCount(c)) return {};
-    const uint128 unit = kPow10[drop];
-    uint128 q = c / unit;
-    const uint128 rest = c % unit;
+    // Coefficients of 64 bits divide in 64 bits.
+    constexpr int64_t kSmallDrop = 19;
+    const bool small = high_ == 0 && drop <= kSmallDrop;
+    const uint128 unit = small ? kPow10Small[drop] : kPow10[drop];
+    uint128 q = small ? low_ / static_cast<uint64_t>(unit) : c / unit;
+    const uint128 rest = small ? low_ % static_cast<uint64_t>(unit) : c % unit;
     const uint128 half = unit / 2;
     bool up = false;
     switch (mode) {

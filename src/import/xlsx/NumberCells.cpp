@@ -1,6 +1,7 @@
 #include "import/xlsx/NumberCells.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Exception.h"
 #include "core/FormatTerms.h"
@@ -11,7 +12,6 @@
 #include "model/excel/ExcelBuiltinFormats.h"
 #include "model/excel/ExcelNumberFormat.h"
 #include "model/excel/ExcelSerialDate.h"
-#include "model/interface/ITabraDocument.h"
 #include "model/interface/RecordDocument.h"
 #include "model/services/ServiceAccess.h"
 
@@ -25,14 +25,6 @@ constexpr uint32_t kBuiltinDateTime = 22;
 // The section separators before the text section of a code.
 constexpr std::ptrdiff_t kTextSection = 3;
 
-RecordDocument& recordsOf(ITabraDocument& document)
-{
-    // The document class keeps the pools the format translation adds colours to.
-    auto* records = dynamic_cast<RecordDocument*>(&document);
-    if (!records) throw core::IllegalArgumentException(u"document", u"tabra", u"NumberCells", u"the document keeps no records");
-    return *records;
-}
-
 // The document's format string of a built-in date format, when it applies.
 const std::u16string* builtinDateFormat(uint32_t id)
 {
@@ -43,7 +35,7 @@ const std::u16string* builtinDateFormat(uint32_t id)
 }
 
 // The date of a serial; none past the years a date holds.
-std::optional<core::Date> serialDate(const std::u16string& serial, excel::ExcelDateSystem dateSystem)
+std::optional<core::Date> serialDate(const core::Numeric& serial, excel::ExcelDateSystem dateSystem)
 {
     try {
         return excel::serialToDate(serial, dateSystem);
@@ -59,38 +51,46 @@ core::TypedValue typed(const GUID& typeId, core::Value value)
 
 }  // namespace
 
-ShownNumber shownNumber(ITabraDocument& document, const core::Numeric& value, const NumberFormatOfCell& format, excel::ExcelDateSystem dateSystem)
+NumberFormatOfCell numberFormatOfCell(uint32_t id, std::u16string code)
 {
-    const std::u16string serial = value.toString();
-    if (const std::u16string* dateFormat = builtinDateFormat(format.id))
-        if (const std::optional<core::Date> date = serialDate(serial, dateSystem)) return {core::format(core::Value(*date), *dateFormat)};
-    const excel::ExcelShownText shown = excel::excelShownText(recordsOf(document), serial, format.code, dateSystem);
-    return {shown.text, shown.colorIndex};
+    NumberFormatOfCell format{id, std::move(code)};
+    format.compiled = std::make_shared<const excel::ExcelCompiledFormat>(format.code, getCompatibilityVersion());
+    format.builtinDate = builtinDateFormat(id);
+    // Only a fourth section formats texts: it follows three separators.
+    format.textSection = std::count(format.code.begin(), format.code.end(), u';') >= kTextSection;
+    return format;
 }
 
-TypedNumber typedNumber(ITabraDocument& document, const core::Numeric& value, const NumberFormatOfCell& format, excel::ExcelDateSystem dateSystem)
+ShownNumber shownNumber(RecordDocument& document, const core::Numeric& value, const NumberFormatOfCell& format, excel::ExcelDateSystem dateSystem)
 {
-    const std::u16string serial = value.toString();
-    const std::u16string* dateFormat = builtinDateFormat(format.id);
+    if (format.builtinDate)
+        if (const std::optional<core::Date> date = serialDate(value, dateSystem)) return {core::format(core::Value(*date), *format.builtinDate)};
+    if (!format.compiled->hasSections()) return {value.toString()};
+    excel::ExcelShownText shown = format.compiled->shownText(document, value, dateSystem);
+    return {std::move(shown.text), shown.colorIndex};
+}
+
+TypedNumber typedNumber(RecordDocument& document, const core::Numeric& value, const NumberFormatOfCell& format, excel::ExcelDateSystem dateSystem)
+{
     const excel::ExcelNumberFormat translated =
-        dateFormat ? excel::ExcelNumberFormat{true, *dateFormat, kNoColor}
-                   : excel::translateExcelNumberFormat(recordsOf(document), serial, format.code, format.id);
+        format.builtinDate ? excel::ExcelNumberFormat{true, *format.builtinDate, kNoColor}
+                           : excel::translateExcelNumberFormat(document, value.toString(), format.code, format.id);
     if (translated.isDate)
-        if (const std::optional<core::Date> date = serialDate(serial, dateSystem))
+        if (const std::optional<core::Date> date = serialDate(value, dateSystem))
             return {typed(core::kDateTypeId, core::Value(*date)), translated.formatString, translated.colorIndex};
     return {typed(core::kNumberTypeId, core::Value(value)), translated.isDate ? std::u16string() : translated.formatString,
             translated.colorIndex};
 }
 
-std::optional<std::pair<std::u16string, int32_t>> dateFormatString(ITabraDocument& document, const NumberFormatOfCell& format)
+std::optional<std::pair<std::u16string, int32_t>> dateFormatString(RecordDocument& document, const NumberFormatOfCell& format)
 {
-    if (const std::u16string* builtin = builtinDateFormat(format.id)) return std::pair(*builtin, kNoColor);
-    const excel::ExcelNumberFormat translated = excel::translateExcelNumberFormat(recordsOf(document), u"0", format.code, format.id);
+    if (format.builtinDate) return std::pair(*format.builtinDate, kNoColor);
+    const excel::ExcelNumberFormat translated = excel::translateExcelNumberFormat(document, u"0", format.code, format.id);
     if (!translated.isDate) return std::nullopt;
     return std::pair(translated.formatString, translated.colorIndex);
 }
 
-TypedNumber typedDate(ITabraDocument& document, const core::Date& date, bool timeOnly, const NumberFormatOfCell& format)
+TypedNumber typedDate(RecordDocument& document, const core::Date& date, bool timeOnly, const NumberFormatOfCell& format)
 {
     core::TypedValue value = typed(core::kDateTypeId, core::Value(date));
     if (auto own = dateFormatString(document, format)) return {std::move(value), own->first, own->second};
@@ -99,11 +99,10 @@ TypedNumber typedDate(ITabraDocument& document, const core::Date& date, bool tim
     return {std::move(value), excel::builtinFormats().at(timeOfDay ? kBuiltinDateTime : kBuiltinDate)};
 }
 
-int32_t textSectionColor(ITabraDocument& document, std::u16string_view text, const NumberFormatOfCell& format)
+int32_t textSectionColor(RecordDocument& document, std::u16string_view text, const NumberFormatOfCell& format)
 {
-    // Only a fourth section formats texts: without three separators there is none to parse.
-    if (std::count(format.code.begin(), format.code.end(), u';') < kTextSection) return kNoColor;
-    return excel::excelTextSection(recordsOf(document), text, format.code).colorIndex;
+    if (!format.textSection) return kNoColor;
+    return excel::excelTextSection(document, text, format.code).colorIndex;
 }
 
 }  // namespace tabra::xlsx

@@ -7,22 +7,31 @@
 #include <string_view>
 #include <utility>
 
+#include <memory>
+
 #include "core/Numeric.h"
 #include "core/TypedValue.h"
 #include "import/xlsx/XlsxColors.h"
+#include "model/excel/ExcelCompiledFormat.h"
 #include "model/excel/ExcelSerialDate.h"
 
 namespace tabra {
-struct ITabraDocument;
+class RecordDocument;
 }
 
 namespace tabra::xlsx {
 
-// The cell's number format: its id and its code (the styles part's own or the built-in one).
+// The cell's number format: its id and its code (the styles part's own or the built-in one), and
+// what the cells of a style share of it, made once by numberFormatOfCell.
 struct NumberFormatOfCell {
     uint32_t id = 0;
     std::u16string code;
+    std::shared_ptr<const excel::ExcelCompiledFormat> compiled;
+    const std::u16string* builtinDate = nullptr;  // the document format string of a built-in date format that applies
+    bool textSection = false;                      // the code has a fourth section, for texts
 };
+
+NumberFormatOfCell numberFormatOfCell(uint32_t id, std::u16string code);
 
 struct ShownNumber {
     std::u16string text;
@@ -36,20 +45,20 @@ struct TypedNumber {
 };
 
 // The text of the number under the format, dates counted in the workbook's date system.
-ShownNumber shownNumber(ITabraDocument& document, const core::Numeric& value, const NumberFormatOfCell& format,
+ShownNumber shownNumber(RecordDocument& document, const core::Numeric& value, const NumberFormatOfCell& format,
                         excel::ExcelDateSystem dateSystem);
 // The typed value of the number under the format; a serial past the dates a Date holds stays a
 // Number.
-TypedNumber typedNumber(ITabraDocument& document, const core::Numeric& value, const NumberFormatOfCell& format,
+TypedNumber typedNumber(RecordDocument& document, const core::Numeric& value, const NumberFormatOfCell& format,
                         excel::ExcelDateSystem dateSystem);
 // The document format string of a date or time format, with the colour of its colour tag; none
 // for a number format.
-std::optional<std::pair<std::u16string, int32_t>> dateFormatString(ITabraDocument& document, const NumberFormatOfCell& format);
+std::optional<std::pair<std::u16string, int32_t>> dateFormatString(RecordDocument& document, const NumberFormatOfCell& format);
 // The typed value of a date cell (type "d") under the format: a Date shown by the format when it
 // is a date or time format, else in the document's date and time form (its time form for a time
 // of day alone).
-TypedNumber typedDate(ITabraDocument& document, const core::Date& date, bool timeOnly, const NumberFormatOfCell& format);
+TypedNumber typedDate(RecordDocument& document, const core::Date& date, bool timeOnly, const NumberFormatOfCell& format);
 // The colour that the format's text section gives a text cell.
-int32_t textSectionColor(ITabraDocument& document, std::u16string_view text, const NumberFormatOfCell& format);
+int32_t textSectionColor(RecordDocument& document, std::u16string_view text, const NumberFormatOfCell& format);
 
 }  // namespace tabra::xlsx

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Date.h"
+#include "core/Exception.h"
 #include "core/Numeric.h"
 #include "core/LocalWString.h"
 #include "core/TypeIds.h"
@@ -24,6 +25,7 @@
 #include "model/format/CellFormatRef.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/interface/RecordDocument.h"
 #include "model/merge/MergeEntry.h"
 #include "model/services/ResourceText.h"
 #include "model/sheet/ColumnSet.h"
@@ -53,13 +55,30 @@ std::optional<double> numberOf(std::u16string_view text)
     return value;
 }
 
+// Decimal digits alone, at most UINT32_MAX.
 std::optional<uint32_t> wholeOf(std::u16string_view text)
 {
-    const std::string ascii = core::utf16_to_utf8(text);
-    uint32_t value = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (error != std::errc() || end != ascii.data() + ascii.size()) return std::nullopt;
-    return value;
+    if (text.empty()) return std::nullopt;
+    uint64_t value = 0;
+    for (const char16_t c : text) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        value = value * 10 + static_cast<uint64_t>(c - u'0');
+        if (value > UINT32_MAX) return std::nullopt;
+    }
+    return static_cast<uint32_t>(value);
+}
+
+// What a cell's "t" makes of its value; another type (or none) reads a number.
+enum class CellType { Number, SharedString, Text, Error, Boolean, Date };
+
+CellType cellType(std::u16string_view type)
+{
+    if (type == u"s") return CellType::SharedString;
+    if (type == u"str" || type == u"inlineStr") return CellType::Text;
+    if (type == u"e") return CellType::Error;
+    if (type == u"b") return CellType::Boolean;
+    if (type == u"d") return CellType::Date;
+    return CellType::Number;
 }
 
 // The exact decimal the file writes; a number the decimal type cannot read (".5") through the double.
@@ -70,6 +89,8 @@ std::optional<core::Numeric> numericOf(std::u16string_view text)
     if (const std::optional<double> number = numberOf(text)) return core::Numeric::fromDouble(*number);
     return std::nullopt;
 }
+
+RecordDocument* recordsOf(ITabraDocument& document) { return dynamic_cast<RecordDocument*>(&document); }
 
 AreaOwner ownerOf(ColumnSet* set) { return AreaOwner(static_cast<IUnknown*>(static_cast<IColumnSet*>(set))); }
 
@@ -85,7 +106,8 @@ int32_t columnWidthFromCharacters(double width, double zeroCharWidth)
 }
 
 WorksheetReader::WorksheetReader(const WorkbookContext& workbook, int32_t rowOffset, std::u16string sheetPart)
-    : workbook_(workbook), document_(*workbook.document), texts_(core::query<IDocumentText>(&document_)), rowOffset_(rowOffset),
+    : workbook_(workbook), document_(*workbook.document), records_(recordsOf(document_)), texts_(core::query<IDocumentText>(&document_)),
+      rowOffset_(rowOffset),
       sheetPart_(std::move(sheetPart)), conditionalFormats_(workbook, rowOffset)
 {
 }
@@ -218,65 +240,78 @@ void WorksheetReader::compactRow(int32_t documentRow)
     if (const auto found = rows.find(documentRow); found != rows.end()) found->second->records().shrink_to_fit();
 }
 
-CellFormat WorksheetReader::cellFormat(const std::u16string& style, uint32_t defaultAlignment)
+CellFormat WorksheetReader::cellFormat(StyleKey style, uint32_t defaultAlignment)
 {
     CellFormat format;
     format.setProperty(kPropHorizontalAlignment, defaultAlignment);
     format.setProperty(kPropVerticalAlignment, kAlignBottom);
     format.setProperty(kPropTextPlacement, kPlacementAuto);
-    if (style.empty()) return format;
-    const CellFormat& styled = workbook_.styles->cellFormat(document_, wholeOf(style).value_or(UINT32_MAX));
+    if (style == kNoStyle) return format;
+    const CellFormat& styled = workbook_.styles->cellFormat(document_, style >= 0 ? static_cast<uint32_t>(style) : UINT32_MAX);
     CellFormat::copyTo(styled, format, styled.mask(), false);
     return format;
 }
 
 void WorksheetReader::readCell(XmlPartReader& part, int32_t sheetRow, uint32_t& nextColumn)
 {
-    const std::u16string reference = part.attribute(u"r");
-    const std::u16string style = part.attribute(u"s");
-    const std::u16string type = part.attribute(u"t");
-    const uint32_t column = reference.empty() ? nextColumn : parseCellRef(reference).column;
-    std::optional<std::u16string> value;
-    while (part.next() && !part.isEnd(u"c")) {
-        if (part.isStart(u"v"))
-            value = part.readText();
-        else if (part.isStart(u"is"))
-            value = readStringItem(part);
-        else if (part.isStart())
-            part.skip();
+    // The attributes in one pass; their texts stay valid until the reader moves.
+    std::u16string_view reference, styleText, typeText;
+    xml2::IXmlReader& reader = part.reader();
+    for (uint32_t i = 0, count = reader.attributeCount(); i < count; ++i) {
+        const std::u16string_view name = reader.attributeName(i);
+        if (name == u"r") reference = reader.attributeValue(i);
+        else if (name == u"s") styleText = reader.attributeValue(i);
+        else if (name == u"t") typeText = reader.attributeValue(i);
     }
+    const uint32_t column = reference.empty() ? nextColumn : parseCellRef(reference).column;
+    const std::optional<uint32_t> styleIndex = wholeOf(styleText);
+    const StyleKey style = styleText.empty() ? kNoStyle : styleIndex ? StyleKey(*styleIndex) : kUnreadableStyle;
+    const CellType type = cellType(typeText);
+    // The value is read into value_, whose storage the cells share.
+    bool hasValue = false;
+    while (part.next() && !part.isEnd(u"c")) {
+        if (part.isStart(u"v")) {
+            part.readText(value_);
+            hasValue = true;
+        } else if (part.isStart(u"is")) {
+            value_ = readStringItem(part);
+            hasValue = true;
+        } else if (part.isStart()) {
+            part.skip();
+        }
+    }
+    const std::u16string* value = hasValue ? &value_ : nullptr;
     if (column == 0 || column > kMaxSheetColumns) return;
     nextColumn = column + 1;
     const int32_t documentColumn = static_cast<int32_t>(column) - 1;
     outcome_.maxColumn = std::max(outcome_.maxColumn, documentColumn);
 
     if (!value) {
-        if (!style.empty()) writeCell(sheetRow, documentColumn, nullptr, formatIndex({style, kAlignLeft}));
+        if (style != kNoStyle) writeCell(sheetRow, documentColumn, nullptr, formatIndex({style, kAlignLeft}));
         return;
     }
-    if (type == u"s") {
+    if (type == CellType::SharedString) {
         const std::optional<uint32_t> index = wholeOf(*value);
         const SharedStringTable& strings = *workbook_.sharedStrings;
         if (!index || *index >= strings.size()) return writeText(sheetRow, documentColumn, std::u16string(), style, kAlignLeft);
         if (sharedStringCells_.size() < strings.size()) sharedStringCells_.resize(strings.size());
         sharedString_.assign(strings[*index]);
         writeText(sheetRow, documentColumn, sharedString_, style, kAlignLeft, &sharedStringCells_[*index]);
-    } else if (type == u"str" || type == u"inlineStr") {
+    } else if (type == CellType::Text) {
         writeText(sheetRow, documentColumn, *value, style, kAlignLeft);
-    } else if (type == u"e") {
-        writeCell(sheetRow, documentColumn, &*value, formatIndex({style, kAlignCentre}));
-    } else if (type == u"b") {
+    } else if (type == CellType::Error) {
+        writeCell(sheetRow, documentColumn, value, formatIndex({style, kAlignCentre}));
+    } else if (type == CellType::Boolean) {
         const bool truth = parseBool(*value);
         if (!truth && *value != u"0" && *value != u"false") return;
-        writeText(sheetRow, documentColumn, loadResourceString(truth ? "IDS_TABRA_TRUE_STATEMENT" : "IDS_TABRA_FALSE_STATEMENT"), style,
-                  kAlignCentre, &truthCells_[truth ? 1 : 0]);
-    } else if (type == u"d") {
+        writeText(sheetRow, documentColumn, truthText(truth), style, kAlignCentre, &truthCells_[truth ? 1 : 0]);
+    } else if (type == CellType::Date) {
         writeDate(sheetRow, documentColumn, *value, style);
     } else if (const std::optional<core::Numeric> number = numericOf(*value)) {
         conditionalFormats_.noteNumber(sheetRow, documentColumn, number->toDouble());
         writeNumber(sheetRow, documentColumn, *number, style);
     } else {
-        writeCell(sheetRow, documentColumn, &*value, formatIndex({style, kAlignLeft}));
+        writeCell(sheetRow, documentColumn, value, formatIndex({style, kAlignLeft}));
     }
 }
 
@@ -285,12 +320,32 @@ excel::ExcelDateSystem WorksheetReader::dateSystem() const
     return workbook_.date1904 ? excel::ExcelDateSystem::Since1904 : excel::ExcelDateSystem::Since1900;
 }
 
-const NumberFormatOfCell& WorksheetReader::numberFormat(const std::u16string& style)
+const std::u16string& WorksheetReader::truthText(bool truth)
 {
-    const auto found = numberFormats_.find(style);
-    if (found != numberFormats_.end()) return found->second;
-    const uint32_t id = workbook_.styles->numberFormatId(wholeOf(style).value_or(0));
-    return numberFormats_.emplace(style, NumberFormatOfCell{id, workbook_.styles->numberFormatCode(id)}).first->second;
+    std::optional<std::u16string>& text = truthTexts_[truth ? 1 : 0];
+    if (!text) text = loadResourceString(truth ? "IDS_TABRA_TRUE_STATEMENT" : "IDS_TABRA_FALSE_STATEMENT");
+    return *text;
+}
+
+RecordDocument& WorksheetReader::records() const
+{
+    if (!records_) throw core::IllegalArgumentException(u"document", u"tabra", u"WorksheetReader", u"the document keeps no records");
+    return *records_;
+}
+
+const NumberFormatOfCell& WorksheetReader::numberFormat(StyleKey style)
+{
+    if (lastNumberFormat_ && lastNumberFormat_->first == style) return *lastNumberFormat_->second;
+    auto found = numberFormats_.find(style);
+    if (found == numberFormats_.end()) {
+        // Styles of one number format share its compiled form.
+        const uint32_t id = workbook_.styles->numberFormatId(style >= 0 ? static_cast<uint32_t>(style) : 0);
+        auto format = formatsById_.find(id);
+        if (format == formatsById_.end()) format = formatsById_.emplace(id, numberFormatOfCell(id, workbook_.styles->numberFormatCode(id))).first;
+        found = numberFormats_.emplace(style, &format->second).first;
+    }
+    lastNumberFormat_ = &*found;
+    return *found->second;
 }
 
 int32_t WorksheetReader::formatIndex(const CellLook& look)
@@ -306,35 +361,36 @@ int32_t WorksheetReader::formatIndex(const CellLook& look)
     return index;
 }
 
-void WorksheetReader::writeText(int32_t sheetRow, int32_t column, const std::u16string& text, const std::u16string& style,
-                                uint32_t defaultAlignment, DrawingItemProperties* shared)
+void WorksheetReader::writeText(int32_t sheetRow, int32_t column, const std::u16string& text, StyleKey style, uint32_t defaultAlignment,
+                                DrawingItemProperties* shared)
 {
     // The text stays as it is; the text section of the number format may colour it.
-    const int32_t color = textSectionColor(document_, text, numberFormat(style));
+    const NumberFormatOfCell& format = numberFormat(style);
+    const int32_t color = format.textSection ? textSectionColor(records(), text, format) : kNoColor;
     writeCell(sheetRow, column, &text, formatIndex({style, defaultAlignment, color}), shared);
 }
 
-void WorksheetReader::writeNumber(int32_t sheetRow, int32_t column, const core::Numeric& number, const std::u16string& style)
+void WorksheetReader::writeNumber(int32_t sheetRow, int32_t column, const core::Numeric& number, StyleKey style)
 {
     if (workbook_.valueMode) {
-        writeValue(sheetRow, column, typedNumber(document_, number, numberFormat(style), dateSystem()), cellFormat(style, kAlignRight));
+        writeValue(sheetRow, column, typedNumber(records(), number, numberFormat(style), dateSystem()), cellFormat(style, kAlignRight));
         return;
     }
-    const ShownNumber shown = shownNumber(document_, number, numberFormat(style), dateSystem());
+    const ShownNumber shown = shownNumber(records(), number, numberFormat(style), dateSystem());
     writeCell(sheetRow, column, &shown.text, formatIndex({style, kAlignRight, shown.colorIndex, true}));
 }
 
-void WorksheetReader::writeDate(int32_t sheetRow, int32_t column, const std::u16string& text, const std::u16string& style)
+void WorksheetReader::writeDate(int32_t sheetRow, int32_t column, const std::u16string& text, StyleKey style)
 {
     // A time of day alone lies on the first day of the date system.
     const std::optional<IsoCellDate> iso = isoCellDate(text, excel::serialToDate(u"0", dateSystem()));
     if (!iso) return writeCell(sheetRow, column, &text, formatIndex({style, kAlignLeft}));
     if (workbook_.valueMode)
-        return writeValue(sheetRow, column, typedDate(document_, iso->date, iso->timeOnly, numberFormat(style)), cellFormat(style, kAlignRight));
+        return writeValue(sheetRow, column, typedDate(records(), iso->date, iso->timeOnly, numberFormat(style)), cellFormat(style, kAlignRight));
     // A date or time format shows the date; another keeps the ISO form the file gives.
     std::u16string shown = isoDateCellText(text);
     int32_t color = -1;
-    if (const auto own = dateFormatString(document_, numberFormat(style))) {
+    if (const auto own = dateFormatString(records(), numberFormat(style))) {
         shown = core::format(core::Value(iso->date), own->first);
         color = own->second;
     }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "import/xlsx/CellReferences.h"
@@ -33,6 +35,7 @@ namespace tabra {
 struct ITabraDocument;
 struct IDocumentText;
 class ColumnSet;
+class RecordDocument;
 }
 
 namespace tabra::xlsx {
@@ -83,10 +86,15 @@ private:
         uint32_t outlineLevel = 0;
         std::optional<uint32_t> style;
     };
+    // A cell's "s": kNoStyle, a style index, or kUnreadableStyle for a text that is none (it takes
+    // the number format of style 0 and no cell format of a style).
+    using StyleKey = int64_t;
+    static constexpr StyleKey kNoStyle = -1;
+    static constexpr StyleKey kUnreadableStyle = -2;
     // What a cell's format is made of: its style, the alignment of its kind of content, the text
     // colour its number format gives (-1: none) and whether a number is cut at the cell's edge.
     struct CellLook {
-        std::u16string style;
+        StyleKey style = kNoStyle;
         uint32_t defaultAlignment = 0;
         int32_t textColor = -1;
         bool cut = false;
@@ -100,17 +108,20 @@ private:
     void readMergeCells(XmlPartReader& part);
     void readSheetViews(XmlPartReader& part);
     void readRowBreaks(XmlPartReader& part);
-    CellFormat cellFormat(const std::u16string& style, uint32_t defaultAlignment);
+    CellFormat cellFormat(StyleKey style, uint32_t defaultAlignment);
     excel::ExcelDateSystem dateSystem() const;
-    const NumberFormatOfCell& numberFormat(const std::u16string& style);
+    RecordDocument& records() const;
+    // The text of a truth value, from the resources.
+    const std::u16string& truthText(bool truth);
+    const NumberFormatOfCell& numberFormat(StyleKey style);
     // The format pool index of the look, added once per distinct look.
     int32_t formatIndex(const CellLook& look);
     // shared: the record of a repeated text (a shared string, a truth value), whose text block the
     // cells share; empty until its first cell.
-    void writeText(int32_t sheetRow, int32_t column, const std::u16string& text, const std::u16string& style, uint32_t defaultAlignment,
+    void writeText(int32_t sheetRow, int32_t column, const std::u16string& text, StyleKey style, uint32_t defaultAlignment,
                    DrawingItemProperties* shared = nullptr);
-    void writeNumber(int32_t sheetRow, int32_t column, const core::Numeric& number, const std::u16string& style);
-    void writeDate(int32_t sheetRow, int32_t column, const std::u16string& text, const std::u16string& style);
+    void writeNumber(int32_t sheetRow, int32_t column, const core::Numeric& number, StyleKey style);
+    void writeDate(int32_t sheetRow, int32_t column, const std::u16string& text, StyleKey style);
     void writeCell(int32_t sheetRow, int32_t column, const std::u16string* text, int32_t formatIndex,
                    DrawingItemProperties* shared = nullptr);
     void writeValue(int32_t sheetRow, int32_t column, TypedNumber typed, CellFormat format);
@@ -120,6 +131,7 @@ private:
 
     const WorkbookContext& workbook_;
     ITabraDocument& document_;
+    RecordDocument* records_;  // the document's pools, which number formats add colours to
     core::ComPtr<IDocumentText> texts_;
     int32_t rowOffset_;
     std::u16string sheetPart_;
@@ -133,10 +145,14 @@ private:
     std::vector<int32_t> rowBreaks_;  // zero-based sheet rows that end a page
     ConditionalFormats conditionalFormats_;
     std::map<CellLook, int32_t> formatIndexes_;
-    std::map<std::u16string, NumberFormatOfCell> numberFormats_;  // by style
+    std::unordered_map<uint32_t, NumberFormatOfCell> formatsById_;
+    std::unordered_map<StyleKey, const NumberFormatOfCell*> numberFormats_;
+    const std::pair<const StyleKey, const NumberFormatOfCell*>* lastNumberFormat_ = nullptr;  // of the last lookup
+    std::u16string value_;  // the value of the cell being read
     std::vector<DrawingItemProperties> sharedStringCells_;         // by shared string index
     std::u16string sharedString_;                                  // of the cell being read
     std::array<DrawingItemProperties, 2> truthCells_;              // false, true
+    std::array<std::optional<std::u16string>, 2> truthTexts_;      // false, true: read once
     RepeatedTexts repeatedTexts_;                                  // of the other cells
 };
 

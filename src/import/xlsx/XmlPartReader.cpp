@@ -47,18 +47,24 @@ bool XmlPartReader::hasAttribute(std::u16string_view name)
 std::u16string XmlPartReader::readText()
 {
     std::u16string text;
+    readText(text);
+    return text;
+}
+
+void XmlPartReader::readText(std::u16string& text)
+{
+    text.clear();
     int depth = 0;
     while (reader_->next()) {
         type_ = reader_->nodeType();
         if (type_ == xml2::XmlNodeType::StartElement) {
             ++depth;
         } else if (type_ == xml2::XmlNodeType::EndElement) {
-            if (depth-- == 0) return text;
+            if (depth-- == 0) return;
         } else if (reader_->isText()) {
             text += reader_->value();
         }
     }
-    return text;
 }
 
 }  // namespace tabra::xlsx

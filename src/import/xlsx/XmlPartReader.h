@@ -32,6 +32,8 @@ public:
     bool hasAttribute(std::u16string_view name);
     // From the start of an element to its end: the element's character data.
     std::u16string readText();
+    // The same into text, whose storage is kept.
+    void readText(std::u16string& text);
     // From the start of an element: passes over its content to its end.
     void skip() { reader_->skip(); }
     // Reads what is left of a streamed part, unparsed, so that the checks of its end (its size and

@@ -247,29 +247,11 @@ int ExcelFormatCodeParser::sectionForValue() const
     return value.sign() > 0 ? 0 : value.sign() < 0 ? 1 : 2;
 }
 
-ExcelSectionStats ExcelFormatCodeParser::sectionStats(size_t first, size_t last) const
-{
-    ExcelSectionStats stats;
-    if (first >= tokens_.size() || last >= tokens_.size() || first > last) return stats;
-    for (size_t i = first; i <= last; ++i) {
-        const ExcelFormatToken& token = tokens_[i];
-        if (token.isDigitPlaceholder()) ++stats.digitCount;
-        else if (token.isCharacter(u'%')) stats.percent = true;
-        else if (token.isCharacter(u'E')) stats.exponent = true;
-        else if (token.isCharacter(u'@')) stats.text = true;
-        else if (token.isCharacter(u',')) {
-            if (i != first && i != last && tokens_[i - 1].isDigitPlaceholder() && tokens_[i + 1].isDigitPlaceholder())
-                stats.grouping = true;
-        } else if (token.kind == Kind::Literal) ++stats.literalCount;
-        else if (token.kind == Kind::Color) ++stats.colorCount;
-    }
-    return stats;
-}
+ExcelSectionStats ExcelFormatCodeParser::sectionStats(size_t first, size_t last) const { return excel::sectionStats(tokens_, first, last); }
 
 void ExcelFormatCodeParser::applyColorTag(const ExcelFormatToken& token, RecordDocument& document)
 {
-    if (token.kind != Kind::Color) return;
-    if (const ColorTag* tag = findColorTag(token.text)) colorIndex_ = document.addColor(core::Color::fromRgb(tag->rgb));
+    if (const int32_t index = excel::colorTagIndex(document, token); index >= 0) colorIndex_ = index;
 }
 
 const ExcelFormatTokens* ExcelFormatCodeParser::sectionOfSign(const std::vector<ExcelFormatTokens>& sections, int sign) const
@@ -458,6 +440,31 @@ void ExcelFormatCodeParser::applyColors(RecordDocument& document)
 }
 
 namespace excel {
+
+ExcelSectionStats sectionStats(const ExcelFormatTokens& tokens, size_t first, size_t last)
+{
+    ExcelSectionStats stats;
+    if (first >= tokens.size() || last >= tokens.size() || first > last) return stats;
+    for (size_t i = first; i <= last; ++i) {
+        const ExcelFormatToken& token = tokens[i];
+        if (token.isDigitPlaceholder()) ++stats.digitCount;
+        else if (token.isCharacter(u'%')) stats.percent = true;
+        else if (token.isCharacter(u'E')) stats.exponent = true;
+        else if (token.isCharacter(u'@')) stats.text = true;
+        else if (token.isCharacter(u',')) {
+            if (i != first && i != last && tokens[i - 1].isDigitPlaceholder() && tokens[i + 1].isDigitPlaceholder()) stats.grouping = true;
+        } else if (token.kind == Kind::Literal) ++stats.literalCount;
+        else if (token.kind == Kind::Color) ++stats.colorCount;
+    }
+    return stats;
+}
+
+int32_t colorTagIndex(RecordDocument& document, const ExcelFormatToken& token)
+{
+    if (token.kind != Kind::Color) return -1;
+    const ColorTag* tag = findColorTag(token.text);
+    return tag ? document.addColor(core::Color::fromRgb(tag->rgb)) : -1;
+}
 
 void zeroMask(std::u16string& out, int digits, int fractionDigits, bool grouping)
 {

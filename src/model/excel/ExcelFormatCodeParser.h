@@ -2,8 +2,9 @@
 // The translator of one Excel number-format code for one value: made around the value's text
 // (a number as a decimal text with "." and "-", or a cell's text), given the code by parse, then
 // asked once for the platform format string of the cell format (translateNumberSections) or for
-// the text of a text section (applyColors). Colour tags of the section that applies are added to
-// the document's colour pool; colorIndex() gives the index of the last one, -1 for none.
+// the text of a text section (applyColors); ExcelCompiledFormat writes the texts of numbers.
+// Colour tags of the section that applies are added to the document's colour pool; colorIndex()
+// gives the index of the last one, -1 for none.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,10 +36,6 @@ public:
     // Writes formatString(): false when the code is a date or time format (the value becomes a
     // date), true when the value stays a number.
     bool translateNumberSections(RecordDocument& document);
-    // Makes text() the text that a cell shows for the value: the General form, a fraction, a date
-    // or time (serials of the date system), or a number by the section of the value's sign. A
-    // value text that is no number stays as it is.
-    void applyToFormat(RecordDocument& document, excel::ExcelDateSystem dateSystem = excel::ExcelDateSystem::Since1900);
     // With a fourth (text) section, text() becomes that section's text for the cell text and the
     // section's colour tag applies; otherwise nothing changes.
     void applyColors(RecordDocument& document);
@@ -66,19 +63,9 @@ private:
     void translateFractionSection(std::u16string& out, RecordDocument& document);
     void translateDateToFormatString(std::u16string& out, RecordDocument& document);
     void writeValueDigits(std::u16string& out) const;
-    void formatValue(RecordDocument& document, excel::ExcelDateSystem dateSystem);
-    void formatGeneral();
-    void formatNumberSection(RecordDocument& document, bool ownNegativeSection);
-    void parseSection(RecordDocument& document);
-    void parseExponentForm(RecordDocument& document, bool percent);
-    void formatFractionSection(RecordDocument& document);
-    void translateDateSection(RecordDocument& document, excel::ExcelDateSystem dateSystem);
 
     std::u16string text_;
     ExcelFormatTokens tokens_;
-    static constexpr size_t kUnsetIndex = SIZE_MAX;
-    size_t decimalTokenIndex_ = kUnsetIndex;   // the "." of the section being formatted
-    size_t exponentTokenIndex_ = kUnsetIndex;  // the "E" of the section being formatted
     int32_t compatibilityVersion_;
     int32_t colorIndex_ = -1;
     uint64_t timeUnitLevel_ = 0;
@@ -86,6 +73,12 @@ private:
 };
 
 namespace excel {
+
+// The statistics of the tokens first to last, both included; all zero for an empty range.
+ExcelSectionStats sectionStats(const ExcelFormatTokens& tokens, size_t first, size_t last);
+// The index in the document's colour pool of a colour tag ("[Red]"), added to the pool; -1 for
+// another token and for a name that is no colour.
+int32_t colorTagIndex(RecordDocument& document, const ExcelFormatToken& token);
 
 // A value as a whole part and a fraction.
 struct ExcelFraction {

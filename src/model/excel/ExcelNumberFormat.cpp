@@ -1,6 +1,7 @@
 #include "model/excel/ExcelNumberFormat.h"
 
 #include "model/excel/ExcelBuiltinFormats.h"
+#include "model/excel/ExcelCompiledFormat.h"
 #include "model/excel/ExcelFormatCodeParser.h"
 #include "model/services/ServiceAccess.h"
 
@@ -32,10 +33,11 @@ ExcelNumberFormat translateExcelNumberFormat(RecordDocument& document, std::u16s
 ExcelShownText excelShownText(RecordDocument& document, std::u16string_view valueText, std::u16string_view code,
                               ExcelDateSystem dateSystem, int32_t compatibilityVersion)
 {
-    ExcelFormatCodeParser parser{std::u16string(valueText), resolvedVersion(compatibilityVersion)};
-    parser.parse(code);
-    parser.applyToFormat(document, dateSystem);
-    return {parser.text(), parser.colorIndex()};
+    core::Numeric value;
+    if (!core::Numeric::parse(valueText, value)) return {std::u16string(valueText), -1};
+    const ExcelCompiledFormat format(code, resolvedVersion(compatibilityVersion));
+    if (!format.hasSections()) return {std::u16string(valueText), -1};
+    return format.shownText(document, value, dateSystem);
 }
 
 ExcelShownText excelTextSection(RecordDocument& document, std::u16string_view cellText, std::u16string_view code)

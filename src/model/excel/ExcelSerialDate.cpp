@@ -22,6 +22,11 @@ core::Date serialToDate(std::u16string_view serialText, ExcelDateSystem system)
 {
     core::Numeric value;
     if (!core::Numeric::parse(serialText, value)) value = core::Numeric();
+    return serialToDate(value, system);
+}
+
+core::Date serialToDate(const core::Numeric& value, ExcelDateSystem system)
+{
     const core::Numeric whole = value.floor();
     const double fraction = (value - whole).toDouble();
     const double wholeDays = whole.toDouble();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/Date.h"
+#include "core/Numeric.h"
 
 namespace tabra::excel {
 
@@ -19,5 +20,7 @@ inline const core::Date kSerialDateBase{1900, 1, 1};
 // below 1 of the 1900 system read as 1900-01-01 with their time of day. A serial beyond
 // 9999-12-31 raises core::IllegalArgumentException.
 core::Date serialToDate(std::u16string_view serialText, ExcelDateSystem system = ExcelDateSystem::Since1900);
+// The same of a serial number.
+core::Date serialToDate(const core::Numeric& serial, ExcelDateSystem system = ExcelDateSystem::Since1900);
 
 }  // namespace tabra::excel

@@ -4,15 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Color.h"
 #include "core/Date.h"
+#include "core/Numeric.h"
 #include "core/NumericFormat.h"
 #include "core/Settings.h"
 #include "core/TypeIds.h"
 #include "core/Value.h"
 #include "import/xlsx/XlsxImportFixture.h"
+#include "model/excel/ExcelNumberFormat.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/interface/RecordDocument.h"
 
 namespace tabra::xlsx::test {
 namespace {
@@ -266,6 +271,48 @@ TEST_F(XlsxNumberFormatsTest, ExtremeNumbersImportInBothModes)
                 EXPECT_NO_THROW(importCell("", code, value, mode)) << code << " " << value << " mode " << mode;
                 EXPECT_EQ(document->getRowMap().size(), 1u);
             }
+}
+
+// The format of a style is made once for all its cells: every cell shows what its code gives its
+// value alone, in whatever order the sections and colour tags of the codes are met.
+TEST_F(XlsxNumberFormatsTest, EveryCellOfAStyleShowsWhatItsCodeGivesItsValueAlone)
+{
+    const char* const values[] = {"5", "-5", "0", "1234.5678", "-0.25", "45292.75", "0.001", "1E3", "-45292.75"};
+    // Columns: each custom code by its style written as it is and with a leading zero, style 0,
+    // no style and a style that is no number (both: style 0's number format).
+    std::vector<std::pair<std::string, std::string>> columns;  // "s" attribute, code
+    for (size_t i = 0; i < std::size(kCodes); ++i) columns.emplace_back(std::to_string(i + 1), kCodes[i]);
+    for (size_t i = 0; i < std::size(kCodes); ++i) columns.emplace_back("0" + std::to_string(i + 1), kCodes[i]);
+    columns.emplace_back("0", "General");
+    columns.emplace_back("", "General");
+    columns.emplace_back("x", "General");
+    constexpr size_t kRows = 12;
+    std::string sheetData;
+    for (size_t r = 0; r < kRows; ++r) {
+        sheetData += "<row r=\"" + std::to_string(r + 1) + "\">";
+        for (size_t c = 0; c < columns.size(); ++c)
+            sheetData += "<c" + (columns[c].first.empty() ? std::string() : " s=\"" + columns[c].first + "\"") + "><v>" +
+                         values[(r * 5 + c) % std::size(values)] + "</v></c>";
+        sheetData += "</row>";
+    }
+    import(workbookParts({{"S", worksheet("<sheetData>" + sheetData + "</sheetData>")}}, "", numberStyles()));
+
+    auto* records = dynamic_cast<RecordDocument*>(document.get());
+    ASSERT_NE(records, nullptr);
+    std::string expected;
+    for (size_t r = 0; r < kRows; ++r) {
+        if (r > 0) expected += "\n";
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const std::u16string value = core::Numeric::fromString(core::utf8_to_utf16(values[(r * 5 + c) % std::size(values)])).toString();
+            const excel::ExcelShownText alone = excel::excelShownText(*records, value, core::utf8_to_utf16(columns[c].second));
+            expected += (c == 0 ? "" : "\t") + core::utf16_to_utf8(alone.text);
+            const CellFormat format = cellFormat(static_cast<int32_t>(r), static_cast<int32_t>(c));
+            uint32_t color = 0;
+            EXPECT_EQ(format.getProperty(kPropTextColor, color) ? static_cast<int32_t>(color) : -1, alone.colorIndex)
+                << columns[c].second << " " << core::utf16_to_utf8(value);
+        }
+    }
+    EXPECT_EQ(text(), expected);
 }
 
 }  // namespace

@@ -1,0 +1,453 @@
+#include "model/excel/ExcelCompiledFormat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/Exception.h"
+#include "core/NumericFormat.h"
+#include "core/Settings.h"
+#include "core/Value.h"
+#include "core/ValueFormat.h"
+#include "model/excel/ExcelFormatCodeParser.h"
+#include "model/excel/ExcelFormatKeys.h"
+#include "model/interface/RecordDocument.h"
+
+namespace tabra::excel {
+
+namespace {
+
+using Kind = ExcelFormatTokenKind;
+
+// The characters a date or time section shows as they stand.
+constexpr std::u16string_view kSeparatorChars = u",.:; /-+()";
+constexpr std::u16string_view kOutOfRange = u"######";
+constexpr size_t kNoToken = SIZE_MAX;
+
+size_t decimalPlaces(std::u16string_view text)
+{
+    const size_t point = text.find(u'.');
+    return point == std::u16string_view::npos ? 0 : text.size() - point - 1;
+}
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The decimal digits of the integer, a minus before a negative one.
+void appendInteger(std::u16string& out, int64_t value)
+{
+    char16_t digits[20];
+    size_t n = 0;
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    do {
+        digits[n++] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) out += u'-';
+    while (n > 0) out += digits[--n];
+}
+
+// At least two digits.
+void appendTwoDigits(std::u16string& out, int64_t value)
+{
+    if (value >= 0 && value < 10) out += u'0';
+    appendInteger(out, value);
+}
+
+// The number of decimal digits of a non-negative integer (0 for 0).
+int digitCount(const core::Numeric& n) { return n.isZero() ? 0 : n.lengthAndPrecision().length; }
+
+// The process locale by its language, for month and weekday names.
+std::u16string_view processLocale() { return core::settings().language() == core::kLanguageRussian ? u"ru_RU" : u"en_US"; }
+
+std::u16string dateText(const core::Date& date, std::u16string_view pattern)
+{
+    return core::format(core::Value(date), std::u16string(u"L=") + std::u16string(processLocale()) + u";DF=" + std::u16string(pattern) + u";");
+}
+
+size_t firstIndexOf(const ExcelFormatTokens& tokens, char16_t c)
+{
+    const auto found = std::find_if(tokens.begin(), tokens.end(), [c](const ExcelFormatToken& t) { return t.isCharacter(c); });
+    return found == tokens.end() ? kNoToken : static_cast<size_t>(found - tokens.begin());
+}
+
+size_t lastIndexOf(const ExcelFormatTokens& tokens, char16_t c)
+{
+    for (size_t i = tokens.size(); i-- > 0;)
+        if (tokens[i].isCharacter(c)) return i;
+    return kNoToken;
+}
+
+void applyColorTag(RecordDocument& document, const ExcelFormatToken& token, int32_t& colorIndex)
+{
+    if (const int32_t index = colorTagIndex(document, token); index >= 0) colorIndex = index;
+}
+
+}  // namespace
+
+struct ExcelCompiledFormat::DigitRun {
+    bool empty = true;         // no tokens: the run writes nothing
+    ExcelFormatTokens tokens;  // the signs the code writes as literals, a "." at decimal
+    size_t decimal = 0;
+    ExcelSectionStats integral, fractional;  // before the "." and from it on
+    bool percent = false;
+    bool text = false;                // an "@": the digits stay as they are
+    std::unique_ptr<DigitRun> mantissa;  // of an exponent form: the run before its "E"
+    uint32_t exponentWidth = 0;          // digit placeholders from the "E" on
+};
+
+struct ExcelCompiledFormat::Fraction {
+    int placeholders = 0;             // of the denominator, at most kMaxFractionDenominatorDigits
+    ExcelFormatTokens colorTags;      // from the "/" on
+    bool hasWholePart = false;
+    DigitRun whole, numerator;
+};
+
+struct ExcelCompiledFormat::DateTime {
+    ExcelFormatTokens tokens;
+    std::vector<bool> minutes;  // a Month or Minute token that writes minutes
+    bool twelveHours = false;
+};
+
+struct ExcelCompiledFormat::Section {
+    enum class Form { General, Number, Fraction, DateTime } form = Form::Number;
+    DigitRun digits;
+    std::unique_ptr<Fraction> fraction;
+    std::unique_ptr<DateTime> dateTime;
+};
+
+namespace {
+
+using DigitRun = ExcelCompiledFormat::DigitRun;
+
+// The run of the tokens with its "." at decimal (kNoToken or past the end: one is added at the
+// end). An exponent form splits at its first "E".
+DigitRun prepareDigits(ExcelFormatTokens tokens, size_t decimal)
+{
+    DigitRun run;
+    if (tokens.empty()) return run;
+    run.empty = false;
+    for (ExcelFormatToken& token : tokens)
+        if (token.isCharacter(u'-') || token.isCharacter(u'+')) token = {Kind::Literal, 0, std::u16string(1, token.character), false};
+    if (decimal == kNoToken || decimal >= tokens.size()) {
+        tokens.push_back({Kind::Character, u'.', {}, false});
+        decimal = tokens.size() - 1;
+    }
+    run.decimal = decimal;
+    run.integral = decimal == 0 ? ExcelSectionStats() : sectionStats(tokens, 0, decimal - 1);
+    run.fractional = sectionStats(tokens, decimal, tokens.size() - 1);
+    run.percent = run.integral.percent || run.fractional.percent;
+    run.text = run.integral.text || run.fractional.text;
+    if (!run.text && (run.integral.exponent || run.fractional.exponent)) {
+        const size_t exponent = firstIndexOf(tokens, u'E');
+        run.exponentWidth = sectionStats(tokens, exponent, tokens.size() - 1).digitCount;
+        run.mantissa = std::make_unique<DigitRun>(
+            prepareDigits(ExcelFormatTokens(tokens.begin(), tokens.begin() + static_cast<ptrdiff_t>(exponent)), decimal < exponent ? decimal : kNoToken));
+    }
+    run.tokens = std::move(tokens);
+    return run;
+}
+
+// Writes the digits of the non-negative decimal text into the run.
+void writeDigits(const DigitRun& run, std::u16string& text, RecordDocument& document, int32_t& colorIndex)
+{
+    if (run.empty) {
+        text.clear();
+        return;
+    }
+    colorIndex = -1;
+    if (run.percent && !text.empty()) text = (core::Numeric::fromString(text) * core::Numeric(100)).toString();
+    if (run.text) return;
+    if (run.mantissa) {
+        const int exponent = normalizeMantissa(text);
+        writeDigits(*run.mantissa, text, document, colorIndex);
+        const std::u16string digits = integerText(std::abs(exponent));
+        text += exponent < 0 ? u"E-" : u"E+";
+        if (run.exponentWidth > digits.size()) text.append(run.exponentWidth - digits.size(), u'0');
+        text += digits;
+        if (run.percent) text += u'%';
+        return;
+    }
+    const ExcelFormatTokens& tokens = run.tokens;
+    const size_t d = run.decimal;
+    const ExcelSectionStats& integral = run.integral;
+    const ExcelSectionStats& fractional = run.fractional;
+    // A run without digit placeholders shows its literals only.
+    if (integral.digitCount + fractional.digitCount == 0) text.clear();
+    else if (decimalPlaces(text) > fractional.digitCount) roundToDecimals(text, static_cast<int>(fractional.digitCount));
+    if (text.find(u'.') == std::u16string::npos) text += u'.';
+
+    size_t p = text.find(u'.');
+    size_t q = p;
+    int64_t r = static_cast<int64_t>(std::min<size_t>(p, integral.digitCount));
+    for (size_t i = d + 1; i-- > 0;) {
+        const ExcelFormatToken& token = tokens[i];
+        if (token.isDigitPlaceholder()) {
+            --r;
+            if (q > 0) --q;
+            if (r < 0 && !token.isCharacter(u'#')) {
+                text.insert(0, 1, token.isCharacter(u'0') ? u'0' : u' ');
+                ++p;
+            }
+        } else if (token.isCharacter(u'(') || token.isCharacter(u')')) {
+            text.insert(r > 0 ? q : 0, 1, token.character);
+            ++p;
+        } else if (token.kind == Kind::Literal) {
+            if (d - i > integral.digitCount) text.insert(0, token.text);
+            else {
+                text.insert(q, token.text);
+                q += token.text.size();
+            }
+            p += token.text.size();
+        } else if (token.kind == Kind::Color) {
+            applyColorTag(document, token, colorIndex);
+        }
+    }
+
+    q = p + 1;
+    r = static_cast<int64_t>(std::min<size_t>(decimalPlaces(text), fractional.digitCount));
+    for (size_t i = d + 1; i < tokens.size(); ++i) {
+        const ExcelFormatToken& token = tokens[i];
+        if (token.isDigitPlaceholder()) {
+            --r;
+            if (r >= 0) ++q;
+            else if (!token.isCharacter(u'#')) {
+                text += token.isCharacter(u'0') ? u'0' : u' ';
+                ++q;
+            }
+        } else if (token.isCharacter(u'(') || token.isCharacter(u')')) {
+            if (r > 0) text.insert(q++, 1, token.character);
+            else text += token.character;
+        } else if (token.kind == Kind::Literal) {
+            text.insert(std::min(q, text.size()), token.text);
+            q += token.text.size();
+        }
+    }
+
+    const core::NumericFormat& format = core::Thread::getNumericFormat();
+    if (integral.grouping || fractional.grouping) {
+        const size_t point = text.find(u'.');
+        int counted = 0;
+        for (size_t i = point; i-- > 1;) {
+            if (!isDigit(text[i])) continue;
+            if (++counted % 3 != 0) continue;
+            if (std::any_of(text.begin(), text.begin() + static_cast<ptrdiff_t>(i), isDigit)) text.insert(i, format.getGroupingSeparator());
+        }
+    }
+    const size_t point = text.find(u'.');
+    if (point == text.size() - 1) text.erase(point);
+    else text.replace(point, 1, format.getDecimalSeparator());
+    if (run.percent) text += u'%';
+}
+
+std::unique_ptr<ExcelCompiledFormat::Fraction> prepareFraction(const ExcelFormatTokens& tokens)
+{
+    auto fraction = std::make_unique<ExcelCompiledFormat::Fraction>();
+    const auto slash = tokens.begin() + static_cast<ptrdiff_t>(firstIndexOf(tokens, u'/'));
+    for (auto it = slash; it != tokens.end(); ++it) {
+        if (it->isDigitPlaceholder()) ++fraction->placeholders;
+        if (it->kind == Kind::Color) fraction->colorTags.push_back(*it);
+    }
+    fraction->placeholders = std::min(fraction->placeholders, kMaxFractionDenominatorDigits);
+    // The numerator's placeholders follow the last literal before the "/"; without one the value
+    // is written as an improper fraction.
+    auto numeratorBegin = tokens.begin();
+    for (auto it = slash; it != tokens.begin() && it - 1 != tokens.begin(); --it) {
+        const auto candidate = it - 1;
+        if (candidate->kind == Kind::Character && (candidate - 1)->kind == Kind::Literal) {
+            numeratorBegin = candidate;
+            fraction->hasWholePart = true;
+            break;
+        }
+    }
+    if (fraction->hasWholePart) fraction->whole = prepareDigits(ExcelFormatTokens(tokens.begin(), numeratorBegin), kNoToken);
+    fraction->numerator = prepareDigits(ExcelFormatTokens(numeratorBegin, slash), kNoToken);
+    return fraction;
+}
+
+std::unique_ptr<ExcelCompiledFormat::DateTime> prepareDateTime(ExcelFormatTokens tokens)
+{
+    auto dateTime = std::make_unique<ExcelCompiledFormat::DateTime>();
+    dateTime->twelveHours = std::any_of(tokens.begin(), tokens.end(), [](const ExcelFormatToken& t) { return t.kind == Kind::AmPm; });
+    dateTime->minutes.resize(tokens.size());
+    for (size_t i = 0; i < tokens.size(); ++i)
+        dateTime->minutes[i] = (tokens[i].kind == Kind::Month || tokens[i].kind == Kind::Minute) && tokens[i].text.size() <= 2 &&
+                               isMinuteToken(tokens, i);
+    dateTime->tokens = std::move(tokens);
+    return dateTime;
+}
+
+ExcelCompiledFormat::Section prepareSection(ExcelFormatTokens tokens)
+{
+    using Form = ExcelCompiledFormat::Section::Form;
+    ExcelCompiledFormat::Section section;
+    for (const ExcelFormatToken& token : tokens) {
+        if (token.kind == Kind::General) {
+            section.form = Form::General;
+            return section;
+        }
+        if (token.isCharacter(u'/')) {
+            section.form = Form::Fraction;
+            section.fraction = prepareFraction(tokens);
+            return section;
+        }
+        if (token.isDateOrTime()) {
+            section.form = Form::DateTime;
+            section.dateTime = prepareDateTime(std::move(tokens));
+            return section;
+        }
+    }
+    const size_t decimal = lastIndexOf(tokens, u'.');
+    section.digits = prepareDigits(std::move(tokens), decimal);
+    return section;
+}
+
+// The General form: ten significant digits, nine decimals below 1, fifteen digits of a whole.
+std::u16string generalText(const core::Numeric& value)
+{
+    const core::NumericDigits digits = value.lengthAndPrecision();
+    constexpr int kSmallFractionDigits = 9, kSignificantDigits = 10, kWholeDigits = 15;
+    int places = 0;
+    if (value.abs() < core::Numeric(1)) places = std::min(digits.length, kSmallFractionDigits);
+    else if (digits.precision != 0) places = digits.precision - digits.length + kSignificantDigits;
+    else places = kWholeDigits - digits.length;
+    std::u16string text = value.round(places).toString();
+    if (const size_t point = text.find(u'.'); point != std::u16string::npos)
+        text.replace(point, 1, core::Thread::getNumericFormat().getDecimalSeparator());
+    return text;
+}
+
+std::u16string fractionText(const ExcelCompiledFormat::Fraction& fraction, const core::Numeric& value, RecordDocument& document,
+                            int32_t& colorIndex)
+{
+    // The magnitude is written as a fraction; a negative value shows a minus in front of it.
+    const bool negative = value.sign() < 0;
+    ExcelFraction f = ExcelFraction::fromNumeric(value.abs());
+    for (const ExcelFormatToken& tag : fraction.colorTags) applyColorTag(document, tag, colorIndex);
+    if (fraction.placeholders < digitCount(f.denominator)) f = approximateFraction(f, fraction.placeholders);
+    if (!fraction.hasWholePart) {
+        f.numerator += f.whole * f.denominator;
+        f.whole = core::Numeric();
+    }
+    // The parts' colour tags reach the pool but not the cell.
+    auto part = [&document](const core::Numeric& number, bool empty, const DigitRun& run) {
+        std::u16string text = empty ? std::u16string() : number.toString();
+        int32_t partColor = -1;
+        writeDigits(run, text, document, partColor);
+        return text;
+    };
+    std::u16string whole;
+    if (fraction.hasWholePart) whole = part(f.whole, f.whole.isZero() && !f.numerator.isZero(), fraction.whole);
+    const std::u16string numerator = part(f.numerator, false, fraction.numerator);
+    std::u16string text = (negative ? u"-" : u"") + whole + (fraction.hasWholePart ? u" " : u"");
+    if (f.numerator.isZero()) text.append(numerator.size() + 2, u' ');
+    else text += numerator + u"/" + f.denominator.toString();
+    return text;
+}
+
+}  // namespace
+
+ExcelCompiledFormat::ExcelCompiledFormat(std::u16string_view code, int32_t compatibilityVersion)
+    : localeForms_(compatibilityVersion >= ExcelFormatCodeParser::kLocaleFormsVersion)
+{
+    ExcelFormatCodeParser parser(std::u16string(), compatibilityVersion);
+    parser.parse(code);
+    timeUnitLevel_ = parser.timeUnitLevel();
+    for (ExcelFormatTokens& tokens : parser.splitSections()) sections_.push_back(prepareSection(std::move(tokens)));
+}
+
+ExcelCompiledFormat::ExcelCompiledFormat(ExcelCompiledFormat&&) noexcept = default;
+ExcelCompiledFormat& ExcelCompiledFormat::operator=(ExcelCompiledFormat&&) noexcept = default;
+ExcelCompiledFormat::~ExcelCompiledFormat() = default;
+
+ExcelShownText ExcelCompiledFormat::shownText(RecordDocument& document, const core::Numeric& value, ExcelDateSystem dateSystem) const
+{
+    if (sections_.empty()) return {value.toString(), -1};
+    // The section of the sign: the second for a negative value, the third for zero, when there
+    // are that many.
+    const int sign = value.sign();
+    const bool ownNegativeSection = sign < 0 && sections_.size() >= 2;
+    const Section& section = ownNegativeSection ? sections_[1] : sign == 0 && sections_.size() >= 3 ? sections_[2] : sections_[0];
+    ExcelShownText shown;
+    try {
+        switch (section.form) {
+        case Section::Form::General: shown.text = generalText(value); break;
+        case Section::Form::Fraction: shown.text = fractionText(*section.fraction, value, document, shown.colorIndex); break;
+        case Section::Form::DateTime: shown.text = dateTimeText(*section.dateTime, value, document, dateSystem, shown.colorIndex); break;
+        case Section::Form::Number:
+            shown.text = value.abs().toString();
+            writeDigits(section.digits, shown.text, document, shown.colorIndex);
+            // A negative section of its own shows the sign as it writes it.
+            if (sign < 0 && !ownNegativeSection && (shown.text.empty() || shown.text.front() != u'-')) shown.text.insert(0, 1, u'-');
+            break;
+        }
+    } catch (const core::Exception&) {
+        shown.text = kOutOfRange;  // a number beyond the decimal range (a percent of the largest ones)
+    }
+    return shown;
+}
+
+std::u16string ExcelCompiledFormat::dateTimeText(const DateTime& section, const core::Numeric& serial, RecordDocument& document,
+                                                 ExcelDateSystem dateSystem, int32_t& colorIndex) const
+{
+    if (serial.sign() < 0) return std::u16string(kOutOfRange);
+    core::Date date;
+    try {
+        date = serialToDate(serial, dateSystem);
+    } catch (const core::Exception&) {
+        return std::u16string(kOutOfRange);
+    }
+    const int hour = date.getHour();
+    const bool afternoon = hour >= 12;
+    const int shownHour = !section.twelveHours ? hour : hour % 12 == 0 ? 12 : hour % 12;
+    // Elapsed units count from the serial itself, to the whole second.
+    const int64_t elapsedSeconds = static_cast<int64_t>(std::llround(serial.toDouble() * 86400.0));
+    const core::NumericFormat& format = core::Thread::getNumericFormat();
+    bool elapsedHours = false, elapsedMinutes = false, elapsedSecondsShown = false;
+    std::u16string out;
+    const ExcelFormatTokens& tokens = section.tokens;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const ExcelFormatToken& token = tokens[i];
+        const size_t n = token.text.size();
+        switch (token.kind) {
+        case Kind::Color: applyColorTag(document, token, colorIndex); break;
+        case Kind::Year:
+            if (n == 2) appendTwoDigits(out, date.getYear() % 100);
+            else appendInteger(out, n == 1 ? date.getYear() % 1000 : date.getYear());
+            break;
+        case Kind::Month:
+        case Kind::Minute:
+            if (section.minutes[i]) {
+                elapsedMinutes = elapsedMinutes || (token.elapsed && timeUnitLevel_ < 3);
+                appendTwoDigits(out, elapsedMinutes ? elapsedSeconds / 60 : date.getMinute());
+            } else if (n == 1) appendInteger(out, date.getMonth());
+            else if (n == 2) appendTwoDigits(out, date.getMonth());
+            else out += dateText(date, n == 3 || (n == 5 && localeForms_) ? u"MMM" : u"LLLL");
+            break;
+        case Kind::Day:
+            if (n == 1) appendInteger(out, date.getMonthDay());
+            else if (n == 2) appendTwoDigits(out, date.getMonthDay());
+            else if (n == 3) out += dateText(date, u"EEE");
+            else if (n == 4) out += dateText(date, u"EEEE");
+            break;
+        case Kind::Hour:
+            elapsedHours = elapsedHours || token.elapsed;
+            appendInteger(out, elapsedHours ? elapsedSeconds / 3600 : shownHour);
+            break;
+        case Kind::Second:
+            elapsedSecondsShown = elapsedSecondsShown || token.elapsed;
+            appendTwoDigits(out, elapsedSecondsShown ? elapsedSeconds : date.getSecond());
+            break;
+        case Kind::AmPm: out += afternoon ? u"PM" : u"AM"; break;
+        case Kind::Literal: out += token.text; break;
+        case Kind::Character:
+            if (localeForms_ && token.character == u'/') out += localeDateSeparator();
+            else if (localeForms_ && token.character == u'.') out += format.getDecimalSeparator();
+            else if (kSeparatorChars.find(token.character) != std::u16string_view::npos || token.character == u'0') out += token.character;
+            break;
+        default: break;
+        }
+    }
+    return out;
+}
+
+}  // namespace tabra::excel
