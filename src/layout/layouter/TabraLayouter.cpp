@@ -5,6 +5,7 @@
 #include "layout/layouter/WideMulDiv.h"
 #include "model/measure/IMeasureContext.h"
 #include "model/measure/ZoomScale.h"
+#include "model/services/ServiceAccess.h"
 
 namespace tabra {
 
@@ -27,6 +28,10 @@ HRESULT TabraLayouter::creator(IUnknown* outer, const IID& iid, void** out) noex
     return core::creator_plain_or_aggregated<TabraLayouter>(outer, iid, out);
 }
 
+TabraLayouter::TabraLayouter() { readCompatibilityVersion(); }
+
+void TabraLayouter::readCompatibilityVersion() { compatibilityVersion_ = getCompatibilityVersion(); }
+
 const ZoomScale& TabraLayouter::metrics() const
 {
     if (!metrics_) throw core::Exception(u"layouter: measuring before a measuring context was set");
@@ -42,6 +47,7 @@ void TabraLayouter::setDocument(ITabraDocument* document)
 
 void TabraLayouter::setMeasureContext(IMeasureContext* context)
 {
+    readCompatibilityVersion();
     measureContext_ = context;
     metrics_ = context ? &context->getZoomScale() : nullptr;
     if (context && context->isPlainLayout()) showHeaders_ = false;

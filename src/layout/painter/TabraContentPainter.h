@@ -180,6 +180,9 @@ private:
     core::ComPtr<ITabraDocument> document_;
     ZoomScale metrics_;
     ContentPainterOptions options_;
+    // The platform's compatibility version, read once when the painter is attached (a service
+    // lookup under the process's lock is too dear per cell); constant while it paints.
+    int32_t compatibilityVersion_ = 0;
     core::ComPtr<IPaintTarget> target_;
     core::ComPtr<IHostCellHooks> cellHooks_;
     core::ComPtr<IHostPageBreakHooks> pageBreakHooks_;

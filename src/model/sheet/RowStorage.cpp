@@ -7,6 +7,24 @@ namespace tabra {
 // Cells are many: a record is its column and a content record of three words.
 static_assert(sizeof(CellRecord) <= 32, "a cell record stays small");
 
+namespace {
+
+// Stamps of row storages; 0 is never given, so an empty memory matches no storage.
+std::atomic<uint64_t> nextStamp{1};
+
+uint64_t newStamp() noexcept { return nextStamp.fetch_add(1, std::memory_order_relaxed); }
+
+// The row a thread found last, under the stamp of the storage it was found in.
+struct RememberedRow {
+    uint64_t stamp = 0;
+    int32_t row = 0;
+    int64_t* formatIndex = nullptr;
+    SharedCellVector* cells = nullptr;
+};
+thread_local RememberedRow rememberedRow;
+
+}  // namespace
+
 SharedCellVector::Records::iterator SharedCellVector::lowerBound(int32_t column) noexcept
 {
     return std::lower_bound(records_.begin(), records_.end(), column,
@@ -41,33 +59,59 @@ bool SharedCellVector::erase(int32_t column)
     return true;
 }
 
-int64_t* RowStorage::findRow(int32_t row) noexcept
+RowStorage::RowStorage() noexcept : stamp_(newStamp()) {}
+
+RowStorage::RowStorage(RowStorage&& other) noexcept
+    : rows_(std::move(other.rows_)), cells_(std::move(other.cells_)), stamp_(newStamp())
 {
-    auto it = rows_.find(row);
-    return it == rows_.end() ? nullptr : &it->second;
+    other.restamp();
 }
+
+RowStorage& RowStorage::operator=(RowStorage&& other) noexcept
+{
+    rows_ = std::move(other.rows_);
+    cells_ = std::move(other.cells_);
+    restamp();
+    other.restamp();
+    return *this;
+}
+
+void RowStorage::restamp() noexcept { stamp_.store(newStamp(), std::memory_order_relaxed); }
+
+RowStorage::RowEntry RowStorage::findEntry(int32_t row) noexcept
+{
+    RememberedRow& remembered = rememberedRow;
+    const uint64_t stamp = stamp_.load(std::memory_order_relaxed);
+    if (remembered.stamp == stamp && remembered.row == row) return {remembered.formatIndex, remembered.cells};
+    const auto format = rows_.find(row);
+    const auto cells = cells_.find(row);
+    remembered = {stamp, row, format == rows_.end() ? nullptr : &format->second,
+                  cells == cells_.end() ? nullptr : cells->second.get()};
+    return {remembered.formatIndex, remembered.cells};
+}
+
+int64_t* RowStorage::findRow(int32_t row) noexcept { return findEntry(row).formatIndex; }
 
 int64_t* RowStorage::getOrAddRow(int32_t row, bool& created)
 {
     auto [it, inserted] = rows_.try_emplace(row, 0);
     created = inserted;
+    if (inserted) restamp();
     return &it->second;
 }
 
-SharedCellVector* RowStorage::findCells(int32_t row) noexcept
-{
-    auto it = cells_.find(row);
-    return it == cells_.end() ? nullptr : it->second.get();
-}
+SharedCellVector* RowStorage::findCells(int32_t row) noexcept { return findEntry(row).cells; }
 
 SharedCellVector& RowStorage::addCells(int32_t row)
 {
     auto [it, inserted] = cells_.try_emplace(row, makeRef<SharedCellVector>());
+    if (inserted) restamp();
     return *it->second;
 }
 
 CellVectorRef RowStorage::eraseRow(int32_t row)
 {
+    restamp();
     CellVectorRef removed;
     if (auto it = cells_.find(row); it != cells_.end()) {
         removed = std::move(it->second);
@@ -79,6 +123,7 @@ CellVectorRef RowStorage::eraseRow(int32_t row)
 
 void RowStorage::clear() noexcept
 {
+    restamp();
     cells_.clear();
     rows_.clear();
 }
