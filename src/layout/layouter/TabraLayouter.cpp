@@ -32,6 +32,13 @@ TabraLayouter::TabraLayouter() { readCompatibilityVersion(); }
 
 void TabraLayouter::readCompatibilityVersion() { compatibilityVersion_ = getCompatibilityVersion(); }
 
+void TabraLayouter::followCompatibilityVersion()
+{
+    if (getCompatibilityVersion() == compatibilityVersion_) return;
+    invalidateRows(0, 0, false);
+    clearColumnCaches();
+}
+
 const ZoomScale& TabraLayouter::metrics() const
 {
     if (!metrics_) throw core::Exception(u"layouter: measuring before a measuring context was set");
@@ -47,7 +54,7 @@ void TabraLayouter::setDocument(ITabraDocument* document)
 
 void TabraLayouter::setMeasureContext(IMeasureContext* context)
 {
-    readCompatibilityVersion();
+    followCompatibilityVersion();
     measureContext_ = context;
     metrics_ = context ? &context->getZoomScale() : nullptr;
     if (context && context->isPlainLayout()) showHeaders_ = false;

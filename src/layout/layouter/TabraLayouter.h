@@ -214,8 +214,10 @@ private:
         int32_t contentHeight = 0;
     };
 
-    // Reads the compatibility version that the geometry follows (see compatibilityVersion_).
+    // Reads the compatibility version that the geometry follows (see compatibilityVersion_); the
+    // second form starts every cache over when the version changed since it was last read.
     void readCompatibilityVersion();
+    void followCompatibilityVersion();
 
     // Settings and zoom; both raise core::Exception before they are set.
     ITabraDocument& document();

@@ -26,7 +26,7 @@ void TabraLayouter::rebuildObjects()
 
 void TabraLayouter::resetAndRebuild()
 {
-    readCompatibilityVersion();
+    followCompatibilityVersion();
     rebuildObjects();
     manualRowBreaks_.clear();
     for (const PageBreak& entry : rowBreakList_) {
