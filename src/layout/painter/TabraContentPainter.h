@@ -168,6 +168,8 @@ private:
     void paintOrDeferCellPicture(PaintPass& pass, int32_t row, int32_t column, core::Rect area);
     void paintDeferredPictures(PaintPass& pass);
     bool incompleteMarkShown(const CellFormat& anchorFormat, const core::Rect& area);
+    // Whether the cell exists and holds a note.
+    bool hasNote(int32_t row, int32_t column);
     void paintBordersAndNotes(PaintPass& pass, int32_t row, int32_t rowIndex);
     // Cell texts of a row with their overflow into empty neighbours and over spans.
     void paintRowTexts(PaintPass& pass, int32_t row, int32_t rowIndex);
