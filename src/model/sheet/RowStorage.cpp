@@ -1,6 +1,7 @@
 #include "model/sheet/RowStorage.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tabra {
 
@@ -14,14 +15,17 @@ std::atomic<uint64_t> nextStamp{1};
 
 uint64_t newStamp() noexcept { return nextStamp.fetch_add(1, std::memory_order_relaxed); }
 
-// The row a thread found last, under the stamp of the storage it was found in.
+// A row a thread found, under the stamp of the storage it was found in.
 struct RememberedRow {
     uint64_t stamp = 0;
     int32_t row = 0;
     int64_t* formatIndex = nullptr;
     SharedCellVector* cells = nullptr;
 };
-thread_local RememberedRow rememberedRow;
+// Rows a thread found last, one slot per row number modulo the count: a painter that walks the
+// rows of a page once per layer finds them again in the next layer.
+constexpr size_t kRememberedRows = 64;
+thread_local std::array<RememberedRow, kRememberedRows> rememberedRows;
 
 }  // namespace
 
@@ -80,7 +84,7 @@ void RowStorage::restamp() noexcept { stamp_.store(newStamp(), std::memory_order
 
 RowStorage::RowEntry RowStorage::findEntry(int32_t row) noexcept
 {
-    RememberedRow& remembered = rememberedRow;
+    RememberedRow& remembered = rememberedRows[static_cast<uint32_t>(row) % kRememberedRows];
     const uint64_t stamp = stamp_.load(std::memory_order_relaxed);
     if (remembered.stamp == stamp && remembered.row == row) return {remembered.formatIndex, remembered.cells};
     const auto format = rows_.find(row);

@@ -47,7 +47,7 @@ private:
 using CellVectorRef = RefPtr<SharedCellVector>;
 
 // Lookups of one row come in runs (a painter or a measurement asks many questions of each row
-// in turn), so the storage remembers, per thread, the row it found last. The memory is keyed by
+// in turn), so the storage remembers, per thread, the rows it found last. The memory is keyed by
 // the storage's stamp, which every change of the row or cell maps replaces by a number never
 // used before in the process: a stamp that matches proves the remembered entries still stand.
 // Mutable access to a map counts as a change. Threads that only read share the storage safely;

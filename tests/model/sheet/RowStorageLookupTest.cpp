@@ -69,6 +69,28 @@ TEST(RowStorageLookupTest, ARowMadeAfterALookupMissedIsFound)
     EXPECT_EQ(*rows.findRow(4), 11);
 }
 
+TEST(RowStorageLookupTest, RowsFarApartAndWalkedInTurnAreEachFoundAsTheyAre)
+{
+    // Rows whose numbers differ by powers of two, walked in turn several times, each one changed
+    // through the index found for it between the walks.
+    RowStorage rows;
+    const int32_t numbers[] = {0, 1, 63, 64, 65, 127, 128, 4096, 4160, 1 << 20, (1 << 20) + 64, INT32_MAX};
+    for (const int32_t row : numbers) {
+        bool created = false;
+        *rows.getOrAddRow(row, created) = row / 2;
+    }
+    for (int walk = 0; walk < 3; ++walk) {
+        for (const int32_t row : numbers) {
+            const int64_t* index = rows.findRow(row);
+            ASSERT_NE(index, nullptr) << row;
+            EXPECT_EQ(*index, row / 2 + walk) << row;
+        }
+        for (const int32_t absent : {2, 62, 66, 129, 4097, (1 << 20) + 1, INT32_MAX - 64})
+            EXPECT_EQ(rows.findRow(absent), nullptr) << absent;
+        for (const int32_t row : numbers) *rows.findRow(row) += 1;
+    }
+}
+
 TEST(RowStorageLookupTest, StoragesAnswerTheirOwnRows)
 {
     RowStorage first;
