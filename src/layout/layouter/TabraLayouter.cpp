@@ -5,6 +5,7 @@
 #include "layout/layouter/WideMulDiv.h"
 #include "model/measure/IMeasureContext.h"
 #include "model/measure/ZoomScale.h"
+#include "model/services/ServiceAccess.h"
 
 namespace tabra {
 
@@ -27,6 +28,17 @@ HRESULT TabraLayouter::creator(IUnknown* outer, const IID& iid, void** out) noex
     return core::creator_plain_or_aggregated<TabraLayouter>(outer, iid, out);
 }
 
+TabraLayouter::TabraLayouter() { readCompatibilityVersion(); }
+
+void TabraLayouter::readCompatibilityVersion() { compatibilityVersion_ = getCompatibilityVersion(); }
+
+void TabraLayouter::followCompatibilityVersion()
+{
+    if (getCompatibilityVersion() == compatibilityVersion_) return;
+    invalidateRows(0, 0, false);
+    clearColumnCaches();
+}
+
 const ZoomScale& TabraLayouter::metrics() const
 {
     if (!metrics_) throw core::Exception(u"layouter: measuring before a measuring context was set");
@@ -42,6 +54,7 @@ void TabraLayouter::setDocument(ITabraDocument* document)
 
 void TabraLayouter::setMeasureContext(IMeasureContext* context)
 {
+    followCompatibilityVersion();
     measureContext_ = context;
     metrics_ = context ? &context->getZoomScale() : nullptr;
     if (context && context->isPlainLayout()) showHeaders_ = false;

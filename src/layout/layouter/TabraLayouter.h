@@ -25,6 +25,8 @@ public:
     // The creator of the class record: plain, or aggregated with an outer object.
     static HRESULT creator(IUnknown* outer, const IID& iid, void** out) noexcept;
 
+    TabraLayouter();
+
     void* findInterface(const IID& iid) noexcept override { return core::findIn<ITabraLayouter>(this, iid); }
 
     void setDocument(ITabraDocument* document) override;
@@ -212,6 +214,11 @@ private:
         int32_t contentHeight = 0;
     };
 
+    // Reads the compatibility version that the geometry follows (see compatibilityVersion_); the
+    // second form starts every cache over when the version changed since it was last read.
+    void readCompatibilityVersion();
+    void followCompatibilityVersion();
+
     // Settings and zoom; both raise core::Exception before they are set.
     ITabraDocument& document();
     const ZoomScale& metrics() const;
@@ -260,6 +267,11 @@ private:
 
     core::ComPtr<IMeasureContext> measureContext_;
     const ZoomScale* metrics_ = nullptr;
+    // The platform's compatibility version, read when the layouter is made and whenever its
+    // caches start over (a document, a measuring context, a zoom, a pagination), never per
+    // measurement: the process's service is looked up under its lock. Constant while a laid-out
+    // document is painted.
+    int32_t compatibilityVersion_ = 0;
     ITabraDocument* document_ = nullptr;  // not counted
     bool showHiddenRows_ = false;
     HeaderBase headerBase_;

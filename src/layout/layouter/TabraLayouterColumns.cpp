@@ -10,7 +10,6 @@
 #include "model/interface/ITabraDocument.h"
 #include "model/measure/UnitScale.h"
 #include "model/measure/ZoomScale.h"
-#include "model/services/ServiceAccess.h"
 #include "model/sheet/ColumnSet.h"
 
 namespace tabra {
@@ -96,7 +95,7 @@ int32_t TabraLayouter::getRemainingStretchWidth(ColumnSet* set)
 
 int64_t TabraLayouter::columnStep(ColumnSet* set, int32_t column)
 {
-    if (getCompatibilityVersion() < kColumnEdgesFromSumsVersion) return columnWidthDevice(column, set);
+    if (compatibilityVersion_ < kColumnEdgesFromSumsVersion) return columnWidthDevice(column, set);
     return stretchedWidth(column, set);
 }
 
@@ -120,7 +119,7 @@ std::vector<int64_t>& TabraLayouter::columnLefts(ColumnSet* set, int32_t column)
 int32_t TabraLayouter::columnEdge(int64_t widthUnits, bool scaled)
 {
     const ZoomScale& z = metrics();
-    if (getCompatibilityVersion() < kColumnEdgesThroughDocumentUnitsVersion) {
+    if (compatibilityVersion_ < kColumnEdgesThroughDocumentUnitsVersion) {
         if (scaled) return UnitScale::toDevice(z, heldInt32(widthUnits));
         return wideMulDiv(widthUnits, z.fixedCharWidth, kWidthUnitsPerCharacter);
     }
@@ -132,7 +131,7 @@ void TabraLayouter::columnExtent(ColumnSet* set, int32_t column, int64_t& left, 
 {
     column = std::max(column, 0);
     const int64_t start = columnLefts(set, column)[static_cast<size_t>(column)];
-    if (getCompatibilityVersion() < kColumnEdgesFromSumsVersion) {
+    if (compatibilityVersion_ < kColumnEdgesFromSumsVersion) {
         left = start;
         right = start + columnWidthDevice(column, set) - 1;
         return;
@@ -151,7 +150,7 @@ int32_t TabraLayouter::columnWidthDevice(int32_t column, ColumnSet* set)
     const int32_t width = stretchedWidth(column, set);
     const int32_t document = core::MulDiv(width, z.fixedCharWidth, kWidthUnitsPerCharacter);
     if (unscaled_) return document;
-    if (getCompatibilityVersion() < kColumnEdgesFromSumsVersion) {
+    if (compatibilityVersion_ < kColumnEdgesFromSumsVersion) {
         const int32_t device = horizontalDevice(document);
         return document != 0 && device == 0 ? 1 : device;
     }
@@ -180,7 +179,7 @@ int32_t TabraLayouter::columnSpanDevice(ColumnSet* set, int32_t first, int32_t l
         return heldInt32(right - left + 1);
     }
     const ZoomScale& z = metrics();
-    if (getCompatibilityVersion() < kColumnEdgesFromSumsVersion) {
+    if (compatibilityVersion_ < kColumnEdgesFromSumsVersion) {
         int64_t sum = 0;
         for (int32_t column = first; column <= last; ++column) {
             const int32_t document = core::MulDiv(stretchedWidth(column, set), z.fixedCharWidth, kWidthUnitsPerCharacter);
@@ -217,7 +216,7 @@ int32_t TabraLayouter::columnAtX(ColumnSet* set, int32_t x)
     set = setOrDefault(set, holder);
     const ZoomScale& z = metrics();
     int64_t position = x;
-    if (getCompatibilityVersion() >= kColumnEdgesFromSumsVersion)
+    if (compatibilityVersion_ >= kColumnEdgesFromSumsVersion)
         position = unscaled_ ? core::MulDiv(x, kWidthUnitsPerCharacter, z.fixedCharWidth) : UnitScale::fromDevice(z, x);
     int32_t column = 0;
     int64_t sum = 0;
@@ -263,6 +262,7 @@ int32_t TabraLayouter::columnAtXInRow(int32_t row, int32_t x)
 
 void TabraLayouter::clearColumnCaches()
 {
+    readCompatibilityVersion();
     columnLeftsBySet_.clear();
     stretchedWidthsBySet_.clear();
 }

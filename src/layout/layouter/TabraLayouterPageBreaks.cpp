@@ -26,6 +26,7 @@ void TabraLayouter::rebuildObjects()
 
 void TabraLayouter::resetAndRebuild()
 {
+    followCompatibilityVersion();
     rebuildObjects();
     manualRowBreaks_.clear();
     for (const PageBreak& entry : rowBreakList_) {

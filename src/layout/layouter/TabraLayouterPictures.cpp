@@ -12,7 +12,6 @@
 #include "model/measure/IMeasureContext.h"
 #include "model/measure/MeasureContext.h"
 #include "model/measure/ZoomScale.h"
-#include "model/services/ServiceAccess.h"
 
 namespace tabra {
 
@@ -44,7 +43,7 @@ uint32_t TabraLayouter::getPictureVerticalAlignment(const CellFormat& format)
 uint32_t TabraLayouter::getPictureSizeMode(const CellFormat& format)
 {
     const uint32_t mode = propertyOr(format, kPropPictureSizeMode, kSizeModeFit);
-    if (getCompatibilityVersion() >= kMergedSizeModesVersion) {
+    if (compatibilityVersion_ >= kMergedSizeModesVersion) {
         if (mode == kSizeModeLegacyNatural) return kSizeModeNatural;
         if (mode == kSizeModeLegacyNaturalOrFit) return kSizeModeNaturalOrFit;
     }

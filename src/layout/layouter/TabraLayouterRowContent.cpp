@@ -131,14 +131,15 @@ int32_t TabraLayouter::cellContentHeight(int32_t row, int32_t column, ColumnSet*
     core::Rect span;
     doc.getCellSpanArea(span, row, column);
     if (span.top != span.bottom) return 0;
+    // The effective font is the font of the effective format.
+    CellFormat format;
+    doc.getEffectiveCellFormat(row, column, format, false, false);
     core::Font font;
-    doc.getEffectiveCellFont(row, column, font);
+    doc.resolveCellFont(format, font);
     const int32_t lineHeight = measureContext_->getFontHeight(font);
     core::Rect merged;
     if (doc.findMergedAreaAtCell(row, column, merged) && (merged.left != column || merged.top != row)) return lineHeight;
 
-    CellFormat format;
-    doc.getEffectiveCellFormat(row, column, format, false, false);
     const auto orientation = static_cast<int32_t>(propertyOr(format, kPropTextOrientation, 0));
     const uint32_t alignment = propertyOr(format, kPropHorizontalAlignment, 0);
     const bool block = orientation != 0 || alignment == kJustifiedAlignment ||
@@ -214,7 +215,7 @@ int32_t TabraLayouter::mergedBlockHeight(const core::Rect& cells)
                             propertyOr(format, kPropFillType, 0) == 0);
         if (block || doc.countTextLines(text) >= 2) {
             core::Font font;
-            doc.getEffectiveCellFont(cells.top, cells.left, font);
+            doc.resolveCellFont(format, font);
             textHeight = measureContext_->layoutText(text, {0, 0, width, 0}, font, static_cast<int32_t>(alignment),
                                                      orientation, !block,
                                                      static_cast<int32_t>(doc.getEffectiveIndent(format, cells.top)))

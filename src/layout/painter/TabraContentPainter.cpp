@@ -1,6 +1,8 @@
 // The content painter's attachment and the operations it hands through.
 #include "layout/painter/TabraContentPainter.h"
 
+#include "model/services/ServiceAccess.h"
+
 namespace tabra {
 
 HRESULT TabraContentPainter::creator(IUnknown* outer, const IID& iid, void** out) noexcept
@@ -16,6 +18,7 @@ void TabraContentPainter::attach(ITabraDocument* document, const ZoomScale& metr
     auto pageBreakHooks = core::query<IHostPageBreakHooks>(target);
     auto backgroundHooks = core::query<IHostBackgroundHooks>(target);
     ContentPainterOptions copied = options;
+    compatibilityVersion_ = getCompatibilityVersion();
     document_ = document;
     metrics_ = metrics;
     target_ = target;

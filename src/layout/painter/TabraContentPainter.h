@@ -168,6 +168,8 @@ private:
     void paintOrDeferCellPicture(PaintPass& pass, int32_t row, int32_t column, core::Rect area);
     void paintDeferredPictures(PaintPass& pass);
     bool incompleteMarkShown(const CellFormat& anchorFormat, const core::Rect& area);
+    // Whether the cell exists and holds a note.
+    bool hasNote(int32_t row, int32_t column);
     void paintBordersAndNotes(PaintPass& pass, int32_t row, int32_t rowIndex);
     // Cell texts of a row with their overflow into empty neighbours and over spans.
     void paintRowTexts(PaintPass& pass, int32_t row, int32_t rowIndex);
@@ -180,6 +182,9 @@ private:
     core::ComPtr<ITabraDocument> document_;
     ZoomScale metrics_;
     ContentPainterOptions options_;
+    // The platform's compatibility version, read once when the painter is attached (a service
+    // lookup under the process's lock is too dear per cell); constant while it paints.
+    int32_t compatibilityVersion_ = 0;
     core::ComPtr<IPaintTarget> target_;
     core::ComPtr<IHostCellHooks> cellHooks_;
     core::ComPtr<IHostPageBreakHooks> pageBreakHooks_;

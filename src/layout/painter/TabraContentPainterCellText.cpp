@@ -83,7 +83,7 @@ std::u16string TabraContentPainter::getCellText(const DrawingItemProperties& con
     if (propertyOf(format, kPropFillType, kFillText) == kFillParameter) return content.getTextString();
     if (!content.hasProperty(DrawingItemProperties::kText)) return {};
     const core::LocalWString text = content.getLocalString();
-    if (getCompatibilityVersion() >= kDocumentPicksTextVersion) {
+    if (compatibilityVersion_ >= kDocumentPicksTextVersion) {
         if (auto documentText = core::query<IDocumentText>(document_.get())) {
             std::u16string out;
             return documentText->getLocalText(out, text);

@@ -17,7 +17,6 @@
 #include "model/interface/IDrawingObject.h"
 #include "model/interface/ITabraLayouter.h"
 #include "model/measure/IMeasureContext.h"
-#include "model/services/ServiceAccess.h"
 
 namespace tabra {
 
@@ -259,7 +258,7 @@ void TabraContentPainter::paintDrawing(DrawingItem& drawing, const core::Rect& r
     const core::Y4Line line = outlineOf(format);
     const int32_t lineWidth = deviceLineWidth(line);
     const core::Rect inner = line.type ? shrunk(rect, lineWidth / 2) : rect;
-    const core::Rect box = getCompatibilityVersion() >= kInnerOutlineVersion ? inner : rect;
+    const core::Rect box = compatibilityVersion_ >= kInnerOutlineVersion ? inner : rect;
     if (filled(type)) target_->fillCellBackground(format, normalized(box), true);
 
     target_->beginDrawing();
@@ -293,7 +292,7 @@ void TabraContentPainter::paintDrawing(DrawingItem& drawing, const core::Rect& r
     }
     if (!line.type) return;
     if (type == kLineDrawing) {
-        const bool moved = getCompatibilityVersion() < kInnerOutlineVersion || lineWidth % 2 != 0;
+        const bool moved = compatibilityVersion_ < kInnerOutlineVersion || lineWidth % 2 != 0;
         const int32_t d = moved ? 1 : 0;
         target_->drawLine({rect.left - d, rect.top - d, rect.right - d, rect.bottom - d}, line, lineColor);
         return;

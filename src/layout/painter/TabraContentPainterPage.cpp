@@ -20,7 +20,6 @@
 #include "model/interface/IPaginator.h"
 #include "model/interface/ITabraLayouter.h"
 #include "model/measure/IMeasureContext.h"
-#include "model/services/ServiceAccess.h"
 #include "model/settings/PageSize.h"
 #include "model/settings/PrintSettingIndex.h"
 #include "model/text/HeaderFooterFields.h"
@@ -143,7 +142,7 @@ TabraContentPainter::SheetPage TabraContentPainter::placeSubPage(const PrintedSh
     // The margins do not follow the print scale: they are converted at zoom 100.
     ZoomScale& z = measure.getZoomScale();
     const int32_t zoom = z.zoom;
-    const bool fullZoomMargins = getCompatibilityVersion() >= kPageSizeAtFullZoomVersion;
+    const bool fullZoomMargins = compatibilityVersion_ >= kPageSizeAtFullZoomVersion;
     if (fullZoomMargins) {
         z.zoom = 100;
         z.updateEffectiveScale();
@@ -261,7 +260,7 @@ void TabraContentPainter::paintHeaderOrFooter(bool footer, const core::Rect& rec
         format.setProperty(kPropHorizontalAlignment, kPartAlignments[position]);
         if (!format.hasProperty(kPropVerticalAlignment))
             format.setProperty(kPropVerticalAlignment, footer ? kFooterVertical : kHeaderVertical);
-        const core::FormattedString text = DrawingItemProperties::getTextCompat(part, getCompatibilityVersion());
+        const core::FormattedString text = DrawingItemProperties::getTextCompat(part, compatibilityVersion_);
         target_->pushClip(nullptr, &rect);
         paintHeaderFooterPart(text, format, rect, pageNumber, paginator, now);
         target_->popClip();

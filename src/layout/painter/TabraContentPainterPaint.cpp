@@ -222,6 +222,13 @@ void TabraContentPainter::paintDeferredPictures(PaintPass& pass)
     }
 }
 
+bool TabraContentPainter::hasNote(int32_t row, int32_t column)
+{
+    FormatPairView cell;
+    return document_->findCell(row, column, cell) && cell.first() &&
+           cell.first()->hasProperty(DrawingItemProperties::kNote);
+}
+
 bool TabraContentPainter::incompleteMarkShown(const CellFormat& anchorFormat, const core::Rect& area)
 {
     if (anchorFormat.hasProperty(kPropAutoMarkIncomplete) && anchorFormat.storedValue(kPropAutoMarkIncomplete) != 0) {
@@ -241,13 +248,14 @@ void TabraContentPainter::paintBordersAndNotes(PaintPass& pass, int32_t row, int
         core::Rect area;
         document_->getCellArea(area, row, column);
         if ((row == area.top || row == pass.firstRow) && (column == area.left || column == firstColumn)) {
-            CellAccessor cell;
-            document_->getEffectiveCell(area.top, area.left, cell, false, false, false);
+            // The borders need the format only, the note mark the presence of a note.
+            CellFormat format;
+            document_->getEffectiveCellFormat(area.top, area.left, format, false, false);
             const core::Rect topLeft = layouter.getCellRectInView(area.top, area.left);
             const core::Rect bottomRight = layouter.getCellRectInView(area.bottom, area.right);
             core::Rect r{topLeft.left, topLeft.top, bottomRight.right, bottomRight.bottom};
             if (r.height() >= 0 && r.width() > 0 && (!pass.outputMode || r.right > 0)) {
-                if (!pass.outputMode && cell.content.hasProperty(DrawingItemProperties::kNote) && r.height() > 0) {
+                if (!pass.outputMode && r.height() > 0 && hasNote(area.top, area.left)) {
                     const core::Point points[3] = {{r.right - 1, r.top},
                                                    {r.right - 1, r.top + std::min(kNoteMarkSize, r.height())},
                                                    {r.right - std::min(kNoteMarkSize, r.width()) - 1, r.top}};
@@ -255,7 +263,7 @@ void TabraContentPainter::paintBordersAndNotes(PaintPass& pass, int32_t row, int
                 }
                 ++r.right;
                 ++r.bottom;
-                target_->drawCellBorders(cell.format, r);
+                target_->drawCellBorders(format, r);
             }
         }
         if (box.right > pass.rect.right + kColumnSlack) break;

@@ -112,6 +112,7 @@ namespace tabra {
 inline constexpr GUID kDocumentClassId = kTabraDocumentClassId;
 class TabraInt;
 struct IAttachedView;
+struct MergedFormatKey;
 struct IStreamContext;
 class StreamContext;
 using TabraDocument = core::Object<TabraInt>;
@@ -1309,9 +1310,13 @@ private:
     void recordColumnFormatsUndo();
     void recordRowFormatUndo(uint32_t row);
 
-    // Effective format: merges the default, column and row levels into out; the cell, or null
-    // when the row has no cell vector or the cell does not exist.
-    const CellRecord* mergeEffectiveLevels(int32_t row, int32_t column, CellFormat& out);
+    // Effective format: the default, column and row levels of the cell's effective format (the
+    // key's cell level absent); the cell, or null when the row has no cell vector or the cell
+    // does not exist.
+    const CellRecord* effectiveLevels(int32_t row, int32_t column, MergedFormatKey& key);
+    // The merge of the key's levels into out: remembered per thread where every level is pooled.
+    void mergeEffectiveFormat(const MergedFormatKey& key, CellFormat& out);
+    void mergeLevelsOf(const MergedFormatKey& key, CellFormat& out);
     // The level of the deepest row group that holds the row (0 = outermost), -1 when none.
     int32_t deepestRowGroupLevel(int32_t row);
 

@@ -25,7 +25,7 @@ bool TabraInt::findColumnEntry(ColumnSet* set, int32_t column, int64_t*& out)
 
 bool TabraInt::findColumnEntryOfRow(int32_t row, int32_t column, int64_t*& out)
 {
-    return findColumnEntry(getColumnSetOfRow(row).get(), column, out);
+    return findColumnEntry(sheetSets_.ofRow(row).get(), column, out);
 }
 
 bool TabraInt::findColumnFormat(ColumnSet* set, int32_t column, const CellFormat*& out)
@@ -38,7 +38,7 @@ bool TabraInt::findColumnFormat(ColumnSet* set, int32_t column, const CellFormat
 
 bool TabraInt::findColumnFormatOfRow(int32_t row, int32_t column, const CellFormat*& out)
 {
-    return findColumnFormat(getColumnSetOfRow(row).get(), column, out);
+    return findColumnFormat(sheetSets_.ofRow(row).get(), column, out);
 }
 
 int64_t* TabraInt::getOrAddColumnEntry(ColumnSet* set, int32_t column)

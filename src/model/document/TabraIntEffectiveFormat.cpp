@@ -7,6 +7,7 @@
 #include "core/TypedValue.h"
 #include "model/document/TabraInt.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/format/MergedFormatMemo.h"
 #include "model/sheet/CellAccessor.h"
 
 namespace tabra {
@@ -38,28 +39,54 @@ bool isNumberType(const core::Value& value)
 
 }  // namespace
 
-const CellRecord* TabraInt::mergeEffectiveLevels(int32_t row, int32_t column, CellFormat& out)
+const CellRecord* TabraInt::effectiveLevels(int32_t row, int32_t column, MergedFormatKey& key)
 {
-    out.clear();
-    mergeLevel(getDefaultFormatRecord(), 0, out);
-    // A column format's height holds its page flags; one with nothing else adds nothing.
-    const CellFormat* columnFormat = nullptr;
-    if (findColumnFormatOfRow(row, column, columnFormat) && (columnFormat->mask() & ~propertyBit(kPropHeight)) != 0)
-        mergeLevel(*columnFormat, propertyBit(kPropHeight), out);
+    key = MergedFormatKey{.epoch = formats_.epoch(), .defaultIndex = defaultFormatIndex_};
+    int64_t* columnIndex = nullptr;
+    if (findColumnEntryOfRow(row, column, columnIndex)) key.columnIndex = *columnIndex;
     SharedCellVector* cells = nullptr;
     int64_t* rowFormat = nullptr;
     if (!getRowCells(row, cells) || !findRow(row, rowFormat)) return nullptr;
-    // A row format's width holds the row's page flags.
-    mergeLevel(*getFormat(static_cast<uint64_t>(*rowFormat)), propertyBit(kPropWidth), out);
+    key.rowIndex = *rowFormat;
     return cells->find(column);
+}
+
+void TabraInt::mergeLevelsOf(const MergedFormatKey& key, CellFormat& out)
+{
+    const auto format = [this](int64_t index) -> const CellFormat& { return *getFormat(static_cast<uint64_t>(index)); };
+    out.clear();
+    mergeLevel(format(key.defaultIndex), 0, out);
+    // A column format's height holds its page flags; one with nothing else adds nothing.
+    if (key.columnIndex != MergedFormatKey::kAbsentLevel) {
+        const CellFormat& columnFormat = format(key.columnIndex);
+        if ((columnFormat.mask() & ~propertyBit(kPropHeight)) != 0) mergeLevel(columnFormat, propertyBit(kPropHeight), out);
+    }
+    // A row format's width holds the row's page flags.
+    if (key.rowIndex != MergedFormatKey::kAbsentLevel) mergeLevel(format(key.rowIndex), propertyBit(kPropWidth), out);
+    if (key.cellIndex != MergedFormatKey::kAbsentLevel) mergeLevel(format(key.cellIndex), 0, out);
+}
+
+void TabraInt::mergeEffectiveFormat(const MergedFormatKey& key, CellFormat& out)
+{
+    // Indexes beyond the pool read as the empty record until the pool grows: only a merge of
+    // pooled records is remembered.
+    const auto pooled = [this](int64_t index) {
+        return index == MergedFormatKey::kAbsentLevel || (index >= 0 && static_cast<uint64_t>(index) < formats_.size());
+    };
+    if (!pooled(key.defaultIndex) || !pooled(key.columnIndex) || !pooled(key.rowIndex) || !pooled(key.cellIndex)) {
+        mergeLevelsOf(key, out);
+        return;
+    }
+    out = MergedFormatMemo::merged(key, [&](CellFormat& merged) { mergeLevelsOf(key, merged); });
 }
 
 void TabraInt::getEffectiveCellFormat(int32_t row, int32_t column, CellFormat& out, bool resolveAlignment, bool mirror)
 {
-    const CellRecord* cell = mergeEffectiveLevels(row, column, out);
-    if (!cell) return;
-    mergeLevel(*getFormat(cell->properties.getFormatIndex()), 0, out);
-    if (!resolveAlignment) return;
+    MergedFormatKey key;
+    const CellRecord* cell = effectiveLevels(row, column, key);
+    if (cell) key.cellIndex = static_cast<int64_t>(cell->properties.getFormatIndex());
+    mergeEffectiveFormat(key, out);
+    if (!cell || !resolveAlignment) return;
     const FormatPairView view(&cell->properties, &out);
     out.setProperty(kPropHorizontalAlignment, getEffectiveHorizontalAlignment(view, mirror));
 }
@@ -68,11 +95,13 @@ void TabraInt::getEffectiveCell(int32_t row, int32_t column, CellAccessor& out, 
                                 bool mirror)
 {
     out.content = DrawingItemProperties();
-    const CellRecord* cell = mergeEffectiveLevels(row, column, out.format);
+    MergedFormatKey key;
+    const CellRecord* cell = effectiveLevels(row, column, key);
+    if (cell) key.cellIndex = static_cast<int64_t>(cell->properties.getFormatIndex());
+    mergeEffectiveFormat(key, out.format);
     if (!cell) return;
     DrawingItemProperties::assign(cell->properties, out.content, DrawingItemProperties::kAllProperties, false, copyObjects);
     out.content.setFormatIndex(cell->properties.getFormatIndex());
-    mergeLevel(*getFormat(cell->properties.getFormatIndex()), 0, out.format);
     if (resolveAlignment) out.format.setProperty(kPropHorizontalAlignment, getEffectiveHorizontalAlignment(out, mirror));
 }
 

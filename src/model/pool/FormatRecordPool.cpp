@@ -1,6 +1,7 @@
 #include "model/pool/FormatRecordPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "core/Exception.h"
@@ -25,6 +26,23 @@ void refuseNullHolders(const Range& range, Holder holderOf, const char16_t* oper
 }  // namespace
 
 FormatRecordPool::FormatRecordPool() { reset(); }
+
+FormatRecordPool::FormatRecordPool(FormatRecordPool&& other) noexcept
+    : formats_(std::move(other.formats_)), lookup_(std::move(other.lookup_)), revision_(other.revision_),
+      epoch_(other.epoch_)
+{
+    other.renumbered();
+}
+
+FormatRecordPool& FormatRecordPool::operator=(FormatRecordPool&& other) noexcept
+{
+    formats_ = std::move(other.formats_);
+    lookup_ = std::move(other.lookup_);
+    revision_ = other.revision_;
+    epoch_ = other.epoch_;
+    other.renumbered();
+    return *this;
+}
 
 void FormatRecordPool::reset()
 {
@@ -116,8 +134,10 @@ FormatRenumbering FormatRecordPool::compact(FormatIndexUsers& users)
 
 void FormatRecordPool::renumbered() noexcept
 {
+    // Epochs of every pool in the process; 0 is never given.
+    static std::atomic<uint64_t> nextEpoch{1};
     ++revision_;
-    ++epoch_;
+    epoch_ = nextEpoch.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace tabra

@@ -6,7 +6,9 @@
 //
 // Two counters tell caches what changed: the revision changes with every change of the pool, the
 // epoch only when indexes may have changed meaning (reset, wholesale replacement, compaction), so
-// that a translation into this pool stays valid while the pool only grows.
+// that a translation into this pool stays valid while the pool only grows. An epoch is never
+// given twice in a process, to this pool or another: an epoch and an index below the pool's size
+// name one record for good.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -45,6 +47,12 @@ class FormatRecordPool {
 public:
     // Holds the empty record at index 0.
     FormatRecordPool();
+    FormatRecordPool(const FormatRecordPool&) = delete;
+    FormatRecordPool& operator=(const FormatRecordPool&) = delete;
+    // The records keep their epoch; the pool moved from takes a new one.
+    FormatRecordPool(FormatRecordPool&& other) noexcept;
+    FormatRecordPool& operator=(FormatRecordPool&& other) noexcept;
+    ~FormatRecordPool() = default;
 
     // Back to only the empty record.
     void reset();

@@ -1,12 +1,34 @@
 #include "model/sheet/RowStorage.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace tabra {
 
 // Cells are many: a record is its column and a content record of three words.
 static_assert(sizeof(CellRecord) <= 32, "a cell record stays small");
+
+namespace {
+
+// Stamps of row storages; 0 is never given, so an empty memory matches no storage.
+std::atomic<uint64_t> nextStamp{1};
+
+uint64_t newStamp() noexcept { return nextStamp.fetch_add(1, std::memory_order_relaxed); }
+
+// A row a thread found, under the stamp of the storage it was found in.
+struct RememberedRow {
+    uint64_t stamp = 0;
+    int32_t row = 0;
+    int64_t* formatIndex = nullptr;
+    SharedCellVector* cells = nullptr;
+};
+// Rows a thread found last, one slot per row number modulo the count: a painter that walks the
+// rows of a page once per layer finds them again in the next layer.
+constexpr size_t kRememberedRows = 64;
+thread_local std::array<RememberedRow, kRememberedRows> rememberedRows;
+
+}  // namespace
 
 SharedCellVector::Records::iterator SharedCellVector::lowerBound(int32_t column) noexcept
 {
@@ -52,10 +74,10 @@ bool isPastLast(const Map& map, int32_t row) noexcept
     return map.empty() || map.rbegin()->first < row;
 }
 
-// The row's entry, the last row looked at first: rows written in order are written there, or
-// after it, where no row is yet.
+// The row's entry in one map, the last row looked at first: rows written in order are written
+// there, or after it, where no row is yet.
 template <class Map>
-auto findEntry(Map& map, int32_t row) noexcept
+auto findInMap(Map& map, int32_t row) noexcept
 {
     if (isPastLast(map, row)) return map.end();
     if (map.rbegin()->first == row) return std::prev(map.end());
@@ -64,38 +86,68 @@ auto findEntry(Map& map, int32_t row) noexcept
 
 }  // namespace
 
-int64_t* RowStorage::findRow(int32_t row) noexcept
+RowStorage::RowStorage() noexcept : stamp_(newStamp()) {}
+
+RowStorage::RowStorage(RowStorage&& other) noexcept
+    : rows_(std::move(other.rows_)), cells_(std::move(other.cells_)), stamp_(newStamp())
 {
-    auto it = findEntry(rows_, row);
-    return it == rows_.end() ? nullptr : &it->second;
+    other.restamp();
 }
+
+RowStorage& RowStorage::operator=(RowStorage&& other) noexcept
+{
+    rows_ = std::move(other.rows_);
+    cells_ = std::move(other.cells_);
+    restamp();
+    other.restamp();
+    return *this;
+}
+
+void RowStorage::restamp() noexcept { stamp_.store(newStamp(), std::memory_order_relaxed); }
+
+RowStorage::RowEntry RowStorage::findEntry(int32_t row) noexcept
+{
+    RememberedRow& remembered = rememberedRows[static_cast<uint32_t>(row) % kRememberedRows];
+    const uint64_t stamp = stamp_.load(std::memory_order_relaxed);
+    if (remembered.stamp == stamp && remembered.row == row) return {remembered.formatIndex, remembered.cells};
+    const auto format = findInMap(rows_, row);
+    const auto cells = findInMap(cells_, row);
+    remembered = {stamp, row, format == rows_.end() ? nullptr : &format->second,
+                  cells == cells_.end() ? nullptr : cells->second.get()};
+    return {remembered.formatIndex, remembered.cells};
+}
+
+int64_t* RowStorage::findRow(int32_t row) noexcept { return findEntry(row).formatIndex; }
 
 int64_t* RowStorage::getOrAddRow(int32_t row, bool& created)
 {
     if (isPastLast(rows_, row)) {
         created = true;
+        restamp();
         return &rows_.emplace_hint(rows_.end(), row, 0)->second;
     }
     auto [it, inserted] = rows_.try_emplace(row, 0);
     created = inserted;
+    if (inserted) restamp();
     return &it->second;
 }
 
-SharedCellVector* RowStorage::findCells(int32_t row) noexcept
-{
-    auto it = findEntry(cells_, row);
-    return it == cells_.end() ? nullptr : it->second.get();
-}
+SharedCellVector* RowStorage::findCells(int32_t row) noexcept { return findEntry(row).cells; }
 
 SharedCellVector& RowStorage::addCells(int32_t row)
 {
-    if (isPastLast(cells_, row)) return *cells_.emplace_hint(cells_.end(), row, makeRef<SharedCellVector>())->second;
+    if (isPastLast(cells_, row)) {
+        restamp();
+        return *cells_.emplace_hint(cells_.end(), row, makeRef<SharedCellVector>())->second;
+    }
     auto [it, inserted] = cells_.try_emplace(row, makeRef<SharedCellVector>());
+    if (inserted) restamp();
     return *it->second;
 }
 
 CellVectorRef RowStorage::eraseRow(int32_t row)
 {
+    restamp();
     CellVectorRef removed;
     if (auto it = cells_.find(row); it != cells_.end()) {
         removed = std::move(it->second);
@@ -107,6 +159,7 @@ CellVectorRef RowStorage::eraseRow(int32_t row)
 
 void RowStorage::clear() noexcept
 {
+    restamp();
     cells_.clear();
     rows_.clear();
 }

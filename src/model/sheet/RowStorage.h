@@ -3,6 +3,7 @@
 // each row that is in memory, as a shared vector of cell records sorted by column. A row that
 // exists may have no cell vector: it never had cells, or it lives at the row source and was not
 // fetched yet. The storage also chooses which rows a fetch from the row source takes.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -45,13 +46,35 @@ private:
 
 using CellVectorRef = RefPtr<SharedCellVector>;
 
+// Lookups of one row come in runs (a painter or a measurement asks many questions of each row
+// in turn), so the storage remembers, per thread, the rows it found last. The memory is keyed by
+// the storage's stamp, which every change of the row or cell maps replaces by a number never
+// used before in the process: a stamp that matches proves the remembered entries still stand.
+// Mutable access to a map counts as a change. Threads that only read share the storage safely;
+// each keeps its own memory.
 class RowStorage {
 public:
+    RowStorage() noexcept;
+    ~RowStorage() = default;
+    RowStorage(const RowStorage&) = delete;
+    RowStorage& operator=(const RowStorage&) = delete;
+    // Both sides are stamped anew.
+    RowStorage(RowStorage&& other) noexcept;
+    RowStorage& operator=(RowStorage&& other) noexcept;
+
     // Rows that exist, with their row format indexes.
-    RowMap& rowMap() noexcept { return rows_; }
+    RowMap& rowMap() noexcept
+    {
+        restamp();
+        return rows_;
+    }
     const RowMap& rowMap() const noexcept { return rows_; }
     // Rows whose cells are in memory.
-    RowCellMap& rowCells() noexcept { return cells_; }
+    RowCellMap& rowCells() noexcept
+    {
+        restamp();
+        return cells_;
+    }
 
     // The row's format index, or null when the row does not exist.
     int64_t* findRow(int32_t row) noexcept;
@@ -74,8 +97,17 @@ public:
     std::vector<int32_t> collectFetchBatch(int32_t r, size_t batchSize, bool loadAll, const IsHiddenRow& isHidden) const;
 
 private:
+    // What one lookup of a row finds: its format index and its cells in memory, each or both null.
+    struct RowEntry {
+        int64_t* formatIndex = nullptr;
+        SharedCellVector* cells = nullptr;
+    };
+    RowEntry findEntry(int32_t row) noexcept;
+    void restamp() noexcept;
+
     RowMap rows_;
     RowCellMap cells_;
+    std::atomic<uint64_t> stamp_;
 };
 
 }  // namespace tabra

@@ -18,7 +18,7 @@ uint32_t SheetColumnSets::columnCountOf(const ColumnSet& set) noexcept
     return static_cast<uint32_t>(std::max(set.getColumnCount(), 0));
 }
 
-core::ComPtr<ColumnSet> SheetColumnSets::ofRow(int32_t row) const
+const core::ComPtr<ColumnSet>& SheetColumnSets::ofRow(int32_t row) const
 {
     auto it = rows_.find(row);
     return it == rows_.end() ? default_ : it->second;

@@ -31,7 +31,8 @@ public:
     // The rows that have a set of their own.
     RowColumnSetMap& rowMap() noexcept { return rows_; }
     const RowColumnSetMap& rowMap() const noexcept { return rows_; }
-    core::ComPtr<ColumnSet> ofRow(int32_t row) const;
+    // The row's set (the default set when it has none of its own), as held: no reference is added.
+    const core::ComPtr<ColumnSet>& ofRow(int32_t row) const;
     // The row uses the set from now on (null stands for the default set).
     void assign(int32_t row, core::ComPtr<ColumnSet> set);
     void replaceRowMap(const RowColumnSetMap& sets);

@@ -1,0 +1,141 @@
+// Row lookups after changes: the storage remembers the row each thread found last, so every kind
+// of change, another storage and a storage made where a destroyed one was must each be seen by
+// the next lookup.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "model/sheet/RowStorage.h"
+
+namespace tabra {
+namespace {
+
+// Row 4 with format index 9 and cells.
+void addRowFour(RowStorage& rows)
+{
+    bool created = false;
+    *rows.getOrAddRow(4, created) = 9;
+    rows.addCells(4);
+}
+
+TEST(RowStorageLookupTest, EachKindOfChangeIsSeenByTheNextLookup)
+{
+    struct Case {
+        const char* what;
+        std::function<void(RowStorage&)> change;
+        bool rowAfter;
+        bool cellsAfter;
+    };
+    const Case cases[] = {
+        {"row erased", [](RowStorage& rows) { rows.eraseRow(4); }, false, false},
+        {"cleared", [](RowStorage& rows) { rows.clear(); }, false, false},
+        {"row map entry erased", [](RowStorage& rows) { rows.rowMap().erase(4); }, false, true},
+        {"cell map entry erased", [](RowStorage& rows) { rows.rowCells().erase(4); }, true, false},
+        {"cell maps replaced", [](RowStorage& rows) { rows.rowCells() = RowCellMap{}; }, true, false},
+        {"moved away", [](RowStorage& rows) { RowStorage taken = std::move(rows); }, false, false},
+        {"swapped with an empty one",
+         [](RowStorage& rows) {
+             RowStorage empty;
+             std::swap(rows, empty);
+         },
+         false, false},
+    };
+    for (const Case& c : cases) {
+        RowStorage rows;
+        addRowFour(rows);
+        ASSERT_NE(rows.findRow(4), nullptr) << c.what;
+        ASSERT_NE(rows.findCells(4), nullptr) << c.what;
+        c.change(rows);
+        EXPECT_EQ(rows.findRow(4) != nullptr, c.rowAfter) << c.what;
+        EXPECT_EQ(rows.findCells(4) != nullptr, c.cellsAfter) << c.what;
+    }
+}
+
+TEST(RowStorageLookupTest, ARowMadeAfterALookupMissedIsFound)
+{
+    RowStorage rows;
+    EXPECT_EQ(rows.findRow(4), nullptr);
+    EXPECT_EQ(rows.findCells(4), nullptr);
+    bool created = false;
+    *rows.getOrAddRow(4, created) = 9;
+    ASSERT_NE(rows.findRow(4), nullptr);
+    EXPECT_EQ(*rows.findRow(4), 9);
+    EXPECT_EQ(rows.findCells(4), nullptr);
+    SharedCellVector& cells = rows.addCells(4);
+    EXPECT_EQ(rows.findCells(4), &cells);
+    rows.rowMap()[4] = 11;
+    EXPECT_EQ(*rows.findRow(4), 11);
+}
+
+TEST(RowStorageLookupTest, RowsFarApartAndWalkedInTurnAreEachFoundAsTheyAre)
+{
+    // Rows whose numbers differ by powers of two, walked in turn several times, each one changed
+    // through the index found for it between the walks.
+    RowStorage rows;
+    const int32_t numbers[] = {0, 1, 63, 64, 65, 127, 128, 4096, 4160, 1 << 20, (1 << 20) + 64, INT32_MAX};
+    for (const int32_t row : numbers) {
+        bool created = false;
+        *rows.getOrAddRow(row, created) = row / 2;
+    }
+    for (int walk = 0; walk < 3; ++walk) {
+        for (const int32_t row : numbers) {
+            const int64_t* index = rows.findRow(row);
+            ASSERT_NE(index, nullptr) << row;
+            EXPECT_EQ(*index, row / 2 + walk) << row;
+        }
+        for (const int32_t absent : {2, 62, 66, 129, 4097, (1 << 20) + 1, INT32_MAX - 64})
+            EXPECT_EQ(rows.findRow(absent), nullptr) << absent;
+        for (const int32_t row : numbers) *rows.findRow(row) += 1;
+    }
+}
+
+TEST(RowStorageLookupTest, StoragesAnswerTheirOwnRows)
+{
+    RowStorage first;
+    RowStorage second;
+    addRowFour(first);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_NE(first.findRow(4), nullptr);
+        EXPECT_EQ(second.findRow(4), nullptr);
+    }
+    // A storage made where a destroyed one lived knows nothing of its rows.
+    for (int round = 0; round < 8; ++round) {
+        auto gone = std::make_unique<RowStorage>();
+        addRowFour(*gone);
+        ASSERT_NE(gone->findRow(4), nullptr);
+        gone.reset();
+        auto fresh = std::make_unique<RowStorage>();
+        EXPECT_EQ(fresh->findRow(4), nullptr);
+        EXPECT_EQ(fresh->findCells(4), nullptr);
+    }
+}
+
+TEST(RowStorageLookupTest, ThreadsLookingUpRowsInTurnEachFindTheirOwn)
+{
+    RowStorage rows;
+    constexpr int32_t kRows = 500;
+    for (int32_t row = 0; row < kRows; row += 2) {
+        bool created = false;
+        *rows.getOrAddRow(row, created) = row * 3;
+    }
+    bool right[2] = {false, false};
+    const auto lookUp = [&rows](int32_t start, bool& ok) {
+        ok = true;
+        for (int pass = 0; pass < 20; ++pass)
+            for (int32_t row = start; row < kRows; ++row) {
+                const int64_t* index = rows.findRow(row);
+                ok = ok && (row % 2 == 0 ? index && *index == row * 3 : index == nullptr);
+            }
+    };
+    std::thread first(lookUp, 0, std::ref(right[0]));
+    std::thread second(lookUp, 1, std::ref(right[1]));
+    first.join();
+    second.join();
+    EXPECT_TRUE(right[0]);
+    EXPECT_TRUE(right[1]);
+}
+
+}  // namespace
+}  // namespace tabra
