@@ -8,6 +8,7 @@
 #include "export/pdf/PdfPagePainter.h"
 #include "export/pdf/PdfPageWorkers.h"
 #include "image/PictureService.h"
+#include "layout/layouter/TabraLayouter.h"
 #include "layout/painter/ITabraContentPainter.h"
 #include "model/common/TabraException.h"
 #include "model/measure/IMeasureContext.h"
@@ -83,11 +84,12 @@ int32_t copiesOf(ITabraDocument& document, bool counted)
 }
 
 // Whether the pages of the document can be painted on workers: pictures and drawings go through
-// services and caches that the export reaches from one thread only.
-bool paintsOnWorkers(ITabraDocument& document, const ContentPainterOptions& painting, int32_t copies,
-                     int32_t pagesPerSheet, uint64_t pages, int32_t threads)
+// services and caches that the export reaches from one thread only, and the workers copy the
+// component's own layouter.
+bool paintsOnWorkers(ITabraDocument& document, const TabraLayouter* layouter, const ContentPainterOptions& painting,
+                     int32_t copies, int32_t pagesPerSheet, uint64_t pages, int32_t threads)
 {
-    return threads > 1 && copies == 1 && pagesPerSheet == 1 && pages > 1 && !painting.backgroundPicture &&
+    return threads > 1 && layouter && copies == 1 && pagesPerSheet == 1 && pages > 1 && !painting.backgroundPicture &&
            document.getPictures().empty() && document.getDrawings().empty();
 }
 
@@ -181,8 +183,9 @@ void PDFExporter::paintDocument(size_t index, const ExportOptions& options)
         return true;
     };
     const int32_t threads = core::settings().effectivePdfExportThreads();
-    if (paintsOnWorkers(document, painting, copies, paginator.getPagesPerSheet(), pages, threads)) {
-        PageWorkerSetup setup{&document, &layouter, &paginator, attachedMetrics, painting, request};
+    auto* ownLayouter = dynamic_cast<TabraLayouter*>(&layouter);
+    if (paintsOnWorkers(document, ownLayouter, painting, copies, paginator.getPagesPerSheet(), pages, threads)) {
+        PageWorkerSetup setup{&document, ownLayouter, &paginator, attachedMetrics, painting, request};
         setup.request.copies = 1;
         setup.request.placementAlternation =
             integerPrintSetting(document, kPrintPagePlacementAlternation, kDefaultPagePlacementAlternation);

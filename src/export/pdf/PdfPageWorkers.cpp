@@ -3,6 +3,7 @@
 #include <new>
 
 #include "export/pdf/PdfPagePainter.h"
+#include "layout/layouter/TabraLayouter.h"
 #include "layout/painter/TabraContentPainter.h"
 #include "model/common/TabraException.h"
 #include "model/measure/IMeasureContext.h"
@@ -10,36 +11,6 @@
 #include "model/services/ServiceAccess.h"
 
 namespace tabra {
-
-namespace {
-
-// A layouter on the document that lays it out as the export's layouter does: a new one, so that
-// the workers share no layout state.
-core::ComPtr<ITabraLayouter> layouterLike(ITabraLayouter& model, ITabraDocument& document, IMeasureContext& measure)
-{
-    core::ComPtr<ITabraLayouter> layouter = createTabraLayouter();
-    if (!layouter) throw TabraException(TabraException::kExportError, u"the process makes no layouter for the export");
-    layouter->setLayoutFlag(model.getLayoutFlag());
-    layouter->setDocument(&document);
-    layouter->setMeasureContext(&measure);
-    layouter->setShowHiddenRows(model.getShowHiddenRows());
-    layouter->setShowHeaders(model.getShowHeaders());
-    layouter->setShowRowGroups(model.getShowRowGroups());
-    layouter->setRowGroupButtonScaled(model.getRowGroupButtonScaled());
-    layouter->setShowColumnGroups(model.getShowColumnGroups());
-    layouter->setColumnGroupButtonScaled(model.getColumnGroupButtonScaled());
-    layouter->setRowGroupAreaRowCount(model.getRowGroupAreaRowCount());
-    layouter->setRowGroupLevelCount(model.getRowGroupLevelCount());
-    layouter->setColumnGroupAreaColumnCount(model.getColumnGroupAreaColumnCount());
-    layouter->setColumnGroupLevelCount(model.getColumnGroupLevelCount());
-    layouter->setViewModeBits(model.getViewModeBits());
-    layouter->setZoom(model.getZoom());
-    layouter->setScaleFactor(model.getScaleFactor());
-    layouter->setVisibleExtent(model.getVisibleExtent());
-    return layouter;
-}
-
-}  // namespace
 
 std::unique_ptr<PdfPageWorkers::Worker> PdfPageWorkers::makeWorker(const PageWorkerSetup& setup)
 {
@@ -50,8 +21,10 @@ std::unique_ptr<PdfPageWorkers::Worker> PdfPageWorkers::makeWorker(const PageWor
     worker->measure = createInitializedMeasureContext(
         document.getStyleDesign().get(), {scale.horizontalResolution, scale.verticalResolution}, model.getInitFlag());
     worker->measure->setPlainLayout(model.isPlainLayout());
+    worker->measure->setZoom(scale.zoom);
+    worker->measure->setScale(scale.scale);
     worker->measure->setEnlargedScale(scale.enlarged);
-    worker->layouter = layouterLike(*setup.layouter, document, *worker->measure);
+    worker->layouter = setup.layouter->copyMeasuringWith(*worker->measure);
 
     if (failed(core::create_plain<PDFPagePainter>(IPaintTarget::iid, worker->target.putVoid(), createMeasureGraphics())))
         throw std::bad_alloc();
@@ -83,10 +56,17 @@ PdfPageWorkers::PdfPageWorkers(const PageWorkerSetup& setup, int32_t threads) : 
     for (uint32_t i = 0; i < count; ++i) workers_.push_back(makeWorker(setup_));
     window_ = count * kPagesAheadPerWorker;
     threads_ = core::create_task_service(count);
-    for (const std::unique_ptr<Worker>& worker : workers_) threads_->post([this, w = worker.get()] { run(*w); });
+    try {
+        for (const std::unique_ptr<Worker>& worker : workers_) threads_->post([this, w = worker.get()] { run(*w); });
+    } catch (...) {
+        stop();
+        throw;
+    }
 }
 
-PdfPageWorkers::~PdfPageWorkers()
+PdfPageWorkers::~PdfPageWorkers() { stop(); }
+
+void PdfPageWorkers::stop() noexcept
 {
     {
         std::lock_guard lock(mutex_);
@@ -123,7 +103,12 @@ void PdfPageWorkers::run(Worker& worker)
         std::optional<pdf::DetachedPage> result = paint(worker, page);
         {
             std::lock_guard lock(mutex_);
-            painted_.emplace(page, std::move(result));
+            try {
+                painted_.emplace(page, std::move(result));
+            } catch (...) {
+                // Without room for the page the export's painter paints every page not yet handed over.
+                handOverFailed_ = true;
+            }
         }
         changed_.notify_all();
     }
@@ -132,7 +117,8 @@ void PdfPageWorkers::run(Worker& worker)
 std::optional<pdf::DetachedPage> PdfPageWorkers::take(uint32_t page)
 {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return painted_.contains(page); });
+    changed_.wait(lock, [&] { return handOverFailed_ || painted_.contains(page); });
+    if (!painted_.contains(page)) return std::nullopt;
     auto node = painted_.extract(page);
     takenPage_ = page;
     lock.unlock();

@@ -1,7 +1,7 @@
 #pragma once
 // The workers that paint the pages of one document of a PDF export ahead of the export's painter.
-// Each worker has a layouter, measuring context, content painter and page painter of its own on
-// the document and paints pages apart, in ascending order of the pages it takes; the export
+// Each worker has a copy of the export's layouter with what it measured in paginating, and a
+// measuring context, content painter and page painter of its own on the document, and paints pages apart, in ascending order of the pages it takes; the export
 // takes the pages strictly in page order and adopts them (or paints a given-up page itself), so
 // the file is the same whatever the timing. At most kPagesAheadPerWorker pages per worker are
 // painted and not yet taken.
@@ -25,12 +25,13 @@
 namespace tabra {
 
 class PDFPagePainter;
+class TabraLayouter;
 
 // What the workers paint with: the document and its layout objects as the export painted them so
 // far (read only while the workers run) and the settings of the export's painter.
 struct PageWorkerSetup {
     ITabraDocument* document = nullptr;
-    ITabraLayouter* layouter = nullptr;
+    TabraLayouter* layouter = nullptr;  // each worker lays out with a copy
     IPaginator* paginator = nullptr;  // paginated
     ZoomScale metrics;                // those the export's content painter was attached with
     ContentPainterOptions painting;
@@ -69,6 +70,8 @@ private:
     static std::unique_ptr<Worker> makeWorker(const PageWorkerSetup& setup);
     void run(Worker& worker);
     std::optional<pdf::DetachedPage> paint(Worker& worker, uint32_t page);
+    // Lets the workers finish the page each is painting and joins them.
+    void stop() noexcept;
 
     PageWorkerSetup setup_;
     std::vector<std::unique_ptr<Worker>> workers_;
@@ -79,6 +82,7 @@ private:
     uint32_t nextPage_ = 1;   // the next page a worker takes
     uint32_t takenPage_ = 0;  // the last page the export took
     bool stopping_ = false;
+    bool handOverFailed_ = false;
     // Pages painted and not yet taken; none for a page given up.
     std::map<uint32_t, std::optional<pdf::DetachedPage>> painted_;
 
