@@ -2,6 +2,9 @@
 // every printed sheet into the page painter, copies and collation as the settings say. A document
 // of one copy, one page per sheet and no pictures or drawings is painted ahead on the export's
 // workers (PdfPageWorkers), and its pages are adopted in page order.
+#include <exception>
+#include <optional>
+
 #include "core/Environment.h"
 #include "core/Settings.h"
 #include "export/pdf/PdfExporter.h"
@@ -184,6 +187,7 @@ void PDFExporter::paintDocument(size_t index, const ExportOptions& options)
     };
     const int32_t threads = core::settings().effectivePdfExportThreads();
     auto* ownLayouter = dynamic_cast<TabraLayouter*>(&layouter);
+    std::optional<PdfPageWorkers> workers;
     if (paintsOnWorkers(document, ownLayouter, painting, copies, paginator.getPagesPerSheet(), pages, threads)) {
         PageWorkerSetup setup{&document, ownLayouter, &paginator, attachedMetrics, painting, request};
         setup.request.copies = 1;
@@ -195,9 +199,15 @@ void PDFExporter::paintDocument(size_t index, const ExportOptions& options)
         setup.blackAndWhite = blackAndWhite;
         setup.rightToLeft = pagePainter_->isRightToLeft();
         setup.resolution = kExportResolution;
-        PdfPageWorkers workers(setup, threads);
+        try {
+            workers.emplace(setup, threads);
+        } catch (const std::exception&) {
+            // Workers that cannot be made leave the pages to this thread, as with one thread.
+        }
+    }
+    if (workers) {
         for (uint32_t page = 1; page <= request.lastPage; ++page) {
-            std::optional<pdf::DetachedPage> apart = workers.take(page);
+            std::optional<pdf::DetachedPage> apart = workers->take(page);
             if (apart && pagePainter_->atCleanPageBoundary()) {
                 pagePainter_->adoptPage(std::move(*apart));
                 continue;
