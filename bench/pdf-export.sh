@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The million-cell document (bench/MillionCellDocument.h) written as PDF by our code and by
 # LibreOffice in the same run: ours through the save entry, LibreOffice converting the same cells
-# from an XLSX workbook that python3's xlsxwriter makes. Reports the pages (pdfinfo), seconds,
-# pages per second, megabytes and peak memory (GNU time) of each.
+# from an XLSX workbook that python3's xlsxwriter makes; ours on one thread and on the default
+# number (TABRA_PDF_THREADS, see platform/core/include/core/Settings.h), whose files must not
+# differ but for /ID. Reports the pages (pdfinfo), seconds, pages per second, megabytes and peak
+# memory (GNU time) of each.
 #   bench/pdf-export.sh      (TABRA_BUILD_DIR picks the Release build folder)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,9 +25,21 @@ report() {  # name pdf seconds peak-kB
     'BEGIN { printf "%-12s %7d pages %8.2f s %8.1f pages/s %8.1f MB %8.0f MB peak\n", n, p, s, p / s, b / 1e6, m / 1024 }'
 }
 
+# One thread first (TABRA_PDF_THREADS=1 paints every page on the calling thread), then the
+# default thread count.
+read -r one_s one_kb < <(TABRA_PDF_THREADS=1 timed "$build/bench/pdf_export_bench" "$work/ours-1.pdf")
+cat "$work/out"
+report "ours 1 thr" "$work/ours-1.pdf" "$one_s" "$one_kb"
 read -r ours_s ours_kb < <(timed "$build/bench/pdf_export_bench" "$work/ours.pdf")
 cat "$work/out"
 report "ours" "$work/ours.pdf" "$ours_s" "$ours_kb"
+masked() { LC_ALL=C sed -E 's#/ID \[ <[0-9A-Fa-f]+> <[0-9A-Fa-f]+> \]#/ID#' "$1"; }
+if cmp -s <(masked "$work/ours-1.pdf") <(masked "$work/ours.pdf"); then
+  echo "one thread and the default wrote the same file but for /ID"
+else
+  echo "one thread and the default wrote different files"
+  exit 1
+fi
 
 if ! command -v soffice >/dev/null; then
   echo "LibreOffice (soffice) is not installed: only our export was measured"

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "core/Module.h"
 #include "core/Process.h"
@@ -195,6 +198,58 @@ TEST_F(ProcessTest, AServiceThatIsReplacedOrRevokedEndsOutsideTheProcessLock)
         c.drop(own);  // ends the service: its thread gets the process lock
         EXPECT_EQ(own.getService<ICounter>() != nullptr, c.serviceRemains) << c.what;
     }
+}
+
+TEST_F(ProcessTest, AThreadThatFoundAServiceSeesEveryLaterChangeOfIt)
+{
+    core::ComPtr<ICounter> first, second;
+    ASSERT_EQ(core::create_plain<Counter>(ICounter::iid, first.putVoid()), S_OK);
+    ASSERT_EQ(core::create_plain<Counter>(ICounter::iid, second.putVoid()), S_OK);
+    core::ZOKA_Process own;
+    ASSERT_TRUE(own.registerService(ICounter::iid, first.get()));
+    // Each step runs on this thread and on another, which asks again after every change.
+    const std::function<void(core::ZOKA_Process&)> changes[] = {
+        [](core::ZOKA_Process&) {},
+        [&](core::ZOKA_Process& p) { EXPECT_TRUE(p.registerService(ICounter::iid, second.get())); },
+        [](core::ZOKA_Process& p) { p.revokeService(ICounter::iid); },
+        [&](core::ZOKA_Process& p) { EXPECT_TRUE(p.registerService(ICounter::iid, first.get())); },
+    };
+    ICounter* const expected[] = {first.get(), second.get(), nullptr, first.get()};
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        changes[i](own);
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            EXPECT_EQ(own.getService<ICounter>(), expected[i]) << i;
+            ICounter* seen = nullptr;
+            std::thread other([&] { seen = own.getService<ICounter>(); });
+            other.join();
+            EXPECT_EQ(seen, expected[i]) << i;
+        }
+    }
+    // A process made after this one ends knows none of its services, wherever it lies.
+    own.shutdown();
+    for (int i = 0; i < 4; ++i) {
+        auto made = std::make_unique<core::ZOKA_Process>();
+        EXPECT_EQ(made->getService<ICounter>(), nullptr) << i;
+        ASSERT_TRUE(made->registerService(ICounter::iid, i % 2 ? first.get() : second.get()));
+        EXPECT_EQ(made->getService<ICounter>(), i % 2 ? first.get() : second.get()) << i;
+    }
+}
+
+TEST_F(ProcessTest, ThreadsAskingAtOnceFindTheOneService)
+{
+    constexpr int kThreads = 8;
+    constexpr int kLookups = 2000;
+    ICounter* const service = process.getService<ICounter>();
+    ASSERT_NE(service, nullptr);
+    std::vector<int> wrong(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kLookups; ++i)
+                if (process.getService<ICounter>() != service) ++wrong[t];
+        });
+    for (std::thread& thread : threads) thread.join();
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(wrong[t], 0) << t;
 }
 
 TEST_F(ProcessTest, AggregatedCreationAndCategories)

@@ -2,12 +2,28 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <shared_mutex>
+#include <utility>
+#include <vector>
 
 namespace core {
 
 namespace {
 
 std::atomic<ZOKA_Process*> gCurrentProcess{nullptr};
+// Numbers the processes made, so that a thread's service cache never answers for a process that
+// took the place of another.
+std::atomic<uint64_t> gProcessSerials{0};
+
+// The services this thread found in one state of one process's service list; a lookup answered
+// here touches no memory other threads write, however many threads ask at once.
+struct ServiceCache {
+    uint64_t process = 0;
+    uint64_t generation = 0;
+    std::vector<std::pair<GUID, void*>> found;
+};
+thread_local ServiceCache tServices;
 
 // The outer object that a service of sharing kind 2 is aggregated into: it answers IUnknown itself
 // and every other interface from the aggregated service.
@@ -48,6 +64,13 @@ struct ZOKA_Process::Impl {
         void* iface;       // the object queried for id
     };
     std::vector<Service> services;
+    // Guards services besides mutex: a lookup of a service that exists takes it shared, so that
+    // threads asking for services at once do not wait on each other; every change of services
+    // takes it exclusively while holding mutex, and counts in generation, which ends what the
+    // threads' caches hold.
+    mutable std::shared_mutex servicesLock;
+    std::atomic<uint64_t> generation{0};
+    const uint64_t serial = ++gProcessSerials;
 
     const ClassEntry* findClass(const GUID& clsid) const
     {
@@ -122,6 +145,26 @@ bool ZOKA_Process::createAggregated(const GUID& clsid, IUnknown* outer, IUnknown
 
 void* ZOKA_Process::getService(const GUID& serviceId)
 {
+    // The generation is read before the list: an entry cached under it comes from that state or
+    // a later one, and is answered only while no change has followed.
+    const uint64_t generation = impl_->generation.load(std::memory_order_acquire);
+    ServiceCache& cache = tServices;
+    if (cache.process == impl_->serial && cache.generation == generation) {
+        for (const auto& [id, iface] : cache.found)
+            if (id == serviceId) return iface;
+    }
+    {
+        std::shared_lock lookup(impl_->servicesLock);
+        if (const auto* s = impl_->findService(serviceId)) {
+            if (cache.process != impl_->serial || cache.generation != generation) {
+                cache.found.clear();
+                cache.process = impl_->serial;
+                cache.generation = generation;
+            }
+            cache.found.emplace_back(serviceId, s->iface);
+            return s->iface;
+        }
+    }
     std::lock_guard lock(impl_->mutex);
     if (const auto* s = impl_->findService(serviceId)) return s->iface;
     // A class registered as a service (sharing kind 2) is created on first use, aggregated into a
@@ -141,6 +184,8 @@ void* ZOKA_Process::getService(const GUID& serviceId)
     if (const auto* s = impl_->findService(serviceId)) return s->iface;
     void* iface = holderObject->findInterface(serviceId);
     if (!iface) return nullptr;
+    std::unique_lock change(impl_->servicesLock);
+    impl_->generation.fetch_add(1, std::memory_order_release);
     impl_->services.push_back({serviceId, holder.detach(), iface});
     return iface;
 }
@@ -184,6 +229,8 @@ bool ZOKA_Process::registerService(const GUID& serviceId, IUnknown* service)
     {
         std::lock_guard lock(impl_->mutex);
         replaced = takeServiceLocked(serviceId);
+        std::unique_lock change(impl_->servicesLock);
+        impl_->generation.fetch_add(1, std::memory_order_release);
         impl_->services.push_back({serviceId, service, iface});
     }
     return true;
@@ -202,6 +249,8 @@ ComPtr<IUnknown> ZOKA_Process::takeServiceLocked(const GUID& serviceId)
     for (auto it = services.begin(); it != services.end(); ++it) {
         if (it->id == serviceId) {
             IUnknown* object = it->object;
+            std::unique_lock change(impl_->servicesLock);
+            impl_->generation.fetch_add(1, std::memory_order_release);
             services.erase(it);
             return ComPtr<IUnknown>::adopt(object);
         }
@@ -222,6 +271,8 @@ void ZOKA_Process::shutdown()
     {
         std::lock_guard lock(impl_->mutex);
         singletons.swap(impl_->singletons);
+        std::unique_lock change(impl_->servicesLock);
+        impl_->generation.fetch_add(1, std::memory_order_release);
         services.swap(impl_->services);
     }
     // Services end first: what they hold (a stored value of a scripting type, say) may still

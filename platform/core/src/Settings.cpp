@@ -1,10 +1,12 @@
 #include "core/Settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
 
+#include "core/TaskService.h"
 #include "core/Utf.h"
 
 #ifndef TABRA_RESOURCE_DIR
@@ -27,6 +29,7 @@ struct InitialValues {
     int language = kLanguageEnglish;
     int32_t interfaceVariant = 0;
     std::string settingsDir;
+    int32_t pdfExportThreads = 0;
 };
 
 const char* variable(const char* name)
@@ -82,6 +85,7 @@ const InitialValues& initialValues()
         readLanguage("TABRA_LANGUAGE", v.language);
         readInt("TABRA_INTERFACE_VARIANT", v.interfaceVariant);
         readString("TABRA_SETTINGS_DIR", v.settingsDir);
+        readInt("TABRA_PDF_THREADS", v.pdfExportThreads);
         return v;
     }();
     return values;
@@ -99,6 +103,7 @@ void Settings::assignInitial()
     traceLevel_.store(v.traceLevel);
     language_.store(v.language);
     interfaceVariant_.store(v.interfaceVariant);
+    setPdfExportThreads(v.pdfExportThreads);
     std::lock_guard lock(mutex_);
     systemCodePage_ = v.systemCodePage;
     defaultFontFace_ = v.defaultFontFace;
@@ -108,6 +113,13 @@ void Settings::assignInitial()
 }
 
 void Settings::resetToInitial() { assignInitial(); }
+
+int32_t Settings::effectivePdfExportThreads() const noexcept
+{
+    const int32_t asked = pdfExportThreads();
+    const int32_t threads = asked > 0 ? asked : static_cast<int32_t>(std::min<size_t>(hardware_thread_count(), kMaxPdfExportThreads));
+    return std::min(threads, kMaxPdfExportThreads);
+}
 
 std::string Settings::systemCodePage() const
 {

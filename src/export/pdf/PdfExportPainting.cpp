@@ -1,10 +1,17 @@
 // Painting one document of a PDF export: its print settings, its pagination on the paper, and
-// every printed sheet into the page painter, copies and collation as the settings say.
+// every printed sheet into the page painter, copies and collation as the settings say. A document
+// of one copy, one page per sheet and no pictures or drawings is painted ahead on the export's
+// workers (PdfPageWorkers), and its pages are adopted in page order.
+#include <exception>
+#include <optional>
+
 #include "core/Environment.h"
 #include "core/Settings.h"
 #include "export/pdf/PdfExporter.h"
 #include "export/pdf/PdfPagePainter.h"
+#include "export/pdf/PdfPageWorkers.h"
 #include "image/PictureService.h"
+#include "layout/layouter/TabraLayouter.h"
 #include "layout/painter/ITabraContentPainter.h"
 #include "model/common/TabraException.h"
 #include "model/measure/IMeasureContext.h"
@@ -79,6 +86,16 @@ int32_t copiesOf(ITabraDocument& document, bool counted)
     return copies;
 }
 
+// Whether the pages of the document can be painted on workers: pictures and drawings go through
+// services and caches that the export reaches from one thread only, and the workers copy the
+// component's own layouter.
+bool paintsOnWorkers(ITabraDocument& document, const TabraLayouter* layouter, const ContentPainterOptions& painting,
+                     int32_t copies, int32_t pagesPerSheet, uint64_t pages, int32_t threads)
+{
+    return threads > 1 && layouter && copies == 1 && pagesPerSheet == 1 && pages > 1 && !painting.backgroundPicture &&
+           document.getPictures().empty() && document.getDrawings().empty();
+}
+
 }  // namespace
 
 void PDFExporter::paintDocument(size_t index, const ExportOptions& options)
@@ -105,7 +122,8 @@ void PDFExporter::paintDocument(size_t index, const ExportOptions& options)
     painting.backgroundPicture = backgroundImageOf(document);
     const auto [tableWidth, usedRows] = document.getTableSize();
     painting.viewExtent = core::Point(static_cast<int32_t>(tableWidth), usedRows);
-    contentPainter_->attach(&document, *layouter.getMetrics(), pageTarget_.get(), painting);
+    const ZoomScale attachedMetrics = *layouter.getMetrics();
+    contentPainter_->attach(&document, attachedMetrics, pageTarget_.get(), painting);
 
     PrintedSheetRequest request;
     request.headerHeight = millimetresOf(document, kPrintHeaderSize);
@@ -167,7 +185,38 @@ void PDFExporter::paintDocument(size_t index, const ExportOptions& options)
         contentPainter_->paintPage(request, page, copy);
         return true;
     };
-    if (!collate) {
+    const int32_t threads = core::settings().effectivePdfExportThreads();
+    auto* ownLayouter = dynamic_cast<TabraLayouter*>(&layouter);
+    std::optional<PdfPageWorkers> workers;
+    if (paintsOnWorkers(document, ownLayouter, painting, copies, paginator.getPagesPerSheet(), pages, threads)) {
+        PageWorkerSetup setup{&document, ownLayouter, &paginator, attachedMetrics, painting, request};
+        setup.request.copies = 1;
+        setup.request.placementAlternation =
+            integerPrintSetting(document, kPrintPagePlacementAlternation, kDefaultPagePlacementAlternation);
+        setup.request.duplex = duplexPrintingOf(document);
+        setup.documentIndex = static_cast<int32_t>(index);
+        setup.pdfaLevel = pagePainter_->pdfaLevel();
+        setup.blackAndWhite = blackAndWhite;
+        setup.rightToLeft = pagePainter_->isRightToLeft();
+        setup.resolution = kExportResolution;
+        try {
+            workers.emplace(setup, threads);
+        } catch (const std::exception&) {
+            // Workers that cannot be made leave the pages to this thread, as with one thread.
+        }
+    }
+    if (workers) {
+        for (uint32_t page = 1; page <= request.lastPage; ++page) {
+            std::optional<pdf::DetachedPage> apart = workers->take(page);
+            if (apart && pagePainter_->atCleanPageBoundary()) {
+                pagePainter_->adoptPage(std::move(*apart));
+                continue;
+            }
+            uint32_t painted = page;
+            int32_t copy = 1;
+            if (!paint(1, painted, copy)) break;
+        }
+    } else if (!collate) {
         int32_t copy = 1;
         for (uint32_t page = 1; page <= request.lastPage && paint(copies, page, copy); ++page) {
         }

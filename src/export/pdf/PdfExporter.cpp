@@ -14,8 +14,6 @@ namespace tabra {
 
 namespace {
 
-// The resolution of the export road, dots per inch both ways.
-constexpr int32_t kExportResolution = 600;
 // The text direction code of right-to-left documents.
 constexpr uint32_t kRightToLeft = 1;
 // Opens the target file for writing: the file system writes it beside the file and renames it

@@ -8,6 +8,9 @@
 // stream and copied into the target stream, or into the target file (which the file system
 // replaces only when the copy is complete), after the last object. A failed export leaves the
 // target as it was.
+//
+// How many threads paint the pages is the platform's PDF export setting (core::Settings); with
+// one, every page is painted on the calling thread.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +34,8 @@ public:
     static constexpr GUID kClassId = kPdfExporterClassId;
     // Up to this many bytes of the file being made stay in memory; the rest goes to a temporary file.
     static constexpr uint64_t kMemoryBytes = uint64_t{32} << 20;
+    // The resolution of the export road, dots per inch both ways.
+    static constexpr int32_t kExportResolution = 600;
     // The most copies of a document one file holds.
     static constexpr int32_t kMaxCopies = 999;
 

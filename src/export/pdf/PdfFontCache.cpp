@@ -77,4 +77,17 @@ void registerGlyph(FontCacheEntry& entry, uint16_t glyph, GlyphCodeRule rule, st
     if (character) entry.unicode[glyph] = *character;
 }
 
+void mergeGlyphs(FontCacheEntry& entry, const FontCacheEntry& from)
+{
+    std::vector<uint16_t> added;  // ascending, as the map gives them
+    for (const auto& [glyph, code] : from.codes)
+        if (entry.codes.emplace(glyph, code).second) added.push_back(glyph);
+    for (uint16_t glyph : from.glyphs) {
+        if (!std::binary_search(added.begin(), added.end(), glyph)) continue;
+        entry.glyphs.push_back(glyph);
+        if (auto character = from.unicode.find(glyph); character != from.unicode.end())
+            entry.unicode.emplace(glyph, character->second);
+    }
+}
+
 }  // namespace tabra::pdf

@@ -63,5 +63,9 @@ private:
 
 // Adds a glyph to the entry; the first registration of a glyph decides its code and character.
 void registerGlyph(FontCacheEntry& entry, uint16_t glyph, GlyphCodeRule rule, std::optional<char16_t> character);
+// Adds the glyphs of another entry of the same font as if what entered them had entered them into
+// this one afterwards: glyphs it has already keep their code and character, the others come in
+// the other entry's order.
+void mergeGlyphs(FontCacheEntry& entry, const FontCacheEntry& from);
 
 }  // namespace tabra::pdf

@@ -57,7 +57,8 @@ void PDFPagePainter::setDocumentIndex(int32_t index) noexcept
 void PDFPagePainter::setResourceNamePrefix(const std::u16string& prefix)
 {
     resourceNamePrefix_ = prefix;
-    fonts_.setResourceNamePrefix(prefix);
+    if (!prefix.empty()) givesUpApart();
+    if (!paintsApart_) fonts_.setResourceNamePrefix(prefix);
 }
 
 const ZoomScale* PDFPagePainter::metrics()
@@ -159,6 +160,7 @@ void PDFPagePainter::beginPageState()
     }
     lineWidth_ = kInitialLineWidth;
     dashKind_ = kSolidDashKind;
+    if (paintsApart_) beginPageApart();
 
     PDFPageResources page;
     page.width = width;
@@ -222,6 +224,7 @@ void PDFPagePainter::popClip()
 
 void PDFPagePainter::registerGroup(const PDFPageResources& content, std::string& name)
 {
+    givesUpApart();
     name = "group" + std::to_string(groups_.size());
     PDFPageResources& group = groups_[name];
     group = content;

@@ -13,9 +13,11 @@
 // borders in PdfPagePainterLines.cpp; hatch and custom patterns and gradients in
 // PdfPagePainterPatterns.cpp; pictures and images in PdfPagePainterImages.cpp; text in
 // PdfPagePainterText.cpp, formatted text in PdfPagePainterFormattedText.cpp and form fields in
-// PdfPagePainterFields.cpp.
+// PdfPagePainterFields.cpp; painting pages apart on the export's workers and adopting them in
+// PdfPagePainterApart.cpp.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "core/Geometry.h"
 #include "core/Graphics.h"
 #include "core/Kerning.h"
+#include "export/pdf/PdfDetachedPage.h"
 #include "export/pdf/PdfFontCache.h"
 #include "export/pdf/PdfFormFields.h"
 #include "export/pdf/PdfFormattedText.h"
@@ -131,6 +134,22 @@ public:
     // ---- The fonts the exporter writes after painting ---------------------------------------------
     const pdf::PdfFontCache& fonts() const noexcept { return fonts_; }
 
+    // ---- Pages painted apart (PdfPagePainterApart.cpp) ---------------------------------------------
+    // A painter that paints apart paints each page on its own, for the export's painter to adopt
+    // in page order: every page starts with fonts of its own and the clip and text state of a
+    // fresh page. A page that reaches any other resource (pictures, images, patterns, gradients,
+    // groups, colour spaces, fields, prefixed names), draws formatted text or reads the text
+    // state of the page before it is given up: the export's painter paints it again itself.
+    void setPaintsApart(bool on) noexcept { paintsApart_ = on; }
+    // The page painted last, taken from the painter; none when it was given up.
+    std::optional<pdf::DetachedPage> takePageApart();
+    // Whether the clip state is that of a fresh page, which pages painted apart start from.
+    bool atCleanPageBoundary() const noexcept;
+    // Appends a page painted apart as if this painter had painted it: its fonts and glyphs are
+    // registered in the page's order of first use, its font names replaced, and its final text
+    // state becomes this painter's.
+    void adoptPage(pdf::DetachedPage detached);
+
     // ---- Content streams and coordinates ---------------------------------------------------------
     // The record the drawing operations write into: the last page. Raises core::Exception before
     // the first beginPageState.
@@ -225,6 +244,12 @@ public:
     const ColorSpaceEntry& patternColorSpace();
 
 private:
+    // Painting apart: the start of each page, the record of a read of text state the page did not
+    // set (justification too when asked), and giving the page up (true while painting apart).
+    void beginPageApart();
+    void noteCarriedTextRead(bool justification) noexcept;
+    bool givesUpApart() noexcept;
+
     const ZoomScale* metrics();
     int32_t effectiveZoom();
     int32_t deviceResolutionX();
@@ -352,6 +377,11 @@ private:
     int32_t pdfaLevel_ = 0;
     std::u16string resourceNamePrefix_;
     bool rightToLeft_ = false;
+
+    bool paintsApart_ = false;
+    bool pageGivenUp_ = false;
+    bool fontSelectedOnPage_ = false;
+    bool justifiedOnPage_ = false;
 };
 
 }  // namespace tabra

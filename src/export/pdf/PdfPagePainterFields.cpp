@@ -16,6 +16,7 @@ constexpr std::string_view kFormDefaultFont = "/Helv 0.00 Tf ";
 void PDFPagePainter::addFormField(const std::u16string& name, const std::u16string& value, const core::Rect& rect,
                                   const core::Font& font, uint32_t color, uint32_t flags)
 {
+    if (givesUpApart()) return;
     PDFPageResources& page = currentPage();
     PDFFormField field;
     field.name = name;

@@ -42,6 +42,8 @@ core::Size PDFPagePainter::measureMarkup(std::u16string_view markup)
 
 void PDFPagePainter::drawTextInRect(const std::u16string& text, const CellFormat& format, const core::Rect& rect)
 {
+    // Pieces of formatted text take their formatting from the piece before, on this page or before it.
+    if (givesUpApart()) return;
     std::u16string markup = text;
     wrapTextInFontMarkup(markup, defaultLogFont());
     const pdf::BlockAlignment horizontal = pdf::horizontalBlockAlignment(format);

@@ -67,6 +67,7 @@ core::ComPtr<image::IPictureImage> PDFPagePainter::pictureImage(const core::Y4Pi
 
 void PDFPagePainter::drawPicture(IUnknown* holder, const CellFormat&, const core::Rect& rect, const core::Rect&, uint32_t)
 {
+    if (givesUpApart()) return;
     const core::ComPtr<DrawingItem> item = DrawingItem::from(holder);
     // Live objects (charts, embedded objects, controls) draw themselves through a graphics context.
     if (!item || !document_ || item->getDrawingType() != kPictureDrawing) return;
@@ -192,6 +193,7 @@ void PDFPagePainter::drawImageAt(const core::Rect& rect, const pdf::ImageResourc
 int32_t PDFPagePainter::drawImage(IUnknown* image, core::Point position, core::Size size, core::Point sourceOrigin,
                                   core::Size sourceSize, std::string& content, bool addToCurrent, bool deviceUnits)
 {
+    if (givesUpApart()) return -1;
     const int32_t number = imageNumberOf(image, sourceOrigin, sourceSize);
     if (number < 0) return -1;
     const core::Rect rect{position.x, position.y, static_cast<int32_t>(int64_t{position.x} + size.cx),
@@ -210,6 +212,7 @@ int32_t PDFPagePainter::drawImageTransformed(IUnknown* image, core::Point source
                                              const AffineMatrix& matrix, std::string& content, bool addToCurrent,
                                              bool deviceUnits)
 {
+    if (givesUpApart()) return -1;
     const int32_t number = imageNumberOf(image, sourceOrigin, sourceSize);
     if (number < 0) return -1;
     AffineMatrix m = matrix;

@@ -108,7 +108,7 @@ void PDFPagePainter::writeSegment(double x1, double y1, double x2, double y2)
 
 bool PDFPagePainter::hatchPatternReady(uint32_t index)
 {
-    if (!isHatchIndex(index)) return false;
+    if (!isHatchIndex(index) || givesUpApart()) return false;
     return patterns_.count(index) != 0 || makeHatchPattern(index);
 }
 

@@ -68,6 +68,7 @@ bool needsSoftMask(const GradientDesc& gradient) noexcept
 
 uint32_t PDFPagePainter::registerCustomPattern(const CustomPatternDesc& pattern, bool addToCurrent)
 {
+    if (givesUpApart()) return 0;
     const uint64_t number = nextCustomPattern_ + 1;
     CustomPatternDesc stored = pattern;
     stored.name = core::string_printf("%s%s%d", resourceNamePrefix_, std::u16string(u"CustomPat"), number);
@@ -80,6 +81,7 @@ uint32_t PDFPagePainter::registerCustomPattern(const CustomPatternDesc& pattern,
 void PDFPagePainter::registerGradient(const GradientDesc& gradient, const PageBox& box, std::string& patternName,
                                       std::string& maskName)
 {
+    givesUpApart();
     const std::string number = std::to_string(gradients_.size());
     patternName = "grad" + number;
     maskName.clear();
@@ -120,6 +122,7 @@ bool PDFPagePainter::makeHatchPattern(uint32_t index)
 
 const PDFPagePainter::ColorSpaceEntry& PDFPagePainter::patternColorSpace()
 {
+    givesUpApart();
     auto found = colorSpaces_.find(kPatternColorSpaceId);
     if (found != colorSpaces_.end()) return found->second;
     ColorSpaceEntry entry{core::string_printf("%s%s%d", resourceNamePrefix_, std::u16string(u"CS"), nextColorSpaceNumber_),

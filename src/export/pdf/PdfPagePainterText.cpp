@@ -57,6 +57,7 @@ void PDFPagePainter::setTextJustification(int32_t extraWidth, int32_t breakCount
 {
     justifyExtra_ = extraWidth;
     justifyBreaks_ = breakCount;
+    justifiedOnPage_ = true;
 }
 
 core::Font PDFPagePainter::prepareFont(const core::Font& font, bool keepSize)
@@ -81,6 +82,7 @@ void PDFPagePainter::makeFontCurrent(const core::Font& font, const core::Font& k
 {
     if (currentFontNumber_ >= 0 && key == currentFontKey_) return;
     currentFontNumber_ = fonts_.registerFont(key);
+    fontSelectedOnPage_ = true;
     currentFont_ = font;
     currentFontKey_ = key;
     const core::Y4LogFont& logFont = key.logFont();
@@ -114,6 +116,7 @@ bool PDFPagePainter::selectFont(const core::Font& font, uint32_t color, bool kee
 
 core::Font& PDFPagePainter::getCurrentFont(core::Font& out)
 {
+    noteCarriedTextRead(false);
     out = currentFont_;
     return out;
 }
@@ -121,6 +124,7 @@ core::Font& PDFPagePainter::getCurrentFont(core::Font& out)
 void PDFPagePainter::drawText(const char16_t* text, uint32_t length, int32_t x, int32_t y, const core::Rect*)
 {
     // The caller has set the clip with setClipRect before.
+    noteCarriedTextRead(true);
     if (!text || length == 0 || currentFontNumber_ < 0) return;
     if (getCompatibilityVersion() > kSingleRunVersion)
         drawTextRuns(std::u16string_view(text, length), x, y);
@@ -130,6 +134,7 @@ void PDFPagePainter::drawText(const char16_t* text, uint32_t length, int32_t x, 
 
 void PDFPagePainter::getCurrentFontMetrics(core::FontMetrics& out)
 {
+    noteCarriedTextRead(false);
     if (currentFontNumber_ >= 0 && referenceContext_) referenceContext_->getFontMetrics(currentFontKey_.logFont(), out);
 }
 
@@ -140,6 +145,7 @@ void PDFPagePainter::getFontMetrics(const core::Font& font, core::FontMetrics& o
 
 void PDFPagePainter::measureText(const char16_t* text, uint32_t length, core::Size& out)
 {
+    noteCarriedTextRead(false);
     if (currentFontNumber_ < 0 || !referenceContext_ || (!text && length > 0)) return;
     core::Rect extent;
     referenceContext_->measureTextExtent(text, static_cast<int32_t>(std::min<uint32_t>(length, INT32_MAX)), 0, 0,

@@ -29,6 +29,11 @@ public:
 
     void* findInterface(const IID& iid) noexcept override { return core::findIn<ITabraLayouter>(this, iid); }
 
+    // A new layouter of the same document with this one's settings and everything it has measured
+    // so far, measuring with context: one of the same resolution, zoom and scale, for laying the
+    // document out on another thread (TabraLayouterCopy.cpp).
+    core::ComPtr<ITabraLayouter> copyMeasuringWith(IMeasureContext& context) const;
+
     void setDocument(ITabraDocument* document) override;
     void setMeasureContext(IMeasureContext* context) override;
     IMeasureContext* getMeasureContext() override { return measureContext_.get(); }

@@ -27,7 +27,8 @@ DrawingList::iterator SheetDrawings::find(const DrawingItem* drawing)
 
 DrawingIndex& SheetDrawings::index()
 {
-    if (!index_.empty()) return index_;
+    // A sheet without drawings has nothing to index: readers on several threads write nothing.
+    if (!index_.empty() || (list_.empty() && maxRowSpan_ == 0)) return index_;
     maxRowSpan_ = 0;
     uint32_t position = 0;
     for (const core::ComPtr<DrawingItem>& drawing : list_) {

@@ -13,6 +13,8 @@
 //   TABRA_LANGUAGE           0 English, 1 Russian, or en/ru (default 0)
 //   TABRA_INTERFACE_VARIANT  interface variant code of the host (default 0)
 //   TABRA_SETTINGS_DIR       folder of the settings storage file (default empty: kept in memory)
+//   TABRA_PDF_THREADS        threads that paint the pages of a PDF export (default 0: one per
+//                            hardware thread, at most kMaxPdfExportThreads; 1 paints on the caller)
 //
 // Every operation is thread-safe.
 #include <atomic>
@@ -26,6 +28,7 @@ inline constexpr int32_t kDefaultCompatibilityVersion = 80316;
 inline constexpr int32_t kDefaultTraceLevel = 3;
 inline constexpr int kLanguageEnglish = 0;
 inline constexpr int kLanguageRussian = 1;
+inline constexpr int32_t kMaxPdfExportThreads = 8;
 
 class Settings {
 public:
@@ -64,6 +67,13 @@ public:
     int32_t interfaceVariant() const noexcept { return interfaceVariant_.load(); }
     void setInterfaceVariant(int32_t variant) noexcept { interfaceVariant_.store(variant); }
 
+    // As set or read: 0 asks for the default. Negative values are stored as 0.
+    int32_t pdfExportThreads() const noexcept { return pdfExportThreads_.load(); }
+    void setPdfExportThreads(int32_t threads) noexcept { pdfExportThreads_.store(threads < 0 ? 0 : threads); }
+    // The threads a PDF export paints with: the setting, or for 0 one per hardware thread, at most
+    // kMaxPdfExportThreads either way.
+    int32_t effectivePdfExportThreads() const noexcept;
+
     // Back to the values taken from the environment at first use.
     void resetToInitial();
 
@@ -77,6 +87,7 @@ private:
     std::atomic<int32_t> traceLevel_{};
     std::atomic<int> language_{};
     std::atomic<int32_t> interfaceVariant_{};
+    std::atomic<int32_t> pdfExportThreads_{};
     mutable std::mutex mutex_;
     std::string systemCodePage_;
     std::u16string defaultFontFace_;
