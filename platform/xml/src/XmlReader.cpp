@@ -1,6 +1,6 @@
-// The pull reader over libxml2's SAX2 push parser: the parser fills a batch of nodes a chunk of
-// input at a time, and the reader hands them on one by one, converting names and values to UTF-16
-// only when they are asked for.
+// The pull reader over a node source (its own scanner, or libxml2's SAX2 push parser): the source
+// fills a batch of nodes a block of input at a time, and the reader hands them on one by one,
+// converting names and values to UTF-16 only when they are asked for.
 #include "xml2/XmlReader.h"
 
 #include <libxml/parser.h>
@@ -17,7 +17,7 @@
 #include "core/Stream.h"
 #include "core/Utf.h"
 #include "XmlNodeBatch.h"
-#include "XmlPushParser.h"
+#include "XmlNodeSource.h"
 #include "xml2/XmlException.h"
 
 namespace xml2 {
@@ -28,8 +28,6 @@ namespace {
 constexpr size_t kMaxCachedNames = 4096;
 
 std::u16string number(long long n) { return core::utf8_to_utf16(std::to_string(n)); }
-
-const char* chars(const xmlChar* text) { return reinterpret_cast<const char*>(text); }
 
 // UTF-8 from the parser (always well-formed) as UTF-16, ASCII without a detour.
 void assign_utf8(std::u16string& into, std::string_view text)
@@ -130,17 +128,17 @@ public:
 
     void setWhitespaceDelivered(bool delivered) override { whitespaceDelivered_ = delivered; }
 
-    void open(IUnknown* input, const XmlReaderSettings& settings, uint32_t) override
+    void open(IUnknown* input, const XmlReaderSettings& settings, uint32_t flags) override
     {
         auto stream = core::query<core::IByteStream>(input);
         if (!stream)
             throw core::IllegalArgumentException(u"input", u"xml2", u"XmlReader", u"the input is not a byte stream");
-        bind(settings, std::move(stream), nullptr, 0);
+        bind(settings, std::move(stream), nullptr, 0, (flags & kXmlReaderReferenceParser) != 0);
     }
 
     void openBuffer(const void* data, size_t size, const XmlReaderSettings& settings) override
     {
-        bind(settings, nullptr, static_cast<const char*>(data), size);
+        bind(settings, nullptr, static_cast<const char*>(data), size, false);
     }
 
 private:
@@ -153,8 +151,8 @@ private:
         std::u16string local;
     };
     struct NameKey {
-        const xmlChar* prefix;
-        const xmlChar* local;
+        const char* prefix;
+        const char* local;
         bool operator==(const NameKey&) const = default;
     };
     struct NameKeyHash {
@@ -168,7 +166,7 @@ private:
     };
 
     void bind(const XmlReaderSettings& settings, core::ComPtr<core::IByteStream> stream, const char* data,
-              size_t size)
+              size_t size, bool reference)
     {
         unbind();
         valueLimit_ = settings.maxValueSize == 0 || settings.maxValueSize > kMaxXmlValueSize ? kMaxXmlValueSize
@@ -177,8 +175,9 @@ private:
         ignoreProcessingInstructions_ = settings.ignoreProcessingInstructions;
         whitespaceDelivered_ = true;
         allowDocumentType_ = settings.allowDocumentType;
-        XmlPushParser::Options options{settings.documentName, settings.version};
-        parser_ = std::make_unique<XmlPushParser>(std::move(stream), data, size, std::move(options));
+        documentName_ = settings.documentName;
+        XmlSourceOptions options{settings.documentName, settings.version};
+        parser_ = create_xml_node_source(std::move(stream), data, size, std::move(options), reference);
         parser_->raiseFailure();  // an input refused at its first bytes
     }
 
@@ -241,7 +240,7 @@ private:
                 int line = parser_->parserLine();
                 int column = parser_->parserColumn();
                 throw XMLReaderException(XMLReaderException::kDocumentTypeRefused, line, column,
-                                         parser_->where(line, column) +
+                                         xml_input_place(documentName_, line, column) +
                                              u"a document type declaration, which this reader refuses");
             }
             type_ = XmlNodeType::DocumentType;
@@ -268,7 +267,7 @@ private:
 
     // The UTF-16 forms of a name, converted once for all its nodes; the few names of most
     // documents are found in a small table before the map.
-    const Names& namesOf(const xmlChar* prefix, const xmlChar* local)
+    const Names& namesOf(const char* prefix, const char* local)
     {
         const NameKey key{prefix, local};
         RecentName& recent = recentNames_[NameKeyHash()(key) % recentNames_.size()];
@@ -280,13 +279,13 @@ private:
 
     const Names& lookUp(const NameKey& key)
     {
-        const xmlChar* prefix = key.prefix;
-        const xmlChar* local = key.local;
+        const char* prefix = key.prefix;
+        const char* local = key.local;
         auto [at, added] = names_.try_emplace(key);
         if (added) {
-            std::string text = prefix ? std::string(chars(prefix)) + ":" : std::string();
+            std::string text = prefix ? std::string(prefix) + ":" : std::string();
             size_t localStart = text.size();
-            if (local) text += chars(local);
+            if (local) text += local;
             at->second.qualified = core::utf8_to_utf16(text);
             at->second.local = core::utf8_to_utf16(std::string_view(text).substr(localStart));
         }
@@ -332,10 +331,11 @@ private:
     [[noreturn]] void fail(int code, std::u16string message)
     {
         const XmlBatchNode& at = node();
-        throw XMLReaderException(code, at.line, at.column, parser_->where(at.line, at.column) + message);
+        throw XMLReaderException(code, at.line, at.column, xml_input_place(documentName_, at.line, at.column) + message);
     }
 
-    std::unique_ptr<XmlPushParser> parser_;
+    std::unique_ptr<XmlNodeSource> parser_;
+    std::u16string documentName_;
     XmlNodeBatch batch_;
     size_t next_ = 0;     // the batch's next node
     size_t current_ = 0;  // the batch's node the reader stands on

@@ -93,7 +93,7 @@ struct IXmlReader : IUnknown {
     // Whether character data of white space only is delivered (it is after `open`).
     virtual void setWhitespaceDelivered(bool delivered) = 0;
     // Binds the reader to an input that answers core::IByteStream, read from its current position.
-    // flags: none defined; pass 0.
+    // flags: 0, or kXmlReaderReferenceParser.
     virtual void open(IUnknown* input, const XmlReaderSettings& settings, uint32_t flags) = 0;
     // Binds the reader to bytes in memory; the caller keeps them alive while the reader reads.
     virtual void openBuffer(const void* data, size_t size, const XmlReaderSettings& settings) = 0;
@@ -101,6 +101,10 @@ struct IXmlReader : IUnknown {
 protected:
     ~IXmlReader() = default;
 };
+
+// A flag of `open`: reads with libxml2's push parser in place of the reader's own scanner. The two
+// give the same nodes and the same errors; tests compare them.
+inline constexpr uint32_t kXmlReaderReferenceParser = 1;
 
 inline constexpr GUID kXmlReaderClassId = core::guid("{17C6DF49-6840-44D0-8B56-2F5D4CA5EE30}");
 
