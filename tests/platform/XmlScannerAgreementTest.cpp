@@ -209,6 +209,9 @@ const Document kDocuments[] = {
     {"double hyphen in a comment", "<a><!-- x -- y --></a>", Verdict::Malformed},
     {"comment ending in three hyphens", "<a><!-- x ---></a>", Verdict::Malformed},
     {"unfinished comment", "<a><!-- x", Verdict::Malformed},
+    {"double hyphen in a comment before the root", "<!-- a -- b --><a/>", Verdict::Malformed},
+    {"a comment of hyphens", "<!--" + std::string(30000, '-') + "><a/>", Verdict::Malformed},
+    {"control character in an instruction before the root", "<?pi\x01?><a/>", Verdict::Malformed},
     {"control character in a comment", "<a><!--\x01--></a>", Verdict::Malformed},
     {"unfinished instruction", "<a><?pi x", Verdict::Malformed},
     {"instruction without target", "<a><? x?></a>", Verdict::Malformed},
@@ -268,12 +271,23 @@ TEST(XmlScannerHandOverTest, OtherEncodingsAndDocumentTypesReadAsBefore)
         {"<!--before--><!DOCTYPE a><a/>", {}},
         {"<!DOCTYPE a SYSTEM \"none.dtd\"><a>&e;</a>", withDoctype},
         {"<?xml version=\"1.0\" encoding=\"no-such-encoding\"?><a/>", {}},
-        {"<!--" + std::string(300000, '-') + "><a/>", {}},
     };
     for (const auto& input : kInputs) {
         const std::string reference = reading(input.xml, Way::Reference, input.settings);
         EXPECT_EQ(reading(input.xml, Way::Buffer, input.settings), reference) << input.xml.substr(0, 80);
         EXPECT_EQ(reading(input.xml, Way::Trickle, input.settings), reference) << input.xml.substr(0, 80);
+    }
+}
+
+// libxml2 reports a double hyphen again at each further hyphen, with all the comment before it;
+// both parsers stop at the first.
+TEST(XmlScannerHostileTest, ACommentOfAMillionHyphensIsRefusedAtOnce)
+{
+    for (const std::string& xml : {"<!--" + std::string(1'000'000, '-') + "><a/>",
+                                   "<a><!-- x" + std::string(1'000'000, '-') + "></a>"}) {
+        const std::string reference = reading(xml, Way::Reference);
+        EXPECT_NE(reference.find("! 80 line 1 Double hyphen within comment"), std::string::npos) << reference;
+        EXPECT_EQ(reading(xml, Way::Buffer), reference);
     }
 }
 

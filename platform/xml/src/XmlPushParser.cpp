@@ -139,7 +139,10 @@ bool XmlPushParser::fill(XmlNodeBatch& batch)
         const char* bytes = buffer_;
         size_t size = 0;
         if (stream_) {
-            size = readInput(chunk_.data(), chunk_.size());
+            // A whole chunk where the stream gives it: the parser looks for the end of a
+            // construct anew in each chunk, so chunks of a few bytes would cost quadratic time.
+            for (size_t got = 1; size < chunk_.size() && got > 0 && !failed(); size += got)
+                got = readInput(chunk_.data() + size, chunk_.size() - size);
             bytes = chunk_.data();
         } else {
             size = std::min(bufferLeft_, kChunkSize);
@@ -458,6 +461,7 @@ void XmlPushParser::keepError(xmlErrorPtr error)
             failure_.line = error->line;
             failure_.column = error->int2;
             failure_.inEntity = false;
+            if (parser_) xmlStopParser(parser_);
         }
         return;
     }
@@ -465,7 +469,12 @@ void XmlPushParser::keepError(xmlErrorPtr error)
     bool placed = error->line > 0;
     failure_ = {true,    error->code, placed ? error->line : parserLine(), placed ? error->int2 : parserColumn(),
                 {},      nullptr,     error->file == nullptr};
-    if (parser_) parser_->disableSAX = 1;
+    // The parser goes on after some errors, and reports each again with all the text before it:
+    // past the first one it has nothing more to say here.
+    if (parser_) {
+        parser_->disableSAX = 1;
+        if (!failure_.inEntity) xmlStopParser(parser_);
+    }
     try {
         failure_.message = core::utf8_to_utf16(error->message ? error->message : "malformed XML");
         trim_end(failure_.message);

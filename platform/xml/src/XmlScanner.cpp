@@ -84,6 +84,14 @@ std::u16string hex(uint32_t n)
     return utf16(digits);
 }
 
+// The first bytes of text, at most size and no partial character.
+std::string_view prefix_of(std::string_view text, size_t size)
+{
+    if (text.size() <= size) return text;
+    while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) --size;
+    return text.substr(0, size);
+}
+
 // The code point of the UTF-8 sequence at at and its length; length 0 for a malformed sequence,
 // -1 when the bytes end inside it. Surrogates and code points up to 0x13FFFF are decoded, for the
 // caller to refuse as characters.
@@ -162,17 +170,6 @@ bool XmlScanner::fill(XmlNodeBatch& batch)
             } catch (const Stopped&) {
             }
         } catch (const Stopped&) {
-        }
-        if (failure_.set && place_ == Place::Prolog && failure_.code != XMLReaderException::kInputFailed) {
-            // Before the root element the push parser reads the input again and names the fault.
-            skipNodes_ = given_;
-            batch.nodes.resize(first);
-            batch.textOpen = false;
-            failure_ = {};
-            ended_ = false;
-            handOver();
-            batch_ = nullptr;
-            return fillHandedOver(batch);
         }
         if (handedOver_) {
             skipNodes_ = given_;
@@ -267,9 +264,18 @@ void XmlScanner::refill()
         tracked_ = data_ + trackedAt;
         end_ = data_ + used;
     }
-    size_t got = readInput(own_.data() + used, own_.size() - used);
-    end_ += got;
-    if (got == 0) eof_ = true;
+    // Reads until the bytes at hand have grown by half at least, so that a construct taken anew
+    // after each read costs linear time also when the stream gives a few bytes at a time.
+    size_t wanted = used + std::max(kReadSize, pending / 2);
+    while (used < wanted) {
+        size_t got = readInput(own_.data() + used, own_.size() - used);
+        if (got == 0) {
+            eof_ = true;
+            break;
+        }
+        used += got;
+        end_ += got;
+    }
 }
 
 size_t XmlScanner::readInput(char* into, size_t size)
@@ -728,7 +734,9 @@ void XmlScanner::comment()
         char c = *at;
         if (c == '-' && have(at + 1) && at[1] == '-') {
             if (have(at + 2) && at[2] == '>') break;
-            fail(at, XML_ERR_HYPHEN_IN_COMMENT, u"Double hyphen within comment: <!--" + utf16(value_));
+            fail(at, XML_ERR_HYPHEN_IN_COMMENT,
+                 value_.empty() ? u"Double hyphen within comment"
+                                : u"Double hyphen within comment: <!--" + utf16(prefix_of(value_, 50)));
         }
         auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x20 && byte < 0x80) {

@@ -1,10 +1,10 @@
 #pragma once
 // The reader's own parser of XML 1.0 with namespaces, in UTF-8: scans the bytes of a buffer, or of
 // a byte stream read in large blocks, and fills the batch with the same nodes, errors and limits
-// as the libxml2 push parser behind it. An input that declares another encoding or version,
-// holds a document type, or is malformed before its root element is handed to that parser from
-// its first byte (the bytes read so far are kept until the root element starts), and the nodes
-// already given are not given again.
+// as the libxml2 push parser behind it. An input that declares another encoding or version, holds
+// a document type, or has something else than comments and instructions before its root element
+// is handed to that parser from its first byte (the bytes read so far are kept until the root
+// element starts), and the nodes already given are not given again.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
