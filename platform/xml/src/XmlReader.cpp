@@ -50,11 +50,14 @@ void init_parser()
     std::call_once(once, xmlInitParser);
 }
 
-class XmlReader : public core::ObjectRoot, public IXmlReader {
+class XmlReader : public core::ObjectRoot, public IXmlReader, public IXmlReaderUtf8 {
 public:
     XmlReader() { init_parser(); }
 
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<IXmlReader>(this, iid); }
+    void* findInterface(const IID& iid) noexcept override
+    {
+        return core::findIn<IXmlReader, IXmlReaderUtf8>(this, iid);
+    }
 
     bool next() override
     {
@@ -79,9 +82,7 @@ public:
     {
         if (!valueLoaded_) {
             valueLoaded_ = true;
-            bool hasValue = type_ == XmlNodeType::Text || type_ == XmlNodeType::Whitespace ||
-                            type_ == XmlNodeType::Comment || type_ == XmlNodeType::ProcessingInstruction;
-            convertValue(hasValue ? batch_.valueOf(node()) : std::string_view(), value_);
+            assign_utf8(value_, valueUtf8());
         }
         return value_;
     }
@@ -96,14 +97,63 @@ public:
     }
 
     std::u16string_view attributeName(uint32_t index) override { return attribute(index).name; }
-    std::u16string_view attributeValue(uint32_t index) override { return attribute(index).value; }
+
+    std::u16string_view attributeValue(uint32_t index) override
+    {
+        attribute(index);
+        return attributeValueOf(index);
+    }
 
     bool getAttribute(std::u16string_view qualifiedName, std::u16string& value) override
     {
         loadAttributes();
         for (size_t i = 0; i < attributeCount_; ++i) {
             if (attributes_[i].name != qualifiedName) continue;
-            value = attributes_[i].value;
+            value = attributeValueOf(i);
+            return true;
+        }
+        return false;
+    }
+
+    // ---- the UTF-8 forms ----
+
+    std::string_view nameUtf8() override { return names().qualifiedUtf8; }
+    std::string_view localNameUtf8() override
+    {
+        const Names& current = names();
+        return std::string_view(current.qualifiedUtf8).substr(current.localStart);
+    }
+
+    std::string_view valueUtf8() override
+    {
+        bool hasValue = type_ == XmlNodeType::Text || type_ == XmlNodeType::Whitespace ||
+                        type_ == XmlNodeType::Comment || type_ == XmlNodeType::ProcessingInstruction;
+        if (!hasValue) return {};
+        std::string_view text = batch_.valueOf(node());
+        checkSize(text);
+        return text;
+    }
+
+    std::string_view attributeNameUtf8(uint32_t index) override
+    {
+        attribute(index);
+        const XmlBatchAttribute& stored = storedAttribute(index);
+        return namesOf(stored.prefix, stored.name).qualifiedUtf8;
+    }
+
+    std::string_view attributeValueUtf8(uint32_t index) override
+    {
+        attribute(index);
+        return batch_.valueOf(storedAttribute(index));
+    }
+
+    bool getAttributeUtf8(std::string_view qualifiedName, std::string_view& value) override
+    {
+        loadAttributes();
+        for (uint32_t i = 0; i < attributeCount_; ++i) {
+            const XmlBatchAttribute& stored = storedAttribute(i);
+            if (namesOf(stored.prefix, stored.name).qualifiedUtf8 != qualifiedName) continue;
+            value = batch_.valueOf(stored);
             return true;
         }
         return false;
@@ -144,11 +194,14 @@ public:
 private:
     struct Attribute {
         std::u16string_view name;
-        std::u16string value;
+        std::u16string value;  // converted when first asked for
+        bool converted = false;
     };
     struct Names {
         std::u16string qualified;
         std::u16string local;
+        std::string qualifiedUtf8;
+        size_t localStart = 0;  // of the local name in qualifiedUtf8
     };
     struct NameKey {
         const char* prefix;
@@ -288,6 +341,8 @@ private:
             if (local) text += local;
             at->second.qualified = core::utf8_to_utf16(text);
             at->second.local = core::utf8_to_utf16(std::string_view(text).substr(localStart));
+            at->second.qualifiedUtf8 = std::move(text);
+            at->second.localStart = localStart;
         }
         return at->second;
     }
@@ -301,6 +356,13 @@ private:
         return attributes_[index];
     }
 
+    const XmlBatchAttribute& storedAttribute(uint32_t index) const
+    {
+        return batch_.attributes[node().firstAttribute + index];
+    }
+
+    // The names of the start element's attributes; their values are checked against the size
+    // limit here and converted when asked for.
     void loadAttributes()
     {
         if (attributesLoaded_) return;
@@ -313,19 +375,29 @@ private:
             const XmlBatchAttribute& stored = batch_.attributes[element.firstAttribute + i];
             Attribute& attribute = attributes_[i];
             attribute.name = namesOf(stored.prefix, stored.name).qualified;
-            convertValue(batch_.valueOf(stored), attribute.value);
+            attribute.converted = false;
+            checkSize(batch_.valueOf(stored));
         }
         attributeCount_ = element.attributeCount;
     }
 
-    // The one place where values leave the reader: the size limit is checked here.
-    void convertValue(std::string_view text, std::u16string& into)
+    const std::u16string& attributeValueOf(size_t index)
+    {
+        Attribute& attribute = attributes_[index];
+        if (!attribute.converted) {
+            assign_utf8(attribute.value, batch_.valueOf(storedAttribute(static_cast<uint32_t>(index))));
+            attribute.converted = true;
+        }
+        return attribute.value;
+    }
+
+    // The one check of the size of the values that leave the reader.
+    void checkSize(std::string_view text)
     {
         if (text.size() > valueLimit_)
             fail(XMLReaderException::kValueTooLarge,
                  u"a value of " + number(static_cast<long long>(text.size())) + u" bytes, over the limit of " +
                      number(static_cast<long long>(valueLimit_)) + u" bytes");
-        assign_utf8(into, text);
     }
 
     [[noreturn]] void fail(int code, std::u16string message)
