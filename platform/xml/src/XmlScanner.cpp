@@ -31,7 +31,12 @@ constexpr size_t kMaxDepth = 256;
 // The longest XML declaration read here; a longer one is the push parser's to refuse.
 constexpr size_t kMaxDeclaration = 1024;
 
-// The values one batch holds at once.
+// A batch is filled up to about this many nodes or value bytes, which the reader then hands on
+// without coming back here for each.
+constexpr size_t kBatchNodes = 512;
+constexpr size_t kBatchBytes = 64 * 1024;
+
+// The values one batch holds at most.
 constexpr size_t kMaxBatchBytes = size_t(1) << 30;
 
 constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
@@ -82,6 +87,15 @@ std::u16string hex(uint32_t n)
     char digits[16];
     std::snprintf(digits, sizeof digits, "0x%X", n);
     return utf16(digits);
+}
+
+// The first byte of that value in [from, to), or null; most values are short.
+const char* find_byte(const char* from, const char* to, char byte)
+{
+    const char* near = to - from > 16 ? from + 16 : to;
+    for (const char* at = from; at < near; ++at)
+        if (*at == byte) return at;
+    return near == to ? nullptr : static_cast<const char*>(std::memchr(near, byte, static_cast<size_t>(to - near)));
 }
 
 // The first bytes of text, at most size and no partial character.
@@ -161,7 +175,7 @@ bool XmlScanner::fill(XmlNodeBatch& batch)
     if (handedOver_) return fillHandedOver(batch);
     batch_ = &batch;
     const size_t first = batch.nodes.size();
-    while (!ended_ && batch.complete() == 0) {
+    while (!ended_ && (batch.complete() == 0 || (batch.nodes.size() < kBatchNodes && batch.bytes.size() < kBatchBytes))) {
         try {
             step();
         } catch (const NeedMore&) {
@@ -402,16 +416,18 @@ const char* XmlScanner::skipSpaces(const char* at)
 }
 
 // The end of the name at at, at itself when none starts there. A qualified name may hold colons;
-// they are checked where it is split.
+// scanName counts them and keeps the first for splitName, which checks them.
 const char* XmlScanner::scanName(const char* at)
 {
     const char* start = at;
+    colons_ = 0;
     for (bool first = true;; first = false) {
         if (!have(at)) break;
         auto byte = static_cast<unsigned char>(*at);
         if (byte < 0x80) {
             uint8_t kind = kNameBytes[byte];
             if (kind == 0 || (first && kind == 2)) break;
+            if (byte == ':' && colons_++ == 0) colon_ = at;
             ++at;
             continue;
         }
@@ -806,16 +822,17 @@ void XmlScanner::instruction()
 
 // A qualified name as prefix and local name, interned; a name the namespace rules do not admit
 // (an empty part, more than one colon) is refused.
-std::pair<const char*, const char*> XmlScanner::splitName(std::string_view name)
+std::pair<const char*, const char*> XmlScanner::splitName(std::string_view name, const char* colon, uint32_t colons)
 {
-    size_t colon = name.find(':');
-    if (colon == std::string_view::npos) return {nullptr, names_.intern(name)};
-    size_t second = name.find(':', colon + 1);
-    if (colon == 0 || colon + 1 == name.size() || second != std::string_view::npos)
+    if (colons == 0) return {nullptr, names_.intern(name)};
+    auto at = static_cast<size_t>(colon - name.data());
+    if (at == 0 || at + 1 == name.size() || colons > 1) {
+        size_t second = name.find(':', at + 1);
         fail(pos_, XML_NS_ERR_QNAME,
-             u"Failed to parse QName '" + utf16(name.substr(0, second == std::string_view::npos ? name.size() : second + 1)) +
-                 u"'");
-    return {names_.intern(name.substr(0, colon)), names_.intern(name.substr(colon + 1))};
+             u"Failed to parse QName '" +
+                 utf16(name.substr(0, second == std::string_view::npos ? name.size() : second + 1)) + u"'");
+    }
+    return {names_.intern(name.substr(0, at)), names_.intern(name.substr(at + 1))};
 }
 
 const XmlScanner::Binding* XmlScanner::boundTo(const char* prefix) const
@@ -827,11 +844,14 @@ const XmlScanner::Binding* XmlScanner::boundTo(const char* prefix) const
 
 // An attribute value with references replaced and white space normalised, as for an attribute
 // that no document type declares.
-void XmlScanner::normaliseValue(const char* value, size_t size, std::string& into)
+std::string_view XmlScanner::normaliseValue(const char* value, size_t size)
 {
-    into.clear();
     const char* at = value;
     const char* end = value + size;
+    while (at < end && kValueBytes[static_cast<unsigned char>(*at)] == kPlain) ++at;
+    if (at == end) return {value, size};  // as written
+    std::string& into = value_;
+    into.assign(value, at);
     while (at < end) {
         const char* run = at;
         while (at < end && kValueBytes[static_cast<unsigned char>(*at)] == kPlain) ++at;
@@ -854,10 +874,11 @@ void XmlScanner::normaliseValue(const char* value, size_t size, std::string& int
             at = after;
         }
     }
+    return into;
 }
 
 // A namespace declaration of the prefix (null: the default namespace) to uri.
-void XmlScanner::checkDeclaration(const char* prefix, const std::string& uri, const char* at)
+void XmlScanner::checkDeclaration(const char* prefix, std::string_view uri, const char* at)
 {
     if (prefix == nullptr) {
         if (uri == kXmlNamespace)
@@ -882,6 +903,8 @@ void XmlScanner::startTag()
     const char* nameStart = start + 1;
     const char* nameEnd = scanName(nameStart);
     if (nameEnd == nameStart) fail(nameStart, XML_ERR_NAME_REQUIRED, u"StartTag: invalid element name");
+    const char* elementColon = colon_;
+    uint32_t elementColons = colons_;
     std::string_view qualified(nameStart, static_cast<size_t>(nameEnd - nameStart));
     auto unfinished = [&](const char* at) {
         fail(at, XML_ERR_GT_REQUIRED, u"Couldn't find end of Start Tag " + utf16(qualified));
@@ -911,6 +934,8 @@ void XmlScanner::startTag()
         }
         const char* attributeName = at;
         const char* attributeEnd = scanName(at);
+        const char* attributeColon = colon_;
+        uint32_t attributeColons = colons_;
         if (attributeEnd == attributeName) {
             if (spaced != at) fail(at, XML_ERR_NAME_REQUIRED, u"error parsing attribute name");
             // The tag ends here for the push parser, which gives the element before it misses '>'.
@@ -936,7 +961,7 @@ void XmlScanner::startTag()
         const char* value = at + 1;
         const char* close = value;
         for (;;) {
-            const char* found = static_cast<const char*>(std::memchr(close, quote, size_t(end_ - close)));
+            const char* found = find_byte(close, end_, quote);
             if (found) {
                 close = found;
                 break;
@@ -946,7 +971,7 @@ void XmlScanner::startTag()
                 fail(start, XML_ERR_INTERNAL_ERROR, u"internal error: Huge input lookup");
             if (!have(close)) fail(close, XML_ERR_ATTRIBUTE_NOT_FINISHED, u"AttValue: ' expected");
         }
-        raw_.push_back({attributeName, name.size(), value, static_cast<size_t>(close - value)});
+        raw_.push_back({attributeName, name.size(), attributeColon, attributeColons, value, static_cast<size_t>(close - value)});
         at = close + 1;
         if (static_cast<size_t>(at - start) > kMaxMarkupBytes)
             fail(start, XML_ERR_INTERNAL_ERROR, u"internal error: Huge input lookup");
@@ -958,7 +983,7 @@ void XmlScanner::startTag()
     // The whole tag is at hand: from here on nothing waits for more bytes.
     if (open_.size() > kMaxDepth)
         fail(start, XML_ERR_INTERNAL_ERROR, u"Excessive depth in document: " + number(kMaxDepth));
-    auto [prefix, local] = splitName(qualified);
+    auto [prefix, local] = splitName(qualified, elementColon, elementColons);
     attributes_.clear();
     size_t bindingsBefore = bindings_.size();
     // Values in raw_ order go to the byte store; declarations come first among the node's attributes.
@@ -966,20 +991,20 @@ void XmlScanner::startTag()
     offsets.clear();
     for (const RawAttribute& written : raw_) {
         std::string_view name(written.name, written.nameSize);
-        auto [attributePrefix, attributeLocal] = splitName(name);
+        auto [attributePrefix, attributeLocal] = splitName(name, written.colon, written.colons);
         for (const Attribute& other : attributes_)
             if (other.prefix == attributePrefix && other.local == attributeLocal)
                 fail(written.value, XML_ERR_ATTRIBUTE_REDEFINED, u"Attribute " + utf16(name) + u" redefined");
         bool declaration = attributePrefix == xmlns_ || (attributePrefix == nullptr && attributeLocal == xmlns_);
         attributes_.push_back({attributePrefix, attributeLocal, declaration});
-        normaliseValue(written.value, written.valueSize, value_);
+        std::string_view value = normaliseValue(written.value, written.valueSize);
         if (declaration) {
             const char* bound = attributePrefix ? attributeLocal : nullptr;
-            checkDeclaration(bound, value_, written.value + written.valueSize);
-            if (bound != xml_) bindings_.push_back({bound, value_});
+            checkDeclaration(bound, value, written.value + written.valueSize);
+            if (bound != xml_) bindings_.push_back({bound, std::string(value)});
         }
-        offsets.push_back(store(value_));
-        offsets.push_back(static_cast<uint32_t>(value_.size()));
+        offsets.push_back(store(value));
+        offsets.push_back(static_cast<uint32_t>(value.size()));
     }
     // Prefixes are looked up once all declarations of the tag are in scope.
     if (prefix && !boundTo(prefix))
@@ -1025,30 +1050,45 @@ void XmlScanner::startTag()
         if (open_.empty()) place_ = Place::Epilog;
         return;
     }
-    open_.push_back({prefix, local, brought, node.line});
+    auto localSize = static_cast<uint32_t>(elementColons ? nameEnd - elementColon - 1 : nameEnd - nameStart);
+    open_.push_back({prefix, local, static_cast<uint32_t>(nameEnd - nameStart), localSize, brought, node.line});
+}
+
+// The element's name as written at at, followed by '>'.
+bool XmlScanner::closes(const char* at, const OpenElement& element) const
+{
+    if (static_cast<size_t>(end_ - at) <= element.nameSize || at[element.nameSize] != '>') return false;
+    size_t localSize = element.nameSize;
+    if (element.prefix) {
+        size_t prefixSize = element.nameSize - element.localSize - 1;
+        if (std::memcmp(at, element.prefix, prefixSize) != 0 || at[prefixSize] != ':') return false;
+        at += prefixSize + 1;
+        localSize = element.localSize;
+    }
+    return std::memcmp(at, element.local, localSize) == 0;
 }
 
 void XmlScanner::endTag()
 {
-    const char* nameStart = pos_ + 2;
-    const char* nameEnd = scanName(nameStart);
-    std::string_view name(nameStart, static_cast<size_t>(nameEnd - nameStart));
-    const char* at = skipSpaces(nameEnd);
     const OpenElement& element = open_.back();
-    std::string_view expected = element.prefix ? std::string_view() : std::string_view(element.local);
-    std::string written;
-    if (element.prefix) {
-        written = std::string(element.prefix) + ":" + element.local;
-        expected = written;
+    const char* nameStart = pos_ + 2;
+    const char* at = nullptr;
+    if (closes(nameStart, element)) {
+        at = nameStart + element.nameSize;
+    } else {
+        const char* nameEnd = scanName(nameStart);
+        std::string_view name(nameStart, static_cast<size_t>(nameEnd - nameStart));
+        at = skipSpaces(nameEnd);
+        std::string expected = element.prefix ? std::string(element.prefix) + ":" + element.local : element.local;
+        if (name != expected) {
+            size_t colon = name.find(':');
+            std::string_view local = colon == std::string_view::npos ? name : name.substr(colon + 1);
+            fail(at, XML_ERR_TAG_NAME_MISMATCH,
+                 u"Opening and ending tag mismatch: " + utf16(element.local) + u" line " + number(element.line) +
+                     u" and " + utf16(local));
+        }
+        if (!have(at) || *at != '>') fail(at, XML_ERR_GT_REQUIRED, u"expected '>'");
     }
-    if (name != expected) {
-        size_t colon = name.find(':');
-        std::string_view local = colon == std::string_view::npos ? name : name.substr(colon + 1);
-        fail(at, XML_ERR_TAG_NAME_MISMATCH,
-             u"Opening and ending tag mismatch: " + utf16(element.local) + u" line " + number(element.line) + u" and " +
-                 utf16(local));
-    }
-    if (!have(at) || *at != '>') fail(at, XML_ERR_GT_REQUIRED, u"expected '>'");
     pos_ = at + 1;
     OpenElement closed = element;
     open_.pop_back();

@@ -52,12 +52,16 @@ private:
     struct OpenElement {
         const char* prefix;
         const char* local;
+        uint32_t nameSize;  // of the qualified name
+        uint32_t localSize;
         uint32_t bindings;  // namespace declarations it brought into scope
         int line;
     };
     struct RawAttribute {
         const char* name;
         size_t nameSize;
+        const char* colon;  // the first colon of the name, if it has colons
+        uint32_t colons;
         const char* value;
         size_t valueSize;
     };
@@ -75,6 +79,7 @@ private:
     const char* declaration(const char* start);
     void startTag();
     void endTag();
+    bool closes(const char* at, const OpenElement& element) const;
     void text();
     void cdata();
     void comment();
@@ -92,10 +97,10 @@ private:
     const char* skipSpaces(const char* at);
     const char* reference(const char* at, const char* limit, bool streaming, std::string& into);
     const char* character(const char* at, const char* limit, bool streaming, const char* what);
-    std::pair<const char*, const char*> splitName(std::string_view name);
-    void normaliseValue(const char* value, size_t size, std::string& into);
+    std::pair<const char*, const char*> splitName(std::string_view name, const char* colon, uint32_t colons);
+    std::string_view normaliseValue(const char* value, size_t size);
     const Binding* boundTo(const char* prefix) const;
-    void checkDeclaration(const char* prefix, const std::string& uri, const char* at);
+    void checkDeclaration(const char* prefix, std::string_view uri, const char* at);
 
     XmlBatchNode& push(XmlNodeType type, const char* prefix, const char* name);
     XmlBatchNode& openText();
@@ -142,6 +147,8 @@ private:
     std::vector<RawAttribute> raw_;
     std::vector<Attribute> attributes_;
     std::vector<uint32_t> offsets_;
+    const char* colon_ = nullptr;  // of the name scanName read last
+    uint32_t colons_ = 0;
     std::string value_;
 
     std::unique_ptr<XmlPushParser> handedOver_;
