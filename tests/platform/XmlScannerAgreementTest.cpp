@@ -140,6 +140,10 @@ const Document kDocuments[] = {
      Verdict::Read},
     {"greater-than in values and text", "<r a=\"x>y\">]>]]</r>", Verdict::Read},
     {"xml-named instruction targets", "<?xml-stylesheet href=\"a\"?><r><?xml-x?></r>", Verdict::Read},
+    {"namespace names as URI references",
+     "<a xmlns=\"urn:schemas-microsoft-com:office:office\" xmlns:p=\"http://[::1]:80/x?q#f\" xmlns:q=\"rel/x%20y\""
+     " xmlns:r=\"mailto:u@h\"/>",
+     Verdict::Read},
     {"same local names in two namespaces", "<r xmlns:p=\"u\" xmlns:q=\"v\" p:x=\"1\" q:x=\"2\" x=\"3\"/>", Verdict::Read},
     // malformed
     {"empty", "", Verdict::Malformed},
@@ -232,6 +236,13 @@ const Document kDocuments[] = {
     {"xml prefix to another namespace", "<a xmlns:xml=\"urn:x\"/>", Verdict::NamespaceFault},
     {"xmlns prefix declared", "<a xmlns:xmlns=\"urn:x\"/>", Verdict::NamespaceFault},
     {"default namespace of xml", "<a xmlns=\"http://www.w3.org/XML/1998/namespace\"/>", Verdict::NamespaceFault},
+    {"namespace names that are no URI", "<a xmlns:p=\"/>u\"/>", Verdict::NamespaceFault},
+    {"default namespace that is no URI", "<a xmlns=\"a b\"/>", Verdict::NamespaceFault},
+    {"namespace URI with a port that is no number", "<a xmlns:p=\"http://a:b/\"/>", Verdict::NamespaceFault},
+    {"namespace URI with a broken escape", "<a xmlns:p=\"%zz\"/>", Verdict::NamespaceFault},
+    {"namespace URI with two fragments", "<a xmlns:p=\"a#b#c\"/>", Verdict::NamespaceFault},
+    {"namespace URI with a colon in its first segment", "<a xmlns:p=\"1:x\"/>", Verdict::NamespaceFault},
+    {"namespace URI beyond ASCII", "<a xmlns:p=\"\xC3\xA9\"/>", Verdict::NamespaceFault},
     {"one attribute in one namespace twice", "<a xmlns:p=\"u\" xmlns:q=\"u\" p:x=\"1\" q:x=\"2\"/>",
      Verdict::NamespaceFault},
 };
@@ -271,6 +282,12 @@ TEST(XmlScannerHandOverTest, OtherEncodingsAndDocumentTypesReadAsBefore)
         {"<!--before--><!DOCTYPE a><a/>", {}},
         {"<!DOCTYPE a SYSTEM \"none.dtd\"><a>&e;</a>", withDoctype},
         {"<?xml version=\"1.0\" encoding=\"no-such-encoding\"?><a/>", {}},
+        {[] {  // more before the root than a stream's scanner keeps
+             std::string xml;
+             for (int i = 0; i < 100'000; ++i) xml += "<!--" + std::to_string(i) + "-->\n";
+             return xml + "<!DOCTYPE a><a>x</a>";
+         }(),
+         withDoctype},
     };
     for (const auto& input : kInputs) {
         const std::string reference = reading(input.xml, Way::Reference, input.settings);

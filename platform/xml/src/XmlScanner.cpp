@@ -8,6 +8,7 @@
 
 #include "core/Utf.h"
 #include "XmlCharacters.h"
+#include "XmlNamespaceName.h"
 #include "XmlPushParser.h"
 #include "xml2/XmlException.h"
 #include "xml2/XmlReader.h"
@@ -27,6 +28,9 @@ constexpr size_t kMaxNameLength = 50'000;
 
 // The deepest nesting of elements, as the push parser allows it.
 constexpr size_t kMaxDepth = 256;
+
+// The most bytes before the root element that a stream's scanner keeps for the push parser.
+constexpr size_t kMaxKeptProlog = 1024 * 1024;
 
 // The longest XML declaration read here; a longer one is the push parser's to refuse.
 constexpr size_t kMaxDeclaration = 1024;
@@ -258,6 +262,9 @@ void XmlScanner::step()
 
 void XmlScanner::refill()
 {
+    // The bytes before the root element are kept only so far; a longer prolog is the push
+    // parser's, which reads on from the stream.
+    if (place_ == Place::Prolog && static_cast<size_t>(end_ - data_) > kMaxKeptProlog) return handOver();
     track(pos_);
     size_t pending = static_cast<size_t>(end_ - pos_);
     if (pending > kMaxMarkupBytes) fail(pos_, XML_ERR_INTERNAL_ERROR, u"internal error: Huge input lookup");
@@ -885,6 +892,7 @@ void XmlScanner::checkDeclaration(const char* prefix, std::string_view uri, cons
             fail(at, XML_NS_ERR_XML_NAMESPACE, u"xml namespace URI cannot be the default namespace");
         if (uri == kXmlnsNamespace)
             fail(at, XML_NS_ERR_XML_NAMESPACE, u"reuse of the xmlns namespace name is forbidden");
+        if (!is_uri_reference(uri)) fail(at, XML_WAR_NS_URI, u"xmlns: '" + utf16(uri) + u"' is not a valid URI");
         return;
     }
     if (prefix == xml_) {
@@ -895,6 +903,8 @@ void XmlScanner::checkDeclaration(const char* prefix, std::string_view uri, cons
     if (prefix == xmlns_) fail(at, XML_NS_ERR_XML_NAMESPACE, u"redefinition of the xmlns prefix is forbidden");
     if (uri == kXmlnsNamespace) fail(at, XML_NS_ERR_XML_NAMESPACE, u"reuse of the xmlns namespace name is forbidden");
     if (uri.empty()) fail(at, XML_NS_ERR_XML_NAMESPACE, u"xmlns:" + utf16(prefix) + u": Empty XML namespace is not allowed");
+    if (!is_uri_reference(uri))
+        fail(at, XML_WAR_NS_URI, u"xmlns:" + utf16(prefix) + u": '" + utf16(uri) + u"' is not a valid URI");
 }
 
 void XmlScanner::startTag()
