@@ -127,6 +127,7 @@ const Document kDocuments[] = {
     {"byte order mark", "\xEF\xBB\xBF<r>x</r>", Verdict::Read},
     {"references in text and values", "<r a=\"&lt;&#x41;&#66;&amp;&quot;&apos;\">&gt;&#x10FFFF;&#9;</r>", Verdict::Read},
     {"CDATA between text", "<r>a<![CDATA[<b>&amp;]]]]>c<![CDATA[]]></r>", Verdict::Read},
+    {"line ends in CDATA as written", "<r><![CDATA[x\r\ny\rz\r]]>\r\n</r>", Verdict::Read},
     {"line ends", "<r a=\"1\r\n2\r3\n4\t5\">x\r\ny\rz\r\n</r>\r\n", Verdict::Read},
     {"white space only", "<r>\n  <a/>\t\r\n  <b> </b></r>", Verdict::Read},
     {"comments and instructions everywhere", "<!--a--><?p x  y ?>\n<r><!----><?q?><!-- - --></r><!--z--><?e?>", Verdict::Read},

@@ -707,6 +707,7 @@ void XmlScanner::text()
 }
 
 // The content of a CDATA section, which joins the text around it; taken as far as the bytes go.
+// Its line ends stay as written, as libxml2's push parser gives them (and the reader always did).
 void XmlScanner::cdata()
 {
     const char* at = pos_;
@@ -714,7 +715,7 @@ void XmlScanner::cdata()
         const char* run = at;
         for (; at < end_; ++at) {
             auto byte = static_cast<unsigned char>(*at);
-            if (byte == ']' || byte == '\r' || byte >= 0x80 || (byte < 0x20 && byte != '\t' && byte != '\n')) break;
+            if (byte == ']' || byte >= 0x80 || (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r')) break;
         }
         appendText(run, at);
         pos_ = at;
@@ -733,9 +734,6 @@ void XmlScanner::cdata()
                 return;
             }
             appendText(at, at + 1);
-            pos_ = ++at;
-        } else if (*at == '\r') {
-            if (!(have(at + 1) && at[1] == '\n')) appendText("\n", "\n" + 1);
             pos_ = ++at;
         } else {
             const char* after = character(at, end_, true, "PCDATA invalid Char value ");
