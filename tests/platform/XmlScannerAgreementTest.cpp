@@ -145,6 +145,8 @@ const Document kDocuments[] = {
      "<a xmlns=\"urn:schemas-microsoft-com:office:office\" xmlns:p=\"http://[::1]:80/x?q#f\" xmlns:q=\"rel/x%20y\""
      " xmlns:r=\"mailto:u@h\"/>",
      Verdict::Read},
+    {"ampersands in namespace names", "<r xmlns:p=\"u&amp;v&#38;w&#x26;\" xmlns=\"&lt;&amp;\"/>", Verdict::NamespaceFault},
+    {"ampersand in a namespace name", "<r xmlns:p=\"u&amp;v\" a=\"&amp;\"/>", Verdict::Read},
     {"same local names in two namespaces", "<r xmlns:p=\"u\" xmlns:q=\"v\" p:x=\"1\" q:x=\"2\" x=\"3\"/>", Verdict::Read},
     // malformed
     {"empty", "", Verdict::Malformed},

@@ -1006,6 +1006,13 @@ void XmlScanner::startTag()
         bool declaration = attributePrefix == xmlns_ || (attributePrefix == nullptr && attributeLocal == xmlns_);
         attributes_.push_back({attributePrefix, attributeLocal, declaration});
         std::string_view value = normaliseValue(written.value, written.valueSize);
+        if (declaration && value.find('&') != std::string_view::npos) {
+            // A namespace name keeps an ampersand as the reference "&#38;", as libxml2 gives it.
+            std::string escaped;
+            for (char c : value) escaped += c == '&' ? std::string_view("&#38;") : std::string_view(&c, 1);
+            value_ = std::move(escaped);
+            value = value_;
+        }
         if (declaration) {
             const char* bound = attributePrefix ? attributeLocal : nullptr;
             checkDeclaration(bound, value, written.value + written.valueSize);
