@@ -233,6 +233,8 @@ const Document kDocuments[] = {
     {"two colons", "<a:b:c/>", Verdict::NamespaceFault},
     {"empty local name", "<a:/>", Verdict::NamespaceFault},
     {"empty prefix", "<:a/>", Verdict::NamespaceFault},
+    {"local name starting with a digit", "<a xmlns:69=\"u\"/>", Verdict::NamespaceFault},
+    {"local name starting with a combining mark", "<p:\xCC\x80" "a xmlns:p=\"u\"/>", Verdict::NamespaceFault},
     {"attribute with empty prefix", "<a :b=\"1\"/>", Verdict::NamespaceFault},
     {"declaration of an empty prefix", "<a xmlns:=\"u\"/>", Verdict::NamespaceFault},
     {"empty namespace for a prefix", "<a xmlns:p=\"\"/>", Verdict::NamespaceFault},

@@ -133,6 +133,18 @@ char32_t decode(const unsigned char* at, const unsigned char* limit, int& length
     return c;
 }
 
+// The name, which the scanner took as a name, begins with a character that may begin one (after a
+// colon it may not be a digit, '-', '.' or a combining mark).
+bool starts_name(std::string_view name)
+{
+    auto lead = static_cast<unsigned char>(name[0]);
+    if (lead < 0x80) return kNameBytes[lead] == 1;
+    int length = 0;
+    char32_t c = decode(reinterpret_cast<const unsigned char*>(name.data()),
+                        reinterpret_cast<const unsigned char*>(name.data() + name.size()), length);
+    return length > 0 && is_name_start_char(c);
+}
+
 }  // namespace
 
 XmlScanner::XmlScanner(core::ComPtr<core::IByteStream> stream, const char* buffer, size_t size,
@@ -831,6 +843,8 @@ std::pair<const char*, const char*> XmlScanner::splitName(std::string_view name,
 {
     if (colons == 0) return {nullptr, names_.intern(name)};
     auto at = static_cast<size_t>(colon - name.data());
+    if (at + 1 < name.size() && !starts_name(name.substr(at + 1)))
+        fail(pos_, XML_NS_ERR_QNAME, u"Failed to parse QName '" + utf16(name.substr(0, at + 1)) + u"'");
     if (at == 0 || at + 1 == name.size() || colons > 1) {
         size_t second = name.find(':', at + 1);
         fail(pos_, XML_NS_ERR_QNAME,
