@@ -1,9 +1,7 @@
 #pragma once
-// The nodes the push parser has found and the reader has not yet handed on, in document order.
-// Names are the parser's own interned strings (alive as long as the parser); values are UTF-8
-// bytes in the batch's byte store, addressed by offset so that the store may grow.
-#include <libxml/xmlstring.h>
-
+// The nodes the parser has found and the reader has not yet handed on, in document order. Names
+// are the parser's own interned strings (alive as long as the parser, equal names at one address);
+// values are UTF-8 bytes in the batch's byte store, addressed by offset so that the store may grow.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,8 +16,8 @@ struct XmlBatchNode {
     bool blank = true;                 // character data: white space only
     int line = 0;                      // where the parser stood when it gave the node
     int column = 0;
-    const xmlChar* prefix = nullptr;   // of an element's name; null without one
-    const xmlChar* name = nullptr;     // an element's local name, an instruction's target, an entity's name
+    const char* prefix = nullptr;   // of an element's name; null without one
+    const char* name = nullptr;     // an element's local name, an instruction's target, an entity's name
     uint32_t value = 0;                // offset of the value in the byte store
     uint32_t valueSize = 0;
     uint32_t firstAttribute = 0;       // index of the first attribute in the batch's attributes
@@ -27,8 +25,8 @@ struct XmlBatchNode {
 };
 
 struct XmlBatchAttribute {
-    const xmlChar* prefix = nullptr;   // "xmlns" for a namespace declaration, whose name is its prefix
-    const xmlChar* name = nullptr;     // null for a declaration of the default namespace
+    const char* prefix = nullptr;   // "xmlns" for a namespace declaration, whose name is its prefix
+    const char* name = nullptr;     // null for a declaration of the default namespace
     uint32_t value = 0;
     uint32_t valueSize = 0;
 };

@@ -88,8 +88,9 @@ private:
 };
 
 XmlPushParser::XmlPushParser(core::ComPtr<core::IByteStream> stream, const char* buffer, size_t size,
-                             Options options)
-    : stream_(std::move(stream)), buffer_(buffer), bufferLeft_(size), options_(std::move(options)),
+                             XmlSourceOptions options, std::string replay)
+    : stream_(std::move(stream)), buffer_(buffer), bufferLeft_(size), replay_(std::move(replay)),
+      options_(std::move(options)),
       documentNameUtf8_(core::utf16_to_utf8(options_.documentName))
 {
     if (stream_) chunk_.resize(kChunkSize);
@@ -138,7 +139,10 @@ bool XmlPushParser::fill(XmlNodeBatch& batch)
         const char* bytes = buffer_;
         size_t size = 0;
         if (stream_) {
-            size = readInput(chunk_.data(), chunk_.size());
+            // A whole chunk where the stream gives it: the parser looks for the end of a
+            // construct anew in each chunk, so chunks of a few bytes would cost quadratic time.
+            for (size_t got = 1; size < chunk_.size() && got > 0 && !failed(); size += got)
+                got = readInput(chunk_.data() + size, chunk_.size() - size);
             bytes = chunk_.data();
         } else {
             size = std::min(bufferLeft_, kChunkSize);
@@ -172,6 +176,12 @@ size_t XmlPushParser::readInput(char* into, size_t size)
         bufferLeft_ -= n;
         return n;
     }
+    if (replayed_ < replay_.size()) {
+        size_t n = std::min(replay_.size() - replayed_, size);
+        std::memcpy(into, replay_.data() + replayed_, n);
+        replayed_ += n;
+        return n;
+    }
     std::shared_ptr<const core::Exception> inner;
     try {
         try {
@@ -200,10 +210,13 @@ void XmlPushParser::raiseFailure() const
 {
     if (const XmlInputGuard::Refusal& refused = guard_.refusal(); refused.code != 0)
         throw XMLReaderException(refused.code, refused.line, refused.column,
-                                 where(refused.line, refused.column) + refused.message);
+                                 xml_input_place(options_.documentName, refused.line, refused.column) +
+                                     refused.message);
     if (failure_.set)
         throw XMLReaderException(failure_.code, failure_.line, failure_.column,
-                                 where(failure_.line, failure_.column) + failure_.message, failure_.inner);
+                                 xml_input_place(options_.documentName, failure_.line, failure_.column) +
+                                     failure_.message,
+                                 failure_.inner);
 }
 
 int XmlPushParser::parserLine() const
@@ -214,15 +227,6 @@ int XmlPushParser::parserLine() const
 int XmlPushParser::parserColumn() const
 {
     return parser_ && parser_->input ? parser_->input->col : XMLException::kNoPosition;
-}
-
-std::u16string XmlPushParser::where(int line, int column) const
-{
-    std::u16string text = u"XML input";
-    if (!options_.documentName.empty()) text += u" " + options_.documentName;
-    if (line > 0) text += u", line " + number(line);
-    if (column > 0) text += u", column " + number(column);
-    return text + u": ";
 }
 
 // ---- the parser's handlers ----
@@ -268,8 +272,8 @@ XmlBatchNode& XmlPushParser::push(XmlNodeType type, const xmlChar* prefix, const
     node.type = type;
     node.line = parser_->input ? parser_->input->line : 0;
     node.column = parser_->input ? parser_->input->col : 0;
-    node.prefix = prefix;
-    node.name = name;
+    node.prefix = chars(prefix);
+    node.name = chars(name);
     return node;
 }
 
@@ -343,8 +347,8 @@ void XmlPushParser::onStartElement(void* context, const xmlChar* localName, cons
     node.firstAttribute = static_cast<uint32_t>(first);
     for (int i = 0; i < namespaceCount; ++i) {
         XmlBatchAttribute& declaration = batch.attributes.emplace_back();
-        declaration.prefix = namespaces[2 * i] ? kXmlns : nullptr;
-        declaration.name = namespaces[2 * i] ? namespaces[2 * i] : kXmlns;
+        declaration.prefix = namespaces[2 * i] ? chars(kXmlns) : nullptr;
+        declaration.name = chars(namespaces[2 * i] ? namespaces[2 * i] : kXmlns);
         std::string_view target = namespaces[2 * i + 1] ? chars(namespaces[2 * i + 1]) : "";
         declaration.value = parser->store(target);
         declaration.valueSize = static_cast<uint32_t>(target.size());
@@ -353,8 +357,8 @@ void XmlPushParser::onStartElement(void* context, const xmlChar* localName, cons
     for (int i = 0; i < attributeCount - defaulted; ++i) {
         const xmlChar** attribute = attributes + 5 * i;
         XmlBatchAttribute& stored = batch.attributes.emplace_back();
-        stored.prefix = attribute[1];
-        stored.name = attribute[0];
+        stored.prefix = chars(attribute[1]);
+        stored.name = chars(attribute[0]);
         parser->storeAttributeValue(stored, attribute[3], attribute[4]);
     }
     node.attributeCount = static_cast<uint32_t>(batch.attributes.size() - first);
@@ -457,6 +461,7 @@ void XmlPushParser::keepError(xmlErrorPtr error)
             failure_.line = error->line;
             failure_.column = error->int2;
             failure_.inEntity = false;
+            if (parser_) xmlStopParser(parser_);
         }
         return;
     }
@@ -464,7 +469,12 @@ void XmlPushParser::keepError(xmlErrorPtr error)
     bool placed = error->line > 0;
     failure_ = {true,    error->code, placed ? error->line : parserLine(), placed ? error->int2 : parserColumn(),
                 {},      nullptr,     error->file == nullptr};
-    if (parser_) parser_->disableSAX = 1;
+    // The parser goes on after some errors, and reports each again with all the text before it:
+    // past the first one it has nothing more to say here.
+    if (parser_) {
+        parser_->disableSAX = 1;
+        if (!failure_.inEntity) xmlStopParser(parser_);
+    }
     try {
         failure_.message = core::utf8_to_utf16(error->message ? error->message : "malformed XML");
         trim_end(failure_.message);

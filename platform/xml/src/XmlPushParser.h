@@ -3,7 +3,9 @@
 // chunks until the batch holds a complete node, so the reader pulls nodes without a tree being
 // built. The input guard sees every chunk before the parser does. What ends the input early (a
 // parser error, a refused input, a failing stream, a refused version) is kept as
-// the failure and raised once the nodes before it have been handed on.
+// the failure and raised once the nodes before it have been handed on. It reads what the
+// reader's own scanner hands over (other encodings, document types), and the tests compare the
+// two.
 #include <libxml/parser.h>
 
 #include <cstddef>
@@ -17,33 +19,24 @@
 #include "core/Stream.h"
 #include "XmlInputGuard.h"
 #include "XmlNodeBatch.h"
+#include "XmlNodeSource.h"
 #include "xml2/XmlReader.h"
 
 namespace xml2 {
 
-class XmlPushParser {
+class XmlPushParser final : public XmlNodeSource {
 public:
-    struct Options {
-        std::u16string documentName;
-        std::u16string version;   // empty: any version
-    };
-
-    XmlPushParser(core::ComPtr<core::IByteStream> stream, const char* buffer, size_t size, Options options);
-    ~XmlPushParser();
+    // replay: bytes read from the stream before, which come first.
+    XmlPushParser(core::ComPtr<core::IByteStream> stream, const char* buffer, size_t size, XmlSourceOptions options,
+                  std::string replay);
+    ~XmlPushParser() override;
     XmlPushParser(const XmlPushParser&) = delete;
     XmlPushParser& operator=(const XmlPushParser&) = delete;
 
-    // Parses on until the batch has a complete node; false when the input has ended (the batch may
-    // still hold its last nodes).
-    bool fill(XmlNodeBatch& batch);
-    // Raises the failure that ended the input, if one did.
-    void raiseFailure() const;
-
-    // "XML input NAME, line L, column C: " in front of a message.
-    std::u16string where(int line, int column) const;
-    // Where the parser stands: past the nodes of the batch it has filled.
-    int parserLine() const;
-    int parserColumn() const;
+    bool fill(XmlNodeBatch& batch) override;
+    void raiseFailure() const override;
+    int parserLine() const override;
+    int parserColumn() const override;
 
 private:
     struct Failure {
@@ -89,7 +82,9 @@ private:
     const char* buffer_;  // the bound bytes not yet read, when there is no stream
     size_t bufferLeft_;
     std::vector<char> chunk_;
-    Options options_;
+    std::string replay_;
+    size_t replayed_ = 0;
+    XmlSourceOptions options_;
     std::string documentNameUtf8_;
     xmlParserCtxtPtr parser_ = nullptr;
     XmlInputGuard guard_;

@@ -1,6 +1,6 @@
-// The pull reader over libxml2's SAX2 push parser: the parser fills a batch of nodes a chunk of
-// input at a time, and the reader hands them on one by one, converting names and values to UTF-16
-// only when they are asked for.
+// The pull reader over a node source (its own scanner, or libxml2's SAX2 push parser): the source
+// fills a batch of nodes a block of input at a time, and the reader hands them on one by one,
+// converting names and values to UTF-16 only when they are asked for.
 #include "xml2/XmlReader.h"
 
 #include <libxml/parser.h>
@@ -17,7 +17,7 @@
 #include "core/Stream.h"
 #include "core/Utf.h"
 #include "XmlNodeBatch.h"
-#include "XmlPushParser.h"
+#include "XmlNodeSource.h"
 #include "xml2/XmlException.h"
 
 namespace xml2 {
@@ -28,8 +28,6 @@ namespace {
 constexpr size_t kMaxCachedNames = 4096;
 
 std::u16string number(long long n) { return core::utf8_to_utf16(std::to_string(n)); }
-
-const char* chars(const xmlChar* text) { return reinterpret_cast<const char*>(text); }
 
 // UTF-8 from the parser (always well-formed) as UTF-16, ASCII without a detour.
 void assign_utf8(std::u16string& into, std::string_view text)
@@ -52,11 +50,14 @@ void init_parser()
     std::call_once(once, xmlInitParser);
 }
 
-class XmlReader : public core::ObjectRoot, public IXmlReader {
+class XmlReader : public core::ObjectRoot, public IXmlReader, public IXmlReaderUtf8 {
 public:
     XmlReader() { init_parser(); }
 
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<IXmlReader>(this, iid); }
+    void* findInterface(const IID& iid) noexcept override
+    {
+        return core::findIn<IXmlReader, IXmlReaderUtf8>(this, iid);
+    }
 
     bool next() override
     {
@@ -81,9 +82,7 @@ public:
     {
         if (!valueLoaded_) {
             valueLoaded_ = true;
-            bool hasValue = type_ == XmlNodeType::Text || type_ == XmlNodeType::Whitespace ||
-                            type_ == XmlNodeType::Comment || type_ == XmlNodeType::ProcessingInstruction;
-            convertValue(hasValue ? batch_.valueOf(node()) : std::string_view(), value_);
+            assign_utf8(value_, valueUtf8());
         }
         return value_;
     }
@@ -98,14 +97,63 @@ public:
     }
 
     std::u16string_view attributeName(uint32_t index) override { return attribute(index).name; }
-    std::u16string_view attributeValue(uint32_t index) override { return attribute(index).value; }
+
+    std::u16string_view attributeValue(uint32_t index) override
+    {
+        attribute(index);
+        return attributeValueOf(index);
+    }
 
     bool getAttribute(std::u16string_view qualifiedName, std::u16string& value) override
     {
         loadAttributes();
         for (size_t i = 0; i < attributeCount_; ++i) {
             if (attributes_[i].name != qualifiedName) continue;
-            value = attributes_[i].value;
+            value = attributeValueOf(i);
+            return true;
+        }
+        return false;
+    }
+
+    // ---- the UTF-8 forms ----
+
+    std::string_view nameUtf8() override { return names().qualifiedUtf8; }
+    std::string_view localNameUtf8() override
+    {
+        const Names& current = names();
+        return std::string_view(current.qualifiedUtf8).substr(current.localStart);
+    }
+
+    std::string_view valueUtf8() override
+    {
+        bool hasValue = type_ == XmlNodeType::Text || type_ == XmlNodeType::Whitespace ||
+                        type_ == XmlNodeType::Comment || type_ == XmlNodeType::ProcessingInstruction;
+        if (!hasValue) return {};
+        std::string_view text = batch_.valueOf(node());
+        checkSize(text);
+        return text;
+    }
+
+    std::string_view attributeNameUtf8(uint32_t index) override
+    {
+        attribute(index);
+        const XmlBatchAttribute& stored = storedAttribute(index);
+        return namesOf(stored.prefix, stored.name).qualifiedUtf8;
+    }
+
+    std::string_view attributeValueUtf8(uint32_t index) override
+    {
+        attribute(index);
+        return batch_.valueOf(storedAttribute(index));
+    }
+
+    bool getAttributeUtf8(std::string_view qualifiedName, std::string_view& value) override
+    {
+        loadAttributes();
+        for (uint32_t i = 0; i < attributeCount_; ++i) {
+            const XmlBatchAttribute& stored = storedAttribute(i);
+            if (namesOf(stored.prefix, stored.name).qualifiedUtf8 != qualifiedName) continue;
+            value = batch_.valueOf(stored);
             return true;
         }
         return false;
@@ -130,31 +178,34 @@ public:
 
     void setWhitespaceDelivered(bool delivered) override { whitespaceDelivered_ = delivered; }
 
-    void open(IUnknown* input, const XmlReaderSettings& settings, uint32_t) override
+    void open(IUnknown* input, const XmlReaderSettings& settings, uint32_t flags) override
     {
         auto stream = core::query<core::IByteStream>(input);
         if (!stream)
             throw core::IllegalArgumentException(u"input", u"xml2", u"XmlReader", u"the input is not a byte stream");
-        bind(settings, std::move(stream), nullptr, 0);
+        bind(settings, std::move(stream), nullptr, 0, (flags & kXmlReaderReferenceParser) != 0);
     }
 
     void openBuffer(const void* data, size_t size, const XmlReaderSettings& settings) override
     {
-        bind(settings, nullptr, static_cast<const char*>(data), size);
+        bind(settings, nullptr, static_cast<const char*>(data), size, false);
     }
 
 private:
     struct Attribute {
         std::u16string_view name;
-        std::u16string value;
+        std::u16string value;  // converted when first asked for
+        bool converted = false;
     };
     struct Names {
         std::u16string qualified;
         std::u16string local;
+        std::string qualifiedUtf8;
+        size_t localStart = 0;  // of the local name in qualifiedUtf8
     };
     struct NameKey {
-        const xmlChar* prefix;
-        const xmlChar* local;
+        const char* prefix;
+        const char* local;
         bool operator==(const NameKey&) const = default;
     };
     struct NameKeyHash {
@@ -168,7 +219,7 @@ private:
     };
 
     void bind(const XmlReaderSettings& settings, core::ComPtr<core::IByteStream> stream, const char* data,
-              size_t size)
+              size_t size, bool reference)
     {
         unbind();
         valueLimit_ = settings.maxValueSize == 0 || settings.maxValueSize > kMaxXmlValueSize ? kMaxXmlValueSize
@@ -177,8 +228,9 @@ private:
         ignoreProcessingInstructions_ = settings.ignoreProcessingInstructions;
         whitespaceDelivered_ = true;
         allowDocumentType_ = settings.allowDocumentType;
-        XmlPushParser::Options options{settings.documentName, settings.version};
-        parser_ = std::make_unique<XmlPushParser>(std::move(stream), data, size, std::move(options));
+        documentName_ = settings.documentName;
+        XmlSourceOptions options{settings.documentName, settings.version};
+        parser_ = create_xml_node_source(std::move(stream), data, size, std::move(options), reference);
         parser_->raiseFailure();  // an input refused at its first bytes
     }
 
@@ -241,7 +293,7 @@ private:
                 int line = parser_->parserLine();
                 int column = parser_->parserColumn();
                 throw XMLReaderException(XMLReaderException::kDocumentTypeRefused, line, column,
-                                         parser_->where(line, column) +
+                                         xml_input_place(documentName_, line, column) +
                                              u"a document type declaration, which this reader refuses");
             }
             type_ = XmlNodeType::DocumentType;
@@ -268,7 +320,7 @@ private:
 
     // The UTF-16 forms of a name, converted once for all its nodes; the few names of most
     // documents are found in a small table before the map.
-    const Names& namesOf(const xmlChar* prefix, const xmlChar* local)
+    const Names& namesOf(const char* prefix, const char* local)
     {
         const NameKey key{prefix, local};
         RecentName& recent = recentNames_[NameKeyHash()(key) % recentNames_.size()];
@@ -280,15 +332,17 @@ private:
 
     const Names& lookUp(const NameKey& key)
     {
-        const xmlChar* prefix = key.prefix;
-        const xmlChar* local = key.local;
+        const char* prefix = key.prefix;
+        const char* local = key.local;
         auto [at, added] = names_.try_emplace(key);
         if (added) {
-            std::string text = prefix ? std::string(chars(prefix)) + ":" : std::string();
+            std::string text = prefix ? std::string(prefix) + ":" : std::string();
             size_t localStart = text.size();
-            if (local) text += chars(local);
+            if (local) text += local;
             at->second.qualified = core::utf8_to_utf16(text);
             at->second.local = core::utf8_to_utf16(std::string_view(text).substr(localStart));
+            at->second.qualifiedUtf8 = std::move(text);
+            at->second.localStart = localStart;
         }
         return at->second;
     }
@@ -302,6 +356,13 @@ private:
         return attributes_[index];
     }
 
+    const XmlBatchAttribute& storedAttribute(uint32_t index) const
+    {
+        return batch_.attributes[node().firstAttribute + index];
+    }
+
+    // The names of the start element's attributes; their values are checked against the size
+    // limit here and converted when asked for.
     void loadAttributes()
     {
         if (attributesLoaded_) return;
@@ -314,28 +375,39 @@ private:
             const XmlBatchAttribute& stored = batch_.attributes[element.firstAttribute + i];
             Attribute& attribute = attributes_[i];
             attribute.name = namesOf(stored.prefix, stored.name).qualified;
-            convertValue(batch_.valueOf(stored), attribute.value);
+            attribute.converted = false;
+            checkSize(batch_.valueOf(stored));
         }
         attributeCount_ = element.attributeCount;
     }
 
-    // The one place where values leave the reader: the size limit is checked here.
-    void convertValue(std::string_view text, std::u16string& into)
+    const std::u16string& attributeValueOf(size_t index)
+    {
+        Attribute& attribute = attributes_[index];
+        if (!attribute.converted) {
+            assign_utf8(attribute.value, batch_.valueOf(storedAttribute(static_cast<uint32_t>(index))));
+            attribute.converted = true;
+        }
+        return attribute.value;
+    }
+
+    // The one check of the size of the values that leave the reader.
+    void checkSize(std::string_view text)
     {
         if (text.size() > valueLimit_)
             fail(XMLReaderException::kValueTooLarge,
                  u"a value of " + number(static_cast<long long>(text.size())) + u" bytes, over the limit of " +
                      number(static_cast<long long>(valueLimit_)) + u" bytes");
-        assign_utf8(into, text);
     }
 
     [[noreturn]] void fail(int code, std::u16string message)
     {
         const XmlBatchNode& at = node();
-        throw XMLReaderException(code, at.line, at.column, parser_->where(at.line, at.column) + message);
+        throw XMLReaderException(code, at.line, at.column, xml_input_place(documentName_, at.line, at.column) + message);
     }
 
-    std::unique_ptr<XmlPushParser> parser_;
+    std::unique_ptr<XmlNodeSource> parser_;
+    std::u16string documentName_;
     XmlNodeBatch batch_;
     size_t next_ = 0;     // the batch's next node
     size_t current_ = 0;  // the batch's node the reader stands on

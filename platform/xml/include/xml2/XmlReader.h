@@ -93,7 +93,7 @@ struct IXmlReader : IUnknown {
     // Whether character data of white space only is delivered (it is after `open`).
     virtual void setWhitespaceDelivered(bool delivered) = 0;
     // Binds the reader to an input that answers core::IByteStream, read from its current position.
-    // flags: none defined; pass 0.
+    // flags: 0, or kXmlReaderReferenceParser.
     virtual void open(IUnknown* input, const XmlReaderSettings& settings, uint32_t flags) = 0;
     // Binds the reader to bytes in memory; the caller keeps them alive while the reader reads.
     virtual void openBuffer(const void* data, size_t size, const XmlReaderSettings& settings) = 0;
@@ -101,6 +101,30 @@ struct IXmlReader : IUnknown {
 protected:
     ~IXmlReader() = default;
 };
+
+// The names and values of the reader's nodes as the UTF-8 bytes the reader holds, without their
+// conversion to UTF-16, for callers that read many small values. Every reader of
+// create_xml_reader answers it (query it from the IXmlReader): the same texts as IXmlReader's,
+// under the same size limit, valid until the reader moves.
+struct IXmlReaderUtf8 : IUnknown {
+    static constexpr GUID iid = core::guid("{6A0D3C52-9E41-4F7B-8C1D-2B5E7A9F0C34}");
+    virtual std::string_view nameUtf8() = 0;
+    virtual std::string_view localNameUtf8() = 0;
+    virtual std::string_view valueUtf8() = 0;
+    // Out of range: core::IllegalArgumentException.
+    virtual std::string_view attributeNameUtf8(uint32_t index) = 0;
+    virtual std::string_view attributeValueUtf8(uint32_t index) = 0;
+    // True and value set when the start element has an attribute of exactly that qualified name;
+    // false leaves value as it was.
+    virtual bool getAttributeUtf8(std::string_view qualifiedName, std::string_view& value) = 0;
+
+protected:
+    ~IXmlReaderUtf8() = default;
+};
+
+// A flag of `open`: reads with libxml2's push parser in place of the reader's own scanner. The two
+// give the same nodes and the same errors; tests compare them.
+inline constexpr uint32_t kXmlReaderReferenceParser = 1;
 
 inline constexpr GUID kXmlReaderClassId = core::guid("{17C6DF49-6840-44D0-8B56-2F5D4CA5EE30}");
 
