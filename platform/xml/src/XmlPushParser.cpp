@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "XmlStreamRead.h"
 #include "core/Utf.h"
 #include "xml2/XmlException.h"
 
@@ -183,17 +184,7 @@ size_t XmlPushParser::readInput(char* into, size_t size)
         return n;
     }
     std::shared_ptr<const core::Exception> inner;
-    try {
-        try {
-            return stream_->read(into, size);
-        } catch (const core::Exception& e) {
-            inner = e.clone();
-        } catch (const std::exception& e) {
-            inner = std::make_shared<core::IOException>(core::utf8_to_utf16(e.what()));
-        }
-    } catch (...) {
-        inner = std::make_shared<core::Exception>();
-    }
+    if (const std::optional<size_t> read = readXmlStream(*stream_, into, size, inner)) return *read;
     fail(XMLReaderException::kInputFailed, u"the XML input could not be read");
     failure_.inner = std::move(inner);
     return 0;

@@ -10,6 +10,7 @@
 #include "XmlCharacters.h"
 #include "XmlNamespaceName.h"
 #include "XmlPushParser.h"
+#include "XmlStreamRead.h"
 #include "xml2/XmlException.h"
 #include "xml2/XmlReader.h"
 
@@ -314,17 +315,7 @@ void XmlScanner::refill()
 size_t XmlScanner::readInput(char* into, size_t size)
 {
     std::shared_ptr<const core::Exception> inner;
-    try {
-        try {
-            return stream_->read(into, size);
-        } catch (const core::Exception& e) {
-            inner = e.clone();
-        } catch (const std::exception& e) {
-            inner = std::make_shared<core::IOException>(core::utf8_to_utf16(e.what()));
-        }
-    } catch (...) {
-        inner = std::make_shared<core::Exception>();
-    }
+    if (const std::optional<size_t> read = readXmlStream(*stream_, into, size, inner)) return *read;
     track(end_);
     failure_ = {true, XMLReaderException::kInputFailed, line_, column_ + 1, u"the XML input could not be read",
                 std::move(inner)};
@@ -755,6 +746,27 @@ void XmlScanner::cdata()
     }
 }
 
+// Takes the character at at into the value of the comment or instruction being read, a CR or CR
+// LF as one LF, and gives the place after it; what: the message prefix of an invalid character.
+const char* XmlScanner::takeMarkupCharacter(const char* at, const char* what)
+{
+    const char c = *at;
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x80) {
+        value_ += c;
+        ++at;
+    } else if (c == '\r') {
+        if (!(have(at + 1) && at[1] == '\n')) value_ += '\n';
+        ++at;
+    } else {
+        const char* after = character(at, end_, true, what);
+        value_.append(at, after);
+        at = after;
+    }
+    if (static_cast<size_t>(at - pos_) > kMaxMarkupBytes) fail(pos_, XML_ERR_INTERNAL_ERROR, u"internal error: Huge input lookup");
+    return at;
+}
+
 // Text of a comment or an instruction up to its end mark, with line ends normalised and the
 // characters checked.
 void XmlScanner::comment()
@@ -771,20 +783,7 @@ void XmlScanner::comment()
                  value_.empty() ? u"Double hyphen within comment"
                                 : u"Double hyphen within comment: <!--" + utf16(prefix_of(value_, 50)));
         }
-        auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x80) {
-            value_ += c;
-            ++at;
-        } else if (c == '\r') {
-            if (!(have(at + 1) && at[1] == '\n')) value_ += '\n';
-            ++at;
-        } else {
-            const char* after = character(at, end_, true, "xmlParseComment: invalid xmlChar value ");
-            value_.append(at, after);
-            at = after;
-        }
-        if (static_cast<size_t>(at - pos_) > kMaxMarkupBytes)
-            fail(pos_, XML_ERR_INTERNAL_ERROR, u"internal error: Huge input lookup");
+        at = takeMarkupCharacter(at, "xmlParseComment: invalid xmlChar value ");
     }
     pos_ = at + 3;
     XmlBatchNode& node = push(XmlNodeType::Comment, nullptr, nullptr);
@@ -813,20 +812,7 @@ void XmlScanner::instruction()
         if (!have(at)) fail(at, XML_ERR_PI_NOT_FINISHED, std::move(unfinished));
         char c = *at;
         if (c == '?' && have(at + 1) && at[1] == '>') break;
-        auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x80) {
-            value_ += c;
-            ++at;
-        } else if (c == '\r') {
-            if (!(have(at + 1) && at[1] == '\n')) value_ += '\n';
-            ++at;
-        } else {
-            const char* after = character(at, end_, true, "xmlParsePI: invalid xmlChar value ");
-            value_.append(at, after);
-            at = after;
-        }
-        if (static_cast<size_t>(at - pos_) > kMaxMarkupBytes)
-            fail(pos_, XML_ERR_INTERNAL_ERROR, u"internal error: Huge input lookup");
+        at = takeMarkupCharacter(at, "xmlParsePI: invalid xmlChar value ");
     }
     pos_ = at + 2;
     const char* interned = names_.intern(name);

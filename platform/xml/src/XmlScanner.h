@@ -84,6 +84,7 @@ private:
     void cdata();
     void comment();
     void instruction();
+    const char* takeMarkupCharacter(const char* at, const char* what);
     void bang();
 
     // Bytes at hand: true when the byte at `at` is; false at the end of the input; NeedMore else.

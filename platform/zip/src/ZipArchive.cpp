@@ -110,6 +110,20 @@ zip_int64_t read_stream_source(void* state, void* data, zip_uint64_t length, zip
     }
 }
 
+// The archive of a source, which from then on owns it; a source or archive that cannot be had
+// raises the archive error and frees the source. Ends error.
+zip_t* open_source(zip_source_t* source, zip_error_t& error)
+{
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+    const int code = zip_error_code_zip(&error);
+    zip_error_fini(&error);
+    if (!archive) {
+        if (source) zip_source_free(source);
+        archive_error(u"cannot open", code);
+    }
+    return archive;
+}
+
 }  // namespace
 
 ZipArchive::ZipArchive(zip* archive, std::vector<uint8_t> bytes, const ZipLimits& limits)
@@ -138,14 +152,7 @@ std::unique_ptr<ZipArchive> ZipArchive::openMemory(std::vector<uint8_t> bytes, s
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
-    if (!archive) {
-        int code = zip_error_code_zip(&error);
-        zip_error_fini(&error);
-        if (source) zip_source_free(source);
-        archive_error(u"cannot open", code);
-    }
-    zip_error_fini(&error);
+    zip_t* archive = open_source(source, error);
     // The vector's buffer does not move with the vector, so libzip's view of it stays valid.
     uint64_t archiveSize = bytes.size();
     std::unique_ptr<ZipArchive> result(new ZipArchive(archive, std::move(bytes), limits));
@@ -166,14 +173,7 @@ std::unique_ptr<ZipArchive> ZipArchive::openStream(core::ComPtr<core::IByteStrea
         delete state;
     }
     // From here the source owns the state, and the archive the source.
-    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
-    if (!archive) {
-        int code = zip_error_code_zip(&error);
-        zip_error_fini(&error);
-        if (source) zip_source_free(source);
-        archive_error(u"cannot open", code);
-    }
-    zip_error_fini(&error);
+    zip_t* archive = open_source(source, error);
     std::unique_ptr<ZipArchive> result(new ZipArchive(archive, {}, limits));
     result->checkEntries(password, size);
     return result;
