@@ -9,34 +9,11 @@
 
 #include "core/Stream.h"
 #include "core/Utf.h"
+#include "support/TrickleStream.h"
 #include "xml2/XmlException.h"
 #include "xml2/XmlReader.h"
 
 namespace {
-
-class TrickleStream : public core::ObjectRoot, public core::IByteStream {
-public:
-    TrickleStream(const uint8_t* data, size_t size, uint8_t pattern) : bytes_(data, data + size), pattern_(pattern) {}
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<core::IByteStream>(this, iid); }
-    size_t read(void* buffer, size_t size) override
-    {
-        size_t n = std::min({size, bytes_.size() - position_, size_t(1 + ((pattern_ >> (reads_++ % 4)) & 15))});
-        std::copy_n(bytes_.data() + position_, n, static_cast<uint8_t*>(buffer));
-        position_ += n;
-        return n;
-    }
-    size_t write(const void*, size_t) override { throw core::IOException(u"read-only"); }
-    uint64_t seek(int64_t, core::SeekOrigin) override { throw core::IOException(u"not seekable"); }
-    uint64_t size() override { return bytes_.size(); }
-    void flush() override {}
-    void close() override {}
-
-private:
-    std::vector<uint8_t> bytes_;
-    size_t position_ = 0;
-    size_t reads_ = 0;
-    uint8_t pattern_;
-};
 
 // The nodes, and whether the input was refused.
 struct Reading {
@@ -95,7 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fromBuffer.refused = true;
     }
     try {
-        core::ComPtr<TrickleStream> stream(new core::Object<TrickleStream>(data, size, pattern));
+        // The counts of the reads follow the pattern's bits.
+        core::ComPtr<tabra::test::TrickleStream> stream(new core::Object<tabra::test::TrickleStream>(
+            std::string(reinterpret_cast<const char*>(data), size), [pattern](size_t read) { return size_t(1 + ((pattern >> (read % 4)) & 15)); }));
         trickled->open(stream.get(), settings, 0);
         fromTrickle = read(*trickled);
     } catch (const xml2::XMLReaderException&) {

@@ -17,6 +17,7 @@
 #include "core/Utf.h"
 #include "support/CommandOutput.h"
 #include "support/Corpus.h"
+#include "support/TrickleStream.h"
 #include "xml2/XmlException.h"
 #include "xml2/XmlReader.h"
 
@@ -27,30 +28,6 @@ using xml2::XMLReaderException;
 using xml2::XmlReaderSettings;
 
 std::string utf8(std::u16string_view text) { return core::utf16_to_utf8(text); }
-
-// Hands out its bytes at most a few at a time, the counts going round 1..7.
-class TrickleStream : public core::ObjectRoot, public core::IByteStream {
-public:
-    explicit TrickleStream(std::string bytes) : bytes_(std::move(bytes)) {}
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<core::IByteStream>(this, iid); }
-    size_t read(void* buffer, size_t size) override
-    {
-        size_t n = std::min({size, bytes_.size() - position_, size_t(1 + reads_++ % 7)});
-        std::copy_n(bytes_.data() + position_, n, static_cast<char*>(buffer));
-        position_ += n;
-        return n;
-    }
-    size_t write(const void*, size_t) override { throw core::IOException(u"read-only"); }
-    uint64_t seek(int64_t, core::SeekOrigin) override { throw core::IOException(u"not seekable"); }
-    uint64_t size() override { return bytes_.size(); }
-    void flush() override {}
-    void close() override {}
-
-private:
-    std::string bytes_;
-    size_t position_ = 0;
-    size_t reads_ = 0;
-};
 
 enum class Way { Buffer, Trickle, Reference };
 
@@ -66,7 +43,9 @@ std::string reading(std::string_view xml, Way way, XmlReaderSettings settings = 
         if (way == Way::Buffer) {
             reader->openBuffer(xml.data(), xml.size(), settings);
         } else if (way == Way::Trickle) {
-            core::ComPtr<TrickleStream> stream(new core::Object<TrickleStream>(std::string(xml)));
+            // The counts of the reads go round 1..7.
+            core::ComPtr<tabra::test::TrickleStream> stream(new core::Object<tabra::test::TrickleStream>(
+                std::string(xml), [](size_t read) { return 1 + read % 7; }));
             reader->open(stream.get(), settings, 0);
         } else {
             auto stream = core::create_memory_stream(std::vector<uint8_t>(xml.begin(), xml.end()));
