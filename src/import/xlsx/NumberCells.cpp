@@ -61,12 +61,13 @@ NumberFormatOfCell numberFormatOfCell(uint32_t id, std::u16string code)
     return format;
 }
 
-ShownNumber shownNumber(RecordDocument& document, const core::Numeric& value, const NumberFormatOfCell& format, excel::ExcelDateSystem dateSystem)
+ShownNumber shownNumber(RecordDocument* document, const core::Numeric& value, const NumberFormatOfCell& format, excel::ExcelDateSystem dateSystem)
 {
     if (format.builtinDate)
         if (const std::optional<core::Date> date = serialDate(value, dateSystem)) return {core::format(core::Value(*date), *format.builtinDate)};
     if (!format.compiled->hasSections()) return {value.toString()};
-    excel::ExcelShownText shown = format.compiled->shownText(document, value, dateSystem);
+    excel::ExcelShownText shown =
+        document ? format.compiled->shownText(*document, value, dateSystem) : format.compiled->shownText(value, dateSystem);
     return {std::move(shown.text), shown.colorIndex};
 }
 

@@ -44,8 +44,10 @@ struct TypedNumber {
     int32_t colorIndex = kNoColor;
 };
 
-// The text of the number under the format, dates counted in the workbook's date system.
-ShownNumber shownNumber(RecordDocument& document, const core::Numeric& value, const NumberFormatOfCell& format,
+// The text of the number under the format, dates counted in the workbook's date system. The
+// format's colour tags go to the document's colour pool; document may be null for a format
+// without them, and the text is then made without touching anything shared.
+ShownNumber shownNumber(RecordDocument* document, const core::Numeric& value, const NumberFormatOfCell& format,
                         excel::ExcelDateSystem dateSystem);
 // The typed value of the number under the format; a serial past the dates a Date holds stays a
 // Number.

@@ -1,6 +1,8 @@
 #include "import/xlsx/SharedStrings.h"
 
+#include "core/LocalWString.h"
 #include "import/xlsx/XmlPartReader.h"
+#include "model/interface/IDocumentText.h"
 
 namespace tabra::xlsx {
 
@@ -81,6 +83,17 @@ void SharedStringTable::shrinkToFit()
 {
     characters_.shrink_to_fit();
     ends_.shrink_to_fit();
+}
+
+SharedStringCells::SharedStringCells(const SharedStringTable& strings, IDocumentText* texts)
+{
+    records_.resize(strings.size());
+    if (!texts) return;
+    for (size_t i = 0; i < strings.size(); ++i) {
+        core::LocalWString local;
+        texts->setLocalText(local, strings[i]);
+        records_[i].setText(local);
+    }
 }
 
 SharedStringTable readSharedStrings(XmlPartReader& part)

@@ -7,6 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "model/content/DrawingItemProperties.h"
+
+namespace tabra {
+struct IDocumentText;
+}
+
 namespace tabra::xlsx {
 
 class XmlPartReader;
@@ -27,6 +33,23 @@ public:
 private:
     std::u16string characters_;
     std::vector<size_t> ends_;  // of each entry in characters_
+};
+
+// The text records of the shared strings, made once for the cells of every sheet to copy: the
+// copies share each text's block. Read-only once made, so readers on several threads may copy them.
+class SharedStringCells {
+public:
+    SharedStringCells() = default;
+    // texts: the document's text service, which chooses the language key; null makes records
+    // without texts.
+    SharedStringCells(const SharedStringTable& strings, IDocumentText* texts);
+
+    size_t size() const noexcept { return records_.size(); }
+    // A record holding the entry's text alone (none for an empty entry); index below size().
+    const DrawingItemProperties& operator[](size_t index) const noexcept { return records_[index]; }
+
+private:
+    std::vector<DrawingItemProperties> records_;
 };
 
 // The reader before the part's first node.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 
 #include "core/Date.h"
 #include "core/Exception.h"
@@ -35,60 +36,11 @@ namespace tabra::xlsx {
 
 namespace {
 
-// Horizontal alignments of a cell format: 0 left, 2 right, 6 centre; vertical 8 bottom.
-constexpr uint32_t kAlignLeft = 0;
-constexpr uint32_t kAlignRight = 2;
-constexpr uint32_t kAlignCentre = 6;
-constexpr uint32_t kAlignBottom = 8;
 constexpr uint32_t kPlacementAuto = 0;
 constexpr uint32_t kPlacementCut = 1;
 // A row height or column width the format can hold.
 constexpr double kMaxRowHeightPoints = 4096;
 constexpr double kMaxColumnWidthCharacters = 255;
-
-std::optional<double> numberOf(std::u16string_view text)
-{
-    const std::string ascii = core::utf16_to_utf8(text);
-    double value = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (error != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-// Decimal digits alone, at most UINT32_MAX.
-std::optional<uint32_t> wholeOf(std::u16string_view text)
-{
-    if (text.empty()) return std::nullopt;
-    uint64_t value = 0;
-    for (const char16_t c : text) {
-        if (c < u'0' || c > u'9') return std::nullopt;
-        value = value * 10 + static_cast<uint64_t>(c - u'0');
-        if (value > UINT32_MAX) return std::nullopt;
-    }
-    return static_cast<uint32_t>(value);
-}
-
-// What a cell's "t" makes of its value; another type (or none) reads a number.
-enum class CellType { Number, SharedString, Text, Error, Boolean, Date };
-
-CellType cellType(std::u16string_view type)
-{
-    if (type == u"s") return CellType::SharedString;
-    if (type == u"str" || type == u"inlineStr") return CellType::Text;
-    if (type == u"e") return CellType::Error;
-    if (type == u"b") return CellType::Boolean;
-    if (type == u"d") return CellType::Date;
-    return CellType::Number;
-}
-
-// The exact decimal the file writes; a number the decimal type cannot read (".5") through the double.
-std::optional<core::Numeric> numericOf(std::u16string_view text)
-{
-    core::Numeric decimal;
-    if (core::Numeric::parse(text, decimal)) return decimal;
-    if (const std::optional<double> number = numberOf(text)) return core::Numeric::fromDouble(*number);
-    return std::nullopt;
-}
 
 RecordDocument* recordsOf(ITabraDocument& document) { return dynamic_cast<RecordDocument*>(&document); }
 
@@ -133,16 +85,7 @@ SheetOutcome WorksheetReader::read(XmlPartReader& part)
         } else if (name == u"cols") {
             readColumns(part);
         } else if (name == u"sheetData") {
-            rowGroups_ = std::make_unique<OutlineGroups>(*workbook_.rowGroups, rowOffset_, summaryBelow_ ? 2 : 1);
-            while (part.next() && !part.isEnd(u"sheetData")) {
-                if (part.isStart(u"row")) {
-                    outcome_.empty = false;
-                    readRow(part);
-                } else if (part.isStart()) {
-                    part.skip();
-                }
-            }
-            rowGroups_->finish();
+            readSheetData(part);
         } else if (name == u"mergeCells") {
             outcome_.empty = false;
             readMergeCells(part);
@@ -191,7 +134,7 @@ void WorksheetReader::readColumns(XmlPartReader& part)
             Column column;
             column.min = wholeOf(part.attribute(u"min")).value_or(0);
             column.max = std::min(wholeOf(part.attribute(u"max")).value_or(0), kMaxSheetColumns);
-            column.width = numberOf(part.attribute(u"width")).value_or(-1);
+            column.width = doubleOf(part.attribute(u"width")).value_or(-1);
             column.hidden = parseBool(part.attribute(u"hidden"));
             column.outlineLevel = wholeOf(part.attribute(u"outlineLevel")).value_or(0);
             column.style = wholeOf(part.attribute(u"style"));
@@ -202,34 +145,156 @@ void WorksheetReader::readColumns(XmlPartReader& part)
     std::sort(columns_.begin(), columns_.end(), [](const Column& a, const Column& b) { return a.min < b.min; });
 }
 
-void WorksheetReader::readRow(XmlPartReader& part)
+namespace {
+
+// Hands the pieces of <sheetData> to row parsers on worker threads and their rows to the reader.
+class SheetPieces final : public xml2::XmlPieceReader {
+public:
+    SheetPieces(const SheetCellContext& context, std::function<void(ParsedRows&)> apply) : context_(context), apply_(std::move(apply)) {}
+
+    std::unique_ptr<xml2::XmlPieceResult> read(xml2::IXmlReader& piece) override
+    {
+        auto rows = std::make_unique<ParsedRows>();
+        XmlPartReader part(piece);
+        SheetRowParser(context_).readRows(part, *rows);
+        return rows;
+    }
+    void take(std::unique_ptr<xml2::XmlPieceResult> result) override { apply_(static_cast<ParsedRows&>(*result)); }
+
+private:
+    const SheetCellContext& context_;
+    std::function<void(ParsedRows&)> apply_;
+};
+
+}  // namespace
+
+void WorksheetReader::readSheetData(XmlPartReader& part)
 {
-    // A row without "r" follows the one before; one whose "r" is no row number is passed over.
-    const std::u16string reference = part.attribute(u"r");
-    const std::optional<uint32_t> written = wholeOf(reference);
-    if (!reference.empty() && !written) return part.skip();
-    const int64_t row = written ? int64_t(*written) - 1 : int64_t(previousRow_) + 1;
-    if (row < 0 || row >= int64_t(kMaxSheetRows)) return part.skip();
-    const int32_t sheetRow = static_cast<int32_t>(row);
+    rowGroups_ = std::make_unique<OutlineGroups>(*workbook_.rowGroups, rowOffset_, summaryBelow_ ? 2 : 1);
+    const SheetCellContext context = cellContext();
+    SheetPieces pieces(context, [this](ParsedRows& rows) { applyRows(rows); });
+    xml2::XmlPieceOptions options;
+    options.cutAfter = "row";
+    if (!part.readContentInPieces(pieces, options)) {
+        SheetRowParser parser(context);
+        ParsedRows rows;  // one row at a time; the looks stay for the rows after it
+        while (part.next() && !part.isEnd(u"sheetData")) {
+            if (part.isStart(u"row")) {
+                parser.readRow(part, rows);
+                applyRows(rows);
+                rows.rows.clear();
+            } else if (part.isStart()) {
+                part.skip();
+            }
+        }
+    }
+    rowGroups_->finish();
+}
+
+SheetCellContext WorksheetReader::cellContext()
+{
+    SheetCellContext context;
+    context.sharedStrings = workbook_.sharedStrings;
+    context.valueMode = workbook_.valueMode;
+    context.dateSystem = dateSystem();
+    if (texts_) {
+        core::LocalWString probe;
+        texts_->setLocalText(probe, u"?");
+        if (!probe.content().empty()) context.textKey = probe.content().front().first;
+        for (const bool truth : {false, true}) {
+            core::LocalWString local;
+            texts_->setLocalText(local, truthText(truth));
+            context.truthCells[truth ? 1 : 0].setText(local);
+        }
+    }
+    const uint32_t styles = workbook_.styles->cellRecordCount();
+    context.styleFormats.reserve(styles);
+    for (uint32_t style = 0; style < styles; ++style) context.styleFormats.push_back(&numberFormat(StyleKey(style)));
+    context.formatPastStyles = &numberFormat(StyleKey(styles));
+    context.formatWithoutStyle = &numberFormat(kNoStyle);
+    return context;
+}
+
+void WorksheetReader::applyRows(ParsedRows& rows)
+{
+    if (rows.formatIndexes.size() < rows.looks.size()) rows.formatIndexes.resize(rows.looks.size(), -1);
+    for (ParsedRow& row : rows.rows) applyRow(row, rows);
+}
+
+void WorksheetReader::applyRow(ParsedRow& row, ParsedRows& rows)
+{
+    outcome_.empty = false;
+    if (row.unreadable) return;
+    const int64_t number = row.written ? int64_t(*row.written) - 1 : int64_t(previousRow_) + 1;
+    if (number < 0 || number >= int64_t(kMaxSheetRows)) return;
+    const int32_t sheetRow = static_cast<int32_t>(number);
+    const int32_t documentRow = rowOffset_ + sheetRow;
     outcome_.lastRow = std::max(outcome_.lastRow, sheetRow);
 
     CellFormat rowFormat;
-    const std::optional<double> height = numberOf(part.attribute(u"ht"));
-    if (height && parseBool(part.attribute(u"customHeight")))
-        rowFormat.setProperty(kPropHeight, static_cast<uint32_t>(std::lround(std::clamp(*height, 0.0, kMaxRowHeightPoints) * 4)));
-    if (parseBool(part.attribute(u"hidden"))) rowFormat.setProperty(kPropHidden, 1);
-    if (rowFormat.mask() != 0) document_.setRowFormat(rowOffset_ + sheetRow, rowFormat);
-    if (sheetRow > previousRow_) rowGroups_->add(sheetRow, wholeOf(part.attribute(u"outlineLevel")).value_or(0));
+    if (row.height && row.customHeight)
+        rowFormat.setProperty(kPropHeight, static_cast<uint32_t>(std::lround(std::clamp(*row.height, 0.0, kMaxRowHeightPoints) * 4)));
+    if (row.hidden) rowFormat.setProperty(kPropHidden, 1);
+    if (rowFormat.mask() != 0) document_.setRowFormat(documentRow, rowFormat);
+    if (sheetRow > previousRow_) rowGroups_->add(sheetRow, row.outlineLevel);
     previousRow_ = std::max(previousRow_, sheetRow);
+    outcome_.maxColumn = std::max(outcome_.maxColumn, row.maxColumn);
+    for (const NotedNumber& noted : row.numbers) conditionalFormats_.noteNumber(sheetRow, noted.column, noted.value);
 
-    uint32_t nextColumn = 1;
-    while (part.next() && !part.isEnd(u"row")) {
-        if (part.isStart(u"c"))
-            readCell(part, sheetRow, nextColumn);
-        else if (part.isStart())
-            part.skip();
+    SharedCellVector* existing = nullptr;
+    const bool rowHasCells = document_.getRowCells(documentRow, existing) && !existing->empty();
+    if (row.deferred.empty() && row.inColumnOrder && !rowHasCells) {
+        // The common row: its records go in whole.
+        for (CellRecord& cell : row.cells)
+            cell.properties.setFormatIndex(static_cast<uint64_t>(formatIndexOf(rows, static_cast<uint32_t>(cell.properties.getFormatIndex()))));
+        document_.adoptRowCells(documentRow, std::move(row.cells));
+        return;
     }
-    compactRow(rowOffset_ + sheetRow);
+    size_t deferred = 0;
+    for (size_t i = 0; i <= row.cells.size(); ++i) {
+        for (; deferred < row.deferred.size() && row.deferred[deferred].at == i; ++deferred) writeDeferred(sheetRow, row.deferred[deferred]);
+        if (i == row.cells.size()) break;
+        CellRecord& cell = row.cells[i];
+        writePrepared(sheetRow, cell, formatIndexOf(rows, static_cast<uint32_t>(cell.properties.getFormatIndex())));
+    }
+    compactRow(documentRow);
+}
+
+int32_t WorksheetReader::formatIndexOf(ParsedRows& rows, uint32_t look)
+{
+    int32_t& index = rows.formatIndexes[look];
+    if (index < 0) index = formatIndex(rows.looks[look]);
+    return index;
+}
+
+void WorksheetReader::writePrepared(int32_t sheetRow, CellRecord& cell, int32_t formatIndex)
+{
+    CellFormatRef target(nullptr, nullptr);
+    document_.getOrAddCell(target, rowOffset_ + sheetRow, cell.column);
+    DrawingItemProperties& record = *target.owner();
+    if (texts_) {
+        if (const auto text = cell.properties.inlineText(); text && !text->text.empty()) {
+            if (record.getPropertyBits() == 0) {
+                record = std::move(cell.properties);
+            } else {
+                core::LocalWString local;
+                texts_->setLocalText(local, text->text);
+                record.setText(local);
+            }
+        }
+    }
+    record.setFormatIndex(static_cast<uint64_t>(formatIndex));
+}
+
+void WorksheetReader::writeDeferred(int32_t sheetRow, const DeferredCell& cell)
+{
+    switch (cell.kind) {
+    case DeferredCell::Kind::Text: return writeText(sheetRow, cell.column, cell.value, cell.style, cell.defaultAlignment);
+    case DeferredCell::Kind::Plain:
+        return writeCell(sheetRow, cell.column, &cell.value, formatIndex({cell.style, cell.defaultAlignment}));
+    case DeferredCell::Kind::Number: return writeNumber(sheetRow, cell.column, *numericOf(cell.value), cell.style);
+    case DeferredCell::Kind::Date: return writeDate(sheetRow, cell.column, cell.value, cell.style);
+    }
 }
 
 void WorksheetReader::compactRow(int32_t documentRow)
@@ -250,69 +315,6 @@ CellFormat WorksheetReader::cellFormat(StyleKey style, uint32_t defaultAlignment
     const CellFormat& styled = workbook_.styles->cellFormat(document_, style >= 0 ? static_cast<uint32_t>(style) : UINT32_MAX);
     CellFormat::copyTo(styled, format, styled.mask(), false);
     return format;
-}
-
-void WorksheetReader::readCell(XmlPartReader& part, int32_t sheetRow, uint32_t& nextColumn)
-{
-    // The attributes in one pass; their texts stay valid until the reader moves.
-    std::u16string_view reference, styleText, typeText;
-    xml2::IXmlReader& reader = part.reader();
-    for (uint32_t i = 0, count = reader.attributeCount(); i < count; ++i) {
-        const std::u16string_view name = reader.attributeName(i);
-        if (name == u"r") reference = reader.attributeValue(i);
-        else if (name == u"s") styleText = reader.attributeValue(i);
-        else if (name == u"t") typeText = reader.attributeValue(i);
-    }
-    const uint32_t column = reference.empty() ? nextColumn : parseCellRef(reference).column;
-    const std::optional<uint32_t> styleIndex = wholeOf(styleText);
-    const StyleKey style = styleText.empty() ? kNoStyle : styleIndex ? StyleKey(*styleIndex) : kUnreadableStyle;
-    const CellType type = cellType(typeText);
-    // The value is read into value_, whose storage the cells share.
-    bool hasValue = false;
-    while (part.next() && !part.isEnd(u"c")) {
-        if (part.isStart(u"v")) {
-            part.readText(value_);
-            hasValue = true;
-        } else if (part.isStart(u"is")) {
-            value_ = readStringItem(part);
-            hasValue = true;
-        } else if (part.isStart()) {
-            part.skip();
-        }
-    }
-    const std::u16string* value = hasValue ? &value_ : nullptr;
-    if (column == 0 || column > kMaxSheetColumns) return;
-    nextColumn = column + 1;
-    const int32_t documentColumn = static_cast<int32_t>(column) - 1;
-    outcome_.maxColumn = std::max(outcome_.maxColumn, documentColumn);
-
-    if (!value) {
-        if (style != kNoStyle) writeCell(sheetRow, documentColumn, nullptr, formatIndex({style, kAlignLeft}));
-        return;
-    }
-    if (type == CellType::SharedString) {
-        const std::optional<uint32_t> index = wholeOf(*value);
-        const SharedStringTable& strings = *workbook_.sharedStrings;
-        if (!index || *index >= strings.size()) return writeText(sheetRow, documentColumn, std::u16string(), style, kAlignLeft);
-        if (sharedStringCells_.size() < strings.size()) sharedStringCells_.resize(strings.size());
-        sharedString_.assign(strings[*index]);
-        writeText(sheetRow, documentColumn, sharedString_, style, kAlignLeft, &sharedStringCells_[*index]);
-    } else if (type == CellType::Text) {
-        writeText(sheetRow, documentColumn, *value, style, kAlignLeft);
-    } else if (type == CellType::Error) {
-        writeCell(sheetRow, documentColumn, value, formatIndex({style, kAlignCentre}));
-    } else if (type == CellType::Boolean) {
-        const bool truth = parseBool(*value);
-        if (!truth && *value != u"0" && *value != u"false") return;
-        writeText(sheetRow, documentColumn, truthText(truth), style, kAlignCentre, &truthCells_[truth ? 1 : 0]);
-    } else if (type == CellType::Date) {
-        writeDate(sheetRow, documentColumn, *value, style);
-    } else if (const std::optional<core::Numeric> number = numericOf(*value)) {
-        conditionalFormats_.noteNumber(sheetRow, documentColumn, number->toDouble());
-        writeNumber(sheetRow, documentColumn, *number, style);
-    } else {
-        writeCell(sheetRow, documentColumn, value, formatIndex({style, kAlignLeft}));
-    }
 }
 
 excel::ExcelDateSystem WorksheetReader::dateSystem() const
@@ -376,7 +378,7 @@ void WorksheetReader::writeNumber(int32_t sheetRow, int32_t column, const core::
         writeValue(sheetRow, column, typedNumber(records(), number, numberFormat(style), dateSystem()), cellFormat(style, kAlignRight));
         return;
     }
-    const ShownNumber shown = shownNumber(records(), number, numberFormat(style), dateSystem());
+    const ShownNumber shown = shownNumber(&records(), number, numberFormat(style), dateSystem());
     writeCell(sheetRow, column, &shown.text, formatIndex({style, kAlignRight, shown.colorIndex, true}));
 }
 
@@ -497,9 +499,9 @@ void WorksheetReader::applyDefaultFormat(ColumnSet* set)
 {
     CellFormat format;
     document_.getDefaultFormat(format);
-    if (const std::optional<double> width = numberOf(defaultColWidth_); width && *width > 0)
+    if (const std::optional<double> width = doubleOf(defaultColWidth_); width && *width > 0)
         format.setProperty(kPropWidth, static_cast<uint32_t>(std::trunc(std::min(*width, kMaxColumnWidthCharacters)) * 8));
-    if (const std::optional<double> height = numberOf(defaultRowHeight_); height && *height > 0)
+    if (const std::optional<double> height = doubleOf(defaultRowHeight_); height && *height > 0)
         format.setProperty(kPropHeight, static_cast<uint32_t>(std::lround(std::min(*height, kMaxRowHeightPoints) * 4)));
     if (workbook_.contentSheetCount > 1)
         set->setDefaultFormat(static_cast<uint64_t>(document_.addFormat(format)));

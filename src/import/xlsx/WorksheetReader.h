@@ -18,6 +18,7 @@
 #include "import/xlsx/OutlineGroups.h"
 #include "import/xlsx/RepeatedTexts.h"
 #include "import/xlsx/SharedStrings.h"
+#include "import/xlsx/SheetRows.h"
 
 #include "core/Com.h"
 #include "model/common/RefCounted.h"
@@ -48,7 +49,7 @@ class WorkbookStyles;
 struct WorkbookContext {
     ITabraDocument* document = nullptr;
     WorkbookStyles* styles = nullptr;
-    const SharedStringTable* sharedStrings = nullptr;
+    const SharedStringCells* sharedStrings = nullptr;
     bool valueMode = false;   // typed values instead of display texts
     bool date1904 = false;
     double zeroCharWidth = kFallbackZeroCharWidth;  // pixels of "0" in the default font, the unit of column widths
@@ -86,25 +87,20 @@ private:
         uint32_t outlineLevel = 0;
         std::optional<uint32_t> style;
     };
-    // A cell's "s": kNoStyle, a style index, or kUnreadableStyle for a text that is none (it takes
-    // the number format of style 0 and no cell format of a style).
-    using StyleKey = int64_t;
-    static constexpr StyleKey kNoStyle = -1;
-    static constexpr StyleKey kUnreadableStyle = -2;
-    // What a cell's format is made of: its style, the alignment of its kind of content, the text
-    // colour its number format gives (-1: none) and whether a number is cut at the cell's edge.
-    struct CellLook {
-        StyleKey style = kNoStyle;
-        uint32_t defaultAlignment = 0;
-        int32_t textColor = -1;
-        bool cut = false;
-        auto operator<=>(const CellLook&) const = default;
-    };
-
     void readColumns(XmlPartReader& part);
-    void readRow(XmlPartReader& part);
+    // The rows of <sheetData>, the reader on its start: in pieces on worker threads when the
+    // input allows, else row by row; either way each row is parsed alike and applied in order.
+    void readSheetData(XmlPartReader& part);
+    // What the sheet's row parsers share, made before its first row.
+    SheetCellContext cellContext();
+    void applyRows(ParsedRows& rows);
+    void applyRow(ParsedRow& row, ParsedRows& rows);
+    // The format pool index of a look of the rows, added once per distinct look.
+    int32_t formatIndexOf(ParsedRows& rows, uint32_t look);
+    // What writeCell does for a prepared cell: its text record, then its format index.
+    void writePrepared(int32_t sheetRow, CellRecord& cell, int32_t formatIndex);
+    void writeDeferred(int32_t sheetRow, const DeferredCell& cell);
     void compactRow(int32_t documentRow);
-    void readCell(XmlPartReader& part, int32_t sheetRow, uint32_t& nextColumn);
     void readMergeCells(XmlPartReader& part);
     void readSheetViews(XmlPartReader& part);
     void readRowBreaks(XmlPartReader& part);
@@ -148,12 +144,8 @@ private:
     std::unordered_map<uint32_t, NumberFormatOfCell> formatsById_;
     std::unordered_map<StyleKey, const NumberFormatOfCell*> numberFormats_;
     const std::pair<const StyleKey, const NumberFormatOfCell*>* lastNumberFormat_ = nullptr;  // of the last lookup
-    std::u16string value_;  // the value of the cell being read
-    std::vector<DrawingItemProperties> sharedStringCells_;         // by shared string index
-    std::u16string sharedString_;                                  // of the cell being read
-    std::array<DrawingItemProperties, 2> truthCells_;              // false, true
     std::array<std::optional<std::u16string>, 2> truthTexts_;      // false, true: read once
-    RepeatedTexts repeatedTexts_;                                  // of the other cells
+    RepeatedTexts repeatedTexts_;                                  // of the cells written here
 };
 
 // Width of a column in eighths of the basic character width from its width in characters of

@@ -17,6 +17,7 @@
 #include "model/area/AreaRef.h"
 #include "model/area/ImportedAreaNames.h"
 #include "model/area/NamedAreas.h"
+#include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/services/ComponentServices.h"
 #include "model/services/ResourceText.h"
@@ -195,7 +196,7 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
     const std::vector<ooxml::Relationship> relationships = relationshipsOf(package, workbookPart);
 
     if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"sharedStrings", u"/xl/sharedstrings.xml"))) {
-        sharedStrings_ = readSharedStrings(*part);
+        sharedStrings_ = SharedStringCells(readSharedStrings(*part), core::query<IDocumentText>(&document).get());
         part->finish();
     }
     if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"theme", u"/xl/theme/theme1.xml"))) {

@@ -53,7 +53,7 @@ private:
 
     uint64_t options_;
     WorkbookStyles styles_;
-    SharedStringTable sharedStrings_;
+    SharedStringCells sharedStrings_;
     std::vector<WorkbookSheet> sheets_;
     bool date1904_ = false;
     std::vector<RefPtr<GroupNode>> rowGroups_, columnGroups_;

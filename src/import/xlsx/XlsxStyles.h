@@ -39,6 +39,8 @@ public:
     WorkbookColors& colors() noexcept { return colors_; }
     const DifferentialFormats& differentialFormats() const noexcept { return differentialFormats_; }
 
+    // The number of cell records (xf elements of cellXfs).
+    uint32_t cellRecordCount() const noexcept { return static_cast<uint32_t>(cellXfs_.size()); }
     // The number-format id of the cell record (0 for none).
     uint32_t numberFormatId(uint32_t xfIndex) const;
     // The format code of an id: the part's own, else the built-in one, else "General".

@@ -31,6 +31,13 @@ bool XmlPartReader::next()
     return false;
 }
 
+bool XmlPartReader::readContentInPieces(xml2::XmlPieceReader& pieces, const xml2::XmlPieceOptions& options)
+{
+    if (!xml2::read_content_in_pieces(*reader_, pieces, options)) return false;
+    type_ = xml2::XmlNodeType::EndElement;
+    return true;
+}
+
 std::u16string XmlPartReader::attribute(std::u16string_view name)
 {
     std::u16string value;

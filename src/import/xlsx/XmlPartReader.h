@@ -9,6 +9,7 @@
 
 #include "core/Com.h"
 #include "core/Stream.h"
+#include "xml2/XmlContentPieces.h"
 #include "xml2/XmlReader.h"
 
 namespace tabra::xlsx {
@@ -19,6 +20,8 @@ public:
     // Reads the stream as the reader goes; a failure to read it passes as the reader's error with
     // the stream's exception inside.
     explicit XmlPartReader(core::ComPtr<core::IByteStream> stream);
+    // Reads on with a reader that another reads with too (a piece of a part).
+    explicit XmlPartReader(xml2::IXmlReader& reader) : reader_(&reader) {}
 
     // Moves to the next element start or end (character data is kept for text()); false at the end.
     bool next();
@@ -36,6 +39,9 @@ public:
     void readText(std::u16string& text);
     // From the start of an element: passes over its content to its end.
     void skip() { reader_->skip(); }
+    // From the start of an element: its content read in pieces (xml2/XmlContentPieces.h), the
+    // reader then on the element's end; false when the input cannot be read so.
+    bool readContentInPieces(xml2::XmlPieceReader& pieces, const xml2::XmlPieceOptions& options);
     // Reads what is left of a streamed part, unparsed, so that the checks of its end (its size and
     // check sum) are made: raises the stream's error.
     void finish();

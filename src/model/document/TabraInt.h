@@ -270,6 +270,7 @@ public:
     SharedCellVector& getOrAddRowCells(int32_t row) override;
     void clearContent() override;
     CellFormatRef& getOrAddCell(CellFormatRef& out, int32_t row, int32_t column) override;
+    void adoptRowCells(int32_t row, std::vector<CellRecord>&& records) override;
     void clearRow(int32_t row) override;
     int64_t* getOrAddRow(int32_t row) override;
     void setCellContent(int32_t row, int32_t column, const DrawingItemProperties& properties) override;

@@ -116,6 +116,23 @@ CellFormatRef& TabraInt::getOrAddCell(CellFormatRef& out, int32_t row, int32_t c
     return out;
 }
 
+void TabraInt::adoptRowCells(int32_t row, std::vector<CellRecord>&& records)
+{
+    if (records.empty()) return;
+    checkCellPosition(row, records.front().column);
+    checkCellPosition(row, records.back().column);
+    for (size_t i = 1; i < records.size(); ++i)
+        if (records[i - 1].column >= records[i].column)
+            throw core::IllegalArgumentException(u"records", u"tabra", u"TabraInt", u"the cells of a row are not sorted by column");
+    SharedCellVector* existing = nullptr;
+    if (getRowCells(row, existing) && !existing->empty())
+        throw core::IllegalArgumentException(u"row", u"tabra", u"TabraInt", u"the row has cells already");
+    const int32_t lastColumn = records.back().column;
+    getOrAddRowCells(row).records() = std::move(records);
+    coverRow(row);
+    ensureColumnCountOfRow(row, lastColumn + 1);
+}
+
 void TabraInt::clearRow(int32_t row)
 {
     if (SharedCellVector* cells = rows_.findCells(row)) {

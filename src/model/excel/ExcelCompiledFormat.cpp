@@ -77,9 +77,10 @@ size_t lastIndexOf(const ExcelFormatTokens& tokens, char16_t c)
     return kNoToken;
 }
 
-void applyColorTag(RecordDocument& document, const ExcelFormatToken& token, int32_t& colorIndex)
+// document is null only for a code without colour tags.
+void applyColorTag(RecordDocument* document, const ExcelFormatToken& token, int32_t& colorIndex)
 {
-    if (const int32_t index = colorTagIndex(document, token); index >= 0) colorIndex = index;
+    if (const int32_t index = colorTagIndex(*document, token); index >= 0) colorIndex = index;
 }
 
 }  // namespace
@@ -148,7 +149,7 @@ DigitRun prepareDigits(ExcelFormatTokens tokens, size_t decimal)
 }
 
 // Writes the digits of the non-negative decimal text into the run.
-void writeDigits(const DigitRun& run, std::u16string& text, RecordDocument& document, int32_t& colorIndex)
+void writeDigits(const DigitRun& run, std::u16string& text, RecordDocument* document, int32_t& colorIndex)
 {
     if (run.empty) {
         text.clear();
@@ -316,7 +317,7 @@ std::u16string generalText(const core::Numeric& value)
     return text;
 }
 
-std::u16string fractionText(const ExcelCompiledFormat::Fraction& fraction, const core::Numeric& value, RecordDocument& document,
+std::u16string fractionText(const ExcelCompiledFormat::Fraction& fraction, const core::Numeric& value, RecordDocument* document,
                             int32_t& colorIndex)
 {
     // The magnitude is written as a fraction; a negative value shows a minus in front of it.
@@ -352,7 +353,10 @@ ExcelCompiledFormat::ExcelCompiledFormat(std::u16string_view code, int32_t compa
     ExcelFormatCodeParser parser(std::u16string(), compatibilityVersion);
     parser.parse(code);
     timeUnitLevel_ = parser.timeUnitLevel();
-    for (ExcelFormatTokens& tokens : parser.splitSections()) sections_.push_back(prepareSection(std::move(tokens)));
+    for (ExcelFormatTokens& tokens : parser.splitSections()) {
+        colorTags_ = colorTags_ || std::any_of(tokens.begin(), tokens.end(), [](const ExcelFormatToken& token) { return token.kind == Kind::Color; });
+        sections_.push_back(prepareSection(std::move(tokens)));
+    }
 }
 
 ExcelCompiledFormat::ExcelCompiledFormat(ExcelCompiledFormat&&) noexcept = default;
@@ -360,6 +364,17 @@ ExcelCompiledFormat& ExcelCompiledFormat::operator=(ExcelCompiledFormat&&) noexc
 ExcelCompiledFormat::~ExcelCompiledFormat() = default;
 
 ExcelShownText ExcelCompiledFormat::shownText(RecordDocument& document, const core::Numeric& value, ExcelDateSystem dateSystem) const
+{
+    return shown(&document, value, dateSystem);
+}
+
+ExcelShownText ExcelCompiledFormat::shownText(const core::Numeric& value, ExcelDateSystem dateSystem) const
+{
+    if (colorTags_) throw core::IllegalArgumentException(u"document", u"tabra", u"ExcelCompiledFormat", u"a code with colour tags needs the document");
+    return shown(nullptr, value, dateSystem);
+}
+
+ExcelShownText ExcelCompiledFormat::shown(RecordDocument* document, const core::Numeric& value, ExcelDateSystem dateSystem) const
 {
     if (sections_.empty()) return {value.toString(), -1};
     // The section of the sign: the second for a negative value, the third for zero, when there
@@ -386,7 +401,7 @@ ExcelShownText ExcelCompiledFormat::shownText(RecordDocument& document, const co
     return shown;
 }
 
-std::u16string ExcelCompiledFormat::dateTimeText(const DateTime& section, const core::Numeric& serial, RecordDocument& document,
+std::u16string ExcelCompiledFormat::dateTimeText(const DateTime& section, const core::Numeric& serial, RecordDocument* document,
                                                  ExcelDateSystem dateSystem, int32_t& colorIndex) const
 {
     if (serial.sign() < 0) return std::u16string(kOutOfRange);

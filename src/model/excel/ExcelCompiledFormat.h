@@ -31,6 +31,10 @@ public:
     // of the colour tag of the section that gave it; colour tags are added to the document's
     // colour pool. A value beyond what a section can write shows "######".
     ExcelShownText shownText(RecordDocument& document, const core::Numeric& value, ExcelDateSystem dateSystem) const;
+    // The same without a document, for a code without colour tags (IllegalArgumentException
+    // otherwise); it changes nothing, so threads may share the format.
+    ExcelShownText shownText(const core::Numeric& value, ExcelDateSystem dateSystem) const;
+    bool hasColorTags() const noexcept { return colorTags_; }
 
     // A run of number tokens prepared for writing digits into it.
     struct DigitRun;
@@ -39,12 +43,14 @@ public:
     struct Section;
 
 private:
-    std::u16string dateTimeText(const DateTime& section, const core::Numeric& serial, RecordDocument& document, ExcelDateSystem dateSystem,
+    ExcelShownText shown(RecordDocument* document, const core::Numeric& value, ExcelDateSystem dateSystem) const;
+    std::u16string dateTimeText(const DateTime& section, const core::Numeric& serial, RecordDocument* document, ExcelDateSystem dateSystem,
                                 int32_t& colorIndex) const;
 
     std::vector<Section> sections_;
     uint64_t timeUnitLevel_ = 0;  // the largest time unit of the whole code
     bool localeForms_ = false;
+    bool colorTags_ = false;
 };
 
 }  // namespace excel

@@ -119,6 +119,11 @@ struct ITabraDocumentContent : ITabraDocumentLayout {
     virtual void clearContent() = 0;
     // The cell is created when missing; out is filled and returned.
     virtual CellFormatRef& getOrAddCell(CellFormatRef& out, int32_t row, int32_t column) = 0;
+    // Moves a whole row of cells in at once, as getOrAddCell of each record's column in turn and
+    // the assignment of its properties would: the records sorted by column, each column once,
+    // into a row that has no cells yet (IllegalArgumentException otherwise; nothing changes on
+    // any refusal). Empty records change nothing.
+    virtual void adoptRowCells(int32_t row, std::vector<CellRecord>&& records) = 0;
     virtual void clearRow(int32_t row) = 0;
 
     virtual bool removeColumnEntry(ColumnSet* set, int32_t column) = 0;

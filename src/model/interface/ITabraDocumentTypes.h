@@ -84,6 +84,7 @@ struct IPaginator;
 struct IRangeListener;
 struct ITabraLayouter;
 class SharedCellVector;
+struct CellRecord;
 
 // The platform's print-settings object (core/PrintSettings.h) and picture context
 // (core/PictureContext.h).

@@ -11,6 +11,7 @@
 #include "import/xlsx/XlsxStyles.h"
 #include "import/xlsx/XmlPartReader.h"
 #include "model/document/TabraInt.h"
+#include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
 #include "xml2/XmlException.h"
 
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     xlsx::WorkbookStyles styles;
     xlsx::XmlPartReader stylesPart(std::vector<uint8_t>(kStyles, kStyles + sizeof kStyles - 1));
     styles.read(stylesPart);
-    const xlsx::SharedStringTable strings = {u"first", u"second"};
+    const xlsx::SharedStringCells strings({u"first", u"second"}, core::query<IDocumentText>(document.get()).get());
     std::vector<RefPtr<GroupNode>> rowGroups, columnGroups;
     for (const bool valueMode : {false, true}) {
         xlsx::WorkbookContext workbook;

@@ -28,7 +28,7 @@ TEST_F(XlsxImportTest, OnlyAFrozenPaneOfTheFirstViewFixesRowsAndColumns)
     for (const auto& c : cases) {
         SetUp();
         WorkbookStyles styles;
-        const SharedStringTable strings;
+        const SharedStringCells strings;
         std::vector<RefPtr<GroupNode>> rows, columns;
         WorkbookContext workbook;
         workbook.document = document.get();

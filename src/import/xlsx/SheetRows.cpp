@@ -1,0 +1,220 @@
+#include "import/xlsx/SheetRows.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "core/Utf.h"
+#include "import/xlsx/CellReferences.h"
+#include "import/xlsx/SharedStrings.h"
+#include "import/xlsx/XlsxLimits.h"
+#include "import/xlsx/XmlPartReader.h"
+
+namespace tabra::xlsx {
+
+std::optional<double> doubleOf(std::u16string_view text)
+{
+    const std::string ascii = core::utf16_to_utf8(text);
+    double value = 0;
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (error != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+namespace {
+
+CellType cellType(std::u16string_view type)
+{
+    if (type == u"s") return CellType::SharedString;
+    if (type == u"str" || type == u"inlineStr") return CellType::Text;
+    if (type == u"e") return CellType::Error;
+    if (type == u"b") return CellType::Boolean;
+    if (type == u"d") return CellType::Date;
+    return CellType::Number;
+}
+
+}  // namespace
+
+std::optional<uint32_t> wholeOf(std::u16string_view text)
+{
+    if (text.empty()) return std::nullopt;
+    uint64_t value = 0;
+    for (const char16_t c : text) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        value = value * 10 + static_cast<uint64_t>(c - u'0');
+        if (value > UINT32_MAX) return std::nullopt;
+    }
+    return static_cast<uint32_t>(value);
+}
+
+std::optional<core::Numeric> numericOf(std::u16string_view text)
+{
+    core::Numeric decimal;
+    if (core::Numeric::parse(text, decimal)) return decimal;
+    if (const std::optional<double> number = doubleOf(text)) return core::Numeric::fromDouble(*number);
+    return std::nullopt;
+}
+
+const NumberFormatOfCell& SheetCellContext::numberFormat(StyleKey style) const noexcept
+{
+    if (style < 0) return *formatWithoutStyle;
+    return static_cast<uint64_t>(style) < styleFormats.size() ? *styleFormats[static_cast<size_t>(style)] : *formatPastStyles;
+}
+
+void SheetRowParser::readRows(XmlPartReader& part, ParsedRows& into)
+{
+    while (part.next() && !part.isEnd()) {
+        if (part.isStart(u"row"))
+            readRow(part, into);
+        else if (part.isStart())
+            part.skip();
+    }
+}
+
+void SheetRowParser::readRow(XmlPartReader& part, ParsedRows& into)
+{
+    if (rows_ != &into) {
+        rows_ = &into;
+        lookNumbers_.clear();
+    }
+    ParsedRow& row = into.rows.emplace_back();
+    // A row without "r" follows the one before; one whose "r" is no row number is passed over.
+    const std::u16string reference = part.attribute(u"r");
+    row.written = wholeOf(reference);
+    if (!reference.empty() && !row.written) {
+        row.unreadable = true;
+        return part.skip();
+    }
+    row.height = doubleOf(part.attribute(u"ht"));
+    row.customHeight = parseBool(part.attribute(u"customHeight"));
+    row.hidden = parseBool(part.attribute(u"hidden"));
+    row.outlineLevel = wholeOf(part.attribute(u"outlineLevel")).value_or(0);
+
+    uint32_t nextColumn = 1;
+    while (part.next() && !part.isEnd(u"row")) {
+        if (part.isStart(u"c"))
+            readCell(part, row, nextColumn);
+        else if (part.isStart())
+            part.skip();
+    }
+    // The row's cells are complete: its vector keeps none of the spare records of its growth.
+    row.cells.shrink_to_fit();
+}
+
+void SheetRowParser::readCell(XmlPartReader& part, ParsedRow& row, uint32_t& nextColumn)
+{
+    // The attributes in one pass; their texts stay valid until the reader moves.
+    std::u16string_view reference, styleText, typeText;
+    xml2::IXmlReader& reader = part.reader();
+    for (uint32_t i = 0, count = reader.attributeCount(); i < count; ++i) {
+        const std::u16string_view name = reader.attributeName(i);
+        if (name == u"r") reference = reader.attributeValue(i);
+        else if (name == u"s") styleText = reader.attributeValue(i);
+        else if (name == u"t") typeText = reader.attributeValue(i);
+    }
+    const uint32_t column = reference.empty() ? nextColumn : parseCellRef(reference).column;
+    const std::optional<uint32_t> styleIndex = wholeOf(styleText);
+    const StyleKey style = styleText.empty() ? kNoStyle : styleIndex ? StyleKey(*styleIndex) : kUnreadableStyle;
+    const CellType type = cellType(typeText);
+    // The value is read into value_, whose storage the cells share.
+    bool hasValue = false;
+    while (part.next() && !part.isEnd(u"c")) {
+        if (part.isStart(u"v")) {
+            part.readText(value_);
+            hasValue = true;
+        } else if (part.isStart(u"is")) {
+            value_ = readStringItem(part);
+            hasValue = true;
+        } else if (part.isStart()) {
+            part.skip();
+        }
+    }
+    if (column == 0 || column > kMaxSheetColumns) return;
+    nextColumn = column + 1;
+    const int32_t documentColumn = static_cast<int32_t>(column) - 1;
+    row.maxColumn = std::max(row.maxColumn, documentColumn);
+
+    // A text is made here unless the document is needed: the text section of a number format may
+    // colour it, and an empty text removes the text of a cell the row has already.
+    const auto text = [&](std::u16string_view shown, uint32_t alignment, const DrawingItemProperties* shared, bool section) {
+        if ((section && context_.numberFormat(style).textSection) || shown.empty())
+            return defer(row, documentColumn, section ? DeferredCell::Kind::Text : DeferredCell::Kind::Plain, style, alignment, shown);
+        if (!row.cells.empty() && row.cells.back().column >= documentColumn) row.inColumnOrder = false;
+        CellRecord& cell = row.cells.emplace_back();
+        cell.column = documentColumn;
+        setText(cell.properties, shown, shared);
+        cell.properties.setFormatIndex(lookNumber({style, alignment}));
+    };
+    if (!hasValue) {
+        if (style == kNoStyle) return;
+        if (!row.cells.empty() && row.cells.back().column >= documentColumn) row.inColumnOrder = false;
+        CellRecord& cell = row.cells.emplace_back();
+        cell.column = documentColumn;
+        cell.properties.setFormatIndex(lookNumber({style, kAlignLeft}));
+        return;
+    }
+    switch (type) {
+    case CellType::SharedString: {
+        const std::optional<uint32_t> index = wholeOf(value_);
+        const SharedStringCells& strings = *context_.sharedStrings;
+        if (!index || *index >= strings.size()) return text(std::u16string_view(), kAlignLeft, nullptr, true);
+        const DrawingItemProperties& shared = strings[*index];
+        const std::optional<DrawingItemProperties::InlineTextView> entry = shared.inlineText();
+        return text(entry ? entry->text : std::u16string_view(), kAlignLeft, &shared, true);
+    }
+    case CellType::Text: return text(value_, kAlignLeft, nullptr, true);
+    case CellType::Error: return text(value_, kAlignCentre, nullptr, false);
+    case CellType::Boolean: {
+        const bool truth = parseBool(value_);
+        if (!truth && value_ != u"0" && value_ != u"false") return;
+        const DrawingItemProperties& shared = context_.truthCells[truth ? 1 : 0];
+        const std::optional<DrawingItemProperties::InlineTextView> truthText = shared.inlineText();
+        return text(truthText ? truthText->text : std::u16string_view(), kAlignCentre, &shared, true);
+    }
+    case CellType::Date: return defer(row, documentColumn, DeferredCell::Kind::Date, style, kAlignRight, value_);
+    case CellType::Number: break;
+    }
+    const std::optional<core::Numeric> number = numericOf(value_);
+    if (!number) return text(value_, kAlignLeft, nullptr, false);
+    row.numbers.push_back({documentColumn, number->toDouble()});
+    const NumberFormatOfCell& format = context_.numberFormat(style);
+    if (context_.valueMode || format.compiled->hasColorTags()) return defer(row, documentColumn, DeferredCell::Kind::Number, style, kAlignRight, value_);
+    const ShownNumber shown = shownNumber(nullptr, *number, format, context_.dateSystem);
+    if (shown.text.empty()) return defer(row, documentColumn, DeferredCell::Kind::Number, style, kAlignRight, value_);
+    if (!row.cells.empty() && row.cells.back().column >= documentColumn) row.inColumnOrder = false;
+    CellRecord& cell = row.cells.emplace_back();
+    cell.column = documentColumn;
+    setText(cell.properties, shown.text, nullptr);
+    cell.properties.setFormatIndex(lookNumber({style, kAlignRight, kNoColor, true}));
+}
+
+void SheetRowParser::setText(DrawingItemProperties& record, std::u16string_view text, const DrawingItemProperties* shared)
+{
+    if (!context_.textKey) return;
+    // A new cell of a repeated text takes the record of the text's first cell, block and all.
+    DrawingItemProperties* slot = nullptr;
+    if (!shared) shared = slot = &repeatedTexts_.slotFor(text);
+    if (shared->hasProperty(DrawingItemProperties::kText)) {
+        record = *shared;
+        return;
+    }
+    local_.setString(*context_.textKey, text);
+    record.setText(local_);
+    if (slot && record.getPropertyBits() == DrawingItemProperties::bit(DrawingItemProperties::kText)) *slot = record;
+}
+
+uint32_t SheetRowParser::lookNumber(const CellLook& look)
+{
+    std::vector<CellLook>& looks = rows_->looks;
+    const auto [found, added] = lookNumbers_.try_emplace(look, static_cast<uint32_t>(looks.size()));
+    if (added) looks.push_back(look);
+    return found->second;
+}
+
+void SheetRowParser::defer(ParsedRow& row, int32_t column, DeferredCell::Kind kind, StyleKey style, uint32_t defaultAlignment,
+                           std::u16string_view value)
+{
+    row.deferred.push_back({static_cast<uint32_t>(row.cells.size()), column, kind, style, defaultAlignment, std::u16string(value)});
+}
+
+}  // namespace tabra::xlsx

@@ -1,0 +1,144 @@
+#pragma once
+// The rows of a worksheet's <sheetData> parsed into cell records ready for the document. Parsing
+// touches nothing but the parser's own state and what the sheet's parsers share read-only
+// (SheetCellContext), so the rows of one sheet may be parsed in pieces on several threads; the
+// worksheet reader applies the parsed rows to the document in document order. What needs the
+// document while a cell is made (colours of a number format, value mode, ISO dates) is left to
+// that application as a deferred cell.
+#include <array>
+#include <map>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/LocalWString.h"
+#include "import/xlsx/NumberCells.h"
+#include "import/xlsx/RepeatedTexts.h"
+#include "model/content/DrawingItemProperties.h"
+#include "model/excel/ExcelSerialDate.h"
+#include "model/sheet/RowStorage.h"
+#include "xml2/XmlContentPieces.h"
+
+namespace tabra::xlsx {
+
+class SharedStringCells;
+class XmlPartReader;
+
+// A cell's "s": kNoStyle, a style index, or kUnreadableStyle for a text that is none (it takes
+// the number format of style 0 and no cell format of a style).
+using StyleKey = int64_t;
+inline constexpr StyleKey kNoStyle = -1;
+inline constexpr StyleKey kUnreadableStyle = -2;
+
+// What a cell's format is made of: its style, the alignment of its kind of content, the text
+// colour its number format gives (-1: none) and whether a number is cut at the cell's edge.
+struct CellLook {
+    StyleKey style = kNoStyle;
+    uint32_t defaultAlignment = 0;
+    int32_t textColor = -1;
+    bool cut = false;
+    auto operator<=>(const CellLook&) const = default;
+};
+
+// What a cell's "t" makes of its value; another type (or none) reads a number.
+enum class CellType : uint8_t { Number, SharedString, Text, Error, Boolean, Date };
+
+// What the parsers of one sheet share, made on the reading thread before the sheet's rows and
+// only read while they run.
+struct SheetCellContext {
+    const SharedStringCells* sharedStrings = nullptr;
+    // The language key texts are stored under; none without the document's text service.
+    std::optional<std::u16string> textKey;
+    std::array<DrawingItemProperties, 2> truthCells;  // false, true: the records of their texts
+    // The number format of each style, of the styles past the last, and of a cell without style.
+    std::vector<const NumberFormatOfCell*> styleFormats;
+    const NumberFormatOfCell* formatPastStyles = nullptr;
+    const NumberFormatOfCell* formatWithoutStyle = nullptr;
+    bool valueMode = false;
+    excel::ExcelDateSystem dateSystem = excel::ExcelDateSystem::Since1900;
+
+    const NumberFormatOfCell& numberFormat(StyleKey style) const noexcept;
+};
+
+// A cell whose making needs the document: its column, what its value is and its raw value.
+struct DeferredCell {
+    // Text: a text under the text section of the number format; Plain: a text as it is.
+    enum class Kind : uint8_t { Text, Plain, Number, Date };
+    uint32_t at = 0;  // the number of the row's prepared cells before it
+    int32_t column = 0;
+    Kind kind = Kind::Text;
+    StyleKey style = kNoStyle;
+    uint32_t defaultAlignment = 0;
+    std::u16string value;
+};
+
+// A number cell's value, for the conditional formats.
+struct NotedNumber {
+    int32_t column = 0;
+    double value = 0;
+};
+
+struct ParsedRow {
+    // The row's "r" as written (one-based); none: the row follows the one before.
+    std::optional<uint32_t> written;
+    bool unreadable = false;  // "r" is no row number: the row is passed over
+    std::optional<double> height;
+    bool customHeight = false;
+    bool hidden = false;
+    uint32_t outlineLevel = 0;
+    int32_t maxColumn = -1;  // of the row's cells, those that make no record included
+    // The prepared cells in the order of the part, each record's format index the number of its
+    // look in the piece's looks.
+    std::vector<CellRecord> cells;
+    std::vector<DeferredCell> deferred;
+    std::vector<NotedNumber> numbers;
+    bool inColumnOrder = true;  // columns strictly ascending
+};
+
+// The rows of one piece of <sheetData>, with the looks their cells name.
+struct ParsedRows final : xml2::XmlPieceResult {
+    std::vector<ParsedRow> rows;
+    std::vector<CellLook> looks;
+    std::vector<int32_t> formatIndexes;  // of the looks in the document, -1 until applied
+};
+
+class SheetRowParser {
+public:
+    explicit SheetRowParser(const SheetCellContext& context) : context_(context) {}
+    // The rows of <sheetData> up to its end (or the end of the piece), the reader inside it.
+    void readRows(XmlPartReader& part, ParsedRows& into);
+    // One row, the reader on its start.
+    void readRow(XmlPartReader& part, ParsedRows& into);
+
+private:
+    void readCell(XmlPartReader& part, ParsedRow& row, uint32_t& nextColumn);
+    // The record of a text, sharing the block of the same text of an earlier cell.
+    void setText(DrawingItemProperties& record, std::u16string_view text, const DrawingItemProperties* shared);
+    uint32_t lookNumber(const CellLook& look);
+    void defer(ParsedRow& row, int32_t column, DeferredCell::Kind kind, StyleKey style, uint32_t defaultAlignment, std::u16string_view value);
+
+    const SheetCellContext& context_;
+    ParsedRows* rows_ = nullptr;
+    std::map<CellLook, uint32_t> lookNumbers_;  // of rows_'s looks
+    std::u16string value_;  // of the cell being read
+    core::LocalWString local_;
+    RepeatedTexts repeatedTexts_;
+};
+
+// A finite number in the text, as a double.
+std::optional<double> doubleOf(std::u16string_view text);
+// Decimal digits alone, at most UINT32_MAX.
+std::optional<uint32_t> wholeOf(std::u16string_view text);
+// The exact decimal the file writes; a number the decimal type cannot read (".5") through the double.
+std::optional<core::Numeric> numericOf(std::u16string_view text);
+
+// Horizontal alignments of a cell format: 0 left, 2 right, 6 centre; vertical 8 bottom.
+inline constexpr uint32_t kAlignLeft = 0;
+inline constexpr uint32_t kAlignRight = 2;
+inline constexpr uint32_t kAlignCentre = 6;
+inline constexpr uint32_t kAlignBottom = 8;
+
+}  // namespace tabra::xlsx
