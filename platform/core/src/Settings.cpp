@@ -30,6 +30,7 @@ struct InitialValues {
     int32_t interfaceVariant = 0;
     std::string settingsDir;
     int32_t pdfExportThreads = 0;
+    int32_t importThreads = 0;
 };
 
 const char* variable(const char* name)
@@ -86,6 +87,7 @@ const InitialValues& initialValues()
         readInt("TABRA_INTERFACE_VARIANT", v.interfaceVariant);
         readString("TABRA_SETTINGS_DIR", v.settingsDir);
         readInt("TABRA_PDF_THREADS", v.pdfExportThreads);
+        readInt("TABRA_IMPORT_THREADS", v.importThreads);
         return v;
     }();
     return values;
@@ -104,6 +106,7 @@ void Settings::assignInitial()
     language_.store(v.language);
     interfaceVariant_.store(v.interfaceVariant);
     setPdfExportThreads(v.pdfExportThreads);
+    setImportThreads(v.importThreads);
     std::lock_guard lock(mutex_);
     systemCodePage_ = v.systemCodePage;
     defaultFontFace_ = v.defaultFontFace;
@@ -114,12 +117,23 @@ void Settings::assignInitial()
 
 void Settings::resetToInitial() { assignInitial(); }
 
+namespace {
+
+// The setting, or for 0 one per hardware thread, at most the limit either way.
+int32_t effective_threads(int32_t asked, int32_t limit)
+{
+    const int32_t threads = asked > 0 ? asked : static_cast<int32_t>(std::min<size_t>(hardware_thread_count(), size_t(limit)));
+    return std::min(threads, limit);
+}
+
+}  // namespace
+
 int32_t Settings::effectivePdfExportThreads() const noexcept
 {
-    const int32_t asked = pdfExportThreads();
-    const int32_t threads = asked > 0 ? asked : static_cast<int32_t>(std::min<size_t>(hardware_thread_count(), kMaxPdfExportThreads));
-    return std::min(threads, kMaxPdfExportThreads);
+    return effective_threads(pdfExportThreads(), kMaxPdfExportThreads);
 }
+
+int32_t Settings::effectiveImportThreads() const noexcept { return effective_threads(importThreads(), kMaxImportThreads); }
 
 std::string Settings::systemCodePage() const
 {
