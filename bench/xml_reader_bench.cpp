@@ -1,36 +1,108 @@
 // XML reader throughput: walks an XML file node by node as an importer does (element names,
-// attributes, text) and prints MB/s, the best of several walks over the bytes held in memory.
+// attributes, text) and prints MB/s, the best of several walks over the bytes held in memory: with
+// one reader, and with the content of the sheetData element read in pieces of rows on the import
+// threads (TABRA_IMPORT_THREADS) from a stream over the bytes.
 //   xml_reader_bench FILE [WALKS=5]
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Exception.h"
+#include "core/Settings.h"
+#include "core/Stream.h"
+#include "xml2/XmlContentPieces.h"
 #include "xml2/XmlReader.h"
 
 namespace {
 
-// One walk; answers the number of nodes and a checksum that keeps the reads from being dropped.
-size_t walk(const std::string& bytes, size_t& checksum)
+// What a walk touched: the nodes and a checksum that keeps the reads from being dropped.
+struct Touched {
+    size_t nodes = 0;
+    size_t checksum = 0;
+};
+
+void touch(xml2::IXmlReader& reader, Touched& touched)
+{
+    ++touched.nodes;
+    switch (reader.nodeType()) {
+    case xml2::XmlNodeType::StartElement:
+        touched.checksum += reader.localName().size();
+        for (uint32_t i = 0; i < reader.attributeCount(); ++i) touched.checksum += reader.attributeValue(i).size();
+        break;
+    case xml2::XmlNodeType::Text: touched.checksum += reader.value().size(); break;
+    default: break;
+    }
+}
+
+Touched walk(const std::string& bytes)
 {
     auto reader = xml2::create_xml_reader();
     reader->openBuffer(bytes.data(), bytes.size(), {});
-    size_t nodes = 0;
-    while (reader->next()) {
-        ++nodes;
-        switch (reader->nodeType()) {
-        case xml2::XmlNodeType::StartElement:
-            checksum += reader->localName().size();
-            for (uint32_t i = 0; i < reader->attributeCount(); ++i) checksum += reader->attributeValue(i).size();
-            break;
-        case xml2::XmlNodeType::Text: checksum += reader->value().size(); break;
-        default: break;
-        }
+    Touched touched;
+    while (reader->next()) touch(*reader, touched);
+    return touched;
+}
+
+// The pieces' nodes touched on the workers, their counts summed in order.
+class TouchPieces : public xml2::XmlPieceReader {
+public:
+    explicit TouchPieces(Touched& touched) : touched_(touched) {}
+    struct Result : xml2::XmlPieceResult {
+        Touched touched;
+    };
+    std::unique_ptr<xml2::XmlPieceResult> read(xml2::IXmlReader& piece) override
+    {
+        auto result = std::make_unique<Result>();
+        while (piece.next()) touch(piece, result->touched);
+        return result;
     }
-    return nodes;
+    void take(std::unique_ptr<xml2::XmlPieceResult> result) override
+    {
+        const Touched& piece = static_cast<Result&>(*result).touched;
+        touched_.nodes += piece.nodes;
+        touched_.checksum += piece.checksum;
+    }
+
+private:
+    Touched& touched_;
+};
+
+Touched walkInPieces(const std::string& bytes)
+{
+    auto reader = xml2::create_xml_reader();
+    auto stream = core::create_memory_stream(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    reader->open(stream.get(), {}, 0);
+    Touched touched;
+    TouchPieces pieces(touched);
+    xml2::XmlPieceOptions options;
+    options.cutAfter = "row";
+    while (reader->next()) {
+        touch(*reader, touched);
+        if (reader->nodeType() == xml2::XmlNodeType::StartElement && reader->localName() == u"sheetData" &&
+            xml2::read_content_in_pieces(*reader, pieces, options))
+            touch(*reader, touched);
+    }
+    return touched;
+}
+
+// The best of the walks, in seconds.
+double best_of(int walks, const std::function<Touched()>& walk, Touched& touched)
+{
+    double best = 0;
+    for (int i = 0; i < walks; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        touched = walk();
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (i == 0 || seconds < best) best = seconds;
+    }
+    return best;
 }
 
 }  // namespace
@@ -49,17 +121,16 @@ int main(int argc, char** argv)
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const int walks = argc > 2 ? std::atoi(argv[2]) : 5;
     try {
-        double best = 0;
-        size_t nodes = 0;
-        size_t checksum = 0;
-        for (int i = 0; i < walks; ++i) {
-            auto start = std::chrono::steady_clock::now();
-            nodes = walk(bytes, checksum);
-            double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            if (i == 0 || seconds < best) best = seconds;
-        }
+        Touched alone;
+        const double seconds = best_of(walks, [&] { return walk(bytes); }, alone);
         std::printf("velkor XmlReader: %.1f MB/s (%.1f MB, %zu nodes, best of %d walks, checksum %zu)\n",
-                    bytes.size() / best / 1e6, bytes.size() / 1e6, nodes, walks, checksum);
+                    bytes.size() / seconds / 1e6, bytes.size() / 1e6, alone.nodes, walks, alone.checksum);
+        Touched inPieces;
+        const double piecesSeconds = best_of(walks, [&] { return walkInPieces(bytes); }, inPieces);
+        std::printf("velkor XmlReader, sheetData in pieces on %d threads: %.1f MB/s (%zu nodes, checksum %zu%s)\n",
+                    core::settings().effectiveImportThreads(), bytes.size() / piecesSeconds / 1e6, inPieces.nodes,
+                    inPieces.checksum,
+                    inPieces.nodes == alone.nodes && inPieces.checksum == alone.checksum ? "" : ", NOT the one reader's");
     } catch (const core::Exception& e) {
         std::fprintf(stderr, "xml_reader_bench: %s\n", e.what());
         return 1;

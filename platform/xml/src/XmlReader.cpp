@@ -5,6 +5,7 @@
 
 #include <libxml/parser.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <mutex>
@@ -18,6 +19,8 @@
 #include "core/Utf.h"
 #include "XmlNodeBatch.h"
 #include "XmlNodeSource.h"
+#include "XmlReaderPieces.h"
+#include "XmlScanner.h"
 #include "xml2/XmlException.h"
 
 namespace xml2 {
@@ -50,13 +53,13 @@ void init_parser()
     std::call_once(once, xmlInitParser);
 }
 
-class XmlReader : public core::ObjectRoot, public IXmlReader, public IXmlReaderUtf8 {
+class XmlReader : public core::ObjectRoot, public IXmlReader, public IXmlReaderUtf8, public IXmlReaderPieces {
 public:
     XmlReader() { init_parser(); }
 
     void* findInterface(const IID& iid) noexcept override
     {
-        return core::findIn<IXmlReader, IXmlReaderUtf8>(this, iid);
+        return core::findIn<IXmlReader, IXmlReaderUtf8, IXmlReaderPieces>(this, iid);
     }
 
     bool next() override
@@ -189,6 +192,51 @@ public:
     void openBuffer(const void* data, size_t size, const XmlReaderSettings& settings) override
     {
         bind(settings, nullptr, static_cast<const char*>(data), size, false);
+    }
+
+    // ---- reading in pieces ----
+
+    XmlScanner* scannerOnStartElement() override
+    {
+        if (!parser_ || ended_ || type_ != XmlNodeType::StartElement) return nullptr;
+        auto* scanner = dynamic_cast<XmlScanner*>(parser_.get());
+        return scanner && scanner->handsOutInput() ? scanner : nullptr;
+    }
+
+    // The scanner's depth, less what the nodes it gave past the current one opened.
+    size_t depth() override
+    {
+        auto* scanner = dynamic_cast<XmlScanner*>(parser_.get());
+        ptrdiff_t depth = scanner ? static_cast<ptrdiff_t>(scanner->depth()) : 0;
+        for (size_t i = current_ + 1; i < batch_.nodes.size(); ++i) {
+            if (batch_.nodes[i].type == XmlNodeType::StartElement) --depth;
+            if (batch_.nodes[i].type == XmlNodeType::EndElement) ++depth;
+        }
+        return static_cast<size_t>(std::max<ptrdiff_t>(depth, 0));
+    }
+
+    bool atCut() override
+    {
+        auto* scanner = dynamic_cast<XmlScanner*>(parser_.get());
+        return next_ >= batch_.complete() && !batch_.textOpen && scanner && scanner->atCut();
+    }
+
+    XmlReadingOptions readingOptions() override
+    {
+        return {documentName_, valueLimit_, ignoreComments_, ignoreProcessingInstructions_, allowDocumentType_,
+                whitespaceDelivered_};
+    }
+
+    void adopt(std::unique_ptr<XmlNodeSource> source, const XmlReadingOptions& options)
+    {
+        unbind();
+        documentName_ = options.documentName;
+        valueLimit_ = options.valueLimit;
+        ignoreComments_ = options.ignoreComments;
+        ignoreProcessingInstructions_ = options.ignoreProcessingInstructions;
+        allowDocumentType_ = options.allowDocumentType;
+        whitespaceDelivered_ = options.whitespaceDelivered;
+        parser_ = std::move(source);
     }
 
 private:
@@ -442,6 +490,14 @@ private:
 HRESULT create_xml_reader_object(IUnknown* outer, const IID& iid, void** out) noexcept
 {
     return core::creator_plain_only<XmlReader>(outer, iid, out);
+}
+
+core::ComPtr<IXmlReader> create_xml_reader(std::unique_ptr<XmlNodeSource> source, const XmlReadingOptions& options)
+{
+    auto* object = new core::Object<XmlReader>();
+    core::ComPtr<IXmlReader> reader(static_cast<IXmlReader*>(object));
+    object->adopt(std::move(source), options);
+    return reader;
 }
 
 core::ComPtr<IXmlReader> create_xml_reader()

@@ -183,7 +183,63 @@ XmlScanner::XmlScanner(core::ComPtr<core::IByteStream> stream, const char* buffe
     }
 }
 
+XmlScanner::XmlScanner(const char* piece, size_t size, const XmlContentPlace& place, XmlSourceOptions options)
+    : origin_(piece), originSize_(size), options_(std::move(options))
+{
+    data_ = pos_ = tracked_ = piece;
+    end_ = piece + size;
+    eof_ = true;
+    line_ = place.line;
+    column_ = place.column;
+    xmlns_ = names_.intern("xmlns");
+    xml_ = names_.intern("xml");
+    for (const XmlContentPlace::Binding& binding : place.bindings)
+        bindings_.push_back({binding.prefixed ? names_.intern(binding.prefix) : nullptr, binding.uri});
+    for (const XmlContentPlace::Element& element : place.open) {
+        const bool prefixed = !element.prefix.empty();
+        const auto localSize = static_cast<uint32_t>(element.local.size());
+        open_.push_back({prefixed ? names_.intern(element.prefix) : nullptr, names_.intern(element.local),
+                         static_cast<uint32_t>(prefixed ? element.prefix.size() + 1 + localSize : localSize), localSize,
+                         element.bindings, element.line});
+    }
+    place_ = Place::Content;
+    started_ = true;
+    pieceDepth_ = open_.size();
+}
+
 XmlScanner::~XmlScanner() = default;
+
+// ---- reading an element's content in pieces ----
+
+XmlContentPlace XmlScanner::contentPlace()
+{
+    track(pos_);
+    XmlContentPlace place;
+    for (const Binding& binding : bindings_)
+        place.bindings.push_back({binding.prefix != nullptr, binding.prefix ? binding.prefix : "", binding.uri});
+    for (const OpenElement& element : open_)
+        place.open.push_back({element.prefix ? element.prefix : "", element.local, element.bindings, element.line});
+    place.line = line_;
+    place.column = column_;
+    return place;
+}
+
+void XmlScanner::resume(core::ComPtr<core::IByteStream> input, int line, int column)
+{
+    stream_ = std::move(input);
+    data_ = pos_ = end_ = tracked_ = own_.data();
+    eof_ = false;
+    line_ = line;
+    column_ = column;
+    atCut_ = false;
+}
+
+void XmlScanner::stopPlace(int& line, int& column)
+{
+    track(stoppedAt_);
+    line = line_;
+    column = column_;
+}
 
 // ---- filling the batch ----
 
@@ -192,7 +248,9 @@ bool XmlScanner::fill(XmlNodeBatch& batch)
     if (handedOver_) return fillHandedOver(batch);
     batch_ = &batch;
     const size_t first = batch.nodes.size();
-    while (!ended_ && (batch.complete() == 0 || (batch.nodes.size() < kBatchNodes && batch.bytes.size() < kBatchBytes))) {
+    atCut_ = false;
+    while (!ended_ && !atCut_ &&
+           (batch.complete() == 0 || (batch.nodes.size() < kBatchNodes && batch.bytes.size() < kBatchBytes))) {
         try {
             step();
         } catch (const NeedMore&) {
@@ -323,19 +381,23 @@ size_t XmlScanner::readInput(char* into, size_t size)
     throw Stopped{};
 }
 
-// Brings line and column up to the place at, counting characters, not bytes.
-void XmlScanner::track(const char* at)
+void xml_track(const char* from, const char* to, int& line, int& column)
 {
-    if (at <= tracked_) return;
-    const char* from = tracked_;
-    for (const char* newline; (newline = static_cast<const char*>(std::memchr(from, '\n', size_t(at - from))));) {
-        ++line_;
-        column_ = 0;
+    for (const char* newline; (newline = static_cast<const char*>(std::memchr(from, '\n', size_t(to - from))));) {
+        ++line;
+        column = 0;
         from = newline + 1;
     }
     int characters = 0;
-    for (const char* c = from; c < at; ++c) characters += (static_cast<unsigned char>(*c) & 0xC0) != 0x80;
-    column_ += characters;
+    for (const char* c = from; c < to; ++c) characters += (static_cast<unsigned char>(*c) & 0xC0) != 0x80;
+    column += characters;
+}
+
+// Brings line and column up to the place at.
+void XmlScanner::track(const char* at)
+{
+    if (at <= tracked_) return;
+    xml_track(tracked_, at, line_, column_);
     tracked_ = at;
 }
 
@@ -638,6 +700,11 @@ void XmlScanner::content()
 {
     if (inCData_) return cdata();
     const char* at = pos_;
+    if (pieceDepth_ != 0 && open_.size() == pieceDepth_ && (at == end_ || (at[0] == '<' && at + 1 < end_ && at[1] == '/'))) {
+        if (at != end_) stoppedAt_ = at;
+        ended_ = true;
+        return;
+    }
     if (!have(at)) fail(at, XML_ERR_DOCUMENT_END, u"Extra content at the end of the document");
     if (*at != '<') return text();
     if (!have(at + 1)) fail(at, XML_ERR_DOCUMENT_END, u"Extra content at the end of the document");
@@ -1063,6 +1130,7 @@ void XmlScanner::startTag()
         bindings_.resize(bindingsBefore);
         push(XmlNodeType::EndElement, prefix, local);
         if (open_.empty()) place_ = Place::Epilog;
+        atCut_ = open_.size() == cutDepth_;
         return;
     }
     auto localSize = static_cast<uint32_t>(elementColons ? nameEnd - elementColon - 1 : nameEnd - nameStart);
@@ -1110,6 +1178,7 @@ void XmlScanner::endTag()
     bindings_.resize(bindings_.size() - closed.bindings);
     push(XmlNodeType::EndElement, closed.prefix, closed.local);
     if (open_.empty()) place_ = Place::Epilog;
+    atCut_ = open_.size() == cutDepth_;
 }
 
 // ---- the node source of a reader ----

@@ -21,9 +21,38 @@ namespace xml2 {
 
 class XmlPushParser;
 
+// Where a scanner stands in the content of an element: the elements open from the root (the
+// element itself last) with the namespace bindings in scope, and the line and the characters
+// before the place on its line.
+struct XmlContentPlace {
+    struct Element {
+        std::string prefix;  // empty without one
+        std::string local;
+        uint32_t bindings;   // namespace declarations it brought into scope
+        int line;            // of its start tag
+    };
+    struct Binding {
+        bool prefixed;  // false for the default namespace
+        std::string prefix;
+        std::string uri;
+    };
+    std::vector<Element> open;
+    std::vector<Binding> bindings;
+    int line = 1;
+    int column = 0;
+};
+
+// Line and column brought from the place from to the place to, counting characters, not bytes:
+// column counts the characters before the place on its line.
+void xml_track(const char* from, const char* to, int& line, int& column);
+
 class XmlScanner final : public XmlNodeSource {
 public:
     XmlScanner(core::ComPtr<core::IByteStream> stream, const char* buffer, size_t size, XmlSourceOptions options);
+    // A scanner of a piece of an element's content in memory, from the place given on: it ends before an end tag
+    // of the element, and at the end of the bytes where it stands in the element's content outside any construct
+    // (elsewhere the end of the bytes is the input's end, and fails as there).
+    XmlScanner(const char* piece, size_t size, const XmlContentPlace& place, XmlSourceOptions options);
     ~XmlScanner() override;
     XmlScanner(const XmlScanner&) = delete;
     XmlScanner& operator=(const XmlScanner&) = delete;
@@ -33,7 +62,34 @@ public:
     int parserLine() const override;
     int parserColumn() const override;
 
+    // ---- reading an element's content in pieces ----
+
+    // Reads a stream with its own rules: its input can be handed out.
+    bool handsOutInput() const { return stream_ && !handedOver_; }
+    size_t depth() const { return open_.size(); }
+    // From now on a fill ends after the end tag of each child of the open element of that depth.
+    void cutAfterChildren(size_t depth) { cutDepth_ = depth; }
+    void stopCutting() { cutDepth_ = kNoCut; }
+    // The last fill ended after a child's end tag, as cutAfterChildren asked.
+    bool atCut() const { return atCut_ && !ended_; }
+    // Where it stands: past the bytes it has taken.
+    XmlContentPlace contentPlace();
+    // The bytes read from the stream and not yet taken, and the stream, which goes on after them.
+    std::string_view unconsumed() const { return {pos_, static_cast<size_t>(end_ - pos_)}; }
+    const core::ComPtr<core::IByteStream>& stream() const { return stream_; }
+    bool inputEnded() const { return eof_; }
+    // Goes on with that input, which starts at that line and column, at the place it stands in the content.
+    void resume(core::ComPtr<core::IByteStream> input, int line, int column);
+    // A piece's scanner: it ended at the end of its bytes or before the element's end tag, without failing.
+    bool endedInContent() const { return ended_ && !failure_.set && pieceDepth_ != 0; }
+    // Where it ended before the element's end tag, as an offset in its bytes; -1 if it did not.
+    ptrdiff_t stoppedAt() const { return stoppedAt_ ? stoppedAt_ - data_ : -1; }
+    // Line and column of the place where it ended before the element's end tag.
+    void stopPlace(int& line, int& column);
+
 private:
+    static constexpr size_t kNoCut = ~size_t(0);
+
     struct NeedMore {};  // the bytes at hand end inside a construct; thrown before it is taken
     struct Stopped {};   // the failure is set
     enum class Place : uint8_t { Prolog, Content, Epilog };
@@ -111,7 +167,6 @@ private:
     void refill();
     size_t readInput(char* into, size_t size);
     void track(const char* at);
-    void place(const char* at, int& line, int& column);
     [[noreturn]] void fail(const char* at, int code, std::u16string message);
     [[noreturn]] void failUtf8(const char* at, bool streaming);
     void handOver();
@@ -151,6 +206,11 @@ private:
     const char* colon_ = nullptr;  // of the name scanName read last
     uint32_t colons_ = 0;
     std::string value_;
+
+    size_t cutDepth_ = kNoCut;
+    bool atCut_ = false;
+    size_t pieceDepth_ = 0;  // of a piece's scanner: the depth of the element whose content it reads
+    const char* stoppedAt_ = nullptr;
 
     std::unique_ptr<XmlPushParser> handedOver_;
     size_t skipNodes_ = 0;  // of the push parser's first nodes, which this scanner gave already
