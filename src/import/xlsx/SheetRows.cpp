@@ -135,14 +135,16 @@ void SheetRowParser::readCell(XmlPartReader& part, ParsedRow& row, uint32_t& nex
     row.maxColumn = std::max(row.maxColumn, documentColumn);
 
     // A text is made here unless the document is needed: the text section of a number format may
-    // colour it, and an empty text removes the text of a cell the row has already.
+    // colour it. An empty text makes a cell without one, noted, as it removes the text of a cell
+    // the row has already.
     const auto text = [&](std::u16string_view shown, uint32_t alignment, const DrawingItemProperties* shared, bool section) {
-        if ((section && context_.numberFormat(style).textSection) || shown.empty())
-            return defer(row, documentColumn, section ? DeferredCell::Kind::Text : DeferredCell::Kind::Plain, style, alignment, shown);
+        if (section && context_.numberFormat(style).textSection)
+            return defer(row, documentColumn, DeferredCell::Kind::Text, style, alignment, shown);
         if (!row.cells.empty() && row.cells.back().column >= documentColumn) row.inColumnOrder = false;
+        if (shown.empty()) row.emptyTexts.push_back(static_cast<uint32_t>(row.cells.size()));
         CellRecord& cell = row.cells.emplace_back();
         cell.column = documentColumn;
-        setText(cell.properties, shown, shared);
+        if (!shown.empty()) setText(cell.properties, shown, shared);
         cell.properties.setFormatIndex(lookNumber({style, alignment}));
     };
     if (!hasValue) {
@@ -180,11 +182,11 @@ void SheetRowParser::readCell(XmlPartReader& part, ParsedRow& row, uint32_t& nex
     const NumberFormatOfCell& format = context_.numberFormat(style);
     if (context_.valueMode || format.compiled->hasColorTags()) return defer(row, documentColumn, DeferredCell::Kind::Number, style, kAlignRight, value_);
     const ShownNumber shown = shownNumber(nullptr, *number, format, context_.dateSystem);
-    if (shown.text.empty()) return defer(row, documentColumn, DeferredCell::Kind::Number, style, kAlignRight, value_);
     if (!row.cells.empty() && row.cells.back().column >= documentColumn) row.inColumnOrder = false;
+    if (shown.text.empty()) row.emptyTexts.push_back(static_cast<uint32_t>(row.cells.size()));
     CellRecord& cell = row.cells.emplace_back();
     cell.column = documentColumn;
-    setText(cell.properties, shown.text, nullptr);
+    if (!shown.text.empty()) setText(cell.properties, shown.text, nullptr);
     cell.properties.setFormatIndex(lookNumber({style, kAlignRight, kNoColor, true}));
 }
 

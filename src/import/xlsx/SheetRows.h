@@ -65,8 +65,8 @@ struct SheetCellContext {
 
 // A cell whose making needs the document: its column, what its value is and its raw value.
 struct DeferredCell {
-    // Text: a text under the text section of the number format; Plain: a text as it is.
-    enum class Kind : uint8_t { Text, Plain, Number, Date };
+    // Text: a text under the text section of the number format.
+    enum class Kind : uint8_t { Text, Number, Date };
     uint32_t at = 0;  // the number of the row's prepared cells before it
     int32_t column = 0;
     Kind kind = Kind::Text;
@@ -93,6 +93,7 @@ struct ParsedRow {
     // The prepared cells in the order of the part, each record's format index the number of its
     // look in the piece's looks.
     std::vector<CellRecord> cells;
+    std::vector<uint32_t> emptyTexts;  // the prepared cells given an empty text, ascending
     std::vector<DeferredCell> deferred;
     std::vector<NotedNumber> numbers;
     bool inColumnOrder = true;  // columns strictly ascending

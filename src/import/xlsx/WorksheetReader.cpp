@@ -250,12 +250,14 @@ void WorksheetReader::applyRow(ParsedRow& row, ParsedRows& rows)
         document_.adoptRowCells(documentRow, std::move(row.cells));
         return;
     }
-    size_t deferred = 0;
+    size_t deferred = 0, emptyText = 0;
     for (size_t i = 0; i <= row.cells.size(); ++i) {
         for (; deferred < row.deferred.size() && row.deferred[deferred].at == i; ++deferred) writeDeferred(sheetRow, row.deferred[deferred]);
         if (i == row.cells.size()) break;
+        const bool empty = emptyText < row.emptyTexts.size() && row.emptyTexts[emptyText] == i;
+        if (empty) ++emptyText;
         CellRecord& cell = row.cells[i];
-        writePrepared(sheetRow, cell, formatIndexOf(rows, static_cast<uint32_t>(cell.properties.getFormatIndex())));
+        writePrepared(sheetRow, cell, empty, formatIndexOf(rows, static_cast<uint32_t>(cell.properties.getFormatIndex())));
     }
     compactRow(documentRow);
 }
@@ -267,20 +269,19 @@ int32_t WorksheetReader::formatIndexOf(ParsedRows& rows, uint32_t look)
     return index;
 }
 
-void WorksheetReader::writePrepared(int32_t sheetRow, CellRecord& cell, int32_t formatIndex)
+void WorksheetReader::writePrepared(int32_t sheetRow, CellRecord& cell, bool emptyText, int32_t formatIndex)
 {
     CellFormatRef target(nullptr, nullptr);
     document_.getOrAddCell(target, rowOffset_ + sheetRow, cell.column);
     DrawingItemProperties& record = *target.owner();
-    if (texts_) {
-        if (const auto text = cell.properties.inlineText(); text && !text->text.empty()) {
-            if (record.getPropertyBits() == 0) {
-                record = std::move(cell.properties);
-            } else {
-                core::LocalWString local;
-                texts_->setLocalText(local, text->text);
-                record.setText(local);
-            }
+    const auto text = cell.properties.inlineText();
+    if (texts_ && (emptyText || (text && !text->text.empty()))) {
+        if (!emptyText && record.getPropertyBits() == 0) {
+            record = std::move(cell.properties);
+        } else {
+            core::LocalWString local;
+            texts_->setLocalText(local, emptyText ? std::u16string_view() : text->text);
+            record.setText(local);
         }
     }
     record.setFormatIndex(static_cast<uint64_t>(formatIndex));
@@ -290,8 +291,6 @@ void WorksheetReader::writeDeferred(int32_t sheetRow, const DeferredCell& cell)
 {
     switch (cell.kind) {
     case DeferredCell::Kind::Text: return writeText(sheetRow, cell.column, cell.value, cell.style, cell.defaultAlignment);
-    case DeferredCell::Kind::Plain:
-        return writeCell(sheetRow, cell.column, &cell.value, formatIndex({cell.style, cell.defaultAlignment}));
     case DeferredCell::Kind::Number: return writeNumber(sheetRow, cell.column, *numericOf(cell.value), cell.style);
     case DeferredCell::Kind::Date: return writeDate(sheetRow, cell.column, cell.value, cell.style);
     }

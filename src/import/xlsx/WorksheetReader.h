@@ -97,8 +97,9 @@ private:
     void applyRow(ParsedRow& row, ParsedRows& rows);
     // The format pool index of a look of the rows, added once per distinct look.
     int32_t formatIndexOf(ParsedRows& rows, uint32_t look);
-    // What writeCell does for a prepared cell: its text record, then its format index.
-    void writePrepared(int32_t sheetRow, CellRecord& cell, int32_t formatIndex);
+    // What writeCell does for a prepared cell: its text record (or the empty text), then its
+    // format index.
+    void writePrepared(int32_t sheetRow, CellRecord& cell, bool emptyText, int32_t formatIndex);
     void writeDeferred(int32_t sheetRow, const DeferredCell& cell);
     void compactRow(int32_t documentRow);
     void readMergeCells(XmlPartReader& part);
