@@ -1,5 +1,7 @@
 #include "import/xlsx/SharedStrings.h"
 
+#include <memory>
+
 #include "core/LocalWString.h"
 #include "import/xlsx/XmlPartReader.h"
 #include "model/interface/IDocumentText.h"
@@ -96,16 +98,54 @@ SharedStringCells::SharedStringCells(const SharedStringTable& strings, IDocument
     }
 }
 
+namespace {
+
+// The items of the table's content from the reader on to its end (or the end of a piece).
+void readItems(XmlPartReader& part, SharedStringTable& into)
+{
+    while (part.next() && !part.isEnd()) {
+        if (part.isStart(u"si"))
+            into.add(readStringItem(part));
+        else if (part.isStart())
+            part.skip();
+    }
+}
+
+// Reads the items of pieces of the table on worker threads and adds them in order.
+class ItemPieces final : public xml2::XmlPieceReader {
+public:
+    explicit ItemPieces(SharedStringTable& strings) : strings_(strings) {}
+
+    std::unique_ptr<xml2::XmlPieceResult> read(xml2::IXmlReader& piece) override
+    {
+        auto items = std::make_unique<Items>();
+        XmlPartReader part(piece);
+        readItems(part, items->strings);
+        return items;
+    }
+    void take(std::unique_ptr<xml2::XmlPieceResult> result) override
+    {
+        const SharedStringTable& items = static_cast<Items&>(*result).strings;
+        for (size_t i = 0; i < items.size(); ++i) strings_.add(items[i]);
+    }
+
+private:
+    struct Items final : xml2::XmlPieceResult {
+        SharedStringTable strings;
+    };
+    SharedStringTable& strings_;
+};
+
+}  // namespace
+
 SharedStringTable readSharedStrings(XmlPartReader& part)
 {
     SharedStringTable strings;
     if (!part.next() || !part.isStart(u"sst")) return strings;
-    while (part.next() && !part.isEnd(u"sst")) {
-        if (part.isStart(u"si"))
-            strings.add(readStringItem(part));
-        else if (part.isStart())
-            part.skip();
-    }
+    ItemPieces pieces(strings);
+    xml2::XmlPieceOptions options;
+    options.cutAfter = "si";
+    if (!part.readContentInPieces(pieces, options)) readItems(part, strings);
     strings.shrinkToFit();
     return strings;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Settings.h"
+#include "core/Stream.h"
 #include "import/xlsx/XmlPartReader.h"
 
 namespace tabra::xlsx {
@@ -37,6 +39,32 @@ TEST(SharedStringTableTest, ReadsTheItemsOfThePart)
     EXPECT_EQ(table[1], u"");
     EXPECT_EQ(table[2], u"two runs");
     EXPECT_EQ(table[3], u"a\rb");
+}
+
+TEST(SharedStringTableTest, ATableReadInPiecesHasItsItemsInOrder)
+{
+    // About 1 MB of items, with runs, phonetic runs, escapes and a comment that holds "</si>".
+    std::string xml = "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
+    for (int i = 0; i < 20000; ++i) {
+        const std::string n = std::to_string(i);
+        xml += i % 3 == 0   ? "<si><t>item " + n + "</t></si>"
+               : i % 3 == 1 ? "<si><r><t>" + n + "</t></r><rPh><t>x</t></rPh><r><t>_x000D_</t></r></si>"
+                            : "<si><t></t></si><!-- </si> -->";
+    }
+    xml += "</sst>";
+    const auto read = [&](int32_t threads) {
+        core::settings().setImportThreads(threads);
+        XmlPartReader part(core::create_memory_stream(std::vector<uint8_t>(xml.begin(), xml.end())));
+        return readSharedStrings(part);
+    };
+    const int32_t saved = core::settings().importThreads();
+    const SharedStringTable one = read(1);
+    const SharedStringTable four = read(4);
+    core::settings().setImportThreads(saved);
+    ASSERT_EQ(one.size(), 20000u);
+    ASSERT_EQ(four.size(), one.size());
+    for (size_t i = 0; i < one.size(); ++i) ASSERT_EQ(four[i], one[i]) << i;
+    EXPECT_EQ(one[1], u"1\r");
 }
 
 }  // namespace
