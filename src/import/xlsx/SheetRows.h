@@ -108,7 +108,9 @@ struct ParsedRows final : xml2::XmlPieceResult {
 
 class SheetRowParser {
 public:
-    explicit SheetRowParser(const SheetCellContext& context) : context_(context) {}
+    // repeated: the texts the cells parsed on this thread were given last, which new cells with
+    // the same text share.
+    SheetRowParser(const SheetCellContext& context, RepeatedTexts& repeated) : context_(context), repeatedTexts_(repeated) {}
     // The rows of <sheetData> up to its end (or the end of the piece), the reader inside it.
     void readRows(XmlPartReader& part, ParsedRows& into);
     // One row, the reader on its start.
@@ -126,7 +128,7 @@ private:
     std::map<CellLook, uint32_t> lookNumbers_;  // of rows_'s looks
     std::u16string value_;  // of the cell being read
     core::LocalWString local_;
-    RepeatedTexts repeatedTexts_;
+    RepeatedTexts& repeatedTexts_;
 };
 
 // A finite number in the text, as a double.

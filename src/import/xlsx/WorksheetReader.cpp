@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include "core/Date.h"
 #include "core/Exception.h"
@@ -36,6 +39,8 @@ namespace tabra::xlsx {
 
 namespace {
 
+// Bytes of <sheetData> per piece read on a worker: pieces in flight are each this much input.
+constexpr size_t kSheetPieceSize = 128 * 1024;
 constexpr uint32_t kPlacementAuto = 0;
 constexpr uint32_t kPlacementCut = 1;
 // A row height or column width the format can hold.
@@ -148,6 +153,8 @@ void WorksheetReader::readColumns(XmlPartReader& part)
 namespace {
 
 // Hands the pieces of <sheetData> to row parsers on worker threads and their rows to the reader.
+// Each thread keeps its repeated texts from piece to piece, so that the texts a column repeats
+// are shared across its pieces.
 class SheetPieces final : public xml2::XmlPieceReader {
 public:
     SheetPieces(const SheetCellContext& context, std::function<void(ParsedRows&)> apply) : context_(context), apply_(std::move(apply)) {}
@@ -156,14 +163,24 @@ public:
     {
         auto rows = std::make_unique<ParsedRows>();
         XmlPartReader part(piece);
-        SheetRowParser(context_).readRows(part, *rows);
+        SheetRowParser(context_, repeatedTextsOfThread()).readRows(part, *rows);
         return rows;
     }
     void take(std::unique_ptr<xml2::XmlPieceResult> result) override { apply_(static_cast<ParsedRows&>(*result)); }
 
 private:
+    RepeatedTexts& repeatedTextsOfThread()
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        std::unique_ptr<RepeatedTexts>& texts = repeatedTexts_[std::this_thread::get_id()];
+        if (!texts) texts = std::make_unique<RepeatedTexts>();
+        return *texts;
+    }
+
     const SheetCellContext& context_;
     std::function<void(ParsedRows&)> apply_;
+    std::mutex mutex_;
+    std::map<std::thread::id, std::unique_ptr<RepeatedTexts>> repeatedTexts_;
 };
 
 }  // namespace
@@ -175,8 +192,9 @@ void WorksheetReader::readSheetData(XmlPartReader& part)
     SheetPieces pieces(context, [this](ParsedRows& rows) { applyRows(rows); });
     xml2::XmlPieceOptions options;
     options.cutAfter = "row";
+    options.pieceSize = kSheetPieceSize;
     if (!part.readContentInPieces(pieces, options)) {
-        SheetRowParser parser(context);
+        SheetRowParser parser(context, repeatedTexts_);
         ParsedRows rows;  // one row at a time; the looks stay for the rows after it
         while (part.next() && !part.isEnd(u"sheetData")) {
             if (part.isStart(u"row")) {
