@@ -15,6 +15,7 @@
 #include "core/ValueFormat.h"
 #include "import/xlsx/IsoCellDates.h"
 #include "import/xlsx/SharedStrings.h"
+#include "import/xlsx/SheetCellValues.h"
 #include "import/xlsx/TableImport.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxStyles.h"
@@ -46,50 +47,6 @@ constexpr uint32_t kPlacementCut = 1;
 constexpr double kMaxRowHeightPoints = 4096;
 constexpr double kMaxColumnWidthCharacters = 255;
 
-std::optional<double> numberOf(std::u16string_view text)
-{
-    const std::string ascii = core::utf16_to_utf8(text);
-    double value = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (error != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-// Decimal digits alone, at most UINT32_MAX.
-std::optional<uint32_t> wholeOf(std::u16string_view text)
-{
-    if (text.empty()) return std::nullopt;
-    uint64_t value = 0;
-    for (const char16_t c : text) {
-        if (c < u'0' || c > u'9') return std::nullopt;
-        value = value * 10 + static_cast<uint64_t>(c - u'0');
-        if (value > UINT32_MAX) return std::nullopt;
-    }
-    return static_cast<uint32_t>(value);
-}
-
-// What a cell's "t" makes of its value; another type (or none) reads a number.
-enum class CellType { Number, SharedString, Text, Error, Boolean, Date };
-
-CellType cellType(std::u16string_view type)
-{
-    if (type == u"s") return CellType::SharedString;
-    if (type == u"str" || type == u"inlineStr") return CellType::Text;
-    if (type == u"e") return CellType::Error;
-    if (type == u"b") return CellType::Boolean;
-    if (type == u"d") return CellType::Date;
-    return CellType::Number;
-}
-
-// The exact decimal the file writes; a number the decimal type cannot read (".5") through the double.
-std::optional<core::Numeric> numericOf(std::u16string_view text)
-{
-    core::Numeric decimal;
-    if (core::Numeric::parse(text, decimal)) return decimal;
-    if (const std::optional<double> number = numberOf(text)) return core::Numeric::fromDouble(*number);
-    return std::nullopt;
-}
-
 RecordDocument* recordsOf(ITabraDocument& document) { return dynamic_cast<RecordDocument*>(&document); }
 
 AreaOwner ownerOf(ColumnSet* set) { return AreaOwner(static_cast<IUnknown*>(static_cast<IColumnSet*>(set))); }
@@ -108,7 +65,7 @@ int32_t columnWidthFromCharacters(double width, double zeroCharWidth)
 WorksheetReader::WorksheetReader(const WorkbookContext& workbook, int32_t rowOffset, std::u16string sheetPart)
     : workbook_(workbook), document_(*workbook.document), records_(recordsOf(document_)), texts_(core::query<IDocumentText>(&document_)),
       rowOffset_(rowOffset),
-      sheetPart_(std::move(sheetPart)), conditionalFormats_(workbook, rowOffset)
+      sheetPart_(std::move(sheetPart)), conditionalFormats_(workbook, rowOffset, sheetPart_)
 {
 }
 
@@ -191,7 +148,7 @@ void WorksheetReader::readColumns(XmlPartReader& part)
             Column column;
             column.min = wholeOf(part.attribute(u"min")).value_or(0);
             column.max = std::min(wholeOf(part.attribute(u"max")).value_or(0), kMaxSheetColumns);
-            column.width = numberOf(part.attribute(u"width")).value_or(-1);
+            column.width = doubleOf(part.attribute(u"width")).value_or(-1);
             column.hidden = parseBool(part.attribute(u"hidden"));
             column.outlineLevel = wholeOf(part.attribute(u"outlineLevel")).value_or(0);
             column.style = wholeOf(part.attribute(u"style"));
@@ -214,7 +171,7 @@ void WorksheetReader::readRow(XmlPartReader& part)
     outcome_.lastRow = std::max(outcome_.lastRow, sheetRow);
 
     CellFormat rowFormat;
-    const std::optional<double> height = numberOf(part.attribute(u"ht"));
+    const std::optional<double> height = doubleOf(part.attribute(u"ht"));
     if (height && parseBool(part.attribute(u"customHeight")))
         rowFormat.setProperty(kPropHeight, static_cast<uint32_t>(std::lround(std::clamp(*height, 0.0, kMaxRowHeightPoints) * 4)));
     if (parseBool(part.attribute(u"hidden"))) rowFormat.setProperty(kPropHidden, 1);
@@ -308,7 +265,6 @@ void WorksheetReader::readCell(XmlPartReader& part, int32_t sheetRow, uint32_t& 
     } else if (type == CellType::Date) {
         writeDate(sheetRow, documentColumn, *value, style);
     } else if (const std::optional<core::Numeric> number = numericOf(*value)) {
-        conditionalFormats_.noteNumber(sheetRow, documentColumn, number->toDouble());
         writeNumber(sheetRow, documentColumn, *number, style);
     } else {
         writeCell(sheetRow, documentColumn, value, formatIndex({style, kAlignLeft}));
@@ -497,9 +453,9 @@ void WorksheetReader::applyDefaultFormat(ColumnSet* set)
 {
     CellFormat format;
     document_.getDefaultFormat(format);
-    if (const std::optional<double> width = numberOf(defaultColWidth_); width && *width > 0)
+    if (const std::optional<double> width = doubleOf(defaultColWidth_); width && *width > 0)
         format.setProperty(kPropWidth, static_cast<uint32_t>(std::trunc(std::min(*width, kMaxColumnWidthCharacters)) * 8));
-    if (const std::optional<double> height = numberOf(defaultRowHeight_); height && *height > 0)
+    if (const std::optional<double> height = doubleOf(defaultRowHeight_); height && *height > 0)
         format.setProperty(kPropHeight, static_cast<uint32_t>(std::lround(std::min(*height, kMaxRowHeightPoints) * 4)));
     if (workbook_.contentSheetCount > 1)
         set->setDefaultFormat(static_cast<uint64_t>(document_.addFormat(format)));

@@ -3,10 +3,14 @@
 // large sheets, over whole-sheet references and over ranges that overlap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Exception.h"
+#include "core/Stream.h"
 #include "import/xlsx/XlsxWriterFixture.h"
 #include "model/format/CellFormatProperties.h"
 
@@ -245,6 +249,115 @@ TEST_F(ConditionalFormatNumbersOfParts, OnlyTheCellsOfTheRangesCount)
     for (const auto& [row, column] : std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {1, 2}, {2, 1}, {2, 2}, {4, 4}})
         colours += backColor(row, column) + " ";
     EXPECT_EQ(colours, "00FF00 08FF00 4DFF00 55FF00 FFFF00 ");
+}
+
+// Bytes whose reads fail where they touch a span of them, from a given pass over the span on: a
+// pass is a run of reads that touch the span at rising positions; a read further back begins the
+// next. (Opening the archive reads its end, the span's last bytes among them: that is the first.)
+class FailingSpanStream : public core::ObjectRoot, public core::IByteStream {
+public:
+    FailingSpanStream(std::vector<uint8_t> bytes, size_t begin, size_t end, int failingPass)
+        : bytes_(std::move(bytes)), begin_(begin), end_(end), failingPass_(failingPass)
+    {
+    }
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<core::IByteStream>(this, iid); }
+    size_t read(void* buffer, size_t size) override
+    {
+        const size_t n = std::min<size_t>(size, bytes_.size() - position_);
+        if (position_ < end_ && position_ + n > begin_) {
+            if (!lastTouch_ || position_ <= *lastTouch_) ++passes_;
+            lastTouch_ = position_;
+            if (passes_ >= failingPass_) throw core::IOException(u"the device fails");
+        }
+        std::copy_n(bytes_.data() + position_, n, static_cast<uint8_t*>(buffer));
+        position_ += n;
+        return n;
+    }
+    size_t write(const void*, size_t) override { throw core::IOException(u"read-only"); }
+    uint64_t seek(int64_t offset, core::SeekOrigin origin) override
+    {
+        const int64_t base = origin == core::SeekOrigin::Begin ? 0 : origin == core::SeekOrigin::Current ? int64_t(position_) : int64_t(bytes_.size());
+        position_ = size_t(std::clamp<int64_t>(base + offset, 0, int64_t(bytes_.size())));
+        return position_;
+    }
+    uint64_t size() override { return bytes_.size(); }
+    void flush() override {}
+    void close() override {}
+
+private:
+    std::vector<uint8_t> bytes_;
+    size_t begin_, end_;
+    int failingPass_;
+    int passes_ = 0;
+    std::optional<size_t> lastTouch_;
+    size_t position_ = 0;
+};
+
+uint32_t littleEndian(const std::vector<uint8_t>& bytes, size_t at, int count)
+{
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[at + size_t(i)];
+    return value;
+}
+
+// The import's error, none when it succeeds.
+std::optional<core::FileException> importError(ITabraDocument& document, core::IByteStream& stream)
+{
+    try {
+        XlsxImporter(0).importPackage(stream, document);
+    } catch (const core::FileException& e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+// The conditional formats read the sheet's part a second time; a read that fails then ends the
+// import as it would have ended the first.
+TEST_F(XlsxImportTest, ASecondReadOfTheSheetThatFailsIsTheErrorTheFirstWouldHaveBeen)
+{
+    std::string rows;
+    uint32_t value = 12345;
+    for (int r = 1; r <= 30000; ++r) {
+        value = value * 1103515245 + 12345;
+        rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\"><v>" + std::to_string(value % 1000003) + "</v></c></row>";
+    }
+    const std::string rule = "<conditionalFormatting sqref=\"A1:A30000\"><cfRule type=\"top10\" dxfId=\"0\" priority=\"1\" rank=\"3\"/>"
+                             "</conditionalFormatting>";
+    for (const bool withRule : {true, false}) {
+        core::ComPtr<core::IByteStream> packed =
+            zipOf(workbookParts({{"S", worksheet("<sheetData>" + rows + "</sheetData>" + (withRule ? rule : ""))}}, "", kStyles));
+        const std::vector<uint8_t> bytes = core::read_all(*packed, 1 << 24);
+        // The second half of the sheet part's packed bytes, past what a look at its first row reads.
+        const std::string name = "xl/worksheets/sheet1.xml";
+        size_t begin = 0, end = 0;
+        for (size_t at = 0; at + 46 + name.size() <= bytes.size(); ++at) {
+            if (bytes[at] != 'P' || bytes[at + 1] != 'K' || bytes[at + 2] != 1 || bytes[at + 3] != 2) continue;
+            if (!std::equal(name.begin(), name.end(), bytes.begin() + long(at) + 46)) continue;
+            const size_t local = littleEndian(bytes, at + 42, 4);
+            const size_t data = local + 30 + littleEndian(bytes, local + 26, 2) + littleEndian(bytes, local + 28, 2);
+            const size_t packedSize = littleEndian(bytes, at + 20, 4);
+            begin = data + packedSize / 2;
+            end = data + packedSize;
+        }
+        ASSERT_GT(end - begin, size_t{100000});
+        SCOPED_TRACE(withRule ? "with a rule" : "without a rule");
+        SetUp();
+        core::ComPtr<core::IByteStream> first(new core::Object<FailingSpanStream>(bytes, begin, end, 2));
+        const std::optional<core::FileException> failedFirst = importError(*document, *first);
+        ASSERT_TRUE(failedFirst);
+        EXPECT_EQ(failedFirst->code(), core::FileException::kWrongFormat);
+        SetUp();
+        core::ComPtr<core::IByteStream> second(new core::Object<FailingSpanStream>(bytes, begin, end, 3));
+        const std::optional<core::FileException> failedSecond = importError(*document, *second);
+        if (!withRule) {
+            EXPECT_FALSE(failedSecond) << "a sheet without rules is read once";
+            continue;
+        }
+        ASSERT_TRUE(failedSecond);
+        EXPECT_EQ(failedSecond->code(), failedFirst->code());
+        EXPECT_EQ(failedSecond->line(), failedFirst->line());
+        EXPECT_EQ(failedSecond->sourceFile(), failedFirst->sourceFile());
+    }
 }
 
 }  // namespace
