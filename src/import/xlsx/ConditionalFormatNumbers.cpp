@@ -90,7 +90,9 @@ public:
     // Sorts the numbers by position, keeps the last of each position and those inside a range.
     void keepInside(CfNumbers& numbers) const
     {
-        std::stable_sort(numbers.begin(), numbers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Rows in order, as sheets write them, need no sorting (nor its buffer).
+        const auto byPosition = [](const auto& a, const auto& b) { return a.first < b.first; };
+        if (!std::is_sorted(numbers.begin(), numbers.end(), byPosition)) std::stable_sort(numbers.begin(), numbers.end(), byPosition);
         const auto last = std::unique(numbers.rbegin(), numbers.rend(), [](const auto& a, const auto& b) { return a.first == b.first; });
         numbers.erase(numbers.begin(), last.base());
         struct Edge {
@@ -105,13 +107,13 @@ public:
         }
         std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.row < b.row; });
         ColumnCoverage coverage;
-        size_t edge = 0;
-        const auto inside = [&](const std::pair<uint64_t, double>& number) {
+        size_t edge = 0, kept = 0;
+        for (const std::pair<uint64_t, double>& number : numbers) {
             const int64_t row = int32_t(uint32_t(number.first >> 32));
             for (; edge < edges.size() && edges[edge].row <= row; ++edge) coverage.add(edges[edge].left, edges[edge].right, edges[edge].delta);
-            return coverage.covers(int32_t(uint32_t(number.first)));
-        };
-        numbers.erase(std::remove_if(numbers.begin(), numbers.end(), [&](const auto& number) { return !inside(number); }), numbers.end());
+            if (coverage.covers(int32_t(uint32_t(number.first)))) numbers[kept++] = number;
+        }
+        numbers.resize(kept);
     }
 
 private:

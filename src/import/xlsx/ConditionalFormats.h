@@ -2,10 +2,10 @@
 // The conditional formats of one worksheet. The document keeps no conditional formats: the rules
 // are read while the sheet is read and evaluated once at its end, against the values its cells
 // then hold (the numbers of the rules' ranges read from the part once more, so that the sheet's
-// reading keeps none), and the format of every rule that holds for a cell becomes part of the cell's own
-// format. Rules go in ascending priority (rules of equal priority in document order); the first
-// rule to format a cell sets its properties, later ones only add what nothing has set, and a rule
-// with stopIfTrue keeps every later rule off the cells it holds for.
+// reading keeps none), and the format of every rule that holds for a cell becomes part of the
+// cell's own format. Rules go in ascending priority (rules of equal priority in document order);
+// the first rule to format a cell sets its properties, later ones only add what nothing has set,
+// and a rule with stopIfTrue keeps every later rule off the cells it holds for.
 #include <cstdint>
 #include <functional>
 #include <map>

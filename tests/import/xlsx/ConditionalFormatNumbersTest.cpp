@@ -11,7 +11,9 @@
 
 #include "core/Exception.h"
 #include "core/Stream.h"
+#include "import/xlsx/ConditionalFormatNumbers.h"
 #include "import/xlsx/XlsxWriterFixture.h"
+#include "import/xlsx/XmlPartReader.h"
 #include "model/format/CellFormatProperties.h"
 
 namespace tabra::xlsx::test {
@@ -249,6 +251,33 @@ TEST_F(ConditionalFormatNumbersOfParts, OnlyTheCellsOfTheRangesCount)
     for (const auto& [row, column] : std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {1, 2}, {2, 1}, {2, 2}, {4, 4}})
         colours += backColor(row, column) + " ";
     EXPECT_EQ(colours, "00FF00 08FF00 4DFF00 55FF00 FFFF00 ");
+}
+
+// The pass keeps exactly the numbers inside the ranges, also of rows that come in any order, and
+// also when it drops the numbers between ranges while it reads (more than 65536 of them).
+TEST(ConditionalFormatNumbersPass, KeepsTheLastNumberOfEveryPositionInsideTheRangesAndNoOther)
+{
+    const std::vector<CellRect> ranges = {{10, 1005, 20, 1200}, {100, 1150, 120, 1255}, {15, 1100, 110, 1100}, {0, 1190, 299, 1190}};
+    const int32_t rowOffset = 1000;
+    std::string data = "<worksheet><sheetData>";
+    for (int32_t row = 256; row >= 1; --row) {
+        data += "<row r=\"" + std::to_string(row) + "\">";
+        for (int32_t column = 0; column < 300; ++column) data += "<c><v>" + std::to_string(row * 1000 + column) + "</v></c>";
+        if (row == 190) data += "<c r=\"S190\"><v>-1</v></c>";  // written twice
+        data += "</row>";
+    }
+    data += "</sheetData></worksheet>";
+    XmlPartReader part(std::vector<uint8_t>(data.begin(), data.end()));
+    const CfNumbers numbers = readNumbersInRanges(part, ranges, rowOffset);
+    CfNumbers expected;
+    for (int32_t row = rowOffset; row < rowOffset + 256; ++row)
+        for (int32_t column = 0; column < 300; ++column)
+            if (std::any_of(ranges.begin(), ranges.end(), [&](const CellRect& r) {
+                    return r.top <= row && row <= r.bottom && r.left <= column && column <= r.right;
+                }))
+                expected.emplace_back(cfPositionKey(row, column), row == 1189 && column == 18 ? -1 : (row - rowOffset + 1) * 1000 + column);
+    EXPECT_EQ(numbers.size(), expected.size());
+    EXPECT_TRUE(numbers == expected);
 }
 
 // Bytes whose reads fail where they touch a span of them, from a given pass over the span on: a
