@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "core/Date.h"
+#include "core/Exception.h"
 #include "core/Font.h"
 #include "core/Line.h"
 #include "core/String.h"
 #include "import/xlsx/DifferentialFormats.h"
+#include "import/xlsx/XlsxImporter.h"
+#include "import/xlsx/XmlPartReader.h"
 #include "import/xlsx/WorksheetReader.h"
 #include "import/xlsx/XlsxStyles.h"
 #include "model/content/DrawingItemProperties.h"
@@ -23,8 +26,6 @@ namespace tabra::xlsx {
 namespace {
 
 constexpr int kPropertyCount = 42;
-
-uint64_t keyOf(int32_t row, int32_t column) { return uint64_t(uint32_t(row)) << 32 | uint32_t(column); }
 
 // The error texts of cells that containsErrors finds, compared without regard to case.
 bool isErrorText(std::u16string_view text)
@@ -49,6 +50,23 @@ std::optional<std::u16string> quotedOperand(std::u16string_view formula)
         if (inner[i] == u'"' && i + 1 < inner.size() && inner[i + 1] == u'"') ++i;
     }
     return core::to_lower(text);
+}
+
+// The rules tested cell by cell.
+bool isCellRule(std::u16string_view type)
+{
+    static constexpr std::u16string_view kCellRules[] = {u"cellIs",         u"containsBlanks",    u"notContainsBlanks", u"containsErrors",
+                                                         u"notContainsErrors", u"containsText",   u"notContainsText",   u"beginsWith",
+                                                         u"endsWith",       u"timePeriod"};
+    return std::find(std::begin(kCellRules), std::end(kCellRules), type) != std::end(kCellRules);
+}
+
+// The rules evaluated at all: those tested cell by cell and those that compare a cell with the
+// other cells of its block; the others (expressions, data bars, icon sets) do nothing.
+bool isEvaluated(std::u16string_view type)
+{
+    return isCellRule(type) || type == u"aboveAverage" || type == u"top10" || type == u"duplicateValues" || type == u"uniqueValues" ||
+           type == u"colorScale";
 }
 
 template <class Value>
@@ -79,21 +97,17 @@ bool evaluateTextOperator(std::u16string_view name, const std::u16string& x, con
     return compareByOperator(name, x, operands);
 }
 
-ConditionalFormats::ConditionalFormats(const WorkbookContext& workbook, int32_t rowOffset)
-    : workbook_(workbook), document_(*workbook.document), texts_(core::query<IDocumentText>(&document_)), rowOffset_(rowOffset)
+ConditionalFormats::ConditionalFormats(const WorkbookContext& workbook, int32_t rowOffset, std::u16string sheetPart)
+    : workbook_(workbook), document_(*workbook.document), texts_(core::query<IDocumentText>(&document_)), rowOffset_(rowOffset),
+      sheetPart_(std::move(sheetPart))
 {
 }
 
 ConditionalFormats::~ConditionalFormats() = default;
 
-void ConditionalFormats::noteNumber(int32_t sheetRow, int32_t column, double value)
-{
-    numbers_.emplace_back(keyOf(rowOffset_ + sheetRow, column), value);
-}
-
 std::optional<core::Numeric> ConditionalFormats::numberAt(const CfPosition& position) const
 {
-    const uint64_t key = keyOf(position.row, position.column);
+    const uint64_t key = cfPositionKey(position.row, position.column);
     const auto found = std::lower_bound(numbers_.begin(), numbers_.end(), key, [](const auto& e, uint64_t k) { return e.first < k; });
     if (found == numbers_.end() || found->first != key) return std::nullopt;
     return core::Numeric::fromDouble(found->second);
@@ -118,15 +132,26 @@ bool ConditionalFormats::spend()
 void ConditionalFormats::apply()
 {
     if (blocks_.empty()) return;
-    // A cell written twice keeps its last value.
-    std::stable_sort(numbers_.begin(), numbers_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    const auto kept = std::unique(numbers_.rbegin(), numbers_.rend(), [](const auto& a, const auto& b) { return a.first == b.first; });
-    numbers_.erase(numbers_.begin(), kept.base());
+    numbers_ = readNumbers();
     std::vector<excel::RuleRef> order;
     for (size_t b = 0; b < blocks_.size(); ++b)
         for (size_t r = 0; r < blocks_[b].rules.size(); ++r) order.push_back({b, r, blocks_[b].rules[r].priority});
     excel::orderRulesByPriority(order);
     for (const excel::RuleRef& ref : order) evaluate(blocks_[ref.block], blocks_[ref.block].rules[ref.rule]);
+}
+
+CfNumbers ConditionalFormats::readNumbers() const
+{
+    std::vector<CellRect> ranges;
+    for (const CfBlock& block : blocks_)
+        if (std::any_of(block.rules.begin(), block.rules.end(), [](const CfRule& rule) { return isEvaluated(rule.type); }))
+            ranges.insert(ranges.end(), block.ranges.begin(), block.ranges.end());
+    if (ranges.empty() || !workbook_.package || sheetPart_.empty()) return {};
+    std::optional<XmlPartReader> part = openPart(*workbook_.package, sheetPart_);
+    if (!part) throw core::IOException(u"XLSX: the worksheet part " + sheetPart_ + u" cannot be read again");
+    CfNumbers numbers = readNumbersInRanges(*part, ranges, rowOffset_);
+    part->finish();
+    return numbers;
 }
 
 CellFormat ConditionalFormats::ruleFormat(const CfRule& rule)
@@ -144,7 +169,7 @@ CellFormat ConditionalFormats::ruleFormat(const CfRule& rule)
 
 void ConditionalFormats::applyFormat(const CfPosition& position, const CellFormat& rule, bool stop)
 {
-    const uint64_t key = keyOf(position.row, position.column);
+    const uint64_t key = cfPositionKey(position.row, position.column);
     const bool alreadyFormatted = formattedCells_.contains(key);
     FormatPairView existing;
     if (!document_.findCell(position.row, position.column, existing)) {
@@ -183,7 +208,7 @@ void ConditionalFormats::walk(const CfBlock& block, const CellFormat& format, bo
             for (int32_t column = range.left; column <= range.right; ++column) {
                 if (!spend()) return;
                 const CfPosition position{row, column};
-                if (stoppedCells_.contains(keyOf(row, column)) || !test(position)) continue;
+                if (stoppedCells_.contains(cfPositionKey(row, column)) || !test(position)) continue;
                 applyFormat(position, format, stop);
             }
 }
@@ -191,7 +216,7 @@ void ConditionalFormats::walk(const CfBlock& block, const CellFormat& format, bo
 void ConditionalFormats::applyToPositions(const std::vector<CfPosition>& positions, const CellFormat& format, bool stop)
 {
     for (const CfPosition& position : positions)
-        if (!stoppedCells_.contains(keyOf(position.row, position.column))) applyFormat(position, format, stop);
+        if (!stoppedCells_.contains(cfPositionKey(position.row, position.column))) applyFormat(position, format, stop);
 }
 
 void ConditionalFormats::evaluate(CfBlock& block, const CfRule& rule)
@@ -199,15 +224,9 @@ void ConditionalFormats::evaluate(CfBlock& block, const CfRule& rule)
     const bool stop = parseBool(rule.stopIfTrue);
     const std::u16string& type = rule.type;
     if (type == u"colorScale") return applyColorScale(block, rule, stop);
-    static constexpr std::u16string_view kCellRules[] = {u"cellIs",      u"containsBlanks",   u"notContainsBlanks",
-                                                         u"containsErrors", u"notContainsErrors", u"containsText",
-                                                         u"notContainsText", u"beginsWith",     u"endsWith",
-                                                         u"timePeriod"};
-    const bool cellRule = std::find(std::begin(kCellRules), std::end(kCellRules), type) != std::end(kCellRules);
-    const bool statisticalRule = type == u"aboveAverage" || type == u"top10" || type == u"duplicateValues" || type == u"uniqueValues";
-    if (!cellRule && !statisticalRule) return;
+    if (!isEvaluated(type)) return;
     const CellFormat format = ruleFormat(rule);
-    if (cellRule) return walk(block, format, stop, [&](const CfPosition& position) { return matchCellRule(rule, position); });
+    if (isCellRule(type)) return walk(block, format, stop, [&](const CfPosition& position) { return matchCellRule(rule, position); });
     if (type == u"aboveAverage") return applyAboveAverage(block, rule, format, stop);
     if (type == u"top10") return applyTop10(block, rule, format, stop);
     applyDuplicates(block, rule, format, stop);

@@ -1,10 +1,11 @@
 #pragma once
 // The conditional formats of one worksheet. The document keeps no conditional formats: the rules
 // are read while the sheet is read and evaluated once at its end, against the values its cells
-// then hold, and the format of every rule that holds for a cell becomes part of the cell's own
-// format. Rules go in ascending priority (rules of equal priority in document order); the first
-// rule to format a cell sets its properties, later ones only add what nothing has set, and a rule
-// with stopIfTrue keeps every later rule off the cells it holds for.
+// then hold (the numbers of the rules' ranges read from the part once more, so that the sheet's
+// reading keeps none), and the format of every rule that holds for a cell becomes part of the
+// cell's own format. Rules go in ascending priority (rules of equal priority in document order);
+// the first rule to format a cell sets its properties, later ones only add what nothing has set,
+// and a rule with stopIfTrue keeps every later rule off the cells it holds for.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,6 +18,7 @@
 #include "core/Com.h"
 #include "core/Numeric.h"
 #include "import/xlsx/CellReferences.h"
+#include "import/xlsx/ConditionalFormatNumbers.h"
 #include "model/excel/ExcelStyleRecords.h"
 #include "model/format/CellFormat.h"
 
@@ -82,11 +84,11 @@ struct CfBlock {
 
 class ConditionalFormats {
 public:
-    ConditionalFormats(const WorkbookContext& workbook, int32_t rowOffset);
+    // sheetPart: the worksheet's part in the workbook's package, which apply() reads again for
+    // the numbers of the rules' ranges; without one the rules see no numbers.
+    ConditionalFormats(const WorkbookContext& workbook, int32_t rowOffset, std::u16string sheetPart);
     ~ConditionalFormats();
 
-    // The numeric value of a cell (sheet row), which the rules compare and count.
-    void noteNumber(int32_t sheetRow, int32_t column, double value);
     // On the start of "conditionalFormatting": keeps its rules over its ranges cut to the
     // sheet's extent so far (ranges outside it are dropped).
     void read(XmlPartReader& part, const SheetOutcome& extent);
@@ -94,6 +96,9 @@ public:
     void apply();
 
 private:
+    // The numbers of the ranges of the blocks that have a rule evaluated: none without such a
+    // block; a part that cannot be opened again raises the package's error.
+    CfNumbers readNumbers() const;
     void evaluate(CfBlock& block, const CfRule& rule);
     // The rule's differential format as a cell format; none without one.
     CellFormat ruleFormat(const CfRule& rule);
@@ -120,9 +125,8 @@ private:
     ITabraDocument& document_;
     core::ComPtr<IDocumentText> texts_;
     int32_t rowOffset_;
-    // The numbers of the sheet's cells by document position (row in the high half), in reading
-    // order until apply() sorts them.
-    std::vector<std::pair<uint64_t, double>> numbers_;
+    std::u16string sheetPart_;
+    CfNumbers numbers_;  // of the cells inside the ranges, read by apply()
     std::vector<CfBlock> blocks_;
     std::unordered_set<uint64_t> formattedCells_, stoppedCells_;
     uint64_t positionsLeft_ = kMaxConditionalPositions;

@@ -18,8 +18,6 @@ namespace tabra::xlsx {
 
 namespace {
 
-uint64_t keyOf(int32_t row, int32_t column) { return uint64_t(uint32_t(row)) << 32 | uint32_t(column); }
-
 std::vector<core::Numeric> distinctValues(const CfStatistics& statistics)
 {
     std::vector<core::Numeric> values;
@@ -47,16 +45,16 @@ void ConditionalFormats::computeNumberStatistics(CfBlock& block)
     const auto less = [](const std::pair<uint64_t, double>& e, uint64_t key) { return e.first < key; };
     for (const CellRect& range : block.ranges) {
         // The numbers of the sheet lie in position order: jump from row to row of the range.
-        auto it = std::lower_bound(numbers_.begin(), numbers_.end(), keyOf(range.top, range.left), less);
-        const uint64_t end = keyOf(range.bottom, range.right);
+        auto it = std::lower_bound(numbers_.begin(), numbers_.end(), cfPositionKey(range.top, range.left), less);
+        const uint64_t end = cfPositionKey(range.bottom, range.right);
         while (it != numbers_.end() && it->first <= end) {
             const int32_t row = int32_t(it->first >> 32), column = int32_t(uint32_t(it->first));
             if (column < range.left) {
-                it = std::lower_bound(it, numbers_.end(), keyOf(row, range.left), less);
+                it = std::lower_bound(it, numbers_.end(), cfPositionKey(row, range.left), less);
                 continue;
             }
             if (column > range.right) {
-                it = std::lower_bound(it, numbers_.end(), keyOf(row + 1, range.left), less);
+                it = std::lower_bound(it, numbers_.end(), cfPositionKey(row + 1, range.left), less);
                 continue;
             }
             if (!spend()) break;

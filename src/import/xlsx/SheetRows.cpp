@@ -1,59 +1,13 @@
 #include "import/xlsx/SheetRows.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
-#include "core/Utf.h"
 #include "import/xlsx/CellReferences.h"
 #include "import/xlsx/SharedStrings.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XmlPartReader.h"
 
 namespace tabra::xlsx {
-
-std::optional<double> doubleOf(std::u16string_view text)
-{
-    const std::string ascii = core::utf16_to_utf8(text);
-    double value = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (error != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-namespace {
-
-CellType cellType(std::u16string_view type)
-{
-    if (type == u"s") return CellType::SharedString;
-    if (type == u"str" || type == u"inlineStr") return CellType::Text;
-    if (type == u"e") return CellType::Error;
-    if (type == u"b") return CellType::Boolean;
-    if (type == u"d") return CellType::Date;
-    return CellType::Number;
-}
-
-}  // namespace
-
-std::optional<uint32_t> wholeOf(std::u16string_view text)
-{
-    if (text.empty()) return std::nullopt;
-    uint64_t value = 0;
-    for (const char16_t c : text) {
-        if (c < u'0' || c > u'9') return std::nullopt;
-        value = value * 10 + static_cast<uint64_t>(c - u'0');
-        if (value > UINT32_MAX) return std::nullopt;
-    }
-    return static_cast<uint32_t>(value);
-}
-
-std::optional<core::Numeric> numericOf(std::u16string_view text)
-{
-    core::Numeric decimal;
-    if (core::Numeric::parse(text, decimal)) return decimal;
-    if (const std::optional<double> number = doubleOf(text)) return core::Numeric::fromDouble(*number);
-    return std::nullopt;
-}
 
 const NumberFormatOfCell& SheetCellContext::numberFormat(StyleKey style) const noexcept
 {
@@ -178,7 +132,6 @@ void SheetRowParser::readCell(XmlPartReader& part, ParsedRow& row, uint32_t& nex
     }
     const std::optional<core::Numeric> number = numericOf(value_);
     if (!number) return text(value_, kAlignLeft, nullptr, false);
-    row.numbers.push_back({documentColumn, number->toDouble()});
     const NumberFormatOfCell& format = context_.numberFormat(style);
     if (context_.valueMode || format.compiled->hasColorTags()) return defer(row, documentColumn, DeferredCell::Kind::Number, style, kAlignRight, value_);
     const ShownNumber shown = shownNumber(nullptr, *number, format, context_.dateSystem);

@@ -17,6 +17,7 @@
 #include "core/LocalWString.h"
 #include "import/xlsx/NumberCells.h"
 #include "import/xlsx/RepeatedTexts.h"
+#include "import/xlsx/SheetCellValues.h"
 #include "model/content/DrawingItemProperties.h"
 #include "model/excel/ExcelSerialDate.h"
 #include "model/sheet/RowStorage.h"
@@ -42,9 +43,6 @@ struct CellLook {
     bool cut = false;
     auto operator<=>(const CellLook&) const = default;
 };
-
-// What a cell's "t" makes of its value; another type (or none) reads a number.
-enum class CellType : uint8_t { Number, SharedString, Text, Error, Boolean, Date };
 
 // What the parsers of one sheet share, made on the reading thread before the sheet's rows and
 // only read while they run.
@@ -75,12 +73,6 @@ struct DeferredCell {
     std::u16string value;
 };
 
-// A number cell's value, for the conditional formats.
-struct NotedNumber {
-    int32_t column = 0;
-    double value = 0;
-};
-
 struct ParsedRow {
     // The row's "r" as written (one-based); none: the row follows the one before.
     std::optional<uint32_t> written;
@@ -95,7 +87,6 @@ struct ParsedRow {
     std::vector<CellRecord> cells;
     std::vector<uint32_t> emptyTexts;  // the prepared cells given an empty text, ascending
     std::vector<DeferredCell> deferred;
-    std::vector<NotedNumber> numbers;
     bool inColumnOrder = true;  // columns strictly ascending
 };
 
@@ -130,13 +121,6 @@ private:
     core::LocalWString local_;
     RepeatedTexts& repeatedTexts_;
 };
-
-// A finite number in the text, as a double.
-std::optional<double> doubleOf(std::u16string_view text);
-// Decimal digits alone, at most UINT32_MAX.
-std::optional<uint32_t> wholeOf(std::u16string_view text);
-// The exact decimal the file writes; a number the decimal type cannot read (".5") through the double.
-std::optional<core::Numeric> numericOf(std::u16string_view text);
 
 // Horizontal alignments of a cell format: 0 left, 2 right, 6 centre; vertical 8 bottom.
 inline constexpr uint32_t kAlignLeft = 0;

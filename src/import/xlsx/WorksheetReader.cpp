@@ -19,6 +19,7 @@
 #include "core/ValueFormat.h"
 #include "import/xlsx/IsoCellDates.h"
 #include "import/xlsx/SharedStrings.h"
+#include "import/xlsx/SheetCellValues.h"
 #include "import/xlsx/TableImport.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxStyles.h"
@@ -65,7 +66,7 @@ int32_t columnWidthFromCharacters(double width, double zeroCharWidth)
 WorksheetReader::WorksheetReader(const WorkbookContext& workbook, int32_t rowOffset, std::u16string sheetPart)
     : workbook_(workbook), document_(*workbook.document), records_(recordsOf(document_)), texts_(core::query<IDocumentText>(&document_)),
       rowOffset_(rowOffset),
-      sheetPart_(std::move(sheetPart)), conditionalFormats_(workbook, rowOffset)
+      sheetPart_(std::move(sheetPart)), conditionalFormats_(workbook, rowOffset, sheetPart_)
 {
 }
 
@@ -257,7 +258,6 @@ void WorksheetReader::applyRow(ParsedRow& row, ParsedRows& rows)
     if (sheetRow > previousRow_) rowGroups_->add(sheetRow, row.outlineLevel);
     previousRow_ = std::max(previousRow_, sheetRow);
     outcome_.maxColumn = std::max(outcome_.maxColumn, row.maxColumn);
-    for (const NotedNumber& noted : row.numbers) conditionalFormats_.noteNumber(sheetRow, noted.column, noted.value);
 
     SharedCellVector* existing = nullptr;
     const bool rowHasCells = document_.getRowCells(documentRow, existing) && !existing->empty();

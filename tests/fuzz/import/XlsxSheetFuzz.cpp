@@ -2,11 +2,13 @@
 // into a document: rows, cells of every type, columns, merged cells, views and breaks, with a
 // styles part and shared strings behind them. A fault must be an error of the XML reader; any
 // other exception aborts.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/Com.h"
+#include "import/xlsx/ConditionalFormatNumbers.h"
 #include "import/xlsx/WorksheetReader.h"
 #include "import/xlsx/XlsxStyles.h"
 #include "import/xlsx/XmlPartReader.h"
@@ -53,6 +55,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         try {
             xlsx::XmlPartReader part(std::vector<uint8_t>(data, data + size));
             xlsx::WorksheetReader(workbook, valueMode ? 100 : 0).read(part);
+        } catch (const xml2::XMLException&) {
+        }
+        try {
+            // The conditional formats' own pass over the part: numbers sorted, one a position, in a range.
+            std::vector<xlsx::CellRect> ranges = {{1, 100, 2, 140}, {0, 100, 16383, 1048675}};
+            if (!valueMode) ranges.pop_back();
+            xlsx::XmlPartReader part(std::vector<uint8_t>(data, data + size));
+            const xlsx::CfNumbers numbers = xlsx::readNumbersInRanges(part, ranges, 100);
+            for (size_t i = 0; i < numbers.size(); ++i) {
+                const int32_t row = int32_t(numbers[i].first >> 32), column = int32_t(uint32_t(numbers[i].first));
+                const bool inside = std::any_of(ranges.begin(), ranges.end(), [&](const xlsx::CellRect& r) {
+                    return r.top <= row && row <= r.bottom && r.left <= column && column <= r.right;
+                });
+                if (!inside || (i > 0 && numbers[i - 1].first >= numbers[i].first)) std::abort();
+            }
         } catch (const xml2::XMLException&) {
         }
     }
