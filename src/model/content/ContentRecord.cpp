@@ -137,9 +137,10 @@ void DrawingItemProperties::writeListStream(RecordStreamContext& ctx, const Draw
     core::ListOutStream& out = ctx.listOut();
     out.putBeginOfList();
     uint32_t bits = r.bits_;
-    if (r.formatIndex_ != 0 && textDerivedFromValue(ctx.document().getFormat(r.formatIndex_))) bits &= ~bit(kText);
+    const uint64_t formatIndex = r.getFormatIndex();
+    if (formatIndex != 0 && textDerivedFromValue(ctx.document().getFormat(formatIndex))) bits &= ~bit(kText);
     out.putUInt(bits);
-    out.putUInt64(ctx.objectId(r.formatIndex_));
+    out.putUInt64(ctx.objectId(formatIndex));
     if (bits & bit(kControl)) {
         core::ComPtr<core::IFile> control = r.getControl();
         out.putBool(static_cast<bool>(control));

@@ -22,8 +22,10 @@ struct DrawingItemProperties::Detail : RefCounted {
     std::u16string detailParameter;
 };
 
-// Cells are many: a record stays at three words.
+// Cells are many: a record stays at 24 bytes and at 4-byte alignment, so that a cell's column
+// takes no padding beside it.
 static_assert(sizeof(DrawingItemProperties) <= 24, "a content record holds its inline form in place");
+static_assert(alignof(DrawingItemProperties) <= 4, "a content record needs no 8-byte alignment");
 
 namespace {
 

@@ -69,8 +69,12 @@ public:
 
     bool hasProperty(int property) const noexcept;
     uint32_t getPropertyBits() const noexcept { return bits_; }
-    uint64_t getFormatIndex() const noexcept { return formatIndex_; }
-    void setFormatIndex(uint64_t index) noexcept { formatIndex_ = index; }
+    uint64_t getFormatIndex() const noexcept { return uint64_t{formatIndexHigh_} << 32 | formatIndexLow_; }
+    void setFormatIndex(uint64_t index) noexcept
+    {
+        formatIndexLow_ = static_cast<uint32_t>(index);
+        formatIndexHigh_ = static_cast<uint32_t>(index >> 32);
+    }
     bool isInlineForm() const noexcept;
 
     // False when the property is absent; otherwise removes it (compacting when possible) and true.
@@ -177,8 +181,12 @@ private:
     // The text as one plain string in either form.
     std::u16string plainText() const;
 
-    uint64_t formatIndex_ = 0;
-    uint32_t bits_ = 0;
+    // The format index in two halves and the presence bits in one byte: the record needs no
+    // 8-byte alignment, so a cell (its column and this record) takes 28 bytes.
+    uint32_t formatIndexLow_ = 0;
+    uint32_t formatIndexHigh_ = 0;
+    uint8_t bits_ = 0;
+    static_assert(kAllProperties <= UINT8_MAX, "the presence bits fit their byte");
     // Inline: the value and the plain text. Full: the detail block.
     InlineContent content_;
 };
