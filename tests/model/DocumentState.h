@@ -101,8 +101,8 @@ inline ColumnSetState columnSetState(ITabraDocument& document, ColumnSet& set)
 inline DocumentState stateOf(ITabraDocument& document)
 {
     DocumentState state;
-    for (const auto& [row, format] : document.getRowMap()) {
-        state.rows[row] = formatState(document, static_cast<uint64_t>(format));
+    for (const auto& [row, entry] : document.getRowMap()) {
+        state.rows[row] = formatState(document, static_cast<uint64_t>(entry.formatIndex));
         SharedCellVector* cells = nullptr;
         if (!document.getRowCells(row, cells)) continue;
         for (const CellRecord& cell : cells->records()) {

@@ -317,9 +317,8 @@ void WorksheetReader::writeDeferred(int32_t sheetRow, const DeferredCell& cell)
 void WorksheetReader::compactRow(int32_t documentRow)
 {
     // The row's cells are complete: its vector keeps none of the spare records of its growth.
-    if (!texts_) return;
-    RowCellMap& rows = texts_->getRowCellMap();
-    if (const auto found = rows.find(documentRow); found != rows.end()) found->second->records().shrink_to_fit();
+    SharedCellVector* cells = nullptr;
+    if (document_.getRowCells(documentRow, cells)) cells->records().shrink_to_fit();
 }
 
 CellFormat WorksheetReader::cellFormat(StyleKey style, uint32_t defaultAlignment)

@@ -136,10 +136,11 @@ void DrawingItemProperties::writeListStream(RecordStreamContext& ctx, const Draw
 {
     core::ListOutStream& out = ctx.listOut();
     out.putBeginOfList();
-    uint32_t bits = r.bits_;
-    if (r.formatIndex_ != 0 && textDerivedFromValue(ctx.document().getFormat(r.formatIndex_))) bits &= ~bit(kText);
+    uint32_t bits = r.bits();
+    const uint64_t formatIndex = r.getFormatIndex();
+    if (formatIndex != 0 && textDerivedFromValue(ctx.document().getFormat(formatIndex))) bits &= ~bit(kText);
     out.putUInt(bits);
-    out.putUInt64(ctx.objectId(r.formatIndex_));
+    out.putUInt64(ctx.objectId(formatIndex));
     if (bits & bit(kControl)) {
         core::ComPtr<core::IFile> control = r.getControl();
         out.putBool(static_cast<bool>(control));
@@ -207,7 +208,7 @@ void DrawingItemProperties::readListStream(RecordStreamContext& ctx, DrawingItem
         if (!in.getBool()) {
             // A control bit without data stays set, so that writing the record again keeps it.
             r.expand();
-            r.bits_ |= bit(kControl);
+            r.bits() |= bit(kControl);
         } else if (version >= kEmbeddedControlFrom) {
             r.setControl(copyEmbeddedFile(ctx).get());
         } else {

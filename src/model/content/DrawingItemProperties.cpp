@@ -22,8 +22,10 @@ struct DrawingItemProperties::Detail : RefCounted {
     std::u16string detailParameter;
 };
 
-// Cells are many: a record stays at three words.
-static_assert(sizeof(DrawingItemProperties) <= 24, "a content record holds its inline form in place");
+// Cells are many: a record stays at 20 bytes and at 4-byte alignment, so that a cell's column
+// takes no padding beside it.
+static_assert(sizeof(DrawingItemProperties) <= 20, "a content record holds its inline form in place");
+static_assert(alignof(DrawingItemProperties) <= 4, "a content record needs no 8-byte alignment");
 
 namespace {
 
@@ -77,7 +79,7 @@ DrawingItemProperties::~DrawingItemProperties() = default;
 
 bool DrawingItemProperties::hasProperty(int property) const noexcept
 {
-    return property >= 0 && property < kPropertyCount && (bits_ & bit(property)) != 0;
+    return property >= 0 && property < kPropertyCount && (bits() & bit(property)) != 0;
 }
 
 bool DrawingItemProperties::isInlineForm() const noexcept
@@ -123,23 +125,23 @@ void DrawingItemProperties::expand()
 {
     if (!isInlineForm()) return;
     RefPtr<Detail> block = makeRef<Detail>();
-    if (bits_ & bit(kText)) block->text = fullFormText(content_.text(), content_.textKey());
-    if (bits_ & bit(kValue)) block->value = content_.value();
+    if (bits() & bit(kText)) block->text = fullFormText(content_.text(), content_.textKey());
+    if (bits() & bit(kValue)) block->value = content_.value();
     content_.setBlock(block.get());
 }
 
 void DrawingItemProperties::compact()
 {
-    if (isInlineForm() || (bits_ & ~kInlineProperties) != 0) return;
+    if (isInlineForm() || (bits() & ~kInlineProperties) != 0) return;
     const Detail& block = *detail();
     InlineText text{kNeutralTextKey, {}};
-    if (bits_ & bit(kText)) {
+    if (bits() & bit(kText)) {
         if (block.text.getFormatted()) return;
         std::optional<InlineText> single = inlineTextOf(block.text.getPureData());
         if (!single) return;
         text = std::move(*single);
     }
-    core::Value value = (bits_ & bit(kValue)) ? block.value : core::Value();
+    core::Value value = (bits() & bit(kValue)) ? block.value : core::Value();
     content_.clear();
     content_.setValue(value);
     content_.setText(text.text, text.key);
@@ -155,7 +157,7 @@ std::optional<std::u16string> DrawingItemProperties::toNeutralPlainText(const co
 bool DrawingItemProperties::reset(int property)
 {
     if (!hasProperty(property)) return false;
-    bits_ &= ~bit(property);
+    bits() &= ~bit(property);
     compact();
     if (isInlineForm()) {
         if (property == kText) content_.setText({});
@@ -184,14 +186,14 @@ bool DrawingItemProperties::reset(int property)
 
 core::LocalWString DrawingItemProperties::getLocalString() const
 {
-    if (!(bits_ & bit(kText))) return {};
+    if (!(bits() & bit(kText))) return {};
     if (isInlineForm()) return core::LocalWString(textKeyName(content_.textKey()), content_.text());
     return detail()->text.getPureData();
 }
 
 std::u16string DrawingItemProperties::getTextString() const
 {
-    if (!(bits_ & bit(kText))) return {};
+    if (!(bits() & bit(kText))) return {};
     if (isInlineForm()) return textKeyName(content_.textKey()).empty() ? std::u16string(content_.text()) : std::u16string();
     return detail()->text.getPureString(u"");
 }
@@ -204,7 +206,7 @@ std::optional<DrawingItemProperties::InlineTextView> DrawingItemProperties::inli
 
 core::FormattedString DrawingItemProperties::getFormattedText() const
 {
-    if (!(bits_ & bit(kText))) return {};
+    if (!(bits() & bit(kText))) return {};
     if (isInlineForm()) return fullFormText(content_.text(), content_.textKey());
     return detail()->text;
 }
@@ -222,7 +224,7 @@ void DrawingItemProperties::setText(const core::LocalWString& text)
     }
     if (const std::optional<InlineText> single = inlineTextOf(text)) {
         if (!isInlineForm()) {
-            bits_ &= ~bit(kText);
+            bits() &= ~bit(kText);
             compact();
         }
         if (isInlineForm()) {
@@ -230,12 +232,12 @@ void DrawingItemProperties::setText(const core::LocalWString& text)
         } else {
             mutableDetail().text = fullFormText(single->text, single->key);
         }
-        bits_ |= bit(kText);
+        bits() |= bit(kText);
         return;
     }
-    bits_ &= ~bit(kText);
+    bits() &= ~bit(kText);
     expand();
-    bits_ |= bit(kText);
+    bits() |= bit(kText);
     mutableDetail().text = core::FormattedString(text, false);
 }
 
@@ -246,9 +248,9 @@ void DrawingItemProperties::setTextString(std::u16string_view text)
         return;
     }
     // A parameter text set as one goes to the full form, where it is edited.
-    bits_ &= ~bit(kText);
+    bits() &= ~bit(kText);
     expand();
-    bits_ |= bit(kText);
+    bits() |= bit(kText);
     mutableDetail().text = core::FormattedString(core::LocalWString(u"", text), false);
 }
 
@@ -258,9 +260,9 @@ void DrawingItemProperties::setFormattedText(const core::FormattedString& text)
         reset(kText);
         return;
     }
-    bits_ &= ~bit(kText);
+    bits() &= ~bit(kText);
     expand();
-    bits_ |= bit(kText);
+    bits() |= bit(kText);
     mutableDetail().text = text;
 }
 
@@ -273,12 +275,12 @@ void DrawingItemProperties::setTextForLanguage(DrawingItemProperties& r, std::u1
     }
     r.expand();
     Detail& block = r.mutableDetail();
-    if (!(r.bits_ & bit(kText))) block.text = core::FormattedString();
+    if (!(r.bits() & bit(kText))) block.text = core::FormattedString();
     block.text.setString(languageCode, text);
     if (block.text.empty()) {
         r.reset(kText);
     } else {
-        r.bits_ |= bit(kText);
+        r.bits() |= bit(kText);
     }
 }
 
@@ -325,7 +327,7 @@ core::Value DrawingItemProperties::getValue() const
 void DrawingItemProperties::setValue(const core::Value& value)
 {
     if (value.isUndefined()) {
-        bits_ &= ~bit(kValue);
+        bits() &= ~bit(kValue);
         if (isInlineForm()) {
             content_.setValue(core::Value());
         } else {
@@ -334,7 +336,7 @@ void DrawingItemProperties::setValue(const core::Value& value)
         }
         return;
     }
-    bits_ |= bit(kValue);
+    bits() |= bit(kValue);
     if (isInlineForm()) {
         content_.setValue(value);
     } else {
@@ -351,7 +353,7 @@ const core::TypedValue& DrawingItemProperties::getTypedValue() const noexcept
 void DrawingItemProperties::setTypedValue(const core::TypedValue* value)
 {
     if (!value) {
-        bits_ &= ~bit(kTypedValue);
+        bits() &= ~bit(kTypedValue);
         if (!isInlineForm()) {
             mutableDetail().typedValue = core::TypedValue();
             compact();
@@ -361,7 +363,7 @@ void DrawingItemProperties::setTypedValue(const core::TypedValue* value)
     core::TypedValue copy = *value;  // value may live in the block that a detach replaces
     expand();
     mutableDetail().typedValue = std::move(copy);
-    bits_ |= bit(kTypedValue);
+    bits() |= bit(kTypedValue);
     compact();
 }
 
@@ -373,7 +375,7 @@ const core::LocalWString& DrawingItemProperties::getNote() const noexcept
 void DrawingItemProperties::setNote(const core::LocalWString& note)
 {
     if (note.empty()) {
-        bits_ &= ~bit(kNote);
+        bits() &= ~bit(kNote);
         if (!isInlineForm()) {
             mutableDetail().note = core::LocalWString();
             compact();
@@ -383,18 +385,18 @@ void DrawingItemProperties::setNote(const core::LocalWString& note)
     core::LocalWString copy = note;
     expand();
     mutableDetail().note = std::move(copy);
-    bits_ |= bit(kNote);
+    bits() |= bit(kNote);
 }
 
 std::u16string DrawingItemProperties::getDetailParameter() const
 {
-    return isInlineForm() || !(bits_ & bit(kDetailParameter)) ? std::u16string() : detail()->detailParameter;
+    return isInlineForm() || !(bits() & bit(kDetailParameter)) ? std::u16string() : detail()->detailParameter;
 }
 
 void DrawingItemProperties::setDetailParameter(std::u16string_view parameter)
 {
     if (parameter.empty()) {
-        bits_ &= ~bit(kDetailParameter);
+        bits() &= ~bit(kDetailParameter);
         if (!isInlineForm()) {
             mutableDetail().detailParameter.clear();
             compact();
@@ -403,19 +405,19 @@ void DrawingItemProperties::setDetailParameter(std::u16string_view parameter)
     }
     expand();
     mutableDetail().detailParameter = parameter;
-    bits_ |= bit(kDetailParameter);
+    bits() |= bit(kDetailParameter);
     compact();
 }
 
 std::u16string DrawingItemProperties::getPictureParameter() const
 {
-    return isInlineForm() || !(bits_ & bit(kPictureParameter)) ? std::u16string() : detail()->pictureParameter;
+    return isInlineForm() || !(bits() & bit(kPictureParameter)) ? std::u16string() : detail()->pictureParameter;
 }
 
 void DrawingItemProperties::setPictureParameter(DrawingItemProperties& r, std::u16string_view name)
 {
     if (name.empty()) {
-        r.bits_ &= ~bit(kPictureParameter);
+        r.bits() &= ~bit(kPictureParameter);
         if (!r.isInlineForm()) {
             r.mutableDetail().pictureParameter.clear();
             r.compact();
@@ -424,7 +426,7 @@ void DrawingItemProperties::setPictureParameter(DrawingItemProperties& r, std::u
     }
     r.expand();
     r.mutableDetail().pictureParameter = name;
-    r.bits_ |= bit(kPictureParameter);
+    r.bits() |= bit(kPictureParameter);
     r.compact();
 }
 
@@ -436,7 +438,7 @@ core::ComPtr<core::IFile> DrawingItemProperties::getControl() const
 void DrawingItemProperties::setControl(core::IFile* control)
 {
     if (!control) {
-        bits_ &= ~bit(kControl);
+        bits() &= ~bit(kControl);
         if (!isInlineForm()) {
             mutableDetail().control.reset();
             compact();
@@ -445,7 +447,7 @@ void DrawingItemProperties::setControl(core::IFile* control)
     }
     expand();
     mutableDetail().control = core::ComPtr<core::IFile>(control);
-    bits_ |= bit(kControl);
+    bits() |= bit(kControl);
     compact();
 }
 

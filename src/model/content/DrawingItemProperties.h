@@ -68,9 +68,13 @@ public:
     ~DrawingItemProperties();
 
     bool hasProperty(int property) const noexcept;
-    uint32_t getPropertyBits() const noexcept { return bits_; }
-    uint64_t getFormatIndex() const noexcept { return formatIndex_; }
-    void setFormatIndex(uint64_t index) noexcept { formatIndex_ = index; }
+    uint32_t getPropertyBits() const noexcept { return bits(); }
+    uint64_t getFormatIndex() const noexcept { return uint64_t{formatIndexHigh_} << 32 | formatIndexLow_; }
+    void setFormatIndex(uint64_t index) noexcept
+    {
+        formatIndexLow_ = static_cast<uint32_t>(index);
+        formatIndexHigh_ = static_cast<uint32_t>(index >> 32);
+    }
     bool isInlineForm() const noexcept;
 
     // False when the property is absent; otherwise removes it (compacting when possible) and true.
@@ -177,8 +181,15 @@ private:
     // The text as one plain string in either form.
     std::u16string plainText() const;
 
-    uint64_t formatIndex_ = 0;
-    uint32_t bits_ = 0;
+    // The presence bits, kept in the content's owner byte.
+    uint8_t bits() const noexcept { return content_.ownerBits(); }
+    uint8_t& bits() noexcept { return content_.ownerBits(); }
+    static_assert(kAllProperties <= UINT8_MAX, "the presence bits fit their byte");
+
+    // The format index in two halves: the record needs no 8-byte alignment, so a cell (its column
+    // and this record) takes 24 bytes.
+    uint32_t formatIndexLow_ = 0;
+    uint32_t formatIndexHigh_ = 0;
     // Inline: the value and the plain text. Full: the detail block.
     InlineContent content_;
 };

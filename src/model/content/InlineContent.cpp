@@ -52,14 +52,14 @@ struct InlineContent::Pair : RefCounted {
 };
 
 InlineContent::InlineContent(const InlineContent& other) noexcept
-    : kind_(other.kind_), negative_(other.negative_), extra_(other.extra_)
+    : kind_(other.kind_), ownerBits_(other.ownerBits_), extra_(other.extra_)
 {
     std::memcpy(payload_, other.payload_, sizeof payload_);
     retain();
 }
 
 InlineContent::InlineContent(InlineContent&& other) noexcept
-    : kind_(std::exchange(other.kind_, Kind::Empty)), negative_(other.negative_), extra_(other.extra_)
+    : kind_(std::exchange(other.kind_, Kind::Empty)), ownerBits_(other.ownerBits_), extra_(other.extra_)
 {
     std::memcpy(payload_, other.payload_, sizeof payload_);
 }
@@ -75,7 +75,7 @@ InlineContent& InlineContent::operator=(InlineContent&& other) noexcept
     if (this == &other) return *this;
     clear();
     kind_ = std::exchange(other.kind_, Kind::Empty);
-    negative_ = other.negative_;
+    ownerBits_ = other.ownerBits_;
     extra_ = other.extra_;
     std::memcpy(payload_, other.payload_, sizeof payload_);
     return *this;
@@ -127,7 +127,9 @@ core::Value InlineContent::value() const
     switch (kind_) {
     case Kind::Null: return core::Value::null();
     case Kind::Boolean: return core::Value(word() != 0);
-    case Kind::Number: return core::Value(core::Numeric::fromSmallParts(word(), static_cast<int16_t>(extra_), negative_));
+    case Kind::Number:
+    case Kind::NegativeNumber:
+        return core::Value(core::Numeric::fromSmallParts(word(), static_cast<int16_t>(extra_), kind_ == Kind::NegativeNumber));
     case Kind::Date: return core::Value(core::Date::fromTicks(static_cast<int64_t>(word())));
     case Kind::Pair: return static_cast<const Pair*>(pointer())->value;
     default: return {};
@@ -179,9 +181,8 @@ void InlineContent::assign(const core::Value& value, std::u16string_view text, u
         case core::TypeCode::Number:
             if (value.getNumeric().smallParts(digits, exponent, negative) &&
                 exponent >= std::numeric_limits<int16_t>::min() && exponent <= std::numeric_limits<int16_t>::max()) {
-                next.setWord(Kind::Number, digits);
+                next.setWord(negative ? Kind::NegativeNumber : Kind::Number, digits);
                 next.extra_ = static_cast<uint16_t>(static_cast<int16_t>(exponent));
-                next.negative_ = negative;
             }
             break;
         default: break;
@@ -203,6 +204,7 @@ void InlineContent::assign(const core::Value& value, std::u16string_view text, u
         next.kind_ = Kind::Pair;
         next.extra_ = key;
     }
+    next.ownerBits_ = ownerBits_;
     *this = std::move(next);
 }
 

@@ -4,7 +4,8 @@
 // bits are held in place; a text alone is one counted block of exactly its characters; any other
 // value, and a value with a text, share one counted pair. A text keeps the number of its language
 // key (TextKeys.h) in place. Copies share blocks and pairs; every
-// change makes new ones, so copies never see each other's changes.
+// change makes new ones, so copies never see each other's changes. One byte is kept for the
+// content's owner: copies and moves take it along, and no change of the content touches it.
 #include <cstdint>
 #include <string_view>
 
@@ -45,8 +46,12 @@ public:
     // No value, no text, no block.
     void clear() noexcept;
 
+    // The owner's byte (a content record keeps its presence bits there).
+    uint8_t ownerBits() const noexcept { return ownerBits_; }
+    uint8_t& ownerBits() noexcept { return ownerBits_; }
+
 private:
-    enum class Kind : uint8_t { Empty, Null, Boolean, Number, Date, Text, Pair, Block };
+    enum class Kind : uint8_t { Empty, Null, Boolean, Number, NegativeNumber, Date, Text, Pair, Block };
     struct TextBlock;
     struct Pair;
 
@@ -59,7 +64,7 @@ private:
     void assign(const core::Value& value, std::u16string_view text, uint16_t key);
 
     Kind kind_ = Kind::Empty;
-    bool negative_ = false;   // of a number
+    uint8_t ownerBits_ = 0;
     uint16_t extra_ = 0;      // a number's exponent (signed), or a text's key number
     unsigned char payload_[8] = {};  // a number's digits, a boolean, a date's ticks, or a pointer
 };

@@ -143,7 +143,6 @@ public:
     // ---- Document text interface -----------------------------------------------------------------
     HRESULT connectProcessService() override;
     void notifyListenersClosing() override;
-    RowCellMap& getRowCellMap() override { return rows_.rowCells(); }
 
     // ---- Equality with a peer document (TabraIntPeerEquality.cpp) -------------------------------
     bool isEqualTo(IUnknown* peer, uint64_t a, uint64_t b) override;

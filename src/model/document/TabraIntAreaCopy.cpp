@@ -182,7 +182,7 @@ void TabraInt::copyRowsAndCells(TabraInt& target, const core::Rect& bounds)
     for (auto it = rows_.rowMap().lower_bound(bounds.top); it != rows_.rowMap().end() && it->first < bounds.bottom; ++it) {
         const int32_t row = it->first;
         const int32_t targetRow = row - bounds.top;
-        *target.getOrAddRow(targetRow) = it->second;
+        *target.getOrAddRow(targetRow) = it->second.formatIndex;
         SharedCellVector* cells = nullptr;
         if (!getRowCells(row, cells) || !cells || cells->empty()) continue;
         const int64_t columnCount = getColumnCountOfRow(row);

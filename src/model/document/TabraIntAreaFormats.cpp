@@ -266,7 +266,7 @@ void TabraInt::applyFormatToArea(const AreaRef& area, const FormatPairView& sour
             for (ColumnSet* set : getColumnSetSummary().sets)
                 for (auto& entry : *set) apply.toIndex(entry.second, width);
         if (height != 0)
-            for (auto& entry : rows_.rowMap()) apply.toIndex(entry.second, sizeMask);
+            for (auto& entry : rows_.rowMap()) apply.toIndex(entry.second.formatIndex, sizeMask);
         break;
     case AreaKind::Rows:
         if (height != 0)

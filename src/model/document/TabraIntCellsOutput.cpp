@@ -207,7 +207,7 @@ void TabraInt::putRowsAndCells(CellsOutput& out)
     SharedCellVector::Records ownRecords;
     for (auto it = sourceRows.begin(); it != sourceRows.end() && it->first <= lastRow; ++it) {
         const int32_t sourceRow = it->first;
-        const uint64_t sourceFormat = static_cast<uint64_t>(it->second);
+        const uint64_t sourceFormat = static_cast<uint64_t>(it->second.formatIndex);
         const int32_t row = saturatingAdd(sourceRow, out.offset.y);
         checkCellPosition(row, 0);
         int64_t* rowFormat = getOrAddRow(row);

@@ -111,7 +111,7 @@ void TabraInt::clearArea(const AreaRef& area, uint64_t mask, bool removeNamedAre
         switch (kind) {
         case AreaKind::Table: {
             markChanged(kMarkChanged);
-            for (auto& [row, index] : rows_.rowMap()) index = cleared(static_cast<uint64_t>(index));
+            for (auto& [row, entry] : rows_.rowMap()) entry.formatIndex = cleared(static_cast<uint64_t>(entry.formatIndex));
             for (ColumnSet* set : getColumnSetSummary().sets)
                 for (auto& [column, index] : *set) index = static_cast<uint64_t>(cleared(index));
             CellFormat defaults = getDefaultFormatRecord();

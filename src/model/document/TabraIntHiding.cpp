@@ -69,7 +69,7 @@ void TabraInt::showArea(const AreaRef& area, bool expandGroups)
     const auto showRows = [this](int32_t from, int32_t to) {
         RowMap& rows = rows_.rowMap();
         for (auto it = rows.lower_bound(from); it != rows.end() && it->first <= to; ++it)
-            setHiddenFormat(*reinterpret_cast<uint64_t*>(&it->second), false);
+            setHiddenFormat(*reinterpret_cast<uint64_t*>(&it->second.formatIndex), false);
     };
     const auto showColumns = [this](ColumnSet& set, int32_t from, int32_t to) {
         for (auto it = set.lowerBound(from); it != set.end() && it->first <= to; ++it) setHiddenFormat(it->second, false);

@@ -34,6 +34,16 @@ std::vector<int32_t> keysFrom(const auto& map, int64_t first)
     return keys;
 }
 
+// The rows from first on whose cells are in memory.
+std::vector<int32_t> rowsWithCellsFrom(const RowMap& rows, int64_t first)
+{
+    std::vector<int32_t> keys;
+    for (auto it = rows.lower_bound(static_cast<int32_t>(std::clamp<int64_t>(first, INT32_MIN, INT32_MAX)));
+         it != rows.end(); ++it)
+        if (it->second.cells) keys.push_back(it->first);
+    return keys;
+}
+
 }  // namespace
 
 // ---- The blocks of the vertical and horizontal operations ---------------------------------
@@ -339,14 +349,9 @@ void TabraInt::moveRow(int32_t from, int32_t to)
     int64_t* format = rows_.findRow(from);
     if (!format) return;
     const int64_t index = *format;
-    SharedCellVector* found = rows_.findCells(from);
-    const CellVectorRef cells(found);
+    const CellVectorRef cells(rows_.findCells(from));
     clearRow(from);
-    rows_.rowMap()[to] = index;
-    if (cells)
-        rows_.rowCells()[to] = cells;
-    else
-        rows_.rowCells().erase(to);
+    rows_.rowMap()[to] = RowEntry{index, cells};
 }
 
 void TabraInt::moveRowColumnSets(const std::vector<int32_t>& rows, int64_t by)
@@ -434,7 +439,7 @@ void TabraInt::shiftCellsForInsert(AreaShiftPlan& plan)
             const CellPosition& p = entry.first;
             return p.row >= pushedOut + n && p.row < end + n && p.column >= block.left && p.column < block.right;
         });
-        std::vector<int32_t> rows = keysFrom(rows_.rowCells(), block.top);
+        std::vector<int32_t> rows = rowsWithCellsFrom(rows_.rowMap(), block.top);
         for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
             const int32_t row = *it;
             if (row >= end) continue;
@@ -453,7 +458,8 @@ void TabraInt::shiftCellsForInsert(AreaShiftPlan& plan)
     const int64_t rowFirst = plan.isColumns() ? 0 : block.top;
     const int64_t rowEnd = plan.isColumns() ? INT64_MAX : block.bottom;
     int64_t widest = -1;
-    for (const auto& [row, cells] : rows_.rowCells()) {
+    for (const auto& [row, entry] : rows_.rowMap()) {
+        const SharedCellVector* cells = entry.cells.get();
         if (row < rowFirst || row >= rowEnd || !cells || cells->empty() || !ofSet(row)) continue;
         moveCellsOfRow(row, plan.first, INT64_MAX, n);
         widest = std::max<int64_t>(widest, cells->records().back().column);
@@ -510,7 +516,7 @@ void TabraInt::shiftCellsForDelete(AreaShiftPlan& plan)
     if (plan.isRectangle() && plan.vertical) {
         // The rows below that keep the set move up, up to the first row of another set.
         const int64_t end = std::min<int64_t>(firstRowNotOfSet(block.bottom, set), std::max(block.bottom, usedRowCount_));
-        for (int32_t row : keysFrom(rows_.rowCells(), block.bottom))
+        for (int32_t row : rowsWithCellsFrom(rows_.rowMap(), block.bottom))
             if (row < end) moveCellsBetweenRows(row, static_cast<int32_t>(row - n), block.left, block.right);
         moveCellObjects(
             [&](const CellPosition& p) {
@@ -521,8 +527,8 @@ void TabraInt::shiftCellsForDelete(AreaShiftPlan& plan)
     }
     const int64_t rowFirst = plan.isColumns() ? 0 : block.top;
     const int64_t rowEnd = plan.isColumns() ? INT64_MAX : block.bottom;
-    for (const auto& [row, cells] : rows_.rowCells())
-        if (row >= rowFirst && row < rowEnd && cells && !cells->empty() && ofSet(row))
+    for (const auto& [row, entry] : rows_.rowMap())
+        if (row >= rowFirst && row < rowEnd && entry.cells && !entry.cells->empty() && ofSet(row))
             moveCellsOfRow(row, int64_t{plan.last} + 1, INT64_MAX, -n);
     moveCellObjects(
         [&](const CellPosition& p) { return p.row >= rowFirst && p.row < rowEnd && p.column > plan.last && ofSet(p.row); },
@@ -585,8 +591,8 @@ void TabraInt::formatNewLines(const AreaShiftPlan& plan, int32_t formatFrom)
             }
         }
         std::vector<int32_t> rows;
-        for (const auto& [row, cells] : rows_.rowCells())
-            if (cells && cells->find(source) && ofSet(row)) rows.push_back(row);
+        for (const auto& [row, entry] : rows_.rowMap())
+            if (entry.cells && entry.cells->find(source) && ofSet(row)) rows.push_back(row);
         checkCellsPerEdit(static_cast<int64_t>(rows.size()) * plan.n);
         for (int32_t row : rows)
             for (int32_t column = plan.first; column <= plan.last; ++column) copyNewLineFormat(row, source, row, column);

@@ -209,8 +209,8 @@ void TabraInt::writeLegacyTabrixSections(core::IByteStream& out, uint32_t pictur
     writeCount(out, static_cast<uint32_t>(rows.size()));
     for (const auto& [row, format] : rows) writeLegacyU32(out, static_cast<uint32_t>(row));
     writeCount(out, static_cast<uint32_t>(rows.size()));
-    for (const auto& [row, format] : rows) {
-        CellFormat::writeLegacy(out, *this, *getFormat(static_cast<uint64_t>(format)), false, 0);
+    for (const auto& [row, entry] : rows) {
+        CellFormat::writeLegacy(out, *this, *getFormat(static_cast<uint64_t>(entry.formatIndex)), false, 0);
         SharedCellVector* cells = nullptr;
         if (!getRowCells(row, cells) || !cells) {
             writeCount(out, 0);

@@ -57,9 +57,9 @@ void TabraInt::writeDocumentList(StreamContext& context)
     out.putInt(static_cast<int32_t>(getStepDirection()));
 
     out.putUInt64(rows_.rowMap().size());
-    for (const auto& [row, formatIndex] : rows_.rowMap()) {
+    for (const auto& [row, entry] : rows_.rowMap()) {
         out.putInt(row);
-        out.putUInt64(context.objectId(static_cast<uint64_t>(formatIndex)));
+        out.putUInt64(context.objectId(static_cast<uint64_t>(entry.formatIndex)));
         const SharedCellVector* cells = rows_.findCells(row);
         if (!cells) {
             out.putInt(0);

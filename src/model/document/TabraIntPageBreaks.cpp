@@ -29,8 +29,8 @@ void TabraInt::getPageBreakPositions(bool columns, PageBreakList& out)
         if (flags & kPageBottom) out.push_back({line + 1, setOf(line + 1)});
     };
     if (!columns) {
-        for (const auto& [row, format] : rows_.rowMap())
-            addBreaks(row, static_cast<uint64_t>(format), kPropWidth, [this](int32_t r) { return getColumnSetOfRow(r); });
+        for (const auto& [row, entry] : rows_.rowMap())
+            addBreaks(row, static_cast<uint64_t>(entry.formatIndex), kPropWidth, [this](int32_t r) { return getColumnSetOfRow(r); });
         return;
     }
     for (ColumnSet* set : getColumnSetSummary().sets) {

@@ -296,8 +296,8 @@ void TabraInt::compactFormatPool()
             visitStored(index, visit);
             part.setFormatIndex(index);
         });
-        for (auto& [row, rowFormat] : rows_.rowMap()) {
-            visitStored(rowFormat, visit);
+        for (auto& [row, entry] : rows_.rowMap()) {
+            visitStored(entry.formatIndex, visit);
             SharedCellVector* cells = nullptr;
             if (!getRowCells(row, cells)) continue;
             for (CellRecord& cell : cells->records()) {

@@ -129,7 +129,8 @@ void TabraInt::applyFetchedRow(int32_t row, const FetchedRow& entries, std::vect
             notes.push_back(CellPosition{entry.column, row});
         }
     }
-    rows_.rowCells().insert_or_assign(row, std::move(cells));
+    // A row that the source removed while it served the fetch stays removed.
+    if (const auto entry = rows_.rowMap().find(row); entry != rows_.rowMap().end()) entry->second.cells = std::move(cells);
 }
 
 }  // namespace tabra

@@ -126,7 +126,8 @@ void TabraInt::setAreaRowHeight(const AreaRef& area, bool autoHeight, uint32_t h
             defaults.resetProperty(kPropHeight);
         setDefaultFormat(defaults);
         // Every row takes the default height, or keeps its own magnitude with keepHeights.
-        for (auto& [row, index] : rows_.rowMap()) {
+        for (auto& [row, entry] : rows_.rowMap()) {
+            int64_t& index = entry.formatIndex;
             recordRowFormatUndo(static_cast<uint32_t>(row));
             CellFormat format = *getFormat(static_cast<uint64_t>(index));
             const std::optional<int32_t> rowHeight = explicitHeight(format);

@@ -119,7 +119,7 @@ int32_t TabraInt::getVisibleRowIndex(int32_t row)
     int32_t hidden = 0;
     const RowMap& rows = rows_.rowMap();
     for (auto it = rows.begin(); it != rows.end() && it->first <= row; ++it)
-        if (getFormat(static_cast<uint64_t>(it->second))->isHidden()) ++hidden;
+        if (getFormat(static_cast<uint64_t>(it->second.formatIndex))->isHidden()) ++hidden;
     return row - hidden;
 }
 

@@ -182,8 +182,8 @@ void TabraInt::refreshAllValueTexts()
     };
     if (hasDistributedKey()) {
         // Only what is in memory: nothing is fetched from the row source for this.
-        for (auto& [row, cells] : rows_.rowCells())
-            if (cells) refreshRow(row, *cells);
+        for (auto& [row, entry] : rows_.rowMap())
+            if (entry.cells) refreshRow(row, *entry.cells);
     } else {
         for (const auto& entry : rows_.rowMap()) {
             SharedCellVector* cells = nullptr;

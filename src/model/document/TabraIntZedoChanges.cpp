@@ -5,6 +5,7 @@
 //
 // Cells of a row that holds no cells yet are applied unless the row lives at a row source; a
 // changed cell that the form gives without any content is removed.
+#include <utility>
 #include <vector>
 
 #include "core/ListStream.h"
@@ -174,12 +175,16 @@ void TabraInt::applyChanges(ITabraDocument* part, std::u16string_view partName, 
 {
     ChangeTracking tracking = changes_;
     if (part) {
-        RowCellMap keptCells;
-        if (partName == kCommonPart) keptCells = rows_.rowCells();
+        // The common part leaves the cells in memory as they are: the part's cells give way.
+        std::vector<std::pair<int32_t, CellVectorRef>> keptCells;
+        if (partName == kCommonPart)
+            for (const auto& [row, entry] : rows_.rowMap())
+                if (entry.cells) keptCells.emplace_back(row, entry.cells);
         takeOverZedoRead(dynamic_cast<TabraInt&>(*part));
         if (partName == kCommonPart) {
-            rows_.rowCells() = std::move(keptCells);
-            for (const auto& [row, vector] : rows_.rowCells()) rows_.rowMap().try_emplace(row, 0);
+            RowMap& rows = rows_.rowMap();
+            for (auto& [row, entry] : rows) entry.cells.reset();
+            for (auto& [row, kept] : keptCells) rows[row].cells = std::move(kept);
         }
     }
     changes_ = tracking;
@@ -195,7 +200,6 @@ void TabraInt::applyChanges(ITabraDocument* part, std::u16string_view partName, 
             if (rowsComeFromSource(changed.row)) continue;
             vector = &rows_.addCells(changed.row);
         }
-        rows_.rowMap().try_emplace(changed.row, 0);
         if (isEmptyContent(changed.content))
             vector->erase(changed.column);
         else

@@ -429,10 +429,10 @@ void TabraInt::readZedoRowsItem(zedo::ReadSource& source, const zedo::ColumnSets
     const auto set = sets.find(setId);
     for (int64_t r = first; r <= last; ++r) {
         const int32_t row = static_cast<int32_t>(r);
-        rows_.rowMap()[row] = format;
+        rows_.rowMap()[row].formatIndex = format;
         if (withCells) {
             rows_.eraseRow(row);
-            rows_.rowMap()[row] = format;
+            rows_.rowMap()[row].formatIndex = format;
             SharedCellVector& target = rows_.addCells(row);
             target.records() = cells->records();
             // Every note read is placed at its cell and registered; the rows of a run get note

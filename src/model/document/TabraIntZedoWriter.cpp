@@ -306,7 +306,7 @@ void TabraInt::writeZedoRows(const zedo::WriteTarget& target, bool allRows, bool
         if (row > next) walkGap(static_cast<int32_t>(next), row - 1);
         next = int64_t{row} + 1;
         const auto inMap = rows_.rowMap().find(row);
-        const int64_t format = inMap != rows_.rowMap().end() ? inMap->second : 0;
+        const int64_t format = inMap != rows_.rowMap().end() ? inMap->second.formatIndex : 0;
         const bool hidden = inMap != rows_.rowMap().end() && formats_.get(static_cast<uint64_t>(format)).isHidden();
         const SharedCellVector* cells = rows_.findCells(row);
         const bool withContent = allRows || (remaining > 0 && !hidden);

@@ -50,7 +50,6 @@ struct IDocumentText : IUnknown {
     virtual std::u16string& getCellText(std::u16string& out, const DrawingItemProperties& record) = 0;
     virtual void importDrawingFromDocument(ITabraDocument* source, DrawingItem* drawing, bool rekey, uint64_t mask) = 0;
     virtual bool updatePageExtentImpl(IPaginator* paginator) = 0;
-    virtual RowCellMap& getRowCellMap() = 0;
 
     // A measuring view of a document, made once and kept until released.
     virtual core::ComPtr<IPaginator> createView(ITabraDocument* document) = 0;

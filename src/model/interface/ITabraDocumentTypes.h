@@ -104,11 +104,16 @@ using LegacyLineTable = std::vector<LegacyLine>;
 // Bytes kept as they are: the distributed key, style-source data.
 using ByteString = std::vector<uint8_t>;
 
-// Rows that exist, each with its row format index (an index into the format pool).
-using RowMap = std::map<int32_t, int64_t>;
+// A row that exists: its row format index (an index into the format pool) and its shared cell
+// vector while its cells are in memory (null when it never had cells, or lives at the row source
+// and was not fetched yet).
+struct RowEntry {
+    int64_t formatIndex = 0;
+    RefPtr<SharedCellVector> cells;
+};
 
-// Rows to their shared cell vectors (rows whose cells are in memory).
-using RowCellMap = std::map<int32_t, RefPtr<SharedCellVector>>;
+// Rows that exist, in order, one entry each.
+using RowMap = std::map<int32_t, RowEntry>;
 
 // Column sets of the rows that have their own.
 using RowColumnSetMap = std::map<int32_t, core::ComPtr<ColumnSet>>;

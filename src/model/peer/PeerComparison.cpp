@@ -150,17 +150,18 @@ bool PeerComparison::rowsAndCells()
     auto their = peer.begin();
     while (my != mine.end() || their != peer.end()) {
         if (their == peer.end() || (my != mine.end() && my->first < their->first)) {
-            if (!blankRow(mine_, my->first, my->second)) return false;
+            if (!blankRow(mine_, my->first, my->second.formatIndex)) return false;
             ++my;
             continue;
         }
         if (my == mine.end() || their->first < my->first) {
-            if (!blankRow(peer_, their->first, their->second)) return false;
+            if (!blankRow(peer_, their->first, their->second.formatIndex)) return false;
             ++their;
             continue;
         }
-        if (!comparer_.compareFormatIndexes(myParts_.formatAt(static_cast<uint64_t>(my->second)),
-                                            peerParts_.formatAt(static_cast<uint64_t>(their->second)), 0, false))
+        if (!comparer_.compareFormatIndexes(myParts_.formatAt(static_cast<uint64_t>(my->second.formatIndex)),
+                                            peerParts_.formatAt(static_cast<uint64_t>(their->second.formatIndex)), 0,
+                                            false))
             return false;
         if (!sameCells(my->first)) return false;
         ++my;

@@ -47,7 +47,7 @@ bool walkRowRuns(const RowMap& rows, int64_t first, int64_t last, const RowFilte
     for (; it != end; ++it) {
         const int64_t row = it->first;
         if (filter.anyIn(next, row - 1) && !visit(next, row - 1, nullptr)) return false;
-        if (filter.counts(it->first) && !visit(row, row, &it->second)) return false;
+        if (filter.counts(it->first) && !visit(row, row, &it->second.formatIndex)) return false;
         next = row + 1;
     }
     return !filter.anyIn(next, last) || visit(next, last, nullptr);

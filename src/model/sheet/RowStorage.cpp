@@ -6,8 +6,8 @@
 
 namespace tabra {
 
-// Cells are many: a record is its column and a content record of three words.
-static_assert(sizeof(CellRecord) <= 32, "a cell record stays small");
+// Cells are many: a record is its column and a content record of 20 bytes, with no padding.
+static_assert(sizeof(CellRecord) == 24, "a cell record stays small");
 
 namespace {
 
@@ -16,12 +16,12 @@ std::atomic<uint64_t> nextStamp{1};
 
 uint64_t newStamp() noexcept { return nextStamp.fetch_add(1, std::memory_order_relaxed); }
 
-// A row a thread found, under the stamp of the storage it was found in.
+// A row a thread found (its entry, or null when it did not exist), under the stamp of the storage
+// it was found in.
 struct RememberedRow {
     uint64_t stamp = 0;
     int32_t row = 0;
-    int64_t* formatIndex = nullptr;
-    SharedCellVector* cells = nullptr;
+    RowEntry* entry = nullptr;
 };
 // Rows a thread found last, one slot per row number modulo the count: a painter that walks the
 // rows of a page once per layer finds them again in the next layer.
@@ -68,16 +68,14 @@ bool SharedCellVector::erase(int32_t column)
 namespace {
 
 // Whether the row comes after every row of the map, where rows written in order are added.
-template <class Map>
-bool isPastLast(const Map& map, int32_t row) noexcept
+bool isPastLast(const RowMap& map, int32_t row) noexcept
 {
     return map.empty() || map.rbegin()->first < row;
 }
 
-// The row's entry in one map, the last row looked at first: rows written in order are written
-// there, or after it, where no row is yet.
-template <class Map>
-auto findInMap(Map& map, int32_t row) noexcept
+// The row's entry, the last row looked at first: rows written in order are written there, or
+// after it, where no row is yet.
+RowMap::iterator findInMap(RowMap& map, int32_t row) noexcept
 {
     if (isPastLast(map, row)) return map.end();
     if (map.rbegin()->first == row) return std::prev(map.end());
@@ -88,8 +86,7 @@ auto findInMap(Map& map, int32_t row) noexcept
 
 RowStorage::RowStorage() noexcept : stamp_(newStamp()) {}
 
-RowStorage::RowStorage(RowStorage&& other) noexcept
-    : rows_(std::move(other.rows_)), cells_(std::move(other.cells_)), stamp_(newStamp())
+RowStorage::RowStorage(RowStorage&& other) noexcept : rows_(std::move(other.rows_)), stamp_(newStamp())
 {
     other.restamp();
 }
@@ -97,7 +94,6 @@ RowStorage::RowStorage(RowStorage&& other) noexcept
 RowStorage& RowStorage::operator=(RowStorage&& other) noexcept
 {
     rows_ = std::move(other.rows_);
-    cells_ = std::move(other.cells_);
     restamp();
     other.restamp();
     return *this;
@@ -105,62 +101,59 @@ RowStorage& RowStorage::operator=(RowStorage&& other) noexcept
 
 void RowStorage::restamp() noexcept { stamp_.store(newStamp(), std::memory_order_relaxed); }
 
-RowStorage::RowEntry RowStorage::findEntry(int32_t row) noexcept
+RowEntry* RowStorage::findEntry(int32_t row) noexcept
 {
     RememberedRow& remembered = rememberedRows[static_cast<uint32_t>(row) % kRememberedRows];
     const uint64_t stamp = stamp_.load(std::memory_order_relaxed);
-    if (remembered.stamp == stamp && remembered.row == row) return {remembered.formatIndex, remembered.cells};
-    const auto format = findInMap(rows_, row);
-    const auto cells = findInMap(cells_, row);
-    remembered = {stamp, row, format == rows_.end() ? nullptr : &format->second,
-                  cells == cells_.end() ? nullptr : cells->second.get()};
-    return {remembered.formatIndex, remembered.cells};
+    if (remembered.stamp == stamp && remembered.row == row) return remembered.entry;
+    const auto found = findInMap(rows_, row);
+    remembered = {stamp, row, found == rows_.end() ? nullptr : &found->second};
+    return remembered.entry;
 }
 
-int64_t* RowStorage::findRow(int32_t row) noexcept { return findEntry(row).formatIndex; }
+int64_t* RowStorage::findRow(int32_t row) noexcept
+{
+    RowEntry* entry = findEntry(row);
+    return entry ? &entry->formatIndex : nullptr;
+}
 
 int64_t* RowStorage::getOrAddRow(int32_t row, bool& created)
 {
     if (isPastLast(rows_, row)) {
         created = true;
         restamp();
-        return &rows_.emplace_hint(rows_.end(), row, 0)->second;
+        return &rows_.emplace_hint(rows_.end(), row, RowEntry{})->second.formatIndex;
     }
-    auto [it, inserted] = rows_.try_emplace(row, 0);
+    auto [it, inserted] = rows_.try_emplace(row);
     created = inserted;
     if (inserted) restamp();
-    return &it->second;
+    return &it->second.formatIndex;
 }
 
-SharedCellVector* RowStorage::findCells(int32_t row) noexcept { return findEntry(row).cells; }
+SharedCellVector* RowStorage::findCells(int32_t row) noexcept
+{
+    RowEntry* entry = findEntry(row);
+    return entry ? entry->cells.get() : nullptr;
+}
 
 SharedCellVector& RowStorage::addCells(int32_t row)
 {
-    if (isPastLast(cells_, row)) {
-        restamp();
-        return *cells_.emplace_hint(cells_.end(), row, makeRef<SharedCellVector>())->second;
-    }
-    auto [it, inserted] = cells_.try_emplace(row, makeRef<SharedCellVector>());
-    if (inserted) restamp();
-    return *it->second;
+    restamp();
+    RowEntry& entry = isPastLast(rows_, row) ? rows_.emplace_hint(rows_.end(), row, RowEntry{})->second : rows_[row];
+    if (!entry.cells) entry.cells = makeRef<SharedCellVector>();
+    return *entry.cells;
 }
 
 CellVectorRef RowStorage::eraseRow(int32_t row)
 {
     restamp();
-    CellVectorRef removed;
-    if (auto it = cells_.find(row); it != cells_.end()) {
-        removed = std::move(it->second);
-        cells_.erase(it);
-    }
-    rows_.erase(row);
-    return removed;
+    auto node = rows_.extract(row);
+    return node ? std::move(node.mapped().cells) : CellVectorRef();
 }
 
 void RowStorage::clear() noexcept
 {
     restamp();
-    cells_.clear();
     rows_.clear();
 }
 
@@ -169,10 +162,9 @@ std::vector<int32_t> RowStorage::collectFetchBatch(int32_t r, size_t batchSize, 
     std::vector<int32_t> batch;
     auto requested = rows_.find(r);
     if (requested == rows_.end()) return batch;
-    const bool skipHidden = !loadAll && !isHidden(requested->second);
-    auto wanted = [&](RowMap::const_iterator it) {
-        return !cells_.contains(it->first) && !(skipHidden && isHidden(it->second));
-    };
+    const bool skipHidden = !loadAll && !isHidden(requested->second.formatIndex);
+    auto hidden = [&](RowMap::const_iterator it) { return skipHidden && isHidden(it->second.formatIndex); };
+    auto wanted = [&](RowMap::const_iterator it) { return !it->second.cells && !hidden(it); };
 
     batch.push_back(r);
     for (auto it = std::next(requested); it != rows_.end() && batch.size() < batchSize; ++it)
@@ -184,8 +176,8 @@ std::vector<int32_t> RowStorage::collectFetchBatch(int32_t r, size_t batchSize, 
     const bool fullAlready = batch.size() >= batchSize;
     for (auto it = requested; it != rows_.begin() && (fullAlready || batch.size() < batchSize);) {
         --it;
-        if (skipHidden && isHidden(it->second)) continue;
-        if (!cells_.contains(it->first)) batch.push_back(it->first);
+        if (hidden(it)) continue;
+        if (!it->second.cells) batch.push_back(it->first);
         if (fullAlready) break;
     }
     return batch;

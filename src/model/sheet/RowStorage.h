@@ -1,8 +1,9 @@
 #pragma once
-// The sheet's rows and cells: which rows exist (each with its row format index) and the cells of
-// each row that is in memory, as a shared vector of cell records sorted by column. A row that
-// exists may have no cell vector: it never had cells, or it lives at the row source and was not
-// fetched yet. The storage also chooses which rows a fetch from the row source takes.
+// The sheet's rows and cells: which rows exist, each as one entry of the row map with its row
+// format index and, while its cells are in memory, a shared vector of cell records sorted by
+// column. A row that exists may have no cell vector: it never had cells, or it lives at the row
+// source and was not fetched yet. The storage also chooses which rows a fetch from the row source
+// takes.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -48,9 +49,9 @@ using CellVectorRef = RefPtr<SharedCellVector>;
 
 // Lookups of one row come in runs (a painter or a measurement asks many questions of each row
 // in turn), so the storage remembers, per thread, the rows it found last. The memory is keyed by
-// the storage's stamp, which every change of the row or cell maps replaces by a number never
-// used before in the process: a stamp that matches proves the remembered entries still stand.
-// Mutable access to a map counts as a change. Threads that only read share the storage safely;
+// the storage's stamp, which every change of the row map replaces by a number never used before
+// in the process: a stamp that matches proves the remembered entries still stand. Mutable access
+// to the map counts as a change. Threads that only read share the storage safely;
 // each keeps its own memory.
 class RowStorage {
 public:
@@ -62,19 +63,13 @@ public:
     RowStorage(RowStorage&& other) noexcept;
     RowStorage& operator=(RowStorage&& other) noexcept;
 
-    // Rows that exist, with their row format indexes.
+    // Rows that exist, with their row format indexes and their cells in memory.
     RowMap& rowMap() noexcept
     {
         restamp();
         return rows_;
     }
     const RowMap& rowMap() const noexcept { return rows_; }
-    // Rows whose cells are in memory.
-    RowCellMap& rowCells() noexcept
-    {
-        restamp();
-        return cells_;
-    }
 
     // The row's format index, or null when the row does not exist.
     int64_t* findRow(int32_t row) noexcept;
@@ -82,7 +77,7 @@ public:
     int64_t* getOrAddRow(int32_t row, bool& created);
     // The row's cell vector in memory, or null.
     SharedCellVector* findCells(int32_t row) noexcept;
-    // A new empty vector for the row (which has none yet).
+    // A new empty vector for the row (which has none yet); a missing row is added with index 0.
     SharedCellVector& addCells(int32_t row);
     // Removes the row and its cells; the vector that was removed (null when none).
     CellVectorRef eraseRow(int32_t row);
@@ -97,16 +92,11 @@ public:
     std::vector<int32_t> collectFetchBatch(int32_t r, size_t batchSize, bool loadAll, const IsHiddenRow& isHidden) const;
 
 private:
-    // What one lookup of a row finds: its format index and its cells in memory, each or both null.
-    struct RowEntry {
-        int64_t* formatIndex = nullptr;
-        SharedCellVector* cells = nullptr;
-    };
-    RowEntry findEntry(int32_t row) noexcept;
+    // The row's entry, or null.
+    RowEntry* findEntry(int32_t row) noexcept;
     void restamp() noexcept;
 
     RowMap rows_;
-    RowCellMap cells_;
     std::atomic<uint64_t> stamp_;
 };
 

@@ -126,7 +126,7 @@ LineFormatRuns LineFormatsChangeRecord::rowRuns(ITabraDocument& document, int32_
     LineFormatRuns runs;
     const RowMap& rows = document.getRowMap();
     for (auto it = rows.lower_bound(first); it != rows.end() && it->first <= last; ++it)
-        runs.append(it->first, static_cast<uint64_t>(it->second));
+        runs.append(it->first, static_cast<uint64_t>(it->second.formatIndex));
     return runs;
 }
 

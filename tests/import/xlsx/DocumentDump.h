@@ -91,8 +91,8 @@ public:
     std::string layout()
     {
         std::string out;
-        for (const auto& [row, index] : document_.getRowMap()) {
-            const CellFormat* format = document_.getFormat(static_cast<uint64_t>(index));
+        for (const auto& [row, entry] : document_.getRowMap()) {
+            const CellFormat* format = document_.getFormat(static_cast<uint64_t>(entry.formatIndex));
             uint32_t height = 0, hidden = 0;
             const bool hasHeight = format->getProperty(kPropHeight, height);
             const bool hasHidden = format->getProperty(kPropHidden, hidden);

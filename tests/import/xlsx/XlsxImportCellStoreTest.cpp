@@ -123,12 +123,11 @@ TEST_F(XlsxImportCellStoreTest, RepeatedTextsReadBackAndChangeCellByCell)
 
 TEST_F(XlsxImportCellStoreTest, RowsKeepNoSpareRecordsAndTakeEditsAsBefore)
 {
-    const core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(document.get());
-    ASSERT_TRUE(texts);
     size_t rows = 0;
-    for (const auto& [row, cells] : texts->getRowCellMap()) {
+    for (const auto& [row, entry] : document->getRowMap()) {
+        if (!entry.cells) continue;
         ++rows;
-        EXPECT_EQ(cells->records().capacity(), cells->records().size()) << row;
+        EXPECT_EQ(entry.cells->records().capacity(), entry.cells->records().size()) << row;
     }
     EXPECT_EQ(rows, size_t(kRows));
 

@@ -97,6 +97,7 @@ std::vector<std::pair<const char*, std::function<void(R&, FakeDocument&)>>> reco
          }},
         {"picture parameter", [](R& r, FakeDocument&) { R::setPictureParameter(r, u"Picture"); }},
         {"format index", [](R& r, FakeDocument&) { r.setFormatIndex(5); }},
+        {"format index past 32 bits", [](R& r, FakeDocument&) { r.setFormatIndex(0x8000'0001'0000'0005u); }},
         {"everything",
          [](R& r, FakeDocument& doc) {
              r.setFormatIndex(3);

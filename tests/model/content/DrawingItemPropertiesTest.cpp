@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Exception.h"
@@ -89,6 +90,34 @@ TEST(DrawingItemPropertiesTest, ASetterSetsExactlyItsBitAndAnEmptyOneClearsIt)
         s.clear(r);
         EXPECT_EQ(r.getPropertyBits(), 0u);
         EXPECT_TRUE(r.isInlineForm());
+    }
+}
+
+TEST(DrawingItemPropertiesTest, TheFormatIndexKeepsAll64BitsBesideEveryProperty)
+{
+    // The index is held in two halves next to the presence bits: no setter or copy may touch it.
+    for (const uint64_t index : {uint64_t{0}, uint64_t{1}, uint64_t{0xFFFF'FFFF}, uint64_t{0x1'0000'0000},
+                                 uint64_t{0x8000'0000'0000'0001}, UINT64_MAX}) {
+        SCOPED_TRACE(index);
+        R r;
+        r.setFormatIndex(index);
+        for (const PropertySetter& s : setters()) s.set(r);
+        EXPECT_EQ(r.getPropertyBits(), R::kAllProperties);
+        EXPECT_EQ(r.getFormatIndex(), index);
+        const R copy = r;
+        R taken = r;
+        const R moved(std::move(taken));
+        R assigned;
+        R::assign(r, assigned, 0, false, false);
+        for (const PropertySetter& s : setters()) s.clear(r);
+        EXPECT_EQ(r.getPropertyBits(), 0u);
+        EXPECT_EQ(r.getFormatIndex(), index);
+        EXPECT_EQ(copy.getFormatIndex(), index);
+        EXPECT_EQ(moved.getFormatIndex(), index);
+        EXPECT_EQ(moved.getPropertyBits(), R::kAllProperties);
+        // Assigning properties leaves the target's own format index alone.
+        EXPECT_EQ(assigned.getFormatIndex(), 0u);
+        EXPECT_EQ(assigned.getPropertyBits(), R::kAllProperties);
     }
 }
 

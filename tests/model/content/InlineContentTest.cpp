@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Date.h"
@@ -131,6 +132,46 @@ TEST(InlineContentTest, ABlockReplacesTheInlineContent)
     content.setText(u"back inline");
     EXPECT_FALSE(content.holdsBlock());
     EXPECT_EQ(content.text(), u"back inline");
+    EXPECT_EQ(block->refCount(), 1u);
+}
+
+// The owner's byte sits beside the content: every change of the content leaves it, and copies and
+// moves take it along.
+TEST(InlineContentTest, TheOwnersByteStaysThroughEveryChange)
+{
+    struct Block : RefCounted {};
+    const RefPtr<Block> block = makeRef<Block>();
+    for (const core::Value& value : values()) {
+        for (const std::u16string& text : kTexts) {
+            InlineContent content;
+            content.ownerBits() = 0x5A;
+            content.setValue(value);
+            content.setText(text, 3);
+            EXPECT_EQ(content.ownerBits(), 0x5A);
+            EXPECT_TRUE(content.value().equals(value));
+            EXPECT_EQ(content.text(), text);
+            const InlineContent copy = content;
+            InlineContent taken = content;
+            const InlineContent moved(std::move(taken));
+            InlineContent assigned;
+            assigned = copy;
+            InlineContent moveAssigned;
+            moveAssigned = InlineContent(copy);
+            const InlineContent* const others[] = {&copy, &moved, &assigned, &moveAssigned};
+            for (const InlineContent* other : others) {
+                EXPECT_EQ(other->ownerBits(), 0x5A);
+                EXPECT_TRUE(other->value().equals(value));
+                EXPECT_EQ(other->text(), text);
+            }
+            content.setBlock(block.get());
+            EXPECT_EQ(content.ownerBits(), 0x5A);
+            content.setValue(core::Value());
+            content.setText(u"");
+            content.clear();
+            EXPECT_EQ(content.ownerBits(), 0x5A);
+            EXPECT_TRUE(content.value().isUndefined());
+        }
+    }
     EXPECT_EQ(block->refCount(), 1u);
 }
 

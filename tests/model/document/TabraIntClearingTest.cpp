@@ -104,8 +104,8 @@ protected:
     std::vector<int> rowsWithBackColor()
     {
         std::vector<int> out;
-        for (const auto& [row, index] : document->getRowMap())
-            if (document->getFormat(static_cast<uint64_t>(index))->hasProperty(kPropBackColor)) out.push_back(row);
+        for (const auto& [row, entry] : document->getRowMap())
+            if (document->getFormat(static_cast<uint64_t>(entry.formatIndex))->hasProperty(kPropBackColor)) out.push_back(row);
         return out;
     }
     std::vector<int> existingRows()
@@ -151,7 +151,8 @@ TEST_F(ClearingTest, TheFullMaskOnTheWholeDocumentLeavesItEmpty)
     resetChanges();
     document->clearArea(AreaRef(), kEverything, false);
     EXPECT_TRUE(document->getRowMap().empty());
-    EXPECT_TRUE(self->getRowCellMap().empty());
+    SharedCellVector* cells = nullptr;
+    for (int32_t row = 0; row < 8; ++row) EXPECT_FALSE(document->getRowCells(row, cells)) << row;
     EXPECT_TRUE(columnEntries(false).empty());
     EXPECT_EQ(document->getColumnSetOfRow(6), document->getDefaultColumnSet());
     const CellFormat& defaults = document->getDefaultFormatRecord();

@@ -31,9 +31,12 @@ TEST(RowStorageLookupTest, EachKindOfChangeIsSeenByTheNextLookup)
     const Case cases[] = {
         {"row erased", [](RowStorage& rows) { rows.eraseRow(4); }, false, false},
         {"cleared", [](RowStorage& rows) { rows.clear(); }, false, false},
-        {"row map entry erased", [](RowStorage& rows) { rows.rowMap().erase(4); }, false, true},
-        {"cell map entry erased", [](RowStorage& rows) { rows.rowCells().erase(4); }, true, false},
-        {"cell maps replaced", [](RowStorage& rows) { rows.rowCells() = RowCellMap{}; }, true, false},
+        {"row map entry erased", [](RowStorage& rows) { rows.rowMap().erase(4); }, false, false},
+        {"cells dropped from the entry", [](RowStorage& rows) { rows.rowMap()[4].cells.reset(); }, true, false},
+        {"cells of the entry replaced",
+         [](RowStorage& rows) { rows.rowMap()[4].cells = makeRef<SharedCellVector>(); }, true, true},
+        {"row map replaced", [](RowStorage& rows) { rows.rowMap() = RowMap{}; }, false, false},
+        {"format index changed", [](RowStorage& rows) { rows.rowMap()[4].formatIndex = 3; }, true, true},
         {"moved away", [](RowStorage& rows) { RowStorage taken = std::move(rows); }, false, false},
         {"swapped with an empty one",
          [](RowStorage& rows) {
@@ -65,7 +68,7 @@ TEST(RowStorageLookupTest, ARowMadeAfterALookupMissedIsFound)
     EXPECT_EQ(rows.findCells(4), nullptr);
     SharedCellVector& cells = rows.addCells(4);
     EXPECT_EQ(rows.findCells(4), &cells);
-    rows.rowMap()[4] = 11;
+    rows.rowMap()[4].formatIndex = 11;
     EXPECT_EQ(*rows.findRow(4), 11);
 }
 

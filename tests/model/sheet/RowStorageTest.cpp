@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 namespace tabra {
 namespace {
 
@@ -159,6 +162,112 @@ TEST(RowStorageTest, FindsRowsAddedInAnyOrder)
         ASSERT_NE(storage.findRow(kRows - 2), nullptr) << order.name;
         EXPECT_EQ(storage.findCells(kRows - 2), vectors[size_t(kRows - 2)]) << order.name;
     }
+}
+
+TEST(RowStorageTest, AddingCellsToAMissingRowMakesTheRow)
+{
+    RowStorage storage;
+    EXPECT_EQ(storage.findRow(7), nullptr);
+    SharedCellVector& cells = storage.addCells(7);
+    ASSERT_NE(storage.findRow(7), nullptr);
+    EXPECT_EQ(*storage.findRow(7), 0);
+    EXPECT_EQ(storage.findCells(7), &cells);
+    // A row that has cells keeps them.
+    EXPECT_EQ(&storage.addCells(7), &cells);
+}
+
+// Every kind of change, at the ends and in the middle, in one long run checked after each step
+// against a plain model of the rows: whether each row exists, its format index and which vector it
+// holds. The rows looked up are looked up again and again, so remembered rows are tried after
+// every change.
+TEST(RowStorageTest, RowsAgreeWithAPlainModelAcrossEveryKindOfChange)
+{
+    struct ModelRow {
+        int64_t format = 0;
+        SharedCellVector* cells = nullptr;
+    };
+    std::map<int32_t, ModelRow> model;
+    RowStorage storage;
+    constexpr int32_t kSpan = 300;
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t bound) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % bound;
+    };
+    for (int step = 0; step < 6000; ++step) {
+        // Rows near the ends and in the middle, and rows past the last one.
+        const int32_t row = static_cast<int32_t>(next(kSpan + 20)) - 10;
+        bool created = false;
+        switch (next(7)) {
+        case 0:
+        case 1: {
+            int64_t* format = storage.getOrAddRow(row, created);
+            EXPECT_EQ(created, !model.contains(row)) << step;
+            *format = step;
+            model[row].format = step;
+            break;
+        }
+        case 2: {
+            SharedCellVector& cells = storage.addCells(row);
+            ModelRow& expected = model[row];
+            if (expected.cells) {
+                EXPECT_EQ(&cells, expected.cells) << step;
+            }
+            expected.cells = &cells;
+            break;
+        }
+        case 3: {
+            const CellVectorRef removed = storage.eraseRow(row);
+            const auto found = model.find(row);
+            EXPECT_EQ(removed.get(), found == model.end() ? nullptr : found->second.cells) << step;
+            // The storage lets go of the vector it gives back.
+            if (removed) {
+                EXPECT_EQ(removed->refCount(), 1u) << step;
+            }
+            if (found != model.end()) model.erase(found);
+            break;
+        }
+        case 4:
+            // Cells dropped through the map, as a row source's rows are before they are fetched.
+            if (const auto found = storage.rowMap().find(row); found != storage.rowMap().end()) {
+                found->second.cells.reset();
+                model[row].cells = nullptr;
+            }
+            break;
+        case 5:
+            // A row moved, as inserting and deleting lines moves them.
+            if (const auto found = model.find(row); found != model.end() && !model.contains(row + 7)) {
+                const CellVectorRef cells(storage.findCells(row));
+                const int64_t format = *storage.findRow(row);
+                storage.eraseRow(row);
+                storage.rowMap()[row + 7] = RowEntry{format, cells};
+                model[row + 7] = found->second;
+                model.erase(row);
+            }
+            break;
+        default:
+            if (int64_t* format = storage.findRow(row)) {
+                *format += 1;
+                model[row].format += 1;
+            }
+            break;
+        }
+        for (int32_t probe : {row, row - 1, row + 1, row + 7, 0, kSpan / 2, kSpan}) {
+            const auto found = model.find(probe);
+            const int64_t* format = storage.findRow(probe);
+            ASSERT_EQ(format != nullptr, found != model.end()) << step << " row " << probe;
+            if (format) {
+                EXPECT_EQ(*format, found->second.format) << step << " row " << probe;
+            }
+            EXPECT_EQ(storage.findCells(probe), found == model.end() ? nullptr : found->second.cells)
+                << step << " row " << probe;
+        }
+    }
+    std::vector<int32_t> keys;
+    for (const auto& [row, entry] : storage.rowMap()) keys.push_back(row);
+    std::vector<int32_t> expectedKeys;
+    for (const auto& [row, entry] : model) expectedKeys.push_back(row);
+    EXPECT_EQ(keys, expectedKeys);
 }
 
 }  // namespace
