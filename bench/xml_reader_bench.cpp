@@ -51,7 +51,7 @@ Touched walk(const std::string& bytes)
 }
 
 // The pieces' nodes touched on the workers, their counts summed in order.
-class TouchPieces : public xml2::XmlPieceReader {
+class TouchPieces final : public xml2::XmlPieceReader {
 public:
     explicit TouchPieces(Touched& touched) : touched_(touched) {}
     struct Result : xml2::XmlPieceResult {

@@ -177,6 +177,29 @@ TEST(XmlContentPieces, ManyPiecesAreTakenInOrder)
     EXPECT_GT(pieces, 100u);
 }
 
+// Content that gives no cut within a piece's most bytes is read by one reader from there on.
+TEST(XmlContentPieces, ContentWithoutCuts)
+{
+    Sheet rows;
+    rows.rows = 100;
+    Sheet huge;
+    huge.rows = 3;
+    huge.valueSize = xml2::kMaxXmlValueSize / 2;
+    const struct {
+        const char* name;
+        std::string xml;
+        const char* cutAfter;
+    } cases[] = {
+        {"children of another name", sheetXml(rows), "line"},
+        {"a row past a piece's most bytes", sheetXml(huge), "row"},
+    };
+    for (const auto& c : cases) {
+        XmlPieceOptions options = pieceOptions(3, 1000);
+        options.cutAfter = c.cutAfter;
+        EXPECT_EQ(readXmlInPieces(c.xml, {}, "sheetData", options), readXmlAlone(c.xml, {})) << c.name;
+    }
+}
+
 // Errors wherever they fall: the content is made faulty at a row, early, in the middle or late.
 struct Fault {
     const char* name;
