@@ -30,6 +30,7 @@ struct InitialValues {
     int32_t interfaceVariant = 0;
     std::string settingsDir;
     int32_t pdfExportThreads = 0;
+    int32_t textExportThreads = 0;
 };
 
 const char* variable(const char* name)
@@ -86,6 +87,7 @@ const InitialValues& initialValues()
         readInt("TABRA_INTERFACE_VARIANT", v.interfaceVariant);
         readString("TABRA_SETTINGS_DIR", v.settingsDir);
         readInt("TABRA_PDF_THREADS", v.pdfExportThreads);
+        readInt("TABRA_TEXT_THREADS", v.textExportThreads);
         return v;
     }();
     return values;
@@ -104,6 +106,7 @@ void Settings::assignInitial()
     language_.store(v.language);
     interfaceVariant_.store(v.interfaceVariant);
     setPdfExportThreads(v.pdfExportThreads);
+    setTextExportThreads(v.textExportThreads);
     std::lock_guard lock(mutex_);
     systemCodePage_ = v.systemCodePage;
     defaultFontFace_ = v.defaultFontFace;
@@ -114,11 +117,25 @@ void Settings::assignInitial()
 
 void Settings::resetToInitial() { assignInitial(); }
 
+namespace {
+
+// The asked count, or for 0 one per hardware thread; at most the limit either way.
+int32_t effectiveThreads(int32_t asked, int32_t limit) noexcept
+{
+    const int32_t threads = asked > 0 ? asked : static_cast<int32_t>(std::min<size_t>(hardware_thread_count(), size_t(limit)));
+    return std::min(threads, limit);
+}
+
+}  // namespace
+
 int32_t Settings::effectivePdfExportThreads() const noexcept
 {
-    const int32_t asked = pdfExportThreads();
-    const int32_t threads = asked > 0 ? asked : static_cast<int32_t>(std::min<size_t>(hardware_thread_count(), kMaxPdfExportThreads));
-    return std::min(threads, kMaxPdfExportThreads);
+    return effectiveThreads(pdfExportThreads(), kMaxPdfExportThreads);
+}
+
+int32_t Settings::effectiveTextExportThreads() const noexcept
+{
+    return effectiveThreads(textExportThreads(), kMaxTextExportThreads);
 }
 
 std::string Settings::systemCodePage() const

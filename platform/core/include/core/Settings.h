@@ -15,6 +15,8 @@
 //   TABRA_SETTINGS_DIR       folder of the settings storage file (default empty: kept in memory)
 //   TABRA_PDF_THREADS        threads that paint the pages of a PDF export (default 0: one per
 //                            hardware thread, at most kMaxPdfExportThreads; 1 paints on the caller)
+//   TABRA_TEXT_THREADS       threads that make the rows of a text export (default 0: one per
+//                            hardware thread, at most kMaxTextExportThreads; 1 makes them on the caller)
 //
 // Every operation is thread-safe.
 #include <atomic>
@@ -29,6 +31,7 @@ inline constexpr int32_t kDefaultTraceLevel = 3;
 inline constexpr int kLanguageEnglish = 0;
 inline constexpr int kLanguageRussian = 1;
 inline constexpr int32_t kMaxPdfExportThreads = 8;
+inline constexpr int32_t kMaxTextExportThreads = 8;
 
 class Settings {
 public:
@@ -74,6 +77,13 @@ public:
     // kMaxPdfExportThreads either way.
     int32_t effectivePdfExportThreads() const noexcept;
 
+    // As set or read: 0 asks for the default. Negative values are stored as 0.
+    int32_t textExportThreads() const noexcept { return textExportThreads_.load(); }
+    void setTextExportThreads(int32_t threads) noexcept { textExportThreads_.store(threads < 0 ? 0 : threads); }
+    // The threads a text export makes its rows with: the setting, or for 0 one per hardware
+    // thread, at most kMaxTextExportThreads either way.
+    int32_t effectiveTextExportThreads() const noexcept;
+
     // Back to the values taken from the environment at first use.
     void resetToInitial();
 
@@ -88,6 +98,7 @@ private:
     std::atomic<int> language_{};
     std::atomic<int32_t> interfaceVariant_{};
     std::atomic<int32_t> pdfExportThreads_{};
+    std::atomic<int32_t> textExportThreads_{};
     mutable std::mutex mutex_;
     std::string systemCodePage_;
     std::u16string defaultFontFace_;
