@@ -1,14 +1,16 @@
 // The document as tab-separated text (model/text/TabSeparatedText.h): filling it from such text
 // and giving its used rows back as such text, whole or piece by piece.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/Exception.h"
-#include "model/common/TabraException.h"
 #include "core/Settings.h"
 #include "model/common/OrderedPieceWorkers.h"
-#include "model/document/TabSeparatedRowRange.h"
+#include "model/common/TabraException.h"
+#include "model/document/TabSeparatedRowWriter.h"
 #include "model/document/TabraInt.h"
 #include "model/document/TextLanguage.h"
 #include "model/format/CellFormatRef.h"
@@ -41,9 +43,9 @@ void TabraInt::getTabSeparatedText(std::u16string& out, bool crLf)
 
 namespace {
 
-// A range of rows is cut once its rows give this many fields and line ends: large enough that a
-// worker makes a few pieces of it, small enough that a few ranges in flight stay small.
-constexpr uint64_t kRangeFields = 16384;
+// A range takes this many rows, or a run of rows that do not exist: enough for a worker to make a
+// few pieces of the text of most sheets.
+constexpr int32_t kRangeRows = 1024;
 // Ranges made and not yet handed out, per worker.
 constexpr size_t kRangesPerWorker = 2;
 
@@ -55,40 +57,30 @@ void TabraInt::writeTabSeparatedText(const PieceSink& sink, bool crLf)
     if (usedRowCount_ > 0 && uint64_t(usedRowCount_ - 1) * lineEnd.size() > kMaxTabSeparatedTextLength)
         refuseTabSeparatedTextLength();
     // Rows that come from the row source are fetched as they are reached, on this thread; rows in
-    // memory are read in step with the map of their cells and made on worker threads.
+    // memory are read in step with the map of their cells, on worker threads (a text of one range
+    // is made on this thread).
     const bool fromSource = rowSource_.isDistributed() && !changes_.isEverythingChanged();
-    const size_t threads = fromSource ? 1 : size_t(core::settings().effectiveTextExportThreads());
-
+    const size_t threads = fromSource || usedRowCount_ <= kRangeRows ? 1 : size_t(core::settings().effectiveTextExportThreads());
     const RowMap& rowMap = rows_.rowMap();
-    const RowCellMap* cellMap = fromSource ? nullptr : &rows_.rowCells();
-    auto rowIt = rowMap.begin();
-    auto cellIt = cellMap ? cellMap->begin() : RowCellMap::const_iterator();
-    int32_t lineRow = 0;
-    bool lastMade = usedRowCount_ <= 0;
-    // The next range of rows; false once the last one is made.
+    TabSeparatedRowSource source{rowMap, sheetSets_};
+    if (fromSource) {
+        source.cellsOfRow = [this](int32_t row) -> const SharedCellVector* {
+            SharedCellVector* cells = nullptr;
+            return getRowCells(row, cells) ? cells : nullptr;
+        };
+    } else {
+        source.cells = &rows_.rowCells();
+    }
+    // The next range of rows: kRangeRows rows, or the rows up to the next that exists.
+    int32_t nextRow = 0;
     const auto nextRange = [&](TabSeparatedRowRange& range) {
-        if (lastMade) return false;
-        range.firstLine = lineRow;
-        range.rows.clear();
-        range.fields = 0;
-        for (; rowIt != rowMap.end() && range.fields < kRangeFields; ++rowIt) {
-            const int32_t row = rowIt->first;
-            if (row >= usedRowCount_) break;
-            CellVectorRef cells;
-            if (cellMap) {
-                while (cellIt != cellMap->end() && cellIt->first < row) ++cellIt;
-                if (cellIt != cellMap->end() && cellIt->first == row) cells = cellIt->second;
-            } else {
-                SharedCellVector* fetched = nullptr;
-                if (getRowCells(row, fetched)) cells = CellVectorRef(fetched);
-            }
-            const uint32_t columns = SheetColumnSets::columnCountOf(*sheetSets_.ofRow(row));
-            range.rows.push_back({row, columns, std::move(cells)});
-            range.fields += uint64_t(row - lineRow) + columns;
-            lineRow = row;
-        }
-        lastMade = rowIt == rowMap.end() || rowIt->first >= usedRowCount_;
-        range.lastLine = lastMade ? usedRowCount_ - 1 : lineRow;
+        if (nextRow >= usedRowCount_) return false;
+        range.from = nextRow;
+        const auto next = rowMap.lower_bound(nextRow);
+        const int32_t firstExisting = next == rowMap.end() ? usedRowCount_ : next->first;
+        const int32_t end = firstExisting > nextRow ? firstExisting : int32_t(std::min<int64_t>(int64_t{nextRow} + kRangeRows, INT32_MAX));
+        range.to = std::min(end, usedRowCount_);
+        nextRow = range.to;
         return true;
     };
 
@@ -98,22 +90,19 @@ void TabraInt::writeTabSeparatedText(const PieceSink& sink, bool crLf)
         sink(piece);
         handedOut += piece.size();
     };
-    TabSeparatedRowWriter writer(TextLanguage(*this), lineEnd, kMaxTabSeparatedTextLength);
+    TabSeparatedRowWriter writer(source, TextLanguage(*this), lineEnd, kMaxTabSeparatedTextLength);
     TabSeparatedRowRange range;
     if (threads <= 1) {
         while (nextRange(range)) writer.write(range, handedOut, handOut);
         return;
     }
-    // Each worker makes its ranges with a writer of its own; what comes before a range is not
-    // known there, so the length is checked again as the pieces are handed out.
+    // Each range is made by a writer of its own; what comes before a range is not known there, so
+    // the length is checked again as the pieces are handed out.
     OrderedPieceWorkers workers(threads, threads * kRangesPerWorker);
     std::u16string piece;
     for (;;) {
         while (!workers.full() && nextRange(range)) {
-            workers.start([writer, range = std::move(range)](const OrderedPieceWorkers::PieceOut& out) mutable {
-                writer.write(range, 0, out);
-            });
-            range = TabSeparatedRowRange();
+            workers.start([writer, range](const OrderedPieceWorkers::PieceOut& out) mutable { writer.write(range, 0, out); });
         }
         if (workers.idle()) return;
         while (workers.takeNext(piece)) handOut(std::move(piece));

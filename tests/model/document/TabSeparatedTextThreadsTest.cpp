@@ -13,7 +13,7 @@
 #include "model/ColumnSetTestDocument.h"
 #include "model/common/TabraException.h"
 #include "model/document/TextTestDocument.h"
-#include "model/document/TabSeparatedRowRange.h"
+#include "model/document/TabSeparatedRowWriter.h"
 #include "model/format/CellFormatProperties.h"
 
 namespace tabra {
@@ -175,6 +175,8 @@ TEST_F(TabSeparatedTextThreadsTest, ATextBeyondTheLimitIsRefusedOnEveryThreadCou
     const std::u16string nearText = u"near, and long enough to fill pieces";
     std::u16string nearRows;
     for (int32_t row = 0; row < 4000; ++row) nearRows += nearText + u"\n";
+    // The text before the far row: the near rows and the empty rows up to it.
+    const std::u16string textBefore = nearRows + std::u16string(1000, u'\n');
     for (const int32_t threads : kThreadCounts) {
         TextThreads setting(threads);
         for (const auto& far : farCells) {
@@ -188,7 +190,7 @@ TEST_F(TabSeparatedTextThreadsTest, ATextBeyondTheLimitIsRefusedOnEveryThreadCou
             EXPECT_THROW(farDocument.writeTabSeparatedText([&](std::u16string_view piece) { handedOut += piece; }, false),
                          TabraException)
                 << threads << " threads, row " << far.row;
-            EXPECT_TRUE(nearRows.starts_with(handedOut)) << threads << " threads, row " << far.row;
+            EXPECT_TRUE(textBefore.starts_with(handedOut)) << threads << " threads, row " << far.row;
             if (far.piecesBefore) EXPECT_GE(handedOut.size(), TabSeparatedRowWriter::kPieceUnits) << threads << " threads";
             else EXPECT_EQ(handedOut, u"") << threads << " threads, row " << far.row;
         }

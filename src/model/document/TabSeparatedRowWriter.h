@@ -1,32 +1,32 @@
 #pragma once
-// A range of the document's rows made into its share of the tab-separated text: the rows as the
-// document holds them when the range is taken, and the text made from them on any thread (the
-// document must not change meanwhile). The text of the ranges one after the other is the
-// document's text.
+// The document's tab-separated text made a range of rows at a time, on any thread while the
+// document does not change: the text of the rows from..to-1, each after the line end that ends the
+// row before it. The texts of consecutive ranges one after the other are the document's text.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "model/document/TextLanguage.h"
+#include "model/interface/ITabraDocumentTypes.h"
 #include "model/sheet/RowStorage.h"
+#include "model/sheet/SheetColumnSets.h"
 
 namespace tabra {
 
 struct TabSeparatedRowRange {
-    struct Row {
-        int32_t row = 0;
-        uint32_t columns = 0;                     // the columns of the row's column set
-        CellVectorRef cells;  // null: a row without cells in memory
-    };
-    // The rows end lines from firstLine on; after them, lines end up to lastLine (the empty rows
-    // at the end of the text).
-    int32_t firstLine = 0;
-    int32_t lastLine = 0;
-    std::vector<Row> rows;
-    // The fields and line ends the rows give at least.
-    uint64_t fields = 0;
+    int32_t from = 0;
+    int32_t to = 0;
+};
+
+// What the text is made of.
+struct TabSeparatedRowSource {
+    const RowMap& rows;
+    const SheetColumnSets& columnSets;
+    // The cells in memory; null when each row's cells are asked of cellsOfRow instead (which may
+    // fetch them, so the text is then made on the document's thread alone).
+    const RowCellMap* cells = nullptr;
+    std::function<const SharedCellVector*(int32_t row)> cellsOfRow;
 };
 
 class TabSeparatedRowWriter {
@@ -37,7 +37,8 @@ public:
     using PieceOut = std::function<void(std::u16string&& piece)>;
 
     // maxLength: the longest text the document gives (TabraInt::kMaxTabSeparatedTextLength).
-    TabSeparatedRowWriter(TextLanguage language, std::u16string_view lineEnd, uint64_t maxLength);
+    TabSeparatedRowWriter(const TabSeparatedRowSource& source, TextLanguage language, std::u16string_view lineEnd,
+                          uint64_t maxLength);
 
     // Hands out the range's text in pieces, none empty. textBefore: how much text is known to come
     // before the range. Raises the length error once the text would pass the limit, before the
@@ -47,6 +48,7 @@ public:
 private:
     void appendText(std::u16string& piece, const DrawingItemProperties& record);
 
+    const TabSeparatedRowSource& source_;
     TextLanguage language_;
     std::u16string lineEnd_;
     uint64_t maxLength_ = 0;

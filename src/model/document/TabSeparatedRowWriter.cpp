@@ -1,4 +1,4 @@
-#include "model/document/TabSeparatedRowRange.h"
+#include "model/document/TabSeparatedRowWriter.h"
 
 #include <algorithm>
 #include <utility>
@@ -21,8 +21,9 @@ void refuseTabSeparatedTextLength()
                                                    u"kMaxTabSeparatedTextLength");
 }
 
-TabSeparatedRowWriter::TabSeparatedRowWriter(TextLanguage language, std::u16string_view lineEnd, uint64_t maxLength)
-    : language_(std::move(language)), lineEnd_(lineEnd), maxLength_(maxLength)
+TabSeparatedRowWriter::TabSeparatedRowWriter(const TabSeparatedRowSource& source, TextLanguage language,
+                                             std::u16string_view lineEnd, uint64_t maxLength)
+    : source_(source), language_(std::move(language)), lineEnd_(lineEnd), maxLength_(maxLength)
 {
 }
 
@@ -60,23 +61,35 @@ void TabSeparatedRowWriter::write(const TabSeparatedRowRange& range, uint64_t te
             handOutFull();
         }
     };
-    int32_t lineRow = range.firstLine;
+    // Line ends run from the line before the range's first row.
+    int32_t lineRow = range.from > 0 ? range.from - 1 : 0;
     const auto endLinesUpTo = [&](int32_t row) {
         for (; lineRow < row; ++lineRow) {
             piece += lineEnd_;
             handOutFull();
         }
     };
-    for (const TabSeparatedRowRange::Row& row : range.rows) {
-        endLinesUpTo(row.row);
-        check(row.columns);
-        if (row.columns == 0) continue;
+    const RowMap& rows = source_.rows;
+    auto cellIt = source_.cells ? source_.cells->lower_bound(range.from) : RowCellMap::const_iterator();
+    for (auto rowIt = rows.lower_bound(range.from); rowIt != rows.end() && rowIt->first < range.to; ++rowIt) {
+        const int32_t row = rowIt->first;
+        endLinesUpTo(row);
+        const uint32_t columns = SheetColumnSets::columnCountOf(*source_.columnSets.ofRow(row));
+        check(columns);
+        if (columns == 0) continue;
+        const SharedCellVector* cells = nullptr;
+        if (source_.cells) {
+            while (cellIt != source_.cells->end() && cellIt->first < row) ++cellIt;
+            if (cellIt != source_.cells->end() && cellIt->first == row) cells = cellIt->second.get();
+        } else {
+            cells = source_.cellsOfRow(row);
+        }
         // The records are sorted by column; the fields between them are empty.
         uint32_t column = 0;
-        if (row.cells) {
-            for (const CellRecord& record : row.cells->records()) {
+        if (cells) {
+            for (const CellRecord& record : cells->records()) {
                 // A record before column 0 hides the records after it.
-                if (record.column < 0 || uint32_t(record.column) >= row.columns) break;
+                if (record.column < 0 || uint32_t(record.column) >= columns) break;
                 appendTabs(uint32_t(record.column) - column);
                 column = uint32_t(record.column);
                 if (record.properties.hasProperty(DrawingItemProperties::kText)) {
@@ -86,9 +99,9 @@ void TabSeparatedRowWriter::write(const TabSeparatedRowRange& range, uint64_t te
                 }
             }
         }
-        appendTabs(row.columns - 1 - column);
+        appendTabs(columns - 1 - column);
     }
-    endLinesUpTo(range.lastLine);
+    endLinesUpTo(range.to - 1);
     if (!piece.empty()) out(std::move(piece));
 }
 
