@@ -79,8 +79,9 @@ TEST(OrderedPieceWorkersTest, PiecesComeInTheOrderOfTheJobsWithFewInFlight)
         const JobsRun run = runJobs(c.threads, c.window, 60, false);
         EXPECT_EQ(run.taken, expectedText(60)) << c.threads << " threads";
         EXPECT_EQ(run.failure, "");
-        // Each job started waits with at most kPiecesAhead pieces, plus the one it is handing over.
-        EXPECT_LE(run.mostInFlight, c.window * (OrderedPieceWorkers::kPiecesAhead + 1)) << c.threads << " threads";
+        // Each job started waits with at most kPiecesAhead pieces, plus the one it is handing over;
+        // the caller holds one more while it counts it taken.
+        EXPECT_LE(run.mostInFlight, c.window * (OrderedPieceWorkers::kPiecesAhead + 1) + 1) << c.threads << " threads";
     }
 }
 
