@@ -31,6 +31,7 @@ struct InitialValues {
     std::string settingsDir;
     int32_t pdfExportThreads = 0;
     int32_t importThreads = 0;
+    int32_t textExportThreads = 0;
 };
 
 const char* variable(const char* name)
@@ -88,6 +89,7 @@ const InitialValues& initialValues()
         readString("TABRA_SETTINGS_DIR", v.settingsDir);
         readInt("TABRA_PDF_THREADS", v.pdfExportThreads);
         readInt("TABRA_IMPORT_THREADS", v.importThreads);
+        readInt("TABRA_TEXT_THREADS", v.textExportThreads);
         return v;
     }();
     return values;
@@ -107,6 +109,7 @@ void Settings::assignInitial()
     interfaceVariant_.store(v.interfaceVariant);
     setPdfExportThreads(v.pdfExportThreads);
     setImportThreads(v.importThreads);
+    setTextExportThreads(v.textExportThreads);
     std::lock_guard lock(mutex_);
     systemCodePage_ = v.systemCodePage;
     defaultFontFace_ = v.defaultFontFace;
@@ -119,8 +122,8 @@ void Settings::resetToInitial() { assignInitial(); }
 
 namespace {
 
-// The setting, or for 0 one per hardware thread, at most the limit either way.
-int32_t effective_threads(int32_t asked, int32_t limit)
+// The asked count, or for 0 one per hardware thread; at most the limit either way.
+int32_t effectiveThreads(int32_t asked, int32_t limit) noexcept
 {
     const int32_t threads = asked > 0 ? asked : static_cast<int32_t>(std::min<size_t>(hardware_thread_count(), size_t(limit)));
     return std::min(threads, limit);
@@ -130,10 +133,15 @@ int32_t effective_threads(int32_t asked, int32_t limit)
 
 int32_t Settings::effectivePdfExportThreads() const noexcept
 {
-    return effective_threads(pdfExportThreads(), kMaxPdfExportThreads);
+    return effectiveThreads(pdfExportThreads(), kMaxPdfExportThreads);
 }
 
-int32_t Settings::effectiveImportThreads() const noexcept { return effective_threads(importThreads(), kMaxImportThreads); }
+int32_t Settings::effectiveTextExportThreads() const noexcept
+{
+    return effectiveThreads(textExportThreads(), kMaxTextExportThreads);
+}
+
+int32_t Settings::effectiveImportThreads() const noexcept { return effectiveThreads(importThreads(), kMaxImportThreads); }
 
 std::string Settings::systemCodePage() const
 {

@@ -1,5 +1,8 @@
 #include "core/Utf.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace core {
 
 namespace {
@@ -17,23 +20,14 @@ void appendUtf16(std::u16string& out, char32_t c)
     }
 }
 
-void appendUtf8(std::string& out, char32_t c)
+// Whether the eight units from p are all below 0x80.
+bool is_ascii_block(const char16_t* p) noexcept
 {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
+    uint64_t first = 0;
+    uint64_t second = 0;
+    std::memcpy(&first, p, sizeof first);
+    std::memcpy(&second, p + 4, sizeof second);
+    return ((first | second) & 0xFF80FF80FF80FF80ull) == 0;
 }
 
 }  // namespace
@@ -80,18 +74,43 @@ std::u16string utf8_to_utf16(std::string_view text)
 
 std::string utf16_to_utf8(std::u16string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
+    // Written in place: a code unit takes at most 3 bytes (a pair of surrogates 4 for its two).
+    std::string out(text.size() * 3, '\0');
+    char* p = out.data();
+    const auto put = [&p](char32_t c) { *p++ = static_cast<char>(c); };
+    constexpr size_t kBlock = 8;
     for (size_t i = 0; i < text.size(); ++i) {
+        // Texts are mostly ASCII: a block of ASCII units is copied at once.
+        while (i + kBlock <= text.size() && is_ascii_block(text.data() + i)) {
+            for (size_t k = 0; k < kBlock; ++k) p[k] = static_cast<char>(text[i + k]);
+            p += kBlock;
+            i += kBlock;
+        }
+        if (i == text.size()) break;
         char32_t c = text[i];
+        if (c < 0x80) {
+            put(c);
+            continue;
+        }
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = kReplacement;
         }
-        appendUtf8(out, c);
+        if (c < 0x800) {
+            put(0xC0 | (c >> 6));
+        } else if (c < 0x10000) {
+            put(0xE0 | (c >> 12));
+            put(0x80 | ((c >> 6) & 0x3F));
+        } else {
+            put(0xF0 | (c >> 18));
+            put(0x80 | ((c >> 12) & 0x3F));
+            put(0x80 | ((c >> 6) & 0x3F));
+        }
+        put(0x80 | (c & 0x3F));
     }
+    out.resize(static_cast<size_t>(p - out.data()));
     return out;
 }
 

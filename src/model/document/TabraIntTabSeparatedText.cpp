@@ -1,11 +1,18 @@
 // The document as tab-separated text (model/text/TabSeparatedText.h): filling it from such text
 // and giving its used rows back as such text, whole or piece by piece.
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Exception.h"
+#include "core/Settings.h"
+#include "model/common/OrderedPieceWorkers.h"
 #include "model/common/TabraException.h"
+#include "model/document/TabSeparatedRowWriter.h"
 #include "model/document/TabraInt.h"
+#include "model/document/TextLanguage.h"
 #include "model/format/CellFormatRef.h"
 #include "model/text/TabSeparatedText.h"
 
@@ -34,57 +41,72 @@ void TabraInt::getTabSeparatedText(std::u16string& out, bool crLf)
     out = std::move(result);
 }
 
+namespace {
+
+// A range takes this many rows, or a run of rows that do not exist: enough for a worker to make a
+// few pieces of the text of most sheets.
+constexpr int32_t kRangeRows = 1024;
+// Ranges made and not yet handed out, per worker.
+constexpr size_t kRangesPerWorker = 2;
+
+}  // namespace
+
 void TabraInt::writeTabSeparatedText(const PieceSink& sink, bool crLf)
 {
     const std::u16string_view lineEnd = crLf ? u"\r\n" : u"\n";
-    std::u16string piece;
-    uint64_t handedOut = 0;
-    const auto checkLength = [&](uint64_t more) {
-        if (handedOut + piece.size() + more > kMaxTabSeparatedTextLength)
-            throw TabraException(TabraException::kFailure, u"the tab-separated text of the document would be longer than "
-                                                           u"kMaxTabSeparatedTextLength");
+    if (usedRowCount_ > 0 && uint64_t(usedRowCount_ - 1) * lineEnd.size() > kMaxTabSeparatedTextLength)
+        refuseTabSeparatedTextLength();
+    // Rows that come from the row source are fetched as they are reached, on this thread; rows in
+    // memory are read from their entries, on worker threads (a text of one range
+    // is made on this thread).
+    const bool fromSource = rowSource_.isDistributed() && !changes_.isEverythingChanged();
+    const size_t threads = fromSource || usedRowCount_ <= kRangeRows ? 1 : size_t(core::settings().effectiveTextExportThreads());
+    const RowMap& rowMap = rows_.rowMap();
+    TabSeparatedRowSource source{rowMap, sheetSets_};
+    if (fromSource) {
+        source.cellsOfRow = [this](int32_t row) -> const SharedCellVector* {
+            SharedCellVector* cells = nullptr;
+            return getRowCells(row, cells) ? cells : nullptr;
+        };
+    } else {
+        source.cellsInMemory = true;
+    }
+    // The next range of rows: kRangeRows rows, or the rows up to the next that exists.
+    int32_t nextRow = 0;
+    const auto nextRange = [&](TabSeparatedRowRange& range) {
+        if (nextRow >= usedRowCount_) return false;
+        range.from = nextRow;
+        const auto next = rowMap.lower_bound(nextRow);
+        const int32_t firstExisting = next == rowMap.end() ? usedRowCount_ : next->first;
+        const int32_t end = firstExisting > nextRow ? firstExisting : int32_t(std::min<int64_t>(int64_t{nextRow} + kRangeRows, INT32_MAX));
+        range.to = std::min(end, usedRowCount_);
+        nextRow = range.to;
+        return true;
     };
-    // A piece goes out once it is this long, so the text is held a piece at a time.
-    constexpr size_t kPieceUnits = 32768;
-    const auto handOutFull = [&] {
-        if (piece.size() < kPieceUnits) return;
+
+    uint64_t handedOut = 0;
+    const auto handOut = [&](std::u16string&& piece) {
+        if (handedOut + piece.size() > kMaxTabSeparatedTextLength) refuseTabSeparatedTextLength();
         sink(piece);
         handedOut += piece.size();
-        piece.clear();
     };
-    const auto endLinesUpTo = [&](int32_t& lineRow, int32_t row) {
-        for (; lineRow < row; ++lineRow) {
-            piece += lineEnd;
-            handOutFull();
-        }
-    };
-    if (usedRowCount_ > 0) checkLength(uint64_t(usedRowCount_ - 1) * lineEnd.size());
-    // Only the rows that exist are visited; the rows between them are empty lines.
-    int32_t lineRow = 0;
-    std::u16string cellText;
-    for (const auto& entry : rows_.rowMap()) {
-        const int32_t row = entry.first;
-        if (row >= usedRowCount_) break;
-        endLinesUpTo(lineRow, row);
-        const uint32_t columns = getColumnCountOfRow(row);
-        checkLength(columns);
-        SharedCellVector* cells = nullptr;
-        getRowCells(row, cells);
-        // The records are sorted by column: one walk along them gives each column's record.
-        const CellRecord* record = cells ? cells->records().data() : nullptr;
-        const CellRecord* const recordsEnd = cells ? record + cells->records().size() : nullptr;
-        for (uint32_t column = 0; column < columns; ++column) {
-            if (column > 0) piece += u'\t';
-            while (record != recordsEnd && uint32_t(record->column) < column) ++record;
-            if (record != recordsEnd && uint32_t(record->column) == column && record->properties.hasProperty(DrawingItemProperties::kText)) {
-                appendTabSeparatedField(piece, getText(cellText, record->properties));
-                checkLength(0);
-            }
-            handOutFull();
-        }
+    TabSeparatedRowWriter writer(source, TextLanguage(*this), lineEnd, kMaxTabSeparatedTextLength);
+    TabSeparatedRowRange range;
+    if (threads <= 1) {
+        while (nextRange(range)) writer.write(range, handedOut, handOut);
+        return;
     }
-    if (usedRowCount_ > 0) endLinesUpTo(lineRow, usedRowCount_ - 1);
-    if (!piece.empty()) sink(piece);
+    // Each range is made by a writer of its own; what comes before a range is not known there, so
+    // the length is checked again as the pieces are handed out.
+    OrderedPieceWorkers workers(threads, threads * kRangesPerWorker);
+    std::u16string piece;
+    for (;;) {
+        while (!workers.full() && nextRange(range)) {
+            workers.start([writer, range](const OrderedPieceWorkers::PieceOut& out) mutable { writer.write(range, 0, out); });
+        }
+        if (workers.idle()) return;
+        while (workers.takeNext(piece)) handOut(std::move(piece));
+    }
 }
 
 }  // namespace tabra

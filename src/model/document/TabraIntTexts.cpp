@@ -8,6 +8,7 @@
 #include "core/String.h"
 #include "model/content/TextKeys.h"
 #include "model/document/TabraInt.h"
+#include "model/document/TextLanguage.h"
 #include "model/format/CellFormat.h"
 
 namespace tabra {
@@ -17,33 +18,17 @@ namespace {
 // From this compatibility version on, a document with a language code writes under that code.
 constexpr int32_t kWriteUnderLanguageCodeVersion = 80307;
 
-// The text in the document's language: under its language code alone when it has one; else
-// under the current language, the settings' default language, the empty key, the first that
-// has one.
-template <class Text>
-auto readInLanguage(TabraInt& document, const Text& text) -> decltype(text.getString(u""))
-{
-    if (document.hasLanguageCode()) return text.getString(document.getLanguageCode());
-    const auto& current = text.getString(document.getCurrentLanguage());
-    if (!current.empty()) return current;
-    const auto& fallback = text.getString(document.getLanguageSettings()->getDefaultLanguage());
-    if (!fallback.empty()) return fallback;
-    return text.getString(u"");
-}
-
-// A text under one language key, read the way a multilingual string of that one entry reads (an
-// entry under the neutral key answers every key), without making the string.
-class SingleKeyText {
+// The document's language keys, asked at each read.
+class DocumentLanguage {
 public:
-    SingleKeyText(std::u16string_view key, std::u16string_view text) noexcept : key_(key), text_(text) {}
-    std::u16string_view getString(std::u16string_view key) const noexcept
-    {
-        return core::equals_nocase(key_, key) || core::equals_nocase(key_, core::kNeutralLanguageKey) ? text_ : std::u16string_view();
-    }
+    explicit DocumentLanguage(TabraInt& document) noexcept : document_(document) {}
+    bool hasCode() const { return document_.hasLanguageCode(); }
+    const std::u16string& code() const { return document_.getLanguageCode(); }
+    const std::u16string& current() const { return document_.getCurrentLanguage(); }
+    std::u16string fallback() const { return document_.getLanguageSettings()->getDefaultLanguage(); }
 
 private:
-    std::u16string_view key_;
-    std::u16string_view text_;
+    TabraInt& document_;
 };
 
 // The key a write stores under.
@@ -58,13 +43,13 @@ const std::u16string& writingLanguage(TabraInt& document)
 
 std::u16string& TabraInt::getLocalText(std::u16string& out, const core::LocalWString& text)
 {
-    out = readInLanguage(*this, text);
+    out = readInLanguage(DocumentLanguage(*this), text);
     return out;
 }
 
 std::u16string& TabraInt::getFormattedText(std::u16string& out, const core::FormattedString& text)
 {
-    out = readInLanguage(*this, text);
+    out = readInLanguage(DocumentLanguage(*this), text);
     return out;
 }
 
@@ -73,7 +58,7 @@ std::u16string& TabraInt::getText(std::u16string& out, const DrawingItemProperti
     // Cells are read by the million: an inline text is read in place.
     if (const std::optional<DrawingItemProperties::InlineTextView> text = record.inlineText()) {
         if (text->text.empty()) out.clear();
-        else out = readInLanguage(*this, SingleKeyText(textKeyName(text->key), text->text));
+        else out = readInLanguage(DocumentLanguage(*this), SingleKeyText(textKeyName(text->key), text->text));
         return out;
     }
     return getLocalText(out, record.getLocalString());

@@ -1,5 +1,7 @@
 #include "model/text/TabSeparatedText.h"
 
+#include <algorithm>
+
 #include "core/Exception.h"
 
 namespace tabra {
@@ -83,7 +85,9 @@ std::vector<TabSeparatedField> parseTabSeparatedText(const char16_t* text, int32
 
 void appendTabSeparatedField(std::u16string& out, std::u16string_view field)
 {
-    if (field.find_first_of(u"\t\r\n\"") == std::u16string_view::npos) {
+    // Most fields need no quotes: one test per character tells them.
+    const auto quoted = [](char16_t c) { return c <= kQuote && (c == kTab || c == kCr || c == kLf || c == kQuote); };
+    if (std::none_of(field.begin(), field.end(), quoted)) {
         out += field;
         return;
     }

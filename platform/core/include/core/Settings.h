@@ -17,6 +17,8 @@
 //                            hardware thread, at most kMaxPdfExportThreads; 1 paints on the caller)
 //   TABRA_IMPORT_THREADS     threads that read a large part of an imported file (default 0: one per
 //                            hardware thread, at most kMaxImportThreads; 1 reads on the caller)
+//   TABRA_TEXT_THREADS       threads that make the rows of a text export (default 0: one per
+//                            hardware thread, at most kMaxTextExportThreads; 1 makes them on the caller)
 //
 // Every operation is thread-safe.
 #include <atomic>
@@ -32,6 +34,7 @@ inline constexpr int kLanguageEnglish = 0;
 inline constexpr int kLanguageRussian = 1;
 inline constexpr int32_t kMaxPdfExportThreads = 8;
 inline constexpr int32_t kMaxImportThreads = 8;
+inline constexpr int32_t kMaxTextExportThreads = 8;
 
 class Settings {
 public:
@@ -83,6 +86,11 @@ public:
     // The threads an import reads with: the setting, or for 0 one per hardware thread, at most
     // kMaxImportThreads either way.
     int32_t effectiveImportThreads() const noexcept;
+    int32_t textExportThreads() const noexcept { return textExportThreads_.load(); }
+    void setTextExportThreads(int32_t threads) noexcept { textExportThreads_.store(threads < 0 ? 0 : threads); }
+    // The threads a text export makes its rows with: the setting, or for 0 one per hardware
+    // thread, at most kMaxTextExportThreads either way.
+    int32_t effectiveTextExportThreads() const noexcept;
 
     // Back to the values taken from the environment at first use.
     void resetToInitial();
@@ -99,6 +107,7 @@ private:
     std::atomic<int32_t> interfaceVariant_{};
     std::atomic<int32_t> pdfExportThreads_{};
     std::atomic<int32_t> importThreads_{};
+    std::atomic<int32_t> textExportThreads_{};
     mutable std::mutex mutex_;
     std::string systemCodePage_;
     std::u16string defaultFontFace_;

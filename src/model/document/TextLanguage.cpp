@@ -1,0 +1,24 @@
+#include "model/document/TextLanguage.h"
+
+#include "model/document/TabraInt.h"
+
+namespace tabra {
+
+TextLanguage::TextLanguage(TabraInt& document)
+    : hasCode_(document.hasLanguageCode()),
+      code_(document.getLanguageCode()),
+      current_(document.getCurrentLanguage()),
+      fallback_(document.getLanguageSettings()->getDefaultLanguage())
+{
+}
+
+bool TextLanguage::readsInlineKey(uint16_t key)
+{
+    const auto decide = [&] { return !readInLanguage(*this, SingleKeyText(textKeyName(key), u"x")).empty(); };
+    if (key >= keys_.size()) return decide();
+    KeyReading& reading = keys_[key];
+    if (reading == KeyReading::Unknown) reading = decide() ? KeyReading::Reads : KeyReading::Hidden;
+    return reading == KeyReading::Reads;
+}
+
+}  // namespace tabra
