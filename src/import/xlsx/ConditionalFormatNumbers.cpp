@@ -189,19 +189,7 @@ private:
         nextColumn = column + 1;
         const int32_t documentColumn = static_cast<int32_t>(column) - 1;
         if (cellType(typeText) != CellType::Number || !cover_.mayHoldColumn(documentColumn)) return part_.skip();
-        bool hasValue = false;
-        while (part_.next() && !part_.isEnd(u"c")) {
-            if (part_.isStart(u"v")) {
-                part_.readText(value_);
-                hasValue = true;
-            } else if (part_.isStart(u"is")) {
-                value_ = readStringItem(part_);
-                hasValue = true;
-            } else if (part_.isStart()) {
-                part_.skip();
-            }
-        }
-        if (!hasValue) return;
+        if (!readCellValue(part_, value_)) return;
         const std::optional<core::Numeric> number = numericOf(value_);
         if (!number) return;
         numbers_.emplace_back(cfPositionKey(documentRow, documentColumn), number->toDouble());

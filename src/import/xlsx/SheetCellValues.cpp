@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/Utf.h"
+#include "import/xlsx/SharedStrings.h"
+#include "import/xlsx/XmlPartReader.h"
 
 namespace tabra::xlsx {
 
@@ -45,6 +47,23 @@ std::optional<core::Numeric> numericOf(std::u16string_view text)
     if (core::Numeric::parse(text, decimal)) return decimal;
     if (const std::optional<double> number = doubleOf(text)) return core::Numeric::fromDouble(*number);
     return std::nullopt;
+}
+
+bool readCellValue(XmlPartReader& part, std::u16string& value)
+{
+    bool hasValue = false;
+    while (part.next() && !part.isEnd(u"c")) {
+        if (part.isStart(u"v")) {
+            part.readText(value);
+            hasValue = true;
+        } else if (part.isStart(u"is")) {
+            value = readStringItem(part);
+            hasValue = true;
+        } else if (part.isStart()) {
+            part.skip();
+        }
+    }
+    return hasValue;
 }
 
 }  // namespace tabra::xlsx

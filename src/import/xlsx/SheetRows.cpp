@@ -71,18 +71,7 @@ void SheetRowParser::readCell(XmlPartReader& part, ParsedRow& row, uint32_t& nex
     const StyleKey style = styleText.empty() ? kNoStyle : styleIndex ? StyleKey(*styleIndex) : kUnreadableStyle;
     const CellType type = cellType(typeText);
     // The value is read into value_, whose storage the cells share.
-    bool hasValue = false;
-    while (part.next() && !part.isEnd(u"c")) {
-        if (part.isStart(u"v")) {
-            part.readText(value_);
-            hasValue = true;
-        } else if (part.isStart(u"is")) {
-            value_ = readStringItem(part);
-            hasValue = true;
-        } else if (part.isStart()) {
-            part.skip();
-        }
-    }
+    const bool hasValue = readCellValue(part, value_);
     if (column == 0 || column > kMaxSheetColumns) return;
     nextColumn = column + 1;
     const int32_t documentColumn = static_cast<int32_t>(column) - 1;
