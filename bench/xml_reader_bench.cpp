@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -92,15 +93,26 @@ Touched walkInPieces(const std::string& bytes)
     return touched;
 }
 
-// The best of the walks, in seconds.
-double best_of(int walks, const std::function<Touched()>& walk, Touched& touched)
+double thread_seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The best of the walks, in seconds; busy: the calling thread's processor time in that walk.
+double best_of(int walks, const std::function<Touched()>& walk, Touched& touched, double& busy)
 {
     double best = 0;
     for (int i = 0; i < walks; ++i) {
         auto start = std::chrono::steady_clock::now();
+        const double started = thread_seconds();
         touched = walk();
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (i == 0 || seconds < best) best = seconds;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (i == 0 || seconds < best) {
+            best = seconds;
+            busy = thread_seconds() - started;
+        }
     }
     return best;
 }
@@ -122,14 +134,16 @@ int main(int argc, char** argv)
     const int walks = argc > 2 ? std::atoi(argv[2]) : 5;
     try {
         Touched alone;
-        const double seconds = best_of(walks, [&] { return walk(bytes); }, alone);
+        double busy = 0;
+        const double seconds = best_of(walks, [&] { return walk(bytes); }, alone, busy);
         std::printf("velkor XmlReader: %.1f MB/s (%.1f MB, %zu nodes, best of %d walks, checksum %zu)\n",
                     bytes.size() / seconds / 1e6, bytes.size() / 1e6, alone.nodes, walks, alone.checksum);
         Touched inPieces;
-        const double piecesSeconds = best_of(walks, [&] { return walkInPieces(bytes); }, inPieces);
-        std::printf("velkor XmlReader, sheetData in pieces on %d threads: %.1f MB/s (%zu nodes, checksum %zu%s)\n",
-                    core::settings().effectiveImportThreads(), bytes.size() / piecesSeconds / 1e6, inPieces.nodes,
-                    inPieces.checksum,
+        const double piecesSeconds = best_of(walks, [&] { return walkInPieces(bytes); }, inPieces, busy);
+        std::printf("velkor XmlReader, sheetData in pieces on %d threads: %.1f MB/s (%.0f ms, the calling thread busy "
+                    "%.0f ms; %zu nodes, checksum %zu%s)\n",
+                    core::settings().effectiveImportThreads(), bytes.size() / piecesSeconds / 1e6, piecesSeconds * 1e3,
+                    busy * 1e3, inPieces.nodes, inPieces.checksum,
                     inPieces.nodes == alone.nodes && inPieces.checksum == alone.checksum ? "" : ", NOT the one reader's");
     } catch (const core::Exception& e) {
         std::fprintf(stderr, "xml_reader_bench: %s\n", e.what());

@@ -388,9 +388,16 @@ void xml_track(const char* from, const char* to, int& line, int& column)
         column = 0;
         from = newline + 1;
     }
-    int characters = 0;
-    for (const char* c = from; c < to; ++c) characters += (static_cast<unsigned char>(*c) & 0xC0) != 0x80;
-    column += characters;
+    // Characters are the bytes that do not go on a UTF-8 sequence (10xxxxxx), counted eight at a time.
+    size_t characters = static_cast<size_t>(to - from);
+    const char* c = from;
+    for (; to - c >= 8; c += 8) {
+        uint64_t word;
+        std::memcpy(&word, c, 8);
+        characters -= static_cast<size_t>(__builtin_popcountll(word & ~(word << 1) & 0x8080808080808080ull));
+    }
+    for (; c < to; ++c) characters -= (static_cast<unsigned char>(*c) & 0xC0) == 0x80;
+    column += static_cast<int>(characters);
 }
 
 // Brings line and column up to the place at.
