@@ -268,7 +268,7 @@ TEST(XmlContentPieces, GiveTheErrorsOfOneReader)
             XmlReaderSettings settings;
             settings.maxValueSize = fault.maxValueSize;
             const XmlReading alone = readXmlAlone(xml, settings);
-            for (unsigned threads : {2u, 5u})
+            for (unsigned threads : {1u, 2u, 5u})
                 for (size_t pieceSize : {size_t(0), size_t(700), size_t(6000)})
                     expectSameError(readXmlInPieces(xml, settings, "sheetData", pieceOptions(threads, pieceSize)),
                                     alone,
