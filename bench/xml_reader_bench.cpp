@@ -3,18 +3,20 @@
 // one reader, and with the content of the sheetData element read in pieces of rows on the import
 // threads (TABRA_IMPORT_THREADS) from a stream over the bytes.
 //   xml_reader_bench FILE [WALKS=5]
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "core/Com.h"
 #include "core/Exception.h"
 #include "core/Settings.h"
 #include "core/Stream.h"
@@ -75,10 +77,33 @@ private:
     Touched& touched_;
 };
 
+// A read-only stream over the bytes held, as an archive's entry hands its bytes out.
+class HeldBytes : public core::ObjectRoot, public core::IByteStream {
+public:
+    explicit HeldBytes(const std::string& bytes) : bytes_(bytes) {}
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<core::IByteStream>(this, iid); }
+    size_t read(void* buffer, size_t size) override
+    {
+        const size_t n = std::min(size, bytes_.size() - position_);
+        std::memcpy(buffer, bytes_.data() + position_, n);
+        position_ += n;
+        return n;
+    }
+    size_t write(const void*, size_t) override { throw core::IOException(u"read-only"); }
+    uint64_t seek(int64_t, core::SeekOrigin) override { throw core::IOException(u"not seekable"); }
+    uint64_t size() override { return bytes_.size(); }
+    void flush() override {}
+    void close() override {}
+
+private:
+    const std::string& bytes_;
+    size_t position_ = 0;
+};
+
 Touched walkInPieces(const std::string& bytes)
 {
     auto reader = xml2::create_xml_reader();
-    auto stream = core::create_memory_stream(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    core::ComPtr<core::IByteStream> stream(new core::Object<HeldBytes>(bytes));
     reader->open(stream.get(), {}, 0);
     Touched touched;
     TouchPieces pieces(touched);

@@ -394,7 +394,8 @@ void xml_track(const char* from, const char* to, int& line, int& column)
     for (; to - c >= 8; c += 8) {
         uint64_t word;
         std::memcpy(&word, c, 8);
-        characters -= static_cast<size_t>(__builtin_popcountll(word & ~(word << 1) & 0x8080808080808080ull));
+        const uint64_t continuations = (word & ~(word << 1) & 0x8080808080808080ull) >> 7;  // 1 in each such byte
+        characters -= static_cast<size_t>((continuations * 0x0101010101010101ull) >> 56);
     }
     for (; c < to; ++c) characters -= (static_cast<unsigned char>(*c) & 0xC0) == 0x80;
     column += static_cast<int>(characters);
