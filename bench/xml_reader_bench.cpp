@@ -3,17 +3,20 @@
 // one reader, and with the content of the sheetData element read in pieces of rows on the import
 // threads (TABRA_IMPORT_THREADS) from a stream over the bytes.
 //   xml_reader_bench FILE [WALKS=5]
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "core/Com.h"
 #include "core/Exception.h"
 #include "core/Settings.h"
 #include "core/Stream.h"
@@ -74,10 +77,33 @@ private:
     Touched& touched_;
 };
 
+// A read-only stream over the bytes held, as an archive's entry hands its bytes out.
+class HeldBytes : public core::ObjectRoot, public core::IByteStream {
+public:
+    explicit HeldBytes(const std::string& bytes) : bytes_(bytes) {}
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<core::IByteStream>(this, iid); }
+    size_t read(void* buffer, size_t size) override
+    {
+        const size_t n = std::min(size, bytes_.size() - position_);
+        std::memcpy(buffer, bytes_.data() + position_, n);
+        position_ += n;
+        return n;
+    }
+    size_t write(const void*, size_t) override { throw core::IOException(u"read-only"); }
+    uint64_t seek(int64_t, core::SeekOrigin) override { throw core::IOException(u"not seekable"); }
+    uint64_t size() override { return bytes_.size(); }
+    void flush() override {}
+    void close() override {}
+
+private:
+    const std::string& bytes_;
+    size_t position_ = 0;
+};
+
 Touched walkInPieces(const std::string& bytes)
 {
     auto reader = xml2::create_xml_reader();
-    auto stream = core::create_memory_stream(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    core::ComPtr<core::IByteStream> stream(new core::Object<HeldBytes>(bytes));
     reader->open(stream.get(), {}, 0);
     Touched touched;
     TouchPieces pieces(touched);
@@ -92,15 +118,26 @@ Touched walkInPieces(const std::string& bytes)
     return touched;
 }
 
-// The best of the walks, in seconds.
-double best_of(int walks, const std::function<Touched()>& walk, Touched& touched)
+double thread_seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The best of the walks, in seconds; busy: the calling thread's processor time in that walk.
+double best_of(int walks, const std::function<Touched()>& walk, Touched& touched, double& busy)
 {
     double best = 0;
     for (int i = 0; i < walks; ++i) {
         auto start = std::chrono::steady_clock::now();
+        const double started = thread_seconds();
         touched = walk();
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (i == 0 || seconds < best) best = seconds;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (i == 0 || seconds < best) {
+            best = seconds;
+            busy = thread_seconds() - started;
+        }
     }
     return best;
 }
@@ -122,14 +159,16 @@ int main(int argc, char** argv)
     const int walks = argc > 2 ? std::atoi(argv[2]) : 5;
     try {
         Touched alone;
-        const double seconds = best_of(walks, [&] { return walk(bytes); }, alone);
+        double busy = 0;
+        const double seconds = best_of(walks, [&] { return walk(bytes); }, alone, busy);
         std::printf("velkor XmlReader: %.1f MB/s (%.1f MB, %zu nodes, best of %d walks, checksum %zu)\n",
                     bytes.size() / seconds / 1e6, bytes.size() / 1e6, alone.nodes, walks, alone.checksum);
         Touched inPieces;
-        const double piecesSeconds = best_of(walks, [&] { return walkInPieces(bytes); }, inPieces);
-        std::printf("velkor XmlReader, sheetData in pieces on %d threads: %.1f MB/s (%zu nodes, checksum %zu%s)\n",
-                    core::settings().effectiveImportThreads(), bytes.size() / piecesSeconds / 1e6, inPieces.nodes,
-                    inPieces.checksum,
+        const double piecesSeconds = best_of(walks, [&] { return walkInPieces(bytes); }, inPieces, busy);
+        std::printf("velkor XmlReader, sheetData in pieces on %d threads: %.1f MB/s (%.0f ms, the calling thread busy "
+                    "%.0f ms; %zu nodes, checksum %zu%s)\n",
+                    core::settings().effectiveImportThreads(), bytes.size() / piecesSeconds / 1e6, piecesSeconds * 1e3,
+                    busy * 1e3, inPieces.nodes, inPieces.checksum,
                     inPieces.nodes == alone.nodes && inPieces.checksum == alone.checksum ? "" : ", NOT the one reader's");
     } catch (const core::Exception& e) {
         std::fprintf(stderr, "xml_reader_bench: %s\n", e.what());

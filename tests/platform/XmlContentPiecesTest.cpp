@@ -268,7 +268,7 @@ TEST(XmlContentPieces, GiveTheErrorsOfOneReader)
             XmlReaderSettings settings;
             settings.maxValueSize = fault.maxValueSize;
             const XmlReading alone = readXmlAlone(xml, settings);
-            for (unsigned threads : {2u, 5u})
+            for (unsigned threads : {1u, 2u, 5u})
                 for (size_t pieceSize : {size_t(0), size_t(700), size_t(6000)})
                     expectSameError(readXmlInPieces(xml, settings, "sheetData", pieceOptions(threads, pieceSize)),
                                     alone,
@@ -436,6 +436,35 @@ TEST(XmlContentPieces, ImportThreadSetting)
         EXPECT_EQ(settings.effectiveImportThreads(), c.effective) << c.set;
     }
     settings.setImportThreads(saved);
+}
+
+}  // namespace
+
+namespace {
+
+// Columns count characters: an error after multi-byte characters has the column it has after as many ASCII
+// characters, for runs of every length around the eight bytes counted at once, read alone and in pieces.
+TEST(XmlContentPieces, ColumnsCountCharacters)
+{
+    const std::string wide[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
+    for (size_t length = 0; length < 24; ++length) {
+        std::string text, ascii;
+        for (size_t i = 0; i < length; ++i) {
+            text += i % 2 ? std::string("a") : wide[i % 3];
+            ascii += 'a';
+        }
+        auto document = [](const std::string& run) {
+            std::string rows;
+            for (int i = 0; i < 30; ++i) rows += "<row><c>" + run + "</c></row>";
+            return "<w><sheetData>" + rows + "<row><c>" + run + "&nope;</c></row></sheetData></w>";
+        };
+        const XmlReading ofAscii = readXmlAlone(document(ascii), {});
+        ASSERT_FALSE(ofAscii.error.empty());
+        const std::string column = ofAscii.error.substr(0, ofAscii.error.find(' ', ofAscii.error.find(' ') + 1));
+        const XmlReading alone = readXmlAlone(document(text), {});
+        EXPECT_EQ(alone.error.substr(0, column.size()), column) << length;
+        EXPECT_EQ(readXmlInPieces(document(text), {}, "sheetData", pieceOptions(2, 40)).error, alone.error) << length;
+    }
 }
 
 }  // namespace

@@ -388,9 +388,17 @@ void xml_track(const char* from, const char* to, int& line, int& column)
         column = 0;
         from = newline + 1;
     }
-    int characters = 0;
-    for (const char* c = from; c < to; ++c) characters += (static_cast<unsigned char>(*c) & 0xC0) != 0x80;
-    column += characters;
+    // Characters are the bytes that do not go on a UTF-8 sequence (10xxxxxx), counted eight at a time.
+    size_t characters = static_cast<size_t>(to - from);
+    const char* c = from;
+    for (; to - c >= 8; c += 8) {
+        uint64_t word;
+        std::memcpy(&word, c, 8);
+        const uint64_t continuations = (word & ~(word << 1) & 0x8080808080808080ull) >> 7;  // 1 in each such byte
+        characters -= static_cast<size_t>((continuations * 0x0101010101010101ull) >> 56);
+    }
+    for (; c < to; ++c) characters -= (static_cast<unsigned char>(*c) & 0xC0) == 0x80;
+    column += static_cast<int>(characters);
 }
 
 // Brings line and column up to the place at.
