@@ -20,7 +20,7 @@
 #include "core/Exception.h"
 #include "core/Settings.h"
 #include "core/Stream.h"
-#include "xml2/XmlContentPieces.h"
+#include "xml2/XmlParallelContent.h"
 #include "xml2/XmlReader.h"
 
 namespace {

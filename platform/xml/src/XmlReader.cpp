@@ -19,7 +19,7 @@
 #include "core/Utf.h"
 #include "XmlNodeBatch.h"
 #include "XmlNodeSource.h"
-#include "XmlReaderPieces.h"
+#include "XmlReaderScannerAccess.h"
 #include "XmlScanner.h"
 #include "xml2/XmlException.h"
 
@@ -53,13 +53,13 @@ void init_parser()
     std::call_once(once, xmlInitParser);
 }
 
-class XmlReader : public core::ObjectRoot, public IXmlReader, public IXmlReaderUtf8, public IXmlReaderPieces {
+class XmlReader : public core::ObjectRoot, public IXmlReader, public IXmlReaderUtf8, public IXmlReaderScannerAccess {
 public:
     XmlReader() { init_parser(); }
 
     void* findInterface(const IID& iid) noexcept override
     {
-        return core::findIn<IXmlReader, IXmlReaderUtf8, IXmlReaderPieces>(this, iid);
+        return core::findIn<IXmlReader, IXmlReaderUtf8, IXmlReaderScannerAccess>(this, iid);
     }
 
     bool next() override

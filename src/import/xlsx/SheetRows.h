@@ -21,7 +21,7 @@
 #include "model/content/DrawingItemProperties.h"
 #include "model/excel/ExcelSerialDate.h"
 #include "model/sheet/RowStorage.h"
-#include "xml2/XmlContentPieces.h"
+#include "xml2/XmlParallelContent.h"
 
 namespace tabra::xlsx {
 

@@ -9,7 +9,7 @@
 
 #include "core/Com.h"
 #include "core/Stream.h"
-#include "xml2/XmlContentPieces.h"
+#include "xml2/XmlParallelContent.h"
 #include "xml2/XmlReader.h"
 
 namespace tabra::xlsx {
@@ -39,7 +39,7 @@ public:
     void readText(std::u16string& text);
     // From the start of an element: passes over its content to its end.
     void skip() { reader_->skip(); }
-    // From the start of an element: its content read in pieces (xml2/XmlContentPieces.h), the
+    // From the start of an element: its content read in pieces (xml2/XmlParallelContent.h), the
     // reader then on the element's end; false when the input cannot be read so.
     bool readContentInPieces(xml2::XmlPieceReader& pieces, const xml2::XmlPieceOptions& options);
     // Reads what is left of a streamed part, unparsed, so that the checks of its end (its size and

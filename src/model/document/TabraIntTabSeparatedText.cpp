@@ -8,7 +8,7 @@
 
 #include "core/Exception.h"
 #include "core/Settings.h"
-#include "model/common/OrderedPieceWorkers.h"
+#include "model/common/OrderedWorkers.h"
 #include "model/common/TabraException.h"
 #include "model/document/TabSeparatedRowWriter.h"
 #include "model/document/TabraInt.h"
@@ -98,11 +98,11 @@ void TabraInt::writeTabSeparatedText(const PieceSink& sink, bool crLf)
     }
     // Each range is made by a writer of its own; what comes before a range is not known there, so
     // the length is checked again as the pieces are handed out.
-    OrderedPieceWorkers workers(threads, threads * kRangesPerWorker);
+    OrderedWorkers workers(threads, threads * kRangesPerWorker);
     std::u16string piece;
     for (;;) {
         while (!workers.full() && nextRange(range)) {
-            workers.start([writer, range](const OrderedPieceWorkers::PieceOut& out) mutable { writer.write(range, 0, out); });
+            workers.start([writer, range](const OrderedWorkers::PieceOut& out) mutable { writer.write(range, 0, out); });
         }
         if (workers.idle()) return;
         while (workers.takeNext(piece)) handOut(std::move(piece));

@@ -15,7 +15,7 @@
 #include "core/Stream.h"
 #include "core/Utf.h"
 #include "support/TrickleStream.h"
-#include "xml2/XmlContentPieces.h"
+#include "xml2/XmlParallelContent.h"
 #include "xml2/XmlException.h"
 #include "xml2/XmlReader.h"
 

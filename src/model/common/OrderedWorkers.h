@@ -18,7 +18,7 @@
 
 namespace tabra {
 
-class OrderedPieceWorkers {
+class OrderedWorkers {
 public:
     static constexpr size_t kPiecesAhead = 4;
 
@@ -27,11 +27,11 @@ public:
     using PieceOut = std::function<void(std::u16string&& piece)>;
     using Job = std::function<void(const PieceOut& out)>;
 
-    OrderedPieceWorkers(size_t threads, size_t window);
+    OrderedWorkers(size_t threads, size_t window);
     // Stops: a running job ends at its next piece, a waiting one does not start.
-    ~OrderedPieceWorkers();
-    OrderedPieceWorkers(const OrderedPieceWorkers&) = delete;
-    OrderedPieceWorkers& operator=(const OrderedPieceWorkers&) = delete;
+    ~OrderedWorkers();
+    OrderedWorkers(const OrderedWorkers&) = delete;
+    OrderedWorkers& operator=(const OrderedWorkers&) = delete;
 
     // Whether window jobs are started and not yet taken in full.
     bool full() const;

@@ -2,7 +2,7 @@
 // first cut after the nodes it has parsed ahead, then cuts the rest of the input into pieces, which workers
 // read each with a reader of its own, and takes their results in order; it hands the input after the content
 // back to the reader, or, from the first piece that failed, reads on with the reader alone.
-#include "xml2/XmlContentPieces.h"
+#include "xml2/XmlParallelContent.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -18,7 +18,7 @@
 #include "core/Com.h"
 #include "core/Settings.h"
 #include "XmlContentCutter.h"
-#include "XmlReaderPieces.h"
+#include "XmlReaderScannerAccess.h"
 #include "XmlScanner.h"
 
 namespace xml2 {
@@ -37,7 +37,7 @@ constexpr size_t kBytesPerNode = 16;
 class ContentView : public core::ObjectRoot, public IXmlReader, public IXmlReaderUtf8 {
 public:
     // nodes: 0 for the view to the first cut.
-    ContentView(IXmlReader& reader, IXmlReaderUtf8& utf8, IXmlReaderPieces& pieces, size_t nodes)
+    ContentView(IXmlReader& reader, IXmlReaderUtf8& utf8, IXmlReaderScannerAccess& pieces, size_t nodes)
         : reader_(reader), utf8_(utf8), pieces_(pieces), nodes_(nodes)
     {
     }
@@ -111,7 +111,7 @@ private:
 
     IXmlReader& reader_;
     IXmlReaderUtf8& utf8_;
-    IXmlReaderPieces& pieces_;
+    IXmlReaderScannerAccess& pieces_;
     size_t nodes_;
     size_t depth_ = 0;  // of the node, in the content
     size_t given_ = 0;
@@ -121,7 +121,7 @@ private:
 
 // A view, counted as the reader of a piece may count it.
 struct CountedView {
-    CountedView(IXmlReader& reader, IXmlReaderUtf8& utf8, IXmlReaderPieces& pieces, size_t nodes)
+    CountedView(IXmlReader& reader, IXmlReaderUtf8& utf8, IXmlReaderScannerAccess& pieces, size_t nodes)
         : view(new core::Object<ContentView>(reader, utf8, pieces, nodes)), held(static_cast<IXmlReader*>(view))
     {
     }
@@ -259,7 +259,7 @@ struct CuttingGuard {
 
 bool read_content_in_pieces(IXmlReader& reader, XmlPieceReader& pieces, const XmlPieceOptions& options)
 {
-    const auto split = core::query<IXmlReaderPieces>(&reader);
+    const auto split = core::query<IXmlReaderScannerAccess>(&reader);
     const auto utf8 = core::query<IXmlReaderUtf8>(&reader);
     XmlScanner* scanner = split && utf8 ? split->scannerOnStartElement() : nullptr;
     const auto asked = options.threads != 0 ? options.threads : static_cast<unsigned>(core::settings().effectiveImportThreads());

@@ -15,8 +15,8 @@
 
 #include "core/Settings.h"
 #include "core/TaskService.h"
-#include "support/XmlPieceReading.h"
-#include "xml2/XmlContentPieces.h"
+#include "support/XmlParallelReading.h"
+#include "xml2/XmlParallelContent.h"
 #include "xml2/XmlException.h"
 #include "xml2/XmlReader.h"
 
@@ -140,9 +140,9 @@ const Case kCases[] = {
     {"nothing after the content", with([](Sheet& s) { s.tail.clear(); })},
 };
 
-class XmlContentPiecesTest : public ::testing::TestWithParam<Case> {};
+class XmlParallelContentTest : public ::testing::TestWithParam<Case> {};
 
-TEST_P(XmlContentPiecesTest, GiveTheNodesOfOneReader)
+TEST_P(XmlParallelContentTest, GiveTheNodesOfOneReader)
 {
     const std::string xml = sheetXml(GetParam().sheet);
     const XmlReaderSettings settings = allNodes();
@@ -160,14 +160,14 @@ TEST_P(XmlContentPiecesTest, GiveTheNodesOfOneReader)
             }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, XmlContentPiecesTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Sheets, XmlParallelContentTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& row) {
                              std::string name = row.param.name;
                              std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                              return name;
                          });
 
-TEST(XmlContentPieces, ManyPiecesAreTakenInOrder)
+TEST(XmlParallelContent, ManyPiecesAreTakenInOrder)
 {
     Sheet sheet;
     sheet.rows = 2000;
@@ -178,7 +178,7 @@ TEST(XmlContentPieces, ManyPiecesAreTakenInOrder)
 }
 
 // Content that gives no cut within a piece's most bytes is read by one reader from there on.
-TEST(XmlContentPieces, ContentWithoutCuts)
+TEST(XmlParallelContent, ContentWithoutCuts)
 {
     Sheet rows;
     rows.rows = 100;
@@ -260,7 +260,7 @@ void expectSameError(const XmlReading& pieces, const XmlReading& alone, const st
     EXPECT_EQ(alone.nodes.substr(0, pieces.nodes.size()), pieces.nodes) << what;
 }
 
-TEST(XmlContentPieces, GiveTheErrorsOfOneReader)
+TEST(XmlParallelContent, GiveTheErrorsOfOneReader)
 {
     for (const Fault& fault : kFaults)
         for (int row : {1, 2, 29, 60}) {
@@ -278,7 +278,7 @@ TEST(XmlContentPieces, GiveTheErrorsOfOneReader)
         }
 }
 
-TEST(XmlContentPieces, GiveTheErrorsOfATruncatedDocument)
+TEST(XmlParallelContent, GiveTheErrorsOfATruncatedDocument)
 {
     Sheet sheet;
     sheet.rows = 30;
@@ -293,7 +293,7 @@ TEST(XmlContentPieces, GiveTheErrorsOfATruncatedDocument)
     }
 }
 
-TEST(XmlContentPieces, GiveTheErrorOfAStreamThatFailsMidway)
+TEST(XmlParallelContent, GiveTheErrorOfAStreamThatFailsMidway)
 {
     Sheet sheet;
     sheet.rows = 200;
@@ -309,7 +309,7 @@ TEST(XmlContentPieces, GiveTheErrorOfAStreamThatFailsMidway)
 }
 
 // A caller's exception in a piece read on a worker is read again by the one reader, where it does not recur.
-TEST(XmlContentPieces, AWorkersExceptionIsNotFinal)
+TEST(XmlParallelContent, AWorkersExceptionIsNotFinal)
 {
     Sheet sheet;
     sheet.rows = 300;
@@ -343,7 +343,7 @@ TEST(XmlContentPieces, AWorkersExceptionIsNotFinal)
     EXPECT_TRUE(recorder.refused);
 }
 
-TEST(XmlContentPieces, AnExceptionTheOneReaderMeetsAgainPassesOut)
+TEST(XmlParallelContent, AnExceptionTheOneReaderMeetsAgainPassesOut)
 {
     Sheet sheet;
     sheet.rows = 300;
@@ -355,7 +355,7 @@ TEST(XmlContentPieces, AnExceptionTheOneReaderMeetsAgainPassesOut)
 }
 
 // At most two pieces a worker are read and not taken, whatever the size of the input.
-TEST(XmlContentPieces, PiecesInFlightAreBounded)
+TEST(XmlParallelContent, PiecesInFlightAreBounded)
 {
     Sheet sheet;
     sheet.rows = 3000;
@@ -387,7 +387,7 @@ TEST(XmlContentPieces, PiecesInFlightAreBounded)
 }
 
 // The reader answers false, having read nothing, where it cannot hand its input out; the caller reads on.
-TEST(XmlContentPieces, ReadersThatCannotHandOutTheirInput)
+TEST(XmlParallelContent, ReadersThatCannotHandOutTheirInput)
 {
     const std::string xml = sheetXml(Sheet{});
     const XmlReading alone = readXmlAlone(xml, {});
@@ -422,7 +422,7 @@ TEST(XmlContentPieces, ReadersThatCannotHandOutTheirInput)
     }
 }
 
-TEST(XmlContentPieces, ImportThreadSetting)
+TEST(XmlParallelContent, ImportThreadSetting)
 {
     core::Settings& settings = core::settings();
     const int32_t saved = settings.importThreads();
@@ -444,7 +444,7 @@ namespace {
 
 // Columns count characters: an error after multi-byte characters has the column it has after as many ASCII
 // characters, for runs of every length around the eight bytes counted at once, read alone and in pieces.
-TEST(XmlContentPieces, ColumnsCountCharacters)
+TEST(XmlParallelContent, ColumnsCountCharacters)
 {
     const std::string wide[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
     for (size_t length = 0; length < 24; ++length) {

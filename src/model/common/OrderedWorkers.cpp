@@ -1,15 +1,15 @@
-#include "model/common/OrderedPieceWorkers.h"
+#include "model/common/OrderedWorkers.h"
 
 #include "core/Exception.h"
 
 namespace tabra {
 
-OrderedPieceWorkers::OrderedPieceWorkers(size_t threads, size_t window)
+OrderedWorkers::OrderedWorkers(size_t threads, size_t window)
     : window_(window < 1 ? 1 : window), threads_(core::create_task_service(threads, window_))
 {
 }
 
-OrderedPieceWorkers::~OrderedPieceWorkers()
+OrderedWorkers::~OrderedWorkers()
 {
     {
         std::lock_guard lock(mutex_);
@@ -19,19 +19,19 @@ OrderedPieceWorkers::~OrderedPieceWorkers()
     threads_->shutdown();
 }
 
-bool OrderedPieceWorkers::full() const
+bool OrderedWorkers::full() const
 {
     std::lock_guard lock(mutex_);
     return jobs_.size() >= window_;
 }
 
-bool OrderedPieceWorkers::idle() const
+bool OrderedWorkers::idle() const
 {
     std::lock_guard lock(mutex_);
     return jobs_.empty();
 }
 
-void OrderedPieceWorkers::start(Job job)
+void OrderedWorkers::start(Job job)
 {
     auto state = std::make_shared<JobState>();
     {
@@ -48,7 +48,7 @@ void OrderedPieceWorkers::start(Job job)
     }
 }
 
-void OrderedPieceWorkers::run(const Job& job, JobState& state)
+void OrderedWorkers::run(const Job& job, JobState& state)
 {
     std::exception_ptr failure;
     try {
@@ -76,7 +76,7 @@ void OrderedPieceWorkers::run(const Job& job, JobState& state)
     changed_.notify_all();
 }
 
-bool OrderedPieceWorkers::takeNext(std::u16string& piece)
+bool OrderedWorkers::takeNext(std::u16string& piece)
 {
     std::unique_lock lock(mutex_);
     if (jobs_.empty()) return false;

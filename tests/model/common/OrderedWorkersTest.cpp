@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/Exception.h"
-#include "model/common/OrderedPieceWorkers.h"
+#include "model/common/OrderedWorkers.h"
 
 namespace tabra {
 namespace {
@@ -32,13 +32,13 @@ JobsRun runJobs(size_t threads, size_t window, size_t jobs, bool failing)
     std::atomic<size_t> inFlight{0};
     std::atomic<size_t> mostInFlight{0};
     try {
-        OrderedPieceWorkers workers(threads, window);
+        OrderedWorkers workers(threads, window);
         size_t started = 0;
         std::u16string piece;
         for (;;) {
             while (!workers.full() && started < jobs) {
                 const size_t job = started++;
-                workers.start([&, job, failing](const OrderedPieceWorkers::PieceOut& out) {
+                workers.start([&, job, failing](const OrderedWorkers::PieceOut& out) {
                     for (size_t i = 0; i < job % 5 * 3; ++i) {
                         const size_t now = ++inFlight;
                         for (size_t most = mostInFlight.load(); now > most && !mostInFlight.compare_exchange_weak(most, now);) {
@@ -69,7 +69,7 @@ std::u16string expectedText(size_t jobs)
     return text;
 }
 
-TEST(OrderedPieceWorkersTest, PiecesComeInTheOrderOfTheJobsWithFewInFlight)
+TEST(OrderedWorkersTest, PiecesComeInTheOrderOfTheJobsWithFewInFlight)
 {
     const struct {
         size_t threads;
@@ -81,11 +81,11 @@ TEST(OrderedPieceWorkersTest, PiecesComeInTheOrderOfTheJobsWithFewInFlight)
         EXPECT_EQ(run.failure, "");
         // Each job started waits with at most kPiecesAhead pieces, plus the one it is handing over;
         // the caller holds one more while it counts it taken.
-        EXPECT_LE(run.mostInFlight, c.window * (OrderedPieceWorkers::kPiecesAhead + 1) + 1) << c.threads << " threads";
+        EXPECT_LE(run.mostInFlight, c.window * (OrderedWorkers::kPiecesAhead + 1) + 1) << c.threads << " threads";
     }
 }
 
-TEST(OrderedPieceWorkersTest, AFailureComesAfterThePiecesBeforeIt)
+TEST(OrderedWorkersTest, AFailureComesAfterThePiecesBeforeIt)
 {
     for (const size_t threads : {1u, 3u, 6u}) {
         const JobsRun run = runJobs(threads, 2 * threads, 40, true);
@@ -94,20 +94,20 @@ TEST(OrderedPieceWorkersTest, AFailureComesAfterThePiecesBeforeIt)
     }
 }
 
-TEST(OrderedPieceWorkersTest, GivingUpStopsJobsThatWaitOrHaveNotStarted)
+TEST(OrderedWorkersTest, GivingUpStopsJobsThatWaitOrHaveNotStarted)
 {
     std::atomic<int> started{0};
     {
-        OrderedPieceWorkers workers(2, 6);
+        OrderedWorkers workers(2, 6);
         for (int job = 0; job < 6; ++job) {
-            workers.start([&](const OrderedPieceWorkers::PieceOut& out) {
+            workers.start([&](const OrderedWorkers::PieceOut& out) {
                 ++started;
                 // Far more pieces than may wait: the job waits until the workers stop.
                 for (;;) out(u"x");
             });
         }
         EXPECT_TRUE(workers.full());
-        EXPECT_THROW(workers.start([](const OrderedPieceWorkers::PieceOut&) {}), core::Exception);
+        EXPECT_THROW(workers.start([](const OrderedWorkers::PieceOut&) {}), core::Exception);
         std::u16string piece;
         ASSERT_TRUE(workers.takeNext(piece));
         EXPECT_EQ(piece, u"x");

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "support/XmlPieceReading.h"
-#include "xml2/XmlContentPieces.h"
+#include "support/XmlParallelReading.h"
+#include "xml2/XmlParallelContent.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

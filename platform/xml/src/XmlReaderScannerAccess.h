@@ -23,7 +23,7 @@ struct XmlReadingOptions {
     bool whitespaceDelivered = true;
 };
 
-struct IXmlReaderPieces : IUnknown {
+struct IXmlReaderScannerAccess : IUnknown {
     static constexpr GUID iid = core::guid("{3B7E21C4-58A9-4D06-9F1E-7C2A4B8D90E5}");
     // The scanner, when the reader reads a stream with it, stands on a start element and its input can still be
     // handed out; null otherwise.
@@ -35,7 +35,7 @@ struct IXmlReaderPieces : IUnknown {
     virtual XmlReadingOptions readingOptions() = 0;
 
 protected:
-    ~IXmlReaderPieces() = default;
+    ~IXmlReaderScannerAccess() = default;
 };
 
 // A reader of the nodes of that source.

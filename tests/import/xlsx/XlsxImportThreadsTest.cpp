@@ -72,7 +72,7 @@ std::string sharedStrings()
     return items;
 }
 
-class XlsxImportPiecesTest : public XlsxImportTest {
+class XlsxImportThreadsTest : public XlsxImportTest {
 protected:
     void TearDown() override { core::settings().setImportThreads(savedThreads_); }
 
@@ -115,7 +115,7 @@ protected:
     int32_t savedThreads_ = core::settings().importThreads();
 };
 
-TEST_F(XlsxImportPiecesTest, PiecesGiveTheDocumentOfOneReader)
+TEST_F(XlsxImportThreadsTest, PiecesGiveTheDocumentOfOneReader)
 {
     // About 1 MB of sheet: several pieces for every thread count.
     const Parts parts = workbookParts({{"Data", sheet(3000)}}, sharedStrings(), kStyles);
