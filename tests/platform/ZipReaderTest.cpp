@@ -391,6 +391,23 @@ TEST_F(ZipReaderTest, AppliesTheEntryCountAndTotalLimits)
     EXPECT_THROW(reader_->openFile(archive("good.zip"), {}), ext::ZIP64Exception);
 }
 
+TEST_F(ZipReaderTest, AnEntryReadAgainCountsOnceTowardTheTotal)
+{
+    // A total that holds the archive once: reading its largest entry three times stays within it.
+    reader_->openFile(archive("good.zip"), {});
+    uint64_t total = 0;
+    for (size_t i = 0; i < reader_->entryCount(); ++i) total += reader_->entry(i).size;
+    const size_t largest = reader_->find(u"dir/b.bin");
+    const uint64_t size = reader_->entry(largest).size;
+    ASSERT_GT(3 * size, total);
+    ext::ZipLimits limits;
+    limits.maxTotal = total;
+    reader_->setLimits(limits);
+    reader_->openFile(archive("good.zip"), {});
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(reader_->readEntry(largest).size(), size);
+    for (size_t i = 0; i < reader_->entryCount(); ++i) EXPECT_EQ(reader_->readEntry(i).size(), reader_->entry(i).size);
+}
+
 TEST_F(ZipReaderTest, NeverFollowsALinkInTheTargetFolder)
 {
     core::TempFolder elsewhere;

@@ -232,6 +232,7 @@ void ZipArchive::checkEntries(std::u16string_view password, uint64_t archiveSize
         info.crc = stat.crc;
         info.folder = name.back() == '/';
         entries_.push_back(std::move(info));
+        inflatedOfEntry_.push_back(0);
         names_.push_back(std::move(name));
     }
 }
@@ -270,7 +271,11 @@ size_t ZipArchive::EntryReader::read(uint8_t* buffer, size_t size)
     }
     uint64_t got = static_cast<uint64_t>(n);
     produced_ += got;
-    archive_.inflatedTotal_ += got;
+    uint64_t& counted = archive_.inflatedOfEntry_[index_];
+    if (produced_ > counted) {
+        archive_.inflatedTotal_ += produced_ - counted;
+        counted = produced_;
+    }
     if (produced_ > info.size)
         entry_error(name, u"inflates beyond the " + number(info.size) + u" bytes it claims");
     if (produced_ > limits.maxEntrySize)

@@ -70,7 +70,10 @@ private:
     ZipLimits limits_;
     std::vector<ZipEntryInfo> entries_;
     std::vector<std::string> names_;
+    // Bytes inflated, each entry counted once: a second read of an entry adds only what goes past
+    // the most any earlier read of it gave.
     uint64_t inflatedTotal_ = 0;
+    std::vector<uint64_t> inflatedOfEntry_;
 };
 
 }  // namespace ext
