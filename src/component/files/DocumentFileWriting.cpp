@@ -52,7 +52,7 @@ void writePlainText(ITabraDocument& document, core::IByteStream& stream, Documen
 constexpr uint64_t kContentMemoryBytes = uint64_t{32} << 20;
 // A text is made piece by piece, with the document alone in memory: its content moves on into the
 // temporary file early.
-constexpr uint64_t kTextContentMemoryBytes = uint64_t{1} << 20;
+constexpr uint64_t kTextContentMemoryBytes = uint64_t{256} << 10;
 
 void writePdf(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, IUnknown* attachments)
 {

@@ -40,8 +40,10 @@ namespace tabra::xlsx {
 
 namespace {
 
-// Bytes of <sheetData> per piece read on a worker: pieces in flight are each this much input.
-constexpr size_t kSheetPieceSize = 128 * 1024;
+// Bytes of <sheetData> per piece read on a worker: pieces in flight are each this much input and
+// the rows made of it. Smaller pieces cost a little more handing over; larger ones hold more memory
+// while the document is being filled.
+constexpr size_t kSheetPieceSize = 64 * 1024;
 constexpr uint32_t kPlacementAuto = 0;
 constexpr uint32_t kPlacementCut = 1;
 // A row height or column width the format can hold.

@@ -32,9 +32,9 @@ struct TabSeparatedRowSource {
 
 class TabSeparatedRowWriter {
 public:
-    // A piece goes out once it is this long (so the text is held a piece at a time); the last
-    // piece of a range may be shorter.
-    static constexpr size_t kPieceUnits = 32768;
+    // A piece goes out once it is this long (so the text is held a piece at a time, a few per
+    // worker: 32 KB of UTF-16 each); the last piece of a range may be shorter.
+    static constexpr size_t kPieceUnits = 16384;
     using PieceOut = std::function<void(std::u16string&& piece)>;
 
     // maxLength: the longest text the document gives (TabraInt::kMaxTabSeparatedTextLength).
