@@ -136,7 +136,7 @@ void DrawingItemProperties::writeListStream(RecordStreamContext& ctx, const Draw
 {
     core::ListOutStream& out = ctx.listOut();
     out.putBeginOfList();
-    uint32_t bits = r.bits();
+    uint32_t bits = r.getPropertyBits();
     const uint64_t formatIndex = r.getFormatIndex();
     if (formatIndex != 0 && textDerivedFromValue(ctx.document().getFormat(formatIndex))) bits &= ~bit(kText);
     out.putUInt(bits);

@@ -20,11 +20,13 @@ struct DrawingItemProperties::Detail : RefCounted {
     core::Value value;
     std::u16string pictureParameter;
     std::u16string detailParameter;
+    // The format index's high half, counted only while the record's kFormatIndexHighBit is set.
+    uint32_t formatIndexHigh = 0;
 };
 
-// Cells are many: a record stays at 20 bytes and at 4-byte alignment, so that a cell's column
+// Cells are many: a record stays at 16 bytes and at 4-byte alignment, so that a cell's column
 // takes no padding beside it.
-static_assert(sizeof(DrawingItemProperties) <= 20, "a content record holds its inline form in place");
+static_assert(sizeof(DrawingItemProperties) <= 16, "a content record holds its inline form in place");
 static_assert(alignof(DrawingItemProperties) <= 4, "a content record needs no 8-byte alignment");
 
 namespace {
@@ -130,21 +132,53 @@ void DrawingItemProperties::expand()
     content_.setBlock(block.get());
 }
 
-void DrawingItemProperties::compact()
+std::optional<InlineContent> DrawingItemProperties::inlineForm(uint32_t presence) const
 {
-    if (isInlineForm() || (bits() & ~kInlineProperties) != 0) return;
+    if (isInlineForm() || (presence & ~kInlineProperties) != 0) return std::nullopt;
     const Detail& block = *detail();
     InlineText text{kNeutralTextKey, {}};
-    if (bits() & bit(kText)) {
-        if (block.text.getFormatted()) return;
+    if (presence & bit(kText)) {
+        if (block.text.getFormatted()) return std::nullopt;
         std::optional<InlineText> single = inlineTextOf(block.text.getPureData());
-        if (!single) return;
+        if (!single) return std::nullopt;
         text = std::move(*single);
     }
-    core::Value value = (bits() & bit(kValue)) ? block.value : core::Value();
-    content_.clear();
-    content_.setValue(value);
-    content_.setText(text.text, text.key);
+    InlineContent content;
+    if (presence & bit(kValue)) content.setValue(block.value);
+    content.setText(text.text, text.key);
+    return content;
+}
+
+void DrawingItemProperties::adoptInline(InlineContent&& content) noexcept
+{
+    content.ownerBits() = bits();
+    content_ = std::move(content);
+}
+
+void DrawingItemProperties::compact()
+{
+    if (std::optional<InlineContent> content = inlineForm(bits())) adoptInline(std::move(*content));
+}
+
+uint32_t DrawingItemProperties::formatIndexHigh() const noexcept
+{
+    return detail()->formatIndexHigh;
+}
+
+void DrawingItemProperties::setFormatIndexHigh(uint32_t high)
+{
+    if (high == 0) {
+        // Without its high half the record may return to the inline form; a block that other
+        // records share keeps their high half.
+        std::optional<InlineContent> content = inlineForm(bits() & ~kFormatIndexHighBit);
+        bits() &= ~kFormatIndexHighBit;
+        if (content) adoptInline(std::move(*content));
+        return;
+    }
+    if ((bits() & kFormatIndexHighBit) && formatIndexHigh() == high) return;
+    expand();
+    mutableDetail().formatIndexHigh = high;
+    bits() |= kFormatIndexHighBit;
 }
 
 std::optional<std::u16string> DrawingItemProperties::toNeutralPlainText(const core::LocalWString& text)

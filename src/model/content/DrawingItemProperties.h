@@ -10,6 +10,11 @@
 // value and an unformatted text under one language key are left, the record returns to the
 // inline form. Either form gives the same texts, values and comparisons. A presence bit is set exactly when its property holds a value: setting an empty string,
 // an empty multilingual text or a null object clears the bit.
+//
+// The record keeps the low 32 bits of its format index in place. Format indexes count the
+// document's format pool, so the high half is 0 in practice; a non-zero high half is kept in the
+// full form's block, marked by a bit of its own beside the presence bits, and the record stays in
+// the full form while it has one.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -68,12 +73,19 @@ public:
     ~DrawingItemProperties();
 
     bool hasProperty(int property) const noexcept;
-    uint32_t getPropertyBits() const noexcept { return bits(); }
-    uint64_t getFormatIndex() const noexcept { return uint64_t{formatIndexHigh_} << 32 | formatIndexLow_; }
-    void setFormatIndex(uint64_t index) noexcept
+    uint32_t getPropertyBits() const noexcept { return bits() & kAllProperties; }
+    uint64_t getFormatIndex() const noexcept
     {
+        if (bits() & kFormatIndexHighBit) [[unlikely]] return uint64_t{formatIndexHigh()} << 32 | formatIndexLow_;
+        return formatIndexLow_;
+    }
+    // A non-zero high half switches the record to the full form (an allocation, which may raise;
+    // the record is then unchanged).
+    void setFormatIndex(uint64_t index)
+    {
+        const auto high = static_cast<uint32_t>(index >> 32);
+        if (high != 0 || (bits() & kFormatIndexHighBit)) [[unlikely]] setFormatIndexHigh(high);
         formatIndexLow_ = static_cast<uint32_t>(index);
-        formatIndexHigh_ = static_cast<uint32_t>(index >> 32);
     }
     bool isInlineForm() const noexcept;
 
@@ -181,15 +193,25 @@ private:
     // The text as one plain string in either form.
     std::u16string plainText() const;
 
-    // The presence bits, kept in the content's owner byte.
+    // The high half of the format index: the block's, counted only while kFormatIndexHighBit is set.
+    uint32_t formatIndexHigh() const noexcept;
+    void setFormatIndexHigh(uint32_t high);
+    // The inline content that the record would hold with these bits, or none when the record is
+    // inline already or these bits need the full form.
+    std::optional<InlineContent> inlineForm(uint32_t bits) const;
+    // Takes the inline content (noexcept: the record changes only here).
+    void adoptInline(InlineContent&& content) noexcept;
+
+    // The presence bits and the bit of a non-zero format index high half, kept in the content's
+    // owner byte.
     uint8_t bits() const noexcept { return content_.ownerBits(); }
     uint8_t& bits() noexcept { return content_.ownerBits(); }
-    static_assert(kAllProperties <= UINT8_MAX, "the presence bits fit their byte");
+    static constexpr uint32_t kFormatIndexHighBit = 1u << kPropertyCount;
+    static_assert(kFormatIndexHighBit <= UINT8_MAX, "the presence bits and the high half's bit fit their byte");
 
-    // The format index in two halves: the record needs no 8-byte alignment, so a cell (its column
-    // and this record) takes 24 bytes.
+    // The low half of the format index: the record needs no 8-byte alignment and takes 16 bytes,
+    // so a cell (its column and this record) takes 20.
     uint32_t formatIndexLow_ = 0;
-    uint32_t formatIndexHigh_ = 0;
     // Inline: the value and the plain text. Full: the detail block.
     InlineContent content_;
 };

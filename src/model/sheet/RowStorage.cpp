@@ -6,8 +6,8 @@
 
 namespace tabra {
 
-// Cells are many: a record is its column and a content record of 20 bytes, with no padding.
-static_assert(sizeof(CellRecord) == 24, "a cell record stays small");
+// Cells are many: a record is its column and a content record of 16 bytes, with no padding.
+static_assert(sizeof(CellRecord) == 20, "a cell record stays small");
 
 namespace {
 

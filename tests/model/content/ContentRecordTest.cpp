@@ -98,6 +98,12 @@ std::vector<std::pair<const char*, std::function<void(R&, FakeDocument&)>>> reco
         {"picture parameter", [](R& r, FakeDocument&) { R::setPictureParameter(r, u"Picture"); }},
         {"format index", [](R& r, FakeDocument&) { r.setFormatIndex(5); }},
         {"format index past 32 bits", [](R& r, FakeDocument&) { r.setFormatIndex(0x8000'0001'0000'0005u); }},
+        {"format index past 32 bits beside a value and a plain text",
+         [](R& r, FakeDocument&) {
+             r.setValue(core::Value(core::Numeric(9)));
+             r.setText(text(u"#", u"nine"));
+             r.setFormatIndex(0x1'0000'0000u);
+         }},
         {"everything",
          [](R& r, FakeDocument& doc) {
              r.setFormatIndex(3);
@@ -139,6 +145,24 @@ TEST(ContentRecordTest, TheFormatIndexTravelsAsAStreamId)
     ctx.in().getBeginOfList();
     ctx.in().getUInt();
     EXPECT_EQ(ctx.in().getUInt64(), 1u);
+}
+
+// A format index past 32 bits is written whole, and sets no presence bit of the stream.
+TEST(ContentRecordTest, AFormatIndexPast32BitsIsWrittenWholeBesideThePresenceBits)
+{
+    for (const uint64_t index : {uint64_t{0x1'0000'0000}, UINT64_MAX}) {
+        SCOPED_TRACE(index);
+        FakeDocument doc;
+        FakeContext ctx(doc);
+        R r;
+        r.setValue(core::Value(u"value"));
+        r.setFormatIndex(index);
+        R::writeListStream(ctx, r);
+        ctx.startReading();
+        ctx.in().getBeginOfList();
+        EXPECT_EQ(ctx.in().getUInt(), R::bit(R::kValue));
+        EXPECT_EQ(ctx.in().getUInt64(), index);
+    }
 }
 
 TEST(ContentRecordTest, AValueCellDoesNotStoreItsTextUnlessItIsAParameter)

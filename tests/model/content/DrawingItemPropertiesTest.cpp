@@ -121,6 +121,139 @@ TEST(DrawingItemPropertiesTest, TheFormatIndexKeepsAll64BitsBesideEveryProperty)
     }
 }
 
+// The record keeps a format index's high half in its full form only: a record that needs the
+// full form for nothing else returns to the inline form when the high half goes back to 0.
+TEST(DrawingItemPropertiesTest, AFormatIndexHighHalfNeedsTheFullFormOnlyWhileItLasts)
+{
+    constexpr uint64_t kWide = 0x2'0000'0005;
+    struct Case {
+        const char* name;
+        std::function<void(R&)> fill;
+        bool inlineAfter;  // the form once the high half is 0 again
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](R&) {}, true},
+        {"value and neutral text",
+         [](R& r) {
+             r.setValue(core::Value(core::Numeric(12)));
+             r.setText(text(u"#", u"twelve"));
+         },
+         true},
+        {"keyed text", [](R& r) { r.setText(text(u"en", u"keyed")); }, true},
+        {"note", [](R& r) { r.setNote(text(u"ru", u"заметка")); }, false},
+        {"formatted text", [](R& r) { r.setFormattedText(markup()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        R expected;
+        c.fill(expected);
+        R r;
+        c.fill(r);
+        r.setFormatIndex(kWide);
+        EXPECT_FALSE(r.isInlineForm());
+        EXPECT_EQ(r.getFormatIndex(), kWide);
+        EXPECT_EQ(r.getPropertyBits(), expected.getPropertyBits()) << "the high half is no property";
+        r.setFormatIndex(5);
+        EXPECT_EQ(r.getFormatIndex(), 5u);
+        EXPECT_EQ(r.isInlineForm(), c.inlineAfter);
+        EXPECT_EQ(r.getPropertyBits(), expected.getPropertyBits());
+        EXPECT_EQ(r.getFormattedText(), expected.getFormattedText());
+        EXPECT_TRUE(r.getValue().equals(expected.getValue()));
+        EXPECT_EQ(r.getNote(), expected.getNote());
+        // Setters that compact leave the record in the full form while a high half is set.
+        r.setFormatIndex(kWide);
+        r.setValue(core::Value(u"v"));
+        r.setDetailParameter(u"");
+        r.setValue(core::Value());
+        EXPECT_FALSE(r.isInlineForm());
+        EXPECT_EQ(r.getFormatIndex(), kWide);
+    }
+}
+
+TEST(DrawingItemPropertiesTest, EveryPropertyRemovedLeavesTheFormatIndexHighHalf)
+{
+    constexpr uint64_t kWide = 0xFFFF'FFFF'0000'0000;
+    const std::vector<std::pair<const char*, std::function<void(R&, const PropertySetter&)>>> removals = {
+        {"empty setter", [](R& r, const PropertySetter& s) { s.clear(r); }},
+        {"reset", [](R& r, const PropertySetter& s) { EXPECT_TRUE(r.reset(s.property)); }},
+    };
+    for (const auto& [how, remove] : removals) {
+        SCOPED_TRACE(how);
+        R r;
+        r.setFormatIndex(kWide);
+        for (const PropertySetter& s : setters()) s.set(r);
+        r.setValue(core::Value(u"value"));
+        r.setText(text(u"#", u"plain"));
+        for (const PropertySetter& s : setters()) {
+            SCOPED_TRACE(s.property);
+            remove(r, s);
+            EXPECT_FALSE(r.hasProperty(s.property));
+            EXPECT_EQ(r.getFormatIndex(), kWide);
+            EXPECT_FALSE(r.isInlineForm());
+        }
+        EXPECT_EQ(r.getPropertyBits(), 0u);
+        r.setFormatIndex(0);
+        EXPECT_EQ(r.getFormatIndex(), 0u);
+        EXPECT_TRUE(r.isInlineForm());
+    }
+}
+
+// Copies share one block and the high half lives in it: a change of the high half in one copy
+// is never seen by the other, whichever form either had.
+TEST(DrawingItemPropertiesTest, CopiesDoNotSeeEachOthersFormatIndexHighHalf)
+{
+    struct Case {
+        uint64_t original;
+        uint64_t changed;
+    };
+    const std::vector<Case> cases = {
+        {7, 0x1'0000'0007},
+        {0x1'0000'0007, 7},
+        {0x1'0000'0007, 0x3'0000'0007},
+        {0x1'0000'0007, 0x1'0000'0009},
+        {0x1'0000'0007, 0},
+    };
+    for (const bool withNote : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << withNote << " " << c.original << " -> " << c.changed);
+            R original;
+            original.setValue(core::Value(u"value"));
+            if (withNote) original.setNote(text(u"en", u"note"));
+            original.setFormatIndex(c.original);
+            const bool originalInline = original.isInlineForm();
+            R copy = original;
+            copy.setFormatIndex(c.changed);
+            EXPECT_EQ(copy.getFormatIndex(), c.changed);
+            EXPECT_EQ(original.getFormatIndex(), c.original);
+            EXPECT_EQ(original.isInlineForm(), originalInline);
+            EXPECT_TRUE(original.getValue().equals(core::Value(u"value")));
+            EXPECT_TRUE(copy.getValue().equals(core::Value(u"value")));
+            // Both still change apart afterwards.
+            original.setFormatIndex(0x5'0000'0000);
+            EXPECT_EQ(copy.getFormatIndex(), c.changed);
+            copy.setNote(text(u"de", u"Notiz"));
+            EXPECT_EQ(original.getFormatIndex(), 0x5'0000'0000u);
+            EXPECT_EQ(original.getNote(), withNote ? text(u"en", u"note") : core::LocalWString());
+        }
+    }
+}
+
+TEST(DrawingItemPropertiesTest, AFormatIndexHighHalfChangesNoComparison)
+{
+    R a;
+    R b;
+    a.setValue(core::Value(u"same"));
+    b.setValue(core::Value(u"same"));
+    a.setText(text(u"en", u"a"));
+    b.setText(text(u"en", u"b"));
+    const uint32_t narrow = R::equals(a, b, nullptr, nullptr);
+    a.setFormatIndex(0x1'0000'0000);
+    EXPECT_EQ(R::equals(a, b, nullptr, nullptr), narrow);
+    b.setFormatIndex(0x2'0000'0000);
+    EXPECT_EQ(R::equals(a, b, nullptr, nullptr), narrow);
+    EXPECT_EQ(R::equals(b, a, nullptr, nullptr), narrow);
+}
+
 TEST(DrawingItemPropertiesTest, ResetRemovesOnePropertyAndReturnsToInlineWhenItCan)
 {
     for (const PropertySetter& s : setters()) {
