@@ -4,6 +4,7 @@
 
 #include "core/LocalWString.h"
 #include "import/xlsx/XmlPartReader.h"
+#include "model/content/TextSlabs.h"
 #include "model/interface/IDocumentText.h"
 
 namespace tabra::xlsx {
@@ -91,6 +92,8 @@ SharedStringCells::SharedStringCells(const SharedStringTable& strings, IDocument
 {
     records_.resize(strings.size());
     if (!texts) return;
+    TextSlabSource slabs;
+    const TextSlabScope carving(slabs);
     for (size_t i = 0; i < strings.size(); ++i) {
         core::LocalWString local;
         texts->setLocalText(local, strings[i]);

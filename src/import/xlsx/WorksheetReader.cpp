@@ -26,6 +26,7 @@
 #include "import/xlsx/XmlPartReader.h"
 #include "model/area/AreaRef.h"
 #include "model/content/DrawingItemProperties.h"
+#include "model/content/TextSlabs.h"
 #include "model/excel/ExcelSerialDate.h"
 #include "model/format/CellFormatRef.h"
 #include "model/interface/IDocumentText.h"
@@ -157,7 +158,7 @@ namespace {
 
 // Hands the pieces of <sheetData> to row parsers on worker threads and their rows to the reader.
 // Each thread keeps its repeated texts from piece to piece, so that the texts a column repeats
-// are shared across its pieces.
+// are shared across its pieces, and its text slab, so that a slab is not retired after each piece.
 class SheetPieces final : public xml2::XmlPieceReader {
 public:
     SheetPieces(const SheetCellContext& context, std::function<void(ParsedRows&)> apply) : context_(context), apply_(std::move(apply)) {}
@@ -166,24 +167,31 @@ public:
     {
         auto rows = std::make_unique<ParsedRows>();
         XmlPartReader part(piece);
-        SheetRowParser(context_, repeatedTextsOfThread()).readRows(part, *rows);
+        ThreadState& state = stateOfThread();
+        const TextSlabScope carving(state.slabs);
+        SheetRowParser(context_, state.repeatedTexts).readRows(part, *rows);
         return rows;
     }
     void take(std::unique_ptr<xml2::XmlPieceResult> result) override { apply_(static_cast<ParsedRows&>(*result)); }
 
 private:
-    RepeatedTexts& repeatedTextsOfThread()
+    struct ThreadState {
+        RepeatedTexts repeatedTexts;
+        TextSlabSource slabs;
+    };
+
+    ThreadState& stateOfThread()
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        std::unique_ptr<RepeatedTexts>& texts = repeatedTexts_[std::this_thread::get_id()];
-        if (!texts) texts = std::make_unique<RepeatedTexts>();
-        return *texts;
+        std::unique_ptr<ThreadState>& state = states_[std::this_thread::get_id()];
+        if (!state) state = std::make_unique<ThreadState>();
+        return *state;
     }
 
     const SheetCellContext& context_;
     std::function<void(ParsedRows&)> apply_;
     std::mutex mutex_;
-    std::map<std::thread::id, std::unique_ptr<RepeatedTexts>> repeatedTexts_;
+    std::map<std::thread::id, std::unique_ptr<ThreadState>> states_;
 };
 
 }  // namespace
@@ -197,6 +205,8 @@ void WorksheetReader::readSheetData(XmlPartReader& part)
     options.cutAfter = "row";
     options.pieceSize = kSheetPieceSize;
     if (!part.readContentInPieces(pieces, options)) {
+        TextSlabSource slabs;
+        const TextSlabScope carving(slabs);
         SheetRowParser parser(context, repeatedTexts_);
         ParsedRows rows;  // one row at a time; the looks stay for the rows after it
         while (part.next() && !part.isEnd(u"sheetData")) {

@@ -10,38 +10,49 @@
 
 #include "core/Date.h"
 #include "core/Numeric.h"
+#include "model/content/TextSlabs.h"
 
 namespace tabra {
 
 namespace {
 
-// The longest text a text block holds: its length is 32 bits.
-constexpr size_t kMaxTextBlockLength = std::numeric_limits<uint32_t>::max();
+// The top bit of a text block's length word tells a block carved from a text slab.
+constexpr uint32_t kCarvedBit = uint32_t(1) << 31;
+// The longest text a text block holds: the rest of its length word.
+constexpr size_t kMaxTextBlockLength = kCarvedBit - 1;
 
 }  // namespace
 
-// A text alone: the count, the length and the characters after them, in one allocation.
+// A text alone: the count, the length and the characters after them, in one allocation or carved
+// from the slab source of the thread's slab scope.
 struct InlineContent::TextBlock {
     mutable std::atomic<uint32_t> count{1};
-    uint32_t size = 0;
+    uint32_t lengthWord = 0;  // the length, with kCarvedBit for a carved block
 
     char16_t* chars() noexcept { return reinterpret_cast<char16_t*>(this + 1); }
-    std::u16string_view view() noexcept { return {chars(), size}; }
+    std::u16string_view view() noexcept { return {chars(), lengthWord & ~kCarvedBit}; }
 
     static TextBlock* make(std::u16string_view text)
     {
+        static_assert(sizeof(TextBlock) + kMaxCarvedTextLength * sizeof(char16_t) <= TextSlabSource::kMaxCarvedBytes);
         if (text.size() > kMaxTextBlockLength) throw std::length_error("a text longer than a text block holds");
-        void* memory = ::operator new(sizeof(TextBlock) + text.size() * sizeof(char16_t));
+        const size_t bytes = sizeof(TextBlock) + text.size() * sizeof(char16_t);
+        TextSlabSource* source = text.size() <= kMaxCarvedTextLength ? TextSlabScope::current() : nullptr;
+        void* memory = source ? source->carve(bytes) : ::operator new(bytes);
         auto* block = new (memory) TextBlock;
-        block->size = static_cast<uint32_t>(text.size());
+        block->lengthWord = static_cast<uint32_t>(text.size()) | (source ? kCarvedBit : 0);
         std::memcpy(block->chars(), text.data(), text.size() * sizeof(char16_t));
         return block;
     }
     void release() noexcept
     {
         if (count.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+        const bool carved = (lengthWord & kCarvedBit) != 0;
         this->~TextBlock();
-        ::operator delete(this);
+        if (carved)
+            TextSlabSource::release(this);
+        else
+            ::operator delete(this);
     }
 };
 

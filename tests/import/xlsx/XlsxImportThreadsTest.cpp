@@ -7,6 +7,7 @@
 
 #include "core/Settings.h"
 #include "import/xlsx/XlsxImportFixture.h"
+#include "model/content/TextSlabs.h"
 #include "model/format/CellFormat.h"
 #include "model/sheet/RowStorage.h"
 
@@ -122,6 +123,31 @@ TEST_F(XlsxImportThreadsTest, PiecesGiveTheDocumentOfOneReader)
     for (const uint64_t options : {uint64_t(0), uint64_t(1)}) {
         const std::string one = importWith(1, parts, options);
         for (const int32_t threads : {2, 5}) EXPECT_EQ(importWith(threads, parts, options), one) << threads << " threads, options " << options;
+    }
+}
+
+// The texts of the cells are carved from text slabs on every thread that parses rows, slabs filled
+// across pieces, and the slabs go with the document.
+TEST_F(XlsxImportThreadsTest, CellTextsAreCarvedFromSlabsThatGoWithTheDocument)
+{
+    const Parts parts = workbookParts({{"Data", sheet(3000)}}, sharedStrings(), kStyles);
+    for (const int32_t threads : {1, 5}) {
+        const size_t before = TextSlabSource::liveSlabs();
+        importWith(threads, parts, 0);
+        // At most the blocks of every cell's text one after another, and a slab retired partly
+        // used for each thread and for the shared strings.
+        size_t bytes = 0;
+        for (int32_t r = 0; r < 3500; ++r) {
+            SharedCellVector* cells = nullptr;
+            if (document->getRowCells(r, cells))
+                for (const CellRecord& cell : cells->records())
+                    if (const auto textView = cell.properties.inlineText()) bytes += 8 + (textView->text.size() * 2 + 3) / 4 * 4;
+        }
+        const size_t held = TextSlabSource::liveSlabs() - before;
+        EXPECT_GT(held, 0u) << threads;
+        EXPECT_LE(held, bytes / (kTextSlabSize - TextSlabSource::kMaxCarvedBytes) + 1 + size_t(threads) + 1) << threads;
+        document = nullptr;
+        EXPECT_EQ(TextSlabSource::liveSlabs(), before) << threads;
     }
 }
 
