@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,10 @@ public:
         if (duringFetch) duringFetch();
         std::vector<FetchedRow> result;
         for (int32_t row : rows) {
+            if (rowsWithoutCells.contains(row)) {
+                result.emplace_back();
+                continue;
+            }
             RowCellEntry text;
             text.text = u"r" + core::utf8_to_utf16(std::to_string(row));
             RowCellEntry number;
@@ -153,6 +158,8 @@ public:
     int64_t numberFormat = 0;
     core::Value numberValue;
     bool dropOneRow = false;
+    // Rows answered without cells.
+    std::set<int32_t> rowsWithoutCells;
     // Runs inside every fetch, as a source that reads or changes the document while serving it.
     std::function<void()> duringFetch;
 };

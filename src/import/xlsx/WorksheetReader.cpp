@@ -330,7 +330,7 @@ void WorksheetReader::compactRow(int32_t documentRow)
 {
     // The row's cells are complete: its vector keeps none of the spare records of its growth.
     SharedCellVector* cells = nullptr;
-    if (document_.getRowCells(documentRow, cells)) cells->records().shrink_to_fit();
+    if (document_.getRowCells(documentRow, cells)) cells->shrinkToFit();
 }
 
 CellFormat WorksheetReader::cellFormat(StyleKey style, uint32_t defaultAlignment)

@@ -346,12 +346,15 @@ void TabraInt::moveCellObjects(const std::function<bool(const CellPosition&)>& m
 
 void TabraInt::moveRow(int32_t from, int32_t to)
 {
-    int64_t* format = rows_.findRow(from);
-    if (!format) return;
-    const int64_t index = *format;
-    const CellVectorRef cells(rows_.findCells(from));
-    clearRow(from);
-    rows_.rowMap()[to] = RowEntry{index, cells};
+    // The entry moves whole, in place of any row at the target: its cells stay where they are in
+    // memory. The shifts that move rows mark everything changed first, so no cell is listed.
+    RowMap& rows = rows_.rowMap();
+    auto node = rows.extract(from);
+    if (!node) return;
+    rows.erase(to);
+    node.key() = to;
+    rows.insert(std::move(node));
+    markChanged(kMarkChanged);
 }
 
 void TabraInt::moveRowColumnSets(const std::vector<int32_t>& rows, int64_t by)

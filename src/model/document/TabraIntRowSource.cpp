@@ -98,13 +98,13 @@ void TabraInt::fetchRows(int32_t requestedRow, bool loadAll)
 
 void TabraInt::applyFetchedRow(int32_t row, const FetchedRow& entries, std::vector<CellPosition>& notes)
 {
-    auto cells = makeRef<SharedCellVector>();
-    cells->records().reserve(entries.size());
+    SharedCellVector cells;
+    cells.records().reserve(entries.size());
     for (const RowCellEntry& entry : entries) {
         if (entry.column < 0 || entry.column > kMaxColumnIndex ||
-            (!cells->empty() && entry.column <= cells->records().back().column))
+            (!cells.empty() && entry.column <= cells.records().back().column))
             badRowSource(u"row " + number(row) + u": column " + number(entry.column) + u" is out of order or range");
-        DrawingItemProperties& properties = cells->records().emplace_back(CellRecord{entry.column, {}}).properties;
+        DrawingItemProperties& properties = cells.records().emplace_back(CellRecord{entry.column, {}}).properties;
         properties.setFormatIndex(static_cast<uint64_t>(entry.formatIndex));
         if (!entry.localText.empty())
             properties.setText(entry.localText);

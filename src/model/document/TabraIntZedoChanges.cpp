@@ -175,12 +175,19 @@ void TabraInt::applyChanges(ITabraDocument* part, std::u16string_view partName, 
 {
     ChangeTracking tracking = changes_;
     if (part) {
-        // The common part leaves the cells in memory as they are: the part's cells give way.
-        std::vector<std::pair<int32_t, CellVectorRef>> keptCells;
+        // The common part leaves the cells in memory as they are: the part's cells give way. The
+        // cells are kept aside while the part is taken over, and go back should that fail.
+        std::vector<std::pair<int32_t, OptionalCellVector>> keptCells;
         if (partName == kCommonPart)
-            for (const auto& [row, entry] : rows_.rowMap())
-                if (entry.cells) keptCells.emplace_back(row, entry.cells);
-        takeOverZedoRead(dynamic_cast<TabraInt&>(*part));
+            for (auto& [row, entry] : rows_.rowMap())
+                if (entry.cells) keptCells.emplace_back(row, std::move(entry.cells));
+        try {
+            takeOverZedoRead(dynamic_cast<TabraInt&>(*part));
+        } catch (...) {
+            for (auto& [row, kept] : keptCells)
+                if (const auto entry = rows_.rowMap().find(row); entry != rows_.rowMap().end()) entry->second.cells = std::move(kept);
+            throw;
+        }
         if (partName == kCommonPart) {
             RowMap& rows = rows_.rowMap();
             for (auto& [row, entry] : rows) entry.cells.reset();

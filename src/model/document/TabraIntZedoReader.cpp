@@ -379,7 +379,7 @@ void TabraInt::readZedoRowsItem(zedo::ReadSource& source, const zedo::ColumnSets
     GUID setId = core::kUUIDNull;
     int64_t format = 0;
     bool empty = false;
-    CellVectorRef cells(new SharedCellVector());
+    SharedCellVector cells;
     zedo::readChildren(reader, [&](std::u16string_view name) {
         if (name == u"index")
             first = last = zedo::readPosition(reader);
@@ -394,7 +394,7 @@ void TabraInt::readZedoRowsItem(zedo::ReadSource& source, const zedo::ColumnSets
                 } else if (field == u"empty") {
                     empty = readBoolean(reader);
                 } else if (field == u"c") {
-                    int32_t column = cells->empty() ? 0 : cells->records().back().column + 1;
+                    int32_t column = cells.empty() ? 0 : cells.records().back().column + 1;
                     DrawingItemProperties content;
                     zedo::readChildren(reader, [&](std::u16string_view part) {
                         if (part == u"i")
@@ -406,7 +406,7 @@ void TabraInt::readZedoRowsItem(zedo::ReadSource& source, const zedo::ColumnSets
                         return true;
                     });
                     checkLine(field, column, kMaxColumnIndex);
-                    cells->getOrAdd(column).properties = std::move(content);
+                    cells.getOrAdd(column).properties = std::move(content);
                 } else {
                     return false;
                 }
@@ -422,10 +422,10 @@ void TabraInt::readZedoRowsItem(zedo::ReadSource& source, const zedo::ColumnSets
     // A run makes one record per row: its rows count against one limit for the whole read.
     runs.rows += int64_t{last} - first;
     if (runs.rows > zedo::kMaxRunRows) throw makeInvalidValueError(u"indexTo", core::Numeric(last).toString());
-    runs.cells += (int64_t{last} - first) * static_cast<int64_t>(cells->records().size());
+    runs.cells += (int64_t{last} - first) * static_cast<int64_t>(cells.records().size());
     if (runs.cells > zedo::kMaxRunCells) throw makeInvalidValueError(u"indexTo", core::Numeric(last).toString());
 
-    const bool withCells = (allRows && !hasDistributedKey()) || !cells->empty() || empty;
+    const bool withCells = (allRows && !hasDistributedKey()) || !cells.empty() || empty;
     const auto set = sets.find(setId);
     for (int64_t r = first; r <= last; ++r) {
         const int32_t row = static_cast<int32_t>(r);
@@ -434,7 +434,7 @@ void TabraInt::readZedoRowsItem(zedo::ReadSource& source, const zedo::ColumnSets
             rows_.eraseRow(row);
             rows_.rowMap()[row].formatIndex = format;
             SharedCellVector& target = rows_.addCells(row);
-            target.records() = cells->records();
+            target.records() = cells.records();
             // Every note read is placed at its cell and registered; the rows of a run get note
             // objects of their own.
             for (CellRecord& record : target.records())

@@ -104,15 +104,8 @@ using LegacyLineTable = std::vector<LegacyLine>;
 // Bytes kept as they are: the distributed key, style-source data.
 using ByteString = std::vector<uint8_t>;
 
-// A row that exists: its row format index (an index into the format pool) and its shared cell
-// vector while its cells are in memory (null when it never had cells, or lives at the row source
-// and was not fetched yet).
-struct RowEntry {
-    int64_t formatIndex = 0;
-    RefPtr<SharedCellVector> cells;
-};
-
-// Rows that exist, in order, one entry each.
+// Rows that exist, in order, one entry each (model/sheet/RowStorage.h).
+struct RowEntry;
 using RowMap = std::map<int32_t, RowEntry>;
 
 // Column sets of the rows that have their own.

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <utility>
 
+#include "model/sheet/RowStorage.h"
+
 namespace tabra {
 
 namespace {

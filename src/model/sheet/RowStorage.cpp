@@ -42,6 +42,11 @@ CellRecord* SharedCellVector::find(int32_t column) noexcept
     return it != records_.end() && it->column == column ? &*it : nullptr;
 }
 
+const CellRecord* SharedCellVector::find(int32_t column) const noexcept
+{
+    return const_cast<SharedCellVector&>(*this).find(column);
+}
+
 CellRecord& SharedCellVector::getOrAdd(int32_t column)
 {
     // Cells written in order are added at the end, without a search.
@@ -63,6 +68,60 @@ bool SharedCellVector::erase(int32_t column)
     if (it == records_.end() || it->column != column) return false;
     records_.erase(it);
     return true;
+}
+
+void SharedCellVector::shrinkToFit()
+{
+    if (!records_.empty()) return records_.shrink_to_fit();
+    if (records_.capacity() <= 1) return;
+    Records one;
+    one.reserve(1);
+    records_.swap(one);
+}
+
+OptionalCellVector::OptionalCellVector(SharedCellVector&& cells) : cells_(std::move(cells)) { keepStorage(); }
+
+OptionalCellVector::OptionalCellVector(const OptionalCellVector& other) : cells_(other.cells_)
+{
+    if (other) keepStorage();
+}
+
+OptionalCellVector::OptionalCellVector(OptionalCellVector&& other) noexcept : cells_(std::move(other.cells_))
+{
+    other.reset();
+}
+
+OptionalCellVector& OptionalCellVector::operator=(const OptionalCellVector& other)
+{
+    OptionalCellVector copy(other);
+    return *this = std::move(copy);
+}
+
+OptionalCellVector& OptionalCellVector::operator=(OptionalCellVector&& other) noexcept
+{
+    cells_ = std::move(other.cells_);
+    other.reset();
+    return *this;
+}
+
+OptionalCellVector& OptionalCellVector::operator=(SharedCellVector&& cells)
+{
+    OptionalCellVector held(std::move(cells));
+    return *this = std::move(held);
+}
+
+SharedCellVector& OptionalCellVector::emplace()
+{
+    OptionalCellVector empty{SharedCellVector()};
+    *this = std::move(empty);
+    return cells_;
+}
+
+void OptionalCellVector::reset() noexcept { cells_ = SharedCellVector(); }
+
+void OptionalCellVector::keepStorage()
+{
+    if (cells_.records().capacity() == 0) cells_.records().reserve(1);
 }
 
 namespace {
@@ -140,15 +199,15 @@ SharedCellVector& RowStorage::addCells(int32_t row)
 {
     restamp();
     RowEntry& entry = isPastLast(rows_, row) ? rows_.emplace_hint(rows_.end(), row, RowEntry{})->second : rows_[row];
-    if (!entry.cells) entry.cells = makeRef<SharedCellVector>();
+    if (!entry.cells) entry.cells.emplace();
     return *entry.cells;
 }
 
-CellVectorRef RowStorage::eraseRow(int32_t row)
+OptionalCellVector RowStorage::eraseRow(int32_t row)
 {
     restamp();
     auto node = rows_.extract(row);
-    return node ? std::move(node.mapped().cells) : CellVectorRef();
+    return node ? std::move(node.mapped().cells) : OptionalCellVector();
 }
 
 void RowStorage::clear() noexcept

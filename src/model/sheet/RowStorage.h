@@ -1,15 +1,13 @@
 #pragma once
 // The sheet's rows and cells: which rows exist, each as one entry of the row map with its row
-// format index and, while its cells are in memory, a shared vector of cell records sorted by
-// column. A row that exists may have no cell vector: it never had cells, or it lives at the row
-// source and was not fetched yet. The storage also chooses which rows a fetch from the row source
-// takes.
+// format index and, while its cells are in memory, its vector of cell records sorted by column.
+// A row that exists may have no cell vector: it never had cells, or it lives at the row source
+// and was not fetched yet. The storage also chooses which rows a fetch from the row source takes.
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-#include "model/common/RefCounted.h"
 #include "model/content/DrawingItemProperties.h"
 #include "model/interface/ITabraDocumentTypes.h"
 
@@ -21,9 +19,10 @@ struct CellRecord {
     DrawingItemProperties properties;
 };
 
-// The cells of one row, sorted by column, each column at most once. Held by the row map and by
-// the batch being applied while rows are fetched; records are changed in place.
-class SharedCellVector : public RefCounted {
+// The cells of one row, sorted by column, each column at most once. A row's entry holds it by
+// value (RowEntry); records are changed in place, and the records of a row's vector keep storage
+// for one record at least (shrinkToFit).
+class SharedCellVector {
 public:
     using Records = std::vector<CellRecord>;
 
@@ -33,11 +32,14 @@ public:
 
     // The record of the column, or null.
     CellRecord* find(int32_t column) noexcept;
+    const CellRecord* find(int32_t column) const noexcept;
     // The record of the column, inserted at its place (with an empty property record) when
     // missing.
     CellRecord& getOrAdd(int32_t column);
     // False when the column has no record.
     bool erase(int32_t column);
+    // Lets go of the spare records of the vector's growth; an empty vector keeps room for one.
+    void shrinkToFit();
 
 private:
     Records::iterator lowerBound(int32_t column) noexcept;
@@ -45,7 +47,51 @@ private:
     Records records_;
 };
 
-using CellVectorRef = RefPtr<SharedCellVector>;
+// A row's cell vector, or none, in the size of the vector alone: rows are many, and a flag of its
+// own would grow every row's entry by 8 bytes. The vector held always has storage (room for one
+// record at least: an empty vector pays 24 bytes for it), so a vector without storage stands for
+// none. Used like a pointer to the vector; a copy copies the vector.
+class OptionalCellVector {
+public:
+    OptionalCellVector() noexcept = default;
+    OptionalCellVector(SharedCellVector&& cells);
+    OptionalCellVector(const OptionalCellVector& other);
+    // The other is left with none.
+    OptionalCellVector(OptionalCellVector&& other) noexcept;
+    OptionalCellVector& operator=(const OptionalCellVector& other);
+    OptionalCellVector& operator=(OptionalCellVector&& other) noexcept;
+    OptionalCellVector& operator=(SharedCellVector&& cells);
+    ~OptionalCellVector() = default;
+
+    explicit operator bool() const noexcept { return cells_.records().capacity() != 0; }
+    // The vector, or null for none.
+    SharedCellVector* get() noexcept { return *this ? &cells_ : nullptr; }
+    const SharedCellVector* get() const noexcept { return *this ? &cells_ : nullptr; }
+    SharedCellVector* operator->() noexcept { return &cells_; }
+    const SharedCellVector* operator->() const noexcept { return &cells_; }
+    SharedCellVector& operator*() noexcept { return cells_; }
+    const SharedCellVector& operator*() const noexcept { return cells_; }
+
+    // An empty vector in place of what was held.
+    SharedCellVector& emplace();
+    // None from here on.
+    void reset() noexcept;
+
+private:
+    void keepStorage();
+
+    SharedCellVector cells_;
+};
+
+// A row that exists: its row format index (an index into the format pool) and its cells while
+// they are in memory (none when it never had cells, or lives at the row source and was not
+// fetched yet).
+struct RowEntry {
+    int64_t formatIndex = 0;
+    OptionalCellVector cells;
+};
+// A row map node asks 72 bytes (malloc takes 80) and there is one per row.
+static_assert(sizeof(RowEntry) == 32, "a row's entry stays small");
 
 // Lookups of one row come in runs (a painter or a measurement asks many questions of each row
 // in turn), so the storage remembers, per thread, the rows it found last. The memory is keyed by
@@ -79,8 +125,8 @@ public:
     SharedCellVector* findCells(int32_t row) noexcept;
     // A new empty vector for the row (which has none yet); a missing row is added with index 0.
     SharedCellVector& addCells(int32_t row);
-    // Removes the row and its cells; the vector that was removed (null when none).
-    CellVectorRef eraseRow(int32_t row);
+    // Removes the row and its cells; the cells that were removed (none when none).
+    OptionalCellVector eraseRow(int32_t row);
     void clear() noexcept;
 
     // Whether a row is hidden by its row format.

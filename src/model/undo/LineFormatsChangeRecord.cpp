@@ -9,6 +9,7 @@
 #include "model/interface/ITabraDocument.h"
 #include "model/settings/ViewSettings.h"
 #include "model/sheet/EditLimits.h"
+#include "model/sheet/RowStorage.h"
 #include "model/stream/StreamContext.h"
 #include "model/undo/RowCells.h"
 #include "model/stream/StreamCount.h"

@@ -400,6 +400,111 @@ TEST_F(TabraIntInsertDeleteTest, DeletingWhatWasInsertedGivesTheDocumentBack)
     }
 }
 
+// ---- Rows with and without cells in memory ------------------------------------------------
+
+// Each row's cells as the document hands them out: "none" when it has none in memory, else the
+// texts of its cells (an empty vector gives "").
+std::map<int32_t, std::string> cellStatesOf(ITabraDocument& document)
+{
+    std::map<int32_t, std::string> states;
+    for (const auto& [row, entry] : document.getRowMap()) {
+        SharedCellVector* cells = nullptr;
+        if (!document.getRowCells(row, cells)) {
+            states[row] = "none";
+            continue;
+        }
+        std::string& texts = states[row];
+        for (const CellRecord& cell : cells->records()) {
+            std::u16string text;
+            static_cast<TabraInt&>(document).getText(text, cell.properties);
+            texts += core::utf16_to_utf8(text) + ";";
+        }
+    }
+    return states;
+}
+
+// Rows 1 and 7 with cells, row 3 with a format of its own and no cells, row 5 with an empty vector.
+class TabraIntRowCellStatesTest : public TabraIntInsertDeleteTest {
+protected:
+    TabraIntRowCellStatesTest()
+    {
+        setText(1, 0, u"a");
+        setText(7, 1, u"b");
+        CellFormat tall;
+        tall.setProperty(kPropHeight, 80);
+        *document->getOrAddRow(3) = document->addFormat(tall);
+        setText(5, 2, u"gone");
+        document->removeCell(5, 2);
+    }
+};
+
+TEST_F(TabraIntRowCellStatesTest, ShiftedRowsKeepTheirCellsAndUndoGivesEveryRowBack)
+{
+    const std::map<int32_t, std::string> before = cellStatesOf(*document);
+    ASSERT_EQ(before, (std::map<int32_t, std::string>{{1, "a;"}, {3, "none"}, {5, ""}, {7, "b;"}}));
+    const test::DocumentState stateBefore = test::stateOf(*document);
+    const struct {
+        const char* name;
+        bool insert;
+        int32_t first, last;
+    } cases[] = {
+        {"insert above every row", true, 0, 1},
+        {"insert between rows", true, 4, 5},
+        {"insert at the empty row", true, 5, 5},
+        {"delete a missing row", false, 0, 0},
+        {"delete a row with cells", false, 1, 2},
+        {"delete the row without cells", false, 3, 3},
+        {"delete the empty row", false, 4, 5},
+    };
+    uint32_t stepId = 0;
+    for (const auto& c : cases) {
+        const int32_t n = c.last - c.first + 1;
+        const core::ComPtr<IChangeLog> step = document->beginUndoRecord();
+        step->begin(++stepId, nullptr);
+        if (c.insert)
+            document->insertArea(AreaRef(c.first, c.last, set), true, true, 0);
+        else
+            document->deleteArea(AreaRef(c.first, c.last, set), true, true);
+        step->endRecording();
+        const std::map<int32_t, std::string> after = cellStatesOf(*document);
+        const auto deleted = [&](int32_t row) { return !c.insert && row >= c.first && row <= c.last; };
+        for (const auto& [row, state] : before) {
+            if (deleted(row)) continue;
+            const int32_t now = row < c.first ? row : c.insert ? row + n : row - n;
+            const auto found = after.find(now);
+            EXPECT_EQ(found == after.end() ? "missing" : found->second, state) << c.name << ": row " << row;
+        }
+        document->undo(nullptr);
+        // The rows that moved come back as they were; a deleted row comes back with its cells,
+        // and one whose vector was empty may come back with none.
+        const std::map<int32_t, std::string> undone = cellStatesOf(*document);
+        const auto cellsOf = [](const std::string& state) { return state == "none" ? std::string() : state; };
+        for (const auto& [row, state] : before) {
+            const auto found = undone.find(row);
+            ASSERT_NE(found, undone.end()) << c.name << ": row " << row;
+            EXPECT_EQ(deleted(row) ? cellsOf(found->second) : found->second, deleted(row) ? cellsOf(state) : state)
+                << c.name << ": row " << row;
+        }
+        EXPECT_EQ(undone.size(), before.size()) << c.name;
+        EXPECT_EQ(test::stateOf(*document), stateBefore) << c.name;
+    }
+}
+
+// The cells of a row stay where they are in memory while inserted and deleted rows move it.
+TEST_F(TabraIntRowCellStatesTest, AMovedRowKeepsItsCellVector)
+{
+    SharedCellVector* given = nullptr;
+    ASSERT_TRUE(document->getRowCells(7, given));
+    document->insertArea(AreaRef(0, 1, set), true, true, 0);
+    SharedCellVector* moved = nullptr;
+    ASSERT_TRUE(document->getRowCells(9, moved));
+    EXPECT_EQ(moved, given);
+    document->deleteArea(AreaRef(2, 3, set), true, true);
+    ASSERT_TRUE(document->getRowCells(7, moved));
+    EXPECT_EQ(moved, given);
+    ASSERT_NE(moved->find(1), nullptr);
+}
+
 // ---- The vertical and horizontal operations -----------------------------------------------
 
 TEST_F(TabraIntInsertDeleteTest, InsertingRowsAtTheAreaFormatsThemLikeTheRowAfter)

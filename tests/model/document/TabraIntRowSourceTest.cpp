@@ -2,6 +2,8 @@
 // asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/TypeIds.h"
 #include "model/DocumentTestSupport.h"
 #include "model/common/TabraException.h"
@@ -20,6 +22,13 @@ std::vector<int32_t> concat(std::vector<int32_t> a, const std::vector<int32_t>& 
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+std::vector<int32_t> rowsDown(int32_t first, int32_t last)
+{
+    std::vector<int32_t> rows = rowRange(last, first);
+    std::reverse(rows.begin(), rows.end());
+    return rows;
 }
 
 class TabraIntRowSourceTest : public testing::Test {
@@ -101,6 +110,46 @@ TEST_F(TabraIntRowSourceTest, HiddenRowsAreSkippedUnlessTheAskedRowIsHidden)
     EXPECT_EQ(source->batches[0], (std::vector<int32_t>{2, 5, 6, 8, 9, 1, 0}));
     EXPECT_TRUE(ask(3));
     EXPECT_EQ(source->batches[1], (std::vector<int32_t>{3, 4, 7}));
+}
+
+// A row the source answered without cells, and one whose cells were all removed, have their
+// (empty) cells in memory: asking for them, and loading every row, fetches neither again.
+TEST_F(TabraIntRowSourceTest, RowsInMemoryWithoutCellsAreNotFetchedAgain)
+{
+    makeDistributed(100);
+    source->rowsWithoutCells = {52};
+    EXPECT_TRUE(ask(50));
+    ASSERT_TRUE(document->removeCell(60, 0));
+    ASSERT_TRUE(document->removeCell(60, 1));
+    for (int32_t row : {52, 60}) {
+        SharedCellVector* cells = nullptr;
+        ASSERT_TRUE(document->getRowCells(row, cells)) << row;
+        EXPECT_TRUE(cells->empty()) << row;
+    }
+    EXPECT_EQ(source->batches.size(), 1u);
+    EXPECT_EQ(document->loadAllRows(), 100);
+    ASSERT_EQ(source->batches.size(), 2u);
+    EXPECT_EQ(source->batches[1], concat(rowRange(0, 48), rowRange(80, 99)));
+    EXPECT_EQ(textAt(60, 0), u"<none>");
+    EXPECT_EQ(textAt(61, 0), u"r61");
+}
+
+// Hiding rows gives none of them cells: a batch passes over the hidden rows and those in memory,
+// and a hidden row asked for is fetched with its hidden neighbours but without those in memory.
+TEST_F(TabraIntRowSourceTest, HiddenRowsKeepWhetherTheirCellsAreInMemory)
+{
+    makeDistributed(100);
+    source->rowsWithoutCells = {52};
+    EXPECT_TRUE(ask(50));
+    document->hideArea(AreaRef(40, 62, document->getDefaultColumnSet()));
+    EXPECT_TRUE(ask(30));
+    ASSERT_EQ(source->batches.size(), 2u);
+    EXPECT_EQ(source->batches[1], concat(concat(rowRange(30, 39), rowRange(80, 99)), {29}));
+    EXPECT_TRUE(ask(52));
+    EXPECT_EQ(source->batches.size(), 2u);
+    EXPECT_TRUE(ask(47));
+    ASSERT_EQ(source->batches.size(), 3u);
+    EXPECT_EQ(source->batches[2], concat(concat(rowRange(47, 48), rowsDown(46, 40)), rowsDown(28, 8)));
 }
 
 TEST_F(TabraIntRowSourceTest, LoadingAllRowsFetchesEveryMissingRowOnce)

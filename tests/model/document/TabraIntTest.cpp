@@ -152,20 +152,30 @@ TEST(TabraIntTest, EveryDocumentHasItsOwnInstanceId)
     EXPECT_NE(newDocument()->getInstanceId(), newDocument()->getInstanceId());
 }
 
+// A row's cell vector lives in the row's entry alone: the document hands out that one vector
+// again while other rows come and go, and frees it with itself (a leak or a second release
+// shows under the sanitizers).
 TEST(TabraIntTest, DestructionReleasesEveryCellVectorOnce)
 {
     core::ComPtr<ITabraDocument> document = newDocument();
-    std::vector<CellVectorRef> held;
-    for (int32_t row : {0, 3, 9}) {
+    const auto addCell = [&](int32_t row) {
         CellFormatRef cell(nullptr, nullptr);
         document->getOrAddCell(cell, row, 2);
         SharedCellVector* cells = nullptr;
-        ASSERT_TRUE(document->getRowCells(row, cells));
-        held.emplace_back(cells);
-        EXPECT_EQ(cells->refCount(), 2u);
+        EXPECT_TRUE(document->getRowCells(row, cells));
+        return cells;
+    };
+    std::vector<std::pair<int32_t, SharedCellVector*>> given;
+    for (int32_t row : {3, 9, 0}) given.emplace_back(row, addCell(row));
+    for (int32_t row : {1, 5, 12}) addCell(row);
+    document->clearRow(5);
+    for (const auto& [row, cells] : given) {
+        SharedCellVector* again = nullptr;
+        ASSERT_TRUE(document->getRowCells(row, again)) << row;
+        EXPECT_EQ(again, cells) << row;
+        EXPECT_NE(cells->find(2), nullptr) << row;
     }
     document.reset();
-    for (const CellVectorRef& cells : held) EXPECT_EQ(cells->refCount(), 1u);
 }
 
 TEST(TabraIntTest, PersistsAsTheDocumentClass)

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace tabra {
@@ -13,6 +17,13 @@ std::vector<int32_t> range(int32_t first, int32_t last)
     std::vector<int32_t> rows;
     for (int32_t r = first; r <= last; ++r) rows.push_back(r);
     return rows;
+}
+
+std::set<int32_t> columnsOf(const SharedCellVector& cells)
+{
+    std::set<int32_t> columns;
+    for (const CellRecord& record : cells.records()) columns.insert(record.column);
+    return columns;
 }
 
 TEST(SharedCellVectorTest, KeepsOneRecordPerColumnInOrder)
@@ -48,6 +59,117 @@ TEST(SharedCellVectorTest, AppendedAndInsertedColumnsKeepTheirOrder)
         std::vector<int32_t> columns;
         for (const CellRecord& record : cells.records()) columns.push_back(record.column);
         EXPECT_EQ(columns, c.expected);
+    }
+}
+
+// A vector held, maybe empty, against none, through each way of making, copying, moving and
+// emptying one.
+TEST(OptionalCellVectorTest, TellsAnEmptyVectorFromNone)
+{
+    const auto withCell = [] {
+        SharedCellVector cells;
+        cells.getOrAdd(4);
+        return cells;
+    };
+    using Columns = std::optional<std::set<int32_t>>;
+    const Columns none;
+    const Columns empty = std::set<int32_t>{};
+    const struct {
+        const char* name;
+        std::function<OptionalCellVector()> make;
+        Columns expected;
+    } cases[] = {
+        {"made", [] { return OptionalCellVector(); }, none},
+        {"given an empty vector", [] { return OptionalCellVector(SharedCellVector()); }, empty},
+        {"given a vector", [&] { return OptionalCellVector(withCell()); }, std::set<int32_t>{4}},
+        {"assigned an empty vector",
+         [] {
+             OptionalCellVector cells;
+             cells = SharedCellVector();
+             return cells;
+         },
+         empty},
+        {"a copy of an empty vector",
+         [] {
+             const OptionalCellVector held{SharedCellVector()};
+             return OptionalCellVector(held);
+         },
+         empty},
+        {"a copy of none",
+         [] {
+             const OptionalCellVector nothing;
+             return OptionalCellVector(nothing);
+         },
+         none},
+        {"none copied over a vector",
+         [&] {
+             OptionalCellVector cells(withCell());
+             const OptionalCellVector nothing;
+             cells = nothing;
+             return cells;
+         },
+         none},
+        {"an empty vector copied over none",
+         [] {
+             OptionalCellVector cells;
+             const OptionalCellVector held{SharedCellVector()};
+             cells = held;
+             return cells;
+         },
+         empty},
+        {"moved from",
+         [&] {
+             OptionalCellVector cells(withCell());
+             const OptionalCellVector taken(std::move(cells));
+             return cells;
+         },
+         none},
+        {"moved over none",
+         [&] {
+             OptionalCellVector cells;
+             OptionalCellVector given(withCell());
+             cells = std::move(given);
+             return cells;
+         },
+         std::set<int32_t>{4}},
+        {"emplaced over a vector",
+         [&] {
+             OptionalCellVector cells(withCell());
+             cells.emplace();
+             return cells;
+         },
+         empty},
+        {"reset",
+         [&] {
+             OptionalCellVector cells(withCell());
+             cells.reset();
+             return cells;
+         },
+         none},
+        {"its last cell erased",
+         [&] {
+             OptionalCellVector cells(withCell());
+             cells->erase(4);
+             return cells;
+         },
+         empty},
+        {"emptied and shrunk",
+         [&] {
+             OptionalCellVector cells(withCell());
+             cells->getOrAdd(5);
+             cells->records().clear();
+             cells->shrinkToFit();
+             return cells;
+         },
+         empty},
+    };
+    for (const auto& c : cases) {
+        const OptionalCellVector cells = c.make();
+        ASSERT_EQ(static_cast<bool>(cells), c.expected.has_value()) << c.name;
+        EXPECT_EQ(cells.get() != nullptr, c.expected.has_value()) << c.name;
+        if (c.expected) {
+            EXPECT_EQ(columnsOf(*cells), *c.expected) << c.name;
+        }
     }
 }
 
@@ -108,12 +230,57 @@ TEST(RowStorageTest, ErasingARowGivesBackItsCells)
     storage.getOrAddRow(3, created);
     EXPECT_FALSE(created);
     storage.addCells(3).getOrAdd(1);
-    CellVectorRef removed = storage.eraseRow(3);
+    const OptionalCellVector removed = storage.eraseRow(3);
     ASSERT_TRUE(removed);
-    EXPECT_EQ(removed->refCount(), 1u);
+    ASSERT_EQ(removed->records().size(), 1u);
+    EXPECT_EQ(removed->records().front().column, 1);
     EXPECT_EQ(storage.findRow(3), nullptr);
     EXPECT_EQ(storage.findCells(3), nullptr);
     EXPECT_FALSE(storage.eraseRow(3));
+}
+
+// Erasing a row gives back the very records a caller was given for it: moved, not copied.
+TEST(RowStorageTest, ErasingARowGivesBackTheRecordsACallerWasGiven)
+{
+    RowStorage storage;
+    storage.addCells(2).getOrAdd(3);
+    const CellRecord* given = storage.findCells(2)->find(3);
+    const OptionalCellVector removed = storage.eraseRow(2);
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->records().data(), given);
+    EXPECT_EQ(storage.findCells(2), nullptr);
+}
+
+// A row with an empty vector has its cells in memory, a row without has none: lookups, fetch
+// batches, a copy of the row map, an entry moved to another row and erasing keep them apart.
+TEST(RowStorageTest, AnEmptyVectorIsNotNone)
+{
+    RowStorage storage;
+    bool created = false;
+    for (int32_t row = 0; row < 6; ++row) storage.getOrAddRow(row, created);
+    storage.addCells(2);
+    storage.addCells(4).getOrAdd(1);
+    ASSERT_TRUE(storage.findCells(4)->erase(1));
+    for (int32_t row : {2, 4}) {
+        ASSERT_NE(storage.findCells(row), nullptr) << row;
+        EXPECT_TRUE(storage.findCells(row)->empty()) << row;
+    }
+    EXPECT_EQ(storage.findCells(3), nullptr);
+    const auto visible = [](int64_t) { return false; };
+    EXPECT_EQ(storage.collectFetchBatch(0, 30, false, visible), (std::vector<int32_t>{0, 1, 3, 5}));
+
+    const RowMap copy = std::as_const(storage).rowMap();
+    for (const auto& [row, entry] : copy) EXPECT_EQ(static_cast<bool>(entry.cells), row == 2 || row == 4) << row;
+
+    auto node = storage.rowMap().extract(2);
+    node.key() = 9;
+    storage.rowMap().insert(std::move(node));
+    ASSERT_NE(storage.findCells(9), nullptr);
+    EXPECT_TRUE(storage.findCells(9)->empty());
+    EXPECT_TRUE(storage.eraseRow(4));
+    // A row without cells goes all the same.
+    EXPECT_FALSE(storage.eraseRow(3));
+    EXPECT_EQ(storage.findRow(3), nullptr);
 }
 
 // Rows written in order are added after the last row; any other order must find the same rows.
@@ -177,14 +344,14 @@ TEST(RowStorageTest, AddingCellsToAMissingRowMakesTheRow)
 }
 
 // Every kind of change, at the ends and in the middle, in one long run checked after each step
-// against a plain model of the rows: whether each row exists, its format index and which vector it
-// holds. The rows looked up are looked up again and again, so remembered rows are tried after
-// every change.
+// against a plain model of the rows: whether each row exists, its format index and which cells
+// it holds (none, or the columns of its vector, which may be empty). The rows looked up are
+// looked up again and again, so remembered rows are tried after every change.
 TEST(RowStorageTest, RowsAgreeWithAPlainModelAcrossEveryKindOfChange)
 {
     struct ModelRow {
         int64_t format = 0;
-        SharedCellVector* cells = nullptr;
+        std::optional<std::set<int32_t>> cells;
     };
     std::map<int32_t, ModelRow> model;
     RowStorage storage;
@@ -208,21 +375,27 @@ TEST(RowStorageTest, RowsAgreeWithAPlainModelAcrossEveryKindOfChange)
             break;
         }
         case 2: {
+            // A row that has cells keeps them; every other step leaves a new vector empty.
             SharedCellVector& cells = storage.addCells(row);
             ModelRow& expected = model[row];
             if (expected.cells) {
-                EXPECT_EQ(&cells, expected.cells) << step;
+                EXPECT_EQ(columnsOf(cells), *expected.cells) << step;
+            } else {
+                expected.cells.emplace();
             }
-            expected.cells = &cells;
+            if (step % 2 == 0) {
+                cells.getOrAdd(step % 40);
+                expected.cells->insert(step % 40);
+            }
             break;
         }
         case 3: {
-            const CellVectorRef removed = storage.eraseRow(row);
+            const OptionalCellVector removed = storage.eraseRow(row);
             const auto found = model.find(row);
-            EXPECT_EQ(removed.get(), found == model.end() ? nullptr : found->second.cells) << step;
-            // The storage lets go of the vector it gives back.
+            const bool hadCells = found != model.end() && found->second.cells;
+            ASSERT_EQ(static_cast<bool>(removed), hadCells) << step;
             if (removed) {
-                EXPECT_EQ(removed->refCount(), 1u) << step;
+                EXPECT_EQ(columnsOf(*removed), *found->second.cells) << step;
             }
             if (found != model.end()) model.erase(found);
             break;
@@ -231,16 +404,15 @@ TEST(RowStorageTest, RowsAgreeWithAPlainModelAcrossEveryKindOfChange)
             // Cells dropped through the map, as a row source's rows are before they are fetched.
             if (const auto found = storage.rowMap().find(row); found != storage.rowMap().end()) {
                 found->second.cells.reset();
-                model[row].cells = nullptr;
+                model[row].cells.reset();
             }
             break;
         case 5:
             // A row moved, as inserting and deleting lines moves them.
             if (const auto found = model.find(row); found != model.end() && !model.contains(row + 7)) {
-                const CellVectorRef cells(storage.findCells(row));
                 const int64_t format = *storage.findRow(row);
-                storage.eraseRow(row);
-                storage.rowMap()[row + 7] = RowEntry{format, cells};
+                OptionalCellVector cells = storage.eraseRow(row);
+                storage.rowMap()[row + 7] = RowEntry{format, std::move(cells)};
                 model[row + 7] = found->second;
                 model.erase(row);
             }
@@ -259,8 +431,11 @@ TEST(RowStorageTest, RowsAgreeWithAPlainModelAcrossEveryKindOfChange)
             if (format) {
                 EXPECT_EQ(*format, found->second.format) << step << " row " << probe;
             }
-            EXPECT_EQ(storage.findCells(probe), found == model.end() ? nullptr : found->second.cells)
-                << step << " row " << probe;
+            const SharedCellVector* cells = storage.findCells(probe);
+            ASSERT_EQ(cells != nullptr, found != model.end() && found->second.cells) << step << " row " << probe;
+            if (cells) {
+                EXPECT_EQ(columnsOf(*cells), *found->second.cells) << step << " row " << probe;
+            }
         }
     }
     std::vector<int32_t> keys;
