@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 extern "C" {
 
 void* mallox_new(size_t size)
@@ -17,4 +21,11 @@ void* mallox_new_nothrow(size_t size) noexcept { return std::malloc(size ? size 
 void mallox_delete(void* p) noexcept { std::free(p); }
 
 void mallox_delete_size(void* p, size_t) noexcept { std::free(p); }
+
+void mallox_release_free_memory() noexcept
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Allocator.h"
 #include "core/Exception.h"
 #include "core/LocalWString.h"
 #include "core/String.h"
@@ -128,8 +129,13 @@ XlsxImporter::XlsxImporter(uint64_t options) : options_(options)
 void XlsxImporter::importPackage(core::IByteStream& stream, ITabraDocument& document)
 {
     try {
-        const XlsxPackage package(stream);
-        importWorkbook(package, document);
+        {
+            const XlsxPackage package(stream);
+            importWorkbook(package, document);
+        }
+        // The sheet readers' pieces and rows were made and freed on worker threads; what their
+        // pools keep free would otherwise stay resident beside the document.
+        mallox_release_free_memory();
     } catch (const ext::ZIP64Exception& e) {
         raiseWrongFormatOf(stream, kLineZipError, e);
     } catch (const core::FileException& e) {
