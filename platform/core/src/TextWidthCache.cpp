@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "HashCombine.h"
 #include "core/Settings.h"
@@ -23,10 +24,13 @@ struct WidthSlot {
 
 using WidthSlots = std::array<WidthSlot, kWidthCacheSlots>;
 
+// Made on a thread's first measurement: a table in thread-local storage itself would be laid out
+// (and its pages touched) in every thread of the process, measuring or not.
 WidthSlots& slots()
 {
-    thread_local WidthSlots table;
-    return table;
+    thread_local std::unique_ptr<WidthSlots> table;
+    if (!table) table = std::make_unique<WidthSlots>();
+    return *table;
 }
 
 size_t slotIndex(std::u16string_view text, const Y4LogFont& font, bool kerning)
