@@ -7,10 +7,24 @@ namespace tabra::xlsx {
 
 DrawingItemProperties& RepeatedTexts::slotFor(std::u16string_view text)
 {
-    DrawingItemProperties& slot = slots_[std::hash<std::u16string_view>()(text) % kSlots];
-    const std::optional<DrawingItemProperties::InlineTextView> held = slot.inlineText();
-    if (!held || held->text != text) slot = DrawingItemProperties();
-    return slot;
+    const size_t first = std::hash<std::u16string_view>()(text) % kSets * kWays;
+    for (size_t slot = first; slot < first + kWays; ++slot) {
+        const std::optional<DrawingItemProperties::InlineTextView> held = slots_[slot].inlineText();
+        if (held && held->text == text) {
+            repeated_[slot] = 1;
+            return slots_[slot];
+        }
+    }
+    // The first slot whose text did not repeat goes; when every text of the set repeated, they
+    // start over as new, so that a set is never held for good.
+    size_t victim = first;
+    while (victim < first + kWays && repeated_[victim]) ++victim;
+    if (victim == first + kWays) {
+        for (size_t slot = first; slot < first + kWays; ++slot) repeated_[slot] = 0;
+        victim = first;
+    }
+    slots_[victim] = DrawingItemProperties();
+    return slots_[victim];
 }
 
 }  // namespace tabra::xlsx

@@ -1,9 +1,11 @@
 #pragma once
 // The texts most recently given to cells, so that a cell whose text is one of them shares that
 // text's block instead of holding a copy (numbers and dates of a column repeat their display
-// texts). A fixed table of records, each slot holding the record of the last text that hashed to
-// it: a text that does not repeat only replaces a slot, so the table never grows.
+// texts). A fixed table of records in sets of two slots: a text that does not repeat replaces the
+// slot of a text that did not repeat either, so a column's repeating texts keep their slots
+// among thousands of texts that occur once, and the table never grows.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +20,10 @@ public:
     DrawingItemProperties& slotFor(std::u16string_view text);
 
 private:
-    static constexpr size_t kSlots = 4096;
-    std::vector<DrawingItemProperties> slots_ = std::vector<DrawingItemProperties>(kSlots);
+    static constexpr size_t kWays = 2;
+    static constexpr size_t kSets = 2048;
+    std::vector<DrawingItemProperties> slots_ = std::vector<DrawingItemProperties>(kSets * kWays);
+    std::vector<uint8_t> repeated_ = std::vector<uint8_t>(kSets * kWays);  // the slot's text was found again
 };
 
 }  // namespace tabra::xlsx
