@@ -79,8 +79,8 @@ public:
         if (bits() & kFormatIndexHighBit) [[unlikely]] return uint64_t{formatIndexHigh()} << 32 | formatIndexLow_;
         return formatIndexLow_;
     }
-    // A non-zero high half switches the record to the full form (an allocation, which may raise;
-    // the record is then unchanged).
+    // A non-zero high half switches the record to the full form; a high half back at 0 lets it
+    // return to the inline form. Either may allocate: when that raises, the record is unchanged.
     void setFormatIndex(uint64_t index)
     {
         const auto high = static_cast<uint32_t>(index >> 32);
@@ -133,7 +133,8 @@ public:
 
     // Switches to the full form (no change in the full form).
     void expand();
-    // Returns to the inline form when only a value and an unformatted language-neutral text remain.
+    // Returns to the inline form when only a value and an unformatted language-neutral text remain
+    // and the format index has no high half.
     void compact();
     // The text when the string holds exactly one entry, under "#"; otherwise nothing.
     static std::optional<std::u16string> toNeutralPlainText(const core::LocalWString& text);
@@ -198,8 +199,8 @@ private:
     void setFormatIndexHigh(uint32_t high);
     // The inline content that the record would hold with these bits, or none when the record is
     // inline already or these bits need the full form.
-    std::optional<InlineContent> inlineForm(uint32_t bits) const;
-    // Takes the inline content (noexcept: the record changes only here).
+    std::optional<InlineContent> inlineForm(uint32_t presence) const;
+    // Takes the inline content in place of the block, with the record's bits.
     void adoptInline(InlineContent&& content) noexcept;
 
     // The presence bits and the bit of a non-zero format index high half, kept in the content's
