@@ -19,9 +19,9 @@ struct CellRecord {
     DrawingItemProperties properties;
 };
 
-// The cells of one row, sorted by column, each column at most once. A row's entry holds it by
-// value (RowEntry); records are changed in place, and the records of a row's vector keep storage
-// for one record at least (shrinkToFit).
+// The cells of one row, sorted by column, each column at most once, held by value by the row's
+// entry (RowEntry). Records are changed in place, but a row's vector never lets go of all of its
+// storage, which would leave the row without cells in memory: it shrinks by shrinkToFit only.
 class SharedCellVector {
 public:
     using Records = std::vector<CellRecord>;

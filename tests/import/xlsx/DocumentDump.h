@@ -32,6 +32,7 @@
 #include "model/settings/ViewSettings.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/GroupTree.h"
+#include "model/sheet/RowStorage.h"
 
 namespace tabra::xlsx::test {
 
