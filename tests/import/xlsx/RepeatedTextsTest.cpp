@@ -14,8 +14,9 @@ namespace {
 bool found(RepeatedTexts& texts, const std::u16string& text)
 {
     DrawingItemProperties& slot = texts.slotFor(text);
-    if (const auto held = slot.inlineText()) {
-        EXPECT_EQ(held->text, text);
+    if (slot.hasProperty(DrawingItemProperties::kText)) {
+        const auto held = slot.inlineText();
+        EXPECT_TRUE(held && held->text == text);
         return true;
     }
     slot.setText(core::LocalWString(core::kNeutralLanguageKey, text));
