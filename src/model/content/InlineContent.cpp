@@ -16,43 +16,74 @@ namespace tabra {
 
 namespace {
 
-// The top bit of a text block's length word tells a block carved from a text slab.
-constexpr uint32_t kCarvedBit = uint32_t(1) << 31;
-// The longest text a text block holds: the rest of its length word.
-constexpr size_t kMaxTextBlockLength = kCarvedBit - 1;
+// The longest text a text block holds.
+constexpr size_t kMaxTextBlockLength = std::numeric_limits<uint32_t>::max();
 
 }  // namespace
 
-// A text alone: the count, the length and the characters after them, in one allocation or carved
-// from the slab source of the thread's slab scope.
+// A text alone: the count, the length and the characters after them, in one allocation.
 struct InlineContent::TextBlock {
     mutable std::atomic<uint32_t> count{1};
-    uint32_t lengthWord = 0;  // the length, with kCarvedBit for a carved block
+    uint32_t size = 0;
 
     char16_t* chars() noexcept { return reinterpret_cast<char16_t*>(this + 1); }
-    std::u16string_view view() noexcept { return {chars(), lengthWord & ~kCarvedBit}; }
+    std::u16string_view view() noexcept { return {chars(), size}; }
 
     static TextBlock* make(std::u16string_view text)
     {
-        static_assert(sizeof(TextBlock) + kMaxCarvedTextLength * sizeof(char16_t) <= TextSlabSource::kMaxCarvedBytes);
         if (text.size() > kMaxTextBlockLength) throw std::length_error("a text longer than a text block holds");
-        const size_t bytes = sizeof(TextBlock) + text.size() * sizeof(char16_t);
-        TextSlabSource* source = text.size() <= kMaxCarvedTextLength ? TextSlabScope::current() : nullptr;
-        void* memory = source ? source->carve(bytes) : ::operator new(bytes);
+        void* memory = ::operator new(sizeof(TextBlock) + text.size() * sizeof(char16_t));
         auto* block = new (memory) TextBlock;
-        block->lengthWord = static_cast<uint32_t>(text.size()) | (source ? kCarvedBit : 0);
+        block->size = static_cast<uint32_t>(text.size());
         std::memcpy(block->chars(), text.data(), text.size() * sizeof(char16_t));
         return block;
     }
     void release() noexcept
     {
         if (count.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-        const bool carved = (lengthWord & kCarvedBit) != 0;
         this->~TextBlock();
-        if (carved)
-            TextSlabSource::release(this);
-        else
-            ::operator delete(this);
+        ::operator delete(this);
+    }
+};
+
+// A short text alone, carved from a text slab: a 32-bit count, a 16-bit length and the characters
+// right after it, 6 bytes before the characters where a block of its own takes 8 (the imported
+// texts are hundreds of thousands of short ones).
+class InlineContent::CarvedText {
+public:
+    static void* make(TextSlabSource& source, std::u16string_view text)
+    {
+        static_assert(kMaxCarvedTextLength <= std::numeric_limits<uint16_t>::max());
+        static_assert(kCharsOffset + kMaxCarvedTextLength * sizeof(char16_t) <= TextSlabSource::kMaxCarvedBytes);
+        auto* block = static_cast<unsigned char*>(source.carve(kCharsOffset + text.size() * sizeof(char16_t)));
+        new (block) std::atomic<uint32_t>(1);
+        const auto length = static_cast<uint16_t>(text.size());
+        std::memcpy(block + kLengthOffset, &length, sizeof length);
+        std::memcpy(block + kCharsOffset, text.data(), text.size() * sizeof(char16_t));
+        return block;
+    }
+    static std::u16string_view view(const void* block) noexcept
+    {
+        const auto* bytes = static_cast<const unsigned char*>(block);
+        uint16_t length = 0;
+        std::memcpy(&length, bytes + kLengthOffset, sizeof length);
+        return {reinterpret_cast<const char16_t*>(bytes + kCharsOffset), length};
+    }
+    static void retain(void* block) noexcept { count(block).fetch_add(1, std::memory_order_relaxed); }
+    static void release(void* block) noexcept
+    {
+        if (count(block).fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+        count(block).~atomic();
+        TextSlabSource::release(block);
+    }
+
+private:
+    static constexpr size_t kLengthOffset = sizeof(std::atomic<uint32_t>);
+    static constexpr size_t kCharsOffset = kLengthOffset + sizeof(uint16_t);
+
+    static std::atomic<uint32_t>& count(void* block) noexcept
+    {
+        return *std::launder(static_cast<std::atomic<uint32_t>*>(block));
     }
 };
 
@@ -123,12 +154,14 @@ void InlineContent::setWord(Kind kind, uint64_t word) noexcept
 void InlineContent::retain() const noexcept
 {
     if (kind_ == Kind::Text) static_cast<TextBlock*>(pointer())->count.fetch_add(1, std::memory_order_relaxed);
+    if (kind_ == Kind::CarvedText) CarvedText::retain(pointer());
     if (kind_ == Kind::Pair || kind_ == Kind::Block) static_cast<RefCounted*>(pointer())->addRef();
 }
 
 void InlineContent::clear() noexcept
 {
     if (kind_ == Kind::Text) static_cast<TextBlock*>(pointer())->release();
+    if (kind_ == Kind::CarvedText) CarvedText::release(pointer());
     if (kind_ == Kind::Pair || kind_ == Kind::Block) static_cast<RefCounted*>(pointer())->release();
     kind_ = Kind::Empty;
 }
@@ -150,13 +183,14 @@ core::Value InlineContent::value() const
 std::u16string_view InlineContent::text() const noexcept
 {
     if (kind_ == Kind::Text) return static_cast<TextBlock*>(pointer())->view();
+    if (kind_ == Kind::CarvedText) return CarvedText::view(pointer());
     if (kind_ == Kind::Pair) return static_cast<const Pair*>(pointer())->text;
     return {};
 }
 
 uint16_t InlineContent::textKey() const noexcept
 {
-    return kind_ == Kind::Text || kind_ == Kind::Pair ? extra_ : kNeutralTextKey;
+    return kind_ == Kind::Text || kind_ == Kind::CarvedText || kind_ == Kind::Pair ? extra_ : kNeutralTextKey;
 }
 
 void InlineContent::setValue(const core::Value& value)
@@ -205,7 +239,10 @@ void InlineContent::assign(const core::Value& value, std::u16string_view text, u
             next.kind_ = Kind::Pair;
         }
     } else if (value.isUndefined()) {
-        next.setPointer(Kind::Text, TextBlock::make(text));
+        if (TextSlabSource* source = text.size() <= kMaxCarvedTextLength ? TextSlabScope::current() : nullptr)
+            next.setPointer(Kind::CarvedText, CarvedText::make(*source, text));
+        else
+            next.setPointer(Kind::Text, TextBlock::make(text));
         next.extra_ = key;
     } else {
         RefPtr<Pair> pair = makeRef<Pair>();

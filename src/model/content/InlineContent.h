@@ -1,7 +1,8 @@
 #pragma once
 // The storage of a content record in 12 bytes: in the inline form a value and a plain text, in the
 // full form the record's detail block. A null, a boolean, a date and a number whose digits fit 64
-// bits are held in place; a text alone is one counted block of exactly its characters; any other
+// bits are held in place; a text alone is one counted block of exactly its characters (a short one
+// carved from a text slab while a slab scope is open: TextSlabs.h); any other
 // value, and a value with a text, share one counted pair. A text keeps the number of its language
 // key (TextKeys.h) in place. Copies share blocks and pairs; every
 // change makes new ones, so copies never see each other's changes. One byte is kept for the
@@ -51,8 +52,9 @@ public:
     uint8_t& ownerBits() noexcept { return ownerBits_; }
 
 private:
-    enum class Kind : uint8_t { Empty, Null, Boolean, Number, NegativeNumber, Date, Text, Pair, Block };
+    enum class Kind : uint8_t { Empty, Null, Boolean, Number, NegativeNumber, Date, Text, CarvedText, Pair, Block };
     struct TextBlock;
+    class CarvedText;
     struct Pair;
 
     void* pointer() const noexcept;
