@@ -354,7 +354,7 @@ TEST(XmlParallelContent, AnExceptionTheOneReaderMeetsAgainPassesOut)
             << at;
 }
 
-// At most two pieces a worker are read and not taken, whatever the size of the input.
+// At most one piece a worker and two more are read and not taken, whatever the size of the input.
 TEST(XmlParallelContent, PiecesInFlightAreBounded)
 {
     Sheet sheet;
@@ -383,7 +383,7 @@ TEST(XmlParallelContent, PiecesInFlightAreBounded)
         }
     }
     EXPECT_GT(recorder.taken, 50u);
-    EXPECT_LE(recorder.most.load(), 6);
+    EXPECT_LE(recorder.most.load(), 5);
 }
 
 // The reader answers false, having read nothing, where it cannot hand its input out; the caller reads on.

@@ -25,8 +25,9 @@ namespace xml2 {
 
 namespace {
 
-// Pieces cut and not yet taken, per worker.
-constexpr size_t kPiecesPerWorker = 2;
+// Pieces cut and not yet taken beyond one per worker: enough for a worker to find its next piece
+// cut while the caller takes finished ones, few enough that the bytes in flight stay small.
+constexpr size_t kPiecesAhead = 2;
 
 // The pieces the element's reader reads alone (after a failed piece) end after a child's end, once they have
 // given about as many nodes as this many bytes of input hold.
@@ -294,7 +295,7 @@ bool read_content_in_pieces(IXmlReader& reader, XmlPieceReader& pieces, const Xm
         scanner->resume(cutter.rest(std::move(bytes)), line, column);
     };
     for (;;) {
-        while (cut.size() < kPiecesPerWorker * threads) {
+        while (cut.size() < threads + kPiecesAhead) {
             auto job = std::make_shared<PieceJob>();
             if (!cutter.next(job->piece)) break;
             if (job->piece.end == XmlContentPiece::End::TooLarge) job->outcome = PieceJob::Outcome::Failed;
