@@ -168,17 +168,20 @@ XmlScanner::XmlScanner(core::ComPtr<core::IByteStream> stream, const char* buffe
         handOver();
         return;
     }
-    // The first bytes decide who reads the input.
-    for (;;) {
-        try {
-            begin();
-            return;
-        } catch (const NeedMore&) {
+    // The first bytes decide who reads the input; a stream's first bytes are read before the
+    // first look at them.
+    for (bool read = stream_ != nullptr;; read = true) {
+        if (read) {
             try {
                 refill();
             } catch (const Stopped&) {
                 return;
             }
+        }
+        try {
+            begin();
+            return;
+        } catch (const NeedMore&) {
         }
     }
 }
