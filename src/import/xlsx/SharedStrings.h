@@ -36,7 +36,8 @@ private:
 };
 
 // The text records of the shared strings, made once for the cells of every sheet to copy: the
-// copies share each text's block, carved from text slabs. Read-only once made, so readers on several threads may copy them.
+// copies share each text's block, carved from text slabs. Read-only once made, so readers on
+// several threads may copy them.
 class SharedStringCells {
 public:
     SharedStringCells() = default;
