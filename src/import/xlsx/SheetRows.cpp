@@ -105,7 +105,7 @@ void SheetRowParser::readCell(XmlPartReader& part, ParsedRow& row, uint32_t& nex
         if (!index || *index >= strings.size()) return text(std::u16string_view(), kAlignLeft, nullptr, true);
         const DrawingItemProperties& shared = strings[*index];
         const std::optional<DrawingItemProperties::InlineTextView> entry = shared.inlineText();
-        return text(entry ? entry->text : std::u16string_view(), kAlignLeft, &shared, true);
+        return text(entry ? entry->text.units(widened_) : std::u16string_view(), kAlignLeft, &shared, true);
     }
     case CellType::Text: return text(value_, kAlignLeft, nullptr, true);
     case CellType::Error: return text(value_, kAlignCentre, nullptr, false);
@@ -114,7 +114,7 @@ void SheetRowParser::readCell(XmlPartReader& part, ParsedRow& row, uint32_t& nex
         if (!truth && value_ != u"0" && value_ != u"false") return;
         const DrawingItemProperties& shared = context_.truthCells[truth ? 1 : 0];
         const std::optional<DrawingItemProperties::InlineTextView> truthText = shared.inlineText();
-        return text(truthText ? truthText->text : std::u16string_view(), kAlignCentre, &shared, true);
+        return text(truthText ? truthText->text.units(widened_) : std::u16string_view(), kAlignCentre, &shared, true);
     }
     case CellType::Date: return defer(row, documentColumn, DeferredCell::Kind::Date, style, kAlignRight, value_);
     case CellType::Number: break;

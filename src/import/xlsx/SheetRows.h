@@ -118,6 +118,7 @@ private:
     ParsedRows* rows_ = nullptr;
     std::map<CellLook, uint32_t> lookNumbers_;  // of rows_'s looks
     std::u16string value_;  // of the cell being read
+    std::u16string widened_;  // a one-byte shared text of the cell being read, widened
     core::LocalWString local_;
     RepeatedTexts& repeatedTexts_;
 };

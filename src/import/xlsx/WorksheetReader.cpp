@@ -310,7 +310,8 @@ void WorksheetReader::writePrepared(int32_t sheetRow, CellRecord& cell, bool emp
             record = std::move(cell.properties);
         } else {
             core::LocalWString local;
-            texts_->setLocalText(local, emptyText ? std::u16string_view() : text->text);
+            std::u16string scratch;
+            texts_->setLocalText(local, emptyText ? std::u16string_view() : text->text.units(scratch));
             record.setText(local);
         }
     }

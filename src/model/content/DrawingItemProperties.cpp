@@ -49,10 +49,12 @@ const core::LocalWString& emptyLocalString()
 }
 
 // An inline text as the full form holds it.
-core::FormattedString fullFormText(std::u16string_view text, uint16_t key)
+core::FormattedString fullFormText(TextView text, uint16_t key)
 {
-    if (key == kNeutralTextKey) return core::FormattedString(text);
-    return core::FormattedString(core::LocalWString(textKeyName(key), text), false);
+    std::u16string scratch;
+    const std::u16string_view units = text.units(scratch);
+    if (key == kNeutralTextKey) return core::FormattedString(units);
+    return core::FormattedString(core::LocalWString(textKeyName(key), units), false);
 }
 
 // A text the inline form holds: exactly one entry, under a key with a number.
@@ -221,14 +223,17 @@ bool DrawingItemProperties::reset(int property)
 core::LocalWString DrawingItemProperties::getLocalString() const
 {
     if (!(bits() & bit(kText))) return {};
-    if (isInlineForm()) return core::LocalWString(textKeyName(content_.textKey()), content_.text());
+    if (isInlineForm()) {
+        std::u16string scratch;
+        return core::LocalWString(textKeyName(content_.textKey()), content_.text().units(scratch));
+    }
     return detail()->text.getPureData();
 }
 
 std::u16string DrawingItemProperties::getTextString() const
 {
     if (!(bits() & bit(kText))) return {};
-    if (isInlineForm()) return textKeyName(content_.textKey()).empty() ? std::u16string(content_.text()) : std::u16string();
+    if (isInlineForm()) return textKeyName(content_.textKey()).empty() ? content_.text().toString() : std::u16string();
     return detail()->text.getPureString(u"");
 }
 
@@ -264,7 +269,7 @@ void DrawingItemProperties::setText(const core::LocalWString& text)
         if (isInlineForm()) {
             content_.setText(single->text, single->key);
         } else {
-            mutableDetail().text = fullFormText(single->text, single->key);
+            mutableDetail().text = fullFormText(std::u16string_view(single->text), single->key);
         }
         bits() |= bit(kText);
         return;

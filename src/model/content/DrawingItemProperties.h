@@ -28,6 +28,7 @@
 #include "core/Value.h"
 #include "model/common/RefCounted.h"
 #include "model/content/InlineContent.h"
+#include "model/content/TextView.h"
 
 namespace tabra {
 
@@ -100,7 +101,7 @@ public:
     // The inline form's text and the number of its language key (TextKeys.h), read in place (an
     // empty text without one); none in the full form. Valid until the record changes.
     struct InlineTextView {
-        std::u16string_view text;
+        TextView text;
         uint16_t key = kNeutralTextKey;
     };
     std::optional<InlineTextView> inlineText() const noexcept;

@@ -1,5 +1,6 @@
 #include "model/content/InlineContent.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <limits>
@@ -48,26 +49,31 @@ struct InlineContent::TextBlock {
 
 // A short text alone, carved from a text slab: a 32-bit count, a 16-bit length and the characters
 // right after it, 6 bytes before the characters where a block of its own takes 8 (the imported
-// texts are hundreds of thousands of short ones).
+// texts are hundreds of thousands of short ones). A text whose characters are all below U+0100
+// keeps one byte per character, marked by the length's top bit.
 class InlineContent::CarvedText {
 public:
     static void* make(TextSlabSource& source, std::u16string_view text)
     {
-        static_assert(kMaxCarvedTextLength <= std::numeric_limits<uint16_t>::max());
+        static_assert(kMaxCarvedTextLength < kOneByteMark);
         static_assert(kCharsOffset + kMaxCarvedTextLength * sizeof(char16_t) <= TextSlabSource::kMaxCarvedBytes);
-        auto* block = static_cast<unsigned char*>(source.carve(kCharsOffset + text.size() * sizeof(char16_t)));
+        const bool oneByte = std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x100; });
+        const size_t unitBytes = oneByte ? 1 : sizeof(char16_t);
+        auto* block = static_cast<unsigned char*>(source.carve(kCharsOffset + text.size() * unitBytes));
         new (block) std::atomic<uint32_t>(1);
-        const auto length = static_cast<uint16_t>(text.size());
+        const auto length = static_cast<uint16_t>(text.size() | (oneByte ? kOneByteMark : 0));
         std::memcpy(block + kLengthOffset, &length, sizeof length);
-        std::memcpy(block + kCharsOffset, text.data(), text.size() * sizeof(char16_t));
+        if (oneByte) std::copy(text.begin(), text.end(), block + kCharsOffset);
+        else std::memcpy(block + kCharsOffset, text.data(), text.size() * sizeof(char16_t));
         return block;
     }
-    static std::u16string_view view(const void* block) noexcept
+    static TextView view(const void* block) noexcept
     {
         const auto* bytes = static_cast<const unsigned char*>(block);
         uint16_t length = 0;
         std::memcpy(&length, bytes + kLengthOffset, sizeof length);
-        return {reinterpret_cast<const char16_t*>(bytes + kCharsOffset), length};
+        if (length & kOneByteMark) return TextView::latin1(bytes + kCharsOffset, length & ~kOneByteMark);
+        return std::u16string_view(reinterpret_cast<const char16_t*>(bytes + kCharsOffset), length);
     }
     static void retain(void* block) noexcept { count(block).fetch_add(1, std::memory_order_relaxed); }
     static void release(void* block) noexcept
@@ -80,6 +86,7 @@ public:
 private:
     static constexpr size_t kLengthOffset = sizeof(std::atomic<uint32_t>);
     static constexpr size_t kCharsOffset = kLengthOffset + sizeof(uint16_t);
+    static constexpr uint16_t kOneByteMark = 0x8000;
 
     static std::atomic<uint32_t>& count(void* block) noexcept
     {
@@ -180,11 +187,11 @@ core::Value InlineContent::value() const
     }
 }
 
-std::u16string_view InlineContent::text() const noexcept
+TextView InlineContent::text() const noexcept
 {
     if (kind_ == Kind::Text) return static_cast<TextBlock*>(pointer())->view();
     if (kind_ == Kind::CarvedText) return CarvedText::view(pointer());
-    if (kind_ == Kind::Pair) return static_cast<const Pair*>(pointer())->text;
+    if (kind_ == Kind::Pair) return std::u16string_view(static_cast<const Pair*>(pointer())->text);
     return {};
 }
 
@@ -195,7 +202,8 @@ uint16_t InlineContent::textKey() const noexcept
 
 void InlineContent::setValue(const core::Value& value)
 {
-    assign(value, holdsBlock() ? std::u16string_view() : text(), textKey());
+    std::u16string scratch;
+    assign(value, holdsBlock() ? std::u16string_view() : text().units(scratch), textKey());
 }
 
 void InlineContent::setText(std::u16string_view text, uint16_t key)

@@ -2,7 +2,8 @@
 // The storage of a content record in 12 bytes: in the inline form a value and a plain text, in the
 // full form the record's detail block. A null, a boolean, a date and a number whose digits fit 64
 // bits are held in place; a text alone is one counted block of exactly its characters (a short one
-// carved from a text slab while a slab scope is open: TextSlabs.h); any other
+// carved from a text slab while a slab scope is open: TextSlabs.h; one of characters below
+// U+0100 carved in one byte per character); any other
 // value, and a value with a text, share one counted pair. A text keeps the number of its language
 // key (TextKeys.h) in place. Copies share blocks and pairs; every
 // change makes new ones, so copies never see each other's changes. One byte is kept for the
@@ -13,6 +14,7 @@
 #include "core/Value.h"
 #include "model/common/RefCounted.h"
 #include "model/content/TextKeys.h"
+#include "model/content/TextView.h"
 
 namespace tabra {
 
@@ -31,7 +33,7 @@ public:
     // Undefined removes the value; the text stays. Leaves the full form.
     void setValue(const core::Value& value);
     // Empty when there is none (and in the full form); valid until the content changes.
-    std::u16string_view text() const noexcept;
+    TextView text() const noexcept;
     // The number of the text's language key (kNeutralTextKey without a text).
     uint16_t textKey() const noexcept;
     // An empty text removes the text; the value stays. Leaves the full form.

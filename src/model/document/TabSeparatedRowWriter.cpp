@@ -31,7 +31,7 @@ void TabSeparatedRowWriter::appendText(std::u16string& piece, const DrawingItemP
 {
     // Cells are read by the million: an inline text is read in place.
     if (const std::optional<DrawingItemProperties::InlineTextView> text = record.inlineText()) {
-        if (!text->text.empty() && language_.readsInlineKey(text->key)) appendTabSeparatedField(piece, text->text);
+        if (!text->text.empty() && language_.readsInlineKey(text->key)) appendTabSeparatedField(piece, text->text.units(scratch_));
         return;
     }
     const core::LocalWString texts = record.getLocalString();

@@ -51,6 +51,7 @@ private:
 
     const TabSeparatedRowSource& source_;
     TextLanguage language_;
+    std::u16string scratch_;  // a one-byte inline text widened
     std::u16string lineEnd_;
     uint64_t maxLength_ = 0;
 };

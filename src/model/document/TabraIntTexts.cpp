@@ -57,8 +57,8 @@ std::u16string& TabraInt::getText(std::u16string& out, const DrawingItemProperti
 {
     // Cells are read by the million: an inline text is read in place.
     if (const std::optional<DrawingItemProperties::InlineTextView> text = record.inlineText()) {
-        if (text->text.empty()) out.clear();
-        else out = readInLanguage(DocumentLanguage(*this), SingleKeyText(textKeyName(text->key), text->text));
+        if (!text->text.empty() && readsSingleKey(DocumentLanguage(*this), textKeyName(text->key))) text->text.assignTo(out);
+        else out.clear();
         return out;
     }
     return getLocalText(out, record.getLocalString());

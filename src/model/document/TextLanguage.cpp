@@ -14,7 +14,7 @@ TextLanguage::TextLanguage(TabraInt& document)
 
 bool TextLanguage::readsInlineKey(uint16_t key)
 {
-    const auto decide = [&] { return !readInLanguage(*this, SingleKeyText(textKeyName(key), u"x")).empty(); };
+    const auto decide = [&] { return readsSingleKey(*this, textKeyName(key)); };
     if (key >= keys_.size()) return decide();
     KeyReading& reading = keys_[key];
     if (reading == KeyReading::Unknown) reading = decide() ? KeyReading::Reads : KeyReading::Hidden;

@@ -42,6 +42,13 @@ private:
     std::u16string_view text_;
 };
 
+// Whether a text under the one key reads as itself in the language; otherwise it reads as empty.
+template <class Language>
+bool readsSingleKey(const Language& language, std::u16string_view key)
+{
+    return !readInLanguage(language, SingleKeyText(key, u"x")).empty();
+}
+
 // The document's language keys as they stand when taken. One object serves one thread.
 class TextLanguage {
 public:

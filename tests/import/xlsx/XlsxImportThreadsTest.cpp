@@ -94,7 +94,7 @@ protected:
                 for (const CellRecord& cell : cells->records()) {
                     const auto textView = cell.properties.inlineText();
                     out += " " + std::to_string(cell.column) + "/" + std::to_string(cell.properties.getPropertyBits()) + "/" +
-                           (textView ? core::utf16_to_utf8(textView->text) : std::string("(full)")) + "/" +
+                           (textView ? core::utf16_to_utf8(textView->text.toString()) : std::string("(full)")) + "/" +
                            describe(cell.properties.getFormatIndex());
                 }
             out += "\n";

@@ -42,6 +42,8 @@ TEST(TextSlabsTest, TextsMadeInAScopeEqualThoseMadeWithout)
         {surrogates, true},
         {std::u16string(kMaxCarvedTextLength - 1, u'a') + u"\xD83D", true},
         {std::u16string(kMaxCarvedTextLength, u'\xFFFF'), true},
+        {std::u16string(kMaxCarvedTextLength, u'\x00FF'), true},  // one byte per character
+        {u"caf\x00E9 \x0100", true},                              // two bytes: U+0100
         {std::u16string(kMaxCarvedTextLength + 1, u'b'), false},
         {std::u16string(5000, u'c') + surrogates, false},
     };
@@ -56,14 +58,21 @@ TEST(TextSlabsTest, TextsMadeInAScopeEqualThoseMadeWithout)
             carved.setText(c.text, 7);
             EXPECT_EQ(TextSlabSource::liveSlabs(), before + (c.carved ? 1 : 0)) << c.text.size();
         }
-        EXPECT_EQ(carved.text(), plain.text()) << c.text.size();
-        EXPECT_EQ(carved.text(), c.text);
+        EXPECT_EQ(carved.text().toString(), plain.text().toString()) << c.text.size();
+        EXPECT_EQ(carved.text().toString(), c.text);
         EXPECT_EQ(carved.textKey(), plain.textKey());
+        // Compared in place: a character that differs only above its low byte differs.
+        EXPECT_TRUE(carved.text() == c.text);
+        if (!c.text.empty()) {
+            std::u16string other = c.text;
+            other.back() = static_cast<char16_t>(other.back() ^ 0x100);
+            EXPECT_FALSE(carved.text() == other) << c.text.size();
+        }
         // A value beside the text, then the value removed again: the text stays as it was.
         carved.setValue(core::Value(core::Numeric(42)));
-        EXPECT_EQ(carved.text(), c.text);
+        EXPECT_EQ(carved.text().toString(), c.text);
         carved.setValue(core::Value());
-        EXPECT_EQ(carved.text(), c.text);
+        EXPECT_EQ(carved.text().toString(), c.text);
         carved.clear();
         EXPECT_EQ(TextSlabSource::liveSlabs(), before) << c.text.size();
     }
@@ -128,7 +137,7 @@ TEST(TextSlabsTest, ReleasesOnAnyThreadInAnyOrderFreeEverySlab)
     std::vector<InlineContent> all;
     for (std::vector<InlineContent>& texts : made)
         for (InlineContent& content : texts) all.push_back(std::move(content));
-    for (size_t n = 0; n < all.size(); ++n) ASSERT_EQ(all[n].text(), textNumber(n));
+    for (size_t n = 0; n < all.size(); ++n) ASSERT_EQ(all[n].text().toString(), textNumber(n));
     std::mt19937 random(27);
     std::shuffle(all.begin(), all.end(), random);
     // Every other text has a copy, dropped by another thread than the original.
@@ -142,6 +151,23 @@ TEST(TextSlabsTest, ReleasesOnAnyThreadInAnyOrderFreeEverySlab)
         });
     for (std::thread& releaser : releasers) releaser.join();
     EXPECT_EQ(TextSlabSource::liveSlabs(), before);
+}
+
+// A text of characters below U+0100 is carved in one byte per character: 2,000 texts of ten
+// such characters fit one slab, in two bytes they take two.
+TEST(TextSlabsTest, TextsBelowU0100TakeOneBytePerCharacter)
+{
+    for (const char16_t last : {u'\x00FF', u'\x0100'}) {
+        const size_t before = TextSlabSource::liveSlabs();
+        std::vector<InlineContent> texts(2000);
+        {
+            TextSlabSource source;
+            const TextSlabScope scope(source);
+            for (size_t n = 0; n < texts.size(); ++n) texts[n].setText(textNumber(n).substr(0, 4) + u"-abcd" + last);
+        }
+        EXPECT_EQ(TextSlabSource::liveSlabs(), before + (last < 0x100 ? 1 : 2)) << int(last);
+        for (size_t n = 0; n < texts.size(); ++n) ASSERT_EQ(texts[n].text().toString(), textNumber(n).substr(0, 4) + u"-abcd" + last);
+    }
 }
 
 // Copies and moves of carved texts outside their scope, and of plain texts inside one, share or
@@ -160,21 +186,21 @@ TEST(TextSlabsTest, CopiesAndMovesCrossScopeBoundaries)
         moved = std::move(plain);
         EXPECT_EQ(TextSlabSource::liveSlabs(), before + 1);
     }
-    EXPECT_EQ(copied.text(), u"made outside");
-    EXPECT_EQ(moved.text(), u"made outside");
+    EXPECT_EQ(copied.text().toString(), u"made outside");
+    EXPECT_EQ(moved.text().toString(), u"made outside");
     std::vector<InlineContent> copies(3, carved);
     InlineContent taken(std::move(carved));
-    EXPECT_EQ(carved.text(), u"");
+    EXPECT_EQ(carved.text().toString(), u"");
     copies.front() = taken;
     copies.back() = std::move(copies.front());
     EXPECT_EQ(TextSlabSource::liveSlabs(), before + 1);
-    EXPECT_EQ(copies[0].text(), u"");
-    EXPECT_EQ(copies[1].text(), u"made inside");
-    EXPECT_EQ(copies[2].text(), u"made inside");
+    EXPECT_EQ(copies[0].text().toString(), u"");
+    EXPECT_EQ(copies[1].text().toString(), u"made inside");
+    EXPECT_EQ(copies[2].text().toString(), u"made inside");
     // A change outside the scope makes a plain block; the carved one lives on in the other copies.
     taken.setText(u"changed outside");
-    EXPECT_EQ(taken.text(), u"changed outside");
-    EXPECT_EQ(copies.back().text(), u"made inside");
+    EXPECT_EQ(taken.text().toString(), u"changed outside");
+    EXPECT_EQ(copies.back().text().toString(), u"made inside");
     copies.clear();
     EXPECT_EQ(TextSlabSource::liveSlabs(), before);
 }
@@ -207,11 +233,11 @@ TEST(TextSlabsTest, ScopesNestAndEndWhileTheirTextsLive)
     EXPECT_EQ(TextSlabScope::current(), nullptr);
     EXPECT_EQ(TextSlabSource::liveSlabs(), before + 2);
     const std::u16string expected[] = {u"outer", u"inner", u"outer again"};
-    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i].text(), expected[i]);
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i].text().toString(), expected[i]);
     outer.reset();
     inner.reset();
     EXPECT_EQ(TextSlabSource::liveSlabs(), before + 2);  // held by their texts
-    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i].text(), expected[i]);
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i].text().toString(), expected[i]);
     texts.erase(texts.begin());
     EXPECT_EQ(TextSlabSource::liveSlabs(), before + 2);  // "outer again" holds the first
     texts.clear();
