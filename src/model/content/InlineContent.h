@@ -2,12 +2,12 @@
 // The storage of a content record in 12 bytes: in the inline form a value and a plain text, in the
 // full form the record's detail block. A null, a boolean, a date and a number whose digits fit 64
 // bits are held in place; a text alone is one counted block of exactly its characters (a short one
-// carved from a text slab while a slab scope is open: TextSlabs.h; one of characters below
-// U+0100 carved in one byte per character); any other
-// value, and a value with a text, share one counted pair. A text keeps the number of its language
-// key (TextKeys.h) in place. Copies share blocks and pairs; every
-// change makes new ones, so copies never see each other's changes. One byte is kept for the
-// content's owner: copies and moves take it along, and no change of the content touches it.
+// carved from a text slab while a slab scope is open, TextSlabs.h, and then in one byte per
+// character when they are all below U+0100); any other value, and a value with a text, share one
+// counted pair. A text keeps the number of its language key (TextKeys.h) in place. Copies share
+// blocks and pairs; every change makes new ones, so copies never see each other's changes. One
+// byte is kept for the content's owner: copies and moves take it along, and no change of the
+// content touches it.
 #include <cstdint>
 #include <string_view>
 
