@@ -103,7 +103,7 @@ inline DocumentState stateOf(ITabraDocument& document)
     DocumentState state;
     for (const auto& [row, entry] : document.getRowMap()) {
         state.rows[row] = formatState(document, static_cast<uint64_t>(entry.formatIndex));
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         if (!document.getRowCells(row, cells)) continue;
         for (const CellRecord& cell : cells->records()) {
             state.cells[{row, cell.column}] = CellState{cell.properties.getLocalString(), cell.properties.getValue(),

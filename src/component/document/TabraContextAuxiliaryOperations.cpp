@@ -169,7 +169,7 @@ void TabraContext::setTemplateModeThroughExtension(bool on)
 void TabraContext::findParameterCells(const std::set<std::u16string>& names, std::vector<core::Rect>& out)
 {
     for (const auto& entry : getRowMap()) {
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         if (!getRowCells(entry.first, cells) || !cells) continue;
         for (const CellRecord& cell : cells->records()) {
             const CellFormat& format = *getFormat(cell.properties.getFormatIndex());

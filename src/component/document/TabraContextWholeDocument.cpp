@@ -84,9 +84,9 @@ int32_t TabraContext::getDataAreaHorizontalSize()
     const int32_t rows = getUsedRowCount();
     int64_t width = 0;
     for (int32_t row = 0; row < rows && width != limit; ++row) {
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         if (!getRowCells(row, cells) || !cells) continue;
-        const SharedCellVector::Records& records = cells->records();
+        const CellVector::Records& records = cells->records();
         for (auto cell = records.rbegin(); cell != records.rend() && int64_t{cell->column} + 1 > width; ++cell) {
             if (!cellHoldsData(*cell)) continue;
             core::Rect area;
@@ -100,7 +100,7 @@ int32_t TabraContext::getDataAreaHorizontalSize()
 int32_t TabraContext::getDataAreaVerticalSize()
 {
     for (int32_t row = getUsedRowCount() - 1; row >= 0; --row) {
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         if (!getRowCells(row, cells) || !cells) continue;
         for (const CellRecord& cell : cells->records()) {
             if (!cellHoldsData(cell)) continue;

@@ -271,7 +271,7 @@ void WorksheetReader::applyRow(ParsedRow& row, ParsedRows& rows)
     previousRow_ = std::max(previousRow_, sheetRow);
     outcome_.maxColumn = std::max(outcome_.maxColumn, row.maxColumn);
 
-    SharedCellVector* existing = nullptr;
+    CellVector* existing = nullptr;
     const bool rowHasCells = document_.getRowCells(documentRow, existing) && !existing->empty();
     if (row.deferred.empty() && row.inColumnOrder && !rowHasCells) {
         // The common row: its records go in whole.
@@ -330,7 +330,7 @@ void WorksheetReader::writeDeferred(int32_t sheetRow, const DeferredCell& cell)
 void WorksheetReader::compactRow(int32_t documentRow)
 {
     // The row's cells are complete: its vector keeps none of the spare records of its growth.
-    SharedCellVector* cells = nullptr;
+    CellVector* cells = nullptr;
     if (document_.getRowCells(documentRow, cells)) cells->shrinkToFit();
 }
 

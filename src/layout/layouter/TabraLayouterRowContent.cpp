@@ -107,7 +107,7 @@ int32_t TabraLayouter::measureRow(int32_t row, bool& autoHeight, int32_t& maximu
         if (placed != core::Size{}) raise(placed.cy + 2 * getFrameWidth(getPictureSizeMode(format)));
     }
 
-    SharedCellVector* cells = nullptr;
+    CellVector* cells = nullptr;
     if (!doc.getRowCells(row, cells)) cells = nullptr;
     std::set<int32_t> columns;
     if (cells)
@@ -198,7 +198,7 @@ int32_t TabraLayouter::rowHeightWithLimit(int32_t row, bool& autoHeight, int32_t
 int32_t TabraLayouter::mergedBlockHeight(const core::Rect& cells)
 {
     ITabraDocument& doc = document();
-    SharedCellVector* rowCells = nullptr;
+    CellVector* rowCells = nullptr;
     const CellRecord* cell = doc.getRowCells(cells.top, rowCells) && rowCells ? rowCells->find(cells.left) : nullptr;
     CellFormat format;
     doc.getEffectiveCellFormat(cells.top, cells.left, format, false, false);

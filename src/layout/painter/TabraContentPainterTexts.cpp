@@ -48,7 +48,7 @@ void TabraContentPainter::paintRowTexts(PaintPass& pass, int32_t row, int32_t ro
 {
     ITabraLayouter& layouter = *pass.layouter;
     const int32_t firstColumn = pass.firstColumns[static_cast<size_t>(rowIndex)];
-    SharedCellVector* cells = nullptr;
+    CellVector* cells = nullptr;
     const bool hasCells = document_->getRowCells(row, cells) && cells && !cells->empty();
     const int32_t lastRecordColumn = hasCells ? cells->records().back().column : -1;
 

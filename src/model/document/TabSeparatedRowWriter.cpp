@@ -76,7 +76,7 @@ void TabSeparatedRowWriter::write(const TabSeparatedRowRange& range, uint64_t te
         const uint32_t columns = SheetColumnSets::columnCountOf(*source_.columnSets.ofRow(row));
         check(columns);
         if (columns == 0) continue;
-        const SharedCellVector* cells = source_.cellsInMemory ? rowIt->second.cells.get() : source_.cellsOfRow(row);
+        const CellVector* cells = source_.cellsInMemory ? rowIt->second.cells.get() : source_.cellsOfRow(row);
         // The records are sorted by column; the fields between them are empty.
         uint32_t column = 0;
         if (cells) {

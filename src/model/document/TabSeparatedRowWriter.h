@@ -27,7 +27,7 @@ struct TabSeparatedRowSource {
     // cellsOfRow instead (which may fetch them, so the text is then made on the document's thread
     // alone).
     bool cellsInMemory = false;
-    std::function<const SharedCellVector*(int32_t row)> cellsOfRow;
+    std::function<const CellVector*(int32_t row)> cellsOfRow;
 };
 
 class TabSeparatedRowWriter {

@@ -263,10 +263,10 @@ public:
     int32_t getUsedRowCount() override { return usedRowCount_; }
     void setUsedRowCount(int32_t count) override;
     uint32_t getLayoutChangeCount() override { return layoutChangeCount_; }
-    bool getRowCells(int32_t row, SharedCellVector*& out) override;
+    bool getRowCells(int32_t row, CellVector*& out) override;
     bool findCell(int32_t row, int32_t column, FormatPairView& out) override;
     bool findRow(int32_t row, int64_t*& out) override;
-    SharedCellVector& getOrAddRowCells(int32_t row) override;
+    CellVector& getOrAddRowCells(int32_t row) override;
     void clearContent() override;
     CellFormatRef& getOrAddCell(CellFormatRef& out, int32_t row, int32_t column) override;
     void adoptRowCells(int32_t row, std::vector<CellRecord>&& records) override;
@@ -1216,7 +1216,7 @@ private:
     // Rows and cells.
     static bool isCellPosition(int32_t row, int32_t column) noexcept;
     static void checkCellPosition(int32_t row, int32_t column);
-    bool getRowCellsImpl(int32_t row, SharedCellVector*& out, bool loadAll);
+    bool getRowCellsImpl(int32_t row, CellVector*& out, bool loadAll);
     // usedRowCount grows to row + 1 (with a layout change and change marking) when below it.
     void coverRow(int32_t row);
     void resetFormatPool();

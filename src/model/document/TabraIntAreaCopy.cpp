@@ -183,10 +183,10 @@ void TabraInt::copyRowsAndCells(TabraInt& target, const core::Rect& bounds)
         const int32_t row = it->first;
         const int32_t targetRow = row - bounds.top;
         *target.getOrAddRow(targetRow) = it->second.formatIndex;
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         if (!getRowCells(row, cells) || !cells || cells->empty()) continue;
         const int64_t columnCount = getColumnCountOfRow(row);
-        SharedCellVector& targetCells = target.getOrAddRowCells(targetRow);
+        CellVector& targetCells = target.getOrAddRowCells(targetRow);
         int32_t lastColumn = -1;
         for (const CellRecord& cell : cells->records()) {
             if (cell.column >= columnCount) break;
@@ -212,7 +212,7 @@ void TabraInt::copyEffectiveCells(TabraInt& target, const core::Rect& bounds, Co
             CellFormat reported;
             *target.getOrAddRow(targetRow) = target.addFormat(getRowFormat(row, reported));
         }
-        SharedCellVector& targetCells = target.getOrAddRowCells(targetRow);
+        CellVector& targetCells = target.getOrAddRowCells(targetRow);
         for (int32_t column = bounds.left; column < bounds.right; ++column) {
             CellAccessor cell;
             getEffectiveCell(row, column, cell, false, true, false);
@@ -231,7 +231,7 @@ void TabraInt::copyCellsOfSet(TabraInt& target, const core::Rect& bounds, Column
 {
     for (auto it = rows_.rowMap().lower_bound(bounds.top); it != rows_.rowMap().end() && it->first < bounds.bottom; ++it) {
         const int32_t row = it->first;
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         if (getColumnSetOfRow(row).get() != &areaSet || !getRowCells(row, cells) || !cells) continue;
         const int32_t targetRow = row - bounds.top;
         for (const CellRecord& cell : cells->records()) {

@@ -138,7 +138,7 @@ public:
     // Every cell the row has in memory, in column order.
     void toCellsOfRow(int32_t row)
     {
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         if (!document_.getRowCells(row, cells)) return;
         for (CellRecord& record : cells->records()) toExistingCell(row, record, false);
     }
@@ -317,7 +317,7 @@ void TabraInt::applyFontToArea(const AreaRef& area, const core::Font& font, uint
         applyRecordFormat(cell);
     };
     const auto toCellsOfRow = [&](int32_t row) {
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         if (!getRowCells(row, cells)) return;
         for (CellRecord& record : cells->records()) {
             CellFormatRef cell(&record.properties, getFormat(record.properties.getFormatIndex()));

@@ -74,7 +74,7 @@ core::Rect& TabraInt::getUsedRect(core::Rect& out, const AreaRef& area)
         };
         // The columns with a cell or a column entry, and whether the cell is used by itself.
         std::map<int64_t, bool> special;
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         if (getRowCells(row, cells) && cells)
             for (const CellRecord& cell : cells->records()) {
                 if (cell.column < bounds.left || cell.column >= bounds.right) continue;

@@ -66,7 +66,7 @@ bool TabraInt::getCellDetails(int32_t row, int32_t column, core::Value* out)
         if (propertyValue(effective.format, kPropDetailsUse) == kNoDetails) return false;
         if (valueOf(*first.first(), out)) return true;
     }
-    SharedCellVector* cells = nullptr;
+    CellVector* cells = nullptr;
     if (!getRowCells(row, cells)) return false;
     for (const CellRecord& cell : cells->records())
         if (propertyValue(*getFormat(cell.properties.getFormatIndex()), kPropDetailsUse) == kDetailsFromRow &&

@@ -71,7 +71,7 @@ void TabraInt::indexCellObjects(const AreaRef& area)
         if (lines.takesRow(row)) rows.push_back(row);
     std::vector<CellPosition> noted;
     for (int32_t row : rows) {
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         if (!getRowCells(row, cells)) continue;
         for (const CellRecord& record : cells->records())
             if (lines.takesColumn(record.column) && record.properties.hasProperty(DrawingItemProperties::kNote))
@@ -113,7 +113,7 @@ void TabraInt::collectControlCells(std::vector<CellPosition>& out)
     std::vector<int32_t> rows;
     for (const auto& [row, format] : rows_.rowMap()) rows.push_back(row);
     for (int32_t row : rows) {
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         if (!getRowCells(row, cells)) continue;
         for (const CellRecord& record : cells->records()) {
             const DrawingItemProperties& properties = record.properties;

@@ -204,7 +204,7 @@ void TabraInt::putRowsAndCells(CellsOutput& out)
     const int32_t lastRow = sourceRows.rbegin()->first;
     const bool sameDocument = static_cast<ITabraDocument*>(this) == &out.source;
     const bool allRows = out.kind == AreaKind::Table || out.kind == AreaKind::Rows;
-    SharedCellVector::Records ownRecords;
+    CellVector::Records ownRecords;
     for (auto it = sourceRows.begin(); it != sourceRows.end() && it->first <= lastRow; ++it) {
         const int32_t sourceRow = it->first;
         const uint64_t sourceFormat = static_cast<uint64_t>(it->second.formatIndex);
@@ -214,10 +214,10 @@ void TabraInt::putRowsAndCells(CellsOutput& out)
         if (!allRows && static_cast<ColumnSet*>(getColumnSetOfRow(row).get()) != out.owner.get()) continue;
         if (allRows && out.formatMask != 0) putRowFormat(out, sourceFormat, *rowFormat);
 
-        SharedCellVector* sourceCells = nullptr;
+        CellVector* sourceCells = nullptr;
         if (out.source.getRowCells(sourceRow, sourceCells) && !sourceCells->empty()) {
-            SharedCellVector& cells = getOrAddRowCells(row);
-            const SharedCellVector::Records* records = &sourceCells->records();
+            CellVector& cells = getOrAddRowCells(row);
+            const CellVector::Records* records = &sourceCells->records();
             if (sameDocument && &cells == sourceCells) {
                 // The row is put out onto itself: its cells are read from a copy.
                 ownRecords = sourceCells->records();

@@ -37,7 +37,7 @@ std::vector<int32_t> rowsBetween(const RowMap& rows, int32_t top, int32_t bottom
 }
 
 // The cell records of columns left up to (not with) right.
-std::pair<SharedCellVector::Records::iterator, SharedCellVector::Records::iterator> cellsBetween(SharedCellVector& cells,
+std::pair<CellVector::Records::iterator, CellVector::Records::iterator> cellsBetween(CellVector& cells,
                                                                                                  int32_t left, int32_t right)
 {
     auto& records = cells.records();
@@ -91,7 +91,7 @@ void TabraInt::clearArea(const AreaRef& area, uint64_t mask, bool removeNamedAre
         default: break;
         }
         for (int32_t row : cellRows()) {
-            SharedCellVector* cells = nullptr;
+            CellVector* cells = nullptr;
             if (!getRowCells(row, cells)) continue;
             const auto [first, last] = cellsBetween(*cells, bounds.left, bounds.right);
             for (auto it = first; it != last; ++it) markCellChanged(row, it->column);
@@ -140,7 +140,7 @@ void TabraInt::clearArea(const AreaRef& area, uint64_t mask, bool removeNamedAre
     const uint32_t contentMask = contentPart(mask);
     const DrawingItemProperties nothing;
     for (int32_t row : cellRows()) {
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         if (!getRowCells(row, cells)) continue;
         const auto [first, last] = cellsBetween(*cells, bounds.left, bounds.right);
         for (auto it = first; it != last; ++it) {

@@ -154,7 +154,7 @@ void TabraInt::assignColumnSetToRows(ColumnSet* set, const AreaRef& rows)
 
 int32_t TabraInt::lastCellColumn(int32_t row)
 {
-    SharedCellVector* cells = nullptr;
+    CellVector* cells = nullptr;
     if (!getRowCells(row, cells) || cells->empty()) return -1;
     int32_t column = cells->records().back().column;
     core::Rect merged;

@@ -15,7 +15,7 @@ void TabraInt::collectTemplateParameters(ITemplateParameters& into)
 {
     const auto add = [&into](std::u16string_view name) { into.addParameter(name); };
     for (const auto& entry : rows_.rowMap()) {
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         if (!getRowCells(entry.first, cells) || !cells) continue;
         for (CellRecord& cell : cells->records()) collectTemplateParameterNames(cell.properties, add);
     }

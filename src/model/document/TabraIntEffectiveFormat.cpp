@@ -44,7 +44,7 @@ const CellRecord* TabraInt::effectiveLevels(int32_t row, int32_t column, MergedF
     key = MergedFormatKey{.epoch = formats_.epoch(), .defaultIndex = defaultFormatIndex_};
     int64_t* columnIndex = nullptr;
     if (findColumnEntryOfRow(row, column, columnIndex)) key.columnIndex = *columnIndex;
-    SharedCellVector* cells = nullptr;
+    CellVector* cells = nullptr;
     int64_t* rowFormat = nullptr;
     if (!getRowCells(row, cells) || !findRow(row, rowFormat)) return nullptr;
     key.rowIndex = *rowFormat;
@@ -118,7 +118,7 @@ void TabraInt::getEffectiveCellFont(int32_t row, int32_t column, core::Font& out
     resolveCellFont(getDefaultFormatRecord(), out);
     const CellFormat* columnFormat = nullptr;
     if (findColumnFormatOfRow(row, column, columnFormat)) resolveCellFont(*columnFormat, out);
-    SharedCellVector* cells = nullptr;
+    CellVector* cells = nullptr;
     int64_t* rowFormat = nullptr;
     if (!getRowCells(row, cells) || !findRow(row, rowFormat)) return;
     resolveCellFont(*getFormat(static_cast<uint64_t>(*rowFormat)), out);

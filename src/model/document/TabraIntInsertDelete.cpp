@@ -370,7 +370,7 @@ void TabraInt::moveRowColumnSets(const std::vector<int32_t>& rows, int64_t by)
 
 void TabraInt::moveCellsOfRow(int32_t row, int64_t fromColumn, int64_t toColumn, int64_t by)
 {
-    SharedCellVector* cells = rows_.findCells(row);
+    CellVector* cells = rows_.findCells(row);
     if (!cells) return;
     for (CellRecord& record : cells->records())
         if (record.column >= fromColumn && record.column < toColumn) record.column = static_cast<int32_t>(record.column + by);
@@ -380,7 +380,7 @@ void TabraInt::moveCellsOfRow(int32_t row, int64_t fromColumn, int64_t toColumn,
 
 void TabraInt::moveCellsBetweenRows(int32_t from, int32_t to, int32_t left, int32_t right)
 {
-    SharedCellVector* source = rows_.findCells(from);
+    CellVector* source = rows_.findCells(from);
     if (!source) return;
     std::vector<CellRecord> moving;
     std::erase_if(source->records(), [&](CellRecord& record) {
@@ -394,7 +394,7 @@ void TabraInt::moveCellsBetweenRows(int32_t from, int32_t to, int32_t left, int3
     if (source->empty() && (!format || *format == 0)) rows_.eraseRow(from);
     bool created = false;
     rows_.getOrAddRow(to, created);
-    SharedCellVector* target = rows_.findCells(to);
+    CellVector* target = rows_.findCells(to);
     if (!target) target = &rows_.addCells(to);
     for (CellRecord& record : moving) target->getOrAdd(record.column).properties = std::move(record.properties);
 }
@@ -448,7 +448,7 @@ void TabraInt::shiftCellsForInsert(AreaShiftPlan& plan)
             if (row >= end) continue;
             if (row < pushedOut)
                 moveCellsBetweenRows(row, static_cast<int32_t>(row + n), block.left, block.right);
-            else if (SharedCellVector* cells = rows_.findCells(row))
+            else if (CellVector* cells = rows_.findCells(row))
                 std::erase_if(cells->records(), [&](const CellRecord& c) { return c.column >= block.left && c.column < block.right; });
         }
         if (!plan.band && block.top < end) {
@@ -462,7 +462,7 @@ void TabraInt::shiftCellsForInsert(AreaShiftPlan& plan)
     const int64_t rowEnd = plan.isColumns() ? INT64_MAX : block.bottom;
     int64_t widest = -1;
     for (const auto& [row, entry] : rows_.rowMap()) {
-        const SharedCellVector* cells = entry.cells.get();
+        const CellVector* cells = entry.cells.get();
         if (row < rowFirst || row >= rowEnd || !cells || cells->empty() || !ofSet(row)) continue;
         moveCellsOfRow(row, plan.first, INT64_MAX, n);
         widest = std::max<int64_t>(widest, cells->records().back().column);
@@ -564,7 +564,7 @@ void TabraInt::formatNewLines(const AreaShiftPlan& plan, int32_t formatFrom)
         int64_t* sourceFormat = rows_.findRow(source);
         const int64_t formatIndex = sourceFormat ? *sourceFormat : 0;
         std::vector<int32_t> sourceColumns;
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         if (sourceFormat && getRowCells(source, cells) && cells)
             for (const CellRecord& record : cells->records()) sourceColumns.push_back(record.column);
         checkCellsPerEdit(static_cast<int64_t>(sourceColumns.size()) * plan.n);

@@ -211,7 +211,7 @@ void TabraInt::writeLegacyTabrixSections(core::IByteStream& out, uint32_t pictur
     writeCount(out, static_cast<uint32_t>(rows.size()));
     for (const auto& [row, entry] : rows) {
         CellFormat::writeLegacy(out, *this, *getFormat(static_cast<uint64_t>(entry.formatIndex)), false, 0);
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         if (!getRowCells(row, cells) || !cells) {
             writeCount(out, 0);
             writeCount(out, 0);

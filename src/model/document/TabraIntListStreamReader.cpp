@@ -165,7 +165,7 @@ StreamedDocumentLinks TabraInt::readDocumentList(IStreamContext& context, int ne
             const uint64_t cellAt = in.offset();
             DrawingItemProperties::readListStream(context, properties);
             if (row < 0 || column < 0) continue;
-            SharedCellVector* cells = rows_.findCells(row);
+            CellVector* cells = rows_.findCells(row);
             if (!cells) cells = &rows_.addCells(row);
             CellRecord& cell = cells->getOrAdd(column);
             cell.properties = properties;

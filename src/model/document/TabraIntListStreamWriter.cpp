@@ -60,7 +60,7 @@ void TabraInt::writeDocumentList(StreamContext& context)
     for (const auto& [row, entry] : rows_.rowMap()) {
         out.putInt(row);
         out.putUInt64(context.objectId(static_cast<uint64_t>(entry.formatIndex)));
-        const SharedCellVector* cells = rows_.findCells(row);
+        const CellVector* cells = rows_.findCells(row);
         if (!cells) {
             out.putInt(0);
             continue;

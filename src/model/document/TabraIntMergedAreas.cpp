@@ -76,7 +76,7 @@ core::Rect& TabraInt::getCellSpanArea(core::Rect& out, int32_t row, int32_t colu
     getEffectiveCellFormat(row, column, built, false, false);
     if (!flagSet(built, kPropBySelectedColumns)) return out;
 
-    SharedCellVector* cells = nullptr;
+    CellVector* cells = nullptr;
     const auto cellAt = [&](int32_t x) -> const CellRecord* { return cells ? cells->find(x) : nullptr; };
     if (!getRowCells(row, cells)) cells = nullptr;
     // A cell whose own content or format claims the columns it would run over.

@@ -298,7 +298,7 @@ void TabraInt::compactFormatPool()
         });
         for (auto& [row, entry] : rows_.rowMap()) {
             visitStored(entry.formatIndex, visit);
-            SharedCellVector* cells = nullptr;
+            CellVector* cells = nullptr;
             if (!getRowCells(row, cells)) continue;
             for (CellRecord& cell : cells->records()) {
                 uint64_t index = cell.properties.getFormatIndex();

@@ -98,7 +98,7 @@ void TabraInt::fetchRows(int32_t requestedRow, bool loadAll)
 
 void TabraInt::applyFetchedRow(int32_t row, const FetchedRow& entries, std::vector<CellPosition>& notes)
 {
-    SharedCellVector cells;
+    CellVector cells;
     cells.records().reserve(entries.size());
     for (const RowCellEntry& entry : entries) {
         if (entry.column < 0 || entry.column > kMaxColumnIndex ||

@@ -63,15 +63,15 @@ int64_t* TabraInt::getOrAddRow(int32_t row)
     return formatIndex;
 }
 
-bool TabraInt::getRowCells(int32_t row, SharedCellVector*& out)
+bool TabraInt::getRowCells(int32_t row, CellVector*& out)
 {
     return getRowCellsImpl(row, out, false);
 }
 
-bool TabraInt::getRowCellsImpl(int32_t row, SharedCellVector*& out, bool loadAll)
+bool TabraInt::getRowCellsImpl(int32_t row, CellVector*& out, bool loadAll)
 {
     if (!rows_.findRow(row)) return false;
-    SharedCellVector* cells = rows_.findCells(row);
+    CellVector* cells = rows_.findCells(row);
     // A source that reads the document while it serves a fetch gets the rows in memory only:
     // fetching again from inside would not end.
     if (!cells && !fetchingRows_ && rowsComeFromSource(row)) {
@@ -88,9 +88,9 @@ bool TabraInt::getRowCellsImpl(int32_t row, SharedCellVector*& out, bool loadAll
     return true;
 }
 
-SharedCellVector& TabraInt::getOrAddRowCells(int32_t row)
+CellVector& TabraInt::getOrAddRowCells(int32_t row)
 {
-    SharedCellVector* cells = nullptr;
+    CellVector* cells = nullptr;
     if (getRowCells(row, cells)) return *cells;
     getOrAddRow(row);
     return rows_.addCells(row);
@@ -98,7 +98,7 @@ SharedCellVector& TabraInt::getOrAddRowCells(int32_t row)
 
 bool TabraInt::findCell(int32_t row, int32_t column, FormatPairView& out)
 {
-    SharedCellVector* cells = nullptr;
+    CellVector* cells = nullptr;
     if (!getRowCells(row, cells)) return false;
     CellRecord* record = cells->find(column);
     if (!record) return false;
@@ -124,7 +124,7 @@ void TabraInt::adoptRowCells(int32_t row, std::vector<CellRecord>&& records)
     for (size_t i = 1; i < records.size(); ++i)
         if (records[i - 1].column >= records[i].column)
             throw core::IllegalArgumentException(u"records", u"tabra", u"TabraInt", u"the cells of a row are not sorted by column");
-    SharedCellVector* existing = nullptr;
+    CellVector* existing = nullptr;
     if (getRowCells(row, existing) && !existing->empty())
         throw core::IllegalArgumentException(u"row", u"tabra", u"TabraInt", u"the row has cells already");
     const int32_t lastColumn = records.back().column;
@@ -135,7 +135,7 @@ void TabraInt::adoptRowCells(int32_t row, std::vector<CellRecord>&& records)
 
 void TabraInt::clearRow(int32_t row)
 {
-    if (SharedCellVector* cells = rows_.findCells(row)) {
+    if (CellVector* cells = rows_.findCells(row)) {
         if (!changes_.isEverythingChanged())
             for (const CellRecord& record : cells->records()) markCellChanged(row, record.column);
     }
@@ -166,7 +166,7 @@ bool TabraInt::removeCell(int32_t row, int32_t column)
     // No cell lies outside the sheet, and -1 would mean a whole side in the undo record.
     if (!isCellPosition(row, column)) return false;
     recordCellUndo(row, column);
-    SharedCellVector* cells = nullptr;
+    CellVector* cells = nullptr;
     if (!getRowCells(row, cells) || !cells->erase(column)) return false;
     cellObjects_.erase(CellPosition{column, row});
     controls_.detach(DocumentControls::Key{column, row});
@@ -194,7 +194,7 @@ int32_t TabraInt::loadAllRows()
     for (auto it = rowMap.begin(); it != rowMap.end() && it->first < count; count = getUsedRowCount()) {
         const int32_t row = it->first;
         if (!rows_.findCells(row)) {
-            SharedCellVector* cells = nullptr;
+            CellVector* cells = nullptr;
             getRowCellsImpl(row, cells, true);
         }
         if (row == INT32_MAX) break;

@@ -64,8 +64,8 @@ void TabraInt::writeTabSeparatedText(const PieceSink& sink, bool crLf)
     const RowMap& rowMap = rows_.rowMap();
     TabSeparatedRowSource source{rowMap, sheetSets_};
     if (fromSource) {
-        source.cellsOfRow = [this](int32_t row) -> const SharedCellVector* {
-            SharedCellVector* cells = nullptr;
+        source.cellsOfRow = [this](int32_t row) -> const CellVector* {
+            CellVector* cells = nullptr;
             return getRowCells(row, cells) ? cells : nullptr;
         };
     } else {

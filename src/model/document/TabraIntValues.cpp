@@ -162,7 +162,7 @@ void TabraInt::refreshAreaValueTexts(const AreaRef& area)
     RowMap& rowMap = rows_.rowMap();
     for (auto entry = rowMap.lower_bound(bounds.top); entry != rowMap.end() && entry->first < bounds.bottom; ++entry) {
         const int32_t row = entry->first;
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         if (!rowBelongsToArea(*this, row, area) || !getRowCells(row, cells) || !cells) continue;
         for (CellRecord& cell : cells->records()) {
             if (cell.column < bounds.left || cell.column >= bounds.right) continue;
@@ -174,7 +174,7 @@ void TabraInt::refreshAreaValueTexts(const AreaRef& area)
 
 void TabraInt::refreshAllValueTexts()
 {
-    const auto refreshRow = [this](int32_t row, SharedCellVector& cells) {
+    const auto refreshRow = [this](int32_t row, CellVector& cells) {
         for (CellRecord& cell : cells.records()) {
             const int32_t position[2] = {cell.column, row};
             refreshCellValueText(cell.properties, *getFormat(cell.properties.getFormatIndex()), position);
@@ -186,7 +186,7 @@ void TabraInt::refreshAllValueTexts()
             if (entry.cells) refreshRow(row, *entry.cells);
     } else {
         for (const auto& entry : rows_.rowMap()) {
-            SharedCellVector* cells = nullptr;
+            CellVector* cells = nullptr;
             if (getRowCells(entry.first, cells) && cells) refreshRow(entry.first, *cells);
         }
     }

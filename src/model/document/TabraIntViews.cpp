@@ -77,7 +77,7 @@ bool TabraInt::sendAreaCellsToView(const AreaRef& area)
             getCellArea(covering, static_cast<int32_t>(row), static_cast<int32_t>(column));
             column = std::max<int64_t>(column, covering.right) + 1;
             if (!sent.insert({covering.top, covering.left}).second) continue;
-            SharedCellVector* cells = nullptr;
+            CellVector* cells = nullptr;
             if (!getRowCells(covering.top, cells) || !cells) continue;
             CellRecord* record = cells->find(covering.left);
             if (!record) continue;

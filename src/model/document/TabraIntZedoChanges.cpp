@@ -77,7 +77,7 @@ void TabraInt::writeChangesZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, 
                 zedo::startElement(*writer, u"row");
                 zedo::writeNumberElement(*writer, u"index", core::Numeric(row));
                 zedo::startElement(*writer, u"row");
-                SharedCellVector* cells = rows_.findCells(row);
+                CellVector* cells = rows_.findCells(row);
                 for (const int32_t column : columns) {
                     zedo::startElement(*writer, u"c");
                     zedo::writeNumberElement(*writer, u"i", core::Numeric(column));
@@ -202,7 +202,7 @@ void TabraInt::applyChanges(ITabraDocument* part, std::u16string_view partName, 
         markChanged(kMarkChanged);
     }
     for (ChangedCell& changed : cells) {
-        SharedCellVector* vector = rows_.findCells(changed.row);
+        CellVector* vector = rows_.findCells(changed.row);
         if (!vector) {
             if (rowsComeFromSource(changed.row)) continue;
             vector = &rows_.addCells(changed.row);

@@ -379,7 +379,7 @@ void TabraInt::readZedoRowsItem(zedo::ReadSource& source, const zedo::ColumnSets
     GUID setId = core::kUUIDNull;
     int64_t format = 0;
     bool empty = false;
-    SharedCellVector cells;
+    CellVector cells;
     zedo::readChildren(reader, [&](std::u16string_view name) {
         if (name == u"index")
             first = last = zedo::readPosition(reader);
@@ -433,7 +433,7 @@ void TabraInt::readZedoRowsItem(zedo::ReadSource& source, const zedo::ColumnSets
         if (withCells) {
             rows_.eraseRow(row);
             rows_.rowMap()[row].formatIndex = format;
-            SharedCellVector& target = rows_.addCells(row);
+            CellVector& target = rows_.addCells(row);
             target.records() = cells.records();
             // Every note read is placed at its cell and registered; the rows of a run get note
             // objects of their own.

@@ -308,7 +308,7 @@ void TabraInt::writeZedoRows(const zedo::WriteTarget& target, bool allRows, bool
         const auto inMap = rows_.rowMap().find(row);
         const int64_t format = inMap != rows_.rowMap().end() ? inMap->second.formatIndex : 0;
         const bool hidden = inMap != rows_.rowMap().end() && formats_.get(static_cast<uint64_t>(format)).isHidden();
-        const SharedCellVector* cells = rows_.findCells(row);
+        const CellVector* cells = rows_.findCells(row);
         const bool withContent = allRows || (remaining > 0 && !hidden);
         if (withContent && cells && !cells->empty()) {
             flush();

@@ -102,7 +102,7 @@ struct ITabraDocumentContent : ITabraDocumentLayout {
     // by column. Views and references point into the vector until the row's cells are next
     // inserted or removed.
     // The row's cells in memory (fetched first when the row lives at the row source).
-    virtual bool getRowCells(int32_t row, SharedCellVector*& out) = 0;
+    virtual bool getRowCells(int32_t row, CellVector*& out) = 0;
     // out is left as it was when the cell does not exist.
     virtual bool findCell(int32_t row, int32_t column, FormatPairView& out) = 0;
 
@@ -114,7 +114,7 @@ struct ITabraDocumentContent : ITabraDocumentLayout {
 
     // out receives the row's format index.
     virtual bool findRow(int32_t row, int64_t*& out) = 0;
-    virtual SharedCellVector& getOrAddRowCells(int32_t row) = 0;
+    virtual CellVector& getOrAddRowCells(int32_t row) = 0;
     // Empties the document.
     virtual void clearContent() = 0;
     // The cell is created when missing; out is filled and returned.

@@ -83,7 +83,7 @@ struct IMeasureContext;
 struct IPaginator;
 struct IRangeListener;
 struct ITabraLayouter;
-class SharedCellVector;
+class CellVector;
 struct CellRecord;
 
 // The platform's print-settings object (core/PrintSettings.h) and picture context

@@ -107,7 +107,7 @@ bool PeerComparison::blankCell(ITabraDocument& document, const DrawingItemProper
 bool PeerComparison::blankRow(ITabraDocument& document, int32_t row, int64_t format)
 {
     if (document.getFormat(static_cast<uint64_t>(format))->mask() != 0) return false;
-    SharedCellVector* cells = nullptr;
+    CellVector* cells = nullptr;
     if (!document.getRowCells(row, cells) || !cells) return true;
     for (const CellRecord& cell : cells->records())
         if (!blankCell(document, cell.properties)) return false;
@@ -116,11 +116,11 @@ bool PeerComparison::blankRow(ITabraDocument& document, int32_t row, int64_t for
 
 bool PeerComparison::sameCells(int32_t row)
 {
-    SharedCellVector* myCells = nullptr;
-    SharedCellVector* peerCells = nullptr;
-    const SharedCellVector::Records none;
-    const SharedCellVector::Records& mine = mine_.getRowCells(row, myCells) && myCells ? myCells->records() : none;
-    const SharedCellVector::Records& peer = peer_.getRowCells(row, peerCells) && peerCells ? peerCells->records() : none;
+    CellVector* myCells = nullptr;
+    CellVector* peerCells = nullptr;
+    const CellVector::Records none;
+    const CellVector::Records& mine = mine_.getRowCells(row, myCells) && myCells ? myCells->records() : none;
+    const CellVector::Records& peer = peer_.getRowCells(row, peerCells) && peerCells ? peerCells->records() : none;
     auto my = mine.begin();
     auto their = peer.begin();
     while (my != mine.end() || their != peer.end()) {

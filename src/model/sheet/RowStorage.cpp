@@ -30,24 +30,24 @@ thread_local std::array<RememberedRow, kRememberedRows> rememberedRows;
 
 }  // namespace
 
-SharedCellVector::Records::iterator SharedCellVector::lowerBound(int32_t column) noexcept
+CellVector::Records::iterator CellVector::lowerBound(int32_t column) noexcept
 {
     return std::lower_bound(records_.begin(), records_.end(), column,
                             [](const CellRecord& record, int32_t c) { return record.column < c; });
 }
 
-CellRecord* SharedCellVector::find(int32_t column) noexcept
+CellRecord* CellVector::find(int32_t column) noexcept
 {
     auto it = lowerBound(column);
     return it != records_.end() && it->column == column ? &*it : nullptr;
 }
 
-const CellRecord* SharedCellVector::find(int32_t column) const noexcept
+const CellRecord* CellVector::find(int32_t column) const noexcept
 {
-    return const_cast<SharedCellVector&>(*this).find(column);
+    return const_cast<CellVector&>(*this).find(column);
 }
 
-CellRecord& SharedCellVector::getOrAdd(int32_t column)
+CellRecord& CellVector::getOrAdd(int32_t column)
 {
     // Cells written in order are added at the end, without a search.
     auto it = !records_.empty() && records_.back().column < column ? records_.end() : lowerBound(column);
@@ -62,7 +62,7 @@ CellRecord& SharedCellVector::getOrAdd(int32_t column)
     return *records_.insert(it, CellRecord{column, {}});
 }
 
-bool SharedCellVector::erase(int32_t column)
+bool CellVector::erase(int32_t column)
 {
     auto it = lowerBound(column);
     if (it == records_.end() || it->column != column) return false;
@@ -70,7 +70,7 @@ bool SharedCellVector::erase(int32_t column)
     return true;
 }
 
-void SharedCellVector::shrinkToFit()
+void CellVector::shrinkToFit()
 {
     if (!records_.empty()) return records_.shrink_to_fit();
     if (records_.capacity() <= 1) return;
@@ -79,7 +79,7 @@ void SharedCellVector::shrinkToFit()
     records_.swap(one);
 }
 
-OptionalCellVector::OptionalCellVector(SharedCellVector&& cells) : cells_(std::move(cells)) { keepStorage(); }
+OptionalCellVector::OptionalCellVector(CellVector&& cells) : cells_(std::move(cells)) { keepStorage(); }
 
 OptionalCellVector::OptionalCellVector(const OptionalCellVector& other) : cells_(other.cells_)
 {
@@ -104,20 +104,20 @@ OptionalCellVector& OptionalCellVector::operator=(OptionalCellVector&& other) no
     return *this;
 }
 
-OptionalCellVector& OptionalCellVector::operator=(SharedCellVector&& cells)
+OptionalCellVector& OptionalCellVector::operator=(CellVector&& cells)
 {
     OptionalCellVector held(std::move(cells));
     return *this = std::move(held);
 }
 
-SharedCellVector& OptionalCellVector::emplace()
+CellVector& OptionalCellVector::emplace()
 {
-    OptionalCellVector empty{SharedCellVector()};
+    OptionalCellVector empty{CellVector()};
     *this = std::move(empty);
     return cells_;
 }
 
-void OptionalCellVector::reset() noexcept { cells_ = SharedCellVector(); }
+void OptionalCellVector::reset() noexcept { cells_ = CellVector(); }
 
 void OptionalCellVector::keepStorage()
 {
@@ -189,13 +189,13 @@ int64_t* RowStorage::getOrAddRow(int32_t row, bool& created)
     return &it->second.formatIndex;
 }
 
-SharedCellVector* RowStorage::findCells(int32_t row) noexcept
+CellVector* RowStorage::findCells(int32_t row) noexcept
 {
     RowEntry* entry = findEntry(row);
     return entry ? entry->cells.get() : nullptr;
 }
 
-SharedCellVector& RowStorage::addCells(int32_t row)
+CellVector& RowStorage::addCells(int32_t row)
 {
     restamp();
     RowEntry& entry = isPastLast(rows_, row) ? rows_.emplace_hint(rows_.end(), row, RowEntry{})->second : rows_[row];

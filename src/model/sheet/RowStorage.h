@@ -22,7 +22,7 @@ struct CellRecord {
 // The cells of one row, sorted by column, each column at most once, held by value by the row's
 // entry (RowEntry). Records are changed in place, but a row's vector never lets go of all of its
 // storage, which would leave the row without cells in memory: it shrinks by shrinkToFit only.
-class SharedCellVector {
+class CellVector {
 public:
     using Records = std::vector<CellRecord>;
 
@@ -54,33 +54,33 @@ private:
 class OptionalCellVector {
 public:
     OptionalCellVector() noexcept = default;
-    OptionalCellVector(SharedCellVector&& cells);
+    OptionalCellVector(CellVector&& cells);
     OptionalCellVector(const OptionalCellVector& other);
     // The other is left with none.
     OptionalCellVector(OptionalCellVector&& other) noexcept;
     OptionalCellVector& operator=(const OptionalCellVector& other);
     OptionalCellVector& operator=(OptionalCellVector&& other) noexcept;
-    OptionalCellVector& operator=(SharedCellVector&& cells);
+    OptionalCellVector& operator=(CellVector&& cells);
     ~OptionalCellVector() = default;
 
     explicit operator bool() const noexcept { return cells_.records().capacity() != 0; }
     // The vector, or null for none.
-    SharedCellVector* get() noexcept { return *this ? &cells_ : nullptr; }
-    const SharedCellVector* get() const noexcept { return *this ? &cells_ : nullptr; }
-    SharedCellVector* operator->() noexcept { return &cells_; }
-    const SharedCellVector* operator->() const noexcept { return &cells_; }
-    SharedCellVector& operator*() noexcept { return cells_; }
-    const SharedCellVector& operator*() const noexcept { return cells_; }
+    CellVector* get() noexcept { return *this ? &cells_ : nullptr; }
+    const CellVector* get() const noexcept { return *this ? &cells_ : nullptr; }
+    CellVector* operator->() noexcept { return &cells_; }
+    const CellVector* operator->() const noexcept { return &cells_; }
+    CellVector& operator*() noexcept { return cells_; }
+    const CellVector& operator*() const noexcept { return cells_; }
 
     // An empty vector in place of what was held.
-    SharedCellVector& emplace();
+    CellVector& emplace();
     // None from here on.
     void reset() noexcept;
 
 private:
     void keepStorage();
 
-    SharedCellVector cells_;
+    CellVector cells_;
 };
 
 // A row that exists: its row format index (an index into the format pool) and its cells while
@@ -122,9 +122,9 @@ public:
     // The row's format index; inserted with index 0 when missing (created tells which).
     int64_t* getOrAddRow(int32_t row, bool& created);
     // The row's cell vector in memory, or null.
-    SharedCellVector* findCells(int32_t row) noexcept;
+    CellVector* findCells(int32_t row) noexcept;
     // A new empty vector for the row (which has none yet); a missing row is added with index 0.
-    SharedCellVector& addCells(int32_t row);
+    CellVector& addCells(int32_t row);
     // Removes the row and its cells; the cells that were removed (none when none).
     OptionalCellVector eraseRow(int32_t row);
     void clear() noexcept;

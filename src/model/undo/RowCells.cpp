@@ -7,7 +7,7 @@ namespace tabra {
 
 bool rowHasNoCells(ITabraDocument& document, int32_t row)
 {
-    SharedCellVector* cells = nullptr;
+    CellVector* cells = nullptr;
     return !document.getRowCells(row, cells) || cells->empty();
 }
 

@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (...) {
         std::abort();
     }
-    SharedCellVector* cells = nullptr;
+    CellVector* cells = nullptr;
     if (!document->getRowCells(0, cells) || cells->records().size() != 1) std::abort();
     if (cells->records()[0].properties.getLocalString().getString(core::kNeutralLanguageKey) != u"kept") std::abort();
     return 0;

@@ -89,7 +89,7 @@ protected:
             int64_t* rowFormat = nullptr;
             if (!document->findRow(r, rowFormat)) continue;
             out += "row " + std::to_string(r) + " " + describe(static_cast<uint64_t>(*rowFormat)) + ":";
-            SharedCellVector* cells = nullptr;
+            CellVector* cells = nullptr;
             if (document->getRowCells(r, cells))
                 for (const CellRecord& cell : cells->records()) {
                     const auto textView = cell.properties.inlineText();
@@ -138,7 +138,7 @@ TEST_F(XlsxImportThreadsTest, CellTextsAreCarvedFromSlabsThatGoWithTheDocument)
         // used for each thread and for the shared strings.
         size_t bytes = 0;
         for (int32_t r = 0; r < 3500; ++r) {
-            SharedCellVector* cells = nullptr;
+            CellVector* cells = nullptr;
             if (document->getRowCells(r, cells))
                 for (const CellRecord& cell : cells->records())
                     if (const auto textView = cell.properties.inlineText()) bytes += 8 + (textView->text.size() * 2 + 3) / 4 * 4;

@@ -128,7 +128,7 @@ TEST_F(AreaFormatsTest, RowsAreaMakesItsRowsAndChangesOnlyExistingCells)
         int64_t* index = nullptr;
         ASSERT_TRUE(document->findRow(row, index)) << row;
         EXPECT_EQ(propertyOf(static_cast<uint64_t>(*index), kPropBackColor), 5) << row;
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         EXPECT_TRUE(document->getRowCells(row, cells)) << row;
     }
     EXPECT_EQ(cellFormat(4, 2)->storedValue(kPropBackColor), 5u);

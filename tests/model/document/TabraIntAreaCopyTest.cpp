@@ -48,7 +48,7 @@ protected:
     // The cell's text, or "-" when the document has no such cell.
     static std::u16string textAt(ITabraDocument& in, int32_t row, int32_t column)
     {
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         if (!in.getRowCells(row, cells) || !cells) return u"-";
         const CellRecord* cell = cells->find(column);
         return cell ? cell->properties.getTextString() : u"-";
@@ -62,7 +62,7 @@ protected:
     }
     static uint32_t horizontalAlignmentAt(ITabraDocument& in, int32_t row, int32_t column)
     {
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         EXPECT_TRUE(in.getRowCells(row, cells) && cells);
         const CellRecord* cell = cells ? cells->find(column) : nullptr;
         EXPECT_NE(cell, nullptr);
@@ -166,13 +166,13 @@ TEST_F(TabraIntAreaCopyTest, ACopiedCellHasANoteObjectOfItsOwn)
     DrawingItemProperties note;
     note.setNote(core::LocalWString(u"#", u"look"));
     document->setCellContent(2, 1, note);
-    SharedCellVector* sourceCells = nullptr;
+    CellVector* sourceCells = nullptr;
     ASSERT_TRUE(document->getRowCells(2, sourceCells) && sourceCells);
     const DrawingItemProperties& noted = sourceCells->find(1)->properties;
     ASSERT_NE(DrawingItemProperties::getObject(noted), nullptr);
     for (const AreaRef& area : {AreaRef(2, 3, document->getDefaultColumnSet()), rectangle(2, 1, 3, 2)}) {
         document->copyAreaToDocument(target.get(), area);
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         ASSERT_TRUE(target->getRowCells(0, cells) && cells);
         const CellRecord* copied = cells->find(area.kind() == AreaKind::Rows ? 1 : 0);
         ASSERT_NE(copied, nullptr);

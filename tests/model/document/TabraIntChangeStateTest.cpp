@@ -150,7 +150,7 @@ TEST_F(DistributedChangeStateTest, AnObjectThatIsNoSourceLeavesTheSourceAttached
     attach();
     core::ComPtr<ITabraDocument> other = test::newDocument();
     core::query<IDocumentChangeSource>(document)->attachChangeSource(other.get());
-    SharedCellVector* cells = nullptr;
+    CellVector* cells = nullptr;
     EXPECT_TRUE(document->getRowCells(1, cells));
     EXPECT_EQ(rows.batches.size(), 1u);
 }

@@ -151,7 +151,7 @@ TEST_F(ClearingTest, TheFullMaskOnTheWholeDocumentLeavesItEmpty)
     resetChanges();
     document->clearArea(AreaRef(), kEverything, false);
     EXPECT_TRUE(document->getRowMap().empty());
-    SharedCellVector* cells = nullptr;
+    CellVector* cells = nullptr;
     for (int32_t row = 0; row < 8; ++row) EXPECT_FALSE(document->getRowCells(row, cells)) << row;
     EXPECT_TRUE(columnEntries(false).empty());
     EXPECT_EQ(document->getColumnSetOfRow(6), document->getDefaultColumnSet());

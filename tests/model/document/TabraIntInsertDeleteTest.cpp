@@ -194,7 +194,7 @@ protected:
     {
         Sheet sheet;
         for (const auto& [row, format] : document->getRowMap()) {
-            SharedCellVector* cells = nullptr;
+            CellVector* cells = nullptr;
             if (!document->getRowCells(row, cells) || !cells) continue;
             for (const CellRecord& cell : cells->records())
                 static_cast<TabraInt&>(*document).getText(sheet.cells[{row, cell.column}], cell.properties);
@@ -408,7 +408,7 @@ std::map<int32_t, std::string> cellStatesOf(ITabraDocument& document)
 {
     std::map<int32_t, std::string> states;
     for (const auto& [row, entry] : document.getRowMap()) {
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         if (!document.getRowCells(row, cells)) {
             states[row] = "none";
             continue;
@@ -493,10 +493,10 @@ TEST_F(TabraIntRowCellStatesTest, ShiftedRowsKeepTheirCellsAndUndoGivesEveryRowB
 // The cells of a row stay where they are in memory while inserted and deleted rows move it.
 TEST_F(TabraIntRowCellStatesTest, AMovedRowKeepsItsCellVector)
 {
-    SharedCellVector* given = nullptr;
+    CellVector* given = nullptr;
     ASSERT_TRUE(document->getRowCells(7, given));
     document->insertArea(AreaRef(0, 1, set), true, true, 0);
-    SharedCellVector* moved = nullptr;
+    CellVector* moved = nullptr;
     ASSERT_TRUE(document->getRowCells(9, moved));
     EXPECT_EQ(moved, given);
     document->deleteArea(AreaRef(2, 3, set), true, true);

@@ -95,7 +95,7 @@ std::vector<uint8_t> legacyFileOf(ITabraDocument& document)
 
 std::u16string cellText(ITabraDocument& document, int32_t row, int32_t column)
 {
-    SharedCellVector* cells = nullptr;
+    CellVector* cells = nullptr;
     if (!document.getRowCells(row, cells)) return u"<no row>";
     for (const CellRecord& cell : cells->records())
         if (cell.column == column) return cell.properties.getTextString();

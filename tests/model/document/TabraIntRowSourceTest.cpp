@@ -47,7 +47,7 @@ protected:
     }
     bool ask(int32_t row)
     {
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         return document->getRowCells(row, cells);
     }
     std::u16string textAt(int32_t row, int32_t column)
@@ -122,7 +122,7 @@ TEST_F(TabraIntRowSourceTest, RowsInMemoryWithoutCellsAreNotFetchedAgain)
     ASSERT_TRUE(document->removeCell(60, 0));
     ASSERT_TRUE(document->removeCell(60, 1));
     for (int32_t row : {52, 60}) {
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         ASSERT_TRUE(document->getRowCells(row, cells)) << row;
         EXPECT_TRUE(cells->empty()) << row;
     }

@@ -34,7 +34,7 @@ protected:
     std::vector<int32_t> columnsOf(int32_t row)
     {
         std::vector<int32_t> columns;
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         if (document->getRowCells(row, cells))
             for (const CellRecord& record : cells->records()) columns.push_back(record.column);
         return columns;

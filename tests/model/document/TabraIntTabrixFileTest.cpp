@@ -37,7 +37,7 @@ public:
         out.putUShort(versionSeenBySave.revision);
         std::vector<std::tuple<int32_t, int32_t, std::u16string>> cells;
         for (const auto& [row, format] : getRowMap()) {
-            SharedCellVector* rowCells = nullptr;
+            CellVector* rowCells = nullptr;
             if (!getRowCells(row, rowCells)) continue;
             for (const CellRecord& cell : rowCells->records()) cells.emplace_back(row, cell.column, cell.properties.getLocalString().getString(core::kNeutralLanguageKey));
         }

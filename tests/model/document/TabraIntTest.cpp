@@ -161,16 +161,16 @@ TEST(TabraIntTest, DestructionReleasesEveryCellVectorOnce)
     const auto addCell = [&](int32_t row) {
         CellFormatRef cell(nullptr, nullptr);
         document->getOrAddCell(cell, row, 2);
-        SharedCellVector* cells = nullptr;
+        CellVector* cells = nullptr;
         EXPECT_TRUE(document->getRowCells(row, cells));
         return cells;
     };
-    std::vector<std::pair<int32_t, SharedCellVector*>> given;
+    std::vector<std::pair<int32_t, CellVector*>> given;
     for (int32_t row : {3, 9, 0}) given.emplace_back(row, addCell(row));
     for (int32_t row : {1, 5, 12}) addCell(row);
     document->clearRow(5);
     for (const auto& [row, cells] : given) {
-        SharedCellVector* again = nullptr;
+        CellVector* again = nullptr;
         ASSERT_TRUE(document->getRowCells(row, again)) << row;
         EXPECT_EQ(again, cells) << row;
         EXPECT_NE(cells->find(2), nullptr) << row;

@@ -34,7 +34,7 @@ TEST(RowStorageLookupTest, EachKindOfChangeIsSeenByTheNextLookup)
         {"row map entry erased", [](RowStorage& rows) { rows.rowMap().erase(4); }, false, false},
         {"cells dropped from the entry", [](RowStorage& rows) { rows.rowMap()[4].cells.reset(); }, true, false},
         {"cells of the entry replaced",
-         [](RowStorage& rows) { rows.rowMap()[4].cells = SharedCellVector(); }, true, true},
+         [](RowStorage& rows) { rows.rowMap()[4].cells = CellVector(); }, true, true},
         {"row map replaced", [](RowStorage& rows) { rows.rowMap() = RowMap{}; }, false, false},
         {"format index changed", [](RowStorage& rows) { rows.rowMap()[4].formatIndex = 3; }, true, true},
         {"moved away", [](RowStorage& rows) { RowStorage taken = std::move(rows); }, false, false},
@@ -66,7 +66,7 @@ TEST(RowStorageLookupTest, ARowMadeAfterALookupMissedIsFound)
     ASSERT_NE(rows.findRow(4), nullptr);
     EXPECT_EQ(*rows.findRow(4), 9);
     EXPECT_EQ(rows.findCells(4), nullptr);
-    SharedCellVector& cells = rows.addCells(4);
+    CellVector& cells = rows.addCells(4);
     EXPECT_EQ(rows.findCells(4), &cells);
     rows.rowMap()[4].formatIndex = 11;
     EXPECT_EQ(*rows.findRow(4), 11);

@@ -19,7 +19,7 @@ std::vector<int32_t> range(int32_t first, int32_t last)
     return rows;
 }
 
-std::set<int32_t> columnsOf(const SharedCellVector& cells)
+std::set<int32_t> columnsOf(const CellVector& cells)
 {
     std::set<int32_t> columns;
     for (const CellRecord& record : cells.records()) columns.insert(record.column);
@@ -28,7 +28,7 @@ std::set<int32_t> columnsOf(const SharedCellVector& cells)
 
 TEST(SharedCellVectorTest, KeepsOneRecordPerColumnInOrder)
 {
-    SharedCellVector cells;
+    CellVector cells;
     for (int32_t column : {7, 2, 5, 2, 0}) cells.getOrAdd(column);
     std::vector<int32_t> columns;
     for (const CellRecord& record : cells.records()) columns.push_back(record.column);
@@ -54,7 +54,7 @@ TEST(SharedCellVectorTest, AppendedAndInsertedColumnsKeepTheirOrder)
         {{9, 8, 7, 10, 0}, {0, 7, 8, 9, 10}},
     };
     for (const auto& c : cases) {
-        SharedCellVector cells;
+        CellVector cells;
         for (int32_t column : c.added) EXPECT_EQ(cells.getOrAdd(column).column, column);
         std::vector<int32_t> columns;
         for (const CellRecord& record : cells.records()) columns.push_back(record.column);
@@ -67,7 +67,7 @@ TEST(SharedCellVectorTest, AppendedAndInsertedColumnsKeepTheirOrder)
 TEST(OptionalCellVectorTest, TellsAnEmptyVectorFromNone)
 {
     const auto withCell = [] {
-        SharedCellVector cells;
+        CellVector cells;
         cells.getOrAdd(4);
         return cells;
     };
@@ -80,18 +80,18 @@ TEST(OptionalCellVectorTest, TellsAnEmptyVectorFromNone)
         Columns expected;
     } cases[] = {
         {"made", [] { return OptionalCellVector(); }, none},
-        {"given an empty vector", [] { return OptionalCellVector(SharedCellVector()); }, empty},
+        {"given an empty vector", [] { return OptionalCellVector(CellVector()); }, empty},
         {"given a vector", [&] { return OptionalCellVector(withCell()); }, std::set<int32_t>{4}},
         {"assigned an empty vector",
          [] {
              OptionalCellVector cells;
-             cells = SharedCellVector();
+             cells = CellVector();
              return cells;
          },
          empty},
         {"a copy of an empty vector",
          [] {
-             const OptionalCellVector held{SharedCellVector()};
+             const OptionalCellVector held{CellVector()};
              return OptionalCellVector(held);
          },
          empty},
@@ -112,7 +112,7 @@ TEST(OptionalCellVectorTest, TellsAnEmptyVectorFromNone)
         {"an empty vector copied over none",
          [] {
              OptionalCellVector cells;
-             const OptionalCellVector held{SharedCellVector()};
+             const OptionalCellVector held{CellVector()};
              cells = held;
              return cells;
          },
@@ -299,7 +299,7 @@ TEST(RowStorageTest, FindsRowsAddedInAnyOrder)
     };
     for (const Order& order : orders) {
         RowStorage storage;
-        std::vector<SharedCellVector*> vectors(kRows);
+        std::vector<CellVector*> vectors(kRows);
         for (int32_t i = 0; i < kRows; ++i) {
             const int32_t row = order.rowAt(i);
             bool created = false;
@@ -335,7 +335,7 @@ TEST(RowStorageTest, AddingCellsToAMissingRowMakesTheRow)
 {
     RowStorage storage;
     EXPECT_EQ(storage.findRow(7), nullptr);
-    SharedCellVector& cells = storage.addCells(7);
+    CellVector& cells = storage.addCells(7);
     ASSERT_NE(storage.findRow(7), nullptr);
     EXPECT_EQ(*storage.findRow(7), 0);
     EXPECT_EQ(storage.findCells(7), &cells);
@@ -376,7 +376,7 @@ TEST(RowStorageTest, RowsAgreeWithAPlainModelAcrossEveryKindOfChange)
         }
         case 2: {
             // A row that has cells keeps them; every other step leaves a new vector empty.
-            SharedCellVector& cells = storage.addCells(row);
+            CellVector& cells = storage.addCells(row);
             ModelRow& expected = model[row];
             if (expected.cells) {
                 EXPECT_EQ(columnsOf(cells), *expected.cells) << step;
@@ -431,7 +431,7 @@ TEST(RowStorageTest, RowsAgreeWithAPlainModelAcrossEveryKindOfChange)
             if (format) {
                 EXPECT_EQ(*format, found->second.format) << step << " row " << probe;
             }
-            const SharedCellVector* cells = storage.findCells(probe);
+            const CellVector* cells = storage.findCells(probe);
             ASSERT_EQ(cells != nullptr, found != model.end() && found->second.cells) << step << " row " << probe;
             if (cells) {
                 EXPECT_EQ(columnsOf(*cells), *found->second.cells) << step << " row " << probe;
