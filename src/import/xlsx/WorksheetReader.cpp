@@ -102,7 +102,9 @@ SheetOutcome WorksheetReader::read(XmlPartReader& part)
             outcome_.empty = false;
             importTables(part, workbook_, sheetPart_, rowOffset_, outcome_);
         } else if (name == u"rowBreaks") {
-            readRowBreaks(part);
+            readBreaks(part, kMaxSheetRows, rowBreaks_);
+        } else if (name == u"colBreaks") {
+            readBreaks(part, kMaxSheetColumns, columnBreaks_);
         } else if (name == u"conditionalFormatting") {
             conditionalFormats_.read(part, outcome_);
         } else {
@@ -267,7 +269,7 @@ void WorksheetReader::applyRow(ParsedRow& row, ParsedRows& rows)
         rowFormat.setProperty(kPropHeight, static_cast<uint32_t>(std::lround(std::clamp(*row.height, 0.0, kMaxRowHeightPoints) * 4)));
     if (row.hidden) rowFormat.setProperty(kPropHidden, 1);
     if (rowFormat.mask() != 0) document_.setRowFormat(documentRow, rowFormat);
-    if (sheetRow > previousRow_) rowGroups_->add(sheetRow, row.outlineLevel);
+    if (sheetRow > previousRow_) rowGroups_->add(sheetRow, row.outlineLevel, row.hidden);
     previousRow_ = std::max(previousRow_, sheetRow);
     outcome_.maxColumn = std::max(outcome_.maxColumn, row.maxColumn);
 
@@ -491,13 +493,14 @@ void WorksheetReader::readMergeCells(XmlPartReader& part)
     }
 }
 
-void WorksheetReader::readRowBreaks(XmlPartReader& part)
+void WorksheetReader::readBreaks(XmlPartReader& part, uint32_t lineCount, std::vector<int32_t>& into)
 {
-    while (part.next() && !part.isEnd(u"rowBreaks")) {
+    // "id" is the first line after the break; id 0 breaks nothing.
+    while (part.next() && !part.isEnd()) {
         if (!part.isStart()) continue;
-        if (part.isStart(u"brk") && rowBreaks_.size() < kMaxStyleRecords) {
+        if (part.isStart(u"brk") && into.size() < kMaxStyleRecords) {
             const std::optional<uint32_t> id = wholeOf(part.attribute(u"id"));
-            if (id && *id >= 1 && *id <= kMaxSheetRows) rowBreaks_.push_back(static_cast<int32_t>(*id) - 1);
+            if (id && *id >= 1 && *id <= lineCount) into.push_back(static_cast<int32_t>(*id) - 1);
         }
         part.skip();
     }
@@ -520,6 +523,8 @@ void WorksheetReader::finishSheet()
         document_.mergeArea(MergeEntry(core::Rect{rect.left, rowOffset_ + rect.top, rect.right, rowOffset_ + rect.bottom}, MergeEntry::kMerge,
                                        workbook_.contentSheetCount > 1 ? set : nullptr));
     }
+    for (int32_t column : columnBreaks_)
+        if (column <= outcome_.maxColumn) document_.setPageBottom(AreaRef::makeColumns(column, column, ownerOf(set.get())), true);
     for (int32_t row : rowBreaks_)
         if (row <= outcome_.lastRow) document_.setPageBottom(AreaRef(rowOffset_ + row, rowOffset_ + row, ownerOf(set.get())), true);
 }
@@ -551,7 +556,7 @@ void WorksheetReader::applyColumns(ColumnSet* set)
         format.setProperty(kPropHidden, column.hidden ? 1 : 0);
         for (uint32_t c = column.min; c <= std::min(column.max, lastColumn); ++c) {
             document_.setColumnFormat(static_cast<int32_t>(c) - 1, set, format);
-            groups.add(static_cast<int32_t>(c) - 1, column.outlineLevel);
+            groups.add(static_cast<int32_t>(c) - 1, column.outlineLevel, column.hidden);
         }
     }
     groups.finish();

@@ -104,7 +104,9 @@ private:
     void compactRow(int32_t documentRow);
     void readMergeCells(XmlPartReader& part);
     void readSheetViews(XmlPartReader& part);
-    void readRowBreaks(XmlPartReader& part);
+    // The reader on the start of "rowBreaks" or "colBreaks": the zero-based lines (below
+    // lineCount) that end a page.
+    void readBreaks(XmlPartReader& part, uint32_t lineCount, std::vector<int32_t>& into);
     CellFormat cellFormat(StyleKey style, uint32_t defaultAlignment);
     excel::ExcelDateSystem dateSystem() const;
     RecordDocument& records() const;
@@ -139,7 +141,8 @@ private:
     int32_t previousRow_ = -1;
     std::unique_ptr<OutlineGroups> rowGroups_;
     std::vector<CellRect> merges_;
-    std::vector<int32_t> rowBreaks_;  // zero-based sheet rows that end a page
+    std::vector<int32_t> rowBreaks_;     // zero-based sheet rows that end a page
+    std::vector<int32_t> columnBreaks_;  // zero-based columns that end a page
     ConditionalFormats conditionalFormats_;
     std::map<CellLook, int32_t> formatIndexes_;
     std::unordered_map<uint32_t, NumberFormatOfCell> formatsById_;
