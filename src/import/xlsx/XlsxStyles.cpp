@@ -218,6 +218,14 @@ std::u16string WorkbookStyles::numberFormatCode(uint32_t id) const
     return u"General";
 }
 
+bool WorkbookStyles::fillsNothing(uint32_t xfIndex) const
+{
+    const XfRecord* record = xf(xfIndex);
+    if (!record) return false;
+    const std::optional<uint32_t> fill = chosen(*record, styleXf(*record), &XfRecord::fillId, &XfRecord::applyFill);
+    return fill && *fill < fills_.size() && patternOfName(fills_[*fill].patternType) == kNoFillPattern;
+}
+
 int32_t WorkbookStyles::fontIndex(ITabraDocument& document, uint32_t font, int32_t& color)
 {
     const auto found = convertedFonts_.find(font);
