@@ -6,7 +6,8 @@ namespace {
 
 // The largest size a font record takes, in points.
 constexpr double kMaxFontPoints = 4096;
-// Excel's family numbers (0 none to 5 decorative) are those of the log font's family bits.
+// Excel's family numbers (1 roman to 5 decorative) are those of the log font's family bits; 0
+// (none) leaves the default.
 constexpr uint8_t kLargestFamily = 15;
 constexpr int kFamilyShift = 4;
 constexpr uint8_t kPitchBits = 0x03;
@@ -19,7 +20,7 @@ void applyGiven(core::Y4LogFont& logFont, const DifferentialFont& font)
     if (font.italic) logFont.italic = 1;
     if (!font.underline.empty()) logFont.underline = 1;
     if (font.charset) logFont.charSet = *font.charset;
-    if (font.family && *font.family <= kLargestFamily)
+    if (font.family && *font.family > 0 && *font.family <= kLargestFamily)
         logFont.pitchAndFamily = static_cast<uint8_t>(*font.family << kFamilyShift | (logFont.pitchAndFamily & kPitchBits));
 }
 

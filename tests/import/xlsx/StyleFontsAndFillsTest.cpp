@@ -55,15 +55,20 @@ TEST_F(XlsxImportTest, FontsWithoutACharacterSetOrFamilyKeepTheDefaultsAndOddOne
     const std::string styles =
         "<fonts count=\"3\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font>"
         "<font><sz val=\"11\"/><name val=\"Calibri\"/><charset val=\"300\"/><family val=\"x\"/></font>"
-        "<font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"16\"/><charset val=\"1\"/></font></fonts>"
-        "<cellXfs count=\"3\"><xf fontId=\"0\"/><xf fontId=\"1\" applyFont=\"1\"/><xf fontId=\"2\" applyFont=\"1\"/></cellXfs>";
+        "<font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"16\"/><charset val=\"1\"/></font>"
+        "<font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"0\"/></font></fonts>"
+        "<cellXfs count=\"4\"><xf fontId=\"0\"/><xf fontId=\"1\" applyFont=\"1\"/><xf fontId=\"2\" applyFont=\"1\"/>"
+        "<xf fontId=\"3\" applyFont=\"1\"/></cellXfs>";
     import(workbookParts({{"S", worksheet("<sheetData><row r=\"1\">" + inlineCell("A1", 0) + inlineCell("B1", 1) + inlineCell("C1", 2) +
-                                          "</row></sheetData>")}},
+                                          inlineCell("D1", 3) + "</row></sheetData>")}},
                          "", styles));
     const struct {
         int32_t column;
         uint8_t charSet, pitchAndFamily;
-    } cases[] = {{0, 0, core::kDefaultPitchAndFamily}, {1, 0, core::kDefaultPitchAndFamily}, {2, 1, core::kDefaultPitchAndFamily}};
+    } cases[] = {{0, 0, core::kDefaultPitchAndFamily},
+                 {1, 0, core::kDefaultPitchAndFamily},
+                 {2, 1, core::kDefaultPitchAndFamily},
+                 {3, 0, core::kDefaultPitchAndFamily}};
     for (const auto& c : cases) {
         const core::Y4LogFont& font = document->getFont(property(cellFormat(0, c.column), kPropFont)).logFont();
         EXPECT_EQ(font.charSet, c.charSet) << c.column;
