@@ -7,6 +7,7 @@
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxStyles.h"
 #include "import/xlsx/XmlPartReader.h"
+#include "model/excel/ExcelFonts.h"
 #include "model/excel/ExcelStyleReading.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
@@ -15,7 +16,6 @@ namespace tabra::xlsx {
 
 namespace {
 
-constexpr uint32_t kBold = 700;
 constexpr uint32_t kSolidPattern = 0;
 constexpr uint32_t kNoFillPattern = 18;
 constexpr uint32_t kUnknownPattern = 255;
@@ -27,14 +27,7 @@ void setColor(CellFormat& format, int property, int32_t color)
 
 void convertFont(const excel::DifferentialFont& font, CellFormat& format, const WorkbookColors& colors, ITabraDocument& document)
 {
-    core::Y4LogFont logFont;
-    if (font.size && *font.size > 0 && *font.size < 4096) logFont.height = static_cast<int32_t>(*font.size * 10);
-    if (!font.name.empty()) logFont.setFaceName(font.name);
-    if (font.bold) logFont.weight = kBold;
-    if (font.italic) logFont.italic = 1;
-    if (!font.underline.empty()) logFont.underline = 1;
-    if (font.strike) logFont.strikeOut = 1;
-    format.setProperty(kPropFont, static_cast<uint32_t>(document.addFont(core::Font(logFont))));
+    format.setProperty(kPropFont, static_cast<uint32_t>(document.addFont(core::Font(excel::logFontOf(font)))));
     setColor(format, kPropTextColor, colors.resolve(document, font.color));
 }
 
@@ -66,7 +59,8 @@ void convertFill(const excel::DifferentialFill& fill, CellFormat& format, const 
     const uint32_t pattern = fill.patternType.empty() ? kSolidPattern : patternOfName(fill.patternType);
     if (pattern == kNoFillPattern || pattern == kUnknownPattern) return;
     if (pattern == kSolidPattern) {
-        setColor(format, kPropBackColor, colors.resolve(document, fill.background ? fill.background : fill.foreground));
+        const std::optional<excel::StyleColor>& color = fill.background ? fill.background : fill.foreground ? fill.foreground : fill.gradientStart;
+        setColor(format, kPropBackColor, colors.resolve(document, color));
     } else {
         setColor(format, kPropPatternColor, colors.resolve(document, fill.foreground));
         setColor(format, kPropBackColor, colors.resolve(document, fill.background));

@@ -48,7 +48,7 @@ struct InnerLines {
 // The cell format of a differential format: font (the document's default face with the format's
 // weight, italic, underline and strike-out) and text colour, the four borders with a border
 // colour, and the fill (a solid fill takes its background colour, as differential formats write
-// it; a fill without a pattern type is solid).
+// it; a fill without a pattern type is solid, a gradient fill in the colour of its first stop).
 CellFormat differentialCellFormat(const excel::DifferentialFormat& format, InnerLines inner, const WorkbookColors& colors,
                                   ITabraDocument& document);
 

@@ -9,12 +9,12 @@ OutlineGroups::OutlineGroups(std::vector<RefPtr<GroupNode>>& out, int32_t offset
 {
 }
 
-void OutlineGroups::add(int32_t line, uint32_t level)
+void OutlineGroups::add(int32_t line, uint32_t level, bool hidden)
 {
     const size_t depth = std::min(level, kMaxOutlineLevel);
     if (line != last_ + 1) closeTo(0);
     closeTo(depth);
-    while (open_.size() < depth) open_.push_back(line);
+    while (open_.size() < depth) open_.push_back({line, hidden});
     last_ = line;
 }
 
@@ -24,10 +24,11 @@ void OutlineGroups::closeTo(size_t depth)
 {
     while (open_.size() > depth) {
         RefPtr<GroupNode> node = makeRef<GroupNode>();
-        node->begin = offset_ + open_.back();
+        node->begin = offset_ + open_.back().first;
         node->end = offset_ + last_;
         node->level = static_cast<int32_t>(open_.size()) - 1;
         node->headerPlacement = headerPlacement_;
+        node->collapsed = open_.back().collapsed;
         out_.push_back(std::move(node));
         open_.pop_back();
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Outline groups of rows or columns from their outline levels, met in ascending order: a run of
-// lines at level n or deeper makes one group at depth n - 1 (0 the outermost).
+// lines at level n or deeper makes one group at depth n - 1 (0 the outermost). A group whose
+// first line is hidden is collapsed.
 #include <cstdint>
 #include <vector>
 
@@ -16,9 +17,9 @@ class OutlineGroups {
 public:
     // offset: added to every line number; headerPlacement: 1 summary before, 2 after the detail.
     OutlineGroups(std::vector<RefPtr<GroupNode>>& out, int32_t offset, int32_t headerPlacement);
-    // A line with its level (levels above kMaxOutlineLevel count as it); a line that does not
-    // follow the last one closes every open group first.
-    void add(int32_t line, uint32_t level);
+    // A line with its level (levels above kMaxOutlineLevel count as it) and whether it is
+    // hidden; a line that does not follow the last one closes every open group first.
+    void add(int32_t line, uint32_t level, bool hidden);
     // Closes the groups still open.
     void finish();
 
@@ -29,7 +30,11 @@ private:
     int32_t offset_;
     int32_t headerPlacement_;
     int32_t last_ = -1;
-    std::vector<int32_t> open_;  // first line of each open group, outermost first
+    struct OpenGroup {
+        int32_t first = 0;
+        bool collapsed = false;
+    };
+    std::vector<OpenGroup> open_;  // outermost first
 };
 
 }  // namespace tabra::xlsx

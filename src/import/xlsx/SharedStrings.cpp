@@ -1,9 +1,11 @@
 #include "import/xlsx/SharedStrings.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/LocalWString.h"
 #include "import/xlsx/XmlPartReader.h"
+#include "model/excel/ExcelStyleReading.h"
 #include "model/content/TextSlabs.h"
 #include "model/interface/IDocumentText.h"
 
@@ -45,24 +47,37 @@ std::u16string decodeEscapes(std::u16string_view text)
     return out;
 }
 
-std::u16string readStringItem(XmlPartReader& part)
+StringItem readStringItem(XmlPartReader& part)
 {
+    StringItem item;
     std::u16string text;
     int depth = 0;
+    int runs = 0;
+    bool ownText = false;
     while (part.next()) {
         if (part.isStart()) {
             if (part.isStart(u"rPh")) {
                 part.skip();
             } else if (part.isStart(u"t")) {
-                text += part.readText();
+                const std::u16string piece = part.readText();
+                if (depth == 0 && !piece.empty()) ownText = true;
+                text += piece;
+            } else if (part.isStart(u"rPr")) {
+                if (runs == 1 && !item.firstRunFont)
+                    item.firstRunFont = excel::readFont(part.reader());
+                else
+                    part.skip();
             } else {
+                if (part.isStart(u"r")) ++runs;
                 ++depth;
             }
         } else if (depth-- == 0) {
             break;
         }
     }
-    return decodeEscapes(text);
+    item.text = decodeEscapes(text);
+    if (ownText) item.firstRunFont.reset();
+    return item;
 }
 
 SharedStringTable::SharedStringTable(std::initializer_list<std::u16string_view> entries)
@@ -82,13 +97,20 @@ void SharedStringTable::add(std::u16string_view entry)
     ends_.push_back(characters_.size());
 }
 
+void SharedStringTable::add(std::u16string_view entry, excel::DifferentialFont firstRunFont)
+{
+    runFonts_.emplace_back(static_cast<uint32_t>(ends_.size()), std::move(firstRunFont));
+    add(entry);
+}
+
 void SharedStringTable::shrinkToFit()
 {
     characters_.shrink_to_fit();
     ends_.shrink_to_fit();
+    runFonts_.shrink_to_fit();
 }
 
-SharedStringCells::SharedStringCells(const SharedStringTable& strings, IDocumentText* texts)
+SharedStringCells::SharedStringCells(const SharedStringTable& strings, IDocumentText* texts) : runFonts_(strings.runFonts())
 {
     records_.resize(strings.size());
     if (!texts) return;
@@ -101,14 +123,30 @@ SharedStringCells::SharedStringCells(const SharedStringTable& strings, IDocument
     }
 }
 
+std::optional<uint32_t> SharedStringCells::runFontOf(size_t index) const noexcept
+{
+    const auto found = std::lower_bound(runFonts_.begin(), runFonts_.end(), index,
+                                        [](const RunFonts::value_type& entry, size_t wanted) { return entry.first < wanted; });
+    if (found == runFonts_.end() || found->first != index) return std::nullopt;
+    return static_cast<uint32_t>(found - runFonts_.begin());
+}
+
 namespace {
+
+void addItem(SharedStringTable& into, StringItem item)
+{
+    if (item.firstRunFont)
+        into.add(item.text, std::move(*item.firstRunFont));
+    else
+        into.add(item.text);
+}
 
 // The items of the table's content from the reader on to its end (or the end of a piece).
 void readItems(XmlPartReader& part, SharedStringTable& into)
 {
     while (part.next() && !part.isEnd()) {
         if (part.isStart(u"si"))
-            into.add(readStringItem(part));
+            addItem(into, readStringItem(part));
         else if (part.isStart())
             part.skip();
     }
@@ -129,7 +167,14 @@ public:
     void take(std::unique_ptr<xml2::XmlPieceResult> result) override
     {
         const SharedStringTable& items = static_cast<Items&>(*result).strings;
-        for (size_t i = 0; i < items.size(); ++i) strings_.add(items[i]);
+        const RunFonts& fonts = items.runFonts();
+        size_t font = 0;
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (font < fonts.size() && fonts[font].first == i)
+                strings_.add(items[i], fonts[font++].second);
+            else
+                strings_.add(items[i]);
+        }
     }
 
 private:

@@ -1,13 +1,18 @@
 #pragma once
 // The shared strings of a workbook: each entry the text of all its runs, phonetic runs left out,
-// with the _xHHHH_ escapes of SpreadsheetML decoded.
+// with the _xHHHH_ escapes of SpreadsheetML decoded. A cell holds one text in one format, so of
+// an entry made of runs the properties of its first run are kept, for the cell's format.
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/content/DrawingItemProperties.h"
+#include "model/excel/ExcelStyleRecords.h"
 
 namespace tabra {
 struct IDocumentText;
@@ -16,6 +21,9 @@ struct IDocumentText;
 namespace tabra::xlsx {
 
 class XmlPartReader;
+
+// The properties of the first run of entries made of runs, by entry index, ascending.
+using RunFonts = std::vector<std::pair<uint32_t, excel::DifferentialFont>>;
 
 // The entries one after the other in one buffer: a workbook has a great many short ones.
 class SharedStringTable {
@@ -27,12 +35,16 @@ public:
     // Valid while the table lives; index below size().
     std::u16string_view operator[](size_t index) const noexcept;
     void add(std::u16string_view entry);
+    // An entry made of runs, with the properties of its first run.
+    void add(std::u16string_view entry, excel::DifferentialFont firstRunFont);
+    const RunFonts& runFonts() const noexcept { return runFonts_; }
     // Lets go of the room kept for more entries.
     void shrinkToFit();
 
 private:
     std::u16string characters_;
     std::vector<size_t> ends_;  // of each entry in characters_
+    RunFonts runFonts_;
 };
 
 // The text records of the shared strings, made once for the cells of every sheet to copy: the
@@ -48,15 +60,27 @@ public:
     size_t size() const noexcept { return records_.size(); }
     // A record holding the entry's text alone (none for an empty entry); index below size().
     const DrawingItemProperties& operator[](size_t index) const noexcept { return records_[index]; }
+    // The number of the entry's first-run properties, for runFont(); none for an entry that is
+    // no text of runs.
+    std::optional<uint32_t> runFontOf(size_t index) const noexcept;
+    // number below the count of entries made of runs.
+    const excel::DifferentialFont& runFont(uint32_t number) const noexcept { return runFonts_[number].second; }
 
 private:
     std::vector<DrawingItemProperties> records_;
+    RunFonts runFonts_;
 };
 
 // The reader before the part's first node.
 SharedStringTable readSharedStrings(XmlPartReader& part);
-// The text of a string item or inline string ("si", "is"), the reader on its start.
-std::u16string readStringItem(XmlPartReader& part);
+struct StringItem {
+    std::u16string text;
+    // The properties ("rPr") of the first run of an item made of runs; none for an item that has
+    // a text of its own, or whose first run has none.
+    std::optional<excel::DifferentialFont> firstRunFont;
+};
+// A string item or inline string ("si", "is"), the reader on its start.
+StringItem readStringItem(XmlPartReader& part);
 // "_x000D_" gives a carriage return; "_x005F_" an underscore. Other text is kept.
 std::u16string decodeEscapes(std::u16string_view text);
 

@@ -57,7 +57,7 @@ bool readCellValue(XmlPartReader& part, std::u16string& value)
             part.readText(value);
             hasValue = true;
         } else if (part.isStart(u"is")) {
-            value = readStringItem(part);
+            value = readStringItem(part).text;
             hasValue = true;
         } else if (part.isStart()) {
             part.skip();

@@ -39,6 +39,8 @@ void SheetRowParser::readRow(XmlPartReader& part, ParsedRows& into)
         row.unreadable = true;
         return part.skip();
     }
+    // The row's style gives its format whether or not "customFormat" says so.
+    if (const std::optional<uint32_t> style = wholeOf(part.attribute(u"s"))) row.style = StyleKey(*style);
     row.height = doubleOf(part.attribute(u"ht"));
     row.customHeight = parseBool(part.attribute(u"customHeight"));
     row.hidden = parseBool(part.attribute(u"hidden"));
@@ -80,15 +82,16 @@ void SheetRowParser::readCell(XmlPartReader& part, ParsedRow& row, uint32_t& nex
     // A text is made here unless the document is needed: the text section of a number format may
     // colour it. An empty text makes a cell without one, noted, as it removes the text of a cell
     // the row has already.
-    const auto text = [&](std::u16string_view shown, uint32_t alignment, const DrawingItemProperties* shared, bool section) {
+    const auto text = [&](std::u16string_view shown, uint32_t alignment, const DrawingItemProperties* shared, bool section,
+                          int32_t runFont = -1) {
         if (section && context_.numberFormat(style).textSection)
-            return defer(row, documentColumn, DeferredCell::Kind::Text, style, alignment, shown);
+            return defer(row, documentColumn, DeferredCell::Kind::Text, style, alignment, shown, runFont);
         if (!row.cells.empty() && row.cells.back().column >= documentColumn) row.inColumnOrder = false;
         if (shown.empty()) row.emptyTexts.push_back(static_cast<uint32_t>(row.cells.size()));
         CellRecord& cell = row.cells.emplace_back();
         cell.column = documentColumn;
         if (!shown.empty()) setText(cell.properties, shown, shared);
-        cell.properties.setFormatIndex(lookNumber({style, alignment}));
+        cell.properties.setFormatIndex(lookNumber({style, alignment, kNoColor, false, false, runFont}));
     };
     if (!hasValue) {
         if (style == kNoStyle) return;
@@ -105,7 +108,9 @@ void SheetRowParser::readCell(XmlPartReader& part, ParsedRow& row, uint32_t& nex
         if (!index || *index >= strings.size()) return text(std::u16string_view(), kAlignLeft, nullptr, true);
         const DrawingItemProperties& shared = strings[*index];
         const std::optional<DrawingItemProperties::InlineTextView> entry = shared.inlineText();
-        return text(entry ? entry->text.units(widened_) : std::u16string_view(), kAlignLeft, &shared, true);
+        const std::optional<uint32_t> runFont = strings.runFontOf(*index);
+        return text(entry ? entry->text.units(widened_) : std::u16string_view(), kAlignLeft, &shared, true,
+                    runFont ? static_cast<int32_t>(*runFont) : -1);
     }
     case CellType::Text: return text(value_, kAlignLeft, nullptr, true);
     case CellType::Error: return text(value_, kAlignCentre, nullptr, false);
@@ -156,9 +161,9 @@ uint32_t SheetRowParser::lookNumber(const CellLook& look)
 }
 
 void SheetRowParser::defer(ParsedRow& row, int32_t column, DeferredCell::Kind kind, StyleKey style, uint32_t defaultAlignment,
-                           std::u16string_view value)
+                           std::u16string_view value, int32_t runFont)
 {
-    row.deferred.push_back({static_cast<uint32_t>(row.cells.size()), column, kind, style, defaultAlignment, std::u16string(value)});
+    row.deferred.push_back({static_cast<uint32_t>(row.cells.size()), column, kind, style, defaultAlignment, runFont, std::u16string(value)});
 }
 
 }  // namespace tabra::xlsx

@@ -35,12 +35,17 @@ inline constexpr StyleKey kNoStyle = -1;
 inline constexpr StyleKey kUnreadableStyle = -2;
 
 // What a cell's format is made of: its style, the alignment of its kind of content, the text
-// colour its number format gives (-1: none) and whether a number is cut at the cell's edge.
+// colour its number format gives (-1: none), whether a number is cut at the cell's edge, whether
+// a white back colour hides the colour of the row or column under a cell without fill, and the
+// shared string whose first run's font and colour the cell takes (its number among the shared
+// strings made of runs; -1: none).
 struct CellLook {
     StyleKey style = kNoStyle;
     uint32_t defaultAlignment = 0;
     int32_t textColor = -1;
     bool cut = false;
+    bool whiteBack = false;
+    int32_t runFont = -1;
     auto operator<=>(const CellLook&) const = default;
 };
 
@@ -70,6 +75,7 @@ struct DeferredCell {
     Kind kind = Kind::Text;
     StyleKey style = kNoStyle;
     uint32_t defaultAlignment = 0;
+    int32_t runFont = -1;  // as in CellLook
     std::u16string value;
 };
 
@@ -77,6 +83,7 @@ struct ParsedRow {
     // The row's "r" as written (one-based); none: the row follows the one before.
     std::optional<uint32_t> written;
     bool unreadable = false;  // "r" is no row number: the row is passed over
+    StyleKey style = kNoStyle;  // of the row's format
     std::optional<double> height;
     bool customHeight = false;
     bool hidden = false;
@@ -112,7 +119,8 @@ private:
     // The record of a text, sharing the block of the same text of an earlier cell.
     void setText(DrawingItemProperties& record, std::u16string_view text, const DrawingItemProperties* shared);
     uint32_t lookNumber(const CellLook& look);
-    void defer(ParsedRow& row, int32_t column, DeferredCell::Kind kind, StyleKey style, uint32_t defaultAlignment, std::u16string_view value);
+    void defer(ParsedRow& row, int32_t column, DeferredCell::Kind kind, StyleKey style, uint32_t defaultAlignment, std::u16string_view value,
+               int32_t runFont = -1);
 
     const SheetCellContext& context_;
     ParsedRows* rows_ = nullptr;

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "core/Color.h"
 #include "core/Date.h"
 #include "core/Exception.h"
 #include "core/Numeric.h"
@@ -27,6 +28,7 @@
 #include "model/area/AreaRef.h"
 #include "model/content/DrawingItemProperties.h"
 #include "model/content/TextSlabs.h"
+#include "model/excel/ExcelFonts.h"
 #include "model/excel/ExcelSerialDate.h"
 #include "model/format/CellFormatRef.h"
 #include "model/interface/IDocumentText.h"
@@ -47,9 +49,13 @@ namespace {
 constexpr size_t kSheetPieceSize = 64 * 1024;
 constexpr uint32_t kPlacementAuto = 0;
 constexpr uint32_t kPlacementCut = 1;
+constexpr uint32_t kSolidPattern = 0;
 // A row height or column width the format can hold.
 constexpr double kMaxRowHeightPoints = 4096;
 constexpr double kMaxColumnWidthCharacters = 255;
+
+// A format that colours the cells under it.
+bool isColoured(const CellFormat& format) { return format.hasProperty(kPropBackColor) || format.hasProperty(kPropPatternColor); }
 
 RecordDocument* recordsOf(ITabraDocument& document) { return dynamic_cast<RecordDocument*>(&document); }
 
@@ -102,7 +108,9 @@ SheetOutcome WorksheetReader::read(XmlPartReader& part)
             outcome_.empty = false;
             importTables(part, workbook_, sheetPart_, rowOffset_, outcome_);
         } else if (name == u"rowBreaks") {
-            readRowBreaks(part);
+            readBreaks(part, kMaxSheetRows, rowBreaks_);
+        } else if (name == u"colBreaks") {
+            readBreaks(part, kMaxSheetColumns, columnBreaks_);
         } else if (name == u"conditionalFormatting") {
             conditionalFormats_.read(part, outcome_);
         } else {
@@ -146,8 +154,15 @@ void WorksheetReader::readColumns(XmlPartReader& part)
             column.width = doubleOf(part.attribute(u"width")).value_or(-1);
             column.hidden = parseBool(part.attribute(u"hidden"));
             column.outlineLevel = wholeOf(part.attribute(u"outlineLevel")).value_or(0);
-            column.style = wholeOf(part.attribute(u"style"));
-            if (column.min >= 1 && column.min <= column.max && columns_.size() < kMaxSheetColumns) columns_.push_back(column);
+            if (const std::optional<uint32_t> style = wholeOf(part.attribute(u"style")))
+                column.styled = cellFormat(StyleKey(*style), kAlignLeft, false);
+            if (column.min >= 1 && column.min <= column.max && columns_.size() < kMaxSheetColumns) {
+                if (isColoured(column.styled)) {
+                    if (colouredColumns_.size() < column.max) colouredColumns_.resize(column.max);
+                    std::fill(colouredColumns_.begin() + (column.min - 1), colouredColumns_.begin() + column.max, true);
+                }
+                columns_.push_back(std::move(column));
+            }
         }
         part.skip();
     }
@@ -263,11 +278,13 @@ void WorksheetReader::applyRow(ParsedRow& row, ParsedRows& rows)
     outcome_.lastRow = std::max(outcome_.lastRow, sheetRow);
 
     CellFormat rowFormat;
+    if (row.style >= 0) rowFormat = cellFormat(row.style, kAlignLeft, false);
+    colouredRow_ = isColoured(rowFormat);
     if (row.height && row.customHeight)
         rowFormat.setProperty(kPropHeight, static_cast<uint32_t>(std::lround(std::clamp(*row.height, 0.0, kMaxRowHeightPoints) * 4)));
     if (row.hidden) rowFormat.setProperty(kPropHidden, 1);
     if (rowFormat.mask() != 0) document_.setRowFormat(documentRow, rowFormat);
-    if (sheetRow > previousRow_) rowGroups_->add(sheetRow, row.outlineLevel);
+    if (sheetRow > previousRow_) rowGroups_->add(sheetRow, row.outlineLevel, row.hidden);
     previousRow_ = std::max(previousRow_, sheetRow);
     outcome_.maxColumn = std::max(outcome_.maxColumn, row.maxColumn);
 
@@ -276,7 +293,8 @@ void WorksheetReader::applyRow(ParsedRow& row, ParsedRows& rows)
     if (row.deferred.empty() && row.inColumnOrder && !rowHasCells) {
         // The common row: its records go in whole.
         for (CellRecord& cell : row.cells)
-            cell.properties.setFormatIndex(static_cast<uint64_t>(formatIndexOf(rows, static_cast<uint32_t>(cell.properties.getFormatIndex()))));
+            cell.properties.setFormatIndex(
+                static_cast<uint64_t>(formatIndexAt(rows, static_cast<uint32_t>(cell.properties.getFormatIndex()), cell.column)));
         document_.adoptRowCells(documentRow, std::move(row.cells));
         return;
     }
@@ -287,7 +305,7 @@ void WorksheetReader::applyRow(ParsedRow& row, ParsedRows& rows)
         const bool empty = emptyText < row.emptyTexts.size() && row.emptyTexts[emptyText] == i;
         if (empty) ++emptyText;
         CellRecord& cell = row.cells[i];
-        writePrepared(sheetRow, cell, empty, formatIndexOf(rows, static_cast<uint32_t>(cell.properties.getFormatIndex())));
+        writePrepared(sheetRow, cell, empty, formatIndexAt(rows, static_cast<uint32_t>(cell.properties.getFormatIndex()), cell.column));
     }
     compactRow(documentRow);
 }
@@ -297,6 +315,23 @@ int32_t WorksheetReader::formatIndexOf(ParsedRows& rows, uint32_t look)
     int32_t& index = rows.formatIndexes[look];
     if (index < 0) index = formatIndex(rows.looks[look]);
     return index;
+}
+
+int32_t WorksheetReader::formatIndexAt(ParsedRows& rows, uint32_t look, int32_t column)
+{
+    if (!whiteOver(rows.looks[look].style, column)) return formatIndexOf(rows, look);
+    CellLook white = rows.looks[look];
+    white.whiteBack = true;
+    return formatIndex(white);
+}
+
+bool WorksheetReader::whiteOver(StyleKey style, int32_t column)
+{
+    const bool colouredColumn = column >= 0 && static_cast<size_t>(column) < colouredColumns_.size() && colouredColumns_[static_cast<size_t>(column)];
+    if (style < 0 || (!colouredRow_ && !colouredColumn)) return false;
+    const auto [found, added] = fillsNothing_.try_emplace(style, false);
+    if (added) found->second = workbook_.styles->fillsNothing(static_cast<uint32_t>(style));
+    return found->second;
 }
 
 void WorksheetReader::writePrepared(int32_t sheetRow, CellRecord& cell, bool emptyText, int32_t formatIndex)
@@ -321,7 +356,7 @@ void WorksheetReader::writePrepared(int32_t sheetRow, CellRecord& cell, bool emp
 void WorksheetReader::writeDeferred(int32_t sheetRow, const DeferredCell& cell)
 {
     switch (cell.kind) {
-    case DeferredCell::Kind::Text: return writeText(sheetRow, cell.column, cell.value, cell.style, cell.defaultAlignment);
+    case DeferredCell::Kind::Text: return writeText(sheetRow, cell.column, cell.value, cell.style, cell.defaultAlignment, cell.runFont);
     case DeferredCell::Kind::Number: return writeNumber(sheetRow, cell.column, *numericOf(cell.value), cell.style);
     case DeferredCell::Kind::Date: return writeDate(sheetRow, cell.column, cell.value, cell.style);
     }
@@ -334,7 +369,7 @@ void WorksheetReader::compactRow(int32_t documentRow)
     if (document_.getRowCells(documentRow, cells)) cells->shrinkToFit();
 }
 
-CellFormat WorksheetReader::cellFormat(StyleKey style, uint32_t defaultAlignment)
+CellFormat WorksheetReader::cellFormat(StyleKey style, uint32_t defaultAlignment, bool whiteBack)
 {
     CellFormat format;
     format.setProperty(kPropHorizontalAlignment, defaultAlignment);
@@ -343,6 +378,10 @@ CellFormat WorksheetReader::cellFormat(StyleKey style, uint32_t defaultAlignment
     if (style == kNoStyle) return format;
     const CellFormat& styled = workbook_.styles->cellFormat(document_, style >= 0 ? static_cast<uint32_t>(style) : UINT32_MAX);
     CellFormat::copyTo(styled, format, styled.mask(), false);
+    if (whiteBack) {
+        format.setProperty(kPropBackColor, static_cast<uint32_t>(document_.addColor(core::Color(0xFF, 0xFF, 0xFF))));
+        format.setProperty(kPropPattern, kSolidPattern);
+    }
     return format;
 }
 
@@ -383,41 +422,55 @@ int32_t WorksheetReader::formatIndex(const CellLook& look)
 {
     const auto found = formatIndexes_.find(look);
     if (found != formatIndexes_.end()) return found->second;
-    CellFormat format = cellFormat(look.style, look.defaultAlignment);
+    CellFormat format = cellFormat(look.style, look.defaultAlignment, look.whiteBack);
     if (look.cut && (!format.hasProperty(kPropTextPlacement) || format.storedValue(kPropTextPlacement) == kPlacementAuto))
         format.setProperty(kPropTextPlacement, kPlacementCut);
+    if (look.runFont >= 0) applyRunFont(format, workbook_.sharedStrings->runFont(static_cast<uint32_t>(look.runFont)));
     if (look.textColor >= 0) format.setProperty(kPropTextColor, static_cast<uint32_t>(look.textColor));
     const int32_t index = document_.addFormat(format);
     formatIndexes_.emplace(look, index);
     return index;
 }
 
+void WorksheetReader::applyRunFont(CellFormat& format, const excel::DifferentialFont& run)
+{
+    core::Font font = document_.getFont(format.hasProperty(kPropFont) ? format.storedValue(kPropFont) : 0);
+    excel::applyRunFont(font.logFont(), run);
+    format.setProperty(kPropFont, static_cast<uint32_t>(document_.addFont(font)));
+    // The first colour of the pool, like an automatic one, leaves the style's.
+    if (const int32_t color = workbook_.styles->colors().resolve(document_, run.color); color > 0)
+        format.setProperty(kPropTextColor, static_cast<uint32_t>(color));
+}
+
 void WorksheetReader::writeText(int32_t sheetRow, int32_t column, const std::u16string& text, StyleKey style, uint32_t defaultAlignment,
-                                DrawingItemProperties* shared)
+                                int32_t runFont, DrawingItemProperties* shared)
 {
     // The text stays as it is; the text section of the number format may colour it.
     const NumberFormatOfCell& format = numberFormat(style);
     const int32_t color = format.textSection ? textSectionColor(records(), text, format) : kNoColor;
-    writeCell(sheetRow, column, &text, formatIndex({style, defaultAlignment, color}), shared);
+    writeCell(sheetRow, column, &text, formatIndex({style, defaultAlignment, color, false, whiteOver(style, column), runFont}), shared);
 }
 
 void WorksheetReader::writeNumber(int32_t sheetRow, int32_t column, const core::Numeric& number, StyleKey style)
 {
     if (workbook_.valueMode) {
-        writeValue(sheetRow, column, typedNumber(records(), number, numberFormat(style), dateSystem()), cellFormat(style, kAlignRight));
+        writeValue(sheetRow, column, typedNumber(records(), number, numberFormat(style), dateSystem()),
+                   cellFormat(style, kAlignRight, whiteOver(style, column)));
         return;
     }
     const ShownNumber shown = shownNumber(&records(), number, numberFormat(style), dateSystem());
-    writeCell(sheetRow, column, &shown.text, formatIndex({style, kAlignRight, shown.colorIndex, true}));
+    writeCell(sheetRow, column, &shown.text, formatIndex({style, kAlignRight, shown.colorIndex, true, whiteOver(style, column)}));
 }
 
 void WorksheetReader::writeDate(int32_t sheetRow, int32_t column, const std::u16string& text, StyleKey style)
 {
     // A time of day alone lies on the first day of the date system.
     const std::optional<IsoCellDate> iso = isoCellDate(text, excel::serialToDate(u"0", dateSystem()));
-    if (!iso) return writeCell(sheetRow, column, &text, formatIndex({style, kAlignLeft}));
+    const bool white = whiteOver(style, column);
+    if (!iso) return writeCell(sheetRow, column, &text, formatIndex({style, kAlignLeft, kNoColor, false, white}));
     if (workbook_.valueMode)
-        return writeValue(sheetRow, column, typedDate(records(), iso->date, iso->timeOnly, numberFormat(style)), cellFormat(style, kAlignRight));
+        return writeValue(sheetRow, column, typedDate(records(), iso->date, iso->timeOnly, numberFormat(style)),
+                          cellFormat(style, kAlignRight, white));
     // A date or time format shows the date; another keeps the ISO form the file gives.
     std::u16string shown = isoDateCellText(text);
     int32_t color = -1;
@@ -425,7 +478,7 @@ void WorksheetReader::writeDate(int32_t sheetRow, int32_t column, const std::u16
         shown = core::format(core::Value(iso->date), own->first);
         color = own->second;
     }
-    writeCell(sheetRow, column, &shown, formatIndex({style, kAlignRight, color}));
+    writeCell(sheetRow, column, &shown, formatIndex({style, kAlignRight, color, false, white}));
 }
 
 void WorksheetReader::writeCell(int32_t sheetRow, int32_t column, const std::u16string* text, int32_t formatIndex,
@@ -491,13 +544,14 @@ void WorksheetReader::readMergeCells(XmlPartReader& part)
     }
 }
 
-void WorksheetReader::readRowBreaks(XmlPartReader& part)
+void WorksheetReader::readBreaks(XmlPartReader& part, uint32_t lineCount, std::vector<int32_t>& into)
 {
-    while (part.next() && !part.isEnd(u"rowBreaks")) {
+    // "id" is the first line after the break; id 0 breaks nothing.
+    while (part.next() && !part.isEnd()) {
         if (!part.isStart()) continue;
-        if (part.isStart(u"brk") && rowBreaks_.size() < kMaxStyleRecords) {
+        if (part.isStart(u"brk") && into.size() < kMaxStyleRecords) {
             const std::optional<uint32_t> id = wholeOf(part.attribute(u"id"));
-            if (id && *id >= 1 && *id <= kMaxSheetRows) rowBreaks_.push_back(static_cast<int32_t>(*id) - 1);
+            if (id && *id >= 1 && *id <= lineCount) into.push_back(static_cast<int32_t>(*id) - 1);
         }
         part.skip();
     }
@@ -520,6 +574,8 @@ void WorksheetReader::finishSheet()
         document_.mergeArea(MergeEntry(core::Rect{rect.left, rowOffset_ + rect.top, rect.right, rowOffset_ + rect.bottom}, MergeEntry::kMerge,
                                        workbook_.contentSheetCount > 1 ? set : nullptr));
     }
+    for (int32_t column : columnBreaks_)
+        if (column <= outcome_.maxColumn) document_.setPageBottom(AreaRef::makeColumns(column, column, ownerOf(set.get())), true);
     for (int32_t row : rowBreaks_)
         if (row <= outcome_.lastRow) document_.setPageBottom(AreaRef(rowOffset_ + row, rowOffset_ + row, ownerOf(set.get())), true);
 }
@@ -546,12 +602,12 @@ void WorksheetReader::applyColumns(ColumnSet* set)
     const uint32_t lastColumn = static_cast<uint32_t>(outcome_.maxColumn) + 1;
     for (const Column& column : columns_) {
         if (column.min > lastColumn) break;
-        CellFormat format;
+        CellFormat format = column.styled;
         if (column.width >= 0) format.setProperty(kPropWidth, static_cast<uint32_t>(columnWidthFromCharacters(column.width, workbook_.zeroCharWidth)));
         format.setProperty(kPropHidden, column.hidden ? 1 : 0);
         for (uint32_t c = column.min; c <= std::min(column.max, lastColumn); ++c) {
             document_.setColumnFormat(static_cast<int32_t>(c) - 1, set, format);
-            groups.add(static_cast<int32_t>(c) - 1, column.outlineLevel);
+            groups.add(static_cast<int32_t>(c) - 1, column.outlineLevel, column.hidden);
         }
     }
     groups.finish();

@@ -85,7 +85,7 @@ private:
         double width = 0;
         bool hidden = false;
         uint32_t outlineLevel = 0;
-        std::optional<uint32_t> style;
+        CellFormat styled;  // the format of the column's style; no properties without one
     };
     void readColumns(XmlPartReader& part);
     // The rows of <sheetData>, the reader on its start: in pieces on worker threads when the
@@ -97,6 +97,8 @@ private:
     void applyRow(ParsedRow& row, ParsedRows& rows);
     // The format pool index of a look of the rows, added once per distinct look.
     int32_t formatIndexOf(ParsedRows& rows, uint32_t look);
+    // As formatIndexOf, for a cell of the look in the column of the row being applied.
+    int32_t formatIndexAt(ParsedRows& rows, uint32_t look, int32_t column);
     // What writeCell does for a prepared cell: its text record (or the empty text), then its
     // format index.
     void writePrepared(int32_t sheetRow, CellRecord& cell, bool emptyText, int32_t formatIndex);
@@ -104,8 +106,15 @@ private:
     void compactRow(int32_t documentRow);
     void readMergeCells(XmlPartReader& part);
     void readSheetViews(XmlPartReader& part);
-    void readRowBreaks(XmlPartReader& part);
-    CellFormat cellFormat(StyleKey style, uint32_t defaultAlignment);
+    // The reader on the start of "rowBreaks" or "colBreaks": the zero-based lines (below
+    // lineCount) that end a page.
+    void readBreaks(XmlPartReader& part, uint32_t lineCount, std::vector<int32_t>& into);
+    // The format of a cell of the style: the style's format over the defaults of a cell; with
+    // whiteBack a white solid fill.
+    CellFormat cellFormat(StyleKey style, uint32_t defaultAlignment, bool whiteBack);
+    // Whether a cell of the style in the column of the row being applied lies on the colour of its
+    // row or column without a fill of its own, so that it shows white over it.
+    bool whiteOver(StyleKey style, int32_t column);
     excel::ExcelDateSystem dateSystem() const;
     RecordDocument& records() const;
     // The text of a truth value, from the resources.
@@ -115,8 +124,11 @@ private:
     int32_t formatIndex(const CellLook& look);
     // shared: the record of a repeated text (a shared string, a truth value), whose text block the
     // cells share; empty until its first cell.
+    // runFont: as in CellLook.
     void writeText(int32_t sheetRow, int32_t column, const std::u16string& text, StyleKey style, uint32_t defaultAlignment,
-                   DrawingItemProperties* shared = nullptr);
+                   int32_t runFont, DrawingItemProperties* shared = nullptr);
+    // The font of the format with the properties of a run laid over it, and the run's colour.
+    void applyRunFont(CellFormat& format, const excel::DifferentialFont& run);
     void writeNumber(int32_t sheetRow, int32_t column, const core::Numeric& number, StyleKey style);
     void writeDate(int32_t sheetRow, int32_t column, const std::u16string& text, StyleKey style);
     void writeCell(int32_t sheetRow, int32_t column, const std::u16string* text, int32_t formatIndex,
@@ -134,12 +146,16 @@ private:
     std::u16string sheetPart_;
     SheetOutcome outcome_;
     std::vector<Column> columns_;
+    std::vector<bool> colouredColumns_;  // columns whose style has a back or pattern colour
+    bool colouredRow_ = false;           // the format of the row being applied has one
+    std::unordered_map<StyleKey, bool> fillsNothing_;  // of the styles asked
     std::u16string defaultRowHeight_, defaultColWidth_;
     bool summaryBelow_ = true, summaryRight_ = true;
     int32_t previousRow_ = -1;
     std::unique_ptr<OutlineGroups> rowGroups_;
     std::vector<CellRect> merges_;
-    std::vector<int32_t> rowBreaks_;  // zero-based sheet rows that end a page
+    std::vector<int32_t> rowBreaks_;     // zero-based sheet rows that end a page
+    std::vector<int32_t> columnBreaks_;  // zero-based columns that end a page
     ConditionalFormats conditionalFormats_;
     std::map<CellLook, int32_t> formatIndexes_;
     std::unordered_map<uint32_t, NumberFormatOfCell> formatsById_;

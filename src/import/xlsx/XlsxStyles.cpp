@@ -8,6 +8,7 @@
 #include "import/xlsx/XlsxErrors.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XmlPartReader.h"
+#include "model/excel/ExcelFonts.h"
 #include "model/excel/ExcelStyleReading.h"
 #include "model/interface/ITabraDocument.h"
 
@@ -217,6 +218,14 @@ std::u16string WorkbookStyles::numberFormatCode(uint32_t id) const
     return u"General";
 }
 
+bool WorkbookStyles::fillsNothing(uint32_t xfIndex) const
+{
+    const XfRecord* record = xf(xfIndex);
+    if (!record) return false;
+    const std::optional<uint32_t> fill = chosen(*record, styleXf(*record), &XfRecord::fillId, &XfRecord::applyFill);
+    return fill && *fill < fills_.size() && patternOfName(fills_[*fill].patternType) == kNoFillPattern;
+}
+
 int32_t WorkbookStyles::fontIndex(ITabraDocument& document, uint32_t font, int32_t& color)
 {
     const auto found = convertedFonts_.find(font);
@@ -225,14 +234,7 @@ int32_t WorkbookStyles::fontIndex(ITabraDocument& document, uint32_t font, int32
         return found->second.first;
     }
     const excel::DifferentialFont& record = fonts_[font];
-    core::Y4LogFont logFont;
-    if (record.size && *record.size > 0 && *record.size < 4096) logFont.height = static_cast<int32_t>(*record.size * 10);
-    if (record.bold) logFont.weight = 700;
-    if (record.italic) logFont.italic = 1;
-    if (!record.underline.empty()) logFont.underline = 1;
-    if (record.strike) logFont.strikeOut = 1;
-    if (!record.name.empty()) logFont.setFaceName(record.name);
-    const int32_t index = document.addFont(core::Font(logFont));
+    const int32_t index = document.addFont(core::Font(excel::logFontOf(record)));
     color = colors_.resolve(document, record.color);
     convertedFonts_[font] = {index, color};
     return index;
@@ -293,7 +295,10 @@ CellFormat WorkbookStyles::convert(ITabraDocument& document, const XfRecord& rec
     if (fill && *fill < fills_.size()) {
         const excel::DifferentialFill& f = fills_[*fill];
         const uint32_t pattern = patternOfName(f.patternType);
-        if (pattern == 0) {
+        if (f.patternType.empty() && f.gradientStart) {
+            setColor(kPropBackColor, colors_.resolve(document, f.gradientStart));
+            format.setProperty(kPropPattern, 0);
+        } else if (pattern == 0) {
             setColor(kPropBackColor, colors_.resolve(document, f.foreground));
             format.setProperty(kPropPattern, 0);
         } else if (pattern != kNoFillPattern && pattern != kUnknownPattern) {

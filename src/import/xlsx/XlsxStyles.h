@@ -47,6 +47,9 @@ public:
     std::u16string numberFormatCode(uint32_t id) const;
     // The document format of the cell record; the record of an index past the list is the empty one.
     const CellFormat& cellFormat(ITabraDocument& document, uint32_t xfIndex);
+    // Whether the cell record's fill is one of pattern "none", which shows no colour of the row or
+    // column under the cell.
+    bool fillsNothing(uint32_t xfIndex) const;
     // The document font of the workbook's first font; none without fonts.
     std::optional<int32_t> defaultFont(ITabraDocument& document);
 

@@ -67,8 +67,12 @@ DifferentialFont readFont(IXmlReader& reader)
             font.strike = styleFlag(reader, u"val", true);
         else if (name == u"u")
             font.underline = styleAttribute(reader, u"val").value_or(u"single");
-        else if (name == u"name")
+        else if (name == u"name" || name == u"rFont")
             font.name = styleAttribute(reader, u"val").value_or(u"");
+        else if (name == u"charset")
+            font.charset = parsedStyleNumber<uint8_t>(styleAttribute(reader, u"val"));
+        else if (name == u"family")
+            font.family = parsedStyleNumber<uint8_t>(styleAttribute(reader, u"val"));
         else if (name == u"sz")
             font.size = parsedStyleDouble(styleAttribute(reader, u"val"));
         else if (name == u"color") {
@@ -81,10 +85,32 @@ DifferentialFont readFont(IXmlReader& reader)
     return font;
 }
 
+namespace {
+
+// The colour of the first stop of the gradientFill the reader stands on; the other stops and the
+// gradient's geometry are passed over.
+void readGradientStart(IXmlReader& reader, DifferentialFill& fill)
+{
+    bool first = true;
+    forEachChild(reader, [&](const std::u16string& name) {
+        if (name != u"stop" || !first) return reader.skip();
+        first = false;
+        forEachChild(reader, [&](const std::u16string& part) {
+            if (part == u"color")
+                fill.gradientStart = readColor(reader);
+            else
+                reader.skip();
+        });
+    });
+}
+
+}  // namespace
+
 DifferentialFill readFill(IXmlReader& reader)
 {
     DifferentialFill fill;
     forEachChild(reader, [&](const std::u16string& name) {
+        if (name == u"gradientFill") return readGradientStart(reader, fill);
         if (name != u"patternFill") return reader.skip();
         fill.patternType = styleAttribute(reader, u"patternType").value_or(u"");
         forEachChild(reader, [&](const std::u16string& part) {

@@ -49,9 +49,11 @@ bool styleFlag(xml2::IXmlReader& reader, std::u16string_view name, bool fallback
 // text of other digits or length, and a theme or index number outside those ranges, give
 // Kind::None; a theme or index that is no number, auto="1" or no text the automatic colour.
 StyleColor readColor(xml2::IXmlReader& reader);
-// Flags: "b", "i", "strike" are set when present without "val" or with a true "val"; "u" is an
-// underline for any "val" but "none".
+// A font element, or the run properties ("rPr") of a rich text, whose face is "rFont". Flags:
+// "b", "i", "strike" are set when present without "val" or with a true "val"; "u" is an
+// underline for any "val" but "none". A character set or family outside 0 to 255 is none.
 DifferentialFont readFont(xml2::IXmlReader& reader);
+// A patternFill, or a gradientFill of which the first stop's colour is kept.
 DifferentialFill readFill(xml2::IXmlReader& reader);
 DifferentialBorder readBorder(xml2::IXmlReader& reader);
 DifferentialFormat readDifferentialFormat(xml2::IXmlReader& reader);

@@ -31,12 +31,17 @@ struct DifferentialFont {
     bool strike = false;
     std::u16string underline;  // the underline kind ("single", "double"); empty for none
     std::optional<StyleColor> color;
+    std::optional<uint8_t> charset;  // the character set number
+    std::optional<uint8_t> family;   // 0 none, 1 roman, 2 swiss, 3 modern, 4 script, 5 decorative
 };
 
 struct DifferentialFill {
     std::u16string patternType;  // empty when the fill names none
     std::optional<StyleColor> foreground;
     std::optional<StyleColor> background;
+    // The colour of the first stop of a gradient fill: cell formats have no gradients, so such a
+    // fill is solid in that colour.
+    std::optional<StyleColor> gradientStart;
 };
 
 // One edge of a border: its line style ("thin", "medium") and colour.

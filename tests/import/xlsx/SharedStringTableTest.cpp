@@ -41,6 +41,43 @@ TEST(SharedStringTableTest, ReadsTheItemsOfThePart)
     EXPECT_EQ(table[3], u"a\rb");
 }
 
+TEST(SharedStringTableTest, KeepsThePropertiesOfTheFirstRunOfItemsMadeOfRuns)
+{
+    const std::string xml =
+        "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>abc</t></si>"
+        "<si><r><rPr><b/><sz val=\"14\"/><rFont val=\"Arial\"/><charset val=\"204\"/><family val=\"2\"/></rPr><t>Bold</t></r>"
+        "<r><rPr><i/></rPr><t xml:space=\"preserve\"> tail</t></r></si>"
+        "<si><r><t>no </t></r><r><rPr><b/></rPr><t>first</t></r></si>"
+        "<si><t>own</t><r><rPr><b/></rPr><t> text</t></r></si>"
+        "<si><t>X</t><rPh sb=\"0\" eb=\"1\"><rPr><b/></rPr><t>Y</t></rPh></si>"
+        "<si><r><rPr><color auto=\"0\"/><u val=\"double\"/></rPr><t>auto</t></r></si></sst>";
+    XmlPartReader part(std::vector<uint8_t>(xml.begin(), xml.end()));
+    const SharedStringTable table = readSharedStrings(part);
+    ASSERT_EQ(table.size(), 6u);
+    EXPECT_EQ(table[1], u"Bold tail");
+    EXPECT_EQ(table[4], u"X");
+    const RunFonts& fonts = table.runFonts();
+    ASSERT_EQ(fonts.size(), 2u) << "only items of runs whose first run has properties";
+    EXPECT_EQ(fonts[0].first, 1u);
+    const excel::DifferentialFont& bold = fonts[0].second;
+    EXPECT_TRUE(bold.bold);
+    EXPECT_FALSE(bold.italic) << "the second run's";
+    EXPECT_EQ(bold.size, 14.0);
+    EXPECT_TRUE(bold.name == u"Arial");
+    EXPECT_EQ(bold.charset, 204);
+    EXPECT_EQ(bold.family, 2);
+    EXPECT_EQ(fonts[1].first, 5u);
+    ASSERT_TRUE(fonts[1].second.color);
+    EXPECT_EQ(fonts[1].second.color->kind, excel::StyleColor::Kind::Automatic);
+    EXPECT_TRUE(fonts[1].second.underline == u"double");
+
+    const SharedStringCells cells(table, nullptr);
+    EXPECT_EQ(cells.runFontOf(1), 0u);
+    EXPECT_EQ(cells.runFontOf(5), 1u);
+    for (const size_t plain : {0, 2, 3, 4}) EXPECT_FALSE(cells.runFontOf(plain)) << plain;
+    EXPECT_TRUE(cells.runFont(1).color);
+}
+
 TEST(SharedStringTableTest, ATableReadInPiecesHasItsItemsInOrder)
 {
     // About 1 MB of items, with runs, phonetic runs, escapes and a comment that holds "</si>".
@@ -49,7 +86,7 @@ TEST(SharedStringTableTest, ATableReadInPiecesHasItsItemsInOrder)
         const std::string n = std::to_string(i);
         xml += i % 3 == 0   ? "<si><t>item " + n + "</t></si>"
                : i % 3 == 1 ? "<si><r><t>" + n + "</t></r><rPh><t>x</t></rPh><r><t>_x000D_</t></r></si>"
-                            : "<si><t></t></si><!-- </si> -->";
+                            : "<si><t></t></si><!-- </si> --><si><r><rPr><sz val=\"" + n + "\"/></rPr><t>s</t></r></si>";
     }
     xml += "</sst>";
     const auto read = [&](int32_t threads) {
@@ -61,10 +98,19 @@ TEST(SharedStringTableTest, ATableReadInPiecesHasItsItemsInOrder)
     const SharedStringTable one = read(1);
     const SharedStringTable four = read(4);
     core::settings().setImportThreads(saved);
-    ASSERT_EQ(one.size(), 20000u);
+    ASSERT_EQ(one.size(), 26666u);
     ASSERT_EQ(four.size(), one.size());
     for (size_t i = 0; i < one.size(); ++i) ASSERT_EQ(four[i], one[i]) << i;
     EXPECT_EQ(one[1], u"1\r");
+    ASSERT_EQ(one.runFonts().size(), 6666u);
+    ASSERT_EQ(four.runFonts().size(), one.runFonts().size());
+    for (size_t i = 0; i < one.runFonts().size(); ++i) {
+        ASSERT_EQ(four.runFonts()[i].first, one.runFonts()[i].first) << i;
+        ASSERT_EQ(four.runFonts()[i].second.size, one.runFonts()[i].second.size) << i;
+    }
+    EXPECT_EQ(one[3], u"s");
+    EXPECT_EQ(one.runFonts()[0].first, 3u);
+    EXPECT_EQ(one.runFonts()[0].second.size, 2.0);
 }
 
 }  // namespace
