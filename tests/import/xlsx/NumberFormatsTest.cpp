@@ -26,8 +26,9 @@ namespace {
 
 // Style n + 1 has the numFmtId of entry n; ids from 164 on are the codes below.
 const char* const kCodes[] = {"0.00", "#,##0.00", "0%", "[Red]0.00;[Blue]-0.00", "h:mm", "[h]:mm:ss", "yyyy-mm-dd",
-                              "dd.mm.yyyy hh:mm", "0;-0;0;[Green]@", "0.00E+00", "# ?/?", "\"Total \"0"};
-const uint32_t kBuiltinIds[] = {14, 22, 1, 49};
+                              "dd.mm.yyyy hh:mm", "0;-0;0;[Green]@", "0.00E+00", "# ?/?", "\"Total \"0",
+                              "#,##0.0,,\"M\"", "[Red]0.0%\\ \"a\"", "[$\u20AC-407] #,##0.00", "hh:mm", "[$-407]mmmm"};
+const uint32_t kBuiltinIds[] = {14, 22, 1, 49, 15, 47};
 
 std::string escapedXml(const std::string& text)
 {
@@ -234,6 +235,30 @@ TEST_F(XlsxNumberFormatsTest, NumbersAreTypedValuesWithTheFormatStringOfTheirCod
     // The document shows the value by the format string that the code gave.
     importCell("", "#,##0.00", "1234.5", 1);
     EXPECT_EQ(text(), "1,234.50");
+}
+
+// The format strings of the Value mode: the shift and digits of the number shown, leading zeros,
+// two-digit hours, the fixed built-in dates and the locale of a tag.
+TEST_F(XlsxNumberFormatsTest, FormatStringsOfTheValueModeShowWhatTheCodeShows)
+{
+    const struct {
+        const char* code;
+        const char* value;
+        const char* formatString;
+    } cases[] = {
+        {"#,##0.0,,\"M\"", "1234567", "NGS=',';NG=3,0;NDS='.';NS=6;NLZ=;ND=2;NFD=1;NZ=0.0;"},
+        {"[Red]0.0%\\ \"a\"", "123", "NDS='.';NS=-2;ND=6;NFD=1;NZ=00000.0;"},
+        {"[$\u20AC-407] #,##0.00", "1234.5", "NGS=',';NG=3,0;NDS='.';ND=6;NFD=2;NZ=0,000.00;"},
+        {"0%", "0.5", "NS=-2;ND=2;NFD=0;NZ=00;"},
+        {"hh:mm", "0.3382986111", "DF='HH:mm';"},
+        {"[$-407]mmmm", "45356", "L='de_DE';DF='MMMM';"},
+        {"id 15", "45356", "DF='d-MMM-yy';"},
+        {"id 47", "0.0036666666667", "DF='mm:ss.0';"},
+    };
+    for (const auto& c : cases) {
+        importCell("", c.code, c.value, 1);
+        EXPECT_EQ(formatStringOf(0, 0), c.formatString) << c.code << " " << c.value;
+    }
 }
 
 TEST_F(XlsxNumberFormatsTest, DateCellsHoldTheIsoDateTheyGive)
