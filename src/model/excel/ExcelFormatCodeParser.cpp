@@ -312,7 +312,8 @@ void ExcelFormatCodeParser::numberSectionToFormatString(std::u16string& out, Rec
 {
     constexpr size_t kUnset = SIZE_MAX;
     const core::NumericFormat& format = core::Thread::getNumericFormat();
-    const int scale = excel::thousandsScale(tokens_);
+    const std::vector<bool> scaling = excel::scalingCommas(tokens_);
+    const int scale = static_cast<int>(std::count(scaling.begin(), scaling.end(), true));
     const bool percent = std::any_of(tokens_.begin(), tokens_.end(), [](const ExcelFormatToken& t) { return t.isCharacter(u'%'); });
     // The shift of the shown number: two places up for a percent, three down for every scaling
     // comma; one item at the first token that asks for it.
@@ -339,7 +340,7 @@ void ExcelFormatCodeParser::numberSectionToFormatString(std::u16string& out, Rec
                 decimal = i;
             }
         } else if (token.isCharacter(u',')) {
-            if (excel::isScalingComma(tokens_, i)) writeShift();
+            if (scaling[i]) writeShift();
             else {
                 out += key(core::kNumGroupSeparator) + u"=" + quotedValue(format.getGroupingSeparator()) + u";";
                 out += key(core::kNumGrouping) + u"=3,0;";
@@ -501,23 +502,28 @@ void zeroMask(std::u16string& out, int digits, int fractionDigits, bool grouping
     out += u';';
 }
 
-bool isScalingComma(const ExcelFormatTokens& section, size_t index)
+std::vector<bool> scalingCommas(const ExcelFormatTokens& section)
 {
-    if (!section[index].isCharacter(u',')) return false;
-    for (size_t i = 0; i < index; ++i)
-        if (section[i].isCharacter(u'E')) return false;
-    size_t before = index, after = index + 1;
-    while (before > 0 && section[before - 1].isCharacter(u',')) --before;
-    while (after < section.size() && section[after].isCharacter(u',')) ++after;
-    return before > 0 && section[before - 1].isDigitPlaceholder() && (after == section.size() || !section[after].isDigitPlaceholder());
+    std::vector<bool> scaling(section.size());
+    for (size_t begin = 0; begin < section.size();) {
+        if (section[begin].isCharacter(u'E')) break;
+        if (!section[begin].isCharacter(u',')) {
+            ++begin;
+            continue;
+        }
+        size_t end = begin;
+        while (end < section.size() && section[end].isCharacter(u',')) ++end;
+        if (begin > 0 && section[begin - 1].isDigitPlaceholder() && (end == section.size() || !section[end].isDigitPlaceholder()))
+            std::fill(scaling.begin() + static_cast<ptrdiff_t>(begin), scaling.begin() + static_cast<ptrdiff_t>(end), true);
+        begin = end;
+    }
+    return scaling;
 }
 
 int thousandsScale(const ExcelFormatTokens& section)
 {
-    int scale = 0;
-    for (size_t i = 0; i < section.size(); ++i)
-        if (isScalingComma(section, i)) ++scale;
-    return scale;
+    const std::vector<bool> scaling = scalingCommas(section);
+    return static_cast<int>(std::count(scaling.begin(), scaling.end(), true));
 }
 
 bool isMinuteToken(const ExcelFormatTokens& section, size_t index)

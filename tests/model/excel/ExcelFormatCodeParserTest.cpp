@@ -347,6 +347,8 @@ TEST_F(ExcelFormatTranslation, OddCodesAndValuesStillTranslate)
     }
     const std::u16string longCode(100000, u'0');
     EXPECT_EQ(parsed(longCode).tokens().size(), longCode.size());
+    // A long run of commas after a digit scales beyond the decimal range: the value's own digits.
+    EXPECT_EQ(translate(u"0" + std::u16string(100000, u','), u"5").formatString, "NS=300000;ND=1;NFD=0;NZ=0;");
     // A value text that is no number takes the first section.
     EXPECT_EQ(translate(u"0.0;-0.0", u"n/a").formatString, "NDS=',';ND=4;NFD=1;NZ=000,0;");
 }

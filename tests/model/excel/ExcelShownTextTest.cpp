@@ -243,6 +243,9 @@ TEST_F(ExcelShownTexts, AppliesTheTextSectionToTexts)
 TEST_F(ExcelShownTexts, NumbersBeyondTheDecimalRangeShowHashes)
 {
     expectTexts({{u"0%", u"9e999", u"######"}, {u"0.00", u"1e5000", u"1e5000"}});
+    // A long run of scaling commas is read in one pass; what it leaves of the value rounds to 0.
+    const std::u16string commas = u"0" + std::u16string(100000, u',');
+    EXPECT_EQ(excelShownText(document, u"5", commas, ExcelDateSystem::Since1900, kNewVersion).text, u"0");
 }
 
 }  // namespace
