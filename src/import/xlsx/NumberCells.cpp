@@ -54,8 +54,10 @@ core::TypedValue typed(const GUID& typeId, core::Value value)
 NumberFormatOfCell numberFormatOfCell(uint32_t id, std::u16string code)
 {
     NumberFormatOfCell format{id, std::move(code)};
-    format.compiled = std::make_shared<const excel::ExcelCompiledFormat>(format.code, getCompatibilityVersion());
     format.builtinDate = builtinDateFormat(id);
+    // A built-in date format shows the text of the process's own date form.
+    format.compiled = std::make_shared<const excel::ExcelCompiledFormat>(format.builtinDate ? excel::localDateCode(id) : format.code,
+                                                                         getCompatibilityVersion());
     // Only a fourth section formats texts: it follows three separators.
     format.textSection = std::count(format.code.begin(), format.code.end(), u';') >= kTextSection;
     return format;
@@ -63,8 +65,6 @@ NumberFormatOfCell numberFormatOfCell(uint32_t id, std::u16string code)
 
 ShownNumber shownNumber(RecordDocument* document, const core::Numeric& value, const NumberFormatOfCell& format, excel::ExcelDateSystem dateSystem)
 {
-    if (format.builtinDate)
-        if (const std::optional<core::Date> date = serialDate(value, dateSystem)) return {core::format(core::Value(*date), *format.builtinDate)};
     if (!format.compiled->hasSections()) return {value.toString()};
     excel::ExcelShownText shown =
         document ? format.compiled->shownText(*document, value, dateSystem) : format.compiled->shownText(value, dateSystem);

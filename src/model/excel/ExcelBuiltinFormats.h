@@ -1,16 +1,23 @@
 #pragma once
-// The built-in date formats that the importers take as they are instead of translating a code.
+// The built-in date formats that follow the process's own date forms: the short date (14) and
+// the short date with the time (22).
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace tabra::excel {
 
 // From this compatibility version on the built-in date formats apply.
 inline constexpr int32_t kBuiltinDateFormatsVersion = 80308;
 
-// Format ids 14, 15, 16, 17 and 22 with their platform format strings (the local date forms),
-// keyed in the language of the process when first asked.
+// Format ids 14 and 22 with their platform format strings (the local date forms), keyed in the
+// language of the process when first asked.
 const std::map<uint32_t, std::u16string>& builtinFormats();
+
+// The Excel code that writes the text of a built-in date format of builtinFormats() in the
+// process's language: "m/d/yyyy" and "m/d/yyyy h:mm" in English, "dd.mm.yyyy" and
+// "dd.mm.yyyy h:mm" in Russian; empty for another id.
+std::u16string_view localDateCode(uint32_t id);
 
 }  // namespace tabra::excel

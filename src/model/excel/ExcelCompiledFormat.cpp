@@ -6,11 +6,11 @@
 
 #include "core/Exception.h"
 #include "core/NumericFormat.h"
-#include "core/Settings.h"
 #include "core/Value.h"
 #include "core/ValueFormat.h"
 #include "model/excel/ExcelFormatCodeParser.h"
 #include "model/excel/ExcelFormatKeys.h"
+#include "model/excel/ExcelLocales.h"
 #include "model/interface/RecordDocument.h"
 
 namespace tabra::excel {
@@ -56,12 +56,25 @@ void appendTwoDigits(std::u16string& out, int64_t value)
 // The number of decimal digits of a non-negative integer (0 for 0).
 int digitCount(const core::Numeric& n) { return n.isZero() ? 0 : n.lengthAndPrecision().length; }
 
-// The process locale by its language, for month and weekday names.
-std::u16string_view processLocale() { return core::settings().language() == core::kLanguageRussian ? u"ru_RU" : u"en_US"; }
-
-std::u16string dateText(const core::Date& date, std::u16string_view pattern)
+// The date by a platform date pattern in the locale: month and weekday names, the long forms.
+std::u16string dateText(const core::Date& date, std::u16string_view pattern, std::u16string_view locale)
 {
-    return core::format(core::Value(date), std::u16string(u"L=") + std::u16string(processLocale()) + u";DF=" + std::u16string(pattern) + u";");
+    std::u16string formatString = u"L=" + std::u16string(locale) + u";DF='";
+    for (char16_t c : pattern) {
+        if (c == u'\'') formatString += c;  // a quote of the pattern doubled in the quoted value
+        formatString += c;
+    }
+    return core::format(core::Value(date), formatString + u"';");
+}
+
+// The most digits of a fraction of a second a section shows ("ss.000").
+constexpr int kMaxSecondDecimals = 3;
+
+int64_t powerOfTen(int exponent)
+{
+    int64_t power = 1;
+    while (exponent-- > 0) power *= 10;
+    return power;
 }
 
 size_t firstIndexOf(const ExcelFormatTokens& tokens, char16_t c)
@@ -90,10 +103,12 @@ struct ExcelCompiledFormat::DigitRun {
     ExcelFormatTokens tokens;  // the signs the code writes as literals, a "." at decimal
     size_t decimal = 0;
     ExcelSectionStats integral, fractional;  // before the "." and from it on
-    bool percent = false;
+    bool percent = false;             // the number shows a hundred times its value
+    int thousands = 0;                // and divided by 1000 to this power (the scaling commas)
     bool text = false;                // an "@": the digits stay as they are
     std::unique_ptr<DigitRun> mantissa;  // of an exponent form: the run before its "E"
     uint32_t exponentWidth = 0;          // digit placeholders from the "E" on
+    size_t exponentPercents = 0;         // the "%" signs from the "E" on, shown after the exponent
 };
 
 struct ExcelCompiledFormat::Fraction {
@@ -107,6 +122,12 @@ struct ExcelCompiledFormat::DateTime {
     ExcelFormatTokens tokens;
     std::vector<bool> minutes;  // a Month or Minute token that writes minutes
     bool twelveHours = false;
+    std::u16string_view locale;        // of the month and weekday names
+    std::u16string_view localPattern;  // a long date or time form of the process that shows the date instead
+    // Per token: the place of a "0" that shows a digit of the fraction of a second ("ss.00"), -1
+    // for none; the seconds are rounded to secondDecimals places.
+    std::vector<int> secondDigits;
+    int secondDecimals = 0;
 };
 
 struct ExcelCompiledFormat::Section {
@@ -143,7 +164,13 @@ DigitRun prepareDigits(ExcelFormatTokens tokens, size_t decimal)
         run.exponentWidth = sectionStats(tokens, exponent, tokens.size() - 1).digitCount;
         run.mantissa = std::make_unique<DigitRun>(
             prepareDigits(ExcelFormatTokens(tokens.begin(), tokens.begin() + static_cast<ptrdiff_t>(exponent)), decimal < exponent ? decimal : kNoToken));
+        run.mantissa->percent = false;  // the value is multiplied once, before its mantissa is taken
+        run.exponentPercents = static_cast<size_t>(std::count_if(tokens.begin() + static_cast<ptrdiff_t>(exponent), tokens.end(),
+                                                                 [](const ExcelFormatToken& t) { return t.isCharacter(u'%'); }));
     }
+    // A percent sign shows where the code puts it.
+    for (ExcelFormatToken& token : tokens)
+        if (token.isCharacter(u'%')) token = {Kind::Literal, 0, u"%", false};
     run.tokens = std::move(tokens);
     return run;
 }
@@ -157,6 +184,7 @@ void writeDigits(const DigitRun& run, std::u16string& text, RecordDocument* docu
     }
     colorIndex = -1;
     if (run.percent && !text.empty()) text = (core::Numeric::fromString(text) * core::Numeric(100)).toString();
+    if (run.thousands > 0 && !text.empty()) text = (core::Numeric::fromString(text) * core::Numeric::pow10(-3 * run.thousands)).toString();
     if (run.text) return;
     if (run.mantissa) {
         const int exponent = normalizeMantissa(text);
@@ -165,7 +193,7 @@ void writeDigits(const DigitRun& run, std::u16string& text, RecordDocument* docu
         text += exponent < 0 ? u"E-" : u"E+";
         if (run.exponentWidth > digits.size()) text.append(run.exponentWidth - digits.size(), u'0');
         text += digits;
-        if (run.percent) text += u'%';
+        text.append(run.exponentPercents, u'%');
         return;
     }
     const ExcelFormatTokens& tokens = run.tokens;
@@ -237,7 +265,6 @@ void writeDigits(const DigitRun& run, std::u16string& text, RecordDocument* docu
     const size_t point = text.find(u'.');
     if (point == text.size() - 1) text.erase(point);
     else text.replace(point, 1, format.getDecimalSeparator());
-    if (run.percent) text += u'%';
 }
 
 std::unique_ptr<ExcelCompiledFormat::Fraction> prepareFraction(const ExcelFormatTokens& tokens)
@@ -265,9 +292,25 @@ std::unique_ptr<ExcelCompiledFormat::Fraction> prepareFraction(const ExcelFormat
     return fraction;
 }
 
-std::unique_ptr<ExcelCompiledFormat::DateTime> prepareDateTime(ExcelFormatTokens tokens)
+std::unique_ptr<ExcelCompiledFormat::DateTime> prepareDateTime(ExcelFormatTokens tokens, bool localeForms)
 {
     auto dateTime = std::make_unique<ExcelCompiledFormat::DateTime>();
+    dateTime->locale = processLocale();
+    // The first locale tag names the locale of the names, or a long form of the process's own.
+    const auto tag = std::find_if(tokens.begin(), tokens.end(), [](const ExcelFormatToken& t) { return t.kind == Kind::LocaleTag; });
+    if (localeForms && tag != tokens.end()) {
+        if (tag->character == kLcidLongDate) dateTime->localPattern = processLongDatePattern();
+        else if (tag->character == kLcidLongTime) dateTime->localPattern = processLongTimePattern();
+        else dateTime->locale = localeForLcid(tag->character);
+    }
+    dateTime->secondDigits.assign(tokens.size(), -1);
+    for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (tokens[i].kind != Kind::Second || !tokens[i + 1].isCharacter(u'.')) continue;
+        int place = 0;
+        for (size_t j = i + 2; j < tokens.size() && tokens[j].isCharacter(u'0') && place < kMaxSecondDecimals; ++j)
+            dateTime->secondDigits[j] = place++;
+        dateTime->secondDecimals = std::max(dateTime->secondDecimals, place);
+    }
     dateTime->twelveHours = std::any_of(tokens.begin(), tokens.end(), [](const ExcelFormatToken& t) { return t.kind == Kind::AmPm; });
     dateTime->minutes.resize(tokens.size());
     for (size_t i = 0; i < tokens.size(); ++i)
@@ -277,7 +320,7 @@ std::unique_ptr<ExcelCompiledFormat::DateTime> prepareDateTime(ExcelFormatTokens
     return dateTime;
 }
 
-ExcelCompiledFormat::Section prepareSection(ExcelFormatTokens tokens)
+ExcelCompiledFormat::Section prepareSection(ExcelFormatTokens tokens, bool localeForms)
 {
     using Form = ExcelCompiledFormat::Section::Form;
     ExcelCompiledFormat::Section section;
@@ -293,12 +336,14 @@ ExcelCompiledFormat::Section prepareSection(ExcelFormatTokens tokens)
         }
         if (token.isDateOrTime()) {
             section.form = Form::DateTime;
-            section.dateTime = prepareDateTime(std::move(tokens));
+            section.dateTime = prepareDateTime(std::move(tokens), localeForms);
             return section;
         }
     }
     const size_t decimal = lastIndexOf(tokens, u'.');
+    const int thousands = thousandsScale(tokens);
     section.digits = prepareDigits(std::move(tokens), decimal);
+    section.digits.thousands = thousands;
     return section;
 }
 
@@ -355,7 +400,7 @@ ExcelCompiledFormat::ExcelCompiledFormat(std::u16string_view code, int32_t compa
     timeUnitLevel_ = parser.timeUnitLevel();
     for (ExcelFormatTokens& tokens : parser.splitSections()) {
         colorTags_ = colorTags_ || std::any_of(tokens.begin(), tokens.end(), [](const ExcelFormatToken& token) { return token.kind == Kind::Color; });
-        sections_.push_back(prepareSection(std::move(tokens)));
+        sections_.push_back(prepareSection(std::move(tokens), localeForms_));
     }
 }
 
@@ -405,17 +450,24 @@ std::u16string ExcelCompiledFormat::dateTimeText(const DateTime& section, const 
                                                  ExcelDateSystem dateSystem, int32_t& colorIndex) const
 {
     if (serial.sign() < 0) return std::u16string(kOutOfRange);
+    // The time is rounded to what the section shows of it: whole seconds, or the places of their
+    // fraction. Elapsed units count from the serial itself.
+    const int64_t perSecond = powerOfTen(section.secondDecimals);
+    const double units = std::round(serial.toDouble() * 86400.0 * static_cast<double>(perSecond));
+    if (!(units < 9e18)) return std::u16string(kOutOfRange);
+    const int64_t elapsedSeconds = static_cast<int64_t>(units) / perSecond;
+    const int64_t secondFraction = static_cast<int64_t>(units) % perSecond;
     core::Date date;
     try {
-        date = serialToDate(serial, dateSystem);
+        date = section.secondDecimals == 0 ? serialToDate(serial, dateSystem)
+                                           : serialToDate(core::Numeric(elapsedSeconds) / core::Numeric(86400), dateSystem);
     } catch (const core::Exception&) {
         return std::u16string(kOutOfRange);
     }
+    if (!section.localPattern.empty()) return dateText(date, section.localPattern, processLocale());
     const int hour = date.getHour();
     const bool afternoon = hour >= 12;
     const int shownHour = !section.twelveHours ? hour : hour % 12 == 0 ? 12 : hour % 12;
-    // Elapsed units count from the serial itself, to the whole second.
-    const int64_t elapsedSeconds = static_cast<int64_t>(std::llround(serial.toDouble() * 86400.0));
     const core::NumericFormat& format = core::Thread::getNumericFormat();
     bool elapsedHours = false, elapsedMinutes = false, elapsedSecondsShown = false;
     std::u16string out;
@@ -436,18 +488,21 @@ std::u16string ExcelCompiledFormat::dateTimeText(const DateTime& section, const 
                 appendTwoDigits(out, elapsedMinutes ? elapsedSeconds / 60 : date.getMinute());
             } else if (n == 1) appendInteger(out, date.getMonth());
             else if (n == 2) appendTwoDigits(out, date.getMonth());
-            else out += dateText(date, n == 3 || (n == 5 && localeForms_) ? u"MMM" : u"LLLL");
+            else out += dateText(date, n == 3 || (n == 5 && localeForms_) ? u"MMM" : u"LLLL", section.locale);
             break;
         case Kind::Day:
             if (n == 1) appendInteger(out, date.getMonthDay());
             else if (n == 2) appendTwoDigits(out, date.getMonthDay());
-            else if (n == 3) out += dateText(date, u"EEE");
-            else if (n == 4) out += dateText(date, u"EEEE");
+            else if (n == 3) out += dateText(date, u"EEE", section.locale);
+            else if (n == 4) out += dateText(date, u"EEEE", section.locale);
             break;
-        case Kind::Hour:
+        case Kind::Hour: {
             elapsedHours = elapsedHours || token.elapsed;
-            appendInteger(out, elapsedHours ? elapsedSeconds / 3600 : shownHour);
+            const int64_t hours = elapsedHours ? elapsedSeconds / 3600 : shownHour;
+            if (n >= 2) appendTwoDigits(out, hours);
+            else appendInteger(out, hours);
             break;
+        }
         case Kind::Second:
             elapsedSecondsShown = elapsedSecondsShown || token.elapsed;
             appendTwoDigits(out, elapsedSecondsShown ? elapsedSeconds : date.getSecond());
@@ -455,7 +510,9 @@ std::u16string ExcelCompiledFormat::dateTimeText(const DateTime& section, const 
         case Kind::AmPm: out += afternoon ? u"PM" : u"AM"; break;
         case Kind::Literal: out += token.text; break;
         case Kind::Character:
-            if (localeForms_ && token.character == u'/') out += localeDateSeparator();
+            if (const int place = section.secondDigits[i]; place >= 0)
+                out += static_cast<char16_t>(u'0' + secondFraction / powerOfTen(section.secondDecimals - 1 - place) % 10);
+            else if (localeForms_ && token.character == u'/') out += localeDateSeparator();
             else if (localeForms_ && token.character == u'.') out += format.getDecimalSeparator();
             else if (kSeparatorChars.find(token.character) != std::u16string_view::npos || token.character == u'0') out += token.character;
             break;

@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "core/Color.h"
+#include "core/Exception.h"
 #include "core/FormatTerms.h"
 #include "core/Numeric.h"
 #include "core/NumericFormat.h"
 #include "core/Settings.h"
 #include "model/excel/ExcelFormatKeys.h"
+#include "model/excel/ExcelLocales.h"
 #include "model/interface/RecordDocument.h"
 
 namespace tabra {
@@ -21,8 +23,6 @@ using Kind = ExcelFormatTokenKind;
 // The special characters of a code, the date and time letters among them.
 constexpr std::u16string_view kSpecialChars = u"E+-/*#0?\\[]()_,.;%@dmysmh";
 constexpr std::u16string_view kAmPm = u"AM/PM";
-constexpr uint16_t kLocalLongDateTag = 0xF800;
-constexpr uint16_t kLocalTimeTag = 0xF400;
 
 struct ColorTag {
     std::u16string_view name;
@@ -168,6 +168,8 @@ void ExcelFormatCodeParser::parse(std::u16string_view code)
             i = close == std::u16string_view::npos ? n : close + 1;
             if (!content.empty() && content.front() == u'$') {
                 tokens_.push_back({Kind::LocaleTag, localeIdentifier(content), {}, false});
+                // The currency text of the tag ("[$€-407]", "[$USD]") is shown where it stands.
+                if (const std::u16string_view currency = content.substr(1, content.find(u'-') - 1); !currency.empty()) literal(currency);
             } else if (content.empty() || findColorTag(content)) {
                 tokens_.push_back({Kind::Color, 0, std::u16string(content), false});
             } else if (content.find(u'h') != std::u16string_view::npos) {
@@ -310,9 +312,21 @@ void ExcelFormatCodeParser::numberSectionToFormatString(std::u16string& out, Rec
 {
     constexpr size_t kUnset = SIZE_MAX;
     const core::NumericFormat& format = core::Thread::getNumericFormat();
-    int64_t integerPlaces = 0, fractionPlaces = 0;
+    const std::vector<bool> scaling = excel::scalingCommas(tokens_);
+    const int scale = static_cast<int>(std::count(scaling.begin(), scaling.end(), true));
+    const bool percent = std::any_of(tokens_.begin(), tokens_.end(), [](const ExcelFormatToken& t) { return t.isCharacter(u'%'); });
+    // The shift of the shown number: two places up for a percent, three down for every scaling
+    // comma; one item at the first token that asks for it.
+    const int shift = 3 * scale - (percent ? 2 : 0);
+    bool shiftWritten = false;
+    auto writeShift = [&] {
+        if (shiftWritten) return;
+        out += key(core::kNumShift) + u"=" + integerText(shift) + u";";
+        shiftWritten = true;
+    };
+    std::vector<bool> integerZeros, fractionZeros;  // per placeholder: whether it shows a zero where the value has no digit
     size_t decimal = kUnset, exponent = kUnset;
-    bool grouping = false, percent = false;
+    bool grouping = false;
     for (size_t i = 0; i < tokens_.size(); ++i) {
         const ExcelFormatToken& token = tokens_[i];
         if (token.kind == Kind::General) {
@@ -326,43 +340,48 @@ void ExcelFormatCodeParser::numberSectionToFormatString(std::u16string& out, Rec
                 decimal = i;
             }
         } else if (token.isCharacter(u',')) {
-            out += key(core::kNumGroupSeparator) + u"=" + quotedValue(format.getGroupingSeparator()) + u";";
-            out += key(core::kNumGrouping) + u"=3,0;";
-            grouping = true;
+            if (scaling[i]) writeShift();
+            else {
+                out += key(core::kNumGroupSeparator) + u"=" + quotedValue(format.getGroupingSeparator()) + u";";
+                out += key(core::kNumGrouping) + u"=3,0;";
+                grouping = true;
+            }
         } else if (token.isDigitPlaceholder()) {
-            if (exponent == kUnset || i < exponent) {
-                if (decimal == kUnset || i < decimal) ++integerPlaces;
-                else ++fractionPlaces;
+            if (exponent == kUnset) {
+                if (decimal == kUnset) integerZeros.push_back(!token.isCharacter(u'#'));
+                else fractionZeros.push_back(token.isCharacter(u'0'));
             }
         } else if (token.isCharacter(u'E')) {
-            exponent = i;
+            if (exponent == kUnset) exponent = i;
         } else if (token.isCharacter(u'%')) {
-            out += key(core::kNumShift) + u"=-2;";
-            percent = true;
+            writeShift();
         }
     }
-    const size_t point = text_.find(u'.');
-    int64_t valueIntegers = static_cast<int64_t>(point == std::u16string::npos ? text_.size() : point);
-    int64_t valueFractions = point == std::u16string::npos ? 0 : static_cast<int64_t>(text_.size() - point - 1);
-    if (percent) {
-        valueIntegers += 2;
-        valueFractions = std::max<int64_t>(valueFractions - 2, 0);
+    // The digits of the number as shown, after its shift.
+    std::u16string shown = text_;
+    if (shift != 0) {
+        core::Numeric value;
+        if (core::Numeric::parse(text_, value)) {
+            try {
+                shown = (value * core::Numeric::pow10(-shift)).toString();
+            } catch (const core::Exception&) {
+                // beyond the decimal range: the digits of the value as it stands
+            }
+        }
     }
+    const size_t point = shown.find(u'.');
+    const int64_t valueIntegers = static_cast<int64_t>(point == std::u16string::npos ? shown.size() : point);
+    const int64_t valueFractions = point == std::u16string::npos ? 0 : static_cast<int64_t>(shown.size() - point - 1);
+    const int64_t integerPlaces = static_cast<int64_t>(integerZeros.size());
+    const int64_t fractionPlaces = static_cast<int64_t>(fractionZeros.size());
     int64_t integers = valueIntegers;
     if (valueIntegers < integerPlaces) {
-        const size_t lead = std::min(static_cast<size_t>(integerPlaces - valueIntegers), tokens_.size());
-        integers += std::count_if(tokens_.begin(), tokens_.begin() + static_cast<ptrdiff_t>(lead),
-                                  [](const ExcelFormatToken& t) { return t.isCharacter(u'0') || t.isCharacter(u'?'); });
+        // The leading placeholders that the value's digits leave over show their zeros.
+        integers += std::count(integerZeros.begin(), integerZeros.begin() + (integerPlaces - valueIntegers), true);
         out += key(core::kNumLeadingZeroes) + u"=;";
     }
     int64_t fractions = fractionPlaces;
-    if (valueFractions < fractionPlaces) {
-        fractions = valueFractions;
-        const size_t from = decimal + static_cast<size_t>(valueFractions) + 1;
-        const size_t to = std::min(from + static_cast<size_t>(fractionPlaces - valueFractions), tokens_.size());
-        for (size_t i = from; i < to; ++i)
-            if (tokens_[i].isCharacter(u'0')) ++fractions;
-    }
+    if (valueFractions < fractionPlaces) fractions = valueFractions + std::count(fractionZeros.begin() + valueFractions, fractionZeros.end(), true);
     out += key(core::kNumDigits) + u"=" + integerText(integers + fractions) + u";";
     out += key(core::kNumFractDigits) + u"=" + integerText(fractions) + u";";
     excel::zeroMask(out, static_cast<int>(integers + fractions), static_cast<int>(fractions), grouping);
@@ -388,10 +407,11 @@ void ExcelFormatCodeParser::translateDateToFormatString(std::u16string& out, Rec
     const bool localeForms = compatibilityVersion_ >= kLocaleFormsVersion;
     if (localeForms) {
         const auto tag = std::find_if(tokens_.begin(), tokens_.end(), [](const ExcelFormatToken& t) { return t.kind == Kind::LocaleTag; });
-        if (tag != tokens_.end() && (tag->character == kLocalLongDateTag || tag->character == kLocalTimeTag)) {
-            out = key(core::kDateLocalFormat) + (tag->character == kLocalLongDateTag ? u"='DD';" : u"='T';");
+        if (tag != tokens_.end() && (tag->character == excel::kLcidLongDate || tag->character == excel::kLcidLongTime)) {
+            out = key(core::kDateLocalFormat) + (tag->character == excel::kLcidLongDate ? u"='DD';" : u"='T';");
             return;
         }
+        if (tag != tokens_.end()) out += key(core::kLocaleName) + u"=" + quotedValue(excel::localeForLcid(tag->character)) + u";";
     }
     const DateLetters& letters = dateLetters();
     const bool twelveHours = std::any_of(tokens_.begin(), tokens_.end(), [](const ExcelFormatToken& t) { return t.kind == Kind::AmPm; });
@@ -480,6 +500,30 @@ void zeroMask(std::u16string& out, int digits, int fractionDigits, bool grouping
         out.append(static_cast<size_t>(fractionDigits), u'0');
     }
     out += u';';
+}
+
+std::vector<bool> scalingCommas(const ExcelFormatTokens& section)
+{
+    std::vector<bool> scaling(section.size());
+    for (size_t begin = 0; begin < section.size();) {
+        if (section[begin].isCharacter(u'E')) break;
+        if (!section[begin].isCharacter(u',')) {
+            ++begin;
+            continue;
+        }
+        size_t end = begin;
+        while (end < section.size() && section[end].isCharacter(u',')) ++end;
+        if (begin > 0 && section[begin - 1].isDigitPlaceholder() && (end == section.size() || !section[end].isDigitPlaceholder()))
+            std::fill(scaling.begin() + static_cast<ptrdiff_t>(begin), scaling.begin() + static_cast<ptrdiff_t>(end), true);
+        begin = end;
+    }
+    return scaling;
+}
+
+int thousandsScale(const ExcelFormatTokens& section)
+{
+    const std::vector<bool> scaling = scalingCommas(section);
+    return static_cast<int>(std::count(scaling.begin(), scaling.end(), true));
 }
 
 bool isMinuteToken(const ExcelFormatTokens& section, size_t index)

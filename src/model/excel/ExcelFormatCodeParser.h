@@ -107,6 +107,12 @@ int normalizeMantissa(std::u16string& text);
 // The K(kNumZero) item: digits - fractionDigits zeros (grouped with the process's group
 // separator when grouping), then the decimal separator and fractionDigits zeros.
 void zeroMask(std::u16string& out, int digits, int fractionDigits, bool grouping);
+// Per token of a section: whether it is a "," that scales the number down by a thousand, one of a
+// run of commas that follows a digit placeholder and is not followed by one ("#,##0,", "0.0,,"),
+// before any "E".
+std::vector<bool> scalingCommas(const ExcelFormatTokens& section);
+// The number of scaling commas of a section: the number shows divided by 1000 to that power.
+int thousandsScale(const ExcelFormatTokens& section);
 // Whether the Month or Minute token at index of a section is a minute: looking forward and then
 // backward from it, an Hour or a Second met before a Day or a Year makes it one.
 bool isMinuteToken(const ExcelFormatTokens& section, size_t index);

@@ -19,7 +19,7 @@ enum class ExcelFormatTokenKind : int32_t {
     Second = 8,
     AmPm = 9,
     General = 10,   // a code that is "General" as a whole
-    LocaleTag = 11, // a bracket that begins with "$"
+    LocaleTag = 11, // a bracket that begins with "$"; its currency text ("[$€-407]") follows as a Literal
 };
 
 struct ExcelFormatToken {

@@ -9,10 +9,12 @@
 
 #include "core/Color.h"
 #include "core/Date.h"
+#include "core/LocalWString.h"
 #include "core/Numeric.h"
 #include "core/NumericFormat.h"
 #include "core/Settings.h"
 #include "core/TypeIds.h"
+#include "core/Utf.h"
 #include "core/Value.h"
 #include "import/xlsx/XlsxImportFixture.h"
 #include "model/excel/ExcelNumberFormat.h"
@@ -24,8 +26,9 @@ namespace {
 
 // Style n + 1 has the numFmtId of entry n; ids from 164 on are the codes below.
 const char* const kCodes[] = {"0.00", "#,##0.00", "0%", "[Red]0.00;[Blue]-0.00", "h:mm", "[h]:mm:ss", "yyyy-mm-dd",
-                              "dd.mm.yyyy hh:mm", "0;-0;0;[Green]@", "0.00E+00", "# ?/?", "\"Total \"0"};
-const uint32_t kBuiltinIds[] = {14, 22, 1, 49};
+                              "dd.mm.yyyy hh:mm", "0;-0;0;[Green]@", "0.00E+00", "# ?/?", "\"Total \"0",
+                              "#,##0.0,,\"M\"", "[Red]0.0%\\ \"a\"", "[$\u20AC-407] #,##0.00", "hh:mm", "[$-407]mmmm"};
+const uint32_t kBuiltinIds[] = {14, 22, 1, 49, 15, 47};
 
 std::string escapedXml(const std::string& text)
 {
@@ -96,6 +99,18 @@ protected:
         return text;
     }
 
+    // The document format string of the cell's format, as one text.
+    std::string formatStringOf(int32_t row, int32_t column)
+    {
+        uint32_t index = 0;
+        if (!cellFormat(row, column).getProperty(kPropFormat, index)) return "none";
+        core::LocalWString strings;
+        document->getFormatString(strings, index);
+        std::string out;
+        for (const auto& [key, text] : strings.content()) out += core::utf16_to_utf8(text);
+        return out;
+    }
+
     core::TypedValue valueOf(int32_t row, int32_t column)
     {
         FormatPairView view;
@@ -147,6 +162,8 @@ TEST_F(XlsxNumberFormatsTest, NumbersShowTheTextOfTheirFormatInTheTextMode)
     }
 }
 
+// The short date (14) and the short date with the time (22) are the forms of the document's
+// language: English here. In the Value mode they are the document's own local date forms.
 TEST_F(XlsxNumberFormatsTest, BuiltinDateFormatsShowTheDocumentsOwnDateForms)
 {
     const struct {
@@ -155,11 +172,12 @@ TEST_F(XlsxNumberFormatsTest, BuiltinDateFormatsShowTheDocumentsOwnDateForms)
         const char* workbookPr;
         const char* text;
         core::Date date;
+        const char* formatString;
     } cases[] = {
-        {"id 14", "45292", "", "2024-01-01", core::Date(2024, 1, 1)},
-        {"id 22", "45292.75", "", "2024-01-01 18:00:00", core::Date(2024, 1, 1, 18, 0, 0)},
-        {"id 14", "43830", "<workbookPr date1904=\"1\"/>", "2024-01-01", core::Date(2024, 1, 1)},
-        {"id 14", "59.5", "", "1900-02-28", core::Date(1900, 2, 28, 12, 0, 0)},
+        {"id 14", "45292", "", "1/1/2024", core::Date(2024, 1, 1), "DLF=D;"},
+        {"id 22", "45292.75", "", "1/1/2024 18:00", core::Date(2024, 1, 1, 18, 0, 0), "DLF=DT;"},
+        {"id 14", "43830", "<workbookPr date1904=\"1\"/>", "1/1/2024", core::Date(2024, 1, 1), "DLF=D;"},
+        {"id 14", "59.5", "", "2/28/1900", core::Date(1900, 2, 28, 12, 0, 0), "DLF=D;"},
     };
     for (const auto& c : cases) {
         importCell("", c.code, c.value, 0, c.workbookPr);
@@ -168,8 +186,16 @@ TEST_F(XlsxNumberFormatsTest, BuiltinDateFormatsShowTheDocumentsOwnDateForms)
         const core::TypedValue value = valueOf(0, 0);
         EXPECT_EQ(value.domain().pattern(), core::TypeDomainPattern(core::kDateTypeId));
         EXPECT_EQ(value.value().getDate(), c.date) << c.code << " " << c.value;
-        EXPECT_EQ(text(), c.text) << "the document shows the value in the same form";
+        EXPECT_EQ(formatStringOf(0, 0), c.formatString) << c.code << " " << c.value;
     }
+    // In Russian: the day first, with points.
+    XlsxImportTest::SetUp();
+    core::settings().setLanguage(core::kLanguageRussian);
+    const std::string cells = "<c r=\"A1\" s=\"" + styleOf("id 14") + "\"><v>45292</v></c><c r=\"B1\" s=\"" + styleOf("id 22") +
+                              "\"><v>45292.75</v></c>";
+    import(workbookParts({{"S", worksheet("<sheetData><row r=\"1\">" + cells + "</row></sheetData>")}}, "", numberStyles()), 0);
+    core::settings().setLanguage(core::kLanguageEnglish);
+    EXPECT_EQ(text(), "01.01.2024\t01.01.2024 18:00");
 }
 
 TEST_F(XlsxNumberFormatsTest, NumbersAreTypedValuesWithTheFormatStringOfTheirCodeInTheValueMode)
@@ -209,6 +235,30 @@ TEST_F(XlsxNumberFormatsTest, NumbersAreTypedValuesWithTheFormatStringOfTheirCod
     // The document shows the value by the format string that the code gave.
     importCell("", "#,##0.00", "1234.5", 1);
     EXPECT_EQ(text(), "1,234.50");
+}
+
+// The format strings of the Value mode: the shift and digits of the number shown, leading zeros,
+// two-digit hours, the fixed built-in dates and the locale of a tag.
+TEST_F(XlsxNumberFormatsTest, FormatStringsOfTheValueModeShowWhatTheCodeShows)
+{
+    const struct {
+        const char* code;
+        const char* value;
+        const char* formatString;
+    } cases[] = {
+        {"#,##0.0,,\"M\"", "1234567", "NGS=',';NG=3,0;NDS='.';NS=6;NLZ=;ND=2;NFD=1;NZ=0.0;"},
+        {"[Red]0.0%\\ \"a\"", "123", "NDS='.';NS=-2;ND=6;NFD=1;NZ=00000.0;"},
+        {"[$\u20AC-407] #,##0.00", "1234.5", "NGS=',';NG=3,0;NDS='.';ND=6;NFD=2;NZ=0,000.00;"},
+        {"0%", "0.5", "NS=-2;ND=2;NFD=0;NZ=00;"},
+        {"hh:mm", "0.3382986111", "DF='HH:mm';"},
+        {"[$-407]mmmm", "45356", "L='de_DE';DF='MMMM';"},
+        {"id 15", "45356", "DF='d-MMM-yy';"},
+        {"id 47", "0.0036666666667", "DF='mm:ss.0';"},
+    };
+    for (const auto& c : cases) {
+        importCell("", c.code, c.value, 1);
+        EXPECT_EQ(formatStringOf(0, 0), c.formatString) << c.code << " " << c.value;
+    }
 }
 
 TEST_F(XlsxNumberFormatsTest, DateCellsHoldTheIsoDateTheyGive)

@@ -41,12 +41,13 @@ TEST_F(XlsxImportTest, EveryKindOfCellShowsItsText)
                          kDateStyles));
     const std::string yes = core::utf16_to_utf8(loadResourceString("IDS_TABRA_TRUE_STATEMENT"));
     const std::string no = core::utf16_to_utf8(loadResourceString("IDS_TABRA_FALSE_STATEMENT"));
-    // Built-in dates in the document's own forms; the custom time by its code.
+    // Built-in dates in the short date (and time) of the document's language; the custom time by
+    // its code.
     EXPECT_EQ(text(), "Rich text\tinline runs\tcached\t#N/A\n"
                       "42\t1500\t0.1\t-7.25\n" +
                           yes + "\t" + no + "\t2024-03-01\t2024-03-01 12:30:00\n"
                                             "\t\t\"line\rbreak\"\t\n"
-                                            "2024-01-01\t2024-01-01 18:00:00\t12:00\t");
+                                            "1/1/2024\t1/1/2024 18:00\t12:00\t");
 }
 
 TEST_F(XlsxImportTest, DatesFollowTheWorkbooksDateSystem)
@@ -56,9 +57,9 @@ TEST_F(XlsxImportTest, DatesFollowTheWorkbooksDateSystem)
         const char* workbookPr;
         const char* text;
     } cases[] = {
-        {"45292", "", "2024-01-01"},   {"43830", "<workbookPr date1904=\"1\"/>", "2024-01-01"},
-        {"59", "", "1900-02-28"},      {"61", "", "1900-03-01"},
-        {"0", "<workbookPr date1904=\"true\"/>", "1904-01-01"},
+        {"45292", "", "1/1/2024"},   {"43830", "<workbookPr date1904=\"1\"/>", "1/1/2024"},
+        {"59", "", "2/28/1900"},     {"61", "", "3/1/1900"},
+        {"0", "<workbookPr date1904=\"true\"/>", "1/1/1904"},
         {"99999999", "", "######"},  // past the year 9999: no date to show
     };
     for (const auto& c : cases) {

@@ -72,8 +72,10 @@ TEST(ExcelFormatCodeParsing, TokenizesCodes)
         {u"hh:mm", "Hour:hh Lit:: Minute:mm"},
         {u"mm:ss", "Month:mm Lit:: Second:ss"},
         {u"[$-F800]dddd", "Locale:F800 Day:dddd"},
-        {u"[$\u20AC-407]0", "Locale:407 0"},
-        {u"[$USD]0", "Locale:0 0"},
+        // The currency text of a locale tag is a literal of its own.
+        {u"[$\u20AC-407]0", "Locale:407 Lit:\u20AC 0"},
+        {u"[$USD]0", "Locale:0 Lit:USD 0"},
+        {u"0 [$-419]", "0 Lit:  Locale:419"},
         {u"[$-1F0407]0", "Locale:407 0"},
         {u"[>=100]0", "0"},
         {u"[Magenta]0", "0"},
@@ -194,10 +196,24 @@ TEST_F(ExcelFormatTranslation, WritesNumberSectionsForTheValue)
         {u"General", u"0.5", "NDS=',';ND=2;NFD=1;NZ=0,0;"},
         {u"General", u"0.12345678901234", "NDS=',';ND=12;NFD=11;NZ=0,00000000000;"},
         {u"General", u"1234", "NDS=',';ND=4;NFD=0;NZ=0000;"},
-        {u"0.00%", u"0.125", "NDS=',';NS=-2;ND=5;NFD=2;NZ=000,00;"},
+        // The digits are those of the number shown: 12.50 for a percent, 1234.567 for "," after
+        // the digits (a thousand), 1.234567 for two of them.
+        {u"0.00%", u"0.125", "NDS=',';NS=-2;ND=4;NFD=2;NZ=00,00;"},
+        {u"0.0%", u"0.001", "NDS=',';NS=-2;ND=2;NFD=1;NZ=0,0;"},
+        {u"[Red]0.0%\\ \"a\"", u"123", "NDS=',';NS=-2;ND=6;NFD=1;NZ=00000,0;"},
+        {u"#,##0,", u"1234567", "NGS=' ';NG=3,0;NS=3;ND=4;NFD=0;NZ=0 000;"},
+        {u"0,", u"1234567", "NS=3;ND=4;NFD=0;NZ=0000;"},
+        {u"#,##0.0,,\"M\"", u"1234567", "NGS=' ';NG=3,0;NDS=',';NS=6;NLZ=;ND=2;NFD=1;NZ=0,0;"},
+        {u"0.0,%", u"1234567", "NDS=',';NS=1;ND=7;NFD=1;NZ=000000,0;"},
+        // Leading zeros are those of the placeholders the value's digits leave over.
+        {u"[Red]000", u"7", "NLZ=;ND=3;NFD=0;NZ=000;"},
+        {u"\"$\"#,#00", u"7", "NGS=' ';NG=3,0;NLZ=;ND=2;NFD=0;NZ=00;"},
+        // Locale tags and their currency write nothing.
+        {u"[$\u20AC-407] #,##0.00", u"1234.5", "NGS=' ';NG=3,0;NDS=',';ND=6;NFD=2;NZ=0 000,00;"},
+        {u"#,##0.00 [$\u20BD-419]", u"1234.5", "NGS=' ';NG=3,0;NDS=',';ND=6;NFD=2;NZ=0 000,00;"},
         {u"#,##0", u"5", "NGS=' ';NG=3,0;NLZ=;ND=1;NFD=0;NZ=0;"},
         {u"000", u"7", "NLZ=;ND=3;NFD=0;NZ=000;"},
-        {u"#,##0,,", u"1", "NGS=' ';NG=3,0;NGS=' ';NG=3,0;NGS=' ';NG=3,0;NLZ=;ND=1;NFD=0;NZ=0;"},
+        {u"#,##0,,", u"1", "NGS=' ';NG=3,0;NS=6;NLZ=;ND=1;NFD=0;NZ=0;"},
         {u"0.00E+00", u"12345", "NDS=',';ND=7;NFD=2;NZ=00000,00;"},
         {u"0;(0)", u"-5", "ND=1;NFD=0;NZ=0;"},
         {u"0.0;-0.00;0.000", u"0", "NDS=',';ND=4;NFD=3;NZ=0,000;"},
@@ -250,6 +266,16 @@ TEST_F(ExcelFormatTranslation, WritesDateAndTimeSectionsAsDatePatterns)
         {u"mm:ss", kNewVersion, "DF='mm:ss';"},
         {u"[mm]", kNewVersion, "DF='MM';"},
         {u"[h]:mm", kNewVersion, "DF='H:mm';"},
+        {u"hh:mm", kNewVersion, "DF='HH:mm';"},
+        {u"hh:mm:ss AM/PM", kNewVersion, "DF='hh:mm:ss a';"},
+        {u"yyyy-mm-dd hh:mm", kNewVersion, "DF='yyyy-MM-dd HH:mm';"},
+        {u"d-mmm-yy", kNewVersion, "DF='d-MMM-yy';"},
+        {u"mmm-yy", kNewVersion, "DF='MMM-yy';"},
+        // A locale tag names the locale of the names (the process's for one outside the table).
+        {u"[$-407]dd.mm.yyyy", kNewVersion, "L='de_DE';DF='dd,MM,yyyy';"},
+        {u"[$-407]mmmm", kNewVersion, "L='de_DE';DF='MMMM';"},
+        {u"[$-1234]d", kNewVersion, "L='en_US';DF='d';"},
+        {u"[$-407]mmmm", kOldVersion, "DF='MMMM';"},
         // Twelve-hour sections keep their hours and day half.
         {u"h:mm AM/PM", kNewVersion, "DF='h:mm a';"},
         // Letters of literals are quoted so that they are not read as pattern letters.
@@ -321,6 +347,8 @@ TEST_F(ExcelFormatTranslation, OddCodesAndValuesStillTranslate)
     }
     const std::u16string longCode(100000, u'0');
     EXPECT_EQ(parsed(longCode).tokens().size(), longCode.size());
+    // A long run of commas after a digit scales beyond the decimal range: the value's own digits.
+    EXPECT_EQ(translate(u"0" + std::u16string(100000, u','), u"5").formatString, "NS=300000;ND=1;NFD=0;NZ=0;");
     // A value text that is no number takes the first section.
     EXPECT_EQ(translate(u"0.0;-0.0", u"n/a").formatString, "NDS=',';ND=4;NFD=1;NZ=000,0;");
 }

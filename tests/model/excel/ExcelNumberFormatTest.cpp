@@ -22,10 +22,10 @@ using test::FakeDocument;
 TEST(ExcelNumberFormatEntry, TakesBuiltinDateFormatsOfFormatsGivenByIdAlone)
 {
     const auto& builtins = builtinFormats();
-    ASSERT_EQ(builtins.size(), 5u);
+    // 15, 16 and 17 are fixed codes ("d-mmm-yy", "d-mmm", "mmm-yy"), not local forms.
+    ASSERT_EQ(builtins.size(), 2u);
     const std::u16string key = core::term_string(core::kDateLocalFormat, core::settings().language());
     EXPECT_EQ(builtins.at(14), key + u"=D;");
-    EXPECT_EQ(builtins.at(15), key + u"=DD;");
     EXPECT_EQ(builtins.at(22), key + u"=DT;");
 
     FakeDocument document;

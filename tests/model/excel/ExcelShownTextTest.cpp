@@ -10,6 +10,7 @@
 #include "core/Settings.h"
 #include "core/Utf.h"
 #include "model/RecordDocumentFakes.h"
+#include "model/excel/ExcelBuiltinFormats.h"
 #include "model/excel/ExcelFormatCodeParser.h"
 
 namespace tabra::excel {
@@ -142,8 +143,9 @@ TEST_F(ExcelShownTexts, WritesDatesAndTimes)
         {u"yy", u"38353", u"05"},
         {u"h:mm AM/PM", u"45000.0208333333", u"12:30 AM"},
         {u"h:mm AM/PM", u"45000.545138888889", u"1:05 PM"},
-        {u"hh:mm", u"45000.378472222222", u"9:05"},
-        {u"hh:mm:ss", u"45000.378483796296", u"9:05:01"},
+        {u"hh:mm", u"45000.378472222222", u"09:05"},
+        {u"hh:mm:ss", u"45000.378483796296", u"09:05:01"},
+        {u"h:mm", u"45000.378472222222", u"9:05"},
         {u"[h]:mm", u"2.5", u"60:00"},
         {u"[mm]:ss", u"2.5", u"3600:00"},
         {u"[ss]", u"2.5", u"216000"},
@@ -163,6 +165,72 @@ TEST_F(ExcelShownTexts, WritesDatesAndTimes)
                 ExcelDateSystem::Since1904);
 }
 
+// What Excel shows (LibreOffice and Gnumeric agree), with "." and "," as the separators.
+// 0.3382986111111 is 08:07:09; 45356 is 2024-03-05, a Tuesday.
+TEST_F(ExcelShownTexts, ShowWhatExcelShows)
+{
+    core::Thread::setNumericFormat(core::NumericFormat(u".", u","));
+    expectTexts({
+        // Two-letter hours keep their leading zero.
+        {u"hh:mm", u"0.3382986111111", u"08:07"},
+        {u"hh:mm:ss AM/PM", u"0.3382986111111", u"08:07:09 AM"},
+        {u"yyyy-mm-dd hh:mm", u"45356.3382986111111", u"2024-03-05 08:07"},
+        {u"[hh]:mm", u"0.1", u"02:24"},
+        // A comma after the digits divides by a thousand, once for each.
+        {u"#,##0,", u"1234567", u"1,235"},
+        {u"#,##0.0,,\"M\"", u"1234567", u"1.2M"},
+        {u"0,", u"1234567", u"1235"},
+        {u"#,##0.00,", u"-1234567", u"-1,234.57"},
+        {u"0.0,,", u"1", u"0.0"},
+        // The currency of a locale tag is shown where it stands.
+        {u"[$\u20AC-407] #,##0.00", u"1234.5", u"\u20AC 1,234.50"},
+        {u"#,##0.00 [$\u20BD-419]", u"1234.5", u"1,234.50 \u20BD"},
+        {u"[$USD] #,##0", u"5", u"USD 5"},
+        // The percent sign stays where the code puts it.
+        {u"[Red]0.0%\\ \"a\"", u"123", u"12300.0% a"},
+        {u"0.00%", u"0.125", u"12.50%"},
+        // Leading zeros after a colour tag or a literal.
+        {u"[Red]000", u"7", u"007"},
+        {u"\"$\"000", u"7", u"$007"},
+        // The codes of the built-in formats 15, 16 and 17.
+        {u"d-mmm-yy", u"45356", u"5-Mar-24"},
+        {u"d-mmm", u"45356", u"5-Mar"},
+        {u"mmm-yy", u"45356", u"Mar-24"},
+        // Tenths of a second: the time is rounded to them, not to the whole second first.
+        {u"mm:ss.0", u"0.0036666666667", u"05:16.8"},
+        {u"mm:ss.0", u"0.0036685185185", u"05:17.0"},
+        {u"mm:ss.00", u"0.003666203703", u"05:16.76"},
+        {u"[ss].0", u"0.003666203703", u"316.8"},
+        {u"h:mm:ss", u"0.33333969907", u"8:00:01"},
+        // A locale tag names the locale of month and weekday names.
+        {u"[$-407]mmmm", u"45356", u"M\u00E4rz"},
+        {u"[$-419]mmmm", u"45356", u"\u043C\u0430\u0440\u0442"},
+        {u"[$-40C]dddd d mmmm", u"45356", u"mardi 5 mars"},
+        {u"[$-409]dddd", u"45356", u"Tuesday"},
+        // The long date and time of the document's language.
+        {u"[$-F800]dddd, mmmm dd, yyyy", u"45356", u"Tuesday, March 5, 2024"},
+        {u"[$-F400]h:mm:ss AM/PM", u"45356.336999", u"8:05:17 AM"},
+    });
+    // Below the version a locale tag changes nothing.
+    expectTexts({{u"[$-407]mmmm", u"45356", u"March"}, {u"[$-F800]d mmmm", u"45356", u"5 March"}}, kOldVersion);
+    core::settings().setLanguage(core::kLanguageRussian);
+    expectTexts({
+        {u"[$-F800]dddd, mmmm dd, yyyy", u"45356", u"5 \u043C\u0430\u0440\u0442\u0430 2024 \u0433."},
+        {u"[$-F400]h:mm:ss AM/PM", u"45356.336999", u"8:05:17"},
+        {u"mmmm", u"45356", u"\u043C\u0430\u0440\u0442"},
+    });
+}
+
+// The built-in short date (14) and short date with time (22) in the document's language.
+TEST_F(ExcelShownTexts, BuiltinDateFormatsShowTheShortDateOfTheLanguage)
+{
+    EXPECT_EQ(localDateCode(14), u"m/d/yyyy");
+    EXPECT_EQ(localDateCode(15), u"");
+    expectTexts({{localDateCode(14), u"45000", u"3/15/2023"}, {localDateCode(22), u"45356.3368", u"3/5/2024 8:05"}});
+    core::settings().setLanguage(core::kLanguageRussian);
+    expectTexts({{localDateCode(14), u"45000", u"15.03.2023"}, {localDateCode(22), u"45356.3368", u"05.03.2024 8:05"}});
+}
+
 TEST_F(ExcelShownTexts, AppliesTheTextSectionToTexts)
 {
     const ExcelShownText blue = excelTextSection(document, u"cell", u"0.00;-0.00;0;[Blue]@");
@@ -175,6 +243,9 @@ TEST_F(ExcelShownTexts, AppliesTheTextSectionToTexts)
 TEST_F(ExcelShownTexts, NumbersBeyondTheDecimalRangeShowHashes)
 {
     expectTexts({{u"0%", u"9e999", u"######"}, {u"0.00", u"1e5000", u"1e5000"}});
+    // A long run of scaling commas is read in one pass; what it leaves of the value rounds to 0.
+    const std::u16string commas = u"0" + std::u16string(100000, u',');
+    EXPECT_EQ(excelShownText(document, u"5", commas, ExcelDateSystem::Since1900, kNewVersion).text, u"0");
 }
 
 }  // namespace
