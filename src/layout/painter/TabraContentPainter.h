@@ -44,7 +44,7 @@ public:
 
     void attach(ITabraDocument* document, const ZoomScale& metrics, IPaintTarget* target,
                 const ContentPainterOptions& options) override;
-    void paint(const core::Rect& rect, int32_t hint1, int32_t hint2) override;
+    void paint(const core::Rect& rect, int32_t hint1, int32_t hint2) override { paintPass(rect, hint1, hint2, false); }
     void paintDrawings(const core::Rect& rect) override;
     void paintPart(IDrawingObject* object, const core::Rect& rect, const core::Rect& clip, bool force) override;
     int32_t forwardToSource(const core::Rect& rect, int32_t flag) override;
@@ -105,6 +105,12 @@ private:
         core::Rect rect;
         ITabraLayouter* layouter = nullptr;
         bool outputMode = false;
+        // A printed page: only the rows and columns whose top and left edges lie inside rect
+        // (half-open) are painted, and no text comes in from cells outside it.
+        bool pageCells = false;
+        // On a printed page, a cell whose left edge lies at or right of rect's right edge belongs
+        // to the next page.
+        bool pastPage(const core::Rect& cell) const { return pageCells && cell.left >= rect.right; }
         int32_t firstRow = 0;
         int32_t lastRow = 0;
         int32_t firstRowTop = 0;
@@ -116,6 +122,8 @@ private:
     };
 
     bool paintDrawingsUpTo(const core::Rect& rect, IDrawingObject* stopObject);
+    // The paint pass; pageCells as in PaintPass.
+    void paintPass(const core::Rect& rect, int32_t hint1, int32_t hint2, bool pageCells);
     // Printed sheets.
     SheetPage placeSubPage(const PrintedSheetRequest& request, IMeasureContext& measure, int32_t index,
                            int32_t pagesPerSheet);

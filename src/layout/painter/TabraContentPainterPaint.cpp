@@ -36,7 +36,7 @@ core::Rect cellBox(ITabraLayouter& layouter, int32_t row, int32_t column)
 
 }  // namespace
 
-void TabraContentPainter::paint(const core::Rect& rect, int32_t hint1, int32_t hint2)
+void TabraContentPainter::paintPass(const core::Rect& rect, int32_t hint1, int32_t hint2, bool pageCells)
 {
     if (!target_ || !document_) return;
     target_->beginPaint(rect, hint1, hint2);
@@ -52,6 +52,7 @@ void TabraContentPainter::paint(const core::Rect& rect, int32_t hint1, int32_t h
         throw TabraException(TabraException::kFailure, u"content painter: the paint target has no layouter");
     IPaginator* paginator = target_->getPaginator();
     pass.outputMode = measure->isPlainLayout();
+    pass.pageCells = pageCells;
     const bool pageBreaks = pageBreakHooksApply(paginator, pass.outputMode);
 
     if (pageBreaks) pageBreakHooks_->beforeCells(rect);
@@ -85,8 +86,16 @@ void TabraContentPainter::findRows(PaintPass& pass)
 {
     const int32_t slack = pass.outputMode ? 0 : kScreenRowSlack;
     int32_t column = 0;
-    pass.layouter->cellFromViewPoint({pass.rect.left, pass.rect.top - slack}, pass.firstRow, column, nullptr);
-    pass.layouter->cellFromViewPoint({pass.rect.right, pass.rect.bottom + slack}, pass.lastRow, column, nullptr);
+    if (pass.pageCells) {
+        // The rows whose top edge lies on the page: not the one that ends at its top edge.
+        core::Rect first;
+        pass.layouter->cellFromViewPoint({pass.rect.left, pass.rect.top}, pass.firstRow, column, &first);
+        if (first.top < pass.rect.top) ++pass.firstRow;
+        pass.layouter->cellFromViewPoint({pass.rect.left, pass.rect.bottom - 1}, pass.lastRow, column, nullptr);
+    } else {
+        pass.layouter->cellFromViewPoint({pass.rect.left, pass.rect.top - slack}, pass.firstRow, column, nullptr);
+        pass.layouter->cellFromViewPoint({pass.rect.right, pass.rect.bottom + slack}, pass.lastRow, column, nullptr);
+    }
     if (!pass.outputMode) pass.firstRow = std::max(pass.firstRow, 0);
     while (pass.firstRow <= pass.lastRow && pass.layouter->rowHeightDevice(pass.firstRow) <= 0) ++pass.firstRow;
     pass.layouter->rowRangeExtentInView(pass.firstRow, pass.lastRow, &pass.firstRowTop, nullptr);
@@ -127,6 +136,11 @@ void TabraContentPainter::paintCellLayerOfRow(PaintPass& pass, int32_t row, int3
     layouter.cellFromViewPoint({pass.rect.left, rowTop}, hitRow, column, nullptr);
     if (!pass.outputMode) column = std::max(column - 1, 0);
     core::Rect box = cellBox(layouter, row, column);
+    if (pass.pageCells && box.left < pass.rect.left) {
+        // The column that ends at the page's left edge belongs to the page before.
+        box.left = box.right;
+        box.right += layouter.columnWidthOfRow(row, ++column);
+    }
     const size_t index = static_cast<size_t>(row - pass.firstRow);
     pass.firstColumns[index] = column;
     pass.firstBoxes[index] = box;
@@ -136,7 +150,7 @@ void TabraContentPainter::paintCellLayerOfRow(PaintPass& pass, int32_t row, int3
     bool skipCellOverride = false;
     if (hooks) cellHooks_->beginRow(row, rowOverride, skipCellOverride);
 
-    for (int32_t walked = 0; walked < kMaxColumnsWalked; ++walked, ++column) {
+    for (int32_t walked = 0; walked < kMaxColumnsWalked && !pass.pastPage(box); ++walked, ++column) {
         core::Rect area;
         document_->getCellArea(area, row, column);
         int32_t overrideValue = rowOverride;
@@ -244,7 +258,7 @@ void TabraContentPainter::paintBordersAndNotes(PaintPass& pass, int32_t row, int
     ITabraLayouter& layouter = *pass.layouter;
     const int32_t firstColumn = pass.firstColumns[static_cast<size_t>(rowIndex)];
     core::Rect box = pass.firstBoxes[static_cast<size_t>(rowIndex)];
-    for (int32_t walked = 0, column = firstColumn; walked < kMaxColumnsWalked; ++walked, ++column) {
+    for (int32_t walked = 0, column = firstColumn; walked < kMaxColumnsWalked && !pass.pastPage(box); ++walked, ++column) {
         core::Rect area;
         document_->getCellArea(area, row, column);
         if ((row == area.top || row == pass.firstRow) && (column == area.left || column == firstColumn)) {
