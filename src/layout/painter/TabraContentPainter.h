@@ -119,6 +119,14 @@ private:
         std::vector<core::Rect> firstBoxes;
         // Areas of several cells whose pictures are painted after the single cells, each once.
         std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> deferredAreas;
+        // Per row from firstRow, on a printed page: a row without a record, cells or merged area
+        // whose columns paint nothing, passed over without a look at its cells.
+        std::vector<bool> blankRows;
+        bool isBlank(int32_t row) const
+        {
+            const auto index = static_cast<size_t>(row - firstRow);
+            return index < blankRows.size() && blankRows[index];
+        }
     };
 
     bool paintDrawingsUpTo(const core::Rect& rect, IDrawingObject* stopObject);
@@ -169,6 +177,11 @@ private:
     core::Rect showOverlayBesideCell(DrawingItem& drawing, ITabraLayouter& layouter, int32_t viewMode, bool pinned);
     bool pageBreakHooksApply(IPaginator* paginator, bool outputMode);
     void findRows(PaintPass& pass);
+    void findBlankRows(PaintPass& pass);
+    // Whether the cells of a row without a record or cells paint nothing on the pass's rectangle
+    // in the column set: neither the default format nor a column format there has a fill, a
+    // border or a picture.
+    bool bareCellsPaintNothing(PaintPass& pass, ColumnSet* set);
     void paintBackground(PaintPass& pass);
     void paintCellLayer(PaintPass& pass);
     void paintCellLayerOfRow(PaintPass& pass, int32_t row, int32_t rowTop);

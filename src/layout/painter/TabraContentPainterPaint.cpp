@@ -3,6 +3,7 @@
 // note marks and cell texts. Cell boxes are cell rectangles with their right and bottom edge moved
 // out by one unit, so that neighbours share their edge line.
 #include <algorithm>
+#include <map>
 
 #include "layout/painter/PainterLimits.h"
 #include "layout/painter/TabraContentPainter.h"
@@ -12,7 +13,10 @@
 #include "model/interface/IPaginator.h"
 #include "model/interface/ITabraLayouter.h"
 #include "model/measure/IMeasureContext.h"
+#include "model/area/AreaRef.h"
+#include "model/merge/MergeEntry.h"
 #include "model/sheet/CellAccessor.h"
+#include "model/sheet/RowStorage.h"
 
 namespace tabra {
 
@@ -57,13 +61,14 @@ void TabraContentPainter::paintPass(const core::Rect& rect, int32_t hint1, int32
 
     if (pageBreaks) pageBreakHooks_->beforeCells(rect);
     findRows(pass);
+    findBlankRows(pass);
     paintBackground(pass);
     paintCellLayer(pass);
     paintDeferredPictures(pass);
     if (pageBreaks) pageBreakHooks_->betweenLayers(rect);
     target_->setTextJustification(0, 0);
     for (int32_t row = pass.firstRow; row <= pass.lastRow; ++row) {
-        if (pass.layouter->rowHeightDevice(row) <= 0) continue;
+        if (pass.layouter->rowHeightDevice(row) <= 0 || pass.isBlank(row)) continue;
         paintBordersAndNotes(pass, row, row - pass.firstRow);
         if (options_.cellHooksEnabled && cellHooks_) {
             int32_t overrideValue = 0;
@@ -106,6 +111,50 @@ void TabraContentPainter::findRows(PaintPass& pass)
     pass.firstBoxes.assign(rows, core::Rect{});
 }
 
+void TabraContentPainter::findBlankRows(PaintPass& pass)
+{
+    // Only printed pages without the host's hooks skip rows: a sheet whose used part reaches far
+    // prints pages of blank rows, which must cost no look-up per cell.
+    if (!pass.pageCells || !pass.outputMode || (options_.cellHooksEnabled && cellHooks_) || pass.firstRow > pass.lastRow)
+        return;
+    pass.blankRows.assign(static_cast<size_t>(pass.lastRow - pass.firstRow) + 1, false);
+    std::map<ColumnSet*, bool> setsPaintNothing;
+    for (int32_t row = pass.firstRow; row <= pass.lastRow; ++row) {
+        int64_t* format = nullptr;
+        CellVector* cells = nullptr;
+        if (document_->findRow(row, format) || (document_->getRowCells(row, cells) && cells && !cells->empty())) continue;
+        core::ComPtr<ColumnSet> set = document_->getColumnSetOfRow(row);
+        auto known = setsPaintNothing.find(set.get());
+        if (known == setsPaintNothing.end()) known = setsPaintNothing.emplace(set.get(), bareCellsPaintNothing(pass, set.get())).first;
+        pass.blankRows[static_cast<size_t>(row - pass.firstRow)] = known->second;
+    }
+    MergeList merges;
+    document_->getMergedAreasInArea(merges, AreaRef(pass.firstRow, pass.lastRow, nullptr), false, true);
+    for (const MergeEntry& merge : merges) {
+        const int32_t top = merge.rect.top == MergeEntry::kAllLines ? pass.firstRow : std::max(merge.rect.top, pass.firstRow);
+        const int32_t bottom = merge.rect.top == MergeEntry::kAllLines ? pass.lastRow : std::min(merge.rect.bottom, pass.lastRow);
+        for (int32_t row = top; row <= bottom; ++row) pass.blankRows[static_cast<size_t>(row - pass.firstRow)] = false;
+    }
+}
+
+bool TabraContentPainter::bareCellsPaintNothing(PaintPass& pass, ColumnSet* set)
+{
+    const auto paints = [](const CellFormat& format) {
+        for (const int property : {kPropLeftBorder, kPropTopBorder, kPropRightBorder, kPropBottomBorder, kPropBackColor,
+                                   kPropPattern, kPropPicIndex})
+            if (format.hasProperty(property)) return true;
+        return false;
+    };
+    if (paints(document_->getDefaultFormatRecord())) return false;
+    const int32_t first = pass.layouter->columnAtViewX(set, pass.rect.left);
+    const int32_t last = pass.layouter->columnAtViewX(set, pass.rect.right - 1);
+    for (int32_t column = std::max(first, 0); column <= last; ++column) {
+        const CellFormat* format = nullptr;
+        if (document_->findColumnFormat(set, column, format) && format && paints(*format)) return false;
+    }
+    return true;
+}
+
 void TabraContentPainter::paintBackground(PaintPass& pass)
 {
     target_->fillRect(pass.rect, options_.backgroundColor, options_.backgroundColor, 0);
@@ -123,7 +172,7 @@ void TabraContentPainter::paintCellLayer(PaintPass& pass)
     for (int32_t row = pass.firstRow; row <= pass.lastRow; ++row) {
         const int32_t height = pass.layouter->rowHeightDevice(row);
         if (height <= 0) continue;
-        paintCellLayerOfRow(pass, row, rowTop);
+        if (!pass.isBlank(row)) paintCellLayerOfRow(pass, row, rowTop);
         rowTop += height;
     }
 }
