@@ -32,6 +32,7 @@ struct InitialValues {
     int32_t pdfExportThreads = 0;
     int32_t importThreads = 0;
     int32_t textExportThreads = 0;
+    int32_t pdfMaxPages = kDefaultPdfMaxPages;
 };
 
 const char* variable(const char* name)
@@ -90,6 +91,7 @@ const InitialValues& initialValues()
         readInt("TABRA_PDF_THREADS", v.pdfExportThreads);
         readInt("TABRA_IMPORT_THREADS", v.importThreads);
         readInt("TABRA_TEXT_THREADS", v.textExportThreads);
+        readInt("TABRA_PDF_MAX_PAGES", v.pdfMaxPages);
         return v;
     }();
     return values;
@@ -110,6 +112,7 @@ void Settings::assignInitial()
     setPdfExportThreads(v.pdfExportThreads);
     setImportThreads(v.importThreads);
     setTextExportThreads(v.textExportThreads);
+    setPdfMaxPages(v.pdfMaxPages);
     std::lock_guard lock(mutex_);
     systemCodePage_ = v.systemCodePage;
     defaultFontFace_ = v.defaultFontFace;

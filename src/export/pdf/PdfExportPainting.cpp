@@ -157,6 +157,13 @@ void PDFExporter::paintDocument(size_t index, const ExportOptions& options)
     const size_t rows = paginator.getPageFirstRows().size();
     const size_t columns = paginator.getPageFirstColumns().size();
     const uint64_t pages = rows > 1 && columns > 1 ? uint64_t(rows - 1) * (columns - 1) : 0;
+    // A sheet whose used part reaches far makes millions of pages, nearly all of them blank: such
+    // a document is refused before any page is painted.
+    const int32_t maxPages = core::settings().pdfMaxPages();
+    if (pages > uint64_t(maxPages))
+        throw TabraException(TabraException::kExportError,
+                             u"a PDF file holds at most " + core::string_ito(maxPages) + u" pages of a document, not " +
+                                 core::string_ito(int64_t(pages)));
 
     const PageMarginsMm& margins = paginator.getPrintLayoutParams().margins;
     request.marginLeft = margins.left;

@@ -81,7 +81,6 @@ void TabraLayouter::setUnscaled(bool unscaled)
     unscaled_ = unscaled;
     columnLeftsBySet_.clear();
     emptyRowHeightBySet_.clear();
-    rowAtYCheckpoints_.clear();
     rowTops_.clear();
     rowsLaidOut_.clear();
     clearScrolledRowTops();

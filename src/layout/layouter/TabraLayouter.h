@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "core/Com.h"
@@ -292,11 +291,10 @@ private:
     int32_t viewModeBits_ = 0;
 
     std::vector<int32_t> rowHeights_;  // document units; kRowNotMeasured where not yet measured
-    std::unordered_set<int32_t> rowsLaidOut_;
+    std::vector<bool> rowsLaidOut_;  // by row; rows beyond its end are not laid out
     std::vector<int64_t> rowTops_;
     std::vector<int64_t> frozenScrollRowTops_;  // from the frozen-pane scroll row
     std::vector<int64_t> scrollRowTops_;        // from the scroll row
-    std::map<int64_t, int32_t> rowAtYCheckpoints_;
     std::map<core::ComPtr<ColumnSet>, std::vector<int64_t>, ColumnSetKeyLess> columnLeftsBySet_;
     std::map<core::ComPtr<ColumnSet>, int32_t, ColumnSetKeyLess> emptyRowHeightBySet_;
     std::map<core::ComPtr<ColumnSet>, std::map<int32_t, int32_t>, ColumnSetKeyLess> stretchedWidthsBySet_;

@@ -16,7 +16,7 @@ namespace tabra {
 
 namespace {
 
-// Column caches grow this many entries beyond the column asked for.
+// Column caches grow this many entries beyond the column asked for, or by half their size.
 constexpr size_t kColumnCacheReserve = 1000;
 // Width units per width character.
 constexpr int32_t kWidthUnitsPerCharacter = 8;
@@ -107,7 +107,7 @@ std::vector<int64_t>& TabraLayouter::columnLefts(ColumnSet* set, int32_t column)
     std::vector<int64_t>& lefts = found->second;
     const auto index = static_cast<size_t>(column);
     if (index < lefts.size()) return lefts;
-    lefts.reserve(index + kColumnCacheReserve);
+    if (index >= lefts.capacity()) lefts.reserve(std::max(index + kColumnCacheReserve, lefts.capacity() + lefts.capacity() / 2));
     if (lefts.empty()) lefts.push_back(0);
     while (lefts.size() <= index) {
         const auto previous = static_cast<int32_t>(lefts.size()) - 1;

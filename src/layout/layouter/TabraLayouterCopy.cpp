@@ -30,7 +30,6 @@ core::ComPtr<ITabraLayouter> TabraLayouter::copyMeasuringWith(IMeasureContext& c
     copy.rowTops_ = rowTops_;
     copy.frozenScrollRowTops_ = frozenScrollRowTops_;
     copy.scrollRowTops_ = scrollRowTops_;
-    copy.rowAtYCheckpoints_ = rowAtYCheckpoints_;
     copy.columnLeftsBySet_ = columnLeftsBySet_;
     copy.emptyRowHeightBySet_ = emptyRowHeightBySet_;
     copy.stretchedWidthsBySet_ = stretchedWidthsBySet_;

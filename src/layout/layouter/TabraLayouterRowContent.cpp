@@ -233,7 +233,7 @@ int32_t TabraLayouter::mergedBlockHeight(const core::Rect& cells)
 
 void TabraLayouter::layoutRow(int32_t row)
 {
-    if (rowsLaidOut_.count(row) != 0) return;
+    if (static_cast<size_t>(row) < rowsLaidOut_.size() && rowsLaidOut_[static_cast<size_t>(row)]) return;
     RectSet merged;
     document().getMergedRectsInRowBand(merged, row);
     int32_t first = row;
@@ -243,7 +243,8 @@ void TabraLayouter::layoutRow(int32_t row)
         last = std::max(last, std::max(rect.bottom, 0));
     }
     checkLaidOutLine(last, u"row");
-    for (int32_t r = first; r <= last; ++r) rowsLaidOut_.insert(r);
+    if (rowsLaidOut_.size() <= static_cast<size_t>(last)) rowsLaidOut_.resize(static_cast<size_t>(last) + 1, false);
+    std::fill(rowsLaidOut_.begin() + first, rowsLaidOut_.begin() + last + 1, true);
 
     std::vector<MergedBlock> blocks;
     for (core::Rect rect : merged) {

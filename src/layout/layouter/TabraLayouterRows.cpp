@@ -14,10 +14,10 @@ namespace {
 
 // A row height not measured yet.
 constexpr int32_t kRowNotMeasured = -3;
-// Row caches grow this many entries beyond the row asked for.
+// Row caches grow this many entries beyond the row asked for, or by half their size.
 constexpr size_t kRowCacheReserve = 1000;
-// rowAtY leaves a checkpoint about every this many device units.
-constexpr int64_t kCheckpointSpacing = 100;
+
+size_t grownSize(size_t index, size_t size) { return std::max(index + kRowCacheReserve, size + size / 2); }
 
 }  // namespace
 
@@ -30,7 +30,7 @@ ITabraDocument& TabraLayouter::document()
 void TabraLayouter::storeRowHeight(int32_t row, int32_t height)
 {
     const auto index = static_cast<size_t>(row);
-    if (index >= rowHeights_.size()) rowHeights_.resize(index + kRowCacheReserve, kRowNotMeasured);
+    if (index >= rowHeights_.size()) rowHeights_.resize(grownSize(index, rowHeights_.size()), kRowNotMeasured);
     rowHeights_[index] = height;
 }
 
@@ -75,7 +75,7 @@ int64_t TabraLayouter::rowTopIn(std::vector<int64_t>& tops, int32_t start, int32
     checkLaidOutLine(row, u"row");
     const auto offset = static_cast<size_t>(row - start);
     if (offset < tops.size()) return tops[offset];
-    tops.reserve(offset + kRowCacheReserve);
+    if (offset >= tops.capacity()) tops.reserve(grownSize(offset, tops.capacity()));
     if (tops.empty()) tops.push_back(0);
     while (tops.size() <= offset) {
         const int32_t previous = start + static_cast<int32_t>(tops.size()) - 1;
@@ -109,29 +109,12 @@ void TabraLayouter::rowRangeExtent(int32_t first, int32_t last, int32_t* top, in
 int32_t TabraLayouter::rowAtY(int32_t y)
 {
     if (y < 0) return -1;
-    int32_t row = 0;
-    int64_t bottom = 0;
-    const auto found = rowAtYCheckpoints_.lower_bound(y);
-    if (found != rowAtYCheckpoints_.end() && found->first == y) {
-        bottom = found->first;
-        row = found->second;
-    } else if (found != rowAtYCheckpoints_.end() && found != rowAtYCheckpoints_.begin()) {
-        bottom = std::prev(found)->first;
-        row = std::prev(found)->second;
-    } else if (found == rowAtYCheckpoints_.end() && !rowAtYCheckpoints_.empty()) {
-        bottom = rowAtYCheckpoints_.rbegin()->first;
-        row = rowAtYCheckpoints_.rbegin()->second;
-    } else {
-        bottom = rowHeightDevice(0);
-    }
-    if (bottom > y) return row;
-    while (bottom <= y && row < kLastLaidOutLine) {
-        if (bottom >= static_cast<int64_t>(rowAtYCheckpoints_.size() + 1) * kCheckpointSpacing)
-            rowAtYCheckpoints_.emplace(bottom, row);
-        ++row;
-        bottom += rowHeightDevice(row);
-    }
-    return row;
+    // The tops of the rows are laid out until one lies below y; the row is the last one whose top
+    // is not below it (rows of height 0 share their top with the row after them).
+    while ((rowTops_.empty() || rowTops_.back() <= y) && rowTops_.size() <= static_cast<size_t>(kLastLaidOutLine))
+        rowTopIn(rowTops_, 0, static_cast<int32_t>(rowTops_.size()));
+    const auto above = std::upper_bound(rowTops_.begin(), rowTops_.end(), int64_t{y});
+    return static_cast<int32_t>(above - rowTops_.begin()) - 1;
 }
 
 void TabraLayouter::invalidateRows(int32_t firstRow, int32_t lastRow, bool keepLaterRows)
@@ -141,15 +124,9 @@ void TabraLayouter::invalidateRows(int32_t firstRow, int32_t lastRow, bool keepL
     const bool insideHeights = firstRow >= 0 && static_cast<size_t>(firstRow) < rowHeights_.size();
     if (firstRow <= 0) {
         rowTops_.clear();
-        rowAtYCheckpoints_.clear();
         emptyRowHeightBySet_.clear();
     } else {
-        if (insideHeights) {
-            const auto from = std::find_if(rowAtYCheckpoints_.begin(), rowAtYCheckpoints_.end(),
-                                           [firstRow](const auto& entry) { return entry.second >= firstRow; });
-            rowAtYCheckpoints_.erase(from, rowAtYCheckpoints_.end());
-            emptyRowHeightBySet_.clear();
-        }
+        if (insideHeights) emptyRowHeightBySet_.clear();
         if (rowTops_.size() > static_cast<size_t>(firstRow)) rowTops_.resize(static_cast<size_t>(firstRow));
     }
     const size_t first = static_cast<size_t>(std::max(firstRow, 0));

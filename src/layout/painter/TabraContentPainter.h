@@ -44,7 +44,7 @@ public:
 
     void attach(ITabraDocument* document, const ZoomScale& metrics, IPaintTarget* target,
                 const ContentPainterOptions& options) override;
-    void paint(const core::Rect& rect, int32_t hint1, int32_t hint2) override;
+    void paint(const core::Rect& rect, int32_t hint1, int32_t hint2) override { paintPass(rect, hint1, hint2, false); }
     void paintDrawings(const core::Rect& rect) override;
     void paintPart(IDrawingObject* object, const core::Rect& rect, const core::Rect& clip, bool force) override;
     int32_t forwardToSource(const core::Rect& rect, int32_t flag) override;
@@ -105,6 +105,12 @@ private:
         core::Rect rect;
         ITabraLayouter* layouter = nullptr;
         bool outputMode = false;
+        // A printed page: only the rows and columns whose top and left edges lie inside rect
+        // (half-open) are painted, and no text comes in from cells outside it.
+        bool pageCells = false;
+        // On a printed page, a cell whose left edge lies at or right of rect's right edge belongs
+        // to the next page.
+        bool pastPage(const core::Rect& cell) const { return pageCells && cell.left >= rect.right; }
         int32_t firstRow = 0;
         int32_t lastRow = 0;
         int32_t firstRowTop = 0;
@@ -113,9 +119,19 @@ private:
         std::vector<core::Rect> firstBoxes;
         // Areas of several cells whose pictures are painted after the single cells, each once.
         std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> deferredAreas;
+        // Per row from firstRow, on a printed page: a row without a record, cells or merged area
+        // whose columns paint nothing, passed over without a look at its cells.
+        std::vector<bool> blankRows;
+        bool isBlank(int32_t row) const
+        {
+            const auto index = static_cast<size_t>(row - firstRow);
+            return index < blankRows.size() && blankRows[index];
+        }
     };
 
     bool paintDrawingsUpTo(const core::Rect& rect, IDrawingObject* stopObject);
+    // The paint pass; pageCells as in PaintPass.
+    void paintPass(const core::Rect& rect, int32_t hint1, int32_t hint2, bool pageCells);
     // Printed sheets.
     SheetPage placeSubPage(const PrintedSheetRequest& request, IMeasureContext& measure, int32_t index,
                            int32_t pagesPerSheet);
@@ -161,6 +177,11 @@ private:
     core::Rect showOverlayBesideCell(DrawingItem& drawing, ITabraLayouter& layouter, int32_t viewMode, bool pinned);
     bool pageBreakHooksApply(IPaginator* paginator, bool outputMode);
     void findRows(PaintPass& pass);
+    void findBlankRows(PaintPass& pass);
+    // Whether the cells of a row without a record or cells paint nothing on the pass's rectangle
+    // in the column set: neither the default format nor a column format there has a fill, a
+    // border or a picture.
+    bool bareCellsPaintNothing(PaintPass& pass, ColumnSet* set);
     void paintBackground(PaintPass& pass);
     void paintCellLayer(PaintPass& pass);
     void paintCellLayerOfRow(PaintPass& pass, int32_t row, int32_t rowTop);

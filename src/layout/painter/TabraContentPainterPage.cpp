@@ -222,7 +222,7 @@ void TabraContentPainter::paintPageBody(ITabraLayouter& layouter, IMeasureContex
         const core::Rect clip{0, 0, w + sheet.extraX, h + sheet.extraY};
         const core::Rect painted{0, 0, w, h};
         target_->pushClip(&origin, &clip);
-        paint(painted, 0, 0);
+        paintPass(painted, 0, 0, true);
         paintDrawings(painted);
         forwardToSource(painted, 1);
         target_->popClip();

@@ -3,6 +3,7 @@
 // note marks and cell texts. Cell boxes are cell rectangles with their right and bottom edge moved
 // out by one unit, so that neighbours share their edge line.
 #include <algorithm>
+#include <map>
 
 #include "layout/painter/PainterLimits.h"
 #include "layout/painter/TabraContentPainter.h"
@@ -12,7 +13,10 @@
 #include "model/interface/IPaginator.h"
 #include "model/interface/ITabraLayouter.h"
 #include "model/measure/IMeasureContext.h"
+#include "model/area/AreaRef.h"
+#include "model/merge/MergeEntry.h"
 #include "model/sheet/CellAccessor.h"
+#include "model/sheet/RowStorage.h"
 
 namespace tabra {
 
@@ -36,7 +40,7 @@ core::Rect cellBox(ITabraLayouter& layouter, int32_t row, int32_t column)
 
 }  // namespace
 
-void TabraContentPainter::paint(const core::Rect& rect, int32_t hint1, int32_t hint2)
+void TabraContentPainter::paintPass(const core::Rect& rect, int32_t hint1, int32_t hint2, bool pageCells)
 {
     if (!target_ || !document_) return;
     target_->beginPaint(rect, hint1, hint2);
@@ -52,17 +56,19 @@ void TabraContentPainter::paint(const core::Rect& rect, int32_t hint1, int32_t h
         throw TabraException(TabraException::kFailure, u"content painter: the paint target has no layouter");
     IPaginator* paginator = target_->getPaginator();
     pass.outputMode = measure->isPlainLayout();
+    pass.pageCells = pageCells;
     const bool pageBreaks = pageBreakHooksApply(paginator, pass.outputMode);
 
     if (pageBreaks) pageBreakHooks_->beforeCells(rect);
     findRows(pass);
+    findBlankRows(pass);
     paintBackground(pass);
     paintCellLayer(pass);
     paintDeferredPictures(pass);
     if (pageBreaks) pageBreakHooks_->betweenLayers(rect);
     target_->setTextJustification(0, 0);
     for (int32_t row = pass.firstRow; row <= pass.lastRow; ++row) {
-        if (pass.layouter->rowHeightDevice(row) <= 0) continue;
+        if (pass.layouter->rowHeightDevice(row) <= 0 || pass.isBlank(row)) continue;
         paintBordersAndNotes(pass, row, row - pass.firstRow);
         if (options_.cellHooksEnabled && cellHooks_) {
             int32_t overrideValue = 0;
@@ -85,8 +91,16 @@ void TabraContentPainter::findRows(PaintPass& pass)
 {
     const int32_t slack = pass.outputMode ? 0 : kScreenRowSlack;
     int32_t column = 0;
-    pass.layouter->cellFromViewPoint({pass.rect.left, pass.rect.top - slack}, pass.firstRow, column, nullptr);
-    pass.layouter->cellFromViewPoint({pass.rect.right, pass.rect.bottom + slack}, pass.lastRow, column, nullptr);
+    if (pass.pageCells) {
+        // The rows whose top edge lies on the page: not the one that ends at its top edge.
+        core::Rect first;
+        pass.layouter->cellFromViewPoint({pass.rect.left, pass.rect.top}, pass.firstRow, column, &first);
+        if (first.top < pass.rect.top) ++pass.firstRow;
+        pass.layouter->cellFromViewPoint({pass.rect.left, pass.rect.bottom - 1}, pass.lastRow, column, nullptr);
+    } else {
+        pass.layouter->cellFromViewPoint({pass.rect.left, pass.rect.top - slack}, pass.firstRow, column, nullptr);
+        pass.layouter->cellFromViewPoint({pass.rect.right, pass.rect.bottom + slack}, pass.lastRow, column, nullptr);
+    }
     if (!pass.outputMode) pass.firstRow = std::max(pass.firstRow, 0);
     while (pass.firstRow <= pass.lastRow && pass.layouter->rowHeightDevice(pass.firstRow) <= 0) ++pass.firstRow;
     pass.layouter->rowRangeExtentInView(pass.firstRow, pass.lastRow, &pass.firstRowTop, nullptr);
@@ -95,6 +109,50 @@ void TabraContentPainter::findRows(PaintPass& pass)
         throw TabraException(TabraException::kFailure, u"content painter: the rectangle covers too many rows");
     pass.firstColumns.assign(rows, 0);
     pass.firstBoxes.assign(rows, core::Rect{});
+}
+
+void TabraContentPainter::findBlankRows(PaintPass& pass)
+{
+    // Only printed pages without the host's hooks skip rows: a sheet whose used part reaches far
+    // prints pages of blank rows, which must cost no look-up per cell.
+    if (!pass.pageCells || !pass.outputMode || (options_.cellHooksEnabled && cellHooks_) || pass.firstRow > pass.lastRow)
+        return;
+    pass.blankRows.assign(static_cast<size_t>(pass.lastRow - pass.firstRow) + 1, false);
+    std::map<ColumnSet*, bool> setsPaintNothing;
+    for (int32_t row = pass.firstRow; row <= pass.lastRow; ++row) {
+        int64_t* format = nullptr;
+        CellVector* cells = nullptr;
+        if (document_->findRow(row, format) || (document_->getRowCells(row, cells) && cells && !cells->empty())) continue;
+        core::ComPtr<ColumnSet> set = document_->getColumnSetOfRow(row);
+        auto known = setsPaintNothing.find(set.get());
+        if (known == setsPaintNothing.end()) known = setsPaintNothing.emplace(set.get(), bareCellsPaintNothing(pass, set.get())).first;
+        pass.blankRows[static_cast<size_t>(row - pass.firstRow)] = known->second;
+    }
+    MergeList merges;
+    document_->getMergedAreasInArea(merges, AreaRef(pass.firstRow, pass.lastRow, nullptr), false, true);
+    for (const MergeEntry& merge : merges) {
+        const int32_t top = merge.rect.top == MergeEntry::kAllLines ? pass.firstRow : std::max(merge.rect.top, pass.firstRow);
+        const int32_t bottom = merge.rect.top == MergeEntry::kAllLines ? pass.lastRow : std::min(merge.rect.bottom, pass.lastRow);
+        for (int32_t row = top; row <= bottom; ++row) pass.blankRows[static_cast<size_t>(row - pass.firstRow)] = false;
+    }
+}
+
+bool TabraContentPainter::bareCellsPaintNothing(PaintPass& pass, ColumnSet* set)
+{
+    const auto paints = [](const CellFormat& format) {
+        for (const int property : {kPropLeftBorder, kPropTopBorder, kPropRightBorder, kPropBottomBorder, kPropBackColor,
+                                   kPropPattern, kPropPicIndex})
+            if (format.hasProperty(property)) return true;
+        return false;
+    };
+    if (paints(document_->getDefaultFormatRecord())) return false;
+    const int32_t first = pass.layouter->columnAtViewX(set, pass.rect.left);
+    const int32_t last = pass.layouter->columnAtViewX(set, pass.rect.right - 1);
+    for (int32_t column = std::max(first, 0); column <= last; ++column) {
+        const CellFormat* format = nullptr;
+        if (document_->findColumnFormat(set, column, format) && format && paints(*format)) return false;
+    }
+    return true;
 }
 
 void TabraContentPainter::paintBackground(PaintPass& pass)
@@ -114,7 +172,7 @@ void TabraContentPainter::paintCellLayer(PaintPass& pass)
     for (int32_t row = pass.firstRow; row <= pass.lastRow; ++row) {
         const int32_t height = pass.layouter->rowHeightDevice(row);
         if (height <= 0) continue;
-        paintCellLayerOfRow(pass, row, rowTop);
+        if (!pass.isBlank(row)) paintCellLayerOfRow(pass, row, rowTop);
         rowTop += height;
     }
 }
@@ -127,6 +185,11 @@ void TabraContentPainter::paintCellLayerOfRow(PaintPass& pass, int32_t row, int3
     layouter.cellFromViewPoint({pass.rect.left, rowTop}, hitRow, column, nullptr);
     if (!pass.outputMode) column = std::max(column - 1, 0);
     core::Rect box = cellBox(layouter, row, column);
+    if (pass.pageCells && box.left < pass.rect.left) {
+        // The column that ends at the page's left edge belongs to the page before.
+        box.left = box.right;
+        box.right += layouter.columnWidthOfRow(row, ++column);
+    }
     const size_t index = static_cast<size_t>(row - pass.firstRow);
     pass.firstColumns[index] = column;
     pass.firstBoxes[index] = box;
@@ -136,7 +199,7 @@ void TabraContentPainter::paintCellLayerOfRow(PaintPass& pass, int32_t row, int3
     bool skipCellOverride = false;
     if (hooks) cellHooks_->beginRow(row, rowOverride, skipCellOverride);
 
-    for (int32_t walked = 0; walked < kMaxColumnsWalked; ++walked, ++column) {
+    for (int32_t walked = 0; walked < kMaxColumnsWalked && !pass.pastPage(box); ++walked, ++column) {
         core::Rect area;
         document_->getCellArea(area, row, column);
         int32_t overrideValue = rowOverride;
@@ -244,7 +307,7 @@ void TabraContentPainter::paintBordersAndNotes(PaintPass& pass, int32_t row, int
     ITabraLayouter& layouter = *pass.layouter;
     const int32_t firstColumn = pass.firstColumns[static_cast<size_t>(rowIndex)];
     core::Rect box = pass.firstBoxes[static_cast<size_t>(rowIndex)];
-    for (int32_t walked = 0, column = firstColumn; walked < kMaxColumnsWalked; ++walked, ++column) {
+    for (int32_t walked = 0, column = firstColumn; walked < kMaxColumnsWalked && !pass.pastPage(box); ++walked, ++column) {
         core::Rect area;
         document_->getCellArea(area, row, column);
         if ((row == area.top || row == pass.firstRow) && (column == area.left || column == firstColumn)) {

@@ -52,11 +52,12 @@ void TabraContentPainter::paintRowTexts(PaintPass& pass, int32_t row, int32_t ro
     const bool hasCells = document_->getRowCells(row, cells) && cells && !cells->empty();
     const int32_t lastRecordColumn = hasCells ? cells->records().back().column : -1;
 
-    // Start far enough left for a text that overflows into the rectangle from the left.
+    // Start far enough left for a text that overflows into the rectangle from the left; a printed
+    // page shows no text of a cell left of it, but that of a merged area reaching into it.
     int32_t start = firstColumn;
     core::Rect merged;
     if (document_->findMergedAreaAtCell(row, firstColumn, merged)) start = merged.left;
-    if (hasCells) {
+    if (hasCells && !pass.pageCells) {
         const auto& records = cells->records();
         for (auto it = records.rbegin(); it != records.rend(); ++it) {
             if (it->column > start || !isOccupied(row, it->column)) continue;
@@ -69,7 +70,7 @@ void TabraContentPainter::paintRowTexts(PaintPass& pass, int32_t row, int32_t ro
     int32_t column = start;
     for (int32_t walked = 0; walked < kMaxColumnsWalked; ++walked) {
         const core::Rect cellRect = layouter.getCellRectInView(row, column);
-        if (cellRect.left > pass.rect.right && column > lastRecordColumn) break;
+        if (pass.pastPage(cellRect) || (cellRect.left > pass.rect.right && column > lastRecordColumn)) break;
         core::Rect span;
         document_->getCellSpanArea(span, row, column);
         const bool single = span.left == span.right && span.top == span.bottom;

@@ -262,4 +262,24 @@ TEST_F(PdfWriteScriptTest, AnExportThatFailsHalfWayLeavesTheOldFileByteForByte)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), 1);
 }
 
+TEST_F(PdfWriteScriptTest, ADocumentOfMorePagesThanTheLimitIsRefusedBeforeItsPagesArePainted)
+{
+    const std::string file = path("far.pdf");
+    const std::string document = "d = New SpreadsheetDocument\nd.Area(\"R1C1\").Text = \"first\"\n"
+                                 "d.Area(\"R400C1\").Text = \"far\"\n";
+    const std::string write = "d.Write(\"" + file + "\", SpreadsheetDocumentFileType.PDF)\n";
+    const int32_t limit = core::settings().pdfMaxPages();
+    core::settings().setPdfMaxPages(4);
+    // The document's own page count is not limited.
+    const int pages = std::stoi(run(document + "print d.PageCount()\n"));
+    const std::string message = failure(document + write);
+    core::settings().setPdfMaxPages(pages);
+    const std::string within = failure(document + write);
+    core::settings().setPdfMaxPages(limit);
+    EXPECT_GT(pages, 4);
+    EXPECT_NE(message.find("a PDF file holds at most 4 pages of a document, not "), std::string::npos) << message;
+    EXPECT_EQ(within, "");
+    EXPECT_EQ(runCommand("qpdf --check '" + file + "' >/dev/null 2>&1; echo $?").out, "0\n");
+}
+
 }  // namespace

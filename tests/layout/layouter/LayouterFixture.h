@@ -28,10 +28,23 @@ inline constexpr int32_t kCurrentVersion = 80316;
 class RowLookupRecordingDocument : public TabraInt {
 public:
     std::set<int32_t> rowsLookedUp;
+    // The cells whose format was built, and the column formats looked up.
+    int64_t cellFormatsBuilt = 0;
+    int64_t columnFormatLookups = 0;
     bool findRow(int32_t row, int64_t*& out) override
     {
         rowsLookedUp.insert(row);
         return TabraInt::findRow(row, out);
+    }
+    void getEffectiveCellFormat(int32_t row, int32_t column, CellFormat& out, bool resolveAlignment, bool mirror) override
+    {
+        ++cellFormatsBuilt;
+        TabraInt::getEffectiveCellFormat(row, column, out, resolveAlignment, mirror);
+    }
+    bool findColumnFormat(ColumnSet* set, int32_t column, const CellFormat*& out) override
+    {
+        ++columnFormatLookups;
+        return TabraInt::findColumnFormat(set, column, out);
     }
 };
 

@@ -173,6 +173,36 @@ TEST_F(PrintedPageTest, PageThreeOfFiveShowsTheRepeatedRowsAndTheExpandedHeader)
     EXPECT_TRUE(contains(texts(), "Page 1 of 5"));
 }
 
+TEST_F(PrintedPageTest, APageOfBlankRowsLooksAtNoCell)
+{
+    measure->setPlainLayout(true);
+    setText(0, 0, u"first");
+    setText(45, 0, u"last");
+    // A column format that paints nothing (a font) leaves the rows blank.
+    document->setColumnFormat(1, defaultSet(), formatWith(kPropFont, 0));
+    uint32_t page = 3;
+    int32_t copy = 1;
+    recording->cellFormatsBuilt = 0;
+    paintSheet(request(), page, copy);
+    EXPECT_EQ(recording->cellFormatsBuilt, 0);
+    EXPECT_TRUE(texts().empty());
+    EXPECT_TRUE(target->linesOf("fillCellBackground").empty());
+
+    // A column with a fill paints it on every row of the page.
+    document->setColumnFormat(2, defaultSet(), formatWith(kPropBackColor, 1));
+    page = 3;
+    paintSheet(request(), page, copy);
+    EXPECT_EQ(target->linesOf("fillCellBackground").size(), size_t(4 * kRowsPerPage));
+    // So does a merged area over blank rows, with its text.
+    document->setColumnFormat(2, defaultSet(), formatWith(kPropFont, 0));
+    setText(18, 1, u"merged");
+    merge(18, 1, 24, 2);
+    page = 3;
+    paintSheet(request(), page, copy);
+    EXPECT_TRUE(contains(texts(), "merged"));
+    EXPECT_FALSE(target->linesOf("drawCellBorders").empty());
+}
+
 TEST_F(PrintedPageTest, TheFirstPageNumberShiftsThePageButNotTheTotal)
 {
     setHeader(0, u"[&PageNumber]/[&PagesTotal]");

@@ -19,6 +19,8 @@
 //                            hardware thread, at most kMaxImportThreads; 1 reads on the caller)
 //   TABRA_TEXT_THREADS       threads that make the rows of a text export (default 0: one per
 //                            hardware thread, at most kMaxTextExportThreads; 1 makes them on the caller)
+//   TABRA_PDF_MAX_PAGES      the most pages a PDF export paints of one document (default
+//                            kDefaultPdfMaxPages); a document of more pages is refused
 //
 // Every operation is thread-safe.
 #include <atomic>
@@ -35,6 +37,7 @@ inline constexpr int kLanguageRussian = 1;
 inline constexpr int32_t kMaxPdfExportThreads = 8;
 inline constexpr int32_t kMaxImportThreads = 8;
 inline constexpr int32_t kMaxTextExportThreads = 8;
+inline constexpr int32_t kDefaultPdfMaxPages = 10000;
 
 class Settings {
 public:
@@ -92,6 +95,10 @@ public:
     // thread, at most kMaxTextExportThreads either way.
     int32_t effectiveTextExportThreads() const noexcept;
 
+    // Values below 1 are stored as 1.
+    int32_t pdfMaxPages() const noexcept { return pdfMaxPages_.load(); }
+    void setPdfMaxPages(int32_t pages) noexcept { pdfMaxPages_.store(pages < 1 ? 1 : pages); }
+
     // Back to the values taken from the environment at first use.
     void resetToInitial();
 
@@ -108,6 +115,7 @@ private:
     std::atomic<int32_t> pdfExportThreads_{};
     std::atomic<int32_t> importThreads_{};
     std::atomic<int32_t> textExportThreads_{};
+    std::atomic<int32_t> pdfMaxPages_{};
     mutable std::mutex mutex_;
     std::string systemCodePage_;
     std::u16string defaultFontFace_;
