@@ -40,7 +40,9 @@ void SheetRowParser::readRow(XmlPartReader& part, ParsedRows& into)
         return part.skip();
     }
     row.height = doubleOf(part.attribute(u"ht"));
-    row.customHeight = parseBool(part.attribute(u"customHeight"));
+    // A height is the row's own unless the file says that it is not.
+    const std::u16string customHeight = part.attribute(u"customHeight");
+    row.customHeight = customHeight != u"0" && customHeight != u"false";
     row.hidden = parseBool(part.attribute(u"hidden"));
     row.outlineLevel = wholeOf(part.attribute(u"outlineLevel")).value_or(0);
 
