@@ -258,13 +258,14 @@ void WorksheetReader::applyRow(ParsedRow& row, ParsedRows& rows)
     outcome_.lastRow = std::max(outcome_.lastRow, sheetRow);
 
     CellFormat rowFormat;
+    if (row.hidden) rowFormat.setProperty(kPropHidden, 1);
     if (row.height && row.customHeight)
         rowFormat.setProperty(kPropHeight, static_cast<uint32_t>(std::lround(std::clamp(*row.height, 0.0, kMaxRowHeightPoints) * 4)));
-    else if (defaultHeightFixesRows_)
-        // The sheet's default height fixes the rows that have no height of their own; a row the
-        // file fixes no height for is as high as its content.
+    else if (defaultHeightFixesRows_ && (rowFormat.mask() != 0 || !row.cells.empty() || !row.deferred.empty()))
+        // The sheet's default height fixes the rows that have no height of their own; a row with
+        // content that the file fixes no height for is as high as its content. (A row with
+        // nothing in it keeps the default height and gets no record.)
         rowFormat.setProperty(kPropHeight, 0);
-    if (row.hidden) rowFormat.setProperty(kPropHidden, 1);
     if (rowFormat.mask() != 0) document_.setRowFormat(documentRow, rowFormat);
     if (sheetRow > previousRow_) rowGroups_->add(sheetRow, row.outlineLevel);
     previousRow_ = std::max(previousRow_, sheetRow);

@@ -266,6 +266,13 @@ TEST_F(XlsxImportTest, ARowHeightIsFixedUnlessTheFileSaysItIsNot)
         const bool hasHeight = document->getFormat(static_cast<uint64_t>(*rowFormat))->getProperty(kPropHeight, height);
         EXPECT_EQ(hasHeight ? std::optional<uint32_t>(height) : std::nullopt, c.height) << c.attributes << " " << c.sheetFormat;
     }
+    // A row with nothing in it keeps the default height: it gets no record.
+    SetUp();
+    import(workbookParts({{"S", worksheet("<sheetFormatPr defaultRowHeight=\"15\"/><sheetData>" + row("1", "<c r=\"A1\"><v>1</v></c>") +
+                                          row("2", "") + row("3", "<c r=\"A3\"><v>3</v></c>") + "</sheetData>")}}));
+    int64_t* rowFormat = nullptr;
+    EXPECT_FALSE(document->findRow(1, rowFormat));
+    EXPECT_TRUE(document->findRow(2, rowFormat));
 }
 
 TEST_F(XlsxImportTest, AColOverTheRestOfTheSheetGivesTheWidthOfTheColumnsPastTheLastCell)
