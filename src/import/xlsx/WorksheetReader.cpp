@@ -567,7 +567,7 @@ void WorksheetReader::applyColumns(ColumnSet* set, std::optional<uint32_t> keptW
     // Columns past the last cell are left to the default format: a col element over the whole
     // sheet writes no more columns than the sheet uses.
     const uint32_t lastColumn = static_cast<uint32_t>(outcome_.maxColumn) + 1;
-    std::vector<bool> widened(lastColumn + 1, false);  // by the one-based column: a col gives it a width
+    std::vector<bool> ownWidth(lastColumn + 1, false);  // by the one-based column: a col gives it a width
     for (const Column& column : columns_) {
         if (column.min > lastColumn) break;
         CellFormat format;
@@ -576,7 +576,7 @@ void WorksheetReader::applyColumns(ColumnSet* set, std::optional<uint32_t> keptW
         for (uint32_t c = column.min; c <= std::min(column.max, lastColumn); ++c) {
             document_.setColumnFormat(static_cast<int32_t>(c) - 1, set, format);
             groups.add(static_cast<int32_t>(c) - 1, column.outlineLevel);
-            if (column.width >= 0) widened[c] = true;
+            if (column.width >= 0) ownWidth[c] = true;
         }
     }
     if (keptWidth) {
@@ -584,7 +584,7 @@ void WorksheetReader::applyColumns(ColumnSet* set, std::optional<uint32_t> keptW
         format.setProperty(kPropWidth, *keptWidth);
         format.setProperty(kPropHidden, 0);
         for (uint32_t c = 1; c < std::min(restOfSheetColumn()->min, lastColumn + 1); ++c)
-            if (!widened[c]) document_.setColumnFormat(static_cast<int32_t>(c) - 1, set, format);
+            if (!ownWidth[c]) document_.setColumnFormat(static_cast<int32_t>(c) - 1, set, format);
     }
     groups.finish();
     for (RefPtr<GroupNode>& node : *workbook_.columnGroups)

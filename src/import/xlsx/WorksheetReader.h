@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "import/xlsx/CellReferences.h"
+#include "import/xlsx/ColumnWidthUnit.h"
 #include "import/xlsx/ConditionalFormats.h"
 #include "import/xlsx/NumberCells.h"
-#include "import/xlsx/ColumnWidthUnit.h"
 #include "import/xlsx/OutlineGroups.h"
 #include "import/xlsx/RepeatedTexts.h"
 #include "import/xlsx/SharedStrings.h"
