@@ -42,7 +42,9 @@ void SheetRowParser::readRow(XmlPartReader& part, ParsedRows& into)
     // The row's style gives its format whether or not "customFormat" says so.
     if (const std::optional<uint32_t> style = wholeOf(part.attribute(u"s"))) row.style = StyleKey(*style);
     row.height = doubleOf(part.attribute(u"ht"));
-    row.customHeight = parseBool(part.attribute(u"customHeight"));
+    // A height is the row's own unless the file says that it is not.
+    const std::u16string customHeight = part.attribute(u"customHeight");
+    row.customHeight = customHeight != u"0" && customHeight != u"false";
     row.hidden = parseBool(part.attribute(u"hidden"));
     row.outlineLevel = wholeOf(part.attribute(u"outlineLevel")).value_or(0);
 

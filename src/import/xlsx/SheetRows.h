@@ -84,8 +84,8 @@ struct ParsedRow {
     std::optional<uint32_t> written;
     bool unreadable = false;  // "r" is no row number: the row is passed over
     StyleKey style = kNoStyle;  // of the row's format
-    std::optional<double> height;
-    bool customHeight = false;
+    std::optional<double> height;  // "ht", in points
+    bool customHeight = true;      // the height is fixed: "customHeight" is not "0" or "false"
     bool hidden = false;
     uint32_t outlineLevel = 0;
     int32_t maxColumn = -1;  // of the row's cells, those that make no record included

@@ -50,9 +50,12 @@ constexpr size_t kSheetPieceSize = 64 * 1024;
 constexpr uint32_t kPlacementAuto = 0;
 constexpr uint32_t kPlacementCut = 1;
 constexpr uint32_t kSolidPattern = 0;
-// A row height or column width the format can hold.
+// A row height the format can hold.
 constexpr double kMaxRowHeightPoints = 4096;
-constexpr double kMaxColumnWidthCharacters = 255;
+// A col element stands for all remaining columns when it reaches past kRestOfSheetFrom and spans
+// more than kRestOfSheetSpan columns.
+constexpr uint32_t kRestOfSheetFrom = 16380;
+constexpr uint32_t kRestOfSheetSpan = 10000;
 
 // A format that colours the cells under it.
 bool isColoured(const CellFormat& format) { return format.hasProperty(kPropBackColor) || format.hasProperty(kPropPatternColor); }
@@ -62,15 +65,6 @@ RecordDocument* recordsOf(ITabraDocument& document) { return dynamic_cast<Record
 AreaOwner ownerOf(ColumnSet* set) { return AreaOwner(static_cast<IUnknown*>(static_cast<IColumnSet*>(set))); }
 
 }  // namespace
-
-int32_t columnWidthFromCharacters(double width, double zeroCharWidth)
-{
-    if (!(width > 0)) return 0;
-    width = std::min(width, kMaxColumnWidthCharacters);
-    // Pixels at 96 dpi, then eighths of the basic character width (21 units of 1/288 inch).
-    const double pixels = std::trunc(std::round(width * 256) * zeroCharWidth / 256);
-    return static_cast<int32_t>(std::lround(pixels * 3 * 8 / 21));
-}
 
 WorksheetReader::WorksheetReader(const WorkbookContext& workbook, int32_t rowOffset, std::u16string sheetPart)
     : workbook_(workbook), document_(*workbook.document), records_(recordsOf(document_)), texts_(core::query<IDocumentText>(&document_)),
@@ -214,6 +208,7 @@ private:
 void WorksheetReader::readSheetData(XmlPartReader& part)
 {
     rowGroups_ = std::make_unique<OutlineGroups>(*workbook_.rowGroups, rowOffset_, summaryBelow_ ? 2 : 1);
+    defaultHeightFixesRows_ = defaultRowHeight().has_value();
     const SheetCellContext context = cellContext();
     SheetPieces pieces(context, [this](ParsedRows& rows) { applyRows(rows); });
     xml2::XmlPieceOptions options;
@@ -280,9 +275,14 @@ void WorksheetReader::applyRow(ParsedRow& row, ParsedRows& rows)
     CellFormat rowFormat;
     if (row.style >= 0) rowFormat = cellFormat(row.style, kAlignLeft, false);
     colouredRow_ = isColoured(rowFormat);
+    if (row.hidden) rowFormat.setProperty(kPropHidden, 1);
     if (row.height && row.customHeight)
         rowFormat.setProperty(kPropHeight, static_cast<uint32_t>(std::lround(std::clamp(*row.height, 0.0, kMaxRowHeightPoints) * 4)));
-    if (row.hidden) rowFormat.setProperty(kPropHidden, 1);
+    else if (defaultHeightFixesRows_ && (rowFormat.mask() != 0 || !row.cells.empty() || !row.deferred.empty()))
+        // The sheet's default height fixes the rows that have no height of their own; a row with
+        // content that the file fixes no height for is as high as its content. (A row with
+        // nothing in it keeps the default height and gets no record.)
+        rowFormat.setProperty(kPropHeight, 0);
     if (rowFormat.mask() != 0) document_.setRowFormat(documentRow, rowFormat);
     if (sheetRow > previousRow_) rowGroups_->add(sheetRow, row.outlineLevel, row.hidden);
     previousRow_ = std::max(previousRow_, sheetRow);
@@ -566,8 +566,7 @@ void WorksheetReader::finishSheet()
         document_.assignColumnSetToRows(set.get(), AreaRef(rowOffset_, rowOffset_ + outcome_.lastRow, ownerOf(set.get())));
     }
     set->ensureColumnCount(outcome_.maxColumn + 1);
-    applyDefaultFormat(set.get());
-    applyColumns(set.get());
+    applyColumns(set.get(), applyDefaultFormat(set.get()));
 
     for (const CellRect& rect : merges_) {
         if (rect.top == rect.bottom && rect.left == rect.right) continue;
@@ -580,35 +579,68 @@ void WorksheetReader::finishSheet()
         if (row <= outcome_.lastRow) document_.setPageBottom(AreaRef(rowOffset_ + row, rowOffset_ + row, ownerOf(set.get())), true);
 }
 
-void WorksheetReader::applyDefaultFormat(ColumnSet* set)
+std::optional<uint32_t> WorksheetReader::applyDefaultFormat(ColumnSet* set)
 {
     CellFormat format;
     document_.getDefaultFormat(format);
     if (const std::optional<double> width = doubleOf(defaultColWidth_); width && *width > 0)
         format.setProperty(kPropWidth, static_cast<uint32_t>(std::trunc(std::min(*width, kMaxColumnWidthCharacters)) * 8));
-    if (const std::optional<double> height = doubleOf(defaultRowHeight_); height && *height > 0)
-        format.setProperty(kPropHeight, static_cast<uint32_t>(std::lround(std::min(*height, kMaxRowHeightPoints) * 4)));
+    // A col element over the rest of the sheet sizes the columns past the last cell as well; the
+    // columns before it keep the sheet's default width.
+    std::optional<uint32_t> keptWidth;
+    if (const Column* rest = restOfSheetColumn())
+        if (const int32_t width = columnWidthFromCharacters(rest->width, workbook_.columnWidthUnit); width > 0) {
+            uint32_t sheetWidth = 0;
+            if (format.getProperty(kPropWidth, sheetWidth)) keptWidth = sheetWidth;
+            format.setProperty(kPropWidth, static_cast<uint32_t>(width));
+        }
+    if (const std::optional<uint32_t> height = defaultRowHeight()) format.setProperty(kPropHeight, *height);
     if (workbook_.contentSheetCount > 1)
         set->setDefaultFormat(static_cast<uint64_t>(document_.addFormat(format)));
     else
         document_.setDefaultFormat(format);
+    return keptWidth;
 }
 
-void WorksheetReader::applyColumns(ColumnSet* set)
+const WorksheetReader::Column* WorksheetReader::restOfSheetColumn() const
+{
+    const auto rest = std::find_if(columns_.rbegin(), columns_.rend(), [](const Column& column) {
+        return column.max > kRestOfSheetFrom && column.max - column.min > kRestOfSheetSpan;
+    });
+    return rest == columns_.rend() ? nullptr : &*rest;
+}
+
+std::optional<uint32_t> WorksheetReader::defaultRowHeight() const
+{
+    const std::optional<double> height = doubleOf(defaultRowHeight_);
+    if (!height || !(*height > 0)) return std::nullopt;
+    return static_cast<uint32_t>(std::lround(std::min(*height, kMaxRowHeightPoints) * 4));
+}
+
+void WorksheetReader::applyColumns(ColumnSet* set, std::optional<uint32_t> keptWidth)
 {
     OutlineGroups groups(*workbook_.columnGroups, 0, summaryRight_ ? 2 : 1);
     // Columns past the last cell are left to the default format: a col element over the whole
     // sheet writes no more columns than the sheet uses.
     const uint32_t lastColumn = static_cast<uint32_t>(outcome_.maxColumn) + 1;
+    std::vector<bool> ownWidth(lastColumn + 1, false);  // by the one-based column: a col gives it a width
     for (const Column& column : columns_) {
         if (column.min > lastColumn) break;
         CellFormat format = column.styled;
-        if (column.width >= 0) format.setProperty(kPropWidth, static_cast<uint32_t>(columnWidthFromCharacters(column.width, workbook_.zeroCharWidth)));
+        if (column.width >= 0) format.setProperty(kPropWidth, static_cast<uint32_t>(columnWidthFromCharacters(column.width, workbook_.columnWidthUnit)));
         format.setProperty(kPropHidden, column.hidden ? 1 : 0);
         for (uint32_t c = column.min; c <= std::min(column.max, lastColumn); ++c) {
             document_.setColumnFormat(static_cast<int32_t>(c) - 1, set, format);
             groups.add(static_cast<int32_t>(c) - 1, column.outlineLevel, column.hidden);
+            if (column.width >= 0) ownWidth[c] = true;
         }
+    }
+    if (keptWidth) {
+        CellFormat format;
+        format.setProperty(kPropWidth, *keptWidth);
+        format.setProperty(kPropHidden, 0);
+        for (uint32_t c = 1; c < std::min(restOfSheetColumn()->min, lastColumn + 1); ++c)
+            if (!ownWidth[c]) document_.setColumnFormat(static_cast<int32_t>(c) - 1, set, format);
     }
     groups.finish();
     for (RefPtr<GroupNode>& node : *workbook_.columnGroups)

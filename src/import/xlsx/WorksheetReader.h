@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "import/xlsx/CellReferences.h"
+#include "import/xlsx/ColumnWidthUnit.h"
 #include "import/xlsx/ConditionalFormats.h"
 #include "import/xlsx/NumberCells.h"
-#include "import/xlsx/ZeroCharWidth.h"
 #include "import/xlsx/OutlineGroups.h"
 #include "import/xlsx/RepeatedTexts.h"
 #include "import/xlsx/SharedStrings.h"
@@ -52,7 +52,7 @@ struct WorkbookContext {
     const SharedStringCells* sharedStrings = nullptr;
     bool valueMode = false;   // typed values instead of display texts
     bool date1904 = false;
-    double zeroCharWidth = kFallbackZeroCharWidth;  // pixels of "0" in the default font, the unit of column widths
+    ColumnWidthUnit columnWidthUnit;  // of the column widths
     int32_t contentSheetCount = 0;
     std::vector<RefPtr<GroupNode>>* rowGroups = nullptr;
     std::vector<RefPtr<GroupNode>>* columnGroups = nullptr;
@@ -135,8 +135,15 @@ private:
                    DrawingItemProperties* shared = nullptr);
     void writeValue(int32_t sheetRow, int32_t column, TypedNumber typed, CellFormat format);
     void finishSheet();
-    void applyColumns(ColumnSet* set);
-    void applyDefaultFormat(ColumnSet* set);
+    // The column formats; keptWidth: the width of the columns before a col over the rest of the
+    // sheet that no col gives a width of their own.
+    void applyColumns(ColumnSet* set, std::optional<uint32_t> keptWidth);
+    // The sheet's default format; answers the width the columns before a col over the rest of
+    // the sheet keep, none when there is no such col or it gives no width.
+    std::optional<uint32_t> applyDefaultFormat(ColumnSet* set);
+    const Column* restOfSheetColumn() const;
+    // The sheet's default row height in quarter points; none when the sheet gives none.
+    std::optional<uint32_t> defaultRowHeight() const;
 
     const WorkbookContext& workbook_;
     ITabraDocument& document_;
@@ -150,6 +157,7 @@ private:
     bool colouredRow_ = false;           // the format of the row being applied has one
     std::unordered_map<StyleKey, bool> fillsNothing_;  // of the styles asked
     std::u16string defaultRowHeight_, defaultColWidth_;
+    bool defaultHeightFixesRows_ = false;  // the sheet's default format gets a height
     bool summaryBelow_ = true, summaryRight_ = true;
     int32_t previousRow_ = -1;
     std::unique_ptr<OutlineGroups> rowGroups_;
@@ -164,9 +172,5 @@ private:
     std::array<std::optional<std::u16string>, 2> truthTexts_;      // false, true: read once
     RepeatedTexts repeatedTexts_;                                  // of the cells written here
 };
-
-// Width of a column in eighths of the basic character width from its width in characters of
-// zeroCharWidth pixels.
-int32_t columnWidthFromCharacters(double width, double zeroCharWidth);
 
 }  // namespace tabra::xlsx

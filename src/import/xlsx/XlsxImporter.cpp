@@ -230,13 +230,12 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
     for (const SheetPart& part : parts)
         if (sheetHasContent(package, part.part)) ++contentSheetCount;
 
-    double zeroCharWidth = kFallbackZeroCharWidth;
-    if (const std::optional<int32_t> font = styles_.defaultFont(document)) {
+    const std::optional<int32_t> font = styles_.defaultFont(document);
+    if (font) {
         CellFormat format;
         document.getDefaultFormat(format);
         format.setProperty(kPropFont, static_cast<uint32_t>(*font));
         document.setDefaultFormat(format);
-        zeroCharWidth = measureZeroCharWidth(document, *font);
     }
 
     WorkbookContext workbook;
@@ -245,7 +244,7 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
     workbook.sharedStrings = &sharedStrings_;
     workbook.valueMode = static_cast<uint32_t>(options_) != 0;
     workbook.date1904 = date1904_;
-    workbook.zeroCharWidth = zeroCharWidth;
+    workbook.columnWidthUnit = measureColumnWidthUnit(document, font);
     workbook.contentSheetCount = contentSheetCount;
     workbook.rowGroups = &rowGroups_;
     workbook.columnGroups = &columnGroups_;

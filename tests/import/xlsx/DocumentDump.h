@@ -95,7 +95,8 @@ public:
         for (const auto& [row, entry] : document_.getRowMap()) {
             const CellFormat* format = document_.getFormat(static_cast<uint64_t>(entry.formatIndex));
             uint32_t height = 0, hidden = 0;
-            const bool hasHeight = format->getProperty(kPropHeight, height);
+            // A height of 0 is none of the row's own: the row is as high as its content.
+            const bool hasHeight = format->getProperty(kPropHeight, height) && height != 0;
             const bool hasHidden = format->getProperty(kPropHidden, hidden);
             if (hasHeight || (hasHidden && hidden))
                 out += "row\t" + std::to_string(row) + "\t" + (hasHeight ? std::to_string(height) : "-") + "\t" +

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "import/xlsx/WorksheetReader.h"
 #include "import/xlsx/XlsxColors.h"
 #include "import/xlsx/XmlPartReader.h"
 #include "model/excel/ExcelStyleReading.h"
@@ -94,18 +92,6 @@ TEST(XlsxFonts, FontFlagsHaveTheirOnAndOffMeaning)
         EXPECT_EQ(font.size, 11.0);
         EXPECT_TRUE(font.name == u"Calibri");
     }
-}
-
-TEST(XlsxColumnWidths, WidthsCountInPixelsOfTheZeroOfTheDefaultFont)
-{
-    const struct {
-        double width, zero;
-        int32_t eighths;
-    } cases[] = {
-        {8.43, 7, 67}, {10, 7, 80}, {15.7109375, 7, 125}, {0, 7, 0}, {-3, 7, 0},
-        {8.43, 8, 77}, {10, 9, 103}, {1e300, 7, 2040}, {std::nan(""), 7, 0},
-    };
-    for (const auto& c : cases) EXPECT_EQ(columnWidthFromCharacters(c.width, c.zero), c.eighths) << c.width << " at " << c.zero;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Font.h"
 #include "import/xlsx/XlsxImportFixture.h"
@@ -215,8 +217,9 @@ TEST_F(XlsxImportTest, RowHeightsColumnWidthsHiddenLinesAndOutlineGroups)
     EXPECT_FALSE(document->findColumnFormatOfRow(0, 5, beyond)) << "columns past the last cell are not written";
     CellFormat defaults;
     document->getDefaultFormat(defaults);
-    EXPECT_EQ(property(defaults, kPropWidth), 64u);
+    EXPECT_EQ(property(defaults, kPropWidth), 80u) << "the col over the rest of the sheet";
     EXPECT_EQ(property(defaults, kPropHeight), 60u);
+    EXPECT_EQ(document->getColumnWidthOfRow(0, 20), 80);
 
     const GroupTree& rows = document->getRowGroupsAlias();
     ASSERT_EQ(rows.size(), 2u);
@@ -233,6 +236,73 @@ TEST_F(XlsxImportTest, RowHeightsColumnWidthsHiddenLinesAndOutlineGroups)
     EXPECT_EQ(columnGroups.at(0).begin, 1);
     EXPECT_EQ(columnGroups.at(0).end, 2);
     EXPECT_EQ(columnGroups.at(0).headerPlacement, 2);
+}
+
+TEST_F(XlsxImportTest, ARowHeightIsFixedUnlessTheFileSaysItIsNot)
+{
+    // The sheet's default height fixes every row without a height of its own; a row the file
+    // fixes no height for gets height 0, as high as its content.
+    const struct {
+        const char* attributes;
+        const char* sheetFormat;
+        std::optional<uint32_t> height;  // none: the row has no height property
+    } cases[] = {
+        {" ht=\"40\"", "", 160},
+        {" ht=\"40\" customHeight=\"1\"", "", 160},
+        {" ht=\"40\"", "<sheetFormatPr defaultRowHeight=\"15\"/>", 160},
+        {" ht=\"40\" customHeight=\"0\"", "<sheetFormatPr defaultRowHeight=\"15\"/>", 0},
+        {" ht=\"40\" customHeight=\"false\"", "<sheetFormatPr defaultRowHeight=\"15\"/>", 0},
+        {"", "<sheetFormatPr defaultRowHeight=\"15\"/>", 0},
+        {" hidden=\"1\"", "<sheetFormatPr defaultRowHeight=\"15\"/>", 0},
+        {" ht=\"40\" customHeight=\"0\"", "", std::nullopt},
+        {"", "<sheetFormatPr defaultColWidth=\"10\"/>", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        import(workbookParts({{"S", worksheet(std::string(c.sheetFormat) + "<sheetData>" + row("1", "<c r=\"A1\"><v>1</v></c>", c.attributes) +
+                                              "</sheetData>")}}));
+        int64_t* rowFormat = nullptr;
+        ASSERT_TRUE(document->findRow(0, rowFormat)) << c.attributes;
+        uint32_t height = 0;
+        const bool hasHeight = document->getFormat(static_cast<uint64_t>(*rowFormat))->getProperty(kPropHeight, height);
+        EXPECT_EQ(hasHeight ? std::optional<uint32_t>(height) : std::nullopt, c.height) << c.attributes << " " << c.sheetFormat;
+    }
+    // A row with nothing in it keeps the default height: it gets no record.
+    SetUp();
+    import(workbookParts({{"S", worksheet("<sheetFormatPr defaultRowHeight=\"15\"/><sheetData>" + row("1", "<c r=\"A1\"><v>1</v></c>") +
+                                          row("2", "") + row("3", "<c r=\"A3\"><v>3</v></c>") + "</sheetData>")}}));
+    int64_t* rowFormat = nullptr;
+    EXPECT_FALSE(document->findRow(1, rowFormat));
+    EXPECT_TRUE(document->findRow(2, rowFormat));
+}
+
+TEST_F(XlsxImportTest, AColOverTheRestOfTheSheetGivesTheWidthOfTheColumnsPastTheLastCell)
+{
+    const struct {
+        const char* sheetFormatAndCols;
+        int32_t first, beyond;  // eighths of column 0 and of column 30
+    } cases[] = {
+        {"<sheetFormatPr defaultColWidth=\"8.43\"/>", 64, 64},
+        {"<cols><col min=\"1\" max=\"1\" width=\"8.43\"/><col min=\"2\" max=\"16384\" width=\"20\"/></cols>", 67, 160},
+        {"<sheetFormatPr defaultColWidth=\"8.43\"/><cols><col min=\"5\" max=\"16384\" width=\"20\"/></cols>", 64, 160},
+        {"<cols><col min=\"5\" max=\"16384\" width=\"20\"/></cols>", 72, 160},
+        // Without a width, or short of the sheet's end, a col changes no default width.
+        {"<sheetFormatPr defaultColWidth=\"8.43\"/><cols><col min=\"5\" max=\"16384\" hidden=\"1\"/></cols>", 64, 64},
+        {"<sheetFormatPr defaultColWidth=\"8.43\"/><cols><col min=\"5\" max=\"10000\" width=\"20\"/></cols>", 64, 64},
+    };
+    for (const bool twoSheets : {false, true}) {
+        for (const auto& c : cases) {
+            SetUp();
+            const std::string sheet = worksheet(std::string(c.sheetFormatAndCols) + "<sheetData>" +
+                                                row("1", "<c r=\"A1\"><v>1</v></c><c r=\"B1\"><v>2</v></c>") + "</sheetData>");
+            std::vector<Sheet> sheets{{"S", sheet}};
+            if (twoSheets) sheets.insert(sheets.begin(), {"First", worksheet("<sheetData>" + row("1", "<c r=\"A1\"><v>0</v></c>") + "</sheetData>")});
+            import(workbookParts(sheets));
+            const int32_t row = twoSheets ? 1 : 0;  // the sheet's first row, below the other sheet
+            EXPECT_EQ(document->getColumnWidthOfRow(row, 0), c.first) << c.sheetFormatAndCols << (twoSheets ? " of two" : "");
+            EXPECT_EQ(document->getColumnWidthOfRow(row, 30), c.beyond) << c.sheetFormatAndCols << (twoSheets ? " of two" : "");
+        }
+    }
 }
 
 TEST_F(XlsxImportTest, MergedCellsAndTheDirectionOfTheFirstSheet)

@@ -138,12 +138,21 @@ def rgb(color):
     return color.rgb[-6:].upper()
 
 
+# The advance of the digits of the Office faces in units of a 2048-unit em (the same in their
+# metric-compatible twins Carlito, Liberation Sans, Liberation Serif and Liberation Mono).
+KNOWN_DIGITS = {"calibri": 1038, "arial": 1139, "times new roman": 1024, "courier new": 1229}
+
+
 def zero_widths(workbook):
-    """The whole pixel widths of "0" that the default font may have at 96 dpi, by the font file
-    that fontconfig gives for its name, measured by PIL (hinting may move it by a pixel)."""
+    """The whole pixel widths of "0" that the default font may have at 96 dpi: that of the digits
+    of a known face at its size; else by the font file that fontconfig gives for its name,
+    measured by PIL (hinting may move it by a pixel)."""
     from PIL import ImageFont
 
     font = workbook._fonts[0]
+    known = KNOWN_DIGITS.get((font.name or "").lower())
+    if known:
+        return [math.floor(known / 2048 * (font.sz or 11) * 96 / 72 + 0.5)]
     path = subprocess.run(["fc-match", "-f", "%{file}", font.name or "sans-serif"], capture_output=True, text=True).stdout
     scale = 64
     measured = ImageFont.truetype(path, size=round((font.sz or 11) * 96 / 72 * scale)).getlength("0") / scale
