@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -63,10 +64,14 @@ TEST(Host, ErrorsAreOneLineAndNonZero)
         const char* expected;
     };
     const Case cases[] = {
-        {"convert a.xlsx b.pdf", 1, "cannot open \"file:"},
-        {"convert a.unknown b.pdf", 1, "cannot tell the type of a.unknown"},
-        {"convert a.xlsx b --type NOPE", 1, "unknown file type NOPE"},
-        {"convert a.xlsx b.pdf --type", 1, "--type needs a file type name"},
+        {"convert a.xlsx b.pdf", 1, "tabra: cannot read a.xlsx: no such file\n"},
+        {"convert a.unknown b.pdf", 1,
+         "tabra: cannot tell the type of a.unknown from its extension (known: .tbr, .xls, .html, .txt, .tbr7, .xlsx, .docx, .ods, "
+         ".pdf)\n"},
+        {"convert a.xlsx b --type NOPE", 2,
+         "tabra: unknown file type NOPE; the types are TBR, XLS, HTML, TXT, TBR7, HTML3, HTML4, XLS95, XLS97, XLSX, DOCX, "
+         "ANSITXT, ODS, PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3 (tabra --help lists the commands)\n"},
+        {"convert a.xlsx b.pdf --type", 2, "--type needs a file type name"},
         {"", 2, "tabra: no command given (tabra --help lists the commands)"},
         {"frobnicate", 2, "tabra: unknown command \"frobnicate\" (tabra --help lists the commands)"},
         {"classes extra", 2, "classes takes no arguments"},
@@ -161,16 +166,18 @@ TEST(Host, RunsAScriptFromStandardInput)
 TEST(Host, ConvertKnowsTheComponentsFileTypes)
 {
     struct Case {
-        const char* args;
-        const char* expected;
+        std::string args;
+        std::string expected;
     };
+    const std::string xls = writeFile("a.xls", "");
     const Case cases[] = {
-        {"convert a.xls b.txt", "reading XLS is not available yet (readable: TBR, TXT, TBR7, XLSX, ANSITXT)"},
-        {"convert Book.XLSX b.ods", "cannot open"},
-        {"convert a.docx b --type pdf_a_3", "reading DOCX is not available yet"},
-        {"convert a.xlsx b --type TBR7", "cannot open"},
-        {"convert a.xlsx b.tbr9", "cannot tell the type of b.tbr9 from its extension; give --type"},
-        {"convert a.tbr7 b.txt", "cannot open"},
+        {"convert " + xls + " b.txt", "cannot read " + xls + ": reading XLS is not available yet (readable: TBR, TXT, TBR7, XLSX, ANSITXT)"},
+        {"convert Book.XLSX b.ods", "cannot read Book.XLSX: no such file"},
+        {"convert a.docx b --type pdf_a_3", "cannot read a.docx: DOCX files cannot be read"},
+        {"convert a.xlsx b --type TBR7", "cannot read a.xlsx: no such file"},
+        {"convert a.xlsx b.tbr9", "cannot tell the type of b.tbr9 from its extension (known: .tbr, "},
+        {"convert a.xlsx b.tbr9", "; give --type"},
+        {"convert a.tbr7 b.txt", "cannot read a.tbr7: no such file"},
         {"convert dir.xlsx/a b.pdf", "cannot tell the type of dir.xlsx/a"},
     };
     for (const auto& c : cases) {
@@ -178,6 +185,46 @@ TEST(Host, ConvertKnowsTheComponentsFileTypes)
         EXPECT_EQ(r.exitCode, 1) << c.args;
         EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.args << ": " << r.err;
     }
+    std::remove(xls.c_str());
+}
+
+// Each message says which side failed, names the file by the path given and says what is wrong.
+TEST(Host, ConvertSaysWhichFileFailedAndWhy)
+{
+    const std::string folder = testing::TempDir() + "host_" + std::to_string(getpid()) + "_sides";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((folder + "/folder.txt").c_str(), 0700), 0);
+    const auto file = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+        return folder + "/" + name;
+    };
+    const std::string in = file("in.txt", "a\tb\r\n");
+    const std::string wrongFormat = "the file format is wrong or the file cannot be read";
+    const struct {
+        std::string in;
+        std::string out;
+        std::string message;  // after "tabra: "
+    } cases[] = {
+        {folder + "/missing.txt", folder + "/out.pdf", "cannot read " + folder + "/missing.txt: no such file"},
+        {in, folder + "/none/out.pdf", "cannot write " + folder + "/none/out.pdf: the folder " + folder + "/none does not exist"},
+        {in, in + "/out.pdf", "cannot write " + in + "/out.pdf: " + in + " is not a folder"},
+        {folder + "/folder.txt", folder + "/out.pdf", "cannot read " + folder + "/folder.txt: it is a folder"},
+        {in, folder + "/folder.txt", "cannot write " + folder + "/folder.txt: it is a folder"},
+        {file("bad.tbr", "NOT NATIVE"), folder + "/out.pdf", "cannot read " + folder + "/bad.tbr: " + wrongFormat},
+        {file("empty.tbr", ""), folder + "/out.pdf", "cannot read " + folder + "/empty.tbr: " + wrongFormat},
+        {file("bad.xlsx", "not a zip at all"), folder + "/out.pdf", "cannot read " + folder + "/bad.xlsx: " + wrongFormat + " ("},
+        {in, folder + "/out.docx", "cannot write " + folder + "/out.docx: writing DOCX is not available yet"},
+    };
+    for (const auto& c : cases) {
+        HostRun r = runHost("convert '" + c.in + "' '" + c.out + "'");
+        EXPECT_EQ(r.exitCode, 1) << c.in;
+        EXPECT_EQ(r.err.rfind("tabra: " + c.message, 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+        EXPECT_EQ(r.err.find("file:"), std::string::npos) << "a path, not a URL: " << r.err;
+    }
+    const HostRun r = runHost("convert '" + in + "' '" + folder + "/out.pdf'");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::filesystem::remove_all(folder);
 }
 
 // What the file at path holds; empty when there is none.
