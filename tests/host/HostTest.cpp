@@ -12,6 +12,9 @@
 #include <iterator>
 #include <string>
 
+#include "support/CommandOutput.h"
+#include "support/Oracle.h"
+
 namespace {
 
 struct HostRun {
@@ -351,6 +354,67 @@ TEST(Host, RunsAReportScript)
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "4\n2\n4\n2\nx\n");
     EXPECT_EQ(r.err, "");
+}
+
+// A report styled through the platform's values, which the script makes itself: a bold header in
+// a filled, bordered, centred cell, written as PDF. pdftotext and pdffonts read the texts and the
+// bold face back, and the page as poppler renders it has the fill inside the header cell and a
+// dark top border above it (tests/host/pdf_cell_pixels.py, with PIL).
+TEST(Host, RunsAStyledReportScriptIntoPdf)
+{
+    TABRA_REQUIRE_ORACLE("pdftotext");
+    TABRA_REQUIRE_ORACLE("pdftoppm");
+    TABRA_REQUIRE_ORACLE("pdffonts");
+    TABRA_REQUIRE_ORACLE("/usr/bin/python3");
+    const std::string pdf = testing::TempDir() + "host_" + std::to_string(getpid()) + "_styled.pdf";
+    const std::string scripts[] = {
+        "d = new SpreadsheetDocument\n"
+        "h = d.Area(2, 2, 2, 2)\n"
+        "h.Text = \"Sales\"\n"
+        "h.Font = new Font(\"Liberation Sans\", 14, true)\n"
+        "h.BackColor = new Color(255, 200, 0)\n"
+        "h.TextColor = new Color(0, 0, 128)\n"
+        "h.HorizontalAlign = HorizontalAlign.Center\n"
+        "h.VerticalAlign = VerticalAlign.Center\n"
+        "h.TopBorder = new Line(SpreadsheetDocumentCellLineType.Solid, 2)\n"
+        "d.Area(2, 2, 2, 2).ColumnWidth = 40\n"
+        "d.Area(2, 2, 2, 2).RowHeight = 30\n"
+        "d.Area(3, 2, 3, 2).Text = \"North 1200\"\n"
+        "d.Write(\"" + pdf + "\", SpreadsheetDocumentFileType.PDF)\n",
+        "д = Новый ТабличныйДокумент\n"
+        "з = д.Область(2, 2, 2, 2)\n"
+        "з.Текст = \"Sales\"\n"
+        "з.Шрифт = Новый Шрифт(\"Liberation Sans\", 14, Истина)\n"
+        "з.ЦветФона = Новый Цвет(255, 200, 0)\n"
+        "з.ГоризонтальноеПоложение = ГоризонтальноеПоложение.Центр\n"
+        "з.ВертикальноеПоложение = ВертикальноеПоложение.Центр\n"
+        "з.ГраницаСверху = Новый Линия(ТипЛинииЯчейкиТабличногоДокумента.Сплошная, 2)\n"
+        "з.ШиринаКолонки = 40\n"
+        "з.ВысотаСтроки = 30\n"
+        "д.Область(3, 2, 3, 2).Текст = \"North 1200\"\n"
+        "д.Записать(\"" + pdf + "\", ТипФайлаТабличногоДокумента.PDF)\n",
+    };
+    for (const std::string& script : scripts) {
+        const std::string path = writeFile("styled-script", script);
+        const HostRun r = runHost("run " + path);
+        std::remove(path.c_str());
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::string text = tabra::test::commandOutput("pdftotext -layout '" + pdf + "' -");
+        for (const char* cell : {"Sales", "North 1200"}) EXPECT_NE(text.find(cell), std::string::npos) << cell << " in " << text;
+        EXPECT_NE(tabra::test::commandOutput("pdffonts '" + pdf + "'").find("Bold"), std::string::npos);
+        const std::string pixels = tabra::test::commandOutput("/usr/bin/python3 " + std::string(TABRA_SOURCE_DIR) +
+                                                              "/tests/host/pdf_cell_pixels.py '" + pdf + "' Sales");
+        int fill[3] = {}, border[3] = {};
+        ASSERT_EQ(std::sscanf(pixels.c_str(), "%d %d %d\n%d %d %d", &fill[0], &fill[1], &fill[2], &border[0], &border[1],
+                              &border[2]),
+                  6)
+            << pixels;
+        // Colour components reach the page as fractions of 1 with three digits.
+        const int fillColour[3] = {255, 200, 0};
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(fill[i], fillColour[i], 2) << pixels;
+        EXPECT_LT(border[0] + border[1] + border[2], 150) << pixels;
+        std::remove(pdf.c_str());
+    }
 }
 
 }  // namespace
