@@ -14,8 +14,11 @@
 
 #include "component/ComponentProcess.h"
 #include "component/document/TabraContext.h"
+#include "model/interface/IDocumentOperations.h"
 #include "core/ArgumentErrors.h"
 #include "core/AsyncCall.h"
+#include "core/Exception.h"
+#include "core/Url.h"
 #include "core/Value.h"
 #include "script/ScriptError.h"
 #include "services/PlatformServices.h"
@@ -184,6 +187,24 @@ TEST_F(DocumentFileScriptTest, AFileIsReadByItsExtension)
         EXPECT_NE(failure(withDocument("d.Read(\"" + path(name) + "\", , \"TXT\")\n")).find("The file format is wrong"),
                   std::string::npos)
             << name;
+}
+
+// The host reads a file through the document's operations as Read does.
+TEST_F(DocumentFileScriptTest, TheHostReadsAFileByItsExtension)
+{
+    writeFile(path("in.txt"), "x\ty\r\n");
+    const core::ComPtr<tabra::ITabraDocument> document = tabra::newTabraDocument();
+    const core::ComPtr<tabra::IDocumentOperations> operations = core::query<tabra::IDocumentOperations>(document.get());
+    ASSERT_TRUE(operations);
+    const auto url = [&](const char* name) { return core::URL(core::kFileScheme, core::utf8_to_utf16(path(name))); };
+    operations->readFromFileByExtension(url("in.txt"), 0);
+    std::u16string text;
+    document->getTabSeparatedText(text, true);
+    EXPECT_EQ(text, u"x\ty");
+    EXPECT_THROW(operations->readFromFileByExtension(url("in.xls"), 0), core::ContextException);
+    EXPECT_THROW(operations->readFromFileByExtension(url("missing.tbr"), 0), core::FileException);
+    document->getTabSeparatedText(text, true);
+    EXPECT_EQ(text, u"x\ty");
 }
 
 TEST_F(DocumentFileScriptTest, AFailedReadLeavesTheDocumentAsItWas)
