@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ComponentFailure.h"
+#include "LocalFiles.h"
 #include "ScriptTypes.h"
 #include "core/Exception.h"
 #include "core/Utf.h"
@@ -28,19 +30,25 @@ void callMethod(core::IContext& document, std::u16string_view name, std::vector<
 void convertDocument(core::ZOKA_Process& process, const std::string& in, const FileType& source, const std::string& out,
                      const FileType& target)
 {
+    if (!source.readByExtension) throw std::runtime_error("cannot read " + in + ": " + source.name + " files cannot be read");
+    checkReadable(in);
+    checkWritable(out);
     core::ComPtr<core::IType> type = findScriptType(process, kDocumentType);
     core::ComPtr<core::IValue> made = type ? type->createIValue() : nullptr;
     auto document = core::query<core::IContext>(made.get());
     if (!document) throw std::runtime_error("the component offers no " + core::utf16_to_utf8(kDocumentType));
-    const core::Value sourceType(core::utf8_to_utf16(source.name));
-    const core::Value targetType(core::utf8_to_utf16(target.name));
+    // The component's exceptions are made by its code, which goes when the component is unloaded:
+    // only their texts leave here.
     try {
-        callMethod(*document, u"Read", {core::Value(core::utf8_to_utf16(in)), core::Value(), sourceType});
+        callMethod(*document, u"Read", {core::Value(core::utf8_to_utf16(in))});
+    } catch (const core::Exception& e) {
+        throw std::runtime_error("cannot read " + in + ": " + failureReason(e));
+    }
+    try {
+        const core::Value targetType(core::utf8_to_utf16(target.name));
         callMethod(*document, u"Write", {core::Value(core::utf8_to_utf16(out)), targetType, core::Value()});
     } catch (const core::Exception& e) {
-        // The component's exception is made by its code, which goes when the component is unloaded:
-        // only its message leaves here.
-        throw std::runtime_error(e.what());
+        throw std::runtime_error("cannot write " + out + ": " + failureReason(e));
     }
 }
 

@@ -15,14 +15,17 @@ namespace {
 
 constexpr std::u16string_view kFileTypeEnumeration = u"SpreadsheetDocumentFileType";
 
-// The extension that selects a type, for the types that have one.
+// The extension that selects a type, for the types that have one, and whether the component's Read
+// takes a file of that extension as that type (it reads by the extension: "xls", "xlsx", "ods" and
+// "txt" as those types, any other as the native file, whose reader tells TBR from TBR7).
 struct TypeExtension {
     std::string_view type;
     std::string_view extension;
+    bool readByExtension;
 };
 constexpr TypeExtension kExtensions[] = {
-    {"TBR", "tbr"},   {"XLS", "xls"},   {"HTML", "html"}, {"TXT", "txt"}, {"TBR7", "tbr7"},
-    {"XLSX", "xlsx"}, {"DOCX", "docx"}, {"ODS", "ods"},   {"PDF", "pdf"},
+    {"TBR", "tbr", true},    {"XLS", "xls", true},    {"HTML", "html", false}, {"TXT", "txt", true},  {"TBR7", "tbr7", true},
+    {"XLSX", "xlsx", true},  {"DOCX", "docx", false}, {"ODS", "ods", true},    {"PDF", "pdf", false},
 };
 
 bool equalNoCase(std::string_view a, std::string_view b)
@@ -32,11 +35,24 @@ bool equalNoCase(std::string_view a, std::string_view b)
            });
 }
 
-std::string extensionOf(std::string_view type)
+const TypeExtension* extensionOf(std::string_view type)
 {
     for (const auto& e : kExtensions)
-        if (e.type == type) return std::string(e.extension);
-    return {};
+        if (e.type == type) return &e;
+    return nullptr;
+}
+
+template <class Part>
+std::string joined(const std::vector<FileType>& types, Part part)
+{
+    std::string list;
+    for (const auto& t : types) {
+        const std::string item = part(t);
+        if (item.empty()) continue;
+        if (!list.empty()) list += ", ";
+        list += item;
+    }
+    return list;
 }
 
 // The enumeration's manager, as a script reaches it by the enumeration's name: its properties are
@@ -60,7 +76,10 @@ FileTypes::FileTypes(core::ZOKA_Process& process)
         const char16_t* name = manager->getPropName(i, core::kLanguageEnglish);
         if (!name) continue;
         FileType type{.name = core::utf16_to_utf8(name)};
-        type.extension = extensionOf(type.name);
+        if (const TypeExtension* e = extensionOf(type.name)) {
+            type.extension = e->extension;
+            type.readByExtension = e->readByExtension;
+        }
         types_.push_back(std::move(type));
     }
 }
@@ -70,6 +89,16 @@ const FileType* FileTypes::byName(std::string_view name) const
     for (const auto& t : types_)
         if (equalNoCase(t.name, name)) return &t;
     return nullptr;
+}
+
+std::string FileTypes::names() const
+{
+    return joined(types_, [](const FileType& t) { return t.name; });
+}
+
+std::string FileTypes::extensions() const
+{
+    return joined(types_, [](const FileType& t) { return t.extension.empty() ? std::string() : "." + t.extension; });
 }
 
 const FileType* FileTypes::ofPath(std::string_view path) const

@@ -14,6 +14,7 @@ namespace host {
 struct FileType {
     std::string name;       // as SpreadsheetDocumentFileType names it
     std::string extension;  // the extension that selects it; empty for none
+    bool readByExtension = false;  // whether the component's Read takes a file of the extension as this type
 };
 
 class FileTypes {
@@ -26,6 +27,10 @@ public:
     const FileType* byName(std::string_view name) const;
     // By the extension of the path (any case), or null.
     const FileType* ofPath(std::string_view path) const;
+
+    // "TBR, XLS, ..." of all the types; ".tbr, .xls, ..." of the extensions.
+    std::string names() const;
+    std::string extensions() const;
 
 private:
     std::vector<FileType> types_;

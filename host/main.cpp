@@ -55,12 +55,12 @@ int listClasses(host::ComponentHost& host)
 void convert(core::ZOKA_Process& process, const std::string& in, const std::string& out, const std::string& typeName)
 {
     const host::FileTypes types(process);
-    const host::FileType* source = types.ofPath(in);
-    if (!source) throw std::runtime_error("cannot tell the type of " + in + " from its extension");
     const host::FileType* target = typeName.empty() ? types.ofPath(out) : types.byName(typeName);
-    if (!target)
-        throw std::runtime_error(typeName.empty() ? "cannot tell the type of " + out + " from its extension; give --type"
-                                                  : "unknown file type " + typeName);
+    if (!typeName.empty() && !target) throw UsageError("unknown file type " + typeName + "; the types are " + types.names());
+    const host::FileType* source = types.ofPath(in);
+    const std::string known = " (known: " + types.extensions() + ")";
+    if (!source) throw std::runtime_error("cannot tell the type of " + in + " from its extension" + known);
+    if (!target) throw std::runtime_error("cannot tell the type of " + out + " from its extension" + known + "; give --type");
     host::convertDocument(process, in, *source, out, *target);
 }
 
@@ -141,7 +141,7 @@ int run(const std::vector<std::string>& args)
         std::string type;
         for (size_t i = 1; i < args.size(); ++i) {
             if (args[i] == "--type") {
-                if (++i == args.size()) throw std::runtime_error("--type needs a file type name");
+                if (++i == args.size()) throw UsageError("--type needs a file type name");
                 type = args[i];
             } else {
                 files.push_back(args[i]);

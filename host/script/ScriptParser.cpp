@@ -17,15 +17,32 @@ namespace {
 constexpr int kMaxExpressionDepth = 200;
 constexpr int kMaxExpressionLevels = 500;
 constexpr size_t kMaxLoopDepth = 100;
+// More arguments than any method takes are refused as they are read: a line of commas makes no
+// list as long as itself.
+constexpr size_t kMaxArguments = 255;
 
 // The byte order mark some editors put at the start of a UTF-8 file.
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
+// A token is a view into its line's text: the parser reads tokens as it goes, two ahead at most, so
+// that a line of any length needs no more than its own text and the syntax tree made of it.
 struct Token {
     enum class Kind { Number, String, Name, Punct, End };
     Kind kind;
-    std::u16string text;
+    std::u16string_view text;  // a String's characters as written, a doubled "" for each quote
 };
+
+// The characters of a string literal as written, each doubled "" one quote.
+std::u16string unquoted(std::u16string_view written)
+{
+    std::u16string text;
+    text.reserve(written.size());
+    for (size_t i = 0; i < written.size(); ++i) {
+        text.push_back(written[i]);
+        if (written[i] == u'"') ++i;
+    }
+    return text;
+}
 
 bool isNameStart(char16_t c) { return c == u'_' || core::is_alpha(c); }
 bool isNamePart(char16_t c) { return c == u'_' || core::is_alnum(c); }
@@ -40,19 +57,29 @@ bool isKeyword(const Token& t, std::initializer_list<const char16_t*> spellings)
 
 class LineParser {
 public:
-    LineParser(std::u16string_view text, int line) : line_(line) { tokenize(text); }
+    LineParser(std::u16string text, int line) : text_(std::move(text)), line_(line) {}
 
-    bool atEnd() const { return tokens_[pos_].kind == Token::Kind::End; }
-    const Token& peek(size_t ahead = 0) const
+    bool atEnd() { return peek().kind == Token::Kind::End; }
+    // The token ahead places after the next one (0 or 1).
+    const Token& peek(size_t ahead = 0)
     {
-        size_t i = pos_ + ahead;
-        return i < tokens_.size() ? tokens_[i] : tokens_.back();
+        while (ahead_ <= ahead) lookahead_[ahead_++] = scan();
+        return lookahead_[ahead];
     }
-    Token take() { return tokens_[pos_ < tokens_.size() - 1 ? pos_++ : pos_]; }
+    // The next token; at the end the End token again.
+    Token take()
+    {
+        const Token next = peek();
+        if (next.kind != Token::Kind::End) {
+            lookahead_[0] = lookahead_[1];
+            --ahead_;
+        }
+        return next;
+    }
     bool takePunct(char16_t c)
     {
         if (peek().kind == Token::Kind::Punct && peek().text[0] == c) {
-            ++pos_;
+            take();
             return true;
         }
         return false;
@@ -64,7 +91,7 @@ public:
     std::u16string expectName(const char* what)
     {
         if (peek().kind != Token::Kind::Name) fail(std::string("expected ") + what);
-        return take().text;
+        return std::u16string(take().text);
     }
     void expectEnd()
     {
@@ -125,7 +152,7 @@ private:
             return e;
         case Token::Kind::String:
             e->kind = Expression::Kind::String;
-            e->text = t.text;
+            e->text = unquoted(t.text);
             return e;
         case Token::Kind::Name:
             if (isKeyword(t, {u"true", u"Истина"}) || isKeyword(t, {u"false", u"Ложь"})) {
@@ -144,7 +171,7 @@ private:
                 }
             } else {
                 e->kind = Expression::Kind::Name;
-                e->text = t.text;
+                e->text = std::u16string(t.text);
             }
             return e;
         case Token::Kind::Punct:
@@ -167,6 +194,7 @@ private:
         std::vector<ExpressionPtr> args;
         if (takePunct(u')')) return args;
         for (;;) {
+            if (args.size() == kMaxArguments) fail("more than " + std::to_string(kMaxArguments) + " arguments in one call");
             if (peek().kind == Token::Kind::Punct && (peek().text == u"," || peek().text == u")"))
                 args.push_back(nullptr);
             else
@@ -185,51 +213,49 @@ private:
         return e;
     }
 
-    void tokenize(std::u16string_view s)
+    // The token at the scanning position, which it passes; End at the end of the line or at "//".
+    Token scan()
     {
-        size_t i = 0;
-        while (i < s.size()) {
-            char16_t c = s[i];
-            if (core::is_space(c)) {
-                ++i;
-            } else if (c == u'/' && i + 1 < s.size() && s[i + 1] == u'/') {
-                break;
-            } else if (c >= u'0' && c <= u'9') {
-                size_t b = i;
-                while (i < s.size() && ((s[i] >= u'0' && s[i] <= u'9') || s[i] == u'.')) ++i;
-                tokens_.push_back({Token::Kind::Number, std::u16string(s.substr(b, i - b))});
-            } else if (c == u'"') {
-                std::u16string text;
-                for (++i;; ++i) {
-                    if (i >= s.size()) fail("string not closed");
-                    if (s[i] == u'"') {
-                        if (i + 1 < s.size() && s[i + 1] == u'"') {
-                            text.push_back(u'"');
-                            ++i;
-                            continue;
-                        }
-                        ++i;
-                        break;
-                    }
-                    text.push_back(s[i]);
+        const std::u16string_view s = text_;
+        size_t& i = scanned_;
+        while (i < s.size() && core::is_space(s[i])) ++i;
+        if (i == s.size() || (s[i] == u'/' && i + 1 < s.size() && s[i + 1] == u'/')) {
+            i = s.size();
+            return {Token::Kind::End, {}};
+        }
+        const char16_t c = s[i];
+        const size_t b = i;
+        if (c >= u'0' && c <= u'9') {
+            while (i < s.size() && ((s[i] >= u'0' && s[i] <= u'9') || s[i] == u'.')) ++i;
+            return {Token::Kind::Number, s.substr(b, i - b)};
+        }
+        if (c == u'"') {
+            for (++i;; ++i) {
+                if (i >= s.size()) fail("string not closed");
+                if (s[i] != u'"') continue;
+                if (i + 1 < s.size() && s[i + 1] == u'"') {
+                    ++i;
+                    continue;
                 }
-                tokens_.push_back({Token::Kind::String, std::move(text)});
-            } else if (isNameStart(c)) {
-                size_t b = i;
-                while (i < s.size() && isNamePart(s[i])) ++i;
-                tokens_.push_back({Token::Kind::Name, std::u16string(s.substr(b, i - b))});
-            } else if (std::u16string_view(u"=.,()[]").find(c) != std::u16string_view::npos) {
-                tokens_.push_back({Token::Kind::Punct, std::u16string(1, c)});
                 ++i;
-            } else {
-                fail("unexpected character \"" + core::utf16_to_utf8(s.substr(i, 1)) + "\"");
+                return {Token::Kind::String, s.substr(b + 1, i - b - 2)};
             }
         }
-        tokens_.push_back({Token::Kind::End, {}});
+        if (isNameStart(c)) {
+            while (i < s.size() && isNamePart(s[i])) ++i;
+            return {Token::Kind::Name, s.substr(b, i - b)};
+        }
+        if (std::u16string_view(u"=.,()[]").find(c) != std::u16string_view::npos) {
+            ++i;
+            return {Token::Kind::Punct, s.substr(b, 1)};
+        }
+        fail("unexpected character \"" + core::utf16_to_utf8(s.substr(i, 1)) + "\"");
     }
 
-    std::vector<Token> tokens_;
-    size_t pos_ = 0;
+    const std::u16string text_;
+    size_t scanned_ = 0;
+    Token lookahead_[2] = {};
+    size_t ahead_ = 0;  // tokens scanned and not taken
     int line_;
 };
 
@@ -238,7 +264,7 @@ bool parseStatement(LineParser& p, int line, Statement& out)
 {
     if (p.atEnd()) return false;
     out.line = line;
-    const Token& first = p.peek();
+    const Token first = p.peek();
     if (isKeyword(first, {u"print"}) && p.peek(1).kind != Token::Kind::Punct) {
         p.take();
         out.kind = Statement::Kind::Print;

@@ -1,5 +1,6 @@
 #include "ScriptRunner.h"
 
+#include "ComponentFailure.h"
 #include "ScriptError.h"
 #include "ScriptTypes.h"
 #include "core/Enumerator.h"
@@ -74,8 +75,7 @@ void ScriptRunner::runStatement(const Script& script, size_t index, int loopDept
     } catch (const RunFault& f) {
         throw ScriptError(s.line, f.message);
     } catch (const core::Exception& e) {
-        std::u16string text = e.descr();
-        throw ScriptError(s.line, text.empty() ? "the component raised an error without a text" : utf8(text));
+        throw ScriptError(s.line, failureText(e));
     } catch (const std::exception& e) {
         throw ScriptError(s.line, e.what());
     }

@@ -1,6 +1,6 @@
-// Values of the platform's vertical alignment in scripts: read from a header or footer and written
-// to areas, drawings and the other part, each of which stores and reads back the position, in
-// English and in Russian.
+// Values of the platform's alignments in scripts: read from a header or footer, or named by the
+// script, and written to areas, drawings and the other part, each of which stores and reads back
+// the position, in English and in Russian.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,6 +41,22 @@ TEST_F(PlatformEnumerationsScriptTest, VerticalPositionsMoveBetweenObjects)
          "Верх\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(run(c.script, c.language), c.output) << c.script;
+}
+
+// Scripts name the platform's alignments themselves; every value is stored and read back.
+TEST_F(PlatformEnumerationsScriptTest, ScriptsNameTheAlignmentsInEitherLanguage)
+{
+    const char* const english[] = {"Left", "Center", "Right", "Justify", "Auto"};
+    for (const char* value : english)
+        EXPECT_EQ(run(std::string("d = new SpreadsheetDocument\na = d.Area(\"R1C1\")\na.HorizontalAlign = HorizontalAlign.") + value +
+                          "\nprint a.HorizontalAlign\n",
+                      core::kLanguageEnglish),
+                  std::string(value) + "\n");
+    EXPECT_EQ(run("д = Новый ТабличныйДокумент\nо = д.Область(\"R1C1\")\nо.ГоризонтальноеПоложение = ГоризонтальноеПоложение.ПоШирине\n"
+                  "о.ВертикальноеПоложение = ВертикальноеПоложение.Центр\nprint о.ГоризонтальноеПоложение\n"
+                  "print о.ВертикальноеПоложение\nprint ориентацияСтраницы.Ландшафт\n",
+                  core::kLanguageRussian),
+              "ПоШирине\nЦентр\nЛандшафт\n");
 }
 
 }  // namespace

@@ -42,6 +42,19 @@ TEST(FileTypes, TheExtensionOfAPathSelectsOne)
         EXPECT_EQ(types.ofPath(path), nullptr) << path;
 }
 
+TEST(FileTypes, ListTheirNamesAndExtensionsAndWhichTheComponentReadsByExtension)
+{
+    host::ComponentHost component(host::ComponentHost::defaultComponentPath());
+    const host::FileTypes types(component.process());
+    EXPECT_EQ(types.names(), "TBR, XLS, HTML, TXT, TBR7, HTML3, HTML4, XLS95, XLS97, XLSX, DOCX, ANSITXT, ODS, PDF, HTML5, "
+                             "PDF_A_1, PDF_A_2, PDF_A_3");
+    EXPECT_EQ(types.extensions(), ".tbr, .xls, .html, .txt, .tbr7, .xlsx, .docx, .ods, .pdf");
+    // Read takes "xls", "xlsx", "ods" and "txt" as those types and any other name as the native file.
+    for (const char* path : {"a.tbr", "a.tbr7", "a.txt", "a.xlsx", "a.xls", "a.ods"})
+        EXPECT_TRUE(types.ofPath(path)->readByExtension) << path;
+    for (const char* path : {"a.html", "a.docx", "a.pdf"}) EXPECT_FALSE(types.ofPath(path)->readByExtension) << path;
+}
+
 TEST(FileTypes, AProcessWithoutTheEnumerationIsReported)
 {
     core::ZOKA_Process process;

@@ -7,9 +7,13 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "support/CommandOutput.h"
+#include "support/Oracle.h"
 
 namespace {
 
@@ -63,10 +67,14 @@ TEST(Host, ErrorsAreOneLineAndNonZero)
         const char* expected;
     };
     const Case cases[] = {
-        {"convert a.xlsx b.pdf", 1, "cannot open \"file:"},
-        {"convert a.unknown b.pdf", 1, "cannot tell the type of a.unknown"},
-        {"convert a.xlsx b --type NOPE", 1, "unknown file type NOPE"},
-        {"convert a.xlsx b.pdf --type", 1, "--type needs a file type name"},
+        {"convert a.xlsx b.pdf", 1, "tabra: cannot read a.xlsx: no such file\n"},
+        {"convert a.unknown b.pdf", 1,
+         "tabra: cannot tell the type of a.unknown from its extension (known: .tbr, .xls, .html, .txt, .tbr7, .xlsx, .docx, .ods, "
+         ".pdf)\n"},
+        {"convert a.xlsx b --type NOPE", 2,
+         "tabra: unknown file type NOPE; the types are TBR, XLS, HTML, TXT, TBR7, HTML3, HTML4, XLS95, XLS97, XLSX, DOCX, "
+         "ANSITXT, ODS, PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3 (tabra --help lists the commands)\n"},
+        {"convert a.xlsx b.pdf --type", 2, "--type needs a file type name"},
         {"", 2, "tabra: no command given (tabra --help lists the commands)"},
         {"frobnicate", 2, "tabra: unknown command \"frobnicate\" (tabra --help lists the commands)"},
         {"classes extra", 2, "classes takes no arguments"},
@@ -161,16 +169,18 @@ TEST(Host, RunsAScriptFromStandardInput)
 TEST(Host, ConvertKnowsTheComponentsFileTypes)
 {
     struct Case {
-        const char* args;
-        const char* expected;
+        std::string args;
+        std::string expected;
     };
+    const std::string xls = writeFile("a.xls", "");
     const Case cases[] = {
-        {"convert a.xls b.txt", "reading XLS is not available yet (readable: TBR, TXT, TBR7, XLSX, ANSITXT)"},
-        {"convert Book.XLSX b.ods", "cannot open"},
-        {"convert a.docx b --type pdf_a_3", "reading DOCX is not available yet"},
-        {"convert a.xlsx b --type TBR7", "cannot open"},
-        {"convert a.xlsx b.tbr9", "cannot tell the type of b.tbr9 from its extension; give --type"},
-        {"convert a.tbr7 b.txt", "cannot open"},
+        {"convert " + xls + " b.txt", "cannot read " + xls + ": reading XLS is not available yet (readable: TBR, TXT, TBR7, XLSX, ANSITXT)"},
+        {"convert Book.XLSX b.ods", "cannot read Book.XLSX: no such file"},
+        {"convert a.docx b --type pdf_a_3", "cannot read a.docx: DOCX files cannot be read"},
+        {"convert a.xlsx b --type TBR7", "cannot read a.xlsx: no such file"},
+        {"convert a.xlsx b.tbr9", "cannot tell the type of b.tbr9 from its extension (known: .tbr, "},
+        {"convert a.xlsx b.tbr9", "; give --type"},
+        {"convert a.tbr7 b.txt", "cannot read a.tbr7: no such file"},
         {"convert dir.xlsx/a b.pdf", "cannot tell the type of dir.xlsx/a"},
     };
     for (const auto& c : cases) {
@@ -178,6 +188,46 @@ TEST(Host, ConvertKnowsTheComponentsFileTypes)
         EXPECT_EQ(r.exitCode, 1) << c.args;
         EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.args << ": " << r.err;
     }
+    std::remove(xls.c_str());
+}
+
+// Each message says which side failed, names the file by the path given and says what is wrong.
+TEST(Host, ConvertSaysWhichFileFailedAndWhy)
+{
+    const std::string folder = testing::TempDir() + "host_" + std::to_string(getpid()) + "_sides";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((folder + "/folder.txt").c_str(), 0700), 0);
+    const auto file = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+        return folder + "/" + name;
+    };
+    const std::string in = file("in.txt", "a\tb\r\n");
+    const std::string wrongFormat = "the file format is wrong or the file cannot be read";
+    const struct {
+        std::string in;
+        std::string out;
+        std::string message;  // after "tabra: "
+    } cases[] = {
+        {folder + "/missing.txt", folder + "/out.pdf", "cannot read " + folder + "/missing.txt: no such file"},
+        {in, folder + "/none/out.pdf", "cannot write " + folder + "/none/out.pdf: the folder " + folder + "/none does not exist"},
+        {in, in + "/out.pdf", "cannot write " + in + "/out.pdf: " + in + " is not a folder"},
+        {folder + "/folder.txt", folder + "/out.pdf", "cannot read " + folder + "/folder.txt: it is a folder"},
+        {in, folder + "/folder.txt", "cannot write " + folder + "/folder.txt: it is a folder"},
+        {file("bad.tbr", "NOT NATIVE"), folder + "/out.pdf", "cannot read " + folder + "/bad.tbr: " + wrongFormat},
+        {file("empty.tbr", ""), folder + "/out.pdf", "cannot read " + folder + "/empty.tbr: " + wrongFormat},
+        {file("bad.xlsx", "not a zip at all"), folder + "/out.pdf", "cannot read " + folder + "/bad.xlsx: " + wrongFormat + " ("},
+        {in, folder + "/out.docx", "cannot write " + folder + "/out.docx: writing DOCX is not available yet"},
+    };
+    for (const auto& c : cases) {
+        HostRun r = runHost("convert '" + c.in + "' '" + c.out + "'");
+        EXPECT_EQ(r.exitCode, 1) << c.in;
+        EXPECT_EQ(r.err.rfind("tabra: " + c.message, 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+        EXPECT_EQ(r.err.find("file:"), std::string::npos) << "a path, not a URL: " << r.err;
+    }
+    const HostRun r = runHost("convert '" + in + "' '" + folder + "/out.pdf'");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::filesystem::remove_all(folder);
 }
 
 // What the file at path holds; empty when there is none.
@@ -304,6 +354,67 @@ TEST(Host, RunsAReportScript)
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "4\n2\n4\n2\nx\n");
     EXPECT_EQ(r.err, "");
+}
+
+// A report styled through the platform's values, which the script makes itself: a bold header in
+// a filled, bordered, centred cell, written as PDF. pdftotext and pdffonts read the texts and the
+// bold face back, and the page as poppler renders it has the fill inside the header cell and a
+// dark top border above it (tests/host/pdf_cell_pixels.py, with PIL).
+TEST(Host, RunsAStyledReportScriptIntoPdf)
+{
+    TABRA_REQUIRE_ORACLE("pdftotext");
+    TABRA_REQUIRE_ORACLE("pdftoppm");
+    TABRA_REQUIRE_ORACLE("pdffonts");
+    TABRA_REQUIRE_ORACLE("/usr/bin/python3");
+    const std::string pdf = testing::TempDir() + "host_" + std::to_string(getpid()) + "_styled.pdf";
+    const std::string scripts[] = {
+        "d = new SpreadsheetDocument\n"
+        "h = d.Area(2, 2, 2, 2)\n"
+        "h.Text = \"Sales\"\n"
+        "h.Font = new Font(\"Liberation Sans\", 14, true)\n"
+        "h.BackColor = new Color(255, 200, 0)\n"
+        "h.TextColor = new Color(0, 0, 128)\n"
+        "h.HorizontalAlign = HorizontalAlign.Center\n"
+        "h.VerticalAlign = VerticalAlign.Center\n"
+        "h.TopBorder = new Line(SpreadsheetDocumentCellLineType.Solid, 2)\n"
+        "d.Area(2, 2, 2, 2).ColumnWidth = 40\n"
+        "d.Area(2, 2, 2, 2).RowHeight = 30\n"
+        "d.Area(3, 2, 3, 2).Text = \"North 1200\"\n"
+        "d.Write(\"" + pdf + "\", SpreadsheetDocumentFileType.PDF)\n",
+        "д = Новый ТабличныйДокумент\n"
+        "з = д.Область(2, 2, 2, 2)\n"
+        "з.Текст = \"Sales\"\n"
+        "з.Шрифт = Новый Шрифт(\"Liberation Sans\", 14, Истина)\n"
+        "з.ЦветФона = Новый Цвет(255, 200, 0)\n"
+        "з.ГоризонтальноеПоложение = ГоризонтальноеПоложение.Центр\n"
+        "з.ВертикальноеПоложение = ВертикальноеПоложение.Центр\n"
+        "з.ГраницаСверху = Новый Линия(ТипЛинииЯчейкиТабличногоДокумента.Сплошная, 2)\n"
+        "з.ШиринаКолонки = 40\n"
+        "з.ВысотаСтроки = 30\n"
+        "д.Область(3, 2, 3, 2).Текст = \"North 1200\"\n"
+        "д.Записать(\"" + pdf + "\", ТипФайлаТабличногоДокумента.PDF)\n",
+    };
+    for (const std::string& script : scripts) {
+        const std::string path = writeFile("styled-script", script);
+        const HostRun r = runHost("run " + path);
+        std::remove(path.c_str());
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::string text = tabra::test::commandOutput("pdftotext -layout '" + pdf + "' -");
+        for (const char* cell : {"Sales", "North 1200"}) EXPECT_NE(text.find(cell), std::string::npos) << cell << " in " << text;
+        EXPECT_NE(tabra::test::commandOutput("pdffonts '" + pdf + "'").find("Bold"), std::string::npos);
+        const std::string pixels = tabra::test::commandOutput("/usr/bin/python3 " + std::string(TABRA_SOURCE_DIR) +
+                                                              "/tests/host/pdf_cell_pixels.py '" + pdf + "' Sales");
+        int fill[3] = {}, border[3] = {};
+        ASSERT_EQ(std::sscanf(pixels.c_str(), "%d %d %d\n%d %d %d", &fill[0], &fill[1], &fill[2], &border[0], &border[1],
+                              &border[2]),
+                  6)
+            << pixels;
+        // Colour components reach the page as fractions of 1 with three digits.
+        const int fillColour[3] = {255, 200, 0};
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(fill[i], fillColour[i], 2) << pixels;
+        EXPECT_LT(border[0] + border[1] + border[2], 150) << pixels;
+        std::remove(pdf.c_str());
+    }
 }
 
 }  // namespace

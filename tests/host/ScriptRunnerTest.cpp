@@ -12,6 +12,7 @@
 #include "core/Utf.h"
 #include "script/ScriptError.h"
 #include "script/ScriptParser.h"
+#include "support/LargestAllocation.h"
 #include "support/ScriptRun.h"
 
 namespace {
@@ -324,6 +325,37 @@ TEST_F(ScriptRunnerTest, LongInputIsRefusedWithAShortMessage)
 }
 
 // A tree deeper than any stack, as no parse gives: it is freed without recursion.
+// A line is read token by token as views into its text: a long one takes no block larger than its
+// own text in UTF-16, whether it holds one long string or more arguments than a call may have.
+TEST_F(ScriptRunnerTest, ALongLineTakesLittleMoreMemoryThanItsText)
+{
+    std::string quoted;
+    for (int i = 0; i < 2000000; ++i) quoted += "abcdefgh\"\"";  // 10 characters as written, 9 as read
+    const std::string script = "x = \"" + quoted + "\"\nprint x\n";
+    const std::string printed = run(script);
+    ASSERT_EQ(printed.size(), size_t{18000001});
+    EXPECT_EQ(printed.substr(0, 20), "abcdefgh\"abcdefgh\"ab");
+    const bool seen = tabra::test::allocationsSeen();
+    const size_t largest = tabra::test::largestAllocation([&] { host::script::parseScript(script); });
+    if (seen) {
+        EXPECT_LE(largest, 2 * script.size()) << "a block of " << largest << " bytes for " << script.size();
+    }
+
+    std::string arguments = "b = new Basket\nb.Add(";
+    for (int i = 0; i < 1000000; ++i) arguments += "\"a\", ";
+    arguments += "\"a\")\n";
+    size_t refusedLargest = 0;
+    try {
+        refusedLargest = tabra::test::largestAllocation([&] { run(arguments); });
+        ADD_FAILURE() << "no error";
+    } catch (const host::script::ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("more than 255 arguments in one call"), std::string::npos) << e.what();
+    }
+    if (seen) {
+        EXPECT_LE(refusedLargest, 2 * arguments.size());
+    }
+}
+
 TEST(ScriptSyntax, FreesATreeDeeperThanTheStack)
 {
     auto tree = std::make_unique<host::script::Expression>();

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using tabra::test::runCommand;
 
-const std::string kWrongFormat = "The file format is wrong or the file cannot be read";
+const std::string kWrongFormat = "the file format is wrong or the file cannot be read";
 // The texts of booleans in the component's English bundle.
 const char* kTrueText = "TRUE";
 const char* kFalseText = "FALSE";

@@ -12,7 +12,8 @@
 namespace {
 
 // Decodes each line's bytes (hexadecimal) as UTF-8 and each line's units as UTF-16, with U+FFFD
-// for what is malformed, and prints both results as UTF-16LE hexadecimal.
+// for what is malformed, and prints both results as UTF-16LE hexadecimal; a UTF-8 line also says
+// whether a strict decoder takes its bytes.
 constexpr const char* kReference = R"(import re, sys
 def collapsed(text):
     return re.sub('\ufffd+', '\ufffd', text)
@@ -21,9 +22,15 @@ for line in sys.stdin:
     raw = bytes.fromhex(data[:-1])  # a trailing "-" keeps empty data a field
     if kind == 'utf8':
         text = raw.decode('utf-8', 'replace')
+        try:
+            raw.decode('utf-8')
+            validity = ' valid'
+        except UnicodeDecodeError:
+            validity = ' invalid'
     else:
         text = raw.decode('utf-16-le', 'replace').encode('utf-8').decode('utf-8')
-    print(collapsed(text).encode('utf-16-le').hex())
+        validity = ''
+    print(collapsed(text).encode('utf-16-le').hex() + validity)
 )";
 
 std::string hex(const void* data, size_t size)
@@ -48,7 +55,7 @@ std::u16string collapsed(std::u16string text)
 }
 
 // Malformed and edge sequences of both forms, and random ones made mostly of non-ASCII units.
-TEST(UtfInterop, MalformedInputDecodesAsPythonDoes)
+TEST(UtfInterop, MalformedInputDecodesAndIsRefusedAsPythonDoes)
 {
     std::vector<std::string> utf8 = {
         "", "A", "\xC3\xA9", "\xD0\x81", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF",
@@ -91,7 +98,8 @@ TEST(UtfInterop, MalformedInputDecodesAsPythonDoes)
     for (const std::string& bytes : utf8) {
         ASSERT_TRUE(std::getline(results, expected));
         const std::u16string ours = collapsed(core::utf8_to_utf16(bytes));
-        EXPECT_EQ(hex(ours.data(), ours.size() * 2), expected) << "UTF-8 " << hex(bytes.data(), bytes.size());
+        EXPECT_EQ(hex(ours.data(), ours.size() * 2) + (core::is_valid_utf8(bytes) ? " valid" : " invalid"), expected)
+            << "UTF-8 " << hex(bytes.data(), bytes.size());
     }
     for (const std::u16string& units : utf16) {
         ASSERT_TRUE(std::getline(results, expected));

@@ -7,6 +7,7 @@
 #include "core/Environment.h"
 #include "core/FontValue.h"
 #include "core/KeyValuePair.h"
+#include "core/LineStyles.h"
 #include "core/LineValue.h"
 #include "core/PlatformEnumerations.h"
 #include "core/Process.h"
@@ -22,6 +23,7 @@ void register_core_services(ZOKA_Process& process)
     register_color_value(process);
     register_array_value(process);
     register_binary_data_value(process);
+    register_line_style_registry(process);
     register_line_value(process);
     register_font_value(process);
     register_key_value_pair(process);

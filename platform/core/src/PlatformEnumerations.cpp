@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/ContextDef.h"
+#include "core/ContextImpl.h"
 #include "core/EnumValues.h"
 #include "core/Module.h"
 #include "core/Process.h"
@@ -56,8 +58,15 @@ constexpr EnumValItem kVerticalAligns[] = {
     {kVerticalAlignCenter, {u"Center", u"Центр"}},
     {kVerticalAlignBottom, {u"Bottom", u"Низ"}},
 };
+constexpr EnumValItem kHorizontalAligns[] = {
+    {kHorizontalAlignLeft, {u"Left", u"Лево"}},
+    {kHorizontalAlignCenter, {u"Center", u"Центр"}},
+    {kHorizontalAlignRight, {u"Right", u"Право"}},
+    {kHorizontalAlignJustify, {u"Justify", u"ПоШирине"}},
+    {kHorizontalAlignAuto, {u"Auto", u"Авто"}},
+};
 
-const std::array<PlatformEnumeration, 6> kEnumerations{{
+const std::array<PlatformEnumeration, 7> kEnumerations{{
     {{u"PageOrientation", u"ОриентацияСтраницы"}, kPageOrientationTypeId, kPageOrientationManagerId, kPageOrientations},
     {{u"UseOutput", u"ИспользованиеВывода"}, kOutputUseTypeId, kOutputUseManagerId, kOutputUses},
     {{u"DuplexPrintingType", u"ТипДвустороннейПечати"}, kDuplexPrintingTypeId, kDuplexPrintingManagerId, kDuplexPrintings},
@@ -65,6 +74,8 @@ const std::array<PlatformEnumeration, 6> kEnumerations{{
      kPagePlacementAlternationManagerId, kPagePlacementAlternations},
     {{u"TextDirection", u"НаправлениеТекста"}, kTextDirectionTypeId, kTextDirectionManagerId, kTextDirections},
     {{u"VerticalAlign", u"ВертикальноеПоложение"}, kVerticalAlignTypeId, kVerticalAlignManagerId, kVerticalAligns},
+    {{u"HorizontalAlign", u"ГоризонтальноеПоложение"}, kHorizontalAlignTypeId, kHorizontalAlignManagerId,
+     kHorizontalAligns},
 }};
 
 class ValueType : public EnumValTypeBase {
@@ -80,12 +91,20 @@ private:
     const PlatformEnumeration& enumeration_;
 };
 
-// Gives the values by code; the values are made once, bound to the value type of the process.
-class Manager : public ObjectRoot, public IEnumValueManager, public IDestroy {
+// Gives the values by code; the values are made once, bound to the value type of the process. As
+// scripts see it, its properties are the values, by their English or Russian names.
+class Manager : public ObjectRoot,
+                public ObjectValueCore,
+                public NoMethods<CachedNames<ContextCore>>,
+                public IEnumValueManager,
+                public IDestroy {
 public:
     explicit Manager(const PlatformEnumeration& enumeration) noexcept : enumeration_(enumeration) {}
 
-    void* findInterface(const IID& iid) noexcept override { return findIn<IEnumValueManager, IDestroy>(this, iid); }
+    void* findInterface(const IID& iid) noexcept override
+    {
+        return findIn<IValue, IContext, IContextDef, IEnumValueManager, IDestroy>(this, iid);
+    }
 
     HRESULT finalConstruct() override
     {
@@ -99,7 +118,27 @@ public:
             static_cast<EnumValValueBase*>(value.get())->setIType(type.get());
             byCode_.emplace(item.code, value);
         }
+        initNameCache();
         return S_OK;
+    }
+
+    const GUID* getTypeGuid() override { return &enumeration_.manager; }
+
+    int getNProps() override { return static_cast<int>(enumeration_.values.size()); }
+    const char16_t* getPropName(int propIndex, int language) override
+    {
+        return validIndex(propIndex) ? enumeration_.values[static_cast<size_t>(propIndex)].termString(language) : nullptr;
+    }
+    bool isPropReadable(int) override { return true; }
+    bool isPropWritable(int) override { return false; }
+    bool isParamIn(int, int) override { return true; }
+    bool isParamOut(int, int) override { return false; }
+    IContextDef* getIContextDef() override { return this; }
+    bool getPropVal(int propIndex, GenericValue& out) override
+    {
+        if (!validIndex(propIndex)) return false;
+        out.setIValue(byCode_.at(enumeration_.values[static_cast<size_t>(propIndex)].code).get());
+        return true;
     }
 
     void valueFromCode(Value& out, int32_t code) override
@@ -115,8 +154,52 @@ public:
     }
 
 private:
+    bool validIndex(int propIndex) const noexcept
+    {
+        return propIndex >= 0 && static_cast<size_t>(propIndex) < enumeration_.values.size();
+    }
+
     const PlatformEnumeration& enumeration_;
     std::map<int32_t, ComPtr<IValue>> byCode_;
+};
+
+// The enumerations by name, as scripts reach them without an object before them: each property
+// gives the enumeration's manager.
+class EnumerationNames : public ObjectRoot, public NoMethods<CachedNames<ContextCore>> {
+public:
+    void* findInterface(const IID& iid) noexcept override { return findIn<IContext, IContextDef>(this, iid); }
+    HRESULT finalConstruct() override
+    {
+        initNameCache();
+        return S_OK;
+    }
+
+    int getNProps() override { return static_cast<int>(kEnumerations.size()); }
+    const char16_t* getPropName(int propIndex, int language) override
+    {
+        return validIndex(propIndex) ? term_string(kEnumerations[static_cast<size_t>(propIndex)].name, language) : nullptr;
+    }
+    bool isPropReadable(int) override { return true; }
+    bool isPropWritable(int) override { return false; }
+    bool isParamIn(int, int) override { return true; }
+    bool isParamOut(int, int) override { return false; }
+    IContextDef* getIContextDef() override { return this; }
+    const GUID* getTypeGuid() override { return &kPlatformEnumerationNamesClassId; }
+    bool getPropVal(int propIndex, GenericValue& out) override
+    {
+        ZOKA_Process* process = current_process();
+        if (!validIndex(propIndex) || !process) return false;
+        const ComPtr<IValue> manager = process->createObject<IValue>(kEnumerations[static_cast<size_t>(propIndex)].manager);
+        if (!manager) return false;
+        out.setIValue(manager.get());
+        return true;
+    }
+
+private:
+    static bool validIndex(int propIndex) noexcept
+    {
+        return propIndex >= 0 && static_cast<size_t>(propIndex) < kEnumerations.size();
+    }
 };
 
 template <size_t N>
@@ -157,6 +240,9 @@ void registerEnumerations(ZOKA_Process& process, std::index_sequence<N...>)
 void register_platform_enumerations(ZOKA_Process& process)
 {
     registerEnumerations(process, std::make_index_sequence<kEnumerations.size()>());
+    process.registerClass({.clsid = kPlatformEnumerationNamesClassId,
+                           .creator = &creator_plain_only<EnumerationNames>,
+                           .categories = {kGlobalNamesCategory}});
 }
 
 }  // namespace core

@@ -32,44 +32,56 @@ bool is_ascii_block(const char16_t* p) noexcept
 
 }  // namespace
 
+namespace {
+
+// The character of the well-formed UTF-8 sequence at text[i] and its length; length 0 where the
+// bytes there are no such sequence.
+struct Decoded {
+    char32_t c;
+    size_t length;
+};
+
+Decoded decode_at(std::string_view text, size_t i) noexcept
+{
+    auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) return {b, 1};
+    int extra = b >= 0xF0 && b <= 0xF4 ? 3 : b >= 0xE0 && b < 0xF0 ? 2 : b >= 0xC2 && b < 0xE0 ? 1 : -1;
+    if (extra < 0 || i + extra >= text.size()) return {kReplacement, 0};
+    char32_t c = b & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        auto n = static_cast<unsigned char>(text[i + k]);
+        if ((n & 0xC0) != 0x80) return {kReplacement, 0};
+        c = c << 6 | (n & 0x3F);
+    }
+    bool overlong = (extra == 2 && c < 0x800) || (extra == 3 && (c < 0x10000 || c > 0x10FFFF));
+    if (overlong || (c >= 0xD800 && c <= 0xDFFF)) return {kReplacement, 0};
+    return {c, static_cast<size_t>(extra) + 1};
+}
+
+}  // namespace
+
 std::u16string utf8_to_utf16(std::string_view text)
 {
     std::u16string out;
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
-        auto b = static_cast<unsigned char>(text[i]);
-        if (b < 0x80) {
-            out.push_back(b);
-            ++i;
-            continue;
-        }
-        int extra = b >= 0xF0 && b <= 0xF4 ? 3 : b >= 0xE0 && b < 0xF0 ? 2 : b >= 0xC2 && b < 0xE0 ? 1 : -1;
-        if (extra < 0 || i + extra >= text.size()) {
-            out.push_back(static_cast<char16_t>(kReplacement));
-            ++i;
-            continue;
-        }
-        char32_t c = b & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            auto n = static_cast<unsigned char>(text[i + k]);
-            if ((n & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            c = c << 6 | (n & 0x3F);
-        }
-        bool overlong = (extra == 2 && c < 0x800) || (extra == 3 && (c < 0x10000 || c > 0x10FFFF));
-        if (!ok || overlong || (c >= 0xD800 && c <= 0xDFFF)) {
-            out.push_back(static_cast<char16_t>(kReplacement));
-            ++i;
-            continue;
-        }
-        appendUtf16(out, c);
-        i += extra + 1;
+        const Decoded d = decode_at(text, i);
+        // A malformed byte becomes one replacement character; decoding goes on after it.
+        appendUtf16(out, d.c);
+        i += d.length == 0 ? 1 : d.length;
     }
     return out;
+}
+
+bool is_valid_utf8(std::string_view text) noexcept
+{
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = decode_at(text, i).length;
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
 }
 
 std::string utf16_to_utf8(std::u16string_view text)

@@ -21,7 +21,6 @@ public:
     void setBackgroundPicture(const core::Y4Picture& picture) final { setBackgroundPictureOperation(picture); }
     bool getFixedBackground() final { return getFixedBackgroundOperation(); }
     void setFixedBackground(bool on) final { setFixedBackgroundOperation(on); }
-    void readFromFileByExtension(const core::URL&, uint32_t) override { notImplemented("readFromFileByExtension"); }
     bool isTemplateMode() final { return isTemplateModeOperation(); }
 
 protected:

@@ -334,7 +334,8 @@ public:
     void show(std::u16string_view title, const std::u16string* fileName, bool activate) override;
     void hide() override;
 
-    // ---- Writing by file type for the host (TabraContextFileMethods.cpp): as Write does ----
+    // ---- Reading and writing files for the host (TabraContextFileMethods.cpp): as Read and Write do ----
+    void readFromFileByExtension(const core::URL& url, uint32_t mode) override;
     void writeToUrl(const core::URL& url, uint32_t type, IUnknown* attachments) override;
 
     // ---- Current area and selection (TabraContextCurrentArea.cpp) ----

@@ -1,5 +1,6 @@
 // The bodies of Read, Write, BeginWriting and WriteAsync: the arguments are checked, then the
-// document is read from or written to the named file by file type (component/files). The two
+// document is read from the named file by its extension or written to it by file type
+// (component/files). The two
 // asynchronous forms hand Write to the platform's asynchronous-call service.
 #include "component/document/TabraContext.h"
 #include "component/enums/EnumerationIds.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kFileNameArgument = 0;
 constexpr int kReadingModeArgument = 1;
-constexpr int kReadTypeArgument = 2;
 constexpr int kWriteTypeArgument = 1;
 constexpr int kWriteAttachmentsArgument = 2;
 constexpr int kWriteMethodIndex = 1;
@@ -95,16 +95,16 @@ core::AsyncCallEntries writeCallEntries(const core::ArgumentList& arguments, siz
 
 }  // namespace
 
+// A file is read as the type of its extension: the type argument is for streams.
 bool TabraContext::read(int, core::GenericValue*, const core::ArgumentList& arguments)
 {
     const std::u16string name = fileNameArgument(arguments);
     const int32_t readingMode = readingModeArgument(arguments);
-    const core::URL url = core::URL::prepareURL(name, false);
-    const DocumentFileType type = fileTypeArgument(arguments, kReadTypeArgument, fileTypeOfExtension(url));
-    checkFileTypeAvailable(type, FileAccess::Reading);
-    wrappingFailures([&] { readDocumentFromUrl(*this, url, type, static_cast<uint32_t>(readingMode)); });
+    wrappingFailures([&] { readFromFileByExtension(core::URL::prepareURL(name, false), static_cast<uint32_t>(readingMode)); });
     return true;
 }
+
+void TabraContext::readFromFileByExtension(const core::URL& url, uint32_t mode) { readDocumentByExtension(*this, url, mode); }
 
 bool TabraContext::write(int methodIndex, core::GenericValue*, const core::ArgumentList& arguments)
 {

@@ -9,7 +9,7 @@ namespace tabra::enums {
 
 inline constexpr GUID kEnumsContainerClassId = core::guid("{F38A89C4-6477-4DDB-83A9-97FB39C1FB54}");
 // The category under which the process lists the objects that offer global names to scripts.
-inline constexpr GUID kGlobalNamesCategory = core::guid("{151C4C40-37A4-48EA-990C-14B584EF8A6C}");
+using core::kGlobalNamesCategory;
 
 class EnumsContainer : public core::ObjectRoot, public core::IContextExtImplBase {
 public:

@@ -1,5 +1,5 @@
 #pragma once
-// Reading a document of a file type from a byte stream or a file. A type the component cannot read
+// Reading a document of a file type from a byte stream, or from a file by its extension. A type the component cannot read
 // yet is refused before anything is read; a text that cannot be read leaves the document as it was.
 #include "component/files/DocumentFileTypes.h"
 #include "core/Stream.h"
@@ -13,11 +13,14 @@ namespace tabra {
 void readDocumentFromStream(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
                             uint64_t valuesReadingMode = 0);
 
-// The type of a file by its extension: "xls", "xlsx" and "ods" (any case) those types, any other
-// the native type.
+// The type of a file by its extension: "xls", "xlsx", "ods" and "txt" (any case) those types (TXT
+// for "txt"), any other the native type.
 DocumentFileType fileTypeOfExtension(const core::URL& url);
 
-void readDocumentFromUrl(ITabraDocument& document, const core::URL& url, DocumentFileType type,
-                         uint64_t valuesReadingMode = 0);
+// Reads the file as the type of its extension. The native reader tells the current layout from the
+// legacy one by itself; a "txt" file is read as native when it begins with the native signature,
+// else as text: TXT or ANSITXT as its bytes show (readPlainTextOfEitherType). An imported type is
+// recorded as the document's host value.
+void readDocumentByExtension(ITabraDocument& document, const core::URL& url, uint64_t valuesReadingMode = 0);
 
 }  // namespace tabra

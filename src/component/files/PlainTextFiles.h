@@ -20,4 +20,8 @@ const char* plainTextEncoding(DocumentFileType type);
 // The text of the stream's rest in the encoding of the type (a UTF-8 byte-order mark is skipped).
 std::u16string readPlainText(core::IByteStream& stream, DocumentFileType type);
 
+// The text of the stream's rest in the encoding its bytes show: TXT when they begin with the UTF-8
+// byte-order mark or are UTF-8 throughout, ANSITXT otherwise.
+std::u16string readPlainTextOfEitherType(core::IByteStream& stream);
+
 }  // namespace tabra

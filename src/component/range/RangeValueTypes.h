@@ -2,6 +2,7 @@
 // The platform enumerations that range properties read and write: the type of their values
 // (which a write must have) and the value manager that turns a code into a value (for reads).
 #include "core/Guid.h"
+#include "core/PlatformEnumerations.h"
 
 namespace tabra {
 
@@ -10,10 +11,8 @@ struct EnumerationTypes {
     GUID manager;
 };
 
-inline constexpr EnumerationTypes kVerticalAlign{core::guid("{52616226-8CCF-4D1D-A3DA-827EEB4F9CF9}"),
-                                                 core::guid("{525EE677-F495-49D3-A1F9-F064D86034C8}")};
-inline constexpr EnumerationTypes kHorizontalAlign{core::guid("{43F9C095-40E8-441A-8FAD-20A45798C71B}"),
-                                                   core::guid("{188BA277-4BB8-4B80-BE06-635BC4A68A89}")};
+inline constexpr EnumerationTypes kVerticalAlign{core::kVerticalAlignTypeId, core::kVerticalAlignManagerId};
+inline constexpr EnumerationTypes kHorizontalAlign{core::kHorizontalAlignTypeId, core::kHorizontalAlignManagerId};
 inline constexpr EnumerationTypes kColumnSizeChangeMode{core::guid("{7A0135C7-5B77-4DE2-839E-25C5E63A2142}"),
                                                         core::guid("{6CD67CCA-B736-4809-9D8F-12AB1B2B648E}")};
 inline constexpr EnumerationTypes kPictureSize{core::guid("{11E6AA40-663F-11D5-A3BE-0050BAE0A776}"),

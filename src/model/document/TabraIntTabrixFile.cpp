@@ -13,12 +13,12 @@
 #include "core/Stream.h"
 #include "core/String.h"
 #include "model/document/TabraInt.h"
+#include "model/document/TabrixSignature.h"
 
 namespace tabra {
 
 namespace {
 
-constexpr std::array<uint8_t, 7> kSignature = {'T', 'A', 'B', 'R', 'I', 'X', 0};
 constexpr size_t kVersionBytes = 6;
 // The legacy layout: written in this version, and held by every version up to the last.
 constexpr FormatVersion kLegacyWrittenVersion{0, 0, 6};
@@ -79,7 +79,7 @@ void TabraInt::writeTabrixFile(core::IByteStream& stream, bool legacy, bool with
     formatVersion_ = written;
     try {
         std::vector<uint8_t> header;
-        if (withSignature) header.assign(kSignature.begin(), kSignature.end());
+        if (withSignature) header.assign(kTabrixSignature.begin(), kTabrixSignature.end());
         appendVersion(header, written);
         if (legacy) {
             writeAll(stream, header);
@@ -104,9 +104,9 @@ void TabraInt::readTabrixFile(core::IByteStream& stream, bool withSignature)
     const std::vector<uint8_t> file = readWholeFile(stream);
     size_t at = 0;
     if (withSignature) {
-        if (file.size() < kSignature.size() || !std::equal(kSignature.begin(), kSignature.end(), file.begin()))
+        if (file.size() < kTabrixSignature.size() || !std::equal(kTabrixSignature.begin(), kTabrixSignature.end(), file.begin()))
             throwWrongFormat(__LINE__);
-        at = kSignature.size();
+        at = kTabrixSignature.size();
     }
     if (file.size() - at < kVersionBytes) throwWrongFormat(__LINE__);
     const FormatVersion version{wordAt(file, at), wordAt(file, at + 2), wordAt(file, at + 4)};

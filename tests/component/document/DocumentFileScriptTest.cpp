@@ -14,8 +14,11 @@
 
 #include "component/ComponentProcess.h"
 #include "component/document/TabraContext.h"
+#include "model/interface/IDocumentOperations.h"
 #include "core/ArgumentErrors.h"
 #include "core/AsyncCall.h"
+#include "core/Exception.h"
+#include "core/Url.h"
 #include "core/Value.h"
 #include "script/ScriptError.h"
 #include "services/PlatformServices.h"
@@ -144,18 +147,64 @@ TEST_F(DocumentFileScriptTest, TypesWithoutAReaderOrWriterAreRefusedByName)
         {"d.Write(" + out + ", \"PDF_A_3\", 1)", "Invalid parameter type (parameter 3)"},
         {"d.Write(" + out + ", \"NOPE\")", "no file type is named \"NOPE\""},
         {"d.Write(" + out + ", 25)", "no file type is named \"25\""},
-        {"d.Read(\"" + path("in.txt") + "\", , \"XLSX\")", "The file format is wrong or the file cannot be read"},
         {"d.Read(\"" + path("in.xls") + "\")", "reading XLS is not available yet (readable: TBR, TXT, TBR7, XLSX, ANSITXT)"},
+        {"d.Read(\"" + path("in.xls") + "\", , \"TXT\")", "reading XLS is not available yet"},
         {"d.Read(\"" + path("in.ODS") + "\")", "reading ODS is not available yet"},
         {"d.Read(\"" + path("in.xls") + "\")", "reading XLS is not available yet"},
-        {"d.Read(\"" + path("in.txt") + "\", , \"PDF\")", "reading PDF is not available yet"},
-        {"d.Read(\"" + path("in.txt") + "\", , \"TXT7\")", "no file type is named \"TXT7\""},
     };
     for (const auto& c : cases) {
         const std::string message = failure(withDocument(c.statement + "\n"));
         EXPECT_NE(message.find(c.message), std::string::npos) << c.statement << ": " << message;
         EXPECT_EQ(filesInFolder(), 1u) << c.statement;
     }
+}
+
+// A file is read as the type of its extension; the type argument, which is for streams, is not
+// looked at. A native file named .txt is read as native; a text file of any other name is not text.
+TEST_F(DocumentFileScriptTest, AFileIsReadByItsExtension)
+{
+    writeFile(path("in.txt"), "x\ty\r\n");
+    writeFile(path("ansi.txt"), "\xcf\xf0\xe8\xe2\xe5\xf2\r\n");  // Привет in the system code page
+    run(withDocument("d.Area(\"R1C1\").Text = \"native\"\nd.Write(\"" + path("native.txt") + "\")\nd.Write(\"" +
+                     path("in.tbr7") + "\", \"TBR7\")\nd.Write(\"" + path("noextension") + "\")\n"));
+    const struct {
+        std::string read;
+        const char* cell;
+    } cases[] = {
+        {"\"" + path("in.txt") + "\", , \"XLSX\"", "x"},
+        {"\"" + path("in.txt") + "\", , \"nosuch\"", "x"},
+        {"\"" + path("in.txt") + "\", , SpreadsheetDocumentFileType.PDF", "x"},
+        {"\"" + path("ansi.txt") + "\"", "Привет"},
+        {"\"" + path("native.txt") + "\"", "native"},
+        {"\"" + path("in.tbr7") + "\", , \"TXT\"", "native"},
+        {"\"" + path("noextension") + "\"", "native"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(run(withDocument("d.Read(" + c.read + ")\nprint d.Area(\"R1C1\").Text\n")), std::string(c.cell) + "\n") << c.read;
+    writeFile(path("text.XLSX"), "x\ty\r\n");
+    writeFile(path("text.tbr"), "x\ty\r\n");
+    for (const char* name : {"text.XLSX", "text.tbr"})
+        EXPECT_NE(failure(withDocument("d.Read(\"" + path(name) + "\", , \"TXT\")\n")).find("The file format is wrong"),
+                  std::string::npos)
+            << name;
+}
+
+// The host reads a file through the document's operations as Read does.
+TEST_F(DocumentFileScriptTest, TheHostReadsAFileByItsExtension)
+{
+    writeFile(path("in.txt"), "x\ty\r\n");
+    const core::ComPtr<tabra::ITabraDocument> document = tabra::newTabraDocument();
+    const core::ComPtr<tabra::IDocumentOperations> operations = core::query<tabra::IDocumentOperations>(document.get());
+    ASSERT_TRUE(operations);
+    const auto url = [&](const char* name) { return core::URL(core::kFileScheme, core::utf8_to_utf16(path(name))); };
+    operations->readFromFileByExtension(url("in.txt"), 0);
+    std::u16string text;
+    document->getTabSeparatedText(text, true);
+    EXPECT_EQ(text, u"x\ty");
+    EXPECT_THROW(operations->readFromFileByExtension(url("in.xls"), 0), core::ContextException);
+    EXPECT_THROW(operations->readFromFileByExtension(url("missing.tbr"), 0), core::FileException);
+    document->getTabSeparatedText(text, true);
+    EXPECT_EQ(text, u"x\ty");
 }
 
 TEST_F(DocumentFileScriptTest, AFailedReadLeavesTheDocumentAsItWas)
@@ -165,8 +214,9 @@ TEST_F(DocumentFileScriptTest, AFailedReadLeavesTheDocumentAsItWas)
     writeFile(in, "kept\tcells\r\n");
     host::script::ScriptRunner runner(process, [](const std::string&) {});
     runner.run(host::script::parseScript(withDocument("d.Read(\"" + in + "\", , \"TXT\")\n")));
+    writeFile(path("bad.tbr"), "not native");
     for (const std::string& bad : {"d.Read(\"" + path("missing.txt") + "\", , \"TXT\")", "d.Read(\"" + path("in.xlsx") + "\")",
-                                   "d.Read(\"" + in + "\", , \"NOPE\")"})
+                                   "d.Read(\"" + path("bad.tbr") + "\")"})
         EXPECT_THROW(runner.run(host::script::parseScript(bad + "\n")), host::script::ScriptError) << bad;
     runner.run(host::script::parseScript("d.Write(\"" + out + "\", \"TXT\")\n"));
     EXPECT_EQ(readFile(out), "\xEF\xBB\xBFkept\tcells");

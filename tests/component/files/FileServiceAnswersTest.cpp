@@ -73,6 +73,11 @@ protected:
     core::ComPtr<core::IFileSystem> files_{new core::Object<FileSystemWithoutFiles>()};
     core::ComPtr<ITabraDocument> document_;
     const core::URL url_{core::kFileScheme, u"/tmp/nowhere/book.tbr"};
+    // A file of the type's extension, read by it.
+    static core::URL urlOf(DocumentFileType type)
+    {
+        return core::URL(core::kFileScheme, type == DocumentFileType::TXT ? u"/tmp/nowhere/book.txt" : u"/tmp/nowhere/book.tbr");
+    }
 };
 
 using NoFileSystemTest = FileServiceTest<false>;
@@ -81,9 +86,9 @@ using FileSystemWithoutFilesTest = FileServiceTest<true>;
 TEST_F(NoFileSystemTest, ReadingAndWritingRaiseAndNameTheFile)
 {
     for (const DocumentFileType type : {DocumentFileType::TBR, DocumentFileType::TXT}) {
-        const std::string read = messageOf([&] { readDocumentFromUrl(*document_, url_, type); });
+        const std::string read = messageOf([&] { readDocumentByExtension(*document_, urlOf(type)); });
         EXPECT_NE(read.find("the platform offers no file system to read"), std::string::npos) << read;
-        EXPECT_NE(read.find("book.tbr"), std::string::npos) << read;
+        EXPECT_NE(read.find("book."), std::string::npos) << read;
         const std::string written = messageOf([&] { writeDocumentToUrl(*document_, url_, type); });
         EXPECT_NE(written.find("the platform offers no file system to write"), std::string::npos) << written;
         expectUnchanged();
@@ -93,9 +98,9 @@ TEST_F(NoFileSystemTest, ReadingAndWritingRaiseAndNameTheFile)
 TEST_F(FileSystemWithoutFilesTest, AFileTheFileSystemDoesNotGiveIsAnError)
 {
     for (const DocumentFileType type : {DocumentFileType::TBR, DocumentFileType::TBR7, DocumentFileType::TXT}) {
-        const std::string read = messageOf([&] { readDocumentFromUrl(*document_, url_, type); });
+        const std::string read = messageOf([&] { readDocumentByExtension(*document_, urlOf(type)); });
         EXPECT_NE(read.find("the file system gave no file to read for"), std::string::npos) << read;
-        EXPECT_NE(read.find("book.tbr"), std::string::npos) << read;
+        EXPECT_NE(read.find("book."), std::string::npos) << read;
         const std::string written = messageOf([&] { writeDocumentToUrl(*document_, url_, type); });
         EXPECT_NE(written.find("the file system gave no file to write for"), std::string::npos) << written;
         expectUnchanged();

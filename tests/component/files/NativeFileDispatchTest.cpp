@@ -100,13 +100,15 @@ TEST_F(NativeFileDispatchTest, EachNativeTypeAsksForItsLayout)
         EXPECT_EQ(document_->written.picturePolicy, c.picturePolicy);
         EXPECT_EQ(readFile(path("out.tbr")), "native");
 
-        tabra::readDocumentFromUrl(*document_, url("out.tbr"), c.type);
+        tabra::readDocumentByExtension(*document_, url("out.tbr"));
         EXPECT_TRUE(document_->readWithSignature);
         EXPECT_EQ(document_->readBytes, "native");
     }
     EXPECT_EQ(tabra::fileTypeOfExtension(url("a.TBR")), DocumentFileType::TBR);
     EXPECT_EQ(tabra::fileTypeOfExtension(url("a")), DocumentFileType::TBR);
     EXPECT_EQ(tabra::fileTypeOfExtension(url("a.XlsX")), DocumentFileType::XLSX);
+    EXPECT_EQ(tabra::fileTypeOfExtension(url("a.TXT")), DocumentFileType::TXT);
+    EXPECT_EQ(tabra::fileTypeOfExtension(url("a.tbr7")), DocumentFileType::TBR);
 }
 
 TEST_F(NativeFileDispatchTest, ARefusedPictureOfTheLegacyLayoutLeavesTheOldFile)

@@ -123,6 +123,7 @@ class FakeLineRegistry : public core::ObjectRoot, public tabra::LineStyleRegistr
 public:
     void* findInterface(const IID& iid) noexcept override { return core::findIn<tabra::LineStyleRegistry>(this, iid); }
     void registerLineStyleClass(tabra::LineStyleClass* lineClass) override { registered.emplace_back(lineClass); }
+    core::ComPtr<tabra::LineStyleClass> familyOfKinds(const GUID&, tabra::LineClassDescriptor&) override { return nullptr; }
     std::vector<core::ComPtr<tabra::LineStyleClass>> registered;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The colour value object: a core::IValue of the colour type (kColorTypeId) holding a core::Color.
-// New ones start as the automatic colour.
+// New ones start as the automatic colour. The scripting type Color ("Цвет"): New Color is the
+// automatic colour, New Color(Red, Green, Blue) an RGB colour (whole numbers from 0 to 255).
 #include "core/Color.h"
 #include "core/Com.h"
 
@@ -20,7 +21,7 @@ protected:
     ~IColorValue() = default;
 };
 
-// Registers the colour value class in the process.
+// Registers the colour value class and the scripting type in the process.
 void register_color_value(ZOKA_Process& process);
 
 }  // namespace core

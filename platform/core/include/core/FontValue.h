@@ -1,7 +1,9 @@
 #pragma once
 // The font value object: a core::IValue of the font type (kFontTypeId) holding a core::Font and
 // the mask of its parts that are undetermined (that differ over what the font describes, or that
-// a caller leaves open). New ones start as the default font with nothing undetermined.
+// a caller leaves open). New ones start as the default font with nothing undetermined. The
+// scripting type Font ("Шрифт"): New Font(FaceName, Size, Bold, Italic, Underline, StrikeOut,
+// Scale), the size in points and the scale in percent; the parts left out are undetermined.
 #include <cstdint>
 
 #include "core/Com.h"
@@ -25,7 +27,7 @@ protected:
     ~IFontValue() = default;
 };
 
-// Registers the font value class in the process.
+// Registers the font value class and the scripting type in the process.
 void register_font_value(ZOKA_Process& process);
 
 }  // namespace core

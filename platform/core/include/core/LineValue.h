@@ -1,6 +1,8 @@
 #pragma once
 // The line value object: a core::IValue of the line type (kLineTypeId) holding a core::Y4Line.
-// New ones start as the default line.
+// New ones start as the default line. The scripting type Line ("Линия"): New Line(Type, Width),
+// Type a value of the enumeration of a registered line-style family (core/LineStyles.h), Width in
+// pixels.
 #include "core/Com.h"
 #include "core/Line.h"
 
@@ -20,7 +22,7 @@ protected:
     ~ILineValue() = default;
 };
 
-// Registers the line value class in the process.
+// Registers the line value class and the scripting type in the process.
 void register_line_value(ZOKA_Process& process);
 
 }  // namespace core

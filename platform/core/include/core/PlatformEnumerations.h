@@ -1,15 +1,17 @@
 #pragma once
 // The platform's enumerations whose values components take and hand out: page orientation,
-// output use, duplex printing, page placement alternation, text direction and vertical alignment.
-// Each has a value
-// type, registered under its type identifier, and a manager, registered under its manager
-// identifier, that gives the values by their codes. The process keeps one object of each.
+// output use, duplex printing, page placement alternation, text direction, vertical and horizontal
+// alignment. Each has a value type, registered under its type identifier, and a manager,
+// registered under its manager identifier, that gives the values by their codes and, as a
+// scripting context, by their names. The process keeps one object of each. Scripts reach the
+// managers by the enumerations' names through an object of the global-names category
+// (kPlatformEnumerationNamesClassId).
 //
 // Codes: page orientation 0 portrait, 1 landscape; output use 0 auto (the platform's setting),
 // 1 enable, 2 disable; duplex printing 0 none, 1 auto, 2 flip on the long edge, 3 flip on the
 // short edge, 4 the printer's setting; page placement alternation 0 none, 1 mirrored left and
 // right, 2 mirrored top and bottom; text direction 0 auto, 1 right to left, 2 left to right;
-// vertical alignment as VerticalAlignCode.
+// vertical alignment as VerticalAlignCode, horizontal alignment as HorizontalAlignCode.
 #include <cstdint>
 
 #include "core/Guid.h"
@@ -32,10 +34,23 @@ inline constexpr GUID kTextDirectionManagerId = guid("{4D245A40-0CF6-45E4-B08B-5
 inline constexpr GUID kVerticalAlignTypeId = guid("{52616226-8CCF-4D1D-A3DA-827EEB4F9CF9}");
 inline constexpr GUID kVerticalAlignManagerId = guid("{525EE677-F495-49D3-A1F9-F064D86034C8}");
 
+inline constexpr GUID kHorizontalAlignTypeId = guid("{43F9C095-40E8-441A-8FAD-20A45798C71B}");
+inline constexpr GUID kHorizontalAlignManagerId = guid("{188BA277-4BB8-4B80-BE06-635BC4A68A89}");
+
+inline constexpr GUID kPlatformEnumerationNamesClassId = guid("{F365718A-FCA1-4A01-9F9A-1C6D04C1F662}");
+
 enum VerticalAlignCode : int32_t {
     kVerticalAlignTop = 0,
     kVerticalAlignCenter = 1,
     kVerticalAlignBottom = 2,
+};
+
+enum HorizontalAlignCode : int32_t {
+    kHorizontalAlignLeft = 0,
+    kHorizontalAlignCenter = 1,
+    kHorizontalAlignRight = 2,
+    kHorizontalAlignJustify = 3,
+    kHorizontalAlignAuto = 4,
 };
 
 void register_platform_enumerations(ZOKA_Process& process);

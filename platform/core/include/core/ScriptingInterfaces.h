@@ -92,6 +92,10 @@ protected:
     ~IValue() = default;
 };
 
+// The category of the classes whose objects offer names to scripts without an object before them
+// (the enumerations, for one): each property of such an object's context is one name.
+inline constexpr GUID kGlobalNamesCategory = core::guid("{151C4C40-37A4-48EA-990C-14B584EF8A6C}");
+
 // A scripting type: names, presentation, and the making of its values. Type objects are
 // registered under the category IType::iid with their type identifier as class identifier.
 struct IType : IUnknown {

@@ -12,6 +12,9 @@ namespace core {
 
 std::u16string utf8_to_utf16(std::string_view text);
 std::string utf16_to_utf8(std::u16string_view text);
+// Whether the bytes are well-formed UTF-8 throughout (no overlong forms, surrogates or values
+// above U+10FFFF).
+bool is_valid_utf8(std::string_view text) noexcept;
 
 // Short forms for the places that move between the two.
 inline std::u16string widen_utf8(std::string_view text) { return utf8_to_utf16(text); }
