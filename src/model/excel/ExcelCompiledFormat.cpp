@@ -4,11 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "core/DateFormat.h"
 #include "core/Exception.h"
 #include "core/NumericFormat.h"
-#include "core/Settings.h"
 #include "core/Value.h"
-#include "core/ValueFormat.h"
 #include "model/excel/ExcelFormatCodeParser.h"
 #include "model/excel/ExcelFormatKeys.h"
 #include "model/interface/RecordDocument.h"
@@ -56,13 +55,8 @@ void appendTwoDigits(std::u16string& out, int64_t value)
 // The number of decimal digits of a non-negative integer (0 for 0).
 int digitCount(const core::Numeric& n) { return n.isZero() ? 0 : n.lengthAndPrecision().length; }
 
-// The process locale by its language, for month and weekday names.
-std::u16string_view processLocale() { return core::settings().language() == core::kLanguageRussian ? u"ru_RU" : u"en_US"; }
-
-std::u16string dateText(const core::Date& date, std::u16string_view pattern)
-{
-    return core::format(core::Value(date), std::u16string(u"L=") + std::u16string(processLocale()) + u";DF=" + std::u16string(pattern) + u";");
-}
+// Month and weekday names in the process language's locale.
+std::u16string dateText(const core::Date& date, std::u16string_view pattern) { return core::DateFormat().format(date, pattern); }
 
 size_t firstIndexOf(const ExcelFormatTokens& tokens, char16_t c)
 {
