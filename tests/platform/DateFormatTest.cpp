@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/Settings.h"
 
 namespace core {
@@ -30,6 +32,7 @@ TEST(DateFormatTest, ALocaleWithoutNamesTakesTheProcessLanguages)
 {
     EXPECT_EQ(DateFormat("xx_YY").localeName(), "en_US");
     EXPECT_EQ(DateFormat("").localeName(), "en_US");
+    EXPECT_EQ(DateFormat(std::string(100000, 'x')).localeName(), "en_US");
     const int saved = settings().language();
     settings().setLanguage(kLanguageRussian);
     EXPECT_EQ(DateFormat().localeName(), "ru_RU");

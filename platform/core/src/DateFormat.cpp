@@ -28,6 +28,8 @@ namespace {
 
 // Locales whose names are kept once read; names of further locales are read for each use.
 constexpr size_t kMaxKeptLocales = 16;
+// Longer locale names are none that ICU knows (ULOC_FULLNAME_CAPACITY).
+constexpr size_t kMaxLocaleNameLength = 157;
 
 std::u16string toU16(const icu::UnicodeString& s) { return std::u16string(s.getBuffer(), static_cast<size_t>(s.length())); }
 
@@ -83,6 +85,7 @@ KeptNames& keptNames()
 
 std::shared_ptr<const DateFormat::Names> namesOf(const std::string& localeName)
 {
+    if (localeName.size() > kMaxLocaleNameLength) return nullptr;
     KeptNames& kept = keptNames();
     {
         const std::lock_guard lock(kept.mutex);
@@ -91,7 +94,7 @@ std::shared_ptr<const DateFormat::Names> namesOf(const std::string& localeName)
     }
     std::shared_ptr<const DateFormat::Names> names = readNames(localeName);
     const std::lock_guard lock(kept.mutex);
-    if (kept.byLocale.size() < kMaxKeptLocales) kept.byLocale.emplace(localeName, names);
+    if (names && kept.byLocale.size() < kMaxKeptLocales) kept.byLocale.emplace(localeName, names);
     return names;
 }
 
