@@ -201,6 +201,8 @@ TEST(ValueFormatTest, DatePatternsOfThePlatformsLetters)
         {day, u"DF='h:mm t'", u"3:05 PM"},
         {day, u"DF='hh:mm t'", u"03:05 PM"},
         {day, u"DF='HH:mm t'", u"15:05 PM"},
+        {day, u"DF='h:mm a'", u"3:05 PM"},
+        {day, u"ДФ='ч:мм a'", u"15:05 a"},
         {day, u"DF='q, qq'", u"1, 1st quarter"},
         {Value(Date(2023, 3, 15, 0, 30)), u"DF='h:mm t'", u"12:30 AM"},
         {Value(Date(2023, 3, 15, 12, 0)), u"DF='h t'", u"12 PM"},

@@ -23,10 +23,14 @@ constexpr Letter kLetters[] = {
     {&kDateLetterSecond, Field::Second}, {&kDateLetterQuarter, Field::Quarter}, {&kDateLetterAmPm, Field::DayHalf},
 };
 
+// The AM/PM marker of the English patterns that earlier imports stored, ICU's letter.
+constexpr char16_t kStoredAmPm = u'a';
+
 Field fieldOf(char16_t c, int language)
 {
     for (const Letter& letter : kLetters)
         if (term_string(*letter.term, language)[0] == c) return letter.field;
+    if (language == kLanguageEnglish && c == kStoredAmPm) return Field::DayHalf;
     return Field::Literal;
 }
 

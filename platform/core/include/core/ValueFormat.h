@@ -22,10 +22,11 @@
 //                  M М     month; MM ММ two digits; MMM МММ, MMMM ММММ the short and full name
 //                          (the name as inside a date beside a day number, else as it stands alone)
 //                  y г     year in the century; yy гг two digits; yyy ггг, yyyy гггг the full year
-//                  h ч     hour, on the 12-hour clock when the pattern holds t; hh чч two digits
+//                  h ч     hour, on the 12-hour clock beside the AM/PM marker; hh чч two digits
 //                  H Ч     hour on the 24-hour clock; HH ЧЧ two digits
 //                  m м     minute; mm мм two digits;  s с  second; ss сс two digits
-//                  q к     quarter; qq кк its full name;  t в  the AM/PM marker
+//                  q к     quarter; qq кк its full name;  t в  the AM/PM marker (in English
+//                          also a, as stored patterns have it)
 //                text in single quotes is literal ('' a quote); other characters stand as they are
 //   DLF  / ДЛФ   a local date form: D / Д the short date, DD / ДД the long date, T / В the time,
 //                DT / ДВ the short date with the time; the locale's forms with L, otherwise
