@@ -1,8 +1,10 @@
 #include "DatePresentation.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
+#include "core/DateFormat.h"
 #include "core/FormatTerms.h"
 #include "core/Settings.h"
 #include "core/Utf.h"
@@ -123,8 +125,8 @@ const LocalForm* localForm(std::u16string_view name)
     return nullptr;
 }
 
-}  // namespace
-
+// The date by a pattern of the letters of the language (core/FormatTerms.h), with the names of
+// the locale.
 std::u16string formatDatePattern(const Date& date, std::u16string_view pattern, int language, const DateFormat& names)
 {
     const std::vector<Piece> pieces = piecesOf(pattern, language);
@@ -165,6 +167,8 @@ std::u16string formatDatePattern(const Date& date, std::u16string_view pattern, 
     }
     return out;
 }
+
+}  // namespace
 
 std::optional<std::u16string> formatDate(const Date& date, const FormatSettings& settings)
 {
