@@ -242,6 +242,22 @@ TEST(ValueFormatTest, NamesWithoutALocaleFollowTheProcessLanguage)
     });
 }
 
+TEST(ValueFormatTest, MalformedFormatStringsStillPresentTheValue)
+{
+    const std::u16string longRun(100000, u'd');
+    const std::u16string malformed[] = {
+        u"=", u";;;", u"'", u"DF='", u"DF=''''", u"DF='dd", u"NFD='2", u"NG=,,,", u"NG=3,x", u"NS=--2", u"NDS=1", u"L=;DF=MMMM",
+        u"ND=-1; NLZ=", u"DLF=", u"DF=" + longRun, u"L=" + std::u16string(5000, u'x') + u"; DF=MMMM; NFD=1",
+    };
+    const Value values[] = {number(u"-1234.5"), number(u"0"), Value(Date(2023, 3, 15, 15, 5, 7)), Value(true), Value()};
+    for (const std::u16string& formatString : malformed)
+        for (const Value& value : values) {
+            std::u16string text;
+            EXPECT_NO_THROW(text = format(value, formatString)) << utf16_to_utf8(formatString.substr(0, 40));
+            EXPECT_LE(text.size(), size_t(100)) << utf16_to_utf8(formatString.substr(0, 40));
+        }
+}
+
 TEST(ValueFormatTest, EmptyValuesAndValuesOfOtherKinds)
 {
     expectTexts({
