@@ -18,6 +18,18 @@ std::u16string_view trimmed(std::u16string_view text)
     return text;
 }
 
+// The key in upper case: keys are Latin or Cyrillic letters, mapped here without the cost of
+// full case folding, which every value formatted would pay.
+std::u16string upperKey(std::u16string_view key)
+{
+    std::u16string upper(key);
+    for (char16_t& c : upper) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'\u0430' && c <= u'\u044F')) c = static_cast<char16_t>(c - 0x20);
+        else if (c == u'\u0451') c = u'\u0401';  // ё
+    }
+    return upper;
+}
+
 // The value of a text of decimal digits, or cap + 1 when it is above cap; nothing for an empty
 // text or one holding anything else.
 std::optional<int> digitsValue(std::u16string_view text, int cap)
@@ -69,12 +81,13 @@ FormatSettings::FormatSettings(std::u16string_view text)
             value = std::u16string(trimmed(text.substr(j, stop - j)));
             i = stop + 1;
         }
-        if (!key.empty()) entries_.insert_or_assign(std::u16string(key), Entry{std::move(value), order++});
+        if (!key.empty()) entries_.insert_or_assign(upperKey(key), Entry{std::move(value), order++});
     }
 }
 
 std::optional<FormatSettings::Found> FormatSettings::find(const Term& key) const
 {
+    // Key terms are written in upper case.
     const auto english = key.english ? entries_.find(std::u16string_view(key.english)) : entries_.end();
     const auto russian = key.russian ? entries_.find(std::u16string_view(key.russian)) : entries_.end();
     const bool hasEnglish = english != entries_.end(), hasRussian = russian != entries_.end();

@@ -1,12 +1,12 @@
 #pragma once
 // The settings of a value format string (core/ValueFormat.h), found by their key terms in either
 // language.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "core/String.h"
 #include "core/Term.h"
 
 namespace core {
@@ -30,7 +30,8 @@ private:
         std::u16string value;
         size_t order = 0;
     };
-    std::map<std::u16string, Entry, NoCaseLess> entries_;
+    // By the key in upper case.
+    std::map<std::u16string, Entry, std::less<>> entries_;
 };
 
 // A setting's whole number from 0 up, capped at limit; nothing for an absent or malformed one.

@@ -1,7 +1,7 @@
 #pragma once
 // The keys of value format strings (core/ValueFormat.h) as terms, and the letters of their date
 // patterns and the names of their local date forms: each is written with core::term_string in the
-// language of the process, and read in either language.
+// language of the process, and read in either language. Keys are upper case.
 #include "core/Term.h"
 
 namespace core {
