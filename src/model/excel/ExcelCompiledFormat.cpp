@@ -4,10 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "core/DateFormat.h"
 #include "core/Exception.h"
 #include "core/NumericFormat.h"
+#include "core/Utf.h"
 #include "core/Value.h"
-#include "core/ValueFormat.h"
 #include "model/excel/ExcelFormatCodeParser.h"
 #include "model/excel/ExcelFormatKeys.h"
 #include "model/excel/ExcelLocales.h"
@@ -56,15 +57,10 @@ void appendTwoDigits(std::u16string& out, int64_t value)
 // The number of decimal digits of a non-negative integer (0 for 0).
 int digitCount(const core::Numeric& n) { return n.isZero() ? 0 : n.lengthAndPrecision().length; }
 
-// The date by a platform date pattern in the locale: month and weekday names, the long forms.
-std::u16string dateText(const core::Date& date, std::u16string_view pattern, std::u16string_view locale)
+// The date by an ICU date pattern in the locale: month and weekday names, the long forms.
+std::u16string dateText(const core::Date& date, std::u16string_view icuPattern, std::u16string_view locale)
 {
-    std::u16string formatString = u"L=" + std::u16string(locale) + u";DF='";
-    for (char16_t c : pattern) {
-        if (c == u'\'') formatString += c;  // a quote of the pattern doubled in the quoted value
-        formatString += c;
-    }
-    return core::format(core::Value(date), formatString + u"';");
+    return core::DateFormat(core::utf16_to_utf8(locale)).format(date, icuPattern);
 }
 
 // The most digits of a fraction of a second a section shows ("ss.000").

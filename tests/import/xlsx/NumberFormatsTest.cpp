@@ -27,7 +27,8 @@ namespace {
 // Style n + 1 has the numFmtId of entry n; ids from 164 on are the codes below.
 const char* const kCodes[] = {"0.00", "#,##0.00", "0%", "[Red]0.00;[Blue]-0.00", "h:mm", "[h]:mm:ss", "yyyy-mm-dd",
                               "dd.mm.yyyy hh:mm", "0;-0;0;[Green]@", "0.00E+00", "# ?/?", "\"Total \"0",
-                              "#,##0.0,,\"M\"", "[Red]0.0%\\ \"a\"", "[$\u20AC-407] #,##0.00", "hh:mm", "[$-407]mmmm"};
+                              "#,##0.0,,\"M\"", "[Red]0.0%\\ \"a\"", "[$\u20AC-407] #,##0.00", "hh:mm", "[$-407]mmmm",
+                              "0.00%", "00000", "mmmm", "ddd", "d mmmm yyyy, dddd"};
 const uint32_t kBuiltinIds[] = {14, 22, 1, 49, 15, 47};
 
 std::string escapedXml(const std::string& text)
@@ -76,11 +77,16 @@ protected:
         core::settings().setLanguage(savedLanguage_);
     }
 
-    // Imports one cell A1 of the type, style code and value.
+    // Imports one cell A1 of the type, style code and value; in Russian with "," and a no-break
+    // space as the separators of numbers.
     void importCell(const std::string& type, const std::string& code, const std::string& value, uint64_t options,
-                    const std::string& workbookPr = "")
+                    const std::string& workbookPr = "", int language = core::kLanguageEnglish)
     {
         SetUp();
+        if (language == core::kLanguageRussian) {
+            core::settings().setLanguage(language);
+            core::Thread::setNumericFormat(core::NumericFormat(u",", u"\u00A0"));
+        }
         const std::string cell = "<c r=\"A1\" s=\"" + (code.empty() ? std::string("0") : styleOf(code)) + "\"" +
                                  (type.empty() ? "" : " t=\"" + type + "\"") + "><v>" + value + "</v></c>";
         import(workbookParts({{"S", worksheet("<sheetData><row r=\"1\">" + cell + "</row></sheetData>")}}, "<si><t>text</t></si>",
@@ -259,6 +265,39 @@ TEST_F(XlsxNumberFormatsTest, FormatStringsOfTheValueModeShowWhatTheCodeShows)
         importCell("", c.code, c.value, 1);
         EXPECT_EQ(formatStringOf(0, 0), c.formatString) << c.code << " " << c.value;
     }
+}
+
+// A value and the format string of its code show what the code shows of the number, in Russian
+// with the format strings' Russian keys and letters, the Russian names and separators.
+TEST_F(XlsxNumberFormatsTest, TheValueModeShowsWhatTheTextModeShows)
+{
+    constexpr int en = core::kLanguageEnglish, ru = core::kLanguageRussian;
+    const struct {
+        int language;
+        const char* code;
+        const char* value;
+        const char* text;
+    } cases[] = {
+        {en, "0.00%", "0.125", "12.50%"},
+        {en, "0%", "0.5", "50%"},
+        {en, "00000", "5", "00005"},
+        {en, "#,##0.00", "1234.5", "1,234.50"},
+        {en, "mmmm", "45000", "March"},
+        {en, "ddd", "45000", "Wed"},
+        {en, "d mmmm yyyy, dddd", "45000", "15 March 2023, Wednesday"},
+        {en, "dd.mm.yyyy hh:mm", "45292.75", "01.01.2024 18:00"},
+        {en, "yyyy-mm-dd", "45292", "2024-01-01"},
+        {ru, "0.00%", "0.125", "12,50%"},
+        {ru, "00000", "5", "00005"},
+        {ru, "#,##0.00", "1234.5", "1\u00A0234,50"},
+        {ru, "mmmm", "45000", "март"},
+        {ru, "ddd", "45000", "ср"},
+    };
+    for (const auto& c : cases)
+        for (const uint64_t mode : {0u, 1u}) {
+            importCell("", c.code, c.value, mode, "", c.language);
+            EXPECT_EQ(text(), c.text) << c.code << " in language " << c.language << ", mode " << mode;
+        }
 }
 
 TEST_F(XlsxNumberFormatsTest, DateCellsHoldTheIsoDateTheyGive)
