@@ -145,6 +145,9 @@ public:
     std::optional<pdf::DetachedPage> takePageApart();
     // Whether the clip state is that of a fresh page, which pages painted apart start from.
     bool atCleanPageBoundary() const noexcept;
+    // Whether the page's glyphs show the texts here that they show in its own fonts: where one
+    // does not, the page's text layer was decided otherwise than this painter decides it.
+    bool canAdopt(const pdf::DetachedPage& detached) const;
     // Appends a page painted apart as if this painter had painted it: its fonts and glyphs are
     // registered in the page's order of first use, its font names replaced, and its final text
     // state becomes this painter's.

@@ -100,6 +100,15 @@ std::optional<pdf::DetachedPage> PDFPagePainter::takePageApart()
     return detached;
 }
 
+bool PDFPagePainter::canAdopt(const pdf::DetachedPage& detached) const
+{
+    for (const auto& [number, entry] : detached.fonts.entries()) {
+        const std::optional<int32_t> adopted = fonts_.find(entry.font);
+        if (adopted && !pdf::glyphTextsAgree(fonts_.entries().at(*adopted), entry)) return false;
+    }
+    return true;
+}
+
 void PDFPagePainter::adoptPage(pdf::DetachedPage detached)
 {
     std::map<int32_t, int32_t> numbers;

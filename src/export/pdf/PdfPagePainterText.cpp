@@ -51,6 +51,14 @@ void appendFontSelection(std::string& content, const pdf::FontCacheEntry& entry,
     content += " Tf\n";
 }
 
+// Begins a marked span whose text is the given one, for the text layer in place of its glyphs'.
+void beginActualText(std::string& content, std::u16string_view text)
+{
+    content += "/Span <</ActualText (";
+    content += pdf::utf16BeLiteral(text);
+    content += ")>> BDC\n";
+}
+
 }  // namespace
 
 void PDFPagePainter::setTextJustification(int32_t extraWidth, int32_t breakCount)
@@ -209,7 +217,7 @@ void PDFPagePainter::drawTextRuns(std::u16string_view text, int32_t x, int32_t y
 void PDFPagePainter::writeTextRuns(int32_t x, int32_t y, const std::vector<pdf::PdfTextRun>& runs)
 {
     if (runs.empty()) return;
-    const TextLine line = textLine(fonts_.entry(currentFontNumber_).font, x, y);
+    const TextLine line = textLine(currentFontKey_, x, y);
     const double size = textFontSize();
     const pdf::RunJustification justification = pdf::runJustification(justifyExtra_, justifyBreaks_, size);
     PDFPageResources& page = currentPage();
@@ -221,8 +229,9 @@ void PDFPagePainter::writeTextRuns(int32_t x, int32_t y, const std::vector<pdf::
         pdf::FontCacheEntry& entry = fonts_.entry(run.fontNumber);
         if (simulatedBold_) content += pdf::simulatedBoldPrologue(fillColor_);
         page.fontsUsed.insert(run.fontNumber);
+        if (run.needsActualText) beginActualText(content, run.text);
         appendFontSelection(content, entry, size);
-        core::Y4LogFont runFont = entry.font.logFont();
+        core::Y4LogFont runFont = run.font.logFont();
         runFont.height = textHeight_;
         const double width = textWidth(run.text, runFont);
         content += line.frame.position(advance);
@@ -230,6 +239,7 @@ void PDFPagePainter::writeTextRuns(int32_t x, int32_t y, const std::vector<pdf::
         content += "[(";
         content += pdf::kernedString(run, entry, size, justification, kerningOf(run.face), spacing);
         content += ")] TJ\nET\n";
+        if (run.needsActualText) content += "EMC\n";
         writeDecorations(content, line, runFont, advance, width);
         advance += width + spacing;
     }
@@ -243,16 +253,18 @@ void PDFPagePainter::writeTextLegacy(std::u16string_view text, int32_t x, int32_
     const core::FontFace face = core::resolve_font_face(currentFontKey_.logFont());
     std::vector<uint16_t> glyphs;
     uint16_t spaceGlyph = 0;
-    for (char16_t c : text) {
-        const uint16_t glyph = core::nominal_glyph(face, c);
+    bool agrees = true;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const uint16_t glyph = core::nominal_glyph(face, text[i]);
         glyphs.push_back(glyph);
         // Glyph identifiers as codes, as the run path writes them: the two paths share font entries
         // (formatted text takes the run path), and position codes could name another glyph's code.
-        pdf::registerGlyph(entry, glyph, pdf::GlyphCodeRule::identity, c);
-        if (c == u' ') spaceGlyph = glyph;
+        agrees = pdf::registerGlyph(entry, glyph, pdf::GlyphCodeRule::identity, text.substr(i, 1)) && agrees;
+        if (text[i] == u' ') spaceGlyph = glyph;
     }
     const double size = textFontSize();
     std::string& content = page.content;
+    if (!agrees) beginActualText(content, text);
     appendFontSelection(content, entry, size);
     const TextLine line = textLine(currentFontKey_, x, y);
     const core::Y4LogFont& font = currentFontKey_.logFont();
@@ -265,6 +277,7 @@ void PDFPagePainter::writeTextLegacy(std::u16string_view text, int32_t x, int32_
         pdf::appendGlyphCodeEscapes(content, pdf::glyphCode(entry, glyph));
     }
     content += ")] TJ\nET\n";
+    if (!agrees) content += "EMC\n";
     writeDecorations(content, line, font, 0, width);
 }
 
