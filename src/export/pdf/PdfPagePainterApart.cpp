@@ -92,6 +92,7 @@ std::optional<pdf::DetachedPage> PDFPagePainter::takePageApart()
         end.fontNumber = currentFontNumber_;
         end.angle = textAngle_;
         end.height = textHeight_;
+        end.size = textSize_;
         end.simulatedBold = simulatedBold_;
     }
     end.justified = justifiedOnPage_;
@@ -134,6 +135,7 @@ void PDFPagePainter::adoptPage(pdf::DetachedPage detached)
         currentFontNumber_ = numbers.at(end.fontNumber);
         textAngle_ = end.angle;
         textHeight_ = end.height;
+        textSize_ = end.size;
         simulatedBold_ = end.simulatedBold;
     }
     if (end.justified) {

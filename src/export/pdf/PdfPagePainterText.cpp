@@ -68,7 +68,7 @@ void PDFPagePainter::setTextJustification(int32_t extraWidth, int32_t breakCount
     justifiedOnPage_ = true;
 }
 
-core::Font PDFPagePainter::prepareFont(const core::Font& font, bool keepSize)
+core::Font PDFPagePainter::prepareFont(const core::Font& font, bool keepSize, double* size)
 {
     const ZoomScale* scale = metrics();
     const int32_t zoom = pdf::fontPreparationZoom(resolutionY_, scale ? scale->effectiveScale : kUnscaledZoom);
@@ -77,11 +77,14 @@ core::Font PDFPagePainter::prepareFont(const core::Font& font, bool keepSize)
         if (key == core::Font()) key = defaultFont();
         if (key.kind() == core::kRelativeFont) key = absoluteFont(key);
     }
+    core::Y4LogFont& logFont = key.logFont();
     if (!keepSize) {
-        core::Y4LogFont& logFont = key.logFont();
         // Heights as the layout measured them: a font's size word, or pixels at 96 dots per inch.
         const int32_t height = pdf::measuredFontHeight(key.size(), logFont.height);
         logFont.height = pdf::preparedFontHeight(height, logFont.orientation, zoom);
+        if (size) *size = pdf::preparedFontSize(height, zoom, resolutionY_);
+    } else if (size) {
+        *size = std::fabs(logFont.height * kPointsPerInch / resolutionY_);
     }
     return key;
 }
@@ -98,9 +101,10 @@ void PDFPagePainter::makeFontCurrent(const core::Font& font, const core::Font& k
     simulatedBold_ = os2 && pdf::simulatesBold(logFont.weight, std::span<const uint8_t>(*os2));
 }
 
-double PDFPagePainter::textFontSize() const noexcept
+double PDFPagePainter::measuredWidthScale() const noexcept
 {
-    return std::fabs(textHeight_ * kPointsPerInch / resolutionY_);
+    const double measuredSize = std::fabs(textHeight_ * kPointsPerInch / resolutionY_);
+    return measuredSize > 0 ? textSize_ / measuredSize : 1;
 }
 
 bool PDFPagePainter::selectFont(const core::Font& font, uint32_t color, bool keepSize, const core::Rect* clip)
@@ -112,10 +116,12 @@ bool PDFPagePainter::selectFont(const core::Font& font, uint32_t color, bool kee
         if (visible.bottom <= visible.top) return false;
     }
     const core::Font& given = font == core::Font() ? defaultFont() : font;
-    const core::Font key = prepareFont(given, keepSize);
+    double size = 0;
+    const core::Font key = prepareFont(given, keepSize, &size);
     makeFontCurrent(font, key);
     textAngle_ = key.logFont().orientation;
     textHeight_ = key.logFont().height;
+    textSize_ = size;
     std::string& content = currentPage().content;
     setColor(color, true, content);
     if (isDecorated(key.logFont())) setColor(color, false, content);
@@ -219,6 +225,7 @@ void PDFPagePainter::writeTextRuns(int32_t x, int32_t y, const std::vector<pdf::
     if (runs.empty()) return;
     const TextLine line = textLine(currentFontKey_, x, y);
     const double size = textFontSize();
+    const double widthScale = measuredWidthScale();
     const pdf::RunJustification justification = pdf::runJustification(justifyExtra_, justifyBreaks_, size);
     PDFPageResources& page = currentPage();
     std::string& content = page.content;
@@ -233,7 +240,7 @@ void PDFPagePainter::writeTextRuns(int32_t x, int32_t y, const std::vector<pdf::
         appendFontSelection(content, entry, size);
         core::Y4LogFont runFont = run.font.logFont();
         runFont.height = textHeight_;
-        const double width = textWidth(run.text, runFont);
+        const double width = textWidth(run.text, runFont) * widthScale;
         content += line.frame.position(advance);
         double spacing = 0;
         content += "[(";
@@ -268,7 +275,7 @@ void PDFPagePainter::writeTextLegacy(std::u16string_view text, int32_t x, int32_
     appendFontSelection(content, entry, size);
     const TextLine line = textLine(currentFontKey_, x, y);
     const core::Y4LogFont& font = currentFontKey_.logFont();
-    const double width = isDecorated(font) ? textWidth(text, font) : 0;
+    const double width = isDecorated(font) ? textWidth(text, font) * measuredWidthScale() : 0;
     content += line.frame.position(0);
     const double justify = pdf::legacyJustification(justifyExtra_, justifyBreaks_, size);
     content += "[(";

@@ -114,6 +114,15 @@ TEST(PdfFontPreparationTest, HeightsBecomeNegativeDeviceHeights)
             << c.height << " " << c.orientation << " " << c.zoom;
 }
 
+TEST(PdfFontPreparationTest, TextIsSetAtTheSizeTheHeightWasPreparedFrom)
+{
+    EXPECT_EQ(preparedFontSize(110, 625, 600), 11.0);  // prepared as -92 device units: 11.04 points
+    EXPECT_EQ(preparedFontSize(85, 625, 600), 8.5);
+    EXPECT_EQ(preparedFontSize(100, 1250, 600), 20.0);  // at 200 percent
+    EXPECT_EQ(preparedFontSize(100, 100, 96), 10.0);
+    EXPECT_EQ(preparedFontSize(100, 625, 0), 0.0);
+}
+
 TEST(PdfFontPreparationTest, FontsAreMeasuredAtTheirSizeWord)
 {
     const struct {

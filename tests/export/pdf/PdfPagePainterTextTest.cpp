@@ -236,6 +236,26 @@ TEST_F(PdfPagePainterTextTest, SizesAndResourcesFollowTheFont)
     EXPECT_NE(draw(u"x", faceOf(u"Liberation Sans", 120)).find("/F1 12.00 Tf\n"), std::string::npos);
 }
 
+TEST_F(PdfPagePainterTextTest, TextIsSetAtTheFontsSizeNotAtItsRoundedDeviceHeight)
+{
+    const struct {
+        int32_t tenths, orientation;
+        const char* size;
+    } cases[] = {
+        {110, 0, "11.00"},   // 91.67 device units, measured at 92 (11.04 points)
+        {80, 0, "8.00"},     // 66.67 units, measured at 67
+        {105, 0, "10.50"},
+        {110, 900, "11.00"}, // turned: 15 pixels at 96 dots per inch, 94 device units
+    };
+    for (const auto& c : cases) {
+        core::Font font = arial(c.tenths);
+        font.logFont().orientation = c.orientation;
+        font.logFont().escapement = c.orientation;
+        const std::string text = draw(u"x", font);
+        EXPECT_NE(text.find(std::string(" ") + c.size + " Tf\n"), std::string::npos) << c.tenths << " " << text;
+    }
+}
+
 TEST_F(PdfPagePainterTextTest, FormattedTextIsAlignedAndDrawnPieceByPiece)
 {
     core::settings().setCompatibilityVersion(kSingleRunVersion);
@@ -400,7 +420,7 @@ TEST_F(PdfPaintedTextInteropTest, LatinCyrillicHebrewAndArabicReadBackWithEmbedd
     EXPECT_TRUE(text.find("مرحبا") != std::string::npos || text.find("ابحرم") != std::string::npos) << text;
 }
 
-TEST_F(PdfPaintedTextInteropTest, LigaturesAndSixScriptsReadBackWithOneFontFilePerFace)
+TEST_F(PdfPaintedTextInteropTest, LigaturesAndSixScriptsReadBackWithOneFontFilePerFaceAtTheirSize)
 {
     TABRA_REQUIRE_ORACLE("pdftotext");
     TABRA_REQUIRE_ORACLE("/usr/bin/python3");
@@ -442,6 +462,7 @@ TEST_F(PdfPaintedTextInteropTest, LigaturesAndSixScriptsReadBackWithOneFontFileP
     EXPECT_GE(count, 3u) << fonts;
     EXPECT_EQ(names.size(), count) << fonts;
     EXPECT_NE(fonts.find("\"fontFiles\": " + std::to_string(count) + ","), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("\"sizes\": [11.0]"), std::string::npos) << fonts;
 }
 
 }  // namespace
