@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Exception.h"
+#include "core/FontResolver.h"
 #include "core/String.h"
 #include "export/pdf/PdfWriterText.h"
 #include "model/common/TextUtilities.h"

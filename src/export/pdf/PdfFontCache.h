@@ -10,11 +10,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/Font.h"
-#include "core/FontResolver.h"
 
 namespace tabra::pdf {
 
