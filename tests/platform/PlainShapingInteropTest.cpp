@@ -62,6 +62,27 @@ void expectShapedAs(const core::ShapedText& shaped, const std::vector<tabra::tes
     }
 }
 
+// hb-shape's cluster of a glyph, an index among the text's characters, as a UTF-16 index.
+uint32_t utf16Index(const std::u16string& text, uint32_t characterIndex)
+{
+    uint32_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (characters == characterIndex) return static_cast<uint32_t>(i);
+        const bool pairStart = text[i] >= 0xD800 && text[i] < 0xDC00 && i + 1 < text.size();
+        if (!pairStart) ++characters;
+    }
+    return static_cast<uint32_t>(text.size());
+}
+
+// The glyphs' clusters are hb-shape's: a ligature's cluster starts at the first character it joins.
+void expectClustersAs(const core::ShapedText& shaped, const std::vector<tabra::test::HbGlyph>& expected,
+                      const std::u16string& text, const std::string& what)
+{
+    ASSERT_EQ(shaped.clusters.size(), expected.size()) << what;
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(shaped.clusters[i], utf16Index(text, expected[i].cluster)) << what << " glyph " << i;
+}
+
 TEST(PlainShapingInteropTest, PlainTextIsWhatShapingGivesOnEveryCorpusFace)
 {
     const std::vector<core::FontFace> faces = corpusFaces();
@@ -73,11 +94,14 @@ TEST(PlainShapingInteropTest, PlainTextIsWhatShapingGivesOnEveryCorpusFace)
         for (size_t i = 0; i < kTexts.size(); ++i) {
             const std::string what = core::utf16_to_utf8(kTexts[i]) + " in " + face.file;
             const std::vector<tabra::test::HbGlyph>& glyphs = (*expected)[i];
-            expectShapedAs(core::shape_text(face, kTexts[i], false), glyphs, what);
+            const core::ShapedText shaped = core::shape_text(face, kTexts[i], false);
+            expectShapedAs(shaped, glyphs, what);
+            expectClustersAs(shaped, glyphs, kTexts[i], what);
             const std::optional<core::ShapedText> plain = core::plain_shaped_text(face, kTexts[i]);
             if (!plain) continue;
             ++taken;
             expectShapedAs(*plain, glyphs, what + " (plain)");
+            expectClustersAs(*plain, glyphs, kTexts[i], what + " (plain)");
         }
     }
     // Most corpus faces read most of the texts plain.

@@ -106,7 +106,9 @@ std::optional<ShapedText> plain_shaped_text(const FontFace& face, std::u16string
     shaped.unitsPerEm = unit.unitsPerEm;
     shaped.glyphs.reserve(glyphs.size());
     shaped.placements.reserve(glyphs.size());
+    shaped.clusters.reserve(glyphs.size());
     for (const detail::PlainGlyph& glyph : glyphs) {
+        shaped.clusters.push_back(static_cast<uint32_t>(shaped.glyphs.size()));  // one glyph per unit
         shaped.glyphs.push_back(glyph.glyph);
         GlyphPlacement placement;
         placement.advance = thousandths(glyph.advance, unit.unitsPerEm);
@@ -144,6 +146,7 @@ ShapedText shape_text(const FontFace& face, std::u16string_view text, bool right
         placement.attached = positions[i].x_advance == 0 ? 1 : 0;
         placement.sourceGlyph = unit.glyphOf(characterAt(text, infos[i].cluster));
         shaped.placements.push_back(placement);
+        shaped.clusters.push_back(infos[i].cluster);
     }
     hb_buffer_destroy(buffer);
     return shaped;

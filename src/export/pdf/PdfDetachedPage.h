@@ -18,6 +18,7 @@ struct DetachedTextState {
     int32_t fontNumber = -1;
     int32_t angle = 0;
     int32_t height = 0;
+    double size = 0;
     bool simulatedBold = false;
     // The justification the page last set, when it set one.
     bool justified = false;

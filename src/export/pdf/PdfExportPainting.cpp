@@ -215,7 +215,7 @@ void PDFExporter::paintDocument(size_t index, const ExportOptions& options)
     if (workers) {
         for (uint32_t page = 1; page <= request.lastPage; ++page) {
             std::optional<pdf::DetachedPage> apart = workers->take(page);
-            if (apart && pagePainter_->atCleanPageBoundary()) {
+            if (apart && pagePainter_->atCleanPageBoundary() && pagePainter_->canAdopt(*apart)) {
                 pagePainter_->adoptPage(std::move(*apart));
                 continue;
             }

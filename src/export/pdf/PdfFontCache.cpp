@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Exception.h"
+#include "core/FontResolver.h"
 #include "core/String.h"
 #include "export/pdf/PdfWriterText.h"
 #include "model/common/TextUtilities.h"
@@ -13,6 +14,13 @@ namespace {
 
 // The face name's first units that the hash reads.
 constexpr size_t kHashedFaceUnits = 10;
+
+// The installed face that shows the font, by its file and index.
+std::pair<std::string, int32_t> faceKey(const core::Font& font)
+{
+    core::FontFace face = core::resolve_font_face(font.logFont());
+    return {std::move(face.file), face.index};
+}
 
 }  // namespace
 
@@ -46,9 +54,21 @@ bool fontKeyDiffers(const core::Y4LogFont& a, const core::Y4LogFont& b) noexcept
            compareCStrings(a.faceName().c_str(), b.faceName().c_str()) != 0;
 }
 
+std::optional<int32_t> PdfFontCache::find(const core::Font& font) const
+{
+    if (auto found = fontNumbers_.find(font.logFont()); found != fontNumbers_.end()) return found->second;
+    if (auto found = faceNumbers_.find(faceKey(font)); found != faceNumbers_.end()) return found->second;
+    return std::nullopt;
+}
+
 int32_t PdfFontCache::registerFont(const core::Font& font)
 {
     if (auto found = fontNumbers_.find(font.logFont()); found != fontNumbers_.end()) return found->second;
+    std::pair<std::string, int32_t> face = faceKey(font);
+    if (auto found = faceNumbers_.find(face); found != faceNumbers_.end()) {
+        fontNumbers_.emplace(font.logFont(), found->second);
+        return found->second;
+    }
     const int32_t number = fontCount_ + 1;
     FontCacheEntry entry;
     entry.font = font;
@@ -57,6 +77,7 @@ int32_t PdfFontCache::registerFont(const core::Font& font)
     entry.documentIndex = documentIndex_;
     fontsByNumber_.emplace(number, std::move(entry));
     fontNumbers_.emplace(font.logFont(), number);
+    faceNumbers_.emplace(std::move(face), number);
     fontCount_ = number;
     return number;
 }
@@ -69,12 +90,19 @@ FontCacheEntry& PdfFontCache::entry(int32_t number)
     return found->second;
 }
 
-void registerGlyph(FontCacheEntry& entry, uint16_t glyph, GlyphCodeRule rule, std::optional<char16_t> character)
+bool registerGlyph(FontCacheEntry& entry, uint16_t glyph, GlyphCodeRule rule, std::u16string_view text)
 {
-    if (entry.codes.contains(glyph)) return;
+    const auto [code, added] = entry.codes.try_emplace(glyph);
+    if (!added) {
+        const auto known = entry.unicode.find(glyph);
+        return known == entry.unicode.end() ? text.empty() : known->second == text;
+    }
     entry.glyphs.push_back(glyph);
-    entry.codes[glyph] = rule == GlyphCodeRule::position ? static_cast<int32_t>(entry.glyphs.size()) : glyph;
-    if (character) entry.unicode[glyph] = *character;
+    code->second = rule == GlyphCodeRule::position ? static_cast<int32_t>(entry.glyphs.size()) : glyph;
+    if (text.empty()) return true;
+    if (text.size() > kMaxGlyphTextUnits) return false;
+    entry.unicode.emplace(glyph, text);
+    return true;
 }
 
 void mergeGlyphs(FontCacheEntry& entry, const FontCacheEntry& from)
@@ -88,6 +116,18 @@ void mergeGlyphs(FontCacheEntry& entry, const FontCacheEntry& from)
         if (auto character = from.unicode.find(glyph); character != from.unicode.end())
             entry.unicode.emplace(glyph, character->second);
     }
+}
+
+bool glyphTextsAgree(const FontCacheEntry& entry, const FontCacheEntry& from)
+{
+    for (const auto& [glyph, code] : from.codes) {
+        if (!entry.codes.contains(glyph)) continue;
+        const auto mine = entry.unicode.find(glyph);
+        const auto theirs = from.unicode.find(glyph);
+        const bool mineKnown = mine != entry.unicode.end(), theirsKnown = theirs != from.unicode.end();
+        if (mineKnown != theirsKnown || (mineKnown && mine->second != theirs->second)) return false;
+    }
+    return true;
 }
 
 }  // namespace tabra::pdf

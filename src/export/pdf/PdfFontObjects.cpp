@@ -138,8 +138,9 @@ EmbeddedFontFile substituteFontFor(const FontCacheEntry& entry)
     EmbeddedFontFile file;
     std::vector<uint16_t> glyphs;
     for (const auto& [glyph, code] : entry.codes) {
-        const auto character = entry.unicode.find(glyph);
-        const uint16_t substitute = character == entry.unicode.end() ? 0 : core::nominal_glyph(face, character->second);
+        // A code stands for one glyph of the stand-in: that of the first unit of its text.
+        const auto text = entry.unicode.find(glyph);
+        const uint16_t substitute = text == entry.unicode.end() ? 0 : core::nominal_glyph(face, text->second.front());
         file.glyphOfCode[code] = substitute;
         if (substitute != 0) glyphs.push_back(substitute);
     }
@@ -183,11 +184,13 @@ std::string toUnicodeCMap(const FontCacheEntry& entry)
         size_t count = 0;
         for (size_t i = start; i < end; ++i) {
             const uint16_t glyph = entry.glyphs[i];
-            auto character = entry.unicode.find(glyph);
+            auto shown = entry.unicode.find(glyph);
             auto code = entry.codes.find(glyph);
-            if (character == entry.unicode.end() || code == entry.codes.end()) continue;
-            lines += pdfText("<%04x> <%04x>\n", static_cast<unsigned>(code->second),
-                                         static_cast<unsigned>(character->second));
+            if (shown == entry.unicode.end() || code == entry.codes.end()) continue;
+            lines += pdfText("<%04x> <", static_cast<unsigned>(code->second));
+            for (char16_t unit : shown->second)
+                lines += pdfText("%04x", static_cast<unsigned>(unit));
+            lines += ">\n";
             ++count;
         }
         text += pdfText("%d beginbfchar\n", static_cast<int>(count)) + lines + "endbfchar\n";

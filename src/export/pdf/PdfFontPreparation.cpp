@@ -13,6 +13,7 @@ constexpr int32_t kScreenResolution = 96;
 constexpr int32_t kTenthsPerInch = 720;
 constexpr int32_t kTenthsPerInchAtScreen = 72000;
 constexpr int32_t kUnscaledZoom = 100;
+constexpr double kPointsPerInch = 72;
 constexpr int32_t kBoldWeight = 700;
 // fsSelection is the big-endian word at byte 62 of the table; its bold bit is 0x20 of byte 63.
 constexpr size_t kFsSelectionLowByte = 63;
@@ -33,6 +34,13 @@ int32_t preparedFontHeight(int32_t height, int32_t orientation, int32_t zoom) no
     }
     if (orientation != 0 && zoom != kUnscaledZoom) return core::MulDiv(height, zoom, kUnscaledZoom);
     return height;
+}
+
+double preparedFontSize(int32_t tenths, int32_t zoom, int32_t resolutionY) noexcept
+{
+    if (resolutionY <= 0) return 0;
+    // The device height preparedFontHeight gives before rounding, in points.
+    return double(tenths) * zoom * kScreenResolution * kPointsPerInch / (double(kTenthsPerInchAtScreen) * resolutionY);
 }
 
 int32_t measuredFontHeight(int32_t sizeWord, int32_t height) noexcept

@@ -15,6 +15,12 @@ int32_t fontPreparationZoom(int32_t resolutionY, int32_t effectiveZoom) noexcept
 // device units at the zoom. An upright height given in pixels stays as it is.
 int32_t preparedFontHeight(int32_t height, int32_t orientation, int32_t zoom) noexcept;
 
+// The point size the text of a font is set at, for the height it is measured at (tenths of a
+// point, see measuredFontHeight) at the zoom and device resolution: the size itself, not read back
+// from the prepared height, which is rounded to whole device units (11 points are 91.67 units at
+// 600 dots per inch).
+double preparedFontSize(int32_t tenths, int32_t zoom, int32_t resolutionY) noexcept;
+
 // The height a font is measured at, as the platform's measuring context reads it: the size word
 // when it is set, else the log-font height; either in tenths of a point, a negative one converted
 // from pixels at 96 dots per inch.

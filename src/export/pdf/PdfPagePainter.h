@@ -145,6 +145,9 @@ public:
     std::optional<pdf::DetachedPage> takePageApart();
     // Whether the clip state is that of a fresh page, which pages painted apart start from.
     bool atCleanPageBoundary() const noexcept;
+    // Whether the page's glyphs show the texts here that they show in its own fonts: where one
+    // does not, the page's text layer was decided otherwise than this painter decides it.
+    bool canAdopt(const pdf::DetachedPage& detached) const;
     // Appends a page painted apart as if this painter had painted it: its fonts and glyphs are
     // registered in the page's order of first use, its font names replaced, and its final text
     // state becomes this painter's.
@@ -205,8 +208,8 @@ public:
     // The fields of every page painted so far, by name.
     const std::map<std::u16string, PDFFormField>& formFields() const noexcept { return formFields_; }
     // The font as measured and cached: absolute, and unless keepSize with its height in device
-    // units.
-    core::Font prepareFont(const core::Font& font, bool keepSize);
+    // units; size, when given, receives the point size its text is set at.
+    core::Font prepareFont(const core::Font& font, bool keepSize, double* size = nullptr);
     // The run path of drawText, which formatted text takes whatever the compatibility version.
     void drawTextRuns(std::u16string_view text, int32_t x, int32_t y);
 
@@ -315,13 +318,14 @@ private:
     int32_t justifyExtra_ = 0;
     int32_t justifyBreaks_ = 0;
     // The font as the caller selected it, its prepared key and resource number (-1 before the
-    // first selectFont), its angle in tenths of a degree, its height in device units, and whether
-    // its bold is simulated.
+    // first selectFont), its angle in tenths of a degree, its height in device units, the point
+    // size its text is set at, and whether its bold is simulated.
     core::Font currentFont_;
     core::Font currentFontKey_;
     int32_t currentFontNumber_ = -1;
     int32_t textAngle_ = 0;
     int32_t textHeight_ = 0;
+    double textSize_ = 0;
     bool simulatedBold_ = false;
     std::map<std::pair<std::string, int32_t>, core::KerningPairs> kerningByFace_;
     std::map<std::u16string, PDFFormField> formFields_;
@@ -334,7 +338,9 @@ private:
         pdf::TextDecoration decoration;
     };
     void makeFontCurrent(const core::Font& font, const core::Font& key);
-    double textFontSize() const noexcept;
+    double textFontSize() const noexcept { return textSize_; }
+    // What widths measured at the device height are multiplied by to be those of the text size.
+    double measuredWidthScale() const noexcept;
     const core::KerningPairs& kerningOf(const core::FontFace& face);
     // The width of the text in the font, in points.
     double textWidth(std::u16string_view text, const core::Y4LogFont& font);

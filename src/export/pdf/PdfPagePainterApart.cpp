@@ -92,12 +92,22 @@ std::optional<pdf::DetachedPage> PDFPagePainter::takePageApart()
         end.fontNumber = currentFontNumber_;
         end.angle = textAngle_;
         end.height = textHeight_;
+        end.size = textSize_;
         end.simulatedBold = simulatedBold_;
     }
     end.justified = justifiedOnPage_;
     end.justifyExtra = justifyExtra_;
     end.justifyBreaks = justifyBreaks_;
     return detached;
+}
+
+bool PDFPagePainter::canAdopt(const pdf::DetachedPage& detached) const
+{
+    for (const auto& [number, entry] : detached.fonts.entries()) {
+        const std::optional<int32_t> adopted = fonts_.find(entry.font);
+        if (adopted && !pdf::glyphTextsAgree(fonts_.entries().at(*adopted), entry)) return false;
+    }
+    return true;
 }
 
 void PDFPagePainter::adoptPage(pdf::DetachedPage detached)
@@ -125,6 +135,7 @@ void PDFPagePainter::adoptPage(pdf::DetachedPage detached)
         currentFontNumber_ = numbers.at(end.fontNumber);
         textAngle_ = end.angle;
         textHeight_ = end.height;
+        textSize_ = end.size;
         simulatedBold_ = end.simulatedBold;
     }
     if (end.justified) {

@@ -51,6 +51,14 @@ void appendFontSelection(std::string& content, const pdf::FontCacheEntry& entry,
     content += " Tf\n";
 }
 
+// Begins a marked span whose text is the given one, for the text layer in place of its glyphs'.
+void beginActualText(std::string& content, std::u16string_view text)
+{
+    content += "/Span <</ActualText (";
+    content += pdf::utf16BeLiteral(text);
+    content += ")>> BDC\n";
+}
+
 }  // namespace
 
 void PDFPagePainter::setTextJustification(int32_t extraWidth, int32_t breakCount)
@@ -60,7 +68,7 @@ void PDFPagePainter::setTextJustification(int32_t extraWidth, int32_t breakCount
     justifiedOnPage_ = true;
 }
 
-core::Font PDFPagePainter::prepareFont(const core::Font& font, bool keepSize)
+core::Font PDFPagePainter::prepareFont(const core::Font& font, bool keepSize, double* size)
 {
     const ZoomScale* scale = metrics();
     const int32_t zoom = pdf::fontPreparationZoom(resolutionY_, scale ? scale->effectiveScale : kUnscaledZoom);
@@ -69,11 +77,14 @@ core::Font PDFPagePainter::prepareFont(const core::Font& font, bool keepSize)
         if (key == core::Font()) key = defaultFont();
         if (key.kind() == core::kRelativeFont) key = absoluteFont(key);
     }
+    core::Y4LogFont& logFont = key.logFont();
     if (!keepSize) {
-        core::Y4LogFont& logFont = key.logFont();
         // Heights as the layout measured them: a font's size word, or pixels at 96 dots per inch.
         const int32_t height = pdf::measuredFontHeight(key.size(), logFont.height);
         logFont.height = pdf::preparedFontHeight(height, logFont.orientation, zoom);
+        if (size) *size = pdf::preparedFontSize(height, zoom, resolutionY_);
+    } else if (size) {
+        *size = std::fabs(logFont.height * kPointsPerInch / resolutionY_);
     }
     return key;
 }
@@ -90,9 +101,10 @@ void PDFPagePainter::makeFontCurrent(const core::Font& font, const core::Font& k
     simulatedBold_ = os2 && pdf::simulatesBold(logFont.weight, std::span<const uint8_t>(*os2));
 }
 
-double PDFPagePainter::textFontSize() const noexcept
+double PDFPagePainter::measuredWidthScale() const noexcept
 {
-    return std::fabs(textHeight_ * kPointsPerInch / resolutionY_);
+    const double measuredSize = std::fabs(textHeight_ * kPointsPerInch / resolutionY_);
+    return measuredSize > 0 ? textSize_ / measuredSize : 1;
 }
 
 bool PDFPagePainter::selectFont(const core::Font& font, uint32_t color, bool keepSize, const core::Rect* clip)
@@ -104,10 +116,12 @@ bool PDFPagePainter::selectFont(const core::Font& font, uint32_t color, bool kee
         if (visible.bottom <= visible.top) return false;
     }
     const core::Font& given = font == core::Font() ? defaultFont() : font;
-    const core::Font key = prepareFont(given, keepSize);
+    double size = 0;
+    const core::Font key = prepareFont(given, keepSize, &size);
     makeFontCurrent(font, key);
     textAngle_ = key.logFont().orientation;
     textHeight_ = key.logFont().height;
+    textSize_ = size;
     std::string& content = currentPage().content;
     setColor(color, true, content);
     if (isDecorated(key.logFont())) setColor(color, false, content);
@@ -209,8 +223,9 @@ void PDFPagePainter::drawTextRuns(std::u16string_view text, int32_t x, int32_t y
 void PDFPagePainter::writeTextRuns(int32_t x, int32_t y, const std::vector<pdf::PdfTextRun>& runs)
 {
     if (runs.empty()) return;
-    const TextLine line = textLine(fonts_.entry(currentFontNumber_).font, x, y);
+    const TextLine line = textLine(currentFontKey_, x, y);
     const double size = textFontSize();
+    const double widthScale = measuredWidthScale();
     const pdf::RunJustification justification = pdf::runJustification(justifyExtra_, justifyBreaks_, size);
     PDFPageResources& page = currentPage();
     std::string& content = page.content;
@@ -221,15 +236,17 @@ void PDFPagePainter::writeTextRuns(int32_t x, int32_t y, const std::vector<pdf::
         pdf::FontCacheEntry& entry = fonts_.entry(run.fontNumber);
         if (simulatedBold_) content += pdf::simulatedBoldPrologue(fillColor_);
         page.fontsUsed.insert(run.fontNumber);
+        if (run.needsActualText) beginActualText(content, run.text);
         appendFontSelection(content, entry, size);
-        core::Y4LogFont runFont = entry.font.logFont();
+        core::Y4LogFont runFont = run.font.logFont();
         runFont.height = textHeight_;
-        const double width = textWidth(run.text, runFont);
+        const double width = textWidth(run.text, runFont) * widthScale;
         content += line.frame.position(advance);
         double spacing = 0;
         content += "[(";
         content += pdf::kernedString(run, entry, size, justification, kerningOf(run.face), spacing);
         content += ")] TJ\nET\n";
+        if (run.needsActualText) content += "EMC\n";
         writeDecorations(content, line, runFont, advance, width);
         advance += width + spacing;
     }
@@ -243,20 +260,22 @@ void PDFPagePainter::writeTextLegacy(std::u16string_view text, int32_t x, int32_
     const core::FontFace face = core::resolve_font_face(currentFontKey_.logFont());
     std::vector<uint16_t> glyphs;
     uint16_t spaceGlyph = 0;
-    for (char16_t c : text) {
-        const uint16_t glyph = core::nominal_glyph(face, c);
+    bool agrees = true;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const uint16_t glyph = core::nominal_glyph(face, text[i]);
         glyphs.push_back(glyph);
         // Glyph identifiers as codes, as the run path writes them: the two paths share font entries
         // (formatted text takes the run path), and position codes could name another glyph's code.
-        pdf::registerGlyph(entry, glyph, pdf::GlyphCodeRule::identity, c);
-        if (c == u' ') spaceGlyph = glyph;
+        agrees = pdf::registerGlyph(entry, glyph, pdf::GlyphCodeRule::identity, text.substr(i, 1)) && agrees;
+        if (text[i] == u' ') spaceGlyph = glyph;
     }
     const double size = textFontSize();
     std::string& content = page.content;
+    if (!agrees) beginActualText(content, text);
     appendFontSelection(content, entry, size);
     const TextLine line = textLine(currentFontKey_, x, y);
     const core::Y4LogFont& font = currentFontKey_.logFont();
-    const double width = isDecorated(font) ? textWidth(text, font) : 0;
+    const double width = isDecorated(font) ? textWidth(text, font) * measuredWidthScale() : 0;
     content += line.frame.position(0);
     const double justify = pdf::legacyJustification(justifyExtra_, justifyBreaks_, size);
     content += "[(";
@@ -265,6 +284,7 @@ void PDFPagePainter::writeTextLegacy(std::u16string_view text, int32_t x, int32_
         pdf::appendGlyphCodeEscapes(content, pdf::glyphCode(entry, glyph));
     }
     content += ")] TJ\nET\n";
+    if (!agrees) content += "EMC\n";
     writeDecorations(content, line, font, 0, width);
 }
 

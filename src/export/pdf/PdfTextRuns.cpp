@@ -109,7 +109,8 @@ std::optional<AsciiRun> printableAsciiRun(std::u16string_view text, PdfFontCache
     AsciiRun ascii;
     PdfTextRun& run = ascii.run;
     run.face = core::resolve_font_face(currentFont.logFont());
-    if (std::optional<core::ShapedText> plain = core::plain_shaped_text(run.face, text)) {
+    std::optional<core::ShapedText> plain = core::plain_shaped_text(run.face, text);
+    if (plain) {
         run.glyphs = std::move(plain->glyphs);
         run.placements = std::move(plain->placements);
         run.unitsPerEm = plain->unitsPerEm;
@@ -121,11 +122,16 @@ std::optional<AsciiRun> printableAsciiRun(std::u16string_view text, PdfFontCache
             run.glyphs.push_back(glyph);
         }
     }
-    for (size_t i = 0; i < text.size(); ++i) {
-        run.glyphChars[run.glyphs[i]] = text[i];
-        if (text[i] == u' ') run.spaceGlyph = run.glyphs[i];
+    if (ascii.shaped) {
+        run.clusters = std::move(plain->clusters);
+    } else {
+        run.clusters.resize(text.size());
+        for (size_t i = 0; i < text.size(); ++i) run.clusters[i] = static_cast<uint32_t>(i);
     }
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == u' ') run.spaceGlyph = run.glyphs[i];
     run.text.assign(text);
+    run.font = currentFont;
     run.fontNumber = cache.registerFont(currentFont);
     run.script = core::get_unicode_script_code(text.front());
     run.block = core::get_unicode_block_code(text.front());
@@ -133,21 +139,16 @@ std::optional<AsciiRun> printableAsciiRun(std::u16string_view text, PdfFontCache
     return ascii;
 }
 
-// Registers the run's glyphs with its font, each with the character it shows where known.
-void registerRunGlyphs(const PdfTextRun& run, PdfFontCache& cache)
+// Registers the run's glyphs with its font, each with the text it shows, and notes whether the
+// font's texts of them give the run's text.
+void registerRunGlyphs(PdfTextRun& run, PdfFontCache& cache)
 {
     FontCacheEntry& entry = cache.entry(run.fontNumber);
-    for (size_t i = 0; i < run.glyphs.size(); ++i) {
-        const uint16_t glyph = run.glyphs[i];
-        std::optional<char16_t> character;
-        if (auto found = run.glyphChars.find(glyph); found != run.glyphChars.end()) {
-            character = found->second;
-        } else if (i < run.placements.size() && run.placements[i].sourceGlyph != glyph) {
-            if (auto source = run.glyphChars.find(run.placements[i].sourceGlyph); source != run.glyphChars.end())
-                character = source->second;
-        }
-        registerGlyph(entry, glyph, GlyphCodeRule::identity, character);
-    }
+    const std::vector<std::u16string_view> texts = glyphTexts(run);
+    bool agrees = true;
+    for (size_t i = 0; i < texts.size(); ++i)
+        agrees = registerGlyph(entry, run.glyphs[i], GlyphCodeRule::identity, texts[i]) && agrees;
+    run.needsActualText = !agrees;
 }
 
 }  // namespace
@@ -254,6 +255,7 @@ std::vector<PdfTextRun> resolveRunFonts(const std::vector<TextPiece>& pieces, Pd
     bool replaced = false;
     auto startRun = [&](const core::Font& font, const TextPiece& piece) {
         PdfTextRun run;
+        run.font = font;
         run.fontNumber = cache.registerFont(font);
         run.face = core::resolve_font_face(font.logFont());
         run.script = piece.script;
@@ -293,9 +295,9 @@ std::vector<PdfTextRun> resolveRunFonts(const std::vector<TextPiece>& pieces, Pd
                 }
             }
             const uint16_t glyph = core::nominal_glyph(run.face, c);
+            run.clusters.push_back(static_cast<uint32_t>(run.text.size()));
             run.text.push_back(c);
             run.glyphs.push_back(glyph);
-            run.glyphChars[glyph] = c;
             if (c == u' ') run.spaceGlyph = glyph;
         }
         store(run);
@@ -312,10 +314,11 @@ std::vector<PdfTextRun> mergeRuns(std::vector<PdfTextRun> runs)
             continue;
         }
         PdfTextRun& built = merged.back();
+        const auto offset = static_cast<uint32_t>(built.text.size());
+        for (uint32_t cluster : run.clusters) built.clusters.push_back(offset + cluster);
         built.text += run.text;
         built.glyphs.insert(built.glyphs.end(), run.glyphs.begin(), run.glyphs.end());
         built.placements.insert(built.placements.end(), run.placements.begin(), run.placements.end());
-        for (const auto& [glyph, c] : run.glyphChars) built.glyphChars[glyph] = c;
         if (built.spaceGlyph == 0) built.spaceGlyph = run.spaceGlyph;
     }
     return merged;
@@ -327,10 +330,45 @@ void shapeRun(PdfTextRun& run, PdfFontCache& cache)
     if (!shaped.glyphs.empty()) {
         run.glyphs = std::move(shaped.glyphs);
         run.placements = std::move(shaped.placements);
+        run.clusters = std::move(shaped.clusters);
         run.unitsPerEm = shaped.unitsPerEm;
     }
     registerRunGlyphs(run, cache);
 }
+
+std::vector<std::u16string_view> glyphTexts(const PdfTextRun& run)
+{
+    const std::u16string_view text = run.text;
+    const size_t n = std::min(run.glyphs.size(), run.clusters.size());
+    bool oneEach = n == text.size();
+    for (size_t i = 0; i < n && oneEach; ++i) oneEach = run.clusters[i] == i;
+    std::vector<std::u16string_view> texts(run.glyphs.size());
+    if (oneEach) {
+        for (size_t i = 0; i < n; ++i) texts[i] = text.substr(i, 1);
+        return texts;
+    }
+    std::vector<uint32_t> starts(run.clusters.begin(), run.clusters.begin() + std::ptrdiff_t(n));
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    std::vector<uint32_t> glyphsOf(starts.size(), 0), seen(starts.size(), 0);
+    auto clusterOf = [&](size_t i) {
+        return size_t(std::lower_bound(starts.begin(), starts.end(), run.clusters[i]) - starts.begin());
+    };
+    for (size_t i = 0; i < n; ++i) ++glyphsOf[clusterOf(i)];
+    const bool backward = run.direction == TextDirection::rightToLeft;  // shaped glyphs in visual order
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = backward ? n - 1 - k : k;
+        const size_t cluster = clusterOf(i);
+        const size_t start = std::min<size_t>(starts[cluster], text.size());
+        const size_t end = cluster + 1 < starts.size() ? std::min<size_t>(starts[cluster + 1], text.size()) : text.size();
+        const uint32_t rank = seen[cluster]++;
+        if (glyphsOf[cluster] == 1) texts[i] = text.substr(start, end - start);
+        else if (glyphsOf[cluster] == end - start) texts[i] = text.substr(start + rank, 1);
+        else if (rank == 0) texts[i] = text.substr(start, end - start);
+    }
+    return texts;
+}
+
 
 std::vector<PdfTextRun> makeTextRuns(std::u16string_view text, TextDirection base, PdfFontCache& cache,
                                      const core::Font& currentFont)

@@ -38,13 +38,30 @@ TEST(PdfFontCacheTest, NumbersFollowFirstUseAndLeaveTheHeightOut)
 
 TEST(PdfFontCacheTest, FacesSharingTheirFirstTenUnitsShareABucketButNotAnEntry)
 {
-    const core::Font a = font(u"Lucida Sans Unicode"), b = font(u"Lucida SansTypewriter");
+    // Two installed faces (fonts-liberation2): names that resolve to one face would share its entry.
+    const core::Font a = font(u"Liberation Sans"), b = font(u"Liberation Serif");
     for (size_t buckets : {8u, 64u, 1024u})
         EXPECT_EQ(fontCacheBucket(a.logFont(), buckets), fontCacheBucket(b.logFont(), buckets));
     EXPECT_TRUE(fontKeyDiffers(a.logFont(), b.logFont()));
     PdfFontCache cache;
     EXPECT_EQ(cache.registerFont(a), 1);
     EXPECT_EQ(cache.registerFont(b), 2);
+}
+
+TEST(PdfFontCacheTest, FontsOfOneInstalledFaceShareItsEntry)
+{
+    PdfFontCache cache;
+    // Arial stands for Liberation Sans (fonts-liberation2); two faces that are not installed both
+    // stand for the face fontconfig falls back to.
+    EXPECT_EQ(cache.registerFont(font(u"Arial")), 1);
+    EXPECT_EQ(cache.find(font(u"Liberation Sans")), 1);
+    EXPECT_EQ(cache.registerFont(font(u"Liberation Sans", 90)), 1);
+    EXPECT_EQ(cache.find(font(u"Tabra Missing Alpha")), std::nullopt) << "find makes no entry";
+    const int32_t missing = cache.registerFont(font(u"Tabra Missing Alpha"));
+    EXPECT_EQ(cache.registerFont(font(u"Tabra Missing Beta")), missing);
+    EXPECT_EQ(cache.find(font(u"Tabra Missing Beta")), missing);
+    EXPECT_NE(cache.registerFont(font(u"Arial", 100, core::kBoldFontWeight)), 1) << "the bold face is another";
+    EXPECT_EQ(cache.entry(1).font.faceName(), u"Arial") << "the entry keeps the font of its first use";
 }
 
 TEST(PdfFontCacheTest, AnUnknownNumberIsAClearError)
@@ -62,16 +79,19 @@ TEST(PdfFontCacheTest, TheFirstRegistrationOfAGlyphDecidesItsCodeAndCharacter)
     };
     for (const Case& c : {Case{GlyphCodeRule::position, {1, 2, 3}}, Case{GlyphCodeRule::identity, {40, 7, 300}}}) {
         FontCacheEntry entry;
-        registerGlyph(entry, 40, c.rule, u'a');
-        registerGlyph(entry, 7, c.rule, std::nullopt);
-        registerGlyph(entry, 40, c.rule, u'b');
-        registerGlyph(entry, 300, c.rule, u'c');
+        EXPECT_TRUE(registerGlyph(entry, 40, c.rule, u"a"));
+        EXPECT_TRUE(registerGlyph(entry, 7, c.rule, u""));
+        EXPECT_FALSE(registerGlyph(entry, 40, c.rule, u"b")) << "the glyph's code stands for a";
+        EXPECT_TRUE(registerGlyph(entry, 40, c.rule, u"a"));
+        EXPECT_FALSE(registerGlyph(entry, 7, c.rule, u"x")) << "the glyph's code stands for no text";
+        EXPECT_TRUE(registerGlyph(entry, 300, c.rule, u"ffi"));
         EXPECT_EQ(entry.glyphs, (std::vector<uint16_t>{40, 7, 300}));
         EXPECT_EQ(entry.codes.at(40), c.codes[0]);
         EXPECT_EQ(entry.codes.at(7), c.codes[1]);
         EXPECT_EQ(entry.codes.at(300), c.codes[2]);
-        EXPECT_EQ(entry.unicode.at(40), u'a');
+        EXPECT_EQ(entry.unicode.at(40), u"a");
         EXPECT_FALSE(entry.unicode.contains(7));
+        EXPECT_EQ(entry.unicode.at(300), u"ffi");
     }
 }
 
@@ -92,6 +112,15 @@ TEST(PdfFontPreparationTest, HeightsBecomeNegativeDeviceHeights)
     for (const Case& c : cases)
         EXPECT_EQ(preparedFontHeight(c.height, c.orientation, c.zoom), c.expected)
             << c.height << " " << c.orientation << " " << c.zoom;
+}
+
+TEST(PdfFontPreparationTest, TextIsSetAtTheSizeTheHeightWasPreparedFrom)
+{
+    EXPECT_EQ(preparedFontSize(110, 625, 600), 11.0);  // prepared as -92 device units: 11.04 points
+    EXPECT_EQ(preparedFontSize(85, 625, 600), 8.5);
+    EXPECT_EQ(preparedFontSize(100, 1250, 600), 20.0);  // at 200 percent
+    EXPECT_EQ(preparedFontSize(100, 100, 96), 10.0);
+    EXPECT_EQ(preparedFontSize(100, 625, 0), 0.0);
 }
 
 TEST(PdfFontPreparationTest, FontsAreMeasuredAtTheirSizeWord)

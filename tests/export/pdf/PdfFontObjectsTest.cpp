@@ -25,21 +25,25 @@ using test::RecordingObjectSink;
 FontCacheEntry entryWith(const std::vector<std::pair<uint16_t, char16_t>>& glyphs, GlyphCodeRule rule)
 {
     FontCacheEntry entry;
-    for (auto [glyph, character] : glyphs) registerGlyph(entry, glyph, rule, character);
+    for (auto [glyph, character] : glyphs) registerGlyph(entry, glyph, rule, std::u16string(1, character));
     return entry;
 }
 
-// The code-to-character pairs of a ToUnicode CMap, read back as a reader reads its bfchar blocks.
-std::map<unsigned, unsigned> parseToUnicode(const std::string& cmap, std::vector<int>* blockCounts)
+// The code-to-text pairs of a ToUnicode CMap, read back as a reader reads its bfchar blocks.
+std::map<unsigned, std::u16string> parseToUnicode(const std::string& cmap, std::vector<int>* blockCounts)
 {
-    std::map<unsigned, unsigned> pairs;
-    static const std::regex block("([0-9]+) beginbfchar\n((?:<[0-9a-f]{4}> <[0-9a-f]{4}>\n)*)endbfchar\n");
-    static const std::regex line("<([0-9a-f]{4})> <([0-9a-f]{4})>\n");
+    std::map<unsigned, std::u16string> pairs;
+    static const std::regex block("([0-9]+) beginbfchar\n((?:<[0-9a-f]{4}> <(?:[0-9a-f]{4})+>\n)*)endbfchar\n");
+    static const std::regex line("<([0-9a-f]{4})> <((?:[0-9a-f]{4})+)>\n");
     for (std::sregex_iterator b(cmap.begin(), cmap.end(), block), end; b != end; ++b) {
         const std::string body = (*b)[2].str();
         int lines = 0;
-        for (std::sregex_iterator l(body.begin(), body.end(), line); l != end; ++l, ++lines)
-            pairs[std::stoul((*l)[1].str(), nullptr, 16)] = std::stoul((*l)[2].str(), nullptr, 16);
+        for (std::sregex_iterator l(body.begin(), body.end(), line); l != end; ++l, ++lines) {
+            const std::string units = (*l)[2].str();
+            std::u16string text;
+            for (size_t at = 0; at < units.size(); at += 4) text.push_back(char16_t(std::stoul(units.substr(at, 4), nullptr, 16)));
+            pairs[std::stoul((*l)[1].str(), nullptr, 16)] = text;
+        }
         EXPECT_EQ(std::stoi((*b)[1].str()), lines) << "a block's count is the number of its lines";
         if (blockCounts) blockCounts->push_back(lines);
     }
@@ -51,13 +55,13 @@ TEST(PdfFontObjectsTest, ToUnicodeMapsEveryGlyphWithACharacterInBlocksOfAHundred
     FontCacheEntry entry;
     for (uint16_t glyph = 1; glyph <= 250; ++glyph)
         registerGlyph(entry, glyph, GlyphCodeRule::position,
-                      glyph % 10 == 0 ? std::nullopt : std::optional<char16_t>(char16_t(0x400 + glyph)));
+                      glyph % 10 == 0 ? std::u16string() : std::u16string(1, char16_t(0x400 + glyph)));
     const std::string cmap = toUnicodeCMap(entry);
     std::vector<int> counts;
     const auto pairs = parseToUnicode(cmap, &counts);
     EXPECT_EQ(counts, (std::vector<int>{90, 90, 45}));
     ASSERT_EQ(pairs.size(), 225u);
-    for (auto [code, character] : pairs) EXPECT_EQ(character, 0x400 + code) << code;
+    for (const auto& [code, text] : pairs) EXPECT_EQ(text, std::u16string(1, char16_t(0x400 + code))) << code;
     EXPECT_TRUE(cmap.starts_with("/CIDInit /ProcSet findresource begin\n"));
     EXPECT_TRUE(cmap.ends_with("CMapName currentdict /CMap defineresource pop\nend\nend"));
 }
@@ -148,7 +152,7 @@ TEST(PdfFontObjectsTest, AnEmbeddedFontTakesNineConsecutiveObjects)
     FontCacheEntry entry;
     entry.font.setFaceName(u"DejaVu Sans");
     for (size_t i = 0; i < shaped.glyphs.size(); ++i)
-        registerGlyph(entry, shaped.glyphs[i], GlyphCodeRule::identity, u"Hi"[i]);
+        registerGlyph(entry, shaped.glyphs[i], GlyphCodeRule::identity, std::u16string_view(u"Hi").substr(i, 1));
     RecordingObjectSink sink(10);
     const auto font = embeddableFontFor(entry);
     ASSERT_TRUE(font);
@@ -164,7 +168,7 @@ TEST(PdfFontObjectsTest, AnEmbeddedFontTakesNineConsecutiveObjects)
     EXPECT_NE(sink.objects[14].entries.find("/FontName /" + name + "\n"), std::string::npos);
     const std::string cmap(sink.objects[15].data.begin(), sink.objects[15].data.end());
     EXPECT_EQ(parseToUnicode(cmap, nullptr),
-              (std::map<unsigned, unsigned>{{shaped.glyphs[0], u'H'}, {shaped.glyphs[1], u'i'}}));
+              (std::map<unsigned, std::u16string>{{shaped.glyphs[0], u"H"}, {shaped.glyphs[1], u"i"}}));
     const std::string& descendant = sink.objects[17].entries;
     EXPECT_EQ(sink.objects[17].type, "Font");
     EXPECT_NE(descendant.find("/Subtype /CIDFontType2\n"), std::string::npos);
@@ -181,7 +185,7 @@ TEST(PdfFontObjectsTest, PositionCodesMapCidsToTheirGlyphs)
     FontCacheEntry entry;
     entry.font.setFaceName(u"DejaVu Sans");
     for (size_t i = 0; i < shaped.glyphs.size(); ++i)
-        registerGlyph(entry, shaped.glyphs[i], GlyphCodeRule::position, u"ok"[i]);
+        registerGlyph(entry, shaped.glyphs[i], GlyphCodeRule::position, std::u16string_view(u"ok").substr(i, 1));
     RecordingObjectSink sink;
     const auto font = embeddableFontFor(entry);
     ASSERT_TRUE(font);
@@ -236,7 +240,7 @@ TEST(PdfFontObjectsTest, AFaceThatCannotBeEmbeddedIsStoodInForByAnEmbeddedFace)
     });
     ASSERT_NE(cmap, sink.objects.end());
     EXPECT_EQ(parseToUnicode(std::string(cmap->second.data.begin(), cmap->second.data.end()), nullptr),
-              (std::map<unsigned, unsigned>{{1, u'A'}, {2, u'B'}, {3, 0xE000}}));
+              (std::map<unsigned, std::u16string>{{1, u"A"}, {2, u"B"}, {3, u"\uE000"}}));
     for (const auto& [n, object] : sink.objects)
         EXPECT_EQ(object.entries.find("/Type1"), std::string::npos) << n;
 }
@@ -286,6 +290,10 @@ TEST(PdfFontObjectsTest, ShapedTextReadsBackThroughItsToUnicodeMap)
     };
     for (const Case& c : {Case{u"DejaVu Sans", u"Привет", TextDirection::leftToRight},
                           Case{u"Liberation Sans", u"Tabra", TextDirection::leftToRight},
+                          // Ligatures: each maps to all the characters it joins.
+                          Case{u"DejaVu Sans", u"field office fluffy waffle", TextDirection::leftToRight},
+                          Case{u"DejaVu Serif", u"field office fluffy waffle", TextDirection::leftToRight},
+                          Case{u"DejaVu Sans", u"تقرير ربع سنوي", TextDirection::rightToLeft},
                           Case{u"DejaVu Sans", u"שלום", TextDirection::rightToLeft}}) {
         PdfFontCache cache;
         core::Font font;
@@ -302,10 +310,13 @@ TEST(PdfFontObjectsTest, ShapedTextReadsBackThroughItsToUnicodeMap)
         const auto pairs = parseToUnicode(std::string(cmapObject->second.data.begin(), cmapObject->second.data.end()),
                                           nullptr);
         // The codes the content stream holds are the run's glyphs; read back in visual order.
+        std::vector<std::u16string> shown;
+        for (uint16_t glyph : runs[0].glyphs) shown.push_back(pairs.at(cache.entry(1).codes.at(glyph)));
+        if (c.direction == TextDirection::rightToLeft) std::reverse(shown.begin(), shown.end());
         std::u16string read;
-        for (uint16_t glyph : runs[0].glyphs) read.push_back(char16_t(pairs.at(cache.entry(1).codes.at(glyph))));
-        if (c.direction == TextDirection::rightToLeft) std::reverse(read.begin(), read.end());
+        for (const std::u16string& text : shown) read += text;
         EXPECT_EQ(read, c.text) << core::utf16_to_utf8(c.text);
+        EXPECT_FALSE(runs[0].needsActualText) << core::utf16_to_utf8(c.text);
     }
 }
 

@@ -96,6 +96,19 @@ const std::vector<Page>& pages()
              p.selectFont(face(u"Liberation Serif", 100, 400, true), 0, false, nullptr);
              text(p, u"last words", 600);
          }},
+        // U+0378 and U+0379 are no characters: every face draws them with its missing glyph.
+        {"a character no face has", false,
+         [](PDFPagePainter& p) {
+             p.setTextJustification(0, 0);
+             p.selectFont(face(u"Arial", 100), 0, false, nullptr);
+             text(p, u"a\u0378", 600);
+         }},
+        {"another one, which the missing glyph of the page before does not show", false,
+         [](PDFPagePainter& p) {
+             p.setTextJustification(0, 0);
+             p.selectFont(face(u"Arial", 100), 0, false, nullptr);
+             text(p, u"b\u0379", 600);
+         }},
     };
     return list;
 }
@@ -166,7 +179,7 @@ TEST_F(PdfPagePainterApartTest, AdoptedPagesAreThoseOfOnePainterWhateverTheOrder
         EXPECT_TRUE(apart->pages().empty());
         core::ComPtr<PDFPagePainter> adopter = newPainter();
         for (size_t i = 0; i < pages().size(); ++i) {
-            if (painted[i] && adopter->atCleanPageBoundary()) {
+            if (painted[i] && adopter->atCleanPageBoundary() && adopter->canAdopt(*painted[i])) {
                 adopter->adoptPage(std::move(*painted[i]));
                 continue;
             }
@@ -175,6 +188,24 @@ TEST_F(PdfPagePainterApartTest, AdoptedPagesAreThoseOfOnePainterWhateverTheOrder
         }
         expectSameOutput(*painter, *adopter);
     }
+}
+
+TEST_F(PdfPagePainterApartTest, APageWhoseGlyphsShowOtherTextsHereIsNotAdopted)
+{
+    painter->beginPageState();
+    pages().end()[-2].paint(*painter);  // the missing glyph shows U+0378 here
+    core::ComPtr<PDFPagePainter> apart = newPainter();
+    apart->setPaintsApart(true);
+    apart->beginPageState();
+    pages().back().paint(*apart);  // and U+0379 on the page painted apart
+    const std::optional<pdf::DetachedPage> other = apart->takePageApart();
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(painter->canAdopt(*other)) << "its text layer would read U+0378";
+    apart->beginPageState();
+    pages().end()[-2].paint(*apart);
+    const std::optional<pdf::DetachedPage> same = apart->takePageApart();
+    ASSERT_TRUE(same);
+    EXPECT_TRUE(painter->canAdopt(*same));
 }
 
 TEST_F(PdfPagePainterApartTest, APainterThatDoesNotPaintApartHasNoPageToHandOver)

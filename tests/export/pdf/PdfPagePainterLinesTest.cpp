@@ -2,9 +2,14 @@
 // operators they write and how they keep the pen in step with what is written.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "export/pdf/PdfPainterFixture.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
+#include "support/Oracle.h"
 
 namespace tabra {
 namespace {
@@ -249,6 +254,56 @@ TEST_F(PdfCellBordersTest, MirroredDoubleLinesKeepTheInnerStrokeInside)
     EXPECT_EQ(drawn(), "1.50 w [] 0 d "
                        "648.87 573.12 m 648.87 649.62 l S\n645.87 571.62 m 645.87 651.12 l S\n"
                        "576.12 648.87 m 648.12 648.87 l S\n574.62 645.87 m 649.62 645.87 l S\n");
+}
+
+// The dark stretches along a line of pixels: each one's first pixel and length.
+std::vector<std::pair<int, int>> darkRuns(const test::RenderedPage& page, int x, int y, int dx, int dy, int steps)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int i = 0; i < steps; ++i, x += dx, y += dy) {
+        const uint32_t rgb = page.at(x, y);
+        const bool dark = ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF) < 3 * 128;
+        if (!dark) continue;
+        if (!runs.empty() && runs.back().first + runs.back().second == i) ++runs.back().second;
+        else runs.emplace_back(i, 1);
+    }
+    return runs;
+}
+
+TEST_F(PdfCellBordersTest, DoubleLinesRenderAsTwoLinesWithAGapInteropTest)
+{
+    TABRA_REQUIRE_ORACLE("pdftoppm");
+    constexpr int kDpi = 300;
+    constexpr double kA4Height = 841.89;  // the page box of the file; the page content is 720 points high
+    for (uint32_t width : {1u, 2u}) {
+        painter->beginPageState();
+        const uint32_t doubled = line(3, width);
+        painter->drawCellBorders(formatOf({{kPropTopBorder, doubled}, {kPropLeftBorder, doubled},
+                                           {kPropRightBorder, doubled}, {kPropBottomBorder, doubled}}),
+                                 {600, 600, 1800, 1800});
+        const std::string path = saved(fileOfCurrentPage(), "double-" + std::to_string(width) + ".pdf");
+        const test::RenderedPage page = test::renderFirstPage(path, kDpi);
+        ASSERT_GT(page.width, 0);
+        // Pixels of a device position (600 units an inch; the cell is moved one unit up and left).
+        auto across = [&](int device) { return int(std::lround((device - 1) / 600.0 * kDpi)); };
+        auto down = [&](int device) { return int(std::lround((kA4Height - 720 + (device - 1) / 600.0 * 72) / 72 * kDpi)); };
+        const int reach = 8 * int(width);  // pixels each side of the edge scanned
+        const struct {
+            const char* side;
+            int x, y, dx, dy;
+        } scans[] = {
+            {"top", across(1200), down(600) - reach, 0, 1},   {"bottom", across(1200), down(1800) - reach, 0, 1},
+            {"left", across(600) - reach, down(1200), 1, 0},  {"right", across(1800) - reach, down(1200), 1, 0},
+        };
+        for (const auto& scan : scans) {
+            const auto runs = darkRuns(page, scan.x, scan.y, scan.dx, scan.dy, 2 * reach);
+            ASSERT_EQ(runs.size(), 2u) << scan.side << " of width " << width;
+            // Strokes and gap of the line's width each: 0.75 points (3 pixels) a pixel of width.
+            const int gap = runs[1].first - (runs[0].first + runs[0].second);
+            EXPECT_GE(gap, 2 * int(width)) << scan.side << " of width " << width;
+            EXPECT_LE(gap, 4 * int(width)) << scan.side << " of width " << width;
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "core/FileServices.h"
@@ -17,22 +18,26 @@
 #include "export/pdf/PdfFontObjects.h"
 #include "export/pdf/PdfPainterFixture.h"
 #include "export/pdf/PdfWriterText.h"
+#include "export/pdf/FontFiles.h"
 #include "export/pdf/StreamObjectSink.h"
 #include "model/format/CellFormatProperties.h"
+#include "support/Oracle.h"
 
 namespace tabra {
 namespace {
 
 constexpr int32_t kSingleRunVersion = 80307;
 
-core::Font arial(int32_t tenthsOfAPoint = 100)
+core::Font faceOf(std::u16string_view family, int32_t tenthsOfAPoint)
 {
     core::Font font;
-    font.setFaceName(u"Arial");
+    font.setFaceName(family);
     font.logFont().height = tenthsOfAPoint;
     font.setSize(tenthsOfAPoint);
     return font;
 }
+
+core::Font arial(int32_t tenthsOfAPoint = 100) { return faceOf(u"Arial", tenthsOfAPoint); }
 
 // The file fontconfig shows the pattern with.
 std::string fcMatchFile(const std::string& pattern)
@@ -227,6 +232,28 @@ TEST_F(PdfPagePainterTextTest, SizesAndResourcesFollowTheFont)
     bold.logFont().weight = 700;
     EXPECT_NE(draw(u"x", bold).find("/F2 12.00 Tf\n"), std::string::npos);
     EXPECT_EQ(painter->currentPage().fontsUsed, (std::set<int32_t>{1, 2}));
+    // The face Arial stands for is drawn with the same resource.
+    EXPECT_NE(draw(u"x", faceOf(u"Liberation Sans", 120)).find("/F1 12.00 Tf\n"), std::string::npos);
+}
+
+TEST_F(PdfPagePainterTextTest, TextIsSetAtTheFontsSizeNotAtItsRoundedDeviceHeight)
+{
+    const struct {
+        int32_t tenths, orientation;
+        const char* size;
+    } cases[] = {
+        {110, 0, "11.00"},   // 91.67 device units, measured at 92 (11.04 points)
+        {80, 0, "8.00"},     // 66.67 units, measured at 67
+        {105, 0, "10.50"},
+        {110, 900, "11.00"}, // turned: 15 pixels at 96 dots per inch, 94 device units
+    };
+    for (const auto& c : cases) {
+        core::Font font = arial(c.tenths);
+        font.logFont().orientation = c.orientation;
+        font.logFont().escapement = c.orientation;
+        const std::string text = draw(u"x", font);
+        EXPECT_NE(text.find(std::string(" ") + c.size + " Tf\n"), std::string::npos) << c.tenths << " " << text;
+    }
 }
 
 TEST_F(PdfPagePainterTextTest, FormattedTextIsAlignedAndDrawnPieceByPiece)
@@ -338,9 +365,16 @@ protected:
     }
     std::string paintedFile(const std::vector<std::u16string>& lines)
     {
+        std::vector<std::pair<std::u16string, core::Font>> fontLines;
+        for (const std::u16string& line : lines) fontLines.emplace_back(line, arial(120));
+        return paintedFile(fontLines);
+    }
+    // A file of one page with each text on a line of its own in its font.
+    std::string paintedFile(const std::vector<std::pair<std::u16string, core::Font>>& lines)
+    {
         int32_t y = 600;
-        for (const std::u16string& line : lines) {
-            draw(line, arial(120), 600, y);
+        for (const auto& [line, font] : lines) {
+            draw(line, font, 600, y);
             y += 600;
         }
         const core::ComPtr<core::IByteStream> out = core::create_memory_stream();
@@ -384,6 +418,51 @@ TEST_F(PdfPaintedTextInteropTest, LatinCyrillicHebrewAndArabicReadBackWithEmbedd
     EXPECT_NE(text.find("Привет, мир"), std::string::npos) << text;
     EXPECT_TRUE(text.find("שלום") != std::string::npos || text.find("םולש") != std::string::npos) << text;
     EXPECT_TRUE(text.find("مرحبا") != std::string::npos || text.find("ابحرم") != std::string::npos) << text;
+}
+
+TEST_F(PdfPaintedTextInteropTest, LigaturesAndSixScriptsReadBackWithOneFontFilePerFaceAtTheirSize)
+{
+    TABRA_REQUIRE_ORACLE("pdftotext");
+    TABRA_REQUIRE_ORACLE("/usr/bin/python3");
+    // Two faces that are not installed: both stand for the face fontconfig falls back to.
+    ASSERT_EQ(pdf::test::corpusFace(u"Tabra Missing Alpha"), pdf::test::corpusFace(u"Tabra Missing Beta"));
+    setPaper(4800, 9600);
+    painter->beginPageState();
+    const std::vector<std::pair<std::u16string, core::Font>> lines = {
+        {u"field office fluffy waffle", faceOf(u"DejaVu Sans", 110)},
+        {u"affluent officer flies baffled", faceOf(u"DejaVu Serif", 110)},
+        {u"fine flow", faceOf(u"Tabra Missing Alpha", 110)},
+        {u"final offer", faceOf(u"Tabra Missing Beta", 110)},
+        {u"Quarterly report", arial(110)},
+        {u"Отчёт за квартал", arial(110)},
+        {u"דוח רבעוני", arial(110)},
+        {u"تقرير ربع سنوي", arial(110)},
+        {u"Summe 1 234,50 €", arial(110)},
+        {u"日本語のテキスト", arial(110)},  // no face of the corpus has these: the missing glyph
+    };
+    const std::string path = paintedFile(lines);
+    int status = -1;
+    const std::string text = test::runCommand("(pdftotext -enc UTF-8 " + path + " - 2>/dev/null)", &status);
+    ASSERT_EQ(status, 0);
+    for (const auto& [line, font] : lines) {
+        std::u16string reversed(line.rbegin(), line.rend());
+        const bool found = text.find(core::utf16_to_utf8(line)) != std::string::npos ||
+                           text.find(core::utf16_to_utf8(reversed)) != std::string::npos;
+        EXPECT_TRUE(found) << core::utf16_to_utf8(line) << " in\n" << text;
+    }
+    const std::string probe = std::string(TABRA_SOURCE_DIR) + "/tests/export/pdf/pdf_font_probe.py";
+    const std::string fonts = test::runCommand("/usr/bin/python3 " + probe + " " + path, &status);
+    ASSERT_EQ(status, 0) << fonts;
+    // Each face once: no PostScript name after two subset tags.
+    std::set<std::string> names;
+    static const std::regex baseFont("\"/[A-Z]{6}\\+([^\"]+)\"");
+    size_t count = 0;
+    for (std::sregex_iterator i(fonts.begin(), fonts.end(), baseFont), end; i != end; ++i, ++count)
+        names.insert((*i)[1].str());
+    EXPECT_GE(count, 3u) << fonts;
+    EXPECT_EQ(names.size(), count) << fonts;
+    EXPECT_NE(fonts.find("\"fontFiles\": " + std::to_string(count) + ","), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("\"sizes\": [11.0]"), std::string::npos) << fonts;
 }
 
 }  // namespace

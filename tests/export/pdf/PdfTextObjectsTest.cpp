@@ -50,7 +50,7 @@ TEST(PdfTextObjectsTest, EveryGlyphCodeTakesTwoBytes)
     for (const auto& [code, escapes] : cases) EXPECT_EQ(glyphCodeEscapes(code), escapes) << code;
 
     FontCacheEntry entry;
-    registerGlyph(entry, 36, GlyphCodeRule::position, u'A');
+    registerGlyph(entry, 36, GlyphCodeRule::position, u"A");
     EXPECT_EQ(glyphCode(entry, 36), 1);
     EXPECT_EQ(glyphCode(entry, 99), 0) << "a glyph not in the entry enters with code 0";
     EXPECT_TRUE(entry.codes.contains(99));
@@ -87,7 +87,7 @@ TEST(PdfTextObjectsTest, KerningAndJustificationGoBetweenGlyphs)
     EXPECT_EQ(kerning.pair(11, 10), 0);
 
     FontCacheEntry entry;
-    for (uint16_t g : {10, 11, 3}) registerGlyph(entry, g, GlyphCodeRule::identity, std::nullopt);
+    for (uint16_t g : {10, 11, 3}) registerGlyph(entry, g, GlyphCodeRule::identity, u"");
     PdfTextRun r = run({10, 11, 3, 10});
     r.spaceGlyph = 3;
     double advance = 0;

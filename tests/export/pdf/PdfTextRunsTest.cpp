@@ -92,10 +92,10 @@ TEST(PdfTextRunsTest, RunsOfOneFontAndDirectionAreJoined)
     b.script = 8;
     a.text = u"ab";
     a.glyphs = {1, 2};
-    a.glyphChars = {{1, u'a'}, {2, u'b'}};
+    a.clusters = {0, 1};
     b.text = u" c";
     b.glyphs = {3, 4};
-    b.glyphChars = {{3, u' '}, {4, u'c'}};
+    b.clusters = {0, 1};
     b.spaceGlyph = 3;
     c.text = u"d";
     const auto runs = mergeRuns({a, b, c});
@@ -104,7 +104,37 @@ TEST(PdfTextRunsTest, RunsOfOneFontAndDirectionAreJoined)
     EXPECT_EQ(runs[0].glyphs, (std::vector<uint16_t>{1, 2, 3, 4}));
     EXPECT_EQ(runs[0].script, 25);
     EXPECT_EQ(runs[0].spaceGlyph, 3);
-    EXPECT_EQ(runs[0].glyphChars.size(), 4u);
+    EXPECT_EQ(runs[0].clusters, (std::vector<uint32_t>{0, 1, 2, 3})) << "the joined text's indexes";
+}
+
+TEST(PdfTextRunsTest, EachGlyphShowsTheTextOfItsCluster)
+{
+    const struct {
+        const char* what;
+        std::u16string text;
+        std::vector<uint32_t> clusters;  // of the glyphs, in visual order
+        TextDirection direction;
+        std::vector<std::u16string> texts;
+    } cases[] = {
+        {"a ligature holds its cluster", u"office", {0, 1, 4, 5}, ltr, {u"o", u"ffi", u"c", u"e"}},
+        {"one glyph per character", u"ab", {0, 1}, ltr, {u"a", u"b"}},
+        {"a mark of its own", u"éx", {0, 0, 2}, ltr, {u"e", u"́", u"x"}},
+        {"fewer glyphs than characters", u"abc", {0, 0}, ltr, {u"abc", u""}},
+        // Shaped right to left: the last glyph of a cluster comes first in logical order.
+        {"right to left", u"אב", {1, 0}, rtl, {u"ב", u"א"}},
+        {"a mark right to left", u"بَب", {2, 0, 0}, rtl, {u"ب", u"َ", u"ب"}},
+        {"a ligature right to left", u"لا", {0}, rtl, {u"لا"}},
+    };
+    for (const auto& c : cases) {
+        PdfTextRun run;
+        run.text = c.text;
+        run.direction = c.direction;
+        run.clusters = c.clusters;
+        run.glyphs.assign(c.clusters.size(), 7);
+        const std::vector<std::u16string_view> texts = glyphTexts(run);
+        ASSERT_EQ(texts.size(), c.texts.size()) << c.what;
+        for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i], c.texts[i]) << c.what << " glyph " << i;
+    }
 }
 
 core::Font fontOf(std::u16string face)
@@ -112,6 +142,21 @@ core::Font fontOf(std::u16string face)
     core::Font font;
     font.setFaceName(face);
     return font;
+}
+
+TEST(PdfTextRunsTest, AGlyphDrawnForAnotherTextThanItsFirstAsksForTheTextApart)
+{
+    PdfFontCache cache;
+    const core::Font font = fontOf(u"Liberation Sans");
+    cache.registerFont(font);
+    // U+0378 is no character: every face draws it with the missing glyph, as it does U+0379.
+    const auto first = makeTextRuns(u"a͸", ltr, cache, font);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_FALSE(first[0].needsActualText);
+    const auto second = makeTextRuns(u"b͹", ltr, cache, font);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_TRUE(second[0].needsActualText) << "the missing glyph stands for U+0378 in the font's map";
+    EXPECT_FALSE(makeTextRuns(u"ab͸", ltr, cache, font)[0].needsActualText);
 }
 
 TEST(PdfTextRunsTest, ArabicInArialIsDrawnWithAlmaraiAndTheFollowingLatinInArialAgain)
@@ -190,7 +235,7 @@ TEST_P(PdfTextRunShapingInteropTest, ShapedRunsAgreeWithHbShape)
     for (char16_t character : run.text) {
         const uint16_t glyph = core::nominal_glyph(face, character);
         if (auto found = entry.unicode.find(glyph); found != entry.unicode.end()) {
-            EXPECT_EQ(found->second, character) << core::utf16_to_utf8(std::u16string(1, character));
+            EXPECT_EQ(found->second, std::u16string(1, character)) << core::utf16_to_utf8(std::u16string(1, character));
         }
     }
 }
@@ -291,7 +336,8 @@ TEST(PdfTextRunsTest, RunsOfPlainAsciiAreThoseOfEveryStep)
             for (size_t k = 0; k < runs[i].placements.size(); ++k)
                 EXPECT_EQ(std::memcmp(&runs[i].placements[k], &expected[i].placements[k], sizeof(core::GlyphPlacement)), 0)
                     << what << " glyph " << k;
-            EXPECT_EQ(runs[i].glyphChars, expected[i].glyphChars) << what;
+            EXPECT_EQ(runs[i].clusters, expected[i].clusters) << what;
+            EXPECT_EQ(runs[i].needsActualText, expected[i].needsActualText) << what;
             EXPECT_EQ(runs[i].spaceGlyph, expected[i].spaceGlyph) << what;
             EXPECT_EQ(runs[i].script, expected[i].script) << what;
             EXPECT_EQ(runs[i].block, expected[i].block) << what;
@@ -316,8 +362,8 @@ TEST(PdfTextRunsTest, LatinGlyphsAreRegisteredWithTheirCharacters)
     ASSERT_EQ(runs.size(), 1u);
     const FontCacheEntry& entry = cache.entry(runs[0].fontNumber);
     ASSERT_EQ(entry.glyphs.size(), 2u) << "each glyph once";
-    EXPECT_EQ(entry.unicode.at(entry.glyphs[0]), u'a');
-    EXPECT_EQ(entry.unicode.at(entry.glyphs[1]), u'b');
+    EXPECT_EQ(entry.unicode.at(entry.glyphs[0]), u"a");
+    EXPECT_EQ(entry.unicode.at(entry.glyphs[1]), u"b");
 }
 
 }  // namespace

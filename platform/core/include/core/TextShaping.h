@@ -23,6 +23,10 @@ static_assert(sizeof(GlyphPlacement) == 16);
 struct ShapedText {
     std::vector<uint16_t> glyphs;
     std::vector<GlyphPlacement> placements;  // one per glyph
+    // One per glyph: the index in the text of the first unit of the glyph's cluster, the
+    // characters the glyph shows together with the other glyphs of its cluster (a ligature's
+    // cluster holds all the characters it joins; the glyphs of a cluster are side by side).
+    std::vector<uint32_t> clusters;
     uint32_t unitsPerEm = 0;
 };
 
