@@ -32,6 +32,7 @@ struct InitialValues {
     int32_t pdfExportThreads = 0;
     int32_t importThreads = 0;
     int32_t textExportThreads = 0;
+    uint64_t nativeFileLimit = kDefaultNativeFileLimit;
 };
 
 const char* variable(const char* name)
@@ -40,12 +41,13 @@ const char* variable(const char* name)
     return value && *value ? value : nullptr;
 }
 
-void readInt(const char* name, int32_t& target)
+template <class Integer>
+void readInt(const char* name, Integer& target)
 {
     const char* text = variable(name);
     if (!text) return;
     std::string_view view(text);
-    int32_t value = 0;
+    Integer value = 0;
     auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
     if (error == std::errc() && end == view.data() + view.size()) target = value;
 }
@@ -90,6 +92,7 @@ const InitialValues& initialValues()
         readInt("TABRA_PDF_THREADS", v.pdfExportThreads);
         readInt("TABRA_IMPORT_THREADS", v.importThreads);
         readInt("TABRA_TEXT_THREADS", v.textExportThreads);
+        readInt("TABRA_NATIVE_FILE_LIMIT", v.nativeFileLimit);
         return v;
     }();
     return values;
@@ -110,6 +113,7 @@ void Settings::assignInitial()
     setPdfExportThreads(v.pdfExportThreads);
     setImportThreads(v.importThreads);
     setTextExportThreads(v.textExportThreads);
+    nativeFileLimit_.store(v.nativeFileLimit);
     std::lock_guard lock(mutex_);
     systemCodePage_ = v.systemCodePage;
     defaultFontFace_ = v.defaultFontFace;

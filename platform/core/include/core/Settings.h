@@ -19,6 +19,8 @@
 //                            hardware thread, at most kMaxImportThreads; 1 reads on the caller)
 //   TABRA_TEXT_THREADS       threads that make the rows of a text export (default 0: one per
 //                            hardware thread, at most kMaxTextExportThreads; 1 makes them on the caller)
+//   TABRA_NATIVE_FILE_LIMIT  the largest native document file written or read, in bytes (default
+//                            kDefaultNativeFileLimit); a read holds the whole file in memory
 //
 // Every operation is thread-safe.
 #include <atomic>
@@ -35,6 +37,7 @@ inline constexpr int kLanguageRussian = 1;
 inline constexpr int32_t kMaxPdfExportThreads = 8;
 inline constexpr int32_t kMaxImportThreads = 8;
 inline constexpr int32_t kMaxTextExportThreads = 8;
+inline constexpr uint64_t kDefaultNativeFileLimit = uint64_t{4} << 30;
 
 class Settings {
 public:
@@ -92,6 +95,11 @@ public:
     // thread, at most kMaxTextExportThreads either way.
     int32_t effectiveTextExportThreads() const noexcept;
 
+    // The largest native document file, in bytes: the writer refuses a larger one and the reader
+    // does too, so that what is written can be read.
+    uint64_t nativeFileLimit() const noexcept { return nativeFileLimit_.load(); }
+    void setNativeFileLimit(uint64_t bytes) noexcept { nativeFileLimit_.store(bytes); }
+
     // Back to the values taken from the environment at first use.
     void resetToInitial();
 
@@ -108,6 +116,7 @@ private:
     std::atomic<int32_t> pdfExportThreads_{};
     std::atomic<int32_t> importThreads_{};
     std::atomic<int32_t> textExportThreads_{};
+    std::atomic<uint64_t> nativeFileLimit_{};
     mutable std::mutex mutex_;
     std::string systemCodePage_;
     std::u16string defaultFontFace_;
