@@ -105,8 +105,10 @@ TEST_F(XlsxImportTest, HostilePackagesImportOrFailCleanly)
          0, nullptr},
         {"references past the grid", [] {
              return withSheet(worksheet("<sheetData><row r=\"1\"><c r=\"XFE1\"><v>1</v></c><c r=\"B1\"><v>2</v></c></row>"
+                                        "<row r=\"2\"><c r=\"A1048577\"><v>4</v></c><c r=\"B4294967298\"><v>5</v></c>"
+                                        "<c r=\"C0\"><v>6</v></c></row>"
                                         "<row r=\"1048577\"><c r=\"A1048577\"><v>3</v></c></row><row r=\"99999999999\"/></sheetData>"));
-         }, 0, "\t2"},
+         }, 0, "\t2\n"},
         {"names that clash when lower-cased",
          [] {
              Parts parts = withSheet(worksheet("<sheetData/>"));
