@@ -79,6 +79,12 @@ TEST_F(XlsxImportTest, HostilePackagesImportOrFailCleanly)
          [] { return withSheetRelationship("Target=\"http://example.invalid/sheet.xml\" TargetMode=\"External\""); }, 0, ""},
         {"an External relationship to a part that exists",
          [] { return withSheetRelationship("Target=\"worksheets/sheet1.xml\" TargetMode=\"External\""); }, 0, ""},
+        {"two relationships of one id", [] {
+             return withSheetRelationship("Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId10\" Type=\"" + kRt +
+                                          "worksheet\" Target=\"worksheets/sheet1.xml\"");
+         }, 0, "1"},
+        {"a sheet part the package lacks", [] { return withSheetRelationship("Target=\"worksheets/missing.xml\""); }, 17396, ""},
+        {"a sheet that is the workbook", [] { return withSheetRelationship("Target=\"workbook.xml\""); }, 17396, ""},
         {"a zip bomb in a part that is read",
          [] { return withSheet(worksheet("<sheetData>" + std::string(size_t{80} << 20, ' ') + "</sheetData>")); }, 17392, ""},
         {"a zip bomb in a part that is not read",
@@ -158,6 +164,20 @@ TEST_F(XlsxImportTest, HostilePackagesImportOrFailCleanly)
         if (c.line == 0) {
             SetUp();
             EXPECT_NO_THROW(import(c.parts(), kValueMode)) << c.name << " (typed values)";
+        }
+    }
+}
+
+TEST_F(XlsxImportTest, ASheetWithoutItsPartNamesThePart)
+{
+    for (const auto& [target, expected] : {std::pair{"worksheets/missing.xml", u"the sheet \"S\" is the part /xl/worksheets/missing.xml, which the package lacks"},
+                                           std::pair{"workbook.xml", u"the sheet \"S\" names the workbook part /xl/workbook.xml as its own"}}) {
+        SetUp();
+        try {
+            import(withSheetRelationship(std::string("Target=\"") + target + "\""));
+            ADD_FAILURE() << target << ": no exception";
+        } catch (const core::FileException& e) {
+            EXPECT_NE(e.message().find(expected), std::u16string::npos) << core::utf16_to_utf8(e.message());
         }
     }
 }
