@@ -118,7 +118,9 @@ std::u16string foldAll(std::u16string_view text)
 std::u16string mapCase(std::u16string_view text, bool upper)
 {
     if (text.size() > kMaxCaseMappedLength)
-        throwArgument(u"text", upper ? u"to_upper" : u"to_lower", u"limit kMaxCaseMappedLength exceeded");
+        throwArgument(u"text", upper ? u"to_upper" : u"to_lower",
+                      u"a text of " + string_ito(static_cast<int64_t>(text.size())) + u" code units, over the limit of " +
+                          string_ito(static_cast<int64_t>(kMaxCaseMappedLength)));
     auto length = static_cast<int32_t>(text.size());
     std::u16string out(text.size(), u'\0');
     for (int attempt = 0; attempt < 2; ++attempt) {
