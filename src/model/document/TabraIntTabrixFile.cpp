@@ -122,7 +122,7 @@ void TabraInt::writeTabrixFile(core::IByteStream& stream, bool legacy, bool with
 
 void TabraInt::readTabrixFile(core::IByteStream& stream, bool withSignature)
 {
-    const std::vector<uint8_t> file = readWholeFile(stream);
+    std::vector<uint8_t> file = readWholeFile(stream);
     size_t at = 0;
     if (withSignature) {
         at = std::min(file.size(), kSignature.size());
@@ -147,8 +147,9 @@ void TabraInt::readTabrixFile(core::IByteStream& stream, bool withSignature)
         formatVersion_ = version;
         clearContent();
         if (legacy) {
-            const core::ComPtr<core::IByteStream> sections =
-                core::create_memory_stream(std::vector<uint8_t>(file.begin() + static_cast<std::ptrdiff_t>(at), file.end()));
+            // The file's bytes move into the stream: a large file is not held twice.
+            const core::ComPtr<core::IByteStream> sections = core::create_memory_stream(std::move(file));
+            sections->seek(static_cast<int64_t>(at), core::SeekOrigin::Begin);
             readLegacyTabrixSections(*sections);
         } else {
             core::ListInStream payload(file.data() + at, file.size() - at);
