@@ -90,6 +90,75 @@ TEST_F(FileSystemTest, AFailedWriteLeavesTheOldFileWhole)
     }
 }
 
+// Writes bytes and closes under a file-size limit, which makes the write fail as a full disk would;
+// answers whether it raised.
+bool write_fails_under_size_limit(core::IFileEx& file, size_t bytes, rlim_t limit)
+{
+    std::string content(bytes, 'x');
+    struct rlimit saved {};
+    if (getrlimit(RLIMIT_FSIZE, &saved) != 0) return false;
+    sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &small);
+    bool raised = false;
+    try {
+        file.write(content.data(), content.size());
+        file.close();
+    } catch (const core::IOException&) {
+        raised = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+    return raised;
+}
+
+// A new file and an existing one, written beside the target and renamed or (with a name that
+// leaves no room for the temporary suffix) copied in from a temporary file elsewhere: a failed
+// write leaves no file or the old one, a whole one replaces it, and nothing else stays behind.
+TEST_F(FileSystemTest, AFailedWriteLeavesNoFileOrTheOldOneWhereverTheNewContentIsMade)
+{
+    const std::string longName = std::string(250, 'n') + ".txt";
+    for (const std::string& name : {std::string("short.txt"), longName}) {
+        for (bool existing : {false, true}) {
+            SCOPED_TRACE(name.size());
+            SCOPED_TRACE(existing);
+            fs::remove(pathOf(name));
+            if (existing) filetest::write_file(pathOf(name), "the good content");
+            auto file = files_->open(at(name), core::kOpenWrite | core::kOpenTruncate);
+            EXPECT_TRUE(write_fails_under_size_limit(*file, 200000, 100000));
+            file.reset();
+            if (existing) EXPECT_EQ(filetest::read_file(pathOf(name)), "the good content");
+            else EXPECT_FALSE(fs::exists(pathOf(name)));
+
+            file = files_->open(at(name), core::kOpenWrite);
+            file->write("new", 3);
+            file->close();
+            EXPECT_EQ(filetest::read_file(pathOf(name)), "new");
+            EXPECT_EQ(std::distance(fs::directory_iterator(filetest::path_of(folder_)), fs::directory_iterator()), 1);
+            fs::remove(pathOf(name));
+        }
+    }
+}
+
+// A folder the user may not write holds no temporary file: an existing file in it is still
+// replaced whole, or left as it was (root may write every folder).
+TEST_F(FileSystemTest, AFileInAFolderTheUserMayNotWriteIsReplacedWholeOrKept)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "root may write every folder";
+    filetest::write_file(pathOf("locked/report.txt"), "the good report");
+    fs::permissions(pathOf("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+    auto file = files_->open(at("locked/report.txt"), core::kOpenWrite | core::kOpenTruncate);
+    EXPECT_TRUE(write_fails_under_size_limit(*file, 200000, 100000));
+    file.reset();
+    EXPECT_EQ(filetest::read_file(pathOf("locked/report.txt")), "the good report");
+    file = files_->open(at("locked/report.txt"), core::kOpenWrite);
+    file->write("new", 3);
+    file->close();
+    EXPECT_EQ(filetest::read_file(pathOf("locked/report.txt")), "new");
+    fs::permissions(pathOf("locked"), fs::perms::owner_all);
+}
+
 TEST_F(FileSystemTest, FileStreamsAgreeWithTheFileOnDiskAcrossSeeksAndBuffers)
 {
     std::mt19937 random(7);

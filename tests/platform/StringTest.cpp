@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
 #include <set>
 #include <unordered_set>
 
@@ -316,6 +317,32 @@ TEST(StringSearch, FindSubstring)
             EXPECT_EQ(m.last(), c.end - 1);
         }
     }
+}
+
+// Patterns that repeat themselves, in texts of few letters: every match is the one a plain scan
+// finds, with and without regard to case (lower-case letters fold to themselves).
+TEST(StringSearch, FindSubstringAgreesWithAPlainScanOnSelfRepeatingPatterns)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 2000; ++round) {
+        std::u16string text(random() % 200, u'a');
+        for (char16_t& c : text) c = static_cast<char16_t>(u'a' + random() % 2);
+        std::u16string pattern(1 + random() % 12, u'a');
+        for (char16_t& c : pattern) c = static_cast<char16_t>(u'a' + (random() % 5 == 0 ? 1 : 0));
+        const size_t from = random() % (text.size() + 1);
+        const size_t expected = std::u16string_view(text).find(pattern, from);
+        for (unsigned flags : {core::kFindMatchCase, 0u}) {
+            const core::SubstringMatch m = core::find_substring(text, pattern, from, flags);
+            ASSERT_EQ(m.found, expected != std::u16string::npos) << round << " flags " << flags;
+            if (m.found) {
+                ASSERT_EQ(m.begin, expected) << round << " flags " << flags;
+                ASSERT_EQ(m.end, expected + pattern.size()) << round << " flags " << flags;
+            }
+        }
+    }
+    // A whole word among overlapping occurrences that are not.
+    EXPECT_EQ(core::find_substring(u"aaaa aaa", u"aaa", 0, core::kFindWholeWord | core::kFindMatchCase).begin, 5u);
+    EXPECT_EQ(core::replace_substring_all(u"aaaaa", u"aa", u"b", core::kFindMatchCase), u"bba");
 }
 
 struct ReplaceCase {

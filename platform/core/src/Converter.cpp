@@ -58,8 +58,10 @@ const char* checkedName(const char* name)
     std::string_view view(name, length);
     if (length == 0)
         throwBadName(view, "the name is empty");
-    if (length > kMaxCodePageNameLength)
-        throwBadName(view.substr(0, kMaxCodePageNameLength), "limit kMaxCodePageNameLength exceeded");
+    if (length > kMaxCodePageNameLength) {
+        const std::string why = "a name longer than the limit of " + std::to_string(kMaxCodePageNameLength) + " characters";
+        throwBadName(view.substr(0, kMaxCodePageNameLength), why.c_str());
+    }
     if (!std::all_of(view.begin(), view.end(), isNameCharacter))
         throwBadName(view, "the name holds a character that no code-page name has");
     UErrorCode status;

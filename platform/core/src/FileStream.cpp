@@ -11,6 +11,7 @@
 
 #include "StreamPosition.h"
 #include "core/Exception.h"
+#include "core/ReplaceFile.h"
 #include "core/Utf.h"
 
 namespace core {
@@ -23,6 +24,10 @@ class FileStream : public ObjectRoot, public IFileEx {
 public:
     FileStream(int fd, std::u16string url, std::string temporary = {}, std::string target = {})
         : fd_(fd), url_(std::move(url)), temporary_(std::move(temporary)), target_(std::move(target))
+    {
+    }
+    FileStream(int fd, std::u16string url, int targetFd, std::string target, bool created)
+        : fd_(fd), url_(std::move(url)), target_(std::move(target)), targetFd_(targetFd), createdTarget_(created)
     {
     }
     ~FileStream() override
@@ -118,14 +123,17 @@ public:
             discardReplacement();
             throw;
         }
-        int error = ::close(std::exchange(fd_, -1)) == 0 ? 0 : errno;
-        if (!temporary_.empty()) {
-            if (error == 0 && !broken_) {
-                if (::rename(temporary_.c_str(), target_.c_str()) == 0) temporary_.clear();
-                else error = errno;
-            }
-            discardReplacement();
+        int error = 0;
+        if (targetFd_ >= 0 && !broken_) {
+            error = copy_into(targetFd_, fd_);
+            if (error == 0) createdTarget_ = false;
         }
+        if (::close(std::exchange(fd_, -1)) != 0 && error == 0) error = errno;
+        if (!temporary_.empty() && error == 0 && !broken_) {
+            if (::rename(temporary_.c_str(), target_.c_str()) == 0) temporary_.clear();
+            else error = errno;
+        }
+        discardReplacement();
         if (error != 0) fail(u"cannot close", error);
     }
 
@@ -153,12 +161,14 @@ private:
         }
     }
 
-    // Removes the temporary file of a replacement that did not happen.
+    // Removes the temporary file of a replacement that did not happen, and the target of a copy
+    // that did not happen when the stream created it.
     void discardReplacement() noexcept
     {
-        if (temporary_.empty()) return;
-        ::unlink(temporary_.c_str());
-        temporary_.clear();
+        if (!temporary_.empty()) ::unlink(std::exchange(temporary_, {}).c_str());
+        if (targetFd_ < 0) return;
+        ::close(std::exchange(targetFd_, -1));
+        if (createdTarget_) ::unlink(target_.c_str());
     }
 
     void writePending()
@@ -181,9 +191,12 @@ private:
 
     int fd_;
     std::u16string url_;
-    // A replacement: the file written, and the file it replaces at close unless a write failed.
+    // A replacement: the file written, and the file it replaces at close unless a write failed;
+    // or, for a copied one, the target's descriptor and whether the stream created the target.
     std::string temporary_;
     std::string target_;
+    int targetFd_ = -1;
+    bool createdTarget_ = false;
     bool broken_ = false;
     uint64_t position_ = 0;
     std::vector<uint8_t> pending_;
@@ -211,6 +224,18 @@ ComPtr<IFileEx> adopt_replacement(int fd, std::u16string url, std::string tempor
                                         std::move(target)))) {
         ::close(fd);
         ::unlink(temporary.c_str());
+        throw IOException(u"cannot create a file stream");
+    }
+    return stream;
+}
+
+ComPtr<IFileEx> adopt_copied_replacement(int fd, std::u16string url, int targetFd, std::string target, bool created)
+{
+    ComPtr<IFileEx> stream;
+    if (failed(create_plain<FileStream>(IFileEx::iid, stream.putVoid(), fd, std::move(url), targetFd, target, created))) {
+        ::close(fd);
+        ::close(targetFd);
+        if (created) ::unlink(target.c_str());
         throw IOException(u"cannot create a file stream");
     }
     return stream;

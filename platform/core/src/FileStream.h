@@ -15,4 +15,9 @@ ComPtr<IFileEx> adopt_file_descriptor(int fd, std::u16string url);
 // stays as it was: a failed write never leaves a part of a file in place of a whole one.
 ComPtr<IFileEx> adopt_replacement(int fd, std::u16string url, std::string temporary, std::string target);
 
+// The same where nothing can be made beside the file: fd is an anonymous file whose content is
+// copied into targetFd, open on target, when the stream is closed (core::copy_into). After a
+// failed write the target stays as it was, and a target the stream created (created) is removed.
+ComPtr<IFileEx> adopt_copied_replacement(int fd, std::u16string url, int targetFd, std::string target, bool created);
+
 }  // namespace core

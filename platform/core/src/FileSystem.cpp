@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "AnonymousFile.h"
 #include "FileStream.h"
 #include "core/Exception.h"
 #include "core/ReplaceFile.h"
@@ -101,24 +102,59 @@ private:
     size_t index_ = 0;
 };
 
+// Where nothing can be made beside the file (a folder the user may not write, a name with no room
+// for a suffix): the content goes to an anonymous temporary file and is copied in whole at close.
+ComPtr<IFileEx> open_copied_replacement(const fs::path& target, const URL& url)
+{
+    bool created = true;
+    int targetFd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+    if (targetFd < 0 && errno == EEXIST) {
+        created = false;
+        targetFd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+    }
+    if (targetFd < 0)
+        fail(kFileOpenFailed, __LINE__, url, u"cannot open", errno == ENXIO ? u"not a regular file" : reason_of(errno));
+    auto discard = [&] {
+        ::close(targetFd);
+        if (created) ::unlink(target.c_str());
+    };
+    struct stat info {};
+    if (::fstat(targetFd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        discard();
+        fail(kFileOpenFailed, __LINE__, url, u"cannot open", u"not a regular file");
+    }
+    int fd;
+    try {
+        fd = anonymous_file();
+    } catch (...) {
+        discard();
+        throw;
+    }
+    return adopt_copied_replacement(fd, url.toString(), targetFd, target.string(), created);
+}
+
 // A file opened only for writing gets its new content whole: it is written beside the file and
-// renamed over it when the stream closes, so a failed write leaves the old file. Null where
-// nothing can be made beside it (the file is then written in place).
+// renamed over it when the stream closes, or copied in whole where nothing can be made beside
+// it, so a failed write leaves the old file, or no file where there was none. Null for a file
+// the user may not write, which is then refused as before.
 ComPtr<IFileEx> open_replacement_stream(const fs::path& path, const URL& url)
 {
-    std::error_code error;
     // Through a link the file it names is replaced, not the link.
-    fs::path target = fs::is_symlink(path, error) ? fs::canonical(path, error) : path;
-    if (error) return nullptr;
+    fs::path target = path;
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        std::error_code error;
+        target = fs::weakly_canonical(path, error);
+        if (error) return nullptr;
+    }
     struct stat info {};
     if (::stat(target.c_str(), &info) == 0) {
         if (!S_ISREG(info.st_mode)) fail(kFileOpenFailed, __LINE__, url, u"cannot open", u"not a regular file");
-        // A file the user may not write is refused as before, not replaced.
         if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return nullptr;
     }
     std::string temporary;
     int fd = open_replacement(target.string(), temporary, kNewFileMode);
-    if (fd < 0) return nullptr;
+    if (fd < 0) return open_copied_replacement(target, url);
     return adopt_replacement(fd, url.toString(), std::move(temporary), target.string());
 }
 

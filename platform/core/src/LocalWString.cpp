@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <unordered_map>
 
 #include "core/Exception.h"
 #include "core/ListStream.h"
+#include "core/Utf.h"
 
 namespace core {
 
@@ -36,6 +38,12 @@ bool entriesIn(const LocalWString& a, const LocalWString& b)
         auto found = texts.find(e.first);
         return (found == texts.end() ? kEmpty : *found->second) == e.second;
     });
+}
+
+std::u16string tooManyEntries(uint64_t count)
+{
+    return u"multilingual string: " + utf8_to_utf16(std::to_string(count)) + u" entries, over the limit of " +
+           utf8_to_utf16(std::to_string(LocalWString::kMaxEntries));
 }
 
 }  // namespace
@@ -100,8 +108,7 @@ bool operator==(const LocalWString& a, const LocalWString& b)
 
 void LocalWString::serialize(ListOutStream& out) const
 {
-    if (entries_.size() > kMaxEntries)
-        throw ListStreamException(u"multilingual string: limit kMaxEntries exceeded", out.data().size());
+    if (entries_.size() > kMaxEntries) throw ListStreamException(tooManyEntries(entries_.size()), out.data().size());
     out.putBeginOfList();
     out.putUInt(static_cast<uint32_t>(entries_.size()));
     for (const Entry& e : entries_) {
@@ -115,8 +122,7 @@ void LocalWString::deserialize(ListInStream& in)
 {
     in.getBeginOfList();
     uint32_t count = in.getUInt();
-    if (count > kMaxEntries)
-        throw ListStreamException(u"multilingual string: limit kMaxEntries exceeded", in.offset());
+    if (count > kMaxEntries) throw ListStreamException(tooManyEntries(count), in.offset());
     // As setString entry by entry, but each key is found by hash: a linear search per entry would
     // make a stream of many long keys take quadratic time.
     std::vector<Entry> read;

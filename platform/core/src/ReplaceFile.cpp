@@ -8,11 +8,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
+#include <new>
+
 namespace core {
 namespace {
 
 constexpr mode_t kDefaultUmask = 022;
 constexpr char kTemporarySuffix[] = ".tmp-XXXXXX";
+constexpr size_t kCopyBufferSize = 256 * 1024;
 
 // The umask without changing it (umask() itself would set it for every thread): Linux reports it
 // in the process status.
@@ -78,6 +82,34 @@ int replace_file(const std::string& path, const void* data, size_t size, unsigne
     if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
     if (error != 0) ::unlink(temporary.c_str());
     return error;
+}
+
+int copy_into(int target, int source) noexcept
+{
+    struct stat from {};
+    struct stat to {};
+    if (::fstat(source, &from) != 0 || ::fstat(target, &to) != 0) return errno;
+    const off_t size = from.st_size;
+    // Without the room reserved only content that fits the old file's blocks may go in.
+    if (size > 0 && ::fallocate(target, FALLOC_FL_KEEP_SIZE, 0, size) != 0 &&
+        (errno != EOPNOTSUPP || size > to.st_size))
+        return errno;
+    std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[kCopyBufferSize]);
+    if (!buffer) return ENOMEM;
+    for (off_t offset = 0; offset < size;) {
+        ssize_t n = ::pread(source, buffer.get(), kCopyBufferSize, offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : EIO;
+        for (ssize_t done = 0; done < n;) {
+            ssize_t written = ::pwrite(target, buffer.get() + done, static_cast<size_t>(n - done), offset + done);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return written < 0 ? errno : EIO;
+            done += written;
+        }
+        offset += n;
+    }
+    if (::ftruncate(target, size) != 0 || ::fsync(target) != 0) return errno;
+    return 0;
 }
 
 int probe_replace_file(const std::string& path) noexcept

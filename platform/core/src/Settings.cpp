@@ -33,6 +33,7 @@ struct InitialValues {
     int32_t importThreads = 0;
     int32_t textExportThreads = 0;
     int32_t pdfMaxPages = kDefaultPdfMaxPages;
+    uint64_t nativeFileLimit = kDefaultNativeFileLimit;
 };
 
 const char* variable(const char* name)
@@ -41,12 +42,13 @@ const char* variable(const char* name)
     return value && *value ? value : nullptr;
 }
 
-void readInt(const char* name, int32_t& target)
+template <class Integer>
+void readInt(const char* name, Integer& target)
 {
     const char* text = variable(name);
     if (!text) return;
     std::string_view view(text);
-    int32_t value = 0;
+    Integer value = 0;
     auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
     if (error == std::errc() && end == view.data() + view.size()) target = value;
 }
@@ -92,6 +94,7 @@ const InitialValues& initialValues()
         readInt("TABRA_IMPORT_THREADS", v.importThreads);
         readInt("TABRA_TEXT_THREADS", v.textExportThreads);
         readInt("TABRA_PDF_MAX_PAGES", v.pdfMaxPages);
+        readInt("TABRA_NATIVE_FILE_LIMIT", v.nativeFileLimit);
         return v;
     }();
     return values;
@@ -113,6 +116,7 @@ void Settings::assignInitial()
     setImportThreads(v.importThreads);
     setTextExportThreads(v.textExportThreads);
     setPdfMaxPages(v.pdfMaxPages);
+    nativeFileLimit_.store(v.nativeFileLimit);
     std::lock_guard lock(mutex_);
     systemCodePage_ = v.systemCodePage;
     defaultFontFace_ = v.defaultFontFace;

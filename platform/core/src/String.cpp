@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "PatternScanner.h"
 #include "core/Converter.h"
 #include "core/Exception.h"
 
@@ -118,7 +119,9 @@ std::u16string foldAll(std::u16string_view text)
 std::u16string mapCase(std::u16string_view text, bool upper)
 {
     if (text.size() > kMaxCaseMappedLength)
-        throwArgument(u"text", upper ? u"to_upper" : u"to_lower", u"limit kMaxCaseMappedLength exceeded");
+        throwArgument(u"text", upper ? u"to_upper" : u"to_lower",
+                      u"a text of " + string_ito(static_cast<int64_t>(text.size())) + u" code units, over the limit of " +
+                          string_ito(static_cast<int64_t>(kMaxCaseMappedLength)));
     auto length = static_cast<int32_t>(text.size());
     std::u16string out(text.size(), u'\0');
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -264,7 +267,10 @@ public:
             foldedPattern_ = foldAll(pattern);
             foldedText_.emplace(text, from);
         }
+        scanner_ = PatternScanner(foldedText_ ? std::u16string_view(foldedPattern_) : pattern_);
     }
+    SubstringSearch(const SubstringSearch&) = delete;
+    SubstringSearch& operator=(const SubstringSearch&) = delete;
 
     // The first acceptable match that begins at or after from (not before the from given above).
     SubstringMatch next(size_t from) const
@@ -281,12 +287,10 @@ public:
 private:
     SubstringMatch nextExact(size_t from) const
     {
-        for (size_t hit; (hit = text_.find(pattern_, from)) != std::u16string_view::npos; from = hit + 1) {
-            SubstringMatch m{true, hit, hit + pattern_.size()};
-            if (matchesAt(text_, m, flags_))
-                return m;
-        }
-        return {};
+        const size_t hit = scanner_.find(text_, from, [this](size_t begin) {
+            return matchesAt(text_, SubstringMatch{true, begin, begin + pattern_.size()}, flags_);
+        });
+        return hit == PatternScanner::npos ? SubstringMatch{} : SubstringMatch{true, hit, hit + pattern_.size()};
     }
 
     SubstringMatch nextFolded(size_t from) const
@@ -295,15 +299,18 @@ private:
         std::u16string_view units(f.units);
         // The first folded unit that comes from a character at or after from.
         auto k = static_cast<size_t>(std::lower_bound(f.origin.begin(), f.origin.end(), from) - f.origin.begin());
-        for (size_t hit; (hit = units.find(foldedPattern_, k)) != std::u16string_view::npos; k = hit + 1) {
-            size_t stop = hit + foldedPattern_.size();
+        SubstringMatch accepted;
+        scanner_.find(units, k, [&](size_t hit) {
+            const size_t stop = hit + foldedPattern_.size();
             if (!f.atCharacter(hit) || !f.atCharacter(stop))
-                continue;
-            SubstringMatch m{true, f.origin[hit], stop < f.origin.size() ? f.origin[stop] : text_.size()};
-            if (matchesAt(text_, m, flags_))
-                return m;
-        }
-        return {};
+                return false;
+            const SubstringMatch m{true, f.origin[hit], stop < f.origin.size() ? f.origin[stop] : text_.size()};
+            if (!matchesAt(text_, m, flags_))
+                return false;
+            accepted = m;
+            return true;
+        });
+        return accepted;
     }
 
     std::u16string_view text_;
@@ -311,6 +318,7 @@ private:
     unsigned flags_;
     std::u16string foldedPattern_;
     std::optional<FoldedText> foldedText_;  // only when searching without regard to case
+    PatternScanner scanner_{std::u16string_view()};  // over the folded pattern when the text is folded
 };
 
 }  // namespace

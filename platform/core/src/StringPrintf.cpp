@@ -15,6 +15,11 @@ namespace core {
 
 namespace {
 
+std::string tooWide(long long width)
+{
+    return "a width or precision of " + std::to_string(width) + ", over the limit of " + std::to_string(kPrintfMaxLength);
+}
+
 [[noreturn]] void fail(const char* format, const char* at, const std::string& what)
 {
     std::string message = what + " at offset " + std::to_string(at - format) + " of the format";
@@ -79,7 +84,8 @@ private:
     void append(std::u16string& out, std::u16string_view piece) const
     {
         if (piece.size() > kPrintfMaxLength - out.size())
-            fail(format_, format_, "limit kPrintfMaxLength exceeded");
+            fail(format_, format_, "a result of " + std::to_string(out.size() + piece.size()) +
+                                       " code units or more, over the limit of " + std::to_string(kPrintfMaxLength));
         out.append(piece);
     }
 
@@ -96,7 +102,7 @@ private:
         for (; *f >= '0' && *f <= '9'; ++f) {
             value = value * 10 + (*f - '0');
             if (static_cast<size_t>(value) > kPrintfMaxLength)
-                fail(format_, at, "limit kPrintfMaxLength exceeded by a width or precision");
+                fail(format_, at, tooWide(value));
         }
         return value;
     }
@@ -110,7 +116,7 @@ private:
         bool isSigned = a.kind() == PrintfArg::Kind::Signed;
         int64_t v = isSigned ? a.asSigned() : static_cast<int64_t>(std::min<uint64_t>(a.asUnsigned(), kMax + 1));
         if (v > kMax || v < -kMax)
-            fail(format_, at, "limit kPrintfMaxLength exceeded by a width or precision");
+            fail(format_, at, tooWide(v));
         return static_cast<long>(v);
     }
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "AnonymousFile.h"
 #include "FileStream.h"
 #include "core/Exception.h"
 #include "core/Utf.h"
@@ -114,19 +115,6 @@ private:
     uint64_t counter_ = 0;
 };
 
-// An anonymous file of mode 0600 in the temporary folder, already unlinked.
-int anonymous_file()
-{
-    std::string base = temp_base();
-    int fd = ::open(base.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd >= 0) return fd;
-    std::string pattern = base + "/tabra-XXXXXX";
-    fd = mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) fail(__LINE__, u"cannot make a temporary file in " + utf8_to_utf16(base), errno);
-    ::unlink(pattern.c_str());
-    return fd;
-}
-
 // Bytes in memory until they pass the limit, then in an anonymous file.
 class TempFileStream : public ObjectRoot, public IFileEx {
 public:
@@ -169,6 +157,18 @@ private:
 };
 
 }  // namespace
+
+int anonymous_file()
+{
+    std::string base = temp_base();
+    int fd = ::open(base.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    std::string pattern = base + "/tabra-XXXXXX";
+    fd = mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) fail(__LINE__, u"cannot make a temporary file in " + utf8_to_utf16(base), errno);
+    ::unlink(pattern.c_str());
+    return fd;
+}
 
 ComPtr<ITempFileService> create_temp_file_service()
 {

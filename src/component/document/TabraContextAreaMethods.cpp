@@ -206,6 +206,13 @@ bool TabraContext::insertCopies(IUnknown* sourceObject, IUnknown* receivingObjec
     }
     const core::ComPtr<IUnknown> parameters = withParameters ? source->getTemplateParameterObject() : nullptr;
     const int32_t mode = fillParameters ? kNamedAreasOfFilledOutput : kNamedAreasOfPlainOutput;
+    // The ranges are told of the receiving area once, not of every copy: a range over many rows
+    // would otherwise be told of each of its rows once a copy.
+    struct HeldRangeClips {
+        TabraContext& document;
+        ~HeldRangeClips() { document.holdRangeClips(false); }
+    } held{*this};
+    holdRangeClips(true);
     for (int64_t row = 0; row < down; ++row)
         for (int64_t column = 0; column < across; ++column) {
             const core::Point at{kind == AreaKind::Rows ? 0 : saturatingAdd(r.left, column * width),
@@ -223,6 +230,8 @@ bool TabraContext::insertCopies(IUnknown* sourceObject, IUnknown* receivingObjec
             putAreaFromDocument(copy.get(), tile, kind == AreaKind::Table ? nullptr : &at, PutAreaOptions{}, true, mode,
                                 fillParameters, parameters.get());
         }
+    holdRangeClips(false);
+    clipRangeListeners(receiving);
     releaseInactiveRecorders();
     refreshViewsFromRow(0);
     return true;

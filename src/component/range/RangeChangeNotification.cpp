@@ -17,6 +17,14 @@ void SpreadsheetDocumentRange::tellSinks(Tell tell)
     });
 }
 
+bool SpreadsheetDocumentRange::hasEventSinks()
+{
+    const core::ListenerList& sinks = listeners();
+    for (int slot = 0; slot < sinks.capacity(); ++slot)
+        if (core::query<IRangeEvents>(sinks.at(slot))) return true;
+    return false;
+}
+
 void SpreadsheetDocumentRange::cellChanged(int32_t row, int32_t column)
 {
     if (!state_.document) return;
@@ -47,7 +55,7 @@ void SpreadsheetDocumentRange::clipArea(const AreaRef& area)
         break;
     }
     }
-    if (first > last || first < 0) return;
+    if (first > last || first < 0 || !hasEventSinks()) return;
     for (int64_t offset = first; offset <= last; ++offset)
         tellSinks([this, offset](IRangeEvents& events) {
             if (const core::ComPtr<IRangeRecordHandle> record = records_.recordAt(static_cast<uint64_t>(offset)))

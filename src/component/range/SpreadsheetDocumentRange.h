@@ -186,6 +186,8 @@ private:
     // Tells every sink that answers IRangeEvents.
     template <class Tell>
     void tellSinks(Tell tell);
+    // Whether a sink answers IRangeEvents: a change over many records is told to nobody else.
+    bool hasEventSinks();
 
     // Writes that change the document refuse in compact mode, before they look at the value.
     void refuseInCompactMode();

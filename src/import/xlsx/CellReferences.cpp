@@ -47,6 +47,13 @@ CellPosition parseCellRef(std::u16string_view text) noexcept
     return position;
 }
 
+uint32_t cellRefColumn(std::u16string_view text) noexcept
+{
+    const CellPosition position = parseCellRef(text);
+    const bool rowWritten = !text.empty() && isDigit(text.back());
+    return rowWritten && position.row == 0 ? 0 : position.column;
+}
+
 CellRect parseCellRange(std::u16string_view text) noexcept
 {
     const size_t colon = text.find(u':');

@@ -26,6 +26,10 @@ struct CellRect {
 uint32_t columnFromLetters(std::u16string_view letters) noexcept;
 // "B12" gives column 2, row 12; "B" column 2, row 0; "12" column 0, row 12. "$" marks are passed.
 CellPosition parseCellRef(std::u16string_view text) noexcept;
+// The column of a cell's own reference ("r"), 0 when the cell is to be dropped: its column is
+// missing or past the grid, or it names a row past the grid ("C1048577", "G0"). The row itself is
+// the enclosing row's.
+uint32_t cellRefColumn(std::u16string_view text) noexcept;
 // "A1:C3" gives (0, 0, 2, 2); one reference gives both corners.
 CellRect parseCellRange(std::u16string_view text) noexcept;
 // "1" and any case of "true".

@@ -184,7 +184,7 @@ private:
             if (name == u"r") reference = reader.attributeValue(i);
             else if (name == u"t") typeText = reader.attributeValue(i);
         }
-        const uint32_t column = reference.empty() ? nextColumn : parseCellRef(reference).column;
+        const uint32_t column = reference.empty() ? nextColumn : cellRefColumn(reference);
         if (column == 0 || column > kMaxSheetColumns) return part_.skip();
         nextColumn = column + 1;
         const int32_t documentColumn = static_cast<int32_t>(column) - 1;

@@ -137,7 +137,17 @@ void ConditionalFormats::apply()
     for (size_t b = 0; b < blocks_.size(); ++b)
         for (size_t r = 0; r < blocks_[b].rules.size(); ++r) order.push_back({b, r, blocks_[b].rules[r].priority});
     excel::orderRulesByPriority(order);
-    for (const excel::RuleRef& ref : order) evaluate(blocks_[ref.block], blocks_[ref.block].rules[ref.rule]);
+    for (const excel::RuleRef& ref : order) {
+        // A rule whose numbers cannot be worked out (beyond the decimal range) formats no cell.
+        try {
+            evaluate(blocks_[ref.block], blocks_[ref.block].rules[ref.rule]);
+        } catch (const core::FileException&) {
+            throw;
+        } catch (const core::IOException&) {
+            throw;
+        } catch (const core::Exception&) {
+        }
+    }
 }
 
 CfNumbers ConditionalFormats::readNumbers() const

@@ -67,13 +67,18 @@ void ConditionalFormats::computeNumberStatistics(CfBlock& block)
     }
     if (count == 0) return;
     statistics.mean = sum / core::Numeric(count);
-    const double mean = statistics.mean.toDouble();
+    // The deviations in units of the largest magnitude, so that no square overflows: the
+    // deviation stays below that magnitude.
+    const double scale = std::max(std::fabs(statistics.numbers.begin()->first.toDouble()),
+                                  std::fabs(statistics.numbers.rbegin()->first.toDouble()));
+    if (scale == 0) return;
+    const double mean = statistics.mean.toDouble() / scale;
     double squares = 0;
     for (const auto& [value, positions] : statistics.numbers) {
-        const double d = value.toDouble() - mean;
+        const double d = value.toDouble() / scale - mean;
         squares += double(positions.size()) * d * d;
     }
-    statistics.standardDeviation = core::Numeric::fromDouble(std::sqrt(squares / double(count)));
+    statistics.standardDeviation = core::Numeric::fromDouble(scale * std::sqrt(squares / double(count)));
 }
 
 void ConditionalFormats::computeTextStatistics(CfBlock& block)

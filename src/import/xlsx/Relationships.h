@@ -18,7 +18,8 @@ namespace tabra::xlsx {
 
 class XmlPartReader;
 
-// The Relationship elements in document order (the reader before the part's first node).
+// The Relationship elements in document order (the reader before the part's first node); of
+// several with one id only the first.
 std::vector<ooxml::Relationship> readRelationships(XmlPartReader& part);
 
 }  // namespace tabra::xlsx

@@ -70,7 +70,7 @@ void SheetRowParser::readCell(XmlPartReader& part, ParsedRow& row, uint32_t& nex
         else if (name == u"s") styleText = reader.attributeValue(i);
         else if (name == u"t") typeText = reader.attributeValue(i);
     }
-    const uint32_t column = reference.empty() ? nextColumn : parseCellRef(reference).column;
+    const uint32_t column = reference.empty() ? nextColumn : cellRefColumn(reference);
     const std::optional<uint32_t> styleIndex = wholeOf(styleText);
     const StyleKey style = styleText.empty() ? kNoStyle : styleIndex ? StyleKey(*styleIndex) : kUnreadableStyle;
     const CellType type = cellType(typeText);

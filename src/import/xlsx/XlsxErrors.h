@@ -2,6 +2,8 @@
 // The errors of the part readers: core::FileException code 8 (wrong or unreadable format) with
 // the source "ImportXlsX" and the line that tells the situation apart; the importer replaces it
 // by the wrong-format exception naming the package.
+#include <string>
+
 namespace tabra::xlsx {
 
 inline constexpr int kLineZipError = 17392;
@@ -14,7 +16,10 @@ inline constexpr int kLinePartNameClash = 19400;
 inline constexpr int kLineXmlError = 19401;
 inline constexpr int kLineTooManyRecords = 19402;
 inline constexpr int kLineTableStyleFormat = 19403;  // a table-style element names no differential format
+inline constexpr int kLineSheetPart = 19404;         // a sheet of the workbook has no worksheet part
 
 [[noreturn]] void raiseWrongFormat(int line);
+// The same with a text that says what is wrong.
+[[noreturn]] void raiseWrongFormat(int line, std::u16string text);
 
 }  // namespace tabra::xlsx

@@ -222,9 +222,17 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
     std::vector<SheetPart> parts;
     for (const WorkbookSheet& sheet : sheets_) {
         if (sheet.hidden) continue;
-        for (const ooxml::Relationship& relationship : relationships)
-            if (relationship.Id == sheet.relationshipId)
-                if (auto part = relationshipPart(package, workbookPart, relationship)) parts.push_back({sheet.name, *part});
+        const auto relationship = std::find_if(relationships.begin(), relationships.end(),
+                                               [&](const ooxml::Relationship& r) { return r.Id == sheet.relationshipId; });
+        if (relationship == relationships.end()) continue;
+        const std::optional<std::u16string> part = relationshipPart(package, workbookPart, *relationship);
+        if (!part) continue;
+        // A sheet the workbook lists is read from its part, which the package must hold.
+        if (!package.hasPart(*part))
+            raiseWrongFormat(kLineSheetPart, u"the sheet \"" + sheet.name + u"\" is the part " + *part + u", which the package lacks");
+        if (core::to_lower(*part) == core::to_lower(workbookPart))
+            raiseWrongFormat(kLineSheetPart, u"the sheet \"" + sheet.name + u"\" names the workbook part " + *part + u" as its own");
+        parts.push_back({sheet.name, *part});
     }
     int32_t contentSheetCount = 0;
     for (const SheetPart& part : parts)

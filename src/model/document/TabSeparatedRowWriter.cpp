@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/String.h"
 #include "model/common/TabraException.h"
 #include "model/text/TabSeparatedText.h"
 
@@ -15,10 +16,12 @@ constexpr size_t kPieceReserve = TabSeparatedRowWriter::kPieceUnits + 1024;
 
 }  // namespace
 
-void refuseTabSeparatedTextLength()
+void refuseTabSeparatedTextLength(uint64_t length, uint64_t limit)
 {
-    throw TabraException(TabraException::kFailure, u"the tab-separated text of the document would be longer than "
-                                                   u"kMaxTabSeparatedTextLength");
+    throw TabraException(TabraException::kFailure,
+                         core::string_printf("the tab-separated text of the document would be of %llu characters or "
+                                             "more, over the limit of %llu",
+                                             static_cast<unsigned long long>(length), static_cast<unsigned long long>(limit)));
 }
 
 TabSeparatedRowWriter::TabSeparatedRowWriter(const TabSeparatedRowSource& source, TextLanguage language,
@@ -44,7 +47,7 @@ void TabSeparatedRowWriter::write(const TabSeparatedRowRange& range, uint64_t te
     piece.reserve(kPieceReserve);
     uint64_t handedOut = textBefore;
     const auto check = [&](uint64_t more) {
-        if (handedOut + piece.size() + more > maxLength_) refuseTabSeparatedTextLength();
+        if (handedOut + piece.size() + more > maxLength_) refuseTabSeparatedTextLength(handedOut + piece.size() + more, maxLength_);
     };
     const auto handOutFull = [&] {
         if (piece.size() < kPieceUnits) return;

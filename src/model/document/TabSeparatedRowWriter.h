@@ -57,6 +57,6 @@ private:
 };
 
 // The error of a text beyond the length limit.
-[[noreturn]] void refuseTabSeparatedTextLength();
+[[noreturn]] void refuseTabSeparatedTextLength(uint64_t length, uint64_t limit);
 
 }  // namespace tabra

@@ -1042,6 +1042,9 @@ public:
     void registerRangeListener(IRangeListener* listener) override;
     void unregisterRangeListener(IUnknown* range) override;
     void clipRangeListeners(const AreaRef& area) override;
+    // While held, a changed area is told to no live range: an operation of many steps tells the
+    // whole area it changed once, at its end, instead of every range at every step.
+    void holdRangeClips(bool held) noexcept { rangeClipsHeld_ = held; }
     void notifyRangeListeners(int32_t row, int32_t column) override;
     void assignRangeListeners(RangeListenerSet& out) override;
     void bindNamedAreaToDrawing(std::u16string_view name, uint32_t drawingId) override;
@@ -1541,6 +1544,7 @@ private:
     NamedAreas namedAreas_;
     MergedAreas merges_;
     LiveRanges ranges_;
+    bool rangeClipsHeld_ = false;
     bool auxFlag_ = false;
     FormatVersion formatVersion_ = kCurrentFormatVersion;
     core::ComPtr<IUnknown> styleDesign_;

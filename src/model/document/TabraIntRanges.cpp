@@ -60,6 +60,7 @@ void TabraInt::notifyRangeListeners(int32_t row, int32_t column)
 
 void TabraInt::clipRangeListeners(const AreaRef& area)
 {
+    if (rangeClipsHeld_) return;
     ranges_.forEach([this, &area](IRangeListener& range) {
         const std::optional<AreaRef> rangeArea = areaOfRange(range);
         AreaRef common;

@@ -55,7 +55,7 @@ void TabraInt::writeTabSeparatedText(const PieceSink& sink, bool crLf)
 {
     const std::u16string_view lineEnd = crLf ? u"\r\n" : u"\n";
     if (usedRowCount_ > 0 && uint64_t(usedRowCount_ - 1) * lineEnd.size() > kMaxTabSeparatedTextLength)
-        refuseTabSeparatedTextLength();
+        refuseTabSeparatedTextLength(uint64_t(usedRowCount_ - 1) * lineEnd.size(), kMaxTabSeparatedTextLength);
     // Rows that come from the row source are fetched as they are reached, on this thread; rows in
     // memory are read from their entries, on worker threads (a text of one range
     // is made on this thread).
@@ -86,7 +86,8 @@ void TabraInt::writeTabSeparatedText(const PieceSink& sink, bool crLf)
 
     uint64_t handedOut = 0;
     const auto handOut = [&](std::u16string&& piece) {
-        if (handedOut + piece.size() > kMaxTabSeparatedTextLength) refuseTabSeparatedTextLength();
+        if (handedOut + piece.size() > kMaxTabSeparatedTextLength)
+            refuseTabSeparatedTextLength(handedOut + piece.size(), kMaxTabSeparatedTextLength);
         sink(piece);
         handedOut += piece.size();
     };

@@ -10,6 +10,7 @@
 
 #include "core/Exception.h"
 #include "core/ListStream.h"
+#include "core/Settings.h"
 #include "core/Stream.h"
 #include "core/String.h"
 #include "model/document/TabraInt.h"
@@ -26,8 +27,6 @@ constexpr FormatVersion kLastLegacyVersion{0, 0, 7};
 // The newest major and minor version a reader takes; the revision is not checked.
 constexpr uint16_t kHighestReadableMajor = 8;
 constexpr uint16_t kHighestReadableMinor = 1;
-// A native file larger than this is refused as a wrong format.
-constexpr uint64_t kMaxTabrixFileBytes = uint64_t{256} << 20;
 constexpr size_t kReadChunkBytes = 64 * 1024;
 
 [[noreturn]] void throwWrongFormat(int line, std::u16string text = {})
@@ -41,14 +40,33 @@ bool isReadable(const FormatVersion& version)
            (version.versionMajor == kHighestReadableMajor && version.versionMinor <= kHighestReadableMinor);
 }
 
+std::u16string versionText(const FormatVersion& version)
+{
+    return core::string_printf("%u.%u.%u", unsigned{version.versionMajor}, unsigned{version.versionMinor},
+                               unsigned{version.revision});
+}
+
+// The limit of the native file's size (the platform's setting), one check for writing and reading.
+void checkFileSize(int line, uint64_t bytes, const char* more)
+{
+    const uint64_t limit = core::settings().nativeFileLimit();
+    if (bytes > limit)
+        throwWrongFormat(line, core::string_printf("a native file of %s%llu bytes exceeds the limit of %llu bytes", more,
+                                                   static_cast<unsigned long long>(bytes),
+                                                   static_cast<unsigned long long>(limit)));
+}
+
 std::vector<uint8_t> readWholeFile(core::IByteStream& stream)
 {
+    const uint64_t position = stream.seek(0, core::SeekOrigin::Current);
+    const uint64_t size = stream.size();
+    const uint64_t remaining = size > position ? size - position : 0;
+    checkFileSize(__LINE__, remaining, "");
     std::vector<uint8_t> bytes;
+    bytes.reserve(static_cast<size_t>(remaining));
     std::array<uint8_t, kReadChunkBytes> chunk{};
     for (size_t n; (n = stream.read(chunk.data(), chunk.size())) != 0;) {
-        if (bytes.size() + n > kMaxTabrixFileBytes)
-            throwWrongFormat(__LINE__, core::string_printf("a native file exceeds the limit of %llu bytes",
-                                                           static_cast<unsigned long long>(kMaxTabrixFileBytes)));
+        checkFileSize(__LINE__, bytes.size() + n, "more than ");
         bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n));
     }
     return bytes;
@@ -82,11 +100,14 @@ void TabraInt::writeTabrixFile(core::IByteStream& stream, bool legacy, bool with
         if (withSignature) header.assign(kTabrixSignature.begin(), kTabrixSignature.end());
         appendVersion(header, written);
         if (legacy) {
+            const uint64_t start = stream.seek(0, core::SeekOrigin::Current);
             writeAll(stream, header);
             writeLegacyTabrixSections(stream, picturePolicy);
+            checkFileSize(__LINE__, stream.seek(0, core::SeekOrigin::Current) - start, "");
         } else {
             core::ListOutStream payload;
             saveToListStream(payload, forView, nullptr);
+            checkFileSize(__LINE__, header.size() + payload.data().size(), "");
             writeAll(stream, header);
             writeAll(stream, payload.data());
         }
@@ -101,17 +122,22 @@ void TabraInt::writeTabrixFile(core::IByteStream& stream, bool legacy, bool with
 
 void TabraInt::readTabrixFile(core::IByteStream& stream, bool withSignature)
 {
-    const std::vector<uint8_t> file = readWholeFile(stream);
+    std::vector<uint8_t> file = readWholeFile(stream);
     size_t at = 0;
     if (withSignature) {
-        if (file.size() < kTabrixSignature.size() || !std::equal(kTabrixSignature.begin(), kTabrixSignature.end(), file.begin()))
-            throwWrongFormat(__LINE__);
-        at = kTabrixSignature.size();
+        at = std::min(file.size(), kTabrixSignature.size());
+        if (!std::equal(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(at), kTabrixSignature.begin()))
+            throwWrongFormat(__LINE__, u"the file does not begin with the signature of a native file (TABRIX)");
     }
-    if (file.size() - at < kVersionBytes) throwWrongFormat(__LINE__);
+    if (file.size() - at < kVersionBytes)
+        throwWrongFormat(__LINE__, core::string_printf("a native file of %zu bytes ends before its version", file.size()));
     const FormatVersion version{wordAt(file, at), wordAt(file, at + 2), wordAt(file, at + 4)};
     const bool legacy = version <= kLastLegacyVersion;
-    if (!isReadable(version)) throwWrongFormat(__LINE__);
+    if (!isReadable(version))
+        throwWrongFormat(__LINE__, u"the native file's version " + versionText(version) + u" is newer than " +
+                                       core::string_printf("%u.%u", unsigned{kHighestReadableMajor},
+                                                           unsigned{kHighestReadableMinor}) +
+                                       u", the newest this reader takes");
     at += kVersionBytes;
 
     const FormatVersion previous = formatVersion_;
@@ -121,8 +147,9 @@ void TabraInt::readTabrixFile(core::IByteStream& stream, bool withSignature)
         formatVersion_ = version;
         clearContent();
         if (legacy) {
-            const core::ComPtr<core::IByteStream> sections =
-                core::create_memory_stream(std::vector<uint8_t>(file.begin() + static_cast<std::ptrdiff_t>(at), file.end()));
+            // The file's bytes move into the stream: a large file is not held twice.
+            const core::ComPtr<core::IByteStream> sections = core::create_memory_stream(std::move(file));
+            sections->seek(static_cast<int64_t>(at), core::SeekOrigin::Begin);
             readLegacyTabrixSections(*sections);
         } else {
             core::ListInStream payload(file.data() + at, file.size() - at);

@@ -8,6 +8,7 @@
 #include "component/range/IRangeEvents.h"
 #include "component/range/RangeFixture.h"
 #include "core/ConnectionPoint.h"
+#include "model/interface/IDocumentOperations.h"
 
 namespace {
 
@@ -124,6 +125,22 @@ TEST_F(RangeChangeNotificationTest, ChangedAreasReportRecords)
     range.setArea(rows(1, 2), true);
     range.setArea(rows(3, 4), false);
     EXPECT_EQ(recorder->events, std::vector<std::string>{"area"});
+}
+
+// InsertArea of one row into many: a range over those rows is told of them once, not once a copy.
+TEST_F(RangeChangeNotificationTest, InsertingManyCopiesTellsEachRecordOnce)
+{
+    constexpr int32_t kRows = 60;
+    for (int32_t row = 0; row < kRows; ++row) document->setAreaValue(rect(row, 0, row, 0), core::GenericValue(u"x"));
+    watched(rows(0, kRows - 1));
+    const core::ComPtr<tabra::IDocumentOperations> operations = core::query<tabra::IDocumentOperations>(document);
+    ASSERT_TRUE(operations);
+    constexpr int32_t kShiftVertical = 1;
+    ASSERT_TRUE(operations->insertArea(documentRange(rows(0, 0)).get(), documentRange(rows(1, kRows)).get(), kShiftVertical, false));
+    size_t records = 0;
+    for (const std::string& event : recorder->events) records += event.starts_with("record ");
+    EXPECT_GT(records, 0u);
+    EXPECT_LE(records, size_t{2} * kRows);
 }
 
 TEST_F(RangeChangeNotificationTest, AGoneDocumentTellsNothing)

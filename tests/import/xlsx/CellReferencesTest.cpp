@@ -25,6 +25,20 @@ TEST(XlsxCellReferences, ReferencesGiveOneBasedColumnsAndRowsAndNothingPastTheGr
     }
 }
 
+// A cell whose own reference names a row past the grid is dropped (column 0), not put into the
+// enclosing row.
+TEST(XlsxCellReferences, ACellsReferenceWithARowPastTheGridDropsTheCell)
+{
+    const struct {
+        std::u16string text;
+        uint32_t column;
+    } cases[] = {
+        {u"C5", 3},          {u"XFD1048576", 16384}, {u"C", 3},   {u"C1048577", 0}, {u"E4294967301", 0},
+        {u"G0", 0},          {u"XFE5", 0},           {u"5", 0},   {u"$H$5", 8},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cellRefColumn(c.text), c.column) << std::string(c.text.begin(), c.text.end());
+}
+
 TEST(XlsxCellReferences, RangesAreZeroBasedAndKeepTheirDirection)
 {
     const struct {

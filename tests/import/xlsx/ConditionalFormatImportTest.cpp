@@ -136,6 +136,36 @@ for i, v in enumerate(values):
     EXPECT_EQ(backColor(2, 0), "808080");  // 50 of 0 to 100: 127.5 rounds up
 }
 
+// Numbers whose squares pass the largest double: the rules that measure their spread still hold
+// as python3 works them out in units of 1e200, and the rest of the workbook is read.
+TEST_F(ConditionalFormatImport, AverageRulesHoldForNumbersOfAnySpread)
+{
+    const std::vector<std::string> expected = importWritten(R"PY(
+import math
+units = [-1, 0, 1, 3, -1.5]
+workbook = xlsxwriter.Workbook(book)
+sheet = workbook.add_worksheet()
+criteria = ['above', '1 std dev above', '1 std dev below']
+fills = ['FF0000', '00FF00', '0000FF']
+for i, u in enumerate(units):
+    for k in range(3):
+        sheet.write(i, k, u * 1e200)
+sheet.write(0, 4, 'read')
+for k in range(3):
+    sheet.conditional_format(0, k, len(units) - 1, k, {'type': 'average', 'criteria': criteria[k],
+                                                        'format': workbook.add_format({'bg_color': '#' + fills[k]})})
+workbook.close()
+mean = sum(units) / len(units)
+deviation = math.sqrt(sum((u - mean) ** 2 for u in units) / len(units))
+holds = [lambda u: u > mean, lambda u: u > mean + deviation, lambda u: u < mean - deviation]
+for i, u in enumerate(units):
+    for k in range(3):
+        out.append('%d %d %s' % (i, k, fills[k] if holds[k](u) else '-'))
+)PY");
+    expectFills(expected);
+    EXPECT_NE(text().find("read"), std::string::npos);
+}
+
 TEST_F(ConditionalFormatImport, TheFirstRuleByPriorityWinsAndStopIfTrueKeepsLaterRulesOff)
 {
     const std::vector<std::string> expected = importWritten(R"PY(

@@ -8,6 +8,7 @@
 
 #include "core/Exception.h"
 #include "import/xlsx/XlsxImportFixture.h"
+#include "import/xlsx/XlsxWriterFixture.h"
 
 namespace tabra::xlsx::test {
 namespace {
@@ -78,8 +79,14 @@ TEST_F(XlsxImportTest, HostilePackagesImportOrFailCleanly)
          [] { return withSheetRelationship("Target=\"http://example.invalid/sheet.xml\" TargetMode=\"External\""); }, 0, ""},
         {"an External relationship to a part that exists",
          [] { return withSheetRelationship("Target=\"worksheets/sheet1.xml\" TargetMode=\"External\""); }, 0, ""},
+        {"two relationships of one id", [] {
+             return withSheetRelationship("Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId10\" Type=\"" + kRt +
+                                          "worksheet\" Target=\"worksheets/sheet1.xml\"");
+         }, 0, "1"},
+        {"a sheet part the package lacks", [] { return withSheetRelationship("Target=\"worksheets/missing.xml\""); }, 17396, ""},
+        {"a sheet that is the workbook", [] { return withSheetRelationship("Target=\"workbook.xml\""); }, 17396, ""},
         {"a zip bomb in a part that is read",
-         [] { return withSheet(worksheet("<sheetData>" + std::string(size_t{20} << 20, ' ') + "</sheetData>")); }, 17392, ""},
+         [] { return withSheet(worksheet("<sheetData>" + std::string(size_t{80} << 20, ' ') + "</sheetData>")); }, 17392, ""},
         {"a zip bomb in a part that is not read",
          [] {
              Parts parts = withSheet(worksheet("<sheetData/>"));
@@ -104,8 +111,10 @@ TEST_F(XlsxImportTest, HostilePackagesImportOrFailCleanly)
          0, nullptr},
         {"references past the grid", [] {
              return withSheet(worksheet("<sheetData><row r=\"1\"><c r=\"XFE1\"><v>1</v></c><c r=\"B1\"><v>2</v></c></row>"
+                                        "<row r=\"2\"><c r=\"A1048577\"><v>4</v></c><c r=\"B4294967298\"><v>5</v></c>"
+                                        "<c r=\"C0\"><v>6</v></c></row>"
                                         "<row r=\"1048577\"><c r=\"A1048577\"><v>3</v></c></row><row r=\"99999999999\"/></sheetData>"));
-         }, 0, "\t2"},
+         }, 0, "\t2\n"},
         {"names that clash when lower-cased",
          [] {
              Parts parts = withSheet(worksheet("<sheetData/>"));
@@ -155,6 +164,20 @@ TEST_F(XlsxImportTest, HostilePackagesImportOrFailCleanly)
         if (c.line == 0) {
             SetUp();
             EXPECT_NO_THROW(import(c.parts(), kValueMode)) << c.name << " (typed values)";
+        }
+    }
+}
+
+TEST_F(XlsxImportTest, ASheetWithoutItsPartNamesThePart)
+{
+    for (const auto& [target, expected] : {std::pair{"worksheets/missing.xml", u"the sheet \"S\" is the part /xl/worksheets/missing.xml, which the package lacks"},
+                                           std::pair{"workbook.xml", u"the sheet \"S\" names the workbook part /xl/workbook.xml as its own"}}) {
+        SetUp();
+        try {
+            import(withSheetRelationship(std::string("Target=\"") + target + "\""));
+            ADD_FAILURE() << target << ": no exception";
+        } catch (const core::FileException& e) {
+            EXPECT_NE(e.message().find(expected), std::u16string::npos) << core::utf16_to_utf8(e.message());
         }
     }
 }
@@ -234,6 +257,43 @@ TEST_F(XlsxImportTest, WorkbookTargetsWithAndWithoutTheirFolderLeadToTheSamePart
         import(withSheetRelationship(std::string("Target=\"") + target + "\""));
         EXPECT_EQ(text(), "1") << target;
     }
+}
+
+// A valid part that compresses far better than a bomb's ratio limit (a 9 MB cell of a repeated
+// word, 685:1), packed by python3's zipfile, is read: the ratio counts only past its floor.
+TEST_F(XlsxWriterTest, APartThatCompressesVeryWellIsReadBelowTheRatioFloor)
+{
+    const std::vector<std::string> lines = importWritten(R"(
+import zipfile
+cell = 'word ' * (9000000 // 5)
+parts = {
+    '[Content_Types].xml': '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+        '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
+        '<Default Extension="xml" ContentType="application/xml"/>'
+        '<Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>'
+        '<Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/></Types>',
+    '_rels/.rels': '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+        '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>',
+    'xl/workbook.xml': '<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">'
+        '<sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>',
+    'xl/_rels/workbook.xml.rels': '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+        '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>',
+    'xl/worksheets/sheet1.xml': '<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>'
+        '<row r="1"><c r="A1" t="inlineStr"><is><t>' + cell + '</t></is></c></row></sheetData></worksheet>',
+}
+with zipfile.ZipFile(book, 'w', zipfile.ZIP_DEFLATED, compresslevel=9) as z:
+    for name, text in parts.items():
+        z.writestr(name, text)
+with zipfile.ZipFile(book) as z:
+    info = z.getinfo('xl/worksheets/sheet1.xml')
+    out.append(str(info.file_size // info.compress_size > 500))
+out.append(str(len(cell)))
+)");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "True");
+    const std::string shown = text();
+    EXPECT_EQ(std::to_string(shown.size()), lines[1]);
+    EXPECT_EQ(shown.substr(0, 12), "word word wo");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "core/Exception.h"
 #include "core/ListStream.h"
+#include "core/Settings.h"
 #include "core/Stream.h"
 #include "model/DocumentState.h"
 #include "model/DocumentTestSupport.h"
@@ -231,6 +232,76 @@ TEST_F(TabraIntTabrixFileTest, DamagedFilesAreRefusedAndLeaveTheDocumentAsItWas)
     count.insert(count.end(), tooMany.data().begin(), tooMany.data().end());
     damaged.push_back({"cell count beyond the file", count});
     for (const DamagedFile& d : damaged) expectRefusedAndUnchanged(*target, d);
+}
+
+// What makes a file unreadable is said: a damaged signature or version, a file too short.
+TEST_F(TabraIntTabrixFileTest, AFrameThatCannotBeReadIsNamedInTheError)
+{
+    const std::vector<uint8_t> file = writtenFile(*source);
+    std::vector<uint8_t> signature = file;
+    signature[2] = 'X';
+    std::vector<uint8_t> version = file;
+    version[7] = 9;
+    const struct {
+        std::vector<uint8_t> bytes;
+        std::u16string expected;
+    } cases[] = {
+        {signature, u"the file does not begin with the signature of a native file (TABRIX)"},
+        {{'P', 'K', 3, 4}, u"the file does not begin with the signature of a native file (TABRIX)"},
+        {version, u"the native file's version 9.1.11 is newer than 8.1, the newest this reader takes"},
+        {std::vector<uint8_t>(file.begin(), file.begin() + 12), u"a native file of 12 bytes ends before its version"},
+        {std::vector<uint8_t>(file.begin(), file.begin() + 4), u"a native file of 4 bytes ends before its version"},
+        {{}, u"a native file of 0 bytes ends before its version"},
+    };
+    for (const auto& c : cases) {
+        try {
+            readFile(*target, c.bytes);
+            ADD_FAILURE() << core::utf16_to_utf8(c.expected) << ": read without error";
+        } catch (const core::FileException& e) {
+            EXPECT_EQ(e.code(), core::FileException::kWrongFormat);
+            EXPECT_EQ(e.text(), c.expected);
+        }
+    }
+}
+
+// The writer and the reader share one size limit: what is written can be read, and a larger
+// file is refused by both with the sizes.
+TEST_F(TabraIntTabrixFileTest, TheWriterAndTheReaderShareTheFileSizeLimit)
+{
+    const std::vector<uint8_t> file = writtenFile(*source);
+    const core::ComPtr<ITabraDocument> larger = newFramedDocument();
+    putText(*larger, 0, 0, u"first");
+    putText(*larger, 2, 1, u"second");
+    putText(*larger, 3, 3, u"one more");
+    const std::vector<uint8_t> largerFile = writtenFile(*larger);
+    const uint64_t saved = core::settings().nativeFileLimit();
+    core::settings().setNativeFileLimit(file.size());
+    EXPECT_EQ(writtenFile(*source), file);
+    readFile(*target, file);
+    EXPECT_EQ(test::stateOf(*target), test::stateOf(*source));
+
+    const std::u16string tooLarge = u"a native file of " + core::utf8_to_utf16(std::to_string(largerFile.size())) +
+                                    u" bytes exceeds the limit of " + core::utf8_to_utf16(std::to_string(file.size())) +
+                                    u" bytes";
+    for (bool legacy : {false, true}) {
+        core::ComPtr<core::IByteStream> stream = core::create_memory_stream();
+        try {
+            larger->writeTabrixFile(*stream, legacy, true, true, 0);
+            ADD_FAILURE() << legacy << ": written beyond the limit";
+        } catch (const core::FileException& e) {
+            EXPECT_EQ(e.code(), core::FileException::kWrongFormat);
+            if (!legacy) {
+                EXPECT_EQ(e.text(), tooLarge);
+            }
+        }
+    }
+    try {
+        readFile(*target, largerFile);
+        ADD_FAILURE() << "read beyond the limit";
+    } catch (const core::FileException& e) {
+        EXPECT_EQ(e.text(), tooLarge);
+    }
+    core::settings().setNativeFileLimit(saved);
 }
 
 }  // namespace

@@ -20,8 +20,9 @@ inline constexpr GUID kFileSystemServiceId = core::guid("{3A6C2186-45C3-11D4-985
 // it also empties an existing one. 16 writes a new file, 18 creates or truncates, 264 reads,
 // 792 reads and writes. A file opened for writing only gets its new content whole: the bytes go
 // to a temporary file beside it, renamed over it when the stream closes or is released, so that
-// after a failed write the file is as it was (where nothing can be made beside the file, it is
-// written in place).
+// after a failed write the file is as it was, or absent when it was new (where nothing can be made
+// beside the file, the bytes go to an anonymous temporary file and are copied in whole at close,
+// the room for them reserved before the old content is touched).
 inline constexpr uint32_t kOpenTruncate = 0x2;
 inline constexpr uint32_t kOpenRead = 0x8;
 inline constexpr uint32_t kOpenWrite = 0x10;

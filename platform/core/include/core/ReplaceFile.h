@@ -18,4 +18,9 @@ int probe_replace_file(const std::string& path) noexcept;
 // permission bits replace_file gives. Answers the descriptor and sets temporary, or -1 with errno.
 int open_replacement(const std::string& path, std::string& temporary, unsigned newFileMode) noexcept;
 
+// Where nothing can be made beside a file: the whole content of source (from its start) takes the
+// place of target's, copied in place. The room for it is reserved first, so that a full disk
+// refuses before the old content is touched. 0 on success, else the errno of the step that failed.
+int copy_into(int target, int source) noexcept;
+
 }  // namespace core

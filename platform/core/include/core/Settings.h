@@ -21,6 +21,8 @@
 //                            hardware thread, at most kMaxTextExportThreads; 1 makes them on the caller)
 //   TABRA_PDF_MAX_PAGES      the most pages a PDF export paints of one document (default
 //                            kDefaultPdfMaxPages); a document of more pages is refused
+//   TABRA_NATIVE_FILE_LIMIT  the largest native document file written or read, in bytes (default
+//                            kDefaultNativeFileLimit); a read holds the whole file in memory
 //
 // Every operation is thread-safe.
 #include <atomic>
@@ -38,6 +40,7 @@ inline constexpr int32_t kMaxPdfExportThreads = 8;
 inline constexpr int32_t kMaxImportThreads = 8;
 inline constexpr int32_t kMaxTextExportThreads = 8;
 inline constexpr int32_t kDefaultPdfMaxPages = 10000;
+inline constexpr uint64_t kDefaultNativeFileLimit = uint64_t{4} << 30;
 
 class Settings {
 public:
@@ -98,6 +101,10 @@ public:
     // Values below 1 are stored as 1.
     int32_t pdfMaxPages() const noexcept { return pdfMaxPages_.load(); }
     void setPdfMaxPages(int32_t pages) noexcept { pdfMaxPages_.store(pages < 1 ? 1 : pages); }
+    // The largest native document file, in bytes: the writer refuses a larger one and the reader
+    // does too, so that what is written can be read.
+    uint64_t nativeFileLimit() const noexcept { return nativeFileLimit_.load(); }
+    void setNativeFileLimit(uint64_t bytes) noexcept { nativeFileLimit_.store(bytes); }
 
     // Back to the values taken from the environment at first use.
     void resetToInitial();
@@ -116,6 +123,7 @@ private:
     std::atomic<int32_t> importThreads_{};
     std::atomic<int32_t> textExportThreads_{};
     std::atomic<int32_t> pdfMaxPages_{};
+    std::atomic<uint64_t> nativeFileLimit_{};
     mutable std::mutex mutex_;
     std::string systemCodePage_;
     std::u16string defaultFontFace_;

@@ -37,8 +37,9 @@ inline constexpr uint64_t kMaxZipEntries = 65536;
 inline constexpr uint64_t kMaxZipEntrySize = uint64_t{1} << 30;        // inflated bytes of one entry
 inline constexpr uint64_t kMaxUncompressedTotal = uint64_t{4} << 30;   // inflated bytes of all entries
 inline constexpr uint64_t kMaxCompressionRatio = 500;                  // inflated bytes per compressed byte
-// The ratio is checked once an entry has produced this many bytes (small entries may compress well).
-inline constexpr uint64_t kZipRatioCheckFloor = uint64_t{1} << 20;
+// The ratio is checked once an entry has produced this many bytes: below it an entry is bounded by
+// its size limits alone, since valid parts compress well (a text cell of repeated words, 1000:1).
+inline constexpr uint64_t kZipRatioCheckFloor = uint64_t{64} << 20;
 inline constexpr size_t kMaxZipNameLength = 1024;  // bytes of UTF-8
 inline constexpr size_t kMaxZipNamePart = 255;     // bytes of one part between "/"
 inline constexpr size_t kMaxZipNameDepth = 64;     // parts of one name
