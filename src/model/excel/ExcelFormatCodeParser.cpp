@@ -305,6 +305,7 @@ void ExcelFormatCodeParser::writeValueDigits(std::u16string& out) const
     out += key(core::kNumDecSeparator) + u"=" + quotedValue(format.getDecimalSeparator()) + u";";
     out += key(core::kNumDigits) + u"=" + integerText(digits.length) + u";";
     out += key(core::kNumFractDigits) + u"=" + integerText(digits.precision) + u";";
+    out += key(core::kNumGrouping) + u"=0;";  // the platform groups digits unless told not to
     excel::zeroMask(out, digits.length, digits.precision, false);
 }
 
@@ -382,9 +383,11 @@ void ExcelFormatCodeParser::numberSectionToFormatString(std::u16string& out, Rec
     }
     int64_t fractions = fractionPlaces;
     if (valueFractions < fractionPlaces) fractions = valueFractions + std::count(fractionZeros.begin() + valueFractions, fractionZeros.end(), true);
+    if (!grouping) out += key(core::kNumGrouping) + u"=0;";  // the platform groups digits unless told not to
     out += key(core::kNumDigits) + u"=" + integerText(integers + fractions) + u";";
     out += key(core::kNumFractDigits) + u"=" + integerText(fractions) + u";";
-    excel::zeroMask(out, static_cast<int>(integers + fractions), static_cast<int>(fractions), grouping);
+    // The zero text stands for the whole shown text of a zero, its percent sign included.
+    excel::zeroMask(out, static_cast<int>(integers + fractions), static_cast<int>(fractions), grouping, percent);
 }
 
 void ExcelFormatCodeParser::translateFractionSection(std::u16string& out, RecordDocument& document)
@@ -486,7 +489,7 @@ int32_t colorTagIndex(RecordDocument& document, const ExcelFormatToken& token)
     return tag ? document.addColor(core::Color::fromRgb(tag->rgb)) : -1;
 }
 
-void zeroMask(std::u16string& out, int digits, int fractionDigits, bool grouping)
+void zeroMask(std::u16string& out, int digits, int fractionDigits, bool grouping, bool percent)
 {
     const core::NumericFormat& format = core::Thread::getNumericFormat();
     const int integers = std::max(digits - fractionDigits, 0);
@@ -499,6 +502,7 @@ void zeroMask(std::u16string& out, int digits, int fractionDigits, bool grouping
         out += format.getDecimalSeparator();
         out.append(static_cast<size_t>(fractionDigits), u'0');
     }
+    if (percent) out += u'%';
     out += u';';
 }
 

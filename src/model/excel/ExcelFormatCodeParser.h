@@ -105,8 +105,9 @@ void roundToDecimals(std::u16string& text, int decimals);
 int normalizeMantissa(std::u16string& text);
 
 // The K(kNumZero) item: digits - fractionDigits zeros (grouped with the process's group
-// separator when grouping), then the decimal separator and fractionDigits zeros.
-void zeroMask(std::u16string& out, int digits, int fractionDigits, bool grouping);
+// separator when grouping), then the decimal separator and fractionDigits zeros, and a percent
+// sign when the code shows one.
+void zeroMask(std::u16string& out, int digits, int fractionDigits, bool grouping, bool percent = false);
 // Per token of a section: whether it is a "," that scales the number down by a thousand, one of a
 // run of commas that follows a digit placeholder and is not followed by one ("#,##0,", "0.0,,"),
 // before any "E".

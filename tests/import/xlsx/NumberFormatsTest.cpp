@@ -253,9 +253,9 @@ TEST_F(XlsxNumberFormatsTest, FormatStringsOfTheValueModeShowWhatTheCodeShows)
         const char* formatString;
     } cases[] = {
         {"#,##0.0,,\"M\"", "1234567", "NGS=',';NG=3,0;NDS='.';NS=6;NLZ=;ND=2;NFD=1;NZ=0.0;"},
-        {"[Red]0.0%\\ \"a\"", "123", "NDS='.';NS=-2;ND=6;NFD=1;NZ=00000.0;"},
+        {"[Red]0.0%\\ \"a\"", "123", "NDS='.';NS=-2;NG=0;ND=6;NFD=1;NZ=00000.0%;"},
         {"[$\u20AC-407] #,##0.00", "1234.5", "NGS=',';NG=3,0;NDS='.';ND=6;NFD=2;NZ=0,000.00;"},
-        {"0%", "0.5", "NS=-2;ND=2;NFD=0;NZ=00;"},
+        {"0%", "0.5", "NS=-2;NG=0;ND=2;NFD=0;NZ=00%;"},
         {"hh:mm", "0.3382986111", "DF='HH:mm';"},
         {"[$-407]mmmm", "45356", "L='de_DE';DF='MMMM';"},
         {"id 15", "45356", "DF='d-MMM-yy';"},
@@ -279,6 +279,8 @@ TEST_F(XlsxNumberFormatsTest, TheValueModeShowsWhatTheTextModeShows)
         const char* text;
     } cases[] = {
         {en, "0.00%", "0.125", "12.50%"},
+        {en, "0.00%", "0", "0.00%"},
+        {en, "0.00", "1234.5", "1234.50"},
         {en, "0%", "0.5", "50%"},
         {en, "00000", "5", "00005"},
         {en, "#,##0.00", "1234.5", "1,234.50"},

@@ -193,35 +193,35 @@ TEST_F(ExcelFormatTranslation, WritesNumberSectionsForTheValue)
     };
     const Case cases[] = {
         {u"#,##0.00", u"1234.5", "NGS=' ';NG=3,0;NDS=',';ND=6;NFD=2;NZ=0 000,00;"},
-        {u"General", u"0.5", "NDS=',';ND=2;NFD=1;NZ=0,0;"},
-        {u"General", u"0.12345678901234", "NDS=',';ND=12;NFD=11;NZ=0,00000000000;"},
-        {u"General", u"1234", "NDS=',';ND=4;NFD=0;NZ=0000;"},
+        {u"General", u"0.5", "NDS=',';ND=2;NFD=1;NG=0;NZ=0,0;"},
+        {u"General", u"0.12345678901234", "NDS=',';ND=12;NFD=11;NG=0;NZ=0,00000000000;"},
+        {u"General", u"1234", "NDS=',';ND=4;NFD=0;NG=0;NZ=0000;"},
         // The digits are those of the number shown: 12.50 for a percent, 1234.567 for "," after
         // the digits (a thousand), 1.234567 for two of them.
-        {u"0.00%", u"0.125", "NDS=',';NS=-2;ND=4;NFD=2;NZ=00,00;"},
-        {u"0.0%", u"0.001", "NDS=',';NS=-2;ND=2;NFD=1;NZ=0,0;"},
-        {u"[Red]0.0%\\ \"a\"", u"123", "NDS=',';NS=-2;ND=6;NFD=1;NZ=00000,0;"},
+        {u"0.00%", u"0.125", "NDS=',';NS=-2;NG=0;ND=4;NFD=2;NZ=00,00%;"},
+        {u"0.0%", u"0.001", "NDS=',';NS=-2;NG=0;ND=2;NFD=1;NZ=0,0%;"},
+        {u"[Red]0.0%\\ \"a\"", u"123", "NDS=',';NS=-2;NG=0;ND=6;NFD=1;NZ=00000,0%;"},
         {u"#,##0,", u"1234567", "NGS=' ';NG=3,0;NS=3;ND=4;NFD=0;NZ=0 000;"},
-        {u"0,", u"1234567", "NS=3;ND=4;NFD=0;NZ=0000;"},
+        {u"0,", u"1234567", "NS=3;NG=0;ND=4;NFD=0;NZ=0000;"},
         {u"#,##0.0,,\"M\"", u"1234567", "NGS=' ';NG=3,0;NDS=',';NS=6;NLZ=;ND=2;NFD=1;NZ=0,0;"},
-        {u"0.0,%", u"1234567", "NDS=',';NS=1;ND=7;NFD=1;NZ=000000,0;"},
+        {u"0.0,%", u"1234567", "NDS=',';NS=1;NG=0;ND=7;NFD=1;NZ=000000,0%;"},
         // Leading zeros are those of the placeholders the value's digits leave over.
-        {u"[Red]000", u"7", "NLZ=;ND=3;NFD=0;NZ=000;"},
+        {u"[Red]000", u"7", "NLZ=;NG=0;ND=3;NFD=0;NZ=000;"},
         {u"\"$\"#,#00", u"7", "NGS=' ';NG=3,0;NLZ=;ND=2;NFD=0;NZ=00;"},
         // Locale tags and their currency write nothing.
         {u"[$\u20AC-407] #,##0.00", u"1234.5", "NGS=' ';NG=3,0;NDS=',';ND=6;NFD=2;NZ=0 000,00;"},
         {u"#,##0.00 [$\u20BD-419]", u"1234.5", "NGS=' ';NG=3,0;NDS=',';ND=6;NFD=2;NZ=0 000,00;"},
         {u"#,##0", u"5", "NGS=' ';NG=3,0;NLZ=;ND=1;NFD=0;NZ=0;"},
-        {u"000", u"7", "NLZ=;ND=3;NFD=0;NZ=000;"},
+        {u"000", u"7", "NLZ=;NG=0;ND=3;NFD=0;NZ=000;"},
         {u"#,##0,,", u"1", "NGS=' ';NG=3,0;NS=6;NLZ=;ND=1;NFD=0;NZ=0;"},
-        {u"0.00E+00", u"12345", "NDS=',';ND=7;NFD=2;NZ=00000,00;"},
-        {u"0;(0)", u"-5", "ND=1;NFD=0;NZ=0;"},
-        {u"0.0;-0.00;0.000", u"0", "NDS=',';ND=4;NFD=3;NZ=0,000;"},
-        {u"0.0;-0.00", u"0", "NDS=',';ND=2;NFD=1;NZ=0,0;"},
-        {u"0.0;-0.00", u"-1", "NDS=',';ND=3;NFD=2;NZ=0,00;"},
-        {u"\"text only\"", u"12.5", "ND=2;NFD=0;NZ=00;"},
-        {u"", u"12", "ND=2;NFD=0;NZ=00;"},
-        {u"# ?/?", u"1.25", "NDS=',';ND=3;NFD=2;NZ=0,00;"},
+        {u"0.00E+00", u"12345", "NDS=',';NG=0;ND=7;NFD=2;NZ=00000,00;"},
+        {u"0;(0)", u"-5", "NG=0;ND=1;NFD=0;NZ=0;"},
+        {u"0.0;-0.00;0.000", u"0", "NDS=',';NG=0;ND=4;NFD=3;NZ=0,000;"},
+        {u"0.0;-0.00", u"0", "NDS=',';NG=0;ND=2;NFD=1;NZ=0,0;"},
+        {u"0.0;-0.00", u"-1", "NDS=',';NG=0;ND=3;NFD=2;NZ=0,00;"},
+        {u"\"text only\"", u"12.5", "NG=0;ND=2;NFD=0;NZ=00;"},
+        {u"", u"12", "NG=0;ND=2;NFD=0;NZ=00;"},
+        {u"# ?/?", u"1.25", "NDS=',';ND=3;NFD=2;NG=0;NZ=0,00;"},
     };
     for (const Case& c : cases) {
         const Translated t = translate(c.code, c.value);
@@ -294,7 +294,7 @@ TEST_F(ExcelFormatTranslation, UsesRussianKeysAndLettersInRussian)
 {
     core::settings().setLanguage(core::kLanguageRussian);
     EXPECT_EQ(translate(u"dd/mm/yyyy hh:mm:ss", u"1").formatString, "ДФ='дд/ММ/гггг чч:мм:сс';");
-    EXPECT_EQ(translate(u"0.0", u"1").formatString, "ЧРД=',';ЧЦ=2;ЧДЦ=1;ЧН=0,0;");
+    EXPECT_EQ(translate(u"0.0", u"1").formatString, "ЧРД=',';ЧГ=0;ЧЦ=2;ЧДЦ=1;ЧН=0,0;");
 }
 
 TEST_F(ExcelFormatTranslation, AddsTheColourOfTheSectionThatApplies)
@@ -348,9 +348,9 @@ TEST_F(ExcelFormatTranslation, OddCodesAndValuesStillTranslate)
     const std::u16string longCode(100000, u'0');
     EXPECT_EQ(parsed(longCode).tokens().size(), longCode.size());
     // A long run of commas after a digit scales beyond the decimal range: the value's own digits.
-    EXPECT_EQ(translate(u"0" + std::u16string(100000, u','), u"5").formatString, "NS=300000;ND=1;NFD=0;NZ=0;");
+    EXPECT_EQ(translate(u"0" + std::u16string(100000, u','), u"5").formatString, "NS=300000;NG=0;ND=1;NFD=0;NZ=0;");
     // A value text that is no number takes the first section.
-    EXPECT_EQ(translate(u"0.0;-0.0", u"n/a").formatString, "NDS=',';ND=4;NFD=1;NZ=000,0;");
+    EXPECT_EQ(translate(u"0.0;-0.0", u"n/a").formatString, "NDS=',';NG=0;ND=4;NFD=1;NZ=000,0;");
 }
 
 }  // namespace
