@@ -43,8 +43,11 @@ std::string startingInLowerCase(std::string text)
 std::string failureText(const core::Exception& e)
 {
     const std::u16string text = e.descr();
-    if (!text.empty()) return core::utf16_to_utf8(text);
-    return isWrongFormat(e) ? core::utf16_to_utf8(wrongFormatText()) : kNoText;
+    if (!isWrongFormat(e)) return text.empty() ? kNoText : core::utf16_to_utf8(text);
+    // A wrong format is named as such, with what the component found wrong after it.
+    const std::u16string wrong = wrongFormatText();
+    if (text.empty() || text.starts_with(wrong)) return core::utf16_to_utf8(text.empty() ? wrong : text);
+    return core::utf16_to_utf8(wrong + u" (" + text + u")");
 }
 
 std::string failureReason(const core::Exception& e)

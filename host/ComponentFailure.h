@@ -8,7 +8,8 @@
 
 namespace host {
 
-// The error's description; for one without a text, what kind of error it is.
+// The error's description; for one without a text, what kind of error it is. A wrong format is
+// named as such, what the component found wrong in parentheses after it.
 std::string failureText(const core::Exception& e);
 
 // Why a file could not be read or written, for a message that names the file by its path: the
