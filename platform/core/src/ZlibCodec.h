@@ -55,7 +55,6 @@ public:
     size_t run(const uint8_t* input, size_t size, uint8_t* out, size_t outSize, size_t& produced);
     bool finished() const noexcept { return finished_; }
     uint64_t totalIn() const noexcept { return stream_.total_in; }
-    uint64_t totalOut() const noexcept { return stream_.total_out; }
     // Raises the truncation error (the input ended before the compressed data did).
     [[noreturn]] void truncated() const;
 

@@ -27,8 +27,6 @@ public:
     bool scan(const char* bytes, size_t size);
     // Why the input was refused; code 0 while it is not.
     const Refusal& refusal() const noexcept { return refusal_; }
-    // The input has been seen to be in an encoding that holds ASCII as single bytes.
-    bool singleByteUnits() const noexcept { return width_ == 1; }
 
 private:
     enum class State : uint8_t {

@@ -22,7 +22,6 @@ public:
     void finalRelease() noexcept override;
 
     uint64_t getIndex() override { return index_; }
-    bool isOrphaned() const noexcept { return owner_ == nullptr; }
 
     // The record object behind an object, when it is one of owner's records (an orphan or a
     // record of another range is not).

@@ -45,12 +45,6 @@ std::u16string XmlPartReader::attribute(std::u16string_view name)
     return value;
 }
 
-bool XmlPartReader::hasAttribute(std::u16string_view name)
-{
-    std::u16string value;
-    return reader_->getAttribute(name, value);
-}
-
 std::u16string XmlPartReader::readText()
 {
     std::u16string text;

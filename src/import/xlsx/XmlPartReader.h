@@ -32,7 +32,6 @@ public:
     std::u16string_view localName() { return reader_->localName(); }
     // The attribute of that qualified name, or the empty text.
     std::u16string attribute(std::u16string_view name);
-    bool hasAttribute(std::u16string_view name);
     // From the start of an element to its end: the element's character data.
     std::u16string readText();
     // The same into text, whose storage is kept.

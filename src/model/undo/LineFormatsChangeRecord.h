@@ -62,7 +62,6 @@ public:
 
     const AreaRef& area() const noexcept { return area_; }
     const LineFormatRuns& runs() const noexcept { return runs_; }
-    const SetRuns& setRuns() const noexcept { return setRuns_; }
 
     bool apply(ITabraDocument& document) override;
     // The top row of a rows or rectangle area, else 0.

@@ -36,6 +36,12 @@ TEST(AreaFormatRecords, NameTheirKindAndArgumentByElementType)
     EXPECT_FALSE(areaFormatRecordForElement(u"HeaderRow"));
     EXPECT_EQ(AreaFormatRecord::makeCornerCell(3).kind, AreaFormatKind::CornerCell);
     EXPECT_EQ(AreaFormatRecord::makeRowStripe(2).argument, 2u);
+    EXPECT_EQ(AreaFormatRecord::makeColumnStripe(1).kind, AreaFormatKind::ColumnStripe);
+    EXPECT_EQ(AreaFormatRecord::makeColumnStripe(1).argument, 1u);
+    EXPECT_EQ(AreaFormatRecord::makeFirstLastColumn(2).kind, AreaFormatKind::FirstLastColumn);
+    EXPECT_EQ(AreaFormatRecord::makeFirstLastColumn(2).argument, 2u);
+    EXPECT_EQ(AreaFormatRecord::makeHeaderTotalRow(1).kind, AreaFormatKind::HeaderTotalRow);
+    EXPECT_EQ(AreaFormatRecord::makeHeaderTotalRow(1).argument, 1u);
 }
 
 TEST(AreaFormatRecords, SortIntoPaintingOrderKeepingTheOrderWithinAKind)

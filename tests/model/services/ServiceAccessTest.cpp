@@ -23,6 +23,14 @@ TEST(ServiceAccessTest, WithoutAProcessEverythingIsNull)
     EXPECT_FALSE(createGraphicsFactory());
     EXPECT_FALSE(createTabraDocument());
     EXPECT_FALSE(createMeasureGraphics());
+    EXPECT_EQ(getEmbeddedObjectService(), nullptr);
+    EXPECT_FALSE(createPictureValueObject());
+    EXPECT_FALSE(createExtensionObject(core::kUUIDNull));
+    EXPECT_FALSE(createXmlWriterObject());
+    EXPECT_FALSE(getXmlWriterFactory());
+    EXPECT_FALSE(createZipPacker());
+    EXPECT_FALSE(createMeasureSource());
+    EXPECT_FALSE(createColumnSet());
 }
 
 TEST(ServiceAccessTest, ReachesRegisteredServicesAndClassesThroughTheProcess)
@@ -39,6 +47,9 @@ TEST(ServiceAccessTest, ReachesRegisteredServicesAndClassesThroughTheProcess)
     // Not registered in this process.
     EXPECT_EQ(getWebResourceService(), nullptr);
     EXPECT_FALSE(createZipReader());
+    EXPECT_EQ(getEmbeddedObjectService(), nullptr);
+    EXPECT_FALSE(createZipPacker());
+    EXPECT_FALSE(createColumnSet());
     EXPECT_FALSE(createPlatformStream(core::kUUIDNull));
     core::set_current_process(nullptr);
     process.shutdown();
