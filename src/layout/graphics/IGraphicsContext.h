@@ -2,8 +2,8 @@
 // The two-dimensional drawing interface that drawings, pictures and charts paint through: pens,
 // brushes, paths, texts, pictures, clipping and a world transform over integer coordinates. Every
 // implementation holds a reference context, the platform's measuring context (core/Graphics.h),
-// and hands it every operation on fonts and text metrics unchanged. The platform's own contexts
-// answer the same identifier with their side of it.
+// and hands it every operation on fonts and text metrics unchanged. Its identifier is its own, not
+// the measuring context's, whose table of operations is another.
 //
 // Coordinates are device units with y growing downwards. Lines and outlines are centred on the
 // pixel whose coordinates they pass through, so a 1-unit pen at (x, y) paints exactly the pixel
@@ -141,7 +141,7 @@ enum GraphicsBackgroundMode : int32_t { kBackgroundOpaque = 0, kBackgroundTransp
 inline constexpr int32_t kClipIntersect = 1;
 
 struct IGraphicsContext : IUnknown {
-    static constexpr GUID iid = core::IGraphicsContext::iid;
+    static constexpr GUID iid = core::guid("{4080055C-1EAF-4670-9259-2590E2E19FAF}");
 
     // What was drawn, as a picture in a picture format (the raster context writes kPngPicture
     // and refuses others).

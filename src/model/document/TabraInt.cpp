@@ -48,7 +48,7 @@ void* TabraInt::findInterface(const IID& iid) noexcept
 {
     if (void* own = core::findIn<IDocumentText, ITabraDocumentHandle, IPeerEquality, IListStreamPersist, IDocumentNativeStream,
                                  IDocumentCopyTarget, IConnectionPointContainer, ITabraDocument, IDocumentChangeSource,
-                                 IDocumentChangeTracking, IDocumentModified, IResourceVisitable, ICloneable, IDocumentLink,
+                                 IDocumentChangeTracking, IDocumentModified, IDocumentHold, IResourceVisitable, ICloneable, IDocumentLink,
                                  IDocumentTemplateName, ITabSeparatedTextSource>(this, iid))
         return own;
     // Blind aggregation: what the document does not answer, the extension may.

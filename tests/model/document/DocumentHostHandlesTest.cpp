@@ -1,5 +1,5 @@
 // The hold count, the linked document and the template name that the document keeps for the
-// host; the hold interface's identifier stays the modified mark's.
+// host; the hold count and the modified mark are two interfaces of their own identifiers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,8 +25,8 @@ protected:
 
 TEST_F(DocumentHostHandlesTest, TheHoldCountGoesUpAndDownAndNeverBelowZero)
 {
-    // The hold interface's identifier is the modified mark's: the count is the class's.
-    IDocumentHold* hold = static_cast<TabraInt*>(document.get());
+    auto hold = core::query<IDocumentHold>(document);
+    ASSERT_TRUE(hold);
     EXPECT_FALSE(hold->isHeld());
     hold->hold(false);
     EXPECT_FALSE(hold->isHeld());
@@ -39,8 +39,32 @@ TEST_F(DocumentHostHandlesTest, TheHoldCountGoesUpAndDownAndNeverBelowZero)
     // The count did not go below zero: one raise holds again.
     hold->hold(true);
     EXPECT_TRUE(hold->isHeld());
+}
+
+TEST_F(DocumentHostHandlesTest, TheHoldAndModifiedInterfacesAreTwoInterfacesOfTheDocument)
+{
     TabraInt* self = static_cast<TabraInt*>(document.get());
+    EXPECT_NE(IDocumentHold::iid, IDocumentModified::iid);
+    EXPECT_EQ(core::query<IDocumentHold>(document).get(), static_cast<IDocumentHold*>(self));
     EXPECT_EQ(core::query<IDocumentModified>(document).get(), static_cast<IDocumentModified*>(self));
+}
+
+// An object with the modified mark only.
+class ModifiedMarkOnly : public core::ObjectRoot, public IDocumentModified {
+public:
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<IDocumentModified>(this, iid); }
+    void setModified(uint32_t value) override { mark = value; }
+    uint32_t isModified() override { return mark; }
+    uint32_t mark = 0;
+};
+
+TEST_F(DocumentHostHandlesTest, AnObjectWithTheModifiedMarkOnlyHasNoHoldCount)
+{
+    core::ComPtr<IDocumentModified> modified;
+    ASSERT_EQ(core::create_plain<ModifiedMarkOnly>(IDocumentModified::iid, modified.putVoid()), S_OK);
+    void* hold = nullptr;
+    EXPECT_EQ(modified->QueryInterface(IDocumentHold::iid, &hold), E_NOINTERFACE);
+    EXPECT_EQ(hold, nullptr);
 }
 
 // An object that links a document in its own place.

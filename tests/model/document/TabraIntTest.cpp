@@ -14,6 +14,7 @@
 #include "model/interface/IDocumentChangeSource.h"
 #include "model/interface/IDocumentChangeTracking.h"
 #include "model/interface/IDocumentCopyTarget.h"
+#include "model/interface/IDocumentHold.h"
 #include "model/interface/IDocumentModified.h"
 #include "model/interface/IDocumentNativeStream.h"
 #include "model/interface/IDocumentText.h"
@@ -33,7 +34,7 @@ const GUID kDocumentInterfaces[] = {IDocumentText::iid,          ITabraDocumentH
                                     IListStreamPersist::iid,     IDocumentNativeStream::iid,  IDocumentCopyTarget::iid,
                                     ITabraDocument::iid,         IDocumentChangeSource::iid,  IDocumentChangeTracking::iid,
                                     IDocumentModified::iid,      ICloneable::iid,             IConnectionPointContainer::iid,
-                                    IResourceVisitable::iid};
+                                    IResourceVisitable::iid,     IDocumentHold::iid};
 
 core::ComPtr<IUnknown> identity(IUnknown* object)
 {
