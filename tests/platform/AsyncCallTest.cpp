@@ -149,22 +149,34 @@ TEST_F(AsyncCallTest, AnAsyncFormAnswersTheResultOrTheFilledOutputArgument)
 // object go by then.
 TEST_F(AsyncCallTest, TheObjectIsLetGoBeforeTheEndIsReported)
 {
+    // The service runs its calls in start order on one thread: a call that waits for a gate keeps
+    // the watched call from running until the test has let its own reference go.
+    auto holdWorker = [&](std::promise<void>& gate) {
+        recorder().gate = gate.get_future().share();
+        service->returningStart(object.get(), kWaitForGate, {}, false, 1, nullptr);
+    };
     std::atomic<bool> gone{false};
     std::promise<bool> goneWhenTold;
     const core::ComPtr<core::INotifyDescription> description = core::create_notify_description(
         [&](const core::GenericValue&) { goneWhenTold.set_value(gone.load()); }, [&](const core::Exception&) {});
+    std::promise<void> firstGate;
+    holdWorker(firstGate);
     {
         const core::ComPtr<core::IContext> watched{new core::Object<WatchedRecorder>(gone)};
         service->notifyingStart(watched.get(), kWrite, {}, description.get(), true, 1, nullptr);
     }
+    firstGate.set_value();
     EXPECT_TRUE(goneWhenTold.get_future().get());
 
     gone = false;
+    std::promise<void> secondGate;
+    holdWorker(secondGate);
     core::ComPtr<core::IValue> value;
     {
         const core::ComPtr<core::IContext> watched{new core::Object<WatchedRecorder>(gone)};
         value = service->returningStart(watched.get(), kWrite, {}, false, 1, nullptr);
     }
+    secondGate.set_value();
     core::query<core::IAsyncResult>(value)->wait();
     EXPECT_TRUE(gone);
 }
