@@ -4,42 +4,18 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "GlobalNames.h"
-#include "core/Settings.h"
 #include "core/Utf.h"
-#include "core/Value.h"
+#include "model/interface/IFileTypeCatalog.h"
 
 namespace host {
 
 namespace {
-
-constexpr std::u16string_view kFileTypeEnumeration = u"SpreadsheetDocumentFileType";
-
-// The extension that selects a type, for the types that have one, and whether the component's Read
-// takes a file of that extension as that type (it reads by the extension: "xls", "xlsx", "ods" and
-// "txt" as those types, any other as the native file, whose reader tells TBR from TBR7).
-struct TypeExtension {
-    std::string_view type;
-    std::string_view extension;
-    bool readByExtension;
-};
-constexpr TypeExtension kExtensions[] = {
-    {"TBR", "tbr", true},    {"XLS", "xls", true},    {"HTML", "html", false}, {"TXT", "txt", true},  {"TBR7", "tbr7", true},
-    {"XLSX", "xlsx", true},  {"DOCX", "docx", false}, {"ODS", "ods", true},    {"PDF", "pdf", false},
-};
 
 bool equalNoCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
-}
-
-const TypeExtension* extensionOf(std::string_view type)
-{
-    for (const auto& e : kExtensions)
-        if (e.type == type) return &e;
-    return nullptr;
 }
 
 template <class Part>
@@ -55,32 +31,19 @@ std::string joined(const std::vector<FileType>& types, Part part)
     return list;
 }
 
-// The enumeration's manager, as a script reaches it by the enumeration's name: its properties are
-// the enumeration's values.
-core::ComPtr<core::IContext> fileTypeManager(core::ZOKA_Process& process)
-{
-    GlobalNames globals(process);
-    GlobalNames::Place place = globals.find(kFileTypeEnumeration);
-    core::GenericValue manager;
-    if (place.context && place.context->getPropVal(place.prop, manager))
-        if (auto context = core::query<core::IContext>(manager.getIValue())) return context;
-    throw std::runtime_error("the component offers no " + core::utf16_to_utf8(kFileTypeEnumeration));
-}
-
 }  // namespace
 
 FileTypes::FileTypes(core::ZOKA_Process& process)
 {
-    core::ComPtr<core::IContext> manager = fileTypeManager(process);
-    for (int i = 0, count = manager->getNProps(); i < count; ++i) {
-        const char16_t* name = manager->getPropName(i, core::kLanguageEnglish);
-        if (!name) continue;
-        FileType type{.name = core::utf16_to_utf8(name)};
-        if (const TypeExtension* e = extensionOf(type.name)) {
-            type.extension = e->extension;
-            type.readByExtension = e->readByExtension;
-        }
-        types_.push_back(std::move(type));
+    auto catalog = process.createObject<tabra::IFileTypeCatalog>(tabra::kFileTypeCatalogClassId);
+    if (!catalog) throw std::runtime_error("the component offers no SpreadsheetDocumentFileType");
+    tabra::FileTypeFacts facts;
+    for (size_t i = 0; catalog->fileTypeAt(i, facts); ++i) {
+        types_.push_back(FileType{.name = core::utf16_to_utf8(facts.name),
+                                  .extension = core::utf16_to_utf8(facts.extension),
+                                  .readable = facts.readable,
+                                  .writable = facts.writable,
+                                  .readByExtension = facts.readByExtension});
     }
 }
 
@@ -110,6 +73,24 @@ const FileType* FileTypes::ofPath(std::string_view path) const
     for (const auto& t : types_)
         if (!t.extension.empty() && equalNoCase(t.extension, ext)) return &t;
     return nullptr;
+}
+
+std::string FileTypes::table() const
+{
+    size_t nameWidth = 0;
+    size_t extensionWidth = 0;
+    for (const auto& t : types_) {
+        nameWidth = std::max(nameWidth, t.name.size());
+        extensionWidth = std::max(extensionWidth, t.extension.size() + 1);
+    }
+    std::string lines;
+    for (const auto& t : types_) {
+        const std::string extension = t.extension.empty() ? "-" : "." + t.extension;
+        lines += "  " + t.name + std::string(nameWidth - t.name.size() + 2, ' ') + extension +
+                 std::string(extensionWidth - extension.size() + 2, ' ') + (t.readable ? "read " : "-    ") + "  " +
+                 (t.writable ? "write" : "-") + "\n";
+    }
+    return lines;
 }
 
 }  // namespace host

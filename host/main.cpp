@@ -125,6 +125,9 @@ int run(const std::vector<std::string>& args)
     const std::string& command = args[0];
     if (command == "--help") {
         std::fputs(kUsage, stdout);
+        host::ComponentHost host(host::ComponentHost::defaultComponentPath());
+        write(stdout, "\nfile types (name, the extension that selects it, whether it is read and written):\n" +
+                          host::FileTypes(host.process()).table());
         return 0;
     }
     if (command == "classes") {

@@ -89,12 +89,36 @@ TEST(Host, ErrorsAreOneLineAndNonZero)
     }
 }
 
-TEST(Host, HelpPrintsTheUsage)
+TEST(Host, HelpPrintsTheUsageAndTheFileTypes)
 {
     HostRun r = runHost("--help");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out.find("usage: tabra classes"), 0u) << r.out;
     EXPECT_NE(r.out.find("tabra run [FILE]"), std::string::npos) << r.out;
+    // Every type of the enumeration, in its order, with the extension that selects it and whether
+    // the component reads and writes it.
+    const std::string types = "\nfile types (name, the extension that selects it, whether it is read and written):\n"
+                              "  TBR      .tbr   read   write\n"
+                              "  XLS      .xls   -      -\n"
+                              "  HTML     .html  -      -\n"
+                              "  TXT      .txt   read   write\n"
+                              "  TBR7     .tbr7  read   write\n"
+                              "  HTML3    -      -      -\n"
+                              "  HTML4    -      -      -\n"
+                              "  XLS95    -      -      -\n"
+                              "  XLS97    -      -      -\n"
+                              "  XLSX     .xlsx  read   -\n"
+                              "  DOCX     .docx  -      -\n"
+                              "  ANSITXT  -      read   write\n"
+                              "  ODS      .ods   -      -\n"
+                              "  PDF      .pdf   -      write\n"
+                              "  HTML5    -      -      -\n"
+                              "  PDF_A_1  -      -      write\n"
+                              "  PDF_A_2  -      -      write\n"
+                              "  PDF_A_3  -      -      write\n";
+    const size_t at = r.out.find("\nfile types");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.substr(at), types);
     EXPECT_TRUE(r.err.empty()) << r.err;
 }
 

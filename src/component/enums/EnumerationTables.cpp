@@ -1,31 +1,21 @@
 #include <array>
 
 #include "component/enums/EnumerationTable.h"
+#include "component/files/FileTypeTable.h"
 
 namespace tabra::enums {
 
 namespace {
 
-constexpr EnumValueRow kFileTypes[] = {
-    {0, {u"TBR", u"TBR"}, "IDS_TABRA_FILETYPE_TBR"},
-    {1, {u"XLS", u"XLS"}, "IDS_TABRA_FILETYPE_XLS"},
-    {2, {u"HTML", u"HTML"}, "IDS_TABRA_FILETYPE_HTML"},
-    {3, {u"TXT", u"TXT"}, "IDS_TABRA_FILETYPE_TXT"},
-    {4, {u"TBR7", u"TBR7"}, "IDS_TABRA_FILETYPE_TBR7"},
-    {5, {u"HTML3", u"HTML3"}, "IDS_TABRA_FILETYPE_HTML3"},
-    {6, {u"HTML4", u"HTML4"}, "IDS_TABRA_FILETYPE_HTML4"},
-    {7, {u"XLS95", u"XLS95"}, "IDS_TABRA_FILETYPE_XLS95"},
-    {8, {u"XLS97", u"XLS97"}, "IDS_TABRA_FILETYPE_XLS97"},
-    {9, {u"XLSX", u"XLSX"}, "IDS_TABRA_FILETYPE_XLS2007"},
-    {11, {u"DOCX", u"DOCX"}, "IDS_TABRA_FILETYPE_WORD2007"},
-    {10, {u"ANSITXT", u"ANSITXT"}, "IDS_TABRA_FILETYPE_TXTANSI"},
-    {12, {u"ODS", u"ODS"}, "IDS_TABRA_FILETYPE_ODS"},
-    {13, {u"PDF", u"PDF"}, "IDS_TABRA_FILETYPE_PDF"},
-    {14, {u"HTML5", u"HTML5"}, "IDS_TABRA_FILETYPE_HTML5"},
-    {15, {u"PDF_A_1", u"PDF_A_1"}, nullptr},
-    {16, {u"PDF_A_2", u"PDF_A_2"}, nullptr},
-    {17, {u"PDF_A_3", u"PDF_A_3"}, nullptr},
-};
+// The file types' values are the rows of the file-type table, in its order.
+constexpr std::array<EnumValueRow, kFileTypeTable.size()> kFileTypes = [] {
+    std::array<EnumValueRow, kFileTypeTable.size()> values{};
+    for (size_t i = 0; i < kFileTypeTable.size(); ++i) {
+        const FileTypeRow& row = kFileTypeTable[i];
+        values[i] = {static_cast<int32_t>(row.code), {row.name, row.name}, row.presentation};
+    }
+    return values;
+}();
 
 constexpr EnumValueRow kStepDirections[] = {
     {1, {u"ByRows", u"ПоСтрокам"}, "IDS_TABRA_TOTHEDOWN"},

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "component/files/FileTypeTable.h"
 #include "component/files/PlainTextFiles.h"
 #include "core/Exception.h"
 #include "core/FileSystem.h"
@@ -11,35 +12,33 @@
 
 namespace tabra {
 
+void readNativeFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType, uint64_t)
+{
+    document.readTabrixFile(stream, true);
+}
+
+void readPlainTextFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, uint64_t)
+{
+    document.setFromTabSeparatedText(readPlainText(stream, type).c_str());
+}
+
+void readXlsxFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType, uint64_t valuesReadingMode)
+{
+    document.readXlsxStream(&stream, valuesReadingMode);
+}
+
 void readDocumentFromStream(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
                             uint64_t valuesReadingMode)
 {
     checkFileTypeAvailable(type, FileAccess::Reading);
-    switch (type) {
-    case DocumentFileType::TBR:
-    case DocumentFileType::TBR7:
-        // The reader tells the two layouts apart by itself.
-        document.readTabrixFile(stream, true);
-        return;
-    case DocumentFileType::TXT:
-    case DocumentFileType::ANSITXT:
-        document.setFromTabSeparatedText(readPlainText(stream, type).c_str());
-        return;
-    case DocumentFileType::XLSX:
-        document.readXlsxStream(&stream, valuesReadingMode);
-        return;
-    default:
-        throw core::Exception(u"no reader for the file type " + std::u16string(fileTypeName(type)));
-    }
+    fileTypeRow(type).read(document, stream, type, valuesReadingMode);
 }
 
 DocumentFileType fileTypeOfExtension(const core::URL& url)
 {
     const std::u16string extension = url.ext();
-    if (core::equals_nocase(extension, u"xls")) return DocumentFileType::XLS;
-    if (core::equals_nocase(extension, u"xlsx")) return DocumentFileType::XLSX;
-    if (core::equals_nocase(extension, u"ods")) return DocumentFileType::ODS;
-    if (core::equals_nocase(extension, u"txt")) return DocumentFileType::TXT;
+    for (const FileTypeRow& row : kFileTypeTable)
+        if (row.pathReading == PathReading::AsThisType && core::equals_nocase(extension, row.extension)) return row.code;
     return DocumentFileType::TBR;
 }
 

@@ -13,8 +13,8 @@ namespace tabra {
 void readDocumentFromStream(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
                             uint64_t valuesReadingMode = 0);
 
-// The type of a file by its extension: "xls", "xlsx", "ods" and "txt" (any case) those types (TXT
-// for "txt"), any other the native type.
+// The type of a file by its extension (any case): the type whose row takes its extension as
+// itself ("xls", "xlsx", "ods", "txt"), any other the native type.
 DocumentFileType fileTypeOfExtension(const core::URL& url);
 
 // Reads the file as the type of its extension. The native reader tells the current layout from the
@@ -22,5 +22,15 @@ DocumentFileType fileTypeOfExtension(const core::URL& url);
 // else as text: TXT or ANSITXT as its bytes show (readPlainTextOfEitherType). An imported type is
 // recorded as the document's host value.
 void readDocumentByExtension(ITabraDocument& document, const core::URL& url, uint64_t valuesReadingMode = 0);
+
+// The readers of the file-type table.
+using FileTypeReader = void (*)(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
+                                uint64_t valuesReadingMode);
+// TBR and TBR7: the reader tells the two layouts apart by itself.
+void readNativeFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, uint64_t valuesReadingMode);
+// TXT and ANSITXT: tab-separated text in the type's encoding.
+void readPlainTextFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
+                       uint64_t valuesReadingMode);
+void readXlsxFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, uint64_t valuesReadingMode);
 
 }  // namespace tabra

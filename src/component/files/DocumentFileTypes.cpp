@@ -1,5 +1,6 @@
 #include "component/files/DocumentFileTypes.h"
 
+#include "component/files/FileTypeTable.h"
 #include "component/scripting/ContextExceptions.h"
 #include "core/Exception.h"
 #include "core/String.h"
@@ -9,19 +10,31 @@ namespace tabra {
 
 namespace {
 
-struct FileTypeRow {
-    bool readable;
-    bool writable;
-};
+constexpr bool everyCodeHasOneRow()
+{
+    std::array<int, kFileTypeCodeLimit> rows{};
+    for (const FileTypeRow& row : kFileTypeTable) ++rows[static_cast<uint32_t>(row.code)];
+    for (int count : rows)
+        if (count != 1) return false;
+    return true;
+}
+static_assert(everyCodeHasOneRow());
 
-// By code. Reading and writing are marked as the readers and writers land.
-constexpr FileTypeRow kFileTypes[kFileTypeCodeLimit] = {
-    {true, true},   {false, false}, {false, false}, {true, true},   {true, true},   {false, false},
-    {false, false}, {false, false}, {false, false}, {true, false},  {true, true},   {false, false},
-    {false, false}, {false, true},  {false, false}, {false, true},  {false, true},  {false, true},
-};
+// A file-only type is written to its path, never through a stream writer.
+constexpr bool noFileOnlyTypeHasAStreamWriter()
+{
+    for (const FileTypeRow& row : kFileTypeTable)
+        if (row.target == FileTypeTarget::FileOnly && row.write) return false;
+    return true;
+}
+static_assert(noFileOnlyTypeHasAStreamWriter());
 
-const FileTypeRow& rowOf(DocumentFileType type) noexcept { return kFileTypes[static_cast<uint32_t>(type)]; }
+// The table's index of each code.
+constexpr std::array<size_t, kFileTypeCodeLimit> kRowOfCode = [] {
+    std::array<size_t, kFileTypeCodeLimit> index{};
+    for (size_t i = 0; i < kFileTypeTable.size(); ++i) index[static_cast<uint32_t>(kFileTypeTable[i].code)] = i;
+    return index;
+}();
 
 [[noreturn]] void raise(std::u16string text)
 {
@@ -29,6 +42,11 @@ const FileTypeRow& rowOf(DocumentFileType type) noexcept { return kFileTypes[sta
 }
 
 }  // namespace
+
+const FileTypeRow& fileTypeRow(DocumentFileType type) noexcept
+{
+    return kFileTypeTable[kRowOfCode[static_cast<uint32_t>(type)]];
+}
 
 DocumentFileType fileTypeOfCode(int64_t code)
 {
@@ -38,16 +56,27 @@ DocumentFileType fileTypeOfCode(int64_t code)
     return static_cast<DocumentFileType>(code);
 }
 
+std::optional<DocumentFileType> findFileTypeByName(std::u16string_view name) noexcept
+{
+    for (const FileTypeRow& row : kFileTypeTable) {
+        if (core::equals_nocase(row.name, name) || (!row.otherName.empty() && core::equals_nocase(row.otherName, name)))
+            return row.code;
+    }
+    return std::nullopt;
+}
+
 DocumentFileType fileTypeFromName(std::u16string_view name)
 {
     if (std::optional<DocumentFileType> type = findFileTypeByName(name)) return *type;
     raise(u"no file type is named \"" + std::u16string(name) + u"\"");
 }
 
+std::u16string_view fileTypeName(DocumentFileType type) noexcept { return fileTypeRow(type).name; }
+
 bool isFileTypeAvailable(DocumentFileType type, FileAccess access) noexcept
 {
-    const FileTypeRow& row = rowOf(type);
-    return access == FileAccess::Reading ? row.readable : row.writable;
+    const FileTypeRow& row = fileTypeRow(type);
+    return access == FileAccess::Reading ? row.read != nullptr : row.write != nullptr;
 }
 
 std::u16string availableFileTypes(FileAccess access)

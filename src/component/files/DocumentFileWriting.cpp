@@ -1,5 +1,6 @@
 #include "component/files/DocumentFileWriting.h"
 
+#include "component/files/FileTypeTable.h"
 #include "component/files/PlainTextFiles.h"
 #include "component/scripting/ContextExceptions.h"
 #include "core/FileSystem.h"
@@ -24,8 +25,17 @@ core::ComPtr<ITabraDocument> documentToWrite(ITabraDocument& document)
     return fresh;
 }
 
-void writeNative(ITabraDocument& document, core::IByteStream& stream, bool legacy)
+// The content of a file kept in memory up to this size while it is made.
+constexpr uint64_t kContentMemoryBytes = uint64_t{32} << 20;
+// A text is made piece by piece, with the document alone in memory: its content moves on into the
+// temporary file early.
+constexpr uint64_t kTextContentMemoryBytes = uint64_t{256} << 10;
+
+}  // namespace
+
+void writeNativeFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, IUnknown*)
 {
+    const bool legacy = type == DocumentFileType::TBR7;
     constexpr uint32_t kPicturesAllowed = 0;
     constexpr uint32_t kPicturesRefused = 1;
     try {
@@ -37,7 +47,7 @@ void writeNative(ITabraDocument& document, core::IByteStream& stream, bool legac
     }
 }
 
-void writePlainText(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type)
+void writePlainTextFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, IUnknown*)
 {
     // The text goes out as it is made: a large document's text is never held whole.
     core::ComPtr<ITabSeparatedTextSource> source = core::query<ITabSeparatedTextSource>(&document);
@@ -48,13 +58,7 @@ void writePlainText(ITabraDocument& document, core::IByteStream& stream, Documen
     out.close();
 }
 
-// The content of a file kept in memory up to this size while it is made.
-constexpr uint64_t kContentMemoryBytes = uint64_t{32} << 20;
-// A text is made piece by piece, with the document alone in memory: its content moves on into the
-// temporary file early.
-constexpr uint64_t kTextContentMemoryBytes = uint64_t{256} << 10;
-
-void writePdf(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, IUnknown* attachments)
+void writePdfFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, IUnknown* attachments)
 {
     core::ComPtr<IStaticFunctions> service = core::query<IStaticFunctions>(createStaticFunctionsService().get());
     if (!service) throw TabraException(TabraException::kExportError, u"the static-functions service cannot be made");
@@ -75,37 +79,18 @@ void writePdf(ITabraDocument& document, core::IByteStream& stream, DocumentFileT
     }
 }
 
-}  // namespace
-
 void writeDocumentToStream(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
                            IUnknown* attachments)
 {
     checkFileTypeAvailable(type, FileAccess::Writing);
     core::ComPtr<ITabraDocument> source = documentToWrite(document);
-    switch (type) {
-    case DocumentFileType::TBR:
-    case DocumentFileType::TBR7:
-        writeNative(*source, stream, type == DocumentFileType::TBR7);
-        return;
-    case DocumentFileType::TXT:
-    case DocumentFileType::ANSITXT:
-        writePlainText(*source, stream, type);
-        return;
-    case DocumentFileType::PDF:
-    case DocumentFileType::PDF_A_1:
-    case DocumentFileType::PDF_A_2:
-    case DocumentFileType::PDF_A_3:
-        writePdf(*source, stream, type, attachments);
-        return;
-    default:
-        throw core::Exception(u"no writer for the file type " + std::u16string(fileTypeName(type)));
-    }
+    fileTypeRow(type).write(*source, stream, type, attachments);
 }
 
 void writeDocumentToUrl(ITabraDocument& document, const core::URL& url, DocumentFileType type, IUnknown* attachments)
 {
     checkFileTypeAvailable(type, FileAccess::Writing);
-    const bool text = type == DocumentFileType::TXT || type == DocumentFileType::ANSITXT;
+    const bool text = fileTypeRow(type).write == &writePlainTextFile;
     core::ComPtr<core::IByteStream> content = core::create_temp_file(text ? kTextContentMemoryBytes : kContentMemoryBytes);
     writeDocumentToStream(document, *content, type, attachments);
     core::IFileSystem* files = getFileSystemService();

@@ -19,4 +19,15 @@ void writeDocumentToStream(ITabraDocument& document, core::IByteStream& stream, 
 void writeDocumentToUrl(ITabraDocument& document, const core::URL& url, DocumentFileType type,
                         IUnknown* attachments = nullptr);
 
+// The writers of the file-type table, of the stream types.
+using FileTypeWriter = void (*)(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
+                                IUnknown* attachments);
+// TBR in the current layout, TBR7 in the legacy one (which refuses pictures).
+void writeNativeFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, IUnknown* attachments);
+// TXT and ANSITXT: the used cells as tab-separated text in the type's encoding.
+void writePlainTextFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
+                        IUnknown* attachments);
+// PDF and the PDF/A levels through the static-functions service's save entries.
+void writePdfFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, IUnknown* attachments);
+
 }  // namespace tabra

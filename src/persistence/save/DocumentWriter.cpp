@@ -20,7 +20,7 @@
 #include "model/settings/PrintSettingIndex.h"
 #include "persistence/save/ExportLayout.h"
 #include "persistence/save/ExporterCreation.h"
-#include "persistence/save/FileTypeNames.h"
+#include "persistence/save/FileTypeCodes.h"
 #include "persistence/save/OutputDocument.h"
 #include "persistence/save/PreparedExport.h"
 #include "persistence/save/SheetHtmlText.h"

@@ -15,9 +15,11 @@
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
 #include "model/format/LegacyPalette.h"
+#include "model/interface/IFileTypeCatalog.h"
+#include "model/services/ServiceAccess.h"
 #include "model/settings/ViewSettings.h"
 #include "model/stream/LegacyStrings.h"
-#include "persistence/save/FileTypeNames.h"
+#include "persistence/save/FileTypeCodes.h"
 #include "persistence/save/Utf16Output.h"
 
 namespace tabra {
@@ -179,7 +181,10 @@ void StaticFunctionsService::getSettingsRecordOld(IStreamContext& context, ViewS
 
 int32_t StaticFunctionsService::fileTypeFromName(std::u16string_view name)
 {
-    return static_cast<int32_t>(findFileTypeByName(name).value_or(DocumentFileType::TBR));
+    // The names are the component's file-type table's.
+    core::ComPtr<IFileTypeCatalog> catalog = createByIds<IFileTypeCatalog>(kFileTypeCatalogClassId, IFileTypeCatalog::iid);
+    const int32_t code = catalog ? catalog->fileTypeCodeOfName(name) : -1;
+    return code < 0 ? static_cast<int32_t>(DocumentFileType::TBR) : code;
 }
 
 }  // namespace tabra

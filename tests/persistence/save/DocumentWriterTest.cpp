@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "component/files/DocumentFileTypes.h"
 #include "core/Numeric.h"
 #include "core/Picture.h"
 #include "core/PictureValue.h"
@@ -22,7 +23,7 @@
 #include "model/settings/PrintSettingIndex.h"
 #include "persistence/RecordingExporter.h"
 #include "persistence/save/DocumentWriter.h"
-#include "persistence/save/FileTypeNames.h"
+#include "persistence/save/FileTypeCodes.h"
 
 namespace tabra {
 namespace {
