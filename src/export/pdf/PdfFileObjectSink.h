@@ -3,7 +3,7 @@
 // next number of the writer state, with its cross-reference entry.
 #include "core/Stream.h"
 #include "export/pdf/PdfObjectSink.h"
-#include "export/pdf/PdfWriterState.h"
+#include "pdf/PdfWriterState.h"
 
 namespace tabra::pdf {
 

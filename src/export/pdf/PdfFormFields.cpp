@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "export/pdf/PdfCatalog.h"
-#include "export/pdf/PdfWriterText.h"
+#include "pdf/PdfWriterText.h"
 
 namespace tabra::pdf {
 

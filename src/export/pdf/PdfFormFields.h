@@ -14,9 +14,9 @@
 
 #include "core/Font.h"
 #include "core/Stream.h"
-#include "export/pdf/PdfObjects.h"
 #include "export/pdf/PdfPageRecord.h"
-#include "export/pdf/PdfWriterState.h"
+#include "pdf/PdfObjects.h"
+#include "pdf/PdfWriterState.h"
 
 namespace tabra {
 

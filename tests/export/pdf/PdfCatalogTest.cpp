@@ -13,7 +13,7 @@
 namespace tabra::test {
 namespace {
 
-using PdfCatalogTest = PdfProcessTest;
+using PdfCatalogTest = PdfWholeFileTest;
 
 const std::string kProbe = std::string(TABRA_SOURCE_DIR) + "/tests/export/pdf/pdf_probe.py";
 

@@ -5,7 +5,7 @@
 
 #include "export/pdf/PdfCatalog.h"
 #include "export/pdf/PdfTestSupport.h"
-#include "export/pdf/PdfWriterText.h"
+#include "pdf/PdfWriterText.h"
 
 namespace tabra::test {
 namespace {

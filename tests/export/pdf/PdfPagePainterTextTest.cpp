@@ -13,14 +13,14 @@
 #include "core/Settings.h"
 #include "core/TextShaping.h"
 #include "core/Utf.h"
+#include "export/pdf/FontFiles.h"
 #include "export/pdf/PdfCatalog.h"
 #include "export/pdf/PdfContentNumbers.h"
 #include "export/pdf/PdfFontObjects.h"
 #include "export/pdf/PdfPainterFixture.h"
-#include "export/pdf/PdfWriterText.h"
-#include "export/pdf/FontFiles.h"
 #include "export/pdf/StreamObjectSink.h"
 #include "model/format/CellFormatProperties.h"
+#include "pdf/PdfWriterText.h"
 #include "support/Oracle.h"
 
 namespace tabra {

@@ -5,7 +5,7 @@
 
 #include "core/String.h"
 #include "export/pdf/PdfObjectSink.h"
-#include "export/pdf/PdfObjects.h"
+#include "pdf/PdfObjects.h"
 
 namespace tabra::pdf::test {
 
