@@ -5,7 +5,6 @@
 #include "core/BinaryDataValue.h"
 #include "export/pdf/PdfCatalog.h"
 #include "export/pdf/PdfExporter.h"
-#include "export/pdf/PdfFileObjectSink.h"
 #include "export/pdf/PdfFontObjects.h"
 #include "export/pdf/PdfFormFields.h"
 #include "export/pdf/PdfImages.h"
@@ -15,6 +14,7 @@
 #include "export/pdf/PdfShadings.h"
 #include "model/interface/IPdfAttachments.h"
 #include "model/settings/PrintSettingValues.h"
+#include "pdf/PdfFileObjectSink.h"
 #include "pdf/PdfObjects.h"
 #include "pdf/PdfWriterText.h"
 

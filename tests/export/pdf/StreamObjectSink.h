@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/String.h"
-#include "export/pdf/PdfObjectSink.h"
+#include "pdf/PdfObjectSink.h"
 #include "pdf/PdfObjects.h"
 
 namespace tabra::pdf::test {

@@ -1,4 +1,4 @@
-#include "export/pdf/PdfFileObjectSink.h"
+#include "pdf/PdfFileObjectSink.h"
 
 #include "pdf/PdfObjects.h"
 
