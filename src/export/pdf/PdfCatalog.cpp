@@ -7,8 +7,8 @@
 #include "core/FileSystem.h"
 #include "core/String.h"
 #include "core/Url.h"
-#include "export/pdf/PdfEmbeddedFiles.h"
 #include "model/services/ServiceAccess.h"
+#include "pdf/PdfEmbeddedFiles.h"
 #include "pdf/PdfObjects.h"
 #include "pdf/PdfWriterText.h"
 

@@ -1,4 +1,4 @@
-#include "export/pdf/PdfEmbeddedFiles.h"
+#include "pdf/PdfEmbeddedFiles.h"
 
 #include <algorithm>
 
