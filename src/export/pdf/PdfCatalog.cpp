@@ -7,10 +7,10 @@
 #include "core/FileSystem.h"
 #include "core/String.h"
 #include "core/Url.h"
-#include "export/pdf/PdfEmbeddedFiles.h"
-#include "export/pdf/PdfObjects.h"
-#include "export/pdf/PdfWriterText.h"
 #include "model/services/ServiceAccess.h"
+#include "pdf/PdfEmbeddedFiles.h"
+#include "pdf/PdfObjects.h"
+#include "pdf/PdfWriterText.h"
 
 namespace tabra::pdf {
 

@@ -8,7 +8,7 @@
 
 #include "core/Stream.h"
 #include "export/pdf/PdfAttachmentRecord.h"
-#include "export/pdf/PdfWriterState.h"
+#include "pdf/PdfWriterState.h"
 
 namespace tabra::pdf {
 

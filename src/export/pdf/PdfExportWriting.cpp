@@ -5,18 +5,18 @@
 #include "core/BinaryDataValue.h"
 #include "export/pdf/PdfCatalog.h"
 #include "export/pdf/PdfExporter.h"
-#include "export/pdf/PdfFileObjectSink.h"
 #include "export/pdf/PdfFontObjects.h"
-#include "export/pdf/PdfFormFields.h"
 #include "export/pdf/PdfImages.h"
-#include "export/pdf/PdfObjects.h"
 #include "export/pdf/PdfPagePainter.h"
+#include "export/pdf/PdfPageWidgets.h"
 #include "export/pdf/PdfPages.h"
 #include "export/pdf/PdfPatternObjects.h"
 #include "export/pdf/PdfShadings.h"
-#include "export/pdf/PdfWriterText.h"
 #include "model/interface/IPdfAttachments.h"
 #include "model/settings/PrintSettingValues.h"
+#include "pdf/PdfFileObjectSink.h"
+#include "pdf/PdfObjects.h"
+#include "pdf/PdfWriterText.h"
 
 namespace tabra {
 

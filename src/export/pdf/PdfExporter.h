@@ -17,11 +17,11 @@
 
 #include "core/Com.h"
 #include "core/Url.h"
-#include "export/pdf/PdfWriterState.h"
 #include "model/interface/IPaginator.h"
 #include "model/interface/IPdfExporter.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraLayouter.h"
+#include "pdf/PdfWriterState.h"
 
 namespace tabra {
 

@@ -5,8 +5,8 @@
 #include "core/Exception.h"
 #include "core/FontResolver.h"
 #include "core/String.h"
-#include "export/pdf/PdfWriterText.h"
 #include "model/common/TextUtilities.h"
+#include "pdf/PdfWriterText.h"
 
 namespace tabra::pdf {
 

@@ -13,7 +13,7 @@
 
 #include "core/FontEmbedding.h"
 #include "export/pdf/PdfFontCache.h"
-#include "export/pdf/PdfObjectSink.h"
+#include "pdf/PdfObjectSink.h"
 
 namespace tabra::pdf {
 

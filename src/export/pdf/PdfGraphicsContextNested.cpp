@@ -8,9 +8,9 @@
 #include "core/String.h"
 #include "export/pdf/PdfGraphicsContextObject.h"
 #include "export/pdf/PdfPagePainter.h"
-#include "export/pdf/PdfWriterText.h"
 #include "image/PictureService.h"
 #include "model/services/ServiceAccess.h"
+#include "pdf/PdfWriterText.h"
 
 namespace tabra::pdf {
 

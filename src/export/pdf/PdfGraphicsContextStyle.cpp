@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "export/pdf/PdfObjects.h"
+#include "pdf/PdfObjects.h"
 
 namespace tabra::pdf {
 

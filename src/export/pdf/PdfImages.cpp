@@ -1,7 +1,7 @@
 #include "export/pdf/PdfImages.h"
 
 #include "core/Exception.h"
-#include "export/pdf/PdfObjects.h"
+#include "pdf/PdfObjects.h"
 
 namespace tabra::pdf {
 

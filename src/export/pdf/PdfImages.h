@@ -9,7 +9,7 @@
 
 #include "core/Com.h"
 #include "core/Stream.h"
-#include "export/pdf/PdfWriterState.h"
+#include "pdf/PdfWriterState.h"
 
 namespace tabra::pdf {
 

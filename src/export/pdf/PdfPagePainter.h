@@ -28,7 +28,6 @@
 #include "core/Kerning.h"
 #include "export/pdf/PdfDetachedPage.h"
 #include "export/pdf/PdfFontCache.h"
-#include "export/pdf/PdfFormFields.h"
 #include "export/pdf/PdfFormattedText.h"
 #include "export/pdf/PdfImages.h"
 #include "export/pdf/PdfPageRecord.h"
@@ -40,6 +39,7 @@
 #include "layout/painter/IPaintTarget.h"
 #include "layout/painter/IPdfFieldTarget.h"
 #include "model/format/FormattedTextRun.h"
+#include "pdf/PdfFormFields.h"
 
 namespace tabra {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "export/pdf/PdfPagePainter.h"
-#include "export/pdf/PdfWriterText.h"
+#include "pdf/PdfWriterText.h"
 
 namespace tabra {
 

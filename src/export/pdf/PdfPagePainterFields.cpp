@@ -1,7 +1,7 @@
 #include "export/pdf/PdfContentNumbers.h"
 #include "export/pdf/PdfPagePainter.h"
 #include "export/pdf/PdfTextObjects.h"
-#include "export/pdf/PdfWriterText.h"
+#include "pdf/PdfWriterText.h"
 
 namespace tabra {
 

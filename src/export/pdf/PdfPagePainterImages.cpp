@@ -7,9 +7,7 @@
 #include "core/String.h"
 #include "export/pdf/PdfContentNumbers.h"
 #include "export/pdf/PdfImageExtraction.h"
-#include "export/pdf/PdfObjects.h"
 #include "export/pdf/PdfPagePainter.h"
-#include "export/pdf/PdfWriterText.h"
 #include "image/PictureService.h"
 #include "layout/painter/PainterLimits.h"
 #include "model/common/TabraException.h"
@@ -18,6 +16,8 @@
 #include "model/pool/PictureHolder.h"
 #include "model/services/ComponentServices.h"
 #include "model/services/ServiceAccess.h"
+#include "pdf/PdfObjects.h"
+#include "pdf/PdfWriterText.h"
 
 namespace tabra {
 

@@ -5,11 +5,11 @@
 #include "core/Environment.h"
 #include "export/pdf/PdfContentNumbers.h"
 #include "export/pdf/PdfPagePainter.h"
-#include "export/pdf/PdfWriterText.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/services/ServiceAccess.h"
+#include "pdf/PdfWriterText.h"
 
 namespace tabra {
 

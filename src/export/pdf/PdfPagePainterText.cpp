@@ -8,10 +8,10 @@
 #include "export/pdf/PdfContentNumbers.h"
 #include "export/pdf/PdfFontPreparation.h"
 #include "export/pdf/PdfPagePainter.h"
-#include "export/pdf/PdfWriterText.h"
 #include "model/measure/ZoomScale.h"
 #include "model/services/ComponentServices.h"
 #include "model/services/ServiceAccess.h"
+#include "pdf/PdfWriterText.h"
 
 namespace tabra {
 

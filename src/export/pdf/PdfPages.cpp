@@ -1,7 +1,7 @@
 #include "export/pdf/PdfPages.h"
 
-#include "export/pdf/PdfObjects.h"
-#include "export/pdf/PdfWriterText.h"
+#include "pdf/PdfObjects.h"
+#include "pdf/PdfWriterText.h"
 
 namespace tabra::pdf {
 

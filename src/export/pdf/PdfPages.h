@@ -13,7 +13,7 @@
 #include "core/Stream.h"
 #include "export/pdf/PdfPageRecord.h"
 #include "export/pdf/PdfTilingPattern.h"
-#include "export/pdf/PdfWriterState.h"
+#include "pdf/PdfWriterState.h"
 
 namespace tabra::pdf {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/Utf.h"
-#include "export/pdf/PdfObjects.h"
-#include "export/pdf/PdfWriterText.h"
+#include "pdf/PdfObjects.h"
+#include "pdf/PdfWriterText.h"
 
 namespace tabra::pdf {
 

@@ -8,7 +8,7 @@
 #include "core/Stream.h"
 #include "export/pdf/PdfImages.h"
 #include "export/pdf/PdfTilingPattern.h"
-#include "export/pdf/PdfWriterState.h"
+#include "pdf/PdfWriterState.h"
 
 namespace tabra::pdf {
 

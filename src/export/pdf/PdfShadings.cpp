@@ -5,7 +5,7 @@
 
 #include "core/Exception.h"
 
-#include "export/pdf/PdfObjects.h"
+#include "pdf/PdfObjects.h"
 
 namespace tabra::pdf {
 

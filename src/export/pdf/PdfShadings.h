@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "core/Stream.h"
-#include "export/pdf/PdfWriterState.h"
 #include "layout/graphics/IGraphicsContext.h"
 #include "layout/painter/IPaintTarget.h"
+#include "pdf/PdfWriterState.h"
 
 namespace tabra::pdf {
 

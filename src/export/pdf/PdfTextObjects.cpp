@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "export/pdf/PdfContentNumbers.h"
-#include "export/pdf/PdfObjects.h"
+#include "pdf/PdfObjects.h"
 
 namespace tabra::pdf {
 

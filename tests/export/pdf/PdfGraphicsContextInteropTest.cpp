@@ -15,10 +15,10 @@
 #include "core/Stream.h"
 #include "export/pdf/PdfCatalog.h"
 #include "export/pdf/PdfGraphicsContextFixture.h"
-#include "export/pdf/PdfObjects.h"
 #include "export/pdf/PdfPages.h"
 #include "export/pdf/PdfShadings.h"
 #include "export/pdf/PdfTestSupport.h"
+#include "pdf/PdfObjects.h"
 
 namespace tabra::test {
 namespace {

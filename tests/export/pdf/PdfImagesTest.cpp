@@ -7,7 +7,7 @@
 namespace tabra::test {
 namespace {
 
-using PdfImagesTest = PdfProcessTest;
+using PdfImagesTest = PdfWholeFileTest;
 
 core::ComPtr<core::IByteStream> bytesStream(const std::string& bytes)
 {

@@ -13,14 +13,14 @@
 #include "core/Settings.h"
 #include "core/TextShaping.h"
 #include "core/Utf.h"
+#include "export/pdf/FontFiles.h"
 #include "export/pdf/PdfCatalog.h"
 #include "export/pdf/PdfContentNumbers.h"
 #include "export/pdf/PdfFontObjects.h"
 #include "export/pdf/PdfPainterFixture.h"
-#include "export/pdf/PdfWriterText.h"
-#include "export/pdf/FontFiles.h"
-#include "export/pdf/StreamObjectSink.h"
 #include "model/format/CellFormatProperties.h"
+#include "pdf/PdfFileObjectSink.h"
+#include "pdf/PdfWriterText.h"
 #include "support/Oracle.h"
 
 namespace tabra {
@@ -334,7 +334,7 @@ std::string writePaintedFile(PDFPagePainter& painter, core::IByteStream* out)
 {
     pdf::PDFWriterState state;
     pdf::writeFileHeader(out, 0);
-    pdf::test::StreamObjectSink sink(state, out);
+    pdf::PdfFileObjectSink sink(state, out);
     const std::map<int32_t, int32_t> fonts = pdf::writeFonts(sink, painter.fonts(), 1, 0);
     const pdf::CatalogNumbers catalog = pdf::writeCatalog(state, out, {});
     const uint32_t tree = pdf::beginNewObject(state, out, "Pages");

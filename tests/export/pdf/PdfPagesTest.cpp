@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "PdfTestSupport.h"
-#include "export/pdf/PdfObjects.h"
 #include "export/pdf/PdfPages.h"
+#include "pdf/PdfObjects.h"
 
 namespace tabra::pdf {
 namespace {

@@ -14,7 +14,6 @@
 #include "export/pdf/PdfPagePainter.h"
 #include "export/pdf/PdfPatternObjects.h"
 #include "export/pdf/PdfShadings.h"
-#include "export/pdf/PdfWriterText.h"
 #include "export/pdf/PdfTestSupport.h"
 #include "image/ImageServices.h"
 #include "layout/layouter/TabraLayouter.h"
@@ -22,9 +21,10 @@
 #include "layout/services/TabraEnvironment.h"
 #include "model/document/TabraInt.h"
 #include "model/drawing/DrawingItem.h"
-#include "model/pool/PictureHolder.h"
 #include "model/measure/ImportMeasureContext.h"
+#include "model/pool/PictureHolder.h"
 #include "model/services/ServiceAccess.h"
+#include "pdf/PdfWriterText.h"
 #include "services/PictureCollection.h"
 
 namespace tabra::test {
@@ -34,11 +34,11 @@ inline constexpr const char* kPageStart = "/DeviceRGB CS\n/DeviceRGB cs\n0.00 0.
 // The version at which every current rule applies.
 inline constexpr int32_t kPainterVersion = 80316;
 
-class PdfPainterFixture : public PdfProcessTest {
+class PdfPainterFixture : public PdfWholeFileTest {
 protected:
     void SetUp() override
     {
-        PdfProcessTest::SetUp();
+        PdfWholeFileTest::SetUp();
         savedVersion_ = core::settings().compatibilityVersion();
         core::settings().setCompatibilityVersion(kPainterVersion);
         core::register_graphics_services(process);
@@ -75,7 +75,7 @@ protected:
         measure.reset();
         document.reset();
         core::settings().setCompatibilityVersion(savedVersion_);
-        PdfProcessTest::TearDown();
+        PdfWholeFileTest::TearDown();
     }
 
     // The component services of the process: the fill-pattern pictures, the images of pictures and

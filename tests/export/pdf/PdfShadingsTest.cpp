@@ -9,7 +9,7 @@
 namespace tabra::test {
 namespace {
 
-using PdfShadingsTest = PdfProcessTest;
+using PdfShadingsTest = PdfWholeFileTest;
 
 GradientDesc axial(std::vector<uint32_t> colors, std::vector<float> positions)
 {

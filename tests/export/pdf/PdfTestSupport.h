@@ -1,54 +1,19 @@
 #pragma once
-// What the PDF writer tests share: a process with the platform's core and file services, current
-// for the fixture's lifetime; an output stream that keeps its bytes; a small whole file around a
-// catalog; and the independent checkers (qpdf, pdfinfo, pdfdetach, pypdf) run on written files.
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <fstream>
+// What the PDF export tests share beyond the object writer tests' process and output
+// (pdf/PdfTestSupport.h): a small whole file around a catalog, and the rendering of written
+// pages (support/RenderedPage.h).
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "core/CoreServices.h"
-#include "core/FileServices.h"
-#include "core/Process.h"
-#include "core/Stream.h"
-#include "core/String.h"
-#include "core/TempFiles.h"
 #include "export/pdf/PdfCatalog.h"
-#include "export/pdf/PdfObjects.h"
+#include "pdf/PdfObjects.h"
+#include "pdf/PdfTestSupport.h"
 #include "support/RenderedPage.h"
 
 namespace tabra::test {
 
-class PdfProcessTest : public ::testing::Test {
+class PdfWholeFileTest : public PdfProcessTest {
 protected:
-    void SetUp() override
-    {
-        previous_ = core::current_process();
-        core::set_current_process(&process);
-        core::register_core_services(process);
-        core::register_file_services(process);
-        output = core::create_memory_stream();
-    }
-    void TearDown() override
-    {
-        output = nullptr;
-        process.shutdown();
-        core::set_current_process(previous_);
-    }
-
-    // Everything written to the output so far.
-    std::string written()
-    {
-        const uint64_t end = pdf::streamPosition(output.get());
-        output->seek(0, core::SeekOrigin::Begin);
-        const std::vector<uint8_t> bytes = core::read_all(*output, end + 1);
-        output->seek(static_cast<int64_t>(end), core::SeekOrigin::Begin);
-        return std::string(bytes.begin(), bytes.end());
-    }
-
     // A whole file: the header, what the resources writer writes, the catalog of the options, a
     // pages tree of one A4 page with the resources and content, an empty AcroForm when asked, the
     // cross-reference table and the trailer.
@@ -81,47 +46,6 @@ protected:
         pdf::writeTrailer(output.get(), xref, catalog.catalogNumber, 0, 0, state.nextObjectNumber);
         return written();
     }
-
-    // The bytes in a file of the test's folder; answers its path.
-    std::string saved(const std::string& bytes, const std::string& name = "out.pdf")
-    {
-        const std::string path = core::narrow(folder.path()) + "/" + name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-
-    core::ZOKA_Process process;
-    core::ComPtr<core::IByteStream> output;
-    core::TempFolder folder;
-
-private:
-    core::ZOKA_Process* previous_ = nullptr;
 };
-
-// What the command printed on its standard output and error; status, when given, receives its
-// exit status. (The one-argument form is support/CommandOutput.h's, which drops standard error.)
-inline std::string runCommand(const std::string& command, int* status)
-{
-    std::string text;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe)
-        return text;
-    char buffer[4096];
-    while (const size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
-        text.append(buffer, read);
-    const int result = ::pclose(pipe);
-    if (status)
-        *status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
-    return text;
-}
-
-// The number of times the text occurs.
-inline size_t countOf(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
 
 }  // namespace tabra::test

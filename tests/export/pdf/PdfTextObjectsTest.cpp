@@ -5,7 +5,7 @@
 #include <climits>
 #include <vector>
 
-#include "export/pdf/PdfObjects.h"
+#include "pdf/PdfObjects.h"
 
 namespace tabra::pdf {
 namespace {

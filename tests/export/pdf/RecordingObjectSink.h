@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "export/pdf/PdfObjectSink.h"
+#include "pdf/PdfObjectSink.h"
 
 namespace tabra::pdf::test {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/Stream.h"
-#include "export/pdf/PdfObjects.h"
-#include "export/pdf/PdfWriterState.h"
+#include "pdf/PdfObjects.h"
+#include "pdf/PdfWriterState.h"
 
 namespace tabra::pdf {
 

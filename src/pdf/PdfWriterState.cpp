@@ -1,4 +1,4 @@
-#include "export/pdf/PdfWriterState.h"
+#include "pdf/PdfWriterState.h"
 
 #include <limits>
 

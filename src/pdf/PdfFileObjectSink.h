@@ -2,8 +2,8 @@
 // The object sink of a file being written: each object goes straight into the output under the
 // next number of the writer state, with its cross-reference entry.
 #include "core/Stream.h"
-#include "export/pdf/PdfObjectSink.h"
-#include "export/pdf/PdfWriterState.h"
+#include "pdf/PdfObjectSink.h"
+#include "pdf/PdfWriterState.h"
 
 namespace tabra::pdf {
 

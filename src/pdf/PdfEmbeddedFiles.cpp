@@ -1,10 +1,10 @@
-#include "export/pdf/PdfEmbeddedFiles.h"
+#include "pdf/PdfEmbeddedFiles.h"
 
 #include <algorithm>
 
 #include "core/Date.h"
-#include "export/pdf/PdfObjects.h"
-#include "export/pdf/PdfWriterText.h"
+#include "pdf/PdfObjects.h"
+#include "pdf/PdfWriterText.h"
 
 namespace tabra::pdf {
 

@@ -7,7 +7,7 @@
 
 #include "core/String.h"
 
-#include "export/pdf/PdfWriterText.h"
+#include "pdf/PdfWriterText.h"
 
 namespace tabra::test {
 namespace {

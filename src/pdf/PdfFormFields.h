@@ -7,16 +7,14 @@
 // Field names and values come from outside data: they are written as PDF text strings (UTF-16BE,
 // escaped after encoding), never as names, so that every character and every blank survives.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "core/Font.h"
 #include "core/Stream.h"
-#include "export/pdf/PdfObjects.h"
-#include "export/pdf/PdfPageRecord.h"
-#include "export/pdf/PdfWriterState.h"
+#include "pdf/PdfObjects.h"
+#include "pdf/PdfWriterState.h"
 
 namespace tabra {
 
@@ -111,29 +109,5 @@ void writeXObjectResources(core::IByteStream* stream, const std::vector<FormReso
 // the AcroForm listing the widgets in page order. Answers the AcroForm's number, for the
 // catalog's reference (writeAcroFormReference).
 uint32_t writeExportForm(PDFWriterState& state, core::IByteStream* stream, const std::vector<ObjectId>& widgets);
-
-// The widgets of an export, page by page: the registered fields placed on each page, in name
-// order, each with the number reserved for its widget.
-struct PageWidget {
-    std::u16string field;
-    uint32_t number = 0;
-};
-using PageWidgets = std::vector<std::vector<PageWidget>>;
-
-// How an export hands its form over: before the catalog, reserveWidgets (the catalog has an
-// AcroForm when hasWidgets); each page's dictionary takes annotsEntry of its widgets; after the
-// pages, writeExportWidgets, whose answer goes into the catalog's AcroForm reference. A PDF/A
-// export (level 1 to 3) has no widgets.
-PageWidgets reserveWidgets(PDFWriterState& state, const std::vector<PDFPageResources>& pages,
-                           const std::map<std::u16string, PDFFormField>& fields, int32_t pdfaLevel);
-bool hasWidgets(const PageWidgets& widgets) noexcept;
-// "/Annots [ N 0 R ... ]\n" of a page's widgets; empty for none.
-std::string annotsEntry(const std::vector<PageWidget>& widgets);
-// The widgets under their numbers, each on its page (pageNumbers in the order of the pages), then
-// the form objects (writeExportForm). Answers the AcroForm's number; 0, writing nothing, without
-// widgets.
-uint32_t writeExportWidgets(PDFWriterState& state, core::IByteStream* stream, const PageWidgets& widgets,
-                            const std::vector<uint32_t>& pageNumbers,
-                            const std::map<std::u16string, PDFFormField>& fields);
 
 }  // namespace tabra::pdf

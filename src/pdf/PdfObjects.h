@@ -16,7 +16,7 @@
 #include "core/Deflate.h"
 #include "core/Stream.h"
 #include "core/String.h"
-#include "export/pdf/PdfWriterState.h"
+#include "pdf/PdfWriterState.h"
 
 namespace tabra {
 

@@ -1,11 +1,11 @@
-#include "export/pdf/PdfWriterText.h"
+#include "pdf/PdfWriterText.h"
 
 #include <cstdlib>
 #include <ctime>
 
 #include "core/Module.h"
 #include "core/String.h"
-#include "export/pdf/PdfObjects.h"
+#include "pdf/PdfObjects.h"
 
 namespace tabra::pdf {
 

@@ -1,6 +1,6 @@
-#include "export/pdf/PdfFileObjectSink.h"
+#include "pdf/PdfFileObjectSink.h"
 
-#include "export/pdf/PdfObjects.h"
+#include "pdf/PdfObjects.h"
 
 namespace tabra::pdf {
 

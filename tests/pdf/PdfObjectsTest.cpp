@@ -4,8 +4,8 @@
 
 #include "core/Deflate.h"
 #include "core/Exception.h"
-#include "export/pdf/PdfObjects.h"
-#include "export/pdf/PdfTestSupport.h"
+#include "pdf/PdfObjects.h"
+#include "pdf/PdfTestSupport.h"
 
 namespace tabra::test {
 namespace {

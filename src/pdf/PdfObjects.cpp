@@ -1,4 +1,4 @@
-#include "export/pdf/PdfObjects.h"
+#include "pdf/PdfObjects.h"
 
 #include <cmath>
 #include <limits>
