@@ -15,9 +15,6 @@
 
 namespace tabra {
 
-// Turned text is laid out with this value of pi, not a more exact one.
-inline constexpr double kTextTurnPi = 3.14159;
-
 struct WrappedTextParams {
     int32_t alignment = kAlignLeft;  // kAlignLeft, kAlignRight, kAlignCenter, kAlignJustify
     int32_t angle = 0;               // tenths of a degree, counter-clockwise; any value but 0 turns the text
