@@ -10,7 +10,7 @@
 #include "core/Graphics.h"
 #include "core/String.h"
 #include "layout/painter/IPaintTarget.h"
-#include "layout/render/TextLineRules.h"
+#include "layout/render/TextBlanks.h"
 #include "model/measure/LineBreaker.h"
 
 namespace tabra {

@@ -6,7 +6,7 @@
 
 #include "core/Exception.h"
 #include "core/String.h"
-#include "layout/render/TextLineRules.h"
+#include "layout/render/TextBlanks.h"
 #include "model/measure/LineBreaker.h"
 
 namespace tabra {

@@ -2,6 +2,9 @@
 // Text broken into lines inside a rectangle, aligned, turned by any angle, and drawn through a
 // graphics context or only measured. Lines break as the sheet breaks them (model/measure/
 // LineBreaker.h), measured through the context; all lengths are the context's device units.
+// Apart from the measuring layout (model/measure/TextLayout.h) and the cell-text layout
+// (layout/painter/PaintedTextLayout.h): lines advance by the font's height and the bounds cover
+// only the lines; they share its line breaking, frame, alignment offsets and turned corners.
 #include <cstdint>
 #include <string>
 #include <string_view>

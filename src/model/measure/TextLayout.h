@@ -3,7 +3,9 @@
 // each alignment go, the turns that break against the height, the corners of a turned block, and
 // the rectangle a text covers when it is only measured, straight or turned. The extent of a run of
 // characters comes from a measurer, so the rules here do not depend on how a font is shaped. The
-// layouts that draw (layout/render, layout/painter) build on the same rules.
+// layouts that draw (layout/render, layout/painter) build on the same rules but stay apart from
+// the measuring one here: they draw through a context or paint target, and their bounds and line
+// advances follow their own outputs.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
