@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Exception.h"
 #include "core/Graphics.h"
-#include "core/String.h"
 #include "layout/painter/IPaintTarget.h"
 #include "layout/render/TextBlanks.h"
 #include "model/measure/LineBreaker.h"
@@ -244,7 +242,7 @@ core::Rect turnedText(IPaintTarget& target, const Laid& laid, std::u16string_vie
 core::Rect layoutPaintedText(IPaintTarget& target, std::u16string_view text, const core::Rect& rect,
                              const PaintedTextParams& params)
 {
-    checkLayoutTextLength(text, u"layoutText");
+    checkLayoutTextLength(text, u"tabra", u"layoutText");
     const Laid laid(target, text);
     if (params.angle == 0) return straightText(target, laid, text, rect, params);
     return turnedText(target, laid, text, rect, params);

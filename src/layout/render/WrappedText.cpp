@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core/Exception.h"
-#include "core/String.h"
 #include "layout/render/TextBlanks.h"
 #include "model/measure/LineBreaker.h"
 
@@ -228,7 +226,7 @@ core::Rect drawWrappedRotatedText(IGraphicsContext& context, std::u16string_view
                                   core::Rect& rect, const WrappedTextParams& params, const ZoomScale& metrics,
                                   IGraphicsBrush& brush, std::vector<std::u16string>* lines)
 {
-    checkLayoutTextLength(text, u"drawWrappedRotatedText");
+    checkLayoutTextLength(text, u"tabra", u"drawWrappedRotatedText");
     const TextLines laid(context, font, text);
     if (params.angle == 0) return straightText(context, laid, font, rect, params, metrics, brush, lines);
     return turnedText(context, laid, font, rect, params, brush);

@@ -132,10 +132,10 @@ TurnedCorners turnedCorners(int64_t w, int64_t h, double s, double c)
             std::max({int64_t{0}, y1, y2, y3})};
 }
 
-void checkLayoutTextLength(std::u16string_view text, const char16_t* operation)
+void checkLayoutTextLength(std::u16string_view text, const char16_t* component, const char16_t* operation)
 {
     if (text.size() > kMaxLayoutTextLength)
-        throw core::IllegalArgumentException(u"text", u"tabra", operation,
+        throw core::IllegalArgumentException(u"text", component, operation,
                                              u"a text of " + core::string_ito(int64_t(text.size())) +
                                                  u" characters exceeds the layout limit of " +
                                                  core::string_ito(int64_t{kMaxLayoutTextLength}));
@@ -171,7 +171,7 @@ void expandTabs(std::u16string_view in, std::u16string& out)
 core::Rect layoutTextInBox(std::u16string_view text, const TextLayoutParams& params, const core::FontMetrics& metrics,
                            int32_t charWidth, const RunMeasurer& measure)
 {
-    checkLayoutTextLength(text, u"layoutText");
+    checkLayoutTextLength(text, u"tabra", u"layoutText");
     const FontFrame frame = fontFrameOf(metrics);
     Layout layout{{}, params, measure, frame.side, frame.topPad, frame.bottomPad, int64_t{params.box.left} + frame.side,
                   int64_t{params.box.right} - frame.side};

@@ -83,8 +83,8 @@ struct TurnedCorners {
 TurnedCorners turnedCorners(int64_t w, int64_t h, double s, double c);
 
 // Refuses a text longer than kMaxLayoutTextLength with core::IllegalArgumentException naming
-// the operation.
-void checkLayoutTextLength(std::u16string_view text, const char16_t* operation);
+// the component and the operation.
+void checkLayoutTextLength(std::u16string_view text, const char16_t* component, const char16_t* operation);
 
 struct TextExtent {
     int32_t width = 0;

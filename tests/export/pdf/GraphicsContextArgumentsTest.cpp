@@ -21,6 +21,7 @@ TEST_F(GraphicsContextArgumentsTest, BothContextsRefuseAndTakeTheSameArguments)
     const core::ComPtr<IGraphicsContext> raster = createRasterGraphicsContext({8, 8}, createMeasureGraphics());
     const core::Point points[] = {{0, 0}, {1, 1}};
     const core::ComPtr<IGraphicsBrush> brush = createSolidBrush(0xFF0000FF);
+    const core::ComPtr<IGraphicsPath> rectangle = rectanglePath({0, 0, 4, 4}, kFillWinding);
     struct Case {
         const char* name;
         std::function<void(IGraphicsContext&)> call;
@@ -48,6 +49,24 @@ TEST_F(GraphicsContextArgumentsTest, BothContextsRefuseAndTakeTheSameArguments)
          [&](IGraphicsContext& c) { c.drawText(nullptr, 2, 0, 0, core::Y4LogFont{}, *brush, false); }, true},
         {"no characters, no length",
          [&](IGraphicsContext& c) { c.drawText(nullptr, 0, 0, 0, core::Y4LogFont{}, *brush, false); }, false},
+        {"drawing through a singular world",
+         [&](IGraphicsContext& c) {
+             c.setTransform({0, 0, 0, 0, 1, 1});
+             c.drawLine(GraphicsPen{}, 0, 0, 4, 4);
+             c.fillRectangle(*brush, 0, 0, 4, 4, nullptr);
+             c.saveState();
+             c.setClipRect({0, 0, 4, 4}, kClipIntersect);
+             c.restoreState();
+         },
+         false},
+        {"gradient through a singular placement",
+         [&](IGraphicsContext& c) {
+             GradientDesc gradient;
+             gradient.stopColors = {0xFF000000, 0xFFFFFFFF};
+             gradient.stopPositions = {0, 1};
+             c.fillGradient(*rectangle, gradient, {0, 0, 0, 0, 0, 0});
+         },
+         false},
     };
     for (const Case& c : cases) {
         for (IGraphicsContext* target : {raster.get(), context.get()}) {
