@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "component/drawing/DrawingChangeSteps.h"
-#include "component/format/AlignmentCodes.h"
+#include "model/format/AlignmentCodes.h"
 #include "component/format/FormatAccessCommon.h"
 #include "component/scripting/ContextExceptions.h"
 #include "component/scripting/ProcessObjects.h"

@@ -26,6 +26,7 @@
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
 #include "model/pool/PictureHolder.h"
+#include "model/settings/LanguageCodeVersion.h"
 
 namespace tabra {
 
@@ -41,9 +42,6 @@ constexpr int64_t kTenthsPerDegree = 10;
 constexpr int64_t kMaxOrientationDegrees = std::numeric_limits<int32_t>::max() / kTenthsPerDegree;
 // The largest indent a drawing stores.
 constexpr int64_t kMaxIndent = std::numeric_limits<int32_t>::max();
-// The compatibility version from which a document without a language code keeps only the
-// current language of Format, EditFormat and Mask.
-constexpr int32_t kLastVersionKeepingLanguages = 80306;
 // What SetControl and the selection methods take of their arguments and of the embedded object.
 constexpr GUID kControlTypeIid = core::guid("{79874A1E-701B-4D76-9D00-17C652546266}");
 constexpr GUID kArrayIid = core::IArrayValue::iid;
@@ -566,7 +564,7 @@ bool SpreadsheetDocumentDrawing::setFormatTextProperty(int row, const core::Gene
     // the current language's text (stored documents rely on it).
     core::LocalWString stored;
     const bool startEmpty =
-        core::settings().compatibilityVersion() > kLastVersionKeepingLanguages && !document->hasLanguageCode();
+        core::settings().compatibilityVersion() > kLanguageCodeVersion && !document->hasLanguageCode();
     if (!startEmpty) row == p::Format ? getFormat(stored) : row == p::EditFormat ? getEditFormat(stored) : getMask(stored);
     putLocalText(*document, stored, text);
     row == p::Format ? setFormat(stored) : row == p::EditFormat ? setEditFormat(stored) : setMask(stored);

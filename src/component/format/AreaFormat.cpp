@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "component/format/AlignmentCodes.h"
+#include "model/format/AlignmentCodes.h"
 #include "component/format/FormatAccessCommon.h"
 #include "component/scripting/ProcessObjects.h"
 #include "core/ArgumentErrors.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "component/format/AlignmentCodes.h"
+#include "model/format/AlignmentCodes.h"
 #include "component/format/AreaFormat.h"
 #include "core/Geometry.h"
 #include "core/Line.h"

@@ -11,6 +11,7 @@
 #include "core/PlatformEnumerations.h"
 #include "core/Settings.h"
 #include "model/content/DrawingItemProperties.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/interface/IDocumentText.h"
@@ -23,13 +24,9 @@ namespace {
 
 // From this compatibility version on, texts may be formatted.
 constexpr int32_t kFormattedTextVersion = 80315;
-// The stored vertical positions of the codes 0 (top) and 1 (centre); any other code is bottom.
-constexpr uint32_t kStoredTop = 0;
-constexpr uint32_t kStoredCenter = 24;
-constexpr uint32_t kStoredBottom = 8;
-// The codes of the platform's vertical alignment.
+// The codes of the platform's vertical alignment are those of the format interfaces.
+static_assert(core::kVerticalAlignTop == 0 && core::kVerticalAlignCenter == 1 && core::kVerticalAlignBottom == 2);
 constexpr uint32_t kTop = core::kVerticalAlignTop;
-constexpr uint32_t kCenter = core::kVerticalAlignCenter;
 constexpr uint32_t kBottom = core::kVerticalAlignBottom;
 // Enabled is kept as a height of the left part that is present and not negative.
 constexpr uint32_t kEnabledHeight = 1;
@@ -198,13 +195,13 @@ bool SpreadsheetDocumentHeaderFooter::getVerticalAlign(uint32_t& out)
     if (!owner_->getFormat(part(Left).getFormatIndex())->getProperty(kPropVerticalAlignment, stored))
         out = isHeader_ ? kBottom : kTop;
     else
-        out = stored == kStoredTop ? kTop : stored == kStoredCenter ? kCenter : kBottom;
+        out = verticalAlignmentCode(stored);
     return true;
 }
 
 void SpreadsheetDocumentHeaderFooter::setVerticalAlign(uint32_t code)
 {
-    const uint32_t stored = code == kTop ? kStoredTop : code == kCenter ? kStoredCenter : kStoredBottom;
+    const uint32_t stored = storedVerticalAlignment(code);
     changeSharedFormat([&](CellFormatRef& handle) { handle.format().setProperty(kPropVerticalAlignment, stored); },
                        Refresh::First);
 }

@@ -24,6 +24,7 @@
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/settings/LanguageCodeVersion.h"
 #include "model/undo/IChangeLog.h"
 
 namespace tabra {
@@ -34,8 +35,6 @@ namespace property = range_property;
 
 // The fill type whose cells show a parameter's name.
 constexpr uint32_t kParameterFill = 1;
-// Up to this compatibility version a format write keeps the other languages' variants.
-constexpr int32_t kLastVersionKeepingFormatLanguages = 80306;
 // Up to this compatibility version a border that differs over the area reads as the first cell's.
 constexpr int32_t kLastVersionReadingMixedBorders = 80304;
 // Text orientation is stored in tenths of a degree, row heights in quarter points and column
@@ -431,10 +430,10 @@ bool SpreadsheetDocumentRange::writeFormat(int propIndex, const core::GenericVal
         return true;
     }
     if (!value.isString()) core::property_type_mismatch();
-    // Stored documents rely on this: from the version after kLastVersionKeepingFormatLanguages on,
-    // a document without a language code keeps only the current language's variant.
+    // Stored documents rely on this: above kLanguageCodeVersion a document without a language code
+    // keeps only the current language's variant.
     const bool keep =
-        core::settings().compatibilityVersion() <= kLastVersionKeepingFormatLanguages || document.hasLanguageCode();
+        core::settings().compatibilityVersion() <= kLanguageCodeVersion || document.hasLanguageCode();
     core::LocalWString text;
     if (keep && !(this->*row.get)(text)) text = core::LocalWString();
     if (const core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(&document))

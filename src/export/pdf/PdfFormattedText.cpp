@@ -5,16 +5,12 @@
 
 #include "core/FormattedString.h"
 #include "core/String.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormatProperties.h"
 
 namespace tabra::pdf {
 
 namespace {
-
-constexpr uint8_t kRightAligned = 2;
-constexpr uint8_t kCenterAligned = 6;
-constexpr uint8_t kTopAligned = 0;
-constexpr uint8_t kMiddleAligned = 24;
 
 std::u16string pieceMarkup(const core::FmtStyle& style, std::u16string_view text)
 {
@@ -55,8 +51,8 @@ BlockAlignment horizontalBlockAlignment(const CellFormat& format)
 {
     if (!format.hasProperty(kPropHorizontalAlignment)) return BlockAlignment::start;
     switch (format.horizontalAlignment()) {
-    case kRightAligned: return BlockAlignment::end;
-    case kCenterAligned: return BlockAlignment::center;
+    case kAlignRight: return BlockAlignment::end;
+    case kAlignCenter: return BlockAlignment::center;
     default: return BlockAlignment::start;
     }
 }
@@ -65,8 +61,8 @@ BlockAlignment verticalBlockAlignment(const CellFormat& format)
 {
     if (!format.hasProperty(kPropVerticalAlignment)) return BlockAlignment::end;
     switch (format.verticalAlignment()) {
-    case kTopAligned: return BlockAlignment::start;
-    case kMiddleAligned: return BlockAlignment::center;
+    case kAlignTop: return BlockAlignment::start;
+    case kAlignMiddle: return BlockAlignment::center;
     default: return BlockAlignment::end;
     }
 }

@@ -25,11 +25,6 @@ constexpr uint32_t kForcedColor = 0x1000000;
     throw core::IllegalArgumentException(argument, kComponent, operation, std::move(message));
 }
 
-void checkTransform(const GraphicsTransform& t, const char16_t* operation)
-{
-    if (!isFinite(t)) refuse(u"transform", operation, u"the transform has numbers that are not finite");
-}
-
 }  // namespace
 
 GraphicsTransform thenTransform(const GraphicsTransform& t, const GraphicsTransform& u)
@@ -40,12 +35,6 @@ GraphicsTransform thenTransform(const GraphicsTransform& t, const GraphicsTransf
 }
 
 float transformScale(const GraphicsTransform& t) { return std::sqrt(std::fabs(t.m11 * t.m22 - t.m21 * t.m12)); }
-
-bool isFinite(const GraphicsTransform& t)
-{
-    return std::isfinite(t.m11) && std::isfinite(t.m12) && std::isfinite(t.m21) && std::isfinite(t.m22) &&
-           std::isfinite(t.dx) && std::isfinite(t.dy);
-}
 
 PdfGraphicsContext::PdfGraphicsContext(core::ComPtr<core::IGraphicsContext> reference) : reference_(std::move(reference))
 {
@@ -172,7 +161,7 @@ GraphicsTransform PdfGraphicsContext::deviceToPoints()
 
 void PdfGraphicsContext::setTransform(const GraphicsTransform& transform)
 {
-    checkTransform(transform, u"setTransform");
+    checkWorldTransform(transform, kComponent, u"setTransform");
     world_ = transform;
     worldScale_ = transformScale(world_);
 }
@@ -180,7 +169,7 @@ void PdfGraphicsContext::setTransform(const GraphicsTransform& transform)
 void PdfGraphicsContext::multiplyTransform(const GraphicsTransform& transform)
 {
     const GraphicsTransform product = thenTransform(transform, world_);
-    checkTransform(product, u"multiplyTransform");
+    checkWorldTransform(product, kComponent, u"multiplyTransform");
     world_ = product;
     worldScale_ = transformScale(world_);
 }
@@ -225,8 +214,7 @@ void PdfGraphicsContext::resetClip()
 
 void PdfGraphicsContext::saveState()
 {
-    if (int32_t(states_.size()) >= kMaxGraphicsStates)
-        refuse(u"state", u"saveState", u"states nest at most " + core::string_ito(kMaxGraphicsStates) + u" deep");
+    checkStateDepth(states_.size(), kComponent);
     states_.push_back({world_, worldScale_, clipNumber_, clips_});
 }
 
@@ -315,8 +303,7 @@ void PdfGraphicsContext::captureText(Call&& call)
 void PdfGraphicsContext::drawText(const char16_t* text, int32_t length, int32_t x, int32_t y,
                                   const core::Y4LogFont& font, IGraphicsBrush& brush, bool /*flag*/)
 {
-    if (!text && length > 0)
-        refuse(u"text", u"drawText", u"no characters given for a length of " + core::string_ito(length));
+    checkCharacters(text, length, u"length", kComponent, u"drawText");
     if (!text || !painter_ || finished_) return;
     const std::u16string_view characters =
         length < 0 ? std::u16string_view(text) : std::u16string_view(text, size_t(length));
@@ -351,8 +338,7 @@ void PdfGraphicsContext::drawTextInRect(const std::u16string& text, int32_t maxL
 int32_t PdfGraphicsContext::measureTextInRect(const char16_t* text, int32_t count, const core::Y4LogFont& font,
                                               const GraphicsTextFormat& format, core::Rect& rect)
 {
-    if (!text && count > 0)
-        refuse(u"text", u"measureTextInRect", u"no characters given for a count of " + core::string_ito(count));
+    checkCharacters(text, count, u"count", kComponent, u"measureTextInRect");
     const std::u16string_view characters =
         !text ? std::u16string_view() : count < 0 ? std::u16string_view(text) : std::u16string_view(text, size_t(count));
     return measureTextLinesInRect(*this, characters, font, format, rect);

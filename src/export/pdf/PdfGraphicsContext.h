@@ -23,8 +23,6 @@ namespace pdf {
 
 // Clips nest at most this deep in one context.
 inline constexpr int32_t kMaxGraphicsClips = 256;
-// saveState nests at most this deep.
-inline constexpr int32_t kMaxGraphicsStates = 1024;
 // A sized nested context is at most this many points wide and high.
 inline constexpr int32_t kMaxSubContextSize = 14400;
 

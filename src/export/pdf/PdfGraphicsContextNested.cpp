@@ -18,8 +18,6 @@ namespace {
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000;
 constexpr uint32_t kTransparentBlack = 0;
-// Below this a determinant is taken as 0.
-constexpr float kSingularDeterminant = 1.1920929e-7f;
 
 // The gradient as the shading writers take it: stops in pairs of colour and position, at least
 // two, positions from 0 to 1 and never falling; opaque where transparency is not allowed.
@@ -66,12 +64,10 @@ GraphicsTransform boxTransform(const core::Rect& box)
     return {float(box.width()), 0, 0, float(box.height()), float(box.left), float(box.top)};
 }
 
-bool invertible(const GraphicsTransform& t) { return std::fabs(t.m11 * t.m22 - t.m21 * t.m12) >= kSingularDeterminant; }
-
 GraphicsTransform inverse(const GraphicsTransform& t)
 {
+    if (!isInvertibleTransform(t)) return {};
     const float det = t.m11 * t.m22 - t.m21 * t.m12;
-    if (std::fabs(det) < kSingularDeterminant) return {};
     const float m11 = t.m22 / det, m12 = -t.m12 / det, m21 = -t.m21 / det, m22 = t.m11 / det;
     return {m11, m12, m21, m22, -(t.dx * m11 + t.dy * m21), -(t.dx * m12 + t.dy * m22)};
 }
@@ -100,7 +96,7 @@ void PdfGraphicsContext::paintGradient(IGraphicsPath& path, const GradientDesc& 
     PDFPageResources* record = targetRecord();
     if (!record || finished_) return;
     const GraphicsTransform placement = thenTransform(transform, world_);
-    if (!isFinite(placement)) return;
+    if (!isFiniteTransform(placement)) return;
     GraphicsTransform space = gradient.transform;
     if (!gradient.userSpace) {
         const core::Rect box = path.getBounds();
@@ -108,7 +104,7 @@ void PdfGraphicsContext::paintGradient(IGraphicsPath& path, const GradientDesc& 
         space = thenTransform(space, boxTransform(box));
     }
     const GraphicsTransform patternMatrix = thenTransform(thenTransform(space, placement), deviceToPoints());
-    if (!isFinite(patternMatrix) || !invertible(patternMatrix)) return;
+    if (!isFiniteTransform(patternMatrix) || !isInvertibleTransform(patternMatrix)) return;
     core::ComPtr<IGraphicsPath> placed = placedPath(path, placement);
     std::string patternName, maskName;
     painter_->registerGradient(shadingGradient(gradient, patternMatrix, transparencyAllowed()), record->box(),
@@ -198,7 +194,7 @@ core::ComPtr<IGraphicsContext> PdfGraphicsContext::createSubContextSized(int32_t
     nested->width_ = width;
     nested->height_ = height;
     const GraphicsTransform toPoints = deviceToPoints();
-    nested->setTransform(invertible(toPoints) ? inverse(toPoints) : GraphicsTransform());
+    nested->setTransform(isInvertibleTransform(toPoints) ? inverse(toPoints) : GraphicsTransform());
     return core::ComPtr<IGraphicsContext>(static_cast<IGraphicsContext*>(nested));
 }
 
@@ -273,7 +269,7 @@ void PdfGraphicsContext::paintWithSubContext(IGraphicsContext& context, IGraphic
     const GraphicsTransform toPoints = deviceToPoints();
     const GraphicsTransform matrix = thenTransform(thenTransform(inverse(toPoints), placement), toPoints);
     const PageBox box = nested->own_.box();
-    if (!isFinite(matrix) || !invertible(matrix) || box.width < 1 || box.height < 1) return;
+    if (!isFiniteTransform(matrix) || !isInvertibleTransform(matrix) || box.width < 1 || box.height < 1) return;
     if (!nested->finishInto()) return;  // drawn once only
     core::ComPtr<IGraphicsPath> placed = placedPath(path, placement);
     std::string groupName;

@@ -14,6 +14,7 @@
 #include "export/pdf/PdfPagePainter.h"
 #include "export/pdf/PdfPageRecord.h"
 #include "layout/painter/IPaintTarget.h"
+#include "layout/graphics/GraphicsArguments.h"
 #include "layout/graphics/IGraphicsContext.h"
 
 namespace tabra::pdf {
@@ -22,7 +23,6 @@ namespace tabra::pdf {
 GraphicsTransform thenTransform(const GraphicsTransform& t, const GraphicsTransform& u);
 // sqrt(|m11 m22 - m21 m12|).
 float transformScale(const GraphicsTransform& t);
-bool isFinite(const GraphicsTransform& t);
 
 // The PDF/A level that allows no transparency.
 inline constexpr int32_t kOpaquePdfaLevel = 1;

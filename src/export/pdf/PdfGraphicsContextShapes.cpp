@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Exception.h"
-#include "core/String.h"
 #include "export/pdf/PdfGraphicsContextObject.h"
 #include "layout/graphics/GraphicsPath.h"
 
@@ -14,17 +12,7 @@ namespace {
 
 constexpr double kFullTurn = 360;
 
-void checkPoints(const core::Point* points, int32_t count, const char16_t* operation)
-{
-    if (count < 0)
-        throw core::IllegalArgumentException(u"count", u"pdf", operation,
-                                             u"a count of " + core::string_ito(count) + u" points");
-    if (count > 0 && !points)
-        throw core::IllegalArgumentException(u"points", u"pdf", operation,
-                                             u"no points given for a count of " + core::string_ito(count));
-}
-
-bool finiteAngles(double start, double sweep) { return std::isfinite(start) && std::isfinite(sweep); }
+constexpr char16_t kComponent[] = u"pdf";
 
 }  // namespace
 
@@ -43,13 +31,13 @@ void PdfGraphicsContext::drawLinePoints(const GraphicsPen& pen, core::Point p1, 
 
 void PdfGraphicsContext::drawPolyline(const GraphicsPen& pen, const core::Point* points, int32_t count)
 {
-    checkPoints(points, count, u"drawPolyline");
+    checkPointList(points, count, kComponent, u"drawPolyline");
     writePolyline(points, count, penStyle(pen), false, false, kFillWinding);
 }
 
 void PdfGraphicsContext::drawPolygon(const GraphicsPen& pen, const core::Point* points, int32_t count)
 {
-    checkPoints(points, count, u"drawPolygon");
+    checkPointList(points, count, kComponent, u"drawPolygon");
     writePolyline(points, count, penStyle(pen), true, false, kFillWinding);
 }
 
@@ -139,7 +127,7 @@ void PdfGraphicsContext::fillRectangleRect(IGraphicsBrush& brush, const core::Re
 void PdfGraphicsContext::fillPolygon(IGraphicsBrush& brush, const core::Point* points, int32_t count,
                                      int32_t fillMode, const GraphicsPen* pen)
 {
-    checkPoints(points, count, u"fillPolygon");
+    checkPointList(points, count, kComponent, u"fillPolygon");
     writePolyline(points, count, fillStyle(brush), true, true, fillMode);
     if (pen) drawPolygon(*pen, points, count);
 }
@@ -171,7 +159,7 @@ void PdfGraphicsContext::writeFilledRect(int32_t x, int32_t y, int32_t width, in
 void PdfGraphicsContext::writeArc(int32_t x, int32_t y, int32_t width, int32_t height, double start, double sweep,
                                   const PdfPaintStyle& style, bool pie, bool fill)
 {
-    if (sweep == 0 || !finiteAngles(start, sweep)) return;
+    if (sweep == 0 || !hasFiniteAngles(start, sweep)) return;
     core::ComPtr<IGraphicsPath> path = createGraphicsPath();
     if (std::fabs(sweep) >= kFullTurn) pie = false;
     const double turn = std::clamp(sweep, -kFullTurn, kFullTurn), from = std::fmod(start, kFullTurn);

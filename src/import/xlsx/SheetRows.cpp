@@ -6,6 +6,7 @@
 #include "import/xlsx/SharedStrings.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XmlPartReader.h"
+#include "model/format/AlignmentCodes.h"
 
 namespace tabra::xlsx {
 
@@ -115,13 +116,13 @@ void SheetRowParser::readCell(XmlPartReader& part, ParsedRow& row, uint32_t& nex
                     runFont ? static_cast<int32_t>(*runFont) : -1);
     }
     case CellType::Text: return text(value_, kAlignLeft, nullptr, true);
-    case CellType::Error: return text(value_, kAlignCentre, nullptr, false);
+    case CellType::Error: return text(value_, kAlignCenter, nullptr, false);
     case CellType::Boolean: {
         const bool truth = parseBool(value_);
         if (!truth && value_ != u"0" && value_ != u"false") return;
         const DrawingItemProperties& shared = context_.truthCells[truth ? 1 : 0];
         const std::optional<DrawingItemProperties::InlineTextView> truthText = shared.inlineText();
-        return text(truthText ? truthText->text.units(widened_) : std::u16string_view(), kAlignCentre, &shared, true);
+        return text(truthText ? truthText->text.units(widened_) : std::u16string_view(), kAlignCenter, &shared, true);
     }
     case CellType::Date: return defer(row, documentColumn, DeferredCell::Kind::Date, style, kAlignRight, value_);
     case CellType::Number: break;

@@ -131,10 +131,4 @@ private:
     RepeatedTexts& repeatedTexts_;
 };
 
-// Horizontal alignments of a cell format: 0 left, 2 right, 6 centre; vertical 8 bottom.
-inline constexpr uint32_t kAlignLeft = 0;
-inline constexpr uint32_t kAlignRight = 2;
-inline constexpr uint32_t kAlignCentre = 6;
-inline constexpr uint32_t kAlignBottom = 8;
-
 }  // namespace tabra::xlsx

@@ -30,6 +30,7 @@
 #include "model/content/TextSlabs.h"
 #include "model/excel/ExcelFonts.h"
 #include "model/excel/ExcelSerialDate.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormatRef.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"

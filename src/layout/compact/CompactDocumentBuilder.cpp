@@ -14,6 +14,7 @@
 #include "model/document/TabraInt.h"
 #include "model/drawing/DrawingIndex.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
@@ -404,7 +405,7 @@ void CompactDocumentBuilder::stackPictureText(const core::Rect& placed)
             const uint32_t position = textPositionOf(format, sizeMode);
             if (position != kTextLeft && position != kTextRight) continue;
             CellFormat stacked;
-            stacked.setProperty(kPropPicVerticalAlignment, position == kTextLeft ? kPictureBottom : kPictureTop);
+            stacked.setProperty(kPropPicVerticalAlignment, position == kTextLeft ? kAlignBottom : kAlignTop);
             stacked.setProperty(kPropTextPosition, position == kTextLeft ? kTextAbove : kTextBelow);
             const DrawingItemProperties content;
             result_->applyFormatToArea(AreaRef::makeRect(row, column, row, column, result_->getColumnSetOfRow(row)),

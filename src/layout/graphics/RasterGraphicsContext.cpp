@@ -18,6 +18,7 @@
 #include "core/Utf.h"
 #include "image/PictureEncoder.h"
 #include "image/PictureService.h"
+#include "layout/graphics/GraphicsArguments.h"
 #include "layout/graphics/GraphicsBrush.h"
 #include "layout/graphics/GraphicsPath.h"
 #include "layout/graphics/TextInRect.h"
@@ -56,20 +57,12 @@ GraphicsTransform fromCairo(const cairo_matrix_t& m)
     return {float(m.xx), float(m.yx), float(m.xy), float(m.yy), float(m.x0), float(m.y0)};
 }
 
-// A transform cairo can work with: finite and invertible.
-void checkTransform(const cairo_matrix_t& m, const char16_t* operation)
+// cairo draws only through a finite transform it can invert; through any other the drawing
+// collapses and nothing is painted.
+bool cairoPaintsThrough(const cairo_matrix_t& m)
 {
     cairo_matrix_t inverse = m;
-    const bool finite = std::isfinite(m.xx) && std::isfinite(m.yx) && std::isfinite(m.xy) && std::isfinite(m.yy) &&
-                        std::isfinite(m.x0) && std::isfinite(m.y0);
-    if (!finite || cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS)
-        refuse(u"transform", operation, u"the transform is not invertible");
-}
-
-void checkPoints(const core::Point* points, int32_t count, const char16_t* operation)
-{
-    if (count < 0) refuse(u"count", operation, u"a count of " + core::string_ito(count) + u" points");
-    if (count > 0 && !points) refuse(u"points", operation, u"no points given for a count of " + core::string_ito(count));
+    return isFiniteTransform(fromCairo(m)) && cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;
 }
 
 // Dash lengths in multiples of the pen width; a length of 0 (a dot) draws one width.
@@ -218,7 +211,7 @@ public:
     }
     void drawPolyline(const GraphicsPen& pen, const core::Point* points, int32_t count) override
     {
-        checkPoints(points, count, u"drawPolyline");
+        checkPointList(points, count, kComponent, u"drawPolyline");
         if (count < 2) return;
         stroke(pen, [&] { pointsPath(points, count, false); });
     }
@@ -241,7 +234,7 @@ public:
     void drawArc(const GraphicsPen& pen, int32_t x, int32_t y, int32_t width, int32_t height, double start,
                  double sweep) override
     {
-        checkAngles(start, sweep, u"drawArc");
+        if (!hasFiniteAngles(start, sweep)) return;
         stroke(pen, [&] { arcPath(x, y, width, height, start, sweep, false); });
     }
     void drawArcRect(const GraphicsPen& pen, const core::Rect& r, double start, double sweep) override
@@ -251,7 +244,7 @@ public:
     void drawPie(const GraphicsPen& pen, int32_t x, int32_t y, int32_t width, int32_t height, double start,
                  double sweep) override
     {
-        checkAngles(start, sweep, u"drawPie");
+        if (!hasFiniteAngles(start, sweep)) return;
         stroke(pen, [&] { arcPath(x, y, width, height, start, sweep, true); });
     }
     void drawPieRect(const GraphicsPen& pen, const core::Rect& r, double start, double sweep) override
@@ -260,7 +253,7 @@ public:
     }
     void drawPolygon(const GraphicsPen& pen, const core::Point* points, int32_t count) override
     {
-        checkPoints(points, count, u"drawPolygon");
+        checkPointList(points, count, kComponent, u"drawPolygon");
         if (count < 2) return;
         stroke(pen, [&] { pointsPath(points, count, true); });
     }
@@ -279,7 +272,7 @@ public:
     void fillPie(IGraphicsBrush& brush, int32_t x, int32_t y, int32_t width, int32_t height, double start,
                  double sweep, const GraphicsPen* pen) override
     {
-        checkAngles(start, sweep, u"fillPie");
+        if (!hasFiniteAngles(start, sweep)) return;
         fillAndStroke(brush, pen, kFillWinding, [&] { arcPath(x, y, width, height, start, sweep, true); });
     }
     void fillPieRect(IGraphicsBrush& brush, const core::Rect& r, double start, double sweep,
@@ -299,7 +292,7 @@ public:
     void fillPolygon(IGraphicsBrush& brush, const core::Point* points, int32_t count, int32_t fillMode,
                      const GraphicsPen* pen) override
     {
-        checkPoints(points, count, u"fillPolygon");
+        checkPointList(points, count, kComponent, u"fillPolygon");
         if (count < 2) return;
         fillAndStroke(brush, pen, fillMode, [&] { pointsPath(points, count, true); });
     }
@@ -314,8 +307,7 @@ public:
     int32_t measureTextInRect(const char16_t* text, int32_t count, const core::Y4LogFont& font,
                               const GraphicsTextFormat& format, core::Rect& rect) override
     {
-        if (!text && count > 0)
-            refuse(u"text", u"measureTextInRect", u"no characters given for a count of " + core::string_ito(count));
+        checkCharacters(text, count, u"count", kComponent, u"measureTextInRect");
         const std::u16string_view characters =
             !text ? std::u16string_view() : count < 0 ? std::u16string_view(text) : std::u16string_view(text, size_t(count));
         return measureTextLinesInRect(*this, characters, font, format, rect);
@@ -323,9 +315,8 @@ public:
     void drawText(const char16_t* text, int32_t length, int32_t x, int32_t y, const core::Y4LogFont& font,
                   IGraphicsBrush& brush, bool /*flag*/) override
     {
-        if (!text && length > 0)
-            refuse(u"text", u"drawText", u"no characters given for a length of " + core::string_ito(length));
-        if (!text) return;
+        checkCharacters(text, length, u"length", kComponent, u"drawText");
+        if (!text || !cairoPaintsThrough(world_)) return;
         const std::u16string_view characters =
             length < 0 ? std::u16string_view(text) : std::u16string_view(text, size_t(length));
         if (characters.empty()) return;
@@ -378,9 +369,11 @@ public:
     void resetClip() override { cairo_reset_clip(cr_); }
     void setClip(IGraphicsPath& path, int32_t /*combineMode*/) override
     {
-        cairo_set_matrix(cr_, &world_);
         cairo_new_path(cr_);
-        figuresPath(path);
+        if (cairoPaintsThrough(world_)) {
+            cairo_set_matrix(cr_, &world_);
+            figuresPath(path);
+        }  // else a collapsed path: the clip holds nothing
         cairo_set_fill_rule(cr_, path.getFillMode() == kFillEvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
         cairo_clip(cr_);
         check(u"setClip");
@@ -403,6 +396,7 @@ public:
         const uint8_t* pixels = image.pixels();
         const core::Size natural = image.size();
         if (!pixels || natural.cx <= 0 || natural.cy <= 0 || size.cx <= 0 || size.cy <= 0) return;
+        if (!cairoPaintsThrough(world_)) return;
         cairo_surface_t* source = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, natural.cx, natural.cy);
         if (cairo_surface_status(source) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(source);
@@ -446,16 +440,15 @@ public:
 
     void setTransform(const GraphicsTransform& transform) override
     {
-        const cairo_matrix_t m = toCairo(transform);
-        checkTransform(m, u"setTransform");
-        world_ = m;
+        checkWorldTransform(transform, kComponent, u"setTransform");
+        world_ = toCairo(transform);
     }
     void multiplyTransform(const GraphicsTransform& transform) override
     {
         const cairo_matrix_t m = toCairo(transform);
         cairo_matrix_t product;
         cairo_matrix_multiply(&product, &m, &world_);  // m first, then the world transform
-        checkTransform(product, u"multiplyTransform");
+        checkWorldTransform(fromCairo(product), kComponent, u"multiplyTransform");
         world_ = product;
     }
     GraphicsTransform getTransform() override { return fromCairo(world_); }
@@ -480,9 +473,7 @@ public:
 
     void saveState() override
     {
-        if (int32_t(savedWorlds_.size()) >= kMaxSavedGraphicsStates)
-            refuse(u"state", u"saveState",
-                   u"states nest at most " + core::string_ito(kMaxSavedGraphicsStates) + u" deep");
+        checkStateDepth(savedWorlds_.size(), kComponent);
         savedWorlds_.push_back(world_);
         cairo_save(cr_);
     }
@@ -508,11 +499,6 @@ private:
         const cairo_status_t status = cairo_status(cr_);
         if (status == CAIRO_STATUS_SUCCESS) return;
         throw core::Exception(std::u16string(operation) + u": " + core::utf8_to_utf16(cairo_status_to_string(status)));
-    }
-
-    static void checkAngles(double start, double sweep, const char16_t* operation)
-    {
-        if (!std::isfinite(start) || !std::isfinite(sweep)) refuse(u"sweep", operation, u"the angles are not finite");
     }
 
     void pointsPath(const core::Point* points, int32_t count, bool closed)
@@ -578,6 +564,7 @@ private:
     template <typename Build>
     void stroke(const GraphicsPen& pen, Build&& build)
     {
+        if (!cairoPaintsThrough(world_)) return;
         cairo_set_matrix(cr_, &world_);
         cairo_new_path(cr_);
         cairo_translate(cr_, 0.5, 0.5);
@@ -592,6 +579,7 @@ private:
     template <typename Build>
     void fillAndStroke(IGraphicsBrush& brush, const GraphicsPen* pen, int32_t fillMode, Build&& build)
     {
+        if (!cairoPaintsThrough(world_)) return;
         cairo_set_matrix(cr_, &world_);
         cairo_new_path(cr_);
         build();
@@ -640,7 +628,7 @@ private:
         const cairo_matrix_t placement = toCairo(transform);
         cairo_matrix_t ctm;
         cairo_matrix_multiply(&ctm, &placement, &world_);
-        checkTransform(ctm, u"fillGradient");
+        if (!cairoPaintsThrough(ctm)) return;
         cairo_matrix_t space = toCairo(g.transform);
         if (!g.userSpace) {
             const core::Rect box = path.getBounds();

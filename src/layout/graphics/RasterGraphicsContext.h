@@ -14,8 +14,7 @@ namespace tabra {
 
 // No raster context has more pixels than a picture may have.
 inline constexpr int64_t kMaxRasterPixels = image::kMaxPicturePixels;
-// saveState nests at most this deep.
-inline constexpr int32_t kMaxSavedGraphicsStates = 1024;
+// saveState nests at most kMaxGraphicsStates deep (layout/graphics/GraphicsArguments.h).
 
 // A new raster context of size pixels over the reference context; core::IllegalArgumentException
 // for a size without pixels or beyond kMaxRasterPixels, or a missing reference context.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Exception.h"
-#include "core/String.h"
 #include "model/measure/LineBreaker.h"
 #include "model/measure/TextLayout.h"
 
@@ -13,11 +11,7 @@ uint32_t layoutTextInRect(std::vector<TextRectLine>& lines, std::u16string_view 
                           IGraphicsContext& context, const core::Y4LogFont& font, const GraphicsTextFormat& format,
                           int32_t heightLimit)
 {
-    if (text.size() > kMaxLayoutTextLength)
-        throw core::IllegalArgumentException(u"text", u"graphics", u"layoutTextInRect",
-                                             u"a text of " + core::string_ito(int64_t(text.size())) +
-                                                 u" characters exceeds the layout limit of " +
-                                                 core::string_ito(int64_t{kMaxLayoutTextLength}));
+    checkLayoutTextLength(text, u"graphics", u"layoutTextInRect");
     std::u16string expanded;
     expandTabs(text, expanded);
     core::FontMetrics metrics;

@@ -1,16 +1,10 @@
 #pragma once
-// The codes of a cell picture's format properties: its alignments (36, 37), its size mode (38)
-// and the position of the cell text beside it (39).
+// The codes of a cell picture's format properties: its size mode (38) and the position of the
+// cell text beside it (39); its alignments (36, 37) are stored as cell alignments are
+// (model/format/AlignmentCodes.h).
 #include <cstdint>
 
 namespace tabra {
-
-inline constexpr uint32_t kPictureLeft = 0;
-inline constexpr uint32_t kPictureRight = 2;
-inline constexpr uint32_t kPictureCentre = 6;
-inline constexpr uint32_t kPictureTop = 0;
-inline constexpr uint32_t kPictureBottom = 8;
-inline constexpr uint32_t kPictureMiddle = 24;
 
 inline constexpr uint32_t kSizeModeNatural = 0;        // its own size, cut to the cell
 inline constexpr uint32_t kSizeModeStretch = 1;        // the whole cell

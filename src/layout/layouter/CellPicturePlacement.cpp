@@ -1,6 +1,7 @@
 #include "layout/layouter/CellPicturePlacement.h"
 
 #include "layout/layouter/CellPictureCodes.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 
@@ -19,13 +20,13 @@ uint32_t propertyOr(const CellFormat& format, int property, uint32_t absent)
 
 uint32_t pictureHorizontalAlignmentOf(const CellFormat& format)
 {
-    const uint32_t value = propertyOr(format, kPropPicHorizontalAlignment, kPictureLeft);
-    return value == kPictureRight || value == kPictureCentre ? value : kPictureLeft;
+    const uint32_t value = propertyOr(format, kPropPicHorizontalAlignment, kAlignLeft);
+    return value == kAlignRight || value == kAlignCenter ? value : kAlignLeft;
 }
 
 uint32_t pictureVerticalAlignmentOf(const CellFormat& format)
 {
-    return propertyOr(format, kPropPicVerticalAlignment, kPictureBottom);
+    return propertyOr(format, kPropPicVerticalAlignment, kAlignBottom);
 }
 
 uint32_t textPositionOf(const CellFormat& format, uint32_t sizeMode)
@@ -34,11 +35,11 @@ uint32_t textPositionOf(const CellFormat& format, uint32_t sizeMode)
     uint32_t position = 0;
     if (format.getProperty(kPropTextPosition, position) && position != kTextPositionFromAlignment) return position;
     const uint32_t horizontal = pictureHorizontalAlignmentOf(format);
-    if (horizontal == kPictureLeft) return kTextRight;
-    if (horizontal == kPictureRight) return kTextLeft;
+    if (horizontal == kAlignLeft) return kTextRight;
+    if (horizontal == kAlignRight) return kTextLeft;
     const uint32_t vertical = pictureVerticalAlignmentOf(format);
-    if (vertical == kPictureTop) return kTextBelow;
-    if (vertical == kPictureBottom) return kTextAbove;
+    if (vertical == kAlignTop) return kTextBelow;
+    if (vertical == kAlignBottom) return kTextAbove;
     return kTextOverPicture;
 }
 

@@ -119,7 +119,7 @@ std::vector<int64_t>& TabraLayouter::columnLefts(ColumnSet* set, int32_t column)
 int32_t TabraLayouter::columnEdge(int64_t widthUnits, bool scaled)
 {
     const ZoomScale& z = metrics();
-    if (compatibilityVersion_ < kColumnEdgesThroughDocumentUnitsVersion) {
+    if (compatibilityVersion_ <= kDeviceIndependentWidthVersion) {
         if (scaled) return UnitScale::toDevice(z, heldInt32(widthUnits));
         return wideMulDiv(widthUnits, z.fixedCharWidth, kWidthUnitsPerCharacter);
     }

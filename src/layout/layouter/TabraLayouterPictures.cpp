@@ -7,6 +7,7 @@
 #include "layout/layouter/LayouterDefaultFont.h"
 #include "layout/layouter/TabraLayouter.h"
 #include "layout/layouter/WideMulDiv.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/measure/IMeasureContext.h"
@@ -60,8 +61,8 @@ bool TabraLayouter::isTextOnPictureSide(const CellFormat& format)
     const uint32_t t = getTextPosition(format);
     const uint32_t h = getPictureHorizontalAlignment(format);
     const uint32_t v = getPictureVerticalAlignment(format);
-    return (h == kPictureLeft && t == kTextLeft) || (h == kPictureRight && t == kTextRight) ||
-           (v == kPictureBottom && t == kTextBelow) || (v == kPictureTop && t == kTextAbove);
+    return (h == kAlignLeft && t == kTextLeft) || (h == kAlignRight && t == kTextRight) ||
+           (v == kAlignBottom && t == kTextBelow) || (v == kAlignTop && t == kTextAbove);
 }
 
 int32_t TabraLayouter::onePixelFrame()

@@ -10,6 +10,7 @@
 #include "layout/layouter/TabraLayouter.h"
 #include "layout/layouter/WideMulDiv.h"
 #include "model/content/DrawingItemProperties.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/measure/IMeasureContext.h"
@@ -23,8 +24,7 @@ namespace {
 
 // A height of the emptyRowHeightBySet cache not measured yet.
 constexpr int32_t kEmptyRowNotMeasured = -1;
-// Horizontal alignment and text placement that measure a text as a wrapped block.
-constexpr uint32_t kJustifiedAlignment = 4;
+// The text placement that, like kAlignJustify, measures a text as a wrapped block.
 constexpr uint32_t kWrappedPlacement = 3;
 // The maximum of a row that takes no share of a merged block's height.
 constexpr int32_t kCannotGrow = -1;
@@ -142,7 +142,7 @@ int32_t TabraLayouter::cellContentHeight(int32_t row, int32_t column, ColumnSet*
 
     const auto orientation = static_cast<int32_t>(propertyOr(format, kPropTextOrientation, 0));
     const uint32_t alignment = propertyOr(format, kPropHorizontalAlignment, 0);
-    const bool block = orientation != 0 || alignment == kJustifiedAlignment ||
+    const bool block = orientation != 0 || alignment == kAlignJustify ||
                        (propertyOr(format, kPropTextPlacement, 0) == kWrappedPlacement &&
                         propertyOr(format, kPropFillType, 0) == 0);
     const int32_t width = columnSpanDevice(set, column, std::max(span.right, column));
@@ -158,11 +158,11 @@ int32_t TabraLayouter::cellContentHeight(int32_t row, int32_t column, ColumnSet*
     bool measure = hasText && (block || doc.countTextLines(text) >= 2);
     int32_t measuringWidth = width;
     if (measure && picture != core::Size{} && (position == kTextLeft || position == kTextRight)) {
-        const bool underPicture = (pictureAlignment == kPictureLeft && position == kTextLeft) ||
-                                  (pictureAlignment == kPictureRight && position == kTextRight);
+        const bool underPicture = (pictureAlignment == kAlignLeft && position == kTextLeft) ||
+                                  (pictureAlignment == kAlignRight && position == kTextRight);
         measure = !underPicture;
         measuringWidth = width - picture.cx;
-        if (pictureAlignment == kPictureCentre) measuringWidth /= 2;
+        if (pictureAlignment == kAlignCenter) measuringWidth /= 2;
     }
     if (measure && measuringWidth < 1) return std::max(lineHeight, picture.cy);
 
@@ -173,15 +173,15 @@ int32_t TabraLayouter::cellContentHeight(int32_t row, int32_t column, ColumnSet*
                                                                static_cast<int32_t>(doc.getEffectiveIndent(format, row)));
         const int32_t textHeight = laidOut.height();
         if (textBesidePicture(position)) return std::max(textHeight, pictureOwnHeight ? picture.cy : 0);
-        if ((verticalAlignment == kPictureTop && position == kTextAbove) ||
-            (verticalAlignment == kPictureBottom && position == kTextBelow))
+        if ((verticalAlignment == kAlignTop && position == kTextAbove) ||
+            (verticalAlignment == kAlignBottom && position == kTextBelow))
             return textHeight;
-        if (verticalAlignment == kPictureMiddle) return std::max(textHeight, picture.cy + 2 * textHeight + 1);
+        if (verticalAlignment == kAlignMiddle) return std::max(textHeight, picture.cy + 2 * textHeight + 1);
         return std::max(textHeight, picture.cy + 1 + textHeight);
     }
     if (textBesidePicture(position)) return std::max(lineHeight, pictureOwnHeight ? picture.cy + 1 : 0);
-    if (!hasText || (verticalAlignment == kPictureTop && position == kTextAbove) ||
-        (verticalAlignment == kPictureBottom && position == kTextBelow))
+    if (!hasText || (verticalAlignment == kAlignTop && position == kTextAbove) ||
+        (verticalAlignment == kAlignBottom && position == kTextBelow))
         return framesPicture(mode) ? picture.cy + 1 : 0;
     // A single-line text above or below a picture in the middle: the line and the picture.
     return picture.cy + 1 + lineHeight;
@@ -210,7 +210,7 @@ int32_t TabraLayouter::mergedBlockHeight(const core::Rect& cells)
         const std::u16string text = measuredCellText(cell->properties);
         const auto orientation = static_cast<int32_t>(propertyOr(format, kPropTextOrientation, 0));
         const uint32_t alignment = propertyOr(format, kPropHorizontalAlignment, 0);
-        const bool block = orientation != 0 || alignment == kJustifiedAlignment ||
+        const bool block = orientation != 0 || alignment == kAlignJustify ||
                            (propertyOr(format, kPropTextPlacement, 0) == kWrappedPlacement &&
                             propertyOr(format, kPropFillType, 0) == 0);
         if (block || doc.countTextLines(text) >= 2) {

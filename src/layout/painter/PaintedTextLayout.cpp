@@ -6,12 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Exception.h"
 #include "core/Graphics.h"
-#include "core/String.h"
 #include "layout/painter/IPaintTarget.h"
-#include "layout/render/TextLineRules.h"
-#include "layout/render/WrappedText.h"
+#include "layout/render/TextBlanks.h"
 #include "model/measure/LineBreaker.h"
 
 namespace tabra {
@@ -105,13 +102,6 @@ Stretched stretchedLine(std::u16string_view line, bool trimEnd)
     return out;
 }
 
-int64_t lineOffset(int32_t alignment, int64_t available, int64_t width)
-{
-    if (alignment == kAlignRight) return available - width;
-    if (alignment == kAlignCenter) return (available - width) / 2;
-    return 0;
-}
-
 core::Rect straightText(IPaintTarget& target, const Laid& laid, std::u16string_view text, const core::Rect& rect,
                         const PaintedTextParams& p)
 {
@@ -138,7 +128,7 @@ core::Rect straightText(IPaintTarget& target, const Laid& laid, std::u16string_v
         const LineSpan line = laid.next(breaker, p.alignment);
         if (count > 1) position += f.lineGap;
         const TextExtent extent = laid.measureLine(line);
-        const int64_t offset = lineOffset(p.alignment, available, extent.width);
+        const int64_t offset = alignedLineOffset(p.alignment, available, extent.width);
         extentLeft = std::min(extentLeft, left + offset);
         extentRight = std::max(extentRight, left + offset + extent.width);
         if (!p.measureOnly) {
@@ -171,34 +161,18 @@ core::Rect straightText(IPaintTarget& target, const Laid& laid, std::u16string_v
     return bounds;
 }
 
-struct Corners {
-    int64_t minX = 0, maxX = 0, minY = 0;
-    int64_t maxY = 0;
-};
-
-// The corners of a block w wide and h high turned by the angle around its first corner, each
-// truncated as it is computed.
-Corners turnedCorners(int64_t w, int64_t h, double s, double c)
-{
-    const int64_t x1 = int64_t(double(w) * c), y1 = int64_t(-double(w) * s);
-    const int64_t x2 = int64_t(double(x1) + double(h) * s), y2 = int64_t(double(y1) + double(h) * c);
-    const int64_t x3 = int64_t(double(h) * s), y3 = int64_t(double(h) * c);
-    return {std::min({int64_t{0}, x1, x2, x3}), std::max({int64_t{0}, x1, x2, x3}), std::min({int64_t{0}, y1, y2, y3}),
-            std::max({int64_t{0}, y1, y2, y3})};
-}
-
 core::Rect turnedText(IPaintTarget& target, const Laid& laid, std::u16string_view text, const core::Rect& rect,
                       const PaintedTextParams& p)
 {
-    const int32_t a = p.angle % kFullTurn;
-    const double radians = a * kTextTurnPi / (kFullTurn / 2);
+    const int32_t a = p.angle % kTextFullTurn;
+    const double radians = a * kTextTurnPi / kTextHalfTurn;
     const double s = std::sin(radians);
     const double c = std::cos(radians);
     const FontFrame f = frameOf(target);
     const int64_t left = int64_t{rect.left} + f.side;
     const int64_t right = int64_t{rect.right} - f.side;
     const int64_t available = right - left;
-    const int64_t breakWidth = isSteep(a) ? int64_t{rect.bottom} - rect.top : available;
+    const int64_t breakWidth = isNearVertical(a) ? int64_t{rect.bottom} - rect.top : available;
 
     int64_t extentLeft = p.alignment == kAlignRight ? right : p.alignment == kAlignCenter ? (left + right) / 2 : left;
     int64_t extentRight = extentLeft;
@@ -210,7 +184,7 @@ core::Rect turnedText(IPaintTarget& target, const Laid& laid, std::u16string_vie
         target.setTextJustification(0, 0);
         const LineSpan span = laid.next(breaker, p.alignment);
         const TextExtent extent = laid.measureLine(span);
-        const int64_t x = left + lineOffset(p.alignment, available, extent.width);
+        const int64_t x = left + alignedLineOffset(p.alignment, available, extent.width);
         extentLeft = std::min(extentLeft, x);
         extentRight = std::max(extentRight, x + extent.width);
         total += extent.height;
@@ -219,14 +193,14 @@ core::Rect turnedText(IPaintTarget& target, const Laid& laid, std::u16string_vie
     extentLeft -= f.side;
     extentRight += f.side;
 
-    const Corners box = turnedCorners(extentRight - extentLeft, total, s, c);
+    const TurnedCorners box = turnedCorners(extentRight - extentLeft, total, s, c);
     const core::Rect bounds{held(left), rect.top, held(left + box.maxX - box.minX),
                             held(int64_t{rect.top} + f.topPad + f.bottomPad + box.maxY - box.minY)};
     if (p.measureOnly) return bounds;
 
     extentRight -= f.side;
     const int64_t w = extentRight - extentLeft;
-    const Corners drawn = turnedCorners(w, total, s, c);
+    const TurnedCorners drawn = turnedCorners(w, total, s, c);
     int64_t dx = -drawn.minX;
     if (p.alignment == kAlignRight)
         dx = w - drawn.maxX;
@@ -268,11 +242,7 @@ core::Rect turnedText(IPaintTarget& target, const Laid& laid, std::u16string_vie
 core::Rect layoutPaintedText(IPaintTarget& target, std::u16string_view text, const core::Rect& rect,
                              const PaintedTextParams& params)
 {
-    if (text.size() > kMaxLayoutTextLength)
-        throw core::IllegalArgumentException(u"text", u"tabra", u"layoutText",
-                                             u"a text of " + core::string_ito(int64_t(text.size())) +
-                                                 u" characters exceeds the layout limit of " +
-                                                 core::string_ito(int64_t{kMaxLayoutTextLength}));
+    checkLayoutTextLength(text, u"tabra", u"layoutText");
     const Laid laid(target, text);
     if (params.angle == 0) return straightText(target, laid, text, rect, params);
     return turnedText(target, laid, text, rect, params);

@@ -3,6 +3,9 @@
 // justified, and either drawn through the target's text operations or only measured. The font is
 // the target's current one; its metrics give the margins: m2 / 2 at the sides, the line height
 // MulDiv(m0 - m1, 4, 3) beyond m0 as padding above and below, m3 between straight lines.
+// Apart from the measuring layout (model/measure/TextLayout.h) and the drawing-text layout
+// (layout/render/WrappedText.h): justified lines are stretched and trimmed, right-to-left targets
+// mirror the lines, and the bounds cover only the lines; the rules they share are TextLayout.h's.
 #include <cstdint>
 #include <string_view>
 

@@ -24,10 +24,6 @@ namespace {
 // string.
 constexpr int32_t kDocumentPicksTextVersion = 80307;
 
-constexpr uint32_t kAlignAutomatic = 5;
-constexpr uint32_t kVerticalTop = 0;
-constexpr uint32_t kVerticalBottom = 8;
-constexpr uint32_t kVerticalCenter = 24;
 constexpr uint32_t kPlacementBlock = 2;
 constexpr uint32_t kPlacementWrap = 3;
 // A turned font is drawn through TrueType outlines only, and its escapement marked as set.
@@ -122,7 +118,7 @@ void TabraContentPainter::paintCellText(const std::u16string& given, const CellF
     uint32_t drawColor = target_->mapTextColor(color);
     uint32_t alignment = propertyOf(format, kPropHorizontalAlignment, kAlignLeft);
     if (alignment == kAlignAutomatic) alignment = kAlignLeft;
-    const uint32_t vertical = propertyOf(format, kPropVerticalAlignment, kVerticalBottom);
+    const uint32_t vertical = propertyOf(format, kPropVerticalAlignment, kAlignBottom);
     const uint32_t fillType = propertyOf(format, kPropFillType, kFillText);
     const uint32_t placement = propertyOf(format, kPropTextPlacement, 0);
     const bool markNegatives = propertyOf(format, kPropMarkNegatives, 0) != 0;
@@ -139,23 +135,23 @@ void TabraContentPainter::paintCellText(const std::u16string& given, const CellF
     target_->getFontMetrics(font, fixed);
     const int32_t th1 = MulDiv(fixed.height - fixed.internalLeading, 4, 3);
     // How far a turned text's first line reaches up past the rectangle's top.
-    const auto lift = static_cast<int32_t>(std::lround(std::sin(angle * kTextTurnPi / 1800) * (current.averageCharWidth / 2)));
+    const auto lift = static_cast<int32_t>(std::lround(std::sin(angle * kTextTurnPi / kTextHalfTurn) * (current.averageCharWidth / 2)));
     std::u16string text = given;
     auto top = [&](uint32_t verticalAlignment, int32_t th) {
         const int32_t y = textRect.top;
         const int32_t bottom = textRect.bottom;
-        if (verticalAlignment == kVerticalTop) return angle < 0 ? y - lift : y;
-        if (verticalAlignment != kVerticalBottom && verticalAlignment != kVerticalCenter) return y;
+        if (verticalAlignment == kAlignTop) return angle < 0 ? y - lift : y;
+        if (verticalAlignment != kAlignBottom && verticalAlignment != kAlignMiddle) return y;
         if (angle >= 0)
-            return verticalAlignment == kVerticalBottom ? bottom - th + 1 : y + (bottom - y - th + 1) / 2;
-        if (verticalAlignment == kVerticalBottom) return bottom - lift - th + 1;
+            return verticalAlignment == kAlignBottom ? bottom - th + 1 : y + (bottom - y - th + 1) / 2;
+        if (verticalAlignment == kAlignBottom) return bottom - lift - th + 1;
         const int32_t raised = y - lift;
         return raised + (bottom - raised - th + 1) / 2 - lift / 2;
     };
     auto height = [&](int32_t align) {
         return multiLine ? layoutText(text, textRect, align, angle, true, !wrap, nullptr, indent).height() : th1;
     };
-    int32_t y = top(vertical, vertical == kVerticalTop ? 0 : height(int32_t(alignment)));
+    int32_t y = top(vertical, vertical == kAlignTop ? 0 : height(int32_t(alignment)));
 
     std::optional<core::Rect> clip;
     if (clipGiven) clip = *clipGiven;
@@ -171,7 +167,7 @@ void TabraContentPainter::paintCellText(const std::u16string& given, const CellF
             clip = textRect;
             if (angle != 0) {
                 alignment = kAlignCenter;
-                y = top(kVerticalCenter, height(kAlignCenter));
+                y = top(kAlignMiddle, height(kAlignCenter));
             }
         }
     }

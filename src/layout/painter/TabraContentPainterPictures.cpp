@@ -8,6 +8,7 @@
 #include "model/common/TabraException.h"
 #include "model/content/DrawingItemProperties.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraLayouter.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr uint32_t kSizeStretch = 1;
 constexpr uint32_t kSizeProportionalWithText = 2;
 constexpr uint32_t kSizeWholeCell = 3;
-constexpr uint32_t kPictureLeft = 0;
-constexpr uint32_t kPictureRight = 2;
-constexpr uint32_t kPictureTop = 0;
-constexpr uint32_t kPictureCentre = 24;
 // Where the text of a cell with a picture goes.
 enum TextPosition : uint32_t { kTextLeft = 0, kTextRight = 1, kTextAbove = 2, kTextBelow = 3, kTextOver = 4 };
 
@@ -68,16 +65,16 @@ std::optional<TabraContentPainter::CellPicturePlace> TabraContentPainter::placeC
             const int32_t text = layoutText(getCellText(content, format), cellRect, int32_t(alignment), 0, true,
                                             position == kTextBelow, nullptr, 0)
                                      .height();
-            size.cy = std::max(0, size.cy - (vertical == kPictureCentre ? 2 * text : text));
+            size.cy = std::max(0, size.cy - (vertical == kAlignMiddle ? 2 * text : text));
         }
         core::Size placed;
         size = layouter.placePicture(placed, format, size);
     }
-    const int32_t x = horizontal == kPictureLeft    ? cellRect.left + place.margin
-                      : horizontal == kPictureRight ? cellRect.right - size.cx - place.margin
+    const int32_t x = horizontal == kAlignLeft    ? cellRect.left + place.margin
+                      : horizontal == kAlignRight ? cellRect.right - size.cx - place.margin
                                                     : cellRect.left + (cellRect.width() - size.cx) / 2;
-    const int32_t y = vertical == kPictureTop      ? cellRect.top + place.margin
-                      : vertical == kPictureCentre ? cellRect.top + (cellRect.height() - size.cy) / 2
+    const int32_t y = vertical == kAlignTop      ? cellRect.top + place.margin
+                      : vertical == kAlignMiddle ? cellRect.top + (cellRect.height() - size.cy) / 2
                                                    : cellRect.bottom - size.cy - place.margin;
     place.rect = {x, y, x + size.cx, y + size.cy};
     return place;

@@ -9,6 +9,7 @@
 #include "core/Exception.h"
 #include "model/common/TabraException.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/format/FormatPairView.h"
 #include "model/interface/IDocumentText.h"
@@ -37,8 +38,6 @@ constexpr uint32_t kSolidPattern = 0;
 constexpr uint32_t kLastHatchPattern = 17;
 constexpr uint32_t kWithoutPattern = 255;
 
-// Horizontal alignment codes of formats as the text routine reads them.
-constexpr uint32_t kAutoAlignment = 5;
 // Vertical alignment codes.
 constexpr uint32_t kVerticalTop = 0;
 constexpr uint32_t kVerticalMiddle = 6;
@@ -411,7 +410,7 @@ void DrawingRenderer::drawDrawingText(IGraphicsContext& context, DrawingItem& dr
     format.setProperty(kPropHorizontalAlignment,
                        doc.getEffectiveHorizontalAlignment(FormatPairView(&content, &stored), false));
     uint32_t alignment = propertyOr(format, kPropHorizontalAlignment, kAlignLeft);
-    if (alignment == kAutoAlignment) alignment = kAlignLeft;
+    if (alignment == kAlignAutomatic) alignment = kAlignLeft;
     uint32_t vertical = propertyOr(format, kPropVerticalAlignment, kVerticalBottom);
     const uint32_t fillType = propertyOr(format, kPropFillType, kFillText);
     const uint32_t placement = propertyOr(format, kPropTextPlacement, kPlacementAuto);

@@ -4,9 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/Exception.h"
-#include "core/String.h"
-#include "layout/render/TextLineRules.h"
+#include "layout/render/TextBlanks.h"
 #include "model/measure/LineBreaker.h"
 
 namespace tabra {
@@ -86,13 +84,6 @@ std::u16string justifiedText(const TextLines& lines, std::u16string_view line, b
     return shown;
 }
 
-int64_t lineOffset(int32_t alignment, int64_t available, int64_t width)
-{
-    if (alignment == kAlignRight) return available - width;
-    if (alignment == kAlignCenter) return -(width - available) / 2;
-    return 0;
-}
-
 // One line of straight text with its left end at x. Nothing stretches a justified line: it is
 // drawn from its first word on.
 void drawStraightLine(IGraphicsContext& context, const TextLines& lines, const LineSpan& line, int32_t alignment,
@@ -131,7 +122,7 @@ core::Rect straightText(IGraphicsContext& context, const TextLines& lines, const
         const LineSpan line = breaker.next();
         if (count > 1) y += f.lineGap;
         const TextExtent extent = lines.measureLine(line);
-        const int64_t x = rect.left + lineOffset(p.alignment, available, extent.width);
+        const int64_t x = rect.left + alignedLineOffset(p.alignment, available, extent.width);
         const std::u16string_view shown = lines.view(line);
         left = std::min(left, x);
         right = std::max(right, x + extent.width);
@@ -150,34 +141,20 @@ core::Rect straightText(IGraphicsContext& context, const TextLines& lines, const
     return bounds;
 }
 
-struct Corners {
-    int64_t minX = 0, maxX = 0, minY = 0, maxY = 0;
-};
-
-// The corners of a block of width b and height t turned by the angle, around its first corner.
-Corners turnedCorners(double b, double t, double s, double c)
-{
-    const int64_t x1 = int64_t(b * c), y1 = int64_t(-b * s);
-    const int64_t x2 = int64_t(double(x1) + t * s), y2 = int64_t(double(y1) + t * c);
-    const int64_t x3 = int64_t(t * s), y3 = int64_t(t * c);
-    return {std::min({int64_t{0}, x1, x2, x3}), std::max({int64_t{0}, x1, x2, x3}), std::min({int64_t{0}, y1, y2, y3}),
-            std::max({int64_t{0}, y1, y2, y3})};
-}
-
 core::Rect turnedText(IGraphicsContext& context, const TextLines& lines, const core::Y4LogFont& straightFont,
                       core::Rect& rect, const WrappedTextParams& p, IGraphicsBrush& brush)
 {
-    const int32_t a = p.angle % kFullTurn;
+    const int32_t a = p.angle % kTextFullTurn;
     core::Y4LogFont font = straightFont;
     font.orientation = a;
     font.escapement = a;
-    const double radians = a * kTextTurnPi / (kFullTurn / 2);
+    const double radians = a * kTextTurnPi / kTextHalfTurn;
     const double s = std::sin(radians), c = std::cos(radians);
     const FontFrame f = frameOf(context, font);
     rect.left += f.side;
     rect.right -= f.side;
     const int64_t available = int64_t(rect.right) - rect.left;
-    const int64_t breakWidth = isSteep(a) ? int64_t(rect.bottom) - rect.top : available;
+    const int64_t breakWidth = isNearVertical(a) ? int64_t(rect.bottom) - rect.top : available;
 
     struct Line {
         LineSpan span;
@@ -194,7 +171,7 @@ core::Rect turnedText(IGraphicsContext& context, const TextLines& lines, const c
     do {
         const LineSpan span = breaker.next();
         const TextExtent extent = lines.measureLine(span);
-        const int64_t x = rect.left + lineOffset(p.alignment, available, extent.width);
+        const int64_t x = rect.left + alignedLineOffset(p.alignment, available, extent.width);
         extentLeft = std::min(extentLeft, x);
         extentRight = std::max(extentRight, x + extent.width);
         total += extent.height;
@@ -202,13 +179,13 @@ core::Rect turnedText(IGraphicsContext& context, const TextLines& lines, const c
     } while (!breaker.atEnd());
 
     const int64_t block = extentRight - extentLeft + 2 * int64_t(f.side);
-    const Corners frame = turnedCorners(double(block), double(total), s, c);
+    const TurnedCorners frame = turnedCorners(block, total, s, c);
     const core::Rect bounds{rect.left, rect.top, int32_t(rect.left + frame.maxX - frame.minX),
                             int32_t(rect.top + f.bottomPad + f.topPad + frame.maxY - frame.minY)};
     if (p.measureOnly) return bounds;
 
     const int64_t inner = block - f.side;  // the right side margin left out
-    const Corners drawn = turnedCorners(double(inner), double(total), s, c);
+    const TurnedCorners drawn = turnedCorners(inner, total, s, c);
     int64_t shiftX = -drawn.minX;
     if (p.alignment == kAlignRight)
         shiftX = inner - drawn.maxX;
@@ -249,11 +226,7 @@ core::Rect drawWrappedRotatedText(IGraphicsContext& context, std::u16string_view
                                   core::Rect& rect, const WrappedTextParams& params, const ZoomScale& metrics,
                                   IGraphicsBrush& brush, std::vector<std::u16string>* lines)
 {
-    if (text.size() > kMaxLayoutTextLength)
-        throw core::IllegalArgumentException(u"text", u"tabra", u"drawWrappedRotatedText",
-                                             u"a text of " + core::string_ito(int64_t(text.size())) +
-                                                 u" characters exceeds the layout limit of " +
-                                                 core::string_ito(int64_t{kMaxLayoutTextLength}));
+    checkLayoutTextLength(text, u"tabra", u"drawWrappedRotatedText");
     const TextLines laid(context, font, text);
     if (params.angle == 0) return straightText(context, laid, font, rect, params, metrics, brush, lines);
     return turnedText(context, laid, font, rect, params, brush);

@@ -2,6 +2,9 @@
 // Text broken into lines inside a rectangle, aligned, turned by any angle, and drawn through a
 // graphics context or only measured. Lines break as the sheet breaks them (model/measure/
 // LineBreaker.h), measured through the context; all lengths are the context's device units.
+// Apart from the measuring layout (model/measure/TextLayout.h) and the cell-text layout
+// (layout/painter/PaintedTextLayout.h): lines advance by the font's height and the bounds cover
+// only the lines; they share its line breaking, frame, alignment offsets and turned corners.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,9 +17,6 @@
 #include "model/measure/ZoomScale.h"
 
 namespace tabra {
-
-// Turned text is laid out with this value of pi, not a more exact one.
-inline constexpr double kTextTurnPi = 3.14159;
 
 struct WrappedTextParams {
     int32_t alignment = kAlignLeft;  // kAlignLeft, kAlignRight, kAlignCenter, kAlignJustify

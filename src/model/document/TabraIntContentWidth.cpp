@@ -16,17 +16,9 @@ namespace tabra {
 
 namespace {
 
-// Texts turned by more than 45 degrees (tenths of a degree) wrap within the row's height.
-constexpr int32_t kSteepAngleFirst = 451;
-constexpr int32_t kSteepAngleLast = 1249;
 // A cell whose text placement is 3 is measured at most this many width metrics wide.
 constexpr uint32_t kLimitedTextPlacement = 3;
 constexpr int32_t kLimitedTextWidthMetrics = 80;
-
-bool isSteep(int32_t angle) noexcept
-{
-    return (angle >= kSteepAngleFirst && angle <= kSteepAngleLast) || (angle >= -kSteepAngleLast && angle <= -kSteepAngleFirst);
-}
 
 }  // namespace
 
@@ -58,11 +50,12 @@ int32_t TabraInt::measureCellContentWidth(int32_t row, int32_t column, IMeasureC
     cell.second()->getProperty(kPropTextOrientation, angle);
     const int32_t widthMetric = context.getFontWidthMetric(font);
 
-    // Without wrapping lines break at line feeds only; a steep text wraps within the row.
+    // Without wrapping lines break at line feeds only; a text turned steeply up or down (within
+    // half a turn) wraps within the row.
     core::Rect box{0, 0, 0, 0};
     bool noWrap = true;
     const int32_t height = getRowHeight(row);
-    if (isSteep(static_cast<int32_t>(angle)) && height > 0) {
+    if (isNearVerticalWithinHalfTurn(static_cast<int32_t>(angle)) && height > 0) {
         box.bottom = UnitScale::mulDiv28800(context.getZoomScale(), height) - 1;
         noWrap = false;
     }

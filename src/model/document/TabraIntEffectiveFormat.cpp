@@ -6,6 +6,7 @@
 #include "core/TypeIds.h"
 #include "core/TypedValue.h"
 #include "model/document/TabraInt.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/MergedFormatMemo.h"
 #include "model/sheet/CellAccessor.h"
@@ -13,11 +14,6 @@
 namespace tabra {
 
 namespace {
-
-// Horizontal alignment codes that the effective alignment treats specially.
-constexpr uint32_t kAlignLeft = 0;
-constexpr uint32_t kAlignRight = 2;
-constexpr uint32_t kAlignAutomatic = 5;
 
 // Takes every property of level that excluded does not name.
 void mergeLevel(const CellFormat& level, uint64_t excluded, CellFormat& out)

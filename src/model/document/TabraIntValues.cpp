@@ -11,8 +11,10 @@
 #include "core/ValueFormat.h"
 #include "model/common/TabraException.h"
 #include "model/document/TabraInt.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
+#include "model/settings/LanguageCodeVersion.h"
 #include "model/sheet/EditLimits.h"
 #include "model/text/NumberTextDigits.h"
 #include "model/text/TemplateText.h"
@@ -21,14 +23,8 @@ namespace tabra {
 
 namespace {
 
-// Above this compatibility version a value's text keeps the record's texts of other languages.
-constexpr int32_t kKeepOtherLanguagesVersion = 80306;
 // Up to this compatibility version a number typed as text is rewritten in its plain form.
 constexpr int32_t kPlainNumberTextVersion = 80308;
-
-constexpr uint32_t kAlignmentLeft = 0;
-constexpr uint32_t kAlignmentRight = 2;
-constexpr uint32_t kAlignmentAutomatic = 5;
 
 bool hasFlag(const CellFormat& format, int property)
 {
@@ -82,12 +78,12 @@ void TabraInt::assignCellValue(CellFormatRef& handle, const core::GenericValue& 
         return;
     }
     const bool automaticAlignment = !format.hasProperty(kPropHorizontalAlignment) ||
-                                    format.horizontalAlignment() == kAlignmentAutomatic;
+                                    format.horizontalAlignment() == kAlignAutomatic;
     if (automaticAlignment && value.type().getCLSID() == core::kNumberTypeId)
-        format.setProperty(kPropHorizontalAlignment, textDirection_ == 0 ? kAlignmentRight : kAlignmentLeft);
+        format.setProperty(kPropHorizontalAlignment, textDirection_ == 0 ? kAlignRight : kAlignLeft);
     const std::u16string text = core::format(value, formatStringOf(*this, format).value_or(u""));
     core::LocalWString texts;
-    if (hasLanguageCode() && getCompatibilityVersion() > kKeepOtherLanguagesVersion) texts = record.getLocalString();
+    if (hasLanguageCode() && getCompatibilityVersion() > kLanguageCodeVersion) texts = record.getLocalString();
     setLocalText(texts, text);
     record.setText(texts);
 }

@@ -11,12 +11,12 @@
 #include "core/ListStream.h"
 #include "model/document/TabraInt.h"
 #include "model/services/ServiceAccess.h"
+#include "model/settings/LanguageCodeVersion.h"
 #include "model/sheet/GroupNode.h"
 #include "model/zedo/ZedoChangedCells.h"
 #include "model/zedo/ZedoElements.h"
 #include "model/zedo/ZedoSerializerAccess.h"
 #include "model/zedo/ZedoText.h"
-#include "model/zedo/ZedoVersions.h"
 #include "xml2/XmlReader.h"
 #include "xml2/XmlWriter.h"
 #include "xml2/ZedoNamespaces.h"
@@ -53,7 +53,7 @@ void TabraInt::writeChangesZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, 
 {
     if (!writer) throw zedo::makeInvalidValueError(u"writer");
     const core::ComPtr<::zedo::IZedoSerializer> values = zedo::serializerOf(serializer);
-    const bool isTemplate = getCompatibilityVersion() > zedo::kLanguageCodeVersion && templateMode_;
+    const bool isTemplate = getCompatibilityVersion() > kLanguageCodeVersion && templateMode_;
     const bool currentLanguageTexts = !isTemplate;
     const uint32_t state = changes_.state();
     const auto writePart = [&](std::u16string_view part, bool allRows) {

@@ -20,6 +20,7 @@
 #include "model/merge/MergeEntry.h"
 #include "model/pool/PictureHolder.h"
 #include "model/services/ServiceAccess.h"
+#include "model/settings/LanguageCodeVersion.h"
 #include "model/sheet/GroupNode.h"
 #include "model/sheet/GroupTree.h"
 #include "model/table/EmbeddedTable.h"
@@ -29,7 +30,6 @@
 #include "model/zedo/ZedoLimits.h"
 #include "model/zedo/ZedoPrintSettings.h"
 #include "model/zedo/ZedoText.h"
-#include "model/zedo/ZedoVersions.h"
 #include "xml2/XmlReader.h"
 #include "xml2/ZedoSerializer.h"
 
@@ -162,7 +162,7 @@ void TabraInt::readZedoElements(zedo::ReadSource& source, bool applyKey, bool al
             currentLanguage_ = languageSettings_->getCurrentLanguage();
         } else if (name == u"languageCode") {
             languageCode_ = readText(reader);
-            hasLanguageCode_ = getCompatibilityVersion() > zedo::kLanguageCodeVersion;
+            hasLanguageCode_ = getCompatibilityVersion() > kLanguageCodeVersion;
         } else if (name == u"columns") {
             if (!defaultColumnsRead) {
                 zedo::readColumns(source, *sheetSets_.defaultSet());

@@ -22,6 +22,7 @@
 #include "model/merge/MergeEntry.h"
 #include "model/pool/PictureHolder.h"
 #include "model/services/ServiceAccess.h"
+#include "model/settings/LanguageCodeVersion.h"
 #include "model/sheet/GroupNode.h"
 #include "model/table/EmbeddedTable.h"
 #include "model/zedo/ZedoElements.h"
@@ -78,7 +79,7 @@ void TabraInt::writeZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknow
     const LanguageList languages = languageSettings_->getLanguages();
     if (!(languages.size() == 1 && languages.front().code == core::kNeutralLanguageKey))
         zedo::writeLanguageSettings(target, *languageSettings_);
-    if (compatibility > zedo::kLanguageCodeVersion && !languageCode_.empty())
+    if (compatibility > kLanguageCodeVersion && !languageCode_.empty())
         writeTextElement(*writer, u"languageCode", languageCode_);
 
     zedo::writeColumns(target, *sheetSets_.defaultSet());

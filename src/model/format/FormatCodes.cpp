@@ -55,17 +55,6 @@ core::Y4Line lineFromLegacyIndex(uint32_t index) noexcept
     return line;
 }
 
-int32_t zedoHorizontalAlignToCode(uint32_t zedoValue) noexcept
-{
-    switch (zedoValue) {
-    case 1: return 6;
-    case 2: return 2;
-    case 3: return 4;
-    case 4: return 5;
-    default: return 0;
-    }
-}
-
 int32_t parseArgbHexColor(std::u16string_view text)
 {
     std::u16string padded;

@@ -1,7 +1,6 @@
 #pragma once
 // Codes of format properties as other forms write them: the border index of the legacy native
-// layout, the horizontal alignment of the ZEDO form, and the hexadecimal ARGB colours of
-// spreadsheet files.
+// layout and the hexadecimal ARGB colours of spreadsheet files (alignments: AlignmentCodes.h).
 #include <cstdint>
 #include <string_view>
 
@@ -13,10 +12,6 @@ namespace tabra {
 // unless the index says otherwise (0 no width; 1 and 8 type 2; 2 type 1; 3 type 1 width 2; 4 type
 // 1 width 3; 5 type 3; 6 type 4; 7 type 5; 9 type 6 width 2; above 9 the start values).
 core::Y4Line lineFromLegacyIndex(uint32_t index) noexcept;
-
-// The horizontalAlignment code of a ZEDO alignment value: 0 -> 0, 1 -> 6, 2 -> 2, 3 -> 4, 4 -> 5,
-// anything else -> 0.
-int32_t zedoHorizontalAlignToCode(uint32_t zedoValue) noexcept;
 
 // The colour of a text AARRGGBB (or RRGGBB, read as 00RRGGBB), red in the lowest byte; alpha and
 // characters after the eighth are ignored. Hexadecimal digits of either case. A shorter text, or

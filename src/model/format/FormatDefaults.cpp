@@ -1,11 +1,11 @@
 #include "model/format/FormatDefaults.h"
 
+#include "model/format/AlignmentCodes.h"
+
 namespace tabra {
 namespace {
 
 // Default codes of the enumeration-like attributes.
-constexpr uint32_t kDefaultHorizontalAlignment = 5;
-constexpr uint32_t kDefaultVerticalAlignment = 8;
 constexpr uint32_t kDefaultPattern = 255;
 constexpr uint32_t kDefaultProtection = 1;
 constexpr uint32_t kDefaultPicHorizontalAlignment = 4;
@@ -34,9 +34,9 @@ bool isDefaultAttributeValue(FormatAttributePools& pools, const core::Font& defa
         return pools.getColor(static_cast<int32_t>(value)) == core::Color(core::Color::kAutoColor, core::kNullCompositeID);
     case kPropHorizontalAlignment:
     case kPropTextPosition:
-        return value == kDefaultHorizontalAlignment;
+        return value == kAbsentHorizontalAlignment;
     case kPropVerticalAlignment:
-        return value == kDefaultVerticalAlignment;
+        return value == kAbsentVerticalAlignment;
     case kPropPattern:
         return value == kDefaultPattern;
     case kPropProtection:

@@ -18,30 +18,11 @@ constexpr char16_t kLineFeed = u'\n';
 constexpr int64_t kTabColumns = 4;
 // The width available to lines of a nearly vertical turned text.
 constexpr int64_t kUnlimitedWidth = std::numeric_limits<int32_t>::max();
-constexpr int32_t kFullTurn = 3600;  // tenths of a degree
-constexpr double kPi = 3.14159;
 
 int32_t held(int64_t value)
 {
     return static_cast<int32_t>(
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-// The horizontal position of a line of width w in an available width W.
-int64_t lineOffset(int32_t alignment, int64_t available, int64_t w)
-{
-    switch (alignment) {
-    case kAlignRight: return available - w;
-    case kAlignCenter: return -((w - available) / 2);
-    default: return 0;
-    }
-}
-
-// Angles whose lines are laid out without a width limit: within 45 degrees of vertical.
-bool isNearVertical(int32_t a)
-{
-    const int32_t m = a < 0 ? -a : a;
-    return (m >= 451 && m <= 1249) || (m >= 2251 && m <= 3149);
 }
 
 // What every layout shares: the expanded text, the margins and the measurer of its lines.
@@ -83,7 +64,7 @@ core::Rect straightLayout(const Layout& layout, int64_t lineGap, int64_t charWid
     do {
         const TextExtent extent = layout.measureLine(breaker.next());
         ++lines;
-        const int64_t offset = lineOffset(p.alignment, available, extent.width);
+        const int64_t offset = alignedLineOffset(p.alignment, available, extent.width);
         y += extent.height + (lines > 1 ? lineGap : 0);
         resultLeft = std::min(resultLeft, left + offset);
         resultRight = std::max(resultRight, left + offset + extent.width);
@@ -100,8 +81,8 @@ core::Rect straightLayout(const Layout& layout, int64_t lineGap, int64_t charWid
 core::Rect turnedLayout(const Layout& layout)
 {
     const TextLayoutParams& p = layout.params;
-    const int32_t a = p.angle % kFullTurn;
-    const double radians = a * kPi / (kFullTurn / 2);
+    const int32_t a = p.angle % kTextFullTurn;
+    const double radians = a * kTextTurnPi / kTextHalfTurn;
     const bool nearVertical = isNearVertical(a);
     const int64_t left = layout.workLeft;
     const int64_t available = layout.workRight - left;
@@ -118,28 +99,47 @@ core::Rect turnedLayout(const Layout& layout)
     LineBreaker breaker(layout.text, p.alignment, p.noWrap, nearVertical ? kUnlimitedWidth : available, layout.measure);
     do {
         const TextExtent extent = layout.measureLine(breaker.next());
-        const int64_t offset = lineOffset(p.alignment, available, extent.width);
+        const int64_t offset = alignedLineOffset(p.alignment, available, extent.width);
         anchorLeft = std::min(anchorLeft, left + offset);
         anchorRight = std::max(anchorRight, left + offset + extent.width);
         sumHeight += extent.height;
         maxWidth = std::max<int64_t>(maxWidth, extent.width);
     } while (!breaker.atEnd());
     if (nearVertical) anchorRight = anchorLeft + maxWidth;
-    const double blockWidth = double(anchorRight - anchorLeft + 2 * layout.margin);
-    const double blockHeight = double(sumHeight);
-    const double c = std::cos(radians);
-    const double s = std::sin(radians);
-    // The corners of the turned block around its first corner, truncated as they are computed.
-    const int64_t x1 = int64_t(blockWidth * c), y1 = int64_t(-blockWidth * s);
-    const int64_t x2 = int64_t(double(x1) + blockHeight * s), y2 = int64_t(double(y1) + blockHeight * c);
-    const int64_t x3 = int64_t(blockHeight * s), y3 = int64_t(blockHeight * c);
-    const int64_t spanX = std::max({int64_t{0}, x1, x2, x3}) - std::min({int64_t{0}, x1, x2, x3});
-    const int64_t spanY = std::max({int64_t{0}, y1, y2, y3}) - std::min({int64_t{0}, y1, y2, y3});
+    const TurnedCorners corners = turnedCorners(anchorRight - anchorLeft + 2 * layout.margin, sumHeight,
+                                                std::sin(radians), std::cos(radians));
+    const int64_t spanX = corners.maxX - corners.minX;
+    const int64_t spanY = corners.maxY - corners.minY;
     return {held(left), p.box.top, held(left + spanX),
             held(int64_t{p.box.top} + layout.topPad + layout.bottomPad + spanY)};
 }
 
 }  // namespace
+
+FontFrame fontFrameOf(const core::FontMetrics& m)
+{
+    const int64_t padding = int64_t{core::MulDiv(held(int64_t{m.height} - m.internalLeading), 4, 3)} - m.height;
+    return {m.height, m.externalLeading, held(padding / 2), held((padding + 1) / 2), m.averageCharWidth / 2};
+}
+
+TurnedCorners turnedCorners(int64_t w, int64_t h, double s, double c)
+{
+    const double bw = double(w), bh = double(h);
+    const int64_t x1 = int64_t(bw * c), y1 = int64_t(-bw * s);
+    const int64_t x2 = int64_t(double(x1) + bh * s), y2 = int64_t(double(y1) + bh * c);
+    const int64_t x3 = int64_t(bh * s), y3 = int64_t(bh * c);
+    return {std::min({int64_t{0}, x1, x2, x3}), std::max({int64_t{0}, x1, x2, x3}), std::min({int64_t{0}, y1, y2, y3}),
+            std::max({int64_t{0}, y1, y2, y3})};
+}
+
+void checkLayoutTextLength(std::u16string_view text, const char16_t* component, const char16_t* operation)
+{
+    if (text.size() > kMaxLayoutTextLength)
+        throw core::IllegalArgumentException(u"text", component, operation,
+                                             u"a text of " + core::string_ito(int64_t(text.size())) +
+                                                 u" characters exceeds the layout limit of " +
+                                                 core::string_ito(int64_t{kMaxLayoutTextLength}));
+}
 
 void expandTabs(std::u16string_view in, std::u16string& out)
 {
@@ -171,16 +171,10 @@ void expandTabs(std::u16string_view in, std::u16string& out)
 core::Rect layoutTextInBox(std::u16string_view text, const TextLayoutParams& params, const core::FontMetrics& metrics,
                            int32_t charWidth, const RunMeasurer& measure)
 {
-    if (text.size() > kMaxLayoutTextLength)
-        throw core::IllegalArgumentException(u"text", u"tabra", u"layoutText",
-                                             u"a text of " + core::string_ito(int64_t(text.size())) +
-                                                 u" characters exceeds the layout limit of " +
-                                                 core::string_ito(int64_t{kMaxLayoutTextLength}));
-    const int64_t fontHeight = core::MulDiv(metrics.height - metrics.internalLeading, 4, 3);
-    const int64_t padding = fontHeight - metrics.height;
-    const int64_t margin = metrics.averageCharWidth / 2;
-    Layout layout{{}, params, measure, margin, padding / 2, (padding + 1) / 2, int64_t{params.box.left} + margin,
-                  int64_t{params.box.right} - margin};
+    checkLayoutTextLength(text, u"tabra", u"layoutText");
+    const FontFrame frame = fontFrameOf(metrics);
+    Layout layout{{}, params, measure, frame.side, frame.topPad, frame.bottomPad, int64_t{params.box.left} + frame.side,
+                  int64_t{params.box.right} - frame.side};
     expandTabs(text, layout.text);
     if (params.angle == 0) return straightLayout(layout, metrics.externalLeading, charWidth);
     return turnedLayout(layout);

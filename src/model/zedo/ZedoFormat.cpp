@@ -13,7 +13,7 @@
 #include "core/TypeIds.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
-#include "model/format/FormatCodes.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/pool/PictureHolder.h"
 #include "model/zedo/ZedoElements.h"
@@ -96,28 +96,6 @@ const PropertyElement kTextPosition = {kPropTextPosition, u"textPosition", Encod
 constexpr int kBorders[] = {kPropLeftBorder, kPropTopBorder, kPropRightBorder, kPropBottomBorder};
 constexpr std::u16string_view kBorderElements[] = {u"leftBorder", u"topBorder", u"rightBorder", u"bottomBorder"};
 
-int32_t horizontalAlignmentCode(uint32_t stored) noexcept
-{
-    switch (stored) {
-    case 6: return 1;
-    case 2: return 2;
-    case 4: return 3;
-    case 5: return 4;
-    default: return 0;
-    }
-}
-
-int32_t verticalAlignmentCode(uint32_t stored) noexcept
-{
-    switch (stored) {
-    case 0: return 0;
-    case 24: return 1;
-    default: return 2;
-    }
-}
-
-uint32_t storedVerticalAlignment(int32_t code) noexcept { return code == 0 ? 0 : code == 1 ? 24 : 8; }
-
 void writeProperty(const WriteTarget& target, const PropertyElement& entry, uint32_t value)
 {
     xml2::IXmlWriter& writer = target.writer;
@@ -138,10 +116,10 @@ void writeProperty(const WriteTarget& target, const PropertyElement& entry, uint
         writeEnumElement(writer, entry.element, entry.table(), static_cast<int32_t>(value));
         break;
     case Encoding::HorizontalAlignment:
-        writeEnumElement(writer, entry.element, entry.table(), horizontalAlignmentCode(value));
+        writeEnumElement(writer, entry.element, entry.table(), int32_t(horizontalAlignmentCode(value)));
         break;
     case Encoding::VerticalAlignment:
-        writeEnumElement(writer, entry.element, entry.table(), verticalAlignmentCode(value));
+        writeEnumElement(writer, entry.element, entry.table(), int32_t(verticalAlignmentCode(value)));
         break;
     case Encoding::Color: {
         core::ListOutStream out;
@@ -187,8 +165,8 @@ uint32_t readProperty(const ReadSource& source, const PropertyElement& entry)
     case Encoding::InvertedBoolean: return readBoolean(reader) ? 0 : 1;
     case Encoding::Enumeration: return static_cast<uint32_t>(readEnumElement(reader, entry.table()));
     case Encoding::HorizontalAlignment:
-        return static_cast<uint32_t>(zedoHorizontalAlignToCode(static_cast<uint32_t>(readEnumElement(reader, entry.table()))));
-    case Encoding::VerticalAlignment: return storedVerticalAlignment(readEnumElement(reader, entry.table()));
+        return storedHorizontalAlignment(static_cast<uint32_t>(readEnumElement(reader, entry.table())));
+    case Encoding::VerticalAlignment: return storedVerticalAlignment(static_cast<uint32_t>(readEnumElement(reader, entry.table())));
     case Encoding::Color: {
         core::ListInStream in(source.serializer.readRecord(reader, core::kColorTypeId));
         core::Color color;

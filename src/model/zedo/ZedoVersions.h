@@ -7,8 +7,7 @@ namespace tabra::zedo {
 
 // readOnly and protection are written.
 inline constexpr int32_t kDocumentFlagsVersion = 80214;
-// languageCode is written and, read, marks the language code as set.
-inline constexpr int32_t kLanguageCodeVersion = 80306;
+// languageCode is written above kLanguageCodeVersion (model/settings/LanguageCodeVersion.h).
 // Rows that the row map lacks form runs too, and an empty sheet writes its row 0.
 inline constexpr int32_t kRowRunsVersion = 80313;
 

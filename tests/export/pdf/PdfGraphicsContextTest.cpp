@@ -7,6 +7,7 @@
 #include "core/Exception.h"
 #include "export/pdf/PdfGraphicsContextFixture.h"
 #include "export/pdf/PdfTestSupport.h"
+#include "layout/graphics/GraphicsArguments.h"
 
 namespace tabra::test {
 namespace {
@@ -296,7 +297,7 @@ TEST_F(PdfGraphicsContextTest, StatesAndClipsStayBalancedWhateverTheOrder)
 
 TEST_F(PdfGraphicsContextTest, NestingIsLimited)
 {
-    for (int32_t i = 0; i < pdf::kMaxGraphicsStates; ++i) context->saveState();
+    for (int32_t i = 0; i < kMaxGraphicsStates; ++i) context->saveState();
     EXPECT_THROW(context->saveState(), core::IllegalArgumentException);
     for (int32_t i = 0; i < pdf::kMaxGraphicsClips; ++i) context->setClipRect({0, 0, 10, 10}, kClipIntersect);
     EXPECT_THROW(context->setClipRect({0, 0, 10, 10}, kClipIntersect), core::IllegalArgumentException);

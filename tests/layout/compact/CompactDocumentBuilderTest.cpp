@@ -13,6 +13,7 @@
 #include "model/drawing/DrawingItem.h"
 #include "layout/compact/CompactTestSupport.h"
 #include "model/PictureValueStub.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/pool/PictureHolder.h"
 #include "model/settings/ViewSettings.h"
 #include "model/sheet/GroupNode.h"
@@ -283,9 +284,9 @@ TEST_F(CompactDocumentTest, PicturesBesideTextsGoAboveOrBelowThem)
         uint32_t vertical;
         uint32_t textPosition;
     } cases[] = {
-        {3, kSizeModeStretch, kPictureLeft, kPictureBottom, kTextPositionFromAlignment},
-        {4, kSizeModeFit, kPictureLeft, kPictureTop, kTextBelow},
-        {5, kSizeModeFit, kPictureRight, kPictureBottom, kTextAbove},
+        {3, kSizeModeStretch, kAlignLeft, kAlignBottom, kTextPositionFromAlignment},
+        {4, kSizeModeFit, kAlignLeft, kAlignTop, kTextBelow},
+        {5, kSizeModeFit, kAlignRight, kAlignBottom, kTextAbove},
     };
     for (const auto& c : cases) {
         CellFormat format;
@@ -304,7 +305,7 @@ TEST_F(CompactDocumentTest, PicturesBesideTextsGoAboveOrBelowThem)
     for (const auto& c : cases) {
         CellFormat format;
         result->getEffectiveCellFormat(1, c.column - 3, format, false, false);
-        uint32_t vertical = kPictureBottom;
+        uint32_t vertical = kAlignBottom;
         uint32_t position = kTextPositionFromAlignment;
         format.getProperty(kPropPicVerticalAlignment, vertical);
         format.getProperty(kPropTextPosition, position);

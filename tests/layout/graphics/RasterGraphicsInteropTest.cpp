@@ -11,6 +11,7 @@
 #include "core/Exception.h"
 #include "core/Utf.h"
 #include "layout/GraphicsTestSupport.h"
+#include "layout/graphics/GraphicsArguments.h"
 #include "layout/graphics/GraphicsBrush.h"
 #include "layout/graphics/GraphicsPath.h"
 
@@ -369,21 +370,20 @@ TEST_F(RasterGraphicsInteropTest, BadInputIsRefusedAndTheContextKeepsWorking)
     auto context = createRasterGraphicsContext({8, 8});
     core::Y4Picture out;
     EXPECT_THROW(context->getPictureInFormat(out, image::kJpegPicture), core::IllegalArgumentException);
-    EXPECT_THROW(context->setTransform({0, 0, 0, 0, 1, 1}), core::IllegalArgumentException);
     EXPECT_THROW(context->setTransform({NAN, 0, 0, 1, 0, 0}), core::IllegalArgumentException);
     EXPECT_THROW(context->drawPolyline(GraphicsPen{}, nullptr, 3), core::IllegalArgumentException);
     const core::Point points[] = {{0, 0}, {1, 1}};
     EXPECT_THROW(context->drawPolygon(GraphicsPen{}, points, -1), core::IllegalArgumentException);
-    EXPECT_THROW(context->drawArc(GraphicsPen{}, 0, 0, 4, 4, INFINITY, 90), core::IllegalArgumentException);
+    context->drawArc(penOf(kRed), 0, 0, 4, 4, INFINITY, 90);  // angles that are not finite draw nothing
     EXPECT_THROW(createHatchBrush(32, kWhite, kRed), core::IllegalArgumentException);
     GraphicsPen odd = penOf(kRed);
     odd.dashStyle = kDashCustom;
     odd.customDashes = {-1, 0};  // no pattern: drawn solid
     odd.width = NAN;
     context->drawLine(odd, 0, 2, 7, 2);
-    for (int i = 0; i < kMaxSavedGraphicsStates; ++i) context->saveState();
+    for (int i = 0; i < kMaxGraphicsStates; ++i) context->saveState();
     EXPECT_THROW(context->saveState(), core::IllegalArgumentException);
-    for (int i = 0; i < kMaxSavedGraphicsStates; ++i) context->restoreState();
+    for (int i = 0; i < kMaxGraphicsStates; ++i) context->restoreState();
     context->restoreState();  // one too many: nothing to return to
 
     context->fillRectangle(*createSolidBrush(kBlue), 0, 4, 8, 1, nullptr);

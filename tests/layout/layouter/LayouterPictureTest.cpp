@@ -8,6 +8,7 @@
 #include "image/ImageServices.h"
 #include "layout/layouter/CellPictureCodes.h"
 #include "layout/layouter/LayouterFixture.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/pool/PictureHolder.h"
 #include "layout/PngOfSize.h"
 
@@ -49,22 +50,22 @@ TEST_F(LayouterPictureTest, FormatGettersReadTheirPropertiesWithDefaults)
         uint32_t horizontal, vertical, sizeMode, textPosition;
         bool textOnPictureSide;
     } cases[] = {
-        {formatOf({}), kPictureLeft, kPictureBottom, kSizeModeFit, kTextRight, false},
-        {formatOf({{kPropPicHorizontalAlignment, 2}}), kPictureRight, kPictureBottom, kSizeModeFit, kTextLeft, false},
-        {formatOf({{kPropPicHorizontalAlignment, 5}}), kPictureLeft, kPictureBottom, kSizeModeFit, kTextRight, false},
-        {formatOf({{kPropPicHorizontalAlignment, 6}, {kPropPicVerticalAlignment, 0}}), kPictureCentre, kPictureTop,
+        {formatOf({}), kAlignLeft, kAlignBottom, kSizeModeFit, kTextRight, false},
+        {formatOf({{kPropPicHorizontalAlignment, 2}}), kAlignRight, kAlignBottom, kSizeModeFit, kTextLeft, false},
+        {formatOf({{kPropPicHorizontalAlignment, 5}}), kAlignLeft, kAlignBottom, kSizeModeFit, kTextRight, false},
+        {formatOf({{kPropPicHorizontalAlignment, 6}, {kPropPicVerticalAlignment, 0}}), kAlignCenter, kAlignTop,
          kSizeModeFit, kTextBelow, false},
-        {formatOf({{kPropPicHorizontalAlignment, 6}}), kPictureCentre, kPictureBottom, kSizeModeFit, kTextAbove, false},
-        {formatOf({{kPropPicHorizontalAlignment, 6}, {kPropPicVerticalAlignment, 24}}), kPictureCentre, kPictureMiddle,
+        {formatOf({{kPropPicHorizontalAlignment, 6}}), kAlignCenter, kAlignBottom, kSizeModeFit, kTextAbove, false},
+        {formatOf({{kPropPicHorizontalAlignment, 6}, {kPropPicVerticalAlignment, 24}}), kAlignCenter, kAlignMiddle,
          kSizeModeFit, kTextOverPicture, false},
-        {formatOf({{kPropPictureSizeMode, 1}, {kPropTextPosition, 0}}), kPictureLeft, kPictureBottom, kSizeModeStretch,
+        {formatOf({{kPropPictureSizeMode, 1}, {kPropTextPosition, 0}}), kAlignLeft, kAlignBottom, kSizeModeStretch,
          kTextOverPicture, false},
-        {formatOf({{kPropTextPosition, 0}}), kPictureLeft, kPictureBottom, kSizeModeFit, kTextLeft, true},
-        {formatOf({{kPropTextPosition, 5}, {kPropPicHorizontalAlignment, 2}}), kPictureRight, kPictureBottom, kSizeModeFit,
+        {formatOf({{kPropTextPosition, 0}}), kAlignLeft, kAlignBottom, kSizeModeFit, kTextLeft, true},
+        {formatOf({{kPropTextPosition, 5}, {kPropPicHorizontalAlignment, 2}}), kAlignRight, kAlignBottom, kSizeModeFit,
          kTextLeft, false},
-        {formatOf({{kPropTextPosition, 3}}), kPictureLeft, kPictureBottom, kSizeModeFit, kTextBelow, true},
-        {formatOf({{kPropPictureSizeMode, 5}}), kPictureLeft, kPictureBottom, kSizeModeNatural, kTextRight, false},
-        {formatOf({{kPropPictureSizeMode, 6}}), kPictureLeft, kPictureBottom, kSizeModeNaturalOrFit, kTextRight, false},
+        {formatOf({{kPropTextPosition, 3}}), kAlignLeft, kAlignBottom, kSizeModeFit, kTextBelow, true},
+        {formatOf({{kPropPictureSizeMode, 5}}), kAlignLeft, kAlignBottom, kSizeModeNatural, kTextRight, false},
+        {formatOf({{kPropPictureSizeMode, 6}}), kAlignLeft, kAlignBottom, kSizeModeNaturalOrFit, kTextRight, false},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];

@@ -24,14 +24,6 @@ TEST(FormatCodesTest, MapsLegacyBorderIndexesToLines)
     }
 }
 
-TEST(FormatCodesTest, MapsZedoHorizontalAlignment)
-{
-    const int32_t expected[] = {0, 6, 2, 4, 5, 0, 0};
-    for (uint32_t value = 0; value < std::size(expected); ++value)
-        EXPECT_EQ(zedoHorizontalAlignToCode(value), expected[value]) << value;
-    EXPECT_EQ(zedoHorizontalAlignToCode(0xFFFFFFFF), 0);
-}
-
 TEST(FormatCodesTest, ParsesArgbTextsOfEitherCase)
 {
     struct Case {

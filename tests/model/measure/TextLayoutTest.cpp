@@ -62,6 +62,29 @@ std::vector<std::u16string> lines(std::u16string_view text, int32_t alignment, b
     return result;
 }
 
+TEST(TextLayoutTest, NearVerticalTurnsAtTheirBoundaries)
+{
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    struct Case {
+        int32_t angle;
+        bool nearVertical;    // the layouts: broken against the height
+        bool withinHalfTurn;  // a column's content width: wrapped within the row
+    };
+    const Case cases[] = {
+        {0, false, false},        {450, false, false},      {451, true, true},        {1249, true, true},
+        {1250, false, false},     {2250, false, false},     {2251, true, false},      {3149, true, false},
+        {3150, false, false},     {-450, false, false},     {-451, true, true},       {-1249, true, true},
+        {-1250, false, false},    {-2251, true, false},     {-3149, true, false},     {-3150, false, false},
+        {3600, false, false},     {3600 + 451, true, false}, {3600 + 1250, false, false}, {-3600 - 900, true, false},
+        {7200 + 2700, true, false}, {kMin, true, false},    {kMax, true, false},  // whole turns off: -848, 847
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isNearVertical(c.angle), c.nearVertical) << c.angle;
+        EXPECT_EQ(isNearVerticalWithinHalfTurn(c.angle), c.withinHalfTurn) << c.angle;
+    }
+}
+
 TEST(TextLayoutTest, ExpandsTabsToColumnsOfFourAndEndsLinesWithLineFeeds)
 {
     const struct {
