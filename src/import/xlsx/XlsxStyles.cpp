@@ -8,6 +8,7 @@
 #include "import/xlsx/XlsxErrors.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XmlPartReader.h"
+#include "model/excel/ExcelBuiltinFormats.h"
 #include "model/excel/ExcelFonts.h"
 #include "model/excel/ExcelStyleReading.h"
 #include "model/interface/ITabraDocument.h"
@@ -15,19 +16,6 @@
 namespace tabra::xlsx {
 
 namespace {
-
-struct BuiltinFormat {
-    uint32_t id;
-    std::u16string_view code;
-};
-constexpr BuiltinFormat kBuiltinFormats[] = {
-    {0, u"General"},      {1, u"0"},           {2, u"0.00"},          {3, u"#,##0"},       {4, u"#,##0.00"},
-    {9, u"0%"},           {10, u"0.00%"},      {11, u"0.00E+00"},     {12, u"# ?/?"},      {13, u"# ?\?/?\?"},
-    {14, u"yyyy-mm-dd"},  {15, u"d-mmm-yy"},   {16, u"d-mmm"},        {17, u"mmm-yy"},     {18, u"h:mm AM/PM"},
-    {19, u"h:mm:ss AM/PM"}, {20, u"h:mm"},     {21, u"h:mm:ss"},      {22, u"yyyy-mm-dd h:mm"}, {37, u"#,##0 ;(#,##0)"},
-    {38, u"#,##0 ;[Red](#,##0)"}, {39, u"#,##0.00;(#,##0.00)"}, {40, u"#,##0.00;[Red](#,##0.00)"},
-    {45, u"mm:ss"},       {46, u"[h]:mm:ss"},  {47, u"mm:ss.0"},      {48, u"##0.0E+0"},   {49, u"@"},
-};
 
 struct LineStyle {
     std::u16string_view name;
@@ -213,9 +201,7 @@ std::u16string WorkbookStyles::numberFormatCode(uint32_t id) const
 {
     const auto own = numberFormats_.find(id);
     if (own != numberFormats_.end()) return own->second;
-    for (const BuiltinFormat& builtin : kBuiltinFormats)
-        if (builtin.id == id) return std::u16string(builtin.code);
-    return u"General";
+    return std::u16string(excel::builtinFormatCode(id));
 }
 
 bool WorkbookStyles::fillsNothing(uint32_t xfIndex) const
