@@ -7,7 +7,7 @@
 #include "import/xlsx/SharedStrings.h"
 #include "import/xlsx/SheetCellValues.h"
 #include "import/xlsx/XlsxLimits.h"
-#include "import/xlsx/XmlPartReader.h"
+#include "model/excel/XmlPartReader.h"
 
 namespace tabra::xlsx {
 
@@ -124,7 +124,7 @@ private:
 // The pass over <sheetData>: the rows and cells where the sheet reader puts them.
 class NumberPass {
 public:
-    NumberPass(XmlPartReader& part, const std::vector<CellRect>& ranges, int32_t rowOffset)
+    NumberPass(excel::XmlPartReader& part, const std::vector<CellRect>& ranges, int32_t rowOffset)
         : part_(part), cover_(ranges), rowOffset_(rowOffset)
     {
     }
@@ -199,7 +199,7 @@ private:
         }
     }
 
-    XmlPartReader& part_;
+    excel::XmlPartReader& part_;
     RangeCover cover_;
     int32_t rowOffset_;
     int32_t previousRow_ = -1;
@@ -210,7 +210,7 @@ private:
 
 }  // namespace
 
-CfNumbers readNumbersInRanges(XmlPartReader& part, const std::vector<CellRect>& ranges, int32_t rowOffset)
+CfNumbers readNumbersInRanges(excel::XmlPartReader& part, const std::vector<CellRect>& ranges, int32_t rowOffset)
 {
     return NumberPass(part, ranges, rowOffset).read();
 }

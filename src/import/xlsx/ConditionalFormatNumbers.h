@@ -8,9 +8,11 @@
 
 #include "import/xlsx/CellReferences.h"
 
-namespace tabra::xlsx {
-
+namespace tabra::excel {
 class XmlPartReader;
+}
+
+namespace tabra::xlsx {
 
 // A document position as one key, the row in the high half: keys order positions row by row.
 constexpr uint64_t cfPositionKey(int32_t row, int32_t column) noexcept
@@ -24,6 +26,6 @@ using CfNumbers = std::vector<std::pair<uint64_t, double>>;
 // The number cells of the worksheet part inside ranges (document coordinates) of a sheet whose
 // first row is document row rowOffset; a cell written twice gives its last number. The reader
 // before the part's first node; the XML reader's errors pass.
-CfNumbers readNumbersInRanges(XmlPartReader& part, const std::vector<CellRect>& ranges, int32_t rowOffset);
+CfNumbers readNumbersInRanges(excel::XmlPartReader& part, const std::vector<CellRect>& ranges, int32_t rowOffset);
 
 }  // namespace tabra::xlsx

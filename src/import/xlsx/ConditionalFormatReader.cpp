@@ -3,8 +3,8 @@
 
 #include "import/xlsx/ConditionalFormats.h"
 #include "import/xlsx/WorksheetReader.h"
-#include "import/xlsx/XmlPartReader.h"
 #include "model/excel/ExcelStyleReading.h"
+#include "model/excel/XmlPartReader.h"
 
 namespace tabra::xlsx {
 
@@ -42,7 +42,7 @@ std::vector<CellRect> rangesOf(std::u16string_view sqref, const SheetOutcome& ex
     return ranges;
 }
 
-void readColorScale(XmlPartReader& part, CfRule& rule)
+void readColorScale(excel::XmlPartReader& part, CfRule& rule)
 {
     rule.scalePoints.clear();
     rule.scaleColors.clear();
@@ -58,7 +58,7 @@ void readColorScale(XmlPartReader& part, CfRule& rule)
     });
 }
 
-CfRule readRule(XmlPartReader& part)
+CfRule readRule(excel::XmlPartReader& part)
 {
     CfRule rule;
     core::Numeric priority;
@@ -88,7 +88,7 @@ CfRule readRule(XmlPartReader& part)
 
 }  // namespace
 
-void ConditionalFormats::read(XmlPartReader& part, const SheetOutcome& extent)
+void ConditionalFormats::read(excel::XmlPartReader& part, const SheetOutcome& extent)
 {
     CfBlock block;
     block.ranges = rangesOf(part.attribute(u"sqref"), extent, rowOffset_, kMaxConditionalParts - partsKept_);

@@ -8,13 +8,13 @@
 #include "core/Line.h"
 #include "core/String.h"
 #include "import/xlsx/DifferentialFormats.h"
-#include "import/xlsx/XlsxImporter.h"
-#include "import/xlsx/XmlPartReader.h"
 #include "import/xlsx/WorksheetReader.h"
+#include "import/xlsx/XlsxImporter.h"
 #include "import/xlsx/XlsxStyles.h"
 #include "model/content/DrawingItemProperties.h"
 #include "model/excel/ConditionalRuleOrder.h"
 #include "model/excel/ConditionalTimePeriod.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
@@ -157,7 +157,7 @@ CfNumbers ConditionalFormats::readNumbers() const
         if (std::any_of(block.rules.begin(), block.rules.end(), [](const CfRule& rule) { return isEvaluated(rule.type); }))
             ranges.insert(ranges.end(), block.ranges.begin(), block.ranges.end());
     if (ranges.empty() || !workbook_.package || sheetPart_.empty()) return {};
-    std::optional<XmlPartReader> part = openPart(*workbook_.package, sheetPart_);
+    std::optional<excel::XmlPartReader> part = openPart(*workbook_.package, sheetPart_);
     if (!part) throw core::IOException(u"XLSX: the worksheet part " + sheetPart_ + u" cannot be read again");
     CfNumbers numbers = readNumbersInRanges(*part, ranges, rowOffset_);
     part->finish();

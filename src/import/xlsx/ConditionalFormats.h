@@ -27,9 +27,12 @@ struct ITabraDocument;
 struct IDocumentText;
 }
 
+namespace tabra::excel {
+class XmlPartReader;
+}
+
 namespace tabra::xlsx {
 
-class XmlPartReader;
 struct WorkbookContext;
 struct SheetOutcome;
 
@@ -91,7 +94,7 @@ public:
 
     // On the start of "conditionalFormatting": keeps its rules over its ranges cut to the
     // sheet's extent so far (ranges outside it are dropped).
-    void read(XmlPartReader& part, const SheetOutcome& extent);
+    void read(excel::XmlPartReader& part, const SheetOutcome& extent);
     // At the end of the sheet: evaluates the rules into the cells' formats.
     void apply();
 

@@ -6,9 +6,9 @@
 #include "import/xlsx/XlsxErrors.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxStyles.h"
-#include "import/xlsx/XmlPartReader.h"
 #include "model/excel/ExcelFonts.h"
 #include "model/excel/ExcelStyleReading.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
 
@@ -70,7 +70,7 @@ void convertFill(const excel::DifferentialFill& fill, CellFormat& format, const 
 
 }  // namespace
 
-void DifferentialFormats::readFormats(XmlPartReader& part)
+void DifferentialFormats::readFormats(excel::XmlPartReader& part)
 {
     excel::forEachChild(part.reader(), [&](const std::u16string& name) {
         if (name != u"dxf") return part.skip();
@@ -79,7 +79,7 @@ void DifferentialFormats::readFormats(XmlPartReader& part)
     });
 }
 
-void DifferentialFormats::readTableStyles(XmlPartReader& part)
+void DifferentialFormats::readTableStyles(excel::XmlPartReader& part)
 {
     excel::forEachChild(part.reader(), [&](const std::u16string& name) {
         if (name != u"tableStyle") return part.skip();

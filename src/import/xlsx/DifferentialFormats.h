@@ -14,18 +14,21 @@ namespace tabra {
 struct ITabraDocument;
 }
 
+namespace tabra::excel {
+class XmlPartReader;
+}
+
 namespace tabra::xlsx {
 
 class WorkbookColors;
-class XmlPartReader;
 
 class DifferentialFormats {
 public:
     // On the start of "dxfs": appends each "dxf", in order, so that its place is its dxfId.
-    void readFormats(XmlPartReader& part);
+    void readFormats(excel::XmlPartReader& part);
     // On the start of "tableStyles": each "tableStyle" under its name (empty when it has none);
     // a later style of a name replaces the earlier one.
-    void readTableStyles(XmlPartReader& part);
+    void readTableStyles(excel::XmlPartReader& part);
 
     const std::vector<excel::DifferentialFormat>& formats() const noexcept { return formats_; }
     // The workbook's style of the name, compared exactly; null when there is none.

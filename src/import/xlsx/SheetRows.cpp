@@ -5,7 +5,7 @@
 #include "import/xlsx/CellReferences.h"
 #include "import/xlsx/SharedStrings.h"
 #include "import/xlsx/XlsxLimits.h"
-#include "import/xlsx/XmlPartReader.h"
+#include "model/excel/XmlPartReader.h"
 
 namespace tabra::xlsx {
 
@@ -15,7 +15,7 @@ const NumberFormatOfCell& SheetCellContext::numberFormat(StyleKey style) const n
     return static_cast<uint64_t>(style) < styleFormats.size() ? *styleFormats[static_cast<size_t>(style)] : *formatPastStyles;
 }
 
-void SheetRowParser::readRows(XmlPartReader& part, ParsedRows& into)
+void SheetRowParser::readRows(excel::XmlPartReader& part, ParsedRows& into)
 {
     while (part.next() && !part.isEnd()) {
         if (part.isStart(u"row"))
@@ -25,7 +25,7 @@ void SheetRowParser::readRows(XmlPartReader& part, ParsedRows& into)
     }
 }
 
-void SheetRowParser::readRow(XmlPartReader& part, ParsedRows& into)
+void SheetRowParser::readRow(excel::XmlPartReader& part, ParsedRows& into)
 {
     if (rows_ != &into) {
         rows_ = &into;
@@ -59,7 +59,7 @@ void SheetRowParser::readRow(XmlPartReader& part, ParsedRows& into)
     row.cells.shrink_to_fit();
 }
 
-void SheetRowParser::readCell(XmlPartReader& part, ParsedRow& row, uint32_t& nextColumn)
+void SheetRowParser::readCell(excel::XmlPartReader& part, ParsedRow& row, uint32_t& nextColumn)
 {
     // The attributes in one pass; their texts stay valid until the reader moves.
     std::u16string_view reference, styleText, typeText;

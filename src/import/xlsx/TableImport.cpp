@@ -13,9 +13,9 @@
 #include "import/xlsx/XlsxImporter.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxStyles.h"
-#include "import/xlsx/XmlPartReader.h"
 #include "model/excel/AreaFormatRecord.h"
 #include "model/excel/TableFormatGrid.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/interface/ITabraDocument.h"
 
 namespace tabra::xlsx {
@@ -43,7 +43,7 @@ struct ResolvedStyle {
 };
 
 // The part from the start of its "table" element; none when it has none.
-std::optional<TablePart> readTablePart(XmlPartReader& part)
+std::optional<TablePart> readTablePart(excel::XmlPartReader& part)
 {
     while (part.next() && !part.isStart(u"table")) {
     }
@@ -172,7 +172,7 @@ std::optional<CellRect> tableRange(std::u16string_view ref, const SheetOutcome& 
 
 }  // namespace
 
-void importTables(XmlPartReader& part, const WorkbookContext& workbook, std::u16string_view sheetPart, int32_t rowOffset,
+void importTables(excel::XmlPartReader& part, const WorkbookContext& workbook, std::u16string_view sheetPart, int32_t rowOffset,
                   SheetOutcome& outcome)
 {
     std::vector<std::u16string> ids;
@@ -191,7 +191,7 @@ void importTables(XmlPartReader& part, const WorkbookContext& workbook, std::u16
                                                [&](const ooxml::Relationship& r) { return r.Id == id; });
         if (id.empty() || relationship == relationships.end()) continue;
         const std::optional<std::u16string> tablePart = relationshipPart(package, sheetPart, *relationship);
-        std::optional<XmlPartReader> reader = tablePart ? openPart(package, *tablePart) : std::nullopt;
+        std::optional<excel::XmlPartReader> reader = tablePart ? openPart(package, *tablePart) : std::nullopt;
         if (!reader) continue;
         const std::optional<TablePart> table = readTablePart(*reader);
         reader->finish();

@@ -11,8 +11,8 @@
 #include "core/Color.h"
 #include "core/Date.h"
 #include "core/Exception.h"
-#include "core/Numeric.h"
 #include "core/LocalWString.h"
+#include "core/Numeric.h"
 #include "core/TypeIds.h"
 #include "core/TypedValue.h"
 #include "core/Utf.h"
@@ -24,12 +24,12 @@
 #include "import/xlsx/TableImport.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxStyles.h"
-#include "import/xlsx/XmlPartReader.h"
 #include "model/area/AreaRef.h"
 #include "model/content/DrawingItemProperties.h"
 #include "model/content/TextSlabs.h"
 #include "model/excel/ExcelFonts.h"
 #include "model/excel/ExcelSerialDate.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/format/CellFormatRef.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
@@ -73,7 +73,7 @@ WorksheetReader::WorksheetReader(const WorkbookContext& workbook, int32_t rowOff
 {
 }
 
-SheetOutcome WorksheetReader::read(XmlPartReader& part)
+SheetOutcome WorksheetReader::read(excel::XmlPartReader& part)
 {
     if (!part.next() || !part.isStart(u"worksheet")) return outcome_;
     while (part.next() && !part.isEnd(u"worksheet")) {
@@ -116,7 +116,7 @@ SheetOutcome WorksheetReader::read(XmlPartReader& part)
     return outcome_;
 }
 
-void WorksheetReader::readSheetViews(XmlPartReader& part)
+void WorksheetReader::readSheetViews(excel::XmlPartReader& part)
 {
     int views = 0;
     while (part.next() && !part.isEnd(u"sheetViews")) {
@@ -137,7 +137,7 @@ void WorksheetReader::readSheetViews(XmlPartReader& part)
     }
 }
 
-void WorksheetReader::readColumns(XmlPartReader& part)
+void WorksheetReader::readColumns(excel::XmlPartReader& part)
 {
     while (part.next() && !part.isEnd(u"cols")) {
         if (!part.isStart()) continue;
@@ -175,7 +175,7 @@ public:
     std::unique_ptr<xml2::XmlPieceResult> read(xml2::IXmlReader& piece) override
     {
         auto rows = std::make_unique<ParsedRows>();
-        XmlPartReader part(piece);
+        excel::XmlPartReader part(piece);
         ThreadState& state = stateOfThread();
         const TextSlabScope carving(state.slabs);
         SheetRowParser(context_, state.repeatedTexts).readRows(part, *rows);
@@ -205,7 +205,7 @@ private:
 
 }  // namespace
 
-void WorksheetReader::readSheetData(XmlPartReader& part)
+void WorksheetReader::readSheetData(excel::XmlPartReader& part)
 {
     rowGroups_ = std::make_unique<OutlineGroups>(*workbook_.rowGroups, rowOffset_, summaryBelow_ ? 2 : 1);
     defaultHeightFixesRows_ = defaultRowHeight().has_value();
@@ -522,7 +522,7 @@ void WorksheetReader::writeValue(int32_t sheetRow, int32_t column, TypedNumber t
     document_.refreshCellValueText(record, format, position);
 }
 
-void WorksheetReader::readMergeCells(XmlPartReader& part)
+void WorksheetReader::readMergeCells(excel::XmlPartReader& part)
 {
     while (part.next() && !part.isEnd(u"mergeCells")) {
         if (!part.isStart()) continue;
@@ -544,7 +544,7 @@ void WorksheetReader::readMergeCells(XmlPartReader& part)
     }
 }
 
-void WorksheetReader::readBreaks(XmlPartReader& part, uint32_t lineCount, std::vector<int32_t>& into)
+void WorksheetReader::readBreaks(excel::XmlPartReader& part, uint32_t lineCount, std::vector<int32_t>& into)
 {
     // "id" is the first line after the break; id 0 breaks nothing.
     while (part.next() && !part.isEnd()) {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core/Color.h"
-#include "import/xlsx/XmlPartReader.h"
 #include "model/excel/ExcelStyleReading.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/interface/ITabraDocument.h"
 
 namespace tabra::xlsx {
@@ -57,7 +57,7 @@ void WorkbookColors::setIndexedColor(uint32_t index, uint32_t argb)
     if (index < indexed_.size()) indexed_[index] = argb & 0xFFFFFFu;
 }
 
-void WorkbookColors::readTheme(XmlPartReader& part)
+void WorkbookColors::readTheme(excel::XmlPartReader& part)
 {
     int slot = -1;
     while (part.next()) {

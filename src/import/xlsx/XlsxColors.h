@@ -13,9 +13,11 @@ namespace tabra {
 struct ITabraDocument;
 }
 
-namespace tabra::xlsx {
-
+namespace tabra::excel {
 class XmlPartReader;
+}
+
+namespace tabra::xlsx {
 
 inline constexpr int32_t kNoColor = -1;
 inline constexpr int32_t kAutomaticColor = -2;
@@ -27,7 +29,7 @@ public:
     // The rgbColor entries of an indexedColors element replace the table's from index 0 on.
     void setIndexedColor(uint32_t index, uint32_t argb);
     // Reads the theme part's colour scheme (the reader before the part's first node).
-    void readTheme(XmlPartReader& part);
+    void readTheme(excel::XmlPartReader& part);
 
     // 0xRRGGBB of a colour, or none for the automatic colour, no colour or an empty theme slot.
     std::optional<uint32_t> rgbOf(const excel::StyleColor& color) const;

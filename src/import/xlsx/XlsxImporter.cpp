@@ -14,10 +14,10 @@
 #include "import/xlsx/XlsxErrors.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxPackage.h"
-#include "import/xlsx/XmlPartReader.h"
 #include "model/area/AreaRef.h"
 #include "model/area/ImportedAreaNames.h"
 #include "model/area/NamedAreas.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/services/ComponentServices.h"
@@ -86,23 +86,23 @@ void fixFrozenPane(ITabraDocument& document, const SheetOutcome& outcome, int32_
 
 }  // namespace
 
-std::optional<XmlPartReader> openPart(const XlsxPackage& package, std::u16string_view name)
+std::optional<excel::XmlPartReader> openPart(const XlsxPackage& package, std::u16string_view name)
 {
     core::ComPtr<core::IByteStream> stream = package.openPart(name);
     if (!stream) return std::nullopt;
-    return std::optional<XmlPartReader>(std::in_place, std::move(stream));
+    return std::optional<excel::XmlPartReader>(std::in_place, std::move(stream));
 }
 
 std::vector<ooxml::Relationship> relationshipsOf(const XlsxPackage& package, std::u16string_view part)
 {
-    std::optional<XmlPartReader> reader = openPart(package, relationshipsPartOf(part));
+    std::optional<excel::XmlPartReader> reader = openPart(package, relationshipsPartOf(part));
     if (!reader) return {};
     std::vector<ooxml::Relationship> relationships = readRelationships(*reader);
     reader->finish();
     return relationships;
 }
 
-std::u16string relationshipIdOf(XmlPartReader& part)
+std::u16string relationshipIdOf(excel::XmlPartReader& part)
 {
     xml2::IXmlReader& reader = part.reader();
     for (uint32_t i = 0, count = reader.attributeCount(); i < count; ++i) {
@@ -151,7 +151,7 @@ void XlsxImporter::importPackage(core::IByteStream& stream, ITabraDocument& docu
 
 void XlsxImporter::readWorkbook(const XlsxPackage& package, const std::u16string& workbookPart)
 {
-    std::optional<XmlPartReader> part = openPart(package, workbookPart);
+    std::optional<excel::XmlPartReader> part = openPart(package, workbookPart);
     if (!part) raiseWrongFormat(kLineNoWorkbook);
     if (!part->next() || !part->isStart(u"workbook")) raiseWrongFormat(kLineWorkbookRoot);
     while (part->next() && !part->isEnd(u"workbook")) {
@@ -176,7 +176,7 @@ void XlsxImporter::readWorkbook(const XlsxPackage& package, const std::u16string
 
 bool XlsxImporter::sheetHasContent(const XlsxPackage& package, const std::u16string& sheetPart) const
 {
-    std::optional<XmlPartReader> part = openPart(package, sheetPart);
+    std::optional<excel::XmlPartReader> part = openPart(package, sheetPart);
     if (!part || !part->next() || !part->isStart(u"worksheet")) return false;
     while (part->next() && !part->isEnd(u"worksheet")) {
         if (part->isStart(u"mergeCells") || part->isStart(u"tableParts")) return true;
@@ -263,7 +263,7 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
     int32_t sheetIndex = 0;
     std::optional<bool> rightToLeft;
     for (const SheetPart& part : parts) {
-        std::optional<XmlPartReader> reader = openPart(package, part.part);
+        std::optional<excel::XmlPartReader> reader = openPart(package, part.part);
         if (!reader) continue;
         if (nextRow > kMaxDocumentRows - int32_t(kMaxSheetRows)) raiseWrongFormat(kLineTooManyRecords);
         WorksheetReader sheet(workbook, nextRow, part.part);

@@ -7,10 +7,10 @@
 #include "core/Line.h"
 #include "import/xlsx/XlsxErrors.h"
 #include "import/xlsx/XlsxLimits.h"
-#include "import/xlsx/XmlPartReader.h"
 #include "model/excel/ExcelBuiltinFormats.h"
 #include "model/excel/ExcelFonts.h"
 #include "model/excel/ExcelStyleReading.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/interface/ITabraDocument.h"
 
 namespace tabra::xlsx {
@@ -43,12 +43,12 @@ constexpr PatternName kPatterns[] = {
 constexpr uint32_t kNoFillPattern = 18;
 constexpr uint32_t kUnknownPattern = 255;
 
-std::optional<uint32_t> idAttribute(XmlPartReader& part, std::u16string_view name)
+std::optional<uint32_t> idAttribute(excel::XmlPartReader& part, std::u16string_view name)
 {
     return excel::parsedStyleNumber<uint32_t>(excel::styleAttribute(part.reader(), name));
 }
 
-std::optional<bool> flagAttribute(XmlPartReader& part, std::u16string_view name)
+std::optional<bool> flagAttribute(excel::XmlPartReader& part, std::u16string_view name)
 {
     const std::optional<std::u16string> text = excel::styleAttribute(part.reader(), name);
     if (!text) return std::nullopt;
@@ -61,7 +61,7 @@ void checkCount(const std::vector<Record>& list)
     if (list.size() >= kMaxStyleRecords) raiseWrongFormat(kLineTooManyRecords);
 }
 
-XfRecord readXf(XmlPartReader& part)
+XfRecord readXf(excel::XmlPartReader& part)
 {
     XfRecord xf;
     xf.numFmtId = idAttribute(part, u"numFmtId");
@@ -90,7 +90,7 @@ XfRecord readXf(XmlPartReader& part)
     return xf;
 }
 
-void readXfList(XmlPartReader& part, std::vector<XfRecord>& list)
+void readXfList(excel::XmlPartReader& part, std::vector<XfRecord>& list)
 {
     excel::forEachChild(part.reader(), [&](const std::u16string& name) {
         if (name != u"xf") return part.skip();
@@ -125,7 +125,7 @@ uint32_t patternOfName(std::u16string_view patternType)
     return kUnknownPattern;
 }
 
-void WorkbookStyles::read(XmlPartReader& part)
+void WorkbookStyles::read(excel::XmlPartReader& part)
 {
     if (!part.next() || !part.isStart(u"styleSheet")) return;
     excel::forEachChild(part.reader(), [&](const std::u16string& name) {

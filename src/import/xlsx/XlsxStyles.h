@@ -18,9 +18,11 @@ namespace tabra {
 struct ITabraDocument;
 }
 
-namespace tabra::xlsx {
-
+namespace tabra::excel {
 class XmlPartReader;
+}
+
+namespace tabra::xlsx {
 
 // One xf element: its ids, apply flags, alignment and protection as written.
 struct XfRecord {
@@ -35,7 +37,7 @@ struct XfRecord {
 class WorkbookStyles {
 public:
     // Reads the styles part (the reader before the part's first node).
-    void read(XmlPartReader& part);
+    void read(excel::XmlPartReader& part);
     WorkbookColors& colors() noexcept { return colors_; }
     const DifferentialFormats& differentialFormats() const noexcept { return differentialFormats_; }
 

@@ -11,8 +11,8 @@
 #include "import/xlsx/ConditionalFormatNumbers.h"
 #include "import/xlsx/WorksheetReader.h"
 #include "import/xlsx/XlsxStyles.h"
-#include "import/xlsx/XmlPartReader.h"
 #include "model/document/TabraInt.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
 #include "xml2/XmlException.h"
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     core::ComPtr<ITabraDocument> document;
     if (createDocumentObject(nullptr, ITabraDocument::iid, document.putVoid()) != S_OK) std::abort();
     xlsx::WorkbookStyles styles;
-    xlsx::XmlPartReader stylesPart(std::vector<uint8_t>(kStyles, kStyles + sizeof kStyles - 1));
+    excel::XmlPartReader stylesPart(std::vector<uint8_t>(kStyles, kStyles + sizeof kStyles - 1));
     styles.read(stylesPart);
     const xlsx::SharedStringCells strings({u"first", u"second"}, core::query<IDocumentText>(document.get()).get());
     std::vector<RefPtr<GroupNode>> rowGroups, columnGroups;
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         workbook.rowGroups = &rowGroups;
         workbook.columnGroups = &columnGroups;
         try {
-            xlsx::XmlPartReader part(std::vector<uint8_t>(data, data + size));
+            excel::XmlPartReader part(std::vector<uint8_t>(data, data + size));
             xlsx::WorksheetReader(workbook, valueMode ? 100 : 0).read(part);
         } catch (const xml2::XMLException&) {
         }
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // The conditional formats' own pass over the part: numbers sorted, one a position, in a range.
             std::vector<xlsx::CellRect> ranges = {{1, 100, 2, 140}, {0, 100, 16383, 1048675}};
             if (!valueMode) ranges.pop_back();
-            xlsx::XmlPartReader part(std::vector<uint8_t>(data, data + size));
+            excel::XmlPartReader part(std::vector<uint8_t>(data, data + size));
             const xlsx::CfNumbers numbers = xlsx::readNumbersInRanges(part, ranges, 100);
             for (size_t i = 0; i < numbers.size(); ++i) {
                 const int32_t row = int32_t(numbers[i].first >> 32), column = int32_t(uint32_t(numbers[i].first));

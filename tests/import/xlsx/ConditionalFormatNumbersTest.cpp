@@ -13,7 +13,7 @@
 #include "core/Stream.h"
 #include "import/xlsx/ConditionalFormatNumbers.h"
 #include "import/xlsx/XlsxWriterFixture.h"
-#include "import/xlsx/XmlPartReader.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/format/CellFormatProperties.h"
 
 namespace tabra::xlsx::test {
@@ -267,7 +267,7 @@ TEST(ConditionalFormatNumbersPass, KeepsTheLastNumberOfEveryPositionInsideTheRan
         data += "</row>";
     }
     data += "</sheetData></worksheet>";
-    XmlPartReader part(std::vector<uint8_t>(data.begin(), data.end()));
+    excel::XmlPartReader part(std::vector<uint8_t>(data.begin(), data.end()));
     const CfNumbers numbers = readNumbersInRanges(part, ranges, rowOffset);
     CfNumbers expected;
     for (int32_t row = rowOffset; row < rowOffset + 256; ++row)

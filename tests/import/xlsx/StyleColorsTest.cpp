@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "import/xlsx/XlsxColors.h"
-#include "import/xlsx/XmlPartReader.h"
 #include "model/excel/ExcelStyleReading.h"
+#include "model/excel/XmlPartReader.h"
 
 namespace tabra::xlsx {
 namespace {
 
-XmlPartReader partOf(const std::string& xml) { return XmlPartReader(std::vector<uint8_t>(xml.begin(), xml.end())); }
+excel::XmlPartReader partOf(const std::string& xml) { return excel::XmlPartReader(std::vector<uint8_t>(xml.begin(), xml.end())); }
 
 excel::StyleColor colorOf(const std::string& attributes)
 {
-    XmlPartReader part = partOf("<color " + attributes + "/>");
+    excel::XmlPartReader part = partOf("<color " + attributes + "/>");
     part.next();
     return excel::readColor(part.reader());
 }
@@ -47,7 +47,7 @@ TEST(XlsxColors, ColourTextsGiveTheirColourOrNoneNeverAnError)
 TEST(XlsxColors, ThemeSlotsComeFromTheThemePartAndTakeTheirTint)
 {
     WorkbookColors colors;
-    XmlPartReader theme = partOf(
+    excel::XmlPartReader theme = partOf(
         "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><a:themeElements>"
         "<a:clrScheme name=\"Office\"><a:dk1><a:sysClr val=\"windowText\" lastClr=\"000000\"/></a:dk1>"
         "<a:lt1><a:sysClr val=\"window\" lastClr=\"FFFFFF\"/></a:lt1><a:dk2><a:srgbClr val=\"1F497D\"/></a:dk2>"
@@ -83,7 +83,7 @@ TEST(XlsxFonts, FontFlagsHaveTheirOnAndOffMeaning)
         {"<u/>", false, false, true},        {"<u val=\"double\"/>", false, false, true}, {"<u val=\"none\"/>", false, false, false},
     };
     for (const auto& c : cases) {
-        XmlPartReader part = partOf(std::string("<font>") + c.child + "<sz val=\"11\"/><name val=\"Calibri\"/></font>");
+        excel::XmlPartReader part = partOf(std::string("<font>") + c.child + "<sz val=\"11\"/><name val=\"Calibri\"/></font>");
         part.next();
         const excel::DifferentialFont font = excel::readFont(part.reader());
         EXPECT_EQ(font.bold, c.bold) << c.child;

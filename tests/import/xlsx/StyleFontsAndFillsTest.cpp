@@ -9,8 +9,8 @@
 #include "import/xlsx/DifferentialFormats.h"
 #include "import/xlsx/XlsxColors.h"
 #include "import/xlsx/XlsxWriterFixture.h"
-#include "import/xlsx/XmlPartReader.h"
 #include "model/excel/ExcelStyleReading.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/format/CellFormatProperties.h"
 #include "support/Oracle.h"
 
@@ -143,7 +143,7 @@ TEST_F(XlsxImportTest, ADifferentialGradientFillIsSolidInItsFirstStop)
     };
     for (const auto& c : cases) {
         const std::string xml = std::string("<dxf>") + c.fill + "</dxf>";
-        XmlPartReader part(std::vector<uint8_t>(xml.begin(), xml.end()));
+        excel::XmlPartReader part(std::vector<uint8_t>(xml.begin(), xml.end()));
         ASSERT_TRUE(part.next());
         const excel::DifferentialFormat format = excel::readDifferentialFormat(part.reader());
         const CellFormat cell = differentialCellFormat(format, {}, WorkbookColors(), *document);
