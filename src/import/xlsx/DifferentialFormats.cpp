@@ -2,12 +2,12 @@
 
 #include "core/Exception.h"
 #include "core/Font.h"
-#include "import/xlsx/XlsxColors.h"
 #include "import/xlsx/XlsxErrors.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxStyles.h"
 #include "model/excel/ExcelFonts.h"
 #include "model/excel/ExcelStyleReading.h"
+#include "model/excel/WorkbookColors.h"
 #include "model/excel/XmlPartReader.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
@@ -25,13 +25,13 @@ void setColor(CellFormat& format, int property, int32_t color)
     if (color >= 0) format.setProperty(property, static_cast<uint32_t>(color));
 }
 
-void convertFont(const excel::DifferentialFont& font, CellFormat& format, const WorkbookColors& colors, ITabraDocument& document)
+void convertFont(const excel::DifferentialFont& font, CellFormat& format, const excel::WorkbookColors& colors, ITabraDocument& document)
 {
     format.setProperty(kPropFont, static_cast<uint32_t>(document.addFont(core::Font(excel::logFontOf(font)))));
     setColor(format, kPropTextColor, colors.resolve(document, font.color));
 }
 
-void convertBorder(const excel::DifferentialBorder& border, InnerLines inner, CellFormat& format, const WorkbookColors& colors,
+void convertBorder(const excel::DifferentialBorder& border, InnerLines inner, CellFormat& format, const excel::WorkbookColors& colors,
                    ITabraDocument& document)
 {
     struct Edge {
@@ -42,7 +42,7 @@ void convertBorder(const excel::DifferentialBorder& border, InnerLines inner, Ce
                           {kPropTopBorder, u"top"},
                           {kPropRightBorder, inner.vertical ? u"vertical" : u"right"},
                           {kPropBottomBorder, inner.horizontal ? u"horizontal" : u"bottom"}};
-    int32_t borderColor = kNoColor;
+    int32_t borderColor = excel::kNoColor;
     for (const Edge& edge : edges) {
         const auto found = border.find(edge.side);
         const core::Y4Line line = lineOfStyle(found == border.end() ? std::u16string_view() : std::u16string_view(found->second.style));
@@ -54,7 +54,7 @@ void convertBorder(const excel::DifferentialBorder& border, InnerLines inner, Ce
     setColor(format, kPropBorderColor, borderColor);
 }
 
-void convertFill(const excel::DifferentialFill& fill, CellFormat& format, const WorkbookColors& colors, ITabraDocument& document)
+void convertFill(const excel::DifferentialFill& fill, CellFormat& format, const excel::WorkbookColors& colors, ITabraDocument& document)
 {
     const uint32_t pattern = fill.patternType.empty() ? kSolidPattern : patternOfName(fill.patternType);
     if (pattern == kNoFillPattern || pattern == kUnknownPattern) return;
@@ -103,7 +103,7 @@ const excel::TableStyle* DifferentialFormats::tableStyle(std::u16string_view nam
     return found == tableStyles_.end() ? nullptr : &found->second;
 }
 
-CellFormat differentialCellFormat(const excel::DifferentialFormat& format, InnerLines inner, const WorkbookColors& colors,
+CellFormat differentialCellFormat(const excel::DifferentialFormat& format, InnerLines inner, const excel::WorkbookColors& colors,
                                   ITabraDocument& document)
 {
     CellFormat result;

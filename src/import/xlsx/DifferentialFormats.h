@@ -15,12 +15,11 @@ struct ITabraDocument;
 }
 
 namespace tabra::excel {
+class WorkbookColors;
 class XmlPartReader;
 }
 
 namespace tabra::xlsx {
-
-class WorkbookColors;
 
 class DifferentialFormats {
 public:
@@ -52,7 +51,7 @@ struct InnerLines {
 // weight, italic, underline and strike-out) and text colour, the four borders with a border
 // colour, and the fill (a solid fill takes its background colour, as differential formats write
 // it; a fill without a pattern type is solid, a gradient fill in the colour of its first stop).
-CellFormat differentialCellFormat(const excel::DifferentialFormat& format, InnerLines inner, const WorkbookColors& colors,
+CellFormat differentialCellFormat(const excel::DifferentialFormat& format, InnerLines inner, const excel::WorkbookColors& colors,
                                   ITabraDocument& document);
 
 }  // namespace tabra::xlsx

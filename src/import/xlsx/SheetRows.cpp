@@ -93,7 +93,7 @@ void SheetRowParser::readCell(excel::XmlPartReader& part, ParsedRow& row, uint32
         CellRecord& cell = row.cells.emplace_back();
         cell.column = documentColumn;
         if (!shown.empty()) setText(cell.properties, shown, shared);
-        cell.properties.setFormatIndex(lookNumber({style, alignment, kNoColor, false, false, runFont}));
+        cell.properties.setFormatIndex(lookNumber({style, alignment, excel::kNoColor, false, false, runFont}));
     };
     if (!hasValue) {
         if (style == kNoStyle) return;
@@ -136,7 +136,7 @@ void SheetRowParser::readCell(excel::XmlPartReader& part, ParsedRow& row, uint32
     CellRecord& cell = row.cells.emplace_back();
     cell.column = documentColumn;
     if (!shown.text.empty()) setText(cell.properties, shown.text, nullptr);
-    cell.properties.setFormatIndex(lookNumber({style, kAlignRight, kNoColor, true}));
+    cell.properties.setFormatIndex(lookNumber({style, kAlignRight, excel::kNoColor, true}));
 }
 
 void SheetRowParser::setText(DrawingItemProperties& record, std::u16string_view text, const DrawingItemProperties* shared)

@@ -447,7 +447,7 @@ void WorksheetReader::writeText(int32_t sheetRow, int32_t column, const std::u16
 {
     // The text stays as it is; the text section of the number format may colour it.
     const NumberFormatOfCell& format = numberFormat(style);
-    const int32_t color = format.textSection ? textSectionColor(records(), text, format) : kNoColor;
+    const int32_t color = format.textSection ? textSectionColor(records(), text, format) : excel::kNoColor;
     writeCell(sheetRow, column, &text, formatIndex({style, defaultAlignment, color, false, whiteOver(style, column), runFont}), shared);
 }
 
@@ -467,7 +467,7 @@ void WorksheetReader::writeDate(int32_t sheetRow, int32_t column, const std::u16
     // A time of day alone lies on the first day of the date system.
     const std::optional<IsoCellDate> iso = isoCellDate(text, excel::serialToDate(u"0", dateSystem()));
     const bool white = whiteOver(style, column);
-    if (!iso) return writeCell(sheetRow, column, &text, formatIndex({style, kAlignLeft, kNoColor, false, white}));
+    if (!iso) return writeCell(sheetRow, column, &text, formatIndex({style, kAlignLeft, excel::kNoColor, false, white}));
     if (workbook_.valueMode)
         return writeValue(sheetRow, column, typedDate(records(), iso->date, iso->timeOnly, numberFormat(style)),
                           cellFormat(style, kAlignRight, white));

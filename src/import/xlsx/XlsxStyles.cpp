@@ -229,7 +229,7 @@ int32_t WorkbookStyles::fontIndex(ITabraDocument& document, uint32_t font, int32
 std::optional<int32_t> WorkbookStyles::defaultFont(ITabraDocument& document)
 {
     if (fonts_.empty()) return std::nullopt;
-    int32_t color = kNoColor;
+    int32_t color = excel::kNoColor;
     return fontIndex(document, 0, color);
 }
 
@@ -252,7 +252,7 @@ CellFormat WorkbookStyles::convert(ITabraDocument& document, const XfRecord& rec
 
     const std::optional<uint32_t> font = chosen(record, style, &XfRecord::fontId, &XfRecord::applyFont);
     if (font && *font < fonts_.size()) {
-        int32_t color = kNoColor;
+        int32_t color = excel::kNoColor;
         format.setProperty(kPropFont, static_cast<uint32_t>(fontIndex(document, *font, color)));
         setColor(kPropTextColor, color);
     }
@@ -265,7 +265,7 @@ CellFormat WorkbookStyles::convert(ITabraDocument& document, const XfRecord& rec
         };
         constexpr Side kSides[] = {{u"left", kPropLeftBorder}, {u"right", kPropRightBorder}, {u"top", kPropTopBorder},
                                    {u"bottom", kPropBottomBorder}};
-        int32_t borderColor = kNoColor;
+        int32_t borderColor = excel::kNoColor;
         for (const Side& side : kSides) {
             const auto edge = borders_[*border].find(side.name);
             if (edge == borders_[*border].end()) continue;

@@ -10,8 +10,8 @@
 
 #include "core/Line.h"
 #include "import/xlsx/DifferentialFormats.h"
-#include "import/xlsx/XlsxColors.h"
 #include "model/excel/ExcelStyleRecords.h"
+#include "model/excel/WorkbookColors.h"
 #include "model/format/CellFormat.h"
 
 namespace tabra {
@@ -38,7 +38,7 @@ class WorkbookStyles {
 public:
     // Reads the styles part (the reader before the part's first node).
     void read(excel::XmlPartReader& part);
-    WorkbookColors& colors() noexcept { return colors_; }
+    excel::WorkbookColors& colors() noexcept { return colors_; }
     const DifferentialFormats& differentialFormats() const noexcept { return differentialFormats_; }
 
     // The number of cell records (xf elements of cellXfs).
@@ -61,7 +61,7 @@ private:
     int32_t fontIndex(ITabraDocument& document, uint32_t font, int32_t& color);
     CellFormat convert(ITabraDocument& document, const XfRecord& record);
 
-    WorkbookColors colors_;
+    excel::WorkbookColors colors_;
     DifferentialFormats differentialFormats_;
     std::map<uint32_t, std::u16string> numberFormats_;
     std::vector<excel::DifferentialFont> fonts_;

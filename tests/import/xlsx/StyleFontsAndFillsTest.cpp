@@ -7,9 +7,9 @@
 
 #include "core/Font.h"
 #include "import/xlsx/DifferentialFormats.h"
-#include "import/xlsx/XlsxColors.h"
 #include "import/xlsx/XlsxWriterFixture.h"
 #include "model/excel/ExcelStyleReading.h"
+#include "model/excel/WorkbookColors.h"
 #include "model/excel/XmlPartReader.h"
 #include "model/format/CellFormatProperties.h"
 #include "support/Oracle.h"
@@ -146,7 +146,7 @@ TEST_F(XlsxImportTest, ADifferentialGradientFillIsSolidInItsFirstStop)
         excel::XmlPartReader part(std::vector<uint8_t>(xml.begin(), xml.end()));
         ASSERT_TRUE(part.next());
         const excel::DifferentialFormat format = excel::readDifferentialFormat(part.reader());
-        const CellFormat cell = differentialCellFormat(format, {}, WorkbookColors(), *document);
+        const CellFormat cell = differentialCellFormat(format, {}, excel::WorkbookColors(), *document);
         EXPECT_EQ(property(cell, kPropPattern), 0u) << c.fill;
         const core::Color& color = document->getColor(static_cast<int32_t>(property(cell, kPropBackColor)));
         char back[8];
