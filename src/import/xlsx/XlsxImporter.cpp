@@ -8,7 +8,6 @@
 #include "core/String.h"
 #include "core/Utf.h"
 #include "ext/Zip.h"
-#include "import/xlsx/PackagePartNames.h"
 #include "import/xlsx/SharedStrings.h"
 #include "import/xlsx/WorksheetReader.h"
 #include "import/xlsx/XlsxErrors.h"
@@ -17,6 +16,7 @@
 #include "model/area/AreaRef.h"
 #include "model/area/ImportedAreaNames.h"
 #include "model/area/NamedAreas.h"
+#include "model/excel/PackagePartNames.h"
 #include "model/excel/XmlPartReader.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
@@ -95,7 +95,7 @@ std::optional<excel::XmlPartReader> openPart(const XlsxPackage& package, std::u1
 
 std::vector<ooxml::Relationship> relationshipsOf(const XlsxPackage& package, std::u16string_view part)
 {
-    std::optional<excel::XmlPartReader> reader = openPart(package, relationshipsPartOf(part));
+    std::optional<excel::XmlPartReader> reader = openPart(package, excel::relationshipsPartOf(part));
     if (!reader) return {};
     std::vector<ooxml::Relationship> relationships = readRelationships(*reader);
     reader->finish();
@@ -116,7 +116,7 @@ std::optional<std::u16string> relationshipPart(const XlsxPackage& package, std::
                                                const ooxml::Relationship& relationship)
 {
     if (relationship.TargetMode == u"External") return std::nullopt;
-    std::optional<std::u16string> part = resolvePartTarget(sourcePart, relationship.Target);
+    std::optional<std::u16string> part = excel::resolvePartTarget(sourcePart, relationship.Target);
     if (part && !package.hasPart(*part) && !part->starts_with(u"/xl/") && package.hasPart(u"/xl" + *part)) return u"/xl" + *part;
     return part;
 }
@@ -187,7 +187,7 @@ bool XlsxImporter::sheetHasContent(const XlsxPackage& package, const std::u16str
             part->skip();
         }
     }
-    return package.hasPart(relationshipsPartOf(sheetPart));
+    return package.hasPart(excel::relationshipsPartOf(sheetPart));
 }
 
 void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& document)
@@ -198,7 +198,7 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
     const std::vector<ooxml::Relationship> packageRelationships = relationshipsOf(package, u"/");
     const std::u16string workbookPart = partOfType(package, u"/", packageRelationships, u"officeDocument", u"/xl/workbook.xml");
     if (!package.hasPart(workbookPart)) raiseWrongFormat(kLineNoWorkbook);
-    if (!package.hasPart(relationshipsPartOf(workbookPart))) raiseWrongFormat(kLineNoWorkbookRelationships);
+    if (!package.hasPart(excel::relationshipsPartOf(workbookPart))) raiseWrongFormat(kLineNoWorkbookRelationships);
     const std::vector<ooxml::Relationship> relationships = relationshipsOf(package, workbookPart);
 
     if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"sharedStrings", u"/xl/sharedstrings.xml"))) {
