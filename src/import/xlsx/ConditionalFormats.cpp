@@ -8,6 +8,7 @@
 #include "core/Line.h"
 #include "core/String.h"
 #include "import/xlsx/DifferentialFormats.h"
+#include "model/excel/DifferentialCellFormat.h"
 #include "import/xlsx/WorksheetReader.h"
 #include "import/xlsx/XlsxImporter.h"
 #include "import/xlsx/XlsxStyles.h"
@@ -169,7 +170,7 @@ CellFormat ConditionalFormats::ruleFormat(const CfRule& rule)
     const std::vector<excel::DifferentialFormat>& formats = workbook_.styles->differentialFormats().formats();
     core::Numeric id;
     if (!core::Numeric::parse(rule.dxfId, id) || id.sign() < 0 || id >= core::Numeric(uint64_t(formats.size()))) return {};
-    CellFormat format = differentialCellFormat(formats[size_t(id.toInt64())], {}, workbook_.styles->colors(), document_);
+    CellFormat format = excel::differentialCellFormat(formats[size_t(id.toInt64())], {}, workbook_.styles->colors(), document_);
     // A border the format does not draw leaves the cell's own.
     for (int border : {kPropLeftBorder, kPropTopBorder, kPropRightBorder, kPropBottomBorder})
         if (format.hasProperty(border) && document_.getLine(static_cast<int32_t>(format.storedValue(border))).type == 0)

@@ -8,6 +8,7 @@
 #include "core/Numeric.h"
 #include "import/xlsx/CellReferences.h"
 #include "import/xlsx/DifferentialFormats.h"
+#include "model/excel/DifferentialCellFormat.h"
 #include "import/xlsx/WorksheetReader.h"
 #include "import/xlsx/XlsxErrors.h"
 #include "import/xlsx/XlsxImporter.h"
@@ -97,7 +98,7 @@ bool shown(const AreaFormatRecord& record, const TablePart& table)
 }
 
 // Which lines of the differential format take the inner edges of the element's cells.
-InnerLines innerLinesOf(AreaFormatKind kind)
+excel::InnerLines innerLinesOf(AreaFormatKind kind)
 {
     switch (kind) {
     case AreaFormatKind::WholeTable:
@@ -125,7 +126,7 @@ std::vector<AreaFormatRecord> recordsOf(const ResolvedStyle& resolved, const Tab
         if (element.dxfId && *element.dxfId >= resolved.formats->size()) raiseWrongFormat(kLineTableStyleFormat);
         std::optional<AreaFormatRecord> record = areaFormatRecordForElement(element.type);
         if (!record || !element.dxfId || !shown(*record, table)) continue;
-        record->format = differentialCellFormat((*resolved.formats)[*element.dxfId], innerLinesOf(record->kind),
+        record->format = excel::differentialCellFormat((*resolved.formats)[*element.dxfId], innerLinesOf(record->kind),
                                                 workbook.styles->colors(), document);
         record->formatIndex = static_cast<uint32_t>(document.addFormat(record->format));
         records.push_back(std::move(*record));

@@ -9,6 +9,7 @@
 #include "import/xlsx/XlsxLimits.h"
 #include "model/excel/ExcelBuiltinFormats.h"
 #include "model/excel/ExcelFonts.h"
+#include "model/excel/ExcelStyleNames.h"
 #include "model/excel/ExcelStyleReading.h"
 #include "model/excel/XmlPartReader.h"
 #include "model/interface/ITabraDocument.h"
@@ -16,32 +17,6 @@
 namespace tabra::xlsx {
 
 namespace {
-
-struct LineStyle {
-    std::u16string_view name;
-    uint32_t kind;
-    uint32_t width;
-};
-// Kinds of SpreadsheetDocumentCellLineType: 1 solid, 3 double, 4 thin dashed, 5 thick dashed, 6 large dashed.
-constexpr LineStyle kLineStyles[] = {
-    {u"thin", 1, 1},         {u"medium", 1, 2},       {u"thick", 1, 3},       {u"double", 3, 1},
-    {u"dotted", 4, 1},       {u"hair", 5, 1},         {u"dashed", 6, 1},      {u"dashDot", 6, 1},
-    {u"dashDotDot", 6, 1},   {u"mediumDashed", 6, 2}, {u"mediumDashDot", 6, 2}, {u"mediumDashDotDot", 6, 2},
-    {u"slantDashDot", 6, 3},
-};
-
-struct PatternName {
-    std::u16string_view name;
-    uint32_t pattern;
-};
-constexpr PatternName kPatterns[] = {
-    {u"solid", 0},          {u"darkGray", 1},        {u"darkTrellis", 1},   {u"mediumGray", 2},   {u"gray0625", 3},
-    {u"gray125", 3},        {u"lightGray", 3},       {u"darkVertical", 6},  {u"lightVertical", 6}, {u"darkHorizontal", 7},
-    {u"lightHorizontal", 7}, {u"darkUp", 8},         {u"darkDown", 9},      {u"darkGrid", 10},    {u"lightUp", 13},
-    {u"lightDown", 15},     {u"lightGrid", 16},      {u"lightTrellis", 17}, {u"none", 18},
-};
-constexpr uint32_t kNoFillPattern = 18;
-constexpr uint32_t kUnknownPattern = 255;
 
 std::optional<uint32_t> idAttribute(excel::XmlPartReader& part, std::u16string_view name)
 {
@@ -110,20 +85,6 @@ std::optional<uint32_t> chosen(const XfRecord& cell, const XfRecord* style, std:
 }
 
 }  // namespace
-
-core::Y4Line lineOfStyle(std::u16string_view style)
-{
-    for (const LineStyle& lineStyle : kLineStyles)
-        if (lineStyle.name == style) return core::Y4Line(lineStyle.kind, lineStyle.width, core::kDefaultLineStyleClass);
-    return core::Y4Line(0, 1, core::kDefaultLineStyleClass);
-}
-
-uint32_t patternOfName(std::u16string_view patternType)
-{
-    for (const PatternName& p : kPatterns)
-        if (p.name == patternType) return p.pattern;
-    return kUnknownPattern;
-}
 
 void WorkbookStyles::read(excel::XmlPartReader& part)
 {
@@ -209,7 +170,7 @@ bool WorkbookStyles::fillsNothing(uint32_t xfIndex) const
     const XfRecord* record = xf(xfIndex);
     if (!record) return false;
     const std::optional<uint32_t> fill = chosen(*record, styleXf(*record), &XfRecord::fillId, &XfRecord::applyFill);
-    return fill && *fill < fills_.size() && patternOfName(fills_[*fill].patternType) == kNoFillPattern;
+    return fill && *fill < fills_.size() && excel::patternOfName(fills_[*fill].patternType) == excel::kNoFillPattern;
 }
 
 int32_t WorkbookStyles::fontIndex(ITabraDocument& document, uint32_t font, int32_t& color)
@@ -269,7 +230,7 @@ CellFormat WorkbookStyles::convert(ITabraDocument& document, const XfRecord& rec
         for (const Side& side : kSides) {
             const auto edge = borders_[*border].find(side.name);
             if (edge == borders_[*border].end()) continue;
-            const core::Y4Line line = lineOfStyle(edge->second.style);
+            const core::Y4Line line = excel::lineOfStyle(edge->second.style);
             const int32_t index = document.addLine(line);
             if (index >= 0 && index <= 0xFF) format.setProperty(side.property, static_cast<uint32_t>(index));
             if (line.type != 0 && borderColor < 0) borderColor = colors_.resolve(document, edge->second.color);
@@ -280,14 +241,14 @@ CellFormat WorkbookStyles::convert(ITabraDocument& document, const XfRecord& rec
     const std::optional<uint32_t> fill = chosen(record, style, &XfRecord::fillId, &XfRecord::applyFill);
     if (fill && *fill < fills_.size()) {
         const excel::DifferentialFill& f = fills_[*fill];
-        const uint32_t pattern = patternOfName(f.patternType);
+        const uint32_t pattern = excel::patternOfName(f.patternType);
         if (f.patternType.empty() && f.gradientStart) {
             setColor(kPropBackColor, colors_.resolve(document, f.gradientStart));
             format.setProperty(kPropPattern, 0);
         } else if (pattern == 0) {
             setColor(kPropBackColor, colors_.resolve(document, f.foreground));
             format.setProperty(kPropPattern, 0);
-        } else if (pattern != kNoFillPattern && pattern != kUnknownPattern) {
+        } else if (pattern != excel::kNoFillPattern && pattern != excel::kUnknownPattern) {
             setColor(kPropPatternColor, colors_.resolve(document, f.foreground));
             setColor(kPropBackColor, colors_.resolve(document, f.background));
             format.setProperty(kPropPattern, pattern);

@@ -72,9 +72,4 @@ private:
     std::map<uint32_t, std::pair<int32_t, int32_t>> convertedFonts_;  // font -> (font pool, colour pool)
 };
 
-// The document line of a border style ("thin", "double"); a line of kind 0 for "none" and others.
-core::Y4Line lineOfStyle(std::u16string_view style);
-// The pattern number of a patternType; 18 for "none", 255 for one not known.
-uint32_t patternOfName(std::u16string_view patternType);
-
 }  // namespace tabra::xlsx
