@@ -5,6 +5,7 @@
 #include "import/xlsx/CellReferences.h"
 #include "import/xlsx/SharedStrings.h"
 #include "import/xlsx/XlsxLimits.h"
+#include "model/excel/BooleanAttribute.h"
 #include "model/excel/XmlPartReader.h"
 
 namespace tabra::xlsx {
@@ -45,7 +46,7 @@ void SheetRowParser::readRow(excel::XmlPartReader& part, ParsedRows& into)
     // A height is the row's own unless the file says that it is not.
     const std::u16string customHeight = part.attribute(u"customHeight");
     row.customHeight = customHeight != u"0" && customHeight != u"false";
-    row.hidden = parseBool(part.attribute(u"hidden"));
+    row.hidden = excel::parseBool(part.attribute(u"hidden"));
     row.outlineLevel = wholeOf(part.attribute(u"outlineLevel")).value_or(0);
 
     uint32_t nextColumn = 1;
@@ -117,7 +118,7 @@ void SheetRowParser::readCell(excel::XmlPartReader& part, ParsedRow& row, uint32
     case CellType::Text: return text(value_, kAlignLeft, nullptr, true);
     case CellType::Error: return text(value_, kAlignCentre, nullptr, false);
     case CellType::Boolean: {
-        const bool truth = parseBool(value_);
+        const bool truth = excel::parseBool(value_);
         if (!truth && value_ != u"0" && value_ != u"false") return;
         const DrawingItemProperties& shared = context_.truthCells[truth ? 1 : 0];
         const std::optional<DrawingItemProperties::InlineTextView> truthText = shared.inlineText();

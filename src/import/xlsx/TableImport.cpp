@@ -13,6 +13,7 @@
 #include "import/xlsx/XlsxImporter.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxStyles.h"
+#include "model/excel/BooleanAttribute.h"
 #include "model/excel/TableStylePainter.h"
 #include "model/excel/XmlPartReader.h"
 #include "model/interface/ITabraDocument.h"
@@ -41,10 +42,10 @@ std::optional<TablePart> readTablePart(excel::XmlPartReader& part)
         if (!part.isStart(u"tableStyleInfo")) continue;
         excel::TableStyleOptions& info = table.options;
         table.styleName = part.attribute(u"name");
-        info.showFirstColumn = parseBool(part.attribute(u"showFirstColumn"));
-        info.showLastColumn = parseBool(part.attribute(u"showLastColumn"));
-        info.showRowStripes = parseBool(part.attribute(u"showRowStripes"));
-        info.showColumnStripes = parseBool(part.attribute(u"showColumnStripes"));
+        info.showFirstColumn = excel::parseBool(part.attribute(u"showFirstColumn"));
+        info.showLastColumn = excel::parseBool(part.attribute(u"showLastColumn"));
+        info.showRowStripes = excel::parseBool(part.attribute(u"showRowStripes"));
+        info.showColumnStripes = excel::parseBool(part.attribute(u"showColumnStripes"));
     }
     return table;
 }
@@ -67,17 +68,17 @@ void checkFormatsNamed(const excel::ResolvedTableStyle& resolved)
         if (element.dxfId && *element.dxfId >= resolved.formats->size()) raiseWrongFormat(kLineTableStyleFormat);
 }
 
-uint64_t cellsOf(const CellRect& rect) { return uint64_t(rect.right - rect.left + 1) * uint64_t(rect.bottom - rect.top + 1); }
+uint64_t cellsOf(const excel::CellRect& rect) { return uint64_t(rect.right - rect.left + 1) * uint64_t(rect.bottom - rect.top + 1); }
 
 // The table's range in sheet coordinates within the cells the sheet may still give to tables;
 // none for a range that is none or whose corners are exchanged.
-std::optional<CellRect> tableRange(std::u16string_view ref, const SheetOutcome& outcome, uint64_t budget)
+std::optional<excel::CellRect> tableRange(std::u16string_view ref, const SheetOutcome& outcome, uint64_t budget)
 {
-    const CellRect rect = parseCellRange(ref);
+    const excel::CellRect rect = parseCellRange(ref);
     if (rect.left < 0 || rect.top < 0 || rect.right < rect.left || rect.bottom < rect.top) return std::nullopt;
     if (cellsOf(rect) <= budget) return rect;
     // A table over the whole sheet: only the part over the sheet's cells is painted.
-    CellRect cut = rect;
+    excel::CellRect cut = rect;
     cut.right = std::max(rect.left, std::min(rect.right, outcome.maxColumn));
     cut.bottom = std::max(rect.top, std::min(rect.bottom, outcome.lastRow));
     if (cellsOf(cut) > budget) return std::nullopt;
@@ -110,7 +111,7 @@ void importTables(excel::XmlPartReader& part, const WorkbookContext& workbook, s
         const std::optional<TablePart> table = readTablePart(*reader);
         reader->finish();
         if (!table) continue;
-        const std::optional<CellRect> range = tableRange(table->ref, outcome, budget);
+        const std::optional<excel::CellRect> range = tableRange(table->ref, outcome, budget);
         if (!range) continue;
         budget -= cellsOf(*range);
 

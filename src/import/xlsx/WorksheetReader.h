@@ -13,19 +13,19 @@
 
 #include "import/xlsx/CellReferences.h"
 #include "import/xlsx/ColumnWidthUnit.h"
-#include "import/xlsx/ConditionalFormats.h"
 #include "import/xlsx/NumberCells.h"
 #include "import/xlsx/OutlineGroups.h"
 #include "import/xlsx/RepeatedTexts.h"
 #include "import/xlsx/SharedStrings.h"
 #include "import/xlsx/SheetRows.h"
+#include "model/excel/ConditionalFormats.h"
 
 #include "core/Com.h"
 #include "model/common/RefCounted.h"
 #include "model/content/DrawingItemProperties.h"
-#include "model/interface/IDocumentText.h"
 #include "model/excel/ExcelSerialDate.h"
 #include "model/format/CellFormat.h"
+#include "model/interface/IDocumentText.h"
 #include "model/sheet/GroupNode.h"
 
 namespace tabra::excel {
@@ -161,10 +161,10 @@ private:
     bool summaryBelow_ = true, summaryRight_ = true;
     int32_t previousRow_ = -1;
     std::unique_ptr<OutlineGroups> rowGroups_;
-    std::vector<CellRect> merges_;
+    std::vector<excel::CellRect> merges_;
     std::vector<int32_t> rowBreaks_;     // zero-based sheet rows that end a page
     std::vector<int32_t> columnBreaks_;  // zero-based columns that end a page
-    ConditionalFormats conditionalFormats_;
+    excel::ConditionalFormats conditionalFormats_;
     std::map<CellLook, int32_t> formatIndexes_;
     std::unordered_map<uint32_t, NumberFormatOfCell> formatsById_;
     std::unordered_map<StyleKey, const NumberFormatOfCell*> numberFormats_;

@@ -16,6 +16,7 @@
 #include "model/area/AreaRef.h"
 #include "model/area/ImportedAreaNames.h"
 #include "model/area/NamedAreas.h"
+#include "model/excel/BooleanAttribute.h"
 #include "model/excel/PackagePartNames.h"
 #include "model/excel/XmlPartReader.h"
 #include "model/interface/IDocumentText.h"
@@ -156,7 +157,7 @@ void XlsxImporter::readWorkbook(const XlsxPackage& package, const std::u16string
     if (!part->next() || !part->isStart(u"workbook")) raiseWrongFormat(kLineWorkbookRoot);
     while (part->next() && !part->isEnd(u"workbook")) {
         if (part->isStart(u"workbookPr")) {
-            date1904_ = parseBool(part->attribute(u"date1904"));
+            date1904_ = excel::parseBool(part->attribute(u"date1904"));
             part->skip();
         } else if (part->isStart(u"sheets")) {
             while (part->next() && !part->isEnd(u"sheets")) {

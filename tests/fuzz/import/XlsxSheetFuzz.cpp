@@ -59,13 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         try {
             // The conditional formats' own pass over the part: numbers sorted, one a position, in a range.
-            std::vector<xlsx::CellRect> ranges = {{1, 100, 2, 140}, {0, 100, 16383, 1048675}};
+            std::vector<excel::CellRect> ranges = {{1, 100, 2, 140}, {0, 100, 16383, 1048675}};
             if (!valueMode) ranges.pop_back();
             excel::XmlPartReader part(std::vector<uint8_t>(data, data + size));
-            const xlsx::CfNumbers numbers = xlsx::readNumbersInRanges(part, ranges, 100);
+            const excel::CfNumbers numbers = xlsx::readNumbersInRanges(part, ranges, 100);
             for (size_t i = 0; i < numbers.size(); ++i) {
                 const int32_t row = int32_t(numbers[i].first >> 32), column = int32_t(uint32_t(numbers[i].first));
-                const bool inside = std::any_of(ranges.begin(), ranges.end(), [&](const xlsx::CellRect& r) {
+                const bool inside = std::any_of(ranges.begin(), ranges.end(), [&](const excel::CellRect& r) {
                     return r.top <= row && row <= r.bottom && r.left <= column && column <= r.right;
                 });
                 if (!inside || (i > 0 && numbers[i - 1].first >= numbers[i].first)) std::abort();
