@@ -60,7 +60,7 @@ excel::CellRect parseCellRange(std::u16string_view text) noexcept
     const CellPosition first = parseCellRef(text.substr(0, colon));
     const CellPosition second = colon == std::u16string_view::npos ? first : parseCellRef(text.substr(colon + 1));
     return excel::CellRect{static_cast<int32_t>(first.column) - 1, static_cast<int32_t>(first.row) - 1,
-                    static_cast<int32_t>(second.column) - 1, static_cast<int32_t>(second.row) - 1};
+                           static_cast<int32_t>(second.column) - 1, static_cast<int32_t>(second.row) - 1};
 }
 
 }  // namespace tabra::xlsx

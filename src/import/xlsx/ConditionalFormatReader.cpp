@@ -35,7 +35,7 @@ std::vector<excel::CellRect> rangesOf(std::u16string_view sqref, const SheetOutc
         start = end + 1;
         if (rect.left < 0 || rect.top < 0 || rect.right < 0 || rect.bottom < 0) continue;
         excel::CellRect r{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom) + rowOffset, std::max(rect.left, rect.right),
-                   std::max(rect.top, rect.bottom) + rowOffset};
+                          std::max(rect.top, rect.bottom) + rowOffset};
         if (r.left > used.right || r.top > used.bottom || r.right < used.left || r.bottom < used.top) continue;
         r = {std::max(r.left, used.left), std::max(r.top, used.top), std::min(r.right, used.right), std::min(r.bottom, used.bottom)};
         append(ranges, r, limit);
