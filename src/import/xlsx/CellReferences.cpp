@@ -54,23 +54,13 @@ uint32_t cellRefColumn(std::u16string_view text) noexcept
     return rowWritten && position.row == 0 ? 0 : position.column;
 }
 
-CellRect parseCellRange(std::u16string_view text) noexcept
+excel::CellRect parseCellRange(std::u16string_view text) noexcept
 {
     const size_t colon = text.find(u':');
     const CellPosition first = parseCellRef(text.substr(0, colon));
     const CellPosition second = colon == std::u16string_view::npos ? first : parseCellRef(text.substr(colon + 1));
-    return CellRect{static_cast<int32_t>(first.column) - 1, static_cast<int32_t>(first.row) - 1,
-                    static_cast<int32_t>(second.column) - 1, static_cast<int32_t>(second.row) - 1};
-}
-
-bool parseBool(std::u16string_view value) noexcept
-{
-    if (value == u"1") return true;
-    if (value.size() != 4) return false;
-    constexpr std::u16string_view kTrue = u"true";
-    for (size_t i = 0; i < 4; ++i)
-        if (lower(value[i]) != kTrue[i]) return false;
-    return true;
+    return excel::CellRect{static_cast<int32_t>(first.column) - 1, static_cast<int32_t>(first.row) - 1,
+                           static_cast<int32_t>(second.column) - 1, static_cast<int32_t>(second.row) - 1};
 }
 
 }  // namespace tabra::xlsx

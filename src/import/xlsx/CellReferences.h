@@ -1,9 +1,11 @@
 #pragma once
-// A1 references of SpreadsheetML: cell positions, ranges and boolean attributes. Nothing here
+// A1 references of SpreadsheetML: cell positions and ranges. Nothing here
 // fails: what cannot be read becomes 0 (one-based) or -1 (zero-based); a position beyond the
 // sheet's grid (XlsxLimits.h) reads as missing, so no reference reaches past the grid.
 #include <cstdint>
 #include <string_view>
+
+#include "model/excel/CellRect.h"
 
 namespace tabra::xlsx {
 
@@ -11,14 +13,6 @@ namespace tabra::xlsx {
 struct CellPosition {
     uint32_t column = 0;
     uint32_t row = 0;
-};
-
-// Zero-based and inclusive; -1 for a missing part; not normalised.
-struct CellRect {
-    int32_t left = -1;
-    int32_t top = -1;
-    int32_t right = -1;
-    int32_t bottom = -1;
 };
 
 // "A" 1, "Z" 26, "AA" 27, "XFD" 16384 (either case); 0 for none, for a character that is not a
@@ -31,8 +25,6 @@ CellPosition parseCellRef(std::u16string_view text) noexcept;
 // the enclosing row's.
 uint32_t cellRefColumn(std::u16string_view text) noexcept;
 // "A1:C3" gives (0, 0, 2, 2); one reference gives both corners.
-CellRect parseCellRange(std::u16string_view text) noexcept;
-// "1" and any case of "true".
-bool parseBool(std::u16string_view value) noexcept;
+excel::CellRect parseCellRange(std::u16string_view text) noexcept;
 
 }  // namespace tabra::xlsx

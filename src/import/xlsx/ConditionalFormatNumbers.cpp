@@ -4,10 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "import/xlsx/CellReferences.h"
 #include "import/xlsx/SharedStrings.h"
 #include "import/xlsx/SheetCellValues.h"
 #include "import/xlsx/XlsxLimits.h"
-#include "import/xlsx/XmlPartReader.h"
+#include "model/excel/XmlPartReader.h"
 
 namespace tabra::xlsx {
 
@@ -73,10 +74,10 @@ private:
 // part is read; numbers between ranges that share rows or columns are dropped by keepInside.
 class RangeCover {
 public:
-    explicit RangeCover(const std::vector<CellRect>& ranges) : ranges_(ranges)
+    explicit RangeCover(const std::vector<excel::CellRect>& ranges) : ranges_(ranges)
     {
         std::vector<Span> rows, columns;
-        for (const CellRect& range : ranges) {
+        for (const excel::CellRect& range : ranges) {
             rows.push_back({range.top, range.bottom});
             columns.push_back({range.left, range.right});
         }
@@ -88,7 +89,7 @@ public:
     bool mayHoldColumn(int32_t column) const { return inSpans(columns_, column); }
 
     // Sorts the numbers by position, keeps the last of each position and those inside a range.
-    void keepInside(CfNumbers& numbers) const
+    void keepInside(excel::CfNumbers& numbers) const
     {
         // Rows in order, as sheets write them, need no sorting (nor its buffer).
         const auto byPosition = [](const auto& a, const auto& b) { return a.first < b.first; };
@@ -101,7 +102,7 @@ public:
         };
         std::vector<Edge> edges;
         edges.reserve(ranges_.size() * 2);
-        for (const CellRect& range : ranges_) {
+        for (const excel::CellRect& range : ranges_) {
             edges.push_back({range.top, range.left, range.right, 1});
             edges.push_back({int64_t(range.bottom) + 1, range.left, range.right, -1});
         }
@@ -117,19 +118,19 @@ public:
     }
 
 private:
-    const std::vector<CellRect>& ranges_;
+    const std::vector<excel::CellRect>& ranges_;
     std::vector<Span> rows_, columns_;
 };
 
 // The pass over <sheetData>: the rows and cells where the sheet reader puts them.
 class NumberPass {
 public:
-    NumberPass(XmlPartReader& part, const std::vector<CellRect>& ranges, int32_t rowOffset)
+    NumberPass(excel::XmlPartReader& part, const std::vector<excel::CellRect>& ranges, int32_t rowOffset)
         : part_(part), cover_(ranges), rowOffset_(rowOffset)
     {
     }
 
-    CfNumbers read()
+    excel::CfNumbers read()
     {
         if (!part_.next() || !part_.isStart(u"worksheet")) return {};
         while (part_.next() && !part_.isEnd(u"worksheet")) {
@@ -192,25 +193,25 @@ private:
         if (!readCellValue(part_, value_)) return;
         const std::optional<core::Numeric> number = numericOf(value_);
         if (!number) return;
-        numbers_.emplace_back(cfPositionKey(documentRow, documentColumn), number->toDouble());
+        numbers_.emplace_back(excel::cfPositionKey(documentRow, documentColumn), number->toDouble());
         if (numbers_.size() >= dropAt_) {
             cover_.keepInside(numbers_);
             dropAt_ = std::max(kMinNumbersBeforeDropping, numbers_.size() * 2);
         }
     }
 
-    XmlPartReader& part_;
+    excel::XmlPartReader& part_;
     RangeCover cover_;
     int32_t rowOffset_;
     int32_t previousRow_ = -1;
     std::u16string value_;  // of the cell being read
-    CfNumbers numbers_;
+    excel::CfNumbers numbers_;
     size_t dropAt_ = kMinNumbersBeforeDropping;
 };
 
 }  // namespace
 
-CfNumbers readNumbersInRanges(XmlPartReader& part, const std::vector<CellRect>& ranges, int32_t rowOffset)
+excel::CfNumbers readNumbersInRanges(excel::XmlPartReader& part, const std::vector<excel::CellRect>& ranges, int32_t rowOffset)
 {
     return NumberPass(part, ranges, rowOffset).read();
 }

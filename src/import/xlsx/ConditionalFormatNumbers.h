@@ -6,24 +6,18 @@
 #include <utility>
 #include <vector>
 
-#include "import/xlsx/CellReferences.h"
+#include "model/excel/CellRect.h"
+#include "model/excel/ConditionalFormats.h"
 
-namespace tabra::xlsx {
-
+namespace tabra::excel {
 class XmlPartReader;
-
-// A document position as one key, the row in the high half: keys order positions row by row.
-constexpr uint64_t cfPositionKey(int32_t row, int32_t column) noexcept
-{
-    return uint64_t(uint32_t(row)) << 32 | uint32_t(column);
 }
 
-// Numbers by position key, ascending, one a position.
-using CfNumbers = std::vector<std::pair<uint64_t, double>>;
+namespace tabra::xlsx {
 
 // The number cells of the worksheet part inside ranges (document coordinates) of a sheet whose
 // first row is document row rowOffset; a cell written twice gives its last number. The reader
 // before the part's first node; the XML reader's errors pass.
-CfNumbers readNumbersInRanges(XmlPartReader& part, const std::vector<CellRect>& ranges, int32_t rowOffset);
+excel::CfNumbers readNumbersInRanges(excel::XmlPartReader& part, const std::vector<excel::CellRect>& ranges, int32_t rowOffset);
 
 }  // namespace tabra::xlsx

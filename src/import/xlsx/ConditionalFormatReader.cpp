@@ -1,10 +1,11 @@
-// Reading a worksheet's "conditionalFormatting" elements into blocks of rules.
+#include "import/xlsx/ConditionalFormatReader.h"
+
 #include <algorithm>
 
-#include "import/xlsx/ConditionalFormats.h"
 #include "import/xlsx/WorksheetReader.h"
-#include "import/xlsx/XmlPartReader.h"
+#include "model/excel/ConditionalFormats.h"
 #include "model/excel/ExcelStyleReading.h"
+#include "model/excel/XmlPartReader.h"
 
 namespace tabra::xlsx {
 
@@ -23,18 +24,18 @@ void append(std::vector<Item>& list, Item item, size_t limit)
 
 // The ranges of an sqref ("A1:B4 D2"), normalized, in document rows, cut to the used area of
 // the sheet; ranges outside it are dropped.
-std::vector<CellRect> rangesOf(std::u16string_view sqref, const SheetOutcome& extent, int32_t rowOffset, size_t limit)
+std::vector<excel::CellRect> rangesOf(std::u16string_view sqref, const SheetOutcome& extent, int32_t rowOffset, size_t limit)
 {
-    const CellRect used{0, rowOffset, extent.maxColumn, rowOffset + extent.lastRow};
-    std::vector<CellRect> ranges;
+    const excel::CellRect used{0, rowOffset, extent.maxColumn, rowOffset + extent.lastRow};
+    std::vector<excel::CellRect> ranges;
     size_t start = 0;
     while (start <= sqref.size()) {
         const size_t end = std::min(sqref.find(u' ', start), sqref.size());
-        const CellRect rect = parseCellRange(sqref.substr(start, end - start));
+        const excel::CellRect rect = parseCellRange(sqref.substr(start, end - start));
         start = end + 1;
         if (rect.left < 0 || rect.top < 0 || rect.right < 0 || rect.bottom < 0) continue;
-        CellRect r{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom) + rowOffset, std::max(rect.left, rect.right),
-                   std::max(rect.top, rect.bottom) + rowOffset};
+        excel::CellRect r{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom) + rowOffset, std::max(rect.left, rect.right),
+                          std::max(rect.top, rect.bottom) + rowOffset};
         if (r.left > used.right || r.top > used.bottom || r.right < used.left || r.bottom < used.top) continue;
         r = {std::max(r.left, used.left), std::max(r.top, used.top), std::min(r.right, used.right), std::min(r.bottom, used.bottom)};
         append(ranges, r, limit);
@@ -42,13 +43,13 @@ std::vector<CellRect> rangesOf(std::u16string_view sqref, const SheetOutcome& ex
     return ranges;
 }
 
-void readColorScale(XmlPartReader& part, CfRule& rule)
+void readColorScale(excel::XmlPartReader& part, excel::CfRule& rule)
 {
     rule.scalePoints.clear();
     rule.scaleColors.clear();
     excel::forEachChild(part.reader(), [&](const std::u16string& name) {
         if (name == u"cfvo") {
-            append(rule.scalePoints, CfValueObject{part.attribute(u"type"), part.attribute(u"val")}, kMaxScalePoints);
+            append(rule.scalePoints, excel::CfValueObject{part.attribute(u"type"), part.attribute(u"val")}, kMaxScalePoints);
             part.skip();
         } else if (name == u"color") {
             append(rule.scaleColors, excel::readColor(part.reader()), kMaxScalePoints);
@@ -58,9 +59,9 @@ void readColorScale(XmlPartReader& part, CfRule& rule)
     });
 }
 
-CfRule readRule(XmlPartReader& part)
+excel::CfRule readRule(excel::XmlPartReader& part)
 {
-    CfRule rule;
+    excel::CfRule rule;
     core::Numeric priority;
     if (core::Numeric::parse(part.attribute(u"priority"), priority)) rule.priority = priority;
     rule.type = part.attribute(u"type");
@@ -88,22 +89,21 @@ CfRule readRule(XmlPartReader& part)
 
 }  // namespace
 
-void ConditionalFormats::read(XmlPartReader& part, const SheetOutcome& extent)
+void readConditionalFormatting(excel::XmlPartReader& part, const SheetOutcome& extent, int32_t rowOffset,
+                               excel::ConditionalFormats& formats)
 {
-    CfBlock block;
-    block.ranges = rangesOf(part.attribute(u"sqref"), extent, rowOffset_, kMaxConditionalParts - partsKept_);
-    partsKept_ += block.ranges.size();
+    excel::CfBlock block;
+    size_t partsLeft = formats.partsLeft();
+    block.ranges = rangesOf(part.attribute(u"sqref"), extent, rowOffset, partsLeft);
+    partsLeft -= block.ranges.size();
     excel::forEachChild(part.reader(), [&](const std::u16string& name) {
         if (name != u"cfRule") return part.skip();
-        CfRule rule = readRule(part);
-        if (partsKept_ == kMaxConditionalParts) return;
+        excel::CfRule rule = readRule(part);
+        if (partsLeft == 0) return;
         block.rules.push_back(std::move(rule));
-        ++partsKept_;
+        --partsLeft;
     });
-    if (partsKept_ < kMaxConditionalParts) {
-        blocks_.push_back(std::move(block));
-        ++partsKept_;
-    }
+    formats.add(std::move(block));
 }
 
 }  // namespace tabra::xlsx

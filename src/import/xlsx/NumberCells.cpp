@@ -74,7 +74,7 @@ ShownNumber shownNumber(RecordDocument* document, const core::Numeric& value, co
 TypedNumber typedNumber(RecordDocument& document, const core::Numeric& value, const NumberFormatOfCell& format, excel::ExcelDateSystem dateSystem)
 {
     const excel::ExcelNumberFormat translated =
-        format.builtinDate ? excel::ExcelNumberFormat{true, *format.builtinDate, kNoColor}
+        format.builtinDate ? excel::ExcelNumberFormat{true, *format.builtinDate, excel::kNoColor}
                            : excel::translateExcelNumberFormat(document, value.toString(), format.code, format.id);
     if (translated.isDate)
         if (const std::optional<core::Date> date = serialDate(value, dateSystem))
@@ -85,7 +85,7 @@ TypedNumber typedNumber(RecordDocument& document, const core::Numeric& value, co
 
 std::optional<std::pair<std::u16string, int32_t>> dateFormatString(RecordDocument& document, const NumberFormatOfCell& format)
 {
-    if (format.builtinDate) return std::pair(*format.builtinDate, kNoColor);
+    if (format.builtinDate) return std::pair(*format.builtinDate, excel::kNoColor);
     const excel::ExcelNumberFormat translated = excel::translateExcelNumberFormat(document, u"0", format.code, format.id);
     if (!translated.isDate) return std::nullopt;
     return std::pair(translated.formatString, translated.colorIndex);
@@ -102,7 +102,7 @@ TypedNumber typedDate(RecordDocument& document, const core::Date& date, bool tim
 
 int32_t textSectionColor(RecordDocument& document, std::u16string_view text, const NumberFormatOfCell& format)
 {
-    if (!format.textSection) return kNoColor;
+    if (!format.textSection) return excel::kNoColor;
     return excel::excelTextSection(document, text, format.code).colorIndex;
 }
 

@@ -11,9 +11,9 @@
 
 #include "core/Numeric.h"
 #include "core/TypedValue.h"
-#include "import/xlsx/XlsxColors.h"
 #include "model/excel/ExcelCompiledFormat.h"
 #include "model/excel/ExcelSerialDate.h"
+#include "model/excel/WorkbookColors.h"
 
 namespace tabra {
 class RecordDocument;
@@ -35,13 +35,13 @@ NumberFormatOfCell numberFormatOfCell(uint32_t id, std::u16string code);
 
 struct ShownNumber {
     std::u16string text;
-    int32_t colorIndex = kNoColor;  // of the code's colour tag
+    int32_t colorIndex = excel::kNoColor;  // of the code's colour tag
 };
 
 struct TypedNumber {
     core::TypedValue value;        // a Number, or a Date under a date or time format
     std::u16string formatString;   // empty: the document's own form
-    int32_t colorIndex = kNoColor;
+    int32_t colorIndex = excel::kNoColor;
 };
 
 // The text of the number under the format, dates counted in the workbook's date system. The

@@ -4,11 +4,11 @@
 
 #include "import/xlsx/XlsxErrors.h"
 #include "import/xlsx/XlsxLimits.h"
-#include "import/xlsx/XmlPartReader.h"
+#include "model/excel/XmlPartReader.h"
 
 namespace tabra::xlsx {
 
-std::vector<ooxml::Relationship> readRelationships(XmlPartReader& part)
+std::vector<ooxml::Relationship> readRelationships(excel::XmlPartReader& part)
 {
     std::vector<ooxml::Relationship> relationships;
     std::unordered_set<std::u16string> ids;

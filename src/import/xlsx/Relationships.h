@@ -14,12 +14,14 @@ struct Relationship {
 
 }  // namespace tabra::ooxml
 
-namespace tabra::xlsx {
-
+namespace tabra::excel {
 class XmlPartReader;
+}
+
+namespace tabra::xlsx {
 
 // The Relationship elements in document order (the reader before the part's first node); of
 // several with one id only the first.
-std::vector<ooxml::Relationship> readRelationships(XmlPartReader& part);
+std::vector<ooxml::Relationship> readRelationships(excel::XmlPartReader& part);
 
 }  // namespace tabra::xlsx

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "core/LocalWString.h"
-#include "import/xlsx/XmlPartReader.h"
-#include "model/excel/ExcelStyleReading.h"
 #include "model/content/TextSlabs.h"
+#include "model/excel/ExcelStyleReading.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/interface/IDocumentText.h"
 
 namespace tabra::xlsx {
@@ -47,7 +47,7 @@ std::u16string decodeEscapes(std::u16string_view text)
     return out;
 }
 
-StringItem readStringItem(XmlPartReader& part)
+StringItem readStringItem(excel::XmlPartReader& part)
 {
     StringItem item;
     std::u16string text;
@@ -142,7 +142,7 @@ void addItem(SharedStringTable& into, StringItem item)
 }
 
 // The items of the table's content from the reader on to its end (or the end of a piece).
-void readItems(XmlPartReader& part, SharedStringTable& into)
+void readItems(excel::XmlPartReader& part, SharedStringTable& into)
 {
     while (part.next() && !part.isEnd()) {
         if (part.isStart(u"si"))
@@ -160,7 +160,7 @@ public:
     std::unique_ptr<xml2::XmlPieceResult> read(xml2::IXmlReader& piece) override
     {
         auto items = std::make_unique<Items>();
-        XmlPartReader part(piece);
+        excel::XmlPartReader part(piece);
         readItems(part, items->strings);
         return items;
     }
@@ -186,7 +186,7 @@ private:
 
 }  // namespace
 
-SharedStringTable readSharedStrings(XmlPartReader& part)
+SharedStringTable readSharedStrings(excel::XmlPartReader& part)
 {
     SharedStringTable strings;
     if (!part.next() || !part.isStart(u"sst")) return strings;

@@ -18,9 +18,11 @@ namespace tabra {
 struct IDocumentText;
 }
 
-namespace tabra::xlsx {
-
+namespace tabra::excel {
 class XmlPartReader;
+}
+
+namespace tabra::xlsx {
 
 // The properties of the first run of entries made of runs, by entry index, ascending.
 using RunFonts = std::vector<std::pair<uint32_t, excel::DifferentialFont>>;
@@ -72,7 +74,7 @@ private:
 };
 
 // The reader before the part's first node.
-SharedStringTable readSharedStrings(XmlPartReader& part);
+SharedStringTable readSharedStrings(excel::XmlPartReader& part);
 struct StringItem {
     std::u16string text;
     // The properties ("rPr") of the first run of an item made of runs; none for an item that has
@@ -80,7 +82,7 @@ struct StringItem {
     std::optional<excel::DifferentialFont> firstRunFont;
 };
 // A string item or inline string ("si", "is"), the reader on its start.
-StringItem readStringItem(XmlPartReader& part);
+StringItem readStringItem(excel::XmlPartReader& part);
 // "_x000D_" gives a carriage return; "_x005F_" an underscore. Other text is kept.
 std::u16string decodeEscapes(std::u16string_view text);
 

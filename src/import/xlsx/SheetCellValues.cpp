@@ -6,7 +6,7 @@
 
 #include "core/Utf.h"
 #include "import/xlsx/SharedStrings.h"
-#include "import/xlsx/XmlPartReader.h"
+#include "model/excel/XmlPartReader.h"
 
 namespace tabra::xlsx {
 
@@ -49,7 +49,7 @@ std::optional<core::Numeric> numericOf(std::u16string_view text)
     return std::nullopt;
 }
 
-bool readCellValue(XmlPartReader& part, std::u16string& value)
+bool readCellValue(excel::XmlPartReader& part, std::u16string& value)
 {
     bool hasValue = false;
     while (part.next() && !part.isEnd(u"c")) {

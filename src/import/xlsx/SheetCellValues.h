@@ -9,9 +9,11 @@
 
 #include "core/Numeric.h"
 
-namespace tabra::xlsx {
-
+namespace tabra::excel {
 class XmlPartReader;
+}
+
+namespace tabra::xlsx {
 
 // What a cell's "t" makes of its value; another type (or none) reads a number.
 enum class CellType : uint8_t { Number, SharedString, Text, Error, Boolean, Date };
@@ -25,6 +27,6 @@ std::optional<uint32_t> wholeOf(std::u16string_view text) noexcept;
 std::optional<core::Numeric> numericOf(std::u16string_view text);
 // From the start of a cell ("c") to its end: its value, the text of "v" or of the inline string
 // "is", into value (whose storage is kept); false when the cell has none.
-bool readCellValue(XmlPartReader& part, std::u16string& value);
+bool readCellValue(excel::XmlPartReader& part, std::u16string& value);
 
 }  // namespace tabra::xlsx

@@ -5,7 +5,8 @@
 #include "import/xlsx/CellReferences.h"
 #include "import/xlsx/SharedStrings.h"
 #include "import/xlsx/XlsxLimits.h"
-#include "import/xlsx/XmlPartReader.h"
+#include "model/excel/BooleanAttribute.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/format/AlignmentCodes.h"
 
 namespace tabra::xlsx {
@@ -16,7 +17,7 @@ const NumberFormatOfCell& SheetCellContext::numberFormat(StyleKey style) const n
     return static_cast<uint64_t>(style) < styleFormats.size() ? *styleFormats[static_cast<size_t>(style)] : *formatPastStyles;
 }
 
-void SheetRowParser::readRows(XmlPartReader& part, ParsedRows& into)
+void SheetRowParser::readRows(excel::XmlPartReader& part, ParsedRows& into)
 {
     while (part.next() && !part.isEnd()) {
         if (part.isStart(u"row"))
@@ -26,7 +27,7 @@ void SheetRowParser::readRows(XmlPartReader& part, ParsedRows& into)
     }
 }
 
-void SheetRowParser::readRow(XmlPartReader& part, ParsedRows& into)
+void SheetRowParser::readRow(excel::XmlPartReader& part, ParsedRows& into)
 {
     if (rows_ != &into) {
         rows_ = &into;
@@ -46,7 +47,7 @@ void SheetRowParser::readRow(XmlPartReader& part, ParsedRows& into)
     // A height is the row's own unless the file says that it is not.
     const std::u16string customHeight = part.attribute(u"customHeight");
     row.customHeight = customHeight != u"0" && customHeight != u"false";
-    row.hidden = parseBool(part.attribute(u"hidden"));
+    row.hidden = excel::parseBool(part.attribute(u"hidden"));
     row.outlineLevel = wholeOf(part.attribute(u"outlineLevel")).value_or(0);
 
     uint32_t nextColumn = 1;
@@ -60,7 +61,7 @@ void SheetRowParser::readRow(XmlPartReader& part, ParsedRows& into)
     row.cells.shrink_to_fit();
 }
 
-void SheetRowParser::readCell(XmlPartReader& part, ParsedRow& row, uint32_t& nextColumn)
+void SheetRowParser::readCell(excel::XmlPartReader& part, ParsedRow& row, uint32_t& nextColumn)
 {
     // The attributes in one pass; their texts stay valid until the reader moves.
     std::u16string_view reference, styleText, typeText;
@@ -94,7 +95,7 @@ void SheetRowParser::readCell(XmlPartReader& part, ParsedRow& row, uint32_t& nex
         CellRecord& cell = row.cells.emplace_back();
         cell.column = documentColumn;
         if (!shown.empty()) setText(cell.properties, shown, shared);
-        cell.properties.setFormatIndex(lookNumber({style, alignment, kNoColor, false, false, runFont}));
+        cell.properties.setFormatIndex(lookNumber({style, alignment, excel::kNoColor, false, false, runFont}));
     };
     if (!hasValue) {
         if (style == kNoStyle) return;
@@ -118,7 +119,7 @@ void SheetRowParser::readCell(XmlPartReader& part, ParsedRow& row, uint32_t& nex
     case CellType::Text: return text(value_, kAlignLeft, nullptr, true);
     case CellType::Error: return text(value_, kAlignCenter, nullptr, false);
     case CellType::Boolean: {
-        const bool truth = parseBool(value_);
+        const bool truth = excel::parseBool(value_);
         if (!truth && value_ != u"0" && value_ != u"false") return;
         const DrawingItemProperties& shared = context_.truthCells[truth ? 1 : 0];
         const std::optional<DrawingItemProperties::InlineTextView> truthText = shared.inlineText();
@@ -137,7 +138,7 @@ void SheetRowParser::readCell(XmlPartReader& part, ParsedRow& row, uint32_t& nex
     CellRecord& cell = row.cells.emplace_back();
     cell.column = documentColumn;
     if (!shown.text.empty()) setText(cell.properties, shown.text, nullptr);
-    cell.properties.setFormatIndex(lookNumber({style, kAlignRight, kNoColor, true}));
+    cell.properties.setFormatIndex(lookNumber({style, kAlignRight, excel::kNoColor, true}));
 }
 
 void SheetRowParser::setText(DrawingItemProperties& record, std::u16string_view text, const DrawingItemProperties* shared)

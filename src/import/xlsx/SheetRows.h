@@ -23,10 +23,13 @@
 #include "model/sheet/RowStorage.h"
 #include "xml2/XmlParallelContent.h"
 
+namespace tabra::excel {
+class XmlPartReader;
+}
+
 namespace tabra::xlsx {
 
 class SharedStringCells;
-class XmlPartReader;
 
 // A cell's "s": kNoStyle, a style index, or kUnreadableStyle for a text that is none (it takes
 // the number format of style 0 and no cell format of a style).
@@ -110,12 +113,12 @@ public:
     // the same text share.
     SheetRowParser(const SheetCellContext& context, RepeatedTexts& repeated) : context_(context), repeatedTexts_(repeated) {}
     // The rows of <sheetData> up to its end (or the end of the piece), the reader inside it.
-    void readRows(XmlPartReader& part, ParsedRows& into);
+    void readRows(excel::XmlPartReader& part, ParsedRows& into);
     // One row, the reader on its start.
-    void readRow(XmlPartReader& part, ParsedRows& into);
+    void readRow(excel::XmlPartReader& part, ParsedRows& into);
 
 private:
-    void readCell(XmlPartReader& part, ParsedRow& row, uint32_t& nextColumn);
+    void readCell(excel::XmlPartReader& part, ParsedRow& row, uint32_t& nextColumn);
     // The record of a text, sharing the block of the same text of an earlier cell.
     void setText(DrawingItemProperties& record, std::u16string_view text, const DrawingItemProperties* shared);
     uint32_t lookNumber(const CellLook& look);

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <string_view>
 
+namespace tabra::excel {
+class XmlPartReader;
+}
+
 namespace tabra::xlsx {
 
-class XmlPartReader;
 struct WorkbookContext;
 struct SheetOutcome;
 
@@ -18,7 +21,7 @@ inline constexpr uint64_t kMaxSheetTableCells = 1'000'000;
 // On the start of a worksheet's "tableParts": paints each table a "tablePart" names through the
 // relationships of sheetPart, at document rows from rowOffset; the sheet's extent in outcome grows
 // to cover them. A table whose part is missing or whose range is no range is left out.
-void importTables(XmlPartReader& part, const WorkbookContext& workbook, std::u16string_view sheetPart, int32_t rowOffset,
+void importTables(excel::XmlPartReader& part, const WorkbookContext& workbook, std::u16string_view sheetPart, int32_t rowOffset,
                   SheetOutcome& outcome);
 
 }  // namespace tabra::xlsx

@@ -11,25 +11,29 @@
 #include "core/Color.h"
 #include "core/Date.h"
 #include "core/Exception.h"
-#include "core/Numeric.h"
 #include "core/LocalWString.h"
+#include "core/Numeric.h"
 #include "core/TypeIds.h"
 #include "core/TypedValue.h"
 #include "core/Utf.h"
 #include "core/Value.h"
 #include "core/ValueFormat.h"
+#include "import/xlsx/ConditionalFormatNumbers.h"
+#include "import/xlsx/ConditionalFormatReader.h"
 #include "import/xlsx/IsoCellDates.h"
 #include "import/xlsx/SharedStrings.h"
 #include "import/xlsx/SheetCellValues.h"
 #include "import/xlsx/TableImport.h"
+#include "import/xlsx/XlsxImporter.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxStyles.h"
-#include "import/xlsx/XmlPartReader.h"
 #include "model/area/AreaRef.h"
 #include "model/content/DrawingItemProperties.h"
 #include "model/content/TextSlabs.h"
+#include "model/excel/BooleanAttribute.h"
 #include "model/excel/ExcelFonts.h"
 #include "model/excel/ExcelSerialDate.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormatRef.h"
 #include "model/interface/IDocumentText.h"
@@ -65,16 +69,38 @@ RecordDocument* recordsOf(ITabraDocument& document) { return dynamic_cast<Record
 
 AreaOwner ownerOf(ColumnSet* set) { return AreaOwner(static_cast<IUnknown*>(static_cast<IColumnSet*>(set))); }
 
+// The sheet as its conditional formats see it, the numbers of their ranges read from the
+// worksheet part once more.
+excel::ConditionalSheet conditionalSheetOf(const WorkbookContext& workbook, int32_t rowOffset, const std::u16string& sheetPart)
+{
+    excel::ConditionalSheet sheet;
+    sheet.document = workbook.document;
+    if (workbook.styles) {
+        sheet.formats = &workbook.styles->differentialFormats().formats();
+        sheet.colors = &workbook.styles->colors();
+    }
+    sheet.date1904 = workbook.date1904;
+    if (workbook.package && !sheetPart.empty())
+        sheet.numbersInRanges = [package = workbook.package, sheetPart, rowOffset](const std::vector<excel::CellRect>& ranges) {
+            std::optional<excel::XmlPartReader> part = openPart(*package, sheetPart);
+            if (!part) throw core::IOException(u"XLSX: the worksheet part " + sheetPart + u" cannot be read again");
+            excel::CfNumbers numbers = readNumbersInRanges(*part, ranges, rowOffset);
+            part->finish();
+            return numbers;
+        };
+    return sheet;
+}
+
 }  // namespace
 
 WorksheetReader::WorksheetReader(const WorkbookContext& workbook, int32_t rowOffset, std::u16string sheetPart)
     : workbook_(workbook), document_(*workbook.document), records_(recordsOf(document_)), texts_(core::query<IDocumentText>(&document_)),
       rowOffset_(rowOffset),
-      sheetPart_(std::move(sheetPart)), conditionalFormats_(workbook, rowOffset, sheetPart_)
+      sheetPart_(std::move(sheetPart)), conditionalFormats_(conditionalSheetOf(workbook, rowOffset, sheetPart_))
 {
 }
 
-SheetOutcome WorksheetReader::read(XmlPartReader& part)
+SheetOutcome WorksheetReader::read(excel::XmlPartReader& part)
 {
     if (!part.next() || !part.isStart(u"worksheet")) return outcome_;
     while (part.next() && !part.isEnd(u"worksheet")) {
@@ -107,7 +133,7 @@ SheetOutcome WorksheetReader::read(XmlPartReader& part)
         } else if (name == u"colBreaks") {
             readBreaks(part, kMaxSheetColumns, columnBreaks_);
         } else if (name == u"conditionalFormatting") {
-            conditionalFormats_.read(part, outcome_);
+            readConditionalFormatting(part, outcome_, rowOffset_, conditionalFormats_);
         } else {
             // Page setup, hyperlinks, validations and drawings are not read here.
             part.skip();
@@ -117,13 +143,13 @@ SheetOutcome WorksheetReader::read(XmlPartReader& part)
     return outcome_;
 }
 
-void WorksheetReader::readSheetViews(XmlPartReader& part)
+void WorksheetReader::readSheetViews(excel::XmlPartReader& part)
 {
     int views = 0;
     while (part.next() && !part.isEnd(u"sheetViews")) {
         if (part.isStart(u"sheetView")) {
             ++views;
-            outcome_.rightToLeft = parseBool(part.attribute(u"rightToLeft"));
+            outcome_.rightToLeft = excel::parseBool(part.attribute(u"rightToLeft"));
         } else if (part.isStart(u"pane")) {
             // Only a frozen pane of the first view fixes rows and columns; a split pane scrolls.
             const std::u16string state = part.attribute(u"state");
@@ -138,7 +164,7 @@ void WorksheetReader::readSheetViews(XmlPartReader& part)
     }
 }
 
-void WorksheetReader::readColumns(XmlPartReader& part)
+void WorksheetReader::readColumns(excel::XmlPartReader& part)
 {
     while (part.next() && !part.isEnd(u"cols")) {
         if (!part.isStart()) continue;
@@ -147,7 +173,7 @@ void WorksheetReader::readColumns(XmlPartReader& part)
             column.min = wholeOf(part.attribute(u"min")).value_or(0);
             column.max = std::min(wholeOf(part.attribute(u"max")).value_or(0), kMaxSheetColumns);
             column.width = doubleOf(part.attribute(u"width")).value_or(-1);
-            column.hidden = parseBool(part.attribute(u"hidden"));
+            column.hidden = excel::parseBool(part.attribute(u"hidden"));
             column.outlineLevel = wholeOf(part.attribute(u"outlineLevel")).value_or(0);
             if (const std::optional<uint32_t> style = wholeOf(part.attribute(u"style")))
                 column.styled = cellFormat(StyleKey(*style), kAlignLeft, false);
@@ -176,7 +202,7 @@ public:
     std::unique_ptr<xml2::XmlPieceResult> read(xml2::IXmlReader& piece) override
     {
         auto rows = std::make_unique<ParsedRows>();
-        XmlPartReader part(piece);
+        excel::XmlPartReader part(piece);
         ThreadState& state = stateOfThread();
         const TextSlabScope carving(state.slabs);
         SheetRowParser(context_, state.repeatedTexts).readRows(part, *rows);
@@ -206,7 +232,7 @@ private:
 
 }  // namespace
 
-void WorksheetReader::readSheetData(XmlPartReader& part)
+void WorksheetReader::readSheetData(excel::XmlPartReader& part)
 {
     rowGroups_ = std::make_unique<OutlineGroups>(*workbook_.rowGroups, rowOffset_, summaryBelow_ ? 2 : 1);
     defaultHeightFixesRows_ = defaultRowHeight().has_value();
@@ -448,7 +474,7 @@ void WorksheetReader::writeText(int32_t sheetRow, int32_t column, const std::u16
 {
     // The text stays as it is; the text section of the number format may colour it.
     const NumberFormatOfCell& format = numberFormat(style);
-    const int32_t color = format.textSection ? textSectionColor(records(), text, format) : kNoColor;
+    const int32_t color = format.textSection ? textSectionColor(records(), text, format) : excel::kNoColor;
     writeCell(sheetRow, column, &text, formatIndex({style, defaultAlignment, color, false, whiteOver(style, column), runFont}), shared);
 }
 
@@ -468,7 +494,7 @@ void WorksheetReader::writeDate(int32_t sheetRow, int32_t column, const std::u16
     // A time of day alone lies on the first day of the date system.
     const std::optional<IsoCellDate> iso = isoCellDate(text, excel::serialToDate(u"0", dateSystem()));
     const bool white = whiteOver(style, column);
-    if (!iso) return writeCell(sheetRow, column, &text, formatIndex({style, kAlignLeft, kNoColor, false, white}));
+    if (!iso) return writeCell(sheetRow, column, &text, formatIndex({style, kAlignLeft, excel::kNoColor, false, white}));
     if (workbook_.valueMode)
         return writeValue(sheetRow, column, typedDate(records(), iso->date, iso->timeOnly, numberFormat(style)),
                           cellFormat(style, kAlignRight, white));
@@ -523,12 +549,12 @@ void WorksheetReader::writeValue(int32_t sheetRow, int32_t column, TypedNumber t
     document_.refreshCellValueText(record, format, position);
 }
 
-void WorksheetReader::readMergeCells(XmlPartReader& part)
+void WorksheetReader::readMergeCells(excel::XmlPartReader& part)
 {
     while (part.next() && !part.isEnd(u"mergeCells")) {
         if (!part.isStart()) continue;
         if (part.isStart(u"mergeCell") && merges_.size() < kMaxStyleRecords) {
-            CellRect rect = parseCellRange(part.attribute(u"ref"));
+            excel::CellRect rect = parseCellRange(part.attribute(u"ref"));
             if (rect.left >= 0 && rect.top >= 0 && rect.right >= 0 && rect.bottom >= 0) {
                 // A merged area belongs to the sheet's rows, so that the next sheet begins below
                 // it; one over the whole sheet is cut to the most rows and columns one may span.
@@ -545,7 +571,7 @@ void WorksheetReader::readMergeCells(XmlPartReader& part)
     }
 }
 
-void WorksheetReader::readBreaks(XmlPartReader& part, uint32_t lineCount, std::vector<int32_t>& into)
+void WorksheetReader::readBreaks(excel::XmlPartReader& part, uint32_t lineCount, std::vector<int32_t>& into)
 {
     // "id" is the first line after the break; id 0 breaks nothing.
     while (part.next() && !part.isEnd()) {
@@ -569,7 +595,7 @@ void WorksheetReader::finishSheet()
     set->ensureColumnCount(outcome_.maxColumn + 1);
     applyColumns(set.get(), applyDefaultFormat(set.get()));
 
-    for (const CellRect& rect : merges_) {
+    for (const excel::CellRect& rect : merges_) {
         if (rect.top == rect.bottom && rect.left == rect.right) continue;
         document_.mergeArea(MergeEntry(core::Rect{rect.left, rowOffset_ + rect.top, rect.right, rowOffset_ + rect.bottom}, MergeEntry::kMerge,
                                        workbook_.contentSheetCount > 1 ? set : nullptr));

@@ -13,23 +13,24 @@
 
 #include "import/xlsx/CellReferences.h"
 #include "import/xlsx/ColumnWidthUnit.h"
-#include "import/xlsx/ConditionalFormats.h"
 #include "import/xlsx/NumberCells.h"
 #include "import/xlsx/OutlineGroups.h"
 #include "import/xlsx/RepeatedTexts.h"
 #include "import/xlsx/SharedStrings.h"
 #include "import/xlsx/SheetRows.h"
+#include "model/excel/ConditionalFormats.h"
 
 #include "core/Com.h"
 #include "model/common/RefCounted.h"
 #include "model/content/DrawingItemProperties.h"
-#include "model/interface/IDocumentText.h"
 #include "model/excel/ExcelSerialDate.h"
 #include "model/format/CellFormat.h"
+#include "model/interface/IDocumentText.h"
 #include "model/sheet/GroupNode.h"
 
 namespace tabra::excel {
 class PresetTableStyles;
+class XmlPartReader;
 }
 
 namespace tabra {
@@ -41,7 +42,6 @@ class RecordDocument;
 
 namespace tabra::xlsx {
 
-class XmlPartReader;
 class XlsxPackage;
 class WorkbookStyles;
 
@@ -77,7 +77,7 @@ public:
     // sheetPart: the worksheet's part name, whose relationships name its tables.
     WorksheetReader(const WorkbookContext& workbook, int32_t rowOffset, std::u16string sheetPart = {});
     // The reader before the part's first node.
-    SheetOutcome read(XmlPartReader& part);
+    SheetOutcome read(excel::XmlPartReader& part);
 
 private:
     struct Column {
@@ -87,10 +87,10 @@ private:
         uint32_t outlineLevel = 0;
         CellFormat styled;  // the format of the column's style; no properties without one
     };
-    void readColumns(XmlPartReader& part);
+    void readColumns(excel::XmlPartReader& part);
     // The rows of <sheetData>, the reader on its start: in pieces on worker threads when the
     // input allows, else row by row; either way each row is parsed alike and applied in order.
-    void readSheetData(XmlPartReader& part);
+    void readSheetData(excel::XmlPartReader& part);
     // What the sheet's row parsers share, made before its first row.
     SheetCellContext cellContext();
     void applyRows(ParsedRows& rows);
@@ -104,11 +104,11 @@ private:
     void writePrepared(int32_t sheetRow, CellRecord& cell, bool emptyText, int32_t formatIndex);
     void writeDeferred(int32_t sheetRow, const DeferredCell& cell);
     void compactRow(int32_t documentRow);
-    void readMergeCells(XmlPartReader& part);
-    void readSheetViews(XmlPartReader& part);
+    void readMergeCells(excel::XmlPartReader& part);
+    void readSheetViews(excel::XmlPartReader& part);
     // The reader on the start of "rowBreaks" or "colBreaks": the zero-based lines (below
     // lineCount) that end a page.
-    void readBreaks(XmlPartReader& part, uint32_t lineCount, std::vector<int32_t>& into);
+    void readBreaks(excel::XmlPartReader& part, uint32_t lineCount, std::vector<int32_t>& into);
     // The format of a cell of the style: the style's format over the defaults of a cell; with
     // whiteBack a white solid fill.
     CellFormat cellFormat(StyleKey style, uint32_t defaultAlignment, bool whiteBack);
@@ -161,10 +161,10 @@ private:
     bool summaryBelow_ = true, summaryRight_ = true;
     int32_t previousRow_ = -1;
     std::unique_ptr<OutlineGroups> rowGroups_;
-    std::vector<CellRect> merges_;
+    std::vector<excel::CellRect> merges_;
     std::vector<int32_t> rowBreaks_;     // zero-based sheet rows that end a page
     std::vector<int32_t> columnBreaks_;  // zero-based columns that end a page
-    ConditionalFormats conditionalFormats_;
+    excel::ConditionalFormats conditionalFormats_;
     std::map<CellLook, int32_t> formatIndexes_;
     std::unordered_map<uint32_t, NumberFormatOfCell> formatsById_;
     std::unordered_map<StyleKey, const NumberFormatOfCell*> numberFormats_;

@@ -8,16 +8,17 @@
 #include "core/String.h"
 #include "core/Utf.h"
 #include "ext/Zip.h"
-#include "import/xlsx/PackagePartNames.h"
 #include "import/xlsx/SharedStrings.h"
 #include "import/xlsx/WorksheetReader.h"
 #include "import/xlsx/XlsxErrors.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxPackage.h"
-#include "import/xlsx/XmlPartReader.h"
 #include "model/area/AreaRef.h"
 #include "model/area/ImportedAreaNames.h"
 #include "model/area/NamedAreas.h"
+#include "model/excel/BooleanAttribute.h"
+#include "model/excel/PackagePartNames.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/services/ComponentServices.h"
@@ -86,23 +87,23 @@ void fixFrozenPane(ITabraDocument& document, const SheetOutcome& outcome, int32_
 
 }  // namespace
 
-std::optional<XmlPartReader> openPart(const XlsxPackage& package, std::u16string_view name)
+std::optional<excel::XmlPartReader> openPart(const XlsxPackage& package, std::u16string_view name)
 {
     core::ComPtr<core::IByteStream> stream = package.openPart(name);
     if (!stream) return std::nullopt;
-    return std::optional<XmlPartReader>(std::in_place, std::move(stream));
+    return std::optional<excel::XmlPartReader>(std::in_place, std::move(stream));
 }
 
 std::vector<ooxml::Relationship> relationshipsOf(const XlsxPackage& package, std::u16string_view part)
 {
-    std::optional<XmlPartReader> reader = openPart(package, relationshipsPartOf(part));
+    std::optional<excel::XmlPartReader> reader = openPart(package, excel::relationshipsPartOf(part));
     if (!reader) return {};
     std::vector<ooxml::Relationship> relationships = readRelationships(*reader);
     reader->finish();
     return relationships;
 }
 
-std::u16string relationshipIdOf(XmlPartReader& part)
+std::u16string relationshipIdOf(excel::XmlPartReader& part)
 {
     xml2::IXmlReader& reader = part.reader();
     for (uint32_t i = 0, count = reader.attributeCount(); i < count; ++i) {
@@ -116,7 +117,7 @@ std::optional<std::u16string> relationshipPart(const XlsxPackage& package, std::
                                                const ooxml::Relationship& relationship)
 {
     if (relationship.TargetMode == u"External") return std::nullopt;
-    std::optional<std::u16string> part = resolvePartTarget(sourcePart, relationship.Target);
+    std::optional<std::u16string> part = excel::resolvePartTarget(sourcePart, relationship.Target);
     if (part && !package.hasPart(*part) && !part->starts_with(u"/xl/") && package.hasPart(u"/xl" + *part)) return u"/xl" + *part;
     return part;
 }
@@ -151,12 +152,12 @@ void XlsxImporter::importPackage(core::IByteStream& stream, ITabraDocument& docu
 
 void XlsxImporter::readWorkbook(const XlsxPackage& package, const std::u16string& workbookPart)
 {
-    std::optional<XmlPartReader> part = openPart(package, workbookPart);
+    std::optional<excel::XmlPartReader> part = openPart(package, workbookPart);
     if (!part) raiseWrongFormat(kLineNoWorkbook);
     if (!part->next() || !part->isStart(u"workbook")) raiseWrongFormat(kLineWorkbookRoot);
     while (part->next() && !part->isEnd(u"workbook")) {
         if (part->isStart(u"workbookPr")) {
-            date1904_ = parseBool(part->attribute(u"date1904"));
+            date1904_ = excel::parseBool(part->attribute(u"date1904"));
             part->skip();
         } else if (part->isStart(u"sheets")) {
             while (part->next() && !part->isEnd(u"sheets")) {
@@ -176,7 +177,7 @@ void XlsxImporter::readWorkbook(const XlsxPackage& package, const std::u16string
 
 bool XlsxImporter::sheetHasContent(const XlsxPackage& package, const std::u16string& sheetPart) const
 {
-    std::optional<XmlPartReader> part = openPart(package, sheetPart);
+    std::optional<excel::XmlPartReader> part = openPart(package, sheetPart);
     if (!part || !part->next() || !part->isStart(u"worksheet")) return false;
     while (part->next() && !part->isEnd(u"worksheet")) {
         if (part->isStart(u"mergeCells") || part->isStart(u"tableParts")) return true;
@@ -187,7 +188,7 @@ bool XlsxImporter::sheetHasContent(const XlsxPackage& package, const std::u16str
             part->skip();
         }
     }
-    return package.hasPart(relationshipsPartOf(sheetPart));
+    return package.hasPart(excel::relationshipsPartOf(sheetPart));
 }
 
 void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& document)
@@ -198,7 +199,7 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
     const std::vector<ooxml::Relationship> packageRelationships = relationshipsOf(package, u"/");
     const std::u16string workbookPart = partOfType(package, u"/", packageRelationships, u"officeDocument", u"/xl/workbook.xml");
     if (!package.hasPart(workbookPart)) raiseWrongFormat(kLineNoWorkbook);
-    if (!package.hasPart(relationshipsPartOf(workbookPart))) raiseWrongFormat(kLineNoWorkbookRelationships);
+    if (!package.hasPart(excel::relationshipsPartOf(workbookPart))) raiseWrongFormat(kLineNoWorkbookRelationships);
     const std::vector<ooxml::Relationship> relationships = relationshipsOf(package, workbookPart);
 
     if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"sharedStrings", u"/xl/sharedstrings.xml"))) {
@@ -263,7 +264,7 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
     int32_t sheetIndex = 0;
     std::optional<bool> rightToLeft;
     for (const SheetPart& part : parts) {
-        std::optional<XmlPartReader> reader = openPart(package, part.part);
+        std::optional<excel::XmlPartReader> reader = openPart(package, part.part);
         if (!reader) continue;
         if (nextRow > kMaxDocumentRows - int32_t(kMaxSheetRows)) raiseWrongFormat(kLineTooManyRecords);
         WorksheetReader sheet(workbook, nextRow, part.part);

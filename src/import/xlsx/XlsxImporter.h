@@ -12,8 +12,8 @@
 #include "import/xlsx/Relationships.h"
 #include "import/xlsx/SharedStrings.h"
 #include "import/xlsx/XlsxStyles.h"
-#include "import/xlsx/XmlPartReader.h"
 #include "model/common/RefCounted.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/sheet/GroupNode.h"
 
 namespace tabra {
@@ -61,12 +61,12 @@ private:
 };
 
 // The part of that name read node by node; none when the package has no such part.
-std::optional<XmlPartReader> openPart(const XlsxPackage& package, std::u16string_view name);
+std::optional<excel::XmlPartReader> openPart(const XlsxPackage& package, std::u16string_view name);
 // The relationships of a part; none when it has no relationships part.
 std::vector<ooxml::Relationship> relationshipsOf(const XlsxPackage& package, std::u16string_view part);
 // The relationship id of an element that names a part ("sheet", "tablePart"): its "id" attribute
 // under whatever prefix the part gives the relationships namespace ("r:id" as a rule).
-std::u16string relationshipIdOf(XmlPartReader& part);
+std::u16string relationshipIdOf(excel::XmlPartReader& part);
 
 // A part name that stays inside the package for a relationship of the source part; none for an
 // External relationship or a target that leaves the package. A target not found where it points

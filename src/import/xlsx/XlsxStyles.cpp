@@ -7,60 +7,23 @@
 #include "core/Line.h"
 #include "import/xlsx/XlsxErrors.h"
 #include "import/xlsx/XlsxLimits.h"
-#include "import/xlsx/XmlPartReader.h"
+#include "model/excel/ExcelBuiltinFormats.h"
 #include "model/excel/ExcelFonts.h"
+#include "model/excel/ExcelStyleNames.h"
 #include "model/excel/ExcelStyleReading.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/interface/ITabraDocument.h"
 
 namespace tabra::xlsx {
 
 namespace {
 
-struct BuiltinFormat {
-    uint32_t id;
-    std::u16string_view code;
-};
-constexpr BuiltinFormat kBuiltinFormats[] = {
-    {0, u"General"},      {1, u"0"},           {2, u"0.00"},          {3, u"#,##0"},       {4, u"#,##0.00"},
-    {9, u"0%"},           {10, u"0.00%"},      {11, u"0.00E+00"},     {12, u"# ?/?"},      {13, u"# ?\?/?\?"},
-    {14, u"yyyy-mm-dd"},  {15, u"d-mmm-yy"},   {16, u"d-mmm"},        {17, u"mmm-yy"},     {18, u"h:mm AM/PM"},
-    {19, u"h:mm:ss AM/PM"}, {20, u"h:mm"},     {21, u"h:mm:ss"},      {22, u"yyyy-mm-dd h:mm"}, {37, u"#,##0 ;(#,##0)"},
-    {38, u"#,##0 ;[Red](#,##0)"}, {39, u"#,##0.00;(#,##0.00)"}, {40, u"#,##0.00;[Red](#,##0.00)"},
-    {45, u"mm:ss"},       {46, u"[h]:mm:ss"},  {47, u"mm:ss.0"},      {48, u"##0.0E+0"},   {49, u"@"},
-};
-
-struct LineStyle {
-    std::u16string_view name;
-    uint32_t kind;
-    uint32_t width;
-};
-// Kinds of SpreadsheetDocumentCellLineType: 1 solid, 3 double, 4 thin dashed, 5 thick dashed, 6 large dashed.
-constexpr LineStyle kLineStyles[] = {
-    {u"thin", 1, 1},         {u"medium", 1, 2},       {u"thick", 1, 3},       {u"double", 3, 1},
-    {u"dotted", 4, 1},       {u"hair", 5, 1},         {u"dashed", 6, 1},      {u"dashDot", 6, 1},
-    {u"dashDotDot", 6, 1},   {u"mediumDashed", 6, 2}, {u"mediumDashDot", 6, 2}, {u"mediumDashDotDot", 6, 2},
-    {u"slantDashDot", 6, 3},
-};
-
-struct PatternName {
-    std::u16string_view name;
-    uint32_t pattern;
-};
-constexpr PatternName kPatterns[] = {
-    {u"solid", 0},          {u"darkGray", 1},        {u"darkTrellis", 1},   {u"mediumGray", 2},   {u"gray0625", 3},
-    {u"gray125", 3},        {u"lightGray", 3},       {u"darkVertical", 6},  {u"lightVertical", 6}, {u"darkHorizontal", 7},
-    {u"lightHorizontal", 7}, {u"darkUp", 8},         {u"darkDown", 9},      {u"darkGrid", 10},    {u"lightUp", 13},
-    {u"lightDown", 15},     {u"lightGrid", 16},      {u"lightTrellis", 17}, {u"none", 18},
-};
-constexpr uint32_t kNoFillPattern = 18;
-constexpr uint32_t kUnknownPattern = 255;
-
-std::optional<uint32_t> idAttribute(XmlPartReader& part, std::u16string_view name)
+std::optional<uint32_t> idAttribute(excel::XmlPartReader& part, std::u16string_view name)
 {
     return excel::parsedStyleNumber<uint32_t>(excel::styleAttribute(part.reader(), name));
 }
 
-std::optional<bool> flagAttribute(XmlPartReader& part, std::u16string_view name)
+std::optional<bool> flagAttribute(excel::XmlPartReader& part, std::u16string_view name)
 {
     const std::optional<std::u16string> text = excel::styleAttribute(part.reader(), name);
     if (!text) return std::nullopt;
@@ -73,7 +36,7 @@ void checkCount(const std::vector<Record>& list)
     if (list.size() >= kMaxStyleRecords) raiseWrongFormat(kLineTooManyRecords);
 }
 
-XfRecord readXf(XmlPartReader& part)
+XfRecord readXf(excel::XmlPartReader& part)
 {
     XfRecord xf;
     xf.numFmtId = idAttribute(part, u"numFmtId");
@@ -102,7 +65,7 @@ XfRecord readXf(XmlPartReader& part)
     return xf;
 }
 
-void readXfList(XmlPartReader& part, std::vector<XfRecord>& list)
+void readXfList(excel::XmlPartReader& part, std::vector<XfRecord>& list)
 {
     excel::forEachChild(part.reader(), [&](const std::u16string& name) {
         if (name != u"xf") return part.skip();
@@ -123,21 +86,7 @@ std::optional<uint32_t> chosen(const XfRecord& cell, const XfRecord* style, std:
 
 }  // namespace
 
-core::Y4Line lineOfStyle(std::u16string_view style)
-{
-    for (const LineStyle& lineStyle : kLineStyles)
-        if (lineStyle.name == style) return core::Y4Line(lineStyle.kind, lineStyle.width, core::kDefaultLineStyleClass);
-    return core::Y4Line(0, 1, core::kDefaultLineStyleClass);
-}
-
-uint32_t patternOfName(std::u16string_view patternType)
-{
-    for (const PatternName& p : kPatterns)
-        if (p.name == patternType) return p.pattern;
-    return kUnknownPattern;
-}
-
-void WorkbookStyles::read(XmlPartReader& part)
+void WorkbookStyles::read(excel::XmlPartReader& part)
 {
     if (!part.next() || !part.isStart(u"styleSheet")) return;
     excel::forEachChild(part.reader(), [&](const std::u16string& name) {
@@ -213,9 +162,7 @@ std::u16string WorkbookStyles::numberFormatCode(uint32_t id) const
 {
     const auto own = numberFormats_.find(id);
     if (own != numberFormats_.end()) return own->second;
-    for (const BuiltinFormat& builtin : kBuiltinFormats)
-        if (builtin.id == id) return std::u16string(builtin.code);
-    return u"General";
+    return std::u16string(excel::builtinFormatCode(id));
 }
 
 bool WorkbookStyles::fillsNothing(uint32_t xfIndex) const
@@ -223,7 +170,7 @@ bool WorkbookStyles::fillsNothing(uint32_t xfIndex) const
     const XfRecord* record = xf(xfIndex);
     if (!record) return false;
     const std::optional<uint32_t> fill = chosen(*record, styleXf(*record), &XfRecord::fillId, &XfRecord::applyFill);
-    return fill && *fill < fills_.size() && patternOfName(fills_[*fill].patternType) == kNoFillPattern;
+    return fill && *fill < fills_.size() && excel::patternOfName(fills_[*fill].patternType) == excel::kNoFillPattern;
 }
 
 int32_t WorkbookStyles::fontIndex(ITabraDocument& document, uint32_t font, int32_t& color)
@@ -243,7 +190,7 @@ int32_t WorkbookStyles::fontIndex(ITabraDocument& document, uint32_t font, int32
 std::optional<int32_t> WorkbookStyles::defaultFont(ITabraDocument& document)
 {
     if (fonts_.empty()) return std::nullopt;
-    int32_t color = kNoColor;
+    int32_t color = excel::kNoColor;
     return fontIndex(document, 0, color);
 }
 
@@ -266,7 +213,7 @@ CellFormat WorkbookStyles::convert(ITabraDocument& document, const XfRecord& rec
 
     const std::optional<uint32_t> font = chosen(record, style, &XfRecord::fontId, &XfRecord::applyFont);
     if (font && *font < fonts_.size()) {
-        int32_t color = kNoColor;
+        int32_t color = excel::kNoColor;
         format.setProperty(kPropFont, static_cast<uint32_t>(fontIndex(document, *font, color)));
         setColor(kPropTextColor, color);
     }
@@ -279,11 +226,11 @@ CellFormat WorkbookStyles::convert(ITabraDocument& document, const XfRecord& rec
         };
         constexpr Side kSides[] = {{u"left", kPropLeftBorder}, {u"right", kPropRightBorder}, {u"top", kPropTopBorder},
                                    {u"bottom", kPropBottomBorder}};
-        int32_t borderColor = kNoColor;
+        int32_t borderColor = excel::kNoColor;
         for (const Side& side : kSides) {
             const auto edge = borders_[*border].find(side.name);
             if (edge == borders_[*border].end()) continue;
-            const core::Y4Line line = lineOfStyle(edge->second.style);
+            const core::Y4Line line = excel::lineOfStyle(edge->second.style);
             const int32_t index = document.addLine(line);
             if (index >= 0 && index <= 0xFF) format.setProperty(side.property, static_cast<uint32_t>(index));
             if (line.type != 0 && borderColor < 0) borderColor = colors_.resolve(document, edge->second.color);
@@ -294,14 +241,14 @@ CellFormat WorkbookStyles::convert(ITabraDocument& document, const XfRecord& rec
     const std::optional<uint32_t> fill = chosen(record, style, &XfRecord::fillId, &XfRecord::applyFill);
     if (fill && *fill < fills_.size()) {
         const excel::DifferentialFill& f = fills_[*fill];
-        const uint32_t pattern = patternOfName(f.patternType);
+        const uint32_t pattern = excel::patternOfName(f.patternType);
         if (f.patternType.empty() && f.gradientStart) {
             setColor(kPropBackColor, colors_.resolve(document, f.gradientStart));
             format.setProperty(kPropPattern, 0);
         } else if (pattern == 0) {
             setColor(kPropBackColor, colors_.resolve(document, f.foreground));
             format.setProperty(kPropPattern, 0);
-        } else if (pattern != kNoFillPattern && pattern != kUnknownPattern) {
+        } else if (pattern != excel::kNoFillPattern && pattern != excel::kUnknownPattern) {
             setColor(kPropPatternColor, colors_.resolve(document, f.foreground));
             setColor(kPropBackColor, colors_.resolve(document, f.background));
             format.setProperty(kPropPattern, pattern);

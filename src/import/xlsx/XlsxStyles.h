@@ -10,17 +10,19 @@
 
 #include "core/Line.h"
 #include "import/xlsx/DifferentialFormats.h"
-#include "import/xlsx/XlsxColors.h"
 #include "model/excel/ExcelStyleRecords.h"
+#include "model/excel/WorkbookColors.h"
 #include "model/format/CellFormat.h"
 
 namespace tabra {
 struct ITabraDocument;
 }
 
-namespace tabra::xlsx {
-
+namespace tabra::excel {
 class XmlPartReader;
+}
+
+namespace tabra::xlsx {
 
 // One xf element: its ids, apply flags, alignment and protection as written.
 struct XfRecord {
@@ -35,8 +37,8 @@ struct XfRecord {
 class WorkbookStyles {
 public:
     // Reads the styles part (the reader before the part's first node).
-    void read(XmlPartReader& part);
-    WorkbookColors& colors() noexcept { return colors_; }
+    void read(excel::XmlPartReader& part);
+    excel::WorkbookColors& colors() noexcept { return colors_; }
     const DifferentialFormats& differentialFormats() const noexcept { return differentialFormats_; }
 
     // The number of cell records (xf elements of cellXfs).
@@ -59,7 +61,7 @@ private:
     int32_t fontIndex(ITabraDocument& document, uint32_t font, int32_t& color);
     CellFormat convert(ITabraDocument& document, const XfRecord& record);
 
-    WorkbookColors colors_;
+    excel::WorkbookColors colors_;
     DifferentialFormats differentialFormats_;
     std::map<uint32_t, std::u16string> numberFormats_;
     std::vector<excel::DifferentialFont> fonts_;
@@ -69,10 +71,5 @@ private:
     std::map<uint32_t, CellFormat> converted_;
     std::map<uint32_t, std::pair<int32_t, int32_t>> convertedFonts_;  // font -> (font pool, colour pool)
 };
-
-// The document line of a border style ("thin", "double"); a line of kind 0 for "none" and others.
-core::Y4Line lineOfStyle(std::u16string_view style);
-// The pattern number of a patternType; 18 for "none", 255 for one not known.
-uint32_t patternOfName(std::u16string_view patternType);
 
 }  // namespace tabra::xlsx

@@ -1,12 +1,16 @@
 #pragma once
-// The built-in date formats that follow the process's own date forms: the short date (14) and
-// the short date with the time (22).
+// The built-in number formats of a workbook, named by id alone: their codes, and the two date
+// formats that follow the process's own date forms, the short date (14) and the short date with
+// the time (22).
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 
 namespace tabra::excel {
+
+// The code of a built-in format id (0 to 49, "0.00" for 2); "General" for an id without a code.
+std::u16string_view builtinFormatCode(uint32_t id);
 
 // From this compatibility version on the built-in date formats apply.
 inline constexpr int32_t kBuiltinDateFormatsVersion = 80308;

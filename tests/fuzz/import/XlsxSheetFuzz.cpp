@@ -11,8 +11,8 @@
 #include "import/xlsx/ConditionalFormatNumbers.h"
 #include "import/xlsx/WorksheetReader.h"
 #include "import/xlsx/XlsxStyles.h"
-#include "import/xlsx/XmlPartReader.h"
 #include "model/document/TabraInt.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
 #include "xml2/XmlException.h"
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     core::ComPtr<ITabraDocument> document;
     if (createDocumentObject(nullptr, ITabraDocument::iid, document.putVoid()) != S_OK) std::abort();
     xlsx::WorkbookStyles styles;
-    xlsx::XmlPartReader stylesPart(std::vector<uint8_t>(kStyles, kStyles + sizeof kStyles - 1));
+    excel::XmlPartReader stylesPart(std::vector<uint8_t>(kStyles, kStyles + sizeof kStyles - 1));
     styles.read(stylesPart);
     const xlsx::SharedStringCells strings({u"first", u"second"}, core::query<IDocumentText>(document.get()).get());
     std::vector<RefPtr<GroupNode>> rowGroups, columnGroups;
@@ -53,19 +53,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         workbook.rowGroups = &rowGroups;
         workbook.columnGroups = &columnGroups;
         try {
-            xlsx::XmlPartReader part(std::vector<uint8_t>(data, data + size));
+            excel::XmlPartReader part(std::vector<uint8_t>(data, data + size));
             xlsx::WorksheetReader(workbook, valueMode ? 100 : 0).read(part);
         } catch (const xml2::XMLException&) {
         }
         try {
             // The conditional formats' own pass over the part: numbers sorted, one a position, in a range.
-            std::vector<xlsx::CellRect> ranges = {{1, 100, 2, 140}, {0, 100, 16383, 1048675}};
+            std::vector<excel::CellRect> ranges = {{1, 100, 2, 140}, {0, 100, 16383, 1048675}};
             if (!valueMode) ranges.pop_back();
-            xlsx::XmlPartReader part(std::vector<uint8_t>(data, data + size));
-            const xlsx::CfNumbers numbers = xlsx::readNumbersInRanges(part, ranges, 100);
+            excel::XmlPartReader part(std::vector<uint8_t>(data, data + size));
+            const excel::CfNumbers numbers = xlsx::readNumbersInRanges(part, ranges, 100);
             for (size_t i = 0; i < numbers.size(); ++i) {
                 const int32_t row = int32_t(numbers[i].first >> 32), column = int32_t(uint32_t(numbers[i].first));
-                const bool inside = std::any_of(ranges.begin(), ranges.end(), [&](const xlsx::CellRect& r) {
+                const bool inside = std::any_of(ranges.begin(), ranges.end(), [&](const excel::CellRect& r) {
                     return r.top <= row && row <= r.bottom && r.left <= column && column <= r.right;
                 });
                 if (!inside || (i > 0 && numbers[i - 1].first >= numbers[i].first)) std::abort();

@@ -43,25 +43,19 @@ TEST(XlsxCellReferences, RangesAreZeroBasedAndKeepTheirDirection)
 {
     const struct {
         std::u16string text;
-        CellRect rect;
+        excel::CellRect rect;
     } cases[] = {
         {u"A1:C3", {0, 0, 2, 2}},  {u"C3:A1", {2, 2, 0, 0}}, {u"A1", {0, 0, 0, 0}},
         {u"", {-1, -1, -1, -1}},   {u"A1:XFD1048576", {0, 0, 16383, 1048575}},
         {u"A1:XFE2000000", {0, 0, -1, -1}},
     };
     for (const auto& c : cases) {
-        const CellRect r = parseCellRange(c.text);
+        const excel::CellRect r = parseCellRange(c.text);
         EXPECT_EQ(r.left, c.rect.left) << std::string(c.text.begin(), c.text.end());
         EXPECT_EQ(r.top, c.rect.top);
         EXPECT_EQ(r.right, c.rect.right);
         EXPECT_EQ(r.bottom, c.rect.bottom);
     }
-}
-
-TEST(XlsxCellReferences, BooleanAttributes)
-{
-    for (std::u16string_view yes : {u"1", u"true", u"TRUE", u"True"}) EXPECT_TRUE(parseBool(yes));
-    for (std::u16string_view no : {u"0", u"false", u"yes", u"", u" 1", u"2"}) EXPECT_FALSE(parseBool(no));
 }
 
 }  // namespace

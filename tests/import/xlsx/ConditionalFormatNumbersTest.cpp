@@ -13,7 +13,7 @@
 #include "core/Stream.h"
 #include "import/xlsx/ConditionalFormatNumbers.h"
 #include "import/xlsx/XlsxWriterFixture.h"
-#include "import/xlsx/XmlPartReader.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/format/CellFormatProperties.h"
 
 namespace tabra::xlsx::test {
@@ -257,7 +257,7 @@ TEST_F(ConditionalFormatNumbersOfParts, OnlyTheCellsOfTheRangesCount)
 // also when it drops the numbers between ranges while it reads (more than 65536 of them).
 TEST(ConditionalFormatNumbersPass, KeepsTheLastNumberOfEveryPositionInsideTheRangesAndNoOther)
 {
-    const std::vector<CellRect> ranges = {{10, 1005, 20, 1200}, {100, 1150, 120, 1255}, {15, 1100, 110, 1100}, {0, 1190, 299, 1190}};
+    const std::vector<excel::CellRect> ranges = {{10, 1005, 20, 1200}, {100, 1150, 120, 1255}, {15, 1100, 110, 1100}, {0, 1190, 299, 1190}};
     const int32_t rowOffset = 1000;
     std::string data = "<worksheet><sheetData>";
     for (int32_t row = 256; row >= 1; --row) {
@@ -267,15 +267,15 @@ TEST(ConditionalFormatNumbersPass, KeepsTheLastNumberOfEveryPositionInsideTheRan
         data += "</row>";
     }
     data += "</sheetData></worksheet>";
-    XmlPartReader part(std::vector<uint8_t>(data.begin(), data.end()));
-    const CfNumbers numbers = readNumbersInRanges(part, ranges, rowOffset);
-    CfNumbers expected;
+    excel::XmlPartReader part(std::vector<uint8_t>(data.begin(), data.end()));
+    const excel::CfNumbers numbers = readNumbersInRanges(part, ranges, rowOffset);
+    excel::CfNumbers expected;
     for (int32_t row = rowOffset; row < rowOffset + 256; ++row)
         for (int32_t column = 0; column < 300; ++column)
-            if (std::any_of(ranges.begin(), ranges.end(), [&](const CellRect& r) {
+            if (std::any_of(ranges.begin(), ranges.end(), [&](const excel::CellRect& r) {
                     return r.top <= row && row <= r.bottom && r.left <= column && column <= r.right;
                 }))
-                expected.emplace_back(cfPositionKey(row, column), row == 1189 && column == 18 ? -1 : (row - rowOffset + 1) * 1000 + column);
+                expected.emplace_back(excel::cfPositionKey(row, column), row == 1189 && column == 18 ? -1 : (row - rowOffset + 1) * 1000 + column);
     EXPECT_EQ(numbers.size(), expected.size());
     EXPECT_TRUE(numbers == expected);
 }

@@ -7,7 +7,7 @@
 
 #include "core/Settings.h"
 #include "core/Stream.h"
-#include "import/xlsx/XmlPartReader.h"
+#include "model/excel/XmlPartReader.h"
 
 namespace tabra::xlsx {
 namespace {
@@ -32,7 +32,7 @@ TEST(SharedStringTableTest, ReadsTheItemsOfThePart)
     const std::string xml =
         "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>first</t></si><si><t></t></si>"
         "<si><r><t>two </t></r><r><t>runs</t></r><rPh><t>skipped</t></rPh></si><si><t>a_x000D_b</t></si></sst>";
-    XmlPartReader part(std::vector<uint8_t>(xml.begin(), xml.end()));
+    excel::XmlPartReader part(std::vector<uint8_t>(xml.begin(), xml.end()));
     const SharedStringTable table = readSharedStrings(part);
     ASSERT_EQ(table.size(), 4u);
     EXPECT_EQ(table[0], u"first");
@@ -51,7 +51,7 @@ TEST(SharedStringTableTest, KeepsThePropertiesOfTheFirstRunOfItemsMadeOfRuns)
         "<si><t>own</t><r><rPr><b/></rPr><t> text</t></r></si>"
         "<si><t>X</t><rPh sb=\"0\" eb=\"1\"><rPr><b/></rPr><t>Y</t></rPh></si>"
         "<si><r><rPr><color auto=\"0\"/><u val=\"double\"/></rPr><t>auto</t></r></si></sst>";
-    XmlPartReader part(std::vector<uint8_t>(xml.begin(), xml.end()));
+    excel::XmlPartReader part(std::vector<uint8_t>(xml.begin(), xml.end()));
     const SharedStringTable table = readSharedStrings(part);
     ASSERT_EQ(table.size(), 6u);
     EXPECT_EQ(table[1], u"Bold tail");
@@ -91,7 +91,7 @@ TEST(SharedStringTableTest, ATableReadInPiecesHasItsItemsInOrder)
     xml += "</sst>";
     const auto read = [&](int32_t threads) {
         core::settings().setImportThreads(threads);
-        XmlPartReader part(core::create_memory_stream(std::vector<uint8_t>(xml.begin(), xml.end())));
+        excel::XmlPartReader part(core::create_memory_stream(std::vector<uint8_t>(xml.begin(), xml.end())));
         return readSharedStrings(part);
     };
     const int32_t saved = core::settings().importThreads();

@@ -5,7 +5,7 @@
 
 #include "import/xlsx/WorksheetReader.h"
 #include "import/xlsx/XlsxImportFixture.h"
-#include "import/xlsx/XmlPartReader.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/settings/ViewSettings.h"
 
 namespace tabra::xlsx::test {
@@ -39,7 +39,7 @@ TEST_F(XlsxImportTest, OnlyAFrozenPaneOfTheFirstViewFixesRowsAndColumns)
         workbook.columnGroups = &columns;
         const std::string xml = worksheet(std::string("<sheetViews>") + c.views +
                                           "</sheetViews><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData>");
-        XmlPartReader part(std::vector<uint8_t>(xml.begin(), xml.end()));
+        excel::XmlPartReader part(std::vector<uint8_t>(xml.begin(), xml.end()));
         const SheetOutcome outcome = WorksheetReader(workbook, 0).read(part);
         EXPECT_EQ(outcome.frozenRows, c.rows) << c.views;
         EXPECT_EQ(outcome.frozenColumns, c.columns) << c.views;

@@ -7,10 +7,10 @@
 
 #include "core/Font.h"
 #include "import/xlsx/DifferentialFormats.h"
-#include "import/xlsx/XlsxColors.h"
 #include "import/xlsx/XlsxWriterFixture.h"
-#include "import/xlsx/XmlPartReader.h"
 #include "model/excel/ExcelStyleReading.h"
+#include "model/excel/WorkbookColors.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/format/CellFormatProperties.h"
 #include "support/Oracle.h"
 
@@ -128,32 +128,6 @@ TEST_F(XlsxWriterTest, AGradientWithoutAColouredFirstStopFillsNothing)
     EXPECT_EQ(backColor(0, 0), "-") << "no stops";
     EXPECT_EQ(backColor(0, 1), "-") << "a first stop without colour";
     EXPECT_EQ(backColor(0, 2), "FF0000");
-}
-
-TEST_F(XlsxImportTest, ADifferentialGradientFillIsSolidInItsFirstStop)
-{
-    const struct {
-        const char* fill;
-        const char* back;
-    } cases[] = {
-        {"<fill><gradientFill degree=\"90\"><stop position=\"0\"><color rgb=\"FF00FF00\"/></stop>"
-         "<stop position=\"1\"><color rgb=\"FF0000FF\"/></stop></gradientFill></fill>",
-         "00FF00"},
-        {"<fill><patternFill><bgColor rgb=\"FFFF0000\"/></patternFill></fill>", "FF0000"},
-    };
-    for (const auto& c : cases) {
-        const std::string xml = std::string("<dxf>") + c.fill + "</dxf>";
-        XmlPartReader part(std::vector<uint8_t>(xml.begin(), xml.end()));
-        ASSERT_TRUE(part.next());
-        const excel::DifferentialFormat format = excel::readDifferentialFormat(part.reader());
-        const CellFormat cell = differentialCellFormat(format, {}, WorkbookColors(), *document);
-        EXPECT_EQ(property(cell, kPropPattern), 0u) << c.fill;
-        const core::Color& color = document->getColor(static_cast<int32_t>(property(cell, kPropBackColor)));
-        char back[8];
-        std::snprintf(back, sizeof back, "%02X%02X%02X", color.red(), color.green(), color.blue());
-        EXPECT_STREQ(back, c.back)
-            << c.fill;
-    }
 }
 
 }  // namespace

@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "core/Color.h"
-#include "import/xlsx/ConditionalFormats.h"
-#include "import/xlsx/WorksheetReader.h"
-#include "import/xlsx/XlsxStyles.h"
 #include "model/content/DrawingItemProperties.h"
+#include "model/excel/BooleanAttribute.h"
 #include "model/excel/ColorScalePoints.h"
+#include "model/excel/ConditionalFormats.h"
+#include "model/excel/WorkbookColors.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/FormatPairView.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
 
-namespace tabra::xlsx {
+namespace tabra::excel {
 
 namespace {
 
@@ -163,21 +163,21 @@ void ConditionalFormats::applyColorScale(CfBlock& block, const CfRule& rule, boo
     const auto& numbers = block.statistics.numbers;
     if (numbers.empty()) return;
     const std::vector<core::Numeric> values = distinctValues(block.statistics);
-    const auto rgbOf = [&](const excel::StyleColor& color) {
-        const uint32_t rgb = workbook_.styles->colors().rgbOf(color).value_or(0);
-        return excel::RgbTriple{int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)};
+    const auto rgbOf = [&](const StyleColor& color) {
+        const uint32_t rgb = sheet_.colors ? sheet_.colors->rgbOf(color).value_or(0) : 0;
+        return RgbTriple{int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)};
     };
     for (size_t i = 0; i + 1 < points; ++i) {
         const CfValueObject &from = rule.scalePoints[i], &to = rule.scalePoints[i + 1];
-        const std::optional<core::Numeric> p1 = excel::colorScalePoint(from.type, from.val, values);
-        const std::optional<core::Numeric> p2 = excel::colorScalePoint(to.type, to.val, values);
+        const std::optional<core::Numeric> p1 = colorScalePoint(from.type, from.val, values);
+        const std::optional<core::Numeric> p2 = colorScalePoint(to.type, to.val, values);
         if (!p1 || !p2 || *p1 > *p2) continue;
-        const excel::RgbTriple c1 = rgbOf(rule.scaleColors[i]), c2 = rgbOf(rule.scaleColors[i + 1]);
+        const RgbTriple c1 = rgbOf(rule.scaleColors[i]), c2 = rgbOf(rule.scaleColors[i + 1]);
         // Values below the first point belong to the first segment, above the last to the last.
         auto it = i == 0 ? numbers.begin() : numbers.lower_bound(*p1);
         const auto end = i + 2 == points ? numbers.end() : numbers.upper_bound(*p2);
         for (; it != end; ++it) {
-            const excel::RgbTriple c = excel::colorScaleColor(it->first, *p1, c1, *p2, c2);
+            const RgbTriple c = colorScaleColor(it->first, *p1, c1, *p2, c2);
             CellFormat format;
             format.setProperty(kPropBackColor, static_cast<uint32_t>(document_.addColor(core::Color(
                                                           static_cast<uint8_t>(c[0]), static_cast<uint8_t>(c[1]), static_cast<uint8_t>(c[2])))));
@@ -186,4 +186,4 @@ void ConditionalFormats::applyColorScale(CfBlock& block, const CfRule& rule, boo
     }
 }
 
-}  // namespace tabra::xlsx
+}  // namespace tabra::excel

@@ -3,23 +3,23 @@
 #include <string>
 #include <vector>
 
-#include "import/xlsx/XlsxColors.h"
-#include "import/xlsx/XmlPartReader.h"
 #include "model/excel/ExcelStyleReading.h"
+#include "model/excel/WorkbookColors.h"
+#include "model/excel/XmlPartReader.h"
 
-namespace tabra::xlsx {
+namespace tabra::excel {
 namespace {
 
 XmlPartReader partOf(const std::string& xml) { return XmlPartReader(std::vector<uint8_t>(xml.begin(), xml.end())); }
 
-excel::StyleColor colorOf(const std::string& attributes)
+StyleColor colorOf(const std::string& attributes)
 {
     XmlPartReader part = partOf("<color " + attributes + "/>");
     part.next();
-    return excel::readColor(part.reader());
+    return readColor(part.reader());
 }
 
-TEST(XlsxColors, ColourTextsGiveTheirColourOrNoneNeverAnError)
+TEST(WorkbookColors, ColourTextsGiveTheirColourOrNoneNeverAnError)
 {
     const WorkbookColors colors;
     const struct {
@@ -37,14 +37,14 @@ TEST(XlsxColors, ColourTextsGiveTheirColourOrNoneNeverAnError)
     };
     for (const auto& c : cases) EXPECT_EQ(colors.rgbOf(colorOf(c.attributes)), c.rgb) << c.attributes;
     // Index 0 is a colour (black); only the sentinels name none or the automatic colour.
-    EXPECT_EQ(colorOf("indexed=\"0\"").kind, excel::StyleColor::Kind::Indexed);
-    EXPECT_EQ(colorOf("indexed=\"66\"").kind, excel::StyleColor::Kind::None);
-    EXPECT_EQ(colorOf("auto=\"1\"").kind, excel::StyleColor::Kind::Automatic);
-    EXPECT_EQ(colorOf("theme=\"-1\"").kind, excel::StyleColor::Kind::None);
-    EXPECT_EQ(colorOf("rgb=\"#FFF\"").kind, excel::StyleColor::Kind::None);
+    EXPECT_EQ(colorOf("indexed=\"0\"").kind, StyleColor::Kind::Indexed);
+    EXPECT_EQ(colorOf("indexed=\"66\"").kind, StyleColor::Kind::None);
+    EXPECT_EQ(colorOf("auto=\"1\"").kind, StyleColor::Kind::Automatic);
+    EXPECT_EQ(colorOf("theme=\"-1\"").kind, StyleColor::Kind::None);
+    EXPECT_EQ(colorOf("rgb=\"#FFF\"").kind, StyleColor::Kind::None);
 }
 
-TEST(XlsxColors, ThemeSlotsComeFromTheThemePartAndTakeTheirTint)
+TEST(WorkbookColors, ThemeSlotsComeFromTheThemePartAndTakeTheirTint)
 {
     WorkbookColors colors;
     XmlPartReader theme = partOf(
@@ -71,7 +71,7 @@ TEST(XlsxColors, ThemeSlotsComeFromTheThemePartAndTakeTheirTint)
     for (const auto& c : cases) EXPECT_EQ(colors.rgbOf(colorOf(c.attributes)), c.rgb) << c.attributes;
 }
 
-TEST(XlsxFonts, FontFlagsHaveTheirOnAndOffMeaning)
+TEST(ExcelStyleFonts, FontFlagsHaveTheirOnAndOffMeaning)
 {
     const struct {
         const char* child;
@@ -85,7 +85,7 @@ TEST(XlsxFonts, FontFlagsHaveTheirOnAndOffMeaning)
     for (const auto& c : cases) {
         XmlPartReader part = partOf(std::string("<font>") + c.child + "<sz val=\"11\"/><name val=\"Calibri\"/></font>");
         part.next();
-        const excel::DifferentialFont font = excel::readFont(part.reader());
+        const DifferentialFont font = readFont(part.reader());
         EXPECT_EQ(font.bold, c.bold) << c.child;
         EXPECT_EQ(font.italic, c.italic) << c.child;
         EXPECT_EQ(!font.underline.empty(), c.underlined) << c.child;
@@ -95,4 +95,4 @@ TEST(XlsxFonts, FontFlagsHaveTheirOnAndOffMeaning)
 }
 
 }  // namespace
-}  // namespace tabra::xlsx
+}  // namespace tabra::excel

@@ -1,21 +1,21 @@
-#include "import/xlsx/XlsxColors.h"
+#include "model/excel/WorkbookColors.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 
 #include "core/Color.h"
-#include "import/xlsx/XmlPartReader.h"
 #include "model/excel/ExcelStyleReading.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/interface/ITabraDocument.h"
 
-namespace tabra::xlsx {
+namespace tabra::excel {
 
 namespace {
 
 // The default indexed colours, 0xRRGGBB; 64 and 65, the system foreground and background, are
 // taken as black.
-constexpr std::array<uint32_t, excel::kIndexedColorCount> kDefaultIndexed = {
+constexpr std::array<uint32_t, kIndexedColorCount> kDefaultIndexed = {
     0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF,  //
     0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF,  //
     0x800000, 0x008000, 0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080,  //
@@ -27,13 +27,13 @@ constexpr std::array<uint32_t, excel::kIndexedColorCount> kDefaultIndexed = {
     0x000000, 0x000000};
 
 // Theme slots by element name; a cell's theme number 0 names lt1, 1 dk1, 2 lt2, 3 dk2.
-constexpr std::array<std::u16string_view, excel::kThemeColorCount> kSlotNames = {
+constexpr std::array<std::u16string_view, kThemeColorCount> kSlotNames = {
     u"lt1", u"dk1", u"lt2", u"dk2", u"accent1", u"accent2", u"accent3", u"accent4", u"accent5", u"accent6", u"hlink", u"folHlink"};
 
 std::optional<uint32_t> hexColor(const std::u16string& text)
 {
     if (text.size() != 6 && text.size() != 8) return std::nullopt;
-    const auto value = excel::parsedStyleNumber<uint32_t>(std::optional<std::u16string>(text), 16);
+    const auto value = parsedStyleNumber<uint32_t>(std::optional<std::u16string>(text), 16);
     if (!value) return std::nullopt;
     return *value & 0xFFFFFFu;
 }
@@ -77,9 +77,9 @@ void WorkbookColors::readTheme(XmlPartReader& part)
     }
 }
 
-std::optional<uint32_t> WorkbookColors::rgbOf(const excel::StyleColor& color) const
+std::optional<uint32_t> WorkbookColors::rgbOf(const StyleColor& color) const
 {
-    using Kind = excel::StyleColor::Kind;
+    using Kind = StyleColor::Kind;
     std::optional<uint32_t> rgb;
     switch (color.kind) {
     case Kind::Argb:
@@ -97,10 +97,10 @@ std::optional<uint32_t> WorkbookColors::rgbOf(const excel::StyleColor& color) co
     return std::nullopt;
 }
 
-int32_t WorkbookColors::resolve(ITabraDocument& document, const std::optional<excel::StyleColor>& color) const
+int32_t WorkbookColors::resolve(ITabraDocument& document, const std::optional<StyleColor>& color) const
 {
     if (!color) return kNoColor;
-    if (color->kind == excel::StyleColor::Kind::Automatic) return kAutomaticColor;
+    if (color->kind == StyleColor::Kind::Automatic) return kAutomaticColor;
     const std::optional<uint32_t> rgb = rgbOf(*color);
     if (!rgb) return kNoColor;
     return document.addColor(core::Color(static_cast<uint8_t>(*rgb >> 16), static_cast<uint8_t>(*rgb >> 8),
@@ -138,4 +138,4 @@ uint32_t applyTint(uint32_t rgb, double tint)
     return channel(red) << 16 | channel(green) << 8 | channel(blue);
 }
 
-}  // namespace tabra::xlsx
+}  // namespace tabra::excel

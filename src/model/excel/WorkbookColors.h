@@ -13,9 +13,10 @@ namespace tabra {
 struct ITabraDocument;
 }
 
-namespace tabra::xlsx {
+namespace tabra::excel {
 
 class XmlPartReader;
+
 
 inline constexpr int32_t kNoColor = -1;
 inline constexpr int32_t kAutomaticColor = -2;
@@ -30,17 +31,17 @@ public:
     void readTheme(XmlPartReader& part);
 
     // 0xRRGGBB of a colour, or none for the automatic colour, no colour or an empty theme slot.
-    std::optional<uint32_t> rgbOf(const excel::StyleColor& color) const;
+    std::optional<uint32_t> rgbOf(const StyleColor& color) const;
     // The colour registered in the document's pool; kAutomaticColor or kNoColor.
-    int32_t resolve(ITabraDocument& document, const std::optional<excel::StyleColor>& color) const;
+    int32_t resolve(ITabraDocument& document, const std::optional<StyleColor>& color) const;
 
 private:
-    std::array<uint32_t, excel::kIndexedColorCount> indexed_{};
-    std::array<std::optional<uint32_t>, excel::kThemeColorCount> theme_{};
+    std::array<uint32_t, kIndexedColorCount> indexed_{};
+    std::array<std::optional<uint32_t>, kThemeColorCount> theme_{};
 };
 
 // The tint rule of SpreadsheetML on 0xRRGGBB: the luminance darkened toward black (tint below 0)
 // or lightened toward white (above 0), tint from -1 to 1 (clamped).
 uint32_t applyTint(uint32_t rgb, double tint);
 
-}  // namespace tabra::xlsx
+}  // namespace tabra::excel

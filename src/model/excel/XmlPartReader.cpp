@@ -1,6 +1,6 @@
-#include "import/xlsx/XmlPartReader.h"
+#include "model/excel/XmlPartReader.h"
 
-namespace tabra::xlsx {
+namespace tabra::excel {
 
 XmlPartReader::XmlPartReader(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)), reader_(xml2::create_xml_reader())
 {
@@ -68,4 +68,4 @@ void XmlPartReader::readText(std::u16string& text)
     }
 }
 
-}  // namespace tabra::xlsx
+}  // namespace tabra::excel

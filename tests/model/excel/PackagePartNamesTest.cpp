@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "import/xlsx/PackagePartNames.h"
+#include "model/excel/PackagePartNames.h"
 
-namespace tabra::xlsx {
+namespace tabra::excel {
 namespace {
 
 std::string narrow(std::u16string_view text) { return std::string(text.begin(), text.end()); }
 
-TEST(XlsxPartNames, TargetsResolveAgainstTheirSourceAndNeverLeaveThePackage)
+TEST(PackagePartNames, TargetsResolveAgainstTheirSourceAndNeverLeaveThePackage)
 {
     const struct {
         std::u16string_view source, target;
@@ -41,7 +41,7 @@ TEST(XlsxPartNames, TargetsResolveAgainstTheirSourceAndNeverLeaveThePackage)
     }
 }
 
-TEST(XlsxPartNames, TheRelationshipsPartFollowsTheLastSlash)
+TEST(PackagePartNames, TheRelationshipsPartFollowsTheLastSlash)
 {
     EXPECT_EQ(narrow(relationshipsPartOf(u"/xl/worksheets/sheet1.xml")), "/xl/worksheets/_rels/sheet1.xml.rels");
     EXPECT_EQ(narrow(relationshipsPartOf(u"/xl/workbook.xml")), "/xl/_rels/workbook.xml.rels");
@@ -50,4 +50,4 @@ TEST(XlsxPartNames, TheRelationshipsPartFollowsTheLastSlash)
 }
 
 }  // namespace
-}  // namespace tabra::xlsx
+}  // namespace tabra::excel

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace tabra::xlsx {
+namespace tabra::excel {
 
 // The part name ("/xl/worksheets/sheet1.xml", lower case) that target names relative to the
 // source part ("/xl/workbook.xml"); a target beginning with "/" starts at the package root. No
@@ -16,4 +16,4 @@ std::optional<std::u16string> resolvePartTarget(std::u16string_view sourcePart, 
 // "/xl/worksheets/_rels/sheet1.xml.rels" (the last "/" decides).
 std::u16string relationshipsPartOf(std::u16string_view partName);
 
-}  // namespace tabra::xlsx
+}  // namespace tabra::excel

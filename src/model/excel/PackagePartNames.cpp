@@ -1,10 +1,10 @@
-#include "import/xlsx/PackagePartNames.h"
+#include "model/excel/PackagePartNames.h"
 
 #include <vector>
 
 #include "core/String.h"
 
-namespace tabra::xlsx {
+namespace tabra::excel {
 
 std::optional<std::u16string> resolvePartTarget(std::u16string_view sourcePart, std::u16string_view target)
 {
@@ -48,4 +48,4 @@ std::u16string relationshipsPartOf(std::u16string_view partName)
     return std::u16string(partName.substr(0, slash)) + u"/_rels" + std::u16string(partName.substr(slash)) + u".rels";
 }
 
-}  // namespace tabra::xlsx
+}  // namespace tabra::excel

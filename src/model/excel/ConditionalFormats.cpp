@@ -1,4 +1,4 @@
-#include "import/xlsx/ConditionalFormats.h"
+#include "model/excel/ConditionalFormats.h"
 
 #include <algorithm>
 
@@ -7,21 +7,18 @@
 #include "core/Font.h"
 #include "core/Line.h"
 #include "core/String.h"
-#include "import/xlsx/DifferentialFormats.h"
-#include "import/xlsx/XlsxImporter.h"
-#include "import/xlsx/XmlPartReader.h"
-#include "import/xlsx/WorksheetReader.h"
-#include "import/xlsx/XlsxStyles.h"
 #include "model/content/DrawingItemProperties.h"
+#include "model/excel/BooleanAttribute.h"
 #include "model/excel/ConditionalRuleOrder.h"
 #include "model/excel/ConditionalTimePeriod.h"
+#include "model/excel/DifferentialCellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
 
-namespace tabra::xlsx {
+namespace tabra::excel {
 
 namespace {
 
@@ -97,9 +94,8 @@ bool evaluateTextOperator(std::u16string_view name, const std::u16string& x, con
     return compareByOperator(name, x, operands);
 }
 
-ConditionalFormats::ConditionalFormats(const WorkbookContext& workbook, int32_t rowOffset, std::u16string sheetPart)
-    : workbook_(workbook), document_(*workbook.document), texts_(core::query<IDocumentText>(&document_)), rowOffset_(rowOffset),
-      sheetPart_(std::move(sheetPart))
+ConditionalFormats::ConditionalFormats(ConditionalSheet sheet)
+    : sheet_(std::move(sheet)), document_(*sheet_.document), texts_(core::query<IDocumentText>(&document_))
 {
 }
 
@@ -129,15 +125,24 @@ bool ConditionalFormats::spend()
     return true;
 }
 
+void ConditionalFormats::add(CfBlock block)
+{
+    partsKept_ = std::min(kMaxConditionalParts, partsKept_ + block.ranges.size() + block.rules.size());
+    if (partsKept_ < kMaxConditionalParts) {
+        blocks_.push_back(std::move(block));
+        ++partsKept_;
+    }
+}
+
 void ConditionalFormats::apply()
 {
     if (blocks_.empty()) return;
     numbers_ = readNumbers();
-    std::vector<excel::RuleRef> order;
+    std::vector<RuleRef> order;
     for (size_t b = 0; b < blocks_.size(); ++b)
         for (size_t r = 0; r < blocks_[b].rules.size(); ++r) order.push_back({b, r, blocks_[b].rules[r].priority});
-    excel::orderRulesByPriority(order);
-    for (const excel::RuleRef& ref : order) {
+    orderRulesByPriority(order);
+    for (const RuleRef& ref : order) {
         // A rule whose numbers cannot be worked out (beyond the decimal range) formats no cell.
         try {
             evaluate(blocks_[ref.block], blocks_[ref.block].rules[ref.rule]);
@@ -156,20 +161,17 @@ CfNumbers ConditionalFormats::readNumbers() const
     for (const CfBlock& block : blocks_)
         if (std::any_of(block.rules.begin(), block.rules.end(), [](const CfRule& rule) { return isEvaluated(rule.type); }))
             ranges.insert(ranges.end(), block.ranges.begin(), block.ranges.end());
-    if (ranges.empty() || !workbook_.package || sheetPart_.empty()) return {};
-    std::optional<XmlPartReader> part = openPart(*workbook_.package, sheetPart_);
-    if (!part) throw core::IOException(u"XLSX: the worksheet part " + sheetPart_ + u" cannot be read again");
-    CfNumbers numbers = readNumbersInRanges(*part, ranges, rowOffset_);
-    part->finish();
-    return numbers;
+    if (ranges.empty() || !sheet_.numbersInRanges) return {};
+    return sheet_.numbersInRanges(ranges);
 }
 
 CellFormat ConditionalFormats::ruleFormat(const CfRule& rule)
 {
-    const std::vector<excel::DifferentialFormat>& formats = workbook_.styles->differentialFormats().formats();
+    if (!sheet_.formats || !sheet_.colors) return {};
+    const std::vector<DifferentialFormat>& formats = *sheet_.formats;
     core::Numeric id;
     if (!core::Numeric::parse(rule.dxfId, id) || id.sign() < 0 || id >= core::Numeric(uint64_t(formats.size()))) return {};
-    CellFormat format = differentialCellFormat(formats[size_t(id.toInt64())], {}, workbook_.styles->colors(), document_);
+    CellFormat format = differentialCellFormat(formats[size_t(id.toInt64())], {}, *sheet_.colors, document_);
     // A border the format does not draw leaves the cell's own.
     for (int border : {kPropLeftBorder, kPropTopBorder, kPropRightBorder, kPropBottomBorder})
         if (format.hasProperty(border) && document_.getLine(static_cast<int32_t>(format.storedValue(border))).type == 0)
@@ -268,9 +270,9 @@ bool ConditionalFormats::matchCellRule(const CfRule& rule, const CfPosition& pos
     if (type == u"cellIs") return matchCellIs(rule, position);
     if (type == u"timePeriod") {
         const std::optional<core::Numeric> number = numberAt(position);
-        return number && excel::matchTimePeriod(rule.timePeriod, *number, core::Date::getCurrentDate(),
-                                                workbook_.date1904 ? excel::ExcelDateSystem::Since1904
-                                                                   : excel::ExcelDateSystem::Since1900);
+        return number && matchTimePeriod(rule.timePeriod, *number, core::Date::getCurrentDate(),
+                                                sheet_.date1904 ? ExcelDateSystem::Since1904
+                                                                   : ExcelDateSystem::Since1900);
     }
     const std::u16string text = core::to_lower(cellText(position));
     if (type == u"containsBlanks") return isBlank(text);
@@ -285,4 +287,4 @@ bool ConditionalFormats::matchCellRule(const CfRule& rule, const CfPosition& pos
     return false;
 }
 
-}  // namespace tabra::xlsx
+}  // namespace tabra::excel

@@ -12,7 +12,7 @@
 #include "xml2/XmlParallelContent.h"
 #include "xml2/XmlReader.h"
 
-namespace tabra::xlsx {
+namespace tabra::excel {
 
 class XmlPartReader {
 public:
@@ -53,4 +53,4 @@ private:
     xml2::XmlNodeType type_ = xml2::XmlNodeType::None;
 };
 
-}  // namespace tabra::xlsx
+}  // namespace tabra::excel

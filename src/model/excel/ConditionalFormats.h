@@ -1,7 +1,7 @@
 #pragma once
 // The conditional formats of one worksheet. The document keeps no conditional formats: the rules
 // are read while the sheet is read and evaluated once at its end, against the values its cells
-// then hold (the numbers of the rules' ranges read from the part once more, so that the sheet's
+// then hold (the numbers of the rules' ranges read from the sheet once more, so that the sheet's
 // reading keeps none), and the format of every rule that holds for a cell becomes part of the
 // cell's own format. Rules go in ascending priority (rules of equal priority in document order);
 // the first rule to format a cell sets its properties, later ones only add what nothing has set,
@@ -17,8 +17,7 @@
 
 #include "core/Com.h"
 #include "core/Numeric.h"
-#include "import/xlsx/CellReferences.h"
-#include "import/xlsx/ConditionalFormatNumbers.h"
+#include "model/excel/CellRect.h"
 #include "model/excel/ExcelStyleRecords.h"
 #include "model/format/CellFormat.h"
 
@@ -27,11 +26,9 @@ struct ITabraDocument;
 struct IDocumentText;
 }
 
-namespace tabra::xlsx {
+namespace tabra::excel {
 
-class XmlPartReader;
-struct WorkbookContext;
-struct SheetOutcome;
+class WorkbookColors;
 
 // The most cell positions the conditional formats of one sheet visit together, over all their
 // rules and statistics; positions past it are not tested, so that a rule over a vast range of
@@ -42,6 +39,15 @@ inline constexpr uint64_t kMaxConditionalPositions = 8'000'000;
 inline constexpr uint64_t kMaxConditionalNewCells = 1'000'000;
 // The most blocks, ranges and rules one sheet keeps together; more are passed over.
 inline constexpr size_t kMaxConditionalParts = 65536;
+
+// A document position as one key, the row in the high half: keys order positions row by row.
+constexpr uint64_t cfPositionKey(int32_t row, int32_t column) noexcept
+{
+    return uint64_t(uint32_t(row)) << 32 | uint32_t(column);
+}
+
+// Numbers by position key, ascending, one a position.
+using CfNumbers = std::vector<std::pair<uint64_t, double>>;
 
 // A point of a colour scale: its type ("min", "max", "num", "percent", "percentile") and value.
 struct CfValueObject {
@@ -55,7 +61,7 @@ struct CfRule {
     std::u16string aboveAverage, equalAverage, stdDev, bottom, percent, rank, stopIfTrue;
     std::vector<std::u16string> formulas;
     std::vector<CfValueObject> scalePoints;
-    std::vector<excel::StyleColor> scaleColors;
+    std::vector<StyleColor> scaleColors;
 };
 
 // A position in document coordinates.
@@ -82,22 +88,35 @@ struct CfBlock {
     CfStatistics statistics;
 };
 
+// The sheet whose cells the rules format.
+struct ConditionalSheet {
+    ITabraDocument* document = nullptr;
+    // The workbook's differential formats, which the rules name, and its colours.
+    const std::vector<DifferentialFormat>* formats = nullptr;
+    const WorkbookColors* colors = nullptr;
+    bool date1904 = false;
+    // The numbers of the number cells inside the ranges (document coordinates), asked for once
+    // when the rules are evaluated; without it the rules see no numbers. Its errors pass.
+    std::function<CfNumbers(const std::vector<CellRect>&)> numbersInRanges;
+};
+
 class ConditionalFormats {
 public:
-    // sheetPart: the worksheet's part in the workbook's package, which apply() reads again for
-    // the numbers of the rules' ranges; without one the rules see no numbers.
-    ConditionalFormats(const WorkbookContext& workbook, int32_t rowOffset, std::u16string sheetPart);
+    explicit ConditionalFormats(ConditionalSheet sheet);
     ~ConditionalFormats();
 
-    // On the start of "conditionalFormatting": keeps its rules over its ranges cut to the
-    // sheet's extent so far (ranges outside it are dropped).
-    void read(XmlPartReader& part, const SheetOutcome& extent);
+    // The ranges, rules and blocks that the sheet may still keep, kMaxConditionalParts in all.
+    size_t partsLeft() const noexcept { return kMaxConditionalParts - partsKept_; }
+    // Keeps a block of rules over its ranges (document coordinates, inside the sheet's extent);
+    // its ranges and rules count against the parts, and so does the block itself, which is left
+    // out when no part is left for it.
+    void add(CfBlock block);
     // At the end of the sheet: evaluates the rules into the cells' formats.
     void apply();
 
 private:
     // The numbers of the ranges of the blocks that have a rule evaluated: none without such a
-    // block; a part that cannot be opened again raises the package's error.
+    // block.
     CfNumbers readNumbers() const;
     void evaluate(CfBlock& block, const CfRule& rule);
     // The rule's differential format as a cell format; none without one.
@@ -121,11 +140,9 @@ private:
     void applyDuplicates(CfBlock& block, const CfRule& rule, const CellFormat& format, bool stop);
     void applyColorScale(CfBlock& block, const CfRule& rule, bool stop);
 
-    const WorkbookContext& workbook_;
+    ConditionalSheet sheet_;
     ITabraDocument& document_;
     core::ComPtr<IDocumentText> texts_;
-    int32_t rowOffset_;
-    std::u16string sheetPart_;
     CfNumbers numbers_;  // of the cells inside the ranges, read by apply()
     std::vector<CfBlock> blocks_;
     std::unordered_set<uint64_t> formattedCells_, stoppedCells_;
@@ -139,4 +156,4 @@ private:
 bool evaluateNumberOperator(std::u16string_view name, const core::Numeric& x, const std::vector<core::Numeric>& operands);
 bool evaluateTextOperator(std::u16string_view name, const std::u16string& x, const std::vector<std::u16string>& operands);
 
-}  // namespace tabra::xlsx
+}  // namespace tabra::excel

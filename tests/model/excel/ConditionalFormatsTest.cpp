@@ -1,0 +1,118 @@
+// Conditional formats evaluated on a sheet: the rules against the numbers the sheet hands them,
+// in priority order, their differential formats laid over the cells they hold for.
+#include "model/excel/ConditionalFormats.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/DocumentTestSupport.h"
+#include "model/excel/ExcelStyleReading.h"
+#include "model/excel/WorkbookColors.h"
+#include "model/excel/XmlPartReader.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/format/FormatPairView.h"
+#include "model/interface/ITabraDocument.h"
+
+namespace tabra::excel {
+namespace {
+
+DifferentialFormat solidFill(const std::string& rgb)
+{
+    const std::string xml = "<dxf><fill><patternFill><bgColor rgb=\"FF" + rgb + "\"/></patternFill></fill></dxf>";
+    XmlPartReader part(std::vector<uint8_t>(xml.begin(), xml.end()));
+    part.next();
+    return readDifferentialFormat(part.reader());
+}
+
+CfRule cellIs(const char16_t* operatorName, const char16_t* operand, const char16_t* dxfId, int priority, bool stop = false)
+{
+    CfRule rule;
+    rule.type = u"cellIs";
+    rule.operatorName = operatorName;
+    rule.formulas = {operand};
+    rule.dxfId = dxfId;
+    rule.priority = core::Numeric(int64_t{priority});
+    if (stop) rule.stopIfTrue = u"1";
+    return rule;
+}
+
+class ConditionalFormatsTest : public ::testing::Test {
+protected:
+    // The back colour of the cells of column 0, rows 0 to 2, by format index: "R" red, "B" blue,
+    // "-" none.
+    std::string colours()
+    {
+        const int32_t red = document->addColor(core::Color(0xFF, 0, 0)), blue = document->addColor(core::Color(0, 0, 0xFF));
+        std::string out;
+        for (int32_t row = 0; row < 3; ++row) {
+            FormatPairView view;
+            uint32_t back = 0;
+            const bool has = document->findCell(row, 0, view) && view.second() && view.second()->getProperty(kPropBackColor, back);
+            out += !has ? "-" : int32_t(back) == red ? "R" : int32_t(back) == blue ? "B" : "?";
+        }
+        return out;
+    }
+    ConditionalSheet sheet()
+    {
+        ConditionalSheet s;
+        s.document = document.get();
+        s.formats = &formats;
+        s.colors = &colors;
+        s.numbersInRanges = [this](const std::vector<CellRect>& ranges) {
+            ++numberReads;
+            EXPECT_EQ(ranges.size(), 1u);
+            return CfNumbers{{cfPositionKey(0, 0), 5}, {cfPositionKey(1, 0), 15}, {cfPositionKey(2, 0), 25}};
+        };
+        return s;
+    }
+
+    core::ComPtr<ITabraDocument> document = test::newDocument();
+    const std::vector<DifferentialFormat> formats{solidFill("FF0000"), solidFill("0000FF")};
+    const WorkbookColors colors;
+    int numberReads = 0;
+};
+
+TEST_F(ConditionalFormatsTest, RulesGoInPriorityOrderAndStopIfTrueKeepsLaterRulesOff)
+{
+    const struct {
+        std::vector<CfRule> rules;
+        const char* colours;
+    } cases[] = {
+        {{cellIs(u"greaterThan", u"10", u"0", 1)}, "-RR"},
+        // The first rule to format a cell sets its colour; the later one adds nothing.
+        {{cellIs(u"greaterThan", u"20", u"1", 2), cellIs(u"greaterThan", u"10", u"0", 1)}, "-RR"},
+        {{cellIs(u"greaterThan", u"20", u"1", 1), cellIs(u"between", u"1", u"0", 2)}, "--B"},
+        {{cellIs(u"lessThan", u"10", u"1", 1, true), cellIs(u"greaterThan", u"0", u"0", 2)}, "BRR"},
+        // A rule without a differential format, or naming one the workbook lacks, formats nothing.
+        {{cellIs(u"greaterThan", u"0", u"", 1), cellIs(u"greaterThan", u"0", u"7", 2)}, "---"},
+    };
+    for (const auto& c : cases) {
+        document = test::newDocument();
+        ConditionalFormats conditional(sheet());
+        CfBlock block;
+        block.ranges = {{0, 0, 0, 2}};
+        block.rules = c.rules;
+        conditional.add(std::move(block));
+        conditional.apply();
+        EXPECT_EQ(colours(), c.colours);
+    }
+    EXPECT_EQ(numberReads, 5);
+}
+
+TEST_F(ConditionalFormatsTest, BlocksPastThePartsLeftAreNotKept)
+{
+    ConditionalFormats conditional(sheet());
+    CfBlock block;
+    block.ranges.assign(kMaxConditionalParts, CellRect{0, 0, 0, 2});
+    block.rules = {cellIs(u"greaterThan", u"0", u"0", 1)};
+    conditional.add(std::move(block));
+    EXPECT_EQ(conditional.partsLeft(), 0u);
+    conditional.apply();
+    EXPECT_EQ(numberReads, 0);
+    EXPECT_EQ(colours(), "---");
+}
+
+}  // namespace
+}  // namespace tabra::excel
