@@ -7,7 +7,7 @@
 #include "import/xlsx/ConditionalFormats.h"
 #include "import/xlsx/WorksheetReader.h"
 #include "import/xlsx/XlsxStyles.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/excel/ColorScalePoints.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/FormatPairView.h"
