@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "component/ComponentProcess.h"
 #include "component/OuterObject.h"
 #include "component/registration/DocumentHolder.h"
@@ -10,6 +12,7 @@
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
+#include "model/interface/IDocumentHolder.h"
 
 namespace tabra {
 namespace {
@@ -24,9 +27,12 @@ protected:
         EXPECT_TRUE(holder);
         return holder;
     }
-    static DocumentHolder& holderOf(const core::ComPtr<core::IListStreamPersist>& persist)
+    // The holder's own interface, by which the document interface hands holders out.
+    static core::ComPtr<IDocumentHolder> holderOf(const core::ComPtr<core::IListStreamPersist>& persist)
     {
-        return *static_cast<DocumentHolder*>(persist.get());
+        core::ComPtr<IDocumentHolder> holder = core::query<IDocumentHolder>(persist.get());
+        if (!holder) throw std::logic_error("the document holder does not answer its interface");
+        return holder;
     }
 };
 
@@ -38,10 +44,10 @@ TEST_F(DocumentHolderTest, ClassIdIsTheHoldersOwn)
 TEST_F(DocumentHolderTest, SaveOfANewHolderMakesADocumentAndWritesIt)
 {
     core::ComPtr<core::IListStreamPersist> holder = newHolder();
-    EXPECT_FALSE(holderOf(holder).getDocument());
+    EXPECT_FALSE(holderOf(holder)->getDocument());
     core::ListOutStream out;
     holder->persistSave(out, false);
-    ASSERT_TRUE(holderOf(holder).getDocument());
+    ASSERT_TRUE(holderOf(holder)->getDocument());
     core::ListInStream in(out.take());
     newHolder()->loadFromListStream(in);
     EXPECT_TRUE(in.atEnd());
@@ -82,7 +88,7 @@ TEST_F(DocumentHolderTest, ACopyThroughTheHolderKeepsTheCellsAndTheirFormats)
     core::ComPtr<core::IListStreamPersist> copy = newHolder();
     core::ListInStream in(out.take());
     copy->loadFromListStream(in);
-    const core::ComPtr<ITabraDocument> held = holderOf(copy).getDocument();
+    const core::ComPtr<ITabraDocument> held = holderOf(copy)->getDocument();
     ASSERT_TRUE(held);
     FormatPairView read;
     ASSERT_TRUE(held->findCell(4, 2, read));
