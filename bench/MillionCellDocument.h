@@ -8,7 +8,7 @@
 #include "core/Numeric.h"
 #include "core/Utf.h"
 #include "core/Value.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
@@ -29,10 +29,10 @@ inline void fill(tabra::ITabraDocument& document)
         format.setProperty(tabra::kPropHorizontalAlignment, (i / 4) % 5);
         formats.push_back(static_cast<uint64_t>(document.addFormat(format)));
     }
-    tabra::DrawingItemProperties record;
+    tabra::ContentRecord record;
     for (int32_t row = 0; row < kRows; ++row) {
         for (int32_t column = 0; column < kColumns; ++column) {
-            record = tabra::DrawingItemProperties();
+            record = tabra::ContentRecord();
             record.setFormatIndex(formats[static_cast<size_t>((row * kColumns + column) % kFormats)]);
             if (column % 2 == 0) {
                 record.setText(core::LocalWString(core::kNeutralLanguageKey,

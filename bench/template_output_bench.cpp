@@ -15,7 +15,7 @@
 #include "core/Value.h"
 #include "model/area/AreaRef.h"
 #include "model/area/PutAreaOptions.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/document/TabraInt.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"

@@ -13,10 +13,10 @@
 #include "model/DocumentTestSupport.h"
 #include "model/DrawingTestObjects.h"
 #include "model/RecordingAttachedView.h"
-#include "model/interface/IDocumentChangeTracking.h"
-#include "model/interface/IDocumentControl.h"
 #include "model/document/TabraInt.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/interface/IDocumentChangeTracking.h"
+#include "model/interface/IDocumentControl.h"
 
 namespace tabra::test {
 
@@ -42,7 +42,7 @@ public:
     int number = ++made;
 
     void bindToDrawing(ITabraDocument*, uint32_t drawingId) override { log.push_back("drawing " + std::to_string(drawingId)); }
-    void bindToCell(ITabraDocument*, CellPosition position, const DrawingItemProperties&) override
+    void bindToCell(ITabraDocument*, CellPosition position, const ContentRecord&) override
     {
         log.push_back("cell " + std::to_string(position.column) + "," + std::to_string(position.row));
     }

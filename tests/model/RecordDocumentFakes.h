@@ -85,7 +85,7 @@ public:
     NoteProcess() : previous_(core::current_process())
     {
         FakeNote::created = 0;
-        process_.registerClass({.clsid = kNoteObjectClassId, .creator = core::creator_plain_only<FakeNote>});
+        process_.registerClass({.clsid = kDrawingItemClassId, .creator = core::creator_plain_only<FakeNote>});
         core::set_current_process(&process_);
     }
     ~NoteProcess() { core::set_current_process(previous_); }

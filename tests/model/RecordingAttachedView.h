@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/Com.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatRef.h"
 #include "model/interface/AttachedView.h"
@@ -202,7 +202,7 @@ public:
         calls.push_back("embeddedTableAdded");
         addedTables.push_back(core::ComPtr<IUnknown>(table));
     }
-    core::ComPtr<IDocumentControl> createControl(const CellFormat&, DrawingItem*, const DrawingItemProperties*, bool) override
+    core::ComPtr<IDocumentControl> createControl(const CellFormat&, DrawingItem*, const ContentRecord*, bool) override
     {
         calls.push_back("createControl");
         return controlMaker ? controlMaker() : nullptr;

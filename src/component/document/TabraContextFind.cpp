@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "component/document/TabraContext.h"
-#include "component/format/IAreaFormat.h"
 #include "component/scripting/ContextExceptions.h"
 #include "component/scripting/ScriptArguments.h"
 #include "core/ArgumentErrors.h"
 #include "core/Numeric.h"
 #include "core/Value.h"
+#include "model/interface/IAreaFormat.h"
 #include "model/interface/IDrawingObject.h"
 #include "model/interface/ITabraDocumentHandle.h"
 #include "model/search/SearchFlags.h"

@@ -8,6 +8,7 @@
 #include "core/ScriptingInterfaces.h"
 #include "model/area/NamedAreas.h"
 #include "model/drawing/DrawingObjectMaker.h"
+#include "model/interface/IFormatAccess.h"
 
 namespace tabra {
 
@@ -20,7 +21,7 @@ core::ComPtr<IUnknown> rangeOn(ITabraDocument& document, const AreaRef& area, bo
     if (!factory) return nullptr;
     factory->bind(document, area, effective);
     core::ComPtr<IUnknown> out;
-    factory->QueryInterface(kRangeAreaIid, out.putVoid());
+    factory->QueryInterface(IFormatAccess::iid, out.putVoid());
     return out;
 }
 

@@ -6,8 +6,8 @@
 #include "component/document/TabraContext.h"
 #include "component/scripting/ContextExceptions.h"
 #include "component/scripting/ScriptArguments.h"
-#include "component/scripting/ScriptArray.h"
 #include "core/ArgumentErrors.h"
+#include "core/CollectionInterfaces.h"
 #include "core/Value.h"
 #include "model/common/TabraException.h"
 #include "model/interface/IPaginator.h"
@@ -36,9 +36,10 @@ ObjectList candidatesOf(const core::ArgumentList& arguments)
     if (static_cast<size_t>(kTablesArgument) >= arguments.size() || !arguments[kTablesArgument])
         core::parameter_type_mismatch(kTablesArgument);
     const core::Value& tables = *arguments[kTablesArgument];
-    if (const core::ComPtr<IScriptArray> array = core::query<IScriptArray>(tables.getIValue())) {
-        core::Value element;
-        for (uint32_t i = 0; i < array->count() && array->getAt(i, element); ++i) candidates.push_back(candidate(element));
+    const core::ComPtr<core::IIndexedCollection> array = core::query<core::IIndexedCollection>(tables.getIValue());
+    if (array) {
+        const int32_t count = array->getCount();
+        for (int32_t i = 0; i < count; ++i) candidates.push_back(candidate(array->getItem(i)));
         return candidates;
     }
     candidates.push_back(candidate(tables));

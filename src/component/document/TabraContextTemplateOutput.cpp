@@ -3,12 +3,12 @@
 // document's putArea; with fit to page a change of the column counts (or, joined, of the column
 // widths) makes the page extent unknown.
 #include "component/document/TabraContext.h"
-#include "component/format/IAreaFormat.h"
 #include "component/scripting/ContextExceptions.h"
 #include "component/scripting/ScriptArguments.h"
 #include "core/ArgumentErrors.h"
 #include "core/Numeric.h"
 #include "core/Value.h"
+#include "model/interface/IAreaFormat.h"
 #include "model/interface/ITabraDocumentHandle.h"
 #include "model/services/ServiceAccess.h"
 #include "model/settings/PrintSettingIndex.h"

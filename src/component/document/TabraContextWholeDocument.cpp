@@ -73,7 +73,7 @@ void TabraContext::putHorizontalPageBreak(int32_t row)
 
 bool TabraContext::cellHoldsData(const CellRecord& cell)
 {
-    if (cell.properties.hasProperty(DrawingItemProperties::kText)) return true;
+    if (cell.properties.hasProperty(ContentRecord::kText)) return true;
     core::TypedValue value;
     return getCellValue(FormatPairView(&cell.properties, getFormat(cell.properties.getFormatIndex())), value);
 }

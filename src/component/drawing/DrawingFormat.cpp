@@ -28,7 +28,7 @@ namespace tabra {
 
 namespace {
 
-using Record = DrawingItemProperties;
+using Record = ContentRecord;
 
 // Border sides of property 3; all of them while the property is absent.
 constexpr uint32_t kLeftSide = 1;

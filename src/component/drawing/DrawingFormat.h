@@ -14,7 +14,6 @@
 #include <string>
 #include <string_view>
 
-#include "component/drawing/IDrawingFormat.h"
 #include "core/Color.h"
 #include "core/Com.h"
 #include "core/Line.h"
@@ -24,6 +23,7 @@
 #include "model/area/CellArea.h"
 #include "model/drawing/DrawingChange.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/interface/IDrawingFormat.h"
 #include "model/interface/ITabraDocument.h"
 
 namespace tabra {

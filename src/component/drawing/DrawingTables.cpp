@@ -3,9 +3,9 @@
 #include "component/drawing/DrawingTables.h"
 
 #include "component/drawing/DrawingPropertyIndex.h"
-#include "component/drawing/DrawingValueTypes.h"
 #include "component/drawing/SpreadsheetDocumentDrawing.h"
 #include "component/enums/EnumerationIds.h"
+#include "component/scripting/PlatformValueTypes.h"
 #include "core/TypeIds.h"
 
 namespace tabra {
@@ -16,8 +16,6 @@ namespace p = drawing_property;
 using D = SpreadsheetDocumentDrawing;
 using Row = PropertyDescriptor;
 
-using namespace drawing_value_types;
-
 core::TypeDomainPattern any() { return {}; }
 core::TypeDomainPattern typed(const GUID& typeId) { return core::TypeDomainPattern(typeId); }
 
@@ -25,9 +23,9 @@ const Row kProperties[] = {
     {p::Text, {u"Text", u"Текст"}, &D::getTextProperty, &D::setTextProperty, typed(core::kStringTypeId)},
     {p::Details, {u"Details", u"Расшифровка"}, &D::getProperty, &D::setProperty, any()},
     {p::VerticalAlign, {u"VerticalAlign", u"ВертикальноеПоложение"}, &D::getProperty, &D::setProperty,
-     typed(kVerticalAlignmentTypeId)},
+     typed(kVerticalAlign.valueType)},
     {p::HorizontalAlign, {u"HorizontalAlign", u"ГоризонтальноеПоложение"}, &D::getProperty, &D::setProperty,
-     typed(kHorizontalAlignmentTypeId)},
+     typed(kHorizontalAlign.valueType)},
     {p::Print, {u"Print", u"ВыводитьНаПечать"}, &D::getProperty, &D::setProperty, typed(core::kBooleanTypeId)},
     {p::BackColor, {u"BackColor", u"ЦветФона"}, &D::getColorProperty, &D::setColorProperty, typed(core::kColorTypeId)},
     {p::TextColor, {u"TextColor", u"ЦветТекста"}, &D::getColorProperty, &D::setColorProperty, typed(core::kColorTypeId)},
@@ -53,7 +51,7 @@ const Row kProperties[] = {
     {p::Picture, {u"Picture", u"Картинка"}, &D::getPictureProperty, &D::setPictureProperty,
      typed(core::kPictureTypeId)},
     {p::PictureSize, {u"PictureSize", u"РазмерКартинки"}, &D::getPictureSizeProperty, &D::setPictureSizeProperty,
-     typed(kPictureSizeTypeId)},
+     typed(kPictureSize.valueType)},
     {p::Name, {u"Name", u"Имя"}, &D::getNameProperty, &D::setNameProperty, typed(core::kStringTypeId)},
     {p::LeftBorder, {u"LeftBorder", u"ГраницаСлева"}, &D::getBorderProperty, &D::setBorderProperty,
      typed(core::kBooleanTypeId)},

@@ -9,11 +9,10 @@
 #include "component/drawing/DrawingChangeSteps.h"
 #include "component/drawing/DrawingPropertyIndex.h"
 #include "component/drawing/DrawingTables.h"
-#include "component/drawing/DrawingValueTypes.h"
 #include "component/drawing/SpreadsheetDocumentDrawing.h"
 #include "component/enums/EnumerationIds.h"
-#include "component/format/IAreaFormat.h"
 #include "component/scripting/ContextExceptions.h"
+#include "component/scripting/PlatformValueTypes.h"
 #include "component/scripting/ProcessObjects.h"
 #include "component/scripting/ScriptArguments.h"
 #include "core/ArgumentErrors.h"
@@ -23,7 +22,9 @@
 #include "core/Settings.h"
 #include "core/TypeDescription.h"
 #include "model/common/Saturate.h"
+#include "model/drawing/EmbeddedObjectClasses.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/interface/IAreaFormat.h"
 #include "model/interface/IDocumentText.h"
 #include "model/pool/PictureHolder.h"
 #include "model/settings/LanguageCodeVersion.h"
@@ -34,8 +35,6 @@ namespace {
 
 namespace p = drawing_property;
 
-using namespace drawing_value_types;
-
 // Text orientation is stored in tenths of a degree; a written number of degrees times ten must
 // fit the stored 32 bits.
 constexpr int64_t kTenthsPerDegree = 10;
@@ -43,9 +42,8 @@ constexpr int64_t kMaxOrientationDegrees = std::numeric_limits<int32_t>::max() /
 // The largest indent a drawing stores.
 constexpr int64_t kMaxIndent = std::numeric_limits<int32_t>::max();
 // What SetControl and the selection methods take of their arguments and of the embedded object.
-constexpr GUID kControlTypeIid = core::guid("{79874A1E-701B-4D76-9D00-17C652546266}");
 constexpr GUID kArrayIid = core::IArrayValue::iid;
-constexpr GUID kSelectionIid = core::guid("{D8134D95-129D-4D13-8915-0F3E2C7816DB}");
+constexpr GUID kSelectionIid = kChartIid;
 // The change kind the picture rows record in the document's change state.
 constexpr uint32_t kContentChanged = 1;
 
@@ -211,10 +209,10 @@ bool SpreadsheetDocumentDrawing::getProperty(int row, core::GenericValue& out)
         return true;
     }
     case p::VerticalAlign:
-        return getVerticalAlignment(number) && enumerationValue(kVerticalAlignmentManagerId, static_cast<int32_t>(number), out);
+        return getVerticalAlignment(number) && enumerationValue(kVerticalAlign.manager, static_cast<int32_t>(number), out);
     case p::HorizontalAlign:
         return getHorizontalAlignment(number) &&
-               enumerationValue(kHorizontalAlignmentManagerId, static_cast<int32_t>(number), out);
+               enumerationValue(kHorizontalAlign.manager, static_cast<int32_t>(number), out);
     case p::Pattern:
         return getPattern(number) &&
                enumerationValue(enums::kSpreadsheetDocumentPatternTypeIds.manager, static_cast<int32_t>(number), out);
@@ -275,11 +273,11 @@ bool SpreadsheetDocumentDrawing::setProperty(int row, const core::GenericValue& 
     case p::Details: reset ? resetDetails() : setDetails(value); return true;
     case p::VerticalAlign:
         reset ? resetVerticalAlignment()
-              : setVerticalAlignment(static_cast<uint32_t>(enumerationCode(value, kVerticalAlignmentTypeId)));
+              : setVerticalAlignment(static_cast<uint32_t>(enumerationCode(value, kVerticalAlign.valueType)));
         return true;
     case p::HorizontalAlign:
         reset ? resetHorizontalAlignment()
-              : setHorizontalAlignment(static_cast<uint32_t>(enumerationCode(value, kHorizontalAlignmentTypeId)));
+              : setHorizontalAlignment(static_cast<uint32_t>(enumerationCode(value, kHorizontalAlign.valueType)));
         return true;
     case p::Pattern:
         reset ? resetPattern()
@@ -456,7 +454,7 @@ bool SpreadsheetDocumentDrawing::getPictureSizeProperty(int, core::GenericValue&
 {
     const core::ComPtr<DrawingItem> drawing = requireDrawing();
     if (drawing->getDrawingType() != kPictureDrawing) return false;
-    return enumerationValue(kPictureSizeManagerId, static_cast<int32_t>(getPictureSize()), out);
+    return enumerationValue(kPictureSize.manager, static_cast<int32_t>(getPictureSize()), out);
 }
 
 bool SpreadsheetDocumentDrawing::setPictureSizeProperty(int, const core::GenericValue& value)
@@ -465,7 +463,7 @@ bool SpreadsheetDocumentDrawing::setPictureSizeProperty(int, const core::Generic
     // The drawing's own document decides, whatever kind the drawing is.
     refuseInCompactMode(drawing->getDocument());
     if (drawing->getDrawingType() != kPictureDrawing) return false;
-    const int32_t mode = enumerationCode(value, kPictureSizeTypeId);
+    const int32_t mode = enumerationCode(value, kPictureSize.valueType);
     setPictureSize(static_cast<uint32_t>(mode));
     if (const core::ComPtr<ITabraDocument> document = getDocument()) document->recordChangeKind(kContentChanged);
     return true;

@@ -16,16 +16,16 @@
 #include "core/Value.h"
 #include "model/area/NamedAreas.h"
 #include "model/area/RowColumnNames.h"
-#include "model/format/CellFormatProperties.h"
-#include "model/format/ClearParts.h"
-#include "model/interface/IDrawingObject.h"
-#include "model/interface/RecordDocument.h"
-#include "model/interface/ITabraDocument.h"
-#include "model/interface/ITabraDocumentHandle.h"
 #include "model/drawing/DrawingChange.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/NoteObject.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/format/ClearParts.h"
 #include "model/format/FormatTranslation.h"
+#include "model/interface/IDrawingObject.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/interface/ITabraDocumentHandle.h"
+#include "model/interface/RecordDocument.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/IChangeLog.h"
@@ -36,7 +36,7 @@ static_assert(kContentMaskShift == 48, "content bits follow the 48 format bits")
 
 namespace {
 
-using Content = DrawingItemProperties;
+using Content = ContentRecord;
 
 // What an absent property reads as, where that is not 0.
 constexpr uint32_t kAbsentPattern = 255;

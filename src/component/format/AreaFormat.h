@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "component/format/IAreaFormat.h"
 #include "model/area/AreaRef.h"
+#include "model/interface/IAreaFormat.h"
 #include "model/sheet/CellAccessor.h"
 
 namespace tabra {

@@ -24,7 +24,7 @@ namespace tabra {
 
 namespace {
 
-using Content = DrawingItemProperties;
+using Content = ContentRecord;
 
 // The model keeps row heights in quarter points and column widths in eighths.
 constexpr double kRowHeightUnitsPerPoint = 4;

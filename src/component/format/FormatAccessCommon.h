@@ -3,7 +3,7 @@
 // the check of the names that areas and drawings take.
 #include <string_view>
 
-#include "component/format/IFormatAccess.h"
+#include "model/interface/IFormatAccess.h"
 
 namespace tabra {
 

@@ -10,7 +10,7 @@
 #include "core/FontValue.h"
 #include "core/PlatformEnumerations.h"
 #include "core/Settings.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
@@ -69,7 +69,7 @@ void SpreadsheetDocumentHeaderFooter::setOwner(ITabraDocument* owner, bool isHea
 
 // ---- Parts ---------------------------------------------------------------------------------
 
-const DrawingItemProperties& SpreadsheetDocumentHeaderFooter::part(Part which)
+const ContentRecord& SpreadsheetDocumentHeaderFooter::part(Part which)
 {
     return isHeader_ ? owner_->getHeaderPartAt(which) : owner_->getFooterPartAt(which);
 }
@@ -84,7 +84,7 @@ void SpreadsheetDocumentHeaderFooter::changePart(Part which, const Change& chang
 {
     if (!owner_) return;
     owner_->refreshViewsFromRow(-1);
-    DrawingItemProperties copy = part(which);
+    ContentRecord copy = part(which);
     CellFormatRef handle(&copy, owner_->getFormat(copy.getFormatIndex()));
     change(handle);
     recordUndoStep();
@@ -99,12 +99,12 @@ void SpreadsheetDocumentHeaderFooter::changeSharedFormat(const Change& change, R
 {
     if (!owner_) return;
     if (refresh == Refresh::First) owner_->refreshViewsFromRow(-1);
-    DrawingItemProperties left = part(Left);
+    ContentRecord left = part(Left);
     CellFormatRef changed(&left, owner_->getFormat(left.getFormatIndex()));
     change(changed);
     recordUndoStep();
     for (Part which : {Left, Center, Right}) {
-        DrawingItemProperties copy = part(which);
+        ContentRecord copy = part(which);
         CellFormatRef handle(&copy, &changed.format());
         if (isHeader_)
             owner_->setHeaderPartFromCell(which, handle);
@@ -120,16 +120,16 @@ void SpreadsheetDocumentHeaderFooter::changeSharedFormat(const Change& change, R
 bool SpreadsheetDocumentHeaderFooter::getText(Part which, core::LocalWString& out)
 {
     if (!owner_) return false;
-    const DrawingItemProperties& record = part(which);
-    if (record.hasProperty(DrawingItemProperties::kText)) out = record.getLocalString();
+    const ContentRecord& record = part(which);
+    if (record.hasProperty(ContentRecord::kText)) out = record.getLocalString();
     return true;
 }
 
 bool SpreadsheetDocumentHeaderFooter::getFormattedText(Part which, core::FormattedString& out)
 {
     if (!owner_) return false;
-    const DrawingItemProperties& record = part(which);
-    if (!record.hasProperty(DrawingItemProperties::kText)) return true;
+    const ContentRecord& record = part(which);
+    if (!record.hasProperty(ContentRecord::kText)) return true;
     out = formattedTexts() ? record.getFormattedText() : core::FormattedString(record.getLocalString(), false);
     return true;
 }
@@ -150,14 +150,14 @@ void SpreadsheetDocumentHeaderFooter::setFormattedText(Part which, const core::F
         return;
     }
     changePart(which, [&](CellFormatRef& handle) {
-        handle.owner()->reset(DrawingItemProperties::kText);
+        handle.owner()->reset(ContentRecord::kText);
         handle.owner()->setFormattedText(text);
     });
 }
 
 void SpreadsheetDocumentHeaderFooter::clearText(Part which)
 {
-    changePart(which, [](CellFormatRef& handle) { handle.owner()->reset(DrawingItemProperties::kText); });
+    changePart(which, [](CellFormatRef& handle) { handle.owner()->reset(ContentRecord::kText); });
 }
 
 // ---- Font, vertical position, start page, enabled ------------------------------------------

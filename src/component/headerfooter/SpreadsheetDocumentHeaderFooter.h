@@ -70,7 +70,7 @@ private:
     using Change = std::function<void(CellFormatRef&)>;
     enum class Refresh { First, Last };
 
-    const DrawingItemProperties& part(Part which);
+    const ContentRecord& part(Part which);
     bool getText(Part which, core::LocalWString& out);
     bool getFormattedText(Part which, core::FormattedString& out);
     void setText(Part which, const core::LocalWString& text);

@@ -10,6 +10,7 @@
 #include "core/TypeIds.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/DrawingObjectMaker.h"
+#include "model/interface/IDrawingFormat.h"
 #include "model/interface/IDrawingObject.h"
 #include "model/interface/ITabraDocumentHandle.h"
 #include "model/range/RangeObjectMaker.h"
@@ -20,10 +21,6 @@ namespace {
 
 using A = SpreadsheetDocumentAreaCollection;
 
-// The format interfaces that prefix search hands out: the one areas and drawings share, which is
-// the range's, and the drawing's own.
-constexpr GUID kAreaFormatIid = core::guid("{C136837F-88D9-4742-888F-C9C4BD0BAF54}");
-constexpr GUID kDrawingFormatIid = core::guid("{339C112D-BE7E-4326-8CAB-EFA4410EF93A}");
 const core::TypeDomainPattern kRangeOrDrawing{kSpreadsheetDocumentRangeType.typeId, kSpreadsheetDocumentDrawingType.typeId};
 constexpr bool kAllowedOnClient = false;
 
@@ -159,7 +156,7 @@ void SpreadsheetDocumentAreaCollection::findByPrefix(std::u16string_view prefix,
             break;
         const core::Value item = itemOf(it->second);
         IUnknown* object = item.getIValue();
-        const GUID& iid = it->second.kind == NamedAreaRef::kDrawing ? kDrawingFormatIid : kAreaFormatIid;
+        const GUID& iid = it->second.kind == NamedAreaRef::kDrawing ? IDrawingFormat::iid : IFormatAccess::iid;
         void* format = nullptr;
         if (object && succeeded(object->QueryInterface(iid, &format)) && format) out.push_back(static_cast<IUnknown*>(format));
     }

@@ -5,9 +5,9 @@
 
 #include "component/enums/EnumerationIds.h"
 #include "component/range/RangeTables.h"
-#include "component/range/RangeValueTypes.h"
 #include "component/range/SpreadsheetDocumentRange.h"
 #include "component/scripting/ContextExceptions.h"
+#include "component/scripting/PlatformValueTypes.h"
 #include "component/scripting/ProcessObjects.h"
 #include "component/scripting/ScriptArguments.h"
 #include "core/ArgumentErrors.h"

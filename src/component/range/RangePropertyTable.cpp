@@ -1,10 +1,10 @@
 // The 58 property rows of SpreadsheetDocumentRange: name, access, declared value type, and the
 // getter and setter of the range class.
+#include "component/enums/EnumerationIds.h"
 #include "component/range/RangePropertyIndex.h"
 #include "component/range/RangeTables.h"
-#include "component/range/RangeValueTypes.h"
 #include "component/range/SpreadsheetDocumentRange.h"
-#include "component/enums/EnumerationIds.h"
+#include "component/scripting/PlatformValueTypes.h"
 #include "core/TypeIds.h"
 
 namespace tabra {

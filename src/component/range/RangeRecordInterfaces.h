@@ -10,6 +10,7 @@
 #include "core/Com.h"
 #include "core/TypeDomain.h"
 #include "core/Value.h"
+#include "model/range/IRangeListener.h"
 
 namespace tabra {
 
@@ -38,8 +39,9 @@ struct RangeCursorState {
 // Navigation modes of IRangeRecordCursor::navigate.
 enum class RecordNavigation : uint32_t { None = 0, First = 1, Last = 2, Previous = 3, Next = 4, Same = 5 };
 
+// The data interface of the range object, which data-bound embedded objects read.
 struct IRangeRecordCursor : IUnknown {
-    static constexpr GUID iid = core::guid("{8E7D2FE9-E045-4032-8CF3-3AAC9071AD01}");
+    static constexpr GUID iid = kRangeDataIid;
     virtual uint32_t queryFlags() = 0;
     // Binds the cursor to a record; false when the object is no record.
     virtual bool bindCursor(IUnknown* record, RangeCursorState& state) = 0;

@@ -34,7 +34,7 @@ bool valueTypeOf(const CellFormat* format, uint32_t& out) noexcept
     return format && format->getProperty(kPropValueType, out);
 }
 
-std::u16string textOf(ITabraDocument& document, const DrawingItemProperties& content)
+std::u16string textOf(ITabraDocument& document, const ContentRecord& content)
 {
     std::u16string text;
     if (const core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(&document)) texts->getText(text, content);
@@ -106,8 +106,8 @@ bool SpreadsheetDocumentRange::getCellText(IUnknown* record, uint32_t field, cor
     if (!isValueCell(format)) {
         out.setString(cell.first() ? textOf(*document, *cell.first()) : std::u16string());
     } else if (valueTypeOf(format, valueType)) {
-        const DrawingItemProperties* content = cell.first();
-        if (content && content->hasProperty(DrawingItemProperties::kTypedValue))
+        const ContentRecord* content = cell.first();
+        if (content && content->hasProperty(ContentRecord::kTypedValue))
             out.assign(content->getTypedValue().value());
         else
             out.assign(core::TypedValue(core::TypeDomain(document->getTypePattern(static_cast<int32_t>(valueType)))).value());
@@ -237,7 +237,7 @@ void SpreadsheetDocumentRange::computeFieldTypes()
                 add(missingCellType());
             } else if (valueTypeOf(cell.second(), valueType)) {
                 FieldType contribution{document.getTypePattern(static_cast<int32_t>(valueType)), 0};
-                const DrawingItemProperties* content = cell.first();
+                const ContentRecord* content = cell.first();
                 if (content && content->getTypedValue().value().isString())
                     contribution.stringLength =
                         std::max<uint32_t>(1, static_cast<uint32_t>(content->getTypedValue().value().getString().size()));
@@ -294,7 +294,7 @@ bool SpreadsheetDocumentRange::getCellValue(IUnknown* record, uint32_t field, co
     if (!document || !indexOf(record, index)) return false;
     FormatPairView cell;
     const bool found = document->findCell(rowOfRecord(index), columnOfField(field), cell);
-    if (found && cell.first() && cell.first()->hasProperty(DrawingItemProperties::kValue))
+    if (found && cell.first() && cell.first()->hasProperty(ContentRecord::kValue))
         out.assign(cell.first()->getValue());
     else
         out.clear();

@@ -1,6 +1,6 @@
 #pragma once
 // The compound-file stream class: holds one stream (none at creation), released at destruction.
-#include "component/registration/ICompoundStorage.h"
+#include "model/interface/ICompoundStorage.h"
 
 namespace tabra {
 

@@ -4,11 +4,12 @@
 // document, holds it in place of the one held before and reads it from the stream.
 #include "core/Com.h"
 #include "core/ListStreamPersist.h"
+#include "model/interface/IDocumentHolder.h"
 #include "model/interface/ITabraDocument.h"
 
 namespace tabra {
 
-class DocumentHolder : public core::ObjectRoot, public core::IListStreamPersist {
+class DocumentHolder : public core::ObjectRoot, public IDocumentHolder {
 public:
     static constexpr GUID kClassId = core::guid("{30B2C03A-9B01-4467-919E-7C8EC1107B3F}");
 
@@ -17,7 +18,10 @@ public:
     // A new plain holder of the document (a further reference; may be null).
     static core::ComPtr<DocumentHolder> create(ITabraDocument* document);
 
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<core::IListStreamPersist>(this, iid); }
+    void* findInterface(const IID& iid) noexcept override
+    {
+        return core::findIn<core::IListStreamPersist, IDocumentHolder>(this, iid);
+    }
 
     GUID getPersistClassId() override { return kClassId; }
     // Passes on the exceptions of the document's list-stream writer; a document that cannot be
@@ -27,7 +31,7 @@ public:
     // a document that cannot be made raises TabraException (kFailure) and keeps the held one.
     void loadFromListStream(core::ListInStream& in) override;
 
-    const core::ComPtr<ITabraDocument>& document() const noexcept { return document_; }
+    core::ComPtr<ITabraDocument> getDocument() override { return document_; }
 
 private:
     core::ComPtr<ITabraDocument> document_;

@@ -6,13 +6,11 @@
 #include "component/scripting/TypeNames.h"
 #include "core/CollectionTerms.h"
 #include "core/TypeIds.h"
+#include "model/drawing/EmbeddedTableTypes.h"
 
 namespace tabra {
 
 namespace {
-
-// The value type of embedded tables.
-constexpr GUID kEmbeddedTableValueTypeId = core::guid("{6C8A5575-619D-4E50-ABFF-A217C17C283A}");
 
 constexpr bool kRequired = true;
 constexpr bool kOptional = false;

@@ -1,5 +1,6 @@
 #include "component/scripting/ProcessObjects.h"
 
+#include "model/interface/IFormatAccess.h"
 #include "model/services/ServiceAccess.h"
 
 namespace tabra {
@@ -87,7 +88,7 @@ core::IAsyncCallService* getAsyncCallService()
 
 IUnknown* getPageDefaultsService() { return serviceById(kPageDefaultsServiceId); }
 
-core::ComPtr<IUnknown> queryRangeInterface(IUnknown* holder) { return queryHeld(holder, kRangeAreaIid); }
+core::ComPtr<IUnknown> queryRangeInterface(IUnknown* holder) { return queryHeld(holder, IFormatAccess::iid); }
 
 core::ComPtr<ITabraDocumentHandle> queryDocumentHandle(IUnknown* holder)
 {

@@ -34,8 +34,6 @@ inline constexpr GUID kPlatformIteratorClassId = core::guid("{4F226CE1-B9AB-11D5
 inline constexpr GUID kPlatformIteratorIid = core::guid("{4F226CE0-B9AB-11D5-A3C1-0050BAE0A776}");
 inline constexpr GUID kFileAccessCheckServiceId = core::guid("{88E0A720-BD31-40FC-9F62-3DBD1D390632}");
 inline constexpr GUID kPageDefaultsServiceId = core::guid("{163A4BC1-A32F-4E99-B4C2-2A182D8976F1}");
-// The area interface of the range object.
-inline constexpr GUID kRangeAreaIid = core::guid("{C136837F-88D9-4742-888F-C9C4BD0BAF54}");
 
 // ---- New objects ---------------------------------------------------------------------------
 
@@ -83,7 +81,7 @@ core::ComPtr<T> queryHeldObject(const core::GenericValue& value)
     return core::query<T>(value.getIValue());
 }
 
-// The range object's area interface (kRangeAreaIid) of the held object.
+// The range object's area interface (IFormatAccess) of the held object.
 core::ComPtr<IUnknown> queryRangeInterface(IUnknown* holder);
 core::ComPtr<ITabraDocumentHandle> queryDocumentHandle(IUnknown* holder);
 

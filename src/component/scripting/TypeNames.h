@@ -6,6 +6,7 @@
 
 #include "core/Guid.h"
 #include "core/Term.h"
+#include "model/drawing/EmbeddedTableTypes.h"
 
 namespace tabra {
 
@@ -53,7 +54,7 @@ inline constexpr ScriptType kSpreadsheetDocumentRangeType{
     {u"SpreadsheetDocumentRange", u"ОбластьЯчеекТабличногоДокумента"},
     "IDS_TYPE_PRESENTATION_AREA"};
 inline constexpr ScriptType kEmbeddedTableType{
-    core::guid("{124B8090-0A8B-4CD6-9B41-6C7163FC0857}"),
+    kEmbeddedTableTypeId,
     {u"EmbeddedTable", u"ВстроеннаяТаблица"},
     "IDS_TYPE_PRESENTATION_SHEETEMBEDDEDTABLE"};
 inline constexpr ScriptType kSpreadsheetDocumentAreaCollectionType{

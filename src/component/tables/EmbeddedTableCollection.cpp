@@ -9,9 +9,10 @@
 #include "core/ContextDef.h"
 #include "core/TypeIds.h"
 #include "model/area/AreaRef.h"
+#include "model/drawing/EmbeddedTableTypes.h"
 #include "model/interface/ITabraDocumentHandle.h"
-#include "model/sheet/ColumnSet.h"
 #include "model/services/ResourceText.h"
+#include "model/sheet/ColumnSet.h"
 
 namespace tabra {
 
@@ -20,7 +21,7 @@ namespace {
 using C = EmbeddedTableCollection;
 
 // The value types of type values and of embedded tables.
-const core::TypeDomainPattern kTable(core::guid("{6C8A5575-619D-4E50-ABFF-A217C17C283A}"));
+const core::TypeDomainPattern kTable(kEmbeddedTableValueTypeId);
 const core::TypeDomainPattern kNumber(core::kNumberTypeId);
 constexpr bool kRefusedOnClient = true;
 constexpr bool kAllowedOnClient = false;

@@ -1,9 +1,8 @@
 #include "component/zedo/ZedoModelRegistration.h"
 
-#include "component/drawing/DrawingValueTypes.h"
 #include "component/enums/EnumerationIds.h"
 #include "component/printsettings/PrintSettingsZedoType.h"
-#include "component/range/RangeValueTypes.h"
+#include "component/scripting/PlatformValueTypes.h"
 #include "component/zedo/SpreadsheetDocumentZedoType.h"
 #include "core/PlatformEnumerations.h"
 #include "core/Process.h"
@@ -29,7 +28,7 @@ constexpr ZedoTypeBinding kBindings[] = {
     {kSpreadsheetNamespace, enums::kSpreadsheetDocumentAreaFillTypeIds.valueType},
     {kSpreadsheetNamespace, enums::kSpreadsheetDocumentDetailUseIds.valueType},
     {kSpreadsheetNamespace, enums::kSpreadsheetDocumentPatternTypeIds.valueType},
-    {kSpreadsheetNamespace, drawing_value_types::kPictureSizeTypeId},
+    {kSpreadsheetNamespace, kPictureSize.valueType},
     {kSpreadsheetNamespace, kTextPositionToPicture.valueType},
     {kSpreadsheetNamespace, core::kPageOrientationTypeId},
     {kSpreadsheetNamespace, core::kDuplexPrintingTypeId},

@@ -5,11 +5,11 @@
 
 namespace tabra::xlsx {
 
-DrawingItemProperties& RepeatedTexts::slotFor(std::u16string_view text)
+ContentRecord& RepeatedTexts::slotFor(std::u16string_view text)
 {
     const size_t first = std::hash<std::u16string_view>()(text) % kSets * kWays;
     for (size_t slot = first; slot < first + kWays; ++slot) {
-        const std::optional<DrawingItemProperties::InlineTextView> held = slots_[slot].inlineText();
+        const std::optional<ContentRecord::InlineTextView> held = slots_[slot].inlineText();
         if (held && held->text == text) {
             repeated_[slot] = 1;
             return slots_[slot];
@@ -23,7 +23,7 @@ DrawingItemProperties& RepeatedTexts::slotFor(std::u16string_view text)
         for (size_t slot = first; slot < first + kWays; ++slot) repeated_[slot] = 0;
         victim = first;
     }
-    slots_[victim] = DrawingItemProperties();
+    slots_[victim] = ContentRecord();
     return slots_[victim];
 }
 

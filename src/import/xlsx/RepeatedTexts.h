@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 
 namespace tabra::xlsx {
 
@@ -17,12 +17,12 @@ class RepeatedTexts {
 public:
     // The slot for the text: the record of an earlier cell with exactly this text, or an empty
     // record for the caller to fill with the record of this text's first cell.
-    DrawingItemProperties& slotFor(std::u16string_view text);
+    ContentRecord& slotFor(std::u16string_view text);
 
 private:
     static constexpr size_t kWays = 2;
     static constexpr size_t kSets = 2048;
-    std::vector<DrawingItemProperties> slots_ = std::vector<DrawingItemProperties>(kSets * kWays);
+    std::vector<ContentRecord> slots_ = std::vector<ContentRecord>(kSets * kWays);
     std::vector<uint8_t> repeated_ = std::vector<uint8_t>(kSets * kWays);  // the slot's text was found again
 };
 

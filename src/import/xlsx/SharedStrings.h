@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/excel/ExcelStyleRecords.h"
 
 namespace tabra {
@@ -61,7 +61,7 @@ public:
 
     size_t size() const noexcept { return records_.size(); }
     // A record holding the entry's text alone (none for an empty entry); index below size().
-    const DrawingItemProperties& operator[](size_t index) const noexcept { return records_[index]; }
+    const ContentRecord& operator[](size_t index) const noexcept { return records_[index]; }
     // The number of the entry's first-run properties, for runFont(); none for an entry that is
     // no text of runs.
     std::optional<uint32_t> runFontOf(size_t index) const noexcept;
@@ -69,7 +69,7 @@ public:
     const excel::DifferentialFont& runFont(uint32_t number) const noexcept { return runFonts_[number].second; }
 
 private:
-    std::vector<DrawingItemProperties> records_;
+    std::vector<ContentRecord> records_;
     RunFonts runFonts_;
 };
 

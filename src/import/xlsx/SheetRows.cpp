@@ -86,7 +86,7 @@ void SheetRowParser::readCell(excel::XmlPartReader& part, ParsedRow& row, uint32
     // A text is made here unless the document is needed: the text section of a number format may
     // colour it. An empty text makes a cell without one, noted, as it removes the text of a cell
     // the row has already.
-    const auto text = [&](std::u16string_view shown, uint32_t alignment, const DrawingItemProperties* shared, bool section,
+    const auto text = [&](std::u16string_view shown, uint32_t alignment, const ContentRecord* shared, bool section,
                           int32_t runFont = -1) {
         if (section && context_.numberFormat(style).textSection)
             return defer(row, documentColumn, DeferredCell::Kind::Text, style, alignment, shown, runFont);
@@ -110,8 +110,8 @@ void SheetRowParser::readCell(excel::XmlPartReader& part, ParsedRow& row, uint32
         const std::optional<uint32_t> index = wholeOf(value_);
         const SharedStringCells& strings = *context_.sharedStrings;
         if (!index || *index >= strings.size()) return text(std::u16string_view(), kAlignLeft, nullptr, true);
-        const DrawingItemProperties& shared = strings[*index];
-        const std::optional<DrawingItemProperties::InlineTextView> entry = shared.inlineText();
+        const ContentRecord& shared = strings[*index];
+        const std::optional<ContentRecord::InlineTextView> entry = shared.inlineText();
         const std::optional<uint32_t> runFont = strings.runFontOf(*index);
         return text(entry ? entry->text.units(widened_) : std::u16string_view(), kAlignLeft, &shared, true,
                     runFont ? static_cast<int32_t>(*runFont) : -1);
@@ -121,8 +121,8 @@ void SheetRowParser::readCell(excel::XmlPartReader& part, ParsedRow& row, uint32
     case CellType::Boolean: {
         const bool truth = excel::parseBool(value_);
         if (!truth && value_ != u"0" && value_ != u"false") return;
-        const DrawingItemProperties& shared = context_.truthCells[truth ? 1 : 0];
-        const std::optional<DrawingItemProperties::InlineTextView> truthText = shared.inlineText();
+        const ContentRecord& shared = context_.truthCells[truth ? 1 : 0];
+        const std::optional<ContentRecord::InlineTextView> truthText = shared.inlineText();
         return text(truthText ? truthText->text.units(widened_) : std::u16string_view(), kAlignCenter, &shared, true);
     }
     case CellType::Date: return defer(row, documentColumn, DeferredCell::Kind::Date, style, kAlignRight, value_);
@@ -141,19 +141,19 @@ void SheetRowParser::readCell(excel::XmlPartReader& part, ParsedRow& row, uint32
     cell.properties.setFormatIndex(lookNumber({style, kAlignRight, excel::kNoColor, true}));
 }
 
-void SheetRowParser::setText(DrawingItemProperties& record, std::u16string_view text, const DrawingItemProperties* shared)
+void SheetRowParser::setText(ContentRecord& record, std::u16string_view text, const ContentRecord* shared)
 {
     if (!context_.textKey) return;
     // A new cell of a repeated text takes the record of the text's first cell, block and all.
-    DrawingItemProperties* slot = nullptr;
+    ContentRecord* slot = nullptr;
     if (!shared) shared = slot = &repeatedTexts_.slotFor(text);
-    if (shared->hasProperty(DrawingItemProperties::kText)) {
+    if (shared->hasProperty(ContentRecord::kText)) {
         record = *shared;
         return;
     }
     local_.setString(*context_.textKey, text);
     record.setText(local_);
-    if (slot && record.getPropertyBits() == DrawingItemProperties::bit(DrawingItemProperties::kText)) *slot = record;
+    if (slot && record.getPropertyBits() == ContentRecord::bit(ContentRecord::kText)) *slot = record;
 }
 
 uint32_t SheetRowParser::lookNumber(const CellLook& look)

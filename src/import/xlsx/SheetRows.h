@@ -18,7 +18,7 @@
 #include "import/xlsx/NumberCells.h"
 #include "import/xlsx/RepeatedTexts.h"
 #include "import/xlsx/SheetCellValues.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/excel/ExcelSerialDate.h"
 #include "model/sheet/RowStorage.h"
 #include "xml2/XmlParallelContent.h"
@@ -58,7 +58,7 @@ struct SheetCellContext {
     const SharedStringCells* sharedStrings = nullptr;
     // The language key texts are stored under; none without the document's text service.
     std::optional<std::u16string> textKey;
-    std::array<DrawingItemProperties, 2> truthCells;  // false, true: the records of their texts
+    std::array<ContentRecord, 2> truthCells;  // false, true: the records of their texts
     // The number format of each style, of the styles past the last, and of a cell without style.
     std::vector<const NumberFormatOfCell*> styleFormats;
     const NumberFormatOfCell* formatPastStyles = nullptr;
@@ -120,7 +120,7 @@ public:
 private:
     void readCell(excel::XmlPartReader& part, ParsedRow& row, uint32_t& nextColumn);
     // The record of a text, sharing the block of the same text of an earlier cell.
-    void setText(DrawingItemProperties& record, std::u16string_view text, const DrawingItemProperties* shared);
+    void setText(ContentRecord& record, std::u16string_view text, const ContentRecord* shared);
     uint32_t lookNumber(const CellLook& look);
     void defer(ParsedRow& row, int32_t column, DeferredCell::Kind kind, StyleKey style, uint32_t defaultAlignment, std::u16string_view value,
                int32_t runFont = -1);

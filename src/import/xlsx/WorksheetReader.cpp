@@ -28,7 +28,7 @@
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxStyles.h"
 #include "model/area/AreaRef.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/content/TextSlabs.h"
 #include "model/excel/BooleanAttribute.h"
 #include "model/excel/ExcelFonts.h"
@@ -365,7 +365,7 @@ void WorksheetReader::writePrepared(int32_t sheetRow, CellRecord& cell, bool emp
 {
     CellFormatRef target(nullptr, nullptr);
     document_.getOrAddCell(target, rowOffset_ + sheetRow, cell.column);
-    DrawingItemProperties& record = *target.owner();
+    ContentRecord& record = *target.owner();
     const auto text = cell.properties.inlineText();
     if (texts_ && (emptyText || (text && !text->text.empty()))) {
         if (!emptyText && record.getPropertyBits() == 0) {
@@ -470,7 +470,7 @@ void WorksheetReader::applyRunFont(CellFormat& format, const excel::Differential
 }
 
 void WorksheetReader::writeText(int32_t sheetRow, int32_t column, const std::u16string& text, StyleKey style, uint32_t defaultAlignment,
-                                int32_t runFont, DrawingItemProperties* shared)
+                                int32_t runFont, ContentRecord* shared)
 {
     // The text stays as it is; the text section of the number format may colour it.
     const NumberFormatOfCell& format = numberFormat(style);
@@ -509,21 +509,21 @@ void WorksheetReader::writeDate(int32_t sheetRow, int32_t column, const std::u16
 }
 
 void WorksheetReader::writeCell(int32_t sheetRow, int32_t column, const std::u16string* text, int32_t formatIndex,
-                                DrawingItemProperties* shared)
+                                ContentRecord* shared)
 {
     CellFormatRef cell(nullptr, nullptr);
     document_.getOrAddCell(cell, rowOffset_ + sheetRow, column);
-    DrawingItemProperties& record = *cell.owner();
+    ContentRecord& record = *cell.owner();
     if (text && texts_) {
         // A new cell of a repeated text takes the record of the text's first cell, block and all.
         if (!shared) shared = &repeatedTexts_.slotFor(*text);
-        if (shared && shared->hasProperty(DrawingItemProperties::kText) && record.getPropertyBits() == 0) {
+        if (shared && shared->hasProperty(ContentRecord::kText) && record.getPropertyBits() == 0) {
             record = *shared;
         } else {
             core::LocalWString local;
             texts_->setLocalText(local, *text);
             record.setText(local);
-            if (shared && record.getPropertyBits() == DrawingItemProperties::bit(DrawingItemProperties::kText)) *shared = record;
+            if (shared && record.getPropertyBits() == ContentRecord::bit(ContentRecord::kText)) *shared = record;
         }
     }
     record.setFormatIndex(static_cast<uint64_t>(formatIndex));
@@ -541,7 +541,7 @@ void WorksheetReader::writeValue(int32_t sheetRow, int32_t column, TypedNumber t
     if (typed.colorIndex >= 0) format.setProperty(kPropTextColor, static_cast<uint32_t>(typed.colorIndex));
     CellFormatRef cell(nullptr, nullptr);
     document_.getOrAddCell(cell, rowOffset_ + sheetRow, column);
-    DrawingItemProperties& record = *cell.owner();
+    ContentRecord& record = *cell.owner();
     record.setFormatIndex(static_cast<uint64_t>(document_.addFormat(format)));
     record.expand();
     record.setTypedValue(&typed.value);

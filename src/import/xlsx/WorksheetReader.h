@@ -22,7 +22,7 @@
 
 #include "core/Com.h"
 #include "model/common/RefCounted.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/excel/ExcelSerialDate.h"
 #include "model/format/CellFormat.h"
 #include "model/interface/IDocumentText.h"
@@ -126,13 +126,13 @@ private:
     // cells share; empty until its first cell.
     // runFont: as in CellLook.
     void writeText(int32_t sheetRow, int32_t column, const std::u16string& text, StyleKey style, uint32_t defaultAlignment,
-                   int32_t runFont, DrawingItemProperties* shared = nullptr);
+                   int32_t runFont, ContentRecord* shared = nullptr);
     // The font of the format with the properties of a run laid over it, and the run's colour.
     void applyRunFont(CellFormat& format, const excel::DifferentialFont& run);
     void writeNumber(int32_t sheetRow, int32_t column, const core::Numeric& number, StyleKey style);
     void writeDate(int32_t sheetRow, int32_t column, const std::u16string& text, StyleKey style);
     void writeCell(int32_t sheetRow, int32_t column, const std::u16string* text, int32_t formatIndex,
-                   DrawingItemProperties* shared = nullptr);
+                   ContentRecord* shared = nullptr);
     void writeValue(int32_t sheetRow, int32_t column, TypedNumber typed, CellFormat format);
     void finishSheet();
     // The column formats; keptWidth: the width of the columns before a col over the rest of the

@@ -55,7 +55,7 @@ uint32_t storedWidth(int64_t width) noexcept
 void applyOnly(ITabraDocument& document, const AreaRef& area, int property, uint32_t value)
 {
     const CellFormat format = formatWith(property, value);
-    const DrawingItemProperties content;
+    const ContentRecord content;
     document.applyFormatToArea(area, FormatPairView(&content, &format), propertyBit(property), false, false);
 }
 
@@ -407,7 +407,7 @@ void CompactDocumentBuilder::stackPictureText(const core::Rect& placed)
             CellFormat stacked;
             stacked.setProperty(kPropPicVerticalAlignment, position == kTextLeft ? kAlignBottom : kAlignTop);
             stacked.setProperty(kPropTextPosition, position == kTextLeft ? kTextAbove : kTextBelow);
-            const DrawingItemProperties content;
+            const ContentRecord content;
             result_->applyFormatToArea(AreaRef::makeRect(row, column, row, column, result_->getColumnSetOfRow(row)),
                                        FormatPairView(&content, &stacked),
                                        propertyBit(kPropPicVerticalAlignment) | propertyBit(kPropTextPosition), false,
@@ -439,8 +439,8 @@ uint32_t CompactDocumentBuilder::effectiveAlignment(int32_t row, int32_t column)
     CellFormat format;
     source_->getEffectiveCellFormat(row, column, format, false, false);
     FormatPairView cell;
-    const DrawingItemProperties none;
-    const DrawingItemProperties* content = source_->findCell(row, column, cell) ? cell.first() : &none;
+    const ContentRecord none;
+    const ContentRecord* content = source_->findCell(row, column, cell) ? cell.first() : &none;
     return source_->getEffectiveHorizontalAlignment(FormatPairView(content, &format), false);
 }
 

@@ -10,16 +10,16 @@
 
 #include "core/Com.h"
 #include "layout/layouter/ColumnSetKey.h"
-#include "model/interface/ITabraLayouter.h"
 #include "model/area/CellArea.h"
+#include "model/interface/ITabraLayouter.h"
 
 namespace tabra {
 
-class DrawingItemProperties;
+class ContentRecord;
 
 class TabraLayouter : public core::ObjectRoot, public ITabraLayouter {
 public:
-    static constexpr GUID kClassId = core::guid("{20453C69-A2F9-4C82-BEB9-94C888EE99D3}");
+    static constexpr GUID kClassId = kTabraLayouterClassId;
 
     // The creator of the class record: plain, or aggregated with an outer object.
     static HRESULT creator(IUnknown* outer, const IID& iid, void** out) noexcept;
@@ -263,9 +263,9 @@ private:
     int32_t mergedBlockHeight(const core::Rect& cells);
     int32_t rowHeightWithLimit(int32_t row, bool& autoHeight, int32_t& maximum);
     int32_t measureRow(int32_t row, bool& autoHeight, int32_t& maximum, bool ignoreHidden);
-    int32_t cellContentHeight(int32_t row, int32_t column, ColumnSet* set, const DrawingItemProperties& content,
+    int32_t cellContentHeight(int32_t row, int32_t column, ColumnSet* set, const ContentRecord& content,
                               int32_t currentHeight);
-    std::u16string measuredCellText(const DrawingItemProperties& content);
+    std::u16string measuredCellText(const ContentRecord& content);
     int32_t fontLineHeight(const CellFormat& format);
     int32_t onePixelFrame();
 

@@ -9,7 +9,7 @@
 #include "layout/layouter/MergedBlockFill.h"
 #include "layout/layouter/TabraLayouter.h"
 #include "layout/layouter/WideMulDiv.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/interface/ITabraDocument.h"
@@ -47,7 +47,7 @@ bool textBesidePicture(uint32_t position) { return position == kTextLeft || posi
 
 }  // namespace
 
-std::u16string TabraLayouter::measuredCellText(const DrawingItemProperties& content)
+std::u16string TabraLayouter::measuredCellText(const ContentRecord& content)
 {
     const core::LocalWString text = content.getLocalString();
     std::u16string shown = text.getString(document().getCurrentLanguage());
@@ -124,7 +124,7 @@ int32_t TabraLayouter::measureRow(int32_t row, bool& autoHeight, int32_t& maximu
     return maximum != 0 ? std::min(h, maximum) : h;
 }
 
-int32_t TabraLayouter::cellContentHeight(int32_t row, int32_t column, ColumnSet* set, const DrawingItemProperties& content,
+int32_t TabraLayouter::cellContentHeight(int32_t row, int32_t column, ColumnSet* set, const ContentRecord& content,
                                          int32_t currentHeight)
 {
     ITabraDocument& doc = document();
@@ -153,7 +153,7 @@ int32_t TabraLayouter::cellContentHeight(int32_t row, int32_t column, ColumnSet*
     const uint32_t position = getTextPosition(format);
     const uint32_t pictureAlignment = getPictureHorizontalAlignment(format);
     const uint32_t verticalAlignment = getPictureVerticalAlignment(format);
-    const bool hasText = content.hasProperty(DrawingItemProperties::kText);
+    const bool hasText = content.hasProperty(ContentRecord::kText);
     const std::u16string text = hasText ? measuredCellText(content) : std::u16string();
     bool measure = hasText && (block || doc.countTextLines(text) >= 2);
     int32_t measuringWidth = width;
@@ -206,7 +206,7 @@ int32_t TabraLayouter::mergedBlockHeight(const core::Rect& cells)
     ColumnSet* set = columnSetOfRow(cells.top, holder);
     const int32_t width = columnSpanDevice(set, cells.left, cells.right);
     int32_t textHeight = 0;
-    if (cell && cell->properties.hasProperty(DrawingItemProperties::kText)) {
+    if (cell && cell->properties.hasProperty(ContentRecord::kText)) {
         const std::u16string text = measuredCellText(cell->properties);
         const auto orientation = static_cast<int32_t>(propertyOr(format, kPropTextOrientation, 0));
         const uint32_t alignment = propertyOr(format, kPropHorizontalAlignment, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Exception.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/measure/ZoomScale.h"
 #include "model/services/ServiceAccess.h"

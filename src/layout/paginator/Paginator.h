@@ -14,7 +14,7 @@ class ColumnSet;
 
 class Paginator : public core::ObjectRoot, public IPaginator {
 public:
-    static constexpr GUID kClassId = core::guid("{35654171-0FC8-41C7-A32A-3ECD88082273}");
+    static constexpr GUID kClassId = kPaginatorClassId;
 
     static HRESULT creator(IUnknown* outer, const IID& iid, void** out) noexcept;
 

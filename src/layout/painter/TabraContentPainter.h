@@ -14,8 +14,8 @@
 #include "core/Color.h"
 #include "core/Com.h"
 #include "core/Date.h"
-#include "core/Line.h"
 #include "core/FormattedString.h"
+#include "core/Line.h"
 #include "layout/painter/HostPaintInterfaces.h"
 #include "layout/painter/IPaintTarget.h"
 #include "layout/painter/ITabraContentPainter.h"
@@ -28,7 +28,7 @@ namespace tabra {
 
 class CellFormat;
 class DrawingItem;
-class DrawingItemProperties;
+class ContentRecord;
 struct IMeasureContext;
 struct IPaginator;
 struct ITabraLayouter;
@@ -77,7 +77,7 @@ public:
                           bool measureOnly, bool noWrap, const core::Rect* clip, int32_t indent);
     // The text a cell shows: the parameter name of a parameter cell, else its text in the
     // painter's language.
-    std::u16string getCellText(const DrawingItemProperties& content, const CellFormat& format);
+    std::u16string getCellText(const ContentRecord& content, const CellFormat& format);
     uint32_t resolveTextColor(const CellFormat& format);
     // The default font resolved against the format, turned by its text orientation.
     core::Font cellFont(const CellFormat& format);
@@ -86,10 +86,10 @@ public:
     // ---- Cell pictures ------------------------------------------------------------------------
     // The picture of the format in the cell, placed by its size mode and alignments.
     void paintCellPicture(const core::Rect& cellRect, const core::Font& font, const CellFormat& format,
-                          const DrawingItemProperties& content, bool autoHeight);
+                          const ContentRecord& content, bool autoHeight);
     // The text rectangle (and its clip) of a cell moved aside for the cell's picture.
     void placeTextBesidePicture(core::Rect& textRect, core::Rect& clip, const core::Rect& cellRect,
-                                const CellFormat& format, const DrawingItemProperties& content, bool autoHeight);
+                                const CellFormat& format, const ContentRecord& content, bool autoHeight);
 
 private:
     // The data area of one page of a printed sheet, and how far the clip of its panes reaches.
@@ -167,7 +167,7 @@ private:
         core::ComPtr<IUnknown> image;
     };
     std::optional<CellPicturePlace> placeCellPicture(const core::Rect& cellRect, const core::Font& font,
-                                                     const CellFormat& format, const DrawingItemProperties& content,
+                                                     const CellFormat& format, const ContentRecord& content,
                                                      bool autoHeight);
     void paintBackgroundPicture(PaintPass& pass);
     // Overlays: each shows the drawing and answers the view rectangle it covers.

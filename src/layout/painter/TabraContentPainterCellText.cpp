@@ -8,7 +8,7 @@
 #include "layout/painter/PaintedTextLayout.h"
 #include "layout/painter/TabraContentPainter.h"
 #include "layout/render/WrappedText.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
@@ -74,10 +74,10 @@ uint32_t TabraContentPainter::rgbOfColor(core::Color color, uint32_t absent)
     return color.isRgb() && color.isSet() ? color.rgb() : absent;
 }
 
-std::u16string TabraContentPainter::getCellText(const DrawingItemProperties& content, const CellFormat& format)
+std::u16string TabraContentPainter::getCellText(const ContentRecord& content, const CellFormat& format)
 {
     if (propertyOf(format, kPropFillType, kFillText) == kFillParameter) return content.getTextString();
-    if (!content.hasProperty(DrawingItemProperties::kText)) return {};
+    if (!content.hasProperty(ContentRecord::kText)) return {};
     const core::LocalWString text = content.getLocalString();
     if (compatibilityVersion_ >= kDocumentPicksTextVersion) {
         if (auto documentText = core::query<IDocumentText>(document_.get())) {

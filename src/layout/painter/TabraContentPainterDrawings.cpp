@@ -8,7 +8,7 @@
 #include "layout/painter/TabraContentPainter.h"
 #include "model/area/CellArea.h"
 #include "model/common/TabraException.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingIndex.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
@@ -24,8 +24,6 @@ namespace {
 
 // From this compatibility version on the fill and the outline keep inside the outline's width.
 constexpr int32_t kInnerOutlineVersion = 80311;
-constexpr GUID kDefaultOutlineStyle = core::guid("{B7438842-27CC-42A3-846F-2250CD9C1BC3}");
-constexpr GUID kCommentPointerStyle = core::guid("{F527DC88-1D39-40B3-BCBB-D98B690EAD68}");
 constexpr uint32_t kSolidLine = 1;
 // A line width in pixels is four document units each.
 constexpr int32_t kDocumentUnitsPerPixel = 4;
@@ -105,7 +103,7 @@ core::Y4Line TabraContentPainter::outlineOf(const CellFormat& format)
 {
     uint32_t index = 0;
     if (format.getProperty(kPropLeftBorder, index)) return document_->getLine(static_cast<int32_t>(index));
-    return core::Y4Line(kSolidLine, 1, kDefaultOutlineStyle);
+    return core::Y4Line(kSolidLine, 1, core::kDrawingLineStyleClass);
 }
 
 const CellFormat& TabraContentPainter::formatOfDrawing(const DrawingItem& drawing)
@@ -206,7 +204,7 @@ bool TabraContentPainter::paintDrawingsUpTo(const core::Rect& rect, IDrawingObje
             if (!document_->isCellVisible(cell.column, cell.row)) continue;
             FormatPairView record;
             if (!document_->findCell(cell.row, cell.column, record) || !record.first() ||
-                !record.first()->hasProperty(DrawingItemProperties::kNote))
+                !record.first()->hasProperty(ContentRecord::kNote))
                 continue;
             const core::ComPtr<DrawingItem> note = DrawingItem::from(object.get());
             if (note && !document_->isDrawingHidden(note.get()) && paintIfMet(*note)) return true;
@@ -318,13 +316,13 @@ void TabraContentPainter::paintPointerLine(const DrawingItem& comment, const cor
     const core::Rect cell = target_->getLayouter()->getCellRectInView(area.top, area.right);
     const core::Point corner{cell.right, cell.top};
     const core::Point start{corner.x < rect.left ? rect.left : rect.right, corner.y < rect.bottom ? rect.top : rect.bottom};
-    target_->drawLine({start.x, start.y, corner.x, corner.y}, core::Y4Line(kSolidLine, 1, kCommentPointerStyle), color);
+    target_->drawLine({start.x, start.y, corner.x, corner.y}, core::Y4Line(kSolidLine, 1, core::kDefaultLineStyleClass), color);
 }
 
 void TabraContentPainter::paintDrawingText(DrawingItem& drawing, const CellFormat& format, const core::Rect& rect)
 {
-    const DrawingItemProperties& content = drawing.getContent();
-    const bool occupied = content.hasProperty(DrawingItemProperties::kText) ||
+    const ContentRecord& content = drawing.getContent();
+    const bool occupied = content.hasProperty(ContentRecord::kText) ||
                           (format.hasProperty(kPropContainsValue) && format.storedValue(kPropContainsValue) != 0) ||
                           format.storedValue(kPropFillType) == kFillParameter;
     const std::u16string text = occupied ? getCellText(content, format) : std::u16string();

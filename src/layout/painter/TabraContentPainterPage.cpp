@@ -13,7 +13,7 @@
 #include "core/Value.h"
 #include "layout/painter/TabraContentPainter.h"
 #include "model/common/TabraException.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
@@ -239,7 +239,7 @@ void TabraContentPainter::paintHeaderOrFooter(bool footer, const core::Rect& rec
                                               const core::Date& now)
 {
     const bool even = pageNumber % 2 == 0;
-    auto partAt = [&](bool ofFooter, uint64_t index) -> DrawingItemProperties& {
+    auto partAt = [&](bool ofFooter, uint64_t index) -> ContentRecord& {
         return ofFooter ? document_->getFooterPartAt(index) : document_->getHeaderPartAt(index);
     };
     // The settings of the header object live in the format of its part 0: the start page as the
@@ -254,13 +254,13 @@ void TabraContentPainter::paintHeaderOrFooter(bool footer, const core::Rect& rec
 
     const bool mirrored = even && alternation == kMirrorSideTexts;
     for (uint64_t position = 0; position < kPartAlignments.size(); ++position) {
-        const DrawingItemProperties& part = partAt(footer, mirrored ? 2 - position : position);
+        const ContentRecord& part = partAt(footer, mirrored ? 2 - position : position);
         CellFormat format = document_->getDefaultFormatRecord();
         if (const CellFormat* own = document_->getFormat(part.getFormatIndex())) CellFormat::copyTo(*own, format, 0, false);
         format.setProperty(kPropHorizontalAlignment, kPartAlignments[position]);
         if (!format.hasProperty(kPropVerticalAlignment))
             format.setProperty(kPropVerticalAlignment, footer ? kFooterVertical : kHeaderVertical);
-        const core::FormattedString text = DrawingItemProperties::getTextCompat(part, compatibilityVersion_);
+        const core::FormattedString text = ContentRecord::getTextCompat(part, compatibilityVersion_);
         target_->pushClip(nullptr, &rect);
         paintHeaderFooterPart(text, format, rect, pageNumber, paginator, now);
         target_->popClip();

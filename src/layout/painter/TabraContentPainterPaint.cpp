@@ -7,13 +7,13 @@
 
 #include "layout/painter/PainterLimits.h"
 #include "layout/painter/TabraContentPainter.h"
+#include "model/area/AreaRef.h"
 #include "model/common/TabraException.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IPaginator.h"
 #include "model/interface/ITabraLayouter.h"
 #include "model/measure/IMeasureContext.h"
-#include "model/area/AreaRef.h"
 #include "model/merge/MergeEntry.h"
 #include "model/sheet/CellAccessor.h"
 #include "model/sheet/RowStorage.h"
@@ -241,7 +241,7 @@ void TabraContentPainter::paintGridLines(PaintPass&, int32_t row, int32_t column
     FormatPairView cell;
     const bool oneLine = area.top == area.bottom || area.left == area.right;
     if (column > 0 && oneLine && document_->findCell(row, column, cell) && cell.first() &&
-        !cell.first()->hasProperty(DrawingItemProperties::kText)) {
+        !cell.first()->hasProperty(ContentRecord::kText)) {
         CellFormat own;
         CellFormat left;
         document_->getEffectiveCellFormat(row, column, own, false, false);
@@ -289,7 +289,7 @@ bool TabraContentPainter::hasNote(int32_t row, int32_t column)
 {
     FormatPairView cell;
     return document_->findCell(row, column, cell) && cell.first() &&
-           cell.first()->hasProperty(DrawingItemProperties::kNote);
+           cell.first()->hasProperty(ContentRecord::kNote);
 }
 
 bool TabraContentPainter::incompleteMarkShown(const CellFormat& anchorFormat, const core::Rect& area)

@@ -6,7 +6,7 @@
 #include "layout/painter/PainterLimits.h"
 #include "layout/painter/TabraContentPainter.h"
 #include "model/common/TabraException.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
@@ -34,7 +34,7 @@ enum TextPosition : uint32_t { kTextLeft = 0, kTextRight = 1, kTextAbove = 2, kT
 }  // namespace
 
 std::optional<TabraContentPainter::CellPicturePlace> TabraContentPainter::placeCellPicture(
-    const core::Rect& cellRect, const core::Font& font, const CellFormat& format, const DrawingItemProperties& content,
+    const core::Rect& cellRect, const core::Font& font, const CellFormat& format, const ContentRecord& content,
     bool autoHeight)
 {
     uint32_t index = 0;
@@ -56,7 +56,7 @@ std::optional<TabraContentPainter::CellPicturePlace> TabraContentPainter::placeC
     core::Size size{cellRect.width(), cellRect.height()};
     if (sizeMode != kSizeStretch && sizeMode != kSizeWholeCell) {
         const uint32_t position = layouter.getTextPosition(format);
-        if ((position == kTextAbove || position == kTextBelow) && content.hasProperty(DrawingItemProperties::kText) &&
+        if ((position == kTextAbove || position == kTextBelow) && content.hasProperty(ContentRecord::kText) &&
             !layouter.isTextOnPictureSide(format) && sizeMode == kSizeProportionalWithText && autoHeight) {
             // The text keeps its own height above or below the picture.
             target_->selectFont(font, 0, false, nullptr);
@@ -81,7 +81,7 @@ std::optional<TabraContentPainter::CellPicturePlace> TabraContentPainter::placeC
 }
 
 void TabraContentPainter::paintCellPicture(const core::Rect& cellRect, const core::Font& font, const CellFormat& format,
-                                           const DrawingItemProperties& content, bool autoHeight)
+                                           const ContentRecord& content, bool autoHeight)
 {
     if (!target_) {
         traceEvent(u"PrimitivePainterIsNull", "TabraContentPainter", u"TabraContentPainter", __LINE__);
@@ -100,7 +100,7 @@ void TabraContentPainter::paintCellPicture(const core::Rect& cellRect, const cor
 }
 
 void TabraContentPainter::placeTextBesidePicture(core::Rect& textRect, core::Rect& clip, const core::Rect& cellRect,
-                                                 const CellFormat& format, const DrawingItemProperties& content,
+                                                 const CellFormat& format, const ContentRecord& content,
                                                  bool autoHeight)
 {
     textRect = cellRect;

@@ -34,7 +34,7 @@ bool TabraContentPainter::isOccupied(int32_t row, int32_t column)
     const CellFormat* own = cell.second();
     if (own && own->hasProperty(kPropContainsValue) && own->storedValue(kPropContainsValue) != 0) return true;
     if (own && own->hasProperty(kPropPicIndex) && options_.cellHooksEnabled) return true;
-    if (cell.first() && cell.first()->hasProperty(DrawingItemProperties::kText)) return true;
+    if (cell.first() && cell.first()->hasProperty(ContentRecord::kText)) return true;
     return own && own->hasProperty(kPropFillType) && own->storedValue(kPropFillType) == kFillParameter;
 }
 

@@ -7,6 +7,9 @@
 
 #include "core/Environment.h"
 #include "core/Exception.h"
+#include "layout/graphics/GraphicsBrush.h"
+#include "layout/graphics/RasterGraphicsContext.h"
+#include "layout/render/WrappedText.h"
 #include "model/common/TabraException.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/AlignmentCodes.h"
@@ -18,9 +21,6 @@
 #include "model/measure/TextLayout.h"
 #include "model/measure/ZoomScale.h"
 #include "model/pool/PictureHolder.h"
-#include "layout/graphics/GraphicsBrush.h"
-#include "layout/graphics/RasterGraphicsContext.h"
-#include "layout/render/WrappedText.h"
 
 namespace tabra {
 
@@ -402,7 +402,7 @@ void DrawingRenderer::drawDrawingText(IGraphicsContext& context, DrawingItem& dr
 {
     ITabraDocument& doc = document(u"drawDrawingText");
     const CellFormat& stored = formatOf(drawing);
-    const DrawingItemProperties& content = drawing.getContent();
+    const ContentRecord& content = drawing.getContent();
     std::u16string text;
     if (core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(&doc)) texts->getText(text, content);
 

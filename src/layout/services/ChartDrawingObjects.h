@@ -1,19 +1,11 @@
 #pragma once
 // The platform objects behind the chart-like drawings: charts, Gantt charts, pivot charts,
-// dendrograms and geographical schemas, created by class identifier.
+// dendrograms and geographical schemas, created by class identifier (their identifiers are in
+// model/drawing/EmbeddedObjectClasses.h).
 #include "core/Com.h"
+#include "model/drawing/EmbeddedObjectClasses.h"
 
 namespace tabra {
-
-inline constexpr GUID kChartClassId = core::guid("{A8B97779-1A4B-4059-B09C-807F86D2A461}");
-inline constexpr GUID kChartIid = core::guid("{D8134D95-129D-4D13-8915-0F3E2C7816DB}");
-inline constexpr GUID kGanttChartClassId = core::guid("{E5FDC112-5C84-4A16-9728-72B85692B6E2}");
-inline constexpr GUID kGanttChartIid = core::guid("{DDF10D2D-F4CC-4F5C-9EF6-767C1E38CFE4}");
-inline constexpr GUID kPivotChartClassId = core::guid("{A26DA99E-184A-4823-B0D6-62816D38DC4E}");
-inline constexpr GUID kPivotChartIid = core::guid("{D69CE673-B3EF-437E-B6A3-81C2BFD57D23}");
-inline constexpr GUID kDendrogramClassId = core::guid("{984981B1-622D-4EBC-94F7-885F0CDFB59A}");
-inline constexpr GUID kDendrogramIid = core::guid("{1E0EFCEA-20D3-4731-9C7B-6ED3B415FF7C}");
-inline constexpr GUID kGeographicalSchemaClassId = core::guid("{D7356CC7-1841-4A4F-AB4D-DCB87B3C4B26}");
 
 // The shape of the chart, Gantt chart, pivot chart and dendrogram interfaces as the component
 // uses them: their first operation, which a new object gets false with.

@@ -1,251 +1,507 @@
-// The list-stream form of a content record.
-//
-// From 1.0.20 on: the presence bits (unsigned 32-bit), the format index as a stream id (unsigned
-// 64-bit), then by bit: the control data (a bool and, when true, an embedded file of the
-// storage), the typed value, the value, the detail parameter, the picture parameter, the text as
-// a multilingual string, the note with a bool for its note object (whose own form follows), and
-// for a text a bool and the formatted text when it carries formatting. From 8.0.0 on the record
-// is a list of its own, and readers skip what later writers append. Before 1.0.20 the early form:
-// a cell format in its early form whose stored mask also tells the content that follows.
 #include "model/content/ContentRecord.h"
 
-#include <algorithm>
-#include <array>
+#include <optional>
+#include <string>
+#include <utility>
 
-#include "core/ListStream.h"
-#include "core/String.h"
 #include "model/drawing/NoteObject.h"
-#include "model/format/CellFormat.h"
-#include "model/format/CellFormatStream.h"
-#include "model/interface/RecordDocument.h"
-#include "model/services/ServiceAccess.h"
-#include "model/stream/RecordStreamContext.h"
 
 namespace tabra {
+
+// The full form's shared block.
+struct ContentRecord::Detail : RefCounted {
+    core::FormattedString text;
+    core::LocalWString note;
+    core::ComPtr<INoteObject> noteObject;
+    // The note object is also held by a block detached from this one (or this one's source).
+    bool noteObjectShared = false;
+    core::TypedValue typedValue;
+    core::ComPtr<core::IFile> control;
+    core::Value value;
+    std::u16string pictureParameter;
+    std::u16string detailParameter;
+    // The format index's high half, counted only while the record's kFormatIndexHighBit is set.
+    uint32_t formatIndexHigh = 0;
+};
+
+// Cells are many: a record stays at 16 bytes and at 4-byte alignment, so that a cell's column
+// takes no padding beside it.
+static_assert(sizeof(ContentRecord) <= 16, "a content record holds its inline form in place");
+static_assert(alignof(ContentRecord) <= 4, "a content record needs no 8-byte alignment");
+
 namespace {
 
-constexpr FormatVersion kLegacyBlobUntil{1, 0, 16};
-constexpr FormatVersion kContentFormFrom{1, 0, 20};
-constexpr FormatVersion kEmbeddedControlFrom{1, 0, 26};
-constexpr FormatVersion kOwnListFrom{8, 0, 0};
-constexpr FormatVersion kFormattedFlagFrom{8, 1, 10};
+using B = ContentRecord;
 
-// Bits of the early form's stored mask that describe the content.
-constexpr uint64_t kEarlyText = uint64_t{1} << 63;
-constexpr uint64_t kEarlyDroppedString = uint64_t{1} << 62;
-constexpr uint64_t kEarlyNote = uint64_t{1} << 61;
-constexpr uint64_t kEarlyLegacyBlob = uint64_t{1} << 32;
-constexpr uint64_t kEarlyValue = uint64_t{1} << 31;
-constexpr uint64_t kEarlyControl = uint64_t{1} << 30;
-constexpr uint64_t kEarlyTypedValue = uint64_t{1} << 29;
+// What an inline record may hold.
+constexpr uint32_t kInlineProperties = B::bit(B::kValue) | B::bit(B::kText);
 
-// The chunk in which the dropped blob of the earliest streams is read.
-constexpr size_t kLegacyBlobChunk = 1024;
-
-// The component's own embeddable classes that load themselves from a list stream.
-constexpr std::array kControlStateClasses = {kTabraDocumentClassId};
-
-// A value cell shows the text of its value, so its text is not stored; a parameter cell (fill
-// type 1) keeps its text.
-bool textDerivedFromValue(const CellFormat* format)
+const core::TypedValue& emptyTypedValue()
 {
-    uint32_t containsValue = 0;
-    uint32_t fillType = 0;
-    if (!format || !format->getProperty(kPropContainsValue, containsValue) || containsValue == 0) return false;
-    return !(format->getProperty(kPropFillType, fillType) && fillType == 1);
+    static const core::TypedValue empty;
+    return empty;
 }
 
-core::LocalWString readLocalText(RecordStreamContext& ctx)
+const core::LocalWString& emptyLocalString()
 {
-    core::LocalWString text;
-    text.deserialize(ctx.listIn());
-    ctx.rekeyString(text);
-    return text;
+    static const core::LocalWString empty;
+    return empty;
 }
 
-core::ComPtr<core::IByteStream> nextEmbeddedFile(RecordStreamContext& ctx)
+// An inline text as the full form holds it.
+core::FormattedString fullFormText(TextView text, uint16_t key)
 {
-    core::ComPtr<core::IByteStream> file = ctx.nextEmbeddedFile();
-    if (!file) core::throw_list_stream_error(u"embedded file of control data expected", ctx.listIn().offset());
-    return file;
+    std::u16string scratch;
+    const std::u16string_view units = text.units(scratch);
+    if (key == kNeutralTextKey) return core::FormattedString(units);
+    return core::FormattedString(core::LocalWString(textKeyName(key), units), false);
 }
 
-// The whole next embedded file as a new memory file, at most kMaxControlDataBytes.
-core::ComPtr<core::IByteStream> copyEmbeddedFile(RecordStreamContext& ctx)
-{
-    const uint64_t at = ctx.listIn().offset();
-    core::ComPtr<core::IByteStream> file = nextEmbeddedFile(ctx);
-    core::ComPtr<core::IByteStream> copy = core::create_memory_stream();
-    if (core::copy_file(*copy, *file, kMaxControlDataBytes + 1) > kMaxControlDataBytes) {
-        core::throw_list_stream_error(core::string_printf("control data limit of %u bytes exceeded", kMaxControlDataBytes), at);
-    }
-    copy->seek(0, core::SeekOrigin::Begin);
-    return copy;
-}
+// A text the inline form holds: exactly one entry, under a key with a number.
+struct InlineText {
+    uint16_t key;
+    std::u16string text;
+};
 
-// The old control form: the embedded file holds a list stream with the class of the control's
-// state object and that object's own list-stream form. The object is made only for an allowed
-// class; the view then writes it into new control data (which stays empty without a view).
-core::ComPtr<core::IByteStream> readOldControl(RecordStreamContext& ctx)
+std::optional<InlineText> inlineTextOf(const core::LocalWString& text)
 {
-    core::ComPtr<core::IByteStream> file = copyEmbeddedFile(ctx);
-    core::ListInStream state(core::read_all(*file, kMaxControlDataBytes));
-    const uint64_t at = state.offset();
-    const GUID classId = state.getGUID();
-    if (!isAllowedControlStateClass(classId)) {
-        core::throw_list_stream_error(
-            core::string_printf("control state of class %s may not be created from a stream", core::to_string(classId)), at);
-    }
-    core::ComPtr<IUnknown> object = ctx.createStreamObject(classId, state);
-    core::ComPtr<core::IByteStream> control = core::create_memory_stream();
-    if (object) ctx.document().saveObjectForView(*object, *control);
-    control->seek(0, core::SeekOrigin::Begin);
-    return control;
-}
-
-// The earliest streams keep a blob in an embedded file: an i32 length and that many bytes.
-void dropLegacyBlob(RecordStreamContext& ctx)
-{
-    const uint64_t at = ctx.listIn().offset();
-    core::ComPtr<core::IByteStream> file = nextEmbeddedFile(ctx);
-    std::array<uint8_t, kLegacyBlobChunk> chunk{};
-    if (file->read(chunk.data(), 4) != 4) core::throw_list_stream_error(u"embedded blob without its length", at);
-    const int32_t length = static_cast<int32_t>(uint32_t(chunk[0]) | uint32_t(chunk[1]) << 8 | uint32_t(chunk[2]) << 16 |
-                                                uint32_t(chunk[3]) << 24);
-    if (length < 0) core::throw_list_stream_error(core::string_printf("embedded blob of negative length %d", length), at);
-    for (uint64_t left = static_cast<uint64_t>(length); left > 0;) {
-        const size_t got = file->read(chunk.data(), static_cast<size_t>(std::min<uint64_t>(left, chunk.size())));
-        if (got == 0) core::throw_list_stream_error(u"embedded blob truncated", at);
-        left -= got;
-    }
+    const auto& entries = text.content();
+    if (entries.size() != 1) return std::nullopt;
+    const std::optional<uint16_t> key = textKeyNumber(entries.front().first);
+    if (!key) return std::nullopt;
+    return InlineText{*key, entries.front().second};
 }
 
 }  // namespace
 
-bool isAllowedControlStateClass(const GUID& classId) noexcept
+ContentRecord::ContentRecord() = default;
+ContentRecord::ContentRecord(const ContentRecord& other) = default;
+ContentRecord::ContentRecord(ContentRecord&& other) noexcept = default;
+ContentRecord& ContentRecord::operator=(const ContentRecord& other) = default;
+ContentRecord& ContentRecord::operator=(ContentRecord&& other) noexcept = default;
+ContentRecord::~ContentRecord() = default;
+
+bool ContentRecord::hasProperty(int property) const noexcept
 {
-    return std::find(kControlStateClasses.begin(), kControlStateClasses.end(), classId) != kControlStateClasses.end();
+    return property >= 0 && property < kPropertyCount && (bits() & bit(property)) != 0;
 }
 
-void checkFormatIndex(const DrawingItemProperties& r, uint64_t formatCount, uint64_t at)
+bool ContentRecord::isInlineForm() const noexcept
 {
-    checkStreamIndex(r.getFormatIndex(), formatCount, u"format", at);
+    return !content_.holdsBlock();
 }
 
-void DrawingItemProperties::writeListStream(RecordStreamContext& ctx, const DrawingItemProperties& r)
+const ContentRecord::Detail* ContentRecord::detail() const noexcept
 {
-    core::ListOutStream& out = ctx.listOut();
-    out.putBeginOfList();
-    uint32_t bits = r.getPropertyBits();
-    const uint64_t formatIndex = r.getFormatIndex();
-    if (formatIndex != 0 && textDerivedFromValue(ctx.document().getFormat(formatIndex))) bits &= ~bit(kText);
-    out.putUInt(bits);
-    out.putUInt64(ctx.objectId(formatIndex));
-    if (bits & bit(kControl)) {
-        core::ComPtr<core::IFile> control = r.getControl();
-        out.putBool(static_cast<bool>(control));
-        if (control) {
-            core::ComPtr<core::IByteStream> file = ctx.createEmbeddedFile();
-            control->seek(0, core::SeekOrigin::Begin);
-            core::copy_file(*file, *control);
-        }
-    }
-    if (bits & bit(kTypedValue)) r.getTypedValue().serialize(out);
-    if (bits & bit(kValue)) core::GenericValue(r.getValue()).serialize(out);
-    if (bits & bit(kDetailParameter)) out.putString(r.getDetailParameter());
-    if (bits & bit(kPictureParameter)) out.putString(r.getPictureParameter());
-    if (bits & bit(kText)) r.getLocalString().serialize(out);
-    if (bits & bit(kNote)) {
-        r.getNote().serialize(out);
-        INoteObject* note = getObject(r);
-        out.putBool(note != nullptr);
-        if (note) ctx.writeNoteObject(*note);
-    }
-    if (bits & bit(kText)) {
-        const core::FormattedString text = r.getFormattedText();
-        const bool formatted = !r.isInlineForm() && text.getFormatted();
-        out.putBool(formatted);
-        if (formatted) text.serialize(out);
-    }
-    out.putEndOfList();
+    return static_cast<const Detail*>(content_.block());
 }
 
-void DrawingItemProperties::readListStream(RecordStreamContext& ctx, DrawingItemProperties& r)
+ContentRecord::Detail& ContentRecord::mutableDetail()
 {
-    const FormatVersion version = ctx.document().getFormatVersion();
-    core::ListInStream& in = ctx.listIn();
-    if (version < kContentFormFrom) {
-        in.getBeginOfList();
-        CellFormat format;
-        uint64_t stored = 0;
-        CellFormat::readEarlyListStream(ctx, stored, format);
-        r.setFormatIndex(static_cast<uint32_t>(ctx.document().addFormat(format)));
-        if (stored & kEarlyText) r.setText(readLocalText(ctx));
-        if (stored & kEarlyDroppedString) readLocalText(ctx);
-        if (stored & kEarlyNote) r.setNote(readLocalText(ctx));
-        if ((stored & kEarlyLegacyBlob) && version < kLegacyBlobUntil) dropLegacyBlob(ctx);
-        if (stored & kEarlyValue) {
-            core::GenericValue value;
-            value.deserialize(in);
-            r.setValue(value);
-        }
-        if (stored & kEarlyTypedValue) {
-            core::TypedValue value;
-            value.deserialize(in);
-            r.setTypedValue(&value);
-        }
-        if ((stored & kEarlyControl) && in.getBool()) r.setControl(copyEmbeddedFile(ctx).get());
-        in.getEndOfList();
-        if (stored & kEarlyNote) ctx.readNoteObject(*ensureObject(ctx.document(), r));
+    auto* block = static_cast<Detail*>(content_.block());
+    if (block->refCount() > 1) {
+        // Both blocks keep the note object, marked shared: a record then changes it only in a
+        // copy of its own (ownNoteObject).
+        if (block->noteObject) block->noteObjectShared = true;
+        RefPtr<Detail> own = makeRef<Detail>(*block);
+        content_.setBlock(own.get());
+        block = own.get();
+    }
+    return *block;
+}
+
+INoteObject* ContentRecord::ownNoteObject()
+{
+    const Detail* shared = detail();
+    if (!shared || !shared->noteObject) return nullptr;
+    const bool copy = shared->refCount() > 1 || shared->noteObjectShared;
+    Detail& block = mutableDetail();
+    if (copy) {
+        core::ComPtr<INoteObject> own = createNoteObject();
+        own->assignFrom(*block.noteObject);
+        block.noteObject = std::move(own);
+        block.noteObjectShared = false;
+    }
+    return block.noteObject.get();
+}
+
+void ContentRecord::expand()
+{
+    if (!isInlineForm()) return;
+    RefPtr<Detail> block = makeRef<Detail>();
+    if (bits() & bit(kText)) block->text = fullFormText(content_.text(), content_.textKey());
+    if (bits() & bit(kValue)) block->value = content_.value();
+    content_.setBlock(block.get());
+}
+
+std::optional<InlineContent> ContentRecord::inlineForm(uint32_t presence) const
+{
+    if (isInlineForm() || (presence & ~kInlineProperties) != 0) return std::nullopt;
+    const Detail& block = *detail();
+    InlineText text{kNeutralTextKey, {}};
+    if (presence & bit(kText)) {
+        if (block.text.getFormatted()) return std::nullopt;
+        std::optional<InlineText> single = inlineTextOf(block.text.getPureData());
+        if (!single) return std::nullopt;
+        text = std::move(*single);
+    }
+    InlineContent content;
+    if (presence & bit(kValue)) content.setValue(block.value);
+    content.setText(text.text, text.key);
+    return content;
+}
+
+void ContentRecord::adoptInline(InlineContent&& content) noexcept
+{
+    content.ownerBits() = bits();
+    content_ = std::move(content);
+}
+
+void ContentRecord::compact()
+{
+    if (std::optional<InlineContent> content = inlineForm(bits())) adoptInline(std::move(*content));
+}
+
+uint32_t ContentRecord::formatIndexHigh() const noexcept
+{
+    return detail()->formatIndexHigh;
+}
+
+void ContentRecord::setFormatIndexHigh(uint32_t high)
+{
+    if (high == 0) {
+        // Without its high half the record may return to the inline form; a block that other
+        // records share keeps their high half.
+        std::optional<InlineContent> content = inlineForm(bits() & ~kFormatIndexHighBit);
+        bits() &= ~kFormatIndexHighBit;
+        if (content) adoptInline(std::move(*content));
         return;
     }
+    if ((bits() & kFormatIndexHighBit) && formatIndexHigh() == high) return;
+    expand();
+    mutableDetail().formatIndexHigh = high;
+    bits() |= kFormatIndexHighBit;
+}
 
-    const bool ownList = version >= kOwnListFrom;
-    if (ownList) in.getBeginOfList();
-    const uint32_t bits = in.getUInt() & kAllProperties;
-    r.setFormatIndex(in.getUInt64());
-    if (bits & bit(kControl)) {
-        if (!in.getBool()) {
-            // A control bit without data stays set, so that writing the record again keeps it.
-            r.expand();
-            r.bits() |= bit(kControl);
-        } else if (version >= kEmbeddedControlFrom) {
-            r.setControl(copyEmbeddedFile(ctx).get());
+std::optional<std::u16string> ContentRecord::toNeutralPlainText(const core::LocalWString& text)
+{
+    std::optional<InlineText> single = inlineTextOf(text);
+    if (!single || single->key != kNeutralTextKey) return std::nullopt;
+    return std::move(single->text);
+}
+
+bool ContentRecord::reset(int property)
+{
+    if (!hasProperty(property)) return false;
+    bits() &= ~bit(property);
+    compact();
+    if (isInlineForm()) {
+        if (property == kText) content_.setText({});
+        if (property == kValue) content_.setValue(core::Value());
+        return true;
+    }
+    Detail& block = mutableDetail();
+    switch (property) {
+    case kControl: block.control.reset(); break;
+    case kTypedValue: block.typedValue = core::TypedValue(); break;
+    case kValue: block.value.clear(); break;
+    case kText: block.text = core::FormattedString(); break;
+    case kNote:
+        block.note = core::LocalWString();
+        block.noteObject.reset();
+        block.noteObjectShared = false;
+        break;
+    case kPictureParameter: block.pictureParameter.clear(); break;
+    case kDetailParameter: block.detailParameter.clear(); break;
+    default: break;
+    }
+    return true;
+}
+
+// ---- Text ----------------------------------------------------------------------------------
+
+core::LocalWString ContentRecord::getLocalString() const
+{
+    if (!(bits() & bit(kText))) return {};
+    if (isInlineForm()) {
+        std::u16string scratch;
+        return core::LocalWString(textKeyName(content_.textKey()), content_.text().units(scratch));
+    }
+    return detail()->text.getPureData();
+}
+
+std::u16string ContentRecord::getTextString() const
+{
+    if (!(bits() & bit(kText))) return {};
+    if (isInlineForm()) return textKeyName(content_.textKey()).empty() ? content_.text().toString() : std::u16string();
+    return detail()->text.getPureString(u"");
+}
+
+std::optional<ContentRecord::InlineTextView> ContentRecord::inlineText() const noexcept
+{
+    if (!isInlineForm()) return std::nullopt;
+    return InlineTextView{content_.text(), content_.textKey()};
+}
+
+core::FormattedString ContentRecord::getFormattedText() const
+{
+    if (!(bits() & bit(kText))) return {};
+    if (isInlineForm()) return fullFormText(content_.text(), content_.textKey());
+    return detail()->text;
+}
+
+std::u16string ContentRecord::plainText() const
+{
+    return isInlineForm() ? getLocalString().getString(u"") : getTextString();
+}
+
+void ContentRecord::setText(const core::LocalWString& text)
+{
+    if (text.empty()) {
+        reset(kText);
+        return;
+    }
+    if (const std::optional<InlineText> single = inlineTextOf(text)) {
+        if (!isInlineForm()) {
+            bits() &= ~bit(kText);
+            compact();
+        }
+        if (isInlineForm()) {
+            content_.setText(single->text, single->key);
         } else {
-            r.setControl(readOldControl(ctx).get());
+            mutableDetail().text = fullFormText(std::u16string_view(single->text), single->key);
         }
+        bits() |= bit(kText);
+        return;
     }
-    if (bits & bit(kTypedValue)) {
-        core::TypedValue value;
-        value.deserialize(in);
-        r.setTypedValue(&value);
+    bits() &= ~bit(kText);
+    expand();
+    bits() |= bit(kText);
+    mutableDetail().text = core::FormattedString(text, false);
+}
+
+void ContentRecord::setTextString(std::u16string_view text)
+{
+    if (text.empty()) {
+        reset(kText);
+        return;
     }
-    if (bits & bit(kValue)) {
-        core::GenericValue value;
-        value.deserialize(in);
-        r.setValue(value);
+    // A parameter text set as one goes to the full form, where it is edited.
+    bits() &= ~bit(kText);
+    expand();
+    bits() |= bit(kText);
+    mutableDetail().text = core::FormattedString(core::LocalWString(u"", text), false);
+}
+
+void ContentRecord::setFormattedText(const core::FormattedString& text)
+{
+    if (text.empty()) {
+        reset(kText);
+        return;
     }
-    if (bits & bit(kDetailParameter)) r.setDetailParameter(in.getString());
-    if (bits & bit(kPictureParameter)) setPictureParameter(r, in.getString());
-    if (bits & bit(kText)) r.setText(readLocalText(ctx));
-    if (bits & bit(kNote)) {
-        r.setNote(readLocalText(ctx));
-        if (in.getBool()) {
-            core::ComPtr<INoteObject> note = createNoteObject();
-            ctx.readNoteObject(*note);
-            r.setNoteObject(std::move(note));
-        }
+    bits() &= ~bit(kText);
+    expand();
+    bits() |= bit(kText);
+    mutableDetail().text = text;
+}
+
+void ContentRecord::setTextForLanguage(ContentRecord& r, std::u16string_view languageCode,
+                                               std::u16string_view text)
+{
+    if (languageCode == core::kNeutralLanguageKey) {
+        r.setText(core::LocalWString(core::kNeutralLanguageKey, text));
+        return;
     }
-    if (!ownList) return;
-    // Only a record with a list of its own can tell whether a formatted text follows.
-    if ((bits & bit(kText)) && in.getComma() && (version < kFormattedFlagFrom || in.getBool())) {
-        core::FormattedString text;
-        text.deserialize(in);
-        ctx.rekeyFormattedString(text);
+    r.expand();
+    Detail& block = r.mutableDetail();
+    if (!(r.bits() & bit(kText))) block.text = core::FormattedString();
+    block.text.setString(languageCode, text);
+    if (block.text.empty()) {
+        r.reset(kText);
+    } else {
+        r.bits() |= bit(kText);
+    }
+}
+
+void ContentRecord::convertText(int mode, TextConverter& converter, ContentRecord& r)
+{
+    if (!r.hasProperty(kText)) return;
+    if (mode == 1) {
+        r.setTextString(converter.toPlainText(r));
+        return;
+    }
+    const std::u16string plain = r.plainText();
+    if (plain.empty()) {
+        r.reset(kText);
+    } else {
+        r.setText(converter.toLocalText(plain));
+    }
+}
+
+core::FormattedString ContentRecord::getTextCompat(const ContentRecord& r, int32_t compatibilityVersion)
+{
+    if (compatibilityVersion >= kFormattedTextCompatibilityVersion) return r.getFormattedText();
+    if (!r.hasProperty(kText)) return {};
+    return core::FormattedString(r.getLocalString(), false);
+}
+
+void ContentRecord::setTextCompat(ContentRecord& r, const core::FormattedString& text,
+                                          int32_t compatibilityVersion)
+{
+    if (compatibilityVersion < kFormattedTextCompatibilityVersion) {
+        r.setText(text.getPureData());
+    } else {
         r.setFormattedText(text);
     }
-    in.skipListContent();
-    in.getEndOfList();
+}
+
+// ---- Values, parameters and objects ---------------------------------------------------------
+
+core::Value ContentRecord::getValue() const
+{
+    if (isInlineForm()) return content_.value();
+    return detail()->value;
+}
+
+void ContentRecord::setValue(const core::Value& value)
+{
+    if (value.isUndefined()) {
+        bits() &= ~bit(kValue);
+        if (isInlineForm()) {
+            content_.setValue(core::Value());
+        } else {
+            mutableDetail().value.clear();
+            compact();
+        }
+        return;
+    }
+    bits() |= bit(kValue);
+    if (isInlineForm()) {
+        content_.setValue(value);
+    } else {
+        mutableDetail().value = value;
+        compact();
+    }
+}
+
+const core::TypedValue& ContentRecord::getTypedValue() const noexcept
+{
+    return isInlineForm() ? emptyTypedValue() : detail()->typedValue;
+}
+
+void ContentRecord::setTypedValue(const core::TypedValue* value)
+{
+    if (!value) {
+        bits() &= ~bit(kTypedValue);
+        if (!isInlineForm()) {
+            mutableDetail().typedValue = core::TypedValue();
+            compact();
+        }
+        return;
+    }
+    core::TypedValue copy = *value;  // value may live in the block that a detach replaces
+    expand();
+    mutableDetail().typedValue = std::move(copy);
+    bits() |= bit(kTypedValue);
+    compact();
+}
+
+const core::LocalWString& ContentRecord::getNote() const noexcept
+{
+    return isInlineForm() ? emptyLocalString() : detail()->note;
+}
+
+void ContentRecord::setNote(const core::LocalWString& note)
+{
+    if (note.empty()) {
+        bits() &= ~bit(kNote);
+        if (!isInlineForm()) {
+            mutableDetail().note = core::LocalWString();
+            compact();
+        }
+        return;
+    }
+    core::LocalWString copy = note;
+    expand();
+    mutableDetail().note = std::move(copy);
+    bits() |= bit(kNote);
+}
+
+std::u16string ContentRecord::getDetailParameter() const
+{
+    return isInlineForm() || !(bits() & bit(kDetailParameter)) ? std::u16string() : detail()->detailParameter;
+}
+
+void ContentRecord::setDetailParameter(std::u16string_view parameter)
+{
+    if (parameter.empty()) {
+        bits() &= ~bit(kDetailParameter);
+        if (!isInlineForm()) {
+            mutableDetail().detailParameter.clear();
+            compact();
+        }
+        return;
+    }
+    expand();
+    mutableDetail().detailParameter = parameter;
+    bits() |= bit(kDetailParameter);
+    compact();
+}
+
+std::u16string ContentRecord::getPictureParameter() const
+{
+    return isInlineForm() || !(bits() & bit(kPictureParameter)) ? std::u16string() : detail()->pictureParameter;
+}
+
+void ContentRecord::setPictureParameter(ContentRecord& r, std::u16string_view name)
+{
+    if (name.empty()) {
+        r.bits() &= ~bit(kPictureParameter);
+        if (!r.isInlineForm()) {
+            r.mutableDetail().pictureParameter.clear();
+            r.compact();
+        }
+        return;
+    }
+    r.expand();
+    r.mutableDetail().pictureParameter = name;
+    r.bits() |= bit(kPictureParameter);
+    r.compact();
+}
+
+core::ComPtr<core::IFile> ContentRecord::getControl() const
+{
+    return isInlineForm() ? nullptr : detail()->control;
+}
+
+void ContentRecord::setControl(core::IFile* control)
+{
+    if (!control) {
+        bits() &= ~bit(kControl);
+        if (!isInlineForm()) {
+            mutableDetail().control.reset();
+            compact();
+        }
+        return;
+    }
+    expand();
+    mutableDetail().control = core::ComPtr<core::IFile>(control);
+    bits() |= bit(kControl);
+    compact();
+}
+
+INoteObject* ContentRecord::getObject(const ContentRecord& r) noexcept
+{
+    return r.isInlineForm() ? nullptr : r.detail()->noteObject.get();
+}
+
+void ContentRecord::setNoteObject(core::ComPtr<INoteObject> note)
+{
+    if (!note && isInlineForm()) return;
+    expand();
+    Detail& block = mutableDetail();
+    block.noteObject = std::move(note);
+    block.noteObjectShared = false;
 }
 
 }  // namespace tabra

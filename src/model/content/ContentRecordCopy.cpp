@@ -1,13 +1,13 @@
 // Copying selected properties between content records and finding the properties on which two
 // records agree.
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/drawing/NoteObject.h"
 #include "model/format/CellFormat.h"
 
 namespace tabra {
 namespace {
 
-using B = DrawingItemProperties;
+using B = ContentRecord;
 
 // A fill type of 1 marks a parameter cell, whose text is compared as a plain string.
 constexpr uint32_t kParameterFillType = 1;
@@ -18,7 +18,7 @@ bool hasParameterFill(const CellFormat* format)
     return format && format->getProperty(kPropFillType, fillType) && fillType == kParameterFillType;
 }
 
-void copyProperty(const DrawingItemProperties& source, DrawingItemProperties& target, int property)
+void copyProperty(const ContentRecord& source, ContentRecord& target, int property)
 {
     switch (property) {
     case B::kControl: target.setControl(source.getControl().get()); break;
@@ -34,7 +34,7 @@ void copyProperty(const DrawingItemProperties& source, DrawingItemProperties& ta
 
 }  // namespace
 
-void DrawingItemProperties::assign(const DrawingItemProperties& source, DrawingItemProperties& target, uint32_t mask,
+void ContentRecord::assign(const ContentRecord& source, ContentRecord& target, uint32_t mask,
                                    bool onlyMissing, bool withNoteObject)
 {
     const uint32_t selected = mask != 0 ? mask : source.getPropertyBits();
@@ -59,7 +59,7 @@ void DrawingItemProperties::assign(const DrawingItemProperties& source, DrawingI
     }
 }
 
-uint32_t DrawingItemProperties::equals(const DrawingItemProperties& a, const DrawingItemProperties& b,
+uint32_t ContentRecord::equals(const ContentRecord& a, const ContentRecord& b,
                                        const CellFormat* format, const core::LocaleKeySet* compareOptions)
 {
     static const core::LocaleKeySet kEveryLanguage;

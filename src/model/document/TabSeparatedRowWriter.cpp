@@ -30,10 +30,10 @@ TabSeparatedRowWriter::TabSeparatedRowWriter(const TabSeparatedRowSource& source
 {
 }
 
-void TabSeparatedRowWriter::appendText(std::u16string& piece, const DrawingItemProperties& record)
+void TabSeparatedRowWriter::appendText(std::u16string& piece, const ContentRecord& record)
 {
     // Cells are read by the million: an inline text is read in place.
-    if (const std::optional<DrawingItemProperties::InlineTextView> text = record.inlineText()) {
+    if (const std::optional<ContentRecord::InlineTextView> text = record.inlineText()) {
         if (!text->text.empty() && language_.readsInlineKey(text->key)) appendTabSeparatedField(piece, text->text.units(scratch_));
         return;
     }
@@ -88,7 +88,7 @@ void TabSeparatedRowWriter::write(const TabSeparatedRowRange& range, uint64_t te
                 if (record.column < 0 || uint32_t(record.column) >= columns) break;
                 appendTabs(uint32_t(record.column) - column);
                 column = uint32_t(record.column);
-                if (record.properties.hasProperty(DrawingItemProperties::kText)) {
+                if (record.properties.hasProperty(ContentRecord::kText)) {
                     appendText(piece, record.properties);
                     check(0);
                     handOutFull();

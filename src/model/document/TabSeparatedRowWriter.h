@@ -47,7 +47,7 @@ public:
     void write(const TabSeparatedRowRange& range, uint64_t textBefore, const PieceOut& out);
 
 private:
-    void appendText(std::u16string& piece, const DrawingItemProperties& record);
+    void appendText(std::u16string& piece, const ContentRecord& record);
 
     const TabSeparatedRowSource& source_;
     TextLanguage language_;

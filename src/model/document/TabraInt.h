@@ -4,47 +4,15 @@
 // made by its class factory (createDocumentObject), standalone or aggregated into an outer
 // object, and final-constructed before it is handed out.
 //
-// The implementation is split by concern: TabraInt.cpp (construction, final construction,
-// closing, clearing, the interface map), TabraIntRows.cpp (rows, cells, the rows' column sets),
-// TabraIntRowSource.cpp (the row source and lazy row loading), TabraIntChangeState.cpp,
-// TabraIntPools.cpp (value and format pools), TabraIntPictures.cpp (the picture pool and the
-// picture context), TabraIntAreas.cpp (area algebra),
-// TabraIntMembers.cpp (members set and read as they are), TabraIntUndo.cpp (undo and redo),
-// TabraIntViews.cpp and TabraIntChanges.cpp (views and the empty object set),
-// TabraIntColumnSets.cpp, TabraIntColumnSetLookup.cpp, TabraIntColumnSetCopies.cpp and
-// TabraIntColumnSetFollowers.cpp (column sets), TabraIntColumnFormats.cpp (default, row and column
-// formats), TabraIntSizes.cpp, TabraIntSizeSetters.cpp and TabraIntContentWidth.cpp (row heights
-// and column widths), TabraIntGroups.cpp (row and column groups), TabraIntHiding.cpp (hiding and
-// showing rows and columns), TabraIntEffectiveFormat.cpp, TabraIntPrintSettings.cpp,
-// TabraIntOutput.cpp, TabraIntHeaderFooter.cpp, TabraIntPageMargins.cpp, TabraIntPaper.cpp (printing),
-// TabraIntViewSettings.cpp, TabraIntProperties.cpp and TabraIntCellFlags.cpp (document properties
-// and flags), TabraIntCompactMode.cpp, TabraIntSelection.cpp, TabraIntDrawings.cpp (drawings), TabraIntCellObjects.cpp (cell
-// objects and controls), TabraIntTexts.cpp (texts in the document's language), TabraIntValues.cpp
-// (cell values and display texts), TabraIntTemplateFill.cpp (filling from template parameters),
-// TabraIntTabSeparatedText.cpp, TabraIntClearing.cpp (clearing areas), TabraIntMergedAreas.cpp
-// and TabraIntMerging.cpp (merged areas),
-// TabraIntAreaFormats.cpp, TabraIntPageFlags.cpp, TabraIntCommonFormat.cpp and
-// TabraIntFormatImport.cpp (formats on areas and from other documents), TabraIntNamedAreas.cpp and
-// TabraIntRanges.cpp (named areas and live ranges), TabraIntAreaCopy.cpp (areas copied into
-// another document), TabraIntPageBreaks.cpp, TabraIntTemplateOutput.cpp and TabraIntCellsOutput.cpp
-// (template output), TabraIntFindReplace.cpp (find and replace, over model/search/),
-// TabraIntSplitting.cpp (splitting cells), TabraIntPrintArea.cpp (print area and repeated lines),
-// TabraIntInsertDelete.cpp and TabraIntShiftAdjust.cpp (inserting and deleting areas), and the
-// files named at the style remap below.
-// What the document does not carry out yet is listed in TabraIntNotImplemented.h.
+// The implementation is split by concern into the TabraInt*.cpp files of this folder, each named
+// after the operations it holds; the sections below name the file of each group. What the
+// document does not carry out yet is listed in TabraIntNotImplemented.h.
 //
-// The document's state lives in part objects, each with its own header, to which its operations
-// forward: the sheet's column sets (model/sheet/SheetColumnSets.h) and rows (RowStorage.h), the
-// groups (model/sheet/SheetGroups.h), the link to the row source (RowSourceLink.h), the value
-// pools (model/pool/DocumentPools.h) and the type entries (TypeEntries.h), the print setup
-// (model/settings/PrintSetup.h), the view state (DocumentViews.h), the document properties
-// (DocumentProperties.h), the style source
-// (StyleSource.h), the change tracking (ChangeTracking.h), the merged areas
-// (model/merge/MergedAreas.h), the drawings (model/drawing/SheetDrawings.h), the embedded tables
-// (model/table/EmbeddedTables.h), the controls
-// (model/control/DocumentControls.h), the named areas (model/area/NamedAreas.h), the live and
-// bound ranges (model/range/LiveRanges.h) and the undo history (model/undo/UndoHistory.h). A new
-// operation goes into the part it concerns; the document keeps the interfaces in their table order.
+// The document's state lives in part objects, each with its own header in the folder of its
+// concept (model/sheet, model/pool, model/settings, model/merge, model/drawing, model/table,
+// model/control, model/area, model/range, model/undo, and this folder for the document's own
+// parts), to which its operations forward. A new operation goes into the part it concerns; the
+// document keeps the interfaces in their table order.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -63,8 +31,8 @@
 #include "model/document/AreaShiftPlan.h"
 #include "model/document/ChangeTracking.h"
 #include "model/document/DocumentHostHandles.h"
-#include "model/document/DocumentProperties.h"
 #include "model/document/DocumentPagination.h"
+#include "model/document/DocumentProperties.h"
 #include "model/document/DocumentViews.h"
 #include "model/document/StreamedDocumentLinks.h"
 #include "model/document/StyleSource.h"
@@ -89,22 +57,22 @@
 #include "model/settings/PrintLayoutParams.h"
 #include "model/settings/PrintSetup.h"
 #include "model/settings/ViewSettings.h"
-#include "model/sheet/PageFlags.h"
 #include "model/sheet/ColumnSet.h"
+#include "model/sheet/PageFlags.h"
 #include "model/sheet/RowSourceLink.h"
 #include "model/sheet/RowStorage.h"
+#include "model/sheet/SheetColumnSets.h"
 #include "model/sheet/SheetGroups.h"
 #include "model/sheet/TemplateGroupStacks.h"
-#include "model/sheet/SheetColumnSets.h"
 #include "model/stream/LegacyTables.h"
 #include "model/stream/ListStorage.h"
 #include "model/table/EmbeddedTables.h"
+#include "model/text/ITemplateParameterLookup.h"
+#include "model/text/ITemplateParameters.h"
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/IChangeLog.h"
 #include "model/undo/UndoHistory.h"
 #include "model/zedo/ZedoElements.h"
-#include "model/text/ITemplateParameterLookup.h"
-#include "model/text/ITemplateParameters.h"
 
 namespace tabra {
 
@@ -272,7 +240,7 @@ public:
     void adoptRowCells(int32_t row, std::vector<CellRecord>&& records) override;
     void clearRow(int32_t row) override;
     int64_t* getOrAddRow(int32_t row) override;
-    void setCellContent(int32_t row, int32_t column, const DrawingItemProperties& properties) override;
+    void setCellContent(int32_t row, int32_t column, const ContentRecord& properties) override;
     bool removeCell(int32_t row, int32_t column) override;
     RowMap& getRowMap() override { return rows_.rowMap(); }
 
@@ -569,8 +537,8 @@ public:
     bool isOutputEnabled() override;
     // Header and footer parts (TabraIntHeaderFooter.cpp): an index outside 0..2 raises
     // core::IllegalArgumentException.
-    DrawingItemProperties& getHeaderPartAt(uint64_t index) override;
-    DrawingItemProperties& getFooterPartAt(uint64_t index) override;
+    ContentRecord& getHeaderPartAt(uint64_t index) override;
+    ContentRecord& getFooterPartAt(uint64_t index) override;
     void setHeaderPartFromCell(uint64_t index, CellFormatRef& cell) override;
     void setFooterPartFromCell(uint64_t index, CellFormatRef& cell) override;
     double calculateHeaderFooterHeight(int32_t which) override;
@@ -882,7 +850,7 @@ public:
     void assignCellValue(CellFormatRef& handle, const core::GenericValue& value, const int32_t* position) override;
     // Makes every cell of the area; an area of more than kMaxCellsPerEdit cells is refused (TabraException).
     void setAreaValue(const AreaRef& area, const core::GenericValue& value) override;
-    void refreshCellValueText(DrawingItemProperties& record, const CellFormat& format, const int32_t* position) override;
+    void refreshCellValueText(ContentRecord& record, const CellFormat& format, const int32_t* position) override;
     // The domain of the type pattern of the format's value type.
     core::TypeDomain getValueDomain(const CellFormat& format);
     bool getCellValue(const FormatPairView& view, core::TypedValue& out) override;
@@ -891,26 +859,26 @@ public:
     // memory only when the rows come from a distributed source, then the drawings.
     void refreshAllValueTexts();
     // The parameter names of one record for visitAllCells, in text order, duplicates included.
-    void collectTemplateParameterNames(DrawingItemProperties& record, const std::function<void(std::u16string_view)>& add);
+    void collectTemplateParameterNames(ContentRecord& record, const std::function<void(std::u16string_view)>& add);
     // The parameter names of every cell (rows in order, cells by column), then of every drawing.
     void collectTemplateParameters(ITemplateParameters& into);
 
     // ---- Document text and language (TabraIntTexts.cpp) ----------------------------------------
-    std::u16string& getText(std::u16string& out, const DrawingItemProperties& record) override;
+    std::u16string& getText(std::u16string& out, const ContentRecord& record) override;
     std::u16string& getLocalText(std::u16string& out, const core::LocalWString& text) override;
     std::u16string& getFormattedText(std::u16string& out, const core::FormattedString& text) override;
-    std::u16string& getTextThroughFormatted(std::u16string& out, const DrawingItemProperties& record) override;
+    std::u16string& getTextThroughFormatted(std::u16string& out, const ContentRecord& record) override;
     void setCurrentLanguage(std::u16string_view language) override;
     std::u16string& getSettingsCurrentLanguage(std::u16string& out) override;
-    void setRecordText(DrawingItemProperties& record, std::u16string_view text) override;
+    void setRecordText(ContentRecord& record, std::u16string_view text) override;
     void setLocalText(core::LocalWString& target, std::u16string_view text) override;
     void setFormattedText(core::FormattedString& target, std::u16string_view text) override;
-    void replaceFormattedText(DrawingItemProperties& record, std::u16string_view markup) override;
+    void replaceFormattedText(ContentRecord& record, std::u16string_view markup) override;
     void normalizeFormattedText(core::FormattedString& text) override;
     void encodeFormattedText(std::u16string& text) override;
-    std::u16string& getCellText(std::u16string& out, const DrawingItemProperties& record) override;
+    std::u16string& getCellText(std::u16string& out, const ContentRecord& record) override;
     // The record's text for the writing language becomes the text (output copies cells so).
-    void setRecordTextInLanguage(DrawingItemProperties& record, std::u16string_view text);
+    void setRecordTextInLanguage(ContentRecord& record, std::u16string_view text);
 
     // ---- Filling from template parameters (TabraIntTemplateFill.cpp) ---------------------------
     // Fills an output cell (position: column and row) or drawing (no position) of template output
@@ -948,10 +916,10 @@ public:
     void setGroupsColor(int32_t colorIndex) override;
     void setHeadersBackColor(int32_t colorIndex) override;
     void setHeadersColor(int32_t colorIndex) override;
-    void setHeaderPart(const DrawingItemProperties& part, uint32_t index) override;
-    void setFooterPart(const DrawingItemProperties& part, uint32_t index) override;
-    DrawingItemProperties& getHeaderPart(uint32_t index) override;
-    DrawingItemProperties& getFooterPart(uint32_t index) override;
+    void setHeaderPart(const ContentRecord& part, uint32_t index) override;
+    void setFooterPart(const ContentRecord& part, uint32_t index) override;
+    ContentRecord& getHeaderPart(uint32_t index) override;
+    ContentRecord& getFooterPart(uint32_t index) override;
     void setSaveContextFlag(bool flag) override { saveContextFlag_ = flag; }
     bool getSaveContextFlag() override { return saveContextFlag_; }
     void setViewsDirty(bool dirty) override { views_.setDirty(dirty); }
@@ -1036,7 +1004,7 @@ public:
     static void linkGroupChildren(GroupNode& node, const GroupTree::Nodes& nodes, size_t from, size_t to, bool sameColumnSet);
     // A header or footer part taken from source: its text (when it has one) re-keyed into this
     // document's languages, stored in target.
-    void convertHeaderFooterPartText(const DrawingItemProperties& part, DrawingItemProperties& target, ITabraDocument& source);
+    void convertHeaderFooterPartText(const ContentRecord& part, ContentRecord& target, ITabraDocument& source);
 
     // ---- Bound ranges and range listeners (TabraIntRanges.cpp) ---------------------------------
     void registerRangeListener(IRangeListener* listener) override;
@@ -1063,7 +1031,7 @@ public:
     bool matchText(std::u16string_view text, std::u16string_view pattern, uint32_t flags, std::u16string_view alternative) override;
     uint32_t countTextLines(std::u16string_view text) override;
     // Without kSearchByLanguage a presenter is required (core::IllegalArgumentException).
-    void replaceTextInCell(DrawingItemProperties& record, std::u16string_view pattern, uint32_t flags,
+    void replaceTextInCell(ContentRecord& record, std::u16string_view pattern, uint32_t flags,
                            std::u16string_view replacement, IUnknown* presenter, const std::u16string* language, int32_t* part,
                            std::u16string_view alternative) override;
     void replaceTextInLocalString(core::LocalWString& text, std::u16string_view pattern, uint32_t flags,
@@ -1092,7 +1060,7 @@ public:
     void splitCells(const AreaRef& area, bool byRows) override;
 
     // The name a parameter cell holds as its plain text.
-    static std::u16string parameterName(const DrawingItemProperties& record);
+    static std::u16string parameterName(const ContentRecord& record);
 
     // ---- The paper and the language code of the document's settings ----
     // The paper of the print settings (TabraIntPaper.cpp): a known paper's code and size; the
@@ -1199,7 +1167,7 @@ private:
     void fitSheetToDrawing(const CellArea& area);
     // Cell objects (TabraIntCellObjects.cpp): the note object of a cell record, made when absent,
     // placed at the cell and registered under it.
-    core::ComPtr<IUnknown> registerCellObject(DrawingItemProperties& record, int32_t row, int32_t column);
+    core::ComPtr<IUnknown> registerCellObject(ContentRecord& record, int32_t row, int32_t column);
 
     // The attached view as the host's full view, or null.
     IAttachedView* hostView() const noexcept { return views_.hostView(); }
@@ -1357,7 +1325,7 @@ private:
     void spreadFirstCellsOverRowBand(int32_t firstRow, int32_t lastRow);
     void spreadFirstCellsOverColumnBand(int32_t firstColumn, int32_t lastColumn, ColumnSet& set);
     void spreadStrip(const core::Rect& strip, bool markFirstCell);
-    void placeCellObject(const DrawingItemProperties& content, int32_t row, int32_t column);
+    void placeCellObject(const ContentRecord& content, int32_t row, int32_t column);
     void removeRectanglesMetByMerge(const core::Rect& area);
     void fitNamedAreasToMerge(const AreaRef& merged);
     void refitMergesToRows(int32_t firstRow, int32_t lastRow);
@@ -1398,7 +1366,7 @@ private:
     void copyDrawingsOfArea(TabraInt& target, const AreaRef& area, const core::Rect& bounds);
     void copyGroups(TabraInt& target, bool columns);
     // A header or footer part whose format is the target's copy of its format.
-    DrawingItemProperties partWithTargetFormat(TabraInt& target, const DrawingItemProperties& part);
+    ContentRecord partWithTargetFormat(TabraInt& target, const ContentRecord& part);
     void copyNamedItems(TabraInt& target, const AreaRef& area, const core::Rect& bounds);
     // A copy of the table of an embedded-table item added to the target at the area.
     void copyEmbeddedTableTo(TabraInt& target, const NamedAreaRef& item, const AreaRef& area);
@@ -1410,11 +1378,11 @@ private:
     void putRowColumnSets(CellsOutput& out);
     void putRowsAndCells(CellsOutput& out);
     void putRowFormat(CellsOutput& out, uint64_t sourceFormat, int64_t& rowFormat);
-    void putCell(CellsOutput& out, const DrawingItemProperties& source, DrawingItemProperties& target,
+    void putCell(CellsOutput& out, const ContentRecord& source, ContentRecord& target,
                  const CellFormat& rowFormat, int32_t row, int32_t column);
-    void putCellContent(CellsOutput& out, const DrawingItemProperties& source, DrawingItemProperties& target,
+    void putCellContent(CellsOutput& out, const ContentRecord& source, ContentRecord& target,
                         const CellFormat& sourceFormat, const CellFormat& targetFormat, int32_t row, int32_t column);
-    void putNoteObject(CellsOutput& out, const DrawingItemProperties& source, DrawingItemProperties& target, bool rekey);
+    void putNoteObject(CellsOutput& out, const ContentRecord& source, ContentRecord& target, bool rekey);
     void putColumnFormats(CellsOutput& out);
     void putDefaultColumnSet(CellsOutput& out);
     void putNamedItems(CellsOutput& out, int32_t namedAreaMode);
@@ -1448,9 +1416,9 @@ private:
     void setPageSettingMm(int32_t index, double millimetres);
     // Header and footer: the part of the header (which 0) or footer, whether it is shown, a part
     // taken from a cell with its format added to the pool.
-    DrawingItemProperties& headerFooterPart(int32_t which, uint32_t index);
+    ContentRecord& headerFooterPart(int32_t which, uint32_t index);
     bool isHeaderFooterEnabled(int32_t which);
-    void setPartFromCell(DrawingItemProperties& part, CellFormatRef& cell);
+    void setPartFromCell(ContentRecord& part, CellFormatRef& cell);
     // Whether the header's or footer's texts fit the allowed size and, with the printer's border,
     // the room of its margin; whether the side margins leave the printer's border.
     bool headerFooterFitsRoom(int32_t which, double allowed, double room);

@@ -192,8 +192,8 @@ void TabraInt::copyRowsAndCells(TabraInt& target, const core::Rect& bounds)
             if (cell.column >= columnCount) break;
             // The copy has a note object of its own: one shared with this document would change
             // with the target's.
-            DrawingItemProperties& record = targetCells.getOrAdd(cell.column).properties;
-            DrawingItemProperties::assign(cell.properties, record, DrawingItemProperties::kAllProperties, false, true);
+            ContentRecord& record = targetCells.getOrAdd(cell.column).properties;
+            ContentRecord::assign(cell.properties, record, ContentRecord::kAllProperties, false, true);
             record.setFormatIndex(cell.properties.getFormatIndex());
             lastColumn = cell.column;
         }
@@ -216,7 +216,7 @@ void TabraInt::copyEffectiveCells(TabraInt& target, const core::Rect& bounds, Co
         for (int32_t column = bounds.left; column < bounds.right; ++column) {
             CellAccessor cell;
             getEffectiveCell(row, column, cell, false, true, false);
-            DrawingItemProperties& record = targetCells.getOrAdd(column - bounds.left).properties;
+            ContentRecord& record = targetCells.getOrAdd(column - bounds.left).properties;
             record = cell.content;
             CellFormatRef handle(&record, &cell.format);
             if (cell.format.hasProperty(kPropPicIndex))
@@ -236,8 +236,8 @@ void TabraInt::copyCellsOfSet(TabraInt& target, const core::Rect& bounds, Column
         const int32_t targetRow = row - bounds.top;
         for (const CellRecord& cell : cells->records()) {
             if (cell.column < bounds.left || cell.column >= bounds.right) continue;
-            DrawingItemProperties& record = target.getOrAddRowCells(targetRow).getOrAdd(cell.column - bounds.left).properties;
-            DrawingItemProperties::assign(cell.properties, record, DrawingItemProperties::kAllProperties, false, true);
+            ContentRecord& record = target.getOrAddRowCells(targetRow).getOrAdd(cell.column - bounds.left).properties;
+            ContentRecord::assign(cell.properties, record, ContentRecord::kAllProperties, false, true);
             record.setFormatIndex(cell.properties.getFormatIndex());
         }
         target.ensureColumnCountOfRow(targetRow, bounds.right - bounds.left);
@@ -309,12 +309,12 @@ void TabraInt::copyGroups(TabraInt& target, bool columns)
     target.setGroupNodes(columns, copies);
 }
 
-DrawingItemProperties TabraInt::partWithTargetFormat(TabraInt& target, const DrawingItemProperties& part)
+ContentRecord TabraInt::partWithTargetFormat(TabraInt& target, const ContentRecord& part)
 {
     const CellFormat& record = *getFormat(part.getFormatIndex());
     CellFormat imported = record;
     target.importFormatFromDocument(imported, this, record, false, kTranslateAllProperties);
-    DrawingItemProperties copy = part;
+    ContentRecord copy = part;
     copy.setFormatIndex(static_cast<uint64_t>(target.addFormat(imported)));
     return copy;
 }

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/Font.h"
-#include "model/interface/IDocumentText.h"
 #include "model/document/TabraInt.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
+#include "model/interface/IDocumentText.h"
 #include "model/sheet/EditLimits.h"
 
 namespace tabra {
@@ -57,7 +57,7 @@ class DocumentTextConverter final : public TextConverter {
 public:
     explicit DocumentTextConverter(IDocumentText& text) : text_(text) {}
 
-    std::u16string toPlainText(const DrawingItemProperties& record) override
+    std::u16string toPlainText(const ContentRecord& record) override
     {
         std::u16string out;
         return text_.getText(out, record);
@@ -111,15 +111,15 @@ public:
     void toCell(int32_t row, int32_t column, CellFormatRef& cell, bool formatOnly)
     {
         document_.markCellChanged(row, column);
-        DrawingItemProperties& content = *cell.owner();
+        ContentRecord& content = *cell.owner();
         if (selects(kPropFillType) && (cell.format().fillType() == kParameterFillType) != (format_.fillType() == kParameterFillType)) {
             DocumentTextConverter converter(document_);
-            DrawingItemProperties::convertText(format_.fillType() == kParameterFillType ? 1 : 0, converter, content);
+            ContentRecord::convertText(format_.fillType() == kParameterFillType ? 1 : 0, converter, content);
         }
         uint32_t controlType = 0;
         if (selects(kPropControlType) && (mask_ & kKeepControlBit) == 0 && format_.getProperty(kPropControlType, controlType) &&
             cell.format().storedValue(kPropControlType) != format_.storedValue(kPropControlType))
-            content.reset(DrawingItemProperties::kControl);
+            content.reset(ContentRecord::kControl);
         const uint64_t mask = (formatOnly ? mask_ & kFormatPartOfCombinedMask : mask_) & ~kSizeProperties;
         if (mask != 0) applyCellProperties(source_, cell, mask, fillOnly_);
         document_.applyRecordFormat(cell);

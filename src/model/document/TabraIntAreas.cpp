@@ -26,7 +26,7 @@ constexpr uint64_t kUsedCellProperties =
 // The column format properties that make every cell of the column used.
 constexpr uint64_t kUsedColumnProperties = propertyBit(kPropAutoWidthCalculation) | propertyBit(kPropWidthWeightFactor);
 
-bool hasVisibleText(const DrawingItemProperties& record)
+bool hasVisibleText(const ContentRecord& record)
 {
     const core::LocalWString text = record.getLocalString();
     return std::any_of(text.content().begin(), text.content().end(), [](const core::LocalWString::Entry& entry) {
@@ -79,7 +79,7 @@ core::Rect& TabraInt::getUsedRect(core::Rect& out, const AreaRef& area)
             for (const CellRecord& cell : cells->records()) {
                 if (cell.column < bounds.left || cell.column >= bounds.right) continue;
                 const uint64_t otherProperties =
-                    cell.properties.getPropertyBits() & ~DrawingItemProperties::bit(DrawingItemProperties::kText);
+                    cell.properties.getPropertyBits() & ~ContentRecord::bit(ContentRecord::kText);
                 const uint64_t formatProperties = getFormat(cell.properties.getFormatIndex())->mask();
                 special[cell.column] = (formatProperties & kUsedCellProperties) != 0 || otherProperties != 0 ||
                                        hasVisibleText(cell.properties);

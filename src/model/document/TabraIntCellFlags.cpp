@@ -21,9 +21,9 @@ std::optional<uint32_t> propertyValue(const CellFormat& format, int property)
     return value;
 }
 
-bool valueOf(const DrawingItemProperties& record, core::Value* out)
+bool valueOf(const ContentRecord& record, core::Value* out)
 {
-    if (!record.hasProperty(DrawingItemProperties::kValue)) return false;
+    if (!record.hasProperty(ContentRecord::kValue)) return false;
     if (out) *out = record.getValue();
     return true;
 }

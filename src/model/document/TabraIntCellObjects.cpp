@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/interface/AttachedView.h"
 #include "model/document/TabraInt.h"
 #include "model/drawing/NoteObject.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
+#include "model/interface/AttachedView.h"
 
 namespace tabra {
 
@@ -43,9 +43,9 @@ void TabraInt::applyNoteFormat(INoteObject& note, const CellFormat& format)
         item->getContent().setFormatIndex(static_cast<uint64_t>(addFormat(format)));
 }
 
-core::ComPtr<IUnknown> TabraInt::registerCellObject(DrawingItemProperties& record, int32_t row, int32_t column)
+core::ComPtr<IUnknown> TabraInt::registerCellObject(ContentRecord& record, int32_t row, int32_t column)
 {
-    const core::ComPtr<INoteObject> note = DrawingItemProperties::ensureObject(*this, record);
+    const core::ComPtr<INoteObject> note = ContentRecord::ensureObject(*this, record);
     core::ComPtr<IUnknown> object(static_cast<IUnknown*>(note.get()));
     updateCellKeepingState(object.get(), column, row);
     cellObjects_[CellPosition{column, row}] = object;
@@ -74,7 +74,7 @@ void TabraInt::indexCellObjects(const AreaRef& area)
         CellVector* cells = nullptr;
         if (!getRowCells(row, cells)) continue;
         for (const CellRecord& record : cells->records())
-            if (lines.takesColumn(record.column) && record.properties.hasProperty(DrawingItemProperties::kNote))
+            if (lines.takesColumn(record.column) && record.properties.hasProperty(ContentRecord::kNote))
                 noted.push_back(CellPosition{record.column, row});
     }
     for (const CellPosition& position : noted) {
@@ -105,7 +105,7 @@ void TabraInt::updateCellTextFromObject(IUnknown* object, bool skipEmpty)
     markCellChanged(row, column);
     CellFormatRef cell(nullptr, nullptr);
     getOrAddCell(cell, row, column);
-    DrawingItemProperties::syncNoteFromControl(skipEmpty, *cell.owner());
+    ContentRecord::syncNoteFromControl(skipEmpty, *cell.owner());
 }
 
 void TabraInt::collectControlCells(std::vector<CellPosition>& out)
@@ -116,8 +116,8 @@ void TabraInt::collectControlCells(std::vector<CellPosition>& out)
         CellVector* cells = nullptr;
         if (!getRowCells(row, cells)) continue;
         for (const CellRecord& record : cells->records()) {
-            const DrawingItemProperties& properties = record.properties;
-            if (properties.hasProperty(DrawingItemProperties::kControl) ||
+            const ContentRecord& properties = record.properties;
+            if (properties.hasProperty(ContentRecord::kControl) ||
                 getFormat(properties.getFormatIndex())->hasProperty(kPropControlType))
                 out.push_back(CellPosition{record.column, row});
         }

@@ -29,7 +29,7 @@ constexpr uint64_t contentBit(int property) noexcept
 // The content-record properties (presence bits) that mask carries.
 uint32_t contentMaskOf(uint64_t mask) noexcept
 {
-    return static_cast<uint32_t>(mask >> PutAreaOptions::kFirstContentBit) & DrawingItemProperties::kAllProperties;
+    return static_cast<uint32_t>(mask >> PutAreaOptions::kFirstContentBit) & ContentRecord::kAllProperties;
 }
 
 uint32_t fillTypeOf(const CellFormat& format) noexcept
@@ -44,10 +44,10 @@ bool hasNonZero(const CellFormat& format, int property) noexcept
 }
 
 // Whether template parameters have something to fill in a record of that format.
-bool isTemplateRecord(const CellFormat& format, const DrawingItemProperties& record) noexcept
+bool isTemplateRecord(const CellFormat& format, const ContentRecord& record) noexcept
 {
-    return fillTypeOf(format) != 0 || record.hasProperty(DrawingItemProperties::kDetailParameter) ||
-           record.hasProperty(DrawingItemProperties::kPictureParameter);
+    return fillTypeOf(format) != 0 || record.hasProperty(ContentRecord::kDetailParameter) ||
+           record.hasProperty(ContentRecord::kPictureParameter);
 }
 
 }  // namespace
@@ -72,8 +72,8 @@ struct TabraInt::CellsOutput {
         }
         formatMask = mask & PutAreaOptions::kAllFormatBits;
         contentMask = contentMaskOf(mask);
-        rekeyTexts = convert && (contentMask & (DrawingItemProperties::bit(DrawingItemProperties::kText) |
-                                                DrawingItemProperties::bit(DrawingItemProperties::kNote))) != 0;
+        rekeyTexts = convert && (contentMask & (ContentRecord::bit(ContentRecord::kText) |
+                                                ContentRecord::bit(ContentRecord::kNote))) != 0;
         if (formatMask == PutAreaOptions::kAllFormatBits) formatMap = from.getFormatMapToDocument(&target, convert ? 1 : 0);
         if (rekeyTexts) {
             sourceText = core::query<IDocumentText>(static_cast<IUnknown*>(&from));
@@ -258,7 +258,7 @@ void TabraInt::putRowFormat(CellsOutput& out, uint64_t sourceFormat, int64_t& ro
     if (hasNonZero(*getFormat(static_cast<uint64_t>(rowFormat)), kPropWidth)) invalidatePageExtent();
 }
 
-void TabraInt::putCell(CellsOutput& out, const DrawingItemProperties& source, DrawingItemProperties& target,
+void TabraInt::putCell(CellsOutput& out, const ContentRecord& source, ContentRecord& target,
                        const CellFormat& rowFormat, int32_t row, int32_t column)
 {
     const uint64_t sourceIndex = source.getFormatIndex();
@@ -285,7 +285,7 @@ void TabraInt::putCell(CellsOutput& out, const DrawingItemProperties& source, Dr
         fillFromTemplateParameters(handle, out.parameters.get(), position);
         pooled = false;
     }
-    if ((out.mask & contentBit(DrawingItemProperties::kNote)) && target.hasProperty(DrawingItemProperties::kNote)) {
+    if ((out.mask & contentBit(ContentRecord::kNote)) && target.hasProperty(ContentRecord::kNote)) {
         markChanged(kMarkChanged);
         registerCellObject(target, row, column);
     }
@@ -295,10 +295,10 @@ void TabraInt::putCell(CellsOutput& out, const DrawingItemProperties& source, Dr
         applyRecordFormat(handle);
 }
 
-void TabraInt::putCellContent(CellsOutput& out, const DrawingItemProperties& source, DrawingItemProperties& target,
+void TabraInt::putCellContent(CellsOutput& out, const ContentRecord& source, ContentRecord& target,
                               const CellFormat& sourceFormat, const CellFormat& targetFormat, int32_t row, int32_t column)
 {
-    using P = DrawingItemProperties;
+    using P = ContentRecord;
     const uint32_t textAndNote = P::bit(P::kText) | P::bit(P::kNote);
     const uint32_t copied = out.rekeyTexts ? out.contentMask & ~textAndNote : out.contentMask;
     if (copied != 0) P::assign(source, target, copied, false, false);
@@ -345,13 +345,13 @@ void TabraInt::putCellContent(CellsOutput& out, const DrawingItemProperties& sou
     }
 }
 
-void TabraInt::putNoteObject(CellsOutput& out, const DrawingItemProperties& source, DrawingItemProperties& target, bool rekey)
+void TabraInt::putNoteObject(CellsOutput& out, const ContentRecord& source, ContentRecord& target, bool rekey)
 {
-    const core::ComPtr<DrawingItem> sourceNote = DrawingItem::from(DrawingItemProperties::getObject(source));
+    const core::ComPtr<DrawingItem> sourceNote = DrawingItem::from(ContentRecord::getObject(source));
     if (!sourceNote) return;
     DrawingChange copy;
     importDrawingFormatFromDocument(copy, &out.source, sourceNote.get(), rekey, kTranslateAllProperties);
-    const core::ComPtr<DrawingItem> note = DrawingItem::from(DrawingItemProperties::ensureObject(*this, target).get());
+    const core::ComPtr<DrawingItem> note = DrawingItem::from(ContentRecord::ensureObject(*this, target).get());
     if (!note) return;
     note->assignFrom(*copy.drawing());
     if (note->getAutoSize()) setAutoSizePending(true);

@@ -15,11 +15,11 @@ namespace tabra {
 namespace {
 
 constexpr uint64_t kEverything = ~uint64_t{0};
-constexpr uint64_t kNoteBit = uint64_t{1} << (kContentMaskShift + DrawingItemProperties::kNote);
+constexpr uint64_t kNoteBit = uint64_t{1} << (kContentMaskShift + ContentRecord::kNote);
 
 uint32_t contentPart(uint64_t mask) noexcept
 {
-    return static_cast<uint32_t>(mask >> kContentMaskShift) & DrawingItemProperties::kAllProperties;
+    return static_cast<uint32_t>(mask >> kContentMaskShift) & ContentRecord::kAllProperties;
 }
 
 void removeProperties(CellFormat& format, uint64_t formatMask) noexcept
@@ -138,7 +138,7 @@ void TabraInt::clearArea(const AreaRef& area, uint64_t mask, bool removeNamedAre
     }
 
     const uint32_t contentMask = contentPart(mask);
-    const DrawingItemProperties nothing;
+    const ContentRecord nothing;
     for (int32_t row : cellRows()) {
         CellVector* cells = nullptr;
         if (!getRowCells(row, cells)) continue;
@@ -146,7 +146,7 @@ void TabraInt::clearArea(const AreaRef& area, uint64_t mask, bool removeNamedAre
         for (auto it = first; it != last; ++it) {
             markCellChanged(row, it->column);
             CellFormatRef cell(&it->properties, getFormat(it->properties.getFormatIndex()));
-            if (contentMask != 0) DrawingItemProperties::assign(nothing, it->properties, contentMask, false, false);
+            if (contentMask != 0) ContentRecord::assign(nothing, it->properties, contentMask, false, false);
             if (formatMask != 0) removeProperties(cell.format(), formatMask);
             applyRecordFormat(cell);
         }

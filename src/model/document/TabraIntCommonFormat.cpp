@@ -16,10 +16,10 @@ namespace {
 constexpr uint64_t kEverythingAgrees = ~uint64_t{0};
 
 // Where two items agree: their content records shifted above the format bits, and their formats.
-uint64_t agreementOf(const DrawingItemProperties& a, const DrawingItemProperties& b, const CellFormat& formatA,
+uint64_t agreementOf(const ContentRecord& a, const ContentRecord& b, const CellFormat& formatA,
                      const CellFormat& formatB)
 {
-    const uint64_t records = DrawingItemProperties::equals(a, b, &formatB, nullptr) & 0xFFFFu;
+    const uint64_t records = ContentRecord::equals(a, b, &formatB, nullptr) & 0xFFFFu;
     return (records << kContentMaskShift) | (CellFormat::equalMask(formatA, formatB) & kFormatPartOfCombinedMask);
 }
 
@@ -47,7 +47,7 @@ uint64_t TabraInt::getAreaCommonFormat(const AreaRef& area, CellAccessor& out, u
     const bool ownRowsOnly = kind == AreaKind::Columns || kind == AreaKind::Rectangle;
 
     out.format.clear();
-    out.content = DrawingItemProperties();
+    out.content = ContentRecord();
     core::Font referenceFont;
     if (fontDifference) *fontDifference = 0;
     const auto compareFont = [&](int32_t row, int32_t column) {
@@ -145,7 +145,7 @@ uint64_t TabraInt::getDrawingsCommonFormat(const DrawingList& drawings, DrawingC
     uint64_t agreement = kEverythingAgrees;
     for (size_t i = 1; i < drawings.size(); ++i) {
         if (!drawings[i]) continue;
-        const DrawingItemProperties& content = drawings[i]->getContent();
+        const ContentRecord& content = drawings[i]->getContent();
         const CellFormat& format = *getFormat(content.getFormatIndex());
         agreement &= agreementOf(first.getContent(), content, out.format(), format);
         fontDifference |= core::fonts_diff(referenceFont, fontOf(format));

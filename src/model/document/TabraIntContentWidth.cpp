@@ -38,7 +38,7 @@ int32_t TabraInt::measureColumnContentWidth(int32_t row, int32_t column)
 int32_t TabraInt::measureCellContentWidth(int32_t row, int32_t column, IMeasureContext& context)
 {
     FormatPairView cell;
-    if (!findCell(row, column, cell) || !cell.first()->hasProperty(DrawingItemProperties::kText)) return -1;
+    if (!findCell(row, column, cell) || !cell.first()->hasProperty(ContentRecord::kText)) return -1;
     std::u16string text;
     if (getText(text, *cell.first()).empty()) return -1;
 

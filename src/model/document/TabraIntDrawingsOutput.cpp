@@ -15,7 +15,7 @@ namespace tabra {
 
 namespace {
 
-using P = DrawingItemProperties;
+using P = ContentRecord;
 
 // The code of a document's language: its language code when it has one, else the code of its
 // current language (the identifier itself when the settings do not list it).

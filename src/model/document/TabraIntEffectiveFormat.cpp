@@ -90,13 +90,13 @@ void TabraInt::getEffectiveCellFormat(int32_t row, int32_t column, CellFormat& o
 void TabraInt::getEffectiveCell(int32_t row, int32_t column, CellAccessor& out, bool resolveAlignment, bool copyObjects,
                                 bool mirror)
 {
-    out.content = DrawingItemProperties();
+    out.content = ContentRecord();
     MergedFormatKey key;
     const CellRecord* cell = effectiveLevels(row, column, key);
     if (cell) key.cellIndex = static_cast<int64_t>(cell->properties.getFormatIndex());
     mergeEffectiveFormat(key, out.format);
     if (!cell) return;
-    DrawingItemProperties::assign(cell->properties, out.content, DrawingItemProperties::kAllProperties, false, copyObjects);
+    ContentRecord::assign(cell->properties, out.content, ContentRecord::kAllProperties, false, copyObjects);
     out.content.setFormatIndex(cell->properties.getFormatIndex());
     if (resolveAlignment) out.format.setProperty(kPropHorizontalAlignment, getEffectiveHorizontalAlignment(out, mirror));
 }
@@ -136,8 +136,8 @@ uint32_t TabraInt::getEffectiveHorizontalAlignment(const FormatPairView& cell, b
 
     // Automatic: numbers to the right, everything else to the reading side.
     const uint32_t readingSide = mirror && textDirection_ != 0 ? kAlignRight : kAlignLeft;
-    const DrawingItemProperties* content = cell.first();
-    if (content && content->hasProperty(DrawingItemProperties::kTypedValue))
+    const ContentRecord* content = cell.first();
+    if (content && content->hasProperty(ContentRecord::kTypedValue))
         return isNumberType(content->getTypedValue().value()) ? kAlignRight : readingSide;
     uint32_t valueType = 0;
     if (format && format->getProperty(kPropValueType, valueType)) {
@@ -167,14 +167,14 @@ int32_t TabraInt::deepestRowGroupLevel(int32_t row)
 bool TabraInt::isCellMarkedIncomplete(const FormatPairView& cell)
 {
     const CellFormat* format = cell.second();
-    const DrawingItemProperties* content = cell.first();
+    const ContentRecord* content = cell.first();
     const bool marked = format && flagSet(*format, kPropMarkIncomplete);
     if (!format || !flagSet(*format, kPropAutoMarkIncomplete)) return marked;
     if (flagSet(*format, kPropContainsValue)) {
-        if (!content || !content->hasProperty(DrawingItemProperties::kTypedValue)) return true;
+        if (!content || !content->hasProperty(ContentRecord::kTypedValue)) return true;
         return !core::value_is_filled_ext(content->getTypedValue()) || marked;
     }
-    if (!content || !content->hasProperty(DrawingItemProperties::kText)) return true;
+    if (!content || !content->hasProperty(ContentRecord::kText)) return true;
     std::u16string text;
     return getText(text, *content).empty() || marked;
 }

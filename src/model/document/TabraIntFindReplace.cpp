@@ -17,7 +17,7 @@ namespace tabra {
 
 namespace {
 
-using Property = DrawingItemProperties::Property;
+using Property = ContentRecord::Property;
 
 // detailsUse (19) value of records whose value stands for details not to step to.
 constexpr uint32_t kDetailsNotUsed = 2;
@@ -141,7 +141,7 @@ bool TabraInt::findTextInCell(const FormatPairView& cell, std::u16string_view pa
                               std::u16string_view alternative)
 {
     const core::ComPtr<IDocumentText> given = textInterfaceOf(presenter, u"findTextInCell");
-    const DrawingItemProperties* record = cell.first();
+    const ContentRecord* record = cell.first();
     if (!record) return false;
     const CellFormat none;
     const CellFormat& format = cell.second() ? *cell.second() : none;
@@ -152,7 +152,7 @@ bool TabraInt::findTextInCell(const FormatPairView& cell, std::u16string_view pa
     return matched;
 }
 
-void TabraInt::replaceTextInCell(DrawingItemProperties& record, std::u16string_view pattern, uint32_t flags,
+void TabraInt::replaceTextInCell(ContentRecord& record, std::u16string_view pattern, uint32_t flags,
                                  std::u16string_view replacement, IUnknown* presenter, const std::u16string* language,
                                  int32_t* part, std::u16string_view alternative)
 {
@@ -176,7 +176,7 @@ bool TabraInt::findText(std::u16string_view pattern, uint32_t flags, core::Point
     const std::u16string resumeLanguage = startLanguage ? *startLanguage : std::u16string();
     if (startLanguage) startLanguage->clear();
     int32_t matchedPart = kNoPart;
-    const auto searchRecord = [&](const DrawingItemProperties& record, const CellFormat& format, int32_t after,
+    const auto searchRecord = [&](const ContentRecord& record, const CellFormat& format, int32_t after,
                                   bool withStartLanguage) {
         std::u16string language = withStartLanguage ? resumeLanguage : std::u16string();
         matchedPart = after;
@@ -194,7 +194,7 @@ bool TabraInt::findText(std::u16string_view pattern, uint32_t flags, core::Point
     };
     const auto testDrawing = [&](DrawingItem& drawing, SearchWalk::Visit visit) {
         if (visit == SearchWalk::Visit::Resume && resumeLanguage.empty()) return false;
-        const DrawingItemProperties& record = drawing.getContent();
+        const ContentRecord& record = drawing.getContent();
         return searchRecord(record, *getFormat(record.getFormatIndex()), kNoPart, visit == SearchWalk::Visit::Resume);
     };
     const SearchWalk::Hit hit = setup.walk.run(setup.start, testCell, testDrawing);
@@ -207,7 +207,7 @@ bool TabraInt::findValue(const core::Value& value, uint32_t flags, core::Point* 
                          uint32_t* drawingId)
 {
     SearchSetup setup(*this, searchArea(*this, area, u"findValue"), flags, position, drawingId, false);
-    const auto matches = [&](const DrawingItemProperties& record) {
+    const auto matches = [&](const ContentRecord& record) {
         if (getFormat(record.getFormatIndex())->hasProperty(kPropContainsValue) && record.getTypedValue().equals(value))
             return true;
         return record.hasProperty(Property::kValue) && record.getValue().equals(value);
@@ -227,7 +227,7 @@ bool TabraInt::findValue(const core::Value& value, uint32_t flags, core::Point* 
 bool TabraInt::findNextMarkedDrawing(uint32_t flags, core::Point* position, uint32_t* drawingId)
 {
     SearchSetup setup(*this, searchArea(*this, nullptr, u"findNextMarkedDrawing"), flags, position, drawingId, false);
-    const auto holdsDetails = [&](const DrawingItemProperties& record) {
+    const auto holdsDetails = [&](const ContentRecord& record) {
         return record.hasProperty(Property::kValue) && hasDetailsToUse(*getFormat(record.getFormatIndex()));
     };
     const auto testCell = [&](const core::Point& cell, SearchWalk::Visit) {
@@ -238,7 +238,7 @@ bool TabraInt::findNextMarkedDrawing(uint32_t flags, core::Point* position, uint
     const auto testDrawing = [&](DrawingItem& drawing, SearchWalk::Visit visit) {
         if (visit == SearchWalk::Visit::Resume || isDrawingHidden(&drawing)) return false;
         uint32_t editable = 0;
-        const DrawingItemProperties& record = drawing.getContent();
+        const ContentRecord& record = drawing.getContent();
         if (getFormat(record.getFormatIndex())->getProperty(kPropProtection, editable) && editable != 0) return true;
         return holdsDetails(record);
     };

@@ -9,9 +9,9 @@
 
 namespace tabra {
 
-DrawingItemProperties& TabraInt::getHeaderPartAt(uint64_t index) { return printSetup_.headerPart(index); }
+ContentRecord& TabraInt::getHeaderPartAt(uint64_t index) { return printSetup_.headerPart(index); }
 
-DrawingItemProperties& TabraInt::getFooterPartAt(uint64_t index) { return printSetup_.footerPart(index); }
+ContentRecord& TabraInt::getFooterPartAt(uint64_t index) { return printSetup_.footerPart(index); }
 
 void TabraInt::setHeaderPartFromCell(uint64_t index, CellFormatRef& cell)
 {
@@ -23,16 +23,16 @@ void TabraInt::setFooterPartFromCell(uint64_t index, CellFormatRef& cell)
     setPartFromCell(printSetup_.footerPart(index), cell);
 }
 
-void TabraInt::setPartFromCell(DrawingItemProperties& part, CellFormatRef& cell)
+void TabraInt::setPartFromCell(ContentRecord& part, CellFormatRef& cell)
 {
-    DrawingItemProperties taken = cell.owner() ? *cell.owner() : DrawingItemProperties();
+    ContentRecord taken = cell.owner() ? *cell.owner() : ContentRecord();
     taken.setFormatIndex(static_cast<uint64_t>(addFormat(cell.format())));
     markChanged(kMarkChanged);
     part = std::move(taken);
     invalidateViews();
 }
 
-DrawingItemProperties& TabraInt::headerFooterPart(int32_t which, uint32_t index)
+ContentRecord& TabraInt::headerFooterPart(int32_t which, uint32_t index)
 {
     return isPageHeader(which) ? printSetup_.headerPart(index) : printSetup_.footerPart(index);
 }
@@ -49,8 +49,8 @@ double TabraInt::calculateHeaderFooterHeight(int32_t which)
 {
     if (!isHeaderFooterEnabled(which)) return 0;
     for (uint32_t index = 0; index < PrintSetup::kPartCount; ++index) {
-        const DrawingItemProperties& part = headerFooterPart(which, index);
-        if (!part.hasProperty(DrawingItemProperties::kText)) continue;
+        const ContentRecord& part = headerFooterPart(which, index);
+        if (!part.hasProperty(ContentRecord::kText)) continue;
         std::u16string shown;
         // A text to measure needs the measuring context of the document's layouter.
         if (!getFormattedText(shown, part.getFormattedText()).empty()) notImplemented("getLayouter");

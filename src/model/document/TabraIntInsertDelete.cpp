@@ -583,11 +583,11 @@ void TabraInt::formatNewLines(const AreaShiftPlan& plan, int32_t formatFrom)
     if (plan.isColumns()) {
         const CellFormat* sourceFormat = nullptr;
         if (findColumnFormat(&set, source, sourceFormat) && sourceFormat) {
-            const RectPair look(DrawingItemProperties(), *sourceFormat);
+            const RectPair look(ContentRecord(), *sourceFormat);
             for (int32_t column = plan.first; column <= plan.last; ++column) {
                 CellFormat own;
                 getColumnFormat(column, &set, own);
-                DrawingItemProperties holder;
+                ContentRecord holder;
                 CellFormatRef target(&holder, &own);
                 applyCellProperties(look, target, kNewLineFormatMask, false);
                 *getOrAddColumnEntry(&set, column) = addFormat(target.format());

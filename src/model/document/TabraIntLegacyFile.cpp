@@ -191,11 +191,11 @@ void TabraInt::writeLegacyTabrixSections(core::IByteStream& out, uint32_t pictur
     for (const std::u16string& text : texts) writeNarrowString(out, text, converter);
 
     for (bool footer : {false, true}) {
-        const auto part = [&](uint64_t index) -> DrawingItemProperties& { return footer ? getFooterPartAt(index) : getHeaderPartAt(index); };
-        DrawingItemProperties joined = part(0);
+        const auto part = [&](uint64_t index) -> ContentRecord& { return footer ? getFooterPartAt(index) : getHeaderPartAt(index); };
+        ContentRecord joined = part(0);
         std::u16string text, piece;
         for (uint64_t index = 0; index < 3; ++index) text += (index ? u" " : u"") + getText(piece, part(index));
-        DrawingItemProperties::setTextForLanguage(joined, currentLanguage_, text);
+        ContentRecord::setTextForLanguage(joined, currentLanguage_, text);
         writeLegacyCell(out, *this, joined, false);
     }
 
@@ -322,7 +322,7 @@ void TabraInt::readLegacyTabrixSections(core::IByteStream& in)
         const std::vector<int32_t> cellColumns = readIndexes(in, kMaxColumnIndex, "cell column");
         readSameCount(in, static_cast<uint32_t>(cellColumns.size()), "cells");
         for (int32_t column : cellColumns) {
-            DrawingItemProperties content;
+            ContentRecord content;
             readLegacyCell(in, *this, content, rowFont, false);
             setCellContent(row, column, content);
         }

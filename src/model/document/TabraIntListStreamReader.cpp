@@ -140,10 +140,10 @@ StreamedDocumentLinks TabraInt::readDocumentList(IStreamContext& context, int ne
     if (in.getBool()) core::from_stream(in, backgroundPicture_);
     for (uint32_t part = 0; part < PrintSetup::kPartCount; ++part) {
         // Streams before 1.0.30 carry the parts, but they are not applied.
-        DrawingItemProperties header;
-        DrawingItemProperties footer;
-        DrawingItemProperties::readListStream(context, colorDictionary ? printSetup_.headerPart(part) : header);
-        DrawingItemProperties::readListStream(context, colorDictionary ? printSetup_.footerPart(part) : footer);
+        ContentRecord header;
+        ContentRecord footer;
+        ContentRecord::readListStream(context, colorDictionary ? printSetup_.headerPart(part) : header);
+        ContentRecord::readListStream(context, colorDictionary ? printSetup_.footerPart(part) : footer);
     }
     templateMode_ = in.getBool();
     properties_.stepDirection = static_cast<uint32_t>(in.getInt());
@@ -161,16 +161,16 @@ StreamedDocumentLinks TabraInt::readDocumentList(IStreamContext& context, int ne
         }
         for (uint64_t cellCount = in.getUInt64(); cellCount > 0; --cellCount) {
             const int32_t column = in.getInt();
-            DrawingItemProperties properties;
+            ContentRecord properties;
             const uint64_t cellAt = in.offset();
-            DrawingItemProperties::readListStream(context, properties);
+            ContentRecord::readListStream(context, properties);
             if (row < 0 || column < 0) continue;
             CellVector* cells = rows_.findCells(row);
             if (!cells) cells = &rows_.addCells(row);
             CellRecord& cell = cells->getOrAdd(column);
             cell.properties = properties;
             formatIds.emplace_back(properties.getFormatIndex(), cellAt);
-            if (properties.hasProperty(DrawingItemProperties::kNote)) links.notedCells.push_back({column, row});
+            if (properties.hasProperty(ContentRecord::kNote)) links.notedCells.push_back({column, row});
         }
     }
     sheetSets_.defaultSet()->load(context);

@@ -11,8 +11,8 @@
 #include "model/area/NamedAreas.h"
 #include "model/document/TabraInt.h"
 #include "model/interface/AttachedView.h"
-#include "model/merge/MergedAreaLists.h"
 #include "model/interface/ITabraDocumentHandle.h"
+#include "model/merge/MergedAreaLists.h"
 #include "model/services/TraceEvent.h"
 #include "model/sheet/GroupNode.h"
 #include "model/stream/StreamContext.h"
@@ -50,8 +50,8 @@ void TabraInt::writeDocumentList(StreamContext& context)
     out.putBool(!backgroundPicture_.isEmpty());
     if (!backgroundPicture_.isEmpty()) core::to_stream(out, backgroundPicture_);
     for (uint32_t part = 0; part < PrintSetup::kPartCount; ++part) {
-        DrawingItemProperties::writeListStream(context, printSetup_.headerPart(part));
-        DrawingItemProperties::writeListStream(context, printSetup_.footerPart(part));
+        ContentRecord::writeListStream(context, printSetup_.headerPart(part));
+        ContentRecord::writeListStream(context, printSetup_.footerPart(part));
     }
     out.putBool(isTemplateMode());
     out.putInt(static_cast<int32_t>(getStepDirection()));
@@ -68,7 +68,7 @@ void TabraInt::writeDocumentList(StreamContext& context)
         out.putUInt64(cells->records().size());
         for (const CellRecord& cell : cells->records()) {
             out.putInt(cell.column);
-            DrawingItemProperties::writeListStream(context, cell.properties);
+            ContentRecord::writeListStream(context, cell.properties);
         }
     }
     sheetSets_.defaultSet()->save(context);

@@ -29,20 +29,20 @@ void TabraInt::setGroupsColor(int32_t colorIndex) { setColorIndexSlot(groupsColo
 void TabraInt::setHeadersBackColor(int32_t colorIndex) { setColorIndexSlot(headersBackColor_, colorIndex); }
 void TabraInt::setHeadersColor(int32_t colorIndex) { setColorIndexSlot(headersColor_, colorIndex); }
 
-void TabraInt::setHeaderPart(const DrawingItemProperties& part, uint32_t index)
+void TabraInt::setHeaderPart(const ContentRecord& part, uint32_t index)
 {
     printSetup_.headerPart(index) = part;
     markChanged(kMarkChanged);
 }
 
-void TabraInt::setFooterPart(const DrawingItemProperties& part, uint32_t index)
+void TabraInt::setFooterPart(const ContentRecord& part, uint32_t index)
 {
     printSetup_.footerPart(index) = part;
     markChanged(kMarkChanged);
 }
 
-DrawingItemProperties& TabraInt::getHeaderPart(uint32_t index) { return printSetup_.headerPart(index); }
-DrawingItemProperties& TabraInt::getFooterPart(uint32_t index) { return printSetup_.footerPart(index); }
+ContentRecord& TabraInt::getHeaderPart(uint32_t index) { return printSetup_.headerPart(index); }
+ContentRecord& TabraInt::getFooterPart(uint32_t index) { return printSetup_.footerPart(index); }
 
 void TabraInt::setPrintSettingsName(std::u16string_view name)
 {

@@ -82,7 +82,7 @@ core::Rect& TabraInt::getCellSpanArea(core::Rect& out, int32_t row, int32_t colu
     // A cell whose own content or format claims the columns it would run over.
     const auto holdsContent = [&](const CellRecord* cell) {
         if (!cell) return false;
-        if (cell->properties.hasProperty(DrawingItemProperties::kText)) return true;
+        if (cell->properties.hasProperty(ContentRecord::kText)) return true;
         const CellFormat& own = *getFormat(cell->properties.getFormatIndex());
         return flagSet(own, kPropContainsValue) || own.hasProperty(kPropPicIndex);
     };
@@ -122,7 +122,7 @@ core::Rect& TabraInt::getCellSpanArea(core::Rect& out, int32_t row, int32_t colu
     };
 
     const CellRecord* own = cellAt(column);
-    if (!own || (!own->properties.hasProperty(DrawingItemProperties::kText) && flagSet(built, kPropContainsValue))) {
+    if (!own || (!own->properties.hasProperty(ContentRecord::kText) && flagSet(built, kPropContainsValue))) {
         int64_t left = 0;
         for (int64_t x = int64_t{column} - 1; x >= 0;) {
             const int32_t at = static_cast<int32_t>(x);

@@ -95,12 +95,12 @@ void TabraInt::gatherColumnBandIntoFirstCells(int32_t firstColumn, int32_t lastC
     }
 }
 
-void TabraInt::placeCellObject(const DrawingItemProperties& content, int32_t row, int32_t column)
+void TabraInt::placeCellObject(const ContentRecord& content, int32_t row, int32_t column)
 {
     markChanged(kMarkChanged);
     // The cell's object is made, placed and registered by the cell-object operation; an object
     // already registered at the cell stays.
-    if (content.hasProperty(DrawingItemProperties::kNote) && !cellObjects_.contains(CellPosition{column, row}))
+    if (content.hasProperty(ContentRecord::kNote) && !cellObjects_.contains(CellPosition{column, row}))
         getCellObject(row, column);
 }
 

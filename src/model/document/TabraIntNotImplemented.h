@@ -61,7 +61,7 @@ public:
     void saveObjectForView(IUnknown&, core::IByteStream&) override { notImplemented("saveObjectForView"); }
 
     // ---- Document properties and flags ---------------------------------------------------------------
-    core::ComPtr<DocumentHolder> createHolder() override { notImplemented("createHolder"); }
+    core::ComPtr<IDocumentHolder> createHolder() override { notImplemented("createHolder"); }
 
     // ---- Print area, repeated rows and columns, print settings and page breaks -----------------------
 

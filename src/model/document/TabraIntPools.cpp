@@ -291,7 +291,7 @@ void TabraInt::compactFormatPool()
             drawing.getContent().setFormatIndex(index);
         };
         visit(defaultFormatIndex_);
-        printSetup_.forEachPart([&visit](DrawingItemProperties& part) {
+        printSetup_.forEachPart([&visit](ContentRecord& part) {
             uint64_t index = part.getFormatIndex();
             visitStored(index, visit);
             part.setFormatIndex(index);
@@ -304,7 +304,7 @@ void TabraInt::compactFormatPool()
                 uint64_t index = cell.properties.getFormatIndex();
                 visitStored(index, visit);
                 cell.properties.setFormatIndex(index);
-                INoteObject* note = DrawingItemProperties::getObject(cell.properties);
+                INoteObject* note = ContentRecord::getObject(cell.properties);
                 if (const core::ComPtr<DrawingItem> noteDrawing = DrawingItem::from(note)) visitDrawing(*noteDrawing);
             }
         }

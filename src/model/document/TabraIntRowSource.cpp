@@ -104,7 +104,7 @@ void TabraInt::applyFetchedRow(int32_t row, const FetchedRow& entries, std::vect
         if (entry.column < 0 || entry.column > kMaxColumnIndex ||
             (!cells.empty() && entry.column <= cells.records().back().column))
             badRowSource(u"row " + number(row) + u": column " + number(entry.column) + u" is out of order or range");
-        DrawingItemProperties& properties = cells.records().emplace_back(CellRecord{entry.column, {}}).properties;
+        ContentRecord& properties = cells.records().emplace_back(CellRecord{entry.column, {}}).properties;
         properties.setFormatIndex(static_cast<uint64_t>(entry.formatIndex));
         if (!entry.localText.empty())
             properties.setText(entry.localText);

@@ -143,19 +143,19 @@ void TabraInt::clearRow(int32_t row)
     markChanged(kMarkChanged);
 }
 
-void TabraInt::setCellContent(int32_t row, int32_t column, const DrawingItemProperties& properties)
+void TabraInt::setCellContent(int32_t row, int32_t column, const ContentRecord& properties)
 {
     // A refused position must not reach the undo record, where -1 would mean a whole side.
     checkCellPosition(row, column);
     // A note's object is made before anything changes: a process without its class refuses.
-    DrawingItemProperties content = properties;
-    if (content.hasProperty(DrawingItemProperties::kNote)) DrawingItemProperties::ensureObject(*this, content);
+    ContentRecord content = properties;
+    if (content.hasProperty(ContentRecord::kNote)) ContentRecord::ensureObject(*this, content);
     recordCellUndo(row, column);
     cellObjects_.erase(CellPosition{column, row});
     CellFormatRef cell(nullptr, nullptr);
     getOrAddCell(cell, row, column);
     *cell.owner() = std::move(content);
-    if (cell.owner()->hasProperty(DrawingItemProperties::kNote)) registerCellObject(*cell.owner(), row, column);
+    if (cell.owner()->hasProperty(ContentRecord::kNote)) registerCellObject(*cell.owner(), row, column);
     controls_.detach(DocumentControls::Key{column, row});
     markCellChanged(row, column);
     notifyRangeListeners(row, column);

@@ -25,7 +25,7 @@ std::optional<core::Value> parameterValue(ITemplateParameterLookup* parameters, 
 
 // Each language's text of the record with its placeholders replaced. Markup stays markup: the
 // names are read as the text they show and the values are put in escaped.
-void substituteRecordText(DrawingItemProperties& record, ITemplateParameterLookup* parameters)
+void substituteRecordText(ContentRecord& record, ITemplateParameterLookup* parameters)
 {
     const core::FormattedString formatted = record.getFormattedText();
     const bool markup = formatted.getFormatted();
@@ -48,7 +48,7 @@ void substituteRecordText(DrawingItemProperties& record, ITemplateParameterLooku
 
 void TabraInt::fillFromTemplateParameters(CellFormatRef& handle, ITemplateParameterLookup* parameters, const int32_t* position)
 {
-    DrawingItemProperties& record = *handle.owner();
+    ContentRecord& record = *handle.owner();
     CellFormat& format = handle.format();
     if (format.hasProperty(kPropFillType) && format.fillType() != kFillText) {
         const uint32_t fillType = format.fillType();
@@ -56,20 +56,20 @@ void TabraInt::fillFromTemplateParameters(CellFormatRef& handle, ITemplateParame
         if (fillType == kFillParameter) {
             if (const std::optional<core::Value> value = parameterValue(parameters, parameterName(record)))
                 assignCellValue(handle, *value, position);
-        } else if (record.hasProperty(DrawingItemProperties::kText)) {
+        } else if (record.hasProperty(ContentRecord::kText)) {
             substituteRecordText(record, parameters);
         }
     }
-    if (record.hasProperty(DrawingItemProperties::kDetailParameter)) {
+    if (record.hasProperty(ContentRecord::kDetailParameter)) {
         const std::optional<core::Value> value = parameterValue(parameters, record.getDetailParameter());
         if (value && !value->isUndefined()) record.setValue(*value);
-        record.reset(DrawingItemProperties::kDetailParameter);
+        record.reset(ContentRecord::kDetailParameter);
     }
-    if (record.hasProperty(DrawingItemProperties::kPictureParameter)) {
+    if (record.hasProperty(ContentRecord::kPictureParameter)) {
         const std::optional<core::Value> value = parameterValue(parameters, record.getPictureParameter());
         if (value && core::query<core::IPictureValue>(value->getIValue()))
             format.setProperty(kPropPicIndex, addPictureFromValue(*value));
-        record.reset(DrawingItemProperties::kPictureParameter);
+        record.reset(ContentRecord::kPictureParameter);
     }
 }
 

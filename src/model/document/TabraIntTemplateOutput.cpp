@@ -198,7 +198,7 @@ void TabraInt::linkGroupChildren(GroupNode& node, const GroupTree::Nodes& nodes,
 void TabraInt::putHeaderFooter(ITabraDocument& source, bool convertLanguages)
 {
     FormatImport import(*this, source, convertLanguages);
-    const auto put = [&](const DrawingItemProperties& sourcePart, DrawingItemProperties& part) {
+    const auto put = [&](const ContentRecord& sourcePart, ContentRecord& part) {
         part = sourcePart;
         const CellFormat& sourceFormat = *source.getFormat(sourcePart.getFormatIndex());
         CellFormat format = sourceFormat;
@@ -215,10 +215,10 @@ void TabraInt::putHeaderFooter(ITabraDocument& source, bool convertLanguages)
     }
 }
 
-void TabraInt::convertHeaderFooterPartText(const DrawingItemProperties& part, DrawingItemProperties& target,
+void TabraInt::convertHeaderFooterPartText(const ContentRecord& part, ContentRecord& target,
                                            ITabraDocument& source)
 {
-    if (!part.hasProperty(DrawingItemProperties::kText)) return;
+    if (!part.hasProperty(ContentRecord::kText)) return;
     const core::ComPtr<IDocumentText> sourceText = core::query<IDocumentText>(static_cast<IUnknown*>(&source));
     if (!sourceText)
         throw core::IllegalArgumentException(u"source", u"tabra", u"TabraInt::convertHeaderFooterPartText",

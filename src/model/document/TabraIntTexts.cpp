@@ -53,10 +53,10 @@ std::u16string& TabraInt::getFormattedText(std::u16string& out, const core::Form
     return out;
 }
 
-std::u16string& TabraInt::getText(std::u16string& out, const DrawingItemProperties& record)
+std::u16string& TabraInt::getText(std::u16string& out, const ContentRecord& record)
 {
     // Cells are read by the million: an inline text is read in place.
-    if (const std::optional<DrawingItemProperties::InlineTextView> text = record.inlineText()) {
+    if (const std::optional<ContentRecord::InlineTextView> text = record.inlineText()) {
         if (!text->text.empty() && readsSingleKey(DocumentLanguage(*this), textKeyName(text->key))) text->text.assignTo(out);
         else out.clear();
         return out;
@@ -64,7 +64,7 @@ std::u16string& TabraInt::getText(std::u16string& out, const DrawingItemProperti
     return getLocalText(out, record.getLocalString());
 }
 
-std::u16string& TabraInt::getTextThroughFormatted(std::u16string& out, const DrawingItemProperties& record)
+std::u16string& TabraInt::getTextThroughFormatted(std::u16string& out, const ContentRecord& record)
 {
     return getFormattedText(out, record.getFormattedText());
 }
@@ -79,9 +79,9 @@ void TabraInt::setFormattedText(core::FormattedString& target, std::u16string_vi
     target.setString(writingLanguage(*this), text);
 }
 
-void TabraInt::setRecordTextInLanguage(DrawingItemProperties& record, std::u16string_view text)
+void TabraInt::setRecordTextInLanguage(ContentRecord& record, std::u16string_view text)
 {
-    DrawingItemProperties::setTextForLanguage(record, writingLanguage(*this), text);
+    ContentRecord::setTextForLanguage(record, writingLanguage(*this), text);
 }
 
 void TabraInt::encodeFormattedText(std::u16string& text)
@@ -100,7 +100,7 @@ void TabraInt::normalizeFormattedText(core::FormattedString& formatted)
     formatted.setFormatted(true);
 }
 
-void TabraInt::setRecordText(DrawingItemProperties& record, std::u16string_view text)
+void TabraInt::setRecordText(ContentRecord& record, std::u16string_view text)
 {
     if (record.getFormattedText().getFormatted()) {
         std::u16string escaped(text);
@@ -113,28 +113,28 @@ void TabraInt::setRecordText(DrawingItemProperties& record, std::u16string_view 
     record.setText(texts);
 }
 
-void TabraInt::replaceFormattedText(DrawingItemProperties& record, std::u16string_view markup)
+void TabraInt::replaceFormattedText(ContentRecord& record, std::u16string_view markup)
 {
     core::FormattedString formatted = record.getFormattedText();
     if (!formatted.getFormatted()) normalizeFormattedText(formatted);
     setFormattedText(formatted, markup);
-    record.reset(DrawingItemProperties::kText);
+    record.reset(ContentRecord::kText);
     record.setFormattedText(formatted);
 }
 
-std::u16string TabraInt::parameterName(const DrawingItemProperties& record)
+std::u16string TabraInt::parameterName(const ContentRecord& record)
 {
     return record.isInlineForm() ? record.getLocalString().getString(u"") : record.getTextString();
 }
 
-std::u16string& TabraInt::getCellText(std::u16string& out, const DrawingItemProperties& record)
+std::u16string& TabraInt::getCellText(std::u16string& out, const ContentRecord& record)
 {
     const CellFormat& format = *getFormat(record.getFormatIndex());
     if (format.hasProperty(kPropFillType) && format.fillType() == kFillParameter) {
         out = parameterName(record);
         return out;
     }
-    if (record.hasProperty(DrawingItemProperties::kText)) return getText(out, record);
+    if (record.hasProperty(ContentRecord::kText)) return getText(out, record);
     out.clear();
     return out;
 }

@@ -59,15 +59,15 @@ bool TabraInt::getCellValue(const FormatPairView& view, core::TypedValue& out)
 {
     const CellFormat* format = view.second();
     if (!format || !hasFlag(*format, kPropContainsValue) || !format->hasProperty(kPropValueType)) return false;
-    const DrawingItemProperties* record = view.first();
-    out = record && record->hasProperty(DrawingItemProperties::kTypedValue) ? record->getTypedValue()
+    const ContentRecord* record = view.first();
+    out = record && record->hasProperty(ContentRecord::kTypedValue) ? record->getTypedValue()
                                                                              : core::TypedValue(getValueDomain(*format));
     return true;
 }
 
 void TabraInt::assignCellValue(CellFormatRef& handle, const core::GenericValue& value, const int32_t* position)
 {
-    DrawingItemProperties& record = *handle.owner();
+    ContentRecord& record = *handle.owner();
     CellFormat& format = handle.format();
     if (format.hasProperty(kPropValueType)) {
         // Converted first: a value the domain refuses leaves the record as it was.
@@ -105,9 +105,9 @@ void TabraInt::setAreaValue(const AreaRef& area, const core::GenericValue& value
             if (!handled.insert({cellArea.left, cellArea.top}).second) continue;
             CellFormatRef cell(nullptr, nullptr);
             getOrAddCell(cell, row, column);
-            const DrawingItemProperties& record = *cell.owner();
+            const ContentRecord& record = *cell.owner();
             const bool unchanged =
-                record.hasProperty(DrawingItemProperties::kTypedValue)
+                record.hasProperty(ContentRecord::kTypedValue)
                     ? record.getTypedValue().equals(value)
                     : cell.format().hasProperty(kPropValueType) && getValueDomain(cell.format()).emptyValue().equals(value);
             if (unchanged) continue;
@@ -120,7 +120,7 @@ void TabraInt::setAreaValue(const AreaRef& area, const core::GenericValue& value
     clipRangeListeners(area);
 }
 
-void TabraInt::refreshCellValueText(DrawingItemProperties& record, const CellFormat& format, const int32_t* position)
+void TabraInt::refreshCellValueText(ContentRecord& record, const CellFormat& format, const int32_t* position)
 {
     if (templateMode_ || !hasFlag(format, kPropContainsValue)) return;
     if (format.hasProperty(kPropFillType) && format.fillType() == kFillParameter) return;
@@ -135,7 +135,7 @@ void TabraInt::refreshCellValueText(DrawingItemProperties& record, const CellFor
             formatString = formatStringOf(*this, *columnFormat);
         if (!formatString) formatString = formatStringOf(*this, getDefaultFormatRecord());
     }
-    const bool hasTypedValue = record.hasProperty(DrawingItemProperties::kTypedValue);
+    const bool hasTypedValue = record.hasProperty(ContentRecord::kTypedValue);
     std::u16string text;
     if (!formatString && format.hasProperty(kPropValueType)) {
         const core::TypeDomain domain = getValueDomain(format);
@@ -187,7 +187,7 @@ void TabraInt::refreshAllValueTexts()
         }
     }
     for (const auto& drawing : drawings_.list()) {
-        DrawingItemProperties& content = drawing->getContent();
+        ContentRecord& content = drawing->getContent();
         refreshCellValueText(content, *getFormat(content.getFormatIndex()), nullptr);
     }
 }
@@ -225,7 +225,7 @@ std::u16string& TabraInt::normalizeNumberText(std::u16string& out, std::u16strin
     return out;
 }
 
-void TabraInt::collectTemplateParameterNames(DrawingItemProperties& record,
+void TabraInt::collectTemplateParameterNames(ContentRecord& record,
                                              const std::function<void(std::u16string_view)>& add)
 {
     const CellFormat& format = *getFormat(record.getFormatIndex());
@@ -239,7 +239,7 @@ void TabraInt::collectTemplateParameterNames(DrawingItemProperties& record,
             for (const auto& entry : texts.content()) forEachPlaceholderName(entry.second, add);
         }
     }
-    if (record.hasProperty(DrawingItemProperties::kDetailParameter)) {
+    if (record.hasProperty(ContentRecord::kDetailParameter)) {
         const std::u16string name = record.getDetailParameter();
         if (!name.empty()) add(name);
     }

@@ -41,7 +41,7 @@ void declarePartPrefixes(xml2::IXmlWriter& writer)
     writer.writeNamespace(u"y4ui", ::zedo::kUiNamespace);
 }
 
-bool isEmptyContent(const DrawingItemProperties& content)
+bool isEmptyContent(const ContentRecord& content)
 {
     return content.getPropertyBits() == 0 && content.getFormatIndex() == 0;
 }
@@ -83,7 +83,7 @@ void TabraInt::writeChangesZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, 
                     zedo::writeNumberElement(*writer, u"i", core::Numeric(column));
                     zedo::startElement(*writer, u"c");
                     const CellRecord* cell = cells ? cells->find(column) : nullptr;
-                    zedo::writeCell(target, cell ? cell->properties : DrawingItemProperties(), currentLanguageTexts);
+                    zedo::writeCell(target, cell ? cell->properties : ContentRecord(), currentLanguageTexts);
                     writer->endElement();
                     writer->endElement();
                 }

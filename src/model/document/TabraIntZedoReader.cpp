@@ -15,8 +15,8 @@
 #include "core/TypeIds.h"
 #include "model/area/NamedAreas.h"
 #include "model/document/TabraInt.h"
-#include "model/format/CellFormatHolder.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/format/CellFormatHolder.h"
 #include "model/merge/MergeEntry.h"
 #include "model/pool/PictureHolder.h"
 #include "model/services/ServiceAccess.h"
@@ -26,9 +26,9 @@
 #include "model/table/EmbeddedTable.h"
 #include "model/zedo/ZedoElements.h"
 #include "model/zedo/ZedoEnumNames.h"
-#include "model/zedo/ZedoSerializerAccess.h"
 #include "model/zedo/ZedoLimits.h"
 #include "model/zedo/ZedoPrintSettings.h"
+#include "model/zedo/ZedoSerializerAccess.h"
 #include "model/zedo/ZedoText.h"
 #include "xml2/XmlReader.h"
 #include "xml2/ZedoSerializer.h"
@@ -318,8 +318,8 @@ void TabraInt::readZedoElements(zedo::ReadSource& source, bool applyKey, bool al
             for (uint32_t index = 0; index < PrintSetup::kPartCount && !part; ++index) {
                 for (const bool header : {true, false}) {
                     if (name != (header ? kHeaderPartElements[index] : kFooterPartElements[index])) continue;
-                    DrawingItemProperties& content = header ? printSetup_.headerPart(index) : printSetup_.footerPart(index);
-                    content = DrawingItemProperties();
+                    ContentRecord& content = header ? printSetup_.headerPart(index) : printSetup_.footerPart(index);
+                    content = ContentRecord();
                     zedo::readCell(source, content);
                     part = true;
                     break;
@@ -395,7 +395,7 @@ void TabraInt::readZedoRowsItem(zedo::ReadSource& source, const zedo::ColumnSets
                     empty = readBoolean(reader);
                 } else if (field == u"c") {
                     int32_t column = cells.empty() ? 0 : cells.records().back().column + 1;
-                    DrawingItemProperties content;
+                    ContentRecord content;
                     zedo::readChildren(reader, [&](std::u16string_view part) {
                         if (part == u"i")
                             column = zedo::readPosition(reader);
@@ -438,7 +438,7 @@ void TabraInt::readZedoRowsItem(zedo::ReadSource& source, const zedo::ColumnSets
             // Every note read is placed at its cell and registered; the rows of a run get note
             // objects of their own.
             for (CellRecord& record : target.records())
-                if (DrawingItemProperties::getObject(record.properties)) registerCellObject(record.properties, row, record.column);
+                if (ContentRecord::getObject(record.properties)) registerCellObject(record.properties, row, record.column);
         }
         if (set != sets.end() && set->second != sheetSets_.defaultSet()) sheetSets_.rowMap()[row] = set->second;
     }

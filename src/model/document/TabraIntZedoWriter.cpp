@@ -27,8 +27,8 @@
 #include "model/table/EmbeddedTable.h"
 #include "model/zedo/ZedoElements.h"
 #include "model/zedo/ZedoEnumNames.h"
-#include "model/zedo/ZedoSerializerAccess.h"
 #include "model/zedo/ZedoPrintSettings.h"
+#include "model/zedo/ZedoSerializerAccess.h"
 #include "model/zedo/ZedoText.h"
 #include "model/zedo/ZedoVersions.h"
 #include "xml2/XmlWriter.h"
@@ -47,7 +47,7 @@ constexpr std::u16string_view kHeaderPartElements[] = {u"leftHeader", u"centerHe
 constexpr std::u16string_view kFooterPartElements[] = {u"leftFooter", u"centerFooter", u"rightFooter"};
 constexpr std::u16string_view kMergeElements[] = {u"merge", u"horizontalUnmerge", u"verticalUnmerge"};
 
-bool hasContent(const DrawingItemProperties& part) { return part.getPropertyBits() != 0 || part.getFormatIndex() != 0; }
+bool hasContent(const ContentRecord& part) { return part.getPropertyBits() != 0 || part.getFormatIndex() != 0; }
 
 }  // namespace
 
@@ -108,7 +108,7 @@ void TabraInt::writeZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknow
     if (properties_.fixedBackground) writeBooleanElement(*writer, u"fixedBackground", true);
     for (uint32_t part = 0; part < PrintSetup::kPartCount; ++part) {
         for (const bool header : {true, false}) {
-            const DrawingItemProperties& content = header ? printSetup_.headerPart(part) : printSetup_.footerPart(part);
+            const ContentRecord& content = header ? printSetup_.headerPart(part) : printSetup_.footerPart(part);
             if (!hasContent(content)) continue;
             zedo::startElement(*writer, header ? kHeaderPartElements[part] : kFooterPartElements[part]);
             zedo::writeCell(target, content, currentLanguageTexts);

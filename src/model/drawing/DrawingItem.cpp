@@ -26,8 +26,6 @@ constexpr int32_t kMinObjectWidth = 8;
 constexpr int32_t kMinObjectHeight = 16;
 // From this compatibility version on a note is scripted as a comment, before as a text.
 constexpr int32_t kCommentScriptTypeVersion = 80314;
-// The chart component's chart interface.
-constexpr GUID kChartIid = core::guid("{D8134D95-129D-4D13-8915-0F3E2C7816DB}");
 
 // A corner on a negative cell moves to that cell's 0, offset 0.
 void clampCorner(CellCorner& corner) noexcept

@@ -17,9 +17,10 @@
 #include "core/Geometry.h"
 #include "core/LocalWString.h"
 #include "model/area/CellArea.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/drawing/NoteObject.h"
 #include "model/interface/ICloneable.h"
+#include "model/interface/IDrawingItem.h"
 
 namespace tabra {
 
@@ -27,14 +28,6 @@ class DrawingItem;
 class LegacyFormatDocument;
 struct IStreamContext;
 struct ITabraDocument;
-
-// The drawing interface. Only drawing items answer it.
-struct IDrawingItem : IUnknown {
-    static constexpr GUID iid = core::guid("{4500070A-41B4-40AB-8CDD-C9C54CEDE436}");
-
-protected:
-    ~IDrawingItem() = default;
-};
 
 // The extension another component aggregates into every drawing item: the first class
 // registered under the category of this identifier.
@@ -93,7 +86,7 @@ struct RebindTable {
 
 class DrawingItem : public core::ObjectRoot, public IDrawingItem, public ICloneable, public INoteObject {
 public:
-    static constexpr GUID kClassId = core::guid("{D22ABA8E-9D9E-4B46-98C8-3F84376E4117}");
+    static constexpr GUID kClassId = kDrawingItemClassId;
     // Groups read from a stream nest at most this deep.
     static constexpr int kMaxGroupDepth = 64;
     // The largest picture an embedded file of the earliest streams may hold.
@@ -183,8 +176,8 @@ public:
 
     // ---- Content ---------------------------------------------------------------------------
 
-    DrawingItemProperties& getContent() noexcept { return content_; }
-    const DrawingItemProperties& getContent() const noexcept { return content_; }
+    ContentRecord& getContent() noexcept { return content_; }
+    const ContentRecord& getContent() const noexcept { return content_; }
     core::LocalWString getText() override { return content_.getLocalString(); }
     void setText(const core::LocalWString& text) override { content_.setText(text); }
 
@@ -255,7 +248,7 @@ private:
     void copyFieldsFrom(const DrawingItem& other);
     static void noteIdentityChange() noexcept;
 
-    DrawingItemProperties content_;
+    ContentRecord content_;
     int32_t cellColumn_ = 0;
     int32_t cellRow_ = 0;
     uint64_t pictureId_ = 0;

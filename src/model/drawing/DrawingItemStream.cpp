@@ -7,7 +7,7 @@
 #include "core/Picture.h"
 #include "core/Process.h"
 #include "core/String.h"
-#include "model/content/ContentRecord.h"
+#include "model/content/ContentRecordStreamChecks.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatStream.h"
 #include "model/format/LegacyCellFormat.h"
@@ -99,7 +99,7 @@ void DrawingItem::writeListStream(IStreamContext& context) const
 {
     core::ListOutStream& out = context.listOut();
     out.putBeginOfList();
-    DrawingItemProperties::writeListStream(context, content_);
+    ContentRecord::writeListStream(context, content_);
     out.putInt(static_cast<int32_t>(type_));
     writeAnchor(out, getAnchor());
     out.putUInt(id_);
@@ -142,8 +142,8 @@ void DrawingItem::readListStream(IStreamContext& context, int depth)
     const bool framed = version >= kListFramedFrom || version < kListFramedBefore;
     if (framed) in.getBeginOfList();
 
-    DrawingItemProperties content;
-    DrawingItemProperties::readListStream(context, content);
+    ContentRecord content;
+    ContentRecord::readListStream(context, content);
     const uint64_t typeAt = in.offset();
     const int32_t type = in.getInt();
     if (!isKnownType(type))
@@ -240,7 +240,7 @@ void DrawingItem::writeLegacy(core::IByteStream& out, LegacyFormatDocument& docu
 
 void DrawingItem::readLegacy(core::IByteStream& in, LegacyFormatDocument& document, const core::Font& defaultFont)
 {
-    DrawingItemProperties content;
+    ContentRecord content;
     readLegacyCell(in, document, content, defaultFont, true);
     const uint32_t type = readLegacyU32(in, "drawing type");
     if (!isKnownType(type))

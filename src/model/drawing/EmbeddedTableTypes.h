@@ -1,6 +1,6 @@
 #pragma once
 // The pieces of the EmbeddedTable scripting type that other code uses: its names, its type
-// identifier, and the comparison of two embedded tables by their source objects (the embedded
+// identifier, the value type that method parameters taking an embedded table name, and the comparison of two embedded tables by their source objects (the embedded
 // documents that hold their content).
 #include <cstdint>
 
@@ -12,6 +12,8 @@ namespace tabra {
 
 // The identifier of the EmbeddedTable type.
 inline constexpr GUID kEmbeddedTableTypeId = core::guid("{124B8090-0A8B-4CD6-9B41-6C7163FC0857}");
+// The value type of embedded tables.
+inline constexpr GUID kEmbeddedTableValueTypeId = core::guid("{6C8A5575-619D-4E50-ABFF-A217C17C283A}");
 
 // "EmbeddedTable" and "ВстроеннаяТаблица", for core::term_string with languages 0 and 1.
 const core::Term& embeddedTableTypeNames() noexcept;

@@ -3,7 +3,7 @@
 #include "core/Color.h"
 #include "core/Exception.h"
 #include "core/Process.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
 #include "model/interface/RecordDocument.h"
@@ -32,13 +32,13 @@ core::ComPtr<INoteObject> createNoteObject()
 {
     core::ZOKA_Process* process = core::current_process();
     core::ComPtr<INoteObject> note;
-    if (process) note = process->createObject<INoteObject>(kNoteObjectClassId);
+    if (process) note = process->createObject<INoteObject>(kDrawingItemClassId);
     if (!note) throw core::Exception(u"tabra: the note object of a cell cannot be created: its drawing class is not available");
     note->initializeNote();
     return note;
 }
 
-core::ComPtr<INoteObject> DrawingItemProperties::ensureObject(RecordDocument& doc, DrawingItemProperties& r)
+core::ComPtr<INoteObject> ContentRecord::ensureObject(RecordDocument& doc, ContentRecord& r)
 {
     if (!getObject(r)) {
         core::ComPtr<INoteObject> note = createNoteObject();
@@ -61,14 +61,14 @@ HRESULT updateCellKeepingState(IUnknown* object, int32_t column, int32_t row) no
     return S_OK;
 }
 
-void DrawingItemProperties::setNoteFromObject(DrawingItemProperties& r, core::ComPtr<INoteObject> note)
+void ContentRecord::setNoteFromObject(ContentRecord& r, core::ComPtr<INoteObject> note)
 {
     const core::LocalWString text = note ? note->getText() : core::LocalWString();
     r.setNoteObject(std::move(note));
     r.setNote(text);
 }
 
-void DrawingItemProperties::syncNoteFromControl(bool skipEmpty, DrawingItemProperties& r)
+void ContentRecord::syncNoteFromControl(bool skipEmpty, ContentRecord& r)
 {
     INoteObject* note = getObject(r);
     if (!note) return;

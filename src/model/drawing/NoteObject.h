@@ -1,15 +1,14 @@
 #pragma once
 // The note object of a cell or drawing: the comment drawing (a drawing item of kind 6) that shows
 // the note of a content record. The record holds it by a counted reference and uses it only
-// through this interface, which the drawing item answers.
+// through this interface, which the drawing item answers; note objects are made through the process
+// from the drawing item class (kDrawingItemClassId).
 #include "core/Com.h"
 #include "core/LocalWString.h"
 #include "model/area/CellArea.h"
+#include "model/interface/IDrawingItem.h"
 
 namespace tabra {
-
-// Note objects are drawing items, made through the process from this class.
-inline constexpr GUID kNoteObjectClassId = core::guid("{D22ABA8E-9D9E-4B46-98C8-3F84376E4117}");
 
 struct INoteObject : IUnknown {
     static constexpr GUID iid = core::guid("{93780833-E76E-4AEB-B96A-7F0B822397C4}");

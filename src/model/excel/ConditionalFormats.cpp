@@ -7,7 +7,7 @@
 #include "core/Font.h"
 #include "core/Line.h"
 #include "core/String.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/excel/BooleanAttribute.h"
 #include "model/excel/ConditionalRuleOrder.h"
 #include "model/excel/ConditionalTimePeriod.h"

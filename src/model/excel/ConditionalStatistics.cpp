@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/Color.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/excel/BooleanAttribute.h"
 #include "model/excel/ColorScalePoints.h"
 #include "model/excel/ConditionalFormats.h"

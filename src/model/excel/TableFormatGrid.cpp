@@ -6,7 +6,7 @@
 
 #include "core/Exception.h"
 #include "core/Font.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/excel/CellFormatMerge.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"

@@ -7,12 +7,12 @@
 
 namespace tabra {
 
-class DrawingItemProperties;
+class ContentRecord;
 
 class CellFormatRef {
 public:
     // The copy starts as source, or empty without one.
-    CellFormatRef(DrawingItemProperties* owner, const CellFormat* source) : owner_(owner)
+    CellFormatRef(ContentRecord* owner, const CellFormat* source) : owner_(owner)
     {
         if (source) format_ = *source;
     }
@@ -20,13 +20,13 @@ public:
     CellFormatRef& operator=(const CellFormatRef&) = default;
     virtual ~CellFormatRef() = default;
 
-    virtual DrawingItemProperties* owner() noexcept { return owner_; }
+    virtual ContentRecord* owner() noexcept { return owner_; }
     virtual CellFormat& format() noexcept { return format_; }
-    virtual const DrawingItemProperties* owner() const noexcept { return owner_; }
+    virtual const ContentRecord* owner() const noexcept { return owner_; }
     virtual const CellFormat& format() const noexcept { return format_; }
 
 private:
-    DrawingItemProperties* owner_;
+    ContentRecord* owner_;
     CellFormat format_;
 };
 

@@ -9,9 +9,9 @@ void applyCellProperties(const FormatPairView& source, CellFormatRef& target, ui
     const uint32_t contentMask = static_cast<uint32_t>(mask >> kContentMaskShift);
     const uint64_t formatMask = mask & kFormatPartOfCombinedMask;
     const bool all = mask == 0;
-    const DrawingItemProperties* content = source.first();
+    const ContentRecord* content = source.first();
     if (content && target.owner() && (all || contentMask != 0)) {
-        DrawingItemProperties::assign(*content, *target.owner(), contentMask, onlyMissing, true);
+        ContentRecord::assign(*content, *target.owner(), contentMask, onlyMissing, true);
     }
     const CellFormat* format = source.second();
     if (format && (all || formatMask != 0)) CellFormat::copyTo(*format, target.format(), formatMask, onlyMissing);

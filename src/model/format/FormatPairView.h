@@ -3,7 +3,7 @@
 // view points at records it does not own; a cell snapshot (RectPair) holds copies of its own.
 #include <cstdint>
 
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/format/CellFormat.h"
 
 namespace tabra {
@@ -13,30 +13,30 @@ class CellFormatRef;
 class FormatPairView {
 public:
     FormatPairView() noexcept = default;
-    FormatPairView(const DrawingItemProperties* content, const CellFormat* format) noexcept : first_(content), second_(format) {}
+    FormatPairView(const ContentRecord* content, const CellFormat* format) noexcept : first_(content), second_(format) {}
     FormatPairView(const FormatPairView&) = default;
     FormatPairView& operator=(const FormatPairView&) = default;
     virtual ~FormatPairView() = default;
 
     // The content record and the format; either may be null.
-    virtual const DrawingItemProperties* first() const noexcept { return first_; }
+    virtual const ContentRecord* first() const noexcept { return first_; }
     virtual const CellFormat* second() const noexcept { return second_; }
 
 private:
-    const DrawingItemProperties* first_ = nullptr;
+    const ContentRecord* first_ = nullptr;
     const CellFormat* second_ = nullptr;
 };
 
 // A snapshot of a cell: its own copies of a content record and a format.
 class RectPair : public FormatPairView {
 public:
-    RectPair(const DrawingItemProperties& content, const CellFormat& format) : content_(content), format_(format) {}
+    RectPair(const ContentRecord& content, const CellFormat& format) : content_(content), format_(format) {}
 
-    const DrawingItemProperties* first() const noexcept override { return &content_; }
+    const ContentRecord* first() const noexcept override { return &content_; }
     const CellFormat* second() const noexcept override { return &format_; }
 
 private:
-    DrawingItemProperties content_;
+    ContentRecord content_;
     CellFormat format_;
 };
 

@@ -16,7 +16,7 @@
 namespace tabra {
 namespace {
 
-using B = DrawingItemProperties;
+using B = ContentRecord;
 
 // Legacy mask bits. Bits 0 to 4 stand for the font together; for 5 <= k <= 28 bit k stands for
 // property k - 4.
@@ -315,7 +315,7 @@ void CellFormat::readLegacy(core::IByteStream& in, LegacyFormatDocument& doc, Ce
     }
 }
 
-void writeLegacyCell(core::IByteStream& out, LegacyFormatDocument& doc, const DrawingItemProperties& content, bool drawingMode)
+void writeLegacyCell(core::IByteStream& out, LegacyFormatDocument& doc, const ContentRecord& content, bool drawingMode)
 {
     static const CellFormat kEmpty;
     const CellFormat* format = doc.getFormat(content.getFormatIndex());
@@ -325,7 +325,7 @@ void writeLegacyCell(core::IByteStream& out, LegacyFormatDocument& doc, const Dr
     }
 }
 
-void readLegacyCell(core::IByteStream& in, LegacyFormatDocument& doc, DrawingItemProperties& content,
+void readLegacyCell(core::IByteStream& in, LegacyFormatDocument& doc, ContentRecord& content,
                     const core::Font& defaultFont, bool drawingMode)
 {
     CellFormat format;

@@ -13,7 +13,7 @@
 #include "core/FormattedString.h"
 #include "core/Line.h"
 #include "core/Stream.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/format/CellFormat.h"
 #include "model/stream/FormatVersion.h"
 
@@ -65,8 +65,8 @@ protected:
 // the text in the system code page when the content has one. The reader pools the format, sets
 // the content's text, detail parameter and format index, and skips what it does not keep. A
 // stream that ends early raises core::FileException (wrong format).
-void writeLegacyCell(core::IByteStream& out, LegacyFormatDocument& doc, const DrawingItemProperties& content, bool drawingMode);
-void readLegacyCell(core::IByteStream& in, LegacyFormatDocument& doc, DrawingItemProperties& content,
+void writeLegacyCell(core::IByteStream& out, LegacyFormatDocument& doc, const ContentRecord& content, bool drawingMode);
+void readLegacyCell(core::IByteStream& in, LegacyFormatDocument& doc, ContentRecord& content,
                     const core::Font& defaultFont, bool drawingMode);
 
 }  // namespace tabra

@@ -20,14 +20,13 @@
 #include "model/interface/IDocumentExtensionView.h"
 #include "model/interface/IPaginator.h"
 #include "model/interface/ITabraDocumentTypes.h"
-#include "model/pool/TypeEntry.h"
 
 namespace tabra {
 
 class CellFormat;
 class CellFormatRef;
 class DrawingItem;
-class DrawingItemProperties;
+class ContentRecord;
 class EmbeddedTable;
 struct IStreamContext;
 class ViewSettings;
@@ -113,7 +112,7 @@ struct IAttachedView : IDocumentExtensionView {
     // Controls: the view makes one for a drawing (drawing set, cell null) or for a cell (cell
     // set), or null when it shows none; each control made is then registered with it.
     virtual core::ComPtr<IDocumentControl> createControl(const CellFormat& format, DrawingItem* drawing,
-                                                         const DrawingItemProperties* cell, bool flag) = 0;
+                                                         const ContentRecord* cell, bool flag) = 0;
     virtual void registerControl(IDocumentControl* control) = 0;
 
     // Writing a document for view: each value may be replaced by its presentation form.

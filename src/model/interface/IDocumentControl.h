@@ -10,7 +10,7 @@
 
 namespace tabra {
 
-class DrawingItemProperties;
+class ContentRecord;
 struct ITabraDocument;
 
 struct IDocumentControl : IUnknown {
@@ -19,7 +19,7 @@ struct IDocumentControl : IUnknown {
     // The control of a drawing, by the drawing's id.
     virtual void bindToDrawing(ITabraDocument* document, uint32_t drawingId) = 0;
     // The control of a cell (the top-left cell of its merged area) with the cell's content.
-    virtual void bindToCell(ITabraDocument* document, CellPosition position, const DrawingItemProperties& content) = 0;
+    virtual void bindToCell(ITabraDocument* document, CellPosition position, const ContentRecord& content) = 0;
     // The control leaves the document.
     virtual void detach() = 0;
     // The object the control shows (an embedded document, say), or null.

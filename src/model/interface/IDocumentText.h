@@ -16,16 +16,16 @@ struct IDocumentText : IUnknown {
     static constexpr GUID iid = core::guid("{56682FF7-0970-49BA-8D0B-B4129F7E98F5}");
 
     // Texts in the document's language.
-    virtual std::u16string& getText(std::u16string& out, const DrawingItemProperties& record) = 0;
+    virtual std::u16string& getText(std::u16string& out, const ContentRecord& record) = 0;
     virtual std::u16string& getLocalText(std::u16string& out, const core::LocalWString& text) = 0;
     virtual std::u16string& getFormattedText(std::u16string& out, const core::FormattedString& text) = 0;
-    virtual std::u16string& getTextThroughFormatted(std::u16string& out, const DrawingItemProperties& record) = 0;
+    virtual std::u16string& getTextThroughFormatted(std::u16string& out, const ContentRecord& record) = 0;
     virtual void setCurrentLanguage(std::u16string_view language) = 0;
     virtual std::u16string& getSettingsCurrentLanguage(std::u16string& out) = 0;
-    virtual void setRecordText(DrawingItemProperties& record, std::u16string_view text) = 0;
+    virtual void setRecordText(ContentRecord& record, std::u16string_view text) = 0;
     virtual void setLocalText(core::LocalWString& target, std::u16string_view text) = 0;
     virtual void setFormattedText(core::FormattedString& target, std::u16string_view text) = 0;
-    virtual void replaceFormattedText(DrawingItemProperties& record, std::u16string_view markup) = 0;
+    virtual void replaceFormattedText(ContentRecord& record, std::u16string_view markup) = 0;
     virtual void normalizeFormattedText(core::FormattedString& text) = 0;
     virtual void encodeFormattedText(std::u16string& text) = 0;
 
@@ -47,7 +47,7 @@ struct IDocumentText : IUnknown {
 
     // The column set with the identifier, else the default column set.
     virtual core::ComPtr<ColumnSet> getColumnSetByIdOrDefault(const GUID& id) = 0;
-    virtual std::u16string& getCellText(std::u16string& out, const DrawingItemProperties& record) = 0;
+    virtual std::u16string& getCellText(std::u16string& out, const ContentRecord& record) = 0;
     virtual void importDrawingFromDocument(ITabraDocument* source, DrawingItem* drawing, bool rekey, uint64_t mask) = 0;
     virtual bool updatePageExtentImpl(IPaginator* paginator) = 0;
 

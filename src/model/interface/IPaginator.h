@@ -9,6 +9,7 @@
 #include "core/Com.h"
 #include "model/interface/ITabraLayouter.h"
 #include "model/settings/PageBreak.h"
+#include "model/settings/PageGrid.h"
 #include "model/settings/PageSize.h"
 #include "model/settings/PrintLayoutParams.h"
 
@@ -16,9 +17,11 @@ namespace tabra {
 
 struct ITabraDocument;
 
-using PageBreakPositions = std::vector<int32_t>;
 // The first line and its column set of each page column or row.
 using PageStartList = std::vector<PageBreak>;
+
+// The paginator class of the layout layer.
+inline constexpr GUID kPaginatorClassId = core::guid("{35654171-0FC8-41C7-A32A-3ECD88082273}");
 
 struct IPaginator : IUnknown {
     static constexpr GUID iid = core::guid("{3187EFD0-BE35-4856-A13D-D45A54FC165E}");
@@ -50,12 +53,5 @@ struct IPaginator : IUnknown {
 protected:
     ~IPaginator() = default;
 };
-
-// The number of pages of a grid: (column breaks - 1) x (row breaks - 1), 0 for an empty grid.
-inline uint64_t pageCountOf(const PageBreakPositions& columns, const PageBreakPositions& rows) noexcept
-{
-    if (columns.size() < 2 || rows.size() < 2) return 0;
-    return static_cast<uint64_t>(columns.size() - 1) * (rows.size() - 1);
-}
 
 }  // namespace tabra

@@ -26,7 +26,7 @@ namespace tabra {
 class AreaRef;
 class CellFormat;
 class CellFormatRef;
-class DrawingItemProperties;
+class ContentRecord;
 class FormatPairView;
 class NamedAreas;
 class RecordDocument;
@@ -35,6 +35,9 @@ class ViewSettings;
 struct CellArea;
 struct INoteObject;
 struct IStreamContext;
+
+// The static-functions service class of the persistence layer.
+inline constexpr GUID kStaticFunctionsServiceClassId = core::guid("{86377B63-7F03-4756-8F18-DFC64047E197}");
 
 struct IStaticFunctions : IUnknown {
     static constexpr GUID iid = core::guid("{02F2C6BE-0E93-4C9B-B8D8-20B2B83A2B99}");
@@ -56,19 +59,19 @@ struct IStaticFunctions : IUnknown {
     // The palette colour (red in the low byte); black for an index outside 0 to 55.
     virtual uint32_t paletteColor(uint32_t index) = 0;
     virtual void copyCellFormat(const CellFormat& source, CellFormat& target, uint64_t mask, bool onlyMissing) = 0;
-    virtual void assignDrawingProperties(const DrawingItemProperties& source, DrawingItemProperties& target, uint32_t mask,
+    virtual void assignDrawingProperties(const ContentRecord& source, ContentRecord& target, uint32_t mask,
                                          bool onlyMissing, bool withNoteObject) = 0;
     // Mask bits 48 to 63 select content properties, 0 to 47 format properties; 0 selects all.
     virtual void copyFormatChecked(const FormatPairView& source, CellFormatRef& target, uint64_t mask, bool onlyMissing) = 0;
     virtual bool coverAreas(const CellArea& first, const CellArea& second, CellArea& out) = 0;
     virtual void normalizeArea(CellArea& area) = 0;
-    virtual uint32_t drawingPropertiesEqual(const DrawingItemProperties& a, const DrawingItemProperties& b,
+    virtual uint32_t drawingPropertiesEqual(const ContentRecord& a, const ContentRecord& b,
                                             const CellFormat* format, const core::LocaleKeySet* compareOptions) = 0;
     virtual uint64_t cellFormatEqualMask(const CellFormat& a, const CellFormat& b) = 0;
     virtual std::u16string& makeUniqueAreaName(std::u16string& out, const NamedAreas& areas, std::u16string_view wished) = 0;
     virtual core::ComPtr<INoteObject>& ensureDrawingObject(core::ComPtr<INoteObject>& out, RecordDocument& document,
-                                                           DrawingItemProperties& properties) = 0;
-    virtual void convertDrawingText(int32_t mode, TextConverter& converter, DrawingItemProperties& properties) = 0;
+                                                           ContentRecord& properties) = 0;
+    virtual void convertDrawingText(int32_t mode, TextConverter& converter, ContentRecord& properties) = 0;
     virtual std::u16string& areaToR1C1Name(std::u16string& out, const AreaRef& area) = 0;
     virtual int32_t updateCellKeepingState(IUnknown* cell, int32_t column, int32_t row) = 0;
     virtual void putSettingsRecord(IStreamContext& context, const ViewSettings& settings) = 0;

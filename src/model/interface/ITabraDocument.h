@@ -35,8 +35,8 @@ struct ITabraDocument : ITabraDocumentContent {
     virtual void setVerticalPageBreaks(const PageBreakList& breaks) = 0;
     virtual void setHorizontalPageBreaks(const PageBreakList& breaks) = 0;
     // Index 0 left, 1 centre, 2 right.
-    virtual void setHeaderPart(const DrawingItemProperties& part, uint32_t index) = 0;
-    virtual void setFooterPart(const DrawingItemProperties& part, uint32_t index) = 0;
+    virtual void setHeaderPart(const ContentRecord& part, uint32_t index) = 0;
+    virtual void setFooterPart(const ContentRecord& part, uint32_t index) = 0;
     virtual void setColumnSets(const RowColumnSetMap& sets) = 0;
 
     // Flags and values set as they are.
@@ -63,8 +63,8 @@ struct ITabraDocument : ITabraDocumentContent {
     virtual PageBreakList& getHorizontalPageBreaks() = 0;
     virtual GroupTree& getRowGroupsAlias() = 0;
     virtual GroupTree& getColumnGroupsAlias() = 0;
-    virtual DrawingItemProperties& getHeaderPart(uint32_t index) = 0;
-    virtual DrawingItemProperties& getFooterPart(uint32_t index) = 0;
+    virtual ContentRecord& getHeaderPart(uint32_t index) = 0;
+    virtual ContentRecord& getFooterPart(uint32_t index) = 0;
     virtual MergedRectangles& getMergedCells() = 0;
     virtual MergedLines& getMergedRows() = 0;
     virtual MergedLines& getMergedColumns() = 0;

@@ -134,7 +134,7 @@ struct ITabraDocumentContent : ITabraDocumentLayout {
     // The row's format index; the row is created when missing.
     virtual int64_t* getOrAddRow(int32_t row) = 0;
     // Replaces the cell's property record (format index included) by a copy of the given one.
-    virtual void setCellContent(int32_t row, int32_t column, const DrawingItemProperties& properties) = 0;
+    virtual void setCellContent(int32_t row, int32_t column, const ContentRecord& properties) = 0;
     virtual bool removeCell(int32_t row, int32_t column) = 0;
 
     virtual void getPageBreakPositions(bool columns, PageBreakList& out) = 0;
@@ -173,7 +173,7 @@ struct ITabraDocumentContent : ITabraDocumentLayout {
     virtual bool isCellMarkedIncomplete(const FormatPairView& cell) = 0;
 
     // Cell values and their display texts; position is (column, row) or null.
-    virtual void refreshCellValueText(DrawingItemProperties& record, const CellFormat& format, const int32_t* position) = 0;
+    virtual void refreshCellValueText(ContentRecord& record, const CellFormat& format, const int32_t* position) = 0;
     virtual bool getCellValue(const FormatPairView& cell, core::TypedValue& out) = 0;
 
     // Control types and type entries.

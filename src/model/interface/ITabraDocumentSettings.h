@@ -8,11 +8,7 @@
 #include <vector>
 
 #include "model/interface/ITabraDocumentTypes.h"
-#include "model/pool/ColorPool.h"
-#include "model/pool/FormatRecordPool.h"
-#include "model/pool/PicturePool.h"
-#include "model/pool/StringPool.h"
-#include "model/pool/ValuePools.h"
+#include "model/pool/PoolContents.h"
 
 namespace tabra {
 
@@ -23,7 +19,7 @@ struct ITabraDocumentSettings : IUnknown {
     virtual bool hasDistributedKey() = 0;
     virtual core::ComPtr<ILinkFactory> getLinkFactory() = 0;
     virtual void setCurrentPosition(int32_t position) = 0;
-    virtual core::ComPtr<DocumentHolder> createHolder() = 0;
+    virtual core::ComPtr<IDocumentHolder> createHolder() = 0;
 
     // Address texts of ranges and drawings and the objects they name.
     virtual void getAreaText(IUnknown* object, core::GenericValue& out) = 0;
@@ -44,7 +40,7 @@ struct ITabraDocumentSettings : IUnknown {
                                        std::u16string_view alternative) = 0;
     virtual bool matchText(std::u16string_view text, std::u16string_view pattern, uint32_t flags, std::u16string_view alternative) = 0;
     virtual uint32_t countTextLines(std::u16string_view text) = 0;
-    virtual void replaceTextInCell(DrawingItemProperties& record, std::u16string_view pattern, uint32_t flags,
+    virtual void replaceTextInCell(ContentRecord& record, std::u16string_view pattern, uint32_t flags,
                                    std::u16string_view replacement, IUnknown* presenter, const std::u16string* language,
                                    int32_t* part, std::u16string_view alternative) = 0;
     virtual void replaceTextInLocalString(core::LocalWString& text, std::u16string_view pattern, uint32_t flags,
@@ -173,8 +169,8 @@ struct ITabraDocumentSettings : IUnknown {
     virtual void rebindMergedAreasToRows(const AreaRef& rows) = 0;
 
     // Header and footer parts (index clamped to 2).
-    virtual DrawingItemProperties& getHeaderPartAt(uint64_t index) = 0;
-    virtual DrawingItemProperties& getFooterPartAt(uint64_t index) = 0;
+    virtual ContentRecord& getHeaderPartAt(uint64_t index) = 0;
+    virtual ContentRecord& getFooterPartAt(uint64_t index) = 0;
     virtual void setHeaderPartFromCell(uint64_t index, CellFormatRef& cell) = 0;
     virtual void setFooterPartFromCell(uint64_t index, CellFormatRef& cell) = 0;
 

@@ -50,7 +50,7 @@ struct ITabraDocument;
 class AreaRef;
 class CellFormat;
 class CellFormatRef;
-class DrawingItemProperties;
+class ContentRecord;
 class FormatPairView;
 class MergeEntry;
 class NamedAreaRef;
@@ -66,7 +66,6 @@ struct ZoomScale;
 
 // Reference-counted objects of the model and of other subsystems.
 class ColumnSet;
-class DocumentHolder;
 class DrawingChange;
 class DrawingIndex;
 class DrawingItem;
@@ -78,6 +77,7 @@ class NamedAreas;
 class PictureHolder;
 struct IChangeLog;
 struct IDocumentExtensionView;
+struct IDocumentHolder;
 struct ILinkFactory;
 struct IMeasureContext;
 struct IPaginator;

@@ -44,6 +44,9 @@ struct CellAnchorPair {
 using ManualBreakMap = std::map<int32_t, PageBreak>;
 using RowBreakList = std::vector<PageBreak>;
 
+// The layouter class of the layout layer.
+inline constexpr GUID kTabraLayouterClassId = core::guid("{20453C69-A2F9-4C82-BEB9-94C888EE99D3}");
+
 struct ITabraLayouter : IUnknown {
     static constexpr GUID iid = core::guid("{7C843676-CA7A-48C1-AE57-DA492C284529}");
 

@@ -8,7 +8,7 @@
 #include "core/ListStream.h"
 #include "core/LocalWString.h"
 #include "core/Picture.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
 #include "model/interface/ITabraDocument.h"
@@ -128,19 +128,19 @@ void PartDescriber::addFormatProperties(ComparedPart& out, const CellFormat& for
     }
 }
 
-ComparedPart PartDescriber::record(const DrawingItemProperties& record)
+ComparedPart PartDescriber::record(const ContentRecord& record)
 {
     ComparedPart out = formatAt(record.getFormatIndex());
-    for (int k = 0; k < DrawingItemProperties::kPropertyCount; ++k) {
+    for (int k = 0; k < ContentRecord::kPropertyCount; ++k) {
         if (!record.hasProperty(k)) continue;
         out.properties[kContentPropertyBase + static_cast<uint32_t>(k)] = bytes([&](core::ListOutStream& s) {
             switch (k) {
-            case DrawingItemProperties::kTypedValue: record.getTypedValue().serialize(s); break;
-            case DrawingItemProperties::kValue: core::GenericValue(record.getValue()).serialize(s); break;
-            case DrawingItemProperties::kDetailParameter: s.putString(record.getDetailParameter()); break;
-            case DrawingItemProperties::kText: record.getFormattedText().serialize(s); break;
-            case DrawingItemProperties::kNote: record.getNote().serialize(s); break;
-            case DrawingItemProperties::kPictureParameter: s.putString(record.getPictureParameter()); break;
+            case ContentRecord::kTypedValue: record.getTypedValue().serialize(s); break;
+            case ContentRecord::kValue: core::GenericValue(record.getValue()).serialize(s); break;
+            case ContentRecord::kDetailParameter: s.putString(record.getDetailParameter()); break;
+            case ContentRecord::kText: record.getFormattedText().serialize(s); break;
+            case ContentRecord::kNote: record.getNote().serialize(s); break;
+            case ContentRecord::kPictureParameter: s.putString(record.getPictureParameter()); break;
             // Control data is compared by its presence.
             default: break;
             }

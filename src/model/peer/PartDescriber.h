@@ -17,7 +17,7 @@ namespace tabra {
 class CellFormat;
 class ColumnSet;
 class DrawingItem;
-class DrawingItemProperties;
+class ContentRecord;
 class GroupNode;
 struct ITabraDocument;
 
@@ -29,7 +29,7 @@ public:
     services::ComparedPart format(const CellFormat& format);
     services::ComparedPart formatAt(uint64_t index);
     // A content record with the properties of its format.
-    services::ComparedPart record(const DrawingItemProperties& record);
+    services::ComparedPart record(const ContentRecord& record);
     services::ComparedPart area(const AreaRef& area);
     // Its own default format and its column entries; not its column count, which the cells give.
     services::ComparedPart columnSet(ColumnSet& set);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/common/TextUtilities.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
@@ -99,7 +99,7 @@ bool PeerComparison::repeatColumnsColumnSet()
     return comparer_.compareColumnSets(myParts_.columnSet(*mine), peerParts_.columnSet(*peer));
 }
 
-bool PeerComparison::blankCell(ITabraDocument& document, const DrawingItemProperties& record)
+bool PeerComparison::blankCell(ITabraDocument& document, const ContentRecord& record)
 {
     return record.getPropertyBits() == 0 && (document.getFormat(record.getFormatIndex())->mask() & ~kCellSizeProperties) == 0;
 }

@@ -41,7 +41,7 @@ public:
 
 private:
     bool blankRow(ITabraDocument& document, int32_t row, int64_t format);
-    static bool blankCell(ITabraDocument& document, const DrawingItemProperties& record);
+    static bool blankCell(ITabraDocument& document, const ContentRecord& record);
     bool sameCells(int32_t row);
     bool sameMergeStore(const MergedLines& mine, const MergedLines& peer);
 

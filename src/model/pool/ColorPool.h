@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "core/Color.h"
+#include "model/pool/PoolContents.h"
 #include "model/pool/ValuePool.h"
 
 namespace tabra {
-
-using ColorList = std::vector<core::Color>;
-using ColorIndex = std::map<core::Color, int32_t>;
 
 class ColorPool : public IndexedPool<core::Color, ColorIndex> {
 public:

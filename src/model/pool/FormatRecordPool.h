@@ -18,12 +18,10 @@
 #include "model/common/RefCounted.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatHolder.h"
+#include "model/pool/PoolContents.h"
 #include "model/pool/ValuePool.h"
 
 namespace tabra {
-
-using FormatList = std::vector<RefPtr<CellFormatHolder>>;
-using FormatSet = std::map<RefPtr<CellFormatHolder>, int32_t, CellFormatHolderLess>;
 
 // Every stored format index of a document, for compaction. The document hands each index to
 // visit in this order: the default format index; the header and footer parts pairwise (header 0,

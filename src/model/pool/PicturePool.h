@@ -13,21 +13,10 @@
 #include "core/Com.h"
 #include "core/Exception.h"
 #include "core/Picture.h"
+#include "model/pool/PoolContents.h"
 #include "model/pool/ValuePool.h"
 
 namespace tabra {
-
-struct PictureHash {
-    size_t operator()(const core::Y4Picture& picture) const noexcept { return core::hash_Y4Picture(picture); }
-};
-struct PictureEqual {
-    bool operator()(const core::Y4Picture& a, const core::Y4Picture& b) const noexcept
-    {
-        return core::equalY4Picture(a, b);
-    }
-};
-// Picture to its 0-based position in the pool.
-using PictureIndex = std::unordered_map<core::Y4Picture, uint32_t, PictureHash, PictureEqual>;
 
 template <class Holder>
 class PicturePool {

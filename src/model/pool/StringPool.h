@@ -9,22 +9,10 @@
 #include <vector>
 
 #include "core/LocalWString.h"
+#include "model/pool/PoolContents.h"
 #include "model/pool/ValuePool.h"
 
 namespace tabra {
-
-// Hash and equality of the string index under a key set (empty: every key of either string).
-struct LocalStringHash {
-    core::LocaleKeySet keys;
-    size_t operator()(const core::LocalWString& text) const noexcept;
-};
-struct LocalStringEqual {
-    core::LocaleKeySet keys;
-    bool operator()(const core::LocalWString& a, const core::LocalWString& b) const;
-};
-
-using StringList = std::vector<core::LocalWString>;
-using StringIndex = std::unordered_map<core::LocalWString, int32_t, LocalStringHash, LocalStringEqual>;
 
 class StringPool : public IndexedPool<core::LocalWString, StringIndex> {
 public:

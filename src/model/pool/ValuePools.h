@@ -11,6 +11,7 @@
 #include "core/Guid.h"
 #include "core/Line.h"
 #include "core/TypeDomain.h"
+#include "model/pool/PoolContents.h"
 #include "model/pool/ValuePool.h"
 
 namespace core {
@@ -18,11 +19,6 @@ class ListInStream;
 }
 
 namespace tabra {
-
-using FontList = std::vector<core::Font>;
-using LineList = std::vector<core::Y4Line>;
-using TypePatternList = std::vector<core::TypeDomainPattern>;
-using GuidList = std::vector<GUID>;
 
 class FontPool : public LinearPool<core::Font> {
 public:

@@ -1,7 +1,7 @@
 #include "model/search/CellTextSearch.h"
 
 #include "core/Exception.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/document/TabraInt.h"
 #include "model/format/CellFormat.h"
 #include "model/interface/IDocumentText.h"
@@ -12,7 +12,7 @@ namespace tabra {
 
 namespace {
 
-using Property = DrawingItemProperties::Property;
+using Property = ContentRecord::Property;
 
 // The format properties whose pool strings are searched, with their parts.
 struct FormatStringPart {
@@ -73,7 +73,7 @@ bool CellTextSearch::findInString(const core::LocalWString& text, LanguageWalk w
     return true;
 }
 
-bool CellTextSearch::find(const DrawingItemProperties& record, const CellFormat& format, std::u16string* outputLanguage,
+bool CellTextSearch::find(const ContentRecord& record, const CellFormat& format, std::u16string* outputLanguage,
                           std::u16string* startLanguage, int32_t& part)
 {
     const int32_t previous = part;
@@ -146,7 +146,7 @@ bool CellTextSearch::replaceInString(core::LocalWString& text, std::u16string_vi
     return true;
 }
 
-void CellTextSearch::replace(DrawingItemProperties& record, std::u16string_view replacement, const std::u16string* language,
+void CellTextSearch::replace(ContentRecord& record, std::u16string_view replacement, const std::u16string* language,
                              int32_t part)
 {
     const auto handles = [&](int32_t number) { return part == kNoPart || part == number; };
@@ -171,7 +171,7 @@ void CellTextSearch::replace(DrawingItemProperties& record, std::u16string_view 
     if (flags_ & kSearchFormatStrings) replaceInFormatStrings(record, replacement, language, part);
 }
 
-void CellTextSearch::replaceInFormatStrings(DrawingItemProperties& record, std::u16string_view replacement,
+void CellTextSearch::replaceInFormatStrings(ContentRecord& record, std::u16string_view replacement,
                                             const std::u16string* language, int32_t part)
 {
     CellFormat changed = *document_.getFormat(record.getFormatIndex());

@@ -13,7 +13,7 @@
 namespace tabra {
 
 class CellFormat;
-class DrawingItemProperties;
+class ContentRecord;
 class TabraInt;
 struct IDocumentText;
 
@@ -28,12 +28,12 @@ public:
     // multilingual string after the language of the previous match, and is cleared. On a match
     // part receives the part's number and outputLanguage (when given) the language of the match
     // (empty for a text of no particular language); otherwise part becomes kNoPart.
-    bool find(const DrawingItemProperties& record, const CellFormat& format, std::u16string* outputLanguage,
+    bool find(const ContentRecord& record, const CellFormat& format, std::u16string* outputLanguage,
               std::u16string* startLanguage, int32_t& part);
 
     // Replaces the pattern in every part that matches, or only in part when it is not kNoPart;
     // with kSearchByLanguage and a language only that language's strings change.
-    void replace(DrawingItemProperties& record, std::u16string_view replacement, const std::u16string* language, int32_t part);
+    void replace(ContentRecord& record, std::u16string_view replacement, const std::u16string* language, int32_t part);
 
 private:
     enum class LanguageWalk { Skip, All, AfterStart };
@@ -46,7 +46,7 @@ private:
     bool matches(std::u16string_view text) const;
     // The pattern replaced in the string as the flags and the language say; true when it changed.
     bool replaceInString(core::LocalWString& text, std::u16string_view replacement, const std::u16string* language);
-    void replaceInFormatStrings(DrawingItemProperties& record, std::u16string_view replacement, const std::u16string* language,
+    void replaceInFormatStrings(ContentRecord& record, std::u16string_view replacement, const std::u16string* language,
                                 int32_t part);
     IDocumentText& presenter() const noexcept { return *presenter_; }
 

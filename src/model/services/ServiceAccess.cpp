@@ -1,5 +1,12 @@
 #include "model/services/ServiceAccess.h"
 
+#include "core/PictureValue.h"
+#include "ext/Zip.h"
+#include "model/interface/IDrawingItem.h"
+#include "model/interface/IStaticFunctions.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/sheet/ColumnSet.h"
+
 namespace tabra {
 
 namespace {
@@ -38,18 +45,18 @@ core::ComPtr<core::IGraphicsFactory> createGraphicsFactory()
 }
 core::ComPtr<IUnknown> createStaticFunctionsService()
 {
-    return createByIds(kStaticFunctionsServiceClassId, kStaticFunctionsServiceIid);
+    return createByIds(kStaticFunctionsServiceClassId, IStaticFunctions::iid);
 }
 core::ComPtr<IUnknown> createDrawingRenderer() { return createByIds(kDrawingRendererClassId, kDrawingRendererIid); }
 core::ComPtr<IUnknown> createEmbeddedTableItem()
 {
-    return createByIds(kEmbeddedTableItemClassId, kEmbeddedTableItemIid);
+    return createByIds(kDrawingItemClassId, IDrawingItem::iid);
 }
 core::ComPtr<core::IByteStream> createPlatformStream(const GUID& classId)
 {
     return createTyped<core::IByteStream>(classId);
 }
-core::ComPtr<IUnknown> createPictureValueObject() { return createByIds(kPictureValueClassId, kPictureValueIid); }
+core::ComPtr<IUnknown> createPictureValueObject() { return createByIds(kPictureValueClassId, core::IPictureValue::iid); }
 core::ComPtr<IUnknown> createPictureHolder() { return createByIds(kPictureHolderClassId, kPictureHolderIid); }
 core::ComPtr<IUnknown> createExtensionObject(const GUID& classId) { return createByIds(classId, kExtensionObjectIid); }
 core::ComPtr<xml2::IXmlWriterObject> createXmlWriterObject()
@@ -61,18 +68,18 @@ core::ComPtr<xml2::IXmlWriterFactory> getXmlWriterFactory()
 {
     return createTyped<xml2::IXmlWriterFactory>(xml2::kXmlWriterFactoryClassId);
 }
-core::ComPtr<IUnknown> createZipPacker() { return createByIds(kZipPackerClassId, kZipPackerIid); }
-core::ComPtr<IUnknown> createZipReader() { return createByIds(kZipReaderClassId, kZipReaderIid); }
+core::ComPtr<IUnknown> createZipPacker() { return createByIds(ext::kZipPackerClassId, ext::IZipPacker::iid); }
+core::ComPtr<IUnknown> createZipReader() { return createByIds(ext::kZipReaderClassId, ext::IZipReader::iid); }
 core::ComPtr<xml2::IXmlReader> createXmlReader() { return createTyped<xml2::IXmlReader>(xml2::kXmlReaderClassId); }
 core::ComPtr<core::IStreamOpener> createStreamOpener()
 {
     return createTyped<core::IStreamOpener>(core::kStreamOpenerClassId);
 }
-core::ComPtr<IUnknown> createTabraDocument() { return createByIds(kTabraDocumentClassId, kTabraDocumentIid); }
+core::ComPtr<IUnknown> createTabraDocument() { return createByIds(kTabraDocumentClassId, ITabraDocument::iid); }
 core::ComPtr<ITabraLayouter> createTabraLayouter() { return createTyped<ITabraLayouter>(kTabraLayouterClassId); }
 core::ComPtr<IPaginator> createPaginator() { return createTyped<IPaginator>(kPaginatorClassId); }
 core::ComPtr<IUnknown> createMeasureSource() { return createByIds(kMeasureSourceClassId, kMeasureSourceIid); }
-core::ComPtr<IUnknown> createColumnSet() { return createByIds(kColumnSetClassId, kColumnSetIid); }
+core::ComPtr<IUnknown> createColumnSet() { return createByIds(ColumnSet::kClassId, IColumnSet::iid); }
 
 core::ComPtr<core::IGraphicsContext> createMeasureGraphics()
 {

@@ -4,8 +4,8 @@
 // creator answers null; a class that is not registered or refuses the interface gives null too.
 //
 // Service getters add no reference: the process keeps its services alive. Creators give one
-// reference to the caller. A creator whose interface has no declaration yet answers the object as
-// IUnknown, holding the interface named beside it; callers query the type they need.
+// reference to the caller. A creator that answers IUnknown holds the interface named beside it;
+// callers query the type they need.
 #include <cstdint>
 
 #include "core/Com.h"
@@ -29,30 +29,18 @@ namespace tabra {
 inline constexpr GUID kWebResourceServiceId = core::guid("{F54716C7-0299-4030-ACE3-CBD479388EF4}");
 inline constexpr GUID kEmbeddedObjectServiceId = core::guid("{04780AE5-5CAA-469F-B80C-097156A7E6EA}");
 
-// Classes and interfaces reached by identifier: the component's own and the platform's.
-inline constexpr GUID kStaticFunctionsServiceClassId = core::guid("{86377B63-7F03-4756-8F18-DFC64047E197}");
-inline constexpr GUID kStaticFunctionsServiceIid = core::guid("{02F2C6BE-0E93-4C9B-B8D8-20B2B83A2B99}");
+// Classes and interfaces reached by identifier that no interface header declares: the
+// component's own and the platform's. The others are declared beside their interfaces
+// (model/interface, model/sheet/ColumnSet.h, the platform's headers).
 inline constexpr GUID kDrawingRendererClassId = core::guid("{35E7A3DF-AAD9-4CA7-A6C9-D92837599A78}");
 inline constexpr GUID kDrawingRendererIid = core::guid("{EDE2FC94-6CDE-4FFD-850F-DE649999719B}");
-inline constexpr GUID kEmbeddedTableItemClassId = core::guid("{D22ABA8E-9D9E-4B46-98C8-3F84376E4117}");
-inline constexpr GUID kEmbeddedTableItemIid = core::guid("{4500070A-41B4-40AB-8CDD-C9C54CEDE436}");
 inline constexpr GUID kPictureValueClassId = core::guid("{85D76168-7B84-4321-89CC-E04A68E81047}");
-inline constexpr GUID kPictureValueIid = core::guid("{A94DED2B-D473-4394-AC44-51501435CCEF}");
 inline constexpr GUID kPictureHolderClassId = core::guid("{DF7BC997-9FC9-46E9-8E36-BE239E81A525}");
 inline constexpr GUID kPictureHolderIid = core::guid("{EE456F5D-06C3-402F-8A31-E4C39812F47F}");
 inline constexpr GUID kExtensionObjectIid = core::guid("{DD361B53-8801-4D9C-B4D0-F5DEA6835400}");
-inline constexpr GUID kZipPackerClassId = core::guid("{FCF77871-9CDD-4884-8705-177AAE43E5D7}");
-inline constexpr GUID kZipPackerIid = core::guid("{61B2A4D2-CCC5-4137-89CF-AFC6747EA08F}");
-inline constexpr GUID kZipReaderClassId = core::guid("{57C360AA-8422-4E15-AAF1-5B9778473633}");
-inline constexpr GUID kZipReaderIid = core::guid("{F210AEAC-53ED-445A-84C7-AF14B226A5CD}");
 inline constexpr GUID kTabraDocumentClassId = core::guid("{CBAF4B14-094D-4EAD-9527-3B6DE93E98EA}");
-inline constexpr GUID kTabraDocumentIid = core::guid("{1508DFD1-1D77-4A7B-9354-E7C581BBE94B}");
-inline constexpr GUID kTabraLayouterClassId = core::guid("{20453C69-A2F9-4C82-BEB9-94C888EE99D3}");
-inline constexpr GUID kPaginatorClassId = core::guid("{35654171-0FC8-41C7-A32A-3ECD88082273}");
 inline constexpr GUID kMeasureSourceClassId = core::guid("{9AF9F81E-7D2C-4224-971D-71A20D4E0D29}");
 inline constexpr GUID kMeasureSourceIid = core::guid("{31657E84-1363-4B5A-ADD2-0A76772D4FE8}");
-inline constexpr GUID kColumnSetClassId = core::guid("{E5631FA0-60BA-4512-9A7C-6B8137358269}");
-inline constexpr GUID kColumnSetIid = core::guid("{B5E81D2E-85EE-461D-9DC0-A451818B023D}");
 
 // ---- Through the current process ----------------------------------------------------------
 
@@ -94,15 +82,15 @@ core::ITraceLog* getTraceLog();
 // ---- New objects ---------------------------------------------------------------------------
 
 core::ComPtr<core::IGraphicsFactory> createGraphicsFactory();
-// Answers kStaticFunctionsServiceIid.
+// Answers IStaticFunctions.
 core::ComPtr<IUnknown> createStaticFunctionsService();
 // Answers kDrawingRendererIid.
 core::ComPtr<IUnknown> createDrawingRenderer();
-// Answers kEmbeddedTableItemIid.
+// Answers IDrawingItem.
 core::ComPtr<IUnknown> createEmbeddedTableItem();
 // A byte stream of the given class, such as core::kMemoryFileClassId.
 core::ComPtr<core::IByteStream> createPlatformStream(const GUID& classId);
-// Answers kPictureValueIid.
+// Answers core::IPictureValue.
 core::ComPtr<IUnknown> createPictureValueObject();
 // Answers kPictureHolderIid.
 core::ComPtr<IUnknown> createPictureHolder();
@@ -112,20 +100,20 @@ core::ComPtr<IUnknown> createExtensionObject(const GUID& classId);
 core::ComPtr<xml2::IXmlWriterObject> createXmlWriterObject();
 core::ComPtr<xml2::IXmlWriter> createXmlWriter();
 core::ComPtr<xml2::IXmlWriterFactory> getXmlWriterFactory();
-// Answers kZipPackerIid.
+// Answers ext::IZipPacker.
 core::ComPtr<IUnknown> createZipPacker();
-// Answers kZipReaderIid.
+// Answers ext::IZipReader.
 core::ComPtr<IUnknown> createZipReader();
 core::ComPtr<xml2::IXmlReader> createXmlReader();
 core::ComPtr<core::IStreamOpener> createStreamOpener();
-// A new empty document; answers kTabraDocumentIid.
+// A new empty document; answers ITabraDocument.
 core::ComPtr<IUnknown> createTabraDocument();
 // Null when the layout layer is not registered.
 core::ComPtr<ITabraLayouter> createTabraLayouter();
 core::ComPtr<IPaginator> createPaginator();
 // Answers kMeasureSourceIid.
 core::ComPtr<IUnknown> createMeasureSource();
-// Answers kColumnSetIid.
+// Answers IColumnSet.
 core::ComPtr<IUnknown> createColumnSet();
 
 // ---- Conveniences --------------------------------------------------------------------------

@@ -26,16 +26,16 @@ void PrintSetup::setValue(int32_t index, const core::Value& value)
 void PrintSetup::clearParts()
 {
     for (Parts* parts : {&headerParts_, &footerParts_})
-        for (DrawingItemProperties& part : *parts) part = DrawingItemProperties();
+        for (ContentRecord& part : *parts) part = ContentRecord();
 }
 
-void PrintSetup::forEachPart(const std::function<void(DrawingItemProperties& part)>& visit)
+void PrintSetup::forEachPart(const std::function<void(ContentRecord& part)>& visit)
 {
     for (size_t i = 0; i < headerParts_.size(); ++i)
         for (Parts* parts : {&headerParts_, &footerParts_}) visit((*parts)[i]);
 }
 
-DrawingItemProperties& PrintSetup::partAt(Parts& parts, uint64_t index)
+ContentRecord& PrintSetup::partAt(Parts& parts, uint64_t index)
 {
     if (index >= parts.size())
         throw core::IllegalArgumentException(u"index", u"tabra", u"TabraInt",

@@ -14,7 +14,7 @@
 #include "core/PrintSettings.h"
 #include "core/Value.h"
 #include "model/area/AreaRef.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/settings/PageBreak.h"
 
 namespace tabra {
@@ -56,20 +56,20 @@ public:
     static constexpr uint32_t kPartCount = 3;
     // The part of that index; another index raises
     // core::IllegalArgumentException.
-    DrawingItemProperties& headerPart(uint64_t index) { return partAt(headerParts_, index); }
-    DrawingItemProperties& footerPart(uint64_t index) { return partAt(footerParts_, index); }
+    ContentRecord& headerPart(uint64_t index) { return partAt(headerParts_, index); }
+    ContentRecord& footerPart(uint64_t index) { return partAt(footerParts_, index); }
     // Every part empty again.
     void clearParts();
     // The manual page breaks: between columns (vertical) and between rows (horizontal).
     std::vector<PageBreak>& verticalPageBreaks() noexcept { return verticalPageBreaks_; }
     std::vector<PageBreak>& horizontalPageBreaks() noexcept { return horizontalPageBreaks_; }
     // Hands every part to visit: the header's and the footer's part of each index in turn.
-    void forEachPart(const std::function<void(DrawingItemProperties& part)>& visit);
+    void forEachPart(const std::function<void(ContentRecord& part)>& visit);
 
 private:
-    using Parts = std::array<DrawingItemProperties, kPartCount>;
+    using Parts = std::array<ContentRecord, kPartCount>;
 
-    static DrawingItemProperties& partAt(Parts& parts, uint64_t index);
+    static ContentRecord& partAt(Parts& parts, uint64_t index);
 
     core::ComPtr<core::IPrintSettings> settings_;
     std::u16string name_;

@@ -6,10 +6,10 @@
 namespace tabra {
 
 struct CellAccessor : FormatPairView {
-    DrawingItemProperties content;
+    ContentRecord content;
     CellFormat format;
 
-    const DrawingItemProperties* first() const noexcept override { return &content; }
+    const ContentRecord* first() const noexcept override { return &content; }
     const CellFormat* second() const noexcept override { return &format; }
 };
 

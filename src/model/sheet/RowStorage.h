@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/interface/ITabraDocumentTypes.h"
 
 namespace tabra {
@@ -16,7 +16,7 @@ namespace tabra {
 // One cell: its column and its own property record (text, value, format index and the rest).
 struct CellRecord {
     int32_t column = 0;
-    DrawingItemProperties properties;
+    ContentRecord properties;
 };
 
 // The cells of one row, sorted by column, each column at most once, held by value by the row's

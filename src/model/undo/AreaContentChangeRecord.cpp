@@ -6,8 +6,8 @@
 #include "core/ListStream.h"
 #include "model/area/PutAreaOptions.h"
 #include "model/document/TabraInt.h"
-#include "model/interface/IListStreamPersist.h"
 #include "model/format/FormatPairView.h"
+#include "model/interface/IListStreamPersist.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/services/ServiceAccess.h"
 #include "model/settings/ViewSettings.h"
@@ -95,11 +95,11 @@ bool AreaContentChangeRecord::isSingleCell() const noexcept
     return area_.kind() == AreaKind::Rectangle && rect.left == rect.right && rect.top == rect.bottom;
 }
 
-bool AreaContentChangeRecord::readCell(ITabraDocument& document, DrawingItemProperties& out) const
+bool AreaContentChangeRecord::readCell(ITabraDocument& document, ContentRecord& out) const
 {
     FormatPairView current;
     if (!document.findCell(row(), column(), current) || !current.first()) {
-        out = DrawingItemProperties();
+        out = ContentRecord();
         return false;
     }
     out = *current.first();
@@ -150,7 +150,7 @@ bool AreaContentChangeRecord::apply(ITabraDocument& document)
             exchangeContent(document);
             break;
         }
-        DrawingItemProperties current;
+        ContentRecord current;
         const bool hadCell = readCell(document, current);
         const bool hadRow = rowExists(document);
         putCell(document);
@@ -194,7 +194,7 @@ void AreaContentChangeRecord::writeItems(IStreamContext& context) const
         return;
     }
     out.putBool(noCell_);
-    if (!noCell_) DrawingItemProperties::writeListStream(context, cell_);
+    if (!noCell_) ContentRecord::writeListStream(context, cell_);
     out.putInt(static_cast<int32_t>(formatFrom_));
     out.putBool(noRow_);
 }
@@ -215,8 +215,8 @@ void AreaContentChangeRecord::readItems(IStreamContext& context)
         return;
     }
     noCell_ = in.getBool();
-    cell_ = DrawingItemProperties();
-    if (!noCell_) DrawingItemProperties::readListStream(context, cell_);
+    cell_ = ContentRecord();
+    if (!noCell_) ContentRecord::readListStream(context, cell_);
     formatFrom_ = static_cast<uint32_t>(in.getInt());
     noRow_ = in.getComma() && in.getBool();
 }

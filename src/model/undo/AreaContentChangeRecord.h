@@ -18,7 +18,7 @@
 
 #include "core/Com.h"
 #include "model/area/AreaRef.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/undo/ChangeRecord.h"
 
 namespace tabra {
@@ -50,7 +50,7 @@ private:
     int32_t row() const noexcept { return area_.normalizedRect().top; }
     int32_t column() const noexcept { return area_.normalizedRect().left; }
     // The cell's content now into out; false (out empty) when there is no cell.
-    bool readCell(ITabraDocument& document, DrawingItemProperties& out) const;
+    bool readCell(ITabraDocument& document, ContentRecord& out) const;
     // Puts the held cell into the document: removes the cell when none is held, and then the
     // row when it did not exist and has neither cells nor a format.
     void putCell(ITabraDocument& document) const;
@@ -64,7 +64,7 @@ private:
     AreaRef area_;
     uint32_t shift_ = 0;
     uint32_t formatFrom_ = 0;
-    DrawingItemProperties cell_;
+    ContentRecord cell_;
     bool noCell_ = true;
     bool noRow_ = false;
     // Areas larger than one cell.

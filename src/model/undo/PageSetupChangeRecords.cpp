@@ -166,13 +166,13 @@ bool HeaderFooterChangeRecord::apply(ITabraDocument& document)
 void HeaderFooterChangeRecord::rebind(const UndoHistoryRemap& table)
 {
     for (Parts* parts : {&headers_, &footers_})
-        for (DrawingItemProperties& part : *parts) part.setFormatIndex(table.formatIndex(part.getFormatIndex()));
+        for (ContentRecord& part : *parts) part.setFormatIndex(table.formatIndex(part.getFormatIndex()));
 }
 
 void HeaderFooterChangeRecord::visitFormatIndexes(const FormatIndexVisit& visit)
 {
     for (Parts* parts : {&headers_, &footers_}) {
-        for (DrawingItemProperties& part : *parts) {
+        for (ContentRecord& part : *parts) {
             uint64_t index = part.getFormatIndex();
             visit(index);
             part.setFormatIndex(index);
@@ -183,18 +183,18 @@ void HeaderFooterChangeRecord::visitFormatIndexes(const FormatIndexVisit& visit)
 void HeaderFooterChangeRecord::writeItems(IStreamContext& context) const
 {
     for (size_t i = 0; i < kPartCount; ++i) {
-        DrawingItemProperties::writeListStream(context, headers_[i]);
-        DrawingItemProperties::writeListStream(context, footers_[i]);
+        ContentRecord::writeListStream(context, headers_[i]);
+        ContentRecord::writeListStream(context, footers_[i]);
     }
 }
 
 void HeaderFooterChangeRecord::readItems(IStreamContext& context)
 {
     for (size_t i = 0; i < kPartCount; ++i) {
-        headers_[i] = DrawingItemProperties();
-        DrawingItemProperties::readListStream(context, headers_[i]);
-        footers_[i] = DrawingItemProperties();
-        DrawingItemProperties::readListStream(context, footers_[i]);
+        headers_[i] = ContentRecord();
+        ContentRecord::readListStream(context, headers_[i]);
+        footers_[i] = ContentRecord();
+        ContentRecord::readListStream(context, footers_[i]);
     }
 }
 

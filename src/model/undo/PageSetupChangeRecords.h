@@ -9,7 +9,7 @@
 #include "core/Com.h"
 #include "core/Value.h"
 #include "model/area/AreaRef.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/undo/ChangeRecord.h"
 
@@ -104,15 +104,15 @@ public:
     HeaderFooterChangeRecord() noexcept : ChangeRecord(kChangeHeaderFooter, kRecordHeaderFooter, false) {}
     explicit HeaderFooterChangeRecord(ITabraDocument& document);
 
-    const DrawingItemProperties& headerPart(size_t index) const noexcept { return headers_[index]; }
-    const DrawingItemProperties& footerPart(size_t index) const noexcept { return footers_[index]; }
+    const ContentRecord& headerPart(size_t index) const noexcept { return headers_[index]; }
+    const ContentRecord& footerPart(size_t index) const noexcept { return footers_[index]; }
 
     bool apply(ITabraDocument& document) override;
     void rebind(const UndoHistoryRemap& table) override;
     void visitFormatIndexes(const FormatIndexVisit& visit) override;
 
 private:
-    using Parts = std::array<DrawingItemProperties, kPartCount>;
+    using Parts = std::array<ContentRecord, kPartCount>;
 
     void writeItems(IStreamContext& context) const override;
     void readItems(IStreamContext& context) override;

@@ -5,10 +5,10 @@
 // content that holds one refuses to be written rather than lose it.
 #include "core/FormattedString.h"
 #include "core/ListStream.h"
-#include "core/TypedValue.h"
 #include "core/TypeIds.h"
+#include "core/TypedValue.h"
 #include "core/Value.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/NoteObject.h"
 #include "model/format/CellFormat.h"
@@ -26,7 +26,7 @@ namespace tabra::zedo {
 
 namespace {
 
-using Props = DrawingItemProperties;
+using Props = ContentRecord;
 
 // A value as the record of a value of a primitive type. An object has no form here yet: a content
 // that holds one refuses to be written rather than lose it.
@@ -61,12 +61,12 @@ bool showsValue(const CellFormat* format)
 
 // The note as its comment drawing, which shows the record's note. A record without its drawing
 // yet is written with a drawing of the new-note look.
-void writeNote(const WriteTarget& target, const DrawingItemProperties& content)
+void writeNote(const WriteTarget& target, const ContentRecord& content)
 {
     auto* records = dynamic_cast<RecordDocument*>(&target.document);
     if (!records) throw makeInvalidValueError(u"note");
-    DrawingItemProperties copy = content;
-    const core::ComPtr<DrawingItem> drawing = DrawingItem::from(DrawingItemProperties::ensureObject(*records, copy).get());
+    ContentRecord copy = content;
+    const core::ComPtr<DrawingItem> drawing = DrawingItem::from(ContentRecord::ensureObject(*records, copy).get());
     if (!drawing) throw makeInvalidValueError(u"note");
     startElement(target.writer, u"note");
     writeDrawing(target, *drawing, 0);
@@ -90,7 +90,7 @@ core::ComPtr<INoteObject> readNote(const ReadSource& source)
 
 }  // namespace
 
-void writeCell(const WriteTarget& target, const DrawingItemProperties& content, bool currentLanguageTexts)
+void writeCell(const WriteTarget& target, const ContentRecord& content, bool currentLanguageTexts)
 {
     // Controls have no form yet.
     if (content.hasProperty(Props::kControl)) throwNotImplemented(u"writeZEDO cell control");
@@ -118,7 +118,7 @@ void writeCell(const WriteTarget& target, const DrawingItemProperties& content, 
     if (content.hasProperty(Props::kNote)) writeNote(target, content);
 }
 
-void readCell(const ReadSource& source, DrawingItemProperties& content)
+void readCell(const ReadSource& source, ContentRecord& content)
 {
     xml2::IXmlReader& reader = source.reader;
     const auto currentLanguageText = [&](std::u16string_view text) {
@@ -146,7 +146,7 @@ void readCell(const ReadSource& source, DrawingItemProperties& content)
         } else if (name == u"detailParameter")
             content.setDetailParameter(readText(reader));
         else if (name == u"pictureParameter")
-            DrawingItemProperties::setPictureParameter(content, readText(reader));
+            ContentRecord::setPictureParameter(content, readText(reader));
         else if (name == u"v") {
             core::TypedValue value;
             value.assign(readValue(source));
@@ -156,7 +156,7 @@ void readCell(const ReadSource& source, DrawingItemProperties& content)
         else if (name == u"r")
             content.setValue(core::Value(readNumeric(reader)));
         else if (name == u"note")
-            DrawingItemProperties::setNoteFromObject(content, readNote(source));
+            ContentRecord::setNoteFromObject(content, readNote(source));
         else
             return false;
         return true;

@@ -3,14 +3,14 @@
 // the changed cells with their contents and the collapsed states of row groups.
 #include <cstdint>
 
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 
 namespace tabra::zedo {
 
 struct ChangedCell {
     int32_t row = 0;
     int32_t column = 0;
-    DrawingItemProperties content;
+    ContentRecord content;
 };
 
 struct GroupState {

@@ -7,7 +7,7 @@
 #include "core/Picture.h"
 #include "core/TypeIds.h"
 #include "model/area/CellArea.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
@@ -27,7 +27,7 @@ namespace tabra::zedo {
 
 namespace {
 
-using Props = DrawingItemProperties;
+using Props = ContentRecord;
 
 const EnumNameTable& drawingTypes()
 {
@@ -98,7 +98,7 @@ void writeDrawing(const WriteTarget& target, const DrawingItem& drawing, uint32_
 {
     xml2::IXmlWriter& writer = target.writer;
     const uint32_t kind = drawing.getDrawingType();
-    const DrawingItemProperties& content = drawing.getContent();
+    const ContentRecord& content = drawing.getContent();
     if (!hasForm(kind)) throwNotImplemented(u"writeZEDO drawing of an object or a control");
     for (const int property : {Props::kControl, Props::kTypedValue, Props::kValue, Props::kNote})
         if (content.hasProperty(property)) throwNotImplemented(u"writeZEDO drawing value");
@@ -141,7 +141,7 @@ void readDrawing(const ReadSource& source, DrawingItem& drawing, int depth)
 {
     if (depth > DrawingItem::kMaxGroupDepth) throw makeInvalidValueError(u"nestedDrawing");
     xml2::IXmlReader& reader = source.reader;
-    DrawingItemProperties content;
+    ContentRecord content;
     CellArea anchor;
     uint32_t kind = kRectangleDrawing;
     uint32_t id = 0;

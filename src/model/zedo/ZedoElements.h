@@ -32,7 +32,7 @@ class CellFormat;
 class DrawingItem;
 class ColumnSet;
 class EmbeddedTable;
-class DrawingItemProperties;
+class ContentRecord;
 class GroupNode;
 class LanguageSettings;
 class MergeEntry;
@@ -113,8 +113,8 @@ using ColumnSetsById = std::map<GUID, core::ComPtr<ColumnSet>, GuidOrder>;
 
 // The children of one cell content element. Texts of the current language alone (currentLanguage
 // set) or of every language.
-void writeCell(const WriteTarget& target, const DrawingItemProperties& content, bool currentLanguageTexts);
-void readCell(const ReadSource& source, DrawingItemProperties& content);
+void writeCell(const WriteTarget& target, const ContentRecord& content, bool currentLanguageTexts);
+void readCell(const ReadSource& source, ContentRecord& content);
 
 // One "format" element; its line and font numbers are registered first, before the lines and the
 // fonts of the write are written.

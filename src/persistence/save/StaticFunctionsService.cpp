@@ -9,7 +9,7 @@
 #include "model/area/NamedAreas.h"
 #include "model/area/RowColumnNames.h"
 #include "model/common/TabraException.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/drawing/NoteObject.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatRef.h"
@@ -104,10 +104,10 @@ void StaticFunctionsService::copyCellFormat(const CellFormat& source, CellFormat
     CellFormat::copyTo(source, target, mask, onlyMissing);
 }
 
-void StaticFunctionsService::assignDrawingProperties(const DrawingItemProperties& source, DrawingItemProperties& target,
+void StaticFunctionsService::assignDrawingProperties(const ContentRecord& source, ContentRecord& target,
                                                      uint32_t mask, bool onlyMissing, bool withNoteObject)
 {
-    DrawingItemProperties::assign(source, target, mask, onlyMissing, withNoteObject);
+    ContentRecord::assign(source, target, mask, onlyMissing, withNoteObject);
 }
 
 void StaticFunctionsService::copyFormatChecked(const FormatPairView& source, CellFormatRef& target, uint64_t mask,
@@ -123,10 +123,10 @@ bool StaticFunctionsService::coverAreas(const CellArea& first, const CellArea& s
 
 void StaticFunctionsService::normalizeArea(CellArea& area) { CellArea::normalize(area); }
 
-uint32_t StaticFunctionsService::drawingPropertiesEqual(const DrawingItemProperties& a, const DrawingItemProperties& b,
+uint32_t StaticFunctionsService::drawingPropertiesEqual(const ContentRecord& a, const ContentRecord& b,
                                                         const CellFormat* format, const core::LocaleKeySet* compareOptions)
 {
-    return DrawingItemProperties::equals(a, b, format, compareOptions);
+    return ContentRecord::equals(a, b, format, compareOptions);
 }
 
 uint64_t StaticFunctionsService::cellFormatEqualMask(const CellFormat& a, const CellFormat& b)
@@ -142,15 +142,15 @@ std::u16string& StaticFunctionsService::makeUniqueAreaName(std::u16string& out, 
 }
 
 core::ComPtr<INoteObject>& StaticFunctionsService::ensureDrawingObject(core::ComPtr<INoteObject>& out, RecordDocument& document,
-                                                                       DrawingItemProperties& properties)
+                                                                       ContentRecord& properties)
 {
-    out = DrawingItemProperties::ensureObject(document, properties);
+    out = ContentRecord::ensureObject(document, properties);
     return out;
 }
 
-void StaticFunctionsService::convertDrawingText(int32_t mode, TextConverter& converter, DrawingItemProperties& properties)
+void StaticFunctionsService::convertDrawingText(int32_t mode, TextConverter& converter, ContentRecord& properties)
 {
-    DrawingItemProperties::convertText(mode, converter, properties);
+    ContentRecord::convertText(mode, converter, properties);
 }
 
 std::u16string& StaticFunctionsService::areaToR1C1Name(std::u16string& out, const AreaRef& area)

@@ -12,7 +12,7 @@ namespace tabra {
 
 class StaticFunctionsService : public core::ObjectRoot, public IStaticFunctions, public core::IDestroy {
 public:
-    static constexpr GUID kClassId = core::guid("{86377B63-7F03-4756-8F18-DFC64047E197}");
+    static constexpr GUID kClassId = kStaticFunctionsServiceClassId;
     // The record's creator: E_POINTER for a null out, CLASS_E_NOAGGREGATION with an outer object.
     static HRESULT creator(IUnknown* outer, const IID& iid, void** out) noexcept;
 
@@ -27,18 +27,18 @@ public:
     uint32_t nearestPaletteColor(uint32_t colour) override;
     uint32_t paletteColor(uint32_t index) override;
     void copyCellFormat(const CellFormat& source, CellFormat& target, uint64_t mask, bool onlyMissing) override;
-    void assignDrawingProperties(const DrawingItemProperties& source, DrawingItemProperties& target, uint32_t mask,
+    void assignDrawingProperties(const ContentRecord& source, ContentRecord& target, uint32_t mask,
                                  bool onlyMissing, bool withNoteObject) override;
     void copyFormatChecked(const FormatPairView& source, CellFormatRef& target, uint64_t mask, bool onlyMissing) override;
     bool coverAreas(const CellArea& first, const CellArea& second, CellArea& out) override;
     void normalizeArea(CellArea& area) override;
-    uint32_t drawingPropertiesEqual(const DrawingItemProperties& a, const DrawingItemProperties& b, const CellFormat* format,
+    uint32_t drawingPropertiesEqual(const ContentRecord& a, const ContentRecord& b, const CellFormat* format,
                                     const core::LocaleKeySet* compareOptions) override;
     uint64_t cellFormatEqualMask(const CellFormat& a, const CellFormat& b) override;
     std::u16string& makeUniqueAreaName(std::u16string& out, const NamedAreas& areas, std::u16string_view wished) override;
     core::ComPtr<INoteObject>& ensureDrawingObject(core::ComPtr<INoteObject>& out, RecordDocument& document,
-                                                   DrawingItemProperties& properties) override;
-    void convertDrawingText(int32_t mode, TextConverter& converter, DrawingItemProperties& properties) override;
+                                                   ContentRecord& properties) override;
+    void convertDrawingText(int32_t mode, TextConverter& converter, ContentRecord& properties) override;
     std::u16string& areaToR1C1Name(std::u16string& out, const AreaRef& area) override;
     int32_t updateCellKeepingState(IUnknown* cell, int32_t column, int32_t row) override;
     void putSettingsRecord(IStreamContext& context, const ViewSettings& settings) override;

@@ -11,7 +11,7 @@
 #include "component/registration/DocumentExtensionDouble.h"
 #include "core/PeerEquality.h"
 #include "model/area/AreaRef.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/format/FormatPairView.h"
 #include "model/interface/ICloneable.h"
 #include "model/interface/IDocumentLink.h"
@@ -28,7 +28,7 @@ protected:
 
     static void setText(tabra::ITabraDocument& document, int32_t row, int32_t column, std::u16string_view text)
     {
-        tabra::DrawingItemProperties cell;
+        tabra::ContentRecord cell;
         cell.setTextString(text);
         document.setCellContent(row, column, cell);
     }

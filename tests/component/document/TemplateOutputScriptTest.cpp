@@ -14,19 +14,19 @@
 #include "component/ComponentProcess.h"
 #include "component/document/TabraContext.h"
 #include "component/scripting/ContextExceptions.h"
-#include "component/scripting/ScriptArray.h"
+#include "component/support/CompactSwitchDocument.h"
+#include "component/support/ContextCalls.h"
 #include "core/ArgumentErrors.h"
+#include "core/CollectionInterfaces.h"
 #include "core/ContextImpl.h"
-#include "core/TypeIds.h"
 #include "core/Numeric.h"
+#include "core/TypeIds.h"
 #include "core/Utf.h"
 #include "core/Value.h"
 #include "model/interface/IPeerEquality.h"
 #include "model/settings/PrintSettingIndex.h"
 #include "script/ScriptError.h"
 #include "services/PlatformServices.h"
-#include "component/support/CompactSwitchDocument.h"
-#include "component/support/ContextCalls.h"
 #include "support/ScriptRun.h"
 
 namespace {
@@ -54,21 +54,20 @@ constexpr char kTemplate[] =
 constexpr int kNoLevel = -1;
 
 // An array of the platform holding the values it is given.
-class ValueArray : public core::ObjectRoot, public core::ObjectValueCore, public tabra::IScriptArray {
+class ValueArray : public core::ObjectRoot, public core::ObjectValueCore, public core::IIndexedCollection {
 public:
     std::vector<core::Value> values;
     void* findInterface(const IID& iid) noexcept override
     {
-        if (iid == tabra::IScriptArray::iid) return static_cast<tabra::IScriptArray*>(this);
+        if (iid == core::IIndexedCollection::iid) return static_cast<core::IIndexedCollection*>(this);
         return core::findIn<core::IValue>(this, iid);
     }
     const GUID* getTypeGuid() override { return &core::kArrayTypeId; }
-    uint32_t count() override { return static_cast<uint32_t>(values.size()); }
-    bool getAt(uint32_t index, core::Value& out) override
+    int32_t getCount() override { return static_cast<int32_t>(values.size()); }
+    core::Value getItem(int32_t index) override
     {
-        if (index >= values.size()) return false;
-        out = values[index];
-        return true;
+        if (index < 0 || static_cast<size_t>(index) >= values.size()) return core::Value();
+        return values[static_cast<size_t>(index)];
     }
 };
 

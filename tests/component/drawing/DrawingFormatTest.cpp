@@ -4,10 +4,10 @@
 
 #include "DrawingFixture.h"
 #include "component/drawing/DrawingPropertyIndex.h"
-#include "component/drawing/IDrawingFormat.h"
 #include "core/Picture.h"
 #include "model/area/AreaRef.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/interface/IDrawingFormat.h"
 
 namespace {
 
@@ -93,11 +93,11 @@ TEST_F(DrawingFormatTest, ClearRemovesTheSelectedParts)
     format->clear(4);
     EXPECT_FALSE(formatOf(*text).hasProperty(tabra::kPropRightBorder));
     EXPECT_TRUE(formatOf(*text).hasProperty(tabra::kPropHyperLink));
-    EXPECT_TRUE(drawingOf(*text)->getContent().hasProperty(tabra::DrawingItemProperties::kText));
+    EXPECT_TRUE(drawingOf(*text)->getContent().hasProperty(tabra::ContentRecord::kText));
     // Everything.
     format->clear(0xFFFFFFFF);
     EXPECT_EQ(formatOf(*text).mask(), 0u);
-    EXPECT_FALSE(drawingOf(*text)->getContent().hasProperty(tabra::DrawingItemProperties::kText));
+    EXPECT_FALSE(drawingOf(*text)->getContent().hasProperty(tabra::ContentRecord::kText));
 }
 
 TEST_F(DrawingFormatTest, ApplyFormatOfCopiesFromADrawingButNeverItsSizeOrNote)
@@ -114,7 +114,7 @@ TEST_F(DrawingFormatTest, ApplyFormatOfCopiesFromADrawingButNeverItsSizeOrNote)
     EXPECT_TRUE(copied.hasProperty(tabra::kPropHyperLink));
     EXPECT_EQ(copied.pattern(), 3);
     EXPECT_EQ(drawingOf(*target)->getContent().getTextString(), u"copied");
-    EXPECT_FALSE(drawingOf(*target)->getContent().hasProperty(tabra::DrawingItemProperties::kNote));
+    EXPECT_FALSE(drawingOf(*target)->getContent().hasProperty(tabra::ContentRecord::kNote));
     // Of anything else nothing is copied.
     const uint64_t index = drawingOf(*target)->getContent().getFormatIndex();
     formatOfObject(*target)->applyFormatOf(drawings().get(), 0xFFFFFFFF);

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "DrawingFixture.h"
-#include "component/drawing/IDrawingFormat.h"
 #include "core/GraphicsServices.h"
 #include "model/area/AreaRef.h"
 #include "model/area/CellArea.h"
+#include "model/interface/IDrawingFormat.h"
 
 namespace {
 

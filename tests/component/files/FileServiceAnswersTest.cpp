@@ -10,7 +10,7 @@
 #include "component/files/DocumentFileWriting.h"
 #include "core/Exception.h"
 #include "core/FileSystem.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/document/TabraInt.h"
 #include "model/format/FormatPairView.h"
 
@@ -41,7 +41,7 @@ protected:
         ComponentProcessTest::SetUp();
         document_ = process.createObject<ITabraDocument>(kDocumentClassId);
         ASSERT_TRUE(document_);
-        DrawingItemProperties content;
+        ContentRecord content;
         content.setText(core::LocalWString(core::kNeutralLanguageKey, u"kept"));
         document_->setCellContent(0, 0, content);
     }

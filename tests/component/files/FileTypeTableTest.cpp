@@ -20,7 +20,7 @@
 #include "core/FileSystem.h"
 #include "core/Utf.h"
 #include "core/Value.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/document/TabraInt.h"
 #include "model/interface/IFileTypeCatalog.h"
 #include "model/services/ServiceAccess.h"
@@ -86,7 +86,7 @@ protected:
     core::ComPtr<ITabraDocument> documentWithOneCell()
     {
         core::ComPtr<ITabraDocument> document = newDocument();
-        DrawingItemProperties content;
+        ContentRecord content;
         content.setText(core::LocalWString(core::kNeutralLanguageKey, u"x"));
         document->setCellContent(0, 0, content);
         return document;

@@ -15,7 +15,7 @@
 namespace tabra::test {
 namespace {
 
-using Content = DrawingItemProperties;
+using Content = ContentRecord;
 
 core::LocalWString neutral(std::u16string_view text) { return core::LocalWString(core::kNeutralLanguageKey, text); }
 

@@ -353,11 +353,11 @@ TEST_F(AreaFormatTest, ContentStringsAreSetReadAndRemovedOverTheWholeArea)
         Reset reset;
     };
     const Case cases[] = {
-        {"detail parameter", DrawingItemProperties::kDetailParameter, &IAreaFormat::getDetailParameter,
+        {"detail parameter", ContentRecord::kDetailParameter, &IAreaFormat::getDetailParameter,
          &IAreaFormat::setDetailParameter, &IAreaFormat::resetDetailParameter},
-        {"picture parameter", DrawingItemProperties::kPictureParameter, &IAreaFormat::getPictureParameter,
+        {"picture parameter", ContentRecord::kPictureParameter, &IAreaFormat::getPictureParameter,
          &IAreaFormat::setPictureParameter, &IAreaFormat::resetPictureParameter},
-        {"text string", DrawingItemProperties::kText, &IAreaFormat::getTextString, &IAreaFormat::setTextString,
+        {"text string", ContentRecord::kText, &IAreaFormat::getTextString, &IAreaFormat::setTextString,
          &IAreaFormat::resetTextString},
     };
     const core::ComPtr<IAreaFormat> format = area(rect(0, 0, 1, 2));
@@ -382,7 +382,7 @@ TEST_F(AreaFormatTest, ContentStringsAreSetReadAndRemovedOverTheWholeArea)
     EXPECT_EQ(note, neutral(u"note"));
     area(rect(0, 0, 0, 0))->resetNote();
     EXPECT_FALSE(format->getNote(note)) << "one cell has no note";
-    EXPECT_FALSE(cellContent(0, 0).hasProperty(DrawingItemProperties::kNote));
+    EXPECT_FALSE(cellContent(0, 0).hasProperty(ContentRecord::kNote));
 }
 
 // A value type without a value reads as the empty value of that type; a typed value as itself.
@@ -400,7 +400,7 @@ TEST_F(AreaFormatTest, TypedValueOfACellWithOnlyAValueTypeIsTheTypesEmptyValue)
     ASSERT_TRUE(format->getTypedValue(value));
     EXPECT_EQ(value.getString(), u"typed");
     format->resetTypedValue();
-    EXPECT_FALSE(cellContent(3, 2).hasProperty(DrawingItemProperties::kTypedValue));
+    EXPECT_FALSE(cellContent(3, 2).hasProperty(ContentRecord::kTypedValue));
 }
 
 // Without a document every get answers false, and sets and resets change nothing.

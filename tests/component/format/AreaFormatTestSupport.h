@@ -137,7 +137,7 @@ protected:
         if (!document->findCell(row, column, cell) || !cell.second()) return {};
         return *cell.second();
     }
-    DrawingItemProperties cellContent(int32_t row, int32_t column) const
+    ContentRecord cellContent(int32_t row, int32_t column) const
     {
         FormatPairView cell;
         if (!document->findCell(row, column, cell) || !cell.first()) return {};

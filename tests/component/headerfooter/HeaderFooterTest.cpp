@@ -11,14 +11,14 @@
 #include "component/ComponentProcess.h"
 #include "component/document/TabraContext.h"
 #include "component/support/CompactSwitchDocument.h"
-#include "component/support/PlatformValues.h"
 #include "component/support/ContextCalls.h"
+#include "component/support/PlatformValues.h"
 #include "component/support/TypeTablesDump.h"
 #include "core/EnumValues.h"
 #include "core/PlatformEnumerations.h"
 #include "core/Settings.h"
 #include "core/TypeIds.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/interface/IDocumentText.h"
@@ -54,8 +54,8 @@ protected:
         return test::contextOf(readProperty(*self, header ? u"Header" : u"Footer"));
     }
     core::ComPtr<IHeaderFooter> interfaceOf(bool header) { return core::query<IHeaderFooter>(headerOrFooter(header)); }
-    const CellFormat& formatOf(const DrawingItemProperties& part) { return *document->getFormat(part.getFormatIndex()); }
-    std::u16string textOf(const DrawingItemProperties& part)
+    const CellFormat& formatOf(const ContentRecord& part) { return *document->getFormat(part.getFormatIndex()); }
+    std::u16string textOf(const ContentRecord& part)
     {
         std::u16string text;
         return core::query<IDocumentText>(document)->getText(text, part);
@@ -199,10 +199,10 @@ TEST_F(HeaderFooterTest, TextPropertiesAddressTheirParts)
     EXPECT_EQ(textOf(document->getHeaderPartAt(0)), u"L");
     EXPECT_EQ(textOf(document->getHeaderPartAt(1)), u"C");
     EXPECT_EQ(textOf(document->getHeaderPartAt(2)), u"R");
-    for (uint32_t i = 0; i < 3; ++i) EXPECT_FALSE(document->getFooterPartAt(i).hasProperty(DrawingItemProperties::kText));
+    for (uint32_t i = 0; i < 3; ++i) EXPECT_FALSE(document->getFooterPartAt(i).hasProperty(ContentRecord::kText));
     // Undefined removes the text; an empty string reads back as an empty string.
     writeProperty(*header, u"CenterText", core::Value());
-    EXPECT_FALSE(document->getHeaderPartAt(1).hasProperty(DrawingItemProperties::kText));
+    EXPECT_FALSE(document->getHeaderPartAt(1).hasProperty(ContentRecord::kText));
     writeProperty(*header, u"CenterText", core::Value(u""));
     const core::Value empty = readProperty(*header, u"CenterText");
     EXPECT_TRUE(empty.isString());
@@ -214,7 +214,7 @@ TEST_F(HeaderFooterTest, TextPropertiesAddressTheirParts)
     std::u16string shown;
     EXPECT_EQ(core::query<IDocumentText>(document)->getLocalText(shown, right), u"R");
     face->clearRightText();
-    EXPECT_FALSE(document->getHeaderPartAt(2).hasProperty(DrawingItemProperties::kText));
+    EXPECT_FALSE(document->getHeaderPartAt(2).hasProperty(ContentRecord::kText));
 }
 
 TEST_F(HeaderFooterTest, VerticalPositionDefaultsByKindAndIsSharedByAllParts)
@@ -268,7 +268,7 @@ TEST_F(HeaderFooterTest, AFontGivesTheLeftPartsWholeFormatToEveryPart)
         EXPECT_EQ(page, 3u);
     }
     EXPECT_EQ(textOf(document->getHeaderPartAt(2)), u"right");
-    EXPECT_FALSE(document->getHeaderPartAt(0).hasProperty(DrawingItemProperties::kText));
+    EXPECT_FALSE(document->getHeaderPartAt(0).hasProperty(ContentRecord::kText));
     header->resetFont();
     for (uint32_t i = 0; i < 3; ++i) EXPECT_FALSE(formatOf(document->getHeaderPartAt(i)).hasProperty(kPropFont));
 }
@@ -296,7 +296,7 @@ TEST_F(HeaderFooterTest, AScriptChangeIsOneUndoableStep)
     step->endRecording();
     EXPECT_EQ(textOf(document->getHeaderPartAt(0)), u"undone");
     document->undo(nullptr);
-    EXPECT_FALSE(document->getHeaderPartAt(0).hasProperty(DrawingItemProperties::kText));
+    EXPECT_FALSE(document->getHeaderPartAt(0).hasProperty(ContentRecord::kText));
     document->redo(nullptr);
     EXPECT_EQ(textOf(document->getHeaderPartAt(0)), u"undone");
 }
@@ -411,7 +411,7 @@ TEST_F(HeaderFooterVerticalAlignTest, ReadsGiveThePlatformsValuesOfTheStoredPosi
             face->resetVerticalAlign();
         } else {
             // A stored code straight in the left part, as a file may bring it.
-            DrawingItemProperties left = c.header ? document->getHeaderPartAt(0) : document->getFooterPartAt(0);
+            ContentRecord left = c.header ? document->getHeaderPartAt(0) : document->getFooterPartAt(0);
             CellFormatRef cell(&left, &formatOf(left));
             cell.format().setProperty(kPropVerticalAlignment, c.stored);
             c.header ? document->setHeaderPartFromCell(0, cell) : document->setFooterPartFromCell(0, cell);

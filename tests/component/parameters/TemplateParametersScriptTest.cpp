@@ -8,9 +8,9 @@
 
 #include "component/ComponentProcess.h"
 #include "component/document/TabraContext.h"
-#include "component/support/KeyedItems.h"
 #include "component/support/CompactSwitchDocument.h"
 #include "component/support/ContextCalls.h"
+#include "component/support/KeyedItems.h"
 #include "core/LocalWString.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
@@ -44,9 +44,9 @@ protected:
         ComponentProcessTest::TearDown();
     }
 
-    DrawingItemProperties record(std::u16string_view text, uint32_t fillType)
+    ContentRecord record(std::u16string_view text, uint32_t fillType)
     {
-        DrawingItemProperties r;
+        ContentRecord r;
         r.setText(core::LocalWString(core::kNeutralLanguageKey, text));
         CellFormat format;
         format.setProperty(kPropFillType, fillType);
@@ -77,7 +77,7 @@ TEST_F(TemplateParametersScriptTest, NamesComeFromTemplateAndParameterCellsThenD
     putCell(0, 1, u"[[Hidden] is literal, [] is nothing", kFillTemplate);
     putCell(1, 0, u"sum", kFillParameter);
     putCell(2, 0, u"[Plain] text", kFillText);
-    DrawingItemProperties detailed = record(u"", kFillText);
+    ContentRecord detailed = record(u"", kFillText);
     detailed.setDetailParameter(u"Detail");
     document->setCellContent(3, 0, detailed);
     const core::ComPtr<DrawingItem> drawing = DrawingItem::create();

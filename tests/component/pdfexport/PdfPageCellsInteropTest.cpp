@@ -19,7 +19,7 @@
 #include "component/support/ContextCalls.h"
 #include "core/LocalWString.h"
 #include "core/Utf.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
@@ -65,7 +65,7 @@ protected:
         }
         for (int32_t row = 0; row < rows; ++row) {
             for (int32_t column = 0; column < columns; ++column) {
-                tabra::DrawingItemProperties record;
+                tabra::ContentRecord record;
                 record.setText(core::LocalWString(core::kNeutralLanguageKey,
                                                   core::utf8_to_utf16("r" + std::to_string(row) + "c" + std::to_string(column))));
                 document->setCellContent(row, column, record);

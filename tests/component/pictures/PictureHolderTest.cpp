@@ -8,6 +8,7 @@
 
 #include "component/ComponentProcess.h"
 #include "component/OuterObject.h"
+#include "core/Exception.h"
 #include "core/PictureContext.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/pool/PictureHolder.h"

@@ -32,7 +32,7 @@ protected:
     std::u16string shown(std::u16string_view format, const core::Value& value)
     {
         const core::ComPtr<ITabraDocument> document = process.createObject<ITabraDocument>(kDocumentClassId);
-        DrawingItemProperties record;
+        ContentRecord record;
         record.setText(core::LocalWString(core::kNeutralLanguageKey, u"p"));
         CellFormat cellFormat;
         cellFormat.setProperty(kPropFillType, static_cast<uint32_t>(kFillParameter));

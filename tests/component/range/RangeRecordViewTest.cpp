@@ -164,7 +164,7 @@ TEST_F(RangeRecordViewTest, FieldsTakeTitlesAndTypesFromTheirCells)
     multilingual.setString(u"ru", u"абв");
     tabra::CellAccessor cell;
     cell.content.setText(multilingual);
-    document->applyFormatToArea(rect(8, 2, 8, 2), cell, uint64_t{1} << (48 + tabra::DrawingItemProperties::kText),
+    document->applyFormatToArea(rect(8, 2, 8, 2), cell, uint64_t{1} << (48 + tabra::ContentRecord::kText),
                                 false, false);
     auto& range = view(rect(5, 1, 8, 2));
     tabra::RangeFieldDescription missing;

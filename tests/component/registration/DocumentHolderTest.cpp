@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "component/ComponentProcess.h"
 #include "component/OuterObject.h"
 #include "component/registration/DocumentHolder.h"
 #include "core/Exception.h"
 #include "core/ListStream.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/document/TabraInt.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
+#include "model/interface/IDocumentHolder.h"
 
 namespace tabra {
 namespace {
@@ -24,9 +27,12 @@ protected:
         EXPECT_TRUE(holder);
         return holder;
     }
-    static DocumentHolder& holderOf(const core::ComPtr<core::IListStreamPersist>& persist)
+    // The holder's own interface, by which the document interface hands holders out.
+    static core::ComPtr<IDocumentHolder> holderOf(const core::ComPtr<core::IListStreamPersist>& persist)
     {
-        return *static_cast<DocumentHolder*>(persist.get());
+        core::ComPtr<IDocumentHolder> holder = core::query<IDocumentHolder>(persist.get());
+        if (!holder) throw std::logic_error("the document holder does not answer its interface");
+        return holder;
     }
 };
 
@@ -38,10 +44,10 @@ TEST_F(DocumentHolderTest, ClassIdIsTheHoldersOwn)
 TEST_F(DocumentHolderTest, SaveOfANewHolderMakesADocumentAndWritesIt)
 {
     core::ComPtr<core::IListStreamPersist> holder = newHolder();
-    EXPECT_FALSE(holderOf(holder).document());
+    EXPECT_FALSE(holderOf(holder)->getDocument());
     core::ListOutStream out;
     holder->persistSave(out, false);
-    ASSERT_TRUE(holderOf(holder).document());
+    ASSERT_TRUE(holderOf(holder)->getDocument());
     core::ListInStream in(out.take());
     newHolder()->loadFromListStream(in);
     EXPECT_TRUE(in.atEnd());
@@ -52,14 +58,14 @@ TEST_F(DocumentHolderTest, LoadReplacesTheHeldDocument)
     core::ComPtr<ITabraDocument> first = process.createObject<ITabraDocument>(kDocumentClassId);
     ASSERT_TRUE(first);
     core::ComPtr<DocumentHolder> holder = DocumentHolder::create(first.get());
-    EXPECT_EQ(holder->document(), first);
+    EXPECT_EQ(holder->getDocument(), first);
 
     core::ListOutStream out;
     first->saveToListStream(out, false, nullptr);
     core::ListInStream in(out.take());
     holder->loadFromListStream(in);
-    ASSERT_TRUE(holder->document());
-    EXPECT_NE(holder->document(), first);
+    ASSERT_TRUE(holder->getDocument());
+    EXPECT_NE(holder->getDocument(), first);
 }
 
 // The holder keeps a whole copy: a copy through the part form would lose the cells, and its
@@ -70,7 +76,7 @@ TEST_F(DocumentHolderTest, ACopyThroughTheHolderKeepsTheCellsAndTheirFormats)
     ASSERT_TRUE(document);
     CellFormatRef cell(nullptr, nullptr);
     document->getOrAddCell(cell, 4, 2);
-    DrawingItemProperties content;
+    ContentRecord content;
     content.setText(core::LocalWString(core::kNeutralLanguageKey, u"held"));
     document->setCellContent(4, 2, content);
     document->getOrAddCell(cell, 4, 2);
@@ -82,7 +88,7 @@ TEST_F(DocumentHolderTest, ACopyThroughTheHolderKeepsTheCellsAndTheirFormats)
     core::ComPtr<core::IListStreamPersist> copy = newHolder();
     core::ListInStream in(out.take());
     copy->loadFromListStream(in);
-    const core::ComPtr<ITabraDocument> held = holderOf(copy).document();
+    const core::ComPtr<ITabraDocument> held = holderOf(copy)->getDocument();
     ASSERT_TRUE(held);
     FormatPairView read;
     ASSERT_TRUE(held->findCell(4, 2, read));

@@ -15,8 +15,8 @@
 #include "component/support/ContextCalls.h"
 #include "core/CollectionInterfaces.h"
 #include "core/LocalWString.h"
-#include "model/format/CellFormatProperties.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/format/CellFormatProperties.h"
 
 namespace tabra {
 namespace {
@@ -43,7 +43,7 @@ protected:
     // A cell whose text is the name of a template parameter.
     void putParameter(int32_t row, std::u16string_view name)
     {
-        DrawingItemProperties r;
+        ContentRecord r;
         r.setText(core::LocalWString(core::kNeutralLanguageKey, name));
         CellFormat format;
         format.setProperty(kPropFillType, 1);

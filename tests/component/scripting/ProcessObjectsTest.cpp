@@ -8,6 +8,7 @@
 
 #include "core/Process.h"
 #include "core/Utf.h"
+#include "model/interface/IFormatAccess.h"
 
 namespace scripting_test {
 namespace {
@@ -98,7 +99,7 @@ TEST(ProcessObjectsTest, HeldObjectsAreQueriedForTheirInterfaces)
 {
     EXPECT_FALSE(tabra::queryRangeInterface(nullptr));
     EXPECT_FALSE(tabra::queryDocumentHandle(nullptr));
-    core::ComPtr<IUnknown> range(new core::Object<Answering<tabra::kRangeAreaIid>>());
+    core::ComPtr<IUnknown> range(new core::Object<Answering<tabra::IFormatAccess::iid>>());
     EXPECT_EQ(tabra::queryRangeInterface(range.get()).get(), range.get());
     EXPECT_FALSE(tabra::queryDocumentHandle(range.get()));
 }

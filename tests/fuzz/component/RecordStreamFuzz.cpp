@@ -12,7 +12,7 @@
 #include "core/ListStream.h"
 #include "model/DrawingTestObjects.h"
 #include "model/area/NamedAreas.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
 #include "model/sheet/GroupNode.h"
@@ -41,8 +41,8 @@ void readRecord(Record record, IStreamContext& context)
         break;
     }
     case kContent: {
-        DrawingItemProperties content;
-        DrawingItemProperties::readListStream(context, content);
+        ContentRecord content;
+        ContentRecord::readListStream(context, content);
         break;
     }
     case kDrawing: DrawingItem::create()->readListStream(context); break;

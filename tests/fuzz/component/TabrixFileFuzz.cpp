@@ -9,7 +9,7 @@
 #include "core/Exception.h"
 #include "core/Stream.h"
 #include "model/common/TabraException.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/document/TabraInt.h"
 #include "model/stream/FakeStreamDocument.h"
 
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     test::DrawingProcess process;
     core::ComPtr<ITabraDocument> document;
     if (failed(createDocumentObject(nullptr, ITabraDocument::iid, document.putVoid())) || !document) std::abort();
-    DrawingItemProperties kept;
+    ContentRecord kept;
     kept.setText(core::LocalWString(core::kNeutralLanguageKey, u"kept"));
     document->setCellContent(0, 0, kept);
     core::ComPtr<core::IByteStream> stream = core::create_memory_stream(std::vector<uint8_t>(data, data + size));

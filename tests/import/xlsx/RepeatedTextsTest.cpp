@@ -13,8 +13,8 @@ namespace {
 // text found in its slot.
 bool found(RepeatedTexts& texts, const std::u16string& text)
 {
-    DrawingItemProperties& slot = texts.slotFor(text);
-    if (slot.hasProperty(DrawingItemProperties::kText)) {
+    ContentRecord& slot = texts.slotFor(text);
+    if (slot.hasProperty(ContentRecord::kText)) {
         const auto held = slot.inlineText();
         EXPECT_TRUE(held && held->text == text);
         return true;

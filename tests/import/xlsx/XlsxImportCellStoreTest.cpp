@@ -9,7 +9,7 @@
 #include "core/Utf.h"
 #include "import/xlsx/XlsxImportFixture.h"
 #include "model/area/AreaRef.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/interface/IDocumentText.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/RowStorage.h"
@@ -75,7 +75,7 @@ AreaOwner ownerOf(ITabraDocument& document)
 
 void setText(ITabraDocument& document, int32_t row, int32_t column, const std::u16string& text)
 {
-    DrawingItemProperties content;
+    ContentRecord content;
     content.setText(core::LocalWString(core::kNeutralLanguageKey, text));
     document.setCellContent(row, column, content);
 }

@@ -7,7 +7,7 @@
 #include "core/Font.h"
 #include "import/xlsx/XlsxImportFixture.h"
 #include "model/area/AreaRef.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
 #include "model/services/ResourceText.h"
@@ -344,11 +344,11 @@ TEST_F(XlsxImportTest, CellsAreCompactAndShareTheFormatOfTheirStyle)
     const auto record = [this](int32_t r, int32_t c) {
         FormatPairView view;
         EXPECT_TRUE(document->findCell(r, c, view) && view.first()) << r << "/" << c;
-        return view.first() ? *view.first() : DrawingItemProperties();
+        return view.first() ? *view.first() : ContentRecord();
     };
     for (int32_t r : {0, 1}) {
         for (int32_t c = 0; c < (r == 0 ? 6 : 3); ++c) {
-            const DrawingItemProperties cell = record(r, c);
+            const ContentRecord cell = record(r, c);
             EXPECT_TRUE(cell.isInlineForm()) << r << "/" << c;
             core::LocalWString expected;
             texts->setLocalText(expected, texts->getText(shown, cell));

@@ -8,17 +8,17 @@
 
 #include "core/Color.h"
 #include "layout/compact/CompactDocumentBuilder.h"
+#include "layout/compact/CompactTestSupport.h"
 #include "layout/layouter/CellPictureCodes.h"
+#include "model/PictureValueStub.h"
 #include "model/area/CellArea.h"
 #include "model/drawing/DrawingItem.h"
-#include "layout/compact/CompactTestSupport.h"
-#include "model/PictureValueStub.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/pool/PictureHolder.h"
 #include "model/settings/ViewSettings.h"
+#include "model/sheet/ColumnSet.h"
 #include "model/sheet/GroupNode.h"
 #include "model/sheet/GroupTree.h"
-#include "model/sheet/ColumnSet.h"
 
 namespace tabra {
 namespace {
@@ -191,7 +191,7 @@ TEST_F(CompactDocumentTest, TheGroupStartingALaterLineTakesTheIndentOfTheRowsFir
     const core::ComPtr<ITabraDocument> source = documentOf(evenText(1, 6).c_str(), 6, kSourceWidth);
     CellFormat indented;
     indented.setProperty(kPropIndent, 2);
-    const DrawingItemProperties none;
+    const ContentRecord none;
     source->applyFormatToArea(AreaRef::makeRect(0, 0, 0, 0, source->getDefaultColumnSet()), FormatPairView(&none, &indented),
                               propertyBit(kPropIndent), false, false);
     const int32_t m = measuredWidth(*source, u"wxyz");
@@ -293,7 +293,7 @@ TEST_F(CompactDocumentTest, PicturesBesideTextsGoAboveOrBelowThem)
         format.setProperty(kPropPicIndex, picture);
         format.setProperty(kPropPictureSizeMode, c.sizeMode);
         format.setProperty(kPropPicHorizontalAlignment, c.horizontal);
-        const DrawingItemProperties none;
+        const ContentRecord none;
         source->applyFormatToArea(AreaRef::makeRect(0, c.column, 0, c.column, source->getDefaultColumnSet()),
                                   FormatPairView(&none, &format),
                                   propertyBit(kPropPicIndex) | propertyBit(kPropPictureSizeMode) |

@@ -14,7 +14,7 @@
 #include "layout/layouter/LayouterFixture.h"
 #include "layout/layouter/MergedBlockFill.h"
 #include "model/area/AreaRef.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/format/CellFormatRef.h"
 #include "model/measure/MeasureContext.h"
 #include "support/CommandOutput.h"

@@ -270,7 +270,7 @@ TEST_F(CellTextPaintTest, ATextWithoutRoomPaintsNothingAndLeavesNoClip)
 
 TEST_F(CellTextPaintTest, AParameterCellShowsItsNameInAngleBrackets)
 {
-    DrawingItemProperties content;
+    ContentRecord content;
     content.setTextString(u"Amount");
     document->setCellContent(1, 1, content);
     setCellFormat(1, 1, {{kPropFillType, kFillParameter}});

@@ -15,9 +15,9 @@
 #include "layout/PngOfSize.h"
 #include "layout/painter/PaintPassFixture.h"
 #include "layout/painter/PictureServicesStub.h"
+#include "model/common/TabraException.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/interface/ITabraLayouter.h"
-#include "model/common/TabraException.h"
 #include "model/pool/PictureHolder.h"
 
 namespace tabra::test {
@@ -279,7 +279,7 @@ TEST_F(DrawingPaintTest, APictureWithoutATargetIsTracedAndNotPainted)
     painter->attach(document.get(), *layouter->getMetrics(), holder.get(), options);
     painter->detach();
     auto& concrete = *static_cast<TabraContentPainter*>(painter.get());
-    concrete.paintCellPicture({0, 0, 10, 10}, core::Font(), formatWith(kPropPicIndex, 1), DrawingItemProperties(), false);
+    concrete.paintCellPicture({0, 0, 10, 10}, core::Font(), formatWith(kPropPicIndex, 1), ContentRecord(), false);
     std::ifstream in(file);
     std::string line;
     std::getline(in, line);

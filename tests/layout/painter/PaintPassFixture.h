@@ -58,7 +58,7 @@ public:
     }
     void setText(int32_t row, int32_t column, std::u16string_view text)
     {
-        DrawingItemProperties content;
+        ContentRecord content;
         FormatPairView existing;
         if (document->findCell(row, column, existing) && existing.first()) content = *existing.first();
         content.setText(core::LocalWString(u"#", text));

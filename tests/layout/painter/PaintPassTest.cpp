@@ -102,7 +102,7 @@ TEST_F(PaintPassTest, OutputModePaintsNoGridNoteOrIncompleteMark)
 {
     options.showGrid = true;
     setCellFormat(1, 1, {{kPropMarkIncomplete, 1}});
-    DrawingItemProperties note;
+    ContentRecord note;
     note.setNote(core::LocalWString(u"#", u"a note"));
     document->setCellContent(2, 2, note);
     paint();

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "layout/paginator/Paginator.h"
 #include "core/Date.h"
 #include "core/FormattedString.h"
 #include "image/ImageServices.h"
 #include "layout/PngOfSize.h"
+#include "layout/paginator/Paginator.h"
 #include "layout/painter/PaintPassFixture.h"
 #include "layout/painter/PictureServicesStub.h"
+#include "model/common/TabraException.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/pool/PictureHolder.h"
-#include "model/common/TabraException.h"
 
 namespace tabra::test {
 namespace {
@@ -72,7 +72,7 @@ public:
     }
     void setHeader(uint64_t part, std::u16string_view text, bool enabled = true)
     {
-        DrawingItemProperties& header = document->getHeaderPartAt(part);
+        ContentRecord& header = document->getHeaderPartAt(part);
         header.setText(core::LocalWString(u"#", text));
         if (part == 0 && enabled)
             header.setFormatIndex(static_cast<uint64_t>(document->addFormat(formatWith(kPropHeight, 0))));
@@ -216,7 +216,7 @@ TEST_F(PrintedPageTest, TheFirstPageNumberShiftsThePageButNotTheTotal)
 TEST_F(PrintedPageTest, TheFooterShowsTheDateAndTimeOfPrintingBelowTheDataArea)
 {
     setHeader(0, u"");
-    DrawingItemProperties& footer = document->getFooterPartAt(0);
+    ContentRecord& footer = document->getFooterPartAt(0);
     footer.setText(core::LocalWString(u"#", u"[&Date] [&Time]"));
     footer.setFormatIndex(static_cast<uint64_t>(document->addFormat(formatWith(kPropHeight, 0))));
     core::Date::setFixedCurrentDate(core::Date(2025, 1, 1, 23, 59, 0));
@@ -233,7 +233,7 @@ TEST_F(PrintedPageTest, TheFooterShowsTheDateAndTimeOfPrintingBelowTheDataArea)
 TEST_F(PrintedPageTest, AFormattedHeaderIsDrawnInItsRectangleLessTheFontsMargins)
 {
     setHeader(0, u"");
-    DrawingItemProperties& centre = document->getHeaderPartAt(1);
+    ContentRecord& centre = document->getHeaderPartAt(1);
     centre.setFormattedText(core::FormattedString(core::LocalWString(u"#", u"<b>Page [&PageNumber]</b>"), true));
     uint32_t page = 2;
     int32_t copy = 1;

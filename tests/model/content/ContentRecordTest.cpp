@@ -2,547 +2,730 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Exception.h"
-#include "core/ListStream.h"
+#include "core/Stream.h"
+#include "model/RecordDocumentFakes.h"
 #include "model/format/CellFormat.h"
-#include "model/services/ServiceAccess.h"
-#include "model/stream/RecordStreamFakes.h"
+#include "model/format/CellFormatProperties.h"
 
 namespace tabra {
 namespace {
 
-using R = DrawingItemProperties;
-using test::FakeContext;
+using R = ContentRecord;
 using test::FakeDocument;
 using test::FakeNote;
 using test::NoteProcess;
 using test::fake;
-
-constexpr FormatVersion kBeforeFormattedFlag{8, 0, 5};
-constexpr FormatVersion kOldControlForm{1, 0, 25};
-constexpr FormatVersion kEarly{1, 0, 19};
-constexpr FormatVersion kEarlyWithBlob{1, 0, 15};
-constexpr GUID kForeignClass = core::guid("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}");
 
 core::LocalWString text(std::u16string_view key, std::u16string_view value)
 {
     return core::LocalWString(key, value);
 }
 
-std::vector<uint8_t> bytesOf(core::IByteStream* file)
+core::LocalWString twoLanguages()
 {
-    if (!file) return {};
-    file->seek(0, core::SeekOrigin::Begin);
-    return core::read_all(*file, 1 << 20);
+    core::LocalWString s(u"en", u"Hello");
+    s.setString(u"ru", u"Привет");
+    return s;
 }
 
-core::ComPtr<core::IFile> memoryFile(std::string_view bytes)
+core::FormattedString markup()
+{
+    return core::FormattedString(text(u"#", u"<font Arial>x</>"), true);
+}
+
+core::ComPtr<core::IFile> controlData(std::string_view bytes)
 {
     return core::create_memory_stream(std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
-void expectSameContent(const R& read, const R& written)
-{
-    EXPECT_EQ(read.getPropertyBits(), written.getPropertyBits());
-    EXPECT_EQ(read.getFormatIndex(), written.getFormatIndex());
-    EXPECT_EQ(read.getFormattedText(), written.getFormattedText());
-    EXPECT_TRUE(read.getValue().equals(written.getValue()));
-    EXPECT_TRUE(read.getTypedValue().equals(written.getTypedValue()));
-    EXPECT_EQ(read.getDetailParameter(), written.getDetailParameter());
-    EXPECT_EQ(read.getPictureParameter(), written.getPictureParameter());
-    EXPECT_EQ(read.getNote(), written.getNote());
-    EXPECT_EQ(bytesOf(read.getControl().get()), bytesOf(written.getControl().get()));
-    EXPECT_EQ(R::getObject(read) != nullptr, R::getObject(written) != nullptr);
-    if (R::getObject(read)) {
-        EXPECT_EQ(fake(R::getObject(read)).text, fake(R::getObject(written)).text);
-    }
-}
+// One way to give a record a property, and one way to take it away again by an empty setter.
+struct PropertySetter {
+    int property;
+    std::function<void(R&)> set;
+    std::function<void(R&)> clear;
+};
 
-R readBack(FakeContext& ctx, const R& written)
+std::vector<PropertySetter> setters()
 {
-    R::writeListStream(ctx, written);
-    ctx.startReading();
-    R read;
-    R::readListStream(ctx, read);
-    EXPECT_TRUE(ctx.in().atEnd());
-    return read;
-}
-
-// One record per property, and one with everything.
-std::vector<std::pair<const char*, std::function<void(R&, FakeDocument&)>>> records()
-{
+    static const core::TypedValue typed(core::TypeDomain(), core::Value(u"typed"));
+    static const core::ComPtr<core::IFile> control = controlData("ctl");
     return {
-        {"control", [](R& r, FakeDocument&) { r.setControl(memoryFile("control bytes").get()); }},
-        {"typed value",
-         [](R& r, FakeDocument&) {
-             const core::TypedValue typed(core::TypeDomain(), core::Value(core::Numeric::fromString(u"-12.5")));
-             r.setTypedValue(&typed);
-         }},
-        {"value", [](R& r, FakeDocument&) { r.setValue(core::Value(u"value")); }},
-        {"detail parameter", [](R& r, FakeDocument&) { r.setDetailParameter(u"Detail"); }},
-        {"plain text", [](R& r, FakeDocument&) { r.setText(text(u"#", u"plain")); }},
-        {"parameter text", [](R& r, FakeDocument&) { r.setTextString(u"Parameter"); }},
-        {"formatted text",
-         [](R& r, FakeDocument&) { r.setFormattedText(core::FormattedString(text(u"ru", u"<font Arial>Ж</>"), true)); }},
-        {"note", [](R& r, FakeDocument&) { r.setNote(text(u"en", u"note")); }},
-        {"note with object",
-         [](R& r, FakeDocument& doc) {
-             r.setNote(text(u"en", u"note"));
-             R::ensureObject(doc, r);
-         }},
-        {"picture parameter", [](R& r, FakeDocument&) { R::setPictureParameter(r, u"Picture"); }},
-        {"format index", [](R& r, FakeDocument&) { r.setFormatIndex(5); }},
-        {"format index past 32 bits", [](R& r, FakeDocument&) { r.setFormatIndex(0x8000'0001'0000'0005u); }},
-        {"format index past 32 bits beside a value and a plain text",
-         [](R& r, FakeDocument&) {
-             r.setValue(core::Value(core::Numeric(9)));
-             r.setText(text(u"#", u"nine"));
-             r.setFormatIndex(0x1'0000'0000u);
-         }},
-        {"everything",
-         [](R& r, FakeDocument& doc) {
-             r.setFormatIndex(3);
-             r.setControl(memoryFile("ctl").get());
-             const core::TypedValue typed(core::TypeDomain(), core::Value(true));
-             r.setTypedValue(&typed);
-             r.setValue(core::Value(core::Numeric(42)));
-             r.setDetailParameter(u"Detail");
-             R::setPictureParameter(r, u"Picture");
-             r.setFormattedText(core::FormattedString(text(u"en", u"<fontsize 12>big</>"), true));
-             r.setNote(text(u"ru", u"заметка"));
-             R::ensureObject(doc, r);
-         }},
+        {R::kControl, [](R& r) { r.setControl(control.get()); }, [](R& r) { r.setControl(nullptr); }},
+        {R::kTypedValue, [](R& r) { r.setTypedValue(&typed); }, [](R& r) { r.setTypedValue(nullptr); }},
+        {R::kValue, [](R& r) { r.setValue(core::Value(core::Numeric(7))); }, [](R& r) { r.setValue(core::Value()); }},
+        {R::kDetailParameter, [](R& r) { r.setDetailParameter(u"detail"); }, [](R& r) { r.setDetailParameter(u""); }},
+        {R::kText, [](R& r) { r.setText(twoLanguages()); }, [](R& r) { r.setText(core::LocalWString()); }},
+        {R::kNote, [](R& r) { r.setNote(text(u"ru", u"заметка")); }, [](R& r) { r.setNote(core::LocalWString()); }},
+        {R::kPictureParameter, [](R& r) { R::setPictureParameter(r, u"pic"); }, [](R& r) { R::setPictureParameter(r, u""); }},
     };
 }
 
-TEST(ContentRecordTest, EveryPropertyRoundTrips)
+TEST(ContentRecordTest, ANewRecordIsEmptyAndInline)
 {
-    NoteProcess process;
-    for (const auto& [name, fill] : records()) {
-        SCOPED_TRACE(name);
-        FakeDocument doc;
-        R written;
-        fill(written, doc);
-        FakeContext ctx(doc);
-        expectSameContent(readBack(ctx, written), written);
-    }
+    const R r;
+    EXPECT_EQ(r.getPropertyBits(), 0u);
+    EXPECT_EQ(r.getFormatIndex(), 0u);
+    EXPECT_TRUE(r.isInlineForm());
+    EXPECT_TRUE(r.getLocalString().empty());
+    EXPECT_TRUE(r.getValue().isUndefined());
+    EXPECT_TRUE(r.getNote().empty());
+    EXPECT_EQ(r.getControl(), nullptr);
+    EXPECT_EQ(R::getObject(r), nullptr);
 }
 
-TEST(ContentRecordTest, TheFormatIndexTravelsAsAStreamId)
+TEST(ContentRecordTest, ASetterSetsExactlyItsBitAndAnEmptyOneClearsIt)
 {
-    FakeDocument doc;
-    FakeContext ctx(doc);
-    ctx.identityIds = false;
-    R r;
-    r.setFormatIndex(7);
-    R::writeListStream(ctx, r);
-    ctx.startReading();
-    ctx.in().getBeginOfList();
-    ctx.in().getUInt();
-    EXPECT_EQ(ctx.in().getUInt64(), 1u);
-}
-
-// A format index past 32 bits is written whole, and sets no presence bit of the stream.
-TEST(ContentRecordTest, AFormatIndexPast32BitsIsWrittenWholeBesideThePresenceBits)
-{
-    for (const uint64_t index : {uint64_t{0x1'0000'0000}, UINT64_MAX}) {
-        SCOPED_TRACE(index);
-        FakeDocument doc;
-        FakeContext ctx(doc);
+    for (const PropertySetter& s : setters()) {
+        SCOPED_TRACE(s.property);
         R r;
-        r.setValue(core::Value(u"value"));
-        r.setFormatIndex(index);
-        R::writeListStream(ctx, r);
-        ctx.startReading();
-        ctx.in().getBeginOfList();
-        EXPECT_EQ(ctx.in().getUInt(), R::bit(R::kValue));
-        EXPECT_EQ(ctx.in().getUInt64(), index);
+        s.set(r);
+        EXPECT_EQ(r.getPropertyBits(), R::bit(s.property));
+        EXPECT_EQ(r.isInlineForm(), s.property == R::kValue);
+        s.clear(r);
+        EXPECT_EQ(r.getPropertyBits(), 0u);
+        EXPECT_TRUE(r.isInlineForm());
     }
 }
 
-TEST(ContentRecordTest, AValueCellDoesNotStoreItsTextUnlessItIsAParameter)
+TEST(ContentRecordTest, TheFormatIndexKeepsAll64BitsBesideEveryProperty)
+{
+    // The index is held in two halves next to the presence bits: no setter or copy may touch it.
+    for (const uint64_t index : {uint64_t{0}, uint64_t{1}, uint64_t{0xFFFF'FFFF}, uint64_t{0x1'0000'0000},
+                                 uint64_t{0x8000'0000'0000'0001}, UINT64_MAX}) {
+        SCOPED_TRACE(index);
+        R r;
+        r.setFormatIndex(index);
+        for (const PropertySetter& s : setters()) s.set(r);
+        EXPECT_EQ(r.getPropertyBits(), R::kAllProperties);
+        EXPECT_EQ(r.getFormatIndex(), index);
+        const R copy = r;
+        R taken = r;
+        const R moved(std::move(taken));
+        R assigned;
+        R::assign(r, assigned, 0, false, false);
+        for (const PropertySetter& s : setters()) s.clear(r);
+        EXPECT_EQ(r.getPropertyBits(), 0u);
+        EXPECT_EQ(r.getFormatIndex(), index);
+        EXPECT_EQ(copy.getFormatIndex(), index);
+        EXPECT_EQ(moved.getFormatIndex(), index);
+        EXPECT_EQ(moved.getPropertyBits(), R::kAllProperties);
+        // Assigning properties leaves the target's own format index alone.
+        EXPECT_EQ(assigned.getFormatIndex(), 0u);
+        EXPECT_EQ(assigned.getPropertyBits(), R::kAllProperties);
+    }
+}
+
+// The record keeps a format index's high half in its full form only: a record that needs the
+// full form for nothing else returns to the inline form when the high half goes back to 0.
+TEST(ContentRecordTest, AFormatIndexHighHalfNeedsTheFullFormOnlyWhileItLasts)
+{
+    constexpr uint64_t kWide = 0x2'0000'0005;
+    struct Case {
+        const char* name;
+        std::function<void(R&)> fill;
+        bool inlineAfter;  // the form once the high half is 0 again
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](R&) {}, true},
+        {"value and neutral text",
+         [](R& r) {
+             r.setValue(core::Value(core::Numeric(12)));
+             r.setText(text(u"#", u"twelve"));
+         },
+         true},
+        {"keyed text", [](R& r) { r.setText(text(u"en", u"keyed")); }, true},
+        {"note", [](R& r) { r.setNote(text(u"ru", u"заметка")); }, false},
+        {"formatted text", [](R& r) { r.setFormattedText(markup()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        R expected;
+        c.fill(expected);
+        R r;
+        c.fill(r);
+        r.setFormatIndex(kWide);
+        EXPECT_FALSE(r.isInlineForm());
+        EXPECT_EQ(r.getFormatIndex(), kWide);
+        EXPECT_EQ(r.getPropertyBits(), expected.getPropertyBits()) << "the high half is no property";
+        r.setFormatIndex(5);
+        EXPECT_EQ(r.getFormatIndex(), 5u);
+        EXPECT_EQ(r.isInlineForm(), c.inlineAfter);
+        EXPECT_EQ(r.getPropertyBits(), expected.getPropertyBits());
+        EXPECT_EQ(r.getFormattedText(), expected.getFormattedText());
+        EXPECT_TRUE(r.getValue().equals(expected.getValue()));
+        EXPECT_EQ(r.getNote(), expected.getNote());
+        // Setters that compact leave the record in the full form while a high half is set.
+        r.setFormatIndex(kWide);
+        r.setValue(core::Value(u"v"));
+        r.setDetailParameter(u"");
+        r.setValue(core::Value());
+        EXPECT_FALSE(r.isInlineForm());
+        EXPECT_EQ(r.getFormatIndex(), kWide);
+    }
+}
+
+TEST(ContentRecordTest, EveryPropertyRemovedLeavesTheFormatIndexHighHalf)
+{
+    constexpr uint64_t kWide = 0xFFFF'FFFF'0000'0000;
+    const std::vector<std::pair<const char*, std::function<void(R&, const PropertySetter&)>>> removals = {
+        {"empty setter", [](R& r, const PropertySetter& s) { s.clear(r); }},
+        {"reset", [](R& r, const PropertySetter& s) { EXPECT_TRUE(r.reset(s.property)); }},
+    };
+    for (const auto& [how, remove] : removals) {
+        SCOPED_TRACE(how);
+        R r;
+        r.setFormatIndex(kWide);
+        for (const PropertySetter& s : setters()) s.set(r);
+        r.setValue(core::Value(u"value"));
+        r.setText(text(u"#", u"plain"));
+        for (const PropertySetter& s : setters()) {
+            SCOPED_TRACE(s.property);
+            remove(r, s);
+            EXPECT_FALSE(r.hasProperty(s.property));
+            EXPECT_EQ(r.getFormatIndex(), kWide);
+            EXPECT_FALSE(r.isInlineForm());
+        }
+        EXPECT_EQ(r.getPropertyBits(), 0u);
+        r.setFormatIndex(0);
+        EXPECT_EQ(r.getFormatIndex(), 0u);
+        EXPECT_TRUE(r.isInlineForm());
+    }
+}
+
+// Copies share one block and the high half lives in it: a change of the high half in one copy
+// is never seen by the other, whichever form either had.
+TEST(ContentRecordTest, CopiesDoNotSeeEachOthersFormatIndexHighHalf)
 {
     struct Case {
-        bool fillTypeParameter;
-        bool textKept;
+        uint64_t original;
+        uint64_t changed;
     };
-    for (const Case& c : {Case{false, false}, Case{true, true}}) {
-        SCOPED_TRACE(c.fillTypeParameter);
-        FakeDocument doc;
-        CellFormat valueFormat;
-        valueFormat.setProperty(kPropContainsValue, 1);
-        if (c.fillTypeParameter) valueFormat.setProperty(kPropFillType, 1);
-        R r;
-        r.setFormatIndex(static_cast<uint64_t>(doc.addFormat(valueFormat)));
-        r.setValue(core::Value(core::Numeric(5)));
-        r.setText(text(u"#", u"5.00"));
-        FakeContext ctx(doc);
-        const R read = readBack(ctx, r);
-        EXPECT_EQ(read.hasProperty(R::kText), c.textKept);
-        EXPECT_TRUE(read.getValue().equals(core::Value(core::Numeric(5))));
-    }
-}
-
-TEST(ContentRecordTest, APlainTextEndsWithAFalseFormattedFlag)
-{
-    FakeDocument doc;
-    FakeContext ctx(doc);
-    R r;
-    r.setText(text(u"#", u"plain"));
-    R::writeListStream(ctx, r);
-    ctx.startReading();
-    core::ListInStream& in = ctx.in();
-    in.getBeginOfList();
-    EXPECT_EQ(in.getUInt(), R::bit(R::kText));
-    EXPECT_EQ(in.getUInt64(), 0u);
-    core::LocalWString stored;
-    stored.deserialize(in);
-    EXPECT_EQ(stored, text(u"#", u"plain"));
-    EXPECT_FALSE(in.getBool());
-    in.getEndOfList();
-    ctx.startReading();
-    R read;
-    R::readListStream(ctx, read);
-    EXPECT_TRUE(read.isInlineForm());
-}
-
-TEST(ContentRecordTest, StreamsBeforeTheFlagCarryTheFormattedTextDirectly)
-{
-    FakeDocument doc;
-    doc.version = kBeforeFormattedFlag;
-    FakeContext ctx(doc);
-    const core::FormattedString formatted(text(u"#", u"<font Arial>f</>"), true);
-    ctx.out.putBeginOfList();
-    ctx.out.putUInt(R::bit(R::kText));
-    ctx.out.putUInt64(0);
-    text(u"#", u"f").serialize(ctx.out);
-    formatted.serialize(ctx.out);
-    ctx.out.putEndOfList();
-    ctx.startReading();
-    R read;
-    R::readListStream(ctx, read);
-    EXPECT_EQ(read.getFormattedText(), formatted);
-    EXPECT_TRUE(ctx.in().atEnd());
-}
-
-TEST(ContentRecordTest, TextsAndNotesAreReKeyedButParametersAreNot)
-{
-    FakeDocument doc;
-    FakeContext ctx(doc);
-    ctx.rekeyFrom = u"en";
-    ctx.rekeyTo = u"ru";
-    R r;
-    r.setText(text(u"en", u"text"));
-    r.setNote(text(u"en", u"note"));
-    r.setDetailParameter(u"en");
-    const R read = readBack(ctx, r);
-    EXPECT_EQ(read.getLocalString(), text(u"ru", u"text"));
-    EXPECT_EQ(read.getNote(), text(u"ru", u"note"));
-    EXPECT_EQ(read.getDetailParameter(), u"en");
-
-    FakeContext formatted(doc);
-    formatted.rekeyFrom = u"en";
-    formatted.rekeyTo = u"ru";
-    R f;
-    f.setFormattedText(core::FormattedString(text(u"en", u"<font A>x</>"), true));
-    EXPECT_EQ(readBack(formatted, f).getLocalString(), text(u"ru", u"x"));
-}
-
-TEST(ContentRecordTest, AControlBitWithoutDataStaysAndIsWrittenAgain)
-{
-    FakeDocument doc;
-    FakeContext ctx(doc);
-    ctx.out.putBeginOfList();
-    ctx.out.putUInt(R::bit(R::kControl));
-    ctx.out.putUInt64(0);
-    ctx.out.putBool(false);
-    ctx.out.putEndOfList();
-    const std::vector<uint8_t> original = ctx.out.data();
-    ctx.startReading();
-    R read;
-    R::readListStream(ctx, read);
-    EXPECT_TRUE(read.hasProperty(R::kControl));
-    EXPECT_EQ(read.getControl(), nullptr);
-    FakeContext again(doc);
-    R::writeListStream(again, read);
-    EXPECT_EQ(again.out.data(), original);
-}
-
-// An embedded file that never ends.
-class EndlessFile : public core::ObjectRoot, public core::IByteStream {
-public:
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<core::IByteStream>(this, iid); }
-    size_t read(void* buffer, size_t size) override
-    {
-        std::fill_n(static_cast<uint8_t*>(buffer), size, uint8_t{0});
-        return size;
-    }
-    size_t write(const void*, size_t) override { return 0; }
-    uint64_t seek(int64_t, core::SeekOrigin) override { return 0; }
-    uint64_t size() override { return UINT64_MAX; }
-    void flush() override {}
-    void close() override {}
-};
-
-TEST(ContentRecordTest, ControlDataBeyondTheLimitIsRefused)
-{
-    FakeDocument doc;
-    FakeContext ctx(doc);
-    ctx.out.putBeginOfList();
-    ctx.out.putUInt(R::bit(R::kControl));
-    ctx.out.putUInt64(0);
-    ctx.out.putBool(true);
-    ctx.out.putEndOfList();
-    core::ComPtr<core::IByteStream> endless;
-    ASSERT_EQ(core::create_plain<EndlessFile>(core::IByteStream::iid, endless.putVoid()), S_OK);
-    ctx.files.push_back(endless);
-    ctx.startReading();
-    R read;
-    EXPECT_THROW(R::readListStream(ctx, read), core::ListStreamException);
-}
-
-TEST(ContentRecordTest, OnlyTheComponentsOwnClassesMayBeControlStates)
-{
-    EXPECT_TRUE(isAllowedControlStateClass(kTabraDocumentClassId));
-    EXPECT_FALSE(isAllowedControlStateClass(kForeignClass));
-    EXPECT_FALSE(isAllowedControlStateClass(kNoteObjectClassId));
-    EXPECT_FALSE(isAllowedControlStateClass(core::kUUIDNull));
-}
-
-// The old control form: an embedded list stream with the class of the control's state.
-void writeOldControl(FakeContext& ctx, const GUID& classId)
-{
-    ctx.out.putUInt(R::bit(R::kControl));
-    ctx.out.putUInt64(0);
-    ctx.out.putBool(true);
-    core::ListOutStream state;
-    state.putGUID(classId);
-    state.putString(u"the object's own form");
-    const std::vector<uint8_t>& bytes = state.data();
-    ctx.files.push_back(core::create_memory_stream(bytes));
-}
-
-int gForeignCreated = 0;
-
-class ForeignObject : public core::ObjectRoot, public IUnknown {
-public:
-    ForeignObject() { ++gForeignCreated; }
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<IUnknown>(this, iid); }
-};
-
-TEST(ContentRecordTest, AForeignClassInTheOldControlFormIsRefusedBeforeAnythingIsCreated)
-{
-    NoteProcess process;
-    gForeignCreated = 0;
-    process.process().registerClass({.clsid = kForeignClass, .creator = core::creator_plain_only<ForeignObject>});
-    FakeDocument doc;
-    doc.version = kOldControlForm;
-    FakeContext ctx(doc);
-    writeOldControl(ctx, kForeignClass);
-    ctx.startReading();
-    R read;
-    EXPECT_THROW(R::readListStream(ctx, read), core::ListStreamException);
-    EXPECT_TRUE(ctx.streamObjectRequests.empty());
-    EXPECT_EQ(gForeignCreated, 0);
-    EXPECT_EQ(doc.viewSaves, 0);
-}
-
-TEST(ContentRecordTest, AnAllowedOldControlStateIsWrittenByTheView)
-{
-    FakeDocument doc;
-    doc.version = kOldControlForm;
-    for (bool created : {true, false}) {
-        SCOPED_TRACE(created);
-        FakeContext ctx(doc);
-        if (created) {
-            ASSERT_EQ(core::create_plain<ForeignObject>(IUnknown::iid, ctx.streamObject.putVoid()), S_OK);
+    const std::vector<Case> cases = {
+        {7, 0x1'0000'0007},
+        {0x1'0000'0007, 7},
+        {0x1'0000'0007, 0x3'0000'0007},
+        {0x1'0000'0007, 0x1'0000'0009},
+        {0x1'0000'0007, 0},
+    };
+    for (const bool withNote : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << withNote << " " << c.original << " -> " << c.changed);
+            R original;
+            original.setValue(core::Value(u"value"));
+            if (withNote) original.setNote(text(u"en", u"note"));
+            original.setFormatIndex(c.original);
+            const bool originalInline = original.isInlineForm();
+            R copy = original;
+            copy.setFormatIndex(c.changed);
+            EXPECT_EQ(copy.getFormatIndex(), c.changed);
+            EXPECT_EQ(original.getFormatIndex(), c.original);
+            EXPECT_EQ(original.isInlineForm(), originalInline);
+            EXPECT_TRUE(original.getValue().equals(core::Value(u"value")));
+            EXPECT_TRUE(copy.getValue().equals(core::Value(u"value")));
+            // Both still change apart afterwards.
+            original.setFormatIndex(0x5'0000'0000);
+            EXPECT_EQ(copy.getFormatIndex(), c.changed);
+            copy.setNote(text(u"de", u"Notiz"));
+            EXPECT_EQ(original.getFormatIndex(), 0x5'0000'0000u);
+            EXPECT_EQ(original.getNote(), withNote ? text(u"en", u"note") : core::LocalWString());
         }
-        writeOldControl(ctx, kTabraDocumentClassId);
-        ctx.startReading();
-        const int savesBefore = doc.viewSaves;
-        R read;
-        R::readListStream(ctx, read);
-        ASSERT_EQ(ctx.streamObjectRequests.size(), 1u);
-        EXPECT_EQ(ctx.streamObjectRequests[0], kTabraDocumentClassId);
-        EXPECT_TRUE(read.hasProperty(R::kControl));
-        const std::vector<uint8_t> expected = created ? std::vector<uint8_t>{'v', 'i', 'e', 'w'} : std::vector<uint8_t>();
-        EXPECT_EQ(bytesOf(read.getControl().get()), expected);
-        EXPECT_EQ(doc.viewSaves - savesBefore, created ? 1 : 0);
     }
 }
 
-TEST(ContentRecordTest, TheEarlyFormBeginsWithAFormatAndNamesItsContentInTheStoredMask)
+TEST(ContentRecordTest, AFormatIndexHighHalfChangesNoComparison)
 {
-    NoteProcess process;
-    FakeDocument doc;
-    doc.version = kEarly;
-    FakeContext ctx(doc);
-    ctx.out.putBeginOfList();
-    ctx.out.putBeginOfList();  // the early cell format
-    const uint64_t stored = propertyBit(0) | (uint64_t{1} << 63) | (uint64_t{1} << 62) | (uint64_t{1} << 61) |
-                            (uint64_t{1} << 31) | (uint64_t{1} << 30) | (uint64_t{1} << 29);
-    ctx.out.putUInt64(stored);
-    ctx.out.putInt(2);  // font
-    for (int colour = 0; colour < 4; ++colour) {
-        ctx.out.putInt(0);
-        ctx.out.putInt(4);  // the automatic colour
-    }
-    ctx.out.putInt(1);  // bit 29 of the format: containsValue
-    ctx.out.putEndOfList();
-    text(u"#", u"text").serialize(ctx.out);
-    text(u"#", u"dropped").serialize(ctx.out);
-    text(u"#", u"note").serialize(ctx.out);
-    core::GenericValue(core::Value(u"value")).serialize(ctx.out);
-    core::GenericValue(core::Value(core::Numeric(1))).serialize(ctx.out);
-    ctx.out.putBool(true);
-    ctx.files.push_back(memoryFile("ctl"));
-    ctx.out.putEndOfList();
-    ctx.out.putBeginOfList();  // the note object's own form
-    text(u"#", u"object text").serialize(ctx.out);
-    ctx.out.putEndOfList();
-    ctx.startReading();
-    R read;
-    R::readListStream(ctx, read);
-    EXPECT_TRUE(ctx.in().atEnd());
-    ASSERT_EQ(doc.formats.size(), 2u);
-    EXPECT_EQ(read.getFormatIndex(), 1u);
-    EXPECT_EQ(doc.formats[1].storedValue(kPropFont), 2u);
-    EXPECT_TRUE(doc.formats[1].hasProperty(kPropContainsValue));
-    EXPECT_EQ(read.getLocalString(), text(u"#", u"text"));
-    EXPECT_EQ(read.getNote(), text(u"#", u"note"));
-    EXPECT_TRUE(read.getValue().equals(core::Value(u"value")));
-    EXPECT_TRUE(read.getTypedValue().equals(core::Value(core::Numeric(1))));
-    EXPECT_EQ(bytesOf(read.getControl().get()), (std::vector<uint8_t>{'c', 't', 'l'}));
-    ASSERT_NE(R::getObject(read), nullptr);
-    EXPECT_EQ(fake(R::getObject(read)).text, text(u"#", u"object text"));
+    R a;
+    R b;
+    a.setValue(core::Value(u"same"));
+    b.setValue(core::Value(u"same"));
+    a.setText(text(u"en", u"a"));
+    b.setText(text(u"en", u"b"));
+    const uint32_t narrow = R::equals(a, b, nullptr, nullptr);
+    a.setFormatIndex(0x1'0000'0000);
+    EXPECT_EQ(R::equals(a, b, nullptr, nullptr), narrow);
+    b.setFormatIndex(0x2'0000'0000);
+    EXPECT_EQ(R::equals(a, b, nullptr, nullptr), narrow);
+    EXPECT_EQ(R::equals(b, a, nullptr, nullptr), narrow);
 }
 
-void writeEarlyBlobRecord(FakeContext& ctx, std::vector<uint8_t> blob)
+TEST(ContentRecordTest, ResetRemovesOnePropertyAndReturnsToInlineWhenItCan)
 {
-    ctx.out.putBeginOfList();
-    ctx.out.putBeginOfList();
-    ctx.out.putUInt64(uint64_t{1} << 32);
-    for (int colour = 0; colour < 4; ++colour) {
-        ctx.out.putInt(0);
-        ctx.out.putInt(4);
-    }
-    ctx.out.putEndOfList();
-    ctx.out.putEndOfList();
-    ctx.files.push_back(core::create_memory_stream(std::move(blob)));
-}
-
-TEST(ContentRecordTest, TheEarliestStreamsBlobIsReadAndDropped)
-{
-    const std::vector<uint8_t> blob = {3, 0, 0, 0, 'a', 'b', 'c'};
-    FakeDocument doc;
-    doc.version = kEarlyWithBlob;
-    {
-        FakeContext ctx(doc);
-        writeEarlyBlobRecord(ctx, blob);
-        ctx.startReading();
-        R read;
-        EXPECT_NO_THROW(R::readListStream(ctx, read));
-    }
-    for (const std::vector<uint8_t>& broken : {std::vector<uint8_t>{5, 0, 0, 0, 'a'}, std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF},
-                                               std::vector<uint8_t>{1, 0}}) {
-        FakeContext ctx(doc);
-        writeEarlyBlobRecord(ctx, broken);
-        ctx.startReading();
-        R read;
-        EXPECT_THROW(R::readListStream(ctx, read), core::ListStreamException);
+    for (const PropertySetter& s : setters()) {
+        SCOPED_TRACE(s.property);
+        R r;
+        r.setValue(core::Value(u"v"));
+        r.setText(text(u"#", u"plain"));
+        s.set(r);
+        EXPECT_TRUE(r.reset(s.property));
+        EXPECT_FALSE(r.hasProperty(s.property));
+        EXPECT_FALSE(r.reset(s.property));
+        if (s.property == R::kValue || s.property == R::kText) continue;
+        EXPECT_TRUE(r.isInlineForm());
+        EXPECT_EQ(r.getPropertyBits(), R::bit(R::kValue) | R::bit(R::kText));
+        EXPECT_EQ(r.getLocalString(), text(u"#", u"plain"));
+        EXPECT_TRUE(r.getValue().equals(core::Value(u"v")));
     }
 }
 
-TEST(ContentRecordTest, LaterWritersItemsAreSkipped)
-{
-    FakeDocument doc;
-    FakeContext ctx(doc);
-    ctx.out.putBeginOfList();
-    ctx.out.putUInt(R::bit(R::kValue));
-    ctx.out.putUInt64(2);
-    core::GenericValue(core::Value(u"v")).serialize(ctx.out);
-    ctx.out.putString(u"appended");
-    ctx.out.putEndOfList();
-    ctx.startReading();
-    R read;
-    R::readListStream(ctx, read);
-    EXPECT_TRUE(read.getValue().equals(core::Value(u"v")));
-    EXPECT_EQ(read.getFormatIndex(), 2u);
-    EXPECT_TRUE(ctx.in().atEnd());
-}
-
-TEST(ContentRecordTest, EveryPrefixOfARecordIsAListStreamError)
-{
-    NoteProcess process;
-    for (const auto& [name, fill] : records()) {
-        SCOPED_TRACE(name);
-        FakeDocument doc;
-        R written;
-        fill(written, doc);
-        FakeContext ctx(doc);
-        R::writeListStream(ctx, written);
-        const std::vector<uint8_t> bytes = ctx.out.data();
-        test::expectEveryPrefixRaises(ctx, bytes, [&] {
-            R read;
-            R::readListStream(ctx, read);
-        });
-    }
-}
-
-TEST(ContentRecordTest, CorruptedRecordsAreListStreamErrors)
-{
-    std::vector<std::vector<uint8_t>> streams;
-    auto add = [&](auto build) {
-        core::ListOutStream out;
-        out.putBeginOfList();
-        build(out);
-        out.putEndOfList();
-        streams.push_back(out.take());
-    };
-    add([](core::ListOutStream& out) { out.putInt(-1); });  // negative presence bits
-    add([](core::ListOutStream& out) {                        // a number where the text belongs
-        out.putUInt(R::bit(R::kText));
-        out.putUInt64(0);
-        out.putInt(5);
-    });
-    add([](core::ListOutStream& out) {  // a control flag that is no bool
-        out.putUInt(R::bit(R::kControl));
-        out.putUInt64(0);
-        out.putString(u"yes");
-    });
-    add([](core::ListOutStream& out) {  // control data without its embedded file
-        out.putUInt(R::bit(R::kControl));
-        out.putUInt64(0);
-        out.putBool(true);
-    });
-    for (size_t i = 0; i < streams.size(); ++i) {
-        SCOPED_TRACE(i);
-        FakeDocument doc;
-        FakeContext ctx(doc);
-        ctx.startReading(streams[i].data(), streams[i].size());
-        R read;
-        EXPECT_THROW(R::readListStream(ctx, read), core::ListStreamException);
-    }
-}
-
-TEST(ContentRecordTest, FormatIndexesAreCheckedAgainstThePool)
+TEST(ContentRecordTest, ANeutralTextStaysInline)
 {
     R r;
-    r.setFormatIndex(3);
-    EXPECT_NO_THROW(checkFormatIndex(r, 4, 0));
-    try {
-        checkFormatIndex(r, 3, 77);
-        ADD_FAILURE() << "no error";
-    } catch (const core::ListStreamException& e) {
-        EXPECT_EQ(e.offset(), 77u);
+    r.setText(text(u"#", u"Total"));
+    EXPECT_TRUE(r.isInlineForm());
+    EXPECT_EQ(r.getLocalString().content(), (std::vector<core::LocalWString::Entry>{{u"#", u"Total"}}));
+    EXPECT_EQ(r.getTextString(), u"");
+    EXPECT_EQ(r.getFormattedText(), core::FormattedString(u"Total"));
+}
+
+// A text under one language key (a document's language, as a document writes it) stays inline and
+// reads back exactly as the full form holds it: the same entries, the same formatted text, and
+// records of either form agree on it.
+TEST(ContentRecordTest, ATextUnderOneLanguageKeyStaysInlineAndReadsAsTheFullForm)
+{
+    for (const std::u16string key : {u"en-US", u"EN-us", u"ru"}) {
+        R inlineRecord;
+        inlineRecord.setText(text(key, u"Item 12"));
+        EXPECT_TRUE(inlineRecord.isInlineForm());
+        EXPECT_EQ(inlineRecord.getLocalString().content(), (std::vector<core::LocalWString::Entry>{{key, u"Item 12"}}));
+        EXPECT_EQ(inlineRecord.getTextString(), u"");
+
+        R fullRecord;
+        fullRecord.setNote(text(u"#", u"n"));
+        fullRecord.setText(text(key, u"Item 12"));
+        fullRecord.reset(R::kNote);  // nothing else left: back inline
+        EXPECT_TRUE(fullRecord.isInlineForm());
+        fullRecord.expand();
+        EXPECT_FALSE(fullRecord.isInlineForm());
+        EXPECT_EQ(fullRecord.getLocalString(), inlineRecord.getLocalString());
+        EXPECT_EQ(fullRecord.getFormattedText(), inlineRecord.getFormattedText());
+        EXPECT_FALSE(inlineRecord.getFormattedText().getFormatted());
+        EXPECT_EQ(R::equals(inlineRecord, fullRecord, nullptr, nullptr), ~0u);
     }
-    r.setFormatIndex(0);
-    EXPECT_NO_THROW(checkFormatIndex(r, 1, 0));
+}
+
+// A value set beside a keyed text, or the text changed under another key, keeps both parts.
+TEST(ContentRecordTest, AKeyedInlineTextKeepsItsKeyBesideAValue)
+{
+    R r;
+    r.setText(text(u"de", u"Summe"));
+    r.setValue(core::Value(core::Numeric(42)));
+    EXPECT_TRUE(r.isInlineForm());
+    EXPECT_EQ(r.getLocalString(), text(u"de", u"Summe"));
+    EXPECT_TRUE(r.getValue().equals(core::Value(core::Numeric(42))));
+    R copy = r;
+    copy.setText(text(u"fr", u"Somme"));
+    EXPECT_EQ(r.getLocalString(), text(u"de", u"Summe"));
+    EXPECT_EQ(copy.getLocalString(), text(u"fr", u"Somme"));
+    EXPECT_TRUE(copy.getValue().equals(core::Value(core::Numeric(42))));
+    r.setValue(core::Value());
+    EXPECT_EQ(r.getLocalString(), text(u"de", u"Summe"));
+    EXPECT_TRUE(r.getValue().isUndefined());
+}
+
+// A text under the empty key (a document without a language writes there) stays inline and reads
+// as the parameter text it is in the full form.
+TEST(ContentRecordTest, ATextUnderTheEmptyKeyIsInlineAndReadsAsAParameterText)
+{
+    R r;
+    r.setText(text(u"", u"param"));
+    EXPECT_TRUE(r.isInlineForm());
+    R full;
+    full.setTextString(u"param");
+    EXPECT_FALSE(full.isInlineForm());
+    for (const R* record : {&r, &full}) {
+        EXPECT_EQ(record->getTextString(), u"param");
+        EXPECT_EQ(record->getLocalString(), text(u"", u"param"));
+        EXPECT_FALSE(record->getFormattedText().getFormatted());
+    }
+    EXPECT_EQ(r.getFormattedText(), full.getFormattedText());
+    CellFormat parameterCell;
+    parameterCell.setProperty(kPropFillType, kFillParameter);
+    EXPECT_EQ(R::equals(r, full, &parameterCell, nullptr), ~0u);
+    EXPECT_EQ(R::equals(r, full, nullptr, nullptr), ~0u);
+}
+
+TEST(ContentRecordTest, AMultilingualTextExpandsAndANeutralOneCompactsAgain)
+{
+    R r;
+    r.setValue(core::Value(core::Numeric(3)));
+    r.setText(twoLanguages());
+    EXPECT_FALSE(r.isInlineForm());
+    EXPECT_EQ(r.getLocalString(), twoLanguages());
+    EXPECT_TRUE(r.getValue().equals(core::Value(core::Numeric(3))));
+    r.setText(text(u"#", u"back"));
+    EXPECT_TRUE(r.isInlineForm());
+    EXPECT_EQ(r.getLocalString(), text(u"#", u"back"));
+    EXPECT_TRUE(r.getValue().equals(core::Value(core::Numeric(3))));
+}
+
+TEST(ContentRecordTest, ATextStringIsAParameterTextUnderTheEmptyKey)
+{
+    R r;
+    r.setTextString(u"Parameter");
+    EXPECT_FALSE(r.isInlineForm());
+    EXPECT_EQ(r.getTextString(), u"Parameter");
+    EXPECT_EQ(r.getLocalString(), text(u"", u"Parameter"));
+    r.setTextString(u"");
+    EXPECT_FALSE(r.hasProperty(R::kText));
+}
+
+TEST(ContentRecordTest, ANoteExpandsAndResettingItCompacts)
+{
+    R r;
+    r.setValue(core::Value(u"v"));
+    r.setText(text(u"#", u"t"));
+    r.setNote(text(u"en", u"note"));
+    EXPECT_FALSE(r.isInlineForm());
+    EXPECT_EQ(r.getNote(), text(u"en", u"note"));
+    r.reset(R::kNote);
+    EXPECT_TRUE(r.isInlineForm());
+    EXPECT_TRUE(r.getNote().empty());
+}
+
+TEST(ContentRecordTest, AnEmptyDetailParameterChangesNothingInlineAndCompactsFull)
+{
+    R r;
+    r.setText(text(u"#", u"kept"));
+    r.setDetailParameter(u"");
+    EXPECT_TRUE(r.isInlineForm());
+    EXPECT_EQ(r.getLocalString(), text(u"#", u"kept"));
+
+    r.setDetailParameter(u"Detail");
+    EXPECT_FALSE(r.isInlineForm());
+    EXPECT_EQ(r.getDetailParameter(), u"Detail");
+    r.setDetailParameter(u"");
+    EXPECT_TRUE(r.isInlineForm());
+    EXPECT_EQ(r.getDetailParameter(), u"");
+    EXPECT_EQ(r.getLocalString(), text(u"#", u"kept"));
+}
+
+TEST(ContentRecordTest, AFormattedTextNeverCompacts)
+{
+    R r;
+    r.setFormattedText(markup());
+    r.setNote(text(u"#", u"n"));
+    r.reset(R::kNote);
+    r.compact();
+    EXPECT_FALSE(r.isInlineForm());
+    EXPECT_EQ(r.getFormattedText(), markup());
+    EXPECT_EQ(r.getLocalString(), text(u"#", u"x"));
+}
+
+TEST(ContentRecordTest, ToNeutralPlainTextNeedsExactlyOneNeutralEntry)
+{
+    EXPECT_EQ(R::toNeutralPlainText(text(u"#", u"a")), u"a");
+    EXPECT_FALSE(R::toNeutralPlainText(text(u"en", u"a")));
+    EXPECT_FALSE(R::toNeutralPlainText(twoLanguages()));
+    EXPECT_FALSE(R::toNeutralPlainText(core::LocalWString()));
+}
+
+// Copies share their detail block until one of them changes: then that one detaches, and the
+// other keeps what it had.
+TEST(ContentRecordTest, CopiesDoNotSeeEachOthersEdits)
+{
+    const core::TypedValue otherTyped(core::TypeDomain(), core::Value(u"other"));
+    const core::ComPtr<core::IFile> otherControl = controlData("other");
+    const std::vector<std::function<void(R&)>> edits = {
+        [&](R& r) { r.setControl(otherControl.get()); },
+        [](R& r) { r.setControl(nullptr); },
+        [&](R& r) { r.setTypedValue(&otherTyped); },
+        [](R& r) { r.setTypedValue(nullptr); },
+        [](R& r) { r.setValue(core::Value(u"changed")); },
+        [](R& r) { r.setValue(core::Value()); },
+        [](R& r) { r.setDetailParameter(u"changed"); },
+        [](R& r) { r.setText(text(u"de", u"Hallo")); },
+        [](R& r) { r.setFormattedText(markup()); },
+        [](R& r) { R::setTextForLanguage(r, u"de", u"Hallo"); },
+        [](R& r) { r.setNote(text(u"de", u"Notiz")); },
+        [](R& r) { r.setNote(core::LocalWString()); },
+        [](R& r) { R::setPictureParameter(r, u"changed"); },
+        [](R& r) { R::setPictureParameter(r, u""); },
+        [](R& r) { r.reset(R::kTypedValue); },
+        [](R& r) { r.reset(R::kText); },
+        [](R& r) { r.reset(R::kNote); },
+    };
+    R original;
+    for (const PropertySetter& s : setters()) s.set(original);
+    original.setValue(core::Value(u"value"));
+    const R snapshot = original;
+    for (size_t i = 0; i < edits.size(); ++i) {
+        SCOPED_TRACE(i);
+        R copy = original;
+        ASSERT_EQ(&copy.getNote(), &original.getNote()) << "copies share the block";
+        edits[i](copy);
+        EXPECT_EQ(original.getPropertyBits(), snapshot.getPropertyBits());
+        EXPECT_EQ(original.getControl(), snapshot.getControl());
+        EXPECT_TRUE(original.getTypedValue().equals(snapshot.getTypedValue()));
+        EXPECT_TRUE(original.getValue().equals(core::Value(u"value")));
+        EXPECT_EQ(original.getDetailParameter(), u"detail");
+        EXPECT_EQ(original.getLocalString(), twoLanguages());
+        EXPECT_EQ(original.getNote(), text(u"ru", u"заметка"));
+        EXPECT_EQ(original.getPictureParameter(), u"pic");
+    }
+}
+
+TEST(ContentRecordTest, AssignCopiesSelectedPropertiesAndRemovesMissingOnes)
+{
+    R source;
+    source.setValue(core::Value(u"src"));
+    source.setDetailParameter(u"src detail");
+    R target;
+    target.setText(text(u"#", u"old"));
+    target.setValue(core::Value(u"old"));
+
+    R all = target;
+    R::assign(source, all, 0, false, false);
+    EXPECT_TRUE(all.getValue().equals(core::Value(u"src")));
+    EXPECT_EQ(all.getDetailParameter(), u"src detail");
+    EXPECT_EQ(all.getLocalString(), text(u"#", u"old"));
+
+    R selected = target;
+    R::assign(source, selected, R::bit(R::kText) | R::bit(R::kDetailParameter), false, false);
+    EXPECT_FALSE(selected.hasProperty(R::kText));
+    EXPECT_EQ(selected.getDetailParameter(), u"src detail");
+    EXPECT_TRUE(selected.getValue().equals(core::Value(u"old")));
+
+    R missing = target;
+    R::assign(source, missing, 0, true, false);
+    EXPECT_TRUE(missing.getValue().equals(core::Value(u"old")));
+    EXPECT_EQ(missing.getDetailParameter(), u"src detail");
+}
+
+TEST(ContentRecordTest, AssignWithNothingMissingCopiesNothing)
+{
+    R source;
+    for (const PropertySetter& s : setters()) s.set(source);
+    R target;
+    target.setControl(controlData("t").get());
+    target.setTypedValue(&source.getTypedValue());
+    target.setValue(core::Value(u"t"));
+    target.setDetailParameter(u"t");
+    target.setText(text(u"#", u"t"));
+    target.setNote(text(u"#", u"t"));
+    R::setPictureParameter(target, u"t");
+    const R before = target;
+    R::assign(source, target, 0, true, true);
+    EXPECT_EQ(target.getControl(), before.getControl());
+    EXPECT_TRUE(target.getValue().equals(core::Value(u"t")));
+    EXPECT_EQ(target.getDetailParameter(), u"t");
+    EXPECT_EQ(target.getLocalString(), text(u"#", u"t"));
+    EXPECT_EQ(target.getNote(), text(u"#", u"t"));
+    EXPECT_EQ(target.getPictureParameter(), u"t");
+}
+
+TEST(ContentRecordTest, AssignTakesTheNoteObjectAlongOnlyWhenAsked)
+{
+    NoteProcess process;
+    FakeDocument doc;
+    R source;
+    source.setNote(text(u"#", u"note"));
+    INoteObject* sourceNote = R::ensureObject(doc, source).get();
+
+    R with;
+    R::assign(source, with, R::bit(R::kNote), false, true);
+    INoteObject* copied = R::getObject(with);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, sourceNote);
+    EXPECT_EQ(fake(copied).copiedFrom, sourceNote);
+    EXPECT_EQ(fake(copied).text, text(u"#", u"note"));
+
+    R without = with;
+    R::assign(source, without, R::bit(R::kNote), false, false);
+    EXPECT_EQ(R::getObject(without), nullptr);
+    EXPECT_EQ(R::getObject(with), copied);
+}
+
+TEST(ContentRecordTest, EqualsReportsAgreeingAndCommonlyAbsentProperties)
+{
+    R a;
+    R b;
+    for (R* r : {&a, &b}) {
+        r->setControl(controlData("same").get());
+        r->setValue(core::Value(u"same"));
+        r->setDetailParameter(u"same");
+        r->setNote(text(u"ru", u"заметка"));
+    }
+    a.setText(text(u"en", u"a"));
+    b.setText(text(u"en", u"b"));
+    R::setPictureParameter(a, u"only a");
+    const uint32_t m = R::equals(a, b, nullptr, nullptr);
+    EXPECT_FALSE(m & R::bit(R::kControl)) << "control data never agrees";
+    EXPECT_TRUE(m & R::bit(R::kValue));
+    EXPECT_TRUE(m & R::bit(R::kDetailParameter));
+    EXPECT_TRUE(m & R::bit(R::kNote));
+    EXPECT_FALSE(m & R::bit(R::kText));
+    EXPECT_FALSE(m & R::bit(R::kPictureParameter));
+    EXPECT_TRUE(m & R::bit(R::kTypedValue)) << "absent in both";
+    EXPECT_EQ(m & ~R::kAllProperties, ~R::kAllProperties);
+
+    const core::LocaleKeySet russian{u"ru"};
+    EXPECT_TRUE(R::equals(a, b, nullptr, &russian) & R::bit(R::kText)) << "no Russian text on either side";
+}
+
+TEST(ContentRecordTest, EqualsComparesParameterCellsByPlainText)
+{
+    R a;
+    R b;
+    a.setTextString(u"Name");
+    b.setFormattedText(core::FormattedString(text(u"", u"Name"), true));
+    CellFormat parameter;
+    parameter.setProperty(kPropFillType, 1);
+    CellFormat plain;
+    plain.setProperty(kPropFillType, 0);
+    EXPECT_TRUE(R::equals(a, b, &parameter, nullptr) & R::bit(R::kText));
+    EXPECT_TRUE(R::equals(a, b, &plain, nullptr) & R::bit(R::kText));
+    b.setFormattedText(core::FormattedString(text(u"", u"<font A>Name</>"), true));
+    EXPECT_TRUE(R::equals(a, b, &parameter, nullptr) & R::bit(R::kText));
+    EXPECT_FALSE(R::equals(a, b, &plain, nullptr) & R::bit(R::kText));
+}
+
+TEST(ContentRecordTest, EnsureObjectMakesANoteObjectOnceAndKeepsItsTextCurrent)
+{
+    NoteProcess process;
+    FakeDocument doc;
+    R r;
+    r.setNote(text(u"#", u"first"));
+    core::ComPtr<INoteObject> note = R::ensureObject(doc, r);
+    ASSERT_TRUE(note);
+    const FakeNote& made = fake(note.get());
+    EXPECT_TRUE(made.initialized);
+    EXPECT_TRUE(made.autoSize);
+    EXPECT_EQ(made.anchor, (CellArea{{1, 1, 20, -20}, {0, 0, 300, 200}}));
+    EXPECT_EQ(made.text, text(u"#", u"first"));
+    ASSERT_EQ(doc.noteFormats.size(), 1u);
+    const CellFormat& look = doc.noteFormats[0].second;
+    EXPECT_EQ(look.mask(), propertyBit(kPropBackColor) | propertyBit(kPropTextColor) | propertyBit(kPropVerticalAlignment));
+    EXPECT_EQ(doc.colors.at(look.storedValue(kPropBackColor)), core::Color(core::CompositeID(-23)));
+    EXPECT_EQ(doc.colors.at(look.storedValue(kPropTextColor)), core::Color(core::CompositeID(-24)));
+
+    r.setNote(text(u"#", u"second"));
+    EXPECT_EQ(R::ensureObject(doc, r), note);
+    EXPECT_EQ(made.text, text(u"#", u"second"));
+    EXPECT_EQ(FakeNote::created, 1);
+    EXPECT_EQ(doc.noteFormats.size(), 1u);
+}
+
+// A copy of a record holds the same note object until one of them updates it through
+// ensureObject: that one takes a copy of the object, and the other keeps its object as it was,
+// whether the two still share their detail block or one has detached from it.
+TEST(ContentRecordTest, EnsureObjectOnACopyLeavesTheOthersNoteObject)
+{
+    NoteProcess process;
+    FakeDocument doc;
+    for (const bool detachFirst : {false, true}) {
+        SCOPED_TRACE(detachFirst);
+        R original;
+        original.setNote(text(u"#", u"old"));
+        INoteObject* const note = R::ensureObject(doc, original).get();
+        R copy = original;
+        if (detachFirst) copy.setNote(text(u"#", u"new"));
+        const int created = FakeNote::created;
+        core::ComPtr<INoteObject> copied = R::ensureObject(doc, copy);
+        EXPECT_NE(copied.get(), note);
+        EXPECT_EQ(fake(copied.get()).copiedFrom, note);
+        EXPECT_EQ(fake(copied.get()).text, copy.getNote());
+        EXPECT_EQ(R::getObject(original), note);
+        EXPECT_EQ(fake(note).text, text(u"#", u"old"));
+        EXPECT_EQ(R::ensureObject(doc, copy), copied) << "the copy now owns its object";
+        EXPECT_EQ(FakeNote::created, created + 1);
+    }
+}
+
+TEST(ContentRecordTest, WithoutTheNoteClassEnsureObjectRaises)
+{
+    core::ZOKA_Process empty;
+    core::ZOKA_Process* previous = core::current_process();
+    core::set_current_process(&empty);
+    FakeDocument doc;
+    R r;
+    r.setNote(text(u"#", u"n"));
+    EXPECT_THROW(R::ensureObject(doc, r), core::Exception);
+    core::set_current_process(previous);
+}
+
+TEST(ContentRecordTest, SyncNoteFromControlTakesTheObjectsText)
+{
+    NoteProcess process;
+    FakeDocument doc;
+    for (bool skipEmpty : {false, true}) {
+        SCOPED_TRACE(skipEmpty);
+        R r;
+        r.setDetailParameter(u"keeps the full form");
+        r.setNote(text(u"#", u"old"));
+        INoteObject* note = R::ensureObject(doc, r).get();
+        fake(note).text = text(u"en", u"typed in");
+        R::syncNoteFromControl(skipEmpty, r);
+        EXPECT_EQ(r.getNote(), text(u"en", u"typed in"));
+        fake(note).text = core::LocalWString();
+        R::syncNoteFromControl(skipEmpty, r);
+        EXPECT_FALSE(r.hasProperty(R::kNote));
+        EXPECT_EQ(R::getObject(r) != nullptr, !skipEmpty) << "removing the note releases its object";
+    }
+}
+
+class UpperConverter final : public TextConverter {
+public:
+    std::u16string toPlainText(const ContentRecord& record) override
+    {
+        return record.getLocalString().getString(u"en");
+    }
+    core::LocalWString toLocalText(std::u16string_view plain) override { return core::LocalWString(u"en", plain); }
+};
+
+TEST(ContentRecordTest, ConvertTextSwitchesBetweenPlainAndMultilingual)
+{
+    UpperConverter converter;
+    R r;
+    r.setText(twoLanguages());
+    R::convertText(1, converter, r);
+    EXPECT_EQ(r.getTextString(), u"Hello");
+    R::convertText(0, converter, r);
+    EXPECT_EQ(r.getLocalString(), text(u"en", u"Hello"));
+    R::convertText(1, converter, r);
+    r.setText(text(u"ru", u"только"));
+    R::convertText(1, converter, r);
+    EXPECT_FALSE(r.hasProperty(R::kText)) << "an empty plain string removes the text";
+    R none;
+    R::convertText(0, converter, none);
+    EXPECT_EQ(none.getPropertyBits(), 0u);
+}
+
+TEST(ContentRecordTest, TextForLanguage)
+{
+    R r;
+    R::setTextForLanguage(r, u"#", u"neutral");
+    R::setPictureParameter(r, u"");
+    EXPECT_TRUE(r.isInlineForm());
+    EXPECT_EQ(r.getLocalString(), text(u"#", u"neutral"));
+    R::setTextForLanguage(r, u"ru", u"русский");
+    EXPECT_FALSE(r.isInlineForm());
+    core::LocalWString both(u"#", u"neutral");
+    both.setString(u"ru", u"русский");
+    EXPECT_EQ(r.getLocalString(), both);
+    R::setTextForLanguage(r, u"#", u"");
+    EXPECT_FALSE(r.hasProperty(R::kText));
+}
+
+TEST(ContentRecordTest, TextCompatDropsFormattingBelowItsVersion)
+{
+    constexpr int32_t kOld = kFormattedTextCompatibilityVersion - 1;
+    constexpr int32_t kNew = kFormattedTextCompatibilityVersion;
+    R r;
+    EXPECT_TRUE(R::getTextCompat(r, kOld).empty());
+    R::setTextCompat(r, markup(), kOld);
+    EXPECT_TRUE(r.isInlineForm());
+    EXPECT_EQ(r.getLocalString(), text(u"#", u"x"));
+    R::setTextCompat(r, markup(), kNew);
+    EXPECT_EQ(R::getTextCompat(r, kNew), markup());
+    const core::FormattedString old = R::getTextCompat(r, kOld);
+    EXPECT_FALSE(old.getFormatted());
+    EXPECT_EQ(old.getData(), text(u"#", u"x"));
 }
 
 }  // namespace

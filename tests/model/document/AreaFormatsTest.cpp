@@ -201,7 +201,7 @@ TEST_F(AreaFormatsTest, SizesOnARectangleGoToItsRowsAndColumns)
 
 TEST_F(AreaFormatsTest, ChangedControlTypeDropsTheCellsControl)
 {
-    DrawingItemProperties content;
+    ContentRecord content;
     content.setControl(core::create_memory_stream({'c', 't', 'l'}).get());
     document->setCellContent(0, 0, content);
     document->setCellContent(0, 1, content);
@@ -209,27 +209,27 @@ TEST_F(AreaFormatsTest, ChangedControlTypeDropsTheCellsControl)
     apply(rectangle(0, 0, 0, 1), formatWith(kPropControlType, 2), propertyBit(kPropControlType));
     FormatPairView cell;
     ASSERT_TRUE(document->findCell(0, 0, cell));
-    EXPECT_FALSE(cell.first()->hasProperty(DrawingItemProperties::kControl));
+    EXPECT_FALSE(cell.first()->hasProperty(ContentRecord::kControl));
     ASSERT_TRUE(document->findCell(0, 1, cell));
-    EXPECT_TRUE(cell.first()->hasProperty(DrawingItemProperties::kControl));
+    EXPECT_TRUE(cell.first()->hasProperty(ContentRecord::kControl));
 }
 
 TEST_F(AreaFormatsTest, ContentBitsReachCellsButNotThoseOfColumnsAreas)
 {
-    DrawingItemProperties content;
+    ContentRecord content;
     content.setValue(core::Value(core::Numeric(7)));
     const CellFormat format = formatWith(kPropBackColor, 5);
-    const uint64_t valueBit = uint64_t{DrawingItemProperties::bit(DrawingItemProperties::kValue)} << kContentMaskShift;
+    const uint64_t valueBit = uint64_t{ContentRecord::bit(ContentRecord::kValue)} << kContentMaskShift;
     addCell(0, 3);
     document->applyFormatToArea(rectangle(0, 0, 0, 1), FormatPairView(&content, &format), valueBit | kBackColorBit, false, false);
     document->applyFormatToArea(columns(3, 3, nullptr), FormatPairView(&content, &format), valueBit | kBackColorBit, false, false);
     FormatPairView cell;
     for (int32_t column : {0, 1}) {
         ASSERT_TRUE(document->findCell(0, column, cell)) << column;
-        EXPECT_TRUE(cell.first()->hasProperty(DrawingItemProperties::kValue)) << column;
+        EXPECT_TRUE(cell.first()->hasProperty(ContentRecord::kValue)) << column;
     }
     ASSERT_TRUE(document->findCell(0, 3, cell));
-    EXPECT_FALSE(cell.first()->hasProperty(DrawingItemProperties::kValue));
+    EXPECT_FALSE(cell.first()->hasProperty(ContentRecord::kValue));
     EXPECT_EQ(cell.second()->storedValue(kPropBackColor), 5u);
 }
 
@@ -347,7 +347,7 @@ TEST_F(AreaFormatsTest, OutlineOfRowsAndColumnsUsesTheirFormats)
 // are built elsewhere).
 class EnglishTextDocument : public test::ColumnSetTestDocument {
 public:
-    std::u16string& getText(std::u16string& out, const DrawingItemProperties& record) override
+    std::u16string& getText(std::u16string& out, const ContentRecord& record) override
     {
         out = record.getLocalString().getString(u"en");
         return out;
@@ -365,7 +365,7 @@ TEST_F(AreaFormatsTest, TextFollowsTheCellIntoAndOutOfTheParameterFillType)
     document = core::ComPtr<ITabraDocument>::adopt(main);
     core::LocalWString text(u"en", u"Total");
     text.setString(u"ru", u"Итого");
-    DrawingItemProperties content;
+    ContentRecord content;
     content.setText(text);
     document->setCellContent(0, 0, content);
     const auto cellText = [&] {

@@ -83,11 +83,11 @@ TEST_F(CommonFormatTest, OnlyTheFontSizeDiffers)
 
 TEST_F(CommonFormatTest, ContentRecordsAgreeInTheHighBits)
 {
-    DrawingItemProperties text;
+    ContentRecord text;
     text.setText(core::LocalWString(u"#", u"one"));
     document->setCellContent(0, 0, text);
     document->setCellContent(0, 1, text);
-    const uint64_t textBit = uint64_t{DrawingItemProperties::bit(DrawingItemProperties::kText)} << kContentMaskShift;
+    const uint64_t textBit = uint64_t{ContentRecord::bit(ContentRecord::kText)} << kContentMaskShift;
     EXPECT_NE(common(rectangle(0, 0, 0, 1)) & textBit, 0u);
     text.setText(core::LocalWString(u"#", u"two"));
     document->setCellContent(0, 1, text);

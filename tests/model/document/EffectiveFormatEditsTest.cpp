@@ -83,7 +83,7 @@ TEST_F(EffectiveFormatEditsTest, AnIndexBeyondThePoolReadsItsRecordOnceThePoolRe
 {
     uint32_t color = 1;
     const int32_t beyond = document->addFormat(formatWith(kPropBackColor, color++)) + 3;
-    DrawingItemProperties content;
+    ContentRecord content;
     content.setFormatIndex(static_cast<uint64_t>(beyond));
     document->setCellContent(0, 0, content);
     EXPECT_EQ(backColorAt(0, 0), -1);

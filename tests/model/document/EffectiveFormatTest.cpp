@@ -31,7 +31,7 @@ protected:
         document->applyRecordFormat(cell);
     }
     // A cell view with a content record and a format.
-    uint32_t alignment(const DrawingItemProperties& content, const CellFormat& format, bool mirror)
+    uint32_t alignment(const ContentRecord& content, const CellFormat& format, bool mirror)
     {
         return document->getEffectiveHorizontalAlignment(FormatPairView(&content, &format), mirror);
     }
@@ -41,9 +41,9 @@ protected:
         font.setFaceName(face);
         return font;
     }
-    static DrawingItemProperties numberCell(int32_t value)
+    static ContentRecord numberCell(int32_t value)
     {
-        DrawingItemProperties content;
+        ContentRecord content;
         const core::TypeDomain numbers(core::TypeDomainPattern(core::kNumberTypeId));
         const core::TypedValue typed(numbers, core::Value(core::Numeric(value)));
         content.setTypedValue(&typed);
@@ -137,7 +137,7 @@ TEST_F(EffectiveFormatTest, ExplicitAlignmentsMirrorInRightToLeftDocuments)
     const Case cases[] = {
         {1, true, 0, 2}, {1, true, 2, 0}, {1, true, 6, 6}, {1, false, 0, 0}, {0, true, 0, 0}, {0, true, 2, 2},
     };
-    const DrawingItemProperties content;
+    const ContentRecord content;
     for (const Case& c : cases) {
         document->setTextDirection(c.direction);
         EXPECT_EQ(alignment(content, formatWith(kPropHorizontalAlignment, c.given), c.mirror), c.expected)
@@ -147,8 +147,8 @@ TEST_F(EffectiveFormatTest, ExplicitAlignmentsMirrorInRightToLeftDocuments)
 
 TEST_F(EffectiveFormatTest, AutomaticAlignmentPutsNumbersRight)
 {
-    const DrawingItemProperties text;
-    const DrawingItemProperties number = numberCell(5);
+    const ContentRecord text;
+    const ContentRecord number = numberCell(5);
     for (const CellFormat& automatic : {CellFormat(), formatWith(kPropHorizontalAlignment, 5)}) {
         document->setTextDirection(0);
         EXPECT_EQ(alignment(number, automatic, false), 2u);
@@ -183,7 +183,7 @@ TEST_F(EffectiveFormatTest, EffectiveCellCopiesTheContentAndMergesTheFormat)
 {
     CellFormatRef cell(nullptr, nullptr);
     document->getOrAddCell(cell, 1, 1);
-    DrawingItemProperties content = numberCell(8);
+    ContentRecord content = numberCell(8);
     content.setFormatIndex(static_cast<uint64_t>(document->addFormat(formatWith(kPropTextColor, 4))));
     *cell.owner() = content;
     CellAccessor out;
@@ -263,12 +263,12 @@ TEST_F(EffectiveFormatTest, IncompleteMarks)
     valueCell.setProperty(kPropContainsValue, 1);
     CellFormat valueCellMarked = valueCell;
     valueCellMarked.setProperty(kPropMarkIncomplete, 1);
-    const DrawingItemProperties empty;
-    const DrawingItemProperties zero = numberCell(0);
-    const DrawingItemProperties filled = numberCell(4);
+    const ContentRecord empty;
+    const ContentRecord zero = numberCell(0);
+    const ContentRecord filled = numberCell(4);
     const struct {
         const char* what;
-        const DrawingItemProperties& content;
+        const ContentRecord& content;
         CellFormat format;
         bool marked;
     } cases[] = {

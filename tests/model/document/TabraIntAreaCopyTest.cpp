@@ -163,13 +163,13 @@ TEST_F(TabraIntAreaCopyTest, ARowsCopyLeavesOutCellsBeyondTheColumnsOfTheirRowsS
 
 TEST_F(TabraIntAreaCopyTest, ACopiedCellHasANoteObjectOfItsOwn)
 {
-    DrawingItemProperties note;
+    ContentRecord note;
     note.setNote(core::LocalWString(u"#", u"look"));
     document->setCellContent(2, 1, note);
     CellVector* sourceCells = nullptr;
     ASSERT_TRUE(document->getRowCells(2, sourceCells) && sourceCells);
-    const DrawingItemProperties& noted = sourceCells->find(1)->properties;
-    ASSERT_NE(DrawingItemProperties::getObject(noted), nullptr);
+    const ContentRecord& noted = sourceCells->find(1)->properties;
+    ASSERT_NE(ContentRecord::getObject(noted), nullptr);
     for (const AreaRef& area : {AreaRef(2, 3, document->getDefaultColumnSet()), rectangle(2, 1, 3, 2)}) {
         document->copyAreaToDocument(target.get(), area);
         CellVector* cells = nullptr;
@@ -177,9 +177,9 @@ TEST_F(TabraIntAreaCopyTest, ACopiedCellHasANoteObjectOfItsOwn)
         const CellRecord* copied = cells->find(area.kind() == AreaKind::Rows ? 1 : 0);
         ASSERT_NE(copied, nullptr);
         EXPECT_EQ(copied->properties.getNote().getString(u"#"), u"look");
-        INoteObject* copiedNote = DrawingItemProperties::getObject(copied->properties);
+        INoteObject* copiedNote = ContentRecord::getObject(copied->properties);
         EXPECT_NE(copiedNote, nullptr);
-        EXPECT_NE(copiedNote, DrawingItemProperties::getObject(noted));
+        EXPECT_NE(copiedNote, ContentRecord::getObject(noted));
     }
 }
 
@@ -404,12 +404,12 @@ TEST_F(TabraIntAreaCopyTest, HeaderPartsTakeTheirFormatIntoTheTargetsPool)
 {
     CellFormat centred;
     centred.setProperty(kPropHorizontalAlignment, 2);
-    DrawingItemProperties part;
+    ContentRecord part;
     part.setTextString(u"page");
     part.setFormatIndex(static_cast<uint64_t>(document->addFormat(centred)));
     document->setHeaderPart(part, 1);
     document->copyAreaToDocument(target.get(), rectangle(0, 0, 1, 1));
-    const DrawingItemProperties& copied = target->getHeaderPart(1);
+    const ContentRecord& copied = target->getHeaderPart(1);
     EXPECT_EQ(copied.getTextString(), u"page");
     EXPECT_EQ(target->getFormat(copied.getFormatIndex())->storedValue(kPropHorizontalAlignment), 2u);
 }

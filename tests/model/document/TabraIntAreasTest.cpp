@@ -107,14 +107,14 @@ TEST_F(TabraIntAreasTest, TheUsedRectangleCoversTheCellsThatHoldSomething)
     core::Rect used;
     EXPECT_EQ(document->getUsedRect(used, AreaRef()), (core::Rect{-1, -1, -1, -1}));
     const auto setText = [&](int32_t row, int32_t column, std::u16string_view text) {
-        DrawingItemProperties content;
+        ContentRecord content;
         content.setText(core::LocalWString(u"#", std::u16string(text)));
         document->setCellContent(row, column, content);
     };
     setText(1, 1, u"   ");  // only spaces: not used
     EXPECT_EQ(document->getUsedRect(used, AreaRef()), (core::Rect{-1, -1, -1, -1}));
     setText(3, 2, u" x ");
-    DrawingItemProperties value;
+    ContentRecord value;
     value.setValue(core::Value(int32_t{5}));
     document->setCellContent(5, 4, value);
     EXPECT_EQ(document->getUsedRect(used, AreaRef()), (core::Rect{2, 3, 4, 5}));

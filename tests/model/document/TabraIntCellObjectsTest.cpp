@@ -21,13 +21,13 @@ class TabraIntCellObjectsTest : public test::DrawingDocumentFixture {
 protected:
     void setNote(int32_t row, int32_t column, const char16_t* text)
     {
-        DrawingItemProperties noted;
+        ContentRecord noted;
         noted.setNote(core::LocalWString(u"#", text));
         document->setCellContent(row, column, noted);
     }
     void setText(int32_t row, int32_t column)
     {
-        DrawingItemProperties plain;
+        ContentRecord plain;
         plain.setTextString(u"text");
         document->setCellContent(row, column, plain);
     }
@@ -131,7 +131,7 @@ TEST_F(TabraIntCellObjectsTest, TheNoteTakesTheTextOfTheObject)
     core::query<INoteObject>(object)->setText(core::LocalWString());
     document->updateCellTextFromObject(object.get(), true);
     ASSERT_TRUE(document->findCell(2, 3, cell));
-    EXPECT_FALSE(cell.first()->hasProperty(DrawingItemProperties::kNote));
+    EXPECT_FALSE(cell.first()->hasProperty(ContentRecord::kNote));
     // Something that is no note object changes nothing.
     document->updateCellTextFromObject(nullptr, true);
 }
@@ -140,7 +140,7 @@ TEST_F(TabraIntCellObjectsTest, ControlCellsAreThoseWithAControlTypeInTheirOwnFo
 {
     CellFormat control;
     control.setProperty(kPropControlType, 1);
-    DrawingItemProperties withType;
+    ContentRecord withType;
     withType.setFormatIndex(static_cast<uint64_t>(document->addFormat(control)));
     document->setCellContent(7, 1, withType);
     document->setCellContent(2, 5, withType);

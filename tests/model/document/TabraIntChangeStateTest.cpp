@@ -97,13 +97,13 @@ TEST(ChangedCellsTest, CellSettersListTheirCells)
 {
     core::ComPtr<ITabraDocument> document = test::newDocument();
     // Rows and columns exist before tracking starts, so only the cells change.
-    DrawingItemProperties text;
+    ContentRecord text;
     text.setText(core::LocalWString(core::kNeutralLanguageKey, u"x"));
     document->setCellContent(2, 5, text);
     document->setCellContent(4, 1, text);
     core::query<IDocumentChangeTracking>(document)->resetChangeTracking();
 
-    document->setCellContent(2, 5, DrawingItemProperties());
+    document->setCellContent(2, 5, ContentRecord());
     EXPECT_TRUE(document->removeCell(4, 1));
     EXPECT_FALSE(document->removeCell(4, 3));
     EXPECT_EQ(document->getChangeState(), 2u);

@@ -18,8 +18,8 @@ namespace {
 
 constexpr uint64_t kEverything = ~uint64_t{0};
 constexpr uint64_t kBackColorBit = propertyBit(kPropBackColor);
-constexpr uint64_t kNoteBit = uint64_t{1} << (kContentMaskShift + DrawingItemProperties::kNote);
-constexpr uint64_t kTextBit = uint64_t{1} << (kContentMaskShift + DrawingItemProperties::kText);
+constexpr uint64_t kNoteBit = uint64_t{1} << (kContentMaskShift + ContentRecord::kNote);
+constexpr uint64_t kTextBit = uint64_t{1} << (kContentMaskShift + ContentRecord::kText);
 
 class ClearingTest : public test::DrawingDocumentFixture {
 protected:
@@ -33,7 +33,7 @@ protected:
     // A cell with a text, a note and the back and text colours of color.
     void setCell(int32_t row, int32_t column, uint32_t color = 3)
     {
-        DrawingItemProperties content;
+        ContentRecord content;
         content.setTextString(u"text");
         content.setNote(core::LocalWString(u"#", u"note"));
         content.setFormatIndex(static_cast<uint64_t>(document->addFormat(backColor(color))));
@@ -78,7 +78,7 @@ protected:
         std::vector<int> out;
         for (int cell = 0; cell < 16; ++cell) {
             FormatPairView view;
-            if (document->findCell(cell / 4, cell % 4, view) && view.first()->hasProperty(DrawingItemProperties::kNote))
+            if (document->findCell(cell / 4, cell % 4, view) && view.first()->hasProperty(ContentRecord::kNote))
                 out.push_back(cell);
         }
         return out;
@@ -95,7 +95,7 @@ protected:
         std::vector<int> out;
         for (int cell = 0; cell < 16; ++cell) {
             FormatPairView view;
-            if (document->findCell(cell / 4, cell % 4, view) && view.first()->hasProperty(DrawingItemProperties::kText))
+            if (document->findCell(cell / 4, cell % 4, view) && view.first()->hasProperty(ContentRecord::kText))
                 out.push_back(cell);
         }
         return out;
@@ -390,7 +390,7 @@ TEST_F(ClearingTest, MergingClearsTheGatheredCellsAndUnmergingGivesThemTheFirstC
     const core::ComPtr<ITabraDocument> plain = test::newDocument();
     plain->getDefaultColumnSet()->setColumnCount(4);
     const auto put = [&](int32_t row, int32_t column, const char16_t* text, uint32_t color) {
-        DrawingItemProperties content;
+        ContentRecord content;
         content.setTextString(text);
         content.setFormatIndex(static_cast<uint64_t>(plain->addFormat(backColor(color))));
         plain->setCellContent(row, column, content);

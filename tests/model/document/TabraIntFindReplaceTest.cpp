@@ -65,7 +65,7 @@ protected:
         doc->insertDrawing(drawing.get(), nullptr, false);
     }
 
-    DrawingItemProperties& record(int32_t column, int32_t row)
+    ContentRecord& record(int32_t column, int32_t row)
     {
         CellFormatRef cell(nullptr, nullptr);
         doc->getOrAddCell(cell, row, column);
@@ -231,7 +231,7 @@ TEST_F(TabraIntFindReplaceTest, BadArgumentsAreRefused)
     EXPECT_THROW(doc->findText(u"apple", kSearchTexts, nullptr, nullptr, nullptr, static_cast<IDrawingItem*>(notAPresenter.get()),
                                nullptr, nullptr, nullptr, u""),
                  core::IllegalArgumentException);
-    DrawingItemProperties cell;
+    ContentRecord cell;
     cell.setText(core::LocalWString(u"#", u"apple"));
     EXPECT_THROW(doc->replaceTextInCell(cell, u"apple", kSearchTexts, u"pear", nullptr, nullptr, nullptr, u""),
                  core::IllegalArgumentException)
@@ -268,7 +268,7 @@ TEST_F(TabraIntFindReplaceTest, FindValueFindsValuesTypedValuesAndDrawings)
 
 TEST_F(TabraIntFindReplaceTest, FindTextInCellSkipsThePartsUpToTheOneHandedIn)
 {
-    DrawingItemProperties cell;
+    ContentRecord cell;
     cell.setText(core::LocalWString(u"#", u"apple"));
     cell.setNote(core::LocalWString(u"#", u"apple"));
     cell.setDetailParameter(u"apple");
@@ -292,7 +292,7 @@ TEST_F(TabraIntFindReplaceTest, FindTextInCellSkipsThePartsUpToTheOneHandedIn)
 
 TEST_F(TabraIntFindReplaceTest, TypedValuesAndParameterNamesAreSearchedAsText)
 {
-    DrawingItemProperties typed;
+    ContentRecord typed;
     const core::TypedValue value(core::TypeDomain{}, core::Value(u"apple"));
     typed.setTypedValue(&value);
     int32_t part = 0;
@@ -303,7 +303,7 @@ TEST_F(TabraIntFindReplaceTest, TypedValuesAndParameterNamesAreSearchedAsText)
                                      u""))
         << "not found again after its part";
 
-    DrawingItemProperties parameter;
+    ContentRecord parameter;
     parameter.setTextString(u"Apple.Price");
     CellFormat fill;
     fill.setProperty(kPropFillType, kFillParameter);
@@ -317,7 +317,7 @@ TEST_F(TabraIntFindReplaceTest, TypedValuesAndParameterNamesAreSearchedAsText)
 TEST_F(TabraIntFindReplaceTest, ReplaceTextInCellReplacesInTheChosenPartsAndLanguages)
 {
     IUnknown* presenter = static_cast<IDocumentText*>(doc);
-    DrawingItemProperties& multilingual = record(1, 1);
+    ContentRecord& multilingual = record(1, 1);
     doc->replaceTextInCell(multilingual, u"r", kSearchTexts, u"R", presenter, nullptr, nullptr, u"");
     EXPECT_EQ(multilingual.getLocalString().getString(u"en"), u"Red apple") << "the current language";
     EXPECT_EQ(multilingual.getLocalString().getString(u"de"), u"roter Apfel");
@@ -328,17 +328,17 @@ TEST_F(TabraIntFindReplaceTest, ReplaceTextInCellReplacesInTheChosenPartsAndLang
     EXPECT_EQ(multilingual.getLocalString().getString(u"en"), u"REd applE");
     EXPECT_EQ(multilingual.getLocalString().getString(u"de"), u"rotEr BirnE");
 
-    DrawingItemProperties& both = record(2, 0);
+    ContentRecord& both = record(2, 0);
     int32_t notePart = kPartNote;
     doc->replaceTextInCell(both, u"apple", kEveryTextPart, u"pear", nullptr, nullptr, &notePart, u"");
     EXPECT_EQ(both.getNote().getString(u"#"), u"pear note");
     EXPECT_EQ(both.getLocalString().getString(u"#"), u"green apple") << "only the part given";
 
-    DrawingItemProperties& detail = record(2, 2);
+    ContentRecord& detail = record(2, 2);
     doc->replaceTextInCell(detail, u"apple", kSearchDetailParameters, u"pear", presenter, nullptr, nullptr, u"");
     EXPECT_EQ(detail.getDetailParameter(), u"pearParam");
 
-    DrawingItemProperties parameter;
+    ContentRecord parameter;
     parameter.setTextString(u"Apple.Price");
     CellFormat fill;
     fill.setProperty(kPropFillType, kFillParameter);
@@ -353,7 +353,7 @@ TEST_F(TabraIntFindReplaceTest, ReplacingAFormatStringPoolsTheNewStringAndFormat
     const int32_t original = doc->addFormatString(core::LocalWString(u"#", u"ND=2"));
     format.setProperty(kPropFormat, static_cast<uint32_t>(original));
     format.setProperty(kPropEditFormat, static_cast<uint32_t>(original));
-    DrawingItemProperties cell;
+    ContentRecord cell;
     const uint64_t before = static_cast<uint64_t>(doc->addFormat(format));
     cell.setFormatIndex(before);
     int32_t editPart = kPartEditFormatString;

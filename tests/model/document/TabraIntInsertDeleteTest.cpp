@@ -156,7 +156,7 @@ protected:
 
     void setText(int32_t row, int32_t column, std::u16string_view text)
     {
-        DrawingItemProperties content;
+        ContentRecord content;
         content.setTextString(text);
         document->setCellContent(row, column, content);
     }

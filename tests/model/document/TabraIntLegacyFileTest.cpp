@@ -13,9 +13,9 @@
 #include "core/Stream.h"
 #include "model/DocumentState.h"
 #include "model/DocumentTestSupport.h"
-#include "model/content/DrawingItemProperties.h"
-#include "model/format/CellFormatProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/document/TabraInt.h"
+#include "model/format/CellFormatProperties.h"
 
 namespace tabra {
 namespace {

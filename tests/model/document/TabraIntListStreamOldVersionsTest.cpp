@@ -13,7 +13,7 @@
 #include "model/DocumentTestSupport.h"
 #include "model/PeerOracle.h"
 #include "model/RichDocument.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/document/TabraInt.h"
 #include "model/format/FormatPairView.h"
 
@@ -27,7 +27,7 @@ const core::Color kGroupText(40, 50, 60);
 // with a text, the text.
 void putRecord(core::ListOutStream& out, const std::u16string& text)
 {
-    out.putUInt(text.empty() ? 0 : 1u << DrawingItemProperties::kText);
+    out.putUInt(text.empty() ? 0 : 1u << ContentRecord::kText);
     out.putUInt64(0);
     if (!text.empty()) core::LocalWString(core::kNeutralLanguageKey, text).serialize(out);
 }
@@ -138,7 +138,7 @@ TEST_F(TabraIntListStreamOldVersionsTest, StreamsFrom1_0_27OnReadWithWhatTheyCar
         load(*read, oldStream(c.version));
 
         const core::ComPtr<ITabraDocument> expected = test::newDocument();
-        DrawingItemProperties content;
+        ContentRecord content;
         content.setText(core::LocalWString(core::kNeutralLanguageKey, u"old"));
         expected->setCellContent(2, 1, content);
         expected->getDefaultColumnSet()->setColumnCount(5);
@@ -157,7 +157,7 @@ TEST_F(TabraIntListStreamOldVersionsTest, StreamsFrom1_0_27OnReadWithWhatTheyCar
 TEST_F(TabraIntListStreamOldVersionsTest, StreamsBefore1_0_27AreRefusedAndChangeNothing)
 {
     const core::ComPtr<ITabraDocument> target = test::newDocument();
-    DrawingItemProperties content;
+    ContentRecord content;
     content.setText(core::LocalWString(core::kNeutralLanguageKey, u"kept"));
     target->setCellContent(0, 0, content);
     for (const FormatVersion version : {FormatVersion{1, 0, 26}, FormatVersion{1, 0, 0}, FormatVersion{0, 0, 8}}) {

@@ -9,10 +9,10 @@
 #include "core/Exception.h"
 #include "core/ListStream.h"
 #include "core/Stream.h"
-#include "model/common/TabraException.h"
-#include "model/content/DrawingItemProperties.h"
 #include "model/PeerOracle.h"
 #include "model/RichDocument.h"
+#include "model/common/TabraException.h"
+#include "model/content/ContentRecord.h"
 
 namespace tabra {
 namespace {
@@ -189,7 +189,7 @@ TEST_F(TabraIntListStreamFaultTest, ANewerVersionIsRefusedWithError8)
 TEST_F(TabraIntListStreamFaultTest, CellsWithControlDataAreRefusedByName)
 {
     const core::ComPtr<ITabraDocument> source = test::newRichDocument({});
-    DrawingItemProperties content;
+    ContentRecord content;
     content.setControl(core::create_memory_stream({'c', 't', 'l'}).get());
     source->setCellContent(3, 3, content);
     core::ListOutStream out;

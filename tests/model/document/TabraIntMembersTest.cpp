@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SetterCase{"SaveContextFlag", [](ITabraDocument& d) { d.setSaveContextFlag(true); }, 0},
                     SetterCase{"PrintSettingsName", [](ITabraDocument& d) { d.setPrintSettingsName(u"Report"); }, 1},
                     SetterCase{"GroupsColorIndex", [](ITabraDocument& d) { d.setGroupsColor(0); }, 1},
-                    SetterCase{"HeaderPart", [](ITabraDocument& d) { d.setHeaderPart(DrawingItemProperties(), 2); }, 1},
+                    SetterCase{"HeaderPart", [](ITabraDocument& d) { d.setHeaderPart(ContentRecord(), 2); }, 1},
                     SetterCase{"DefaultFormatIndex", [](ITabraDocument& d) { d.setDefaultFormatIndex(0); }, 0},
                     SetterCase{"ColumnSets", [](ITabraDocument& d) { d.setColumnSets({}); }, 1},
                     SetterCase{"Fonts", [](ITabraDocument& d) { d.setFonts({}); }, 1},
@@ -127,7 +127,7 @@ TEST_F(TabraIntMembersTest, AnotherTextDirectionAndANotificationTellTheConnected
 
 TEST_F(TabraIntMembersTest, HeaderAndFooterPartsAreThree)
 {
-    DrawingItemProperties part;
+    ContentRecord part;
     part.setText(core::LocalWString(core::kNeutralLanguageKey, u"page"));
     document->setFooterPart(part, 1);
     EXPECT_EQ(document->getFooterPart(1).getLocalString().getString(u"#"), u"page");

@@ -93,7 +93,7 @@ protected:
     }
     void setText(int32_t row, int32_t column, const std::u16string& text, const CellFormat& format = {})
     {
-        DrawingItemProperties content;
+        ContentRecord content;
         content.setTextString(text);
         content.setFormatIndex(static_cast<uint64_t>(document->addFormat(format)));
         document->setCellContent(row, column, content);

@@ -51,9 +51,9 @@ protected:
     {
         CellFormat format;
         format.setProperty(kPropHeight, static_cast<uint32_t>(height));
-        DrawingItemProperties left;
+        ContentRecord left;
         left.setFormatIndex(static_cast<uint64_t>(document->addFormat(format)));
-        DrawingItemProperties centre;
+        ContentRecord centre;
         centre.setTextString(centreText);
         if (which == kPageHeader) {
             document->setHeaderPart(left, 0);

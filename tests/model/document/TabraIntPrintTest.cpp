@@ -155,7 +155,7 @@ TEST_F(TabraIntPrintTest, PartIndexesOutsideTheThreePartsAreRefused)
 
 TEST_F(TabraIntPrintTest, APartTakenFromACellHasItsContentAndItsWorkingFormat)
 {
-    DrawingItemProperties content;
+    ContentRecord content;
     content.setTextString(u"Page");
     content.setFormatIndex(99);  // the cell's own index does not count
     CellFormatRef cell(&content, nullptr);
@@ -163,7 +163,7 @@ TEST_F(TabraIntPrintTest, APartTakenFromACellHasItsContentAndItsWorkingFormat)
     resetChanges();
     document->setFooterPartFromCell(1, cell);
     EXPECT_EQ(document->getChangeState(), 1u);
-    const DrawingItemProperties& part = document->getFooterPartAt(1);
+    const ContentRecord& part = document->getFooterPartAt(1);
     EXPECT_EQ(part.getTextString(), u"Page");
     uint32_t height = 0;
     EXPECT_TRUE(document->getFormat(part.getFormatIndex())->getProperty(kPropHeight, height));

@@ -11,9 +11,9 @@
 #include "model/DocumentTestSupport.h"
 #include "model/FakeRange.h"
 #include "model/common/TabraException.h"
-#include "model/content/DrawingItemProperties.h"
-#include "model/interface/IDocumentText.h"
+#include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/interface/IDocumentText.h"
 #include "model/range/IRangeListener.h"
 #include "model/range/RangeObjectMaker.h"
 #include "model/sheet/ColumnSet.h"
@@ -34,7 +34,7 @@ protected:
 
     void setCell(int32_t row, int32_t column)
     {
-        DrawingItemProperties properties;
+        ContentRecord properties;
         properties.setTextString(u"x");
         document->setCellContent(row, column, properties);
     }

@@ -291,7 +291,7 @@ TEST_F(TabraIntResourceVisitingTest, CellControlsComeFirstThenDrawingsThenTheOwn
     };
     CellFormat controlFormat;
     controlFormat.setProperty(kPropControlType, 1);
-    DrawingItemProperties control;
+    ContentRecord control;
     control.setFormatIndex(static_cast<uint64_t>(document->addFormat(controlFormat)));
     for (const CellPosition cell : {CellPosition{0, 1}, CellPosition{4, 1}, CellPosition{2, 6}}) document->setCellContent(cell.row, cell.column, control);
     const core::ComPtr<DrawingItem> plain = drawing(kRectangleDrawing);

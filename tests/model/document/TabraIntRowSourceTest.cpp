@@ -237,7 +237,7 @@ TEST_F(TabraIntRowSourceTest, AValueOfAnotherCellIsKeptWithoutTypedValue)
     ASSERT_TRUE(ask(0));
     FormatPairView cell;
     ASSERT_TRUE(document->findCell(0, 1, cell));
-    EXPECT_FALSE(cell.first()->hasProperty(DrawingItemProperties::kTypedValue));
+    EXPECT_FALSE(cell.first()->hasProperty(ContentRecord::kTypedValue));
     EXPECT_TRUE(cell.first()->getValue().equals(core::Value(u"v")));
     EXPECT_EQ(textAt(0, 1), u"number");
 }

@@ -18,9 +18,9 @@ namespace {
 class TabraIntRowsTest : public testing::Test {
 protected:
     // A content record with a language-neutral text and a format index.
-    static DrawingItemProperties textRecord(std::u16string_view text, uint64_t formatIndex)
+    static ContentRecord textRecord(std::u16string_view text, uint64_t formatIndex)
     {
-        DrawingItemProperties record;
+        ContentRecord record;
         record.setText(core::LocalWString(core::kNeutralLanguageKey, text));
         record.setFormatIndex(formatIndex);
         return record;
@@ -173,7 +173,7 @@ TEST_F(TabraIntRowsTest, RowsAndColumnsOutsideTheirRangeAreRefused)
     const std::pair<int32_t, int32_t> bad[] = {{-1, 0}, {0, -1}, {INT32_MAX, 0}, {0, INT32_MAX}, {INT32_MIN, INT32_MIN}};
     for (auto [row, column] : bad) {
         EXPECT_THROW(document->getOrAddCell(cell, row, column), core::IllegalArgumentException) << row << "," << column;
-        EXPECT_THROW(document->setCellContent(row, column, DrawingItemProperties()), core::IllegalArgumentException);
+        EXPECT_THROW(document->setCellContent(row, column, ContentRecord()), core::IllegalArgumentException);
     }
     EXPECT_THROW(document->getOrAddRow(-3), core::IllegalArgumentException);
     EXPECT_EQ(document->getUsedRowCount(), 0);

@@ -119,7 +119,7 @@ TEST_F(TabraIntTabSeparatedTextTest, AnInlineTextReadsAsItsMultilingualString)
         for (const Language language : {Language{u"", false}, Language{u"ru", true}, Language{u"RU", true}, Language{u"de", true}}) {
             document.languageCode = language.code;
             document.withLanguageCode = language.withCode;
-            DrawingItemProperties& record = test::cellRecord(document, 0, 0);
+            ContentRecord& record = test::cellRecord(document, 0, 0);
             record.setText(core::LocalWString(key, u"text"));
             ASSERT_TRUE(record.isInlineForm());
             std::u16string inPlace = u"stale", throughString = u"stale";
@@ -128,7 +128,7 @@ TEST_F(TabraIntTabSeparatedTextTest, AnInlineTextReadsAsItsMultilingualString)
             EXPECT_EQ(inPlace, throughString) << core::utf16_to_utf8(key) << " " << core::utf16_to_utf8(language.code);
         }
     }
-    DrawingItemProperties empty;
+    ContentRecord empty;
     std::u16string out = u"stale";
     EXPECT_EQ(document.getText(out, empty), u"");
 }

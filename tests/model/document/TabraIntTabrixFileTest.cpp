@@ -14,7 +14,7 @@
 #include "model/DocumentState.h"
 #include "model/DocumentTestSupport.h"
 #include "model/common/TabraException.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/document/TabraInt.h"
 
 namespace tabra {
@@ -59,7 +59,7 @@ public:
         for (uint32_t count = in.getUInt(); count > 0; --count) {
             const int32_t row = in.getInt();
             const int32_t column = in.getInt();
-            DrawingItemProperties content;
+            ContentRecord content;
             content.setText(core::LocalWString(core::kNeutralLanguageKey, in.getString()));
             setCellContent(row, column, content);
         }
@@ -78,7 +78,7 @@ FramedDocument& framed(ITabraDocument& document) { return dynamic_cast<FramedDoc
 
 void putText(ITabraDocument& document, int32_t row, int32_t column, const char16_t* text)
 {
-    DrawingItemProperties content;
+    ContentRecord content;
     content.setText(core::LocalWString(core::kNeutralLanguageKey, text));
     document.setCellContent(row, column, content);
 }

@@ -41,7 +41,7 @@ protected:
     // The plain template text (language-neutral) filled in a template cell.
     std::u16string filled(std::u16string_view text)
     {
-        DrawingItemProperties record;
+        ContentRecord record;
         record.setText(core::LocalWString(core::kNeutralLanguageKey, text));
         CellFormatRef handle(&record, nullptr);
         handle.format() = format({{kPropFillType, 2}});
@@ -78,7 +78,7 @@ TEST_F(TabraIntTemplateFillTest, PlaceholdersAreReplacedByTheirParametersValues)
 
 TEST_F(TabraIntTemplateFillTest, EachLanguageIsSubstitutedWithTheSameValues)
 {
-    DrawingItemProperties record;
+    ContentRecord record;
     core::LocalWString texts(u"en", u"Dear [name]");
     texts.setString(u"ru", u"Уважаемая [name], [count]");
     record.setText(texts);
@@ -91,7 +91,7 @@ TEST_F(TabraIntTemplateFillTest, EachLanguageIsSubstitutedWithTheSameValues)
 
 TEST_F(TabraIntTemplateFillTest, AValuePutIntoMarkupShowsAsItsCharacters)
 {
-    DrawingItemProperties record;
+    ContentRecord record;
     record.setFormattedText(core::FormattedString(core::LocalWString(u"en", u"<font Arial>[markup] &amp; [name]</>"), true));
     CellFormatRef handle(&record, nullptr);
     handle.format() = format({{kPropFillType, 2}});
@@ -125,7 +125,7 @@ TEST_F(TabraIntTemplateFillTest, AParameterCellTakesItsValueOrKeepsItsName)
     EXPECT_TRUE(cell.owner()->getTypedValue().equals(core::Value(core::Numeric(10))));
 
     // A drawing has no position: the domain's own presentation.
-    DrawingItemProperties drawing;
+    ContentRecord drawing;
     drawing.setTextString(u"count");
     CellFormatRef drawingHandle(&drawing, &parameterCell);
     document.fillFromTemplateParameters(drawingHandle, parameters.get(), nullptr);
@@ -133,7 +133,7 @@ TEST_F(TabraIntTemplateFillTest, AParameterCellTakesItsValueOrKeepsItsName)
 
     // An unknown name, or no parameters at all: the name stays, the marking goes.
     for (ITemplateParameterLookup* given : {static_cast<ITemplateParameterLookup*>(parameters.get()), static_cast<ITemplateParameterLookup*>(nullptr)}) {
-        DrawingItemProperties unknown;
+        ContentRecord unknown;
         unknown.setTextString(u"unknown");
         CellFormatRef unknownHandle(&unknown, &parameterCell);
         document.fillFromTemplateParameters(unknownHandle, given, position);
@@ -148,29 +148,29 @@ TEST_F(TabraIntTemplateFillTest, DetailAndPictureParametersBecomeValueAndPicture
     image::register_image_services(version.process());
     version.process().registerClass({.clsid = PictureHolder::kClassId, .creator = PictureHolder::creator});
     parameters->values[u"picture"] = test::pictureValueOf(core::Y4Picture::fromUrl(u"file:///nonexistent/tabra-fill.png"));
-    DrawingItemProperties record;
+    ContentRecord record;
     record.setDetailParameter(u"name");
-    DrawingItemProperties::setPictureParameter(record, u"picture");
+    ContentRecord::setPictureParameter(record, u"picture");
     CellFormatRef handle(&record, nullptr);
     document.fillFromTemplateParameters(handle, parameters.get(), nullptr);
     EXPECT_TRUE(record.getValue().equals(core::Value(u"Ann")));
-    EXPECT_FALSE(record.hasProperty(DrawingItemProperties::kDetailParameter));
-    EXPECT_FALSE(record.hasProperty(DrawingItemProperties::kPictureParameter));
+    EXPECT_FALSE(record.hasProperty(ContentRecord::kDetailParameter));
+    EXPECT_FALSE(record.hasProperty(ContentRecord::kPictureParameter));
     ASSERT_TRUE(handle.format().hasProperty(kPropPicIndex));
     EXPECT_EQ(handle.format().picIndex(), 1u);
 
     // Values that hold nothing, or no picture: the value and the picture index stay as they were.
-    DrawingItemProperties other;
+    ContentRecord other;
     other.setValue(core::Value(u"kept"));
     other.setDetailParameter(u"nothing");
-    DrawingItemProperties::setPictureParameter(other, u"name");
+    ContentRecord::setPictureParameter(other, u"name");
     CellFormatRef otherHandle(&other, nullptr);
     otherHandle.format().setProperty(kPropPicIndex, 7);
     document.fillFromTemplateParameters(otherHandle, parameters.get(), nullptr);
     EXPECT_TRUE(other.getValue().equals(core::Value(u"kept")));
     EXPECT_EQ(otherHandle.format().picIndex(), 7u);
-    EXPECT_FALSE(other.hasProperty(DrawingItemProperties::kDetailParameter));
-    EXPECT_FALSE(other.hasProperty(DrawingItemProperties::kPictureParameter));
+    EXPECT_FALSE(other.hasProperty(ContentRecord::kDetailParameter));
+    EXPECT_FALSE(other.hasProperty(ContentRecord::kPictureParameter));
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "core/PictureContext.h"
 #include "image/ImageServices.h"
 #include "model/DocumentTestSupport.h"
-#include "model/PeerTestDocument.h"
 #include "model/MapParameters.h"
+#include "model/PeerTestDocument.h"
 #include "model/area/PutAreaOptions.h"
 #include "model/common/TabraException.h"
 #include "model/document/TabraInt.h"
@@ -25,10 +25,10 @@
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
 #include "model/interface/IObjectLanguage.h"
-#include "model/services/ServiceAccess.h"
-#include "model/settings/LanguageSettings.h"
 #include "model/merge/MergeEntry.h"
 #include "model/pool/PictureHolder.h"
+#include "model/services/ServiceAccess.h"
+#include "model/settings/LanguageSettings.h"
 #include "model/settings/PageBreak.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/GroupNode.h"
@@ -428,7 +428,7 @@ TEST_F(TabraIntTemplateOutputTest, HeaderAndFooterComeOnlyWithTheWholeDocument)
     source->addFont(fontNamed(u"Arial"));
     CellFormat format;
     format.setProperty(kPropFont, static_cast<uint32_t>(source->addFont(fontNamed(u"Verdana"))));
-    DrawingItemProperties part;
+    ContentRecord part;
     of(source).setRecordText(part, u"Page header");
     part.setFormatIndex(static_cast<uint64_t>(source->addFormat(format)));
     source->getHeaderPart(1) = part;
@@ -437,8 +437,8 @@ TEST_F(TabraIntTemplateOutputTest, HeaderAndFooterComeOnlyWithTheWholeDocument)
         const core::ComPtr<ITabraDocument> output = test::newDocument();
         output->putAreaFromDocument(source.get(), whole ? wholeDocument(output) : rowsAt(output, 0), nullptr, putOptions(), true, 3,
                                     false, nullptr);
-        const DrawingItemProperties& put = output->getHeaderPart(1);
-        EXPECT_EQ(put.hasProperty(DrawingItemProperties::kText), whole);
+        const ContentRecord& put = output->getHeaderPart(1);
+        EXPECT_EQ(put.hasProperty(ContentRecord::kText), whole);
         if (!whole) continue;
         std::u16string text;
         EXPECT_EQ(of(output).getText(text, put), u"Page header");

@@ -75,7 +75,7 @@ TEST_F(TabraIntTextsTest, WritesUnderTheLanguageCodeFromVersion80307)
 TEST_F(TabraIntTextsTest, SetRecordTextKeepsTheRecordsFormAndTheOtherLanguages)
 {
     document.getCurrentLanguage() = u"en";
-    DrawingItemProperties plain;
+    ContentRecord plain;
     core::LocalWString texts(u"ru", u"привет");
     plain.setText(texts);
     document.setRecordText(plain, u"a<b>&c");
@@ -83,7 +83,7 @@ TEST_F(TabraIntTextsTest, SetRecordTextKeepsTheRecordsFormAndTheOtherLanguages)
     EXPECT_EQ(plain.getLocalString().getString(u"en"), u"a<b>&c");
     EXPECT_FALSE(plain.getFormattedText().getFormatted());
 
-    DrawingItemProperties formatted;
+    ContentRecord formatted;
     core::LocalWString markup(u"ru", u"<font Arial>x</>");
     formatted.setFormattedText(core::FormattedString(markup, true));
     document.setRecordText(formatted, u"a<b>&c");
@@ -99,7 +99,7 @@ TEST_F(TabraIntTextsTest, SetRecordTextKeepsTheRecordsFormAndTheOtherLanguages)
 TEST_F(TabraIntTextsTest, ReplacingWithMarkupTurnsPlainTextsIntoMarkupThatShowsThem)
 {
     document.getCurrentLanguage() = u"en";
-    DrawingItemProperties record;
+    ContentRecord record;
     core::LocalWString texts(u"ru", u"1 < 2 & 3");
     texts.setString(u"en", u"old");
     record.setText(texts);
@@ -116,14 +116,14 @@ TEST_F(TabraIntTextsTest, ReplacingWithMarkupTurnsPlainTextsIntoMarkupThatShowsT
 TEST_F(TabraIntTextsTest, AParameterCellShowsItsParameterName)
 {
     document.getCurrentLanguage() = u"en";
-    DrawingItemProperties& record = test::cellRecord(document, 0, 0);
+    ContentRecord& record = test::cellRecord(document, 0, 0);
     record.setTextString(u"Amount");
-    DrawingItemProperties::setTextForLanguage(record, u"en", u"shown");
+    ContentRecord::setTextForLanguage(record, u"en", u"shown");
     std::u16string out;
     EXPECT_EQ(document.getCellText(out, record), u"shown");
     record.setFormatIndex(static_cast<uint64_t>(addFormat({{kPropFillType, 1}})));
     EXPECT_EQ(document.getCellText(out, record), u"Amount");
-    EXPECT_EQ(document.getCellText(out, DrawingItemProperties()), u"");
+    EXPECT_EQ(document.getCellText(out, ContentRecord()), u"");
 }
 
 TEST_F(TabraIntTextsTest, ChangingTheLanguageRecomputesValueTextsAndFlagsDrawings)

@@ -19,9 +19,9 @@
 namespace tabra {
 namespace {
 
-DrawingItemProperties textRecord(std::u16string_view text, uint64_t formatIndex = 0)
+ContentRecord textRecord(std::u16string_view text, uint64_t formatIndex = 0)
 {
-    DrawingItemProperties record;
+    ContentRecord record;
     record.setText(core::LocalWString(core::kNeutralLanguageKey, text));
     record.setFormatIndex(formatIndex);
     return record;

@@ -10,11 +10,11 @@
 #include "core/NumericFormat.h"
 #include "core/TypeIds.h"
 #include "model/common/TabraException.h"
-#include "model/interface/IDocumentChangeTracking.h"
 #include "model/document/TextTestDocument.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/FormatPairView.h"
+#include "model/interface/IDocumentChangeTracking.h"
 
 namespace tabra {
 namespace {
@@ -43,7 +43,7 @@ protected:
         document.applyRecordFormat(cell);
         return cell;
     }
-    std::u16string textOf(const DrawingItemProperties& record)
+    std::u16string textOf(const ContentRecord& record)
     {
         std::u16string out;
         return document.getText(out, record);
@@ -67,7 +67,7 @@ TEST_F(TabraIntValuesTest, ANumberWithoutValueTypeBecomesFormattedTextAlignedToT
         cellWith(cell, 0, 0, format({{kPropFormat, formatString(u"NFD=2")}}));
         document.assignCellValue(cell, core::Value(core::Numeric(5)), nullptr);
         EXPECT_EQ(textOf(*cell.owner()), u"5.00");
-        EXPECT_FALSE(cell.owner()->hasProperty(DrawingItemProperties::kTypedValue));
+        EXPECT_FALSE(cell.owner()->hasProperty(ContentRecord::kTypedValue));
         uint32_t alignment = 99;
         ASSERT_TRUE(cell.format().getProperty(kPropHorizontalAlignment, alignment));
         EXPECT_EQ(alignment, direction == 0 ? 2u : 0u);
@@ -173,7 +173,7 @@ TEST_F(TabraIntValuesTest, TemplateModeAndParameterCellsKeepTheirTexts)
     const CellFormat valueCell = format({{kPropContainsValue, 1}, {kPropValueType, typeOf(core::kNumberTypeId)}});
     CellFormat parameterCell = valueCell;
     parameterCell.setProperty(kPropFillType, 1);
-    DrawingItemProperties record;
+    ContentRecord record;
     record.setText(core::LocalWString(core::kNeutralLanguageKey, u"as it was"));
     document.refreshCellValueText(record, parameterCell, nullptr);
     EXPECT_EQ(textOf(record), u"as it was");
@@ -286,7 +286,7 @@ TEST_F(TabraIntValuesTest, TemplateCellsGiveTheirParameterNamesInTextOrder)
     core::LocalWString texts(u"en", u"Dear [name], [[not] total [total] []");
     cell.owner()->setText(texts);
     cell.owner()->setDetailParameter(u"detail");
-    DrawingItemProperties::setPictureParameter(*cell.owner(), u"picture");
+    ContentRecord::setPictureParameter(*cell.owner(), u"picture");
     document.collectTemplateParameterNames(*cell.owner(), add);
     EXPECT_EQ(names, (std::vector<std::u16string>{u"name", u"total", u"detail", u"picture"}));
 

@@ -7,20 +7,20 @@
 #include <algorithm>
 
 #include "core/CoreServices.h"
+#include "core/Exception.h"
 #include "core/GraphicsServices.h"
 #include "core/Value.h"
-#include "core/Exception.h"
 #include "model/CountingListener.h"
 #include "model/DocumentTestSupport.h"
 #include "model/RecordingAttachedView.h"
 #include "model/common/TabraException.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
+#include "model/document/TabraInt.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/IPaginator.h"
-#include "model/merge/MergeEntry.h"
-#include "model/document/TabraInt.h"
 #include "model/measure/IMeasureContext.h"
 #include "model/measure/ZoomScale.h"
+#include "model/merge/MergeEntry.h"
 
 namespace tabra {
 namespace {
@@ -49,7 +49,7 @@ using Received = test::RecordingAttachedView::ReceivedCell;
 
 void putText(ITabraDocument& document, int32_t row, int32_t column, const char16_t* text)
 {
-    DrawingItemProperties content;
+    ContentRecord content;
     content.setText(core::LocalWString(core::kNeutralLanguageKey, text));
     document.setCellContent(row, column, content);
 }

@@ -62,7 +62,7 @@ private:
 };
 
 // The cell's record, created when missing.
-inline DrawingItemProperties& cellRecord(TabraInt& document, int32_t row, int32_t column)
+inline ContentRecord& cellRecord(TabraInt& document, int32_t row, int32_t column)
 {
     CellFormatRef cell(nullptr, nullptr);
     document.getOrAddCell(cell, row, column);

@@ -272,15 +272,15 @@ TEST_F(DrawingItemStreamTest, CorruptedStreamsAreListStreamErrors)
     core::ComPtr<FakeDataSource> source = test::makeDataSource(u"state");
     object->setDataSource(static_cast<IListStreamPersist*>(source.get()));
     core::ComPtr<DrawingItem> text = drawing(kTextDrawing, 4);
-    DrawingItemProperties& content = text->getContent();
+    ContentRecord& content = text->getContent();
     const core::TypedValue typed(core::TypeDomain(), core::Value(true));
     content.setTypedValue(&typed);
     content.setValue(core::Value(u"value"));
     content.setDetailParameter(u"Detail");
-    DrawingItemProperties::setPictureParameter(content, u"Picture");
+    ContentRecord::setPictureParameter(content, u"Picture");
     content.setFormattedText(core::FormattedString(core::LocalWString(u"en", u"<fontsize 12>big</>"), true));
     content.setNote(core::LocalWString(u"ru", u"заметка"));
-    DrawingItemProperties::ensureObject(document, content);
+    ContentRecord::ensureObject(document, content);
     core::ComPtr<DrawingItem> control = drawing(kControlDrawing, 5);
     control->initControl(nullptr, 7);
     for (DrawingItem* member : {picture.get(), object.get(), text.get(), control.get()}) group->addChild(*member);

@@ -9,7 +9,7 @@
 #include "core/Font.h"
 #include "core/Line.h"
 #include "model/DocumentTestSupport.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"

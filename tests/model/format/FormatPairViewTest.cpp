@@ -7,7 +7,7 @@
 namespace tabra {
 namespace {
 
-using R = DrawingItemProperties;
+using R = ContentRecord;
 
 constexpr uint64_t contentBits(uint32_t bits)
 {

@@ -16,7 +16,7 @@
 namespace tabra {
 namespace {
 
-using R = DrawingItemProperties;
+using R = ContentRecord;
 
 template <class T>
 int32_t addOrFind(std::vector<T>& pool, const T& value)

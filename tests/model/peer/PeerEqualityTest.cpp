@@ -13,9 +13,9 @@
 #include "core/PrintSettings.h"
 #include "model/DocumentTestSupport.h"
 #include "model/EmbeddedTableFakes.h"
-#include "model/area/PutAreaOptions.h"
 #include "model/PeerTestDocument.h"
 #include "model/RecordingAttachedView.h"
+#include "model/area/PutAreaOptions.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
@@ -100,7 +100,7 @@ protected:
         of(document).setRecordText(drawing->getContent(), u"box");
         document->getNamedAreas().set(u"Box", NamedAreaRef(*drawing), NamePolicy::Replace, nullptr);
         document->setVerticalPageBreaks({{2, set}});
-        DrawingItemProperties part;
+        ContentRecord part;
         part.setTextString(u"page");
         document->setHeaderPart(part, 1);
         document->createEmbeddedTable(test::FakeTableContent::kClassId, AreaRef::makeRect(2, 0, 2, 0, set))->setName(u"Table1");
@@ -196,12 +196,12 @@ TEST_F(PeerEqualityTest, EachComparedPartMakesADifference)
         {"embedded table's name", [](ITabraDocument& d, PeerTestDocument&) { tableOf(d).setName(u"Table2"); }},
         {"embedded table taken out", [](ITabraDocument& d, PeerTestDocument&) { d.removeEmbeddedTable(tableOf(d).content.get()); }},
         {"header part", [](ITabraDocument& d, PeerTestDocument&) {
-             DrawingItemProperties part;
+             ContentRecord part;
              part.setTextString(u"other");
              d.setHeaderPart(part, 1);
          }},
         {"footer part", [](ITabraDocument& d, PeerTestDocument&) {
-             DrawingItemProperties part;
+             ContentRecord part;
              part.setTextString(u"page");
              d.setFooterPart(part, 0);
          }},

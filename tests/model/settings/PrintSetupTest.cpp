@@ -37,12 +37,12 @@ TEST(PrintSetupTest, PartsAreVisitedHeaderThenFooterIndexByIndexAndClearedTogeth
         setup.footerPart(i).setFormatIndex(20 + i);
     }
     std::vector<uint64_t> visited;
-    setup.forEachPart([&visited](DrawingItemProperties& part) { visited.push_back(part.getFormatIndex()); });
+    setup.forEachPart([&visited](ContentRecord& part) { visited.push_back(part.getFormatIndex()); });
     EXPECT_EQ(visited, (std::vector<uint64_t>{10, 20, 11, 21, 12, 22}));
 
     setup.clearParts();
     visited.clear();
-    setup.forEachPart([&visited](DrawingItemProperties& part) { visited.push_back(part.getFormatIndex()); });
+    setup.forEachPart([&visited](ContentRecord& part) { visited.push_back(part.getFormatIndex()); });
     EXPECT_EQ(visited, (std::vector<uint64_t>(6, 0)));
 }
 

@@ -5,7 +5,7 @@
 #include "core/Exception.h"
 #include "core/FormattedString.h"
 #include "core/Process.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/drawing/NoteObject.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/stream/StreamTestDocument.h"
@@ -242,7 +242,7 @@ TEST(StreamContextTest, NotesInsideNotesNestAtMostToTheLimit)
     std::vector<core::ComPtr<DrawingItem>> notes{DrawingItem::from(createNoteObject().get())};
     for (int i = 0; i < StreamContext::kMaxNoteDepth; ++i) {
         notes.back()->getContent().setNote(core::LocalWString(u"#", u"note"));
-        core::ComPtr<INoteObject> inner = DrawingItemProperties::ensureObject(document, notes.back()->getContent());
+        core::ComPtr<INoteObject> inner = ContentRecord::ensureObject(document, notes.back()->getContent());
         notes.push_back(DrawingItem::from(inner.get()));
     }
     test::StreamRoundTrip trip(document);

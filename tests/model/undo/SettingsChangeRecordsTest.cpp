@@ -31,8 +31,8 @@ public:
     void setRepeatRowsEnd(int32_t v) override { repeat[1] = v; }
     void setRepeatColumnsBegin(int32_t v) override { repeat[2] = v; }
     void setRepeatColumnsEnd(int32_t v) override { repeat[3] = v; }
-    DrawingItemProperties& getHeaderPartAt(uint64_t index) override { return getHeaderPart(static_cast<uint32_t>(std::min<uint64_t>(index, 2))); }
-    DrawingItemProperties& getFooterPartAt(uint64_t index) override { return getFooterPart(static_cast<uint32_t>(std::min<uint64_t>(index, 2))); }
+    ContentRecord& getHeaderPartAt(uint64_t index) override { return getHeaderPart(static_cast<uint32_t>(std::min<uint64_t>(index, 2))); }
+    ContentRecord& getFooterPartAt(uint64_t index) override { return getFooterPart(static_cast<uint32_t>(std::min<uint64_t>(index, 2))); }
     void setHeaderPartFromCell(uint64_t index, CellFormatRef& cell) override { takeCell(getHeaderPartAt(index), cell); }
     void setFooterPartFromCell(uint64_t index, CellFormatRef& cell) override { takeCell(getFooterPartAt(index), cell); }
     bool getSaveViewSettings() override { return saveViewSettings; }
@@ -55,7 +55,7 @@ public:
     uint32_t stepDirection = 0;
 
 private:
-    void takeCell(DrawingItemProperties& part, CellFormatRef& cell)
+    void takeCell(ContentRecord& part, CellFormatRef& cell)
     {
         part = *cell.owner();
         part.setFormatIndex(static_cast<uint64_t>(addFormat(cell.format())));
@@ -165,7 +165,7 @@ TEST_F(SettingsChangeRecordsTest, AllSixHeaderAndFooterPartsComeBack)
     }
     HeaderFooterChangeRecord record(*document);
     document->getHeaderPartAt(1) = test::textRecord(u"changed");
-    document->getFooterPartAt(2) = DrawingItemProperties();
+    document->getFooterPartAt(2) = ContentRecord();
     record.apply(*document);
     for (uint32_t i = 0; i < 3; ++i) {
         EXPECT_EQ(document->getHeaderPartAt(i).getLocalString().getString(core::kNeutralLanguageKey),

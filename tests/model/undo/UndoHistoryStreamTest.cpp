@@ -136,7 +136,7 @@ TEST_F(UndoHistoryStreamTest, AnotherDocumentUndoesAndRedoesTheLoadedSteps)
 TEST_F(UndoHistoryStreamTest, ControlDataOfACellTravelsAsAnEmbeddedFile)
 {
     const std::vector<uint8_t> control = {'c', 't', 'l', 0, 7};
-    DrawingItemProperties record = test::textRecord(u"control");
+    ContentRecord record = test::textRecord(u"control");
     record.setControl(core::create_memory_stream(control).get());
     source->setCellContent(1, 1, record);
     source->beginUndoRecord()->begin(1, nullptr);

@@ -7,7 +7,7 @@
 
 #include "core/Com.h"
 #include "core/ListStream.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/document/TabraInt.h"
 #include "model/interface/AttachedView.h"
 #include "model/settings/ViewSettings.h"
@@ -50,9 +50,9 @@ struct StepViewHandle {
     TestStepView& view() { return static_cast<TestStepView&>(*object.get()); }
 };
 
-inline DrawingItemProperties textRecord(std::u16string_view text, uint64_t formatIndex = 0)
+inline ContentRecord textRecord(std::u16string_view text, uint64_t formatIndex = 0)
 {
-    DrawingItemProperties record;
+    ContentRecord record;
     record.setText(core::LocalWString(core::kNeutralLanguageKey, text));
     record.setFormatIndex(formatIndex);
     return record;

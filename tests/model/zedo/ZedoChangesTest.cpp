@@ -89,7 +89,7 @@ TEST_F(ZedoChangesTest, EditedCellsTravelAloneAndMakeACopyEqual)
     const core::ComPtr<ITabraDocument> document = test::newZedoDocument();
     const core::ComPtr<ITabraDocument> copy = copyOf(*document);
     core::query<IDocumentChangeTracking>(document.get())->resetChangeTracking();
-    DrawingItemProperties text;
+    ContentRecord text;
     text.setText(test::twoLanguages(u"new", u"новый"));
     document->setCellContent(2, 0, text);
     document->setCellContent(2, 3, text);
@@ -113,7 +113,7 @@ TEST_F(ZedoChangesTest, ChangesBeyondTheCellsTravelAsTheCommonPart)
     CellFormat tall;
     tall.setProperty(kPropHeight, 77u);
     document->setRowFormat(3, tall);
-    DrawingItemProperties text;
+    ContentRecord text;
     text.setText(test::twoLanguages(u"edited", u"правка"));
     document->setCellContent(4, 2, text);
     const std::string changes = changesOf(*document);
@@ -143,7 +143,7 @@ TEST_F(ZedoChangesTest, ADamagedFormLeavesTheTargetAsItWas)
     CellFormat tall;
     tall.setProperty(kPropHeight, 77u);
     document->setRowFormat(3, tall);
-    DrawingItemProperties text;
+    ContentRecord text;
     text.setText(test::twoLanguages(u"edited", u"правка"));
     document->setCellContent(4, 2, text);
     std::string changes = changesOf(*document);

@@ -35,7 +35,7 @@ protected:
 
     static void setNote(ITabraDocument& document, int32_t row, int32_t column, const core::LocalWString& note)
     {
-        DrawingItemProperties noted;
+        ContentRecord noted;
         noted.setTextString(u"cell");
         noted.setNote(note);
         document.setCellContent(row, column, noted);
@@ -45,7 +45,7 @@ protected:
     {
         FormatPairView cell;
         if (!document.findCell(row, column, cell)) return nullptr;
-        return DrawingItem::from(DrawingItemProperties::getObject(*cell.first()));
+        return DrawingItem::from(ContentRecord::getObject(*cell.first()));
     }
     static core::LocalWString noteTextOf(ITabraDocument& document, int32_t row, int32_t column)
     {

@@ -38,7 +38,7 @@ protected:
         core::register_print_settings(version_.process());
     }
 
-    static const DrawingItemProperties* cellOf(ITabraDocument& document, int32_t row, int32_t column)
+    static const ContentRecord* cellOf(ITabraDocument& document, int32_t row, int32_t column)
     {
         FormatPairView cell;
         return document.findCell(row, column, cell) ? cell.first() : nullptr;
@@ -81,7 +81,7 @@ TEST_F(ZedoValuesTest, TypePatternsTypedValuesAndValuesComeBack)
                       static_cast<uint32_t>(source->addTypePattern(core::TypeDomainPattern{core::kNumberTypeId, core::kStringTypeId})));
     const std::vector<core::Value> values = primitiveValues();
     for (size_t i = 0; i < values.size(); ++i) {
-        DrawingItemProperties content;
+        ContentRecord content;
         content.setFormatIndex(static_cast<uint64_t>(source->addFormat(typed)));
         content.setValue(values[i]);
         const core::TypedValue typedValue(core::TypeDomain(), values[values.size() - 1 - i]);
@@ -94,10 +94,10 @@ TEST_F(ZedoValuesTest, TypePatternsTypedValuesAndValuesComeBack)
 
     for (size_t i = 0; i < values.size(); ++i) {
         SCOPED_TRACE(i);
-        const DrawingItemProperties* before = cellOf(*source, static_cast<int32_t>(i), 1);
-        const DrawingItemProperties* after = cellOf(*read, static_cast<int32_t>(i), 1);
+        const ContentRecord* before = cellOf(*source, static_cast<int32_t>(i), 1);
+        const ContentRecord* after = cellOf(*read, static_cast<int32_t>(i), 1);
         ASSERT_TRUE(after);
-        EXPECT_EQ(after->hasProperty(DrawingItemProperties::kValue), before->hasProperty(DrawingItemProperties::kValue));
+        EXPECT_EQ(after->hasProperty(ContentRecord::kValue), before->hasProperty(ContentRecord::kValue));
         EXPECT_TRUE(after->getValue().equals(before->getValue())) << core::utf16_to_utf8(after->getValue().getString());
         EXPECT_EQ(after->getValue().typeCode(), before->getValue().typeCode());
         EXPECT_TRUE(after->getTypedValue().equals(before->getTypedValue()));
@@ -116,7 +116,7 @@ TEST_F(ZedoValuesTest, AValueHoldingAnObjectRefusesTheWrite)
     for (const bool typed : {false, true}) {
         SCOPED_TRACE(typed);
         const core::ComPtr<ITabraDocument> document = test::newDocument();
-        DrawingItemProperties content;
+        ContentRecord content;
         const core::Value object = test::pictureValueOf(core::Y4Picture());
         if (typed) {
             const core::TypedValue value(core::TypeDomain(), object);
@@ -137,7 +137,7 @@ TEST_F(ZedoValuesTest, AValueHoldingAnObjectRefusesTheWrite)
 TEST_F(ZedoValuesTest, ValueRecordsThatDoNotReadAreRefused)
 {
     const core::ComPtr<ITabraDocument> source = test::newDocument();
-    DrawingItemProperties content;
+    ContentRecord content;
     content.setValue(core::Value(true));
     source->setCellContent(0, 0, content);
     const std::string xml = test::xmlFormOf(*source);

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "persistence/RecordingExporter.h"
 #include "core/Stream.h"
 #include "core/Utf.h"
-#include "model/content/DrawingItemProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/interface/IStaticFunctions.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/services/ServiceAccess.h"
+#include "persistence/RecordingExporter.h"
 #include "persistence/save/StaticFunctionsService.h"
 
 namespace tabra {
@@ -177,7 +177,7 @@ TEST_F(StaticFunctionsServiceTest, LargeTextsAreWrittenWhole)
 TEST_F(StaticFunctionsServiceTest, PlacingANoteObjectTellsItItsCellAndChangesNothingElse)
 {
     core::ComPtr<ITabraDocument> document = process.createObject<ITabraDocument>(kTabraDocumentClassId);
-    DrawingItemProperties noted;
+    ContentRecord noted;
     noted.setNote(core::LocalWString(u"#", u"see here"));
     document->setCellContent(4, 2, noted);
     const core::ComPtr<DrawingItem> note = DrawingItem::from(document->getCellObjectMap().at(CellPosition{2, 4}).get());

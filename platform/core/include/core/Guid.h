@@ -77,7 +77,7 @@ constexpr bool parseGuid(std::string_view text, GUID& out)
 }  // namespace detail
 
 // A GUID constant from its registry text, checked at compile time:
-//   inline constexpr GUID CLSID_Thing = core::guid("{CBAF4B14-094D-4EAD-9527-3B6DE93E98EA}");
+//   inline constexpr GUID CLSID_Thing = core::guid("{01234567-89AB-CDEF-0123-456789ABCDEF}");
 consteval GUID guid(std::string_view text)
 {
     GUID g;

@@ -4,7 +4,7 @@
 // answers true and writes the value when it is the same over the whole object (false when it
 // differs or there is no document), a set that gives the value to all of it, and a reset that
 // removes the property so that the row, column and document formats show through again.
-// Codes and flags are those of the interface (see AreaFormat.h for how they are stored).
+// Codes and flags are those of the interface; the implementations translate them to the stored ones.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -4,9 +4,9 @@
 // own identifier and under that of IFormatAccess.
 #include <cstdint>
 
-#include "component/format/IFormatAccess.h"
 #include "core/Com.h"
 #include "model/area/CellArea.h"
+#include "model/interface/IFormatAccess.h"
 
 namespace core {
 class Value;

@@ -5,7 +5,7 @@
 // Heights and widths are in points.
 #include <cstdint>
 
-#include "component/format/IFormatAccess.h"
+#include "model/interface/IFormatAccess.h"
 
 namespace core {
 class Value;

@@ -1,6 +1,7 @@
 #pragma once
-// The platform enumerations that range properties read and write: the type of their values
-// (which a write must have) and the value manager that turns a code into a value (for reads).
+// The platform enumerations that range and drawing properties read and write: the type of their
+// values (which a write must have) and the value manager that turns a code into a value (for
+// reads); and the platform's control type.
 #include "core/Guid.h"
 #include "core/PlatformEnumerations.h"
 
@@ -20,7 +21,7 @@ inline constexpr EnumerationTypes kPictureSize{core::guid("{11E6AA40-663F-11D5-A
 inline constexpr EnumerationTypes kTextPositionToPicture{core::guid("{03D986BE-8B13-49CC-8B13-41B5C110FB94}"),
                                                          core::guid("{619DD9E1-DE2C-4DCD-856C-A2B00FED4E41}")};
 
-// The platform's control type, which SetControl takes.
+// The platform's control type, which SetControl of ranges and drawings takes.
 inline constexpr GUID kControlTypeIid = core::guid("{79874A1E-701B-4D76-9D00-17C652546266}");
 
 }  // namespace tabra
