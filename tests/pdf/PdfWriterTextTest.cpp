@@ -4,7 +4,9 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/Stream.h"
 #include "core/String.h"
 
 #include "pdf/PdfWriterText.h"
@@ -41,6 +43,16 @@ TEST(PdfWriterTextTest, LiteralStringsEscapeAfterEncoding)
     for (const auto& [bytes, escaped] : cases)
         EXPECT_EQ(pdf::escapeLiteralBytes(bytes), escaped);
     EXPECT_EQ(pdf::codePageLiteral(u"\u0428(1).txt"), "\xD8\\(1\\).txt");
+}
+
+TEST(PdfWriterTextTest, Utf16BeTextIsWrittenToTheStreamAsAnEscapedLiteral)
+{
+    const core::ComPtr<core::IByteStream> stream = core::create_memory_stream();
+    pdf::writeUtf16BeText(stream.get(), u"\u0428)");
+    stream->seek(0, core::SeekOrigin::Begin);
+    const std::vector<uint8_t> bytes = core::read_all(*stream, 64);
+    // The byte order mark, then 04 28 and 00 29 with the parentheses escaped.
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), std::string("\xFE\xFF\x04\\(\x00\\)", 8));
 }
 
 TEST(PdfWriterTextTest, DatesCarryTheirOffsetFromUniversalTime)

@@ -214,6 +214,12 @@ TEST_F(ConnectionPointTest, PointAndContainerInterfaces)
     ASSERT_EQ(fetched, 1u);
     EXPECT_EQ(found[0], point_.get());
     found[0]->Release();
+
+    // The container's own point is the one it finds, and its listeners are the container's.
+    core::ConnectionPoint& own = static_cast<Owner*>(container_.get())->connectionPoint();
+    EXPECT_EQ(static_cast<IConnectionPoint*>(&own), point_.get());
+    EXPECT_EQ(own.listenerIid(), IChangeListener::iid);
+    EXPECT_EQ(&own.listeners(), &listeners());
 }
 
 TEST_F(ConnectionPointTest, EveryListenerIsToldOnceAndANotificationFromInsideIsDropped)

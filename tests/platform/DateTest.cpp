@@ -101,12 +101,7 @@ TEST(DateTest, Arithmetic)
 {
     const Date start(2024, 2, 28, 23, 0, 0);
     EXPECT_EQ(start.addSeconds(3600), Date(2024, 2, 29));
-    EXPECT_EQ(start.addDays(2), Date(2024, 3, 1, 23, 0, 0));
-    EXPECT_EQ(start.addDays(-365), Date(2023, 2, 28, 23, 0, 0));
     EXPECT_EQ(start.addSeconds(-86400 * 59), Date(2023, 12, 31, 23, 0, 0));
-    EXPECT_EQ(Date(2024, 3, 1).secondsSince(Date(2024, 2, 28)), 2 * 86400);
-    EXPECT_EQ(Date(2024, 2, 28).secondsSince(Date(2024, 3, 1)), -2 * 86400);
-    EXPECT_EQ(Date(2024, 1, 1, 0, 0, 1, 999).secondsSince(Date(2024, 1, 1)), 1);  // truncated
     EXPECT_LT(Date(2024, 1, 1), Date(2024, 1, 1, 0, 0, 0, 1));
     EXPECT_GT(Date(2024, 1, 2), Date(2023, 12, 31, 23, 59, 59, 999));
 
@@ -119,7 +114,6 @@ TEST(DateTest, Arithmetic)
     const Date last(9999, 12, 31, 23, 59, 59);
     EXPECT_THROW(last.addSeconds(1), core::Exception);
     EXPECT_THROW(Date().addSeconds(-1), core::Exception);
-    EXPECT_THROW(Date().addDays(std::numeric_limits<int64_t>::max()), core::Exception);
     EXPECT_THROW(last - DateSpan(std::numeric_limits<int64_t>::min()), core::Exception);
     EXPECT_THROW(Date() + DateSpan(std::numeric_limits<int64_t>::max()), core::Exception);
 }

@@ -138,15 +138,6 @@ const RoundTrip kRoundTrips[] = {
             EXPECT_EQ(i.getString(), std::u16string(u"a\0b", 3)) << "embedded zero";
             EXPECT_EQ(i.getString(), std::u16string(1, char16_t(0xD800))) << "a lone surrogate is kept as it is";
         }},
-    {"zero-terminated strings read as strings",
-        [](ListOutStream& o) {
-            o.putZString(u"zeta");
-            o.putZString(nullptr);
-        },
-        [](ListInStream& i) {
-            EXPECT_EQ(i.getString(), u"zeta");
-            EXPECT_EQ(i.getString(), u"");
-        }},
     {"binary",
         [](ListOutStream& o) {
             o.putBinary(nullptr, 0);

@@ -93,4 +93,16 @@ TEST(CopyFile, CopiesTheCountOrTheWholeRest)
     EXPECT_EQ(core::read_all(*out, bytes.size()), bytes);
 }
 
+TEST(StreamFailure, RaisesAWriteFailureNamingTheResultCodeAndTheFile)
+{
+    try {
+        core::throw_file_exception(E_FAIL, u"file:///tmp/out.xls");
+        FAIL() << "nothing raised";
+    } catch (const core::FileException& e) {
+        EXPECT_EQ(e.code(), core::FileException::kWriteFailed);
+        EXPECT_EQ(e.url(), u"file:///tmp/out.xls");
+        EXPECT_EQ(e.text(), u"stream operation failed (0x80004005)");
+    }
+}
+
 }  // namespace

@@ -190,13 +190,6 @@ Date Date::addSeconds(int64_t seconds) const
     return moved(ticks);
 }
 
-Date Date::addDays(int64_t days) const
-{
-    int64_t ticks = 0;
-    if (__builtin_mul_overflow(days, kTicksPerDay, &ticks)) throwOutOfRange();
-    return moved(ticks);
-}
-
 Date operator+(const Date& date, DateSpan span) { return date.moved(span.ticks()); }
 
 Date operator-(const Date& date, DateSpan span)
@@ -204,8 +197,6 @@ Date operator-(const Date& date, DateSpan span)
     if (span.ticks() == std::numeric_limits<int64_t>::min()) throwOutOfRange();
     return date.moved(-span.ticks());
 }
-
-int64_t Date::secondsSince(const Date& earlier) const { return (ticks_ - earlier.ticks_) / kTicksPerSecond; }
 
 int64_t Date::getSerialDay() const { return ticks_ / kTicksPerDay - kSerialZeroDay; }
 

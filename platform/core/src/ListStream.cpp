@@ -156,11 +156,6 @@ void ListOutStream::putString(std::u16string_view value)
     }
 }
 
-void ListOutStream::putZString(const char16_t* value)
-{
-    putString(value ? std::u16string_view(value) : std::u16string_view());
-}
-
 void ListOutStream::putBinary(const void* data, size_t size)
 {
     putTag(kBinary);

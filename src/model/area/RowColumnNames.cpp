@@ -112,11 +112,6 @@ std::u16string areaToRowColumnName(const AreaRef& area)
     return {};
 }
 
-std::u16string drawingToRowColumnName(uint32_t drawingId)
-{
-    return core::string_printf("D%u", drawingId);
-}
-
 std::optional<NamedAreaRef> parseRowColumnName(std::u16string_view text)
 {
     NameScanner scanner(text);

@@ -21,8 +21,6 @@ inline constexpr uint64_t kMaxDrawingNumber = std::numeric_limits<uint32_t>::max
 // "T" for the whole table; "R3" or "R3:R6" for rows; "C6" or "C1:C4" for columns; "R2C3" or
 // "R2C3:R5C4" for a rectangle. Bounds are ordered first, so either corner order gives one name.
 std::u16string areaToRowColumnName(const AreaRef& area);
-// "D7" for the drawing with id 7.
-std::u16string drawingToRowColumnName(uint32_t drawingId);
 
 // Reads a row-column name, letters in either case: "T"; "D" with an optional drawing number and
 // nothing but blanks after it; "R"n, "R"n":R"k, "C"n, "C"n":C"k, "R"n"C"m and "R"n"C"m":R"k"C"j

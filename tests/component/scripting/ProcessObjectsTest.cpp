@@ -36,6 +36,9 @@ public:
     }
 };
 
+// The class of a scripting type's type object.
+constexpr GUID kTypeObjectClassId = core::guid("{3B8E5F21-6C4D-4A97-B1E2-7D0F9A6C5E83}");
+
 struct Creation {
     const char* name;
     std::function<core::ComPtr<IUnknown>()> create;
@@ -57,6 +60,8 @@ TEST(ProcessObjectsTest, CreatorsGiveTheClassWithItsInterfaceAndNothingWithoutAP
          &core::creator_plain_only<Answering<tabra::kPlatformIteratorIid>>},
         {"key-value pair", [] { return core::ComPtr<IUnknown>(tabra::createKeyValuePair().get()); }, core::kKeyValuePairClassId,
          &core::creator_plain_only<Answering<core::IKeyValuePair::iid>>},
+        {"type object", [] { return core::ComPtr<IUnknown>(tabra::getContextDefByClsid(kTypeObjectClassId).get()); },
+         kTypeObjectClassId, &core::creator_plain_only<Answering<core::IContextDef::iid>>},
     };
     for (const Creation& c : creations) EXPECT_FALSE(c.create()) << c.name << " without a process";
 

@@ -190,7 +190,9 @@ TEST_F(PdfPagePainterTest, CustomPatternsAreNumberedFrom257WithThePrefix)
     CustomPatternDesc pattern;
     pattern.content = "q /group0 Do Q\n";
     EXPECT_EQ(painter->registerCustomPattern(pattern, true), 257u);
+    EXPECT_EQ(painter->resourceNamePrefix(), u"");
     painter->setResourceNamePrefix(u"Ed");
+    EXPECT_EQ(painter->resourceNamePrefix(), u"Ed");
     EXPECT_EQ(painter->registerCustomPattern(pattern, false), 258u);
     EXPECT_EQ(painter->patterns().at(257).name, u"CustomPat257");
     EXPECT_EQ(painter->patterns().at(258).name, u"EdCustomPat258");

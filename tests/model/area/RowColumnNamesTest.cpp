@@ -40,13 +40,6 @@ TEST(RowColumnNamesTest, AreasAreNamedByRowsAndColumnsFromOne)
         EXPECT_EQ(areaToRowColumnName(c.area), c.name);
 }
 
-TEST(RowColumnNamesTest, DrawingsAreNamedByTheirId)
-{
-    EXPECT_EQ(drawingToRowColumnName(7), u"D7");
-    EXPECT_EQ(drawingToRowColumnName(0), u"D0");
-    EXPECT_EQ(drawingToRowColumnName(0xFFFFFFFFu), u"D4294967295");
-}
-
 // What a parsed name designates, for comparing: kind, area kind and ordered bounds, or the id.
 struct Parsed {
     uint32_t kind;

@@ -12,7 +12,10 @@
 #include "core/Stream.h"
 #include "core/Utf.h"
 #include "model/DrawingDocumentFixture.h"
+#include "model/FakeRange.h"
 #include "model/common/TabraException.h"
+#include "model/range/IRangeListener.h"
+#include "model/range/RangeObjectMaker.h"
 #include "model/services/ResourceText.h"
 #include "model/undo/ChangeLog.h"
 #include "model/undo/DrawingChangeRecord.h"
@@ -76,6 +79,18 @@ TEST_F(DrawingUndoTest, AnAddedDrawingGoesAndComesBackAtTheEndWithItsId)
     // Redone: the drawing is in the document again, the record holds no copy.
     EXPECT_EQ(record->snapshot(), nullptr);
     EXPECT_EQ(std::get<0>(after.drawings.back()), listIds().back());
+}
+
+TEST_F(DrawingUndoTest, ARecordOfARemovedDrawingKeepsWhetherARangeIsBoundToIt)
+{
+    DrawingItem& bound = add(0, 0, u"bound");
+    DrawingItem& free = add(1, 1, u"free");
+    const RangeObjectMaker previousMaker = setRangeObjectMaker(test::makeFakeRange);
+    const core::ComPtr<IUnknown> range = document->createBoundRange(AreaRef::makeRect(0, 0, 3, 2, document->getDefaultColumnSet()));
+    document->setBoundRangeDrawingId(core::query<IRangeListener>(range.get()).get(), bound.getId());
+    EXPECT_TRUE(DrawingChangeRecord(kChangeDrawingRemoved, *document, &bound).hasBoundRange());
+    EXPECT_FALSE(DrawingChangeRecord(kChangeDrawingRemoved, *document, &free).hasBoundRange());
+    setRangeObjectMaker(previousMaker);
 }
 
 // A drawing put out is recorded before it is inserted: the record takes its id once it has one,

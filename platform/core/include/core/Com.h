@@ -28,11 +28,6 @@ inline constexpr HRESULT CONNECT_E_CANNOTCONNECT = static_cast<HRESULT>(0x800402
 
 constexpr bool succeeded(HRESULT hr) noexcept { return hr >= 0; }
 constexpr bool failed(HRESULT hr) noexcept { return hr < 0; }
-// The HRESULT of a system error code: 0x8007xxxx for positive codes.
-constexpr HRESULT hresult_from_errno(int code) noexcept
-{
-    return code <= 0 ? static_cast<HRESULT>(code) : static_cast<HRESULT>((code & 0xFFFF) | 0x80070000u);
-}
 
 struct IUnknown {
     static constexpr GUID iid = core::guid("{00000000-0000-0000-C000-000000000046}");
@@ -140,7 +135,6 @@ public:
 
     // The controlling unknown: the outer object when aggregated, else the object itself.
     IUnknown* controllingUnknown() noexcept { return outer_ ? outer_ : static_cast<IUnknown*>(findInterface(IUnknown::iid)); }
-    bool isAggregated() const noexcept { return outer_ != nullptr; }
 
 protected:
     std::atomic<uint32_t> refCount_{0};

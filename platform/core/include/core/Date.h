@@ -62,12 +62,9 @@ public:
 
     // Results outside the range raise core::Exception.
     Date addSeconds(int64_t seconds) const;
-    Date addDays(int64_t days) const;
     friend Date operator+(const Date& date, DateSpan span);
     friend Date operator-(const Date& date, DateSpan span);
     friend DateSpan operator-(const Date& a, const Date& b) { return DateSpan(a.ticks_ - b.ticks_); }
-    // Whole seconds from earlier to this date, truncated toward zero (negative when earlier is later).
-    int64_t secondsSince(const Date& earlier) const;
 
     // Whole days since 1899-12-30 (the day of serial 0), rounded down.
     int64_t getSerialDay() const;

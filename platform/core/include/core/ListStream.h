@@ -55,8 +55,6 @@ public:
     void putDouble(double value);
     void putGUID(const GUID& value);
     void putString(std::u16string_view value);
-    // A zero-terminated wide string (null reads as empty); it reads back with getString.
-    void putZString(const char16_t* value);
     void putBinary(const void* data, size_t size);
 
     const std::vector<uint8_t>& data() const noexcept { return bytes_; }

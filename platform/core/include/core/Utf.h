@@ -16,8 +16,7 @@ std::string utf16_to_utf8(std::u16string_view text);
 // above U+10FFFF).
 bool is_valid_utf8(std::string_view text) noexcept;
 
-// Short forms for the places that move between the two.
-inline std::u16string widen_utf8(std::string_view text) { return utf8_to_utf16(text); }
+// Short form for the places that move to UTF-8.
 inline std::string narrow_utf8(std::u16string_view text) { return utf16_to_utf8(text); }
 
 }  // namespace core

@@ -83,7 +83,6 @@ public:
     bool isNumber() const noexcept { return typeCode() == TypeCode::Number; }
     bool isString() const noexcept { return typeCode() == TypeCode::String; }
     bool isDate() const noexcept { return typeCode() == TypeCode::Date; }
-    bool isType() const noexcept { return typeCode() == TypeCode::Type; }
     bool isObject() const noexcept { return typeCode() == TypeCode::Object; }
     bool isStorage() const noexcept { return typeCode() == TypeCode::Storage; }
 
