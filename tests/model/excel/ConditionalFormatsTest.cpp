@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "model/DocumentTestSupport.h"
+#include "model/excel/DifferentialFormatSample.h"
 #include "model/excel/ExcelStyleReading.h"
 #include "model/excel/WorkbookColors.h"
-#include "model/excel/XmlPartReader.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
@@ -18,13 +18,7 @@
 namespace tabra::excel {
 namespace {
 
-DifferentialFormat solidFill(const std::string& rgb)
-{
-    const std::string xml = "<dxf><fill><patternFill><bgColor rgb=\"FF" + rgb + "\"/></patternFill></fill></dxf>";
-    XmlPartReader part(std::vector<uint8_t>(xml.begin(), xml.end()));
-    part.next();
-    return readDifferentialFormat(part.reader());
-}
+using tabra::test::solidFill;
 
 CfRule cellIs(const char16_t* operatorName, const char16_t* operand, const char16_t* dxfId, int priority, bool stop = false)
 {

@@ -9,9 +9,9 @@
 
 #include "core/Color.h"
 #include "model/DocumentTestSupport.h"
+#include "model/excel/DifferentialFormatSample.h"
 #include "model/excel/ExcelStyleReading.h"
 #include "model/excel/WorkbookColors.h"
-#include "model/excel/XmlPartReader.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
@@ -19,13 +19,7 @@
 namespace tabra::excel {
 namespace {
 
-DifferentialFormat solidFill(const std::string& rgb)
-{
-    const std::string xml = "<dxf><fill><patternFill><bgColor rgb=\"FF" + rgb + "\"/></patternFill></fill></dxf>";
-    XmlPartReader part(std::vector<uint8_t>(xml.begin(), xml.end()));
-    part.next();
-    return readDifferentialFormat(part.reader());
-}
+using tabra::test::solidFill;
 
 class TableStylePainter : public ::testing::Test {
 protected:
