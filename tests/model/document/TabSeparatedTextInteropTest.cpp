@@ -2,8 +2,6 @@
 // reads what the other writes, and both write the same text for the same cells.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
