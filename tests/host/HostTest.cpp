@@ -389,7 +389,7 @@ TEST(Host, RunsAStyledReportScriptIntoPdf)
     TABRA_REQUIRE_ORACLE("pdftotext");
     TABRA_REQUIRE_ORACLE("pdftoppm");
     TABRA_REQUIRE_ORACLE("pdffonts");
-    TABRA_REQUIRE_ORACLE("/usr/bin/python3");
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     const std::string pdf = testing::TempDir() + "host_" + std::to_string(getpid()) + "_styled.pdf";
     const std::string scripts[] = {
         "d = new SpreadsheetDocument\n"

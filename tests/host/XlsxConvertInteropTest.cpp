@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/CommandOutput.h"
+#include "support/Oracle.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ Conversion convertAndCompare(const fs::path& book)
 
 TEST(XlsxConvertInterop, EveryCorpusWorkbookAgreesWithOpenpyxlOrIsRefusedAsTheWrongFormat)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("openpyxl");
     const fs::path corpus = fs::path(TABRA_CORPUS_DIR) / "calamine";
     ASSERT_TRUE(fs::exists(corpus)) << corpus;
     int compared = 0, refused = 0;
@@ -74,6 +76,7 @@ TEST(XlsxConvertInterop, EveryCorpusWorkbookAgreesWithOpenpyxlOrIsRefusedAsTheWr
 
 TEST(XlsxConvertInterop, WorkbooksOfXlsxwriterAgreeWithOpenpyxlInBothDateSystems)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("xlsxwriter", "openpyxl");
     for (const char* system : {"1900", "1904"}) {
         const fs::path book = fs::path(testing::TempDir()) / ("xlsxwriter_" + std::to_string(getpid()) + "_" + system + ".xlsx");
         ASSERT_EQ(runCommand("/usr/bin/python3 " + std::string(TABRA_SOURCE_DIR) + "/tests/host/make_xlsx_book.py " +

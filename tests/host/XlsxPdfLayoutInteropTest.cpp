@@ -49,6 +49,7 @@ std::vector<std::string> linesOf(const std::string& text)
 
 TEST(XlsxPdfLayoutInterop, AnInvoiceOfTheUsualColumnsFitsOneA4PageWide)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("xlsxwriter");
     TABRA_REQUIRE_ORACLE("pdftotext");
     // Columns of 5 to 36 characters of Calibri 11, 672 pixels in all (504 points) as Excel shows
     // them: one A4 page wide within its margins.
@@ -83,6 +84,7 @@ sheet.write_formula(8, 6, "=SUM(G5:G7)", money, sum(q * p for _, q, _, p in line
 
 TEST(XlsxPdfLayoutInterop, ARowTheFileGivesNoHeightShowsEveryLineOfItsWrappedText)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("xlsxwriter");
     TABRA_REQUIRE_ORACLE("pdftotext");
     TABRA_REQUIRE_ORACLE("pdftoppm");
     // xlsxwriter gives the row no height (Excel fits it when it opens the file); the sheet's

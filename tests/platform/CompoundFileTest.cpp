@@ -13,6 +13,7 @@
 #include "core/TempFiles.h"
 #include "core/Utf.h"
 #include "support/Corpus.h"
+#include "support/Oracle.h"
 
 namespace {
 
@@ -109,8 +110,14 @@ struct WrittenStream {
     size_t size;
 };
 
-class CompoundFileWriteInteropTest : public CompoundFileTest, public ::testing::WithParamInterface<WrittenStream> {};
-class CompoundFileInteropTest : public CompoundFileTest {};
+class CompoundFileWriteInteropTest : public CompoundFileTest, public ::testing::WithParamInterface<WrittenStream> {
+protected:
+    void SetUp() override { TABRA_REQUIRE_PYTHON_MODULES("olefile"); }
+};
+class CompoundFileInteropTest : public CompoundFileTest {
+protected:
+    void SetUp() override { TABRA_REQUIRE_PYTHON_MODULES("olefile"); }
+};
 
 TEST_P(CompoundFileWriteInteropTest, OlefileReadsTheWorkbookStreamAndClass)
 {

@@ -1,11 +1,14 @@
 #include "core/FileSystem.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 
@@ -142,20 +145,51 @@ TEST_F(FileSystemTest, AFailedWriteLeavesNoFileOrTheOldOneWhereverTheNewContentI
 }
 
 // A folder the user may not write holds no temporary file: an existing file in it is still
-// replaced whole, or left as it was (root may write every folder).
+// replaced whole, or left as it was. Root may write every folder, so as root the writes run in a
+// child process as the unprivileged user "nobody", who owns the folder and the file.
 TEST_F(FileSystemTest, AFileInAFolderTheUserMayNotWriteIsReplacedWholeOrKept)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write every folder";
     filetest::write_file(pathOf("locked/report.txt"), "the good report");
-    fs::permissions(pathOf("locked"), fs::perms::owner_read | fs::perms::owner_exec);
-    auto file = files_->open(at("locked/report.txt"), core::kOpenWrite | core::kOpenTruncate);
-    EXPECT_TRUE(write_fails_under_size_limit(*file, 200000, 100000));
-    file.reset();
-    EXPECT_EQ(filetest::read_file(pathOf("locked/report.txt")), "the good report");
-    file = files_->open(at("locked/report.txt"), core::kOpenWrite);
-    file->write("new", 3);
-    file->close();
-    EXPECT_EQ(filetest::read_file(pathOf("locked/report.txt")), "new");
+    const auto writes = [this] {
+        auto files = core::create_file_system();
+        auto file = files->open(at("locked/report.txt"), core::kOpenWrite | core::kOpenTruncate);
+        if (!write_fails_under_size_limit(*file, 200000, 100000)) return "the write past the size limit succeeded";
+        file.reset();
+        if (filetest::read_file(pathOf("locked/report.txt")) != "the good report") return "the failed write changed the file";
+        file = files->open(at("locked/report.txt"), core::kOpenWrite);
+        file->write("new", 3);
+        file->close();
+        if (filetest::read_file(pathOf("locked/report.txt")) != "new") return "the file does not hold the new content";
+        return "";
+    };
+    const auto lock = [this] { fs::permissions(pathOf("locked"), fs::perms::owner_read | fs::perms::owner_exec); };
+    if (geteuid() != 0) {
+        lock();
+        EXPECT_EQ(std::string(writes()), "");
+    } else {
+        constexpr uid_t kNobody = 65534;
+        fs::permissions(filetest::path_of(folder_), fs::perms::others_exec, fs::perm_options::add);
+        ASSERT_EQ(chown(pathOf("locked").c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(chown(pathOf("locked/report.txt").c_str(), kNobody, kNobody), 0);
+        lock();
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+            if (access(pathOf("locked").c_str(), W_OK) == 0) _exit(3);
+            try {
+                const std::string failure = writes();
+                if (!failure.empty()) std::fprintf(stderr, "%s\n", failure.c_str());
+                _exit(failure.empty() ? 0 : 1);
+            } catch (...) {
+                _exit(4);
+            }
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "exit status " << status << " (2: could not become nobody, 3: nobody may write the folder, 4: an exception)";
+    }
     fs::permissions(pathOf("locked"), fs::perms::owner_all);
 }
 

@@ -10,6 +10,7 @@
 #include "model/format/CellFormatProperties.h"
 #include "model/undo/ChangeLog.h"
 #include "component/support/PlatformValues.h"
+#include "support/Oracle.h"
 
 namespace {
 
@@ -104,8 +105,9 @@ TEST_F(DrawingColorsLinesPicturesTest, RefusedValuesChangeNothingAndRecordNothin
 
 TEST_F(DrawingColorsLinesPicturesTest, APictureFromAPngReadsBackItsBytes)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     const std::vector<uint8_t> png = tabra::test::pngFromPython(5, 4);
-    if (png.empty()) GTEST_SKIP() << "python3 with PIL is not available";
+    ASSERT_FALSE(png.empty()) << "python3 with PIL made no picture";
     auto drawing = add(tabra::kPictureDrawing);
     set(*drawing, u"Picture", core::Value(core::create_picture_value(core::Y4Picture::fromBytes(png)).get()));
     const auto held = heldBy<core::IPictureValue>(get(*drawing, u"Picture"));

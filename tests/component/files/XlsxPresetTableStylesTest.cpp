@@ -18,6 +18,7 @@
 #include "model/interface/ITabraDocument.h"
 #include "services/PlatformServices.h"
 #include "support/CommandOutput.h"
+#include "support/Oracle.h"
 
 namespace tabra {
 namespace {
@@ -29,6 +30,7 @@ protected:
 
 TEST_F(XlsxPresetTableStylesTest, ATableNamingABuiltInStyleIsPaintedWithTheEnvironmentsPreset)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("xlsxwriter");
     const std::string book = (std::filesystem::temp_directory_path() / ("tabra-preset-" + std::to_string(getpid()) + ".xlsx")).string();
     const std::string write = "/usr/bin/python3 -c 'import sys, xlsxwriter\nw = xlsxwriter.Workbook(sys.argv[1])\n"
                               "s = w.add_worksheet()\ns.add_table(\"B2:C4\", {\"style\": \"Table Style Medium 9\", "

@@ -26,6 +26,7 @@
 #include "services/PlatformServices.h"
 #include "support/CommandOutput.h"
 #include "support/ScriptRun.h"
+#include "support/Oracle.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ TEST_F(PdfContentScriptTest, TextsAndTheHeaderFieldsAppearOnEveryPageAndCopy)
 
 TEST_F(PdfContentScriptTest, BordersAndHatchFillsAreDrawnWhereTheCellIs)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     // The dark pixels of page 1 inside their box, as PIL counts them: the box's width and height,
     // the part of its edge rows and columns that is dark, and the part of its inside.
     const auto darkness = [&](const std::string& file) {
@@ -188,6 +190,7 @@ TEST_F(PdfContentScriptTest, BordersAndHatchFillsAreDrawnWhereTheCellIs)
 
 TEST_F(PdfContentScriptTest, APictureWithAlphaHasASoftMaskExceptAtPdfA1)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     const std::string png = path("alpha.png");
     ASSERT_EQ(runCommand("/usr/bin/python3 -c 'import sys\nfrom PIL import Image\n"
                          "Image.new(\"RGBA\", (40, 30), (200, 30, 30, 128)).save(sys.argv[1])' '" + png + "'; echo $?")
@@ -217,6 +220,7 @@ TEST_F(PdfContentScriptTest, APictureWithAlphaHasASoftMaskExceptAtPdfA1)
 
 TEST_F(PdfContentScriptTest, ARightToLeftDocumentHasItsFirstColumnAtTheRightEdge)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     // One black cell, the first: wide and tall.
     core::ComPtr<tabra::ITabraDocument> document = tabra::newTabraDocument();
     ASSERT_TRUE(document);

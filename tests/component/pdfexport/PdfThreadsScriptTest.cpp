@@ -29,6 +29,7 @@
 #include "model/interface/IPdfAttachments.h"
 #include "services/PlatformServices.h"
 #include "support/CommandOutput.h"
+#include "support/Oracle.h"
 
 namespace {
 
@@ -177,6 +178,7 @@ protected:
 
 TEST_F(PdfThreadsScriptTest, SeveralThreadsWriteTheFileOneThreadWrites)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     const struct {
         const char* name;
         std::function<void()> make;

@@ -22,6 +22,7 @@
 #include "services/PlatformServices.h"
 #include "support/CommandOutput.h"
 #include "support/ScriptRun.h"
+#include "support/Oracle.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ protected:
 
 TEST_F(PdfWriteScriptTest, EveryLevelWritesASoundFileOfItsVersion)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("pypdf");
     const struct {
         const char* type;
         const char* version;
@@ -106,6 +108,7 @@ TEST_F(PdfWriteScriptTest, EveryLevelWritesASoundFileOfItsVersion)
 
 TEST_F(PdfWriteScriptTest, CopiesAndCollationRepeatThePagesInTheirOrder)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("pypdf");
     // The pages' content streams in page order, as pypdf reads them, one hash a line.
     const auto contents = [&](const std::string& file) {
         return runCommand("/usr/bin/python3 -c 'import sys, hashlib\nfrom pypdf import PdfReader\n"
@@ -152,6 +155,7 @@ TEST_F(PdfWriteScriptTest, CopiesAndCollationRepeatThePagesInTheirOrder)
 
 TEST_F(PdfWriteScriptTest, PrintOnOpenAndDuplexReachPlainPdfOnlyAndSeveralDocumentsShareOneFile)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("pypdf");
     core::ComPtr<tabra::ITabraDocument> first = tabra::newTabraDocument();
     core::ComPtr<tabra::ITabraDocument> second = tabra::newTabraDocument();
     ASSERT_TRUE(first && second);
@@ -186,6 +190,7 @@ TEST_F(PdfWriteScriptTest, PrintOnOpenAndDuplexReachPlainPdfOnlyAndSeveralDocume
 
 TEST_F(PdfWriteScriptTest, APdfA3FileCarriesTheAttachmentsByteForByte)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("pypdf");
     const std::string xml = "<?xml version=\"1.0\"?><invoice total=\"12.50\"/>";
     std::string binary;
     for (int i = 0; i < 256; ++i) binary.push_back(static_cast<char>(i));

@@ -12,6 +12,7 @@
 #include "core/TypeIds.h"
 #include "model/format/CellFormatProperties.h"
 #include "component/support/PlatformValues.h"
+#include "support/Oracle.h"
 
 namespace {
 
@@ -220,8 +221,9 @@ TEST_F(RangeColorsLinesFontsTest, AFontWithSizeAndBoldReadsBack)
 
 TEST_F(RangeColorsLinesFontsTest, APictureFromAPngReadsBackItsBytes)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     const std::vector<uint8_t> png = tabra::test::pngFromPython(7, 3);
-    if (png.empty()) GTEST_SKIP() << "python3 with PIL is not available";
+    ASSERT_FALSE(png.empty()) << "python3 with PIL made no picture";
     ASSERT_EQ(std::vector<uint8_t>(png.begin(), png.begin() + 4), (std::vector<uint8_t>{0x89, 'P', 'N', 'G'}));
     const auto range = context(rect(1, 1, 1, 1));
     EXPECT_TRUE(read(*range, property::Picture).isUndefined());

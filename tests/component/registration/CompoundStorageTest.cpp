@@ -12,6 +12,7 @@
 #include "component/registration/CompoundStorage.h"
 #include "component/registration/CompoundStorageStream.h"
 #include "core/Utf.h"
+#include "support/Oracle.h"
 
 namespace tabra {
 namespace {
@@ -218,6 +219,7 @@ std::string hex(const std::string& bytes)
 
 TEST_F(CompoundStorageTest, InteropOlefileReadsTheStreamsWritten)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("olefile");
     std::string workbook;
     for (int i = 0; i < 5000; ++i) workbook += static_cast<char>(i * 7);  // beyond the 4096-byte mini-stream cut-off
     const std::string summary = "\x01\x02\x03";

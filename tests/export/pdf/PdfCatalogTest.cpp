@@ -8,6 +8,7 @@
 #include "core/Exception.h"
 #include "export/pdf/PdfCatalog.h"
 #include "export/pdf/PdfTestSupport.h"
+#include "support/Oracle.h"
 
 namespace tabra::test {
 namespace {
@@ -82,6 +83,7 @@ TEST_F(PdfCatalogTest, CatalogPagesNameTheObjectAfterIt)
 
 TEST_F(PdfCatalogTest, PrintOnOpenScriptOnlyInPlainPdf)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("pypdf");
     for (int level : {0, 1, 2, 3}) {
         for (bool dialog : {false, true}) {
             output = core::create_memory_stream();
@@ -114,6 +116,7 @@ TEST_F(PdfCatalogTest, PrintOnOpenScriptOnlyInPlainPdf)
 
 TEST_F(PdfCatalogTest, PdfALevelsIdentifyThemselvesWithTheSrgbOutputIntent)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("pypdf");
     for (int level : {1, 2, 3}) {
         output = core::create_memory_stream();
         pdf::CatalogOptions options;
@@ -185,6 +188,7 @@ TEST_F(PdfCatalogTest, AcroFormReferenceHasRoomForTheLargestNumber)
 
 TEST_F(PdfCatalogTest, WholeFilesPassTheIndependentCheckersInterop)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("pypdf");
     struct Case {
         int level;
         bool acroForm;
@@ -218,6 +222,7 @@ TEST_F(PdfCatalogTest, WholeFilesPassTheIndependentCheckersInterop)
 
 TEST_F(PdfCatalogTest, AttachmentsSurviveByteForByteInterop)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("pypdf");
     std::string binary;
     for (int i = 0; i < 3000; ++i)
         binary.push_back(static_cast<char>((i * 37) % 256));

@@ -19,6 +19,7 @@
 #include "export/pdf/PdfShadings.h"
 #include "export/pdf/PdfTestSupport.h"
 #include "pdf/PdfObjects.h"
+#include "support/Oracle.h"
 
 namespace tabra::test {
 namespace {
@@ -112,6 +113,7 @@ void expectColor(const Rgb& got, const Rgb& want, int tolerance, const char* wha
 
 TEST_F(PdfGraphicsContextInteropTest, FilledShapesAndOutlinesArePaintedWhereTheyWereDrawn)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     const core::ComPtr<IGraphicsBrush> red = createSolidBrush(0xFFFF0000);
     const core::ComPtr<IGraphicsBrush> blue = createSolidBrush(0xFF0000FF);
     const GraphicsPen outline = pen(0xFF000000, 25);
@@ -133,6 +135,7 @@ TEST_F(PdfGraphicsContextInteropTest, FilledShapesAndOutlinesArePaintedWhereThey
 
 TEST_F(PdfGraphicsContextInteropTest, GradientsRunAcrossThePathTheyFill)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     GradientDesc gradient;
     gradient.stopColors = {0xFFFF0000, 0xFF0000FF};
     gradient.stopPositions = {0, 1};
@@ -151,6 +154,7 @@ TEST_F(PdfGraphicsContextInteropTest, GradientsRunAcrossThePathTheyFill)
 
 TEST_F(PdfGraphicsContextInteropTest, NestedContextsAreDrawnAsGroupsAtTheirOpacity)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     const core::ComPtr<pdf::IPdfGraphicsContext> nested = pdfContext->createSubContext();
     const core::ComPtr<IGraphicsBrush> green = createSolidBrush(0xFF00FF00);
     graphicsOf(nested)->fillRectangle(*green, 360, 80, 181, 321, nullptr);  // 43.2 to 64.8 across

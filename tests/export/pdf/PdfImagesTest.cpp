@@ -3,6 +3,7 @@
 #include "core/Exception.h"
 #include "export/pdf/PdfImages.h"
 #include "export/pdf/PdfTestSupport.h"
+#include "support/Oracle.h"
 
 namespace tabra::test {
 namespace {
@@ -108,6 +109,7 @@ TEST_F(PdfImagesTest, TransparentHalfShowsThePageInterop)
 
 TEST_F(PdfImagesTest, JpegFileIsCopiedUnchangedInterop)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     const std::string jpegPath = core::narrow(folder.path()) + "/green.jpg";
     int status = -1;
     const std::string made = runCommand("/usr/bin/python3 -c \"from PIL import Image; Image.new('RGB', (16, 16), "

@@ -11,6 +11,7 @@
 #include "export/pdf/PdfImageExtraction.h"
 #include "export/pdf/PdfPainterFixture.h"
 #include "image/PictureService.h"
+#include "support/Oracle.h"
 
 namespace tabra {
 namespace {
@@ -74,6 +75,7 @@ protected:
 
 TEST_F(PdfPagePainterImagesTest, PictureIsExtractedOncePerDocument)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     const uint32_t picture = addPicture(pictureBytes("Image.new('RGB', (4, 3), (200, 30, 30))", "PNG"));
     const core::ComPtr<DrawingItem> first = pictureDrawing(picture);
     const core::ComPtr<DrawingItem> second = pictureDrawing(picture);
@@ -103,6 +105,7 @@ TEST_F(PdfPagePainterImagesTest, PictureIsExtractedOncePerDocument)
 
 TEST_F(PdfPagePainterImagesTest, PixelsGoIntoRgbRowsFromTheTop)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     // Two rows: red green / blue white.
     const auto image = imageOf(pictureBytes(
         "Image.frombytes('RGB', (2, 2), bytes([255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255]))", "PNG"));
@@ -122,6 +125,7 @@ TEST_F(PdfPagePainterImagesTest, PixelsGoIntoRgbRowsFromTheTop)
 
 TEST_F(PdfPagePainterImagesTest, AlphaIsASoftMaskOrFlattenedAtPdfA1)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     const auto image = imageOf(pictureBytes("Image.new('RGBA', (2, 1), (255, 0, 0, 128))", "PNG"));
     pdf::ImageExtraction how;
     const pdf::ImageResource masked = pdf::extractImage(*image, {0, 0, 2, 1}, how);
@@ -136,6 +140,7 @@ TEST_F(PdfPagePainterImagesTest, AlphaIsASoftMaskOrFlattenedAtPdfA1)
 
 TEST_F(PdfPagePainterImagesTest, TransparentPictureRendersOverTheFillOrFlattened)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     setA4Paper();
     const uint32_t picture = addPicture(pictureBytes("Image.new('RGBA', (4, 4), (255, 0, 0, 128))", "PNG"));
     const struct {
@@ -170,6 +175,7 @@ TEST_F(PdfPagePainterImagesTest, TransparentPictureRendersOverTheFillOrFlattened
 
 TEST_F(PdfPagePainterImagesTest, JpegFilesAreKeptAsTheyAre)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     const std::vector<uint8_t> colour = pictureBytes("Image.new('RGB', (8, 8), (10, 120, 240))", "JPEG");
     const std::vector<uint8_t> grey = pictureBytes("Image.new('L', (8, 8), 90)", "JPEG");
     EXPECT_EQ(pdf::readJpegFrame(colour).components, 3);
@@ -227,6 +233,7 @@ TEST_F(PdfPagePainterImagesTest, UnreadablePictureShowsTheErrorPicture)
 
 TEST_F(PdfPagePainterImagesTest, SizeModesPlaceTheImage)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     // 8 x 4 pixels are 50 x 25 device units at 600 dots per inch.
     const uint32_t picture = addPicture(pictureBytes("Image.new('RGB', (8, 4), (0, 0, 0))", "PNG"));
     painter->beginPageState();
@@ -255,6 +262,7 @@ TEST_F(PdfPagePainterImagesTest, SizeModesPlaceTheImage)
 
 TEST_F(PdfPagePainterImagesTest, ImagesAreKeptPerPartAndCountedWithPictures)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     const auto image = imageOf(pictureBytes("Image.new('RGB', (10, 10), (0, 255, 0))", "PNG"));
     painter->setResourceNamePrefix(u"Ed");
     painter->beginPageState();
@@ -284,6 +292,7 @@ TEST_F(PdfPagePainterImagesTest, ImagesAreKeptPerPartAndCountedWithPictures)
 
 TEST_F(PdfPagePainterImagesTest, TransformedImagesFollowTheDeviceMatrix)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     const auto image = imageOf(pictureBytes("Image.new('RGB', (2, 2))", "PNG"));
     painter->beginPageState();
     std::string content;

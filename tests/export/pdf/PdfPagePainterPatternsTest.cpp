@@ -11,6 +11,7 @@
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "platform/FileTestSupport.h"
+#include "support/Oracle.h"
 
 namespace tabra {
 namespace {
@@ -62,6 +63,7 @@ protected:
 
 TEST_F(PdfPagePainterPatternsTest, StencilsAreTheArchiveTilesFromTheirTopRow)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     int status = 0;
     const std::string expected = filetest::run_python(filetest::path_of(folder), kStencilsInPython,
                                                       {core::settings().resourceDir() + "/tabra/SheetPat.zip"}, status);

@@ -423,7 +423,7 @@ TEST_F(PdfPaintedTextInteropTest, LatinCyrillicHebrewAndArabicReadBackWithEmbedd
 TEST_F(PdfPaintedTextInteropTest, LigaturesAndSixScriptsReadBackWithOneFontFilePerFaceAtTheirSize)
 {
     TABRA_REQUIRE_ORACLE("pdftotext");
-    TABRA_REQUIRE_ORACLE("/usr/bin/python3");
+    TABRA_REQUIRE_PYTHON_MODULES("pypdf");
     // Two faces that are not installed: both stand for the face fontconfig falls back to.
     ASSERT_EQ(pdf::test::corpusFace(u"Tabra Missing Alpha"), pdf::test::corpusFace(u"Tabra Missing Beta"));
     setPaper(4800, 9600);

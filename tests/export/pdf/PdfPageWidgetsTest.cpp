@@ -6,6 +6,7 @@
 #include "export/pdf/PdfCatalog.h"
 #include "export/pdf/PdfTestSupport.h"
 #include "pdf/PdfFormFieldSample.h"
+#include "support/Oracle.h"
 
 namespace tabra::test {
 namespace {
@@ -92,6 +93,7 @@ TEST_F(PdfPageWidgetsTest, ExportsHandTheirWidgetsOverPageByPage)
 
 TEST_F(PdfPageWidgetsTest, FieldsAreReadBackByPypdfInterop)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("pypdf");
     const std::vector<PDFFormField> fields = {field(u"Имя", u"Шарль Азнавур", 2), field(u"a (b)", u"a b", 6),
                                               field(u"back\\slash", u"", 0)};
     writeFormFile(output.get(), fields);

@@ -10,6 +10,7 @@
 #include "PdfTestSupport.h"
 #include "export/pdf/PdfPages.h"
 #include "pdf/PdfObjects.h"
+#include "support/Oracle.h"
 
 namespace tabra::pdf {
 namespace {
@@ -161,6 +162,7 @@ TEST_F(PdfPagesTest, AtPdfA1AGroupIsAPlainFormWithoutTransparency)
 
 TEST_F(PdfPagesTest, AFileOfPagesAndAGroupPassesTheCheckers)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("pypdf");
     PDFWriterState state;
     writeFileHeader(output.get(), 0);
     PageResourceObjects objects;

@@ -14,6 +14,7 @@
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
+#include "support/Oracle.h"
 
 namespace tabra {
 namespace {
@@ -61,6 +62,7 @@ protected:
 
 TEST_F(PdfPaintedSheetTest, FillsBordersAndPicturesReachTheFile)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     const uint32_t red = static_cast<uint32_t>(document->addColor(core::Color::fromRgb(0x0000FF)));
     const uint32_t white = static_cast<uint32_t>(document->addColor(core::Color::fromRgb(0xFFFFFF)));
     const uint32_t doubled = static_cast<uint32_t>(document->addLine(core::Y4Line(3, 2, core::kDefaultLineStyleClass)));

@@ -11,6 +11,7 @@
 #include "import/xlsx/XlsxImportFixture.h"
 #include "model/measure/MeasureContext.h"
 #include "model/measure/UnitScale.h"
+#include "support/Oracle.h"
 
 namespace tabra::xlsx::test {
 namespace {
@@ -34,6 +35,7 @@ int32_t pixelsOf(double width, double zero)
 
 TEST(XlsxColumnWidths, WidthsCountInPixelsOfTheZeroOfTheDefaultFont)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     const struct {
         double width, zero;
         int32_t eighths;
@@ -53,6 +55,7 @@ TEST(XlsxColumnWidths, WidthsCountInPixelsOfTheZeroOfTheDefaultFont)
 
 TEST(XlsxColumnWidths, TheLayoutersConversionGivesThePixelsBackInEitherWidthMode)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     // In the device-independent mode an eighth is less than a pixel: every width comes back whole;
     // in the mode of the measured "X" (9 pixels here) it comes back within the pixel an eighth spans.
     for (const bool deviceIndependent : {true, false}) {

@@ -79,7 +79,7 @@ TEST_F(XlsxWriterTest, TheFirstRunsFontAndColourChangeTheCellsStyle)
 
 TEST_F(XlsxWriterTest, RichStringsOfXlsxwriterShowInTheFontOfTheirFirstRun)
 {
-    TABRA_REQUIRE_ORACLE("/usr/bin/python3");
+    TABRA_REQUIRE_PYTHON_MODULES("xlsxwriter");
     const std::vector<std::string> lines = importWritten(R"PY(
 workbook = xlsxwriter.Workbook(book)
 sheet = workbook.add_worksheet()

@@ -112,7 +112,7 @@ TEST_F(XlsxImportTest, AGroupWhoseFirstLineIsHiddenIsCollapsed)
 
 TEST_F(XlsxWriterTest, BreaksAndCollapsedGroupsAreThoseOpenpyxlReads)
 {
-    TABRA_REQUIRE_ORACLE("/usr/bin/python3");
+    TABRA_REQUIRE_PYTHON_MODULES("xlsxwriter", "openpyxl");
     const std::vector<std::string> lines = importWritten(R"PY(
 workbook = xlsxwriter.Workbook(book)
 sheet = workbook.add_worksheet()
@@ -228,7 +228,7 @@ TEST_F(XlsxWriterTest, StyledRowsAndColumnsTakeTheirStylesFormatAndCellsWithoutF
 
 TEST_F(XlsxWriterTest, RowAndColumnFormatsAreThoseOpenpyxlReads)
 {
-    TABRA_REQUIRE_ORACLE("/usr/bin/python3");
+    TABRA_REQUIRE_PYTHON_MODULES("xlsxwriter", "openpyxl");
     const std::vector<std::string> lines = importWritten(R"PY(
 workbook = xlsxwriter.Workbook(book)
 sheet = workbook.add_worksheet()

@@ -24,7 +24,7 @@ std::string inlineCell(const std::string& reference, int style)
 
 TEST_F(XlsxWriterTest, FontsKeepTheCharacterSetAndFamilyOpenpyxlReads)
 {
-    TABRA_REQUIRE_ORACLE("/usr/bin/python3");
+    TABRA_REQUIRE_PYTHON_MODULES("xlsxwriter", "openpyxl");
     const std::vector<std::string> lines = importWritten(R"PY(
 workbook = xlsxwriter.Workbook(book)
 sheet = workbook.add_worksheet()
@@ -78,7 +78,7 @@ TEST_F(XlsxImportTest, FontsWithoutACharacterSetOrFamilyKeepTheDefaultsAndOddOne
 
 TEST_F(XlsxWriterTest, AGradientFillIsTheSolidColourOfItsFirstStopAsOpenpyxlReadsIt)
 {
-    TABRA_REQUIRE_ORACLE("/usr/bin/python3");
+    TABRA_REQUIRE_PYTHON_MODULES("openpyxl");
     const std::vector<std::string> lines = importWritten(R"PY(
 import openpyxl
 from openpyxl.styles import GradientFill, PatternFill, Color

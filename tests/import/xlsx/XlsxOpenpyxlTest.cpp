@@ -17,6 +17,7 @@
 #include "model/services/ResourceText.h"
 #include "support/CommandOutput.h"
 #include "support/Corpus.h"
+#include "support/Oracle.h"
 
 namespace tabra::xlsx::test {
 namespace {
@@ -74,6 +75,7 @@ protected:
 
 TEST_F(XlsxOpenpyxlTest, EveryCorpusWorkbookHasTheValuesOfOpenpyxlOrIsTheWrongFormat)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("openpyxl", "PIL");
     int compared = 0, refused = 0;
     for (const auto& entry : fs::directory_iterator(tabra::test::corpusPath("calamine"))) {
         if (entry.path().extension() != ".xlsx") continue;
@@ -91,6 +93,7 @@ TEST_F(XlsxOpenpyxlTest, EveryCorpusWorkbookHasTheValuesOfOpenpyxlOrIsTheWrongFo
 
 TEST_F(XlsxOpenpyxlTest, XlsxwriterWorkbooksAgreeWithOpenpyxlInEveryPart)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("xlsxwriter", "openpyxl", "PIL");
     for (const char* system : {"1900", "1904"}) {
         const fs::path book = temporaryPath(std::string("book_") + system + ".xlsx");
         ASSERT_EQ(runCommand("/usr/bin/python3 " + std::string(TABRA_SOURCE_DIR) + "/tests/host/make_xlsx_book.py " + quoted(book.string()) +

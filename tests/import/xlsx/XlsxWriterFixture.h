@@ -19,6 +19,7 @@
 #include "import/xlsx/XlsxImportFixture.h"
 #include "model/excel/PresetTableStyles.h"
 #include "support/CommandOutput.h"
+#include "support/Oracle.h"
 #include "xml2/XmlReader.h"
 
 namespace tabra::xlsx::test {
@@ -43,6 +44,11 @@ inline std::shared_ptr<const excel::PresetTableStyles> presetStylesOfSourceTree(
 
 class XlsxWriterTest : public XlsxImportTest {
 protected:
+    void SetUp() override
+    {
+        XlsxImportTest::SetUp();
+        TABRA_REQUIRE_PYTHON_MODULES("xlsxwriter");
+    }
     // Runs the python body with "book" the path to write the workbook to and "out" a list whose
     // lines it prints; imports the workbook and answers the printed lines.
     std::vector<std::string> importWritten(const std::string& body, uint64_t options = 0)

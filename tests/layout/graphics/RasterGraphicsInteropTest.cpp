@@ -14,6 +14,7 @@
 #include "layout/graphics/GraphicsArguments.h"
 #include "layout/graphics/GraphicsBrush.h"
 #include "layout/graphics/GraphicsPath.h"
+#include "support/Oracle.h"
 
 namespace tabra {
 namespace {
@@ -252,6 +253,7 @@ TEST_F(RasterGraphicsInteropTest, PictureIsStretchedOverItsRectangle)
 
 TEST_F(RasterGraphicsInteropTest, TextInksWithinTheWidthAnIndependentMeasureGives)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     auto context = createRasterGraphicsContext({120, 30});
     core::Font font;
     font.setFaceName(u"Arial");

@@ -11,6 +11,7 @@
 #include "model/format/AlignmentCodes.h"
 #include "model/pool/PictureHolder.h"
 #include "layout/PngOfSize.h"
+#include "support/Oracle.h"
 
 namespace tabra {
 namespace {
@@ -103,9 +104,10 @@ TEST_F(LayouterPictureTest, FramesAreOnePixelAtTheReferenceResolutionScaledByThe
 
 TEST_F(LayouterPictureTest, PicturesTakeTheirSizeByTheSizeModeInterop)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     bind();
     const uint32_t picture = addPicture(100, 50);
-    if (picture == 0) GTEST_SKIP() << "python3 with PIL is not available";
+    ASSERT_NE(picture, 0u) << "python3 with PIL made no picture";
     const int32_t line = measure->getFontHeight(core::Font());
     const struct {
         uint32_t mode;
@@ -141,9 +143,10 @@ TEST_F(LayouterPictureTest, PicturesTakeTheirSizeByTheSizeModeInterop)
 
 TEST_F(LayouterPictureTest, AColumnPictureRaisesItsRowsInterop)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     bind();
     const uint32_t picture = addPicture(40, 90);
-    if (picture == 0) GTEST_SKIP() << "python3 with PIL is not available";
+    ASSERT_NE(picture, 0u) << "python3 with PIL made no picture";
     const int32_t plain = layouter->rowHeight(0);
     setColumnFormat(defaultSet(), 1,
                     {{kPropWidth, 72}, {kPropPicIndex, picture}, {kPropPictureSizeMode, kSizeModeNatural}});

@@ -19,6 +19,7 @@
 #include "model/measure/MeasureContext.h"
 #include "support/CommandOutput.h"
 #include "support/HbShape.h"
+#include "support/Oracle.h"
 
 namespace tabra {
 namespace {
@@ -96,8 +97,10 @@ TEST_F(LayouterRowContentTest, FixedHeightsAndMaximaLimitTheContent)
 
 TEST_F(LayouterRowContentTest, TextsOfSeveralLinesAreMeasuredInterop)
 {
+    TABRA_REQUIRE_ORACLE("fc-match");
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     const std::string file = test::commandOutput("fc-match -f '%{file}' 'Liberation Sans'");
-    if (file.empty()) GTEST_SKIP() << "fc-match is not available";
+    ASSERT_FALSE(file.empty()) << "fc-match found no Liberation Sans";
     bind();
     // The platform measures with the face fontconfig chooses.
     core::Font font;
@@ -113,7 +116,7 @@ TEST_F(LayouterRowContentTest, TextsOfSeveralLinesAreMeasuredInterop)
     int32_t ascent = 0;
     int32_t descent = 0;
     int32_t gap = 0;
-    if (std::sscanf(metrics.c_str(), "%d %d %d", &ascent, &descent, &gap) != 3) GTEST_SKIP() << "python3 with PIL is not available";
+    ASSERT_EQ(std::sscanf(metrics.c_str(), "%d %d %d", &ascent, &descent, &gap), 3) << metrics;
     const auto pixels = [](int32_t units) { return (units * 16 + 1024) / 2048; };
     const int32_t lineSpacing = pixels(ascent) + pixels(descent) + pixels(gap);
     for (const int32_t lines : {2, 3, 5}) {
@@ -138,11 +141,13 @@ TEST_F(LayouterRowContentTest, TextsOfSeveralLinesAreMeasuredInterop)
 
 TEST_F(LayouterRowContentTest, TurnedTextsAreAsHighAsTheirWidthInterop)
 {
+    TABRA_REQUIRE_ORACLE("fc-match");
+    TABRA_REQUIRE_ORACLE("hb-shape");
     const std::string file = test::commandOutput("fc-match -f '%{file}' 'Liberation Sans'");
-    if (file.empty()) GTEST_SKIP() << "fc-match is not available";
+    ASSERT_FALSE(file.empty()) << "fc-match found no Liberation Sans";
     const std::u16string text = u"Turned upright";
     const std::optional<int32_t> width = test::hbShapeWidth(file, 16, text);
-    if (!width) GTEST_SKIP() << "hb-shape is not available";
+    ASSERT_TRUE(width) << "hb-shape measured nothing";
     bind();
     putText(0, 0, text, 120, u"Liberation Sans");
     CellFormatRef cell(nullptr, nullptr);

@@ -19,6 +19,7 @@
 #include "model/drawing/DrawingItem.h"
 #include "model/interface/ITabraLayouter.h"
 #include "model/pool/PictureHolder.h"
+#include "support/Oracle.h"
 
 namespace tabra::test {
 namespace {
@@ -224,6 +225,7 @@ TEST_F(DrawingPaintTest, ACommentHasAPointerLineToItsCellsTopRightCorner)
 
 TEST_F(DrawingPaintTest, AStretchedCellPictureFillsItsCell)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     setCellFormat(1, 1, {{kPropPicIndex, addPicture(8, 8)}, {kPropPictureSizeMode, 1}});
     paint();
     const core::Rect cell = cellRect(1, 1);
@@ -235,6 +237,7 @@ TEST_F(DrawingPaintTest, AStretchedCellPictureFillsItsCell)
 
 TEST_F(DrawingPaintTest, ATextLeftOfARightAlignedPictureEndsBeforeIt)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     setRowHeight(1, 200);
     // At its natural size the picture takes a part of the cell.
     setCellFormat(1, 0, {{kPropPicIndex, addPicture(8, 8)}, {kPropPicHorizontalAlignment, 2}, {kPropPicVerticalAlignment, 24},
@@ -258,6 +261,7 @@ TEST_F(DrawingPaintTest, ATextLeftOfARightAlignedPictureEndsBeforeIt)
 
 TEST_F(DrawingPaintTest, APictureThatIsNoImageLeavesTheTextTheWholeCell)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     pictures->failing = true;
     setCellFormat(1, 0, {{kPropPicIndex, addPicture(8, 8)}, {kPropTextPosition, 0}, {kPropHorizontalAlignment, 2}});
     setText(1, 0, u"ab");

@@ -17,6 +17,7 @@
 #include "model/common/TabraException.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/pool/PictureHolder.h"
+#include "support/Oracle.h"
 
 namespace tabra::test {
 namespace {
@@ -383,6 +384,7 @@ TEST_F(PrintedPageTest, MarginGuidesPaintOnePageAndCrossTheSheet)
 
 TEST_F(PrintedPageTest, ACellPictureIsPaintedUnderTheDrawingsOfItsPane)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     image::register_image_services(process_.process());
     process_.process().registerClass({.clsid = PictureHolder::kClassId, .creator = PictureHolder::creator});
     PictureServices* pictures = nullptr;

@@ -20,6 +20,7 @@
 #include "model/format/CellFormat.h"
 #include "model/measure/ZoomScale.h"
 #include "model/pool/PictureHolder.h"
+#include "support/Oracle.h"
 
 namespace tabra {
 namespace {
@@ -157,6 +158,7 @@ TEST_F(DrawingRendererInteropTest, BlackAndWhiteTurnsColoursGreyAndLeavesGreys)
 
 TEST_F(DrawingRendererInteropTest, PatternTilesFollowTheirHatchCells)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     struct Case {
         uint32_t pattern;
         int redCells;

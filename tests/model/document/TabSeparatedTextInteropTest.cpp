@@ -2,8 +2,6 @@
 // reads what the other writes, and both write the same text for the same cells.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +13,7 @@
 #include "model/document/TextTestDocument.h"
 #include "model/format/FormatPairView.h"
 #include "support/CommandOutput.h"
+#include "support/Oracle.h"
 
 namespace tabra {
 namespace {
@@ -145,7 +144,7 @@ const Table kAwkward = {
 
 TEST_F(TabSeparatedTextInteropTest, WritesWhatPythonReadsAndWritesAndReadsBackTheSameCells)
 {
-    if (access(kPython, X_OK) != 0) GTEST_SKIP() << "no " << kPython;
+    TABRA_REQUIRE_ORACLE(kPython);
     for (size_t row = 0; row < kAwkward.size(); ++row)
         for (size_t column = 0; column < kAwkward[row].size(); ++column)
             if (!kAwkward[row][column].empty()) {
@@ -170,7 +169,7 @@ TEST_F(TabSeparatedTextInteropTest, WritesWhatPythonReadsAndWritesAndReadsBackTh
 
 TEST_F(TabSeparatedTextInteropTest, ReadsTextsThatPythonWroteFromItsOwnTable)
 {
-    if (access(kPython, X_OK) != 0) GTEST_SKIP() << "no " << kPython;
+    TABRA_REQUIRE_ORACLE(kPython);
     const Table table = {{u"a", u"b\"c\"", u"\td"}, {u"e\nf", u"g", u"h\r\n"}};
     document.setFromTabSeparatedText(pythonWrites(table).c_str());
     EXPECT_EQ(documentTable(), table);
