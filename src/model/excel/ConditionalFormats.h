@@ -129,8 +129,11 @@ private:
     CfNumbers readNumbers() const;
     void evaluate(CfBlock& block, const CfRule& rule);
     // The rule's differential format as a cell and number format; none without one.
-    CellFormat ruleFormat(const CfRule& rule);
+    CfFormat ruleFormat(const CfRule& rule);
     void applyFormat(const CfPosition& position, const CfFormat& format, bool stop);
+    // Shows the cell under the rule's number format: a number cell's text (or, with typed values,
+    // its value's text) follows the code; any cell may take the colour of the code's colour tag.
+    void applyNumberFormat(const CfPosition& position, ContentRecord& cell, CellFormat& current, const DifferentialNumberFormat& number);
     // The cell-by-cell walk: format every position of the block for which test holds.
     void walk(const CfBlock& block, const CfFormat& format, bool stop, const std::function<bool(const CfPosition&)>& test);
     // Formats the positions that hold one value, as the statistical rules do.

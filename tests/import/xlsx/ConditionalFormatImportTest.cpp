@@ -251,7 +251,7 @@ TEST_F(ConditionalFormatImport, RuleNumberFormatsShowTheNumbersTheyHoldFor)
         SetUp();
         const std::vector<std::string> expected = importWritten(kNumberFormatRules, options);
         std::string rows;
-        for (const std::string& line : expected) rows += line + "\n";
+        for (const std::string& line : expected) rows += (rows.empty() ? "" : "\n") + line;
         EXPECT_EQ(text(), rows) << "options " << options;
     }
 }

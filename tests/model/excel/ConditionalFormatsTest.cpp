@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Color.h"
 #include "core/Utf.h"
 #include "model/DocumentTestSupport.h"
 #include "model/excel/DifferentialFormatSample.h"
@@ -126,12 +127,14 @@ TEST_F(ConditionalFormatsTest, ARulesNumberFormatShowsTheNumbersItHoldsFor)
         const char* code;
         bool valueMode;
         const char* shown;  // the text of the cells of column 0
+        bool red;           // the cells it holds for take a red text
     } cases[] = {
-        {"164", "0.00%", false, "\n1500.00%\n2500.00%\n"},
-        {"164", "0.00%", true, "\n1500.00%\n2500.00%\n"},
-        {"165", "[Red]0.0;-0.0", false, "\n15.0\n25.0\n"},
+        {"164", "0.00%", false, "\n1500.00%\n2500.00%", false},
+        {"164", "0.00%", true, "\n1500.00%\n2500.00%", false},
+        {"165", "[Red]0.0;-0.0", false, "\n15.0\n25.0", true},
+        {"165", "[Red]0.0;-0.0", true, "\n15.0\n25.0", true},
         // An id without a code leaves the cells' own text.
-        {"10", "", false, "\n\n\n"},
+        {"10", "", false, "\n\n", false},
     };
     for (const auto& c : cases) {
         document = test::newDocument();
@@ -148,6 +151,10 @@ TEST_F(ConditionalFormatsTest, ARulesNumberFormatShowsTheNumbersItHoldsFor)
         std::u16string text;
         document->getTabSeparatedText(text, false);
         EXPECT_EQ(core::utf16_to_utf8(text), c.shown) << c.code << (c.valueMode ? " values" : " texts");
+        FormatPairView view;
+        uint32_t color = 0;
+        const bool coloured = document->findCell(2, 0, view) && view.second() && view.second()->getProperty(kPropTextColor, color);
+        EXPECT_EQ(coloured && int32_t(color) == document->addColor(core::Color(0xFF, 0, 0)), c.red) << c.code;
     }
 }
 
