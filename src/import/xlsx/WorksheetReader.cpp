@@ -80,6 +80,7 @@ excel::ConditionalSheet conditionalSheetOf(const WorkbookContext& workbook, int3
         sheet.colors = &workbook.styles->colors();
     }
     sheet.date1904 = workbook.date1904;
+    sheet.valueMode = workbook.valueMode;
     if (workbook.package && !sheetPart.empty())
         sheet.numbersInRanges = [package = workbook.package, sheetPart, rowOffset](const std::vector<excel::CellRect>& ranges) {
             std::optional<excel::XmlPartReader> part = openPart(*package, sheetPart);

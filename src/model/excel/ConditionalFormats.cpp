@@ -6,17 +6,29 @@
 #include "core/Exception.h"
 #include "core/Font.h"
 #include "core/Line.h"
+#include "core/LocalWString.h"
 #include "core/String.h"
+#include "core/TypeIds.h"
+#include "core/TypedValue.h"
+#include "core/Value.h"
+#include "core/ValueFormat.h"
 #include "model/content/ContentRecord.h"
 #include "model/excel/BooleanAttribute.h"
 #include "model/excel/ConditionalRuleOrder.h"
 #include "model/excel/ConditionalTimePeriod.h"
 #include "model/excel/DifferentialCellFormat.h"
+#include "model/excel/ExcelBuiltinFormats.h"
+#include "model/excel/ExcelNumberFormat.h"
+#include "model/excel/ExcelSerialDate.h"
+#include "model/excel/ExcelStyleReading.h"
+#include "model/excel/WorkbookColors.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/interface/RecordDocument.h"
+#include "model/services/ServiceAccess.h"
 
 namespace tabra::excel {
 
@@ -29,6 +41,20 @@ bool isErrorText(std::u16string_view text)
 {
     static constexpr std::u16string_view kErrors[] = {u"#DIV/0!", u"#N/A", u"#NAME?", u"#NULL!", u"#NUM!", u"#REF!", u"#VALUE!"};
     return std::any_of(std::begin(kErrors), std::end(kErrors), [&](std::u16string_view e) { return core::equals_nocase(e, text); });
+}
+
+void setTextColor(CellFormat& format, int32_t color)
+{
+    if (color >= 0) format.setProperty(kPropTextColor, static_cast<uint32_t>(color));
+}
+
+// The document format string of a built-in date format named by the id text, when it applies.
+const std::u16string* builtinDateFormat(const std::u16string& idText)
+{
+    const std::optional<uint32_t> id = parsedStyleNumber<uint32_t>(idText);
+    if (!id || getCompatibilityVersion() < kBuiltinDateFormatsVersion) return nullptr;
+    const auto found = builtinFormats().find(*id);
+    return found == builtinFormats().end() ? nullptr : &found->second;
 }
 
 bool isBlank(std::u16string_view text)
@@ -165,21 +191,68 @@ CfNumbers ConditionalFormats::readNumbers() const
     return sheet_.numbersInRanges(ranges);
 }
 
-CellFormat ConditionalFormats::ruleFormat(const CfRule& rule)
+CfFormat ConditionalFormats::ruleFormat(const CfRule& rule)
 {
     if (!sheet_.formats || !sheet_.colors) return {};
     const std::vector<DifferentialFormat>& formats = *sheet_.formats;
     core::Numeric id;
     if (!core::Numeric::parse(rule.dxfId, id) || id.sign() < 0 || id >= core::Numeric(uint64_t(formats.size()))) return {};
-    CellFormat format = differentialCellFormat(formats[size_t(id.toInt64())], {}, *sheet_.colors, document_);
+    const DifferentialFormat& differential = formats[size_t(id.toInt64())];
+    CfFormat format{differentialCellFormat(differential, {}, *sheet_.colors, document_),
+                    differential.numberFormat.value_or(DifferentialNumberFormat{})};
     // A border the format does not draw leaves the cell's own.
     for (int border : {kPropLeftBorder, kPropTopBorder, kPropRightBorder, kPropBottomBorder})
-        if (format.hasProperty(border) && document_.getLine(static_cast<int32_t>(format.storedValue(border))).type == 0)
-            format.resetProperty(border);
+        if (format.cell.hasProperty(border) && document_.getLine(static_cast<int32_t>(format.cell.storedValue(border))).type == 0)
+            format.cell.resetProperty(border);
     return format;
 }
 
-void ConditionalFormats::applyFormat(const CfPosition& position, const CellFormat& rule, bool stop)
+void ConditionalFormats::applyNumberFormat(const CfPosition& position, ContentRecord& cell, CellFormat& current,
+                                           const DifferentialNumberFormat& number)
+{
+    RecordDocument* records = dynamic_cast<RecordDocument*>(&document_);
+    if (!records || !texts_) return;
+    const std::optional<core::Numeric> value = numberAt(position);
+    if (!value) {
+        // A text keeps its content; only the code's colour tag reaches it.
+        setTextColor(current, excelTextSection(*records, core::to_lower(cellText(position)), number.code).colorIndex);
+        return;
+    }
+    const ExcelDateSystem dateSystem = sheet_.date1904 ? ExcelDateSystem::Since1904 : ExcelDateSystem::Since1900;
+    const std::u16string* builtinDate = builtinDateFormat(number.id);
+    if (!sheet_.valueMode) {
+        ExcelShownText shown;
+        if (builtinDate)
+            shown.text = core::format(core::Value(serialToDate(*value, dateSystem)), *builtinDate);
+        else
+            shown = excelShownText(*records, value->toString(), number.code, dateSystem);
+        core::LocalWString text;
+        texts_->setLocalText(text, shown.text);
+        cell.setText(text);
+        setTextColor(current, shown.colorIndex);
+        return;
+    }
+    const ExcelNumberFormat translated = builtinDate ? ExcelNumberFormat{true, *builtinDate, kNoColor}
+                                                     : translateExcelNumberFormat(*records, value->toString(), number.code);
+    setTextColor(current, translated.colorIndex);
+    // The value is shown through a value format of the code; the cell keeps its merged format,
+    // so the code lives on in the shown text alone.
+    const core::TypedValue typed(core::TypeDomain(core::TypeDomainPattern(translated.isDate ? core::kDateTypeId : core::kNumberTypeId)),
+                                 translated.isDate ? core::Value(serialToDate(*value, dateSystem)) : core::Value(*value));
+    CellFormat valueFormat = current;
+    valueFormat.setProperty(kPropValueType, static_cast<uint32_t>(document_.addTypePattern(typed.domain().pattern())));
+    core::LocalWString formatString;
+    texts_->setLocalText(formatString, translated.formatString);
+    valueFormat.setProperty(kPropFormat, static_cast<uint32_t>(document_.addFormatString(formatString)));
+    valueFormat.setProperty(kPropContainsValue, 1);
+    cell.setFormatIndex(static_cast<uint64_t>(document_.addFormat(valueFormat)));
+    cell.expand();
+    cell.setTypedValue(&typed);
+    const int32_t where[2] = {position.column, position.row};
+    document_.refreshCellValueText(cell, valueFormat, where);
+}
+
+void ConditionalFormats::applyFormat(const CfPosition& position, const CfFormat& format, bool stop)
 {
     const uint64_t key = cfPositionKey(position.row, position.column);
     const bool alreadyFormatted = formattedCells_.contains(key);
@@ -191,6 +264,7 @@ void ConditionalFormats::applyFormat(const CfPosition& position, const CellForma
     CellFormatRef cell(nullptr, nullptr);
     document_.getOrAddCell(cell, position.row, position.column);
     CellFormat current = cell.format();
+    const CellFormat& rule = format.cell;
     for (int n = 0; n < kPropertyCount; ++n) {
         if (!rule.hasProperty(n) || (alreadyFormatted && current.hasProperty(n))) continue;
         if (n == kPropFont && current.hasProperty(kPropFont)) {
@@ -207,12 +281,13 @@ void ConditionalFormats::applyFormat(const CfPosition& position, const CellForma
             current.setProperty(n, rule.storedValue(n));
         }
     }
+    if (!format.number.code.empty()) applyNumberFormat(position, *cell.owner(), current, format.number);
     cell.owner()->setFormatIndex(static_cast<uint64_t>(document_.addFormat(current)));
     formattedCells_.insert(key);
     if (stop) stoppedCells_.insert(key);
 }
 
-void ConditionalFormats::walk(const CfBlock& block, const CellFormat& format, bool stop,
+void ConditionalFormats::walk(const CfBlock& block, const CfFormat& format, bool stop,
                               const std::function<bool(const CfPosition&)>& test)
 {
     for (const CellRect& range : block.ranges)
@@ -225,7 +300,7 @@ void ConditionalFormats::walk(const CfBlock& block, const CellFormat& format, bo
             }
 }
 
-void ConditionalFormats::applyToPositions(const std::vector<CfPosition>& positions, const CellFormat& format, bool stop)
+void ConditionalFormats::applyToPositions(const std::vector<CfPosition>& positions, const CfFormat& format, bool stop)
 {
     for (const CfPosition& position : positions)
         if (!stoppedCells_.contains(cfPositionKey(position.row, position.column))) applyFormat(position, format, stop);
@@ -237,7 +312,7 @@ void ConditionalFormats::evaluate(CfBlock& block, const CfRule& rule)
     const std::u16string& type = rule.type;
     if (type == u"colorScale") return applyColorScale(block, rule, stop);
     if (!isEvaluated(type)) return;
-    const CellFormat format = ruleFormat(rule);
+    const CfFormat format = ruleFormat(rule);
     if (isCellRule(type)) return walk(block, format, stop, [&](const CfPosition& position) { return matchCellRule(rule, position); });
     if (type == u"aboveAverage") return applyAboveAverage(block, rule, format, stop);
     if (type == u"top10") return applyTop10(block, rule, format, stop);

@@ -22,6 +22,7 @@
 #include "model/format/CellFormat.h"
 
 namespace tabra {
+class ContentRecord;
 struct ITabraDocument;
 struct IDocumentText;
 }
@@ -82,6 +83,13 @@ struct CfStatistics {
     std::map<std::u16string, std::vector<CfPosition>> texts;
 };
 
+// What a rule lays over the cells it holds for: the cell format and the number format of its
+// differential format (an empty code leaves the cells' own).
+struct CfFormat {
+    CellFormat cell;
+    DifferentialNumberFormat number;
+};
+
 struct CfBlock {
     std::vector<CellRect> ranges;  // document coordinates, inside the sheet's extent
     std::vector<CfRule> rules;
@@ -95,6 +103,7 @@ struct ConditionalSheet {
     const std::vector<DifferentialFormat>* formats = nullptr;
     const WorkbookColors* colors = nullptr;
     bool date1904 = false;
+    bool valueMode = false;  // cells hold typed values instead of display texts
     // The numbers of the number cells inside the ranges (document coordinates), asked for once
     // when the rules are evaluated; without it the rules see no numbers. Its errors pass.
     std::function<CfNumbers(const std::vector<CellRect>&)> numbersInRanges;
@@ -119,13 +128,16 @@ private:
     // block.
     CfNumbers readNumbers() const;
     void evaluate(CfBlock& block, const CfRule& rule);
-    // The rule's differential format as a cell format; none without one.
-    CellFormat ruleFormat(const CfRule& rule);
-    void applyFormat(const CfPosition& position, const CellFormat& format, bool stop);
+    // The rule's differential format as a cell and number format; none without one.
+    CfFormat ruleFormat(const CfRule& rule);
+    void applyFormat(const CfPosition& position, const CfFormat& format, bool stop);
+    // Shows the cell under the rule's number format: a number cell's text (or, with typed values,
+    // its value's text) follows the code; any cell may take the colour of the code's colour tag.
+    void applyNumberFormat(const CfPosition& position, ContentRecord& cell, CellFormat& current, const DifferentialNumberFormat& number);
     // The cell-by-cell walk: format every position of the block for which test holds.
-    void walk(const CfBlock& block, const CellFormat& format, bool stop, const std::function<bool(const CfPosition&)>& test);
+    void walk(const CfBlock& block, const CfFormat& format, bool stop, const std::function<bool(const CfPosition&)>& test);
     // Formats the positions that hold one value, as the statistical rules do.
-    void applyToPositions(const std::vector<CfPosition>& positions, const CellFormat& format, bool stop);
+    void applyToPositions(const std::vector<CfPosition>& positions, const CfFormat& format, bool stop);
     bool spend();
 
     bool matchCellRule(const CfRule& rule, const CfPosition& position);
@@ -135,9 +147,9 @@ private:
 
     void computeNumberStatistics(CfBlock& block);
     void computeTextStatistics(CfBlock& block);
-    void applyAboveAverage(CfBlock& block, const CfRule& rule, const CellFormat& format, bool stop);
-    void applyTop10(CfBlock& block, const CfRule& rule, const CellFormat& format, bool stop);
-    void applyDuplicates(CfBlock& block, const CfRule& rule, const CellFormat& format, bool stop);
+    void applyAboveAverage(CfBlock& block, const CfRule& rule, const CfFormat& format, bool stop);
+    void applyTop10(CfBlock& block, const CfRule& rule, const CfFormat& format, bool stop);
+    void applyDuplicates(CfBlock& block, const CfRule& rule, const CfFormat& format, bool stop);
     void applyColorScale(CfBlock& block, const CfRule& rule, bool stop);
 
     ConditionalSheet sheet_;

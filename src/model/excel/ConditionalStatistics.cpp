@@ -100,7 +100,7 @@ void ConditionalFormats::computeTextStatistics(CfBlock& block)
             }
 }
 
-void ConditionalFormats::applyAboveAverage(CfBlock& block, const CfRule& rule, const CellFormat& format, bool stop)
+void ConditionalFormats::applyAboveAverage(CfBlock& block, const CfRule& rule, const CfFormat& format, bool stop)
 {
     computeNumberStatistics(block);
     const CfStatistics& statistics = block.statistics;
@@ -115,7 +115,7 @@ void ConditionalFormats::applyAboveAverage(CfBlock& block, const CfRule& rule, c
     });
 }
 
-void ConditionalFormats::applyTop10(CfBlock& block, const CfRule& rule, const CellFormat& format, bool stop)
+void ConditionalFormats::applyTop10(CfBlock& block, const CfRule& rule, const CfFormat& format, bool stop)
 {
     computeNumberStatistics(block);
     const auto& numbers = block.statistics.numbers;
@@ -143,7 +143,7 @@ void ConditionalFormats::applyTop10(CfBlock& block, const CfRule& rule, const Ce
     }
 }
 
-void ConditionalFormats::applyDuplicates(CfBlock& block, const CfRule& rule, const CellFormat& format, bool stop)
+void ConditionalFormats::applyDuplicates(CfBlock& block, const CfRule& rule, const CfFormat& format, bool stop)
 {
     computeNumberStatistics(block);
     computeTextStatistics(block);
@@ -178,8 +178,8 @@ void ConditionalFormats::applyColorScale(CfBlock& block, const CfRule& rule, boo
         const auto end = i + 2 == points ? numbers.end() : numbers.upper_bound(*p2);
         for (; it != end; ++it) {
             const RgbTriple c = colorScaleColor(it->first, *p1, c1, *p2, c2);
-            CellFormat format;
-            format.setProperty(kPropBackColor, static_cast<uint32_t>(document_.addColor(core::Color(
+            CfFormat format;
+            format.cell.setProperty(kPropBackColor, static_cast<uint32_t>(document_.addColor(core::Color(
                                                           static_cast<uint8_t>(c[0]), static_cast<uint8_t>(c[1]), static_cast<uint8_t>(c[2])))));
             applyToPositions(it->second, format, stop);
         }

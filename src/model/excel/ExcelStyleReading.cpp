@@ -142,6 +142,13 @@ DifferentialBorder readBorder(IXmlReader& reader)
     return border;
 }
 
+DifferentialNumberFormat readDifferentialNumberFormat(IXmlReader& reader)
+{
+    DifferentialNumberFormat format{styleAttribute(reader, u"numFmtId").value_or(u""), styleAttribute(reader, u"formatCode").value_or(u"")};
+    reader.skip();
+    return format;
+}
+
 DifferentialFormat readDifferentialFormat(IXmlReader& reader)
 {
     DifferentialFormat format;
@@ -152,6 +159,8 @@ DifferentialFormat readDifferentialFormat(IXmlReader& reader)
             format.fill = readFill(reader);
         else if (name == u"border")
             format.border = readBorder(reader);
+        else if (name == u"numFmt")
+            format.numberFormat = readDifferentialNumberFormat(reader);
         else
             reader.skip();
     });

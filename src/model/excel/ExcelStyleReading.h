@@ -56,6 +56,8 @@ DifferentialFont readFont(xml2::IXmlReader& reader);
 // A patternFill, or a gradientFill of which the first stop's colour is kept.
 DifferentialFill readFill(xml2::IXmlReader& reader);
 DifferentialBorder readBorder(xml2::IXmlReader& reader);
+// A numFmt element: its numFmtId and formatCode texts, empty when absent.
+DifferentialNumberFormat readDifferentialNumberFormat(xml2::IXmlReader& reader);
 DifferentialFormat readDifferentialFormat(xml2::IXmlReader& reader);
 
 }  // namespace tabra::excel

@@ -53,11 +53,19 @@ struct BorderEdge {
 // The edges a differential border sets, by their element names ("left", "top", "horizontal").
 using DifferentialBorder = std::map<std::u16string, BorderEdge, std::less<>>;
 
-// A differential format: the parts of a cell format that a table-style element lays over the cell.
+// The number format of a differential format, its id and code as the numFmt element gives them.
+struct DifferentialNumberFormat {
+    std::u16string id;
+    std::u16string code;
+};
+
+// A differential format: the parts of a cell format that a table-style element or a conditional
+// format's rule lays over the cell.
 struct DifferentialFormat {
     std::optional<DifferentialFont> font;
     std::optional<DifferentialFill> fill;
     std::optional<DifferentialBorder> border;
+    std::optional<DifferentialNumberFormat> numberFormat;
 };
 
 }  // namespace tabra::excel

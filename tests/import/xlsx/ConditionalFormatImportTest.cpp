@@ -217,5 +217,44 @@ for offset in (0, 3):
     EXPECT_FALSE(document->findCell(6, 0, view));
 }
 
+// Rules whose differential format carries a number format, written by openpyxl: the cells they
+// hold for show their numbers in it, the others and the texts stay as they are. ssconvert and
+// LibreOffice leave conditional number formats out of their text output, so python formats the
+// numbers itself.
+const char* kNumberFormatRules = R"PY(
+import openpyxl
+from openpyxl.formatting.rule import Rule
+from openpyxl.styles.differential import DifferentialStyle
+from openpyxl.styles.numbers import NumberFormat
+values = [0.5, 0.125, 2, -0.25, 1234.5, 'text']
+workbook = openpyxl.Workbook()
+sheet = workbook.active
+for i, v in enumerate(values):
+    sheet.cell(row=i + 1, column=1, value=v)
+def rule(operator, limit, code):
+    style = DifferentialStyle(numFmt=NumberFormat(numFmtId=164 + len(code), formatCode=code))
+    return Rule(type='cellIs', operator=operator, formula=[limit], dxf=style)
+sheet.conditional_formatting.add('A1:A6', rule('lessThan', '1', '0.00%'))
+sheet.conditional_formatting.add('A1:A6', rule('greaterThan', '1000', '#,##0.0'))
+workbook.save(book)
+def shown(v):
+    if isinstance(v, str): return v
+    if v < 1: return '%.2f%%' % (v * 100)
+    if v > 1000: return format(v, ',.1f')
+    return '%g' % v
+out.extend(shown(v) for v in values)
+)PY";
+
+TEST_F(ConditionalFormatImport, RuleNumberFormatsShowTheNumbersTheyHoldFor)
+{
+    for (const uint64_t options : {0, 1}) {
+        SetUp();
+        const std::vector<std::string> expected = importWritten(kNumberFormatRules, options);
+        std::string rows;
+        for (const std::string& line : expected) rows += (rows.empty() ? "" : "\n") + line;
+        EXPECT_EQ(text(), rows) << "options " << options;
+    }
+}
+
 }  // namespace
 }  // namespace tabra::xlsx::test

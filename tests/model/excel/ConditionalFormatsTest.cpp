@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/Color.h"
+#include "core/Utf.h"
 #include "model/DocumentTestSupport.h"
 #include "model/excel/DifferentialFormatSample.h"
 #include "model/excel/ExcelStyleReading.h"
 #include "model/excel/WorkbookColors.h"
+#include "model/excel/XmlPartReader.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
@@ -106,6 +109,53 @@ TEST_F(ConditionalFormatsTest, BlocksPastThePartsLeftAreNotKept)
     conditional.apply();
     EXPECT_EQ(numberReads, 0);
     EXPECT_EQ(colours(), "---");
+}
+
+// A differential format of the number format alone, as a styles part holds it.
+DifferentialFormat numberFormat(const std::string& id, const std::string& code)
+{
+    const std::string xml = "<dxf><numFmt numFmtId=\"" + id + "\" formatCode=\"" + code + "\"/></dxf>";
+    XmlPartReader part(std::vector<uint8_t>(xml.begin(), xml.end()));
+    part.next();
+    return readDifferentialFormat(part.reader());
+}
+
+TEST_F(ConditionalFormatsTest, ARulesNumberFormatShowsTheNumbersItHoldsFor)
+{
+    const struct {
+        const char* id;
+        const char* code;
+        bool valueMode;
+        const char* shown;  // the text of the cells of column 0
+        bool red;           // the cells it holds for take a red text
+    } cases[] = {
+        {"164", "0.00%", false, "\n1500.00%\n2500.00%", false},
+        {"164", "0.00%", true, "\n1500.00%\n2500.00%", false},
+        {"165", "[Red]0.0;-0.0", false, "\n15.0\n25.0", true},
+        {"165", "[Red]0.0;-0.0", true, "\n15.0\n25.0", true},
+        // An id without a code leaves the cells' own text.
+        {"10", "", false, "\n\n", false},
+    };
+    for (const auto& c : cases) {
+        document = test::newDocument();
+        const std::vector<DifferentialFormat> rulesFormats{numberFormat(c.id, c.code)};
+        ConditionalSheet s = sheet();
+        s.formats = &rulesFormats;
+        s.valueMode = c.valueMode;
+        ConditionalFormats conditional(std::move(s));
+        CfBlock block;
+        block.ranges = {{0, 0, 0, 2}};
+        block.rules = {cellIs(u"greaterThan", u"10", u"0", 1)};
+        conditional.add(std::move(block));
+        conditional.apply();
+        std::u16string text;
+        document->getTabSeparatedText(text, false);
+        EXPECT_EQ(core::utf16_to_utf8(text), c.shown) << c.code << (c.valueMode ? " values" : " texts");
+        FormatPairView view;
+        uint32_t color = 0;
+        const bool coloured = document->findCell(2, 0, view) && view.second() && view.second()->getProperty(kPropTextColor, color);
+        EXPECT_EQ(coloured && int32_t(color) == document->addColor(core::Color(0xFF, 0, 0)), c.red) << c.code;
+    }
 }
 
 }  // namespace

@@ -51,5 +51,33 @@ TEST(DifferentialCellFormat, AGradientFillIsSolidInItsFirstStop)
     }
 }
 
+TEST(DifferentialCellFormat, ANumberFormatChildKeepsItsIdAndCodeBesideTheOtherParts)
+{
+    const struct {
+        const char* children;
+        bool hasNumberFormat;
+        const char16_t* id;
+        const char16_t* code;
+    } cases[] = {
+        {"<numFmt numFmtId=\"164\" formatCode=\"0.00%\"/><fill><patternFill><bgColor rgb=\"FFFF0000\"/></patternFill></fill>", true,
+         u"164", u"0.00%"},
+        {"<font><b/></font><numFmt numFmtId=\"14\"></numFmt>", true, u"14", u""},
+        {"<numFmt formatCode=\"[Red]0;&quot;minus &quot;0\"/><font><i/></font>", true, u"", u"[Red]0;\"minus \"0"},
+        {"<font><b/></font>", false, u"", u""},
+    };
+    for (const auto& c : cases) {
+        const std::string xml = std::string("<dxf>") + c.children + "</dxf>";
+        XmlPartReader part(std::vector<uint8_t>(xml.begin(), xml.end()));
+        ASSERT_TRUE(part.next());
+        const DifferentialFormat format = readDifferentialFormat(part.reader());
+        ASSERT_EQ(format.numberFormat.has_value(), c.hasNumberFormat) << c.children;
+        if (!c.hasNumberFormat) continue;
+        EXPECT_EQ(format.numberFormat->id, c.id) << c.children;
+        EXPECT_EQ(format.numberFormat->code, c.code) << c.children;
+        // The children after the number format are read too.
+        EXPECT_TRUE(format.fill || format.font) << c.children;
+    }
+}
+
 }  // namespace
 }  // namespace tabra::excel
