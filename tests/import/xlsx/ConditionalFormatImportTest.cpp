@@ -247,6 +247,7 @@ out.extend(shown(v) for v in values)
 
 TEST_F(ConditionalFormatImport, RuleNumberFormatsShowTheNumbersTheyHoldFor)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("openpyxl");
     for (const uint64_t options : {0, 1}) {
         SetUp();
         const std::vector<std::string> expected = importWritten(kNumberFormatRules, options);
