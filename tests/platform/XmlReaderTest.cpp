@@ -603,7 +603,10 @@ INSTANTIATE_TEST_SUITE_P(Inputs, XmlReaderEncodingTest, ::testing::ValuesIn(kEnc
 TEST(XmlReaderHostileTest, AnEndlessUnclosedElementEndsWithTheInput)
 {
     auto stream = generated("<a>", " ", 5'000'000, "<b>");
-    failureOfStream(stream.get());
+    XMLReaderException e = failureOfStream(stream.get());
+    EXPECT_EQ(stream->bytesRead, stream->size()) << e.what();
+    EXPECT_EQ(e.line(), 1) << e.what();
+    EXPECT_GT(e.code(), 0) << "the parser's own error, not a limit of the reader: " << e.what();
 }
 
 TEST(XmlReaderHostileTest, AFailingStreamIsTheInner)
