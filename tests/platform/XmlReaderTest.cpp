@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include "core/ListStream.h"
 #include "core/Stream.h"
 #include "core/Utf.h"
+#include "support/CaseName.h"
 #include "xml2/XmlException.h"
 #include "xml2/XmlReader.h"
 
@@ -71,14 +70,7 @@ XMLReaderException failureOf(std::string_view xml, const XmlReaderSettings& sett
     return {};
 }
 
-// A test name from a table row's description.
-template <class Row>
-std::string caseName(const ::testing::TestParamInfo<Row>& row)
-{
-    std::string name = row.param.name;
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return name;
-}
+using tabra::test::caseName;
 
 // ---- node sequences ----
 
