@@ -13,6 +13,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "core/TempFiles.h"
 #include "core/Utf.h"
@@ -47,8 +48,12 @@ std::string readFile(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(FileSizeLimit, AConversionThatCannotWriteItsOutputLeavesNoneOrTheOldOne)
+// The type of the output, by its extension, and whether a file is there before the conversion.
+class FileSizeLimitTest : public ::testing::TestWithParam<std::tuple<const char*, bool>> {};
+
+TEST_P(FileSizeLimitTest, AConversionThatCannotWriteItsOutputLeavesNoneOrTheOldOne)
 {
+    const auto [extension, existing] = GetParam();
     core::TempFolder folder;
     const fs::path base(core::utf16_to_utf8(folder.path()));
     const fs::path in = base / "in.txt";
@@ -56,23 +61,22 @@ TEST(FileSizeLimit, AConversionThatCannotWriteItsOutputLeavesNoneOrTheOldOne)
         std::ofstream text(in, std::ios::binary);
         for (int row = 0; row < 3000; ++row) text << "north " << row << "\tsouth\teast\twest\r\n";
     }
-    for (const char* extension : {"txt", "tbr", "tbr7", "pdf"}) {
-        for (bool existing : {false, true}) {
-            SCOPED_TRACE(std::string(extension) + (existing ? " over an existing file" : " as a new file"));
-            const fs::path out = base / (std::string("out.") + extension);
-            fs::remove(out);
-            if (existing) std::ofstream(out, std::ios::binary) << "the good old content";
-            EXPECT_EQ(convertUnderSizeLimit(in, out, 32 * 1024), 1);
-            if (existing) EXPECT_EQ(readFile(out), "the good old content");
-            else EXPECT_FALSE(fs::exists(out));
-            std::set<std::string> names;
-            for (const fs::directory_entry& entry : fs::directory_iterator(base)) names.insert(entry.path().filename().string());
-            std::set<std::string> expected = {"in.txt"};
-            if (existing) expected.insert(out.filename().string());
-            EXPECT_EQ(names, expected);
-            fs::remove(out);
-        }
-    }
+    const fs::path out = base / (std::string("out.") + extension);
+    if (existing) std::ofstream(out, std::ios::binary) << "the good old content";
+    EXPECT_EQ(convertUnderSizeLimit(in, out, 32 * 1024), 1);
+    if (existing) EXPECT_EQ(readFile(out), "the good old content");
+    else EXPECT_FALSE(fs::exists(out));
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(base)) names.insert(entry.path().filename().string());
+    std::set<std::string> expected = {"in.txt"};
+    if (existing) expected.insert(out.filename().string());
+    EXPECT_EQ(names, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, FileSizeLimitTest,
+                         ::testing::Combine(::testing::Values("txt", "tbr", "tbr7", "pdf"), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<const char*, bool>>& p) {
+                             return std::string(std::get<0>(p.param)) + (std::get<1>(p.param) ? "OverAnExistingFile" : "AsANewFile");
+                         });
 
 }  // namespace

@@ -366,7 +366,7 @@ TEST(ScriptSyntax, FreesATreeDeeperThanTheStack)
         if (i % 3 == 0) link->arguments.push_back(std::make_unique<host::script::Expression>());
         tree = std::move(link);
     }
-    tree.reset();  // a recursive destructor overflows the stack here
+    EXPECT_NO_THROW(tree.reset());  // a recursive destructor overflows the stack here
 }
 
 TEST(ScriptParser, RejectsMalformedScriptsWithTheirLine)

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
@@ -15,6 +14,7 @@
 
 #include "core/Settings.h"
 #include "core/TaskService.h"
+#include "support/CaseName.h"
 #include "support/XmlParallelReading.h"
 #include "xml2/XmlParallelContent.h"
 #include "xml2/XmlException.h"
@@ -160,12 +160,7 @@ TEST_P(XmlParallelContentTest, GiveTheNodesOfOneReader)
             }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, XmlParallelContentTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& row) {
-                             std::string name = row.param.name;
-                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Sheets, XmlParallelContentTest, ::testing::ValuesIn(kCases), tabra::test::caseName<Case>);
 
 TEST(XmlParallelContent, ManyPiecesAreTakenInOrder)
 {
@@ -260,23 +255,25 @@ void expectSameError(const XmlReading& pieces, const XmlReading& alone, const st
     EXPECT_EQ(alone.nodes.substr(0, pieces.nodes.size()), pieces.nodes) << what;
 }
 
-TEST(XmlParallelContent, GiveTheErrorsOfOneReader)
+class XmlParallelContentFaultTest : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(XmlParallelContentFaultTest, GiveTheErrorsOfOneReader)
 {
-    for (const Fault& fault : kFaults)
-        for (int row : {1, 2, 29, 60}) {
-            const std::string xml = faultyXml(fault, row);
-            XmlReaderSettings settings;
-            settings.maxValueSize = fault.maxValueSize;
-            const XmlReading alone = readXmlAlone(xml, settings);
-            for (unsigned threads : {1u, 2u, 5u})
-                for (size_t pieceSize : {size_t(0), size_t(700), size_t(6000)})
-                    expectSameError(readXmlInPieces(xml, settings, "sheetData", pieceOptions(threads, pieceSize)),
-                                    alone,
-                                    std::string(fault.name) + " in row " + std::to_string(row) + ", " +
-                                        std::to_string(threads) + " threads, pieces of " + std::to_string(pieceSize) +
-                                        "\n");
-        }
+    const Fault& fault = GetParam();
+    for (int row : {1, 2, 29, 60}) {
+        const std::string xml = faultyXml(fault, row);
+        XmlReaderSettings settings;
+        settings.maxValueSize = fault.maxValueSize;
+        const XmlReading alone = readXmlAlone(xml, settings);
+        for (unsigned threads : {1u, 2u, 5u})
+            for (size_t pieceSize : {size_t(0), size_t(700), size_t(6000)})
+                expectSameError(readXmlInPieces(xml, settings, "sheetData", pieceOptions(threads, pieceSize)), alone,
+                                "row " + std::to_string(row) + ", " + std::to_string(threads) + " threads, pieces of " +
+                                    std::to_string(pieceSize) + "\n");
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, XmlParallelContentFaultTest, ::testing::ValuesIn(kFaults), tabra::test::caseName<Fault>);
 
 TEST(XmlParallelContent, GiveTheErrorsOfATruncatedDocument)
 {

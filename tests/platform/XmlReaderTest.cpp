@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include "core/ListStream.h"
 #include "core/Stream.h"
 #include "core/Utf.h"
+#include "support/CaseName.h"
 #include "xml2/XmlException.h"
 #include "xml2/XmlReader.h"
 
@@ -71,14 +70,7 @@ XMLReaderException failureOf(std::string_view xml, const XmlReaderSettings& sett
     return {};
 }
 
-// A test name from a table row's description.
-template <class Row>
-std::string caseName(const ::testing::TestParamInfo<Row>& row)
-{
-    std::string name = row.param.name;
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return name;
-}
+using tabra::test::caseName;
 
 // ---- node sequences ----
 
@@ -603,7 +595,10 @@ INSTANTIATE_TEST_SUITE_P(Inputs, XmlReaderEncodingTest, ::testing::ValuesIn(kEnc
 TEST(XmlReaderHostileTest, AnEndlessUnclosedElementEndsWithTheInput)
 {
     auto stream = generated("<a>", " ", 5'000'000, "<b>");
-    failureOfStream(stream.get());
+    XMLReaderException e = failureOfStream(stream.get());
+    EXPECT_EQ(stream->bytesRead, stream->size()) << e.what();
+    EXPECT_EQ(e.line(), 1) << e.what();
+    EXPECT_GT(e.code(), 0) << "the parser's own error, not a limit of the reader: " << e.what();
 }
 
 TEST(XmlReaderHostileTest, AFailingStreamIsTheInner)

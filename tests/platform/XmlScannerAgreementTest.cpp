@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 
 #include "core/Stream.h"
 #include "core/Utf.h"
+#include "support/CaseName.h"
 #include "support/CommandOutput.h"
 #include "support/Corpus.h"
 #include "support/TrickleStream.h"
@@ -78,13 +78,7 @@ bool xmllint_accepts(std::string_view xml)
     return result.status == 0;
 }
 
-template <class Row>
-std::string caseName(const ::testing::TestParamInfo<Row>& row)
-{
-    std::string name = row.param.name;
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return name;
-}
+using tabra::test::caseName;
 
 // What xmllint says of a document and what the reader does with it: well-formed documents are
 // read; malformed ones are refused; a namespace fault, which xmllint only warns of, is refused too.
@@ -292,30 +286,63 @@ TEST(XmlScannerHostileTest, ACommentOfAMillionHyphensIsRefusedAtOnce)
     }
 }
 
-// Every XML part of the spreadsheets of the corpus reads as libxml2 reads it.
-TEST(XmlScannerCorpusTest, EveryPartReadsAsLibxml2ReadsIt)
+// The spreadsheets of the corpus, whose parts are XML: names in the folder, sorted; none when the
+// folder is missing, which the count of their parts below reports.
+std::vector<std::string> corpusSpreadsheets()
 {
-    size_t parts = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(tabra::test::corpusPath("calamine"))) {
+    std::vector<std::string> files;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TABRA_CORPUS_DIR) / "calamine", missing)) {
         const std::string extension = entry.path().extension().string();
-        if (extension != ".xlsx" && extension != ".ods") continue;
-        const std::string file = entry.path().string();
-        const std::string names = tabra::test::commandOutput("unzip -Z1 '" + file + "'");
-        for (size_t start = 0, end; start < names.size(); start = end + 1) {
-            end = names.find('\n', start);
-            if (end == std::string::npos) end = names.size();
-            const std::string name = names.substr(start, end - start);
-            if (!name.ends_with(".xml") && !name.ends_with(".rels")) continue;
-            const tabra::test::CommandResult part = tabra::test::runCommand("unzip -p '" + file + "' '" + name + "'");
-            if (part.status != 0) continue;
-            ++parts;
-            const std::string reference = reading(part.out, Way::Reference);
-            ASSERT_EQ(reading(part.out, Way::Buffer), reference) << file << " " << name;
-            if (part.out.size() < 200'000) {
-                ASSERT_EQ(reading(part.out, Way::Trickle), reference) << file << " " << name;
-            }
+        if (extension == ".xlsx" || extension == ".ods") files.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+struct Part {
+    std::string name;
+    std::string bytes;
+};
+
+// The XML parts of a spreadsheet of the corpus that unzip reads.
+std::vector<Part> xmlParts(const std::string& spreadsheet)
+{
+    const std::string file = tabra::test::corpusPath("calamine/" + spreadsheet).string();
+    const std::string names = tabra::test::commandOutput("unzip -Z1 '" + file + "'");
+    std::vector<Part> parts;
+    for (size_t start = 0, end; start < names.size(); start = end + 1) {
+        end = names.find('\n', start);
+        if (end == std::string::npos) end = names.size();
+        const std::string name = names.substr(start, end - start);
+        if (!name.ends_with(".xml") && !name.ends_with(".rels")) continue;
+        tabra::test::CommandResult part = tabra::test::runCommand("unzip -p '" + file + "' '" + name + "'");
+        if (part.status == 0) parts.push_back({name, std::move(part.out)});
+    }
+    return parts;
+}
+
+class XmlScannerCorpusTest : public ::testing::TestWithParam<std::string> {};
+
+// Every XML part of a spreadsheet of the corpus reads as libxml2 reads it.
+TEST_P(XmlScannerCorpusTest, EveryPartReadsAsLibxml2ReadsIt)
+{
+    for (const Part& part : xmlParts(GetParam())) {
+        const std::string reference = reading(part.bytes, Way::Reference);
+        ASSERT_EQ(reading(part.bytes, Way::Buffer), reference) << part.name;
+        if (part.bytes.size() < 200'000) {
+            ASSERT_EQ(reading(part.bytes, Way::Trickle), reference) << part.name;
         }
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spreadsheets, XmlScannerCorpusTest, ::testing::ValuesIn(corpusSpreadsheets()),
+                         [](const ::testing::TestParamInfo<std::string>& row) { return caseName(row.param); });
+
+TEST(XmlScannerCorpus, HoldsOverThreeHundredXmlParts)
+{
+    size_t parts = 0;
+    for (const std::string& spreadsheet : corpusSpreadsheets()) parts += xmlParts(spreadsheet).size();
     EXPECT_GT(parts, 300u);
 }
 

@@ -8,10 +8,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
+#include <ostream>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "component/ComponentProcess.h"
@@ -89,6 +90,9 @@ protected:
         core::query<core::IFontValue>(value.get())->setFont(made);
         return core::Value(value.get());
     }
+
+public:
+    // The parts the documents of the table are made of.
     // Many pages of texts in several scripts and fonts, and a header with page fields.
     void fillTexts()
     {
@@ -135,6 +139,9 @@ protected:
         const core::Value picture(core::create_picture_value(core::Y4Picture::fromBytes(bytes)).get());
         for (int row = 2; row <= kRows; row += 120) ASSERT_TRUE(writeProperty(*area("R" + std::to_string(row) + "C3"), u"Picture", picture));
     }
+    void rightToLeft() { document_->setTextDirection(1); }
+
+protected:
     core::Value attachments()
     {
         core::ComPtr<core::IValue> collection = process.createObject<core::IValue>(tabra::kPdfAttachmentCollectionClassId);
@@ -176,47 +183,57 @@ protected:
     int32_t savedThreads_ = 0;
 };
 
-TEST_F(PdfThreadsScriptTest, SeveralThreadsWriteTheFileOneThreadWrites)
+// One document of the table: how it is made and the type of file it is written as.
+struct Document {
+    const char* name;
+    void (*make)(PdfThreadsScriptTest&);
+    const char16_t* type = u"PDF";
+    bool withAttachments = false;
+};
+void PrintTo(const Document& document, std::ostream* out) { *out << document.name; }
+
+const Document kDocuments[] = {
+    {"TextsFontsAndAHeader", [](PdfThreadsScriptTest& t) { t.fillTexts(); }},
+    {"HatchFillsAndBordersOnSomePages",
+     [](PdfThreadsScriptTest& t) {
+         t.fillTexts();
+         t.hatchAndBorders();
+     }},
+    {"RightToLeft",
+     [](PdfThreadsScriptTest& t) {
+         t.fillTexts();
+         t.rightToLeft();
+     }},
+    {"PicturesOnSeveralPages",
+     [](PdfThreadsScriptTest& t) {
+         t.fillTexts();
+         t.pictures();
+     }},
+    {"PdfA3WithAttachments", [](PdfThreadsScriptTest& t) { t.fillTexts(); }, u"PDF_A_3", true},
+};
+
+// A document of the table and the number of threads that write it.
+class PdfThreadsWriteTest : public PdfThreadsScriptTest,
+                            public ::testing::WithParamInterface<std::tuple<Document, int32_t>> {};
+
+TEST_P(PdfThreadsWriteTest, SeveralThreadsWriteTheFileOneThreadWrites)
 {
     TABRA_REQUIRE_PYTHON_MODULES("PIL");
-    const struct {
-        const char* name;
-        std::function<void()> make;
-        const char16_t* type = u"PDF";
-        bool withAttachments = false;
-    } cases[] = {
-        {"texts, fonts and a header", [this] { fillTexts(); }},
-        {"hatch fills and borders on some pages",
-         [this] {
-             fillTexts();
-             hatchAndBorders();
-         }},
-        {"right to left",
-         [this] {
-             fillTexts();
-             document_->setTextDirection(1);
-         }},
-        {"pictures on several pages",
-         [this] {
-             fillTexts();
-             pictures();
-         }},
-        {"PDF/A-3 with attachments", [this] { fillTexts(); }, u"PDF_A_3", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        newDocument();
-        c.make();
-        const core::Value extra = c.withAttachments ? attachments() : core::Value();
-        const std::string one = written(1, c.type, extra);
-        EXPECT_GT(pages(1), 8);
-        for (int32_t threads : {2, 5}) {
-            const std::string several = written(threads, c.type, extra);
-            EXPECT_EQ(several.size(), one.size()) << threads << " threads";
-            EXPECT_TRUE(several == one) << threads << " threads";
-        }
-    }
+    const auto& [document, threads] = GetParam();
+    newDocument();
+    document.make(*this);
+    const core::Value extra = document.withAttachments ? attachments() : core::Value();
+    const std::string one = written(1, document.type, extra);
+    EXPECT_GT(pages(1), 8);
+    const std::string several = written(threads, document.type, extra);
+    EXPECT_EQ(several.size(), one.size());
+    EXPECT_TRUE(several == one);
 }
+
+INSTANTIATE_TEST_SUITE_P(Documents, PdfThreadsWriteTest, ::testing::Combine(::testing::ValuesIn(kDocuments), ::testing::Values(2, 5)),
+                         [](const ::testing::TestParamInfo<std::tuple<Document, int32_t>>& p) {
+                             return std::string(std::get<0>(p.param).name) + "With" + std::to_string(std::get<1>(p.param)) + "Threads";
+                         });
 
 TEST(PdfExportThreadSetting, ZeroAsksForTheHardwareAndEveryCountIsCapped)
 {

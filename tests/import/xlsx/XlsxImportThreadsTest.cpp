@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "core/Settings.h"
 #include "import/xlsx/XlsxImportFixture.h"
@@ -116,15 +117,24 @@ protected:
     int32_t savedThreads_ = core::settings().importThreads();
 };
 
-TEST_F(XlsxImportThreadsTest, PiecesGiveTheDocumentOfOneReader)
+// The import options and the number of threads that read the sheet.
+class XlsxImportThreadCountTest : public XlsxImportThreadsTest,
+                                  public ::testing::WithParamInterface<std::tuple<uint64_t, int32_t>> {};
+
+TEST_P(XlsxImportThreadCountTest, PiecesGiveTheDocumentOfOneReader)
 {
+    const auto [options, threads] = GetParam();
     // About 1 MB of sheet: several pieces for every thread count.
     const Parts parts = workbookParts({{"Data", sheet(3000)}}, sharedStrings(), kStyles);
-    for (const uint64_t options : {uint64_t(0), uint64_t(1)}) {
-        const std::string one = importWith(1, parts, options);
-        for (const int32_t threads : {2, 5}) EXPECT_EQ(importWith(threads, parts, options), one) << threads << " threads, options " << options;
-    }
+    const std::string one = importWith(1, parts, options);
+    EXPECT_EQ(importWith(threads, parts, options), one);
 }
+
+INSTANTIATE_TEST_SUITE_P(Imports, XlsxImportThreadCountTest,
+                         ::testing::Combine(::testing::Values(uint64_t(0), uint64_t(1)), ::testing::Values(2, 5)),
+                         [](const ::testing::TestParamInfo<std::tuple<uint64_t, int32_t>>& p) {
+                             return "Options" + std::to_string(std::get<0>(p.param)) + "With" + std::to_string(std::get<1>(p.param)) + "Threads";
+                         });
 
 // The texts of the cells are carved from text slabs on every thread that parses rows, slabs filled
 // across pieces, and the slabs go with the document.

@@ -163,10 +163,14 @@ TEST_F(TabraIntServicesTest, ADrawingIsGivenTheLanguagePictureAndStyleServicesTh
 
 TEST_F(TabraIntServicesTest, DrawingsWithoutAReceiverTakeNothing)
 {
+    const core::ComPtr<IUnknown> further = newService();
+    document->getServiceRegistry()[kFurtherService] = further;
     const core::ComPtr<DrawingItem> drawing = DrawingItem::create();
     drawing->initialize(nullptr, kRectangleDrawing);
-    document->attachServicesToDrawing(drawing.get());
-    document->attachServicesToDrawing(nullptr);
+    EXPECT_NO_THROW(document->attachServicesToDrawing(drawing.get()));
+    EXPECT_NO_THROW(document->attachServicesToDrawing(nullptr));
+    EXPECT_EQ(drawing->getDataSource(), nullptr) << "the drawing is given no object to hold the services";
+    EXPECT_EQ(document->getServiceRegistry(), (ServiceRegistry{{kFurtherService, further}})) << "the document keeps its services as they were";
 }
 
 class TabraIntServicesWithViewTest : public testing::Test {
