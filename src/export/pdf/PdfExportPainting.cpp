@@ -121,7 +121,7 @@ void PDFExporter::paintDocument(size_t index, const ExportOptions& options)
     painting.language = document.getCurrentLanguage();
     painting.backgroundPicture = backgroundImageOf(document);
     const auto [tableWidth, usedRows] = document.getTableSize();
-    painting.viewExtent = core::Point(static_cast<int32_t>(tableWidth), usedRows);
+    painting.viewExtent = core::Point{static_cast<int32_t>(tableWidth), usedRows};
     const ZoomScale attachedMetrics = *layouter.getMetrics();
     contentPainter_->attach(&document, attachedMetrics, pageTarget_.get(), painting);
 

@@ -195,8 +195,8 @@ void TabraInt::planRemovalsInBlock(AreaShiftPlan& plan)
     for (const auto& [name, ref] : namedAreas_) {
         if (ref.kind != NamedAreaRef::kArea || !liesIn(ref.area, plan.area)) continue;
         plan.removedNames.insert(name);
-        plan.record([name, ref](IChangeLog& log) { log.recordNamedAreaChange(kChangeNamedAreaRemoved, name, ref); });
-        plan.change([this, name] {
+        plan.record([name = name, ref = ref](IChangeLog& log) { log.recordNamedAreaChange(kChangeNamedAreaRemoved, name, ref); });
+        plan.change([this, name = name] {
             const auto item = namedAreas_.find(name);
             if (item != namedAreas_.end()) removeNamedItem(item);
         });
@@ -339,8 +339,8 @@ void TabraInt::planNamedAreaShift(AreaShiftPlan& plan)
         bool pushedOut = false;
         const std::optional<AreaRef> shifted = shiftedDependent(plan, ref.area, pushedOut);
         if (pushedOut) {
-            plan.record([name, ref](IChangeLog& log) { log.recordNamedAreaChange(kChangeNamedAreaRemoved, name, ref); });
-            plan.change([this, name] {
+            plan.record([name = name, ref = ref](IChangeLog& log) { log.recordNamedAreaChange(kChangeNamedAreaRemoved, name, ref); });
+            plan.change([this, name = name] {
                 const auto item = namedAreas_.find(name);
                 if (item != namedAreas_.end()) removeNamedItem(item);
             });
@@ -349,8 +349,8 @@ void TabraInt::planNamedAreaShift(AreaShiftPlan& plan)
         if (!shifted) continue;
         if (shifted->kind() != AreaKind::Rows)
             plan.widestMovedColumn = std::max<int64_t>(plan.widestMovedColumn, shifted->normalizedRect().right);
-        plan.record([name, ref](IChangeLog& log) { log.recordNamedAreaChange(kChangeNamedAreaChanged, name, ref); });
-        plan.change([this, name, area = *shifted] {
+        plan.record([name = name, ref = ref](IChangeLog& log) { log.recordNamedAreaChange(kChangeNamedAreaChanged, name, ref); });
+        plan.change([this, name = name, area = *shifted] {
             const auto item = namedAreas_.find(name);
             if (item != namedAreas_.end()) moveNamedArea(item, area);
         });

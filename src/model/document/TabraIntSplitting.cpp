@@ -270,7 +270,7 @@ void TabraInt::splitLine(int32_t row, int32_t column, bool byRows, int32_t count
         f.setProperty(kPropAutoWidthCalculation, 1);
     });
     for (const auto& [x, doubled] : doubledFactors)
-        changeColumn(x, [&](CellFormat& f) { f.setProperty(kPropWidthWeightFactor, doubled); });
+        changeColumn(x, [&, doubled = doubled](CellFormat& f) { f.setProperty(kPropWidthWeightFactor, doubled); });
 }
 
 }  // namespace tabra

@@ -183,10 +183,10 @@ bool LineFormatsChangeRecord::apply(ITabraDocument& document)
         SetRuns current = allColumnRuns(document);
         // The sets held but no longer in use come back with their columns too.
         for (auto& [set, runs] : setRuns_)
-            if (std::none_of(current.begin(), current.end(), [&](const auto& entry) { return entry.first == set; }))
+            if (std::none_of(current.begin(), current.end(), [&set = set](const auto& entry) { return entry.first == set; }))
                 current.emplace_back(set, LineFormatRuns());
         for (auto& [set, runs] : current) {
-            const auto held = std::find_if(setRuns_.begin(), setRuns_.end(), [&](const auto& entry) { return entry.first == set; });
+            const auto held = std::find_if(setRuns_.begin(), setRuns_.end(), [&set = set](const auto& entry) { return entry.first == set; });
             runs = putColumns(document, *set, 0, kLastLine, held == setRuns_.end() ? LineFormatRuns() : held->second);
         }
         setRuns_ = std::move(current);
