@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Deflate.h"
 #include "pdf/PdfTestSupport.h"
 
 namespace tabra::test {
@@ -37,19 +36,8 @@ TEST_F(PdfFileObjectSinkTest, StreamsAreZlibWithTheirLengthInTheNextNumber)
     const std::string data(3000, 'x');
     EXPECT_EQ(sink.writeStream("/Length1 3000\n", {reinterpret_cast<const uint8_t*>(data.data()), data.size()}), 1);
     EXPECT_EQ(sink.nextObjectNumber(), 3);
-    const std::string text = written();
     const std::string head = "1 0 obj\n<<\n/Filter /FlateDecode\n/Length 2 0 R\n/Length1 3000\n>>\nstream\n";
-    ASSERT_EQ(text.substr(0, head.size()), head);
-    const size_t end = text.find("\nendstream\nendobj\n2 0 obj\n");
-    ASSERT_NE(end, std::string::npos);
-    const std::string compressed = text.substr(head.size(), end - head.size());
-    EXPECT_EQ(text.substr(end + 26), std::to_string(compressed.size()) + "\nendobj\n");
-    const std::vector<uint8_t> inflated =
-        core::inflate_bytes(compressed.data(), compressed.size(), core::DeflateFormat::Zlib, data.size());
-    EXPECT_EQ(std::string(inflated.begin(), inflated.end()), data);
-    ASSERT_EQ(state.xrefEntries.size(), 2u);
-    EXPECT_EQ(state.xrefEntries[1].objectNumber, 2u);
-    EXPECT_EQ(state.xrefEntries[1].offset, end + 18);
+    expectFlateStreamWithItsLength(written(), head, 2, data, state);
 }
 
 }  // namespace

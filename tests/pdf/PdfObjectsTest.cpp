@@ -106,19 +106,8 @@ TEST_F(PdfObjectsTest, ContentStreamIsZlibWithItsCompressedLengthInTheNextObject
     for (int i = 0; i < 2000; ++i)
         data += "1.00 2.00 m 3.00 4.00 l S\n";
     pdf::writeContentStream(state, output.get(), 4, 5, data);
-    const std::string text = written();
     const std::string head = "4 0 obj\n<<\n/Length 5 0 R\n/Filter /FlateDecode\n>>\nstream\n";
-    ASSERT_EQ(text.substr(0, head.size()), head);
-    const size_t end = text.find("\nendstream\nendobj\n5 0 obj\n");
-    ASSERT_NE(end, std::string::npos);
-    const std::string compressed = text.substr(head.size(), end - head.size());
-    EXPECT_EQ(text.substr(end + 26), std::to_string(compressed.size()) + "\nendobj\n");
-    const std::vector<uint8_t> inflated =
-        core::inflate_bytes(compressed.data(), compressed.size(), core::DeflateFormat::Zlib, data.size());
-    EXPECT_EQ(std::string(inflated.begin(), inflated.end()), data);
-    ASSERT_EQ(state.xrefEntries.size(), 2u);
-    EXPECT_EQ(state.xrefEntries[1].objectNumber, 5u);
-    EXPECT_EQ(state.xrefEntries[1].offset, end + 18);
+    expectFlateStreamWithItsLength(written(), head, 5, data, state);
 }
 
 TEST_F(PdfObjectsTest, RawObjectRecordsItsNumberUnderTheId)

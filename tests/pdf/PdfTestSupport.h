@@ -4,12 +4,14 @@
 // files; and the running of the independent checkers (qpdf, pypdf) on them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/CoreServices.h"
+#include "core/Deflate.h"
 #include "core/FileServices.h"
 #include "core/Process.h"
 #include "core/Stream.h"
@@ -86,6 +88,26 @@ inline size_t countOf(const std::string& text, const std::string& part)
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
         ++count;
     return count;
+}
+
+// The text is head, the zlib form of data and the end of its object, then the object lengthObject
+// with the compressed length; the length object is the second entry of the cross-reference.
+inline void expectFlateStreamWithItsLength(const std::string& text, const std::string& head, uint32_t lengthObject,
+                                           const std::string& data, const pdf::PDFWriterState& state)
+{
+    ASSERT_EQ(text.substr(0, head.size()), head);
+    const std::string streamEnd = "\nendstream\nendobj\n";
+    const std::string lengthHead = streamEnd + std::to_string(lengthObject) + " 0 obj\n";
+    const size_t end = text.find(lengthHead);
+    ASSERT_NE(end, std::string::npos);
+    const std::string compressed = text.substr(head.size(), end - head.size());
+    EXPECT_EQ(text.substr(end + lengthHead.size()), std::to_string(compressed.size()) + "\nendobj\n");
+    const std::vector<uint8_t> inflated =
+        core::inflate_bytes(compressed.data(), compressed.size(), core::DeflateFormat::Zlib, data.size());
+    EXPECT_EQ(std::string(inflated.begin(), inflated.end()), data);
+    ASSERT_EQ(state.xrefEntries.size(), 2u);
+    EXPECT_EQ(state.xrefEntries[1].objectNumber, lengthObject);
+    EXPECT_EQ(state.xrefEntries[1].offset, end + streamEnd.size());
 }
 
 }  // namespace tabra::test
