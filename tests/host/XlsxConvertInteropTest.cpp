@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <string>
 
+#include "support/CaseName.h"
 #include "support/CommandOutput.h"
+#include "support/Corpus.h"
 #include "support/Oracle.h"
 
 namespace {
@@ -29,6 +31,14 @@ struct Conversion {
     std::string comparison;
 };
 
+// What openpyxl's reading of the workbook says of the converted text.
+std::string openpyxlComparison(const fs::path& book, const fs::path& text)
+{
+    return runCommand("/usr/bin/python3 " + std::string(TABRA_SOURCE_DIR) + "/tests/host/xlsx_cell_values.py " + quoted(book.string()) +
+                      " " + quoted(text.string()) + " " + kTrueText + " " + kFalseText)
+        .out;
+}
+
 Conversion convertAndCompare(const fs::path& book)
 {
     const fs::path folder = fs::path(testing::TempDir()) / ("xlsx_convert_" + std::to_string(getpid()));
@@ -42,37 +52,35 @@ Conversion convertAndCompare(const fs::path& book)
                                quoted(text.string()) + " 2>" + quoted(err.string()) + ")")
                         .status;
     result.err = runCommand("cat " + quoted(err.string())).out;
-    if (result.status == 0)
-        result.comparison = runCommand("/usr/bin/python3 " + std::string(TABRA_SOURCE_DIR) + "/tests/host/xlsx_cell_values.py " +
-                                       quoted(book.string()) + " " + quoted(text.string()) + " " + kTrueText + " " + kFalseText)
-                                .out;
+    if (result.status == 0) result.comparison = openpyxlComparison(book, text);
     fs::remove(text);
     fs::remove(err);
     return result;
 }
 
-TEST(XlsxConvertInterop, EveryCorpusWorkbookAgreesWithOpenpyxlOrIsRefusedAsTheWrongFormat)
+class XlsxConvertCorpusTest : public testing::TestWithParam<std::string> {};
+
+// A workbook of the corpus converts to the values openpyxl reads; one the host refuses as the wrong
+// format is one openpyxl cannot read either.
+TEST_P(XlsxConvertCorpusTest, AgreesWithOpenpyxlOrIsRefusedAsTheWrongFormat)
 {
     TABRA_REQUIRE_PYTHON_MODULES("openpyxl");
-    const fs::path corpus = fs::path(TABRA_CORPUS_DIR) / "calamine";
-    ASSERT_TRUE(fs::exists(corpus)) << corpus;
-    int compared = 0, refused = 0;
-    for (const auto& entry : fs::directory_iterator(corpus)) {
-        if (entry.path().extension() != ".xlsx") continue;
-        const Conversion c = convertAndCompare(entry.path());
-        const std::string name = entry.path().filename().string();
-        if (c.status == 0) {
-            if (c.comparison.rfind("UNREADABLE", 0) == 0) continue;  // openpyxl gives no answer
-            EXPECT_EQ(c.comparison, "OK\n") << name;
-            ++compared;
-        } else {
-            EXPECT_EQ(c.status, 1) << name << ": " << c.err;
-            EXPECT_NE(c.err.find(kWrongFormat), std::string::npos) << name << ": " << c.err;
-            ++refused;
-        }
+    const fs::path book = tabra::test::corpusPath("calamine/" + GetParam());
+    const Conversion c = convertAndCompare(book);
+    if (c.status == 0) {
+        if (c.comparison.rfind("UNREADABLE", 0) == 0) return;  // openpyxl gives no answer
+        EXPECT_EQ(c.comparison, "OK\n");
+        return;
     }
-    EXPECT_GE(compared, 40) << "refused: " << refused;
+    EXPECT_EQ(c.status, 1) << c.err;
+    EXPECT_NE(c.err.find(kWrongFormat), std::string::npos) << c.err;
+    EXPECT_EQ(openpyxlComparison(book, "/dev/null").rfind("UNREADABLE", 0), 0u) << "openpyxl reads what the host refuses";
 }
+
+INSTANTIATE_TEST_SUITE_P(Calamine, XlsxConvertCorpusTest, testing::ValuesIn(tabra::test::corpusFiles("calamine", {".xlsx"})),
+                         [](const testing::TestParamInfo<std::string>& row) { return tabra::test::caseName(row.param); });
+
+TEST(XlsxConvertCorpus, HoldsOverFortyWorkbooks) { EXPECT_GT(tabra::test::corpusFiles("calamine", {".xlsx"}).size(), 40u); }
 
 TEST(XlsxConvertInterop, WorkbooksOfXlsxwriterAgreeWithOpenpyxlInBothDateSystems)
 {

@@ -2,10 +2,13 @@
 // The corpus of files other programs made, kept beside the checkout (TABRA_CORPUS_DIR, by default
 // ../shared/corpus). A test that asks for a file that is not there fails with an error naming the
 // file and where it was looked for, instead of going on with empty data.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/CommandOutput.h"
@@ -19,6 +22,21 @@ inline std::filesystem::path corpusPath(const std::string& relative)
         throw std::runtime_error("the corpus file " + relative + " is missing (looked for " + path.string() +
                                  "; configure with -DTABRA_CORPUS_DIR=<folder> to use a corpus elsewhere)");
     return path;
+}
+
+// The names of the files of a corpus folder that have one of the extensions, sorted: the rows of a
+// table test. None when the folder is missing, which a test of the folder's size reports.
+inline std::vector<std::string> corpusFiles(const std::string& folder, std::initializer_list<std::string_view> extensions)
+{
+    std::vector<std::string> files;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TABRA_CORPUS_DIR) / folder, missing)) {
+        const std::string extension = entry.path().extension().string();
+        if (std::find(extensions.begin(), extensions.end(), extension) != extensions.end())
+            files.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 // The bytes of an entry of a ZIP file of the corpus, read by unzip.

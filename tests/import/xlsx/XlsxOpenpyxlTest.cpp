@@ -15,6 +15,7 @@
 #include "import/xlsx/DocumentDump.h"
 #include "import/xlsx/XlsxImportFixture.h"
 #include "model/services/ResourceText.h"
+#include "support/CaseName.h"
 #include "support/CommandOutput.h"
 #include "support/Corpus.h"
 #include "support/Oracle.h"
@@ -73,23 +74,27 @@ protected:
     }
 };
 
-TEST_F(XlsxOpenpyxlTest, EveryCorpusWorkbookHasTheValuesOfOpenpyxlOrIsTheWrongFormat)
+class XlsxOpenpyxlCorpusTest : public XlsxOpenpyxlTest, public testing::WithParamInterface<std::string> {};
+
+// A workbook of the corpus has the values openpyxl reads; one the import refuses as the wrong
+// format is one openpyxl cannot read either.
+TEST_P(XlsxOpenpyxlCorpusTest, HasTheValuesOfOpenpyxlOrIsTheWrongFormat)
 {
     TABRA_REQUIRE_PYTHON_MODULES("openpyxl", "PIL");
-    int compared = 0, refused = 0;
-    for (const auto& entry : fs::directory_iterator(tabra::test::corpusPath("calamine"))) {
-        if (entry.path().extension() != ".xlsx") continue;
-        if (!importFile(entry.path(), kValueMode)) {
-            ++refused;
-            continue;
-        }
-        const std::string result = compare("cells", entry.path(), DocumentDump(*document).cells(false) + DocumentDump(*document).areas());
-        if (result.rfind("UNREADABLE", 0) == 0) continue;  // openpyxl gives no answer
-        EXPECT_EQ(result, "OK\n") << entry.path().filename();
-        ++compared;
+    const fs::path book = tabra::test::corpusPath("calamine/" + GetParam());
+    if (!importFile(book, kValueMode)) {
+        EXPECT_EQ(compare("cells", book, "").rfind("UNREADABLE", 0), 0u) << "openpyxl reads what the import refuses";
+        return;
     }
-    EXPECT_GE(compared, 50) << "refused: " << refused;
+    const std::string result = compare("cells", book, DocumentDump(*document).cells(false) + DocumentDump(*document).areas());
+    if (result.rfind("UNREADABLE", 0) == 0) return;  // openpyxl gives no answer
+    EXPECT_EQ(result, "OK\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Calamine, XlsxOpenpyxlCorpusTest, testing::ValuesIn(tabra::test::corpusFiles("calamine", {".xlsx"})),
+                         [](const testing::TestParamInfo<std::string>& row) { return tabra::test::caseName(row.param); });
+
+TEST(XlsxOpenpyxlCorpus, HoldsOverFiftyWorkbooks) { EXPECT_GT(tabra::test::corpusFiles("calamine", {".xlsx"}).size(), 50u); }
 
 TEST_F(XlsxOpenpyxlTest, XlsxwriterWorkbooksAgreeWithOpenpyxlInEveryPart)
 {
