@@ -120,6 +120,11 @@ const Document kDocuments[] = {
      Verdict::Read},
     {"ampersands in namespace names", "<r xmlns:p=\"u&amp;v&#38;w&#x26;\" xmlns=\"&lt;&amp;\"/>", Verdict::NamespaceFault},
     {"ampersand in a namespace name", "<r xmlns:p=\"u&amp;v\" a=\"&amp;\"/>", Verdict::Read},
+    // libxml2 judges the name with each '&' spelled "&#38;", so what follows it is a fragment.
+    {"ampersand before a bracket in a namespace name", "<r xmlns:p=\"u&amp;g]q\"/>", Verdict::Read},
+    {"bracket in a namespace name", "<r xmlns:p=\"u]q\"/>", Verdict::NamespaceFault},
+    {"bracket in the fragment of a namespace name", "<r xmlns:p=\"u#g[q]\"/>", Verdict::Read},
+    {"bracket in the query of a namespace name", "<r xmlns:p=\"u?g]q\"/>", Verdict::NamespaceFault},
     {"same local names in two namespaces", "<r xmlns:p=\"u\" xmlns:q=\"v\" p:x=\"1\" q:x=\"2\" x=\"3\"/>", Verdict::Read},
     // malformed
     {"empty", "", Verdict::Malformed},
@@ -286,19 +291,8 @@ TEST(XmlScannerHostileTest, ACommentOfAMillionHyphensIsRefusedAtOnce)
     }
 }
 
-// The spreadsheets of the corpus, whose parts are XML: names in the folder, sorted; none when the
-// folder is missing, which the count of their parts below reports.
-std::vector<std::string> corpusSpreadsheets()
-{
-    std::vector<std::string> files;
-    std::error_code missing;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TABRA_CORPUS_DIR) / "calamine", missing)) {
-        const std::string extension = entry.path().extension().string();
-        if (extension == ".xlsx" || extension == ".ods") files.push_back(entry.path().filename().string());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
+// The spreadsheets of the corpus, whose parts are XML.
+std::vector<std::string> corpusSpreadsheets() { return tabra::test::corpusFiles("calamine", {".xlsx", ".ods"}); }
 
 struct Part {
     std::string name;

@@ -96,7 +96,7 @@ public:
     bool rest()
     {
         if (take('?')) units(":@/?");
-        if (take('#')) units(":@/?");
+        if (take('#')) units(":@/?[]");  // libxml2 allows brackets in a fragment
         return !broken_ && atEnd();
     }
     // scheme ":" hier-part
