@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ArrayValue.h"
+#include "core/CollectionInterfaces.h"
 #include "core/ColorValue.h"
 #include "core/Exception.h"
 #include "core/CoreServices.h"
@@ -139,6 +140,19 @@ TEST_F(ValueObjectsTest, ArrayIndexesOutsideTheElementsAreRefused)
     for (int32_t index : {-1, 2, -2'000'000'000}) EXPECT_THROW(array->insert(index, core::Value()), core::Exception) << index;
     EXPECT_EQ(array->count(), 1);
     EXPECT_TRUE(array->get(0).equals(core::Value(u"only")));
+}
+
+TEST_F(ValueObjectsTest, AnArrayIsAnIndexedCollectionOfItsElements)
+{
+    const auto array = make<core::IArrayValue>(core::kArrayValueClassId);
+    array->insert(0, core::Value(u"first"));
+    array->insert(1, core::Value(core::Numeric(2)));
+    const core::ComPtr<core::IIndexedCollection> collection = core::query<core::IIndexedCollection>(array.get());
+    ASSERT_TRUE(collection);
+    EXPECT_EQ(collection->getCount(), 2);
+    EXPECT_TRUE(collection->getItem(0).equals(core::Value(u"first")));
+    EXPECT_TRUE(collection->getItem(1).equals(core::Value(core::Numeric(2))));
+    for (int32_t outside : {-1, 2}) EXPECT_TRUE(collection->getItem(outside).isUndefined()) << outside;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/CollectionInterfaces.h"
 #include "core/Exception.h"
 #include "core/Process.h"
 #include "core/String.h"
@@ -12,9 +13,11 @@ namespace core {
 
 namespace {
 
-class ArrayValue : public ObjectRoot, public IValue, public IArrayValue {
+// An array is also an indexed collection, as which methods taking "an array or one object" and the
+// platform's iteration walk it.
+class ArrayValue : public ObjectRoot, public IValue, public IArrayValue, public IIndexedCollection {
 public:
-    void* findInterface(const IID& iid) noexcept override { return findIn<IValue, IArrayValue>(this, iid); }
+    void* findInterface(const IID& iid) noexcept override { return findIn<IValue, IArrayValue, IIndexedCollection>(this, iid); }
 
     IType* getIType() override { return nullptr; }
     void getString(std::u16string& out) override { out.clear(); }
@@ -38,6 +41,9 @@ public:
         if (count() >= kMaxArrayCount) throw Exception(u"An array holds at most " + indexText(kMaxArrayCount) + u" elements");
         elements_.insert(elements_.begin() + index, value);
     }
+
+    int32_t getCount() override { return count(); }
+    Value getItem(int32_t index) override { return index >= 0 && index < count() ? elements_[static_cast<size_t>(index)] : Value(); }
 
 private:
     static std::u16string indexText(int32_t index) { return string_ito(index); }

@@ -14,13 +14,13 @@
 #include "component/ComponentProcess.h"
 #include "component/document/TabraContext.h"
 #include "component/scripting/ContextExceptions.h"
+#include "component/scripting/ProcessObjects.h"
 #include "component/support/CompactSwitchDocument.h"
 #include "component/support/ContextCalls.h"
 #include "core/ArgumentErrors.h"
-#include "core/CollectionInterfaces.h"
+#include "core/ArrayValue.h"
 #include "core/ContextImpl.h"
 #include "core/Numeric.h"
-#include "core/TypeIds.h"
 #include "core/Utf.h"
 #include "core/Value.h"
 #include "model/interface/IPeerEquality.h"
@@ -54,28 +54,11 @@ constexpr char kTemplate[] =
 constexpr int kNoLevel = -1;
 
 // An array of the platform holding the values it is given.
-class ValueArray : public core::ObjectRoot, public core::ObjectValueCore, public core::IIndexedCollection {
-public:
-    std::vector<core::Value> values;
-    void* findInterface(const IID& iid) noexcept override
-    {
-        if (iid == core::IIndexedCollection::iid) return static_cast<core::IIndexedCollection*>(this);
-        return core::findIn<core::IValue>(this, iid);
-    }
-    const GUID* getTypeGuid() override { return &core::kArrayTypeId; }
-    int32_t getCount() override { return static_cast<int32_t>(values.size()); }
-    core::Value getItem(int32_t index) override
-    {
-        if (index < 0 || static_cast<size_t>(index) >= values.size()) return core::Value();
-        return values[static_cast<size_t>(index)];
-    }
-};
-
-core::Value arrayOf(std::vector<core::Value> values)
+core::Value arrayOf(const std::vector<core::Value>& values)
 {
-    const core::ComPtr<core::IValue> made(static_cast<core::IValue*>(new core::Object<ValueArray>()));
-    static_cast<ValueArray&>(*made.get()).values = std::move(values);
-    return core::Value(made.get());
+    const core::ComPtr<core::IArrayValue> array = tabra::createValueArray();
+    for (const core::Value& value : values) array->insert(array->count(), value);
+    return core::Value(core::query<core::IValue>(array.get()).get());
 }
 
 class TemplateOutputScriptTest : public tabra::testing::ComponentProcessTest {
