@@ -2,8 +2,7 @@
 // The document class: the spreadsheet document model (TabraInt) together with its scripting side,
 // the table-driven SpreadsheetDocument instance (ScriptObjectBase). Besides the model's
 // interfaces the document answers core::IContext, core::IContextDefExt, core::IValue and
-// IDocumentOperations (whose operations not carried out yet raise,
-// DocumentOperationsNotImplemented.h); names, counts and defaults come from the
+// IDocumentOperations (DocumentOperationsBase.h); names, counts and defaults come from the
 // SpreadsheetDocument type object it is bound to, property reads and writes and method calls go
 // through the rows of the document's tables (DocumentTables.h) to the row operations below.
 //
@@ -16,14 +15,14 @@
 #include <functional>
 #include <initializer_list>
 
-#include "component/document/DocumentOperationsNotImplemented.h"
+#include "component/document/DocumentOperationsBase.h"
 #include "component/scripting/ScriptObjectBase.h"
 #include "component/registration/IDocumentExtension.h"
 #include "model/document/TabraInt.h"
 
 namespace tabra {
 
-class TabraContext : public TabraInt, public ScriptObjectBase, public DocumentOperationsNotImplemented {
+class TabraContext : public TabraInt, public ScriptObjectBase, public DocumentOperationsBase {
 public:
     TabraContext();
 
@@ -32,36 +31,36 @@ public:
     // the model's operation, and the operations interface reaches its own through the hooks ----
     using TabraInt::clearPrintArea;
     using TabraInt::deleteArea;
-    using DocumentOperationsNotImplemented::deleteArea;
+    using DocumentOperationsBase::deleteArea;
     using TabraInt::findText;
-    using DocumentOperationsNotImplemented::findText;
+    using DocumentOperationsBase::findText;
     using TabraInt::findValue;
-    using DocumentOperationsNotImplemented::findValue;
+    using DocumentOperationsBase::findValue;
     using TabraInt::getBackgroundPicture;
-    using DocumentOperationsNotImplemented::getBackgroundPicture;
+    using DocumentOperationsBase::getBackgroundPicture;
     using TabraInt::getDrawings;
-    using DocumentOperationsNotImplemented::getDrawings;
+    using DocumentOperationsBase::getDrawings;
     using TabraInt::getFixedBackground;
     using TabraInt::getPrintArea;
-    using DocumentOperationsNotImplemented::getPrintArea;
+    using DocumentOperationsBase::getPrintArea;
     using TabraInt::getReadOnly;
     using TabraInt::getStepDirection;
     using TabraInt::getTemplateParameters;
-    using DocumentOperationsNotImplemented::getTemplateParameters;
+    using DocumentOperationsBase::getTemplateParameters;
     using TabraInt::getWindowOptionsKey;
-    using DocumentOperationsNotImplemented::getWindowOptionsKey;
+    using DocumentOperationsBase::getWindowOptionsKey;
     using TabraInt::insertArea;
-    using DocumentOperationsNotImplemented::insertArea;
+    using DocumentOperationsBase::insertArea;
     using TabraInt::isTemplateMode;
     using TabraInt::putArea;
-    using DocumentOperationsNotImplemented::putArea;
+    using DocumentOperationsBase::putArea;
     using TabraInt::setBackgroundPicture;
     using TabraInt::setFixedBackground;
     using TabraInt::setPrintArea;
-    using DocumentOperationsNotImplemented::setPrintArea;
+    using DocumentOperationsBase::setPrintArea;
     using TabraInt::setReadOnly;
     using TabraInt::setStepDirection;
-    using DocumentOperationsNotImplemented::setStepDirection;
+    using DocumentOperationsBase::setStepDirection;
 
     // ---- Area objects for the host (TabraContextHostAreas.cpp): a range for coordinates (left,
     // top, right, bottom; -1 an open side), bound with the effective flag set or not, and a

@@ -1,8 +1,6 @@
 #pragma once
-// The document-operations interface of the document class with every operation that the document
-// does not carry out yet: each raises TabraException code 2 with the text
-// "not implemented: <operation>". TabraContext overrides the ones it implements, in the file of
-// their concern.
+// The document-operations interface of the document class; TabraContext implements its operations,
+// in the file of their concern.
 //
 // Some operations have the name and arguments of an operation of the main document interface but
 // another meaning (the document's setReadOnly stores the flag; the operation also tells the host).
@@ -12,7 +10,7 @@
 
 namespace tabra {
 
-class DocumentOperationsNotImplemented : public IDocumentOperations {
+class DocumentOperationsBase : public IDocumentOperations {
 public:
     void clearPrintArea() final { clearPrintAreaOperation(); }
     bool getReadOnly() final { return getReadOnlyOperation(); }
@@ -24,11 +22,8 @@ public:
     bool isTemplateMode() final { return isTemplateModeOperation(); }
 
 protected:
-    DocumentOperationsNotImplemented() = default;
-    ~DocumentOperationsNotImplemented() = default;
-
-    // Raises TabraException code 2 with the detail "not implemented: " and the operation's name.
-    [[noreturn]] static void notImplemented(const char* operation);
+    DocumentOperationsBase() = default;
+    ~DocumentOperationsBase() = default;
 
     // The bodies of the operations that share their name with one of the main document interface.
     virtual void clearPrintAreaOperation() = 0;
