@@ -461,14 +461,17 @@ void CompactDocumentBuilder::colorTexts(const core::Rect& placed, int32_t firstC
                 continue;
             CellFormat format;
             result_->getEffectiveCellFormat(row, column, format, false, false);
-            core::Color back;
+            // The cell's own background, else the document's.
+            std::optional<uint32_t> back;
             uint32_t index = 0;
             if (format.getProperty(kPropBackColor, index))
-                back = result_->getColor(static_cast<int32_t>(index));
-            else
-                result_->getDefaultBackColor(back);
-            const uint32_t text =
-                core::adjust_fore_color(resolvedRgb(*result_, back).value_or(kUnresolvedBack), *areaColor, kTextContrast);
+                back = resolvedRgb(*result_, result_->getColor(static_cast<int32_t>(index)));
+            if (!back) {
+                core::Color standard;
+                result_->getDefaultBackColor(standard);
+                back = resolvedRgb(*result_, standard);
+            }
+            const uint32_t text = core::adjust_fore_color(back.value_or(kUnresolvedBack), *areaColor, kTextContrast);
             applyOnly(*result_, AreaRef::makeRect(row, column, row, column, core::ComPtr<ColumnSet>(set)), kPropTextColor,
                       static_cast<uint32_t>(result_->addColor(core::Color::fromRgb(text))));
         }
