@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "core/Color.h"
+#include "core/ColorContrast.h"
+#include "core/Environment.h"
 #include "core/Exception.h"
 #include "core/String.h"
 #include "layout/layouter/CellPictureCodes.h"
@@ -28,6 +30,9 @@
 namespace tabra {
 
 namespace {
+
+// The background a colour that does not resolve stands for.
+constexpr uint32_t kUnresolvedBack = 0xFFFFFF;
 
 // The cells of a placed area keep their own named items out of the result.
 PutAreaOptions placedCellOptions()
@@ -415,6 +420,63 @@ void CompactDocumentBuilder::stackPictureText(const core::Rect& placed)
         }
 }
 
+std::optional<uint32_t> CompactDocumentBuilder::resolvedRgb(ITabraDocument& document, core::Color color)
+{
+    if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
+        environment->resolveStyleColor(color, document.getStyleDesign().get(), core::kInvalidY4StyleEntryId);
+    if (!color.isRgb() || !color.isSet()) return std::nullopt;
+    return color.rgb();
+}
+
+const CompactColumnHues& CompactDocumentBuilder::columnHues()
+{
+    if (hues_) return *hues_;
+    // The text colours the band's cells show, by the target column they go to.
+    std::vector<std::vector<uint32_t>> shown;
+    for (int32_t row = band_.first; row <= band_.last; ++row)
+        for (size_t column = 0; column < targets_.size(); ++column) {
+            CellFormat format;
+            source_->getEffectiveCellFormat(row, static_cast<int32_t>(column), format, false, false);
+            uint32_t index = 0;
+            if (!format.getProperty(kPropTextColor, index)) continue;
+            const std::optional<uint32_t> rgb = resolvedRgb(*source_, source_->getColor(static_cast<int32_t>(index)));
+            if (!rgb) continue;
+            const auto target = static_cast<size_t>(targets_[column]);
+            if (shown.size() <= target) shown.resize(target + 1);
+            shown[target].push_back(*rgb);
+        }
+    return hues_.emplace(targets_, shown);
+}
+
+void CompactDocumentBuilder::colorTexts(const core::Rect& placed, int32_t firstColumn, int32_t lastColumn, ColumnSet* set)
+{
+    if (!colorBand_) return;
+    const std::optional<uint32_t> areaColor = columnHues().areaColor(firstColumn, lastColumn);
+    if (!areaColor) return;
+    for (int32_t row = placed.top; row <= placed.bottom; ++row)
+        for (int32_t column = placed.left; column <= placed.right; ++column) {
+            // Only cells the area brought along have a text to colour.
+            FormatPairView cell;
+            if (!result_->findCell(row, column, cell) || (cell.second() && cell.second()->hasProperty(kPropTextColor)))
+                continue;
+            CellFormat format;
+            result_->getEffectiveCellFormat(row, column, format, false, false);
+            // The cell's own background, else the document's.
+            std::optional<uint32_t> back;
+            uint32_t index = 0;
+            if (format.getProperty(kPropBackColor, index))
+                back = resolvedRgb(*result_, result_->getColor(static_cast<int32_t>(index)));
+            if (!back) {
+                core::Color standard;
+                result_->getDefaultBackColor(standard);
+                back = resolvedRgb(*result_, standard);
+            }
+            const uint32_t text = core::adjust_fore_color(back.value_or(kUnresolvedBack), *areaColor, kTextContrast);
+            applyOnly(*result_, AreaRef::makeRect(row, column, row, column, core::ComPtr<ColumnSet>(set)), kPropTextColor,
+                      static_cast<uint32_t>(result_->addColor(core::Color::fromRgb(text))));
+        }
+}
+
 void CompactDocumentBuilder::mergeInResult(const core::Rect& rect, ColumnSet* set)
 {
     if (rect.left == rect.right && rect.top == rect.bottom) return;
@@ -429,6 +491,7 @@ CompactDocumentBuilder::PlacedGroup CompactDocumentBuilder::placeGroupBlock(cons
     const core::ComPtr<ColumnSet> set = result_->getColumnSetOfRow(outRow);
     placeArea(core::Rect{group.first, row, group.last, row + height - 1}, column, outRow, set.get());
     placed.areas.push_back({core::Rect{column, outRow, column + group.last - group.first, outRow + height - 1}, true});
+    colorTexts(placed.areas.back().rect, group.first, group.last, set.get());
     placed.usedRows = height;
     placed.widestTarget = column + group.last - group.first;
     return placed;
@@ -510,6 +573,7 @@ CompactDocumentBuilder::PlacedGroup CompactDocumentBuilder::placeGroupCells(cons
                 placeArea(core::Rect{column, sourceRow, column, sourceRow + step - 1}, target, rowOut, set.get());
                 placed.areas.push_back({core::Rect{target, rowOut, target, rowOut + step - 1}, false});
             }
+            colorTexts(placed.areas.back().rect, column, lastColumn, set.get());
             applyIndents(indents, continuedLineStart, sourceRow, column, placed.areas.back().rect, set.get());
             previousTarget = rightTarget;
             column = lastColumn + 1;
@@ -571,6 +635,9 @@ void CompactDocumentBuilder::rearrangeBand(const Band& band, const OptimalPartit
     });
     targets_ = mapTargetColumns(groups, columns);
     minWidths_ = collectColumnMinWidths(groups, columns);
+    colorBand_ = rearranged;
+    band_ = band;
+    hues_.reset();
 
     // The lines: the first, and one for every group that starts a line.
     std::vector<std::vector<const ColumnsTreeItem*>> lines;

@@ -11,6 +11,7 @@
 
 #include "core/Com.h"
 #include "core/Geometry.h"
+#include "layout/compact/CompactColumnHues.h"
 #include "layout/compact/OptimalPartitionBuilder.h"
 #include "model/common/RefCounted.h"
 #include "model/interface/ITabraDocument.h"
@@ -32,6 +33,8 @@ public:
     static constexpr int32_t kMaxRearrangedColumns = 4096;
     // The text placement of every placed cell.
     static constexpr uint32_t kPlacedTextPlacement = 3;
+    // The contrast a coloured text keeps with its cell's background.
+    static constexpr double kTextContrast = 6.0;
 
     // A null source gives a null result. A width below 0 or a mode outside 0 to 3 raises
     // core::IllegalArgumentException, as does building a band too wide to rearrange
@@ -103,6 +106,14 @@ private:
     // (column, row), and gives them the placed text placement.
     void placeArea(const core::Rect& cells, int32_t column, int32_t row, ColumnSet* set);
     void mergeInResult(const core::Rect& rect, ColumnSet* set);
+    // In a rearranged band, the cells of a placed area (inclusive rectangle in the result) from
+    // the source columns first to last that have no text colour of their own get the area's
+    // colour, kept readable on their background.
+    void colorTexts(const core::Rect& placed, int32_t firstColumn, int32_t lastColumn, ColumnSet* set);
+    // The hues of the band's source columns, chosen when first needed in the band.
+    const CompactColumnHues& columnHues();
+    // The RGB value of a colour of the document's pools resolved against its style design.
+    static std::optional<uint32_t> resolvedRgb(ITabraDocument& document, core::Color color);
     // Pictures beside their cell's text go above or below it: text left of a picture goes above a
     // picture at the bottom, text right of it below a picture at the top.
     void stackPictureText(const core::Rect& placed);
@@ -129,6 +140,10 @@ private:
     int32_t frozenRows_ = 0;
     int32_t frozenOut_ = -1;
     int32_t outRow_ = 0;
+    // The band being placed: whether its texts are coloured, its rows, and its column hues.
+    bool colorBand_ = false;
+    Band band_;
+    std::optional<CompactColumnHues> hues_;
     std::vector<int32_t> targets_;
     std::vector<int32_t> minWidths_;
     // The source's row groups copied, with the rows they get in the result (-1 until known).

@@ -599,8 +599,10 @@ public:
     // The readers of stored documents: the document is in compact mode with the original sheet
     // stored with it (null when none was).
     void restoreCompactMode(core::ComPtr<ITabraDocument> original);
-    // The component environment's level when it holds one, else 160 without the platform's
-    // compact-width service; that service's width needs the layouter (not implemented).
+    // The component environment's level when it holds one; else the width of the first entry of
+    // the host's compact-width service (model/interface/ICompactWidthService.h) in width units of
+    // a layouter of this document, -1 when that entry gives no width, 160 without the service or
+    // its entries. Converting the width without a layouter raises TabraException.
     int32_t getCompactModeLevel();
 
     // ---- Selected areas (TabraIntSelection.cpp) -------------------------------------------------
@@ -1415,9 +1417,11 @@ private:
     // Records the print settings for undo, then stores the millimetres in setting units.
     void setPageSettingMm(int32_t index, double millimetres);
     // Header and footer: the part of the header (which 0) or footer, whether it is shown, a part
-    // taken from a cell with its format added to the pool.
+    // taken from a cell with its format added to the pool, and the height in millimetres a part's
+    // shown text needs in the font on the measuring context of the document's layouter.
     ContentRecord& headerFooterPart(int32_t which, uint32_t index);
     bool isHeaderFooterEnabled(int32_t which);
+    double measureHeaderFooterTextMm(std::u16string_view text, const core::Font& font, bool formatted);
     void setPartFromCell(ContentRecord& part, CellFormatRef& cell);
     // Whether the header's or footer's texts fit the allowed size and, with the printer's border,
     // the room of its margin; whether the side margins leave the printer's border.

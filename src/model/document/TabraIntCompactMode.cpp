@@ -2,12 +2,17 @@
 // environment, while a complete copy of it is kept as the original sheet; leaving the mode puts
 // the original back.
 #include <utility>
+#include <vector>
 
 #include "model/area/PutAreaOptions.h"
 #include "model/common/TabraException.h"
 #include "model/document/TabraInt.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/interface/ICompactWidthService.h"
+#include "model/interface/ITabraLayouter.h"
+#include "model/measure/UnitScale.h"
 #include "model/services/ComponentServices.h"
+#include "model/services/ServiceAccess.h"
 #include "model/sheet/EditLimits.h"
 
 namespace tabra {
@@ -16,8 +21,8 @@ namespace {
 
 // The level when neither the component environment nor the platform gives one.
 constexpr int32_t kDefaultCompactLevel = 160;
-// The platform service whose entries give the compact width.
-constexpr GUID kCompactWidthServiceId = core::guid("{71F1B443-247B-43AA-968D-E123357172DA}");
+// The level when the host's first compact width entry gives no width.
+constexpr int32_t kNoCompactLevel = -1;
 // Named items of the source replace those of the document, as the scripting Put has them.
 constexpr int32_t kReplaceNamedItems = 3;
 
@@ -46,9 +51,21 @@ int32_t TabraInt::getCompactModeLevel()
         const int32_t level = environment->getCompactWidth();
         if (level >= 0) return level;
     }
-    if (!serviceById(kCompactWidthServiceId)) return kDefaultCompactLevel;
-    // The width of the platform's first entry is measured by a layouter of this document.
-    notImplemented("getCompactModeLevel with the platform's compact width");
+    ICompactWidthService* service = serviceById<ICompactWidthService>(ICompactWidthService::iid);
+    if (!service) return kDefaultCompactLevel;
+    const std::vector<core::ComPtr<IUnknown>> entries = service->getEntries();
+    if (entries.empty()) return kDefaultCompactLevel;
+    const core::ComPtr<ICompactWidthEntry> entry = core::query<ICompactWidthEntry>(entries.front());
+    if (!entry) return kNoCompactLevel;
+    // The host's width is in screen device units: a layouter of this document converts it, on the
+    // enlarged scale where the host's interface variant shows one.
+    const core::ComPtr<ITabraLayouter> layouter = createLayouter();
+    if (!layouter || !layouter->getMetrics())
+        throw TabraException(TabraException::kFailure,
+                             u"the host's compact width is converted by a layouter, and the process has none");
+    core::IPlatformEnvironment* platform = getPlatformEnvironment();
+    layouter->setEnlargedScale(platform && isOneOf8_16_32(static_cast<uint32_t>(platform->getInterfaceVariant())));
+    return UnitScale::fromDevice(*layouter->getMetrics(), entry->getWidth());
 }
 
 void TabraInt::replaceContentBy(ITabraDocument& source, bool convertLanguages)

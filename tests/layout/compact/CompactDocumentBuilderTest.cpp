@@ -3,10 +3,14 @@
 // from the minimal widths that the measuring context gives the fixture's texts.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Color.h"
+#include "core/ColorContrast.h"
+#include "layout/compact/CompactColors.h"
+#include "layout/compact/CompactColumnHues.h"
 #include "layout/compact/CompactDocumentBuilder.h"
 #include "layout/compact/CompactTestSupport.h"
 #include "layout/layouter/CellPictureCodes.h"
@@ -401,6 +405,103 @@ TEST_F(CompactDocumentTest, RefusesWidthsAndModesOutsideTheirRange)
     // No used rows give an empty result.
     const core::ComPtr<ITabraDocument> empty = test::newDocument();
     EXPECT_EQ(compact(*empty, 100, 0)->getUsedRowCount(), 0);
+}
+
+
+// ---- Text colours of rearranged bands -----------------------------------------------------------
+
+// The text colour of the cell's own format.
+std::optional<uint32_t> ownTextColor(ITabraDocument& document, int32_t row, int32_t column)
+{
+    FormatPairView cell;
+    uint32_t index = 0;
+    if (!document.findCell(row, column, cell) || !cell.second() || !cell.second()->getProperty(kPropTextColor, index))
+        return std::nullopt;
+    return document.getColor(static_cast<int32_t>(index)).rgb();
+}
+
+void setCellColor(ITabraDocument& document, int32_t row, int32_t column, int property, uint32_t rgb)
+{
+    CellFormat format;
+    format.setProperty(property, static_cast<uint32_t>(document.addColor(core::Color::fromRgb(rgb))));
+    const ContentRecord content;
+    document.applyFormatToArea(AreaRef::makeRect(row, column, row, column, document.getColumnSetOfRow(row)),
+                               FormatPairView(&content, &format), propertyBit(property), false, false);
+}
+
+// The colour a text of the hue gets on the background.
+uint32_t hueText(int32_t hue, uint32_t back)
+{
+    return core::adjust_fore_color(back, hsvToRgb(hue, CompactColumnHues::kSaturation, CompactColumnHues::kValue),
+                                   CompactDocumentBuilder::kTextContrast);
+}
+
+class CompactTextColorTest : public CompactDocumentTest {
+protected:
+    void SetUp() override
+    {
+        CompactDocumentTest::SetUp();
+        source = documentOf(evenText(2, 6).c_str(), 6, kSourceWidth);
+        m = measuredWidth(*source, u"wxyz");
+        core::Color back;
+        source->getDefaultBackColor(back);
+        ASSERT_EQ(back, core::Color::fromRgb(kWhite));
+    }
+    // Six columns on two lines of three (targets 0, 1, 2, 0, 1, 2), a separator below each source
+    // row: source row r, column c lands at row 3r + c / 3, column c % 3.
+    core::ComPtr<ITabraDocument> rearranged() { return compact(*source, 4 * m, 2); }
+    static int32_t rowOf(int32_t row, int32_t column) { return 3 * row + column / 3; }
+
+    static constexpr uint32_t kWhite = 0xFFFFFF;
+    core::ComPtr<ITabraDocument> source;
+    int32_t m = 0;
+};
+
+TEST_F(CompactTextColorTest, EachColumnOfARearrangedBandGetsItsOwnHue)
+{
+    const core::ComPtr<ITabraDocument> result = rearranged();
+    // The columns sharing a target column take the next hues: 0, 43, 86, then 129, 172, 215.
+    const int32_t hues[] = {0, 43, 86, 129, 172, 215};
+    for (int32_t row = 0; row < 2; ++row)
+        for (int32_t column = 0; column < 6; ++column) {
+            const std::optional<uint32_t> color = ownTextColor(*result, rowOf(row, column), column % 3);
+            ASSERT_TRUE(color) << row << "," << column;
+            EXPECT_EQ(*color, hueText(hues[column], kWhite)) << row << "," << column;
+            EXPECT_GE(core::contrast_ratio(*color, kWhite), CompactDocumentBuilder::kTextContrast);
+        }
+    // Separator rows have no text to colour.
+    EXPECT_FALSE(ownTextColor(*result, 2, 0));
+}
+
+TEST_F(CompactTextColorTest, AnOwnTextColourStaysAndMovesTheHuesOffItsOwn)
+{
+    // The first hue's own colour is too close to itself: column 0 takes the next, and every later
+    // column moves on by one with it.
+    const uint32_t firstHue = hsvToRgb(0, CompactColumnHues::kSaturation, CompactColumnHues::kValue);
+    setCellColor(*source, 0, 0, kPropTextColor, firstHue);
+    const core::ComPtr<ITabraDocument> result = rearranged();
+    EXPECT_EQ(ownTextColor(*result, 0, 0), firstHue);
+    const int32_t hues[] = {43, 86, 129, 172, 215, 258};
+    for (int32_t column = 0; column < 6; ++column)
+        EXPECT_EQ(ownTextColor(*result, rowOf(1, column), column % 3), hueText(hues[column], kWhite)) << column;
+}
+
+TEST_F(CompactTextColorTest, ATextOnADarkBackgroundIsLightenedUntilReadable)
+{
+    setCellColor(*source, 1, 1, kPropBackColor, 0x000000);
+    const core::ComPtr<ITabraDocument> result = rearranged();
+    const std::optional<uint32_t> color = ownTextColor(*result, rowOf(1, 1), 1);
+    ASSERT_TRUE(color);
+    EXPECT_EQ(*color, hueText(43, 0x000000));
+    EXPECT_NE(*color, hueText(43, kWhite));
+    EXPECT_GE(core::contrast_ratio(*color, 0x000000), CompactDocumentBuilder::kTextContrast);
+}
+
+TEST_F(CompactTextColorTest, BandsThatFitKeepTheirTextColours)
+{
+    const core::ComPtr<ITabraDocument> result = compact(*source, 6 * kSourceWidth, 2);
+    for (int32_t row = 0; row < 2; ++row)
+        for (int32_t column = 0; column < 6; ++column) EXPECT_FALSE(ownTextColor(*result, row, column)) << row << "," << column;
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 // level; and the column formats of compact cells.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "core/Exception.h"
+#include "model/CompactWidthServiceFake.h"
 #include "model/ComponentServicesStub.h"
 #include "model/DocumentTestSupport.h"
 #include "model/common/TabraException.h"
@@ -44,17 +46,6 @@ public:
     };
     std::vector<Build> builds;
     int32_t level = -1;
-};
-
-constexpr GUID kCompactWidthServiceId = core::guid("{71F1B443-247B-43AA-968D-E123357172DA}");
-
-// An object standing for the platform's compact-width service.
-class CompactWidthService : public core::ObjectRoot, public IUnknown {
-public:
-    void* findInterface(const IID& iid) noexcept override
-    {
-        return iid == IUnknown::iid || iid == kCompactWidthServiceId ? static_cast<IUnknown*>(this) : nullptr;
-    }
 };
 
 // The content the fixture gives the document: its second row has the first row's two columns.
@@ -193,16 +184,40 @@ TEST_F(TabraIntCompactModeTest, TheLevelIsTheDefaultWithoutTheEnvironmentsAndThe
     EXPECT_EQ(doc().getCompactModeLevel(), 0);
 }
 
-TEST_F(TabraIntCompactModeTest, ThePlatformsCompactWidthNeedsTheLayouterAndChangesNothing)
+struct HostWidthCase {
+    const char* name;
+    std::vector<std::optional<int32_t>> entries;  // widths of the host's entries; none: no width
+    int32_t level;
+};
+
+class HostCompactWidthTest : public TabraIntCompactModeTest, public testing::WithParamInterface<HostWidthCase> {};
+
+TEST_P(HostCompactWidthTest, TheFirstEntryDecidesWhenTheEnvironmentHasNoLevel)
 {
     registerBuilder();
-    core::ComPtr<IUnknown> service;
-    ASSERT_EQ(core::create_plain<CompactWidthService>(IUnknown::iid, service.putVoid()), S_OK);
-    ASSERT_TRUE(process_.process().registerService(kCompactWidthServiceId, service.get()));
+    test::CompactWidthServiceFake* service = test::registerCompactWidthService(process_.process());
+    for (const std::optional<int32_t>& width : GetParam().entries) service->addEntry(width);
+    EXPECT_EQ(doc().getCompactModeLevel(), GetParam().level);
+    // A level of the environment comes first.
+    builder->level = 7;
+    EXPECT_EQ(doc().getCompactModeLevel(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostCompactWidthTest,
+                         testing::Values(HostWidthCase{"NoEntries", {}, 160},
+                                         HostWidthCase{"AnEntryWithoutAWidth", {std::nullopt}, -1},
+                                         HostWidthCase{"OnlyTheFirstEntryCounts", {std::nullopt, 240}, -1}),
+                         [](const testing::TestParamInfo<HostWidthCase>& p) { return std::string(p.param.name); });
+
+TEST_F(TabraIntCompactModeTest, TheHostsWidthNeedsALayouterAndWithoutOneNothingChanges)
+{
+    registerBuilder();
+    test::registerCompactWidthService(process_.process())->addEntry(240);
     EXPECT_THROW(doc().getCompactModeLevel(), TabraException);
     EXPECT_THROW(document->enterCompactMode(-1, 0), TabraException);
     EXPECT_TRUE(builder->builds.empty());
     EXPECT_FALSE(document->isCompactMode());
+    EXPECT_EQ(contentOf(*document), kContent);
 }
 
 // ---- Compact cells ---------------------------------------------------------------------------

@@ -223,15 +223,12 @@ TEST_F(TabraIntPageMarginsTest, AHeaderThatIsNotShownNeedsNoHeight)
     EXPECT_EQ(document->getEffectiveMarginFromSettings(kPageSideBottom), 10.0);
 }
 
-TEST_F(TabraIntPageMarginsTest, MeasuringAShownTextNeedsTheLayouter)
+TEST_F(TabraIntPageMarginsTest, AShownTextCannotBeMeasuredWithoutALayouter)
 {
+    // The model alone has no layouter class and no graphics to measure with.
     setHeaderFooter(kPageFooter, 0, u"Page");
-    try {
-        document->calculateHeaderFooterHeight(kPageFooter);
-        FAIL() << "no exception";
-    } catch (const TabraException& e) {
-        EXPECT_EQ(e.detail(), u"not implemented: getLayouter");
-    }
+    EXPECT_THROW(document->calculateHeaderFooterHeight(kPageFooter), TabraException);
+    EXPECT_THROW(document->areMarginsPrintable(), TabraException);
     EXPECT_EQ(document->calculateHeaderFooterHeight(kPageHeader), 0.0);
 }
 
