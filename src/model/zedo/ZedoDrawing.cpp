@@ -1,11 +1,13 @@
-// A drawing as the children of a "drawing" element: its type, identifier, format, text,
-// placement, sizing, place in the drawing order, nested drawings and picture; and a picture of
-// the pool as a "picture" element.
+// A drawing as the children of a "drawing" element: its type, identifier, format, text, typed
+// value, detail parameter and value, placement, sizing, place in the drawing order, nested
+// drawings and picture; and a picture of the pool as a "picture" element.
 #include <string>
 
 #include "core/ListStream.h"
 #include "core/Picture.h"
 #include "core/TypeIds.h"
+#include "core/TypedValue.h"
+#include "core/Value.h"
 #include "model/area/CellArea.h"
 #include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingItem.h"
@@ -94,14 +96,24 @@ uint64_t WriteNumbering::numberOf(uint64_t number)
     return it->second;
 }
 
+void refuseUnwrittenDrawing(const DrawingItem& drawing)
+{
+    // Objects and charts need their host's object and renderer, controls the host's extension.
+    if (!hasForm(drawing.getDrawingType())) throwNotImplemented(u"writeZEDO drawing of an object or a control");
+    const ContentRecord& content = drawing.getContent();
+    if (content.hasProperty(Props::kControl) || content.hasProperty(Props::kNote) ||
+        (content.hasProperty(Props::kTypedValue) && !hasValueForm(content.getTypedValue().value())) ||
+        (content.hasProperty(Props::kValue) && !hasValueForm(content.getValue())))
+        throwNotImplemented(u"writeZEDO drawing value");
+    for (const core::ComPtr<DrawingItem>& member : drawing.getChildren()) refuseUnwrittenDrawing(*member);
+}
+
 void writeDrawing(const WriteTarget& target, const DrawingItem& drawing, uint32_t runningNumber)
 {
     xml2::IXmlWriter& writer = target.writer;
     const uint32_t kind = drawing.getDrawingType();
     const ContentRecord& content = drawing.getContent();
-    if (!hasForm(kind)) throwNotImplemented(u"writeZEDO drawing of an object or a control");
-    for (const int property : {Props::kControl, Props::kTypedValue, Props::kValue, Props::kNote})
-        if (content.hasProperty(property)) throwNotImplemented(u"writeZEDO drawing value");
+    refuseUnwrittenDrawing(drawing);
 
     const int32_t compatibility = getCompatibilityVersion();
     const uint32_t typeCode = kind == kCommentDrawing && compatibility < kCommentTypeVersion ? kTextDrawing : kind;
@@ -114,8 +126,10 @@ void writeDrawing(const WriteTarget& target, const DrawingItem& drawing, uint32_
         else
             target.serializer.writeMultilingual(writer, ::zedo::kSpreadsheetNamespace, u"text", content.getLocalString());
     }
+    if (content.hasProperty(Props::kTypedValue)) writeValueElement(target, u"value", content.getTypedValue().value());
     if (content.hasProperty(Props::kDetailParameter))
         writeTextElement(writer, u"detailParameter", content.getDetailParameter());
+    if (content.hasProperty(Props::kValue)) writeValueElement(target, u"detailValue", content.getValue());
     const CellArea anchor = drawing.getAnchor();
     for (const PlacementField& f : kPlacement)
         writeNumberElement(writer, f.element, core::Numeric((f.second ? anchor.second : anchor.first).*f.field));
@@ -170,6 +184,12 @@ void readDrawing(const ReadSource& source, DrawingItem& drawing, int depth)
             content.setText(text);
         } else if (name == u"detailParameter") {
             content.setDetailParameter(readText(reader));
+        } else if (name == u"value") {
+            core::TypedValue value;
+            value.assign(readValueElement(source));
+            content.setTypedValue(&value);
+        } else if (name == u"detailValue") {
+            content.setValue(readValueElement(source));
         } else if (name == u"autoSize") {
             autoSize = readBoolean(reader);
         } else if (name == u"pictureSize") {
