@@ -1,10 +1,10 @@
 // The document's ZEDO form, written element by element in a fixed order; an element that holds
-// the document's initial value is left out. What has no form (objects, embedded objects and
-// controls among the drawings, controls of cells, values of types the ZEDO factory does not know)
-// is refused with "not implemented" before anything is written, so that no write loses part of a
-// document. Embedded tables are written after the view settings: those that the named items met,
-// numbered in that order, which is the order the reader numbers them by. Bound ranges are written
-// while they have their range; one whose range has gone is no longer bound to anything.
+// the document's initial value is left out. What has no form (controls, objects and values of
+// types the ZEDO factory does not know, in drawings and cells) is refused with "not implemented"
+// before anything is written, so that no write loses part of a document. Embedded tables are
+// written after the view settings: those that the named items met, numbered in that order, which
+// is the order the reader numbers them by. Bound ranges are written while they have their range;
+// one whose range has gone is no longer bound to anything.
 #include <algorithm>
 #include <set>
 #include <utility>

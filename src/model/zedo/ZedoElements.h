@@ -179,9 +179,9 @@ void readViewSettings(const ReadSource& source, const ColumnSetsById& sets, View
 void writeNamedItem(const WriteTarget& target, std::u16string_view name, const NamedAreaRef& item);
 void readNamedItem(const ReadSource& source, const ColumnSetsById& sets, std::u16string& name, NamedAreaRef& item);
 
-// Raises "not implemented" for a drawing that has no form, or one of its nested drawings: an
-// object, an embedded object or a control, or a drawing whose content holds a control, a note or
-// a value or typed value without a form.
+// Raises "not implemented" for a drawing that has no form, or one of its nested drawings: a
+// control, an object drawing whose embedded object is no value with a form, or a drawing whose
+// content holds a control, a note or a value or typed value without a form.
 void refuseUnwrittenDrawing(const DrawingItem& drawing);
 
 // The children of a "drawing" or "nestedDrawing" element. runningNumber: the drawing's place among
@@ -189,7 +189,8 @@ void refuseUnwrittenDrawing(const DrawingItem& drawing);
 // before anything of it is written.
 void writeDrawing(const WriteTarget& target, const DrawingItem& drawing, uint32_t runningNumber);
 // depth: of the drawing among nested drawings; deeper than DrawingItem::kMaxGroupDepth raises
-// code 11. Objects and controls are refused with code 11 as well.
+// code 11. Controls are refused with code 11 as well. An object drawing takes the object of the
+// value its "object" element holds; a value without an object is dropped.
 void readDrawing(const ReadSource& source, DrawingItem& drawing, int depth);
 
 // One "picture" element: its number less one and the picture.

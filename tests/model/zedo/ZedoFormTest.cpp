@@ -16,6 +16,7 @@
 #include "core/TextOutput.h"
 #include "core/TypedValue.h"
 #include "model/PeerOracle.h"
+#include "model/PictureValueStub.h"
 #include "model/common/TabraException.h"
 #include "model/document/TextTestDocument.h"
 #include "core/PrintSettings.h"
@@ -276,6 +277,8 @@ TEST_F(ZedoFormTest, PartsWithoutAFormRefuseTheWrite)
     const core::ComPtr<ITabraDocument> document = test::newDocument();
     const core::ComPtr<DrawingItem> drawing = DrawingItem::create();
     drawing->initialize(nullptr, kObjectDrawing);
+    // An object of a type without a ZEDO value type.
+    drawing->setDataSource(test::pictureValueOf(core::Y4Picture()).getIValue());
     document->insertDrawing(drawing.get(), nullptr, true);
     try {
         test::xmlFormOf(*document);

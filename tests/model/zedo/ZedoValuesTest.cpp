@@ -1,6 +1,7 @@
 // Values in the ZEDO form: the type pattern of a format, the typed value and the value of a cell
 // come back as they were (every primitive kind); so do the values of drawings, and objects of a
-// type registered with the ZEDO factory, in cells and drawings, as elements of their declared type;
+// type registered with the ZEDO factory, as values of cells and drawings and as the embedded
+// objects of object drawings, each as an element of its declared type;
 // a value of an object without a registered type refuses the write before anything is written, a
 // declared type nobody registered is refused with code 11, and so is a value record that does not
 // read.
@@ -160,6 +161,11 @@ TEST_F(ZedoValuesTest, ObjectsOfARegisteredTypeAndValuesOfDrawingsComeBack)
     addDrawingWith(*source, tagged, false);
     addDrawingWith(*source, contentWith(core::Value(u"text"), core::Value(core::Numeric(12))), false);
     addDrawingWith(*source, contentWith(core::Value(true), test::tagValue(u"member")), true);
+    const core::ComPtr<DrawingItem> object = DrawingItem::create();
+    object->initialize(nullptr, kObjectDrawing);
+    object->setAnchor(CellArea{{5, 1, 0, 0}, {6, 3, 0, 0}});
+    object->setDataSource(test::tagValue(u"object").getIValue());
+    source->insertDrawing(object.get(), nullptr, true);
 
     const std::string xml = test::xmlFormOf(*source);
     const core::ComPtr<ITabraDocument> read = test::newDocument();
@@ -169,7 +175,7 @@ TEST_F(ZedoValuesTest, ObjectsOfARegisteredTypeAndValuesOfDrawingsComeBack)
     EXPECT_TRUE(cell->getValue().equals(test::tagValue(u"value")));
     EXPECT_TRUE(cell->getTypedValue().value().equals(test::tagValue(u"typed <&>")));
     EXPECT_TRUE(read->getFooterPart(1).getValue().equals(test::tagValue(u"footer")));
-    ASSERT_EQ(read->getDrawings().size(), 3u);
+    ASSERT_EQ(read->getDrawings().size(), 4u);
     const ContentRecord& drawing = read->getDrawings()[0]->getContent();
     EXPECT_TRUE(drawing.getTypedValue().value().equals(test::tagValue(u"drawing typed")));
     EXPECT_TRUE(drawing.getValue().equals(test::tagValue(u"drawing value")));
@@ -178,8 +184,23 @@ TEST_F(ZedoValuesTest, ObjectsOfARegisteredTypeAndValuesOfDrawingsComeBack)
     EXPECT_TRUE(read->getDrawings()[1]->getContent().getTypedValue().value().equals(core::Value(u"text")));
     ASSERT_EQ(read->getDrawings()[2]->getChildren().size(), 1u);
     EXPECT_TRUE(read->getDrawings()[2]->getChildren()[0]->getContent().getValue().equals(test::tagValue(u"member")));
+    EXPECT_EQ(read->getDrawings()[3]->getDrawingType(), kObjectDrawing);
+    EXPECT_TRUE(core::Value(core::query<core::IValue>(read->getDrawings()[3]->getDataSource().get()).get())
+                    .equals(test::tagValue(u"object")));
     EXPECT_TRUE(test::areEqualPeers(*source, *read));
     EXPECT_EQ(test::xmlFormOf(*read), xml);
+
+    // The type code of a chart reads back as an embedded object holding the object.
+    std::string chart = xml;
+    const std::string objectType = "<sd:drawingType>Object</sd:drawingType>";
+    ASSERT_NE(chart.find(objectType), std::string::npos);
+    chart.replace(chart.find(objectType), objectType.size(), "<sd:drawingType>Chart</sd:drawingType>");
+    const core::ComPtr<ITabraDocument> charted = test::newDocument();
+    test::readXmlForm(*charted, chart);
+    ASSERT_EQ(charted->getDrawings().size(), 4u);
+    EXPECT_EQ(charted->getDrawings()[3]->getDrawingType(), kEmbeddedObjectDrawing);
+    EXPECT_TRUE(core::Value(core::query<core::IValue>(charted->getDrawings()[3]->getDataSource().get()).get())
+                    .equals(test::tagValue(u"object")));
 
     // An object is an element of its declared type holding what its type writes; a primitive
     // value is a record without a declared type. A drawing's typed value comes before its detail
@@ -188,16 +209,18 @@ TEST_F(ZedoValuesTest, ObjectsOfARegisteredTypeAndValuesOfDrawingsComeBack)
 for path in ('c/' + SD + 'c/' + SD + 'v', 'c/' + SD + 'c/' + SD + 'd', 'centerFooter/' + SD + 'd'):
     e = root.find('.//' + SD + path)
     print(e.get(XSI + 'type'), [(c.tag.replace(SD, ''), c.text) for c in e])
-first, second, group = root.findall(SD + 'drawing')
+first, second, group, held = root.findall(SD + 'drawing')
 print([c.tag.replace(SD, '') for c in first][3:7])
 print(second.find(SD + 'detailValue').get(XSI + 'type'), len(second.find(SD + 'detailValue')))
-print(group.find(SD + 'nestedDrawing/' + SD + 'detailValue').get(XSI + 'type')))"),
+print(group.find(SD + 'nestedDrawing/' + SD + 'detailValue').get(XSI + 'type'))
+print(held.findtext(SD + 'drawingType'), held.find(SD + 'object').get(XSI + 'type'), held.findtext(SD + 'object/' + SD + 'tag')))"),
               "Tag [('tag', 'typed <&>')]\n"
               "Tag [('tag', 'value')]\n"
               "Tag [('tag', 'footer')]\n"
               "['value', 'detailParameter', 'detailValue', 'beginRow']\n"
               "None 0\n"
-              "Tag\n");
+              "Tag\n"
+              "Object Tag object\n");
 }
 
 // The form written before the write was refused, and the refusal's text.
@@ -241,6 +264,14 @@ TEST_F(ZedoValuesTest, AnObjectWithoutARegisteredTypeRefusesTheWriteBeforeAnythi
         {"drawing value", [&](ITabraDocument& d) { addDrawingWith(d, contentWith(tag, object), false); }, drawingRefusal},
         {"drawing typed value", [&](ITabraDocument& d) { addDrawingWith(d, contentWith(object, tag), false); }, drawingRefusal},
         {"member of a group", [&](ITabraDocument& d) { addDrawingWith(d, contentWith(tag, object), true); }, drawingRefusal},
+        {"object of a drawing",
+         [&](ITabraDocument& d) {
+             const core::ComPtr<DrawingItem> drawing = DrawingItem::create();
+             drawing->initialize(nullptr, kObjectDrawing);
+             drawing->setDataSource(object.getIValue());
+             d.insertDrawing(drawing.get(), nullptr, true);
+         },
+         u"not implemented: writeZEDO drawing of an object or a control"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
