@@ -1,4 +1,5 @@
-// The platform's ZEDO type system: the factory finds the value type registered last for a type,
+// The platform's ZEDO type system: the factory finds the value type registered last for a type
+// (by identifier or by name),
 // knows references by namespace and identifier, keeps prefixes and models; the schema registry
 // keeps a location per namespace; what is not a type, and registrations beyond the limit, are
 // refused.
@@ -54,6 +55,10 @@ TEST_F(ZedoTypesTest, TheFactoryFindsTheLastValueTypeAndKnowsReferences)
     ASSERT_TRUE(factory().findValueType(kTypeA));
     EXPECT_EQ(factory().findValueType(kTypeA)->typeName(), u"second");
     EXPECT_FALSE(factory().findValueType(kTypeB)) << "a reference is no value type";
+    ASSERT_TRUE(factory().findValueTypeNamed(u"first"));
+    EXPECT_EQ(factory().findValueTypeNamed(u"first")->typeName(), u"first");
+    EXPECT_FALSE(factory().findValueTypeNamed(u"third"));
+    EXPECT_FALSE(factory().findValueTypeNamed(u"")) << "a reference has no name";
     EXPECT_TRUE(factory().knowsType(kNs, kTypeA));
     EXPECT_TRUE(factory().knowsType(kNs, kTypeB));
     EXPECT_FALSE(factory().knowsType(u"http://zoka.platform.invalid/other", kTypeB));

@@ -51,8 +51,8 @@ public:
         core::ComPtr<IZedoTypeReference> reference = core::query<IZedoTypeReference>(type);
         if (!valueType && !reference)
             throw core::IllegalArgumentException(u"type", kComponent, u"zedo", u"neither a ZEDO value type nor a type reference");
-        Entry entry = valueType ? Entry{valueType->typeNamespace(), valueType->typeId(), valueType}
-                                : Entry{reference->typeNamespace(), reference->typeId(), nullptr};
+        Entry entry = valueType ? Entry{valueType->typeNamespace(), valueType->typeId(), valueType->typeName(), valueType}
+                                : Entry{reference->typeNamespace(), reference->typeId(), {}, nullptr};
         const std::lock_guard lock(mutex_);
         checkRoom(types_.size(), u"type");
         types_.push_back(std::move(entry));
@@ -85,6 +85,13 @@ public:
             if (it->valueType && it->typeId == typeId) return it->valueType;
         return nullptr;
     }
+    core::ComPtr<IZedoValueType> findValueTypeNamed(std::u16string_view typeName) override
+    {
+        const std::lock_guard lock(mutex_);
+        for (auto it = types_.rbegin(); it != types_.rend(); ++it)
+            if (it->valueType && it->typeName == typeName) return it->valueType;
+        return nullptr;
+    }
     bool knowsType(std::u16string_view typeNamespace, const GUID& typeId) override
     {
         const std::lock_guard lock(mutex_);
@@ -113,6 +120,7 @@ private:
     struct Entry {
         std::u16string typeNamespace;
         GUID typeId;
+        std::u16string typeName;                 // empty for a reference
         core::ComPtr<IZedoValueType> valueType;  // null for a reference
     };
 

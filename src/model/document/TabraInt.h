@@ -1101,9 +1101,13 @@ private:
     void convertTypePatterns(ITypeVisitor& visitor);
     void convertPictures(IPictureVisitor& visitor);
 
-    // The ZEDO form: the parts it has no form for yet refuse the write; the rows and their runs;
-    // the elements read, and one rowsItem with the rows its runs made so far.
-    void refuseUnwrittenParts();
+    // The area of a bound range as its range gives it, owned by the column set of row 0 when the
+    // range gives none or has gone.
+    AreaRef boundRangeArea(uint64_t bindingIndex);
+    // The ZEDO form: the parts it has no form for refuse the write (the cells of every row with
+    // allRows); the rows and their runs; the elements read, and one rowsItem with the rows its runs
+    // made so far.
+    void refuseUnwrittenParts(bool allRows);
     void writeZedoRows(const zedo::WriteTarget& target, bool allRows, bool currentLanguageTexts);
     struct RunCounts {
         int64_t rows = 0;
@@ -1516,6 +1520,9 @@ private:
     NamedAreas namedAreas_;
     MergedAreas merges_;
     LiveRanges ranges_;
+    // What a ZEDO read into this scratch document leaves to the document that takes it over: the
+    // bound ranges it read.
+    StreamedDocumentLinks zedoLinks_;
     bool rangeClipsHeld_ = false;
     bool auxFlag_ = false;
     FormatVersion formatVersion_ = kCurrentFormatVersion;

@@ -135,10 +135,7 @@ void TabraInt::writeDocumentList(StreamContext& context)
     out.putUInt64(ranges_.bindingCount());
     for (uint64_t index = 0; index < ranges_.bindingCount(); ++index) {
         out.putULong(ranges_.drawingIdOf(index).value_or(0));
-        AreaRef area;
-        area.setOwner(getColumnSetOfRow(0));
-        if (const auto handle = core::query<ITabraDocumentHandle>(ranges_.binding(index).range)) handle->getDescriptor(area);
-        putSettingsItem(context, area);
+        putSettingsItem(context, boundRangeArea(index));
     }
     for (int32_t color : {groupsBackColor_, groupsColor_, headersBackColor_, headersColor_})
         out.putInt(static_cast<int32_t>(context.mapValue(kPropBorderColor, color, false)));

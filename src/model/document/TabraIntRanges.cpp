@@ -107,6 +107,14 @@ void TabraInt::setBoundRangeDrawingId(IRangeListener* listener, uint32_t drawing
 
 IUnknown* TabraInt::findBoundRangeByDrawingId(uint32_t drawingId) { return ranges_.rangeOfDrawing(drawingId); }
 
+AreaRef TabraInt::boundRangeArea(uint64_t bindingIndex)
+{
+    AreaRef area;
+    area.setOwner(getColumnSetOfRow(0));
+    if (const auto handle = core::query<ITabraDocumentHandle>(ranges_.binding(bindingIndex).range)) handle->getDescriptor(area);
+    return area;
+}
+
 uint32_t TabraInt::getBoundRangeDrawingId(uint64_t bindingIndex)
 {
     return ranges_.drawingIdOf(bindingIndex).value_or(LiveRanges::kNoDrawingId);

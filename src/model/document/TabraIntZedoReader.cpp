@@ -132,6 +132,7 @@ void TabraInt::takeOverZedoRead(TabraInt& read)
     properties_.usedFileName = read.properties_.usedFileName;
     nextInsertionRow_ = read.nextInsertionRow_;
     nextInsertionColumn_ = read.nextInsertionColumn_;
+    linkStreamedObjects(read.zedoLinks_);
 }
 
 void TabraInt::readZedoElements(zedo::ReadSource& source, bool applyKey, bool allRows)
@@ -298,6 +299,13 @@ void TabraInt::readZedoElements(zedo::ReadSource& source, bool applyKey, bool al
                 if (const core::ComPtr<ColumnSet> set = ColumnSet::from(area.getOwner().get()))
                     if (set != sheetSets_.defaultSet()) sheetSets_.setRepeatColumnsSet(set);
             }
+        } else if (name == u"drawingDataSource") {
+            uint32_t drawingId = 0;
+            AreaRef area;
+            zedo::readDrawingDataSource(source, sets, drawingId, area);
+            for (const int32_t side : {area.top(), area.bottom()}) checkSide(name, side, kMaxRowIndex);
+            for (const int32_t side : {area.left(), area.right()}) checkSide(name, side, kMaxColumnIndex);
+            zedoLinks_.boundRanges.emplace_back(drawingId, area);
         } else if (name == u"embeddedTable") {
             embeddedTables_.list().push_back(zedo::readEmbeddedTable(source));
         } else if (name == u"viewSettings") {
@@ -367,6 +375,7 @@ core::ComPtr<ITabraDocument> TabraInt::readZedoOriginalSheet(zedo::ReadSource& s
         original.readZedoElements(nested, applyKey, allRows);
         zedo::nextChild(source.reader);
     }
+    original.linkStreamedObjects(original.zedoLinks_);
     original.changes_.reset();
     return sheet;
 }

@@ -1,8 +1,10 @@
 // The document's ZEDO form, written element by element in a fixed order; an element that holds
-// the document's initial value is left out. What has no form yet (bound ranges, objects and
-// values of drawings) is refused with "not implemented" before anything is written, so that no
-// write loses part of a document. Embedded tables are written after the view settings: those that
-// the named items met, numbered in that order, which is the order the reader numbers them by.
+// the document's initial value is left out. What has no form (controls, objects and values of
+// types the ZEDO factory does not know, in drawings and cells) is refused with "not implemented"
+// before anything is written, so that no write loses part of a document. Embedded tables are
+// written after the view settings: those that the named items met, numbered in that order, which
+// is the order the reader numbers them by. Bound ranges are written while they have their range;
+// one whose range has gone is no longer bound to anything.
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -51,27 +53,34 @@ bool hasContent(const ContentRecord& part) { return part.getPropertyBits() != 0 
 
 }  // namespace
 
-void TabraInt::refuseUnwrittenParts()
+void TabraInt::refuseUnwrittenParts(bool allRows)
 {
-    const auto refuse = [](bool present, std::u16string_view what) {
-        if (present) zedo::throwNotImplemented(u"writeZEDO " + std::u16string(what));
-    };
-    refuse(ranges_.bindingCount() != 0, u"drawing data source");
-    // The original sheet is written inside this document: what it cannot write refuses this write.
-    if (auto* original = dynamic_cast<TabraInt*>(originalSheet_.get())) original->refuseUnwrittenParts();
+    for (const core::ComPtr<DrawingItem>& drawing : drawings_.list())
+        if (drawing->getDrawingType() != kControlDrawing) zedo::refuseUnwrittenDrawing(*drawing);
+    for (uint32_t part = 0; part < PrintSetup::kPartCount; ++part) {
+        zedo::refuseUnwrittenContent(printSetup_.headerPart(part));
+        zedo::refuseUnwrittenContent(printSetup_.footerPart(part));
+    }
+    // Without allRows the rows within the row-content limit are written, each cell refusing as it
+    // comes; with it every cell is, and so is the original sheet, inside this document.
+    if (!allRows) return;
+    for (const auto& [row, entry] : rows_.rowMap())
+        if (const CellVector* cells = entry.cells.get())
+            for (const CellRecord& cell : cells->records()) zedo::refuseUnwrittenContent(cell.properties);
+    if (auto* original = dynamic_cast<TabraInt*>(originalSheet_.get())) original->refuseUnwrittenParts(allRows);
 }
 
 void TabraInt::writeZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknown* context, bool writeKey,
                          bool allRows, bool currentLanguageTexts, bool wholeDocument, bool compactPools)
 {
     if (!writer) throw zedo::makeInvalidValueError(u"writer");
-    refuseUnwrittenParts();
+    refuseUnwrittenParts(allRows);
     const core::ComPtr<::zedo::IZedoSerializer> values = zedo::serializerOf(serializer);
     zedo::WriteNumbering pictures;
     // Pools are compacted only for a complete document without a key.
     zedo::PoolNumbering pools(!(compactPools && allRows && !hasDistributedKey()));
     zedo::WriteNumbering tables;
-    const zedo::WriteTarget target{*this, *values, *writer, pictures, pools, tables};
+    const zedo::WriteTarget target{*this, *values, *writer, pictures, pools, tables, context};
     const int32_t compatibility = getCompatibilityVersion();
 
     const ByteString key = getDistributedKey();
@@ -174,6 +183,9 @@ void TabraInt::writeZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknow
     if (repeatColumns.begin != 0 || repeatColumns.end != 0)
         zedo::writeAreaElement(target, u"repeatColumns",
                                AreaRef::makeColumns(repeatColumns.begin, repeatColumns.end, sheetSets_.repeatColumnsSet()));
+    for (uint64_t index = 0; index < ranges_.bindingCount(); ++index)
+        if (ranges_.binding(index).range)
+            zedo::writeDrawingDataSource(target, ranges_.drawingIdOf(index).value_or(0), boundRangeArea(index));
     // A colour that is not the platform's style colour of its kind; finding that colour's index
     // adds it to the colour pool when missing.
     const std::pair<std::u16string_view, int32_t> groupAndHeaderColors[] = {

@@ -1,11 +1,9 @@
 // The content of one cell or header and footer part: its format index, its text (a parameter
 // name, a plain or a formatted text, of the current language or of every language), its detail
-// and picture parameter names, its typed value and value (of the primitive types) and its note (the
-// children of the note's comment drawing). Controls and values of objects have no form here yet: a
-// content that holds one refuses to be written rather than lose it.
+// and picture parameter names, its typed value and value (model/zedo/ZedoValue.cpp) and its note
+// (the children of the note's comment drawing). Controls, and values without a form, have no form
+// here: a content that holds one refuses to be written rather than lose it.
 #include "core/FormattedString.h"
-#include "core/ListStream.h"
-#include "core/TypeIds.h"
 #include "core/TypedValue.h"
 #include "core/Value.h"
 #include "model/content/ContentRecord.h"
@@ -27,25 +25,6 @@ namespace tabra::zedo {
 namespace {
 
 using Props = ContentRecord;
-
-// A value as the record of a value of a primitive type. An object has no form here yet: a content
-// that holds one refuses to be written rather than lose it.
-void writeValue(const WriteTarget& target, std::u16string_view element, const core::Value& value)
-{
-    if (value.isObject() || value.isStorage()) throwNotImplemented(u"writeZEDO cell value of an object");
-    core::ListOutStream out;
-    core::GenericValue(value).serialize(out);
-    target.serializer.writeRecord(target.writer, ::zedo::kSpreadsheetNamespace, element, core::kAnyValueTypeId, out.take());
-}
-
-core::GenericValue readValue(const ReadSource& source)
-{
-    core::ListInStream in(source.serializer.readRecord(source.reader, core::kAnyValueTypeId));
-    core::GenericValue value;
-    value.deserialize(in);
-    if (!in.atEnd()) core::throw_list_stream_error(u"bytes after a value", in.offset());
-    return value;
-}
 
 bool showsParameter(const CellFormat* format)
 {
@@ -90,10 +69,18 @@ core::ComPtr<INoteObject> readNote(const ReadSource& source)
 
 }  // namespace
 
+void refuseUnwrittenContent(const ContentRecord& content)
+{
+    // A control's image needs the host's control extension.
+    if (content.hasProperty(Props::kControl)) throwNotImplemented(u"writeZEDO cell control");
+    if ((content.hasProperty(Props::kTypedValue) && !hasValueForm(content.getTypedValue().value())) ||
+        (content.hasProperty(Props::kValue) && !hasValueForm(content.getValue())))
+        throwNotImplemented(u"writeZEDO cell value of an object");
+}
+
 void writeCell(const WriteTarget& target, const ContentRecord& content, bool currentLanguageTexts)
 {
-    // Controls have no form yet.
-    if (content.hasProperty(Props::kControl)) throwNotImplemented(u"writeZEDO cell control");
+    refuseUnwrittenContent(content);
     const CellFormat* format = target.document.getFormat(content.getFormatIndex());
     const bool withText = content.hasProperty(Props::kText) && (!showsValue(format) || showsParameter(format));
 
@@ -109,12 +96,12 @@ void writeCell(const WriteTarget& target, const ContentRecord& content, bool cur
             target.serializer.writeMultilingual(target.writer, ::zedo::kSpreadsheetNamespace,
                                                 text.getFormatted() ? u"tfl" : u"tl", text.getData());
     }
-    if (content.hasProperty(Props::kTypedValue)) writeValue(target, u"v", content.getTypedValue().value());
+    if (content.hasProperty(Props::kTypedValue)) writeValueElement(target, u"v", content.getTypedValue().value());
     if (content.hasProperty(Props::kDetailParameter))
         writeTextElement(target.writer, u"detailParameter", content.getDetailParameter());
     if (content.hasProperty(Props::kPictureParameter))
         writeTextElement(target.writer, u"pictureParameter", content.getPictureParameter());
-    if (content.hasProperty(Props::kValue)) writeValue(target, u"d", content.getValue());
+    if (content.hasProperty(Props::kValue)) writeValueElement(target, u"d", content.getValue());
     if (content.hasProperty(Props::kNote)) writeNote(target, content);
 }
 
@@ -149,10 +136,10 @@ void readCell(const ReadSource& source, ContentRecord& content)
             ContentRecord::setPictureParameter(content, readText(reader));
         else if (name == u"v") {
             core::TypedValue value;
-            value.assign(readValue(source));
+            value.assign(readValueElement(source));
             content.setTypedValue(&value);
         } else if (name == u"d")
-            content.setValue(readValue(source));
+            content.setValue(readValueElement(source));
         else if (name == u"r")
             content.setValue(core::Value(readNumeric(reader)));
         else if (name == u"note")

@@ -1,11 +1,13 @@
-// A drawing as the children of a "drawing" element: its type, identifier, format, text,
-// placement, sizing, place in the drawing order, nested drawings and picture; and a picture of
-// the pool as a "picture" element.
+// A drawing as the children of a "drawing" element: its type, identifier, format, text, typed
+// value, detail parameter and value, placement, sizing, place in the drawing order, nested
+// drawings, embedded object and picture; and a picture of the pool as a "picture" element.
 #include <string>
 
 #include "core/ListStream.h"
 #include "core/Picture.h"
 #include "core/TypeIds.h"
+#include "core/TypedValue.h"
+#include "core/Value.h"
 #include "model/area/CellArea.h"
 #include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingItem.h"
@@ -49,11 +51,32 @@ const EnumNameTable& drawingTypes()
     return table;
 }
 
-// The kinds written and read: objects, embedded objects and controls have no form yet.
-bool hasForm(uint32_t kind) noexcept
+// The kinds written and read: controls have no form.
+bool hasForm(uint32_t kind) noexcept { return kind != kControlDrawing && kind >= kLineDrawing && kind <= kLastDrawingType; }
+
+bool holdsObject(uint32_t kind) noexcept { return kind == kObjectDrawing || kind == kEmbeddedObjectDrawing; }
+
+// The embedded object of an object drawing as a value; Undefined when the drawing has none.
+core::Value objectValueOf(const DrawingItem& drawing)
 {
-    return kind != kObjectDrawing && kind != kEmbeddedObjectDrawing && kind != kControlDrawing && kind >= kLineDrawing &&
-           kind <= kLastDrawingType;
+    const core::ComPtr<IUnknown> object = drawing.getDataSource();
+    if (!object) return {};
+    return core::Value(core::query<core::IValue>(object.get()).get());
+}
+
+// Whether the embedded object is a value object of a type with a form.
+bool objectHasForm(const DrawingItem& drawing)
+{
+    const core::Value object = objectValueOf(drawing);
+    return object.isObject() && hasValueForm(object);
+}
+
+// The kind of a type code read: the scripting types of embedded objects (charts and the like)
+// are embedded objects.
+uint32_t kindOfTypeCode(int32_t code) noexcept
+{
+    const auto type = static_cast<uint32_t>(code);
+    return type >= kChartScriptType && type <= kGeographicalSchemaScriptType ? kEmbeddedObjectDrawing : type;
 }
 
 struct PlacementField {
@@ -94,17 +117,32 @@ uint64_t WriteNumbering::numberOf(uint64_t number)
     return it->second;
 }
 
+void refuseUnwrittenDrawing(const DrawingItem& drawing)
+{
+    // A control needs the host's control extension; an embedded object is written as a value of
+    // its type, which the ZEDO factory must know.
+    const uint32_t kind = drawing.getDrawingType();
+    const bool objectWithoutForm = holdsObject(kind) && drawing.getDataSource() && !objectHasForm(drawing);
+    if (!hasForm(kind) || objectWithoutForm) throwNotImplemented(u"writeZEDO drawing of an object or a control");
+    const ContentRecord& content = drawing.getContent();
+    if (content.hasProperty(Props::kControl) || content.hasProperty(Props::kNote) ||
+        (content.hasProperty(Props::kTypedValue) && !hasValueForm(content.getTypedValue().value())) ||
+        (content.hasProperty(Props::kValue) && !hasValueForm(content.getValue())))
+        throwNotImplemented(u"writeZEDO drawing value");
+    for (const core::ComPtr<DrawingItem>& member : drawing.getChildren()) refuseUnwrittenDrawing(*member);
+}
+
 void writeDrawing(const WriteTarget& target, const DrawingItem& drawing, uint32_t runningNumber)
 {
     xml2::IXmlWriter& writer = target.writer;
     const uint32_t kind = drawing.getDrawingType();
     const ContentRecord& content = drawing.getContent();
-    if (!hasForm(kind)) throwNotImplemented(u"writeZEDO drawing of an object or a control");
-    for (const int property : {Props::kControl, Props::kTypedValue, Props::kValue, Props::kNote})
-        if (content.hasProperty(property)) throwNotImplemented(u"writeZEDO drawing value");
+    refuseUnwrittenDrawing(drawing);
 
     const int32_t compatibility = getCompatibilityVersion();
-    const uint32_t typeCode = kind == kCommentDrawing && compatibility < kCommentTypeVersion ? kTextDrawing : kind;
+    const uint32_t typeCode = kind == kEmbeddedObjectDrawing ? drawing.getScriptDrawingType()
+                              : kind == kCommentDrawing && compatibility < kCommentTypeVersion ? kTextDrawing
+                                                                                              : kind;
     writeEnumElement(writer, u"drawingType", drawingTypes(), static_cast<int32_t>(typeCode));
     writeNumberElement(writer, u"id", core::Numeric(drawing.getId()));
     writeNumberElement(writer, u"formatIndex", core::Numeric(target.pools.format(content.getFormatIndex())));
@@ -114,8 +152,10 @@ void writeDrawing(const WriteTarget& target, const DrawingItem& drawing, uint32_
         else
             target.serializer.writeMultilingual(writer, ::zedo::kSpreadsheetNamespace, u"text", content.getLocalString());
     }
+    if (content.hasProperty(Props::kTypedValue)) writeValueElement(target, u"value", content.getTypedValue().value());
     if (content.hasProperty(Props::kDetailParameter))
         writeTextElement(writer, u"detailParameter", content.getDetailParameter());
+    if (content.hasProperty(Props::kValue)) writeValueElement(target, u"detailValue", content.getValue());
     const CellArea anchor = drawing.getAnchor();
     for (const PlacementField& f : kPlacement)
         writeNumberElement(writer, f.element, core::Numeric((f.second ? anchor.second : anchor.first).*f.field));
@@ -131,6 +171,7 @@ void writeDrawing(const WriteTarget& target, const DrawingItem& drawing, uint32_
         writeDrawing(target, *member, 0);
         writer.endElement();
     }
+    if (holdsObject(kind) && drawing.getDataSource()) writeValueElement(target, u"object", objectValueOf(drawing));
     if (kind == kPictureDrawing) {
         const bool held = target.document.getPicture(drawing.getPictureId()) != nullptr;
         writeNumberElement(writer, u"pictureIndex", core::Numeric(held ? target.pictures.numberOf(drawing.getPictureId()) : 0));
@@ -148,11 +189,12 @@ void readDrawing(const ReadSource& source, DrawingItem& drawing, int depth)
     uint64_t pictureId = 0;
     uint32_t pictureSize = 0;
     bool autoSize = false;
+    core::Value object;
     std::vector<core::ComPtr<DrawingItem>> members;
     readChildren(reader, [&](std::u16string_view name) {
         if (name == u"drawingType") {
             const std::u16string element(name);
-            kind = static_cast<uint32_t>(readEnumElement(reader, drawingTypes()));
+            kind = kindOfTypeCode(readEnumElement(reader, drawingTypes()));
             if (!hasForm(kind)) throw makeInvalidValueError(element, drawingTypes().nameByCode(static_cast<int32_t>(kind)).value_or(u""));
             return true;
         }
@@ -170,6 +212,12 @@ void readDrawing(const ReadSource& source, DrawingItem& drawing, int depth)
             content.setText(text);
         } else if (name == u"detailParameter") {
             content.setDetailParameter(readText(reader));
+        } else if (name == u"value") {
+            core::TypedValue value;
+            value.assign(readValueElement(source));
+            content.setTypedValue(&value);
+        } else if (name == u"detailValue") {
+            content.setValue(readValueElement(source));
         } else if (name == u"autoSize") {
             autoSize = readBoolean(reader);
         } else if (name == u"pictureSize") {
@@ -178,6 +226,8 @@ void readDrawing(const ReadSource& source, DrawingItem& drawing, int depth)
             readUInt64(reader);
         } else if (name == u"pictureIndex") {
             pictureId = readUInt64(reader);
+        } else if (name == u"object") {
+            object = readValueElement(source);
         } else if (name == u"nestedDrawing") {
             core::ComPtr<DrawingItem> member = DrawingItem::create();
             readDrawing(source, *member, depth + 1);
@@ -200,6 +250,8 @@ void readDrawing(const ReadSource& source, DrawingItem& drawing, int depth)
     drawing.setAutoSize(autoSize);
     drawing.setPictureSizeMode(pictureSize);
     if (kind == kPictureDrawing) drawing.setPictureId(pictureId);
+    // An object of a value without an object is dropped.
+    if (holdsObject(kind) && object.getIValue()) drawing.setDataSource(object.getIValue());
     if (kind == kGroupDrawing)
         for (const core::ComPtr<DrawingItem>& member : members) drawing.addChild(*member);
 }

@@ -15,6 +15,7 @@
 #include "core/Guid.h"
 
 namespace core {
+class Value;
 class Y4Picture;
 }
 namespace xml2 {
@@ -88,7 +89,8 @@ private:
 };
 
 // What every element writer and reader is handed: the document, the serializer and the writer
-// or reader of the form, and the numbering of the pools, pictures and embedded tables of the write.
+// or reader of the form, the numbering of the pools, pictures and embedded tables of the write,
+// and the write context, handed on to the value types that write objects.
 struct WriteTarget {
     ITabraDocument& document;
     ::zedo::IZedoSerializer& serializer;
@@ -96,6 +98,7 @@ struct WriteTarget {
     WriteNumbering& pictures;
     PoolNumbering& pools;
     WriteNumbering& tables;
+    IUnknown* context = nullptr;
 };
 struct ReadSource {
     ITabraDocument& document;
@@ -111,8 +114,25 @@ struct GuidOrder {
 // Column sets read so far, by identifier; a later set of the same identifier replaces an earlier.
 using ColumnSetsById = std::map<GUID, core::ComPtr<ColumnSet>, GuidOrder>;
 
+// Whether a value of a cell or a drawing has a form: a value of a primitive kind, or an object
+// whose type the ZEDO factory has a value type for. Compound storages and objects of other types
+// have none.
+bool hasValueForm(const core::Value& value);
+// One element holding the value: a primitive kind as its record, an object as a value of its
+// type, the type's name declared on the element. A value without a form raises code 6.
+void writeValueElement(const WriteTarget& target, std::u16string_view element, const core::Value& value);
+// The value of the element the reader stands on: a value of the type it declares, else the
+// record of a primitive kind. A declared type that the ZEDO factory has no value type of raises
+// code 11 before anything of the value is made. Objects inside objects kMaxValueDepth deep raise
+// code 11, written or read.
+core::Value readValueElement(const ReadSource& source);
+
+// Raises "not implemented" for a content that has no form: one with a control, or with a value or
+// a typed value without a form.
+void refuseUnwrittenContent(const ContentRecord& content);
+
 // The children of one cell content element. Texts of the current language alone (currentLanguage
-// set) or of every language.
+// set) or of every language. A content without a form is refused before anything is written.
 void writeCell(const WriteTarget& target, const ContentRecord& content, bool currentLanguageTexts);
 void readCell(const ReadSource& source, ContentRecord& content);
 
@@ -143,6 +163,11 @@ void readPageBreak(const ReadSource& source, int32_t& position, GUID& columnSetI
 void writeAreaElement(const WriteTarget& target, std::u16string_view localName, const AreaRef& area);
 AreaRef readAreaElement(const ReadSource& source, const ColumnSetsById& sets);
 
+// One "drawingDataSource" element: the number of the drawing a bound range feeds (0 for none)
+// and the range's area, read as an area element is.
+void writeDrawingDataSource(const WriteTarget& target, uint32_t drawingId, const AreaRef& area);
+void readDrawingDataSource(const ReadSource& source, const ColumnSetsById& sets, uint32_t& drawingId, AreaRef& area);
+
 // One "viewSettings" element; the record's initial value is written by no element at all.
 bool isDefaultViewSettings(const ViewSettings& settings);
 void writeViewSettings(const WriteTarget& target, const ViewSettings& settings);
@@ -154,12 +179,18 @@ void readViewSettings(const ReadSource& source, const ColumnSetsById& sets, View
 void writeNamedItem(const WriteTarget& target, std::u16string_view name, const NamedAreaRef& item);
 void readNamedItem(const ReadSource& source, const ColumnSetsById& sets, std::u16string& name, NamedAreaRef& item);
 
+// Raises "not implemented" for a drawing that has no form, or one of its nested drawings: a
+// control, an object drawing whose embedded object is no value with a form, or a drawing whose
+// content holds a control, a note or a value or typed value without a form.
+void refuseUnwrittenDrawing(const DrawingItem& drawing);
+
 // The children of a "drawing" or "nestedDrawing" element. runningNumber: the drawing's place among
-// the drawings written (from 1), 0 for a nested drawing. Embedded objects, controls and values
-// have no form yet: such a drawing refuses to be written.
+// the drawings written (from 1), 0 for a nested drawing. A drawing without a form is refused
+// before anything of it is written.
 void writeDrawing(const WriteTarget& target, const DrawingItem& drawing, uint32_t runningNumber);
 // depth: of the drawing among nested drawings; deeper than DrawingItem::kMaxGroupDepth raises
-// code 11. Objects and controls are refused with code 11 as well.
+// code 11. Controls are refused with code 11 as well. An object drawing takes the object of the
+// value its "object" element holds; a value without an object is dropped.
 void readDrawing(const ReadSource& source, DrawingItem& drawing, int depth);
 
 // One "picture" element: its number less one and the picture.
@@ -170,7 +201,7 @@ core::Y4Picture readPicture(const ReadSource& source);
 // its declared type. A table is written when it lets itself be copied; its content is written as
 // a value when it is one of a type registered for embedded tables (with the component's services
 // and the ZEDO factory), otherwise the table is written without it. context: the write context,
-// handed to the content's type. A table inside tables kMaxTableDepth deep raises code 11, written
+// handed to the content's type. A table inside values kMaxValueDepth deep raises code 11, written
 // or read.
 bool isWrittenTable(ITabraDocument& document, uint64_t number);
 void writeEmbeddedTable(const WriteTarget& target, IUnknown* context, uint64_t writeNumber, EmbeddedTable& table);

@@ -11,7 +11,7 @@
 #include "model/table/EmbeddedTable.h"
 #include "model/table/IEmbeddedTableContent.h"
 #include "model/zedo/ZedoElements.h"
-#include "model/zedo/ZedoTableNesting.h"
+#include "model/zedo/ZedoValueNesting.h"
 #include "model/zedo/ZedoText.h"
 #include "xml2/XmlReader.h"
 #include "xml2/XmlWriter.h"
@@ -80,7 +80,7 @@ bool isWrittenTable(ITabraDocument& document, uint64_t number)
 
 void writeEmbeddedTable(const WriteTarget& target, IUnknown* context, uint64_t writeNumber, EmbeddedTable& table)
 {
-    const TableNesting nesting(u"embeddedTable");
+    const ValueNesting nesting(u"embeddedTable");
     xml2::IXmlWriter& writer = target.writer;
     startElement(writer, u"embeddedTable");
     writeNumberElement(writer, u"id", core::Numeric(writeNumber));
@@ -96,7 +96,7 @@ void writeEmbeddedTable(const WriteTarget& target, IUnknown* context, uint64_t w
 
 core::ComPtr<EmbeddedTable> readEmbeddedTable(const ReadSource& source)
 {
-    const TableNesting nesting(u"embeddedTable");
+    const ValueNesting nesting(u"embeddedTable");
     xml2::IXmlReader& reader = source.reader;
     std::u16string name;
     core::ComPtr<IUnknown> content;

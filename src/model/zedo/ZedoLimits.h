@@ -16,8 +16,9 @@ inline constexpr int64_t kMaxRunRows = int64_t{1} << 20;
 // The cells that one read may copy into the further rows of runs.
 inline constexpr int64_t kMaxRunCells = int64_t{1} << 24;
 
-// The embedded tables one form may hold one inside the other (a table's content holding a
-// document with tables of its own).
-inline constexpr int kMaxTableDepth = 8;
+// The values of components' types one form may hold one inside the other (an embedded table's
+// content or an object value of a cell or a drawing holding a document with such values of its
+// own).
+inline constexpr int kMaxValueDepth = 8;
 
 }  // namespace tabra::zedo

@@ -1,5 +1,5 @@
 // The elements of the sheet's structure: column sets, row and column groups, merged areas, named
-// areas of cells and the language settings.
+// areas of cells, the areas of bound ranges and the language settings.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -283,6 +283,27 @@ void readNamedItem(const ReadSource& source, const ColumnSetsById& sets, std::u1
             item.id = readUInt32(reader);
         else if (element == u"embeddedTableID" && tableArea)
             item.id = readUInt64(reader);
+        else
+            return false;
+        return true;
+    });
+}
+
+void writeDrawingDataSource(const WriteTarget& target, uint32_t drawingId, const AreaRef& area)
+{
+    startElement(target.writer, u"drawingDataSource");
+    writeNumberElement(target.writer, u"drawingID", core::Numeric(drawingId));
+    writeAreaElement(target, u"area", area);
+    target.writer.endElement();
+}
+
+void readDrawingDataSource(const ReadSource& source, const ColumnSetsById& sets, uint32_t& drawingId, AreaRef& area)
+{
+    readChildren(source.reader, [&](std::u16string_view element) {
+        if (element == u"drawingID")
+            drawingId = readUInt32(source.reader);
+        else if (element == u"area")
+            area = readAreaElement(source, sets);
         else
             return false;
         return true;

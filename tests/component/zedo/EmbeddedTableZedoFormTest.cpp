@@ -360,7 +360,7 @@ TEST_F(EmbeddedTableZedoFormTest, DamagedFormsRaiseTheirErrorAndLeaveTheDocument
     // that can be written, put into the table of a one-table form.
     const core::ComPtr<ITabraDocument> deepest = newTabraDocument();
     ITabraDocument* level = deepest.get();
-    for (int depth = 0; depth < zedo::kMaxTableDepth; ++depth) level = addTable(*level, 0, 0, u"level").sheet.get();
+    for (int depth = 0; depth < zedo::kMaxValueDepth; ++depth) level = addTable(*level, 0, 0, u"level").sheet.get();
     const std::string deepestXml = xmlOf(*deepest);
     const core::ComPtr<ITabraDocument> check = newTabraDocument();
     EXPECT_EQ(readCode(*check, deepestXml), 0);
@@ -411,7 +411,7 @@ TEST_F(EmbeddedTableZedoFormTest, TablesNestedDeeperThanTheFormAllowsAreNotWritt
 {
     const core::ComPtr<ITabraDocument> document = newTabraDocument();
     ITabraDocument* level = document.get();
-    for (int depth = 0; depth <= zedo::kMaxTableDepth; ++depth) level = addTable(*level, 0, 0, u"level").sheet.get();
+    for (int depth = 0; depth <= zedo::kMaxValueDepth; ++depth) level = addTable(*level, 0, 0, u"level").sheet.get();
     try {
         xmlOf(*document);
         ADD_FAILURE() << "no error";

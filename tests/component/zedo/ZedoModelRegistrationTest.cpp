@@ -51,6 +51,7 @@ public:
         gCalls.push_back("prefix " + utf8(ns) + " " + utf8(prefix));
     }
     core::ComPtr<::zedo::IZedoValueType> findValueType(const GUID&) override { return nullptr; }
+    core::ComPtr<::zedo::IZedoValueType> findValueTypeNamed(std::u16string_view) override { return nullptr; }
     bool knowsType(std::u16string_view, const GUID&) override { return false; }
     std::u16string prefixOf(std::u16string_view) override { return {}; }
     std::vector<std::u16string> loadedModels() override { return {}; }

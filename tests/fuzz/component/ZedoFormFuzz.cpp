@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the reader of the document's XML form. A fault must be a ZEDO error or
 // an error of the XML reader, and the document must keep the cell it had; any other exception
 // aborts. A form that reads is written again. Embedded tables are made of a table class without
-// contents, so that the named items that place them are read; no content type is registered.
+// contents, so that the named items that place them are read; no content type is registered. The
+// tests' tag type is the one value type of objects registered, and bound ranges are made as the
+// tests' ranges.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -10,12 +12,15 @@
 
 #include "core/PrintSettings.h"
 #include "core/Stream.h"
+#include "model/FakeRange.h"
 #include "model/content/ContentRecord.h"
 #include "model/document/TabraInt.h"
 #include "model/pool/PictureHolder.h"
+#include "model/range/RangeObjectMaker.h"
 #include "model/stream/FakeStreamDocument.h"
 #include "model/table/EmbeddedTable.h"
 #include "model/zedo/ZedoDocumentXml.h"
+#include "model/zedo/ZedoTagValue.h"
 #include "xml2/XmlException.h"
 #include "xml2/ZedoException.h"
 
@@ -53,6 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     process.process().registerClass({.clsid = PictureHolder::kClassId, .creator = PictureHolder::creator});
     process.process().registerClass({.clsid = kEmbeddedTableClassId, .creator = core::creator_plain_only<BareTable>});
     core::register_print_settings(process.process());
+    test::registerTagType(process.process());
+    setRangeObjectMaker(test::makeFakeRange);
     core::ComPtr<ITabraDocument> document;
     if (failed(createDocumentObject(nullptr, ITabraDocument::iid, document.putVoid())) || !document) std::abort();
     ContentRecord kept;

@@ -14,12 +14,17 @@
 
 #include "core/Utf.h"
 #include "core/TextOutput.h"
+#include "core/TypedValue.h"
 #include "model/PeerOracle.h"
+#include "model/PictureValueStub.h"
 #include "model/common/TabraException.h"
 #include "model/document/TextTestDocument.h"
 #include "core/PrintSettings.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/pool/PictureHolder.h"
+#include "model/FakeRange.h"
+#include "model/range/RangeObjectMaker.h"
+#include "model/zedo/ZedoTagValue.h"
 #include "model/zedo/ZedoTestDocument.h"
 #include "support/CommandOutput.h"
 #include "xml2/XmlException.h"
@@ -272,6 +277,8 @@ TEST_F(ZedoFormTest, PartsWithoutAFormRefuseTheWrite)
     const core::ComPtr<ITabraDocument> document = test::newDocument();
     const core::ComPtr<DrawingItem> drawing = DrawingItem::create();
     drawing->initialize(nullptr, kObjectDrawing);
+    // An object of a type without a ZEDO value type.
+    drawing->setDataSource(test::pictureValueOf(core::Y4Picture()).getIValue());
     document->insertDrawing(drawing.get(), nullptr, true);
     try {
         test::xmlFormOf(*document);
@@ -283,9 +290,10 @@ TEST_F(ZedoFormTest, PartsWithoutAFormRefuseTheWrite)
 }
 
 // The seeds of the fuzz target of the XML form: the test document, a document with every part
-// empty, the test document with an embedded table without content placed by its named item, and
-// the test document with hostile row runs, an embedded table of an unknown type, the named item of
-// a missing table and a truncation.
+// empty, the test document with an embedded table without content placed by its named item, the
+// test document with a bound range and objects of the tests' tag type, and the test document with
+// hostile row runs, an embedded table of an unknown type, the named item of a missing table, an
+// object of a type nobody registered and a truncation.
 TEST_F(ZedoFormTest, WritesTheSeedCorpusOfTheFuzzTarget)
 {
     const std::filesystem::path corpus = std::filesystem::path(TABRA_SOURCE_DIR) / "tests/fuzz/corpus/zedoform";
@@ -293,12 +301,27 @@ TEST_F(ZedoFormTest, WritesTheSeedCorpusOfTheFuzzTarget)
     const core::ComPtr<ITabraDocument> document = test::newZedoDocument();
     const std::string xml = test::xmlFormOf(*document);
     const core::ComPtr<ITabraDocument> empty = test::newDocument();
+    test::registerTagType(version_.process());
+    const RangeObjectMaker previousMaker = setRangeObjectMaker(test::makeFakeRange);
+    const core::ComPtr<ITabraDocument> bound = test::newZedoDocument();
+    const core::ComPtr<IUnknown> range = bound->createBoundRange(AreaRef::makeRect(2, 1, 4, 3, bound->getDefaultColumnSet()));
+    bound->setBoundRangeDrawingId(core::query<IRangeListener>(range.get()).get(), bound->getDrawings().front()->getId());
+    ContentRecord tagged;
+    tagged.setValue(test::tagValue(u"cell"));
+    const core::TypedValue typed(core::TypeDomain(), test::tagValue(u"typed"));
+    tagged.setTypedValue(&typed);
+    bound->setCellContent(1, 5, tagged);
+    bound->getDrawings().front()->getContent().setValue(test::tagValue(u"drawing"));
+    const std::string boundXml = test::xmlFormOf(*bound);
+    setRangeObjectMaker(previousMaker);
     const std::pair<const char*, std::string> seeds[] = {
         {"seed_document", xml},
         {"seed_empty_document", test::xmlFormOf(*empty)},
         {"seed_placed_table", damaged(xml, "<sd:templateMode>true</sd:templateMode>",
                                       kNamedItemWithoutTable +
                                           "<sd:embeddedTable><sd:id>1</sd:id><sd:name>T</sd:name></sd:embeddedTable>")},
+        {"seed_bound_range_and_objects", boundXml},
+        {"broken_object_of_unknown_type", damaged(boundXml, "xsi:type=\"Tag\"", "xsi:type=\"Nobody\"")},
         {"broken_run_beyond_the_sheet",
          damaged(xml, "<sd:index>5</sd:index>", "<sd:index>5</sd:index><sd:indexTo>2147483647</sd:indexTo>")},
         {"broken_truncated", xml.substr(0, xml.size() / 2)},

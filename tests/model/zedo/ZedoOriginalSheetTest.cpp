@@ -12,6 +12,7 @@
 #include "model/document/TextTestDocument.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/pool/PictureHolder.h"
+#include "model/PictureValueStub.h"
 #include "model/zedo/ZedoTestDocument.h"
 #include "xml2/ZedoException.h"
 
@@ -95,6 +96,8 @@ TEST_F(ZedoOriginalSheetTest, AnOriginalSheetWithAPartWithoutAFormRefusesTheWrit
     const core::ComPtr<ITabraDocument> original = test::newDocument();
     const core::ComPtr<DrawingItem> drawing = DrawingItem::create();
     drawing->initialize(nullptr, kObjectDrawing);
+    // An object of a type without a ZEDO value type.
+    drawing->setDataSource(test::pictureValueOf(core::Y4Picture()).getIValue());
     original->insertDrawing(drawing.get(), nullptr, true);
     const core::ComPtr<ITabraDocument> compact = test::newDocument();
     dynamic_cast<TabraInt&>(*compact).restoreCompactMode(original);

@@ -3,10 +3,14 @@
 // alignments, colours and a number format, rows and columns with formats of their own, a second
 // column set, merges of every kind, named areas, named row groups and column groups, page breaks,
 // the print area, repeated rows and columns, a named rectangle and a picture drawing, print
-// settings, view settings and document flags; and the XML form of a document as bytes.
+// settings, view settings and document flags; the XML form of a document as bytes; and what
+// /usr/bin/python3's lxml reads in a form.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "core/Color.h"
@@ -14,6 +18,7 @@
 #include "core/Picture.h"
 #include "core/PictureValue.h"
 #include "core/Stream.h"
+#include "core/Utf.h"
 #include "model/DocumentTestSupport.h"
 #include "model/area/AreaRef.h"
 #include "model/area/NamedAreas.h"
@@ -30,7 +35,10 @@
 #include "model/sheet/GroupNode.h"
 #include "model/sheet/GroupTree.h"
 #include "model/zedo/ZedoDocumentXml.h"
+#include "support/CommandOutput.h"
 #include "support/Corpus.h"
+#include "support/Oracle.h"
+#include "xml2/ZedoNamespaces.h"
 
 namespace tabra::test {
 
@@ -173,6 +181,26 @@ inline void readXmlForm(ITabraDocument& document, const std::string& xml)
     stream->write(xml.data(), xml.size());
     stream->seek(0, core::SeekOrigin::Begin);
     zedo::readDocumentXml(document, nullptr, *stream);
+}
+
+// What the Python statements print about the form, which they find parsed by lxml as `root`, with
+// `SD` the spreadsheet namespace in braces and `XSI` the schema-instance one. Callers require the
+// module lxml first (TABRA_REQUIRE_PYTHON_MODULES).
+inline std::string lxmlReport(const std::string& xml, const std::string& statements)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::filesystem::path form = folder / ("zedo-lxml-" + std::to_string(getpid()) + ".xml");
+    const std::filesystem::path script = folder / ("zedo-lxml-" + std::to_string(getpid()) + ".py");
+    std::ofstream(form, std::ios::binary) << xml;
+    std::ofstream(script) << "import sys\nfrom lxml import etree\nroot = etree.parse(sys.argv[1]).getroot()\n"
+                             "SD = '{"
+                          << core::utf16_to_utf8(::zedo::kSpreadsheetNamespace) << "}'\n"
+                             "XSI = '{http://www.w3.org/2001/XMLSchema-instance}'\n"
+                          << statements << "\n";
+    const std::string out = commandOutput("/usr/bin/python3 '" + script.string() + "' '" + form.string() + "'");
+    std::filesystem::remove(form);
+    std::filesystem::remove(script);
+    return out;
 }
 
 }  // namespace tabra::test

@@ -74,6 +74,9 @@ struct IZedoFactory : IUnknown {
 
     // The value type of a type identifier, the last registered; null when none.
     virtual core::ComPtr<IZedoValueType> findValueType(const GUID& typeId) = 0;
+    // The value type of a type name (as an element's declared type gives it), the last registered;
+    // null when none.
+    virtual core::ComPtr<IZedoValueType> findValueTypeNamed(std::u16string_view typeName) = 0;
     // Whether a type of the namespace and identifier is registered, as a value type or a reference.
     virtual bool knowsType(std::u16string_view typeNamespace, const GUID& typeId) = 0;
     // The prefix set for a namespace; empty when none.
