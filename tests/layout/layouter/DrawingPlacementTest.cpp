@@ -14,6 +14,7 @@
 #include "core/Line.h"
 #include "layout/layouter/LayouterFixture.h"
 #include "model/RecordingAttachedView.h"
+#include "model/area/AreaRef.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/interface/ITabraLayouter.h"
@@ -135,14 +136,25 @@ TEST_F(DrawingPlacementTest, AReversedRectangleGivesTheSameCells)
 
 TEST_F(DrawingPlacementTest, ACommentKeepsItsAnchorAndTakesItsDistanceAndSizeInQuarterPoints)
 {
-    bindGrid(true);
-    // The comment hangs off cell (1, 1): right edge 139, top edge 15.
-    const core::ComPtr<DrawingItem> comment = addDrawing(*document, kCommentDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}});
-    test::RecordingAttachedView::last->calls.clear();
-    document->setDrawingRectFromView(comment.get(), measure.get(), layouter.get(), {200, 30, 290, 90}, false, false);
-    // 61 and 15 pixels from the cell's edges, 90 by 60 pixels: three quarter points a pixel.
-    EXPECT_EQ(comment->getAnchor(), (CellArea{{0, 0, 183, 45}, {1, 1, 270, 180}}));
-    EXPECT_FALSE(viewWasTold("drawingRectChanged"));
+    const struct {
+        bool merged;  // cell (1, 1) in the merged area of rows 0 to 1 and columns 1 to 2
+        CellArea expected;
+    } cases[] = {
+        // Off cell (1, 1), right edge 139 and top edge 15: 61 and 15 pixels from them, 90 by 60
+        // pixels; three quarter points a pixel.
+        {false, {{0, 0, 183, 45}, {1, 1, 270, 180}}},
+        // Off the merged area's top row and right column, cell (2, 0): right edge 209, top edge 0.
+        {true, {{0, 0, -27, 90}, {1, 1, 270, 180}}},
+    };
+    for (const auto& c : cases) {
+        bindGrid(true);
+        if (c.merged) document->mergeCells(AreaRef::makeRect(0, 1, 1, 2, document->getDefaultColumnSet()));
+        const core::ComPtr<DrawingItem> comment = addDrawing(*document, kCommentDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}});
+        test::RecordingAttachedView::last->calls.clear();
+        document->setDrawingRectFromView(comment.get(), measure.get(), layouter.get(), {200, 30, 290, 90}, false, false);
+        EXPECT_EQ(comment->getAnchor(), c.expected) << c.merged;
+        EXPECT_FALSE(viewWasTold("drawingRectChanged"));
+    }
 }
 
 TEST_F(DrawingPlacementTest, WithoutALayouterTheDocumentsOwnPlacesTheDrawing)
