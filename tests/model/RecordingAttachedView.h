@@ -87,6 +87,14 @@ public:
     std::u16string currentName;
     int32_t currentWhich = 0;
     std::vector<std::pair<DrawingItem*, bool>> activations;
+    // The rectangles drawings were placed at, as the view was told them.
+    std::vector<core::Rect> drawingRects;
+    // The drawings copied out: the target, how many were listed, and their bounding rectangle.
+    ITabraDocument* copyTarget = nullptr;
+    size_t copiedDrawingCount = 0;
+    core::Rect copiedBounds;
+    // The offset the view gives an embedded object.
+    core::Rect objectOffset;
 
     // IDocumentExtensionView
     void attachDocument(ITabraDocument*) override { calls.push_back("attachDocument"); }
@@ -195,7 +203,18 @@ public:
     void drawingAdded(DrawingItem*) override { calls.push_back("drawingAdded"); }
     void drawingInserted(DrawingItem*) override { calls.push_back("drawingInserted"); }
     void drawingRemoved(DrawingItem*) override { calls.push_back("drawingRemoved"); }
-    void drawingRectChanged(DrawingItem*, const core::Rect&) override { calls.push_back("drawingRectChanged"); }
+    void drawingRectChanged(DrawingItem*, const core::Rect& rect) override
+    {
+        calls.push_back("drawingRectChanged");
+        drawingRects.push_back(rect);
+    }
+    void drawingsCopied(ITabraDocument* target, const DrawingList& drawings, const core::Rect& bounds) override
+    {
+        calls.push_back("drawingsCopied");
+        copyTarget = target;
+        copiedDrawingCount = drawings.size();
+        copiedBounds = bounds;
+    }
     void embeddedTableInserting(int32_t, const GUID&, const AreaRef&) override { calls.push_back("embeddedTableInserting"); }
     void embeddedTableAdded(IUnknown* table) override
     {
@@ -258,7 +277,7 @@ public:
     core::Rect getOffsetRect(IUnknown*) override
     {
         calls.push_back("getOffsetRect");
-        return {};
+        return objectOffset;
     }
     std::pair<double, double> getMinimumMarginsLeftTop() override
     {

@@ -1,48 +1,22 @@
 // Document positions (in the document's unit, 1/288 inch), cell corners and millimetres. The
 // host's document extension converts when there is one; without it millimetres are the document's
 // unit conversions, and cells come from the document's layouter, switched to document units for
-// the call.
+// the call (model/interface/DocumentUnitsScope.h).
 #include <algorithm>
 
 #include "component/document/TabraContext.h"
 #include "component/registration/IDocumentExtension.h"
 #include "model/common/Saturate.h"
-#include "model/interface/ITabraLayouter.h"
+#include "model/interface/DocumentUnitsScope.h"
 
 namespace tabra {
-
-namespace {
-
-// The layouter's lengths in document units while the guard lives; the document's layouter lays
-// out on the screen otherwise.
-class DocumentUnits {
-public:
-    explicit DocumentUnits(core::ComPtr<ITabraLayouter> layouter) : layouter_(std::move(layouter))
-    {
-        if (layouter_) layouter_->setUnscaled(true);
-    }
-    ~DocumentUnits()
-    {
-        if (layouter_) layouter_->setUnscaled(false);
-    }
-    DocumentUnits(const DocumentUnits&) = delete;
-    DocumentUnits& operator=(const DocumentUnits&) = delete;
-
-    ITabraLayouter* operator->() const noexcept { return layouter_.get(); }
-    explicit operator bool() const noexcept { return layouter_ != nullptr; }
-
-private:
-    core::ComPtr<ITabraLayouter> layouter_;
-};
-
-}  // namespace
 
 void TabraContext::cellToDocumentPoint(core::Point& out, const CellCorner& cell)
 {
     out = {};
     if (const core::ComPtr<IDocumentExtension> extension = core::query<IDocumentExtension>(static_cast<ITabraDocument*>(this)))
         extension->cellToDocumentPoint(out, core::Point{cell.column, cell.row});
-    else if (const DocumentUnits layouter{getLayouter()}) {
+    else if (const DocumentUnitsScope layouter{getLayouter()}) {
         core::Rect rect;
         layouter->cellRectInDocument(cell.row, cell.column, rect);
         out = {rect.left, rect.top};
@@ -58,7 +32,7 @@ void TabraContext::documentPointToCell(CellCorner& out, const core::Point& point
         extension->documentPointToCell(cell, point);
         out.column = cell.x;
         out.row = cell.y;
-    } else if (const DocumentUnits layouter{getLayouter()}) {
+    } else if (const DocumentUnitsScope layouter{getLayouter()}) {
         layouter->cellFromPoint(point, out.row, out.column, nullptr);
         out.row = std::max(out.row, 0);
         out.column = std::max(out.column, 0);

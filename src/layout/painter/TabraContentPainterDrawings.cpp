@@ -69,12 +69,6 @@ bool framed(uint32_t type)
     return filled(type) || type == kObjectDrawing || type == kControlDrawing;
 }
 
-CellAnchorPair anchorsOf(const CellArea& area)
-{
-    return {{area.first.column, area.first.row, area.first.columnOffset, area.first.rowOffset},
-            {area.second.column, area.second.row, area.second.columnOffset, area.second.rowOffset}};
-}
-
 // A member's rectangle from its place in ten-thousandths of the group's rectangle. Places far
 // outside the group (from a damaged file) are held to a thousand times its size.
 core::Rect memberRect(const core::Rect& group, const DrawingItem& member)

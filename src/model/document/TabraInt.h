@@ -472,6 +472,15 @@ public:
     // As copyAreaContentToDocument, but a rectangle or columns area keeps the cells that exist as
     // they are (not as they show): what an undo step puts back.
     void copyAreaCellsToDocument(ITabraDocument* target, const AreaRef& area);
+    // The target (another document) is emptied and given copies of the drawings (controls left
+    // out), each with its view rectangle in layouter from the drawings' bounding rectangle as its
+    // offsets; a single comment keeps its place. point, in viewLayouter, is (-1, -1) for none:
+    // outOffset is its distance from the bounding rectangle's top-left (without a point the view
+    // point of the drawings' first cell), outSize the bounding rectangle's size. Missing layouters
+    // are the document's own, a missing measuring context the layouter's.
+    void copyDrawingsToDocument(ITabraDocument* target, IMeasureContext* measureContext, ITabraLayouter* layouter,
+                                ITabraLayouter* viewLayouter, const DrawingList& drawings, core::Point point,
+                                core::Size& outSize, core::Point& outOffset) override;
 
     // ---- Merged areas (TabraIntMergedAreas.cpp) and merging (TabraIntMerging.cpp) ---------------
     void mergeArea(const MergeEntry& entry) override;
@@ -806,6 +815,25 @@ public:
     void invalidateDrawingIndex() override { drawings_.invalidateIndex(); }
     int32_t getMaxDrawingRowSpan() override { return drawings_.maxRowSpan(); }
     void setDrawings(const DrawingList& drawings) override;
+
+    // ---- Drawings in view units (TabraIntDrawingGeometry.cpp) ----------------------------------
+    // A missing layouter is the document's own; a missing measuring context the layouter's. A
+    // drawing that belongs to another document is refused (core::IllegalArgumentException); a
+    // null drawing changes nothing.
+    // Fits a drawing with automatic size to its text, laid out on one line in a new layouter.
+    void autoSizeDrawing(DrawingItem* drawing) override;
+    // Places a drawing at a rectangle in the layouter's view units; the flags say which axes of
+    // the rectangle apply (a comment takes both).
+    void setDrawingRectFromView(DrawingItem* drawing, IMeasureContext* measureContext, ITabraLayouter* layouter,
+                                const core::Rect& rect, bool applyHorizontal, bool applyVertical) override;
+    // The rectangle of a drawing in document units: its stored offsets (for a comment its distance
+    // from the anchor cell's right and top edges and its size) moved by the offset the host's view
+    // gives it, or without that view by its cells in the document's own layouter. Any other
+    // object has the empty rectangle.
+    core::Rect& getObjectViewRect(core::Rect& out, IUnknown* object) override;
+    // The drawing's rectangle in the layouter's view units; withBorder adds half its line.
+    core::Rect getDrawingViewRect(IMeasureContext& measureContext, ITabraLayouter& layouter, const DrawingItem& drawing,
+                                  bool withBorder);
 
     // ---- Embedded tables (TabraIntEmbeddedTables.cpp) ------------------------------------------
     // A table made over an area is placed at the area's top-left cell (column 0 of rows, row 0 of
@@ -1171,6 +1199,13 @@ private:
     enum class ExtensionNotice { EveryDrawing, ControlsWhileRecording };
     void removeDrawingsKeepingControls(const DrawingList& drawings, ExtensionNotice notice);
     void fitSheetToDrawing(const CellArea& area);
+    // Drawings in view units (TabraIntDrawingGeometry.cpp): a drawing that another document owns
+    // is refused (core::IllegalArgumentException); the layouter given, else the document's own,
+    // and TabraException without one or without its measuring context; the context given, else
+    // the layouter's.
+    void requireOwnDrawing(const DrawingItem& drawing, const char16_t* operation);
+    core::ComPtr<ITabraLayouter> layouterOrOwn(ITabraLayouter* given);
+    static IMeasureContext& measureContextOf(IMeasureContext* given, ITabraLayouter& layouter);
     // Cell objects (TabraIntCellObjects.cpp): the note object of a cell record, made when absent,
     // placed at the cell and registered under it.
     core::ComPtr<IUnknown> registerCellObject(ContentRecord& record, int32_t row, int32_t column);
@@ -1370,6 +1405,9 @@ private:
     void copyCellsOfSet(TabraInt& target, const core::Rect& bounds, ColumnSet& areaSet);
     void copyAreaContent(TabraInt& target, const AreaRef& area, bool effectiveCells, const char16_t* operation);
     void copyDrawingsOfArea(TabraInt& target, const AreaRef& area, const core::Rect& bounds);
+    // A copy of the drawing in the target with the target's pools, its offsets replaced by
+    // offsets when given, inserted at the end with its members renumbered.
+    core::ComPtr<DrawingItem> copyDrawingInto(TabraInt& target, DrawingItem& drawing, const core::Rect* offsets);
     void copyGroups(TabraInt& target, bool columns);
     // A header or footer part whose format is the target's copy of its format.
     ContentRecord partWithTargetFormat(TabraInt& target, const ContentRecord& part);

@@ -2,13 +2,19 @@
 // area's first row and column become the target's row 0 and column 0. The content step gives the
 // target this document's pools, the column sets, rows and cells; the whole copy adds drawings,
 // named items, merged areas and, for the whole document, page breaks, groups and header and
-// footer.
+// footer. A selection of drawings goes out the same way, placed by their rectangles in a view.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/Exception.h"
+#include "model/common/Saturate.h"
 #include "model/common/TabraException.h"
 #include "model/document/TabraInt.h"
+#include "model/drawing/DrawingChange.h"
+#include "model/format/FormatTranslation.h"
+#include "model/interface/AttachedView.h"
+#include "model/interface/ITabraLayouter.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/sheet/CellAccessor.h"
@@ -296,6 +302,77 @@ void TabraInt::copyDrawingsOfArea(TabraInt& target, const AreaRef& area, const c
         if (named != namedAreas_.index().end())
             target.getNamedAreas().set(named->second, NamedAreaRef(*copy), NamePolicy::Replace, nullptr);
     }
+}
+
+core::ComPtr<DrawingItem> TabraInt::copyDrawingInto(TabraInt& target, DrawingItem& drawing, const core::Rect* offsets)
+{
+    DrawingChange change;
+    target.importDrawingFormatFromDocument(change, this, &drawing, false, kTranslateAllProperties);
+    const core::ComPtr<DrawingItem> copy(change.drawing());
+    if (offsets) copy->setOffsetRect(*offsets);
+    target.applyDrawingFormat(change);
+    target.insertDrawing(copy.get(), nullptr, true);
+    return copy;
+}
+
+void TabraInt::copyDrawingsToDocument(ITabraDocument* targetDocument, IMeasureContext* measureContext,
+                                      ITabraLayouter* layouter, ITabraLayouter* viewLayouter, const DrawingList& drawings,
+                                      core::Point point, core::Size& outSize, core::Point& outOffset)
+{
+    constexpr const char16_t* operation = u"TabraInt::copyDrawingsToDocument";
+    TabraInt& target = requireTarget(targetDocument, *this, operation);
+    for (const core::ComPtr<DrawingItem>& drawing : drawings) {
+        if (!drawing) throw core::IllegalArgumentException(u"drawings", u"tabra", operation, u"a drawing is required");
+        requireOwnDrawing(*drawing, operation);
+    }
+    const core::ComPtr<ITabraLayouter> own = layouterOrOwn(layouter);
+    const core::ComPtr<ITabraLayouter> view = viewLayouter ? layouterOrOwn(viewLayouter) : own;
+    IMeasureContext& context = measureContextOf(measureContext, *own);
+    const bool pointGiven = !(point.x == -1 && point.y == -1);
+    target.clearContent();
+
+    core::Rect bounds;
+    if (drawings.size() == 1 && drawings.front()->getDrawingType() == kCommentDrawing) {
+        // A comment keeps its area: its place is its distance from its cell.
+        bounds = getDrawingViewRect(context, *view, *drawings.front(), true);
+        if (!pointGiven) point = {bounds.left, bounds.top};
+        copyDrawingInto(target, *drawings.front(), nullptr);
+    } else {
+        if (pointGiven) point = own->anchorToViewPoint(view->viewPointToAnchor(point), false);
+        std::vector<core::Rect> rects;
+        CellArea boundingArea;
+        for (const core::ComPtr<DrawingItem>& drawing : drawings) {
+            CellArea area = drawing->getAnchor();
+            CellArea::normalize(area);
+            const core::Rect rect = own->anchorRectToViewRect(anchorsOf(area), false);
+            rects.push_back(rect);
+            if (bounds == core::Rect{}) {
+                bounds = rect;
+                boundingArea = area;
+                continue;
+            }
+            bounds = {std::min(bounds.left, rect.left), std::min(bounds.top, rect.top), std::max(bounds.right, rect.right),
+                      std::max(bounds.bottom, rect.bottom)};
+            CellArea::unite(boundingArea, area, boundingArea);
+        }
+        for (size_t i = 0; i < drawings.size(); ++i) {
+            DrawingItem& drawing = *drawings[i];
+            if (drawing.getDrawingType() == kControlDrawing) continue;
+            // The copy's offsets hold its rectangle from the bounding rectangle's top-left.
+            core::Rect rect = rects[i];
+            rect = {saturatingAdd(rect.left, -int64_t{bounds.left}), saturatingAdd(rect.top, -int64_t{bounds.top}),
+                    saturatingAdd(rect.right, -int64_t{bounds.left}), saturatingAdd(rect.bottom, -int64_t{bounds.top})};
+            const core::ComPtr<DrawingItem> copy = copyDrawingInto(target, drawing, &rect);
+            const auto named = namedAreas_.findByArea(NamedAreaRef(drawing));
+            if (named != namedAreas_.index().end())
+                target.addNamedArea(named->second, NamedAreaRef(*copy), static_cast<int32_t>(NamePolicy::KeepExisting),
+                                    nullptr);
+        }
+        if (IAttachedView* host = hostView()) host->drawingsCopied(&target, drawings, bounds);
+        if (!pointGiven) point = view->anchorToViewPoint(anchorsOf(boundingArea).first, false);
+    }
+    outOffset = {saturatingAdd(point.x, -int64_t{bounds.left}), saturatingAdd(point.y, -int64_t{bounds.top})};
+    outSize = {saturatingAdd(bounds.right, -int64_t{bounds.left}), saturatingAdd(bounds.bottom, -int64_t{bounds.top})};
 }
 
 void TabraInt::copyGroups(TabraInt& target, bool columns)

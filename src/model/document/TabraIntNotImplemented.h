@@ -53,7 +53,6 @@ public:
     // ---- Scripting object and component entry --------------------------------------------------------
     void readFile(core::IByteStream*, uint32_t, uint32_t) override { notImplemented("readFile"); }
     void writeFile(core::IByteStream*, uint32_t, IUnknown*) override { notImplemented("writeFile"); }
-    core::Rect& getObjectViewRect(core::Rect&, IUnknown*) override { notImplemented("getObjectViewRect"); }
 
     // ---- Persistence and file dispatch ---------------------------------------------------------------
     void readFileVariant(core::IByteStream*) override { notImplemented("readFileVariant"); }
@@ -71,16 +70,10 @@ public:
 
 
     // ---- Copying areas and drawings into another document --------------------------------------------
-    void copyDrawingsToDocument(ITabraDocument*, IMeasureContext*, ITabraLayouter*, ITabraLayouter*, const DrawingList&,
-                                core::Point, core::Size&, core::Point&) override
-    { notImplemented("copyDrawingsToDocument"); }
 
 
 
     // ---- Drawings in the document --------------------------------------------------------------------
-    void autoSizeDrawing(DrawingItem*) override { notImplemented("autoSizeDrawing"); }
-    void setDrawingRectFromView(DrawingItem*, IMeasureContext*, ITabraLayouter*, const core::Rect&, bool, bool) override
-    { notImplemented("setDrawingRectFromView"); }
 
     // ---- Tab-separated text and file import entry points ---------------------------------------------
     void importXlsFromStorage(const core::Value&, std::u16string_view, uint64_t) override

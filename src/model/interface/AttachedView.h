@@ -103,6 +103,9 @@ struct IAttachedView : IDocumentExtensionView {
     virtual void drawingInserted(DrawingItem* drawing) = 0;
     virtual void drawingRemoved(DrawingItem* drawing) = 0;
     virtual void drawingRectChanged(DrawingItem* drawing, const core::Rect& rect) = 0;
+    // Drawings of the document copied into target (ITabraDocument::copyDrawingsToDocument), with
+    // their bounding rectangle in view units.
+    virtual void drawingsCopied(ITabraDocument* target, const DrawingList& drawings, const core::Rect& bounds) = 0;
 
     // Embedded tables: one about to be made (a flag, the content class, the area), and one added,
     // given as its identity (IEmbeddedTableIdentity).

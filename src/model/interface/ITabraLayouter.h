@@ -13,6 +13,7 @@
 #include "core/Com.h"
 #include "core/Font.h"
 #include "core/Geometry.h"
+#include "model/area/CellArea.h"
 #include "model/settings/PageBreak.h"
 
 namespace tabra {
@@ -38,6 +39,18 @@ struct CellAnchorPair {
     CellAnchor second;
     friend bool operator==(const CellAnchorPair&, const CellAnchorPair&) = default;
 };
+
+// A drawing's cell area as the layouter's placement, and back.
+inline CellAnchorPair anchorsOf(const CellArea& area) noexcept
+{
+    return {{area.first.column, area.first.row, area.first.columnOffset, area.first.rowOffset},
+            {area.second.column, area.second.row, area.second.columnOffset, area.second.rowOffset}};
+}
+inline CellArea cellAreaOf(const CellAnchorPair& anchors) noexcept
+{
+    return {{anchors.first.column, anchors.first.row, anchors.first.dx, anchors.first.dy},
+            {anchors.second.column, anchors.second.row, anchors.second.dx, anchors.second.dy}};
+}
 
 // Manual page breaks by their edge in document space: the position of a break is the column (or
 // row) that begins a page.

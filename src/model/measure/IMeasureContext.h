@@ -9,6 +9,7 @@
 #include "core/Com.h"
 #include "core/Font.h"
 #include "core/Geometry.h"
+#include "core/Graphics.h"
 
 namespace tabra {
 
@@ -45,6 +46,8 @@ struct IMeasureContext : IUnknown {
     virtual int32_t getFontHeight(const core::Font& font) = 0;
     // m2 of the font's metrics: its average character width.
     virtual int32_t getFontWidthMetric(const core::Font& font) = 0;
+    // The font's metrics (m0 to m5) as the font cache holds them, device units.
+    virtual core::FontMetrics getFontMetrics(const core::Font& font) = 0;
     // The rectangle text covers laid out in box (model/measure/TextLayout.h): alignment kAlignLeft,
     // kAlignRight, kAlignCenter or kAlignJustify, angle in tenths of a degree, indent in
     // characters.

@@ -42,6 +42,7 @@ public:
     void setEnlargedScale(bool enlarged) override;
     int32_t getFontHeight(const core::Font& font) override;
     int32_t getFontWidthMetric(const core::Font& font) override;
+    core::FontMetrics getFontMetrics(const core::Font& font) override { return cachedFont(font)->metrics(); }
     core::Rect layoutText(std::u16string_view text, const core::Rect& box, const core::Font& font, int32_t alignment,
                           int32_t angle, bool noWrap, int32_t indent) override;
     core::Rect measureFormattedText(std::u16string_view text, const core::Font& font, int32_t width) override;

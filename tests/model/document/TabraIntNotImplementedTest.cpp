@@ -34,8 +34,7 @@ TEST_P(TabraIntNotImplementedTest, RaisesFailureNamingTheOperation)
 INSTANTIATE_TEST_SUITE_P(
     Operations, TabraIntNotImplementedTest,
     testing::Values(PendingCase{"readOdsFile", [](ITabraDocument& d) { d.readOdsFile(u"sheet.ods", 0); }},
-                    PendingCase{"readXlsFile", [](ITabraDocument& d) { d.readXlsFile(u"sheet.xls", 0); }},
-                    PendingCase{"autoSizeDrawing", [](ITabraDocument& d) { d.autoSizeDrawing(nullptr); }}),
+                    PendingCase{"readXlsFile", [](ITabraDocument& d) { d.readXlsFile(u"sheet.xls", 0); }}),
     [](const testing::TestParamInfo<PendingCase>& p) {
         std::string name = p.param.name;
         for (char& c : name)
