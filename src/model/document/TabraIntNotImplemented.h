@@ -51,17 +51,11 @@ protected:
 
 public:
     // ---- Scripting object and component entry --------------------------------------------------------
-    void readFile(core::IByteStream*, uint32_t, uint32_t) override { notImplemented("readFile"); }
-    void writeFile(core::IByteStream*, uint32_t, IUnknown*) override { notImplemented("writeFile"); }
     core::Rect& getObjectViewRect(core::Rect&, IUnknown*) override { notImplemented("getObjectViewRect"); }
 
     // ---- Persistence and file dispatch ---------------------------------------------------------------
-    void readFileVariant(core::IByteStream*) override { notImplemented("readFileVariant"); }
-    void readFileVariant2(IUnknown*, const ByteString&) override { notImplemented("readFileVariant2"); }
-    void saveObjectForView(IUnknown&, core::IByteStream&) override { notImplemented("saveObjectForView"); }
 
     // ---- Document properties and flags ---------------------------------------------------------------
-    core::ComPtr<IDocumentHolder> createHolder() override { notImplemented("createHolder"); }
 
     // ---- Print area, repeated rows and columns, print settings and page breaks -----------------------
 
