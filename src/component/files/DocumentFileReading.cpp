@@ -128,7 +128,7 @@ DocumentFileType fileTypeOfContent(core::IByteStream& stream)
     if (startsWith(start, kCompoundFileSignature)) return DocumentFileType::XLS;
     throw core::FileException(core::FileException::kWrongFormat, u"DocumentFileReading", __LINE__, u"",
                               loadResourceString("IDS_TABRAEXCEPTION_IMPORT_WRONG_FORMAT") +
-                                  u": the stream begins as no file type that is read");
+                                  u": its first bytes show no file type that is read");
 }
 
 void readDocumentRecordingImport(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
