@@ -57,6 +57,8 @@ public:
     // The controls the view makes (none when unset), and those registered with it.
     std::function<core::ComPtr<IDocumentControl>()> controlMaker;
     std::vector<core::ComPtr<IDocumentControl>> registeredControls;
+    // What the view writes of an object's state for the old control form (nothing when unset).
+    std::function<void(IUnknown*, core::ListOutStream&)> objectWriter;
     // The printer's smallest margins the view reports, millimetres.
     PageMarginsMm minimumMargins;
     // The embedded tables the view was told of, as given.
@@ -268,7 +270,11 @@ public:
         calls.push_back("getTextSource");
         return nullptr;
     }
-    void writeObject(IUnknown*, core::ListOutStream&) override { calls.push_back("writeObject"); }
+    void writeObject(IUnknown* object, core::ListOutStream& out) override
+    {
+        calls.push_back("writeObject");
+        if (objectWriter) objectWriter(object, out);
+    }
     core::ComPtr<IUnknown> getControlHost() override
     {
         calls.push_back("getControlHost");

@@ -19,6 +19,7 @@
 #include "component/scripting/ScriptObjectBase.h"
 #include "component/registration/IDocumentExtension.h"
 #include "model/document/TabraInt.h"
+#include "persistence/save/FileTypeCodes.h"
 
 namespace tabra {
 
@@ -336,6 +337,16 @@ public:
     // ---- Reading and writing files for the host (TabraContextFileMethods.cpp): as Read and Write do ----
     void readFromFileByExtension(const core::URL& url, uint32_t mode) override;
     void writeToUrl(const core::URL& url, uint32_t type, IUnknown* attachments) override;
+    // A stream is read as TBR (TBR7 too) or ODS; any other type raises core::IllegalArgumentException
+    // for "format" and leaves the document untouched. The host's document extension reads the
+    // native types in place of the native reader.
+    void readFile(core::IByteStream* stream, uint32_t mode, uint32_t type) override;
+    // A stream of any type that is read, told by its first bytes (fileTypeOfContent).
+    void readFileVariant(core::IByteStream* stream) override;
+    // The stream types of the file-type table; a file-only type raises core::IllegalArgumentException
+    // for "format", XLS95 and codes past the last type write nothing. With the host's document
+    // extension the extension writes every type.
+    void writeFile(core::IByteStream* stream, uint32_t type, IUnknown* attachments) override;
 
     // ---- Current area and selection (TabraContextCurrentArea.cpp) ----
     void getCurrentArea(core::GenericValue& out) override;
@@ -407,6 +418,9 @@ private:
     // Whether the candidates, measured one after another from position at the zoom of output,
     // stay below limit (across: do not pass it).
     bool candidatesFit(const ObjectList& candidates, ITabraLayouter& output, int64_t position, int64_t limit, bool across);
+    // Reads the stream as the type once the type is known to be read: the document is marked all
+    // changed first; the native types go to the document extension when there is one.
+    void readStreamAs(core::IByteStream& stream, DocumentFileType type, uint64_t mode);
     // The host's document extension aggregated into the document; null on the server.
     core::ComPtr<IDocumentExtension> documentExtension();
     // Resource conversion: the extension hears that the pictures are about to be replaced.

@@ -1,17 +1,21 @@
 // The bodies of Read, Write, BeginWriting and WriteAsync: the arguments are checked, then the
 // document is read from the named file by its extension or written to it by file type
 // (component/files). The two
-// asynchronous forms hand Write to the platform's asynchronous-call service.
+// asynchronous forms hand Write to the platform's asynchronous-call service. The host's reading
+// and writing of byte streams by file type go through the same readers and writers.
 #include "component/document/TabraContext.h"
 #include "component/enums/EnumerationIds.h"
 #include "component/files/DocumentFileReading.h"
 #include "component/files/DocumentFileWriting.h"
+#include "component/files/FileTypeTable.h"
 #include "component/scripting/ContextExceptions.h"
 #include "component/scripting/ProcessObjects.h"
 #include "component/scripting/ScriptArguments.h"
 #include "core/ArgumentErrors.h"
 #include "core/AsyncCall.h"
+#include "core/Exception.h"
 #include "core/Url.h"
+#include "core/Utf.h"
 #include "core/Value.h"
 #include "model/interface/IPdfAttachments.h"
 
@@ -93,7 +97,66 @@ core::AsyncCallEntries writeCallEntries(const core::ArgumentList& arguments, siz
     return entries;
 }
 
+// The stream the host gives; none raises core::IllegalArgumentException.
+core::IByteStream& givenStream(core::IByteStream* stream)
+{
+    if (!stream) throw core::IllegalArgumentException(u"stream", u"tabra", u"TabraContext", u"no stream is given");
+    return *stream;
+}
+
+[[noreturn]] void refuseStreamType(uint32_t type, const char16_t* rule)
+{
+    throw core::IllegalArgumentException(u"format", u"tabra", u"TabraContext",
+                                         u"the file type code " + core::utf8_to_utf16(std::to_string(type)) + rule);
+}
+
+// The types a stream is read as: the native file in either layout, and ODS.
+bool isStreamReadingType(uint32_t type)
+{
+    return type == static_cast<uint32_t>(DocumentFileType::TBR) || type == static_cast<uint32_t>(DocumentFileType::TBR7) ||
+           type == static_cast<uint32_t>(DocumentFileType::ODS);
+}
+
 }  // namespace
+
+void TabraContext::readFile(core::IByteStream* stream, uint32_t mode, uint32_t type)
+{
+    if (!isStreamReadingType(type)) refuseStreamType(type, u" is not read from a stream (TBR, TBR7 and ODS are)");
+    readStreamAs(givenStream(stream), static_cast<DocumentFileType>(type), mode);
+}
+
+void TabraContext::readFileVariant(core::IByteStream* stream)
+{
+    core::IByteStream& source = givenStream(stream);
+    readStreamAs(source, fileTypeOfContent(source), 0);
+}
+
+void TabraContext::readStreamAs(core::IByteStream& stream, DocumentFileType type, uint64_t mode)
+{
+    checkFileTypeAvailable(type, FileAccess::Reading);
+    markAllChanged();
+    if (fileTypeRow(type).pathReading == PathReading::AsNativeFile) {
+        if (const core::ComPtr<IDocumentExtension> extension = documentExtension()) {
+            extension->readFromStream(stream);
+            return;
+        }
+    }
+    readDocumentRecordingImport(*this, stream, type, mode);
+}
+
+void TabraContext::writeFile(core::IByteStream* stream, uint32_t type, IUnknown* attachments)
+{
+    core::IByteStream& target = givenStream(stream);
+    if (const core::ComPtr<IDocumentExtension> extension = documentExtension()) {
+        extension->writeToStream(target, static_cast<int32_t>(type), attachments);
+        return;
+    }
+    if (type >= kFileTypeCodeLimit || type == static_cast<uint32_t>(DocumentFileType::XLS95)) return;
+    const DocumentFileType fileType = static_cast<DocumentFileType>(type);
+    if (fileTypeRow(fileType).target == FileTypeTarget::FileOnly)
+        refuseStreamType(type, u" is written only to a file, not to a stream");
+    writeDocumentToStream(*this, target, fileType, attachments);
+}
 
 // A file is read as the type of its extension: the type argument is for streams.
 bool TabraContext::read(int, core::GenericValue*, const core::ArgumentList& arguments)

@@ -1,6 +1,9 @@
 #include "component/files/DocumentFileReading.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include "component/files/FileTypeTable.h"
 #include "component/files/PlainTextFiles.h"
@@ -8,6 +11,7 @@
 #include "core/FileSystem.h"
 #include "core/String.h"
 #include "model/document/TabrixSignature.h"
+#include "model/services/ResourceText.h"
 #include "model/services/ServiceAccess.h"
 
 namespace tabra {
@@ -67,7 +71,73 @@ bool isImportedType(DocumentFileType type)
     return type == DocumentFileType::XLS || type == DocumentFileType::XLSX || type == DocumentFileType::ODS;
 }
 
+// As much of a stream's start as tells its type apart: a ZIP package's first entry header with
+// the OpenDocument media type as its content.
+constexpr size_t kContentProbeBytes = 256;
+constexpr std::array<uint8_t, 4> kZipEntrySignature{'P', 'K', 3, 4};
+constexpr std::array<uint8_t, 8> kCompoundFileSignature{0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+constexpr std::string_view kOdsMediaTypeEntry = "mimetype";
+constexpr std::string_view kOdsMediaType = "application/vnd.oasis.opendocument.spreadsheet";
+// Offsets in a ZIP entry header: the name's length, the extra field's length, the name.
+constexpr size_t kZipNameLengthAt = 26;
+constexpr size_t kZipExtraLengthAt = 28;
+constexpr size_t kZipNameAt = 30;
+
+template <size_t N>
+bool startsWith(const std::vector<uint8_t>& bytes, const std::array<uint8_t, N>& signature)
+{
+    return bytes.size() >= N && std::equal(signature.begin(), signature.end(), bytes.begin());
+}
+
+std::string_view textAt(const std::vector<uint8_t>& bytes, size_t at, size_t length)
+{
+    if (at > bytes.size() || length > bytes.size() - at) return {};
+    return {reinterpret_cast<const char*>(bytes.data() + at), length};
+}
+
+size_t u16At(const std::vector<uint8_t>& bytes, size_t at) { return size_t{bytes[at]} | size_t{bytes[at + 1]} << 8; }
+
+// An OpenDocument package stores its media type first, under its own name, uncompressed.
+bool isOdsPackage(const std::vector<uint8_t>& bytes)
+{
+    if (bytes.size() < kZipNameAt) return false;
+    const size_t nameLength = u16At(bytes, kZipNameLengthAt);
+    if (textAt(bytes, kZipNameAt, nameLength) != kOdsMediaTypeEntry) return false;
+    const size_t contentAt = kZipNameAt + nameLength + u16At(bytes, kZipExtraLengthAt);
+    return textAt(bytes, contentAt, kOdsMediaType.size()) == kOdsMediaType;
+}
+
+std::vector<uint8_t> readStart(core::IByteStream& stream)
+{
+    const uint64_t start = stream.seek(0, core::SeekOrigin::Current);
+    std::vector<uint8_t> bytes(kContentProbeBytes);
+    size_t got = 0;
+    for (size_t n; got < bytes.size() && (n = stream.read(bytes.data() + got, bytes.size() - got)) != 0;) got += n;
+    bytes.resize(got);
+    stream.seek(static_cast<int64_t>(start), core::SeekOrigin::Begin);
+    return bytes;
+}
+
 }  // namespace
+
+DocumentFileType fileTypeOfContent(core::IByteStream& stream)
+{
+    const std::vector<uint8_t> start = readStart(stream);
+    if (startsWith(start, kTabrixSignature)) return DocumentFileType::TBR;
+    if (startsWith(start, kZipEntrySignature)) return isOdsPackage(start) ? DocumentFileType::ODS : DocumentFileType::XLSX;
+    if (startsWith(start, kCompoundFileSignature)) return DocumentFileType::XLS;
+    throw core::FileException(core::FileException::kWrongFormat, u"DocumentFileReading", __LINE__, u"",
+                              loadResourceString("IDS_TABRAEXCEPTION_IMPORT_WRONG_FORMAT") +
+                                  u": its first bytes show no file type that is read");
+}
+
+void readDocumentRecordingImport(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
+                                 uint64_t valuesReadingMode)
+{
+    checkFileTypeAvailable(type, FileAccess::Reading);
+    if (isImportedType(type)) document.setHostValue(static_cast<uint32_t>(type));
+    readDocumentFromStream(document, stream, type, valuesReadingMode);
+}
 
 void readDocumentByExtension(ITabraDocument& document, const core::URL& url, uint64_t valuesReadingMode)
 {
@@ -81,8 +151,7 @@ void readDocumentByExtension(ITabraDocument& document, const core::URL& url, uin
             document.setFromTabSeparatedText(readPlainTextOfEitherType(*file).c_str());
         return;
     }
-    if (isImportedType(type)) document.setHostValue(static_cast<uint32_t>(type));
-    readDocumentFromStream(document, *file, type, valuesReadingMode);
+    readDocumentRecordingImport(document, *file, type, valuesReadingMode);
 }
 
 }  // namespace tabra

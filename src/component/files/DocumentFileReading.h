@@ -13,6 +13,17 @@ namespace tabra {
 void readDocumentFromStream(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
                             uint64_t valuesReadingMode = 0);
 
+// Reads the stream as the type, an imported type (XLS, XLSX, ODS) recorded as the document's host
+// value first.
+void readDocumentRecordingImport(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
+                                 uint64_t valuesReadingMode = 0);
+
+// The type a stream's first bytes show, the stream rewound: the native signature TBR (whose reader
+// tells the layouts apart), a ZIP package ODS when its first entry is the OpenDocument
+// spreadsheet's media type and XLSX otherwise, a compound file XLS. Any other start raises
+// core::FileException code 8 with IDS_TABRAEXCEPTION_IMPORT_WRONG_FORMAT.
+DocumentFileType fileTypeOfContent(core::IByteStream& stream);
+
 // The type of a file by its extension (any case): the type whose row takes its extension as
 // itself ("xls", "xlsx", "ods", "txt"), any other the native type.
 DocumentFileType fileTypeOfExtension(const core::URL& url);

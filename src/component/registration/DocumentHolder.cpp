@@ -39,7 +39,7 @@ core::ComPtr<DocumentHolder> DocumentHolder::create(ITabraDocument* document)
     if (failed(core::create_plain<DocumentHolder>(core::IListStreamPersist::iid, persist.putVoid())))
         throw TabraException(TabraException::kFailure, u"document holder: the holder cannot be made");
     core::ComPtr<DocumentHolder> holder(static_cast<DocumentHolder*>(persist.get()));
-    holder->document_ = document;
+    holder->holdDocument(document);
     return holder;
 }
 

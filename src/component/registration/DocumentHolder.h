@@ -11,7 +11,7 @@ namespace tabra {
 
 class DocumentHolder : public core::ObjectRoot, public IDocumentHolder {
 public:
-    static constexpr GUID kClassId = core::guid("{30B2C03A-9B01-4467-919E-7C8EC1107B3F}");
+    static constexpr GUID kClassId = kDocumentHolderClassId;
 
     // The creator of the class record: plain, or aggregated with an outer object.
     static HRESULT creator(IUnknown* outer, const IID& iid, void** out) noexcept;
@@ -32,6 +32,7 @@ public:
     void loadFromListStream(core::ListInStream& in) override;
 
     core::ComPtr<ITabraDocument> getDocument() override { return document_; }
+    void holdDocument(ITabraDocument* document) override { document_ = document; }
 
 private:
     core::ComPtr<ITabraDocument> document_;

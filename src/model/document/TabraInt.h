@@ -111,6 +111,11 @@ public:
     // ---- Document text interface -----------------------------------------------------------------
     HRESULT connectProcessService() override;
     void notifyListenersClosing() override;
+    // Reading and writing by file type (TabraIntFileEntries.cpp): the component's document class
+    // carries them out; a document the model makes alone raises TabraException code 2.
+    void readFile(core::IByteStream* stream, uint32_t mode, uint32_t type) override;
+    void writeFile(core::IByteStream* stream, uint32_t type, IUnknown* attachments) override;
+    void readFileVariant(core::IByteStream* stream) override;
 
     // ---- Equality with a peer document (TabraIntPeerEquality.cpp) -------------------------------
     bool isEqualTo(IUnknown* peer, uint64_t a, uint64_t b) override;
@@ -163,6 +168,9 @@ public:
 
     // ---- Change tracking ------------------------------------------------------------------------
     void stopChangeTracking() override { markChanged(kMarkEverythingChanged); }
+    // Everything changed without fetching the rows first, for a read that replaces them: the row
+    // source is let go unless a link factory keeps it.
+    void markAllChanged();
     void resetChangeTracking() override;
     bool supportsChangesForm() override { return true; }
     // Set and cleared by the change source; kept as given.
@@ -183,6 +191,9 @@ public:
     // The native file with its signature, through the main interface's writer and reader.
     void writeNativeStream(core::IByteStream& stream) override;
     void readNativeStream(core::IByteStream& stream, bool argument) override;
+    // A holder of this document, made through the process by the holder's class; null when the
+    // process makes none.
+    core::ComPtr<IDocumentHolder> createHolder() override;
     core::ComPtr<ILinkFactory> getLinkFactory() override;
     void setCurrentPosition(int32_t position) override;
     // The ZEDO writer reads it.
@@ -724,6 +735,10 @@ public:
     ServiceRegistry& getServiceRegistry() override { return styleSource_.services(); }
     GUID& getStyleSourceClassId() override { return styleSource_.classId(); }
     ByteString& getStyleSourceData() override { return styleSource_.data(); }
+    // Hands the style source's data to its object: an object with list-stream persistence loads
+    // the data as its list stream (data it cannot read raises core::ListStreamException); another
+    // object, a null one or empty data is left as it is.
+    void readFileVariant2(IUnknown* object, const ByteString& styleSourceData) override;
 
     // Pictures and the picture context they are bound to.
     core::ComPtr<IPictureContext> getPictureContext() override { return pictureContext_; }
@@ -872,6 +887,9 @@ public:
     void updateCellTextFromObject(IUnknown* object, bool skipEmpty) override;
     void indexCellObjects(const AreaRef& area) override;
     void applyNoteFormat(INoteObject& note, const CellFormat& format) override;
+    // The attached view writes the object's state as a list stream into target; without one
+    // nothing is written.
+    void saveObjectForView(IUnknown& object, core::IByteStream& target) override;
     // Erases the cell objects of the cells in the area (areas cleared or merged).
     void removeCellObjectsInArea(const AreaRef& area);
 
@@ -1189,7 +1207,6 @@ private:
     // Change marking with a ChangeMark (ChangeState.h); a mark of everything also fetches the rows
     // and lets go of the row source unless a link factory keeps it.
     void markChanged(uint32_t kind);
-    void markAllChanged();
 
     // Drawings (TabraIntDrawings.cpp): every member of a group, groups excepted, owned by the
     // document; the geometry a drawing's area asks of column counts and the used row count.

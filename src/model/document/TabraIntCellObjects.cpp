@@ -1,5 +1,6 @@
 // Cell objects and controls: the note objects of cells, made on request and registered under
-// their cell, and the control objects the host's view makes for cells and drawings.
+// their cell, the control objects the host's view makes for cells and drawings, and the state of
+// an old control written by that view.
 #include <algorithm>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
+#include "core/Exception.h"
+#include "core/ListStream.h"
 #include "model/interface/AttachedView.h"
 
 namespace tabra {
@@ -36,6 +39,17 @@ struct AreaLines {
 bool isKnownKind(const AreaRef& area) noexcept { return area.kind() <= AreaKind::Rectangle; }
 
 }  // namespace
+
+void TabraInt::saveObjectForView(IUnknown& object, core::IByteStream& target)
+{
+    IAttachedView* view = hostView();
+    if (!view) return;
+    core::ListOutStream writer;
+    view->writeObject(&object, writer);
+    const std::vector<uint8_t>& bytes = writer.data();
+    if (!bytes.empty() && target.write(bytes.data(), bytes.size()) != bytes.size())
+        throw core::IOException(u"the state the view wrote of a control was cut short");
+}
 
 void TabraInt::applyNoteFormat(INoteObject& note, const CellFormat& format)
 {

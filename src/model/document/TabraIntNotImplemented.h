@@ -50,32 +50,7 @@ protected:
     [[noreturn]] static void notImplemented(const char* operation);
 
 public:
-    // ---- Scripting object and component entry --------------------------------------------------------
-    void readFile(core::IByteStream*, uint32_t, uint32_t) override { notImplemented("readFile"); }
-    void writeFile(core::IByteStream*, uint32_t, IUnknown*) override { notImplemented("writeFile"); }
-
-    // ---- Persistence and file dispatch ---------------------------------------------------------------
-    void readFileVariant(core::IByteStream*) override { notImplemented("readFileVariant"); }
-    void readFileVariant2(IUnknown*, const ByteString&) override { notImplemented("readFileVariant2"); }
-    void saveObjectForView(IUnknown&, core::IByteStream&) override { notImplemented("saveObjectForView"); }
-
-    // ---- Document properties and flags ---------------------------------------------------------------
-    core::ComPtr<IDocumentHolder> createHolder() override { notImplemented("createHolder"); }
-
-    // ---- Print area, repeated rows and columns, print settings and page breaks -----------------------
-
-    // ---- Value pools ---------------------------------------------------------------------------------
-
-
-
-
-    // ---- Copying areas and drawings into another document --------------------------------------------
-
-
-
-    // ---- Drawings in the document --------------------------------------------------------------------
-
-    // ---- Tab-separated text and file import entry points ---------------------------------------------
+    // ---- XLS and ODS import entry points: their importers are not built yet ---------------------------
     void importXlsFromStorage(const core::Value&, std::u16string_view, uint64_t) override
     { notImplemented("importXlsFromStorage"); }
     void importOdsFromGlobalMemory(const core::Value&, std::u16string_view) override
@@ -84,7 +59,6 @@ public:
     void readXlsFromUrl(std::u16string_view, uint64_t) override { notImplemented("readXlsFromUrl"); }
     void readOdsStream(core::IByteStream*, uint64_t) override { notImplemented("readOdsStream"); }
     void readOdsFile(std::u16string_view, uint64_t) override { notImplemented("readOdsFile"); }
-
 };
 
 }  // namespace tabra

@@ -1,8 +1,11 @@
 // Document properties and flags: the settings the host and the scripting properties read and set,
-// the settings taken over from another document, and the native file through a byte stream.
+// the settings taken over from another document, the native file through a byte stream, and a
+// holder of the document.
 #include "model/document/ChangeState.h"
 #include "model/document/TabraInt.h"
 #include "model/interface/DocumentSettingsView.h"
+#include "model/interface/IDocumentHolder.h"
+#include "model/services/ServiceAccess.h"
 
 namespace tabra {
 
@@ -20,6 +23,13 @@ void TabraInt::writeNativeStream(core::IByteStream& stream) { writeTabrixFile(st
 
 // The stream always begins with the signature.
 void TabraInt::readNativeStream(core::IByteStream& stream, bool) { readTabrixFile(stream, true); }
+
+core::ComPtr<IDocumentHolder> TabraInt::createHolder()
+{
+    core::ComPtr<IDocumentHolder> holder = createByIds<IDocumentHolder>(kDocumentHolderClassId, IDocumentHolder::iid);
+    if (holder) holder->holdDocument(this);
+    return holder;
+}
 
 core::ComPtr<ILinkFactory> TabraInt::getLinkFactory() { return rowSource_.linkFactory(); }
 

@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "core/Environment.h"
+#include "core/ListStream.h"
 #include "model/document/TabraInt.h"
 #include "model/interface/AttachedView.h"
+#include "model/interface/IListStreamPersist.h"
 #include "model/services/ServiceAccess.h"
 
 namespace tabra {
@@ -22,6 +24,14 @@ void TabraInt::rebuildStyleRemap()
         styleDesign_ = environment->getCurrentStyleDesign();
     if (core::ComPtr<IPictureContext> context = defaultPictureContext()) pictureContext_ = std::move(context);
     remapMode_ = true;
+}
+
+void TabraInt::readFileVariant2(IUnknown* object, const ByteString& styleSourceData)
+{
+    const core::ComPtr<IListStreamPersist> persist = core::query<IListStreamPersist>(object);
+    if (!persist || styleSourceData.empty()) return;
+    core::ListInStream in(styleSourceData.data(), styleSourceData.size());
+    persist->loadFromListStream(in);
 }
 
 void TabraInt::buildStyleRemapMaps()

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "component/ComponentProcess.h"
 #include "component/OuterObject.h"
@@ -97,6 +98,35 @@ TEST_F(DocumentHolderTest, ACopyThroughTheHolderKeepsTheCellsAndTheirFormats)
     uint32_t alignment = 0;
     EXPECT_TRUE(read.second()->getProperty(kPropHorizontalAlignment, alignment));
     EXPECT_EQ(alignment, 2u);
+}
+
+// The document hands out a holder of its own class that holds the document itself; what the
+// holder saves loads into a copy.
+TEST_F(DocumentHolderTest, TheDocumentsHolderHoldsTheDocument)
+{
+    core::ComPtr<ITabraDocument> document = process.createObject<ITabraDocument>(kDocumentClassId);
+    ASSERT_TRUE(document);
+    document->setFromTabSeparatedText(u"held\tcells\r\nsecond\trow\r\n");
+    const core::ComPtr<IDocumentHolder> holder = document->createHolder();
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->getPersistClassId(), DocumentHolder::kClassId);
+    EXPECT_EQ(holder->getDocument(), document);
+    EXPECT_NE(document->createHolder(), holder);
+
+    core::ListOutStream out;
+    holder->persistSave(out, false);
+    EXPECT_EQ(holder->getDocument(), document);
+    core::ComPtr<core::IListStreamPersist> copy = newHolder();
+    core::ListInStream in(out.take());
+    copy->loadFromListStream(in);
+    const core::ComPtr<ITabraDocument> held = holderOf(copy)->getDocument();
+    ASSERT_TRUE(held);
+    EXPECT_NE(held, document);
+    std::u16string original;
+    std::u16string copied;
+    document->getTabSeparatedText(original, false);
+    held->getTabSeparatedText(copied, false);
+    EXPECT_EQ(copied, original);
 }
 
 TEST_F(DocumentHolderTest, LoadPassesOnTheReadersError)

@@ -1,11 +1,14 @@
-// Cell objects and controls: the note objects of cells registered under their cell, and the
-// controls the view makes for cells and drawings, kept under their keys until released.
+// Cell objects and controls: the note objects of cells registered under their cell, the controls
+// the view makes for cells and drawings, kept under their keys until released, and the state of
+// an old control the view writes.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/ListStream.h"
 #include "core/LocalWString.h"
+#include "core/Stream.h"
 #include "model/DrawingDocumentFixture.h"
 #include "model/area/AreaRef.h"
 #include "model/drawing/NoteObject.h"
@@ -235,6 +238,36 @@ TEST_F(TabraIntCellObjectsTest, ReplacingOrRemovingACellDetachesItsControl)
     EXPECT_TRUE(document->removeCell(2, 2));
     EXPECT_EQ(RecordingControl::log, (std::vector<std::string>{"detach 1", "detach 2"}));
     EXPECT_NE(document->getCellControl(CellPosition{1, 1}, false).get(), first.get());
+}
+
+// The view writes the object's state as a list stream into the target; without a view the target
+// stays empty.
+TEST_F(TabraIntCellObjectsTest, TheViewWritesTheStateOfAnOldControl)
+{
+    core::ComPtr<IUnknown> state = document->getCellObject(1, 1);
+    core::ComPtr<core::IByteStream> alone = core::create_memory_stream();
+    self->saveObjectForView(*state, *alone);
+    EXPECT_EQ(alone->seek(0, core::SeekOrigin::End), 0u);
+
+    makeDocument(true);
+    IUnknown* written = nullptr;
+    view->objectWriter = [&written](IUnknown* object, core::ListOutStream& out) {
+        written = object;
+        out.putBeginOfList();
+        out.putString(u"state");
+        out.putInt(7);
+        out.putEndOfList();
+    };
+    core::ComPtr<core::IByteStream> target = core::create_memory_stream();
+    self->saveObjectForView(*state, *target);
+    EXPECT_EQ(written, state.get());
+    target->seek(0, core::SeekOrigin::Begin);
+    core::ListInStream in(core::read_all(*target, 1 << 16));
+    in.getBeginOfList();
+    EXPECT_EQ(in.getString(), u"state");
+    EXPECT_EQ(in.getInt(), 7);
+    in.getEndOfList();
+    EXPECT_TRUE(in.atEnd());
 }
 
 }  // namespace

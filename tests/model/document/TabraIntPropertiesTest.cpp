@@ -1,6 +1,6 @@
 // Document properties and flags: their defaults, whether setting them marks the document changed,
-// the settings taken over from another document, the file name a view may keep, and the cell
-// queries answered from effective formats.
+// the settings taken over from another document, the file name a view may keep, the cell
+// queries answered from effective formats, and the holder the document hands out.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,7 +16,9 @@
 #include "model/document/TabraInt.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
+#include "core/ListStreamPersist.h"
 #include "model/interface/IDocumentChangeTracking.h"
+#include "model/interface/IDocumentHolder.h"
 #include "model/interface/IDocumentNativeStream.h"
 #include "model/merge/MergeEntry.h"
 #include "model/settings/ViewSettings.h"
@@ -166,6 +168,39 @@ TEST_F(TabraIntPropertiesTest, TheNativeStreamGoesThroughTheNativeFile)
     std::u16string text;
     other->getTabSeparatedText(text, true);
     EXPECT_EQ(text, u"a\tb\r\nc\td");
+}
+
+// A holder class of the process: it keeps what it is given to hold.
+class KeepingHolder : public core::ObjectRoot, public IDocumentHolder {
+public:
+    void* findInterface(const IID& iid) noexcept override
+    {
+        return core::findIn<core::IListStreamPersist, IDocumentHolder>(this, iid);
+    }
+    GUID getPersistClassId() override { return kDocumentHolderClassId; }
+    void persistSave(core::ListOutStream&, bool) override {}
+    void loadFromListStream(core::ListInStream&) override {}
+    core::ComPtr<ITabraDocument> getDocument() override { return held; }
+    void holdDocument(ITabraDocument* document) override { held = document; }
+
+    core::ComPtr<ITabraDocument> held;
+};
+
+TEST_F(TabraIntPropertiesTest, TheHolderIsMadeByItsClassAndHoldsTheDocument)
+{
+    // Without a process that makes holders there is none.
+    EXPECT_FALSE(document->createHolder());
+
+    test::CurrentProcess process;
+    process.process().registerClass(
+        {.clsid = kDocumentHolderClassId, .creator = core::creator_plain_or_aggregated<KeepingHolder>});
+    const core::ComPtr<IDocumentHolder> holder = document->createHolder();
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->getDocument(), document);
+    // Each call makes a holder of its own; the document's change state stays.
+    resetChanges();
+    EXPECT_NE(document->createHolder(), holder);
+    EXPECT_EQ(document->getChangeState(), 0u);
 }
 
 TEST_F(TabraIntPropertiesTest, TheUndoRecordsOfTheFlagsGiveThemBack)

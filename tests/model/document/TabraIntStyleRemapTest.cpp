@@ -12,14 +12,16 @@
 #include "core/TypeIds.h"
 #include "model/DocumentTestSupport.h"
 #include "model/RecordingAttachedView.h"
+#include "core/Exception.h"
 #include "model/interface/IDocumentCopyTarget.h"
+#include "model/interface/IDocumentText.h"
 #include "model/interface/IListStreamPersist.h"
 
 namespace tabra {
 namespace {
 
 // The class of a document's style source: it records the services it is given and writes their
-// keys as its list-stream form.
+// keys as its list-stream form, which it reads back as keys too.
 class RecordingStyleSource : public core::ObjectRoot, public IDocumentCopyTarget, public IListStreamPersist {
 public:
     static constexpr GUID kClassId = core::guid("{0E5F3D0A-8C57-4B0F-9E33-6B1C7D2A4F10}");
@@ -36,9 +38,21 @@ public:
         for (const GUID& key : keys) out.putGUID(key);
         out.putEndOfList();
     }
-    void loadFromListStream(core::ListInStream&) override {}
+    void loadFromListStream(core::ListInStream& in) override
+    {
+        in.getBeginOfList();
+        while (in.peekItem() == core::ListItem::Guid) keys.push_back(in.getGUID());
+        in.getEndOfList();
+    }
 
     std::vector<GUID> keys;
+};
+
+// An object that takes services but has no list-stream form.
+class ServiceTakingObject : public core::ObjectRoot, public IDocumentCopyTarget {
+public:
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<IDocumentCopyTarget>(this, iid); }
+    void registerService(IUnknown*, const GUID&) override {}
 };
 
 core::Font fontWithFace(const char16_t* face)
@@ -180,6 +194,48 @@ TEST_F(TabraIntStyleRemapTest, TheStyleSourceIsSerializedWithTheRegisteredServic
     // Each rebuild serializes a new object into a new file.
     document->rebuildStyleRemap();
     EXPECT_NE(document->getSerializedObjectFile(), file);
+}
+
+// The style source reads the document's style-source data before it is serialized.
+TEST_F(TabraIntStyleRemapTest, TheStyleSourceReadsTheDataOfTheDocument)
+{
+    const GUID stored = core::guid("{1F4E2A6C-3B5D-4C7E-8F90-A1B2C3D4E5F6}");
+    core::ListOutStream data;
+    data.putBeginOfList();
+    data.putGUID(stored);
+    data.putEndOfList();
+    document->getStyleSourceClassId() = RecordingStyleSource::kClassId;
+    document->getStyleSourceData() = data.take();
+    document->rebuildStyleRemap();
+    const core::ComPtr<core::IByteStream> file = document->getSerializedObjectFile();
+    ASSERT_TRUE(file);
+    const std::vector<uint8_t> bytes = core::read_all(*file, 1 << 20);
+    core::ListInStream in(bytes.data(), bytes.size());
+    in.getBeginOfList();
+    EXPECT_EQ(in.getGUID(), stored);
+    in.getEndOfList();
+    EXPECT_TRUE(in.atEnd());
+}
+
+TEST_F(TabraIntStyleRemapTest, StyleSourceDataThatCannotBeReadIsAListStreamError)
+{
+    core::ComPtr<IDocumentText> text = core::query<IDocumentText>(document);
+    ASSERT_TRUE(text);
+    RecordingStyleSource* source = new core::Object<RecordingStyleSource>();
+    const core::ComPtr<IListStreamPersist> held(source);
+    for (const ByteString& garbage : {ByteString{0xFF, 0x13, 0x00}, ByteString{0x01}, ByteString(64, 0xEE)})
+        EXPECT_THROW(text->readFileVariant2(held.get(), garbage), core::ListStreamException);
+    // An object that has no list-stream form, none, or no data: nothing is read.
+    const ByteString some{0xFF};
+    core::ComPtr<IUnknown> plain(new core::Object<ServiceTakingObject>());
+    EXPECT_NO_THROW(text->readFileVariant2(plain.get(), some));
+    EXPECT_NO_THROW(text->readFileVariant2(nullptr, some));
+    EXPECT_NO_THROW(text->readFileVariant2(held.get(), ByteString{}));
+    EXPECT_TRUE(source->keys.empty());
+
+    document->getStyleSourceClassId() = RecordingStyleSource::kClassId;
+    document->getStyleSourceData() = some;
+    EXPECT_THROW(document->rebuildStyleRemap(), core::ListStreamException);
 }
 
 TEST_F(TabraIntStyleRemapTest, UsedTypeEntriesAreComputedOnceFromThePrimitivesAndThePatterns)
