@@ -151,7 +151,9 @@ int32_t HtmlWriterBase::columnCountOfRow(int32_t row)
 
 void HtmlWriterBase::writeBaseFont(std::u16string_view face, int32_t size)
 {
-    writeText(u"<BASEFONT FACE=\"" + escapedAttribute(face) + u"\" SIZE=" + decimal(size) + u">");
+    // Closed at once: LibreOffice's Calc import takes what follows an open BASEFONT as its content;
+    // browsers drop the end tag.
+    writeText(u"<BASEFONT FACE=\"" + escapedAttribute(face) + u"\" SIZE=" + decimal(size) + u"></BASEFONT>");
     writeLineEnd();
 }
 

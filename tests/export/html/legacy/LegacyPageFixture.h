@@ -77,10 +77,8 @@ protected:
     // The bytes of a picture that Python's imaging library makes (an expression of Image).
     static std::vector<uint8_t> pictureBytes(const std::string& image, const std::string& format)
     {
-        const std::string hex = runCommand("/usr/bin/python3 -c \"import io, sys; from PIL import Image; b = io.BytesIO(); " +
-                                               image + ".save(b, '" + format + "'); sys.stdout.write(b.getvalue().hex())\"",
-                                           )
-                                    .out;
+        const std::string hex = commandOutput("/usr/bin/python3 -c \"import io, sys; from PIL import Image; b = io.BytesIO(); " +
+                                              image + ".save(b, '" + format + "'); sys.stdout.write(b.getvalue().hex())\"");
         std::vector<uint8_t> bytes;
         for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
         return bytes;

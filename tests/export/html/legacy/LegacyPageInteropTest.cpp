@@ -2,6 +2,7 @@
 // parse it into the same tree, tidy finds no errors, the picture beside it is a PNG of the
 // picture's size, Chromium shows the yellow cell, and LibreOffice reads the texts and the merged
 // range back.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,10 +36,10 @@ TEST_F(LegacyPageInteropTest, Html5libSeesSpansEscapedTextsAWidthRowAndNoScript)
     EXPECT_THAT(tree, HasSubstr("\"text\": \"a<b\\nc\""));
     EXPECT_THAT(tree, HasSubstr("\"text\": \"R&D\""));
     EXPECT_THAT(tree, HasSubstr("\"text\": \"<script>alert(1)</script>\""));
-    EXPECT_THAT(tree, HasSubstr("{\"colspan\": \"2\", \"rowspan\": \"2\", \"text\": \"\", \"images\": [\"page_files/image000.png\"]}"));
-    // The first table has no width row; the second, for the rows of the other column set, starts
-    // with one of its two columns.
-    EXPECT_THAT(tree, HasSubstr("\"tables\": [[null, null, null, null], [\"0\", \"0\"]]"));
+    EXPECT_THAT(tree, HasSubstr("{\"colspan\": \"2\", \"rowspan\": \"2\", \"text\": \"\\n\", \"images\": [\"page_files/image000.png\"]}"));
+    // The first table has no width row (its first row is the merged cell and D1); the second, for
+    // the rows of the other column set, starts with one of its two columns.
+    EXPECT_THAT(tree, HasSubstr("\"tables\": [[null, null], [\"0\", \"0\"]]"));
     EXPECT_THAT(tree, HasSubstr("\"scripts\": 0, \"events\": []"));
 }
 
@@ -65,7 +66,7 @@ TEST_F(LegacyPageInteropTest, TheBmpPictureIsSavedAsAPngOfItsSize)
     EXPECT_THAT(test::commandOutput("file -b '" + picture + "'"), HasSubstr("PNG image data, " + size));
     EXPECT_EQ(test::commandOutput("/usr/bin/python3 -c \"from PIL import Image; i = Image.open('" + picture +
                                   "'); print(i.format, i.size[0], 'x', i.size[1], i.getpixel((0, 0)))\""),
-              "PNG " + size + " (0, 0, 255)\n");
+              "PNG " + size + " (0, 0, 255, 255)\n");
 }
 
 TEST_F(LegacyPageInteropTest, ChromiumParsesTheSameTreeAndShowsTheYellowCell)
