@@ -1,6 +1,7 @@
-// The legacy page into a caller's stream: the fragment comments and the byte positions of the
-// page and of the fragment, with and without line ends; no picture files, while a drawing's
-// area still becomes one spanned cell.
+// The legacy page into a caller's stream (the fragment comments and the byte positions of the
+// page and of the fragment, with and without line ends; no picture files, while a drawing's area
+// still becomes one spanned cell) and into a file (the pictures beside it, numbered, in their
+// own format or as PNG; the background).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class Html3StreamTest : public test::LegacyPageTest {
+class Html3PageTest : public test::LegacyPageTest {
 protected:
     // The page written into a stream, and the four positions.
     std::string streamed(bool compact, HtmlPageOffsets& offsets)
@@ -41,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(Html3StreamTest, OffsetsPointAtThePageAndTheFragmentWithAndWithoutLineEnds)
+TEST_F(Html3PageTest, OffsetsPointAtThePageAndTheFragmentWithAndWithoutLineEnds)
 {
     setCell(0, 0, u"R&D");
     setCell(1, 1, u"x");
@@ -63,7 +64,7 @@ TEST_F(Html3StreamTest, OffsetsPointAtThePageAndTheFragmentWithAndWithoutLineEnd
     }
 }
 
-TEST_F(Html3StreamTest, AStreamGetsNoPicturesButTheDrawingsCell)
+TEST_F(Html3PageTest, AStreamGetsNoPicturesButTheDrawingsCell)
 {
     TABRA_REQUIRE_PYTHON_MODULES("PIL");
     setCell(0, 0, u"under");
@@ -75,7 +76,7 @@ TEST_F(Html3StreamTest, AStreamGetsNoPicturesButTheDrawingsCell)
     EXPECT_EQ(std::count(page.begin(), page.end(), '<') - std::count(page.begin(), page.end(), '>'), 0);
 }
 
-TEST_F(Html3StreamTest, ADrawingOfNoSizeIsPlacedAtItsBoxWithoutFailing)
+TEST_F(Html3PageTest, ADrawingOfNoSizeIsPlacedAtItsBoxWithoutFailing)
 {
     TABRA_REQUIRE_PYTHON_MODULES("PIL");
     // Rows are written up to the last used one.
@@ -86,13 +87,50 @@ TEST_F(Html3StreamTest, ADrawingOfNoSizeIsPlacedAtItsBoxWithoutFailing)
     EXPECT_TRUE(std::filesystem::exists(folder + "/page_files/image000.png"));
 }
 
-TEST_F(Html3StreamTest, APageNameThatCouldBreakItsAttributeIsPercentEncoded)
+TEST_F(Html3PageTest, APageNameThatCouldBreakItsAttributeIsPercentEncoded)
 {
     TABRA_REQUIRE_PYTHON_MODULES("PIL");
     addPictureDrawing(pictureBytes("Image.new('RGB', (3, 2))", "PNG"), 0, 0, 1, 1);
     const std::string html = readFile(writePage("a\" b.htm"));
     EXPECT_THAT(html, HasSubstr("<IMG SRC = \"a%22%20b_files/image000.png\""));
     EXPECT_TRUE(std::filesystem::exists(folder + "/a\" b_files/image000.png"));
+}
+
+TEST_F(Html3PageTest, TheBackgroundPictureIsSavedBesideAFilePageAndJoinedWithASlash)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
+    setCell(0, 0, u"x");
+    document->setBackgroundPicture(core::Y4Picture::fromBytes(pictureBytes("Image.new('RGB', (2, 2))", "GIF")));
+    const std::string html = readFile(writePage());
+    EXPECT_THAT(html, HasSubstr("<BODY BACKGROUND = \"page_files/backgrnd.gif\">"));
+    // A page with a background draws no table border.
+    EXPECT_THAT(html, HasSubstr("<TABLE BORDERCOLOR=#ffffff CELLSPACING=0>"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/page_files/backgrnd.gif"));
+
+    HtmlPageOffsets offsets{};
+    EXPECT_THAT(streamed(false, offsets), HasSubstr("<BODY>\r\n"));
+}
+
+TEST_F(Html3PageTest, PicturesAreNumberedAndAnEmfKeepsItsFormatAndBytes)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
+    // An EMF header record: type 1, bounds 0 to 9 both ways, the " EMF" signature at byte 40.
+    std::vector<uint8_t> emf(108, 0);
+    const auto put32 = [&](size_t at, uint32_t value) {
+        for (int i = 0; i < 4; ++i) emf[at + i] = static_cast<uint8_t>(value >> (8 * i));
+    };
+    put32(0, 1);
+    put32(4, 108);
+    put32(16, 9);
+    put32(20, 9);
+    put32(40, 0x464D4520);
+    setCell(3, 3, u"x");
+    addPictureDrawing(pictureBytes("Image.new('RGB', (3, 2))", "JPEG"), 0, 0, 0, 1);
+    addPictureDrawing(emf, 2, 0, 2, 1);
+    const std::string html = readFile(writePage());
+    EXPECT_THAT(html, HasSubstr("<IMG SRC = \"page_files/image000.jpg\""));
+    EXPECT_THAT(html, HasSubstr("<IMG SRC = \"page_files/image001.emf\""));
+    EXPECT_EQ(readFile(folder + "/page_files/image001.emf"), std::string(emf.begin(), emf.end()));
 }
 
 }  // namespace
