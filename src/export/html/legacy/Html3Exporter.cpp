@@ -6,7 +6,6 @@
 #include "core/Converter.h"
 #include "core/Exception.h"
 #include "core/FileSystem.h"
-#include "core/String.h"
 #include "export/html/legacy/LegacyPictureFiles.h"
 #include "image/ImageException.h"
 #include "model/drawing/DrawingItem.h"
@@ -32,8 +31,6 @@ struct AnchoredDrawing {
     DrawingItem* drawing;
     CellArea area;
 };
-
-std::u16string decimal(int64_t value) { return core::string_ito(value); }
 
 bool covers(const core::Rect& area, int32_t row, int32_t column) noexcept
 {
@@ -63,7 +60,7 @@ HRESULT Html3Exporter::creator(IUnknown* outer, const IID& iid, void** out) noex
 
 int64_t Html3Exporter::streamPosition()
 {
-    output_.close();
+    closeOutput();
     const int64_t position = static_cast<int64_t>(outputStream_->seek(0, core::SeekOrigin::Current));
     output_.open(outputStream_.get(), "UTF-8", true, core::kWindowsLineSeparator);
     return position;
@@ -101,7 +98,7 @@ void Html3Exporter::write(bool fragment, HtmlPageOffsets* offsets)
     writeText(u"</HTML>");
     writeLineEnd();
     if (offsets) (*offsets)[1] = streamPosition();
-    output_.close();
+    closeOutput();
 }
 
 void Html3Exporter::writeHead()
@@ -144,7 +141,9 @@ void Html3Exporter::writeWidthRow(int32_t row, int32_t columnCount)
     writeText(u"<TR>");
     writeLineEnd();
     for (int32_t column = 0; column < columnCount; ++column) {
-        writeText(u"<TD HEIGHT=0 WIDTH=" + decimal(layouter_->columnWidthOfRow(row, column)) + u"></TD>");
+        writeText(u"<TD HEIGHT=0 WIDTH=");
+        writeDecimal(layouter_->columnWidthOfRow(row, column));
+        writeText(u"></TD>");
         writeLineEnd();
     }
     writeText(u"</TR>");
@@ -197,8 +196,15 @@ void Html3Exporter::writeRow(Page& page, int32_t row, int32_t columnCount)
             ++column;
             continue;
         }
-        core::Rect span;
-        document_->getCellSpanArea(span, row, column);
+        CellFormat format;
+        document_->getEffectiveCellFormat(row, column, format, true, false);
+        // Only a merged cell or one that runs over selected columns spans more than itself.
+        core::Rect span{column, row, column, row};
+        uint32_t bySelectedColumns = 0;
+        core::Rect merged;
+        if ((format.getProperty(kPropBySelectedColumns, bySelectedColumns) && bySelectedColumns != 0) ||
+            document_->findMergedAreaAtCell(row, column, merged))
+            document_->getCellSpanArea(span, row, column);
         int32_t columnSpan = 0;
         int32_t rowSpan = 0;
         int32_t next = column + 1;
@@ -211,8 +217,6 @@ void Html3Exporter::writeRow(Page& page, int32_t row, int32_t columnCount)
             rowSpan = span.bottom - span.top + 1;
             next = span.right + 1;
         }
-        CellFormat format;
-        document_->getEffectiveCellFormat(row, column, format, true, false);
         std::u16string text = cellText(page, row, column);
         writeCellStart(format, columnSpan, rowSpan, layouter_->columnWidthOfRow(row, column));
         writeFontOpen(format, text, true);
@@ -304,8 +308,12 @@ void Html3Exporter::writeDrawingPicture(Page& page, DrawingItem& drawing)
             border = 0;
         else if (format)
             format->getProperty(kPropTopBorder, border);
-        writeText(u" BORDER = " + decimal(border) + u" " + u" WIDTH = " + decimal(std::max(0, bounds.width())) +
-              u" HEIGHT = " + decimal(std::max(0, bounds.height())));
+        writeText(u" BORDER = ");
+        writeDecimal(border);
+        writeText(u"  WIDTH = ");
+        writeDecimal(std::max(0, bounds.width()));
+        writeText(u" HEIGHT = ");
+        writeDecimal(std::max(0, bounds.height()));
     }
     writeText(u">");
 }

@@ -1,5 +1,6 @@
 #include "export/html/writer/HtmlWriterBase.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,7 +8,6 @@
 #include "core/Converter.h"
 #include "core/Exception.h"
 #include "core/Line.h"
-#include "core/String.h"
 #include "export/html/writer/HtmlEscaping.h"
 #include "layout/render/IDrawingRenderer.h"
 #include "model/common/ModelUtilities.h"
@@ -39,14 +39,35 @@ int32_t htmlFontSize(int32_t points) noexcept
     return 7;
 }
 
-std::u16string decimal(int64_t value) { return core::string_ito(value); }
-
 }  // namespace
+
+void HtmlWriterBase::writeDecimal(int64_t value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    for (const char* p = digits; p != end; ++p) pending_ += static_cast<char16_t>(*p);
+}
+
+void HtmlWriterBase::flushText()
+{
+    if (pending_.empty()) return;
+    output_.write(pending_);
+    pending_.clear();
+}
+
+void HtmlWriterBase::closeOutput()
+{
+    // What a failed output kept pending is dropped with it.
+    std::u16string pending = std::move(pending_);
+    pending_.clear();
+    if (output_.isOpen() && !pending.empty()) output_.write(pending);
+    output_.close();
+}
 
 HtmlWriterBase::~HtmlWriterBase()
 {
     try {
-        output_.close();
+        closeOutput();
     } catch (const core::Exception&) {
         // A failure to close at destruction has nobody to report to.
     }
@@ -57,6 +78,9 @@ void HtmlWriterBase::bind(ITabraDocument* document, ITabraLayouter* layouter)
     document_ = core::ComPtr<ITabraDocument>(document);
     layouter_ = core::ComPtr<ITabraLayouter>(layouter);
     metrics_ = layouter_->getMetrics();
+    IComponentServices* services = getTabraEnvironment();
+    defaultFont_ = services ? services->getDefaultFont() : core::Font();
+    fonts_.clear();
     const auto [columns, rows] = document_->getTableSize();
     (void)rows;
     outputArea_ = core::Rect{0, 0, static_cast<int32_t>(columns), document_->getUsedRowCount()};
@@ -78,7 +102,7 @@ void HtmlWriterBase::setOutputPath(ITabraDocument* document, ITabraLayouter* lay
 
 void HtmlWriterBase::setOutputUrl(ITabraDocument* document, ITabraLayouter* layouter, const core::URL& url)
 {
-    output_.close();
+    closeOutput();
     bind(document, layouter);
     outputUrl_ = url;
     outputStream_.reset();
@@ -88,7 +112,7 @@ void HtmlWriterBase::setOutputUrl(ITabraDocument* document, ITabraLayouter* layo
 
 void HtmlWriterBase::setOutputStream(ITabraDocument* document, ITabraLayouter* layouter, core::IFile* stream)
 {
-    output_.close();
+    closeOutput();
     bind(document, layouter);
     outputUrl_ = core::URL();
     outputStream_ = core::ComPtr<core::IFile>(stream);
@@ -101,12 +125,18 @@ void HtmlWriterBase::writeLineEnd()
     if (!compactOutput_) writeText(u"\n");
 }
 
-core::Font HtmlWriterBase::cellFont(const CellFormat& format)
+const core::Font& HtmlWriterBase::cellFont(const CellFormat& format)
 {
-    IComponentServices* services = getTabraEnvironment();
-    const core::Font base = services ? services->getDefaultFont() : core::Font();
     uint32_t index = 0;
-    if (!format.getProperty(kPropFont, index)) return base;
+    if (!format.getProperty(kPropFont, index)) return defaultFont_;
+    auto found = fonts_.find(index);
+    if (found == fonts_.end()) found = fonts_.emplace(index, resolvedPoolFont(index)).first;
+    return found->second;
+}
+
+core::Font HtmlWriterBase::resolvedPoolFont(uint32_t index)
+{
+    const core::Font& base = defaultFont_;
     core::Font font = document_->getFont(index);
     if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
         environment->resolveStyleFont(font, document_->getStyleDesign().get(), core::kInvalidY4StyleEntryId);
@@ -131,10 +161,14 @@ uint32_t HtmlWriterBase::colorToRgb(const core::Color& color)
 
 std::u16string HtmlWriterBase::colorText(uint32_t rgb)
 {
+    static constexpr char16_t kHex[] = u"0123456789abcdef";
     const core::Color color = core::Color::fromRgb(rgb);
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red(), color.green(), color.blue());
-    return std::u16string(text, text + 7);
+    std::u16string text = u"#";
+    for (uint8_t part : {color.red(), color.green(), color.blue()}) {
+        text += kHex[part >> 4];
+        text += kHex[part & 0xF];
+    }
+    return text;
 }
 
 bool HtmlWriterBase::isLineAbsent(int32_t lineIndex)
@@ -153,7 +187,11 @@ void HtmlWriterBase::writeBaseFont(std::u16string_view face, int32_t size)
 {
     // Closed at once: LibreOffice's Calc import takes what follows an open BASEFONT as its content;
     // browsers drop the end tag.
-    writeText(u"<BASEFONT FACE=\"" + escapedAttribute(face) + u"\" SIZE=" + decimal(size) + u"></BASEFONT>");
+    writeText(u"<BASEFONT FACE=\"");
+    writeText(escapedAttribute(face));
+    writeText(u"\" SIZE=");
+    writeDecimal(size);
+    writeText(u"></BASEFONT>");
     writeLineEnd();
 }
 
@@ -189,7 +227,7 @@ void HtmlWriterBase::writeRowEnd(bool divForm)
 void HtmlWriterBase::writeFontOpen(const CellFormat& format, std::u16string& text, bool force)
 {
     if (!force && isBlank(text)) return;
-    const core::Font font = cellFont(format);
+    const core::Font& font = cellFont(format);
     const core::Y4LogFont& logFont = font.logFont();
     const bool italic = logFont.italic != 0;
     const bool bold = logFont.weight > kBoldWeight;
@@ -203,23 +241,38 @@ void HtmlWriterBase::writeFontOpen(const CellFormat& format, std::u16string& tex
     if (fontTag) {
         writeText(u"<FONT");
         if (hasFont) {
-            writeText(u" FACE=\"" + escapedAttribute(font.faceName()) + u"\"");
+            writeText(u" FACE=\"");
+            writeText(escapedAttribute(font.faceName()));
+            writeText(u"\"");
             const int32_t points = std::abs(fontPointsFromSize(font.size()));
-            if (points != kBaseFontPoints) writeText(u" SIZE=" + decimal(htmlFontSize(points)));
+            if (points != kBaseFontPoints) {
+                writeText(u" SIZE=");
+                writeDecimal(htmlFontSize(points));
+            }
         }
-        if (colorRgb != core::Color::kUnsetRgb) writeText(u" COLOR=\"" + colorText(colorRgb) + u"\"");
+        if (colorRgb != core::Color::kUnsetRgb) {
+            writeText(u" COLOR=\"");
+            writeText(colorText(colorRgb));
+            writeText(u"\"");
+        }
         writeText(u">");
     }
     if (italic) writeText(u"<I>");
     if (bold) writeText(u"<B>");
     if (underline) writeText(u"<U>");
-    std::u16string edited;
-    edited.reserve(text.size());
-    for (char16_t c : text) {
-        if (c == u'\n') edited += u"<BR>";
-        else appendEscapedText(edited, std::u16string_view(&c, 1));
+    // Most texts need no escape: they stay as they are.
+    if (text.find_first_of(u"&<>\n") != std::u16string::npos) {
+        std::u16string edited;
+        edited.reserve(text.size() + 8);
+        std::u16string_view rest = text;
+        for (size_t lineEnd = rest.find(u'\n'); lineEnd != std::u16string_view::npos; lineEnd = rest.find(u'\n')) {
+            appendEscapedText(edited, rest.substr(0, lineEnd));
+            edited += u"<BR>";
+            rest.remove_prefix(lineEnd + 1);
+        }
+        appendEscapedText(edited, rest);
+        text = std::move(edited);
     }
-    text = std::move(edited);
     writeText(isBlank(text) ? std::u16string_view(u"&nbsp;") : std::u16string_view(text));
     if (underline) writeText(u"</U>");
     if (bold) writeText(u"</B>");
@@ -260,13 +313,27 @@ void HtmlWriterBase::writeCellStart(const CellFormat& format, int32_t columnSpan
         borderRgb = backRgb;
     }
     if (borderRgb != core::Color::kUnsetRgb && borderRgb != kWhite)
-        writeText(u" BORDERCOLOR=\"" + colorText(borderRgb) + u"\"");
-    if (backRgb != core::Color::kUnsetRgb) writeText(u" BGCOLOR=\"" + colorText(backRgb) + u"\"");
-    if (columnSpan >= 2)
-        writeText(u" COLSPAN=" + decimal(columnSpan));
-    else if (width != 0)
-        writeText(u" WIDTH = " + decimal(width));
-    if (rowSpan > 1) writeText(u" ROWSPAN=" + decimal(rowSpan));
+    {
+        writeText(u" BORDERCOLOR=\"");
+        writeText(colorText(borderRgb));
+        writeText(u"\"");
+    }
+    if (backRgb != core::Color::kUnsetRgb) {
+        writeText(u" BGCOLOR=\"");
+        writeText(colorText(backRgb));
+        writeText(u"\"");
+    }
+    if (columnSpan >= 2) {
+        writeText(u" COLSPAN=");
+        writeDecimal(columnSpan);
+    } else if (width != 0) {
+        writeText(u" WIDTH = ");
+        writeDecimal(width);
+    }
+    if (rowSpan > 1) {
+        writeText(u" ROWSPAN=");
+        writeDecimal(rowSpan);
+    }
     writeText(u">");
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/Color.h"
 #include "core/Com.h"
@@ -69,10 +70,19 @@ public:
 protected:
     // "\n" unless the output is compact.
     void writeLineEnd();
-    void writeText(std::u16string_view text) { output_.write(text); }
+    // Text goes out in pieces of a few thousand characters.
+    void writeText(std::u16string_view text)
+    {
+        pending_ += text;
+        if (pending_.size() >= kPendingUnits) flushText();
+    }
+    void writeDecimal(int64_t value);
+    void flushText();
+    // Writes what is pending and closes the output.
+    void closeOutput();
     // The font a format shows: the component's default font, or the document's font of the
-    // format's font property made absolute.
-    core::Font cellFont(const CellFormat& format);
+    // format's font property made absolute. Fonts are resolved once per output choice.
+    const core::Font& cellFont(const CellFormat& format);
 
     core::ComPtr<ITabraDocument> document_;
     core::ComPtr<ITabraLayouter> layouter_;
@@ -89,6 +99,13 @@ protected:
 
 private:
     void bind(ITabraDocument* document, ITabraLayouter* layouter);
+    core::Font resolvedPoolFont(uint32_t index);
+
+    static constexpr size_t kPendingUnits = 16384;
+
+    std::u16string pending_;
+    core::Font defaultFont_;
+    std::unordered_map<uint32_t, core::Font> fonts_;
     void makeDrawingPainter();
 };
 
