@@ -70,6 +70,8 @@ const FileType* FileTypes::ofPath(std::string_view path) const
     auto dot = path.find_last_of('.');
     if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return nullptr;
     std::string_view ext = path.substr(dot + 1);
+    // The short form of the HTML extension selects what the long one selects.
+    if (equalNoCase(ext, "htm")) ext = "html";
     for (const auto& t : types_)
         if (!t.extension.empty() && equalNoCase(t.extension, ext)) return &t;
     return nullptr;

@@ -27,7 +27,7 @@ public:
 
     // By name (any case), or null.
     const FileType* byName(std::string_view name) const;
-    // By the extension of the path (any case), or null.
+    // By the extension of the path (any case; ".htm" as ".html"), or null.
     const FileType* ofPath(std::string_view path) const;
 
     // "TBR, XLS, ..." of all the types; ".tbr, .xls, ..." of the extensions.

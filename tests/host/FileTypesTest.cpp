@@ -30,7 +30,7 @@ TEST(FileTypes, TheExtensionOfAPathSelectsOne)
     const struct {
         const char* path;
         const char* type;
-    } cases[] = {{"a.tbr", "TBR"},   {"a.xls", "XLS"},   {"dir/a.html", "HTML"}, {"a.b.txt", "TXT"}, {"a.TBR7", "TBR7"},
+    } cases[] = {{"a.tbr", "TBR"},   {"a.xls", "XLS"},   {"dir/a.html", "HTML"}, {"a.htm", "HTML"}, {"A.HTM", "HTML"}, {"a.b.txt", "TXT"}, {"a.TBR7", "TBR7"},
                  {"A.XLSX", "XLSX"}, {"a.docx", "DOCX"}, {"a.ods", "ODS"},       {"a.pdf", "PDF"}};
     for (const auto& c : cases) {
         const host::FileType* type = types.ofPath(c.path);

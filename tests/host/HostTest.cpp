@@ -103,7 +103,7 @@ TEST(Host, HelpPrintsTheUsageAndTheFileTypes)
                               "  HTML     .html  -      -\n"
                               "  TXT      .txt   read   write\n"
                               "  TBR7     .tbr7  read   write\n"
-                              "  HTML3    -      -      -\n"
+                              "  HTML3    -      -      write\n"
                               "  HTML4    -      -      -\n"
                               "  XLS95    -      -      -\n"
                               "  XLS97    -      -      -\n"
@@ -273,7 +273,7 @@ TEST(Host, ConvertsTextThroughTheComponent)
     const std::string docx = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out.docx";
     r = runHost("convert '" + in + "' '" + docx + "'");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("writing DOCX is not available yet (writable: TBR, TXT, TBR7, ANSITXT, PDF, PDF_A_1, PDF_A_2, PDF_A_3)"),
+    EXPECT_NE(r.err.find("writing DOCX is not available yet (writable: TBR, TXT, TBR7, HTML3, ANSITXT, PDF, PDF_A_1, PDF_A_2, PDF_A_3)"),
               std::string::npos)
         << r.err;
     EXPECT_EQ(access(docx.c_str(), F_OK), -1);

@@ -68,6 +68,18 @@ inline std::string describe(const ExportLayouterList& layouters)
     return text + "]";
 }
 
+// A picture URL provider that gives no URLs, for the calls that hand one on.
+struct NoPictureUrls final : IPictureUrlProvider {
+    HRESULT QueryInterface(const IID&, void** out) override
+    {
+        if (out) *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    uint32_t AddRef() override { return 1; }
+    uint32_t Release() override { return 1; }
+    std::u16string pictureUrl(core::IValue&, const GUID&) override { return {}; }
+};
+
 class RecordingExporter : public core::ObjectRoot,
                           public IPdfExporter,
                           public IXlsExporter,
@@ -181,21 +193,29 @@ public:
     }
 
     // HTML
+    void setOutputStream(ITabraDocument* d, ITabraLayouter* l, core::IFile* s) override
+    {
+        take(d);
+        stream_ = s;
+        log("setOutputStream(" + describe(l) + ")");
+    }
+    void setOutputPath(ITabraDocument*, ITabraLayouter*, const std::u16string&) override { log("setOutputPath"); }
     void setOutputUrl(ITabraDocument* d, ITabraLayouter* l, const core::URL& url) override
     {
         take(d);
         target(url);
         log("setOutputUrl(" + describe(l) + ")");
     }
-    void write(bool flag, IUnknown* other) override
+    void write(bool fragment, HtmlPageOffsets* offsets) override
     {
-        log(std::string("write(") + (flag ? "true" : "false") + (other ? ", object)" : ", null)"));
+        log(std::string("write(") + (fragment ? "true" : "false") + (offsets ? ", offsets)" : ", null)"));
         writeOutput();
     }
-    void writeDocument(int32_t flags) override
+    bool writeDocument(HtmlPageOffsets* offsets) override
     {
-        log("writeDocument(" + std::to_string(flags) + ")");
+        log(std::string("writeDocument(") + (offsets ? "offsets" : "null") + ")");
         writeHtml();
+        return true;
     }
     void setOutputStream(ITabraDocument* d, ITabraLayouter* l, core::IFile* s, bool a, bool b) override
     {
@@ -210,22 +230,53 @@ public:
         target(url);
         log("setOutputUrl(" + describe(l) + ", " + flags({a, b}) + ")");
     }
-    void setMode(int32_t mode) override { log("setMode(" + std::to_string(mode) + ")"); }
-    void setOptionBlock(const HtmlOptionBlock* block) override
+    void setSeanceId(const GUID&) override { log("setSeanceId"); }
+    void setMode(uint32_t mode) override { log("setMode(" + std::to_string(mode) + ")"); }
+    void setMode(uint8_t mode) override { log("setMode(" + std::to_string(mode) + ")"); }
+    void setWebViewParameters(const HtmlWebViewParameters&) override { log("setWebViewParameters"); }
+    void setPictureOptions(bool convert, bool inFilesFolder) override
     {
-        log(std::string("setOptionBlock(") + (block ? std::to_string((*block)[0]) : "null") + ")");
+        log("setPictureOptions(" + flags({convert, inFilesFolder}) + ")");
     }
-    void setOptionValue(uint64_t value) override { log("setOptionValue(" + std::to_string(value) + ")"); }
-    void setSingleLine(bool on) override { log(std::string("setSingleLine(") + (on ? "true" : "false") + ")"); }
-    void setAuxiliaryFlag(bool on) override { log(std::string("setAuxiliaryFlag(") + (on ? "true" : "false") + ")"); }
+    void setImageUrlPrefix(const std::u16string& prefix) override { log("setImageUrlPrefix(" + core::utf16_to_utf8(prefix) + ")"); }
+    void setPictureProviderId(const GUID& id) override { log("setPictureProviderId(" + std::to_string(id.Data1) + ")"); }
+    void setPictureUrlProvider(IPictureUrlProvider* provider) override
+    {
+        log(std::string("setPictureUrlProvider(") + (provider ? "provider" : "null") + ")");
+    }
+    void getSavedPictures(std::vector<core::Y4Picture>& out) override
+    {
+        out.clear();
+        log("getSavedPictures");
+    }
+    void setCompactOutput(bool on) override { log(std::string("setCompactOutput(") + (on ? "true" : "false") + ")"); }
+    void setKeepSvgPictures(bool on) override { log(std::string("setKeepSvgPictures(") + (on ? "true" : "false") + ")"); }
+    bool getKeepSvgPictures() override { return true; }
+    void getWebViewResults(HtmlWebViewResults& out) override
+    {
+        out = HtmlWebViewResults{};
+        log("getWebViewResults");
+    }
+    void setBaseUrlSuffix(const std::u16string& suffix) override { log("setBaseUrlSuffix(" + core::utf16_to_utf8(suffix) + ")"); }
+    uint32_t getRenderedHeight() override { return 0; }
+    void setPageSizeLimit(int32_t width, int32_t height) override
+    {
+        log("setPageSizeLimit(" + std::to_string(width) + ", " + std::to_string(height) + ")");
+    }
+    core::Size getPageSize() override { return {}; }
+    void setVisibleWidth(int32_t width, int32_t x, bool rowGroups, bool groupArea, bool rowHeaders) override
+    {
+        log("setVisibleWidth(" + std::to_string(width) + ", " + std::to_string(x) + ", " +
+            flags({rowGroups, groupArea, rowHeaders}) + ")");
+    }
     void setFileName(const std::u16string& name) override { log("setFileName(" + core::utf16_to_utf8(name) + ")"); }
     void setFolderPath(const std::u16string& path) override { log("setFolderPath(" + core::utf16_to_utf8(path) + ")"); }
-    void setImageCounter(int32_t next) override
+    void setImageCounter(int64_t next) override
     {
         counter_ = next;
         log("setImageCounter(" + std::to_string(next) + ")");
     }
-    int32_t getImageCounter() override { return counter_ + exportRecord().picturesPerSheet; }
+    int64_t getImageCounter() override { return counter_ + exportRecord().picturesPerSheet; }
     void setBlackAndWhite(bool on) override { log(std::string("setBlackAndWhite(") + (on ? "true" : "false") + ")"); }
 
 private:
@@ -271,7 +322,7 @@ private:
 
     core::IFile* stream_ = nullptr;
     std::string path_;
-    int32_t counter_ = 0;
+    int64_t counter_ = 0;
 };
 
 // Each exporter class logs its kind when it is made.

@@ -20,11 +20,14 @@ constexpr bool everyCodeHasOneRow()
 }
 static_assert(everyCodeHasOneRow());
 
-// A file-only type is written to its path, never through a stream writer.
+// A file-only type is written to its path, never through a stream writer, and a stream type
+// through its stream writer.
 constexpr bool noFileOnlyTypeHasAStreamWriter()
 {
-    for (const FileTypeRow& row : kFileTypeTable)
+    for (const FileTypeRow& row : kFileTypeTable) {
         if (row.target == FileTypeTarget::FileOnly && row.write) return false;
+        if (row.target == FileTypeTarget::Stream && row.writeFile) return false;
+    }
     return true;
 }
 static_assert(noFileOnlyTypeHasAStreamWriter());
@@ -76,7 +79,7 @@ std::u16string_view fileTypeName(DocumentFileType type) noexcept { return fileTy
 bool isFileTypeAvailable(DocumentFileType type, FileAccess access) noexcept
 {
     const FileTypeRow& row = fileTypeRow(type);
-    return access == FileAccess::Reading ? row.read != nullptr : row.write != nullptr;
+    return access == FileAccess::Reading ? row.read != nullptr : row.write != nullptr || row.writeFile != nullptr;
 }
 
 std::u16string availableFileTypes(FileAccess access)

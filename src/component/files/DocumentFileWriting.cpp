@@ -79,17 +79,34 @@ void writePdfFile(ITabraDocument& document, core::IByteStream& stream, DocumentF
     }
 }
 
+void writeHtml3File(ITabraDocument& document, const core::URL& url, DocumentFileType, IUnknown*)
+{
+    core::ComPtr<IStaticFunctions> service = core::query<IStaticFunctions>(createStaticFunctionsService().get());
+    if (!service) throw TabraException(TabraException::kExportError, u"the static-functions service cannot be made");
+    const std::u16string path = url.fullPathName();
+    service->saveHtml3(&document, &path);
+}
+
 void writeDocumentToStream(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
                            IUnknown* attachments)
 {
     checkFileTypeAvailable(type, FileAccess::Writing);
+    const FileTypeRow& row = fileTypeRow(type);
+    if (!row.write)
+        throw core::IllegalArgumentException(u"stream", u"tabra", u"writeDocumentToStream",
+                                             std::u16string(row.name) + u" is written only to a file");
     core::ComPtr<ITabraDocument> source = documentToWrite(document);
-    fileTypeRow(type).write(*source, stream, type, attachments);
+    row.write(*source, stream, type, attachments);
 }
 
 void writeDocumentToUrl(ITabraDocument& document, const core::URL& url, DocumentFileType type, IUnknown* attachments)
 {
     checkFileTypeAvailable(type, FileAccess::Writing);
+    if (const FileTypeFileWriter writeFile = fileTypeRow(type).writeFile) {
+        core::ComPtr<ITabraDocument> source = documentToWrite(document);
+        writeFile(*source, url.normalize(), type, attachments);
+        return;
+    }
     const bool text = fileTypeRow(type).write == &writePlainTextFile;
     core::ComPtr<core::IByteStream> content = core::create_temp_file(text ? kTextContentMemoryBytes : kContentMemoryBytes);
     writeDocumentToStream(document, *content, type, attachments);

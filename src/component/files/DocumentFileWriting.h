@@ -1,6 +1,6 @@
 #pragma once
 // Writing a document as a file type, to a byte stream or to a file. A type the component cannot
-// write yet is refused before anything is written.
+// write yet is refused before anything is written; a file-only type is refused for a stream.
 #include "component/files/DocumentFileTypes.h"
 #include "core/Stream.h"
 #include "core/Url.h"
@@ -15,7 +15,8 @@ void writeDocumentToStream(ITabraDocument& document, core::IByteStream& stream, 
 
 // The file gets its new content whole or keeps its old one: the content is made first (in a
 // temporary stream that moves from memory to an anonymous file when it grows), and the file
-// system writes it beside the file and renames it over the file when it is complete.
+// system writes it beside the file and renames it over the file when it is complete. A file-only
+// type is written by its file writer straight to the path.
 void writeDocumentToUrl(ITabraDocument& document, const core::URL& url, DocumentFileType type,
                         IUnknown* attachments = nullptr);
 
@@ -29,5 +30,12 @@ void writePlainTextFile(ITabraDocument& document, core::IByteStream& stream, Doc
                         IUnknown* attachments);
 // PDF and the PDF/A levels through the static-functions service's save entries.
 void writePdfFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, IUnknown* attachments);
+
+// The writers of the file-type table, of the file-only types: they write the file at its path
+// (a page with its "<name>_files" folder beside it), never a copy of a stream.
+using FileTypeFileWriter = void (*)(ITabraDocument& document, const core::URL& url, DocumentFileType type,
+                                    IUnknown* attachments);
+// HTML3 through the static-functions service's save entry, with the file's path.
+void writeHtml3File(ITabraDocument& document, const core::URL& url, DocumentFileType type, IUnknown* attachments);
 
 }  // namespace tabra

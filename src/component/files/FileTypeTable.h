@@ -1,7 +1,8 @@
 #pragma once
 // The file types of SpreadsheetDocumentFileType, one row each: what the enumeration offers, what
 // Read and Write dispatch to, what their refusals list, what the host's extensions and help are
-// made of. A type becomes readable or writable by getting its reader or writer here.
+// made of. A type becomes readable or writable by getting its reader or writer here: a stream
+// writer for the stream types, a file writer for the file-only ones.
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -29,47 +30,48 @@ struct FileTypeRow {
     PathReading pathReading;
     FileTypeTarget target;
     FileTypeReader read;             // null: not readable yet
-    FileTypeWriter write;            // null: not writable yet
+    FileTypeWriter write;            // null: not writable to a stream
+    FileTypeFileWriter writeFile;    // null: not writable to a file by its path (file-only types)
 };
 
 // In the order of the enumeration's values (DOCX before ANSITXT).
 inline constexpr std::array<FileTypeRow, kFileTypeCodeLimit> kFileTypeTable{{
     {DocumentFileType::TBR, u"TBR", {}, u"tbr", "IDS_TABRA_FILETYPE_TBR", PathReading::AsNativeFile,
-     FileTypeTarget::Stream, &readNativeFile, &writeNativeFile},
+     FileTypeTarget::Stream, &readNativeFile, &writeNativeFile, nullptr},
     {DocumentFileType::XLS, u"XLS", {}, u"xls", "IDS_TABRA_FILETYPE_XLS", PathReading::AsThisType,
-     FileTypeTarget::FileOnly, nullptr, nullptr},
+     FileTypeTarget::FileOnly, nullptr, nullptr, nullptr},
     {DocumentFileType::HTML, u"HTML", u"HTM", u"html", "IDS_TABRA_FILETYPE_HTML", PathReading::NotAsThisType,
-     FileTypeTarget::FileOnly, nullptr, nullptr},
+     FileTypeTarget::FileOnly, nullptr, nullptr, nullptr},
     {DocumentFileType::TXT, u"TXT", {}, u"txt", "IDS_TABRA_FILETYPE_TXT", PathReading::AsThisType,
-     FileTypeTarget::Stream, &readPlainTextFile, &writePlainTextFile},
+     FileTypeTarget::Stream, &readPlainTextFile, &writePlainTextFile, nullptr},
     {DocumentFileType::TBR7, u"TBR7", {}, u"tbr7", "IDS_TABRA_FILETYPE_TBR7", PathReading::AsNativeFile,
-     FileTypeTarget::Stream, &readNativeFile, &writeNativeFile},
+     FileTypeTarget::Stream, &readNativeFile, &writeNativeFile, nullptr},
     {DocumentFileType::HTML3, u"HTML3", u"HTM3", {}, "IDS_TABRA_FILETYPE_HTML3", PathReading::NotAsThisType,
-     FileTypeTarget::FileOnly, nullptr, nullptr},
+     FileTypeTarget::FileOnly, nullptr, nullptr, &writeHtml3File},
     {DocumentFileType::HTML4, u"HTML4", u"HTM4", {}, "IDS_TABRA_FILETYPE_HTML4", PathReading::NotAsThisType,
-     FileTypeTarget::FileOnly, nullptr, nullptr},
+     FileTypeTarget::FileOnly, nullptr, nullptr, nullptr},
     {DocumentFileType::XLS95, u"XLS95", {}, {}, "IDS_TABRA_FILETYPE_XLS95", PathReading::NotAsThisType,
-     FileTypeTarget::FileOnly, nullptr, nullptr},
+     FileTypeTarget::FileOnly, nullptr, nullptr, nullptr},
     {DocumentFileType::XLS97, u"XLS97", {}, {}, "IDS_TABRA_FILETYPE_XLS97", PathReading::NotAsThisType,
-     FileTypeTarget::FileOnly, nullptr, nullptr},
+     FileTypeTarget::FileOnly, nullptr, nullptr, nullptr},
     {DocumentFileType::XLSX, u"XLSX", {}, u"xlsx", "IDS_TABRA_FILETYPE_XLS2007", PathReading::AsThisType,
-     FileTypeTarget::Stream, &readXlsxFile, nullptr},
+     FileTypeTarget::Stream, &readXlsxFile, nullptr, nullptr},
     {DocumentFileType::DOCX, u"DOCX", {}, u"docx", "IDS_TABRA_FILETYPE_WORD2007", PathReading::NotAsThisType,
-     FileTypeTarget::Stream, nullptr, nullptr},
+     FileTypeTarget::Stream, nullptr, nullptr, nullptr},
     {DocumentFileType::ANSITXT, u"ANSITXT", {}, {}, "IDS_TABRA_FILETYPE_TXTANSI", PathReading::NotAsThisType,
-     FileTypeTarget::Stream, &readPlainTextFile, &writePlainTextFile},
+     FileTypeTarget::Stream, &readPlainTextFile, &writePlainTextFile, nullptr},
     {DocumentFileType::ODS, u"ODS", {}, u"ods", "IDS_TABRA_FILETYPE_ODS", PathReading::AsThisType,
-     FileTypeTarget::Stream, nullptr, nullptr},
+     FileTypeTarget::Stream, nullptr, nullptr, nullptr},
     {DocumentFileType::PDF, u"PDF", {}, u"pdf", "IDS_TABRA_FILETYPE_PDF", PathReading::NotAsThisType,
-     FileTypeTarget::Stream, nullptr, &writePdfFile},
+     FileTypeTarget::Stream, nullptr, &writePdfFile, nullptr},
     {DocumentFileType::HTML5, u"HTML5", u"HTM5", {}, "IDS_TABRA_FILETYPE_HTML5", PathReading::NotAsThisType,
-     FileTypeTarget::FileOnly, nullptr, nullptr},
+     FileTypeTarget::FileOnly, nullptr, nullptr, nullptr},
     {DocumentFileType::PDF_A_1, u"PDF_A_1", {}, {}, nullptr, PathReading::NotAsThisType, FileTypeTarget::Stream,
-     nullptr, &writePdfFile},
+     nullptr, &writePdfFile, nullptr},
     {DocumentFileType::PDF_A_2, u"PDF_A_2", {}, {}, nullptr, PathReading::NotAsThisType, FileTypeTarget::Stream,
-     nullptr, &writePdfFile},
+     nullptr, &writePdfFile, nullptr},
     {DocumentFileType::PDF_A_3, u"PDF_A_3", {}, {}, nullptr, PathReading::NotAsThisType, FileTypeTarget::Stream,
-     nullptr, &writePdfFile},
+     nullptr, &writePdfFile, nullptr},
 }};
 
 // The row of a type.

@@ -133,9 +133,10 @@ struct IStaticFunctions : IUnknown {
     // The documents' tab-separated texts, one line feed between two, as UTF-16 units without a
     // byte-order mark.
     virtual void saveTextDocuments(const ExportDocumentList& documents, core::IFile* stream) = 0;
-    // The print page of the documents; optionBlock and optionValue go to every sheet's exporter.
+    // The print page of the documents; every sheet's exporter gets the picture provider
+    // identifier (null: the null identifier) and the picture URL provider (may be null).
     virtual void writeHtml4Print(const ExportDocumentList& documents, core::IFile* output,
-                                 const HtmlOptionBlock* optionBlock, uint64_t optionValue) = 0;
+                                 const GUID* pictureProviderId, IPictureUrlProvider* pictureUrlProvider) = 0;
 
 protected:
     ~IStaticFunctions() = default;

@@ -84,8 +84,8 @@ HRESULT DocumentWriter::creator(IUnknown* outer, const IID& iid, void** out) noe
     return core::creator_plain_or_aggregated<DocumentWriter>(outer, iid, out);
 }
 
-std::u16string& DocumentWriter::getHtmlText(std::u16string& out, ITabraDocument* document, const HtmlOptionBlock* optionBlock,
-                                            uint64_t optionValue)
+std::u16string& DocumentWriter::getHtmlText(std::u16string& out, ITabraDocument* document, const GUID* pictureProviderId,
+                                            IPictureUrlProvider* pictureUrlProvider)
 {
     PreparedExport prepared(kDeviceLayout);
     prepared.add(document);
@@ -95,10 +95,10 @@ std::u16string& DocumentWriter::getHtmlText(std::u16string& out, ITabraDocument*
         auto exporter = createExporter<IHtmlExporter>(kHtmlCssExporterClassId, u"HTML4");
         exporter->setOutputStream(prepared.documents()[0], prepared.layouters()[0], stream.get(), false, false);
         exporter->setMode(1);
-        exporter->setOptionBlock(optionBlock);
-        exporter->setOptionValue(optionValue);
+        exporter->setPictureProviderId(pictureProviderId ? *pictureProviderId : GUID{});
+        exporter->setPictureUrlProvider(pictureUrlProvider);
         exporter->setBlackAndWhite(blackAndWhiteOf(given));
-        exporter->writeDocument(0);
+        exporter->writeDocument(nullptr);
     }
     stream->seek(0, core::SeekOrigin::Begin);
     out = utf8Text(core::read_all(*stream, kMaxSheetHtmlBytes));

@@ -12,8 +12,8 @@ public:
 
     void* findInterface(const IID& iid) noexcept override { return core::findIn<IDocumentWriter>(this, iid); }
 
-    std::u16string& getHtmlText(std::u16string& out, ITabraDocument* document, const HtmlOptionBlock* optionBlock,
-                                uint64_t optionValue) override;
+    std::u16string& getHtmlText(std::u16string& out, ITabraDocument* document, const GUID* pictureProviderId,
+                                IPictureUrlProvider* pictureUrlProvider) override;
     core::ComPtr<core::IFile>& getPdfStream(core::ComPtr<core::IFile>& out, ITabraDocument* document, int64_t reserved1,
                                             int64_t reserved2, bool printWithDialog) override;
     void getDrawingPictures(std::vector<DrawingPictureEntry>& out, ITabraDocument* document, uint64_t linkOption,

@@ -37,10 +37,11 @@ struct PictureSize {
 struct IDocumentWriter : IUnknown {
     static constexpr GUID iid = core::guid("{DADA6F69-446C-41B6-B15A-A0FC51B43902}");
 
-    // The document as one HTML page of the CSS exporter, without the byte-order mark;
-    // optionBlock and optionValue go to the exporter unchanged.
-    virtual std::u16string& getHtmlText(std::u16string& out, ITabraDocument* document, const HtmlOptionBlock* optionBlock,
-                                        uint64_t optionValue) = 0;
+    // The document as one HTML page of the CSS exporter, without the byte-order mark; the
+    // exporter gets the picture provider identifier (null: the null identifier) and the picture
+    // URL provider (may be null).
+    virtual std::u16string& getHtmlText(std::u16string& out, ITabraDocument* document, const GUID* pictureProviderId,
+                                        IPictureUrlProvider* pictureUrlProvider) = 0;
     // The document as PDF in a new memory stream at its start, printing itself when opened (with
     // the print dialog when printWithDialog is set). reserved1 and reserved2 are not read.
     virtual core::ComPtr<core::IFile>& getPdfStream(core::ComPtr<core::IFile>& out, ITabraDocument* document,

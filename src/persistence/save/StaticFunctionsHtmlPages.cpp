@@ -104,7 +104,7 @@ std::u16string readTemporaryHtml(const TemporaryExportFile& file)
 }  // namespace
 
 void StaticFunctionsService::writeHtml4Print(const ExportDocumentList& documents, core::IFile* output,
-                                             const HtmlOptionBlock* optionBlock, uint64_t optionValue)
+                                             const GUID* pictureProviderId, IPictureUrlProvider* pictureUrlProvider)
 {
     HtmlPage page(requireOutput(output, u"writeHtml4Print"));
     page.writeHead(u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n", loadResourceString("IDS_TABRA_PRINT"));
@@ -116,11 +116,11 @@ void StaticFunctionsService::writeHtml4Print(const ExportDocumentList& documents
         {
             auto exporter = createExporter<IHtmlExporter>(kHtmlCssExporterClassId, u"HTML4");
             exporter->setOutputStream(prepared.documents()[0], prepared.layouters()[0], sheet.get(), false, false);
-            exporter->setSingleLine(true);
+            exporter->setCompactOutput(true);
             exporter->setMode(1);
-            exporter->setOptionBlock(optionBlock);
-            exporter->setOptionValue(optionValue);
-            exporter->writeDocument(0);
+            exporter->setPictureProviderId(pictureProviderId ? *pictureProviderId : GUID{});
+            exporter->setPictureUrlProvider(pictureUrlProvider);
+            exporter->writeDocument(nullptr);
         }
         sheet->seek(0, core::SeekOrigin::Begin);
         page.writeSheetHtml(readSheetHtmlAsOneLine(*sheet));
@@ -156,21 +156,21 @@ void StaticFunctionsService::writeHtmlFromTemplate(const ExportDocumentList& doc
         if (mode == TemplateMode::Css) {
             auto exporter = createExporter<IHtmlExporter>(kHtmlCssExporterClassId, u"HTML4");
             exporter->setOutputUrl(prepared.documents()[0], prepared.layouters()[0], sheet.url(), false, false);
-            exporter->setSingleLine(true);
-            exporter->setAuxiliaryFlag(false);
+            exporter->setCompactOutput(true);
+            exporter->setKeepSvgPictures(false);
             exporter->setImageCounter(pictureCounter);
             exporter->setFolderPath(url.filePath());
             exporter->setFileName(url.file());
-            exporter->writeDocument(0);
+            exporter->writeDocument(nullptr);
             pictureCounter = exporter->getImageCounter();
         } else {
             auto exporter = createExporter<IHtml5Exporter>(kHtml5ExporterClassId, u"HTML5");
             exporter->setOutputUrl(prepared.documents()[0], prepared.layouters()[0], sheet.url(), false, false);
-            exporter->setSingleLine(true);
+            exporter->setCompactOutput(true);
             exporter->setImageCounter(pictureCounter);
             exporter->setFolderPath(url.filePath());
             exporter->setFileName(url.file());
-            exporter->writeDocument(0);
+            exporter->writeDocument(nullptr);
             pictureCounter = exporter->getImageCounter();
         }
         page.writeSheetHtml(readTemporaryHtml(sheet));

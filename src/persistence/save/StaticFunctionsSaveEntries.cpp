@@ -17,7 +17,6 @@
 #include "persistence/save/PreparedExport.h"
 #include "persistence/save/StaticFunctionsService.h"
 #include "persistence/save/TabSeparatedOutput.h"
-#include "persistence/save/Utf16Output.h"
 #include "persistence/save/TemporaryExportFile.h"
 #include "persistence/save/Utf16Output.h"
 
@@ -292,8 +291,8 @@ void StaticFunctionsService::saveHtml4(ITabraDocument* document, const std::u16s
     prepared.add(document);
     auto exporter = createExporter<IHtmlExporter>(kHtmlCssExporterClassId, u"HTML4");
     exporter->setOutputUrl(prepared.documents()[0], prepared.layouters()[0], fileUrl(*fileName), false, false);
-    exporter->setAuxiliaryFlag(false);
-    exporter->writeDocument(0);
+    exporter->setKeepSvgPictures(false);
+    exporter->writeDocument(nullptr);
 }
 
 void StaticFunctionsService::saveHtml5(ITabraDocument* document, const std::u16string* fileName)
@@ -303,7 +302,7 @@ void StaticFunctionsService::saveHtml5(ITabraDocument* document, const std::u16s
     prepared.add(document);
     auto exporter = createExporter<IHtml5Exporter>(kHtml5ExporterClassId, u"HTML5");
     exporter->setOutputUrl(prepared.documents()[0], prepared.layouters()[0], fileUrl(*fileName), false, false);
-    exporter->writeDocument(0);
+    exporter->writeDocument(nullptr);
 }
 
 void StaticFunctionsService::saveTextDocuments(const ExportDocumentList& documents, core::IFile* stream)

@@ -86,8 +86,8 @@ public:
     void writeHtml5FromTemplate(const ExportDocumentList& documents, core::IFile* output) override;
     void saveHtml5(ITabraDocument* document, const std::u16string* fileName) override;
     void saveTextDocuments(const ExportDocumentList& documents, core::IFile* stream) override;
-    void writeHtml4Print(const ExportDocumentList& documents, core::IFile* output, const HtmlOptionBlock* optionBlock,
-                         uint64_t optionValue) override;
+    void writeHtml4Print(const ExportDocumentList& documents, core::IFile* output, const GUID* pictureProviderId,
+                         IPictureUrlProvider* pictureUrlProvider) override;
 
 private:
     // The template pages: mode 0 the CSS exporter and HTML 4.0, mode 1 the HTML 5 exporter.

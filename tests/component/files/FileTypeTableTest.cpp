@@ -49,7 +49,7 @@ constexpr FileTypeTarget kFileOnly = FileTypeTarget::FileOnly;
 const ExpectedType kExpected[] = {
     {"TBR", 0, "tbr", true, true, kStream},        {"XLS", 1, "xls", false, false, kFileOnly},
     {"HTML", 2, "html", false, false, kFileOnly},  {"TXT", 3, "txt", true, true, kStream},
-    {"TBR7", 4, "tbr7", true, true, kStream},      {"HTML3", 5, "", false, false, kFileOnly},
+    {"TBR7", 4, "tbr7", true, true, kStream},      {"HTML3", 5, "", false, true, kFileOnly},
     {"HTML4", 6, "", false, false, kFileOnly},     {"XLS95", 7, "", false, false, kFileOnly},
     {"XLS97", 8, "", false, false, kFileOnly},     {"XLSX", 9, "xlsx", true, false, kStream},
     {"DOCX", 11, "docx", false, false, kStream},   {"ANSITXT", 10, "", true, true, kStream},
@@ -226,17 +226,18 @@ TEST_F(FileTypeTableTest, EveryReadableRowReadsAFileOfItsTypeAndTheOthersAreRefu
     }
 }
 
-// TBR, TBR7, TXT and ANSITXT are read back; PDF files are checked by qpdf.
+// TBR, TBR7, TXT and ANSITXT are read back; PDF files are checked by qpdf, HTML pages by html5lib.
 TEST_F(FileTypeTableTest, EveryWritableRowWritesAFileItsOracleOpensAndTheOthersAreRefusedInterop)
 {
     TABRA_REQUIRE_ORACLE("qpdf");
+    TABRA_REQUIRE_PYTHON_MODULES("html5lib");
     for (const FileTypeRow& row : kFileTypeTable) {
         const std::string name = nameOf(row);
         const std::string file = path("out." + name);
         const auto write = [&] { writeDocumentToUrl(*documentWithOneCell(), urlOf(file), row.code); };
         if (!isFileTypeAvailable(row.code, FileAccess::Writing)) {
             EXPECT_EQ(messageOf(write), "writing " + name +
-                                            " is not available yet (writable: TBR, TXT, TBR7, ANSITXT, PDF, PDF_A_1, PDF_A_2, "
+                                            " is not available yet (writable: TBR, TXT, TBR7, HTML3, ANSITXT, PDF, PDF_A_1, PDF_A_2, "
                                             "PDF_A_3)");
             EXPECT_FALSE(fs::exists(file)) << name;
             continue;
@@ -255,6 +256,13 @@ TEST_F(FileTypeTableTest, EveryWritableRowWritesAFileItsOracleOpensAndTheOthersA
         case DocumentFileType::PDF_A_3: {
             const test::CommandResult check = test::runCommand("qpdf --check '" + file + "' 2>&1");
             EXPECT_EQ(check.status, 0) << name << ": " << check.out;
+            break;
+        }
+        case DocumentFileType::HTML3: {
+            const test::CommandResult cells = test::runCommand(
+                "/usr/bin/python3 -c \"import html5lib, sys; t = html5lib.parse(open(sys.argv[1], 'rb'), treebuilder='etree', "
+                "namespaceHTMLElements=False); print([''.join(td.itertext()) for td in t.iter('td')])\" '" + file + "'");
+            EXPECT_EQ(cells.out, "['x']\n") << name;
             break;
         }
         default:

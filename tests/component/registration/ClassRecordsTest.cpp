@@ -109,6 +109,7 @@ const Expected kExpected[] = {
     {"content painter", core::guid("{6661C244-AF74-4D3E-8464-3140A0BBC66B}"), Form::PlainOrAggregated, core::SharingKind::Ordinary, nullptr},
     {"type-information provider", core::guid("{F175FE70-0D6F-4E2E-8EB9-1AD0391ACD8B}"), Form::PlainOrAggregated, core::SharingKind::Ordinary, &kTypeInfoProviderCategory},
     {"component services", core::guid("{F63C1A66-3020-4C0C-8D89-CAD8CBBFAAA3}"), Form::AggregatedOnly, core::SharingKind::Service, nullptr},
+    {"HTML 3 exporter", core::guid("{F8C06484-8388-49AD-821C-05BD123F7EBF}"), Form::PlainOrAggregated, core::SharingKind::Ordinary, nullptr},
 };
 
 class ClassRecordsTest : public ComponentProcessTest {};

@@ -264,19 +264,20 @@ TEST_F(DocumentWriterTest, HtmlTextComesFromTheCssExporterWithoutItsSignature)
     core::Value blackAndWhite;
     blackAndWhite.setBoolean(true);
     document->setPrintSetting(kPrintBlackAndWhite, blackAndWhite);
-    const HtmlOptionBlock options{7};
+    const GUID providerId{7};
+    test::NoPictureUrls provider;
     std::u16string text;
-    writer->getHtmlText(text, document.get(), &options, 42);
+    writer->getHtmlText(text, document.get(), &providerId, &provider);
     EXPECT_EQ(text, u"<p>\u00E4</p>\r\n");
-    EXPECT_THAT(calls(), ElementsAre("create CSS", "setOutputStream(L600 zoom 100, 00)", "setMode(1)", "setOptionBlock(7)",
-                                     "setOptionValue(42)", "setBlackAndWhite(true)", "writeDocument(0)"));
+    EXPECT_THAT(calls(), ElementsAre("create CSS", "setOutputStream(L600 zoom 100, 00)", "setMode(1)", "setPictureProviderId(7)",
+                                     "setPictureUrlProvider(provider)", "setBlackAndWhite(true)", "writeDocument(null)"));
 }
 
 TEST_F(DocumentWriterTest, HtmlTextOfAnEmptyOutputIsEmpty)
 {
     test::exportRecord().sheetHtml = {""};
     std::u16string text = u"old";
-    writer->getHtmlText(text, nullptr, nullptr, 0);
+    writer->getHtmlText(text, nullptr, nullptr, nullptr);
     EXPECT_EQ(text, u"");
 }
 

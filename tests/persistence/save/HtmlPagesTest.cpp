@@ -102,8 +102,9 @@ protected:
     std::string printPage(size_t count)
     {
         core::ComPtr<core::IFile> page = core::create_memory_stream();
-        const HtmlOptionBlock options{3};
-        service->writeHtml4Print(list(count), page.get(), &options, 9);
+        const GUID providerId{3};
+        test::NoPictureUrls provider;
+        service->writeHtml4Print(list(count), page.get(), &providerId, &provider);
         page->seek(0, core::SeekOrigin::Begin);
         const std::vector<uint8_t> bytes = core::read_all(*page, 1 << 24);
         return std::string(bytes.begin(), bytes.end());
@@ -171,8 +172,8 @@ TEST_F(HtmlPagesTest, InteropThePrintPageParsesAsHtmlAndItsScriptHoldsEverySheet
 TEST_F(HtmlPagesTest, ThePrintPageFeedsEverySheetsCssExporterInOrder)
 {
     printPage(1);
-    EXPECT_THAT(calls(), ElementsAre("create CSS", "setOutputStream(L96 zoom 100, 00)", "setSingleLine(true)", "setMode(1)",
-                                     "setOptionBlock(3)", "setOptionValue(9)", "writeDocument(0)"));
+    EXPECT_THAT(calls(), ElementsAre("create CSS", "setOutputStream(L96 zoom 100, 00)", "setCompactOutput(true)", "setMode(1)",
+                                     "setPictureProviderId(3)", "setPictureUrlProvider(provider)", "writeDocument(null)"));
 }
 
 TEST_F(HtmlPagesTest, APageWithoutDocumentsHoldsTheResizeFunctionAndABodyWithoutFrames)
@@ -208,15 +209,15 @@ TEST_F(HtmlPagesTest, TemplatePagesNumberPicturesAcrossSheetsBesideTheOutput)
         EXPECT_THAT(page, HasSubstr("<TITLE>output.html</TITLE>"));
         EXPECT_THAT(page, HasSubstr("var sheet0 = '\\x3Cp>sheet\\x3C/p>';\r\nvar sheet1 = '\\x3Cp>sheet\\x3C/p>';\r\n"));
         const std::vector<std::string> css = {
-            "create CSS", "setOutputUrl(L96 zoom 100, 00)", "setSingleLine(true)", "setAuxiliaryFlag(false)",
-            "setImageCounter(0)", "setFolderPath(" + folderPath + ")", "setFileName(output)", "writeDocument(0)",
-            "create CSS", "setOutputUrl(L96 zoom 100, 00)", "setSingleLine(true)", "setAuxiliaryFlag(false)",
-            "setImageCounter(2)", "setFolderPath(" + folderPath + ")", "setFileName(output)", "writeDocument(0)"};
+            "create CSS", "setOutputUrl(L96 zoom 100, 00)", "setCompactOutput(true)", "setKeepSvgPictures(false)",
+            "setImageCounter(0)", "setFolderPath(" + folderPath + ")", "setFileName(output)", "writeDocument(null)",
+            "create CSS", "setOutputUrl(L96 zoom 100, 00)", "setCompactOutput(true)", "setKeepSvgPictures(false)",
+            "setImageCounter(2)", "setFolderPath(" + folderPath + ")", "setFileName(output)", "writeDocument(null)"};
         const std::vector<std::string> html5Calls = {
-            "create HTML5", "setOutputUrl(L96 zoom 100, 00)", "setSingleLine(true)", "setImageCounter(0)",
-            "setFolderPath(" + folderPath + ")", "setFileName(output)", "writeDocument(0)",
-            "create HTML5", "setOutputUrl(L96 zoom 100, 00)", "setSingleLine(true)", "setImageCounter(2)",
-            "setFolderPath(" + folderPath + ")", "setFileName(output)", "writeDocument(0)"};
+            "create HTML5", "setOutputUrl(L96 zoom 100, 00)", "setCompactOutput(true)", "setImageCounter(0)",
+            "setFolderPath(" + folderPath + ")", "setFileName(output)", "writeDocument(null)",
+            "create HTML5", "setOutputUrl(L96 zoom 100, 00)", "setCompactOutput(true)", "setImageCounter(2)",
+            "setFolderPath(" + folderPath + ")", "setFileName(output)", "writeDocument(null)"};
         EXPECT_EQ(calls(), html5 ? html5Calls : css);
         // The sheets' temporary files, not the output, went to the exporters, and are gone.
         ASSERT_EQ(test::exportRecord().files.size(), 2u);
@@ -239,7 +240,7 @@ TEST_F(HtmlPagesTest, TheTitleOfATemplatePageIsTheOutputsNameAsHtmlText)
 
 TEST_F(HtmlPagesTest, APageNeedsAnOutputAndATemplatePageOneThatTellsItsUrl)
 {
-    EXPECT_THROW(service->writeHtml4Print(list(1), nullptr, nullptr, 0), core::IllegalArgumentException);
+    EXPECT_THROW(service->writeHtml4Print(list(1), nullptr, nullptr, nullptr), core::IllegalArgumentException);
     core::ComPtr<core::IFile> memory = core::create_memory_stream();
     EXPECT_THROW(service->writeHtml5FromTemplate(list(1), memory.get()), core::IllegalArgumentException);
     EXPECT_EQ(memory->size(), 0u);

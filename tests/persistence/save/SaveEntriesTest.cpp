@@ -119,9 +119,9 @@ TEST_F(SaveEntriesTest, EveryEntryFeedsItsExporterInOrderWithItsConstants)
         {"saveHtml3", [&] { service->saveHtml3(first.get(), &fileName); },
          {"create HTML3", "setOutputUrl(L96 flag zoom 100)", "write(false, null)"}},
         {"saveHtml4", [&] { service->saveHtml4(first.get(), &fileName); },
-         {"create CSS", "setOutputUrl(L96 flag zoom 100, 00)", "setAuxiliaryFlag(false)", "writeDocument(0)"}},
+         {"create CSS", "setOutputUrl(L96 flag zoom 100, 00)", "setKeepSvgPictures(false)", "writeDocument(null)"}},
         {"saveHtml5", [&] { service->saveHtml5(first.get(), &fileName); },
-         {"create HTML5", "setOutputUrl(L96 flag zoom 100, 00)", "writeDocument(0)"}},
+         {"create HTML5", "setOutputUrl(L96 flag zoom 100, 00)", "writeDocument(null)"}},
     };
     for (const Case& c : cases) {
         calls().clear();

@@ -1,0 +1,49 @@
+#pragma once
+// The HTML 5 writer object: the CSS writer with its own exporter interface, which it answers
+// alone (not the CSS writer's). Until its document walk is there, writeDocument raises "not
+// implemented", and the class is not registered.
+#include "export/html/exporter/HtmlCssExporter.h"
+
+namespace tabra {
+
+class Html5Exporter : public HtmlCssExporter, public IHtml5Exporter {
+public:
+    static constexpr GUID kClassId = kHtml5ExporterClassId;
+
+    static HRESULT creator(IUnknown* outer, const IID& iid, void** out) noexcept;
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<IHtml5Exporter>(this, iid); }
+
+    bool writeDocument(HtmlPageOffsets* offsets) override;
+    void setOutputStream(ITabraDocument* document, ITabraLayouter* layouter, core::IFile* stream, bool inlineStyles,
+                         bool noFillerColumn) override
+    {
+        HtmlCssExporter::setOutputStream(document, layouter, stream, inlineStyles, noFillerColumn);
+    }
+    void setOutputPath(ITabraDocument* document, ITabraLayouter* layouter, const std::u16string& path, bool inlineStyles,
+                       bool noFillerColumn) override
+    {
+        HtmlCssExporter::setOutputPath(document, layouter, path, inlineStyles, noFillerColumn);
+    }
+    void setOutputUrl(ITabraDocument* document, ITabraLayouter* layouter, const core::URL& url, bool inlineStyles,
+                      bool noFillerColumn) override
+    {
+        HtmlCssExporter::setOutputUrl(document, layouter, url, inlineStyles, noFillerColumn);
+    }
+    using HtmlCssExporter::setMode;
+    void setMode(uint8_t mode) override { HtmlCssExporter::setMode(uint32_t{mode}); }
+    void setPictureOptions(bool convertPictures, bool imagesInFilesFolder) override
+    {
+        HtmlCssExporter::setPictureOptions(convertPictures, imagesInFilesFolder);
+    }
+    void setImageUrlPrefix(const std::u16string& prefix) override { HtmlCssExporter::setImageUrlPrefix(prefix); }
+    void setPictureProviderId(const GUID& id) override { HtmlCssExporter::setPictureProviderId(id); }
+    void setPictureUrlProvider(IPictureUrlProvider* provider) override { HtmlCssExporter::setPictureUrlProvider(provider); }
+    void getSavedPictures(std::vector<core::Y4Picture>& out) override { HtmlCssExporter::getSavedPictures(out); }
+    void setCompactOutput(bool compact) override { HtmlCssExporter::setCompactOutput(compact); }
+    void setFileName(const std::u16string& name) override { HtmlCssExporter::setFileName(name); }
+    void setFolderPath(const std::u16string& path) override { HtmlCssExporter::setFolderPath(path); }
+    void setImageCounter(int64_t next) override { HtmlCssExporter::setImageCounter(next); }
+    int64_t getImageCounter() override { return HtmlCssExporter::getImageCounter(); }
+};
+
+}  // namespace tabra

@@ -1,0 +1,164 @@
+#include "export/html/exporter/HtmlCssExporter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Environment.h"
+#include "layout/render/IDrawingRenderer.h"
+#include "model/common/TabraException.h"
+#include "model/services/ServiceAccess.h"
+#include "model/sheet/GroupNode.h"
+#include "model/sheet/GroupTree.h"
+
+namespace tabra {
+
+namespace {
+
+constexpr uint32_t kWebClientMode = 2;
+constexpr int32_t kEnlargedButtonBase = 15;
+constexpr int32_t kButtonBase = 20;
+constexpr double kEnlargement = 1.25;
+
+bool isEnlargedVariant(int32_t variant) noexcept { return variant == 8 || variant == 16 || variant == 32; }
+
+}  // namespace
+
+HRESULT HtmlCssExporter::creator(IUnknown* outer, const IID& iid, void** out) noexcept
+{
+    return core::creator_plain_or_aggregated<HtmlCssExporter>(outer, iid, out);
+}
+
+bool HtmlCssExporter::writeDocument(HtmlPageOffsets*)
+{
+    throw TabraException(TabraException::kFailure, u"not implemented: writing a CSS page");
+}
+
+void HtmlCssExporter::chooseOutput(bool inlineStyles, bool noFillerColumn)
+{
+    state_.inlineStyles = inlineStyles;
+    state_.noFillerColumn = noFillerColumn;
+}
+
+void HtmlCssExporter::setOutputStream(ITabraDocument* document, ITabraLayouter* layouter, core::IFile* stream,
+                                      bool inlineStyles, bool noFillerColumn)
+{
+    chooseOutput(inlineStyles, noFillerColumn);
+    HtmlWriterBase::setOutputStream(document, layouter, stream);
+}
+
+void HtmlCssExporter::setOutputPath(ITabraDocument* document, ITabraLayouter* layouter, const std::u16string& path,
+                                    bool inlineStyles, bool noFillerColumn)
+{
+    chooseOutput(inlineStyles, noFillerColumn);
+    HtmlWriterBase::setOutputPath(document, layouter, path);
+}
+
+void HtmlCssExporter::setOutputUrl(ITabraDocument* document, ITabraLayouter* layouter, const core::URL& url,
+                                   bool inlineStyles, bool noFillerColumn)
+{
+    chooseOutput(inlineStyles, noFillerColumn);
+    HtmlWriterBase::setOutputUrl(document, layouter, url);
+}
+
+void HtmlCssExporter::setMode(uint32_t mode) { state_.mode = mode; }
+
+void HtmlCssExporter::setRendererBlackAndWhite(bool blackAndWhite)
+{
+    if (const core::ComPtr<IDrawingRenderer> renderer = core::query<IDrawingRenderer>(drawingPainter_.get()))
+        renderer->setBlackAndWhite(blackAndWhite);
+}
+
+void HtmlCssExporter::setWebViewParameters(const HtmlWebViewParameters& p)
+{
+    outputArea_ = p.area;
+    state_.visibleLastRow = p.lastRow;
+    state_.columnSetRow = p.columnSetRow;
+    state_.headerRow = p.headerRow;
+    state_.showColumnGroups = p.columnGroups;
+    state_.showRowGroups = p.rowGroups;
+    state_.clientKind = p.clientKind;
+    noFontScaling_ = p.noFontScaling;
+    state_.bodyStaticFix = p.bodyStaticFix;
+    state_.fullSizeWrapper = p.fullSizeWrapper;
+    state_.chartHotAreas = p.chartHotAreas;
+    state_.rowList = p.rowList;
+    state_.scrollTop = p.scrollTop;
+    state_.zoomPercent = p.zoomPercent;
+    state_.showRowNameIndicators = p.rowNameIndicators;
+    state_.showColumnNameIndicators = p.columnNameIndicators;
+    state_.showNameIndicators = p.nameIndicators;
+    state_.showAreaNameIndicators = p.areaNameIndicators;
+    state_.detailsCursorOnly = p.detailsCursorOnly;
+    state_.showGridLines = p.gridLines;
+    state_.showHeaders = p.headers;
+    state_.showColumnHeaders = p.columnHeaders;
+    state_.showRowHeaders = p.rowHeaders;
+    state_.showComments = p.comments;
+    state_.blackAndWhite = p.blackAndWhite;
+    if (state_.mode == kWebClientMode) setRendererBlackAndWhite(p.blackAndWhite);
+    state_.useGivenPageBreaks = p.givenPageBreaks;
+    state_.pageRowBreaks = p.rowBreaks;
+    state_.pageColumnBreaks = p.columnBreaks;
+}
+
+void HtmlCssExporter::setPictureOptions(bool convertPictures, bool imagesInFilesFolder)
+{
+    state_.convertPictures = convertPictures;
+    state_.imagesInFilesFolder = imagesInFilesFolder;
+}
+
+void HtmlCssExporter::getSavedPictures(std::vector<core::Y4Picture>& out)
+{
+    if (&out != &state_.savedPictures) out = state_.savedPictures;
+}
+
+void HtmlCssExporter::getWebViewResults(HtmlWebViewResults& out)
+{
+    out.rowList = state_.rowList;
+    out.detailValues = state_.detailValues;
+    out.chartSvgs = state_.chartSvgs;
+    out.fixedBackgroundUrl = state_.fixedBackgroundUrl;
+    out.fixedBackgroundOffset = state_.fixedBackgroundOffset;
+    out.renderedHeight = state_.renderedHeight;
+}
+
+void HtmlCssExporter::setPageSizeLimit(int32_t maxWidth, int32_t maxHeight)
+{
+    state_.maxPageWidth = maxWidth;
+    state_.maxPageHeight = maxHeight;
+}
+
+int32_t HtmlCssExporter::groupButtonSize()
+{
+    core::IPlatformEnvironment* environment = getPlatformEnvironment();
+    const bool enlarged = environment && isEnlargedVariant(environment->getInterfaceVariant());
+    if (!enlarged) return kButtonBase;
+    return noFontScaling_ ? kEnlargedButtonBase : static_cast<int32_t>(std::floor(kEnlargedButtonBase * kEnlargement + 0.5));
+}
+
+void HtmlCssExporter::setVisibleWidth(int32_t width, int32_t x, bool withRowGroups, bool withGroupArea, bool withRowHeaders)
+{
+    state_.visibleWidth = width;
+    state_.visibleX = x;
+    if (width == -1) return;
+    int32_t value = width;
+    if (withRowGroups) {
+        int32_t levels = 0;
+        for (const RefPtr<GroupNode>& node : document_->getRowGroups().nodes()) levels = std::max(levels, node->level + 1);
+        value -= levels * groupButtonSize();
+    }
+    if (withGroupArea) value -= layouter_->getColumnGroupAreaSize().cx;
+    if (withRowHeaders) {
+        const core::Point origin = layouter_->getDataAreaOrigin();
+        value -= origin.x - layouter_->getRowGroupAreaSize().cx - layouter_->getColumnGroupAreaSize().cx;
+    }
+    layouter_->setVisibleExtent(value);
+}
+
+void HtmlCssExporter::setBlackAndWhite(bool blackAndWhite)
+{
+    state_.blackAndWhite = blackAndWhite;
+    setRendererBlackAndWhite(blackAndWhite);
+}
+
+}  // namespace tabra

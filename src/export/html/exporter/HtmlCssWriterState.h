@@ -1,0 +1,82 @@
+#pragma once
+// The options and results of the CSS and HTML 5 writers, with the value each has when the writer
+// is made. The state carries over from one write to the next on the same object.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Geometry.h"
+#include "core/Guid.h"
+#include "core/Picture.h"
+#include "core/Value.h"
+#include "model/interface/IHtmlExporter.h"
+
+namespace tabra {
+
+struct HtmlCssWriterState {
+    // Output choice.
+    bool inlineStyles = false;
+    bool noFillerColumn = false;
+    // 0 table layout, 1 page layout, 2 web-client form.
+    uint32_t mode = 0;
+    GUID seanceId{};
+
+    // Pictures.
+    GUID pictureProviderId{};
+    IPictureUrlProvider* pictureUrlProvider = nullptr;
+    bool convertPictures = false;
+    bool imagesInFilesFolder = false;
+    bool imageFolderCreated = false;
+    bool keepSvgPictures = true;
+    std::u16string imageUrlPrefix;
+    std::vector<core::Y4Picture> savedPictures;
+    int64_t imageCounter = 0;
+    std::u16string fileName;
+    std::u16string folderPath;
+    std::u16string baseUrlSuffix;
+
+    // Web view parameters (the area and the font scaling are the writer base's).
+    int32_t visibleLastRow = 0;
+    int32_t columnSetRow = -1;
+    int32_t headerRow = -1;
+    bool showColumnGroups = false;
+    bool showRowGroups = false;
+    uint32_t clientKind = 0;
+    bool bodyStaticFix = false;
+    bool fullSizeWrapper = false;
+    HtmlChartHotAreas chartHotAreas;
+    std::vector<int32_t> rowList;
+    int32_t scrollTop = 0;
+    uint32_t zoomPercent = 100;
+    bool showRowNameIndicators = false;
+    bool showColumnNameIndicators = false;
+    bool showNameIndicators = false;
+    bool showAreaNameIndicators = false;
+    uint32_t detailsCursorOnly = 0;
+    bool showGridLines = false;
+    bool showHeaders = false;
+    bool showColumnHeaders = false;
+    bool showRowHeaders = false;
+    bool showComments = false;
+    bool blackAndWhite = false;
+    bool useGivenPageBreaks = false;
+    std::vector<HtmlPageBreak> pageRowBreaks;
+    std::vector<HtmlPageBreak> pageColumnBreaks;
+
+    // Page size and visible extent; -1 for no limit or not known.
+    int32_t maxPageWidth = -1;
+    int32_t maxPageHeight = -1;
+    int32_t pageWidth = 0;
+    int32_t pageHeight = 0;
+    int32_t visibleWidth = -1;
+    int32_t visibleX = -1;
+
+    // Results of the web-client form.
+    HtmlChartSvgs chartSvgs;
+    std::vector<core::Value> detailValues;
+    std::u16string fixedBackgroundUrl;
+    core::Point fixedBackgroundOffset{};
+    uint32_t renderedHeight = 0;
+};
+
+}  // namespace tabra

@@ -1,0 +1,340 @@
+#include "export/html/writer/HtmlWriterBase.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/Environment.h"
+#include "core/Converter.h"
+#include "core/Exception.h"
+#include "core/Line.h"
+#include "export/html/writer/HtmlEscaping.h"
+#include "layout/render/IDrawingRenderer.h"
+#include "model/common/ModelUtilities.h"
+#include "model/common/TextUtilities.h"
+#include "model/format/CellFormat.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/services/ComponentServices.h"
+#include "model/services/ServiceAccess.h"
+#include "model/sheet/ColumnSet.h"
+
+namespace tabra {
+
+namespace {
+
+constexpr const char* kEncoding = "UTF-8";
+constexpr int32_t kBoldWeight = 500;
+// A font of this many points is the page's base font size and gets no SIZE.
+constexpr int32_t kBaseFontPoints = 8;
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+// The HTML font size (1 to 7) of a font size in points.
+int32_t htmlFontSize(int32_t points) noexcept
+{
+    if (points < 8) return 1;
+    if (points <= 9) return 3;
+    if (points == 10) return 4;
+    if (points <= 12) return 5;
+    if (points <= 16) return 6;
+    return 7;
+}
+
+}  // namespace
+
+void HtmlWriterBase::writeDecimal(int64_t value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    for (const char* p = digits; p != end; ++p) pending_ += static_cast<char16_t>(*p);
+}
+
+void HtmlWriterBase::flushText()
+{
+    if (pending_.empty()) return;
+    output_.write(pending_);
+    pending_.clear();
+}
+
+void HtmlWriterBase::closeOutput()
+{
+    // What a failed output kept pending is dropped with it.
+    std::u16string pending = std::move(pending_);
+    pending_.clear();
+    if (output_.isOpen() && !pending.empty()) output_.write(pending);
+    output_.close();
+}
+
+HtmlWriterBase::~HtmlWriterBase()
+{
+    try {
+        closeOutput();
+    } catch (const core::Exception&) {
+        // A failure to close at destruction has nobody to report to.
+    }
+}
+
+void HtmlWriterBase::bind(ITabraDocument* document, ITabraLayouter* layouter)
+{
+    document_ = core::ComPtr<ITabraDocument>(document);
+    layouter_ = core::ComPtr<ITabraLayouter>(layouter);
+    metrics_ = layouter_->getMetrics();
+    IComponentServices* services = getTabraEnvironment();
+    defaultFont_ = services ? services->getDefaultFont() : core::Font();
+    fonts_.clear();
+    const auto [columns, rows] = document_->getTableSize();
+    (void)rows;
+    outputArea_ = core::Rect{0, 0, static_cast<int32_t>(columns), document_->getUsedRowCount()};
+}
+
+void HtmlWriterBase::makeDrawingPainter()
+{
+    const core::ComPtr<IUnknown> made = createDrawingRenderer();
+    const core::ComPtr<IDrawingRenderer> renderer = core::query<IDrawingRenderer>(made.get());
+    if (renderer) renderer->setTarget(document_.get(), metrics_, layouter_->getMeasureContext(), layouter_.get());
+    drawingPainter_ = core::query<IDrawingPainter>(made.get());
+    rightToLeft_ = document_->getTextDirection() == 1;
+}
+
+void HtmlWriterBase::setOutputPath(ITabraDocument* document, ITabraLayouter* layouter, const std::u16string& path)
+{
+    setOutputUrl(document, layouter, core::URL(core::kFileScheme, path, false));
+}
+
+void HtmlWriterBase::setOutputUrl(ITabraDocument* document, ITabraLayouter* layouter, const core::URL& url)
+{
+    closeOutput();
+    bind(document, layouter);
+    outputUrl_ = url;
+    outputStream_.reset();
+    output_.open(url, kEncoding, true, core::kWindowsLineSeparator);
+    makeDrawingPainter();
+}
+
+void HtmlWriterBase::setOutputStream(ITabraDocument* document, ITabraLayouter* layouter, core::IFile* stream)
+{
+    closeOutput();
+    bind(document, layouter);
+    outputUrl_ = core::URL();
+    outputStream_ = core::ComPtr<core::IFile>(stream);
+    output_.open(stream, kEncoding, true, core::kWindowsLineSeparator);
+    makeDrawingPainter();
+}
+
+void HtmlWriterBase::writeLineEnd()
+{
+    if (!compactOutput_) writeText(u"\n");
+}
+
+const core::Font& HtmlWriterBase::cellFont(const CellFormat& format)
+{
+    uint32_t index = 0;
+    if (!format.getProperty(kPropFont, index)) return defaultFont_;
+    auto found = fonts_.find(index);
+    if (found == fonts_.end()) found = fonts_.emplace(index, resolvedPoolFont(index)).first;
+    return found->second;
+}
+
+core::Font HtmlWriterBase::resolvedPoolFont(uint32_t index)
+{
+    const core::Font& base = defaultFont_;
+    core::Font font = document_->getFont(index);
+    if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
+        environment->resolveStyleFont(font, document_->getStyleDesign().get(), core::kInvalidY4StyleEntryId);
+    // A relative font sets only some attributes: the others are the default font's.
+    if (font.kind() != core::kLogicalFont) {
+        core::Font absolute = base;
+        absolute.setKind(core::kLogicalFont);
+        core::Font::copyAttributes(absolute, font, font.presentAttributes());
+        font = absolute;
+    }
+    return font;
+}
+
+uint32_t HtmlWriterBase::colorToRgb(const core::Color& color)
+{
+    core::Color resolved = color;
+    if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
+        environment->resolveStyleColor(resolved, document_ ? document_->getStyleDesign().get() : nullptr,
+                                       core::kInvalidY4StyleEntryId);
+    return resolved.rgb();
+}
+
+std::u16string HtmlWriterBase::colorText(uint32_t rgb)
+{
+    static constexpr char16_t kHex[] = u"0123456789abcdef";
+    const core::Color color = core::Color::fromRgb(rgb);
+    std::u16string text = u"#";
+    for (uint8_t part : {color.red(), color.green(), color.blue()}) {
+        text += kHex[part >> 4];
+        text += kHex[part & 0xF];
+    }
+    return text;
+}
+
+bool HtmlWriterBase::isLineAbsent(int32_t lineIndex)
+{
+    const core::Y4Line line = document_->getLine(lineIndex);
+    return !(line.valueKind == core::kPlainLine && line.styleClass == core::kDefaultLineStyleClass && line.type != 0);
+}
+
+int32_t HtmlWriterBase::columnCountOfRow(int32_t row)
+{
+    const core::ComPtr<ColumnSet> set = document_->getColumnSetOfRow(row);
+    return set ? static_cast<int32_t>(set->getColumnCount()) : 0;
+}
+
+void HtmlWriterBase::writeBaseFont(std::u16string_view face, int32_t size)
+{
+    // Closed at once: LibreOffice's Calc import takes what follows an open BASEFONT as its content;
+    // browsers drop the end tag.
+    writeText(u"<BASEFONT FACE=\"");
+    writeText(escapedAttribute(face));
+    writeText(u"\" SIZE=");
+    writeDecimal(size);
+    writeText(u"></BASEFONT>");
+    writeLineEnd();
+}
+
+void HtmlWriterBase::writeTableStart(bool bordered, bool divForm)
+{
+    if (divForm) {
+        writeText(u"<DIV>\n");
+        return;
+    }
+    writeText(u"<TABLE BORDERCOLOR=#ffffff ");
+    if (bordered) writeText(u"BORDER ");
+    writeText(u"CELLSPACING=0>");
+    writeLineEnd();
+}
+
+void HtmlWriterBase::writeRowStart(bool divForm)
+{
+    if (divForm) return;
+    writeText(u"<TR>");
+    writeLineEnd();
+}
+
+void HtmlWriterBase::writeRowEnd(bool divForm)
+{
+    if (divForm) {
+        writeText(u"</DIV>");
+        return;
+    }
+    writeText(u"</TR>");
+    writeLineEnd();
+}
+
+void HtmlWriterBase::writeFontOpen(const CellFormat& format, std::u16string& text, bool force)
+{
+    if (!force && isBlank(text)) return;
+    const core::Font& font = cellFont(format);
+    const core::Y4LogFont& logFont = font.logFont();
+    const bool italic = logFont.italic != 0;
+    const bool bold = logFont.weight > kBoldWeight;
+    const bool underline = logFont.underline != 0;
+    const bool hasFont = format.hasProperty(kPropFont);
+    uint32_t textColor = 0;
+    const bool hasColor = format.getProperty(kPropTextColor, textColor);
+    uint32_t colorRgb = core::Color::kUnsetRgb;
+    if (hasColor) colorRgb = colorToRgb(document_->getColor(static_cast<int32_t>(textColor)));
+    const bool fontTag = hasFont || (hasColor && colorRgb != core::Color::kUnsetRgb);
+    if (fontTag) {
+        writeText(u"<FONT");
+        if (hasFont) {
+            writeText(u" FACE=\"");
+            writeText(escapedAttribute(font.faceName()));
+            writeText(u"\"");
+            const int32_t points = std::abs(fontPointsFromSize(font.size()));
+            if (points != kBaseFontPoints) {
+                writeText(u" SIZE=");
+                writeDecimal(htmlFontSize(points));
+            }
+        }
+        if (colorRgb != core::Color::kUnsetRgb) {
+            writeText(u" COLOR=\"");
+            writeText(colorText(colorRgb));
+            writeText(u"\"");
+        }
+        writeText(u">");
+    }
+    if (italic) writeText(u"<I>");
+    if (bold) writeText(u"<B>");
+    if (underline) writeText(u"<U>");
+    // Most texts need no escape: they stay as they are.
+    if (text.find_first_of(u"&<>\n") != std::u16string::npos) {
+        std::u16string edited;
+        edited.reserve(text.size() + 8);
+        std::u16string_view rest = text;
+        for (size_t lineEnd = rest.find(u'\n'); lineEnd != std::u16string_view::npos; lineEnd = rest.find(u'\n')) {
+            appendEscapedText(edited, rest.substr(0, lineEnd));
+            edited += u"<BR>";
+            rest.remove_prefix(lineEnd + 1);
+        }
+        appendEscapedText(edited, rest);
+        text = std::move(edited);
+    }
+    writeText(isBlank(text) ? std::u16string_view(u"&nbsp;") : std::u16string_view(text));
+    if (underline) writeText(u"</U>");
+    if (bold) writeText(u"</B>");
+    if (italic) writeText(u"</I>");
+    if (fontTag) writeText(u"</FONT>");
+}
+
+void HtmlWriterBase::writeCellStart(const CellFormat& format, int32_t columnSpan, int32_t rowSpan, int32_t width)
+{
+    bool bordered = false;
+    for (int property : {kPropLeftBorder, kPropTopBorder, kPropRightBorder, kPropBottomBorder}) {
+        uint32_t line = 0;
+        if (format.getProperty(property, line) && !isLineAbsent(static_cast<int32_t>(line))) {
+            bordered = true;
+            break;
+        }
+    }
+    writeText(u"<TD");
+    uint32_t value = 0;
+    if (format.getProperty(kPropHorizontalAlignment, value)) {
+        writeText(u" ALIGN=");
+        writeText(value == 2 ? u"RIGHT" : value == 4 || value == 6 ? u"CENTER" : u"LEFT");
+    }
+    if (format.getProperty(kPropVerticalAlignment, value)) {
+        writeText(u" VALIGN=");
+        writeText(value == 0 ? u"TOP" : value == 24 ? u"CENTER" : u"BOTTOM");
+    }
+    uint32_t backColor = 0;
+    const bool hasBack = format.getProperty(kPropBackColor, backColor);
+    const uint32_t backRgb = hasBack ? colorToRgb(document_->getColor(static_cast<int32_t>(backColor))) : core::Color::kUnsetRgb;
+    uint32_t borderRgb = core::Color::kUnsetRgb;
+    if (bordered) {
+        uint32_t borderColor = 0;
+        borderRgb = format.getProperty(kPropBorderColor, borderColor)
+                        ? colorToRgb(document_->getColor(static_cast<int32_t>(borderColor)))
+                        : 0;
+    } else {
+        borderRgb = backRgb;
+    }
+    if (borderRgb != core::Color::kUnsetRgb && borderRgb != kWhite)
+    {
+        writeText(u" BORDERCOLOR=\"");
+        writeText(colorText(borderRgb));
+        writeText(u"\"");
+    }
+    if (backRgb != core::Color::kUnsetRgb) {
+        writeText(u" BGCOLOR=\"");
+        writeText(colorText(backRgb));
+        writeText(u"\"");
+    }
+    if (columnSpan >= 2) {
+        writeText(u" COLSPAN=");
+        writeDecimal(columnSpan);
+    } else if (width != 0) {
+        writeText(u" WIDTH = ");
+        writeDecimal(width);
+    }
+    if (rowSpan > 1) {
+        writeText(u" ROWSPAN=");
+        writeDecimal(rowSpan);
+    }
+    writeText(u">");
+}
+
+}  // namespace tabra

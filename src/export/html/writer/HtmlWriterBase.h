@@ -1,0 +1,112 @@
+#pragma once
+// What every HTML writer needs while it writes one document: the document, the layouter that
+// measures it, the text output (UTF-8, Windows line separators), the target URL or the caller's
+// stream, a drawing renderer, and the legacy tag writers (FONT, BASEFONT, TABLE, TR, TD).
+//
+// The writer operations are virtual, so that a derived writer replaces single ones; the CSS
+// writers add theirs after these. Every document string is escaped where it lands.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/Color.h"
+#include "core/Com.h"
+#include "core/Font.h"
+#include "core/Geometry.h"
+#include "core/OutputFileStream.h"
+#include "core/Stream.h"
+#include "core/Url.h"
+#include "layout/render/IDrawingPainter.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/interface/ITabraLayouter.h"
+
+namespace tabra {
+
+class CellFormat;
+struct ZoomScale;
+
+class HtmlWriterBase {
+public:
+    HtmlWriterBase() = default;
+    HtmlWriterBase(const HtmlWriterBase&) = delete;
+    HtmlWriterBase& operator=(const HtmlWriterBase&) = delete;
+    // Closes the output; a failure to close is lost.
+    virtual ~HtmlWriterBase();
+
+    // Output choice: each closes the previous output, binds the document and the layouter (which
+    // the caller always gives), sets the output area to the used part of the table and opens the
+    // output. A file output gets the signature too.
+    void setOutputPath(ITabraDocument* document, ITabraLayouter* layouter, const std::u16string& path);
+    void setOutputUrl(ITabraDocument* document, ITabraLayouter* layouter, const core::URL& url);
+    // The writer keeps a reference on the stream; no picture files are written then.
+    void setOutputStream(ITabraDocument* document, ITabraLayouter* layouter, core::IFile* stream);
+
+    // A text run in a FONT tag with I, B and U tags; the text is escaped in place (line feeds
+    // become BR). A blank text writes nothing unless force is set, then "&nbsp;".
+    virtual void writeFontOpen(const CellFormat& format, std::u16string& text, bool force);
+    virtual void writeBaseFont(std::u16string_view face, int32_t size);
+    virtual void writeTableStart(bool bordered, bool divForm);
+    virtual void writeRowStart(bool divForm);
+
+    void writeRowEnd(bool divForm);
+    // The legacy TD opening of a cell: alignments, border and back colours, spans or width.
+    void writeCellStart(const CellFormat& format, int32_t columnSpan, int32_t rowSpan, int32_t width);
+
+    int32_t columnCountOfRow(int32_t row);
+    int32_t outputAreaTop() const noexcept { return outputArea_.top; }
+    int32_t outputAreaBottom() const noexcept { return outputArea_.bottom; }
+    // The colour resolved against the document's style design, as 0x00BBGGRR; core::kUnsetRgb
+    // for the automatic colour, which has no value of its own.
+    uint32_t colorToRgb(const core::Color& color);
+    // True unless the pool line is a plain cell border line of a non-zero kind.
+    bool isLineAbsent(int32_t lineIndex);
+    // "#rrggbb" of a 0x00BBGGRR value.
+    static std::u16string colorText(uint32_t rgb);
+
+    void setCompactOutput(bool compact) noexcept { compactOutput_ = compact; }
+    bool compactOutput() const noexcept { return compactOutput_; }
+
+protected:
+    // "\n" unless the output is compact.
+    void writeLineEnd();
+    // Text goes out in pieces of a few thousand characters.
+    void writeText(std::u16string_view text)
+    {
+        pending_ += text;
+        if (pending_.size() >= kPendingUnits) flushText();
+    }
+    void writeDecimal(int64_t value);
+    void flushText();
+    // Writes what is pending and closes the output.
+    void closeOutput();
+    // The font a format shows: the component's default font, or the document's font of the
+    // format's font property made absolute. Fonts are resolved once per output choice.
+    const core::Font& cellFont(const CellFormat& format);
+
+    core::ComPtr<ITabraDocument> document_;
+    core::ComPtr<ITabraLayouter> layouter_;
+    const ZoomScale* metrics_ = nullptr;
+    core::OutputFileStream output_;
+    core::ComPtr<core::IFile> outputStream_;
+    core::URL outputUrl_;
+    core::ComPtr<IDrawingPainter> drawingPainter_;
+    bool compactOutput_ = false;
+    // Cells: left column, top row, right column, bottom row; right and bottom exclusive.
+    core::Rect outputArea_{};
+    bool noFontScaling_ = false;
+    bool rightToLeft_ = false;
+
+private:
+    void bind(ITabraDocument* document, ITabraLayouter* layouter);
+    core::Font resolvedPoolFont(uint32_t index);
+
+    static constexpr size_t kPendingUnits = 16384;
+
+    std::u16string pending_;
+    core::Font defaultFont_;
+    std::unordered_map<uint32_t, core::Font> fonts_;
+    void makeDrawingPainter();
+};
+
+}  // namespace tabra
