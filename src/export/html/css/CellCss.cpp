@@ -8,7 +8,7 @@
 #include "core/Geometry.h"
 #include "core/String.h"
 #include "export/html/css/BorderCss.h"
-#include "export/html/css/CssUrl.h"
+#include "export/html/css/SafeUrl.h"
 #include "export/html/css/FontCss.h"
 
 namespace tabra::html {
@@ -110,7 +110,7 @@ void appendPattern(const CssContext& context, const Style& style, std::u16string
     if (!style.has(Style::kPattern) || !context.patternImage) return;
     const core::Color& patternColor = style.has(Style::kPatternColor) ? style.patternColor : context.defaultPatternColor;
     std::optional<std::u16string> url = context.patternImage(style.pattern, patternColor, style.backColor);
-    if (url) url = safeCssUrl(*url);
+    if (url) url = safeUrl(*url);
     if (url) out += core::string_printf("background-image: url('%s'); ", *url);
 }
 

@@ -1,4 +1,4 @@
-#include "export/html/css/CssUrl.h"
+#include "export/html/css/SafeUrl.h"
 
 #include "core/String.h"
 #include "core/Utf.h"
@@ -33,7 +33,7 @@ bool keptAsIs(unsigned char byte) noexcept
 
 }  // namespace
 
-std::optional<std::u16string> safeCssUrl(std::u16string_view reference)
+std::optional<std::u16string> safeUrl(std::u16string_view reference)
 {
     // Spaces and controls at the ends are no part of a reference.
     while (!reference.empty() && reference.front() <= u' ') reference.remove_prefix(1);
