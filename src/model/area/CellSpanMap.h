@@ -31,6 +31,8 @@ public:
     int32_t registerAreaCells(const CellSpan& span);
     // The number of the span the cell belongs to, or kNoSpan.
     int32_t lookup(int32_t row, int32_t column) const;
+    // Whether a span covers a cell of the row.
+    bool coversRow(int32_t row) const { return rows_.contains(row); }
     const std::vector<CellSpan>& spans() const noexcept { return spans_; }
     void clear() noexcept;
 

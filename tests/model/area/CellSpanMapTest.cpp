@@ -33,6 +33,8 @@ TEST(CellSpanMapTest, MapsEveryCellOfASpanToIt)
     EXPECT_EQ(picture(map), (std::vector<std::string>{"......", ".000..", ".000..", "......", "......"}));
     EXPECT_EQ(map.spans()[0].ownerColumn, 1);
     EXPECT_EQ(map.lookup(-1, 2), CellSpanMap::kNoSpan);
+    EXPECT_TRUE(map.coversRow(2));
+    EXPECT_FALSE(map.coversRow(3));
 }
 
 TEST(CellSpanMapTest, ALaterSpanTakesOverTheCellsItCoversAndTheListKeepsBoth)

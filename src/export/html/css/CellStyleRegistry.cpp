@@ -29,6 +29,7 @@ std::u16string ruleKey(const HtmlStyleEntry& entry)
 
 std::u16string positionClassName(int32_t row, int32_t column)
 {
+    if (column == kRowItself && row == kRowItself) return {};
     if (column == kRowItself) return core::string_printf("R%d", row);
     if (column == kRowDefaultCell) return core::string_printf("R%dDC", row);
     return core::string_printf("R%dC%d", row, column);

@@ -37,7 +37,7 @@ struct HtmlStyleEntry {
 };
 
 // The class name of a position: "R%d" for the row itself, "R%dDC" for its default cell, else
-// "R%dC%d".
+// "R%dC%d"; the sheet default (row and column -1) has none.
 std::u16string positionClassName(int32_t row, int32_t column);
 
 // The order in which rules are written: by the selector prefix from its fourth character on

@@ -34,7 +34,7 @@ TEST(CellStyleRegistryTest, NamesAClassAfterItsFirstPosition)
         {12, kRowDefaultCell, u"R12DC", kCellStyle},
         {12, kRowItself, u"R12", kRowStyle},
         {12, 3, u"R12C3", kCellStyle},
-        {-1, kRowItself, u"R-1", kSheetDefaultStyle},
+        {-1, kRowItself, u"", kSheetDefaultStyle},
         {0, 0, u"R0C0", kCellStyle},
     };
     CellStyleRegistry registry;
