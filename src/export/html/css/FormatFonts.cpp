@@ -1,5 +1,8 @@
 #include "export/html/css/FormatFonts.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/Environment.h"
 #include "export/html/css/FontScale.h"
 #include "model/format/AbsoluteFont.h"
@@ -70,6 +73,21 @@ core::Font cellFontWithOrientation(ITabraDocument& document, const CellFormat& f
         font.setAttributeMask(font.attributeMask() | core::kFontEscapement);
     }
     return font;
+}
+
+const core::FontMetrics& formatFontMetrics(FontMetricsCache& cache, ITabraDocument& document, const CellFormat& format,
+                                           double factor)
+{
+    return cache.metrics(scaledFormatFont(document, format, factor).logFont());
+}
+
+TextPaddings cellTextPaddings(FontMetricsCache& cache, ITabraDocument& document, const CellFormat& format,
+                              int32_t row, double factor)
+{
+    const int32_t averageWidth = formatFontMetrics(cache, document, format, factor).averageCharWidth;
+    const bool indented = format.hasProperty(kPropIndent) || format.hasProperty(kPropAutoIndent);
+    const auto levels = indented ? static_cast<int32_t>(std::min<uint32_t>(document.getEffectiveIndent(format, row), INT32_MAX)) : 0;
+    return textPaddings(averageWidth, levels);
 }
 
 }  // namespace tabra::html

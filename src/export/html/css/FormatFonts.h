@@ -3,6 +3,9 @@
 #include <cstdint>
 
 #include "core/Font.h"
+#include "core/Graphics.h"
+#include "export/html/css/FontMetricsCache.h"
+#include "export/html/css/TextPaddings.h"
 #include "model/format/CellFormat.h"
 
 namespace tabra {
@@ -27,5 +30,14 @@ bool hasTextDecoration(ITabraDocument& document, const CellFormat& format);
 // becomes the font's escapement and orientation, with output precision 7 and the escapement
 // attribute set.
 core::Font cellFontWithOrientation(ITabraDocument& document, const CellFormat& format);
+
+// The metrics of the format's scaled font, measured once per log font.
+const core::FontMetrics& formatFontMetrics(FontMetricsCache& cache, ITabraDocument& document, const CellFormat& format,
+                                           double factor);
+
+// The text paddings of a cell of the row: from the average character width of the format's
+// scaled font, with the document's indent levels where the format has an indent.
+TextPaddings cellTextPaddings(FontMetricsCache& cache, ITabraDocument& document, const CellFormat& format,
+                              int32_t row, double factor);
 
 }  // namespace tabra::html

@@ -7,6 +7,7 @@
 #include "core/String.h"
 #include "export/html/css/FontScale.h"
 #include "export/html/css/FormatColors.h"
+#include "export/html/css/FormatFonts.h"
 #include "export/html/css/LineBorder.h"
 #include "export/html/css/TextPaddings.h"
 #include "model/format/AbsoluteFont.h"
@@ -80,9 +81,43 @@ bool isLineDrawnApart(const core::Y4Border& line) noexcept
 }
 
 StylePass::StylePass(ITabraDocument& document, ITabraLayouter& layouter, const StylePassOptions& options,
-                     const CellSpanMap& spans, CellStyleRegistry& registry)
-    : document_(document), layouter_(layouter), options_(options), spans_(spans), registry_(registry)
+                     const CellSpanMap& spans, CellStyleRegistry& registry, FontMetricsCache& metrics)
+    : document_(document), layouter_(layouter), options_(options), spans_(spans), registry_(registry), metrics_(metrics)
 {
+}
+
+double StylePass::enlargement() const noexcept
+{
+    return options_.mode == kWebClientLayout ? enlargementFactor(options_.interfaceVariant, options_.noFontScaling)
+                                             : 1.0;
+}
+
+int32_t StylePass::indentPadding(const CellFormat& format, int32_t row)
+{
+    if (layered()) return cellTextPaddings(metrics_, document_, format, row, enlargement()).left;
+    return static_cast<int32_t>(document_.getEffectiveIndent(format, row));
+}
+
+void StylePass::collectDefaultCell(int32_t row)
+{
+    int64_t* record = nullptr;
+    const CellFormat* rowFormat = document_.findRow(row, record) && record
+                                      ? document_.getFormat(static_cast<uint64_t>(*record))
+                                      : nullptr;
+    const CellFormat& format = rowFormat ? *rowFormat : document_.getDefaultFormatRecord();
+    Style style = base_;
+    style.paddingTop = kTopPadding;
+    style.set(Style::kPaddingTop);
+    const TextPaddings paddings = cellTextPaddings(metrics_, document_, format, row, enlargement());
+    if (paddings.left != 2) {
+        style.paddingLeft = paddings.left;
+        style.set(Style::kPaddingLeft);
+    }
+    if (paddings.right != 2) {
+        style.paddingRight = paddings.right;
+        style.set(Style::kPaddingRight);
+    }
+    registry_.findOrAddCellStyle(style, kRowDefaultCell, row);
 }
 
 core::Font StylePass::styleFont(const core::Font& given) const
@@ -97,10 +132,7 @@ core::Font StylePass::styleFont(const core::Font& given) const
 void StylePass::sizeFont(Style& style) const
 {
     if (!layered()) return;
-    const double factor = options_.mode == kWebClientLayout
-                              ? enlargementFactor(options_.interfaceVariant, options_.noFontScaling)
-                              : 1.0;
-    const FontPixelHeight pixels = fontPixelHeight(style.font.logFont().height, factor, options_.zoomPercent);
+    const FontPixelHeight pixels = fontPixelHeight(style.font.logFont().height, enlargement(), options_.zoomPercent);
     style.font.logFont().height = pixels.height;
     style.fontSize = pixels.size;
 }
@@ -173,7 +205,7 @@ void StylePass::collectRow(int32_t row)
     }
     if (format && (format->hasProperty(kPropIndent) || format->hasProperty(kPropAutoIndent)) &&
         !format->hasProperty(kPropTextOrientation)) {
-        style.paddingLeft = static_cast<int32_t>(document_.getEffectiveIndent(*format, row));
+        style.paddingLeft = indentPadding(*format, row);
         style.set(Style::kPaddingLeft);
     }
     if (const auto placement = property(format, kPropTextPlacement)) {
@@ -357,7 +389,7 @@ void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClas
         decide(Style::kTextPlacement, style.textPlacement == rowStyle.textPlacement, defining);
     }
     if (own && (own->hasProperty(kPropIndent) || own->hasProperty(kPropAutoIndent))) {
-        style.paddingLeft = static_cast<int32_t>(document_.getEffectiveIndent(*own, row));
+        style.paddingLeft = indentPadding(*own, row);
         if (needsValue(Style::kPaddingLeft, style.paddingLeft == rowStyle.paddingLeft, own) &&
             (layered() || orientation == 0)) {
             style.set(Style::kPaddingLeft);
@@ -419,6 +451,7 @@ void StylePass::collectCells(int32_t row)
     auto found = rows_.find(row);
     const RowClass rowClass = found != rows_.end() ? found->second : RowClass{base_, {}};
     const int64_t count = document_.getColumnCountOfRow(row);
+    if (count == 0 && layered()) collectDefaultCell(row);
     for (int64_t column = 0; column < count; ++column) collectCell(row, static_cast<int32_t>(column), rowClass);
 }
 

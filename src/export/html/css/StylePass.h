@@ -8,6 +8,7 @@
 
 #include "export/html/css/CellSpans.h"
 #include "export/html/css/CellStyleRegistry.h"
+#include "export/html/css/FontMetricsCache.h"
 #include "model/area/CellSpanMap.h"
 
 namespace tabra {
@@ -37,8 +38,9 @@ struct StylePassOptions {
 
 class StylePass {
 public:
+    // metrics: the writer's, for the text paddings of the layered layouts.
     StylePass(ITabraDocument& document, ITabraLayouter& layouter, const StylePassOptions& options,
-              const CellSpanMap& spans, CellStyleRegistry& registry);
+              const CellSpanMap& spans, CellStyleRegistry& registry, FontMetricsCache& metrics);
 
     // Registers the sheet default, every row's style and every cell's.
     void collect();
@@ -55,6 +57,11 @@ private:
     void collectRow(int32_t row);
     void collectCells(int32_t row);
     void collectCell(int32_t row, int32_t column, const RowClass& rowClass);
+    void collectDefaultCell(int32_t row);
+    // The left padding an indented format gives: the layered layouts' text padding, the table
+    // layout's indent.
+    int32_t indentPadding(const CellFormat& format, int32_t row);
+    double enlargement() const noexcept;
     core::Font styleFont(const core::Font& font) const;
     void sizeFont(HtmlCellStyle& style) const;
     const CellFormat* definingFormat(const CellFormat* own, const CellFormat* column, int property) const;
@@ -69,6 +76,7 @@ private:
     StylePassOptions options_;
     const CellSpanMap& spans_;
     CellStyleRegistry& registry_;
+    FontMetricsCache& metrics_;
     HtmlCellStyle base_;
     std::map<int32_t, RowClass> rows_;
     std::set<int32_t> rowsRoundedUp_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CoreServices.h"
+#include "core/GraphicsServices.h"
 #include "core/PrintSettings.h"
 #include "model/ComponentServicesStub.h"
 #include "model/DocumentTestSupport.h"
@@ -84,6 +85,28 @@ TEST_F(FormatFontsTest, ATurnedTextTurnsItsFont)
     EXPECT_EQ(turned.logFont().orientation, 900);
     EXPECT_EQ(turned.logFont().outPrecision, 7);
     EXPECT_EQ(cellFontWithOrientation(*document, CellFormat()).logFont().escapement, 0);
+}
+
+TEST_F(FormatFontsTest, MeasuresEachFontOnceAndPadsByItsAverageCharacterWidth)
+{
+    FontMetricsCache withoutGraphics;
+    EXPECT_EQ(formatFontMetrics(withoutGraphics, *document, CellFormat(), 1.0), core::FontMetrics{});
+
+    core::register_graphics_services(process_.process());
+    FontMetricsCache cache;
+    const core::FontMetrics& first = formatFontMetrics(cache, *document, CellFormat(), 1.0);
+    EXPECT_GT(first.averageCharWidth, 0);
+    EXPECT_EQ(&formatFontMetrics(cache, *document, CellFormat(), 1.0), &first) << "measured once";
+    EXPECT_NE(&formatFontMetrics(cache, *document, CellFormat(), 1.25), &first);
+
+    const TextPaddings plain = cellTextPaddings(cache, *document, CellFormat(), 0, 1.0);
+    EXPECT_EQ(plain.left, first.averageCharWidth / 2);
+    EXPECT_EQ(plain.right, first.averageCharWidth / 2);
+    CellFormat indented;
+    indented.setProperty(kPropIndent, 2);
+    const TextPaddings wide = cellTextPaddings(cache, *document, indented, 0, 1.0);
+    EXPECT_EQ(wide.left, plain.left + 7 * static_cast<int32_t>(document->getEffectiveIndent(indented, 0)));
+    EXPECT_GT(wide.left, plain.left);
 }
 
 }  // namespace

@@ -63,15 +63,18 @@ protected:
         return format;
     }
 
-    // Runs the spans and the style pass over rows 0 to 2 in the table layout.
-    void collect()
+    // Runs the spans and the style pass over rows 0 to 2 in the mode.
+    void collect(int32_t mode = kTableLayout)
     {
         CellSpanOptions spanOptions;
+        spanOptions.mode = mode;
         spanOptions.area = {.firstRow = 0, .endRow = 2, .firstColumn = 0, .lastColumn = -1};
         CellSpans(*document, spanOptions, spans).registerRowSpans(-1);
         StylePassOptions options;
+        options.mode = mode;
         options.area = spanOptions.area;
-        StylePass(*document, *layouter, options, spans, registry).collect();
+        FontMetricsCache metrics;
+        StylePass(*document, *layouter, options, spans, registry, metrics).collect();
     }
 
     std::string readBack(const std::u16string& css)
@@ -146,6 +149,25 @@ TEST_F(StylePassTest, ACellSaysOnlyWhatItsRowDoesNot)
     EXPECT_TRUE(styleAt(2, 0)->has(Style::kTextColor));
     EXPECT_EQ(static_cast<int32_t>(styleAt(2, 0)->topBorder.type), -1);
     EXPECT_EQ(registry.classAt(0, 3), nullptr) << "a missing cell of the table layout has no class";
+}
+
+TEST_F(StylePassTest, ALayeredRowWithoutColumnsGetsADefaultCellClass)
+{
+    defaultSet()->setColumnCount(0);
+    document->setRowFormat(1, formatWith({{kPropTextColor, red}}));
+    collect(kPageLayout);
+    // Rows 0 to 2 have no columns; their default cells look alike and share row 0's class.
+    ASSERT_NE(registry.classAt(0, kRowDefaultCell), nullptr);
+    EXPECT_EQ(registry.classAt(0, kRowDefaultCell)->name, u"R0DC");
+    const HtmlStyleClass* cell = registry.classAt(1, kRowDefaultCell);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->name, u"R0DC");
+    const Style* style = styleAt(1, kRowDefaultCell);
+    ASSERT_NE(style, nullptr);
+    EXPECT_TRUE(style->has(Style::kPaddingTop));
+    EXPECT_EQ(style->paddingTop, 1);
+    ASSERT_NE(registry.classAt(1, kRowItself), nullptr);
+    EXPECT_EQ(registry.classAt(1, kRowItself)->name, u"R1");
 }
 
 }  // namespace
