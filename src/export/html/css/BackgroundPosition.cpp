@@ -1,6 +1,7 @@
 #include "export/html/css/BackgroundPosition.h"
 
 #include "core/String.h"
+#include "model/interface/ITabraLayouter.h"
 
 namespace tabra::html {
 
@@ -24,6 +25,17 @@ std::u16string backgroundPositionCss(int32_t x, int32_t y, bool separateAxes, in
     }
     if (a == 0 && b == 0) return out;
     return core::string_printf(" background-position: left %dpx top %dpx;", kTileSize - a, kTileSize - b);
+}
+
+std::u16string backgroundPositionOfCell(ITabraLayouter& layouter, const core::Rect* area, int32_t row,
+                                        int32_t column)
+{
+    core::Rect box;
+    if (area && area->right >= area->left && area->bottom >= area->top)
+        layouter.areaRectInView(*area, box);
+    else
+        layouter.cellRectInView(row, column, box);
+    return backgroundPositionCss(box.left, box.top, false, 0);
 }
 
 }  // namespace tabra::html

@@ -5,6 +5,7 @@
 
 #include "core/String.h"
 #include "core/Utf.h"
+#include "layout/layouter/LayouterFixture.h"
 
 namespace tabra::html {
 namespace {
@@ -31,6 +32,22 @@ TEST(BackgroundPositionTest, OffsetsTheTileByWhatTheBoxLiesOffTheGrid)
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(core::narrow_utf8(backgroundPositionCss(c.x, c.y, c.separate, c.clientKind)), c.expected);
     }
+}
+
+class BackgroundPositionOfCellTest : public test::LayouterFixture {};
+
+TEST_F(BackgroundPositionOfCellTest, TakesTheCornerOfTheAreaOrOfTheCell)
+{
+    bind();
+    defaultSet()->setColumnCount(6);
+    core::Rect cell;
+    layouter->cellRectInView(2, 3, cell);
+    EXPECT_EQ(backgroundPositionOfCell(*layouter, nullptr, 2, 3), backgroundPositionCss(cell.left, cell.top, false, 0));
+    const core::Rect area{1, 1, 3, 2};
+    core::Rect box;
+    layouter->areaRectInView(area, box);
+    EXPECT_EQ(backgroundPositionOfCell(*layouter, &area, 2, 3), backgroundPositionCss(box.left, box.top, false, 0));
+    EXPECT_NE(box.left, cell.left);
 }
 
 }  // namespace
