@@ -8,6 +8,7 @@
 #include "export/pdf/PdfContentNumbers.h"
 #include "export/pdf/PdfFontPreparation.h"
 #include "export/pdf/PdfPagePainter.h"
+#include "model/format/AbsoluteFont.h"
 #include "model/measure/ZoomScale.h"
 #include "model/services/ComponentServices.h"
 #include "model/services/ServiceAccess.h"
@@ -26,15 +27,6 @@ core::Font defaultFont()
 {
     IComponentServices* services = getTabraEnvironment();
     return services ? services->getDefaultFont() : core::Font();
-}
-
-// A font that sets only some attributes, completed from the default font.
-core::Font absoluteFont(const core::Font& font)
-{
-    core::Font absolute = defaultFont();
-    absolute.setKind(core::kLogicalFont);
-    core::Font::copyAttributes(absolute, font, font.presentAttributes());
-    return absolute;
 }
 
 bool isDecorated(const core::Y4LogFont& font) noexcept { return font.underline != 0 || font.strikeOut != 0; }
@@ -75,7 +67,7 @@ core::Font PDFPagePainter::prepareFont(const core::Font& font, bool keepSize, do
     core::Font key = font;
     for (int pass = 0; pass < 2; ++pass) {
         if (key == core::Font()) key = defaultFont();
-        if (key.kind() == core::kRelativeFont) key = absoluteFont(key);
+        if (key.kind() == core::kRelativeFont) resolveFont(key, key);
     }
     core::Y4LogFont& logFont = key.logFont();
     if (!keepSize) {

@@ -12,6 +12,7 @@
 #include "layout/render/IDrawingRenderer.h"
 #include "model/common/ModelUtilities.h"
 #include "model/common/TextUtilities.h"
+#include "model/format/AbsoluteFont.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/services/ComponentServices.h"
@@ -136,17 +137,10 @@ const core::Font& HtmlWriterBase::cellFont(const CellFormat& format)
 
 core::Font HtmlWriterBase::resolvedPoolFont(uint32_t index)
 {
-    const core::Font& base = defaultFont_;
     core::Font font = document_->getFont(index);
     if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
         environment->resolveStyleFont(font, document_->getStyleDesign().get(), core::kInvalidY4StyleEntryId);
-    // A relative font sets only some attributes: the others are the default font's.
-    if (font.kind() != core::kLogicalFont) {
-        core::Font absolute = base;
-        absolute.setKind(core::kLogicalFont);
-        core::Font::copyAttributes(absolute, font, font.presentAttributes());
-        font = absolute;
-    }
+    resolveFont(font, font);
     return font;
 }
 

@@ -1,0 +1,93 @@
+#include "export/html/css/FormatFonts.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/Environment.h"
+#include "export/html/css/FontScale.h"
+#include "model/format/AbsoluteFont.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/services/ComponentServices.h"
+#include "model/services/ServiceAccess.h"
+
+namespace tabra::html {
+
+namespace {
+
+// The output precision of a turned font: outline fonts only, which turn.
+constexpr uint8_t kTurnedOutputPrecision = 7;
+
+core::Font componentDefaultFont()
+{
+    IComponentServices* services = getTabraEnvironment();
+    return services ? services->getDefaultFont() : core::Font();
+}
+
+// The font's style item resolved against the document's design; a relative font made absolute.
+void makeAbsolute(ITabraDocument& document, core::Font& font)
+{
+    if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
+        environment->resolveStyleFont(font, document.getStyleDesign().get(), core::kInvalidY4StyleEntryId);
+    if (font.kind() == core::kRelativeFont) resolveFont(font, font);
+}
+
+}  // namespace
+
+core::Font formatFont(ITabraDocument& document, const CellFormat& format, int32_t sizeOverride)
+{
+    core::Font font = componentDefaultFont();
+    if (sizeOverride != 0) {
+        font.logFont().height = sizeOverride;
+        font.setSize(sizeOverride);
+    }
+    document.resolveCellFont(format, font);
+    makeAbsolute(document, font);
+    return font;
+}
+
+core::Font scaledFormatFont(ITabraDocument& document, const CellFormat& format, double factor, int32_t sizeOverride)
+{
+    core::Font font = formatFont(document, format, sizeOverride);
+    font.logFont().height = scaledFontHeight(font.logFont().height, factor);
+    return font;
+}
+
+bool hasTextDecoration(ITabraDocument& document, const CellFormat& format)
+{
+    if (!format.hasProperty(kPropFont)) return false;
+    core::Font font = document.getFont(format.storedValue(kPropFont));
+    makeAbsolute(document, font);
+    return font.logFont().underline != 0 || font.logFont().strikeOut != 0;
+}
+
+core::Font cellFontWithOrientation(ITabraDocument& document, const CellFormat& format)
+{
+    core::Font font = componentDefaultFont();
+    document.resolveCellFont(format, font);
+    uint32_t orientation = 0;
+    if (format.getProperty(kPropTextOrientation, orientation) && orientation != 0) {
+        core::Y4LogFont& logFont = font.logFont();
+        logFont.escapement = logFont.orientation = static_cast<int32_t>(orientation);
+        logFont.outPrecision = kTurnedOutputPrecision;
+        font.setAttributeMask(font.attributeMask() | core::kFontEscapement);
+    }
+    return font;
+}
+
+const core::FontMetrics& formatFontMetrics(FontMetricsCache& cache, ITabraDocument& document, const CellFormat& format,
+                                           double factor)
+{
+    return cache.metrics(scaledFormatFont(document, format, factor).logFont());
+}
+
+TextPaddings cellTextPaddings(FontMetricsCache& cache, ITabraDocument& document, const CellFormat& format,
+                              int32_t row, double factor)
+{
+    const int32_t averageWidth = formatFontMetrics(cache, document, format, factor).averageCharWidth;
+    const bool indented = format.hasProperty(kPropIndent) || format.hasProperty(kPropAutoIndent);
+    const auto levels = indented ? static_cast<int32_t>(std::min<uint32_t>(document.getEffectiveIndent(format, row), INT32_MAX)) : 0;
+    return textPaddings(averageWidth, levels);
+}
+
+}  // namespace tabra::html

@@ -1,0 +1,469 @@
+#include "export/html/css/StylePass.h"
+
+#include <algorithm>
+
+#include "core/Environment.h"
+#include "core/Geometry.h"
+#include "core/String.h"
+#include "export/html/css/FontScale.h"
+#include "export/html/css/FormatColors.h"
+#include "export/html/css/FormatFonts.h"
+#include "export/html/css/LineBorder.h"
+#include "export/html/css/TextPaddings.h"
+#include "model/format/AbsoluteFont.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/format/FormatPairView.h"
+#include "model/interface/IDocumentText.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/interface/ITabraLayouter.h"
+#include "model/services/ComponentServices.h"
+#include "model/services/ServiceAccess.h"
+
+namespace tabra::html {
+
+namespace {
+
+using Style = HtmlCellStyle;
+
+constexpr uint32_t kAlignLeft = 0;
+constexpr uint32_t kAlignRight = 2;
+constexpr uint32_t kAlignAutomatic = 5;
+constexpr uint32_t kAlignCentre = 6;
+constexpr uint32_t kAlignMiddle = 24;
+constexpr uint32_t kRightToLeftDocument = 1;
+constexpr int32_t kDocumentUnitsPerInch = 28800;
+constexpr uint32_t kCutPlacement = 1;
+constexpr uint32_t kDetailsNever = 2;
+constexpr int32_t kTopPadding = 1;
+
+std::optional<uint32_t> property(const CellFormat* format, int n)
+{
+    uint32_t value = 0;
+    if (format && format->getProperty(n, value)) return value;
+    return std::nullopt;
+}
+
+bool isSet(const CellFormat* format, int n) { return property(format, n).value_or(0) != 0; }
+
+// Whether an orientation (tenths of a degree) turns the text.
+bool turns(int32_t orientation) noexcept { return orientation / 10 % 360 != 0; }
+
+struct BorderSide {
+    int property;
+    Style::Attribute bit;
+    core::Y4Border Style::*line;
+};
+
+constexpr BorderSide kBorderSides[] = {
+    {kPropTopBorder, Style::kTopBorder, &Style::topBorder},
+    {kPropLeftBorder, Style::kLeftBorder, &Style::leftBorder},
+    {kPropRightBorder, Style::kRightBorder, &Style::rightBorder},
+    {kPropBottomBorder, Style::kBottomBorder, &Style::bottomBorder},
+};
+
+}  // namespace
+
+bool isNegativeText(std::u16string_view text) noexcept
+{
+    size_t at = 0;
+    while (at < text.size() && core::is_space(text[at])) ++at;
+    if (at >= text.size() || text[at] != u'-') return false;
+    for (size_t i = at + 1; i < text.size(); ++i)
+        if (!core::is_space(text[i])) return true;
+    return false;
+}
+
+bool isLineDrawnApart(const core::Y4Border& line) noexcept
+{
+    const auto kind = static_cast<int32_t>(line.type);
+    return kind == 4 || kind == 5 || (kind == 6 && (line.width == 1 || line.width == 2)) ||
+           (kind != 0 && line.styleItem.number != 0);
+}
+
+StylePass::StylePass(ITabraDocument& document, ITabraLayouter& layouter, const StylePassOptions& options,
+                     const CellSpanMap& spans, CellStyleRegistry& registry, FontMetricsCache& metrics)
+    : document_(document), layouter_(layouter), options_(options), spans_(spans), registry_(registry), metrics_(metrics)
+{
+}
+
+double StylePass::enlargement() const noexcept
+{
+    return options_.mode == kWebClientLayout ? enlargementFactor(options_.interfaceVariant, options_.noFontScaling)
+                                             : 1.0;
+}
+
+int32_t StylePass::indentPadding(const CellFormat& format, int32_t row)
+{
+    if (layered()) return cellTextPaddings(metrics_, document_, format, row, enlargement()).left;
+    return static_cast<int32_t>(document_.getEffectiveIndent(format, row));
+}
+
+void StylePass::collectDefaultCell(int32_t row)
+{
+    int64_t* record = nullptr;
+    const CellFormat* rowFormat = document_.findRow(row, record) && record
+                                      ? document_.getFormat(static_cast<uint64_t>(*record))
+                                      : nullptr;
+    const CellFormat& format = rowFormat ? *rowFormat : document_.getDefaultFormatRecord();
+    Style style = base_;
+    style.paddingTop = kTopPadding;
+    style.set(Style::kPaddingTop);
+    const TextPaddings paddings = cellTextPaddings(metrics_, document_, format, row, enlargement());
+    if (paddings.left != 2) {
+        style.paddingLeft = paddings.left;
+        style.set(Style::kPaddingLeft);
+    }
+    if (paddings.right != 2) {
+        style.paddingRight = paddings.right;
+        style.set(Style::kPaddingRight);
+    }
+    registry_.findOrAddCellStyle(style, kRowDefaultCell, row);
+}
+
+core::Font StylePass::styleFont(const core::Font& given) const
+{
+    core::Font font = given;
+    if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
+        environment->resolveStyleFont(font, document_.getStyleDesign().get(), core::kInvalidY4StyleEntryId);
+    if (font.kind() == core::kRelativeFont) resolveFont(font, font);
+    return font;
+}
+
+void StylePass::sizeFont(Style& style) const
+{
+    if (!layered()) return;
+    const FontPixelHeight pixels = fontPixelHeight(style.font.logFont().height, enlargement(), options_.zoomPercent);
+    style.font.logFont().height = pixels.height;
+    style.fontSize = pixels.size;
+}
+
+uint32_t StylePass::mirrored(uint32_t alignment) const noexcept
+{
+    if (!options_.rightToLeft) return alignment;
+    if (alignment == kAlignLeft) return kAlignRight;
+    if (alignment == kAlignRight) return kAlignLeft;
+    return alignment;
+}
+
+void StylePass::collectBase()
+{
+    IComponentServices* services = getTabraEnvironment();
+    base_.font = services ? services->getDefaultFont() : core::Font();
+    const CellFormat& defaults = document_.getDefaultFormatRecord();
+    document_.resolveCellFont(defaults, base_.font);
+    // The colours the default format sets; what it leaves open is the page's.
+    const FormatColors colors(document_, options_.blackAndWhite);
+    base_.textColor = colors.textColor(&defaults, core::kStyleColorText);
+    if (defaults.hasProperty(kPropTextColor)) base_.set(Style::kTextColor);
+    base_.backColor = colors.backColor(&defaults, core::kStyleColorBack);
+    if (defaults.hasProperty(kPropBackColor)) base_.set(Style::kBackColor);
+    registry_.findOrAddCellStyle(base_, kRowItself, kRowItself);
+}
+
+void StylePass::collectRow(int32_t row)
+{
+    if (layered() && document_.isRowHidden(row)) return;
+    int64_t* record = nullptr;
+    if (!document_.findRow(row, record) || !record) return;
+    const CellFormat* format = document_.getFormat(static_cast<uint64_t>(*record));
+    Style style = base_;
+    const FormatColors colors(document_, options_.blackAndWhite);
+    if (const auto font = property(format, kPropFont)) {
+        style.font = styleFont(document_.getFont(*font));
+        sizeFont(style);
+        style.set(Style::kFont);
+    }
+    if (format && format->hasProperty(kPropTextColor)) {
+        style.textColor = colors.textColor(format, core::kStyleColorText);
+        style.set(Style::kTextColor);
+    }
+    if (format && format->hasProperty(kPropBackColor) && !spans_.coversRow(row)) {
+        style.backColor = colors.backColor(format, core::kStyleColorBack);
+        style.set(Style::kBackColor);
+    }
+    const int32_t vres = options_.verticalResolution;
+    int32_t height = layouter_.rowHeightDevice(row);
+    if (height == 0)
+        height = core::MulDiv(static_cast<int32_t>(property(format, kPropHeight).value_or(0)),
+                              vres * options_.effectiveZoomPercent / 100, kDocumentUnitsPerInch);
+    if (options_.mode == kPageLayout) {
+        int32_t top = 0;
+        int32_t bottom = 0;
+        int32_t nextTop = 0;
+        layouter_.rowRangeExtentInView(row, row, &top, &bottom);
+        layouter_.rowRangeExtentInView(row + 1, row + 1, &nextTop, &bottom);
+        if (core::MulDiv(nextTop, 96, vres) - core::MulDiv(top, 96, vres) != core::MulDiv(height, 96, vres)) {
+            height += core::MulDiv(1, vres, 96);
+            rowsRoundedUp_.insert(row);
+        }
+    }
+    style.height = height;
+    style.set(Style::kHeight);
+    if (const auto alignment = property(format, kPropHorizontalAlignment)) {
+        style.horizontalAlignment = mirrored(*alignment);
+        style.set(Style::kHorizontalAlignment);
+    }
+    if (format && (format->hasProperty(kPropIndent) || format->hasProperty(kPropAutoIndent)) &&
+        !format->hasProperty(kPropTextOrientation)) {
+        style.paddingLeft = indentPadding(*format, row);
+        style.set(Style::kPaddingLeft);
+    }
+    if (const auto placement = property(format, kPropTextPlacement)) {
+        style.textPlacement = static_cast<int32_t>(*placement);
+        style.isCut = *placement == kCutPlacement;
+        style.set(Style::kTextPlacement);
+    }
+    if (const auto pattern = property(format, kPropPattern)) {
+        style.pattern = static_cast<int32_t>(*pattern);
+        style.set(Style::kPattern);
+    }
+    if (format && format->hasProperty(kPropPatternColor)) {
+        style.patternColor = colors.patternColor(format);
+        style.set(Style::kPatternColor);
+    }
+    const HtmlStyleEntry& entry = registry_.findOrAddCellStyle(style, kRowItself, row);
+    RowClass& rowClass = rows_[row];
+    rowClass.style = style;
+    if (entry.styleClass.kind != kSheetDefaultStyle)
+        rowClass.prefix = (layered() ? u"" : u"tr.") + entry.styleClass.name + u" ";
+}
+
+const CellFormat* StylePass::definingFormat(const CellFormat* own, const CellFormat* column, int n) const
+{
+    if (own && own->hasProperty(n)) return own;
+    if (!layered()) return nullptr;
+    if (column && column->hasProperty(n)) return column;
+    const CellFormat& defaults = document_.getDefaultFormatRecord();
+    return defaults.hasProperty(n) ? &defaults : nullptr;
+}
+
+uint32_t StylePass::automaticAlignment(const ContentRecord* content, const CellFormat* own, const CellFormat* column,
+                                       const RowClass& rowClass)
+{
+    if (const CellFormat* defining = definingFormat(own, column, kPropValueType)) {
+        const uint32_t result = document_.getEffectiveHorizontalAlignment(FormatPairView(content, defining), false);
+        const Style& rowStyle = rowClass.style;
+        const bool leftToRow = !rowClass.prefix.empty() && rowStyle.has(Style::kHorizontalAlignment) &&
+                               (rowStyle.horizontalAlignment == result || defining != own);
+        if (!leftToRow) return result;
+    }
+    return document_.getTextDirection() == kRightToLeftDocument ? kAlignRight : kAlignLeft;
+}
+
+void StylePass::addGridLine(Style& style, int side) const
+{
+    const int32_t variant = options_.interfaceVariant;
+    const core::Color color =
+        variant == 8 || variant == 16 || variant == 32 ? core::Color(0xE5, 0xE5, 0xE5) : core::Color(0xC0, 0xC0, 0xC0);
+    if (side == Style::kRightBorder) {
+        style.rightBorder = gridBorder();
+        style.rightBorderColor = color;
+        style.set(Style::kRightBorderColor);
+    } else {
+        style.bottomBorder = gridBorder();
+        style.bottomBorderColor = color;
+        style.set(Style::kBottomBorderColor);
+    }
+    style.set(static_cast<Style::Attribute>(side));
+}
+
+void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClass)
+{
+    const CellFormat* columnFormat = nullptr;
+    if (!document_.findColumnFormatOfRow(row, column, columnFormat)) columnFormat = nullptr;
+    FormatPairView cell;
+    const bool exists = document_.findCell(row, column, cell);
+    int32_t ownerColumn = column;
+    int32_t ownerRow = row;
+    if (!exists) {
+        if (!layered()) return;
+        // A missing cell of the layered layouts is shown when its span's owner or its look asks.
+        const int32_t number = spans_.lookup(row, column);
+        const CellSpan* span = number >= 0 ? &spans_.spans()[static_cast<size_t>(number)] : nullptr;
+        FormatPairView owner;
+        const bool owned = span && !span->isSingleCell() &&
+                           document_.findCell(span->ownerRow, span->ownerColumn, owner);
+        if (owned) {
+            ownerColumn = span->ownerColumn;
+            ownerRow = span->ownerRow;
+        }
+        const auto framed = [](const CellFormat* format) {
+            return format && (format->hasProperty(kPropBackColor) || format->hasProperty(kPropLeftBorder) ||
+                              format->hasProperty(kPropTopBorder) || format->hasProperty(kPropRightBorder) ||
+                              format->hasProperty(kPropBottomBorder) || format->hasProperty(kPropPattern));
+        };
+        const bool unclassed = !registry_.classAt(ownerRow, ownerColumn);
+        if (!(owned && unclassed) && !(unclassed && (framed(columnFormat) || framed(&document_.getDefaultFormatRecord()))))
+            return;
+    }
+    const ContentRecord* content = exists ? cell.first() : nullptr;
+    const CellFormat* own = exists ? cell.second() : nullptr;
+    const Style& rowStyle = rowClass.style;
+    const std::u16string& prefix = rowClass.prefix;
+    Style style = rowStyle;
+    bool anySet = false;
+    const auto needsValue = [&](Style::Attribute bit, bool equal, const CellFormat* defining) {
+        return prefix.empty() || !rowStyle.has(bit) || (!equal && defining == own);
+    };
+    // Sets the attribute the defining format gives, or clears what the row's class already says.
+    const auto decide = [&](Style::Attribute bit, bool equal, const CellFormat* defining) {
+        if (needsValue(bit, equal, defining)) {
+            style.set(bit);
+            anySet = true;
+        } else {
+            style.clear(bit);
+        }
+    };
+    const FormatColors colors(document_, options_.blackAndWhite);
+
+    bool fontSet = false;
+    if (const CellFormat* defining = definingFormat(own, columnFormat, kPropFont)) {
+        style.font = styleFont(document_.getFont(defining->storedValue(kPropFont)));
+        sizeFont(style);
+        const bool equal = style.font == rowStyle.font;
+        if (needsValue(Style::kFont, equal, defining) && !(style.font == core::Font())) {
+            style.set(Style::kFont);
+            anySet = fontSet = true;
+        } else {
+            style.clear(Style::kFont);
+        }
+    }
+    std::u16string text;
+    if (content) {
+        if (core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(&document_)) texts->getText(text, *content);
+    }
+    if (own && isSet(own, kPropMarkNegatives) && property(own, kPropFillType).value_or(0) == 0 &&
+        isNegativeText(text)) {
+        style.textColor = styleColor(core::kStyleColorMarks);
+        style.set(Style::kTextColor);
+        anySet = true;
+    } else if (const CellFormat* defining = definingFormat(own, columnFormat, kPropTextColor)) {
+        style.textColor = colors.textColor(defining, core::kStyleColorText);
+        decide(Style::kTextColor, style.textColor == rowStyle.textColor, defining);
+    }
+    if (const CellFormat* defining = definingFormat(own, columnFormat, kPropBackColor)) {
+        style.backColor = colors.backColor(defining, core::kStyleColorBack);
+        decide(Style::kBackColor, style.backColor == rowStyle.backColor, defining);
+    }
+    if (const CellFormat* defining = definingFormat(own, columnFormat, kPropHorizontalAlignment)) {
+        const uint32_t value = defining->storedValue(kPropHorizontalAlignment);
+        style.horizontalAlignment = value == kAlignAutomatic
+                                        ? automaticAlignment(content, own, columnFormat, rowClass)
+                                        : mirrored(value);
+        decide(Style::kHorizontalAlignment, style.horizontalAlignment == rowStyle.horizontalAlignment, defining);
+    } else {
+        style.horizontalAlignment = automaticAlignment(content, own, columnFormat, rowClass);
+        style.set(Style::kHorizontalAlignment);
+        anySet = true;
+    }
+    const CellFormat* verticalSource = definingFormat(own, columnFormat, kPropVerticalAlignment);
+    int64_t* rowRecord = nullptr;
+    const CellFormat* rowFormat = document_.findRow(row, rowRecord) && rowRecord
+                                      ? document_.getFormat(static_cast<uint64_t>(*rowRecord))
+                                      : nullptr;
+    if (!verticalSource && rowFormat && rowFormat->hasProperty(kPropVerticalAlignment)) verticalSource = rowFormat;
+    if (verticalSource) {
+        style.verticalAlignment = verticalSource->storedValue(kPropVerticalAlignment);
+        style.set(Style::kVerticalAlignment);
+        anySet = true;
+    }
+    const int32_t orientation = static_cast<int32_t>(
+        static_cast<int16_t>(property(definingFormat(own, columnFormat, kPropTextOrientation), kPropTextOrientation)
+                                 .value_or(0)));
+    if (!layered() && turns(orientation)) {
+        style.horizontalAlignment = kAlignCentre;
+        style.verticalAlignment = kAlignMiddle;
+    }
+    style.font.logFont().orientation = orientation;
+    if (prefix.empty() || rowStyle.font.logFont().orientation != orientation) {
+        style.set(Style::kFont);
+        style.set(Style::kHorizontalAlignment);
+        style.set(Style::kVerticalAlignment);
+        anySet = true;
+    } else if (!fontSet) {
+        style.clear(Style::kFont);
+    }
+    if (const CellFormat* defining = definingFormat(own, columnFormat, kPropTextPlacement)) {
+        style.textPlacement = static_cast<int32_t>(defining->storedValue(kPropTextPlacement));
+        style.isCut = style.textPlacement == int32_t(kCutPlacement);
+        decide(Style::kTextPlacement, style.textPlacement == rowStyle.textPlacement, defining);
+    }
+    if (own && (own->hasProperty(kPropIndent) || own->hasProperty(kPropAutoIndent))) {
+        style.paddingLeft = indentPadding(*own, row);
+        if (needsValue(Style::kPaddingLeft, style.paddingLeft == rowStyle.paddingLeft, own) &&
+            (layered() || orientation == 0)) {
+            style.set(Style::kPaddingLeft);
+            anySet = true;
+        }
+    }
+    bool definesBorders = false;
+    for (const BorderSide& side : kBorderSides) {
+        const CellFormat* defining = definingFormat(own, columnFormat, side.property);
+        const bool rightOrBottom = side.bit == Style::kRightBorder || side.bit == Style::kBottomBorder;
+        const bool blank = !style.has(Style::kBackColor) && !style.has(Style::kPattern);
+        if (!defining) {
+            if (options_.showGridLines && rightOrBottom && blank) addGridLine(style, side.bit);
+            continue;
+        }
+        definesBorders = true;
+        core::Y4Border line = lineBorder(document_.getLine(static_cast<int32_t>(defining->storedValue(side.property))));
+        const bool override = needsValue(side.bit, line == rowStyle.*side.line, defining);
+        if (override && (line.type != 0 || !options_.showGridLines)) {
+            if (isLineDrawnApart(line)) line.type = static_cast<uint32_t>(-1);
+            style.*side.line = line;
+            style.set(side.bit);
+            anySet = true;
+        } else if (!override && !options_.showGridLines) {
+            style.clear(side.bit);
+        } else if (options_.showGridLines && rightOrBottom && blank) {
+            addGridLine(style, side.bit);
+        }
+    }
+    if (const CellFormat* defining = definingFormat(own, columnFormat, kPropBorderColor)) {
+        definesBorders = true;
+        style.borderColor = colors.borderColor(defining, core::kStyleColorText);
+        decide(Style::kBorderColor, style.borderColor == rowStyle.borderColor, defining);
+    }
+    if (const CellFormat* defining = definingFormat(own, columnFormat, kPropPattern)) {
+        style.pattern = static_cast<int32_t>(defining->storedValue(kPropPattern));
+        decide(Style::kPattern, style.pattern == rowStyle.pattern, defining);
+    }
+    if (const CellFormat* defining = definingFormat(own, columnFormat, kPropPatternColor)) {
+        style.patternColor = colors.patternColor(defining);
+        decide(Style::kPatternColor, style.patternColor == rowStyle.patternColor, defining);
+    }
+    if (!anySet && !definesBorders && !options_.showGridLines) return;
+    if (!layered()) style.clear(Style::kHeight);
+    if (layered()) {
+        style.paddingTop = kTopPadding;
+        style.set(Style::kPaddingTop);
+        style.clipContent = style.textPlacement != 0;
+        style.hasDetails = own && property(own, kPropDetailsUse).value_or(0) != kDetailsNever && content &&
+                           content->hasProperty(ContentRecord::kValue);
+    }
+    style.selectorPrefix = prefix;
+    registry_.findOrAddCellStyle(style, ownerColumn, ownerRow);
+}
+
+void StylePass::collectCells(int32_t row)
+{
+    if (layered() && document_.isRowHidden(row)) return;
+    auto found = rows_.find(row);
+    const RowClass rowClass = found != rows_.end() ? found->second : RowClass{base_, {}};
+    const int64_t count = document_.getColumnCountOfRow(row);
+    if (count == 0 && layered()) collectDefaultCell(row);
+    for (int64_t column = 0; column < count; ++column) collectCell(row, static_cast<int32_t>(column), rowClass);
+}
+
+void StylePass::collect()
+{
+    collectBase();
+    const ExportArea& area = options_.area;
+    const int32_t firstRow = std::max(area.firstRow, 0);
+    const int32_t endRow = area.endRow >= 0 ? area.endRow : document_.getTableSize().second - 1;
+    for (int64_t row = firstRow; row <= endRow; ++row) collectRow(static_cast<int32_t>(row));
+    if (options_.mode == kWebClientLayout && area.lastColumn == area.firstColumn) return;
+    for (int64_t row = firstRow; row <= endRow; ++row) collectCells(static_cast<int32_t>(row));
+}
+
+}  // namespace tabra::html

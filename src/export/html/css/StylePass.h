@@ -1,0 +1,93 @@
+#pragma once
+// The style pass over the exported rows: row formats become row classes, and each cell gets a
+// class carrying only what it must say beyond its row's class.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+#include "export/html/css/CellSpans.h"
+#include "export/html/css/CellStyleRegistry.h"
+#include "export/html/css/FontMetricsCache.h"
+#include "model/area/CellSpanMap.h"
+
+namespace tabra {
+class ContentRecord;
+struct ITabraDocument;
+struct ITabraLayouter;
+}
+
+namespace tabra::html {
+
+struct StylePassOptions {
+    int32_t mode = kTableLayout;
+    bool rightToLeft = false;
+    bool showGridLines = false;
+    bool blackAndWhite = false;
+    // The host's interface variant (8, 16 and 32 lighten the grid) and its font scaling.
+    int32_t interfaceVariant = 0;
+    bool noFontScaling = false;
+    int32_t zoomPercent = 100;
+    // Device units per inch and the effective zoom of the layout.
+    int32_t horizontalResolution = 96;
+    int32_t verticalResolution = 96;
+    int32_t effectiveZoomPercent = 100;
+    // Rows first to end, both included.
+    ExportArea area;
+};
+
+class StylePass {
+public:
+    // metrics: the writer's, for the text paddings of the layered layouts.
+    StylePass(ITabraDocument& document, ITabraLayouter& layouter, const StylePassOptions& options,
+              const CellSpanMap& spans, CellStyleRegistry& registry, FontMetricsCache& metrics);
+
+    // Registers the sheet default, every row's style and every cell's.
+    void collect();
+    // Page layout: the rows whose height was raised by a pixel to stay on the pixel grid.
+    const std::set<int32_t>& rowsRoundedUp() const noexcept { return rowsRoundedUp_; }
+
+private:
+    struct RowClass {
+        HtmlCellStyle style;
+        std::u16string prefix;
+    };
+
+    void collectBase();
+    void collectRow(int32_t row);
+    void collectCells(int32_t row);
+    void collectCell(int32_t row, int32_t column, const RowClass& rowClass);
+    void collectDefaultCell(int32_t row);
+    // The left padding an indented format gives: the layered layouts' text padding, the table
+    // layout's indent.
+    int32_t indentPadding(const CellFormat& format, int32_t row);
+    double enlargement() const noexcept;
+    core::Font styleFont(const core::Font& font) const;
+    void sizeFont(HtmlCellStyle& style) const;
+    const CellFormat* definingFormat(const CellFormat* own, const CellFormat* column, int property) const;
+    uint32_t automaticAlignment(const ContentRecord* content, const CellFormat* own, const CellFormat* column,
+                                const RowClass& rowClass);
+    void addGridLine(HtmlCellStyle& style, int side) const;
+    uint32_t mirrored(uint32_t alignment) const noexcept;
+    bool layered() const noexcept { return options_.mode != kTableLayout; }
+
+    ITabraDocument& document_;
+    ITabraLayouter& layouter_;
+    StylePassOptions options_;
+    const CellSpanMap& spans_;
+    CellStyleRegistry& registry_;
+    FontMetricsCache& metrics_;
+    HtmlCellStyle base_;
+    std::map<int32_t, RowClass> rows_;
+    std::set<int32_t> rowsRoundedUp_;
+};
+
+// A text that reads as a negative number: a minus sign after leading blanks, and more than blanks
+// after it.
+bool isNegativeText(std::u16string_view text) noexcept;
+
+// Whether a line is drawn apart from the cell borders: the dashed kinds 4 and 5, kind 6 of width
+// 1 or 2, and any style line.
+bool isLineDrawnApart(const core::Y4Border& line) noexcept;
+
+}  // namespace tabra::html

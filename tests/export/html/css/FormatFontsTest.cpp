@@ -1,0 +1,113 @@
+// The fonts of cell formats as the CSS writer measures and writes them.
+#include "export/html/css/FormatFonts.h"
+
+#include <gtest/gtest.h>
+
+#include "core/CoreServices.h"
+#include "core/GraphicsServices.h"
+#include "core/PrintSettings.h"
+#include "model/ComponentServicesStub.h"
+#include "model/DocumentTestSupport.h"
+#include "model/format/CellFormatProperties.h"
+
+namespace tabra::html {
+namespace {
+
+// A component environment whose default font is 12 pt Courier New.
+class CourierDefault : public test::ComponentServicesStub {
+public:
+    core::Font getDefaultFont() override
+    {
+        core::Font font;
+        font.setFaceName(u"Courier New");
+        font.logFont().height = 120;
+        font.setSize(120);
+        return font;
+    }
+};
+
+class FormatFontsTest : public testing::Test {
+protected:
+    FormatFontsTest()
+    {
+        core::register_core_services(process_.process());
+        core::register_print_settings(process_.process());
+        EXPECT_EQ(core::create_plain<CourierDefault>(IComponentServices::iid, environment_.putVoid()), S_OK);
+        process_.process().registerService(IComponentServices::iid, environment_.get());
+        document = test::newDocument();
+    }
+
+    CellFormat withFont(const core::Font& font)
+    {
+        CellFormat format;
+        format.setProperty(kPropFont, static_cast<uint32_t>(document->addFont(font)));
+        return format;
+    }
+
+    test::CurrentProcess process_;
+    core::ComPtr<IComponentServices> environment_;
+    core::ComPtr<ITabraDocument> document;
+};
+
+TEST_F(FormatFontsTest, CompletesTheFormatsFontFromTheDefaultFont)
+{
+    EXPECT_EQ(formatFont(*document, CellFormat()).faceName(), u"Courier New");
+    EXPECT_EQ(formatFont(*document, CellFormat(), 90).logFont().height, 90);
+
+    core::Font italic;
+    italic.setKind(core::kRelativeFont);
+    italic.setAttributeMask(core::kFontItalic);
+    italic.logFont().italic = 1;
+    const core::Font resolved = formatFont(*document, withFont(italic));
+    EXPECT_EQ(resolved.kind(), core::kLogicalFont);
+    EXPECT_EQ(resolved.logFont().italic, 1);
+    EXPECT_EQ(resolved.logFont().height, 120);
+
+    EXPECT_EQ(scaledFormatFont(*document, CellFormat(), 1.25).logFont().height, -20);  // 12 pt enlarged
+    EXPECT_EQ(scaledFormatFont(*document, CellFormat(), 1.0, -13).logFont().height, -13);
+}
+
+TEST_F(FormatFontsTest, ADecorationNeedsAFontOfTheFormat)
+{
+    EXPECT_FALSE(hasTextDecoration(*document, CellFormat()));
+    core::Font struck;
+    struck.logFont().strikeOut = 1;
+    EXPECT_TRUE(hasTextDecoration(*document, withFont(struck)));
+    EXPECT_FALSE(hasTextDecoration(*document, withFont(core::Font())));
+}
+
+TEST_F(FormatFontsTest, ATurnedTextTurnsItsFont)
+{
+    CellFormat format;
+    format.setProperty(kPropTextOrientation, 900);
+    const core::Font turned = cellFontWithOrientation(*document, format);
+    EXPECT_EQ(turned.logFont().escapement, 900);
+    EXPECT_EQ(turned.logFont().orientation, 900);
+    EXPECT_EQ(turned.logFont().outPrecision, 7);
+    EXPECT_EQ(cellFontWithOrientation(*document, CellFormat()).logFont().escapement, 0);
+}
+
+TEST_F(FormatFontsTest, MeasuresEachFontOnceAndPadsByItsAverageCharacterWidth)
+{
+    FontMetricsCache withoutGraphics;
+    EXPECT_EQ(formatFontMetrics(withoutGraphics, *document, CellFormat(), 1.0), core::FontMetrics{});
+
+    core::register_graphics_services(process_.process());
+    FontMetricsCache cache;
+    const core::FontMetrics& first = formatFontMetrics(cache, *document, CellFormat(), 1.0);
+    EXPECT_GT(first.averageCharWidth, 0);
+    EXPECT_EQ(&formatFontMetrics(cache, *document, CellFormat(), 1.0), &first) << "measured once";
+    EXPECT_NE(&formatFontMetrics(cache, *document, CellFormat(), 1.25), &first);
+
+    const TextPaddings plain = cellTextPaddings(cache, *document, CellFormat(), 0, 1.0);
+    EXPECT_EQ(plain.left, first.averageCharWidth / 2);
+    EXPECT_EQ(plain.right, first.averageCharWidth / 2);
+    CellFormat indented;
+    indented.setProperty(kPropIndent, 2);
+    const TextPaddings wide = cellTextPaddings(cache, *document, indented, 0, 1.0);
+    EXPECT_EQ(wide.left, plain.left + 7 * static_cast<int32_t>(document->getEffectiveIndent(indented, 0)));
+    EXPECT_GT(wide.left, plain.left);
+}
+
+}  // namespace
+}  // namespace tabra::html
