@@ -18,23 +18,7 @@ trap 'rm -rf "$work"' EXIT
 cells=$((rows * 10))
 echo "input: the standard workbook of $rows rows x 10 cells ($cells cells), $(stat -c %s "$work/book.xlsx") bytes"
 
-# measure NAME OUTPUT COMMAND...: best seconds and peak resident KiB over the runs, as "SECONDS KIB".
-measure() {
-  local name=$1 output=$2
-  shift 2
-  local best="" peak=0
-  for _ in $(seq "$runs"); do
-    rm -f "$output"
-    if ! /usr/bin/time -f "%e %M" -o "$work/time" "$@" >"$work/log" 2>&1 || [ ! -s "$output" ]; then
-      echo "$name: failed ($(tail -n 3 "$work/log" | tr '\n' ' '))" >&2
-      return 1
-    fi
-    read -r seconds kib <"$work/time"
-    if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$seconds; fi
-    if [ "$kib" -gt "$peak" ]; then peak=$kib; fi
-  done
-  echo "$best $peak"
-}
+source "$root/bench/measure.sh"
 
 report() {
   awk -v name="$1" -v s="$2" -v kib="$3" -v cells="$cells" \

@@ -71,34 +71,9 @@ void HtmlCssExporter::setRendererBlackAndWhite(bool blackAndWhite)
 void HtmlCssExporter::setWebViewParameters(const HtmlWebViewParameters& p)
 {
     outputArea_ = p.area;
-    state_.visibleLastRow = p.lastRow;
-    state_.columnSetRow = p.columnSetRow;
-    state_.headerRow = p.headerRow;
-    state_.showColumnGroups = p.columnGroups;
-    state_.showRowGroups = p.rowGroups;
-    state_.clientKind = p.clientKind;
     noFontScaling_ = p.noFontScaling;
-    state_.bodyStaticFix = p.bodyStaticFix;
-    state_.fullSizeWrapper = p.fullSizeWrapper;
-    state_.chartHotAreas = p.chartHotAreas;
-    state_.rowList = p.rowList;
-    state_.scrollTop = p.scrollTop;
-    state_.zoomPercent = p.zoomPercent;
-    state_.showRowNameIndicators = p.rowNameIndicators;
-    state_.showColumnNameIndicators = p.columnNameIndicators;
-    state_.showNameIndicators = p.nameIndicators;
-    state_.showAreaNameIndicators = p.areaNameIndicators;
-    state_.detailsCursorOnly = p.detailsCursorOnly;
-    state_.showGridLines = p.gridLines;
-    state_.showHeaders = p.headers;
-    state_.showColumnHeaders = p.columnHeaders;
-    state_.showRowHeaders = p.rowHeaders;
-    state_.showComments = p.comments;
-    state_.blackAndWhite = p.blackAndWhite;
+    state_.webView = p;
     if (state_.mode == kWebClientMode) setRendererBlackAndWhite(p.blackAndWhite);
-    state_.useGivenPageBreaks = p.givenPageBreaks;
-    state_.pageRowBreaks = p.rowBreaks;
-    state_.pageColumnBreaks = p.columnBreaks;
 }
 
 void HtmlCssExporter::setPictureOptions(bool convertPictures, bool imagesInFilesFolder)
@@ -114,7 +89,7 @@ void HtmlCssExporter::getSavedPictures(std::vector<core::Y4Picture>& out)
 
 void HtmlCssExporter::getWebViewResults(HtmlWebViewResults& out)
 {
-    out.rowList = state_.rowList;
+    out.rowList = state_.webView.rowList;
     out.detailValues = state_.detailValues;
     out.chartSvgs = state_.chartSvgs;
     out.fixedBackgroundUrl = state_.fixedBackgroundUrl;
@@ -157,7 +132,7 @@ void HtmlCssExporter::setVisibleWidth(int32_t width, int32_t x, bool withRowGrou
 
 void HtmlCssExporter::setBlackAndWhite(bool blackAndWhite)
 {
-    state_.blackAndWhite = blackAndWhite;
+    state_.webView.blackAndWhite = blackAndWhite;
     setRendererBlackAndWhite(blackAndWhite);
 }
 

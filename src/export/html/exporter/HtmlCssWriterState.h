@@ -35,33 +35,9 @@ struct HtmlCssWriterState {
     std::u16string folderPath;
     std::u16string baseUrlSuffix;
 
-    // Web view parameters (the area and the font scaling are the writer base's).
-    int32_t visibleLastRow = 0;
-    int32_t columnSetRow = -1;
-    int32_t headerRow = -1;
-    bool showColumnGroups = false;
-    bool showRowGroups = false;
-    uint32_t clientKind = 0;
-    bool bodyStaticFix = false;
-    bool fullSizeWrapper = false;
-    HtmlChartHotAreas chartHotAreas;
-    std::vector<int32_t> rowList;
-    int32_t scrollTop = 0;
-    uint32_t zoomPercent = 100;
-    bool showRowNameIndicators = false;
-    bool showColumnNameIndicators = false;
-    bool showNameIndicators = false;
-    bool showAreaNameIndicators = false;
-    uint32_t detailsCursorOnly = 0;
-    bool showGridLines = false;
-    bool showHeaders = false;
-    bool showColumnHeaders = false;
-    bool showRowHeaders = false;
-    bool showComments = false;
-    bool blackAndWhite = false;
-    bool useGivenPageBreaks = false;
-    std::vector<HtmlPageBreak> pageRowBreaks;
-    std::vector<HtmlPageBreak> pageColumnBreaks;
+    // The web view parameters as given (their area and font scaling are also the writer base's);
+    // setBlackAndWhite changes blackAndWhite of them.
+    HtmlWebViewParameters webView;
 
     // Page size and visible extent; -1 for no limit or not known.
     int32_t maxPageWidth = -1;

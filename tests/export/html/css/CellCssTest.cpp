@@ -195,7 +195,9 @@ TEST(CellCssTest, WritesOnlySafePatternReferences)
     };
     const Case cases[] = {
         {u"a'b_files/image001.png", "background-image: url('a%27b_files/image001.png'); "},
-        {u"https://host/tile?a=1&b=(2)", "background-image: url('https://host/tile?a=1%26b=%282%29'); "},
+        // The query keeps its separators; where the rule lands in an attribute, "&" is escaped there.
+        {u"https://host/tile?a=1&b=(2)", "background-image: url('https://host/tile?a=1&b=(2)'); "},
+        {u"https://host/a b\"c", "background-image: url('https://host/a%20b%22c'); "},
         {u"data:image/png;base64,AAAA", "background-image: url('data:image/png;base64,AAAA'); "},
         {u"javascript:alert(1)", ""},
         {u"data:text/html,<script>", ""},

@@ -90,15 +90,15 @@ TEST(HtmlExporterObjects, EveryOptionHasItsValueWhenTheWriterIsMade)
         {"image counter 0", s.imageCounter == 0 && writer->getImageCounter() == 0},
         {"no picture provider", s.pictureUrlProvider == nullptr && s.pictureProviderId == GUID{}},
         {"no seance", s.seanceId == GUID{}},
-        {"column set and header rows -1", s.columnSetRow == -1 && s.headerRow == -1},
+        {"column set and header rows -1", s.webView.columnSetRow == -1 && s.webView.headerRow == -1},
         {"no page size limit", s.maxPageWidth == -1 && s.maxPageHeight == -1},
         {"page size 0 x 0", writer->getPageSize().cx == 0 && writer->getPageSize().cy == 0},
         {"visible width and x unknown", s.visibleWidth == -1 && s.visibleX == -1},
-        {"zoom 100", s.zoomPercent == 100},
-        {"client kind 0", s.clientKind == 0 && s.detailsCursorOnly == 0},
-        {"nothing shown", !s.showGridLines && !s.showHeaders && !s.showColumnHeaders && !s.showRowHeaders && !s.showComments &&
-                              !s.showColumnGroups && !s.showRowGroups && !s.showNameIndicators},
-        {"colour", !s.blackAndWhite && !s.useGivenPageBreaks},
+        {"zoom 100", s.webView.zoomPercent == 100},
+        {"client kind 0", s.webView.clientKind == 0 && s.webView.detailsCursorOnly == 0},
+        {"nothing shown", !s.webView.gridLines && !s.webView.headers && !s.webView.columnHeaders && !s.webView.rowHeaders &&
+                              !s.webView.comments && !s.webView.columnGroups && !s.webView.rowGroups && !s.webView.nameIndicators},
+        {"colour", !s.webView.blackAndWhite && !s.webView.givenPageBreaks},
         {"no rendered height", writer->getRenderedHeight() == 0},
         {"no names", s.fileName.empty() && s.folderPath.empty() && s.imageUrlPrefix.empty() && s.baseUrlSuffix.empty()},
     };
@@ -145,9 +145,9 @@ TEST(HtmlExporterObjects, SettersChangeTheirOptions)
     exporter.setWebViewParameters(parameters);
     EXPECT_EQ(writer->outputAreaTop(), 2);
     EXPECT_EQ(writer->outputAreaBottom(), 9);
-    EXPECT_EQ(s.zoomPercent, 150u);
-    EXPECT_TRUE(s.showGridLines);
-    ASSERT_EQ(s.pageColumnBreaks.size(), 1u);
+    EXPECT_EQ(s.webView.zoomPercent, 150u);
+    EXPECT_TRUE(s.webView.gridLines);
+    ASSERT_EQ(s.webView.columnBreaks.size(), 1u);
     HtmlWebViewResults results;
     exporter.getWebViewResults(results);
     EXPECT_EQ(results.rowList, (std::vector<int32_t>{3, 4}));
