@@ -610,7 +610,7 @@ public:
     // Whether the document shows its compact presentation, and the sheet it was compacted from.
     bool isCompactMode() override { return compactMode_; }
     core::ComPtr<ITabraDocument> getOriginalSheet() override { return originalSheet_; }
-    // The compact copy comes from the component environment (none: not implemented); a negative
+    // The compact copy comes from the component environment (without one, "not implemented"); a negative
     // level is getCompactModeLevel. The document changes only once both copies are made.
     void enterCompactMode(int32_t level, uint32_t flags) override;
     // The original sheet's content and view settings come back; without one the content stays.
