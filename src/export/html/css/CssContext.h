@@ -27,6 +27,8 @@ struct CssContext {
     // Device units of one character width, the unit of table-layout paddings.
     double charWidthBasis = 0;
     int32_t clientKind = 0;
+    // The web client's interface variant; 8, 16 and 32 have enlarged controls.
+    int32_t interfaceVariant = 0;
     // Only styles that open details get a cursor.
     bool detailsCursorOnly = false;
     // The platform version that web-client resource references carry.

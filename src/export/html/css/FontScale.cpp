@@ -14,12 +14,12 @@ constexpr int32_t kScreenResolution = 96;
 constexpr int32_t kTenthPointsPerInch = 720;
 constexpr double kPercent = 100;
 
-bool isEnlargedVariant(int32_t variant) noexcept { return variant == 8 || variant == 16 || variant == 32; }
-
 // The factor in whole percent, as the pixel conversions take it.
 int32_t wholePercent(double factor) noexcept { return static_cast<int32_t>(factor * kPercent); }
 
 }  // namespace
+
+bool isEnlargedVariant(int32_t variant) noexcept { return variant == 8 || variant == 16 || variant == 32; }
 
 double enlargementFactor(int32_t interfaceVariant, bool noFontScaling) noexcept
 {

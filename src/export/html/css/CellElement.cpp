@@ -1,0 +1,188 @@
+#include "export/html/css/CellElement.h"
+
+#include "core/String.h"
+#include "export/html/css/BorderCss.h"
+#include "export/html/css/FontScale.h"
+#include "export/html/css/LineBorder.h"
+
+namespace tabra::html {
+
+namespace {
+
+constexpr int32_t kCssPixelsPerInch = 96;
+// A padding of this many pixels is the default the page's style sheet gives already.
+constexpr int32_t kDefaultPadding = 2;
+
+bool isWritten(const core::Y4Border& border) noexcept
+{
+    return border.type != 0 && border.styleClass != kGridLineStyleClass;
+}
+
+bool formatHas(const CellFormat* format, int property) noexcept { return format && format->hasProperty(property); }
+
+bool formatPropertyIs(const CellFormat* format, int property, uint32_t value) noexcept
+{
+    uint32_t stored = 0;
+    return format && format->getProperty(property, stored) && stored == value;
+}
+
+// The declarations that turn off the borders the neighbours draw already.
+std::u16string borderSuppression(const CssContext& context, const CellElementInput& in)
+{
+    const char16_t* startSide = context.rightToLeft ? u" border-right-style: none;" : u" border-left-style: none;";
+    std::u16string out;
+    if (!in.inFrame) {
+        if (in.noStartBorder) out += startSide;
+        if (in.noTopBorder) out += u" border-top-style: none;";
+        return out;
+    }
+    if (context.mode == kPageLayout) return out;
+    if (in.frameArea.left == in.cellArea.left) {
+        if (in.noStartBorder) out += startSide;
+    } else {
+        out += u" border-left-style: none;";
+    }
+    if (in.frameArea.right != in.cellArea.right) out += u" border-right-style: none;";
+    if (in.frameArea.top != in.cellArea.top || in.noTopBorder) out += u" border-top-style: none;";
+    if (in.frameArea.bottom != in.cellArea.bottom) out += u" border-bottom-style: none;";
+    return out;
+}
+
+}  // namespace
+
+std::u16string cellElementOpening(const CssContext& context, const CellElementInput& in)
+{
+    static const HtmlCellBox kEmptyBox;
+    const HtmlCellBox& box = in.box ? *in.box : kEmptyBox;
+    const bool layered = context.layered();
+    const bool rightWritten = isWritten(box.rightBorder);
+    const bool bottomWritten = isWritten(box.bottomBorder);
+
+    std::u16string out = layered ? u"<DIV" : u"<TD";
+    std::u16string style;
+    if (!layered && in.formatHasPicture) style = u"padding-left:0px!important;";
+
+    bool zeroWidth = false;
+    if (layered) {
+        const int32_t left =
+            core::MulDiv(box.contentRect.left, kCssPixelsPerInch, context.horizontalResolution) + box.doubleLeftShift;
+        style += core::string_printf(context.rightToLeft ? " right: %dpx;" : " left: %dpx;", left);
+        if (box.doubleTopShift != 0) style += core::string_printf(" top: %dpx;", box.doubleTopShift);
+
+        const int32_t contentWidth = box.contentRect.width();
+        const HtmlCellStyle* cls = in.classStyle;
+        const bool classWidth = cls && cls->has(HtmlCellStyle::kWidth);
+        const bool widthFromClass = classWidth && (cls->width == contentWidth ||
+                                                   (context.mode == kPageLayout && cls->widthAdjusted));
+        if (contentWidth != 0 && !widthFromClass) {
+            int32_t x = core::MulDiv(contentWidth, kCssPixelsPerInch, context.horizontalResolution);
+            if (!in.hasCell && box.noPaddingRoom && x - box.paddingLeft < box.paddingRight) {
+                x = 0;
+                zeroWidth = true;
+            }
+            style += core::string_printf(" width: %dpx;", x);
+        }
+
+        const int32_t contentHeight = box.contentRect.height();
+        if (contentHeight != 0 && contentHeight != in.classHeight) {
+            int32_t y = core::MulDiv(contentHeight, kCssPixelsPerInch, context.verticalResolution);
+            if (!in.hasCell && !in.rowHasDefaultCellClass) {
+                y -= isEnlargedVariant(context.interfaceVariant) ? 3 : 2;
+                if (!in.showGridLines && !bottomWritten) y -= 1;
+            }
+            style += core::string_printf(" height: %dpx;", y);
+        }
+    }
+
+    const bool ownClass = in.styleReference && !in.styleReference->empty();
+    std::u16string classText = ownClass ? *in.styleReference : std::u16string();
+    if (classText.empty() && layered && in.rowDefaultCellReference) classText = *in.rowDefaultCellReference;
+    bool classOpen = false;
+    if (!classText.empty()) {
+        if (in.inlineStyles) {
+            style += classText;
+            if (in.topLeft) style += u" padding-left: 0;";
+        } else {
+            out += u" CLASS=\"" + classText;
+            classOpen = true;
+        }
+    }
+
+    bool gridClass = false;
+    if (layered && classText.empty()) {
+        if (in.hasCell) {
+            style += u"padding-top: 1px;";
+            if (box.paddingLeft != kDefaultPadding || in.showGridLines)
+                style += core::string_printf("padding-left: %dpx;", box.paddingLeft);
+            if (box.paddingRight != kDefaultPadding) style += core::string_printf("padding-right: %dpx;", box.paddingRight);
+            if (context.mode == kWebClientLayout)
+                style += core::string_printf("cursor: url('ekelvosys/tabra/sheet.cur?sysver=%s'), default;",
+                                             context.platformVersion);
+        } else if (context.mode == kWebClientLayout) {
+            out += zeroWidth ? u" CLASS=\"tbr_dcz" : u" CLASS=\"tbr_dc";
+            classOpen = true;
+            if (in.showGridLines && !formatHas(in.format, kPropBackColor)) {
+                out += u" tbr_dcg";
+                gridClass = true;
+            }
+            if (box.paddingLeft != kDefaultPadding) style += core::string_printf("padding-left: %dpx;", box.paddingLeft);
+            if (box.paddingRight != kDefaultPadding) style += core::string_printf("padding-right: %dpx;", box.paddingRight);
+            if (rightWritten)
+                style += borderCss(context, u"border-right", static_cast<int32_t>(box.rightBorder.type),
+                                   box.rightBorder.width, box.textColor);
+            if (bottomWritten)
+                style += borderCss(context, u"border-bottom", static_cast<int32_t>(box.bottomBorder.type),
+                                   box.bottomBorder.width, box.textColor);
+        }
+    }
+
+    if (layered && !ownClass && !gridClass && in.showGridLines && !formatHas(in.format, kPropBackColor) &&
+        !formatHas(in.format, kPropPattern)) {
+        const core::Color grid = isEnlargedVariant(context.interfaceVariant) ? core::Color(0xE5, 0xE5, 0xE5)
+                                                                             : core::Color(0xC0, 0xC0, 0xC0);
+        const std::u16string color = context.color(grid);
+        if (in.rightGridLineAllowed) style += u"border-right: " + color + u" 1px solid;";
+        style += u"border-bottom: " + color + u" 1px solid;";
+    }
+    if (layered && in.clipOverflow) style += u"overflow:hidden;";
+
+    if (context.mode == kWebClientLayout && in.cellHoldsObject) {
+        if (!classOpen) out += u" CLASS=\"";
+        out += u" tbrcmnt";
+        classOpen = true;
+    }
+    if (classOpen) out += u"\"";
+
+    if (context.mode != kPageLayout) {
+        if (in.columnSpan >= 2)
+            out += layered ? core::string_printf(" cs=%d", in.continuesArea ? -in.columnSpan : in.columnSpan)
+                           : core::string_printf(" COLSPAN=%d", in.columnSpan);
+        if (in.rowSpan > 1)
+            out += core::string_printf(layered ? " rs=%d" : " ROWSPAN=%d", in.rowSpan);
+    }
+    if (in.topLeft) out += u" ALIGN=LEFT VALIGN=TOP";
+
+    style += borderSuppression(context, in);
+    style += in.extraStyle;
+    if (!style.empty()) out += u" STYLE=\"" + style + u"\"";
+
+    if (context.mode == kWebClientLayout) {
+        out += core::string_printf(" x=%d", in.xIndex);
+        if (in.cellHasDetails && !formatPropertyIs(in.format, kPropDetailsUse, 2)) out += u" d=t";
+        if (formatPropertyIs(in.format, kPropColumnSizeChange, 1)) out += u" qc=t";
+        uint32_t link = 0;
+        if (in.format && in.format->getProperty(kPropHyperLink, link) && link != 0) out += u" h=t";
+        if (in.areaFlag) out += u" dr=t";
+        if (in.spreadsHorizontally) out += u" sp=t";
+    }
+    out += u">";
+    return out;
+}
+
+std::u16string cellElementClosing(const CssContext& context, bool compactOutput)
+{
+    if (context.layered()) return u"</DIV>";
+    return compactOutput ? u"</TD>" : u"</TD>\n";
+}
+
+}  // namespace tabra::html

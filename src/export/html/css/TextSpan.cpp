@@ -1,0 +1,119 @@
+#include "export/html/css/TextSpan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/String.h"
+#include "export/html/css/CellText.h"
+
+namespace tabra::html {
+
+namespace {
+
+constexpr int32_t kCssPixelsPerInch = 96;
+constexpr uint32_t kAlignLeft = 0;
+constexpr uint32_t kAlignRight = 2;
+constexpr uint32_t kAlignJustify = 4;
+constexpr uint32_t kAlignCentre = 6;
+constexpr uint32_t kAlignTop = 0;
+constexpr uint32_t kAlignBottom = 8;
+constexpr uint32_t kAlignMiddle = 24;
+
+// Where the text sits in its element in the layered layouts, for an upright text.
+std::u16string positionDeclarations(const CssContext& context, const TextSpanInput& in, bool breakAll)
+{
+    const bool rtl = context.rightToLeft;
+    std::u16string out;
+    const bool overhangs = in.textRect.left < in.contentRect.left || in.textRect.right > in.contentRect.right;
+    if (overhangs && in.placement != kPlacementWrap) {
+        int32_t bottom = in.bottomDistance;
+        out += core::string_printf(rtl ? "right: %dpx; " : "left: %dpx; ", in.leftOffset);
+        if (in.verticalAlignment == kAlignTop) {
+            out += core::string_printf("top: %dpx; ", in.topOffset);
+        } else if (in.verticalAlignment == kAlignMiddle) {
+            if (in.centredLinesFrame) {
+                out += core::string_printf("top: %dpx; ", bottom);
+                bottom = 0;
+            } else {
+                out += core::string_printf("top: %dpx; ", in.lineGridTop);
+            }
+        }
+        out += core::string_printf(rtl ? "left: %dpx; bottom: %dpx; position: absolute; "
+                                       : "right: %dpx; bottom: %dpx; position: absolute; ",
+                                   in.rightOffset, bottom);
+        return out;
+    }
+    int32_t a = in.leftPadding;
+    int32_t b = 0;
+    if (in.horizontalAlignment == kAlignRight || in.horizontalAlignment == kAlignJustify) b = in.rightPadding;
+    if (in.horizontalAlignment == kAlignRight && in.textRect.width() > in.contentRect.width() && !breakAll)
+        a = in.contentRect.width() - in.textRect.width() - in.leftPadding - in.rightPadding;
+    const char* pair = rtl ? "right: %dpx; left: %d" : "left: %dpx; right: %d";
+    const int32_t bottomGap = in.bottomBorder ? 0 : 1;
+    if (in.verticalAlignment == kAlignBottom) {
+        out += core::string_printf(pair, a, b);
+        out += core::string_printf("px; bottom: %dpx; position: absolute;", bottomGap);
+    } else if (in.verticalAlignment == kAlignMiddle) {
+        if (!in.sourceHasLineFeed) return u"display: inline-block; line-height: 1.15em;";
+        out += core::string_printf(pair, a, b);
+        out += core::string_printf("px; top:%dpx; bottom: %dpx; position: absolute; line-height: 1.15em;",
+                                   core::MulDiv(in.topOffset, kCssPixelsPerInch, context.verticalResolution) + 1,
+                                   bottomGap);
+    }
+    return out;
+}
+
+}  // namespace
+
+int32_t lineGridTop(double fontPixelSize, int32_t height, int32_t verticalResolution, int32_t clipShift,
+                    int32_t topOffset)
+{
+    double points = std::fabs(fontPixelSize * 72 / 96);
+    if (points - std::floor(points) < 0.5) points = std::floor(points);
+    const int32_t line = static_cast<int32_t>(std::floor(points * 96 / 72 * 1.2));
+    int32_t top = 0;
+    if (line != 0) {
+        const int32_t rest = core::MulDiv(height, kCssPixelsPerInch, verticalResolution) % line;
+        top = rest / 2 + rest % 2;
+    }
+    if (clipShift > 0) top += clipShift;
+    return std::max(0, topOffset + top);
+}
+
+std::u16string textSpanOpening(const CssContext& context, const TextSpanInput& in)
+{
+    const bool layered = context.layered();
+    const bool upright = in.rotationStyle.empty();
+    const bool wrapPlain = upright && in.wrapAllowed && !in.cellHasPicture && layered;
+    std::u16string style;
+    if (!layered && in.cellHasPicture) {
+        style += u"position:absolute;";
+        if (in.horizontalAlignment == kAlignCentre) {
+            style += core::string_printf("left:50%%; margin-left:-%dpx;",
+                                         std::min(in.maximumWidth, in.measuredWidth) / 2);
+        } else if (in.horizontalAlignment == kAlignRight) {
+            style += u"right: 0px;";
+        } else if (in.horizontalAlignment == kAlignLeft) {
+            style += u"left: 0px;";
+        }
+    }
+    if (upright && !in.wrapAllowed && !layered) style += u"white-space:nowrap;";
+    if (upright && in.wrapAllowed && in.cellHasPicture) style += u"word-wrap: break-word; word-break: break-all;";
+    if (wrapPlain && in.horizontalAlignment == kAlignJustify) style += u"white-space:normal;";
+    const bool breakAll = wrapPlain && in.placement == kPlacementWrap && !in.sourceHasSpace;
+    if (breakAll) style += u"word-break: break-all;";
+    if (wrapPlain && in.placement == kPlacementWrap && in.multiLine && in.horizontalAlignment != kAlignJustify)
+        style += u"white-space:pre;";
+    if (layered && in.hasTextDecoration) style += u"text-decoration: inherit;";
+    if (layered && !upright) style += in.rotationStyle + u"position: absolute;";
+    if (layered && upright) style += positionDeclarations(context, in, breakAll);
+    if (!layered) {
+        if (in.verticalAlignment == kAlignBottom) style += u"display: table-cell; vertical-align: bottom;bottom:0;";
+        if (in.verticalAlignment == kAlignMiddle) style += u"display: inline-block; ";
+        style += core::string_printf("max-width:%dpx;", in.maximumWidth);
+    }
+    if (style.empty()) return u"<SPAN>";
+    return u"<SPAN STYLE=\"" + style + u"\">";
+}
+
+}  // namespace tabra::html
