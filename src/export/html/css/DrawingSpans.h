@@ -12,6 +12,7 @@
 
 namespace tabra {
 struct ITabraDocument;
+struct ITabraLayouter;
 }
 
 namespace tabra::html {
@@ -28,6 +29,12 @@ std::vector<core::ComPtr<DrawingItem>> collectVisibleDrawings(ITabraDocument& do
 // Every drawing, overlapping ones (their anchors widened by the merged areas inside them) in one
 // group, groups in the order of their top rows.
 std::vector<DrawingGroup> groupDrawings(ITabraDocument& document);
+
+// A new group drawing of the document over the members' view rectangles, holding copies of the
+// members (controls left out) in the order given, each placed in ten-thousandths of the group's
+// rectangle (0 along an axis the group has no extent on). The document's drawings are not changed.
+core::ComPtr<DrawingItem> makeDrawingGroup(ITabraDocument& document, ITabraLayouter& layouter,
+                                           const std::vector<core::ComPtr<DrawingItem>>& members);
 
 // The cells under a group, widened until no merged area sticks out: an area that ends at the very
 // top of a row (or left of a column) and spans more than one leaves that row (column) out.
