@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "model/area/AreaRef.h"
+#include "model/content/ContentRecord.h"
+#include "model/format/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraLayouter.h"
 #include "model/merge/MergeEntry.h"
@@ -71,6 +73,22 @@ std::vector<core::ComPtr<DrawingItem>> collectVisibleDrawings(ITabraDocument& do
     for (const core::ComPtr<DrawingItem>& drawing : document.getDrawings()) {
         if (!drawing || document.isDrawingHidden(drawing.get())) continue;
         if (rectsMeet(touchedCells(normalizedAnchor(*drawing)), bounds)) out.push_back(drawing);
+    }
+    return out;
+}
+
+std::vector<core::ComPtr<DrawingItem>> collectCellObjects(ITabraDocument& document, const core::Rect& bounds)
+{
+    std::vector<core::ComPtr<DrawingItem>> out;
+    for (const auto& [cell, object] : document.getCellObjectMap()) {
+        if (!document.isCellVisible(cell.column, cell.row)) continue;
+        FormatPairView record;
+        if (!document.findCell(cell.row, cell.column, record) || !record.first() ||
+            !record.first()->hasProperty(ContentRecord::kNote))
+            continue;
+        core::ComPtr<DrawingItem> note = DrawingItem::from(object.get());
+        if (!note || document.isDrawingHidden(note.get())) continue;
+        if (rectsMeet(touchedCells(normalizedAnchor(*note)), bounds)) out.push_back(std::move(note));
     }
     return out;
 }

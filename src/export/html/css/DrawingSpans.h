@@ -26,6 +26,10 @@ struct DrawingGroup {
 // The drawings that are not hidden and whose anchor meets the cell rectangle, in z-order.
 std::vector<core::ComPtr<DrawingItem>> collectVisibleDrawings(ITabraDocument& document, const core::Rect& bounds);
 
+// The note objects of visible cells that have a note, not hidden, whose anchor meets the cell
+// rectangle (the web-client form shows them over the cells).
+std::vector<core::ComPtr<DrawingItem>> collectCellObjects(ITabraDocument& document, const core::Rect& bounds);
+
 // Every drawing, overlapping ones (their anchors widened by the merged areas inside them) in one
 // group, groups in the order of their top rows.
 std::vector<DrawingGroup> groupDrawings(ITabraDocument& document);

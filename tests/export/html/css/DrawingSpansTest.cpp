@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/PrintSettings.h"
+#include "core/LocalWString.h"
 #include "layout/layouter/LayouterFixture.h"
+#include "model/DrawingDocumentFixture.h"
+#include "model/content/ContentRecord.h"
 #include "model/DocumentTestSupport.h"
 #include "model/merge/MergeEntry.h"
 #include "model/sheet/ColumnSet.h"
@@ -82,6 +87,41 @@ TEST_F(DrawingSpansTest, AMergedAreaThatSticksOutWidensTheCells)
     document->mergeArea(MergeEntry({2, 3, 4, 8}, MergeEntry::kMerge, document->getDefaultColumnSet()));
     const CellArea area{{.column = 0, .row = 1}, {.column = 2, .row = 3, .columnOffset = 4, .rowOffset = 4}};
     EXPECT_EQ(drawingCells(*document, area), (core::Rect{0, 1, 4, 8}));
+}
+
+class CellObjectsTest : public test::DrawingDocumentFixture {};
+
+TEST_F(CellObjectsTest, TakesTheNotesOfVisibleNotedCellsThatMeetTheArea)
+{
+    const auto setNote = [&](int32_t row, int32_t column) {
+        ContentRecord noted;
+        noted.setNote(core::LocalWString(u"#", u"note"));
+        document->setCellContent(row, column, noted);
+    };
+    setNote(1, 1);
+    setNote(40, 30);
+    DrawingItem::from(document->getCellObjectMap().at(CellPosition{1, 1}).get())
+        ->setAnchor({{.column = 2, .row = 0}, {.column = 4, .row = 3}});
+    DrawingItem::from(document->getCellObjectMap().at(CellPosition{30, 40}).get())
+        ->setAnchor({{.column = 31, .row = 39}, {.column = 33, .row = 43}});
+    // A cell object without a note is no note object to show.
+    document->getCellObject(2, 2);
+    ASSERT_EQ(document->getCellObjectMap().size(), 3u);
+    const auto cellsOf = [](const std::vector<core::ComPtr<DrawingItem>>& notes) {
+        std::vector<std::pair<int32_t, int32_t>> cells;
+        for (const core::ComPtr<DrawingItem>& note : notes) {
+            int32_t column = -1;
+            int32_t row = -1;
+            note->getCell(column, row);
+            cells.emplace_back(row, column);
+        }
+        std::sort(cells.begin(), cells.end());
+        return cells;
+    };
+    using Cells = std::vector<std::pair<int32_t, int32_t>>;
+    EXPECT_EQ(cellsOf(collectCellObjects(*document, {0, 0, 100, 100})), (Cells{{1, 1}, {40, 30}}));
+    EXPECT_EQ(cellsOf(collectCellObjects(*document, {0, 0, 10, 10})), (Cells{{1, 1}}));
+    EXPECT_EQ(cellsOf(collectCellObjects(*document, {60, 60, 70, 70})), Cells{});
 }
 
 class DrawingGroupTest : public test::LayouterFixture {};
