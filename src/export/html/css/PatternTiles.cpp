@@ -62,9 +62,8 @@ size_t PatternTiles::KeyHash::operator()(const Key& key) const noexcept
     return sum;
 }
 
-std::optional<std::u16string> PatternTiles::tileFile(const std::vector<uint8_t>& png, ImageFileCounters& counters)
+std::u16string PatternTiles::tileFile(const std::vector<uint8_t>& png, ImageFileCounters& counters)
 {
-    if (target_.folderPath.empty()) return std::nullopt;
     const std::u16string name = numberedImageName(counters.nextNumber, image::kPngPicture);
     ensureImagesFolder(target_.folderPath, counters.folderCreated);
     writePictureFile(core::URL(core::kFileScheme, target_.folderPath), name, png);

@@ -51,7 +51,7 @@ private:
         size_t operator()(const Key& key) const noexcept;
     };
 
-    std::optional<std::u16string> tileFile(const std::vector<uint8_t>& png, ImageFileCounters& counters);
+    std::u16string tileFile(const std::vector<uint8_t>& png, ImageFileCounters& counters);
 
     PatternTileTarget target_;
     ColorToRgb toRgb_;
