@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "model/area/AreaRef.h"
+#include "model/content/ContentRecord.h"
+#include "model/format/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/interface/ITabraLayouter.h"
 #include "model/merge/MergeEntry.h"
 
 namespace tabra::html {
 
 namespace {
+
+// A group member's place: ten-thousandths of the group's rectangle.
+constexpr int64_t kGroupShares = 10000;
 
 // The whole cells a normalized area touches.
 core::Rect touchedCells(const CellArea& area) noexcept
@@ -71,6 +77,22 @@ std::vector<core::ComPtr<DrawingItem>> collectVisibleDrawings(ITabraDocument& do
     return out;
 }
 
+std::vector<core::ComPtr<DrawingItem>> collectCellObjects(ITabraDocument& document, const core::Rect& bounds)
+{
+    std::vector<core::ComPtr<DrawingItem>> out;
+    for (const auto& [cell, object] : document.getCellObjectMap()) {
+        if (!document.isCellVisible(cell.column, cell.row)) continue;
+        FormatPairView record;
+        if (!document.findCell(cell.row, cell.column, record) || !record.first() ||
+            !record.first()->hasProperty(ContentRecord::kNote))
+            continue;
+        core::ComPtr<DrawingItem> note = DrawingItem::from(object.get());
+        if (!note || document.isDrawingHidden(note.get())) continue;
+        if (rectsMeet(touchedCells(normalizedAnchor(*note)), bounds)) out.push_back(std::move(note));
+    }
+    return out;
+}
+
 std::vector<DrawingGroup> groupDrawings(ITabraDocument& document)
 {
     struct Keyed {
@@ -121,6 +143,38 @@ std::vector<DrawingGroup> groupDrawings(ITabraDocument& document)
         remaining = std::move(rest);
     }
     return groups;
+}
+
+core::ComPtr<DrawingItem> makeDrawingGroup(ITabraDocument& document, ITabraLayouter& layouter,
+                                           const std::vector<core::ComPtr<DrawingItem>>& members)
+{
+    std::vector<core::Rect> rects;
+    rects.reserve(members.size());
+    core::Rect bounds;
+    for (const core::ComPtr<DrawingItem>& member : members) {
+        core::Rect rect = layouter.anchorRectToViewRect(anchorsOf(member->getAnchor()), false);
+        rect.normalize();
+        bounds = rects.empty() ? rect : core::Rect{std::min(bounds.left, rect.left), std::min(bounds.top, rect.top),
+                                                   std::max(bounds.right, rect.right), std::max(bounds.bottom, rect.bottom)};
+        rects.push_back(rect);
+    }
+    core::ComPtr<DrawingItem> group = DrawingItem::create();
+    group->initialize(&document, kGroupDrawing);
+    group->setAnchor(cellAreaOf(layouter.viewRectToAnchorRect(bounds)));
+    const int64_t width = int64_t{bounds.right} - bounds.left;
+    const int64_t height = int64_t{bounds.bottom} - bounds.top;
+    const auto share = [](int64_t offset, int64_t extent) {
+        return extent == 0 ? 0 : static_cast<int32_t>(std::clamp<int64_t>(offset * kGroupShares / extent, INT32_MIN, INT32_MAX));
+    };
+    for (size_t i = 0; i < members.size(); ++i) {
+        if (members[i]->getDrawingType() == kControlDrawing) continue;
+        core::ComPtr<DrawingItem> copy = members[i]->cloneItem();
+        const core::Rect& rect = rects[i];
+        copy->setAnchor(CellArea{{share(rect.left - int64_t{bounds.left}, width), share(rect.top - int64_t{bounds.top}, height), 0, 0},
+                                 {share(rect.right - int64_t{bounds.left}, width), share(rect.bottom - int64_t{bounds.top}, height), 0, 0}});
+        group->addChild(*copy);
+    }
+    return group;
 }
 
 core::Rect drawingCells(ITabraDocument& document, const CellArea& given)

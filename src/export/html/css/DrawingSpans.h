@@ -12,6 +12,7 @@
 
 namespace tabra {
 struct ITabraDocument;
+struct ITabraLayouter;
 }
 
 namespace tabra::html {
@@ -25,9 +26,19 @@ struct DrawingGroup {
 // The drawings that are not hidden and whose anchor meets the cell rectangle, in z-order.
 std::vector<core::ComPtr<DrawingItem>> collectVisibleDrawings(ITabraDocument& document, const core::Rect& bounds);
 
+// The note objects of visible cells that have a note, not hidden, whose anchor meets the cell
+// rectangle (the web-client form shows them over the cells).
+std::vector<core::ComPtr<DrawingItem>> collectCellObjects(ITabraDocument& document, const core::Rect& bounds);
+
 // Every drawing, overlapping ones (their anchors widened by the merged areas inside them) in one
 // group, groups in the order of their top rows.
 std::vector<DrawingGroup> groupDrawings(ITabraDocument& document);
+
+// A new group drawing of the document over the members' view rectangles, holding copies of the
+// members (controls left out) in the order given, each placed in ten-thousandths of the group's
+// rectangle (0 along an axis the group has no extent on). The document's drawings are not changed.
+core::ComPtr<DrawingItem> makeDrawingGroup(ITabraDocument& document, ITabraLayouter& layouter,
+                                           const std::vector<core::ComPtr<DrawingItem>>& members);
 
 // The cells under a group, widened until no merged area sticks out: an area that ends at the very
 // top of a row (or left of a column) and spans more than one leaves that row (column) out.

@@ -1,5 +1,7 @@
 #include "export/html/css/ImagesFolder.h"
 
+#include "export/html/writer/PictureFiles.h"
+
 namespace tabra::html {
 
 namespace {
@@ -18,6 +20,13 @@ std::u16string imagesFolderPath(const std::u16string& folderPath, const core::UR
 {
     if (outputUrl.empty()) return {};
     return (folderPath.empty() ? outputUrl.filePath() : folderPath) + folderName;
+}
+
+void ensureImagesFolder(const std::u16string& folderPath, bool& created)
+{
+    if (created || folderPath.empty()) return;
+    createPictureFolder(core::URL(core::kFileScheme, folderPath));
+    created = true;
 }
 
 }  // namespace tabra::html

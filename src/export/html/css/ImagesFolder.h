@@ -14,4 +14,9 @@ std::u16string imagesFolderName(const std::u16string& fileName, const core::URL&
 std::u16string imagesFolderPath(const std::u16string& folderPath, const core::URL& outputUrl,
                                 const std::u16string& folderName);
 
+// Creates the folder of the path through the platform's file system unless created is already
+// set or the path is empty (nothing is saved then), and sets created. Every picture file of a
+// writer goes through it, so that the folder is made once.
+void ensureImagesFolder(const std::u16string& folderPath, bool& created);
+
 }  // namespace tabra::html

@@ -1,12 +1,10 @@
 #include "export/html/css/PatternTiles.h"
 
-#include "core/Exception.h"
-#include "core/FileSystem.h"
-#include "core/String.h"
 #include "core/Url.h"
+#include "export/html/css/ImagesFolder.h"
+#include "export/html/writer/PictureFiles.h"
 #include "image/PictureEncoder.h"
 #include "model/services/ComponentServices.h"
-#include "model/services/ServiceAccess.h"
 #include "services/PictureCollection.h"
 
 namespace tabra::html {
@@ -64,33 +62,26 @@ size_t PatternTiles::KeyHash::operator()(const Key& key) const noexcept
     return sum;
 }
 
-void PatternTiles::writeFile(const std::u16string& name, const std::vector<uint8_t>& png)
+std::u16string PatternTiles::tileFile(const std::vector<uint8_t>& png, ImageFileCounters& counters)
 {
-    core::IFileSystem* files = getFileSystemService();
-    if (!files) throw core::IOException(u"no file system to write the pattern tile " + name);
-    if (!folderCreated_) {
-        files->createFolder(core::URL(core::kFileScheme, folder_.path));
-        folderCreated_ = true;
-    }
-    const core::URL url(core::kFileScheme, folder_.path + u"/" + name);
-    core::ComPtr<core::IFileEx> file = files->open(url, core::kOpenWrite | core::kOpenTruncate);
-    if (!file) throw core::IOException(u"the file system gave no file to write for " + url.toString());
-    file->write(png.data(), png.size());
-    file->close();
+    const std::u16string name = numberedImageName(counters.nextNumber, image::kPngPicture);
+    ensureImagesFolder(target_.folderPath, counters.folderCreated);
+    writePictureFile(core::URL(core::kFileScheme, target_.folderPath), name, png);
+    ++counters.nextNumber;
+    return target_.folderName + u"/" + name;
 }
 
 std::optional<std::u16string> PatternTiles::reference(int32_t pattern, const core::Color& patternColor,
-                                                      const core::Color& backColor, int32_t& imageCounter)
+                                                      const core::Color& backColor, ImageFileCounters& counters)
 {
     const Key key{pattern, patternColor, backColor};
     if (auto found = references_.find(key); found != references_.end()) return found->second;
-    if (folder_.path.empty()) return std::nullopt;
-    const std::optional<std::vector<uint8_t>> png = patternTilePng(pattern, toRgb_(patternColor));
+    if (!target_.layered && target_.folderPath.empty()) return std::nullopt;
+    std::optional<std::vector<uint8_t>> png = patternTilePng(pattern, toRgb_(patternColor));
     if (!png) return std::nullopt;
-    const std::u16string name = core::string_printf("image%03i.png", imageCounter);
-    writeFile(name, *png);
-    ++imageCounter;
-    std::u16string url = folder_.name + u"/" + name;
+    std::optional<std::u16string> url = target_.layered
+                                            ? providedPictureUrl(target_.urlSources, core::Y4Picture::fromBytes(std::move(*png)))
+                                            : tileFile(*png, counters);
     references_.emplace(key, url);
     return url;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The 8 x 8 tiles of cell fill patterns as picture files beside a table-layout page, one file per
-// pattern, pattern colour and background colour, and the references written for them.
+// The 8 x 8 tiles of cell fill patterns and the references written for them, one per pattern,
+// pattern colour and background colour: picture files beside a table-layout page, URLs from the
+// host's link factory or picture URL provider in the layered layouts.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "core/Color.h"
+#include "export/html/css/ImageFiles.h"
+#include "export/html/css/ProvidedPictureUrl.h"
 
 namespace tabra::html {
 
@@ -16,22 +19,26 @@ namespace tabra::html {
 // none for pattern 255, a negative one, or one the component has no picture of.
 std::optional<std::vector<uint8_t>> patternTilePng(int32_t pattern, uint32_t rgb);
 
-struct PatternTileFolder {
+struct PatternTileTarget {
     // Where the files go and the name references start with; an empty path writes nothing.
-    std::u16string path;
-    std::u16string name;
+    std::u16string folderPath;
+    std::u16string folderName;
+    // The layered layouts ask urlSources for the tiles' URLs and write no files.
+    bool layered = false;
+    PictureUrlSources urlSources;
 };
 
 class PatternTiles {
 public:
     using ColorToRgb = std::function<uint32_t(const core::Color&)>;
 
-    PatternTiles(PatternTileFolder folder, ColorToRgb toRgb) : folder_(std::move(folder)), toRgb_(std::move(toRgb)) {}
+    PatternTiles(PatternTileTarget target, ColorToRgb toRgb) : target_(std::move(target)), toRgb_(std::move(toRgb)) {}
 
-    // The reference of the tile, its file written on first use under the next image number (the
-    // counter the writer numbers all its pictures with); none without a tile or a folder.
+    // The reference of the tile, made on first use: in table layout its file written under the
+    // next image number of counters (which number all the writer's pictures); in the layered
+    // layouts the URL the sources give. None without a tile, a folder or a URL.
     std::optional<std::u16string> reference(int32_t pattern, const core::Color& patternColor,
-                                            const core::Color& backColor, int32_t& imageCounter);
+                                            const core::Color& backColor, ImageFileCounters& counters);
 
 private:
     struct Key {
@@ -44,12 +51,11 @@ private:
         size_t operator()(const Key& key) const noexcept;
     };
 
-    void writeFile(const std::u16string& name, const std::vector<uint8_t>& png);
+    std::u16string tileFile(const std::vector<uint8_t>& png, ImageFileCounters& counters);
 
-    PatternTileFolder folder_;
+    PatternTileTarget target_;
     ColorToRgb toRgb_;
-    bool folderCreated_ = false;
-    std::unordered_map<Key, std::u16string, KeyHash> references_;
+    std::unordered_map<Key, std::optional<std::u16string>, KeyHash> references_;
 };
 
 }  // namespace tabra::html

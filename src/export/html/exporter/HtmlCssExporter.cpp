@@ -84,7 +84,7 @@ void HtmlCssExporter::setPictureOptions(bool convertPictures, bool imagesInFiles
 
 void HtmlCssExporter::getSavedPictures(std::vector<core::Y4Picture>& out)
 {
-    if (&out != &state_.savedPictures) out = state_.savedPictures;
+    if (&out != &state_.images.savedPictures) out = state_.images.savedPictures;
 }
 
 void HtmlCssExporter::getWebViewResults(HtmlWebViewResults& out)

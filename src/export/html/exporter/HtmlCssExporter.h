@@ -49,8 +49,8 @@ public:
     void setVisibleWidth(int32_t width, int32_t x, bool withRowGroups, bool withGroupArea, bool withRowHeaders) override;
     void setFileName(const std::u16string& name) override { state_.fileName = name; }
     void setFolderPath(const std::u16string& path) override { state_.folderPath = path; }
-    void setImageCounter(int64_t next) override { state_.imageCounter = next; }
-    int64_t getImageCounter() override { return state_.imageCounter; }
+    void setImageCounter(int64_t next) override { state_.images.nextNumber = next; }
+    int64_t getImageCounter() override { return state_.images.nextNumber; }
     void setBlackAndWhite(bool blackAndWhite) override;
 
     // The size of one grouping level's button in pixels: 20, or 15 in the enlarged interface

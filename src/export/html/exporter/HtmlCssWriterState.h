@@ -9,6 +9,7 @@
 #include "core/Guid.h"
 #include "core/Picture.h"
 #include "core/Value.h"
+#include "export/html/css/ImageFiles.h"
 #include "model/interface/IHtmlExporter.h"
 
 namespace tabra {
@@ -26,11 +27,11 @@ struct HtmlCssWriterState {
     IPictureUrlProvider* pictureUrlProvider = nullptr;
     bool convertPictures = false;
     bool imagesInFilesFolder = false;
-    bool imageFolderCreated = false;
     bool keepSvgPictures = true;
     std::u16string imageUrlPrefix;
-    std::vector<core::Y4Picture> savedPictures;
-    int64_t imageCounter = 0;
+    // The next image number, whether the images folder exists and the memory images handed back;
+    // they carry over from one write to the next.
+    html::ImageFileCounters images;
     std::u16string fileName;
     std::u16string folderPath;
     std::u16string baseUrlSuffix;

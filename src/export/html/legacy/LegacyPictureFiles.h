@@ -6,6 +6,7 @@
 
 #include "core/Picture.h"
 #include "core/Url.h"
+#include "export/html/writer/PictureFiles.h"
 
 namespace tabra {
 
@@ -24,7 +25,7 @@ public:
     std::u16string saveImage(const core::Y4Picture& picture);
 
 private:
-    std::u16string save(const core::Y4Picture& picture, std::u16string_view stem);
+    std::u16string write(const PictureFileContent& content, const std::u16string& name);
 
     core::URL folder_;
     std::u16string folderName_;

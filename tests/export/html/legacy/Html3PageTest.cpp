@@ -15,6 +15,7 @@
 #include "export/html/legacy/Html3Exporter.h"
 #include "persistence/save/ExportLayout.h"
 #include "support/Oracle.h"
+#include "support/PilPicture.h"
 
 namespace tabra {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(Html3PageTest, AStreamGetsNoPicturesButTheDrawingsCell)
 {
     TABRA_REQUIRE_PYTHON_MODULES("PIL");
     setCell(0, 0, u"under");
-    addPictureDrawing(pictureBytes("Image.new('RGB', (4, 4))", "PNG"), 0, 0, 1, 1);
+    addPictureDrawing(test::pilPictureBytes("Image.new('RGB', (4, 4))", "PNG"), 0, 0, 1, 1);
     HtmlPageOffsets offsets{};
     const std::string page = streamed(true, offsets);
     EXPECT_THAT(page, HasSubstr("<TD ALIGN=LEFT COLSPAN=2 ROWSPAN=2>under</TD>"));
@@ -81,7 +82,7 @@ TEST_F(Html3PageTest, ADrawingOfNoSizeIsPlacedAtItsBoxWithoutFailing)
     TABRA_REQUIRE_PYTHON_MODULES("PIL");
     // Rows are written up to the last used one.
     setCell(2, 2, u"x");
-    addPictureDrawing(pictureBytes("Image.new('RGB', (3, 2))", "PNG"), 1, 1, 1, 1);
+    addPictureDrawing(test::pilPictureBytes("Image.new('RGB', (3, 2))", "PNG"), 1, 1, 1, 1);
     const std::string html = readFile(writePage());
     EXPECT_THAT(html, HasSubstr("<IMG SRC = \"page_files/image000.png\" BORDER = 1  WIDTH = 0 HEIGHT = 0>"));
     EXPECT_TRUE(std::filesystem::exists(folder + "/page_files/image000.png"));
@@ -90,7 +91,7 @@ TEST_F(Html3PageTest, ADrawingOfNoSizeIsPlacedAtItsBoxWithoutFailing)
 TEST_F(Html3PageTest, APageNameThatCouldBreakItsAttributeIsPercentEncoded)
 {
     TABRA_REQUIRE_PYTHON_MODULES("PIL");
-    addPictureDrawing(pictureBytes("Image.new('RGB', (3, 2))", "PNG"), 0, 0, 1, 1);
+    addPictureDrawing(test::pilPictureBytes("Image.new('RGB', (3, 2))", "PNG"), 0, 0, 1, 1);
     const std::string html = readFile(writePage("a\" b.htm"));
     EXPECT_THAT(html, HasSubstr("<IMG SRC = \"a%22%20b_files/image000.png\""));
     EXPECT_TRUE(std::filesystem::exists(folder + "/a\" b_files/image000.png"));
@@ -100,7 +101,7 @@ TEST_F(Html3PageTest, TheBackgroundPictureIsSavedBesideAFilePageAndJoinedWithASl
 {
     TABRA_REQUIRE_PYTHON_MODULES("PIL");
     setCell(0, 0, u"x");
-    document->setBackgroundPicture(core::Y4Picture::fromBytes(pictureBytes("Image.new('RGB', (2, 2))", "GIF")));
+    document->setBackgroundPicture(core::Y4Picture::fromBytes(test::pilPictureBytes("Image.new('RGB', (2, 2))", "GIF")));
     const std::string html = readFile(writePage());
     EXPECT_THAT(html, HasSubstr("<BODY BACKGROUND = \"page_files/backgrnd.gif\">"));
     // A page with a background draws no table border.
@@ -125,7 +126,7 @@ TEST_F(Html3PageTest, PicturesAreNumberedAndAnEmfKeepsItsFormatAndBytes)
     put32(20, 9);
     put32(40, 0x464D4520);
     setCell(3, 3, u"x");
-    addPictureDrawing(pictureBytes("Image.new('RGB', (3, 2))", "JPEG"), 0, 0, 0, 1);
+    addPictureDrawing(test::pilPictureBytes("Image.new('RGB', (3, 2))", "JPEG"), 0, 0, 0, 1);
     addPictureDrawing(emf, 2, 0, 2, 1);
     const std::string html = readFile(writePage());
     EXPECT_THAT(html, HasSubstr("<IMG SRC = \"page_files/image000.jpg\""));

@@ -26,6 +26,7 @@
 #include "model/sheet/ColumnSet.h"
 #include "services/PlatformServices.h"
 #include "support/CommandOutput.h"
+#include "support/PilPicture.h"
 
 namespace tabra::test {
 
@@ -74,15 +75,6 @@ protected:
     {
         return static_cast<uint32_t>(document->addColor(core::Color(red, green, blue)));
     }
-    // The bytes of a picture that Python's imaging library makes (an expression of Image).
-    static std::vector<uint8_t> pictureBytes(const std::string& image, const std::string& format)
-    {
-        const std::string hex = commandOutput("/usr/bin/python3 -c \"import io, sys; from PIL import Image; b = io.BytesIO(); " +
-                                              image + ".save(b, '" + format + "'); sys.stdout.write(b.getvalue().hex())\"");
-        std::vector<uint8_t> bytes;
-        for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-        return bytes;
-    }
     // A picture drawing of the bytes over the cells (corners inclusive).
     void addPictureDrawing(const std::vector<uint8_t>& bytes, int32_t column, int32_t row, int32_t lastColumn, int32_t lastRow)
     {
@@ -111,7 +103,7 @@ protected:
         setCell(0, 3, u"a<b\nc", {{kPropFont, small}});
         setCell(2, 0, u"R&D", {{kPropFont, larger}, {kPropBackColor, yellow}});
         setCell(2, 1, u"<script>alert(1)</script>", {{kPropFont, hostile}});
-        addPictureDrawing(pictureBytes("Image.new('RGB', (" + std::to_string(kPictureWidth) + ", " +
+        addPictureDrawing(pilPictureBytes("Image.new('RGB', (" + std::to_string(kPictureWidth) + ", " +
                                            std::to_string(kPictureHeight) + "), (0, 0, 255))",
                                        "BMP"),
                           1, 4, 2, 5);
