@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Com.h"
@@ -204,6 +206,14 @@ inline CellFormat formatWith(int property, uint32_t value)
 {
     CellFormat format;
     format.setProperty(property, value);
+    return format;
+}
+
+// A format with the properties and their values.
+inline CellFormat formatWith(std::initializer_list<std::pair<int, uint32_t>> properties)
+{
+    CellFormat format;
+    for (const auto& [property, value] : properties) format.setProperty(property, value);
     return format;
 }
 

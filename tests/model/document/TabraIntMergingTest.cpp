@@ -115,12 +115,6 @@ protected:
         if (!document->findCell(row, column, cell)) return -2;
         return cell.second()->getProperty(property, value) ? int64_t{value} : -1;
     }
-    static CellFormat formatWith(std::initializer_list<std::pair<int, uint32_t>> properties)
-    {
-        CellFormat format;
-        for (const auto& [property, value] : properties) format.setProperty(property, value);
-        return format;
-    }
     core::Rect cellArea(int32_t row, int32_t column)
     {
         core::Rect out;

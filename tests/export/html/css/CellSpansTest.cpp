@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/PrintSettings.h"
@@ -18,12 +16,7 @@
 namespace tabra::html {
 namespace {
 
-CellFormat formatWith(std::initializer_list<std::pair<int, uint32_t>> properties)
-{
-    CellFormat format;
-    for (const auto& [property, value] : properties) format.setProperty(property, value);
-    return format;
-}
+using test::formatWith;
 
 class CellSpansTest : public testing::Test {
 protected:

@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <initializer_list>
 #include <string>
-#include <utility>
 
 #include "core/TempFiles.h"
 #include "core/Utf.h"
 #include "export/html/css/PictureLayout.h"
 #include "layout/services/EnvironmentProcess.h"
+#include "model/DocumentTestSupport.h"
 #include "model/format/CellFormatProperties.h"
 #include "support/Oracle.h"
 #include "support/PilPicture.h"
@@ -19,12 +18,7 @@
 namespace tabra::html {
 namespace {
 
-CellFormat formatWith(std::initializer_list<std::pair<int, uint32_t>> properties)
-{
-    CellFormat format;
-    for (const auto& [property, value] : properties) format.setProperty(property, value);
-    return format;
-}
+using test::formatWith;
 
 class PicturePlacementTest : public test::EnvironmentProcessTest {
 protected:

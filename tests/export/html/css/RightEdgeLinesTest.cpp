@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <utility>
 
 #include "core/PrintSettings.h"
 #include "model/DocumentTestSupport.h"
@@ -14,12 +12,7 @@
 namespace tabra::html {
 namespace {
 
-CellFormat formatWith(std::initializer_list<std::pair<int, uint32_t>> properties)
-{
-    CellFormat format;
-    for (const auto& [property, value] : properties) format.setProperty(property, value);
-    return format;
-}
+using test::formatWith;
 
 class RightEdgeLinesTest : public testing::Test {
 protected:

@@ -11,12 +11,15 @@
 #include "export/html/css/CellSpans.h"
 #include "export/html/css/StyleRules.h"
 #include "layout/layouter/LayouterFixture.h"
+#include "model/DocumentTestSupport.h"
 #include "model/merge/MergeEntry.h"
 #include "support/CommandOutput.h"
 #include "support/Oracle.h"
 
 namespace tabra::html {
 namespace {
+
+using test::formatWith;
 
 using Style = HtmlCellStyle;
 
@@ -56,12 +59,6 @@ protected:
         document->setCellContent(row, column, content);
     }
 
-    static CellFormat formatWith(std::initializer_list<std::pair<int, uint32_t>> properties)
-    {
-        CellFormat format;
-        for (const auto& [property, value] : properties) format.setProperty(property, value);
-        return format;
-    }
 
     // Runs the spans and the style pass over rows 0 to 2 in the mode.
     void collect(int32_t mode = kTableLayout)
