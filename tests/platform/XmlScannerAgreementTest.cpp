@@ -202,6 +202,8 @@ const Document kDocuments[] = {
     {"instruction without target", "<a><? x?></a>", Verdict::Malformed},
     {"instruction target xml in capitals", "<a><?XmL x?></a>", Verdict::Malformed},
     {"instruction without space", "<a><?pi\x01?></a>", Verdict::Malformed},
+    {"colons in an instruction's target", "<r><?pins:p0666666s:p06 d?></r>", Verdict::NamespaceFault},
+    {"one colon in an instruction's target", "<r><?a:b d?></r>", Verdict::NamespaceFault},
     {"unknown markup", "<a><!x></a>", Verdict::Malformed},
     {"wrong CDATA keyword", "<a><![CDATX[x]]></a>", Verdict::Malformed},
     {"text and comment after an unclosed root", "<a>x<!--c-->", Verdict::Malformed},

@@ -878,6 +878,9 @@ void XmlScanner::instruction()
     if (name.size() == 3 && (name[0] | 0x20) == 'x' && (name[1] | 0x20) == 'm' && (name[2] | 0x20) == 'l')
         fail(targetEnd, XML_ERR_RESERVED_XML_NAME,
              name == "xml" ? u"XML declaration allowed only at the start of the document" : u"Invalid PI name");
+    // A target is no qualified name: the namespace rules admit no colon in it.
+    if (name.find(':') != std::string_view::npos)
+        fail(targetEnd, XML_NS_ERR_COLON, u"colons are forbidden from PI names '" + utf16(name) + u"'");
     std::u16string unfinished = u"ParsePI: PI " + utf16(name) + u" never end ...";
     const char* at = targetEnd;
     if (!have(at)) fail(at, XML_ERR_PI_NOT_FINISHED, std::move(unfinished));
