@@ -4,6 +4,7 @@
 #include "export/html/css/BorderCss.h"
 #include "export/html/css/FontScale.h"
 #include "export/html/css/LineBorder.h"
+#include "model/services/ServiceAccess.h"
 
 namespace tabra::html {
 
@@ -87,7 +88,7 @@ std::u16string cellElementOpening(const CssContext& context, const CellElementIn
         if (contentHeight != 0 && contentHeight != in.classHeight) {
             int32_t y = core::MulDiv(contentHeight, kCssPixelsPerInch, context.verticalResolution);
             if (!in.hasCell && !in.rowHasDefaultCellClass) {
-                y -= isEnlargedVariant(context.interfaceVariant) ? 3 : 2;
+                y -= isOneOf8_16_32(static_cast<uint32_t>(context.interfaceVariant)) ? 3 : 2;
                 if (!in.showGridLines && !bottomWritten) y -= 1;
             }
             style += core::string_printf(" height: %dpx;", y);
@@ -138,7 +139,7 @@ std::u16string cellElementOpening(const CssContext& context, const CellElementIn
 
     if (layered && !ownClass && !gridClass && in.showGridLines && !formatHas(in.format, kPropBackColor) &&
         !formatHas(in.format, kPropPattern)) {
-        const core::Color grid = isEnlargedVariant(context.interfaceVariant) ? core::Color(0xE5, 0xE5, 0xE5)
+        const core::Color grid = isOneOf8_16_32(static_cast<uint32_t>(context.interfaceVariant)) ? core::Color(0xE5, 0xE5, 0xE5)
                                                                              : core::Color(0xC0, 0xC0, 0xC0);
         const std::u16string color = context.color(grid);
         if (in.rightGridLineAllowed) style += u"border-right: " + color + u" 1px solid;";

@@ -1,6 +1,7 @@
 #include "export/html/css/CellText.h"
 
 #include "core/String.h"
+#include "export/html/writer/HtmlEscaping.h"
 
 namespace tabra::html {
 
@@ -61,15 +62,6 @@ size_t codePointCount(std::u16string_view text) noexcept
 
 }  // namespace
 
-std::u16string escapeTextNode(std::u16string_view text)
-{
-    std::u16string out(text);
-    replaceAll(out, u"&", u"&amp;");
-    replaceAll(out, u"<", u"&lt;");
-    replaceAll(out, u">", u"&gt;");
-    return out;
-}
-
 PreparedCellText prepareCellText(std::u16string_view text, const CellTextOptions& options)
 {
     if (!text.empty() && text.back() == u'\n') text.remove_suffix(1);
@@ -93,7 +85,7 @@ PreparedCellText prepareCellText(std::u16string_view text, const CellTextOptions
     if (options.compactOutput) {
         out.html = compactText(source);
     } else {
-        out.html = escapeTextNode(source);
+        out.html = escapedText(source);
         if (cut) replaceAll(out.html, u" ", u"&nbsp;");
     }
     if (options.compactOutput || !(out.wrapAllowed && justify)) replaceAll(out.html, u"\n", u"<BR>");

@@ -34,7 +34,4 @@ struct PreparedCellText {
 
 PreparedCellText prepareCellText(std::u16string_view text, const CellTextOptions& options);
 
-// Text node escaping: "&", "<" and ">" as character references ("&" first).
-std::u16string escapeTextNode(std::u16string_view text);
-
 }  // namespace tabra::html

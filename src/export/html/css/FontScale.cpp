@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Geometry.h"
+#include "model/services/ServiceAccess.h"
 
 namespace tabra::html {
 
@@ -19,11 +20,9 @@ int32_t wholePercent(double factor) noexcept { return static_cast<int32_t>(facto
 
 }  // namespace
 
-bool isEnlargedVariant(int32_t variant) noexcept { return variant == 8 || variant == 16 || variant == 32; }
-
 double enlargementFactor(int32_t interfaceVariant, bool noFontScaling) noexcept
 {
-    return isEnlargedVariant(interfaceVariant) && !noFontScaling ? kEnlarged : 1.0;
+    return isOneOf8_16_32(static_cast<uint32_t>(interfaceVariant)) && !noFontScaling ? kEnlarged : 1.0;
 }
 
 int32_t scaledFontHeight(int32_t size, double factor) noexcept

@@ -5,9 +5,6 @@
 
 namespace tabra::html {
 
-// The interface variants of the web client with enlarged controls and fonts: 8, 16 and 32.
-bool isEnlargedVariant(int32_t variant) noexcept;
-
 // 1.25 for the enlarged interface variants (8, 16 and 32) unless font scaling is off, else 1.
 double enlargementFactor(int32_t interfaceVariant, bool noFontScaling) noexcept;
 

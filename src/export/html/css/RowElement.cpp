@@ -2,6 +2,7 @@
 
 #include "core/String.h"
 #include "export/html/css/FontScale.h"
+#include "model/services/ServiceAccess.h"
 
 namespace tabra::html {
 
@@ -24,7 +25,7 @@ std::u16string rowElementOpening(const CssContext& context, const RowElementInpu
     if (hasClass && input.inlineStyles) out += *input.styleReference;
     if (!hasClass) out += u"position: absolute; left: 0px; right: 0px; ";
     out += core::string_printf("top:%dpx; ", input.top);
-    if (context.mode == kWebClientLayout && !hasClass && isEnlargedVariant(context.interfaceVariant))
+    if (context.mode == kWebClientLayout && !hasClass && isOneOf8_16_32(static_cast<uint32_t>(context.interfaceVariant)))
         out += u"padding-top: 0px;";
     if (!input.classHasHeight) out += core::string_printf("height: %dpx;", input.height);
     out += u"\"";

@@ -254,7 +254,7 @@ void StylePass::addGridLine(Style& style, int side) const
 {
     const int32_t variant = options_.interfaceVariant;
     const core::Color color =
-        variant == 8 || variant == 16 || variant == 32 ? core::Color(0xE5, 0xE5, 0xE5) : core::Color(0xC0, 0xC0, 0xC0);
+        isOneOf8_16_32(static_cast<uint32_t>(variant)) ? core::Color(0xE5, 0xE5, 0xE5) : core::Color(0xC0, 0xC0, 0xC0);
     if (side == Style::kRightBorder) {
         style.rightBorder = gridBorder();
         style.rightBorderColor = color;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Environment.h"
+#include "export/html/css/FontScale.h"
 #include "layout/render/IDrawingRenderer.h"
 #include "model/common/TabraException.h"
 #include "model/services/ServiceAccess.h"
@@ -17,9 +18,6 @@ namespace {
 constexpr uint32_t kWebClientMode = 2;
 constexpr int32_t kEnlargedButtonBase = 15;
 constexpr int32_t kButtonBase = 20;
-constexpr double kEnlargement = 1.25;
-
-bool isEnlargedVariant(int32_t variant) noexcept { return variant == 8 || variant == 16 || variant == 32; }
 
 }  // namespace
 
@@ -106,9 +104,10 @@ void HtmlCssExporter::setPageSizeLimit(int32_t maxWidth, int32_t maxHeight)
 int32_t HtmlCssExporter::groupButtonSize()
 {
     core::IPlatformEnvironment* environment = getPlatformEnvironment();
-    const bool enlarged = environment && isEnlargedVariant(environment->getInterfaceVariant());
+    const bool enlarged = environment && isOneOf8_16_32(static_cast<uint32_t>(environment->getInterfaceVariant()));
     if (!enlarged) return kButtonBase;
-    return noFontScaling_ ? kEnlargedButtonBase : static_cast<int32_t>(std::floor(kEnlargedButtonBase * kEnlargement + 0.5));
+    const double factor = html::enlargementFactor(environment->getInterfaceVariant(), noFontScaling_);
+    return static_cast<int32_t>(std::floor(kEnlargedButtonBase * factor + 0.5));
 }
 
 void HtmlCssExporter::setVisibleWidth(int32_t width, int32_t x, bool withRowGroups, bool withGroupArea, bool withRowHeaders)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Utf.h"
+#include "export/html/writer/HtmlEscaping.h"
 
 namespace tabra::html {
 namespace {
@@ -48,7 +49,7 @@ TEST(CellTextTest, PreparesTheTextByPlacementAlignmentAndOutputForm)
 
 TEST(CellTextTest, ANameOfScriptStaysText)
 {
-    EXPECT_EQ(escapeTextNode(u"<script>alert(\"&amp;\")</script>"),
+    EXPECT_EQ(escapedText(u"<script>alert(\"&amp;\")</script>"),
               u"&lt;script&gt;alert(\"&amp;amp;\")&lt;/script&gt;");
 }
 
