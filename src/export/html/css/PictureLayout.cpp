@@ -15,6 +15,7 @@ constexpr uint32_t kAlignRight = 2;
 constexpr uint32_t kAlignAutomatic = 5;
 constexpr uint32_t kAlignTop = 0;
 constexpr uint32_t kAlignBottom = 8;
+constexpr uint32_t kAlignCentre = 24;
 
 int32_t clamped(int64_t value) noexcept { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
@@ -70,6 +71,34 @@ PictureSize pictureFitToLine(const PictureBox& box) noexcept
                               : room;
     return {clamped(std::min(room, width)),
             clamped(std::min<int64_t>(std::max<int64_t>(int64_t(box.cellHeight) - box.top - box.bottom, 0), line))};
+}
+
+void setPictureInsets(PictureBox& box, int32_t unit, int32_t zoomPercent, const PictureEdges& edges) noexcept
+{
+    if (box.sizeMode == kStretched || box.sizeMode == kTiled) {
+        box.left = box.right = box.top = box.bottom = 0;
+    } else if (box.layered) {
+        box.left = unit + (!edges.leftBorder && !edges.noStartBorder ? unit : 0);
+        box.right = unit + (!edges.rightBorder ? unit : 0);
+        box.top = unit + (!edges.topBorder && !edges.noTopBorder ? unit : 0) - 1;
+        box.bottom = unit + (!edges.bottomBorder ? unit : 0);
+    } else {
+        box.left = box.right = box.top = box.bottom = core::MulDiv(unit, zoomPercent, 100);
+    }
+}
+
+bool pictureGivesUpTextRoom(bool hasText, int32_t textPosition, bool noExplicitHeight,
+                            uint32_t verticalAlignment) noexcept
+{
+    if (!hasText || !noExplicitHeight || (textPosition != kTextAbove && textPosition != kTextBelow)) return false;
+    return !(verticalAlignment == kAlignTop && textPosition == kTextAbove) &&
+           !(verticalAlignment == kAlignBottom && textPosition == kTextBelow);
+}
+
+int32_t pictureTextRoomHeight(int32_t cellHeight, int32_t unit, int32_t textHeight, uint32_t verticalAlignment) noexcept
+{
+    const int64_t text = verticalAlignment == kAlignCentre ? 2 * int64_t(textHeight) : textHeight;
+    return clamped(std::max<int64_t>(0, int64_t(cellHeight) - 2 * int64_t(unit) - text));
 }
 
 PictureSize displayedPictureSize(const PictureBox& box) noexcept

@@ -3,6 +3,7 @@
 // the picture is shown at and where it starts.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace tabra::html {
 
@@ -70,5 +71,39 @@ PictureSize displayedPictureSize(const PictureBox& box) noexcept;
 // The size of a picture scaled to one text line: the line less the insets, the width in
 // proportion and within the cell.
 PictureSize pictureFitToLine(const PictureBox& box) noexcept;
+
+// The cell's visible borders and the flags that leave a start or top border to the neighbour.
+struct PictureEdges {
+    bool leftBorder = false;
+    bool rightBorder = false;
+    bool topBorder = false;
+    bool bottomBorder = false;
+    bool noStartBorder = false;
+    bool noTopBorder = false;
+};
+
+// Sets the box's insets for its size mode: none for stretched and tiled pictures; in the layered
+// layouts one unit (u, a CSS pixel in device pixels) and one more on each side without a visible
+// border, less a pixel at the top; in the table layout u at the zoom on every side.
+void setPictureInsets(PictureBox& box, int32_t unit, int32_t zoomPercent, const PictureEdges& edges) noexcept;
+
+// Whether a proportional picture gives up the room of its text above or below it: a text in a
+// row without explicit height, not beside the picture's aligned edge.
+bool pictureGivesUpTextRoom(bool hasText, int32_t textPosition, bool noExplicitHeight,
+                            uint32_t verticalAlignment) noexcept;
+
+// The height left to the picture by a text of that height (twice that for a centred picture).
+int32_t pictureTextRoomHeight(int32_t cellHeight, int32_t unit, int32_t textHeight, uint32_t verticalAlignment) noexcept;
+
+// A cell's picture as the page writes it: its box, the size it is shown at, its alignments, and
+// its reference (none without a picture or a reference).
+struct CellPicture {
+    PictureBox box;
+    PictureSize shown;
+    // 0 left, 2 right, 6 centre; 0 top, 8 bottom, 24 centre.
+    uint32_t horizontalAlignment = 0;
+    uint32_t verticalAlignment = 8;
+    std::optional<std::u16string> reference;
+};
 
 }  // namespace tabra::html

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Utf.h"
+#include "export/html/css/CellContent.h"
 #include "export/html/css/CellElement.h"
 #include "export/html/css/RowElement.h"
 #include "export/html/css/TextFrame.h"
@@ -19,27 +20,31 @@ namespace tabra::html {
 namespace {
 
 // Prints the parse errors, then per element of the body its path of tags and its attributes,
-// then the scripts, event attributes and the text nodes.
+// then the scripts, event attributes, inline styles that tinycss2 cannot read, and the text nodes.
 constexpr char kReader[] = R"(
-import sys, html5lib
+import sys, html5lib, tinycss2
 parser = html5lib.HTMLParser(tree=html5lib.getTreeBuilder('etree'), namespaceHTMLElements=False)
 doc = parser.parse(open(sys.argv[1], encoding='utf-8').read())
 print('errors', len(parser.errors))
-scripts = events = 0
+scripts = events = style_errors = 0
 texts = []
 def walk(node, path):
-    global scripts, events
+    global scripts, events, style_errors
     for child in node:
         tag = child.tag if isinstance(child.tag, str) else '#'
         if tag == 'script': scripts += 1
         events += sum(1 for name in child.attrib if name.lower().startswith('on'))
-        if tag in ('tr', 'td', 'div', 'span'):
+        style = child.attrib.get('style')
+        if style is not None:
+            style_errors += sum(1 for d in tinycss2.parse_declaration_list(style, skip_whitespace=True)
+                                if d.type == 'error')
+        if tag in ('tr', 'td', 'div', 'span', 'img'):
             attrs = ' '.join(k + '=' + v for k, v in sorted(child.attrib.items()) if k != 'style')
             print(path + tag, attrs)
         if child.text and child.text.strip(): texts.append(child.text)
         walk(child, path + tag + '/')
 walk(doc.find('body'), '')
-print('scripts', scripts, 'events', events)
+print('scripts', scripts, 'events', events, 'style errors', style_errors)
 print('texts', '|'.join(texts))
 )";
 
@@ -53,7 +58,7 @@ std::string readBack(const std::u16string& page)
 
 TEST(CellMarkupInteropTest, Html5libReadsTableCellsWithFramesAndSpans)
 {
-    TABRA_REQUIRE_PYTHON_MODULES("html5lib");
+    TABRA_REQUIRE_PYTHON_MODULES("html5lib", "tinycss2");
     CssContext table;
     const HtmlCellBox box;
     // An inline face that tries to end the attribute stays inside the style.
@@ -84,13 +89,13 @@ TEST(CellMarkupInteropTest, Html5libReadsTableCellsWithFramesAndSpans)
               "table/tbody/tr/td/div/div/span \n"
               "table/tbody/tr/td class=R1C4\n"
               "table/tbody/tr/td/span \n"
-              "scripts 0 events 0\n"
+              "scripts 0 events 0 style errors 0\n"
               "texts a<b & <script>alert(1)</script>|R&D\n");
 }
 
 TEST(CellMarkupInteropTest, Html5libReadsPositionedRowLayersAndCells)
 {
-    TABRA_REQUIRE_PYTHON_MODULES("html5lib");
+    TABRA_REQUIRE_PYTHON_MODULES("html5lib", "tinycss2");
     CssContext client;
     client.mode = kWebClientLayout;
     client.platformVersion = u"9.1";
@@ -119,8 +124,50 @@ TEST(CellMarkupInteropTest, Html5libReadsPositionedRowLayersAndCells)
               "div/div/div/div \n"
               "div/div/div/div/span \n"
               "div/div class=tbr_dc tbr_dcg x=2\n"
-              "scripts 0 events 0\n"
+              "scripts 0 events 0 style errors 0\n"
               "texts x\" onclick=\"y\n");
+}
+
+TEST(CellMarkupInteropTest, Html5libReadsCellPicturesWithTheirTextAreas)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("html5lib", "tinycss2");
+    CellContentInput content;
+    content.textBlank = false;
+    content.textPosition = kTextRight;
+    content.textPlacement = 1;
+    content.textVerticalAlignment = 24;
+    content.picture.box = {.cellWidth = 100, .cellHeight = 40, .left = 2, .right = 2, .top = 1, .bottom = 2,
+                           .sizeMode = kOwnSize};
+    content.picture.shown = {30, 20};
+    content.picture.reference = u"report_files/image000.png";
+    std::u16string page = u"<!DOCTYPE HTML><HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>";
+    for (const int32_t mode : {kTableLayout, kPageLayout}) {
+        CssContext context;
+        context.mode = mode;
+        content.mode = mode;
+        content.picture.box.layered = mode != kTableLayout;
+        HtmlCellBox box;
+        if (mode == kTableLayout) page += u"<TABLE>" + rowElementOpening(context, {});
+        page += cellElementOpening(context, {.box = &box, .hasCell = true});
+        const CellContentMarkup markup = cellContentMarkup(content);
+        page += markup.opening + escapedText(u"R&D") + markup.closing;
+        page += cellElementClosing(context, false);
+        if (mode == kTableLayout) page += u"</TR></TABLE>";
+    }
+    page += u"</BODY></HTML>";
+    EXPECT_EQ(readBack(page),
+              "errors 0\n"
+              "table/tbody/tr \n"
+              "table/tbody/tr/td \n"
+              "table/tbody/tr/td/div \n"
+              "table/tbody/tr/td/div/img src=report_files/image000.png\n"
+              "table/tbody/tr/td/div/div \n"
+              "div \n"
+              "div/img class=tabraCellPicture src=report_files/image000.png\n"
+              "div/div \n"
+              "div/div/div \n"
+              "scripts 0 events 0 style errors 0\n"
+              "texts R&D|R&D\n");
 }
 
 }  // namespace

@@ -89,5 +89,49 @@ TEST(PictureLayoutTest, ALineHighPictureKeepsItsProportion)
     EXPECT_EQ(pictureFitToLine(box), (PictureSize{28, 14}));
 }
 
+TEST(PictureLayoutTest, InsetsAPictureByItsBordersInLayersAndByTheZoomInTheTable)
+{
+    struct Case {
+        const char* name;
+        bool layered;
+        int32_t sizeMode;
+        int32_t unit;
+        PictureEdges edges;
+        int32_t left, right, top, bottom;
+    };
+    const Case cases[] = {
+        {"layers, no borders", true, kOwnSize, 1, {}, 2, 2, 1, 2},
+        {"layers, all borders", true, kOwnSize, 1, {true, true, true, true}, 1, 1, 0, 1},
+        {"layers, start and top left to the neighbour", true, kOwnSize, 2,
+         {.noStartBorder = true, .noTopBorder = true}, 2, 4, 1, 4},
+        {"table at 150 percent", false, kProportional, 1, {}, 2, 2, 2, 2},
+        {"stretched", true, kStretched, 1, {}, 0, 0, 0, 0},
+        {"tiled", false, kTiled, 1, {}, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        PictureBox box{.left = 9, .right = 9, .top = 9, .bottom = 9, .sizeMode = c.sizeMode, .layered = c.layered};
+        setPictureInsets(box, c.unit, 150, c.edges);
+        EXPECT_EQ(box.left, c.left) << c.name;
+        EXPECT_EQ(box.right, c.right) << c.name;
+        EXPECT_EQ(box.top, c.top) << c.name;
+        EXPECT_EQ(box.bottom, c.bottom) << c.name;
+    }
+}
+
+TEST(PictureLayoutTest, AProportionalPictureGivesUpTheRoomOfItsTextAboveOrBelow)
+{
+    EXPECT_TRUE(pictureGivesUpTextRoom(true, kTextAbove, true, 8 /* bottom */));
+    EXPECT_TRUE(pictureGivesUpTextRoom(true, kTextBelow, true, 0 /* top */));
+    EXPECT_FALSE(pictureGivesUpTextRoom(true, kTextAbove, true, 0)) << "top-aligned below its text";
+    EXPECT_FALSE(pictureGivesUpTextRoom(true, kTextBelow, true, 8)) << "bottom-aligned above its text";
+    EXPECT_FALSE(pictureGivesUpTextRoom(true, kTextRight, true, 8));
+    EXPECT_FALSE(pictureGivesUpTextRoom(false, kTextAbove, true, 8));
+    EXPECT_FALSE(pictureGivesUpTextRoom(true, kTextAbove, false, 8)) << "row of explicit height";
+
+    EXPECT_EQ(pictureTextRoomHeight(40, 1, 15, 8), 23);
+    EXPECT_EQ(pictureTextRoomHeight(40, 1, 15, 24), 8) << "a centred picture leaves room on both sides";
+    EXPECT_EQ(pictureTextRoomHeight(20, 1, 15, 24), 0);
+}
+
 }  // namespace
 }  // namespace tabra::html
