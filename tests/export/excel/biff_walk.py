@@ -1,7 +1,10 @@
 """Reads a workbook another program's way: olefile for the compound file, then a walk over the
 records of its Workbook stream, or xlrd for its sheets and cells.
 
-  biff_walk.py walk FILE    the stream list, then one line per fault found, then "ok" when none
+  biff_walk.py walk FILE    the stream list, then one line per fault found, then "ok" when none;
+                            the OfficeArt data of the drawing group (MSODRAWINGGROUP and its
+                            CONTINUE records) and of each sheet's MSODRAWING records is checked
+                            for container lengths that hold their children exactly
   biff_walk.py cells FILE   JSON: [[sheet name, [[row, column, value], ...]], ...]
 """
 import json
@@ -13,6 +16,7 @@ import olefile
 CONTINUE = 0x003C
 CONTINUED = {0x00FC, 0x00EB, 0x00E9, 0x01B6, CONTINUE}
 BOF, EOF, INDEX, DBCELL, ROW, DEFCOLWIDTH = 0x0809, 0x000A, 0x020B, 0x00D7, 0x0208, 0x0055
+MSODRAWINGGROUP, MSODRAWING, OBJ, TXO = 0x00EB, 0x00EC, 0x005D, 0x01B6
 CELLS = {0x00FD, 0x0201, 0x0203, 0x027E, 0x00BD, 0x00BE, 0x0006, 0x0204}
 MAX_BODY = 8224
 
@@ -34,7 +38,16 @@ def walk(path):
     starts = {at: (rid, body) for at, rid, body in listed}
     depth = 0
     previous = None
+    drawing, kind = None, None  # the OfficeArt bytes of the drawing group or of a sheet's drawing
     for at, rid, body in listed:
+        if drawing is not None:
+            if (kind == MSODRAWINGGROUP and rid == CONTINUE) or (kind == MSODRAWING and rid == MSODRAWING):
+                drawing += body
+            elif not (kind == MSODRAWING and rid in (OBJ, TXO, CONTINUE)):
+                check_officeart(bytes(drawing), faults)
+                drawing = None
+        if drawing is None and rid in (MSODRAWINGGROUP, MSODRAWING):
+            drawing, kind = bytearray(body), rid
         if len(body) > MAX_BODY:
             faults.append("record 0x%04X at %d has %d body bytes" % (rid, at, len(body)))
         if rid == CONTINUE and previous not in CONTINUED:
@@ -55,6 +68,23 @@ def walk(path):
         print(fault)
     if not faults:
         print("ok")
+
+
+def check_officeart(data, faults, depth=0):
+    """Every record's length lies within its container, and a container's children fill it."""
+    at = 0
+    while at < len(data):
+        if at + 8 > len(data):
+            faults.append("OfficeArt: a header cut short at %d" % at)
+            return
+        word, length = struct.unpack_from("<II", data, at)
+        if at + 8 + length > len(data):
+            faults.append("OfficeArt: record 0x%04X at %d runs %d bytes past its container"
+                          % (word >> 16, at, at + 8 + length - len(data)))
+            return
+        if word & 0x0F == 0x0F and depth < 16:
+            check_officeart(data[at + 8:at + 8 + length], faults, depth + 1)
+        at += 8 + length
 
 
 def check_index(at, body, starts, faults):
