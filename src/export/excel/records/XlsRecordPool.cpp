@@ -1,5 +1,6 @@
 #include "export/excel/records/XlsRecordPool.h"
 
+#include <optional>
 #include <string_view>
 
 #include "export/excel/writer/XlsSizeError.h"
@@ -16,11 +17,12 @@ uint32_t XlsRecordPool::add(const BiffBytesRecord& record)
 {
     const size_t hash = hashOf(record);
     const auto [first, last] = index_.equal_range(hash);
+    std::optional<uint32_t> found;
     for (auto it = first; it != last; ++it) {
         const BiffBytesRecord& candidate = records_[it->second];
-        if (candidate.id == record.id && candidate.body == record.body) return it->second;
+        if (candidate.id == record.id && candidate.body == record.body && (!found || it->second < *found)) found = it->second;
     }
-    return append(record);
+    return found ? *found : append(record);
 }
 
 uint32_t XlsRecordPool::append(const BiffBytesRecord& record)
