@@ -8,7 +8,7 @@ void writeOfficeArtHeader(BiffOutput& stream, BiffRecord& record, uint32_t bodyS
 {
     record.start = stream.position();
     const uint32_t length = record.lengthOverride >= 0 ? static_cast<uint32_t>(record.lengthOverride) : bodySize;
-    uint8_t header[8];
+    uint8_t header[kOfficeArtHeaderSize];
     storeU32(header, record.id);
     storeU32(header + 4, length);
     stream.write(header, sizeof header, false);

@@ -10,6 +10,8 @@
 
 namespace tabra {
 
+inline constexpr uint32_t kOfficeArtHeaderSize = 8;
+
 constexpr uint32_t officeArtHeaderWord(uint16_t type, uint16_t instance, uint8_t version) noexcept
 {
     return uint32_t{type} << 16 | uint32_t(instance & 0x0FFF) << 4 | (version & 0x0F);

@@ -1,0 +1,31 @@
+#include "export/excel/officeart/BiffDrawingGroupScope.h"
+
+namespace tabra {
+namespace {
+
+constexpr int32_t kProvisionalContainerLength = 0x7FFFFFFE;
+
+}  // namespace
+
+BiffDrawingGroupScope::BiffDrawingGroupScope() : container_(kOfficeArtDggContainer, kProvisionalContainerLength) {}
+
+void BiffDrawingGroupScope::begin()
+{
+    remembered_ = &stream();
+    counts_ = {};
+    adapter_.emplace(*remembered_, counts_);
+    replaceStream(*adapter_);
+    container_.write(*adapter_);
+}
+
+void BiffDrawingGroupScope::end()
+{
+    container_.lengthOverride = static_cast<int32_t>(counts_.total - kOfficeArtHeaderSize);
+    container_.rewriteInPlace(*adapter_);
+    adapter_->finish();
+    remembered_->seekTo(adapter_->position());
+    replaceStream(*remembered_);
+    adapter_.reset();
+}
+
+}  // namespace tabra

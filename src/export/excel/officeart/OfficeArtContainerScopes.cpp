@@ -1,0 +1,20 @@
+#include "export/excel/officeart/OfficeArtContainerScopes.h"
+
+namespace tabra {
+
+void OfficeArtOptionalContainerScope::writeHeaderOnce()
+{
+    if (hasContent) return;
+    total = kOfficeArtHeaderSize;
+    header.write(stream());
+    hasContent = true;
+}
+
+void OfficeArtOptionalContainerScope::end()
+{
+    if (!hasContent) return;
+    header.lengthOverride = static_cast<int32_t>(total - kOfficeArtHeaderSize);
+    header.rewriteInPlace(stream());
+}
+
+}  // namespace tabra

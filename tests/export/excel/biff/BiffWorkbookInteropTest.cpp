@@ -1,0 +1,174 @@
+// A workbook of globals and one sheet written through the record layer into a compound file and
+// read by other programs: olefile finds the Workbook stream, a record walker checks record sizes,
+// CONTINUE records, INDEX and DBCELL offsets, and xlrd reads the sheet's shared-string cells.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "core/CompoundFile.h"
+#include "core/Utf.h"
+#include "export/excel/biff/BiffBytes.h"
+#include "export/excel/biff/BiffGlobalsScope.h"
+#include "export/excel/biff/BiffRowBlocks.h"
+#include "export/excel/biff/BiffSheetScope.h"
+#include "export/excel/biff/BiffSstRecordWriter.h"
+#include "export/excel/biff/BiffStream.h"
+#include "export/excel/biff/BiffSubstreamRecords.h"
+#include "export/excel/biff/BiffWorkbookStream.h"
+#include "support/CommandOutput.h"
+#include "support/Oracle.h"
+
+namespace tabra {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kWalker = std::string(TABRA_SOURCE_DIR) + "/tests/export/excel/biff_walk.py";
+
+struct Cell {
+    uint16_t row;
+    uint16_t column;
+    std::u16string text;
+};
+
+BiffBytesRecord boundSheet(std::u16string_view name)
+{
+    BiffBytesRecord record(0x0085);
+    BiffBytes(record.body).u32(0).u8(0).u8(0).u8(static_cast<uint8_t>(name.size())).u8(1).utf16(name);
+    return record;
+}
+
+// Globals with the sheet's BOUNDSHEET and the SST, then the sheet with its cells in row blocks.
+void writeWorkbook(const fs::path& path, std::u16string_view sheetName, const std::vector<Cell>& cells)
+{
+    core::ComPtr<core::IStorage> storage;
+    ASSERT_EQ(core::StgCreateDocfile(path.u16string().c_str(), core::STGM_CREATE | core::STGM_READWRITE | core::STGM_SHARE_EXCLUSIVE,
+                                     0, storage.put()),
+              S_OK);
+    BiffStream stream(createWorkbookStream(*storage));
+    BiffScope root(stream);
+
+    BiffSstRecordWriter sst;
+    std::vector<uint32_t> indexes;
+    for (const Cell& cell : cells) indexes.push_back(static_cast<uint32_t>(sst.addString(cell.text)));
+    BiffGlobalsScope globals;
+    root.open(globals);
+    BiffBytesRecord sheetEntry = boundSheet(sheetName);
+    globals.writeChild(sheetEntry);
+    sst.write(globals.stream());
+    root.close();
+
+    storeU32(sheetEntry.body.data(), stream.position());
+    sheetEntry.rewriteInPlace(stream);
+    const uint32_t rowEnd = cells.back().row + 1u;
+    const BiffFixed14Record dimensions = makeDimensionsRecord(0, rowEnd, 0, 2);
+    BiffSheetScope sheet(dimensions, (rowEnd + 31) / 32);
+    root.open(sheet);
+    sheet.writeChild(sheet.index());
+    sheet.setDefColWidthPosition(stream.position());
+    BiffFixedRecord<2> defColWidth(0x0055);
+    storeU16(defColWidth.body.data(), 8);
+    sheet.writeChild(defColWidth);
+    BiffFixed14Record dimensionsRecord = dimensions;
+    sheet.writeChild(dimensionsRecord);
+
+    BiffRowBlockWriter blocks(sheet);
+    sheet.open(blocks);
+    for (size_t i = 0; i < cells.size();) {
+        size_t end = i;
+        while (end < cells.size() && cells[end].row / 32 == cells[i].row / 32) ++end;
+        blocks.advanceToRow(cells[i].row);
+        BiffScope& block = blocks.innermost();
+        for (size_t r = i; r < end; ++r) {
+            if (r > i && cells[r].row == cells[r - 1].row) continue;
+            BiffFixed16Record row(0x0208);
+            storeU16(row.body.data(), cells[r].row);
+            storeU16(row.body.data() + 4, 2);
+            storeU16(row.body.data() + 6, 0x00FF);
+            storeU32(row.body.data() + 12, 0x00000100);
+            block.writeChild(row);
+            blocks.dbCell().addRow();
+        }
+        uint32_t rowBytes = 0;
+        for (size_t r = i; r < end; ++r) {
+            BiffFixedRecord<10> label(0x00FD);
+            storeU16(label.body.data(), cells[r].row);
+            storeU16(label.body.data() + 2, cells[r].column);
+            storeU32(label.body.data() + 6, indexes[r]);
+            block.writeChild(label);
+            rowBytes += 14;
+            if (r + 1 == end || cells[r + 1].row != cells[r].row) {
+                blocks.dbCell().addRowCells(rowBytes);
+                rowBytes = 0;
+            }
+        }
+        i = end;
+    }
+    root.close();
+    ASSERT_EQ(storage->Commit(core::STGC_DEFAULT), S_OK);
+}
+
+std::string jsonString(std::u16string_view text)
+{
+    std::string out = "\"";
+    for (const char16_t unit : text) {
+        if (unit == u'"' || unit == u'\\') {
+            out += '\\';
+            out += static_cast<char>(unit);
+        } else if (unit >= 0x20 && unit < 0x7F) {
+            out += static_cast<char>(unit);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned{unit});
+            out += escaped;
+        }
+    }
+    return out + "\"";
+}
+
+class BiffWorkbookInteropTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = fs::temp_directory_path() / ("tabra-biff-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".xls");
+    }
+    void TearDown() override { fs::remove(path); }
+
+    std::string run(const char* command)
+    {
+        return test::commandOutput("/usr/bin/python3 '" + kWalker + "' " + command + " '" + path.string() + "'");
+    }
+
+    fs::path path;
+};
+
+TEST_F(BiffWorkbookInteropTest, TheRecordsOfASheetOfSeveralBlocksHoldTogether)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("olefile", "xlrd");
+    std::u16string longText;
+    for (int i = 0; i < 20000; ++i) longText += static_cast<char16_t>(u'a' + i % 26);
+    std::vector<Cell> cells;
+    for (uint16_t row : {0, 1, 2, 5, 31, 32, 40, 63, 64, 70, 130}) {
+        cells.push_back({row, 0, u"row " + core::utf8_to_utf16(std::to_string(row))});
+        if (row % 2 == 0) cells.push_back({row, 1, row == 40 ? longText : u"\u0421\u0443\u043c\u043c\u0430 \"x\""});
+    }
+    writeWorkbook(path, u"\u041b\u0438\u0441\u0442 1", cells);
+
+    EXPECT_EQ(run("walk"), "[['Workbook']]\nok\n");
+
+    std::string expected = "[[" + jsonString(u"\u041b\u0438\u0441\u0442 1") + ", [";
+    for (size_t i = 0; i < cells.size(); ++i) {
+        expected += (i ? ", [" : "[") + std::to_string(cells[i].row) + ", " + std::to_string(cells[i].column) + ", " +
+                    jsonString(cells[i].text) + "]";
+    }
+    expected += "]]]\n";
+    const std::string read = run("cells");
+    EXPECT_TRUE(read == expected) << read.substr(0, 400);
+}
+
+}  // namespace
+}  // namespace tabra

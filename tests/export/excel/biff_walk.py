@@ -1,0 +1,143 @@
+"""Reads a workbook another program's way: olefile for the compound file, then a walk over the
+records of its Workbook stream, or xlrd for its sheets and cells.
+
+  biff_walk.py walk FILE    the stream list, then one line per fault found, then "ok" when none;
+                            the OfficeArt data of the drawing group (MSODRAWINGGROUP and its
+                            CONTINUE records) and of each sheet's MSODRAWING records is checked
+                            for container lengths that hold their children exactly
+  biff_walk.py cells FILE   JSON: [[sheet name, [[row, column, value], ...]], ...]
+"""
+import json
+import struct
+import sys
+
+import olefile
+
+CONTINUE = 0x003C
+CONTINUED = {0x00FC, 0x00EB, 0x00E9, 0x01B6, CONTINUE}
+BOF, EOF, INDEX, DBCELL, ROW, DEFCOLWIDTH = 0x0809, 0x000A, 0x020B, 0x00D7, 0x0208, 0x0055
+MSODRAWINGGROUP, MSODRAWING, OBJ, TXO = 0x00EB, 0x00EC, 0x005D, 0x01B6
+CELLS = {0x00FD, 0x0201, 0x0203, 0x027E, 0x00BD, 0x00BE, 0x0006, 0x0204}
+MAX_BODY = 8224
+
+
+def records(data):
+    at = 0
+    while at + 4 <= len(data):
+        rid, length = struct.unpack_from("<HH", data, at)
+        yield at, rid, data[at + 4:at + 4 + length]
+        at += 4 + length
+
+
+def walk(path):
+    ole = olefile.OleFileIO(path)
+    print(ole.listdir())
+    data = ole.openstream("Workbook").read()
+    faults = []
+    listed = list(records(data))
+    starts = {at: (rid, body) for at, rid, body in listed}
+    depth = 0
+    previous = None
+    drawing, kind = None, None  # the OfficeArt bytes of the drawing group or of a sheet's drawing
+    for at, rid, body in listed:
+        if drawing is not None:
+            if (kind == MSODRAWINGGROUP and rid == CONTINUE) or (kind == MSODRAWING and rid == MSODRAWING):
+                drawing += body
+            elif not (kind == MSODRAWING and rid in (OBJ, TXO, CONTINUE)):
+                check_officeart(bytes(drawing), faults)
+                drawing = None
+        if drawing is None and rid in (MSODRAWINGGROUP, MSODRAWING):
+            drawing, kind = bytearray(body), rid
+        if len(body) > MAX_BODY:
+            faults.append("record 0x%04X at %d has %d body bytes" % (rid, at, len(body)))
+        if rid == CONTINUE and previous not in CONTINUED:
+            faults.append("CONTINUE at %d after 0x%04X" % (at, previous))
+        if rid == BOF:
+            depth += 1
+        elif rid == EOF:
+            depth -= 1
+        if rid != CONTINUE:
+            previous = rid
+        if rid == INDEX:
+            check_index(at, body, starts, faults)
+    if depth != 0 or not listed or listed[0][1] != BOF:
+        faults.append("substreams do not open with BOF and close with EOF")
+    if sum(4 + len(body) for _, _, body in listed) != len(data):
+        faults.append("the last record is cut short")
+    for fault in faults:
+        print(fault)
+    if not faults:
+        print("ok")
+
+
+def check_officeart(data, faults, depth=0):
+    """Every record's length lies within its container, and a container's children fill it."""
+    at = 0
+    while at < len(data):
+        if at + 8 > len(data):
+            faults.append("OfficeArt: a header cut short at %d" % at)
+            return
+        word, length = struct.unpack_from("<II", data, at)
+        if at + 8 + length > len(data):
+            faults.append("OfficeArt: record 0x%04X at %d runs %d bytes past its container"
+                          % (word >> 16, at, at + 8 + length - len(data)))
+            return
+        if word & 0x0F == 0x0F and depth < 16:
+            check_officeart(data[at + 8:at + 8 + length], faults, depth + 1)
+        at += 8 + length
+
+
+def check_index(at, body, starts, faults):
+    defcolwidth = struct.unpack_from("<I", body, 12)[0]
+    if starts.get(defcolwidth, (None,))[0] != DEFCOLWIDTH:
+        faults.append("INDEX at %d: no DEFCOLWIDTH at %d" % (at, defcolwidth))
+    for slot in range(16, len(body), 4):
+        position = struct.unpack_from("<I", body, slot)[0]
+        if starts.get(position, (None,))[0] != DBCELL:
+            faults.append("INDEX at %d: no DBCELL at %d" % (at, position))
+            continue
+        check_dbcell(position, starts[position][1], starts, faults)
+
+
+def check_dbcell(at, body, starts, faults):
+    back = struct.unpack_from("<I", body, 0)[0]
+    if back == 0 and len(body) == 4:
+        return  # a block without rows
+    first_row = at - back
+    offsets = [struct.unpack_from("<H", body, i)[0] for i in range(4, len(body), 2)]
+    rows = []
+    position = first_row
+    while starts.get(position, (None,))[0] == ROW:
+        rows.append(struct.unpack_from("<H", starts[position][1], 0)[0])
+        position += 4 + len(starts[position][1])
+    if not rows:
+        faults.append("DBCELL at %d: no ROW at %d" % (at, first_row))
+        return
+    if len(offsets) != len(rows):
+        faults.append("DBCELL at %d: %d offsets for %d ROW records" % (at, len(offsets), len(rows)))
+        return
+    cell = first_row + 20
+    for row, offset in zip(rows, offsets):
+        cell += offset
+        found = starts.get(cell)
+        if not found or found[0] not in CELLS or struct.unpack_from("<H", found[1], 0)[0] != row:
+            faults.append("DBCELL at %d: no cell of row %d at %d" % (at, row, cell))
+
+
+def cells(path):
+    import xlrd
+    book = xlrd.open_workbook(path)
+    result = []
+    for sheet in book.sheets():
+        values = []
+        for row in range(sheet.nrows):
+            for column in range(sheet.ncols):
+                cell = sheet.cell(row, column)
+                if cell.ctype != xlrd.XL_CELL_EMPTY:
+                    values.append([row, column, cell.value])
+        result.append([sheet.name, values])
+    print(json.dumps(result, ensure_ascii=True))
+
+
+if __name__ == "__main__":
+    {"walk": walk, "cells": cells}[sys.argv[1]](sys.argv[2])
