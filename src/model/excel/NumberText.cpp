@@ -108,7 +108,7 @@ std::optional<NumberText> parseNumberText(std::u16string_view text, bool allowSu
     Scanner scan(text, separators);
     NumberText result;
     scan.skipSpaces();
-    if (scan.at(0) == u'-' && !scan.atEnd()) {
+    if (scan.at(0) == u'-') {
         result.negative = true;
         scan.skip(1);
         scan.skipSpaces();

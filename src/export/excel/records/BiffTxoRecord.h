@@ -11,10 +11,8 @@ namespace tabra {
 
 class BiffTxoRecord : public BiffRecord {
 public:
-    // Offsets into the 18-byte body.
-    static constexpr size_t kOptionsOffset = 0;
-    static constexpr size_t kRotationOffset = 2;
-    static constexpr size_t kTextLengthOffset = 10;  // cch, set by setText
+    // Offsets into the 18-byte body of the character count and the formatting runs' length.
+    static constexpr size_t kTextLengthOffset = 10;
     static constexpr size_t kRunsLengthOffset = 12;
 
     BiffTxoRecord();

@@ -98,6 +98,7 @@ TEST(XlsWriterRecords, ShapePropertiesAreWrittenInTheOrderOfTheirIds)
     EXPECT_EQ(written(fopt), (Bytes{0x33, 0, 0x0B, 0xF0, 18, 0, 0, 0, 0x80, 0, 7, 0, 0, 0, 0x04, 0x41, 1, 0, 0, 0,
                                     0x81, 0x01, 0xFF, 0xFF, 0xFF, 0}));
     OfficeArtBytesRecord fsp = makeOfficeArtFsp(1025, 202);
+    EXPECT_EQ(loadU32(fsp.body.data() + kFspFlagsOffset), 0u);
     EXPECT_EQ(written(fsp), (Bytes{0xA2, 0x0C, 0x0A, 0xF0, 8, 0, 0, 0, 0x01, 0x04, 0, 0, 0, 0, 0, 0}));
 }
 
