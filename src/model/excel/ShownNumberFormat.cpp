@@ -6,6 +6,7 @@
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/services/ServiceAccess.h"
 
 namespace tabra::excel {
 
@@ -133,6 +134,7 @@ ShownNumberFormat shownNumberFormat(ITabraDocument& document, const CellFormat& 
                                     int32_t compatibilityVersion)
 {
     ShownNumberFormat result;
+    if (compatibilityVersion == kPlatformCompatibilityVersion) compatibilityVersion = getCompatibilityVersion();
     uint32_t alignment = 0;
     const bool hasAlignment = format.getProperty(kPropHorizontalAlignment, alignment);
     const bool containsValue = flagSet(format, kPropContainsValue);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/excel/ExcelNumberFormat.h"
 #include "model/excel/NumberText.h"
 
 namespace tabra {
@@ -46,8 +47,9 @@ struct ShownNumberFormat {
 };
 
 // The number format of a cell of the document with the format and the shown text, under the
-// compatibility version; the separators are those of the calling thread.
+// compatibility version (kPlatformCompatibilityVersion: the platform's); the separators are those
+// of the calling thread.
 ShownNumberFormat shownNumberFormat(ITabraDocument& document, const CellFormat& format, std::u16string_view shownText,
-                                    int32_t compatibilityVersion);
+                                    int32_t compatibilityVersion = kPlatformCompatibilityVersion);
 
 }  // namespace tabra::excel
