@@ -21,7 +21,6 @@ class ExcelStringTable {
 public:
     // limit 0: no limit; otherwise at most limit - 1 strings.
     explicit ExcelStringTable(uint64_t limit = 0);
-    virtual ~ExcelStringTable() = default;
     ExcelStringTable(const ExcelStringTable&) = delete;
     ExcelStringTable& operator=(const ExcelStringTable&) = delete;
 

@@ -26,7 +26,7 @@ void biffFontName(BiffBytesRecord& font, const core::Y4LogFont& logFont)
 
     font.body.clear();
     BiffBytes body(font.body);
-    body.u16(static_cast<uint16_t>(20 * logFont.height))
+    body.u16(static_cast<uint16_t>(20u * static_cast<uint32_t>(logFont.height)))
         .u16(flags)
         .u16(kAutomaticColor)
         .u16(static_cast<uint16_t>(logFont.weight))
