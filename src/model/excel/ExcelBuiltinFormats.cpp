@@ -7,6 +7,7 @@ namespace tabra::excel {
 
 namespace {
 
+constexpr uint32_t kGeneral = 0;
 constexpr uint32_t kShortDate = 14;
 constexpr uint32_t kShortDateTime = 22;
 
@@ -30,6 +31,15 @@ std::u16string_view builtinFormatCode(uint32_t id)
     for (const BuiltinFormat& builtin : kBuiltinFormats)
         if (builtin.id == id) return builtin.code;
     return u"General";
+}
+
+std::optional<uint32_t> builtinFormatId(std::u16string_view code)
+{
+    for (const BuiltinFormat& builtin : kBuiltinFormats) {
+        if (builtin.id == kGeneral || builtin.id == kShortDate || builtin.id == kShortDateTime) continue;
+        if (builtin.code == code) return builtin.id;
+    }
+    return std::nullopt;
 }
 
 const std::map<uint32_t, std::u16string>& builtinFormats()

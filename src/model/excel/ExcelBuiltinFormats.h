@@ -4,6 +4,7 @@
 // the time (22).
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,10 @@ namespace tabra::excel {
 
 // The code of a built-in format id (0 to 49, "0.00" for 2); "General" for an id without a code.
 std::u16string_view builtinFormatCode(uint32_t id);
+// The id a writer refers to a code by instead of writing it (an exact, case-sensitive match), or
+// none. General (0) and the date formats 14 and 22, whose codes stand for the process's own date
+// forms, are never referred to this way.
+std::optional<uint32_t> builtinFormatId(std::u16string_view code);
 
 // From this compatibility version on the built-in date formats apply.
 inline constexpr int32_t kBuiltinDateFormatsVersion = 80308;

@@ -50,6 +50,8 @@ double hueToChannel(double p, double q, double t)
 
 }  // namespace
 
+const std::array<uint32_t, kIndexedColorCount>& defaultIndexedColors() { return kDefaultIndexed; }
+
 WorkbookColors::WorkbookColors() : indexed_(kDefaultIndexed) {}
 
 void WorkbookColors::setIndexedColor(uint32_t index, uint32_t argb)

@@ -18,6 +18,10 @@ namespace tabra::excel {
 class XmlPartReader;
 
 
+// The default indexed colours, 0xRRGGBB: the eight basic colours, the BIFF8 default palette of
+// indexes 8 to 63, and 64 and 65 (the system foreground and background) taken as black.
+const std::array<uint32_t, kIndexedColorCount>& defaultIndexedColors();
+
 inline constexpr int32_t kNoColor = -1;
 inline constexpr int32_t kAutomaticColor = -2;
 
