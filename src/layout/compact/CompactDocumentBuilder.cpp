@@ -8,7 +8,7 @@
 #include "core/Environment.h"
 #include "core/Exception.h"
 #include "core/String.h"
-#include "layout/layouter/CellPictureCodes.h"
+#include "model/format/CellPictureCodes.h"
 #include "layout/layouter/CellPicturePlacement.h"
 #include "model/area/AreaRef.h"
 #include "model/area/PutAreaOptions.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "layout/layouter/CellPictureCodes.h"
+#include "model/format/CellPictureCodes.h"
 #include "layout/layouter/LayoutLimits.h"
 #include "layout/layouter/MergedBlockFill.h"
 #include "layout/layouter/TabraLayouter.h"
