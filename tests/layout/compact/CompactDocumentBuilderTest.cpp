@@ -13,7 +13,7 @@
 #include "layout/compact/CompactColumnHues.h"
 #include "layout/compact/CompactDocumentBuilder.h"
 #include "layout/compact/CompactTestSupport.h"
-#include "layout/layouter/CellPictureCodes.h"
+#include "model/format/CellPictureCodes.h"
 #include "model/PictureValueStub.h"
 #include "model/area/CellArea.h"
 #include "model/drawing/DrawingItem.h"

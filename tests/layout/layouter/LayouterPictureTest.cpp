@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "image/ImageServices.h"
-#include "layout/layouter/CellPictureCodes.h"
+#include "model/format/CellPictureCodes.h"
 #include "layout/layouter/LayouterFixture.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/pool/PictureHolder.h"

@@ -10,7 +10,7 @@
 #include "core/FontResolver.h"
 #include "core/LocalWString.h"
 #include "core/Utf.h"
-#include "layout/layouter/CellPictureCodes.h"
+#include "model/format/CellPictureCodes.h"
 #include "layout/layouter/LayouterFixture.h"
 #include "layout/layouter/MergedBlockFill.h"
 #include "model/area/AreaRef.h"
