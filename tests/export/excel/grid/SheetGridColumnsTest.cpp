@@ -122,7 +122,7 @@ TEST_F(SheetGridColumnsTest, RowsWithoutRecordsOrDrawingsKeepTheDefaultSet)
     const core::ComPtr<ColumnSet> touched = setOfRows(1, 1, {33});
     const core::ComPtr<DrawingItem> drawing = DrawingItem::create();
     drawing->initialize(document.get(), kRectangleDrawing);
-    drawing->setAnchor({{0, 1, 0, 0}, {1, 1, 10, 10}});
+    drawing->setAnchor({{0, 1, 0, 0}, {0, 1, 10, 10}});
     document->insertDrawing(drawing.get(), nullptr, false);
     build(6);
     EXPECT_EQ(grid->firstUsedRow(), 1);
