@@ -32,6 +32,13 @@ uint32_t lineIndex(const std::set<int32_t>& lines, int32_t value)
     return static_cast<uint32_t>(std::distance(lines.begin(), lines.lower_bound(value)));
 }
 
+// A document line beyond the last boundary: one grid line for each.
+int32_t beyondLast(const SheetGrid::Boundaries& boundaries, int32_t index)
+{
+    const int64_t line = int64_t{boundaries.back()} + index - static_cast<int64_t>(boundaries.size() - 1);
+    return static_cast<int32_t>(std::min<int64_t>(line, std::numeric_limits<int32_t>::max()));
+}
+
 int32_t lineAt(const std::set<int32_t>& lines, size_t index)
 {
     return *std::next(lines.begin(), static_cast<std::ptrdiff_t>(index));
@@ -171,7 +178,7 @@ int32_t SheetGrid::gridColumnOf(int32_t row, int32_t column, int32_t offset, int
     column = std::max(column, 0);
     if (static_cast<size_t>(column) >= xs.size()) {
         inColumnOffset = offset;
-        return static_cast<int32_t>(xs.back() + (static_cast<size_t>(column) - (xs.size() - 1)));
+        return beyondLast(xs, column);
     }
     auto g = static_cast<int32_t>(xs[static_cast<size_t>(column)]);
     const int64_t target = int64_t{gridLineX(g)} + offset;
@@ -193,7 +200,7 @@ int32_t SheetGrid::gridRowOf(int32_t row, int32_t offset, int32_t& inRowOffset) 
     }
     if (static_cast<size_t>(row) >= ys.size()) {
         inRowOffset = offset;
-        return static_cast<int32_t>(ys.back() + (static_cast<size_t>(row) - (ys.size() - 1)));
+        return beyondLast(ys, row);
     }
     auto g = static_cast<int32_t>(ys[static_cast<size_t>(row)]);
     const int64_t target = int64_t{gridLineY(g)} + offset;

@@ -54,7 +54,7 @@ public:
     SheetGrid& operator=(const SheetGrid&) = delete;
     ~SheetGrid();
 
-    // Lays the sheet's first rowCount rows out; call once.
+    // Lays the sheet's first rowCount rows out; a later call changes nothing.
     void build(int32_t rowCount);
 
     // The grid's lines, ascending, each holding 0.
@@ -133,6 +133,7 @@ private:
     DrawingQueue drawings_;
     std::vector<core::ComPtr<DrawingItem>> textBoxes_;
     uint32_t drawingId_ = 0;
+    bool built_ = false;
 };
 
 }  // namespace tabra

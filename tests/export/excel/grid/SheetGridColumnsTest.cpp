@@ -2,6 +2,8 @@
 // beyond the last one.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "export/excel/grid/SheetGridFixture.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
@@ -36,6 +38,16 @@ TEST_F(SheetGridColumnsTest, TwoColumnSetsShareOneGridOfAllTheirLines)
     EXPECT_EQ(offset, 3);
     EXPECT_EQ(sheet.gridColumnOf(1, 1, 0, offset), 2);
     EXPECT_EQ(offset, 0);
+    // A point left of its column's line stays in the column, with a negative offset, rather
+    // than landing in the column before it (or before the sheet).
+    EXPECT_EQ(sheet.gridColumnOf(0, 0, -5, offset), 0);
+    EXPECT_EQ(offset, -5);
+    EXPECT_EQ(sheet.gridColumnOf(0, 1, -2, offset), 1);
+    EXPECT_EQ(offset, -2);
+    // The grid is final: building again adds nothing.
+    sheet.build(5);
+    EXPECT_EQ(columnLines(), (std::vector<int32_t>{0, 10, 15, 30}));
+    EXPECT_EQ(sheet.rowBottoms().size(), 3u);
 }
 
 TEST_F(SheetGridColumnsTest, LinesBeyondTheLastGoOnAtTheDefaultSizes)
@@ -64,6 +76,8 @@ TEST_F(SheetGridColumnsTest, LinesBeyondTheLastGoOnAtTheDefaultSizes)
     EXPECT_EQ(offset, 4);
     EXPECT_EQ(sheet.gridRowOf(9, 6, offset), 2 + (9 - 2));
     EXPECT_EQ(offset, 6);
+    // Far beyond, the index holds at the 32-bit limit.
+    EXPECT_EQ(sheet.gridColumnOf(0, std::numeric_limits<int32_t>::max(), 0, offset), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(SheetGridColumnsTest, RowBottomsFollowTheSecondLayoutersHeightsHiddenRowsIncluded)
