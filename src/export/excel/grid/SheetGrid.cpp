@@ -62,6 +62,9 @@ uint32_t SheetGrid::gridRowCount() const noexcept
 
 void SheetGrid::build(int32_t rowCount)
 {
+    // The grid is final once built.
+    if (built_) return;
+    built_ = true;
     ITabraDocument& document = source_.document;
     rowCount_ = std::max(rowCount, 0);
     columnLines_.insert(0);
