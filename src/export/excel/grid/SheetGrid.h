@@ -106,10 +106,22 @@ private:
     void addColumnSetBoundaries(Boundaries& boundaries, ColumnSet& set);
     void layoutRows();
     void layoutCell(int32_t row, int32_t column, int32_t version);
-    void splitBesideOrAbovePicture(CellPosition cell, const CellFormat& format);
-    int32_t splitBesidePicture(CellPosition cell, const CellFormat& format, uint32_t position);
-    int32_t splitAbovePicture(CellPosition cell, const CellFormat& format, uint32_t position);
-    void addCellPictureDrawing(CellPosition cell, const CellFormat& format);
+    // Where a cell's picture lies on the second layouter's device: the cell's (or its merged
+    // area's) rectangle, the picture's export size, its inset from the cell's edges and its
+    // alignments, and its top-left corner.
+    struct PicturePlace {
+        core::Rect cell;
+        core::Size size;
+        int32_t inset = 0;
+        uint32_t horizontal = 0;
+        uint32_t vertical = 0;
+        core::Point topLeft;
+    };
+    PicturePlace placeCellPicture(CellPosition cell, const CellFormat& format);
+    void splitBesideOrAbovePicture(CellPosition cell, const CellFormat& format, const PicturePlace& place);
+    int32_t splitBesidePicture(CellPosition cell, uint32_t position, const PicturePlace& place);
+    int32_t splitAbovePicture(uint32_t position, const PicturePlace& place);
+    void addCellPictureDrawing(const CellFormat& format, const PicturePlace& place);
     void addCellTextBox(CellPosition cell, const CellFormat& format);
     core::Rect placeCellTextBox(const CellFormat& format, CellPosition cell, const CellAnchorPair& area);
     void splitCentredOverflow(int32_t row, int32_t column, const CellFormat& format);

@@ -95,11 +95,12 @@ void SheetGrid::layoutCell(int32_t row, int32_t column, int32_t version)
     getEffectiveCellFormat(format, row, column, document);
     std::u16string text;
     if (format.hasProperty(kPropPicIndex)) {
-        addCellPictureDrawing({column, row}, format);
+        const PicturePlace place = placeCellPicture({column, row}, format);
+        addCellPictureDrawing(format, place);
         getCellDisplayText(row, column, text);
         if (!text.empty()) {
             if (cellTextNeedsTextBox(row, column, document, source_.rowLayouter)) addCellTextBox({column, row}, format);
-            else splitBesideOrAbovePicture({column, row}, format);
+            else splitBesideOrAbovePicture({column, row}, format, place);
         }
     }
     if (version < kCentredOverflowVersion || format.horizontalAlignment() != kAlignCenter) return;
@@ -109,46 +110,54 @@ void SheetGrid::layoutCell(int32_t row, int32_t column, int32_t version)
     if (getCellDisplayText(row, column, text) >= 2 && !text.empty()) splitCentredOverflow(row, column, format);
 }
 
-void SheetGrid::splitBesideOrAbovePicture(CellPosition cell, const CellFormat& format)
+SheetGrid::PicturePlace SheetGrid::placeCellPicture(CellPosition cell, const CellFormat& format)
+{
+    ITabraDocument& document = source_.document;
+    ITabraLayouter& layouter = source_.rowLayouter;
+    PicturePlace place;
+    core::Rect span;
+    document.getCellSpanArea(span, cell.row, cell.column);
+    layouter.areaRectInView(span, place.cell);
+    place.size = getDrawingExportSize(cell, place.cell, format, document, layouter);
+    place.inset = pictureInset(format);
+    place.horizontal = exportPictureHorizontalAlignment(format);
+    place.vertical = exportPictureVerticalAlignment(format);
+    place.topLeft = {pictureLeft(place.cell, place.horizontal, place.size.cx, place.inset),
+                     pictureTop(place.cell, place.vertical, place.size.cy, place.inset)};
+    return place;
+}
+
+void SheetGrid::splitBesideOrAbovePicture(CellPosition cell, const CellFormat& format, const PicturePlace& place)
 {
     const uint32_t position = getEffectiveTextPosition(format);
     const std::pair<int32_t, int32_t> key{cell.row, cell.column};
     if (position == kTextLeft || position == kTextRight) {
-        const int32_t x = splitBesidePicture(cell, format, position);
+        const int32_t x = splitBesidePicture(cell, position, place);
         if (x < 0) return;
         columnLines_.insert(x);
         splits_[key] = {false, x, -1};
     } else if (position == kTextAbove || position == kTextBelow) {
-        const int32_t y = splitAbovePicture(cell, format, position);
+        const int32_t y = splitAbovePicture(position, place);
         rowLines_.insert(y);
         splits_[key] = {true, -1, y};
     }
 }
 
-int32_t SheetGrid::splitBesidePicture(CellPosition cell, const CellFormat& format, uint32_t position)
+int32_t SheetGrid::splitBesidePicture(CellPosition cell, uint32_t position, const PicturePlace& place)
 {
-    ITabraDocument& document = source_.document;
-    ITabraLayouter& layouter = source_.rowLayouter;
-    const ZoomScale* metrics = layouter.getMetrics();
+    const ZoomScale* metrics = source_.rowLayouter.getMetrics();
     const Boundaries& xs = columnBoundariesOfRow(cell.row);
     const auto column = static_cast<size_t>(cell.column);
     if (!metrics || column + 1 >= xs.size()) return -1;
-    core::Rect span;
-    document.getCellSpanArea(span, cell.row, cell.column);
-    core::Rect rect;
-    layouter.areaRectInView(span, rect);
-    const core::Size size = getDrawingExportSize(cell, rect, format, document, layouter);
-    const int32_t inset = pictureInset(format);
-    const uint32_t alignment = exportPictureHorizontalAlignment(format);
-    const int32_t left = pictureLeft(rect, alignment, size.cx, inset);
     // A picture on the text's own side leaves the text the whole cell but a pixel.
-    const bool onTextSide = (alignment == kAlignLeft && position == kTextLeft) ||
-                            (alignment == kAlignRight && position == kTextRight);
+    const bool onTextSide = (place.horizontal == kAlignLeft && position == kTextLeft) ||
+                            (place.horizontal == kAlignRight && position == kTextRight);
     const auto cellLeft = static_cast<int32_t>(xs[column]);
+    const int32_t left = place.topLeft.x - place.cell.left;
     int32_t x = 0;
     if (onTextSide) x = position == kTextLeft ? cellLeft : static_cast<int32_t>(xs[column + 1]);
-    else if (position == kTextLeft) x = cellLeft + UnitScale::fromDevice(*metrics, left - rect.left - inset);
-    else x = cellLeft + UnitScale::fromDevice(*metrics, left - rect.left + inset + size.cx);
+    else if (position == kTextLeft) x = cellLeft + UnitScale::fromDevice(*metrics, left - place.inset);
+    else x = cellLeft + UnitScale::fromDevice(*metrics, left + place.inset + place.size.cx);
     if (onTextSide && columnLines_.contains(x)) {
         const int32_t pixel = UnitScale::fromDevice(*metrics, 1);
         x = position == kTextLeft ? x + pixel : x - pixel;
@@ -156,24 +165,15 @@ int32_t SheetGrid::splitBesidePicture(CellPosition cell, const CellFormat& forma
     return x;
 }
 
-int32_t SheetGrid::splitAbovePicture(CellPosition cell, const CellFormat& format, uint32_t position)
+int32_t SheetGrid::splitAbovePicture(uint32_t position, const PicturePlace& place)
 {
-    ITabraDocument& document = source_.document;
-    ITabraLayouter& layouter = source_.rowLayouter;
-    const ZoomScale* metrics = layouter.getMetrics();
+    const ZoomScale* metrics = source_.rowLayouter.getMetrics();
     if (!metrics) return 0;
-    core::Rect span;
-    document.getCellSpanArea(span, cell.row, cell.column);
-    core::Rect rect;
-    layouter.areaRectInView(span, rect);
-    const core::Size size = getDrawingExportSize(cell, rect, format, document, layouter);
-    const int32_t inset = pictureInset(format);
-    const uint32_t alignment = exportPictureVerticalAlignment(format);
-    const int32_t top = pictureTop(rect, alignment, size.cy, inset);
-    int32_t y = position == kTextAbove ? UnitScale::verticalFromDevice(*metrics, top - inset)
-                                       : UnitScale::verticalFromDevice(*metrics, top + inset + size.cy);
-    const bool onTextSide = (alignment == kAlignTop && position == kTextAbove) ||
-                            (alignment == kAlignBottom && position == kTextBelow);
+    const int32_t top = place.topLeft.y;
+    int32_t y = position == kTextAbove ? UnitScale::verticalFromDevice(*metrics, top - place.inset)
+                                       : UnitScale::verticalFromDevice(*metrics, top + place.inset + place.size.cy);
+    const bool onTextSide = (place.vertical == kAlignTop && position == kTextAbove) ||
+                            (place.vertical == kAlignBottom && position == kTextBelow);
     if (onTextSide && rowLines_.contains(y)) {
         const int32_t pixel = UnitScale::verticalFromDevice(*metrics, 1);
         y = position == kTextAbove ? y + pixel : y - pixel;
@@ -181,20 +181,13 @@ int32_t SheetGrid::splitAbovePicture(CellPosition cell, const CellFormat& format
     return y;
 }
 
-void SheetGrid::addCellPictureDrawing(CellPosition cell, const CellFormat& format)
+void SheetGrid::addCellPictureDrawing(const CellFormat& format, const PicturePlace& place)
 {
     ITabraDocument& document = source_.document;
     ITabraLayouter& layouter = source_.rowLayouter;
-    core::Rect span;
-    document.getCellSpanArea(span, cell.row, cell.column);
-    core::Rect rect;
-    layouter.areaRectInView(span, rect);
-    const core::Size size = getDrawingExportSize(cell, rect, format, document, layouter);
-    const int32_t inset = pictureInset(format);
-    const int32_t left = pictureLeft(rect, exportPictureHorizontalAlignment(format), size.cx, inset);
-    const int32_t top = pictureTop(rect, exportPictureVerticalAlignment(format), size.cy, inset);
-    const CellAnchorPair anchor{layouter.viewPointToAnchor({left, top}),
-                                layouter.viewPointToAnchor({left + size.cx, top + size.cy})};
+    const core::Point topLeft = place.topLeft;
+    const CellAnchorPair anchor{layouter.viewPointToAnchor(topLeft),
+                                layouter.viewPointToAnchor({topLeft.x + place.size.cx, topLeft.y + place.size.cy})};
 
     CellFormat own;
     own.setProperty(kPropLeftBorder, static_cast<uint32_t>(thinLine(document)));

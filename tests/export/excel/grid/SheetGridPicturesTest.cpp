@@ -81,6 +81,31 @@ TEST_F(SheetGridPicturesTest, APictureOnItsTextsSideSplitsAPixelIntoTheCellInter
     EXPECT_EQ(columnLines(), (std::vector<int32_t>{0, 40, 40 + pixel, 200, 240}));
 }
 
+TEST_F(SheetGridPicturesTest, TextRightOfAPictureSplitsWhereThePictureEndsInterop)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
+    const uint32_t picture = prepare();
+    ASSERT_NE(picture, 0u) << "python3 with PIL made no picture";
+    // A picture at the left puts the text right of it; the split follows the picture's right
+    // edge and the inset.
+    const CellFormat format = formatWith(kPropPicIndex, picture);
+    putCell(0, 1, format, u"x");
+    build(1);
+    const core::Rect rect = cellRect(0, 1);
+    const core::Size size = getDrawingExportSize({1, 0}, rect, format, *document, *rowLayouter);
+    const int32_t x = 40 + UnitScale::fromDevice(*rowLayouter->getMetrics(), 1 + 1 + size.cx);
+    EXPECT_EQ(columnLines(), (std::vector<int32_t>{0, 40, x, 200, 240}));
+
+    // A picture at the right with the text right of it: the split lies a pixel inside the
+    // cell's right edge.
+    const uint32_t second = prepare();
+    putCell(0, 1, formatWith({{kPropPicIndex, second}, {kPropPicHorizontalAlignment, 2}, {kPropTextPosition, kTextRight}}),
+            u"x");
+    build(1);
+    const int32_t pixel = UnitScale::fromDevice(*rowLayouter->getMetrics(), 1);
+    EXPECT_EQ(columnLines(), (std::vector<int32_t>{0, 40, 200 - pixel, 200, 240}));
+}
+
 TEST_F(SheetGridPicturesTest, APictureBelowItsTextSplitsTheRowInterop)
 {
     TABRA_REQUIRE_PYTHON_MODULES("PIL");
