@@ -4,6 +4,7 @@
 
 #include "core/Settings.h"
 #include "model/DocumentTestSupport.h"
+#include "model/drawing/DrawingItem.h"
 #include "model/export/CellPictureGeometry.h"
 #include "model/export/CellTextHeight.h"
 #include "model/format/CellFormatProperties.h"
@@ -62,6 +63,10 @@ TEST_F(CellPictureGeometryTest, LegacySizeModesReadAsTheirNewOnesFromTheVersionT
         bind(c.version);
         EXPECT_EQ(getEffectivePictureSizeMode(formatWith(kPropPictureSizeMode, c.stored)), c.effective) << c.version;
         EXPECT_EQ(effectivePictureSizeMode(c.stored), c.effective);
+        const core::ComPtr<DrawingItem> drawing = DrawingItem::create();
+        drawing->initialize(document.get(), kPictureDrawing);
+        drawing->setPictureSizeMode(c.stored);
+        EXPECT_EQ(getDrawingPictureSizeMode(*drawing), c.effective) << c.version;
     }
     bind();
     EXPECT_EQ(getEffectivePictureSizeMode(formatWith({})), kSizeModeFit);
