@@ -1,14 +1,14 @@
 // Cell pictures: their size inside a cell, their frames and the format getters the painter uses.
 #include <algorithm>
 
-#include "model/format/CellPictureCodes.h"
-#include "model/format/CellPictureImage.h"
 #include "layout/layouter/CellPicturePlacement.h"
 #include "layout/layouter/LayouterDefaultFont.h"
 #include "layout/layouter/TabraLayouter.h"
 #include "layout/layouter/WideMulDiv.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
+#include "model/format/CellPictureCodes.h"
+#include "model/format/CellPictureImage.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/measure/IMeasureContext.h"
 #include "model/measure/MeasureContext.h"

@@ -7,10 +7,10 @@
 #include "model/drawing/DrawingItem.h"
 #include "model/export/CellPictureGeometry.h"
 #include "model/export/CellTextHeight.h"
+#include "model/export/ExportGeometryFixture.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellPictureCodes.h"
 #include "model/measure/UnitScale.h"
-#include "model/export/ExportGeometryFixture.h"
 #include "support/Oracle.h"
 
 namespace tabra {
