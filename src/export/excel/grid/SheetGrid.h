@@ -70,7 +70,7 @@ public:
     const Boundaries& columnBoundariesOf(const ColumnSet* set) const;
     // The column sets the grid met, each with its boundaries.
     const std::map<const ColumnSet*, Boundaries>& columnSetBoundaries() const noexcept { return setBoundaries_; }
-    // The grid row line of each row's top edge and then of its bottom (the first 0).
+    // The grid row line of row 0's top (0), then of every row's bottom.
     const Boundaries& rowBottoms() const noexcept { return rowBottoms_; }
     // The splits of cells, resolved to grid line indexes.
     const GridSplitMap& splits() const noexcept { return splits_; }
