@@ -1,9 +1,9 @@
 #include "layout/layouter/CellPicturePlacement.h"
 
-#include "layout/layouter/CellPictureCodes.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/format/CellPictureCodes.h"
 
 namespace tabra {
 

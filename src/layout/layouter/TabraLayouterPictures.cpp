@@ -1,14 +1,14 @@
 // Cell pictures: their size inside a cell, their frames and the format getters the painter uses.
 #include <algorithm>
 
-#include "layout/layouter/CellPictureCodes.h"
-#include "layout/layouter/CellPictureImage.h"
 #include "layout/layouter/CellPicturePlacement.h"
 #include "layout/layouter/LayouterDefaultFont.h"
 #include "layout/layouter/TabraLayouter.h"
 #include "layout/layouter/WideMulDiv.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
+#include "model/format/CellPictureCodes.h"
+#include "model/format/CellPictureImage.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/measure/IMeasureContext.h"
 #include "model/measure/MeasureContext.h"
@@ -19,8 +19,6 @@ namespace tabra {
 namespace {
 
 constexpr int32_t kFullZoom = 100;
-// From this compatibility version on size modes 5 and 6 read as 0 and 4.
-constexpr int32_t kMergedSizeModesVersion = 80316;
 
 uint32_t propertyOr(const CellFormat& format, int property, uint32_t absent)
 {

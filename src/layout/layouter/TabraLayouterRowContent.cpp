@@ -4,7 +4,6 @@
 #include <set>
 #include <vector>
 
-#include "layout/layouter/CellPictureCodes.h"
 #include "layout/layouter/LayoutLimits.h"
 #include "layout/layouter/MergedBlockFill.h"
 #include "layout/layouter/TabraLayouter.h"
@@ -12,6 +11,7 @@
 #include "model/content/ContentRecord.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
+#include "model/format/CellPictureCodes.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/measure/IMeasureContext.h"
 #include "model/settings/LanguageSettings.h"

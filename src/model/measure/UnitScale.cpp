@@ -42,4 +42,9 @@ int32_t mulDiv28800(const ZoomScale& z, int32_t v) noexcept
     return core::MulDiv(v, heldProduct(z.verticalResolution, z.effectiveScale), kQuarterPointsPercent);
 }
 
+int32_t verticalFromDevice(const ZoomScale& z, int32_t device) noexcept
+{
+    return core::MulDiv(device, kQuarterPointsPercent, heldProduct(z.verticalResolution, z.effectiveScale));
+}
+
 }  // namespace tabra::UnitScale

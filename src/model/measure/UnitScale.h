@@ -20,5 +20,7 @@ int32_t toDevice(const ZoomScale& z, int32_t width) noexcept;
 int32_t fromDevice(const ZoomScale& z, int32_t device) noexcept;
 // Quarter points to vertical device units: MulDiv(v, verticalResolution * effectiveScale, 28800).
 int32_t mulDiv28800(const ZoomScale& z, int32_t v) noexcept;
+// Vertical device units to quarter points: MulDiv(device, 28800, verticalResolution * effectiveScale).
+int32_t verticalFromDevice(const ZoomScale& z, int32_t device) noexcept;
 
 }  // namespace tabra::UnitScale

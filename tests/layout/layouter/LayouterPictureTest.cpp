@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "image/ImageServices.h"
-#include "layout/layouter/CellPictureCodes.h"
+#include "layout/PngOfSize.h"
 #include "layout/layouter/LayouterFixture.h"
 #include "model/format/AlignmentCodes.h"
+#include "model/format/CellPictureCodes.h"
 #include "model/pool/PictureHolder.h"
-#include "layout/PngOfSize.h"
 #include "support/Oracle.h"
 
 namespace tabra {

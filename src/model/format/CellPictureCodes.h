@@ -6,6 +6,9 @@
 
 namespace tabra {
 
+// From this compatibility version on the legacy size modes 5 and 6 read as 0 and 4.
+inline constexpr int32_t kMergedSizeModesVersion = 80316;
+
 inline constexpr uint32_t kSizeModeNatural = 0;        // its own size, cut to the cell
 inline constexpr uint32_t kSizeModeStretch = 1;        // the whole cell
 inline constexpr uint32_t kSizeModeFit = 2;            // fitted, keeping proportions

@@ -1,4 +1,4 @@
-#include "layout/layouter/CellPictureImage.h"
+#include "model/format/CellPictureImage.h"
 
 #include "core/Exception.h"
 #include "image/PictureImage.h"

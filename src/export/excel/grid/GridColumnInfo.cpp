@@ -1,0 +1,109 @@
+#include "export/excel/grid/GridColumnInfo.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "export/excel/grid/OutlineMap.h"
+#include "export/excel/grid/SheetGrid.h"
+#include "model/format/CellFormat.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/interface/ITabraLayouter.h"
+#include "model/measure/UnitScale.h"
+#include "model/sheet/ColumnSet.h"
+
+namespace tabra {
+
+namespace {
+
+constexpr uint16_t kHiddenOption = 0x0001;
+constexpr int kOutlineLevelShift = 8;
+constexpr uint16_t kCollapsedOption = 0x1000;
+constexpr uint8_t kDeepestOutlineLevel = 7;
+// Column widths count 1/256 of a character of 6 pixels.
+constexpr int64_t kWidthUnitsPerCharacter = 256;
+constexpr int64_t kPixelsPerCharacter = 6;
+constexpr uint16_t kEighthsPerCharacter = 8;
+// The page-break bits of a column format's height property: a break before, and after, the column.
+constexpr uint32_t kBreakBefore = 0x1;
+constexpr uint32_t kBreakAfter = 0x4;
+
+uint16_t widthOf(const SheetGrid& grid, const ZoomScale* metrics, uint32_t column)
+{
+    const int32_t units = grid.gridLineX(static_cast<int32_t>(column) + 1) - grid.gridLineX(static_cast<int32_t>(column));
+    const int64_t pixels = metrics ? UnitScale::toDevice(*metrics, units) : 0;
+    return static_cast<uint16_t>(std::clamp<int64_t>(pixels * kWidthUnitsPerCharacter / kPixelsPerCharacter, 0,
+                                                      std::numeric_limits<uint16_t>::max()));
+}
+
+uint16_t breakIndex(uint32_t gridLine)
+{
+    return static_cast<uint16_t>(std::min<uint32_t>(gridLine, std::numeric_limits<uint16_t>::max()));
+}
+
+}  // namespace
+
+uint16_t GridColumnInfo::options() const noexcept
+{
+    uint16_t options = hidden ? kHiddenOption : 0;
+    options |= static_cast<uint16_t>((std::min(outlineLevel, kDeepestOutlineLevel) & 0x7) << kOutlineLevelShift);
+    if (collapsed) options |= kCollapsedOption;
+    return options;
+}
+
+std::vector<GridColumnInfo> buildColumnInfo(const SheetGrid& grid, ITabraDocument& document, ITabraLayouter& rowLayouter,
+                                            const ColumnOutline& outline)
+{
+    const ZoomScale* metrics = rowLayouter.getMetrics();
+    std::vector<GridColumnInfo> columns;
+    const uint32_t count = grid.gridColumnCount();
+    columns.reserve(count);
+
+    const core::ComPtr<ColumnSet> defaultSet = document.getDefaultColumnSet();
+    const SheetGrid::Boundaries& xs = grid.columnBoundariesOf(defaultSet.get());
+    const bool singleSet = grid.columnSetBoundaries().size() == 1;
+    for (size_t c = 0; c + 1 < xs.size(); ++c) {
+        const bool hidden = singleSet && document.isColumnHidden(static_cast<int32_t>(c), defaultSet.get());
+        for (uint32_t g = xs[c]; g < xs[c + 1] && g < count; ++g)
+            columns.push_back({.column = g, .width = widthOf(grid, metrics, g), .formatColumn = static_cast<int32_t>(c),
+                               .hidden = hidden});
+    }
+    for (auto g = static_cast<uint32_t>(columns.size()); g < count; ++g)
+        columns.push_back({.column = g, .width = widthOf(grid, metrics, g)});
+
+    const SheetGrid::Boundaries& grouped = grid.columnBoundariesOf(outline.groupingSet.get());
+    for (size_t c = 0; c + 1 < grouped.size(); ++c) {
+        const int32_t level = outlineStateAt(outline.map, static_cast<int32_t>(c)).level;
+        if (level < 1) continue;
+        const auto written = static_cast<uint8_t>(std::min<int32_t>(level, kDeepestOutlineLevel));
+        for (uint32_t g = grouped[c]; g < grouped[c + 1] && g < columns.size(); ++g) columns[g].outlineLevel = written;
+    }
+    return columns;
+}
+
+std::vector<GridPageBreak> buildVerticalPageBreaks(const SheetGrid& grid, ITabraDocument& document)
+{
+    std::vector<GridPageBreak> breaks;
+    for (const auto& [set, xs] : grid.columnSetBoundaries()) {
+        auto* columns = const_cast<ColumnSet*>(set);
+        for (size_t c = 0; c + 1 < xs.size(); ++c) {
+            const CellFormat* format = nullptr;
+            uint32_t flags = 0;
+            if (!document.findColumnFormat(columns, static_cast<int32_t>(c), format) || !format ||
+                !format->getProperty(kPropHeight, flags))
+                continue;
+            if (flags & kBreakBefore) breaks.push_back({breakIndex(xs[c]), 0, 0});
+            if (flags & kBreakAfter) breaks.push_back({breakIndex(xs[c + 1]), 0, 0});
+        }
+    }
+    std::sort(breaks.begin(), breaks.end(), [](const GridPageBreak& a, const GridPageBreak& b) { return a.index < b.index; });
+    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+    return breaks;
+}
+
+uint16_t defaultColumnWidthCharacters(uint16_t width) noexcept
+{
+    return static_cast<uint16_t>(width / kEighthsPerCharacter);
+}
+
+}  // namespace tabra

@@ -1,0 +1,22 @@
+#pragma once
+// An extra grid line inside a document cell: beside a picture or where centred text overflowing
+// into the cell ends. A horizontal split is a row line (y), any other a column line (x); the
+// coordinate that does not apply is -1. Positions while the grid is built, grid line indexes once
+// it is resolved.
+#include <cstdint>
+#include <map>
+#include <utility>
+
+namespace tabra {
+
+struct GridSplit {
+    bool horizontal = false;
+    int32_t x = -1;
+    int32_t y = -1;
+    friend bool operator==(const GridSplit&, const GridSplit&) = default;
+};
+
+// Splits by document cell (row, column).
+using GridSplitMap = std::map<std::pair<int32_t, int32_t>, GridSplit>;
+
+}  // namespace tabra

@@ -1,0 +1,317 @@
+// The row pass of the sheet grid: row lines, the drawings of cell pictures and of texts that
+// cannot stay beside them, the lines that keep a picture apart from its text, and the lines
+// where centred text overflowing into its neighbours ends.
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "core/Line.h"
+#include "export/excel/grid/SheetGrid.h"
+#include "export/excel/grid/SheetGridCellTexts.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/export/CellPictureGeometry.h"
+#include "model/export/CellTextBox.h"
+#include "model/export/CellTextHeight.h"
+#include "model/export/DrawingAnchorGeometry.h"
+#include "model/export/EffectiveCellFormat.h"
+#include "model/format/AlignmentCodes.h"
+#include "model/format/CellFormat.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/format/CellPictureCodes.h"
+#include "model/format/FormatPairView.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/measure/IMeasureContext.h"
+#include "model/measure/UnitScale.h"
+#include "model/services/ServiceAccess.h"
+#include "model/sheet/ColumnSet.h"
+
+namespace tabra {
+
+namespace {
+
+// Cell pictures and their splits are made above this compatibility version, centred overflow
+// from the second one on.
+constexpr int32_t kCellPictureVersion = 80307;
+constexpr int32_t kCentredOverflowVersion = 80309;
+constexpr uint32_t kPlacementWrap = 3;
+// The pattern that leaves a text box unfilled.
+constexpr uint32_t kNoPattern = 255;
+
+uint32_t propertyOr(const CellFormat& format, int property, uint32_t absent)
+{
+    uint32_t value = absent;
+    format.getProperty(property, value);
+    return value;
+}
+
+// The gap between a picture and its cell's edge, device units.
+int32_t pictureInset(const CellFormat& format)
+{
+    const uint32_t mode = getEffectivePictureSizeMode(format);
+    return mode == kSizeModeStretch || mode == kSizeModeTile ? 0 : 1;
+}
+
+int32_t pictureLeft(const core::Rect& cell, uint32_t alignment, int32_t width, int32_t inset)
+{
+    if (alignment == kAlignRight) return cell.right - inset - width;
+    if (alignment == kAlignCenter) return cell.left + (cell.width() - width) / 2;
+    return cell.left + inset;
+}
+
+int32_t pictureTop(const core::Rect& cell, uint32_t alignment, int32_t height, int32_t inset)
+{
+    if (alignment == kAlignTop) return cell.top + inset;
+    if (alignment == kAlignMiddle) return cell.top + (cell.height() - height) / 2;
+    return cell.bottom - inset - height;
+}
+
+// A line of kind 0 and width 1 in the document's pool: the outline drawings made here carry.
+int32_t thinLine(ITabraDocument& document)
+{
+    return document.addLine(core::Y4Line(0, 1, core::kDefaultLineStyleClass));
+}
+
+}  // namespace
+
+void SheetGrid::layoutRows()
+{
+    const int32_t version = getCompatibilityVersion();
+    int64_t y = 0;
+    for (int32_t row = 0; row < rowCount_; ++row) {
+        y = std::min<int64_t>(y + source_.rowLayouter.rowHeight(row), std::numeric_limits<int32_t>::max());
+        rowBottoms_.push_back(static_cast<uint32_t>(y));
+        rowLines_.insert(static_cast<int32_t>(y));
+        if (version <= kCellPictureVersion) continue;
+        const core::ComPtr<ColumnSet> set = source_.document.getColumnSetOfRow(row);
+        const int32_t count = set ? set->getColumnCount() : 0;
+        for (int32_t column = 0; column < count; ++column) layoutCell(row, column, version);
+    }
+}
+
+void SheetGrid::layoutCell(int32_t row, int32_t column, int32_t version)
+{
+    ITabraDocument& document = source_.document;
+    CellFormat format;
+    getEffectiveCellFormat(format, row, column, document);
+    std::u16string text;
+    if (format.hasProperty(kPropPicIndex)) {
+        const PicturePlace place = placeCellPicture({column, row}, format);
+        addCellPictureDrawing(format, place);
+        getCellDisplayText(row, column, text);
+        if (!text.empty()) {
+            if (cellTextNeedsTextBox(row, column, document, source_.rowLayouter)) addCellTextBox({column, row}, format);
+            else splitBesideOrAbovePicture({column, row}, format, place);
+        }
+    }
+    if (version < kCentredOverflowVersion || format.horizontalAlignment() != kAlignCenter) return;
+    FormatPairView view;
+    core::Rect merged;
+    if (!document.findCell(row, column, view) || document.findMergedAreaAtCell(row, column, merged)) return;
+    if (getCellDisplayText(row, column, text) >= 2 && !text.empty()) splitCentredOverflow(row, column, format);
+}
+
+SheetGrid::PicturePlace SheetGrid::placeCellPicture(CellPosition cell, const CellFormat& format)
+{
+    ITabraDocument& document = source_.document;
+    ITabraLayouter& layouter = source_.rowLayouter;
+    PicturePlace place;
+    core::Rect span;
+    document.getCellSpanArea(span, cell.row, cell.column);
+    layouter.areaRectInView(span, place.cell);
+    place.size = getDrawingExportSize(cell, place.cell, format, document, layouter);
+    place.inset = pictureInset(format);
+    place.horizontal = exportPictureHorizontalAlignment(format);
+    place.vertical = exportPictureVerticalAlignment(format);
+    place.topLeft = {pictureLeft(place.cell, place.horizontal, place.size.cx, place.inset),
+                     pictureTop(place.cell, place.vertical, place.size.cy, place.inset)};
+    return place;
+}
+
+void SheetGrid::splitBesideOrAbovePicture(CellPosition cell, const CellFormat& format, const PicturePlace& place)
+{
+    const uint32_t position = getEffectiveTextPosition(format);
+    const std::pair<int32_t, int32_t> key{cell.row, cell.column};
+    if (position == kTextLeft || position == kTextRight) {
+        const int32_t x = splitBesidePicture(cell, position, place);
+        if (x < 0) return;
+        columnLines_.insert(x);
+        splits_[key] = {false, x, -1};
+    } else if (position == kTextAbove || position == kTextBelow) {
+        const int32_t y = splitAbovePicture(position, place);
+        rowLines_.insert(y);
+        splits_[key] = {true, -1, y};
+    }
+}
+
+int32_t SheetGrid::splitBesidePicture(CellPosition cell, uint32_t position, const PicturePlace& place)
+{
+    const ZoomScale* metrics = source_.rowLayouter.getMetrics();
+    const Boundaries& xs = columnBoundariesOfRow(cell.row);
+    const auto column = static_cast<size_t>(cell.column);
+    if (!metrics || column + 1 >= xs.size()) return -1;
+    // A picture on the text's own side leaves the text the whole cell but a pixel.
+    const bool onTextSide = (place.horizontal == kAlignLeft && position == kTextLeft) ||
+                            (place.horizontal == kAlignRight && position == kTextRight);
+    const auto cellLeft = static_cast<int32_t>(xs[column]);
+    const int32_t left = place.topLeft.x - place.cell.left;
+    int32_t x = 0;
+    if (onTextSide) x = position == kTextLeft ? cellLeft : static_cast<int32_t>(xs[column + 1]);
+    else if (position == kTextLeft) x = cellLeft + UnitScale::fromDevice(*metrics, left - place.inset);
+    else x = cellLeft + UnitScale::fromDevice(*metrics, left + place.inset + place.size.cx);
+    if (onTextSide && columnLines_.contains(x)) {
+        const int32_t pixel = UnitScale::fromDevice(*metrics, 1);
+        x = position == kTextLeft ? x + pixel : x - pixel;
+    }
+    return x;
+}
+
+int32_t SheetGrid::splitAbovePicture(uint32_t position, const PicturePlace& place)
+{
+    const ZoomScale* metrics = source_.rowLayouter.getMetrics();
+    if (!metrics) return 0;
+    const int32_t top = place.topLeft.y;
+    int32_t y = position == kTextAbove ? UnitScale::verticalFromDevice(*metrics, top - place.inset)
+                                       : UnitScale::verticalFromDevice(*metrics, top + place.inset + place.size.cy);
+    const bool onTextSide = (place.vertical == kAlignTop && position == kTextAbove) ||
+                            (place.vertical == kAlignBottom && position == kTextBelow);
+    if (onTextSide && rowLines_.contains(y)) {
+        const int32_t pixel = UnitScale::verticalFromDevice(*metrics, 1);
+        y = position == kTextAbove ? y + pixel : y - pixel;
+    }
+    return y;
+}
+
+void SheetGrid::addCellPictureDrawing(const CellFormat& format, const PicturePlace& place)
+{
+    ITabraDocument& document = source_.document;
+    ITabraLayouter& layouter = source_.rowLayouter;
+    const core::Point topLeft = place.topLeft;
+    const CellAnchorPair anchor{layouter.viewPointToAnchor(topLeft),
+                                layouter.viewPointToAnchor({topLeft.x + place.size.cx, topLeft.y + place.size.cy})};
+
+    CellFormat own;
+    own.setProperty(kPropLeftBorder, static_cast<uint32_t>(thinLine(document)));
+    own.setProperty(kPropFont, static_cast<uint32_t>(document.addFont(exportCellFont(document, format))));
+    const int32_t formatIndex = document.addFormat(own);
+
+    core::ComPtr<DrawingItem> drawing = DrawingItem::create();
+    if (!drawing) return;
+    drawing->initialize(&document, kPictureDrawing);
+    drawing->setId(nextDrawingId());
+    drawing->setAnchor(cellAreaOf(anchor));
+    drawing->setPictureId(propertyOr(format, kPropPicIndex, 0));
+    drawing->getContent().setFormatIndex(static_cast<uint64_t>(formatIndex));
+    drawing->setPictureSizeMode(getEffectivePictureSizeMode(format));
+    drawings_.push_back(std::move(drawing));
+}
+
+void SheetGrid::addCellTextBox(CellPosition cell, const CellFormat& format)
+{
+    ITabraDocument& document = source_.document;
+    FormatPairView view;
+    if (!document.findCell(cell.row, cell.column, view) || !view.first()) return;
+    core::ComPtr<DrawingItem> drawing = DrawingItem::create();
+    if (!drawing) return;
+    drawing->initialize(&document, kTextDrawing);
+    drawing->setId(nextDrawingId());
+    core::Rect span;
+    document.getCellSpanArea(span, cell.row, cell.column);
+    const CellAnchorPair area{{span.left, span.top, 0, 0}, {span.right + 1, span.bottom + 1, 0, 0}};
+    drawing->getContent().setFormattedText(view.first()->getFormattedText());
+    drawing->setAnchor(cellAreaOf(source_.rowLayouter.viewRectToAnchorRect(placeCellTextBox(format, cell, area))));
+
+    CellFormat own = format;
+    own.setProperty(kPropPattern, kNoPattern);
+    own.setProperty(kPropLeftBorder, static_cast<uint32_t>(thinLine(document)));
+    if (!own.hasProperty(kPropVerticalAlignment)) own.setProperty(kPropVerticalAlignment, kAlignBottom);
+    drawing->getContent().setFormatIndex(static_cast<uint64_t>(document.addFormat(own)));
+    drawing->setAnchor(cellAreaOf(getRotatedDrawingAnchor(*drawing, document, source_.rowLayouter)));
+    drawings_.push_back(drawing);
+    textBoxes_.push_back(std::move(drawing));
+}
+
+core::Rect SheetGrid::placeCellTextBox(const CellFormat& format, CellPosition cell, const CellAnchorPair& area)
+{
+    ITabraDocument& document = source_.document;
+    ITabraLayouter& layouter = source_.rowLayouter;
+    const core::Rect span = layouter.anchorRectToViewRect(area, false);
+    IMeasureContext* measure = layouter.getMeasureContext();
+    FormatPairView view;
+    if (!measure || !document.findCell(cell.row, cell.column, view)) return span;
+    std::u16string text;
+    getCellDisplayText(cell.row, cell.column, text);
+    const FormatPairView shown(view.first(), &format);
+    const core::Rect laid =
+        measure->layoutText(text, span, exportCellFont(document, format),
+                            static_cast<int32_t>(document.getEffectiveHorizontalAlignment(shown, false)), 0,
+                            propertyOr(format, kPropTextPlacement, 0) != kPlacementWrap,
+                            static_cast<int32_t>(propertyOr(format, kPropIndent, 0)));
+    // The text's own height at the bottom of the cell, from where the text starts.
+    return {laid.left, span.bottom - laid.height(), span.right, span.bottom};
+}
+
+void SheetGrid::splitCentredOverflow(int32_t row, int32_t column, const CellFormat& format)
+{
+    ITabraLayouter& layouter = source_.cellLayouter;
+    IMeasureContext* measure = layouter.getMeasureContext();
+    if (!measure) return;
+    const core::Rect rect = layouter.getCellRectInView(row, column);
+    std::u16string text;
+    getCellDisplayText(row, column, text);
+    const core::Rect laid = measure->layoutText(
+        text, rect, exportCellFont(source_.document, format), format.horizontalAlignment(),
+        static_cast<int32_t>(propertyOr(format, kPropTextOrientation, 0)),
+        propertyOr(format, kPropTextPlacement, 0) != kPlacementWrap, static_cast<int32_t>(propertyOr(format, kPropIndent, 0)));
+    const int64_t excess = int64_t{laid.width()} - rect.width();
+    if (excess <= 0) return;
+    // Half the excess on each side, a half pixel rounded up.
+    const auto half = static_cast<int32_t>((excess + 1) / 2);
+    extendOverflowLeft(row, column, half);
+    extendOverflowRight(row, column, half);
+}
+
+void SheetGrid::extendOverflowLeft(int32_t row, int32_t column, int32_t half)
+{
+    ITabraLayouter& layouter = source_.cellLayouter;
+    const ZoomScale* metrics = layouter.getMetrics();
+    const Boundaries& xs = columnBoundariesOfRow(row);
+    if (!metrics || static_cast<size_t>(column) >= xs.size()) return;
+    const int32_t split = static_cast<int32_t>(xs[static_cast<size_t>(column)]) - UnitScale::fromDevice(*metrics, half);
+    int64_t remaining = half;
+    for (int32_t neighbour = column - 1; neighbour >= 0; --neighbour) {
+        if (!source_.texts.isFreeForOverflow({neighbour, row})) return;
+        remaining -= layouter.columnWidthOfRow(row, neighbour);
+        if (remaining == 0) return;  // the overflow ends on a cell edge
+        if (remaining > 0) continue;
+        columnLines_.insert(split);
+        splits_[{row, neighbour}] = {false, split, -1};
+        return;
+    }
+}
+
+void SheetGrid::extendOverflowRight(int32_t row, int32_t column, int32_t half)
+{
+    ITabraLayouter& layouter = source_.cellLayouter;
+    const ZoomScale* metrics = layouter.getMetrics();
+    const Boundaries& xs = columnBoundariesOfRow(row);
+    if (!metrics || static_cast<size_t>(column) + 1 >= xs.size()) return;
+    const int32_t split = static_cast<int32_t>(xs[static_cast<size_t>(column) + 1]) + UnitScale::fromDevice(*metrics, half);
+    const auto count = static_cast<int32_t>(xs.size() - 1);
+    int64_t remaining = half;
+    for (int32_t neighbour = column + 1;; ++neighbour) {
+        if (!source_.texts.isFreeForOverflow({neighbour, row})) return;
+        if (neighbour >= count) {
+            // Beyond the row's last column the overflow still needs its line.
+            columnLines_.insert(split);
+            return;
+        }
+        remaining -= layouter.columnWidthOfRow(row, neighbour);
+        if (remaining == 0) return;
+        if (remaining > 0) continue;
+        columnLines_.insert(split);
+        splits_[{row, neighbour}] = {false, split, -1};
+        return;
+    }
+}
+
+}  // namespace tabra

@@ -1,0 +1,82 @@
+#include "model/export/CellTextBox.h"
+
+#include <string>
+
+#include "core/Com.h"
+#include "model/export/CellPictureGeometry.h"
+#include "model/export/CellTextHeight.h"
+#include "model/export/EffectiveCellFormat.h"
+#include "model/format/AlignmentCodes.h"
+#include "model/format/CellFormat.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/format/CellPictureCodes.h"
+#include "model/format/FormatPairView.h"
+#include "model/interface/IDocumentText.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/interface/ITabraLayouter.h"
+#include "model/measure/IMeasureContext.h"
+
+namespace tabra {
+
+namespace {
+
+constexpr uint32_t kPlacementWrap = 3;
+
+uint32_t propertyOr(const CellFormat& format, int property, uint32_t absent)
+{
+    uint32_t value = absent;
+    format.getProperty(property, value);
+    return value;
+}
+
+// The picture's left edge in the cell rectangle for its horizontal alignment.
+int32_t pictureLeft(const core::Rect& cell, uint32_t alignment, int32_t width, int32_t margin)
+{
+    if (alignment == kAlignRight) return cell.right - width - margin;
+    if (alignment == kAlignCenter) return cell.left + (cell.width() - width) / 2;
+    return cell.left + margin;
+}
+
+}  // namespace
+
+bool cellTextNeedsTextBox(int32_t row, int32_t column, ITabraDocument& document, ITabraLayouter& layouter)
+{
+    FormatPairView view;
+    if (!document.findCell(row, column, view) || !view.first()) return false;
+    CellFormat format;
+    getEffectiveCellFormat(format, row, column, document);
+    if (!format.hasProperty(kPropPicIndex) || !view.first()->hasProperty(ContentRecord::kText)) return false;
+
+    const uint32_t position = getEffectiveTextPosition(format);
+    if (position == kTextOverPicture) return true;
+    // Only text aligned toward a picture that is not on its side can run into the picture.
+    const uint32_t picture = exportPictureHorizontalAlignment(format);
+    const uint32_t alignment = propertyOr(format, kPropHorizontalAlignment, kAlignLeft);
+    const bool leftward = position == kTextLeft && alignment == kAlignLeft && picture != kAlignLeft;
+    const bool rightward = position == kTextRight && alignment == kAlignRight && picture != kAlignRight;
+    if (!leftward && !rightward) return false;
+
+    const uint32_t mode = getEffectivePictureSizeMode(format);
+    const int32_t margin = mode == kSizeModeStretch || mode == kSizeModeTile ? 0 : 1;
+    const core::Rect cell = layouter.getCellRectInView(row, column);
+    const core::Size size = getDrawingExportSize({column, row}, cell, format, document, layouter);
+    const int32_t left = pictureLeft(cell, picture, size.cx, margin);
+    core::Rect room = cell;
+    if (leftward) room.right = left - margin;
+    else room.left = left + size.cx + margin;
+
+    IMeasureContext* measure = layouter.getMeasureContext();
+    if (!measure) return false;
+    std::u16string text;
+    if (const core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(&document)) texts->getText(text, *view.first());
+    const FormatPairView shown(view.first(), &format);
+    const core::Rect laid = measure->layoutText(
+        text, room, exportCellFont(document, format),
+        static_cast<int32_t>(document.getEffectiveHorizontalAlignment(shown, false)),
+        static_cast<int32_t>(propertyOr(format, kPropTextOrientation, 0)),
+        propertyOr(format, kPropTextPlacement, 0) != kPlacementWrap,
+        static_cast<int32_t>(propertyOr(format, kPropIndent, 0)));
+    return laid.width() > room.width();
+}
+
+}  // namespace tabra

@@ -1,0 +1,92 @@
+#pragma once
+// A document with two layouters over it (the second keeps the heights of hidden rows) and a
+// sheet grid built from them, with pictures for cells and plain text rules for the grid's
+// questions about cell texts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "export/excel/grid/SheetGrid.h"
+#include "export/excel/grid/SheetGridCellTexts.h"
+#include "layout/layouter/TabraLayouter.h"
+#include "model/export/ExportGeometryFixture.h"
+#include "model/format/FormatPairView.h"
+#include "model/measure/UnitScale.h"
+
+namespace tabra::test {
+
+// Carriage returns dropped and one trailing line feed removed; lines counted by line feeds. A
+// neighbour is free when the document holds no record of it or the record has no text.
+class PlainCellTexts : public SheetGridCellTexts {
+public:
+    explicit PlainCellTexts(ITabraDocument& document) : document_(document) {}
+    uint32_t prepareText(std::u16string& text) override
+    {
+        std::erase(text, u'\r');
+        const auto lines = static_cast<uint32_t>(1 + std::count(text.begin(), text.end(), u'\n'));
+        if (!text.empty() && text.back() == u'\n') text.pop_back();
+        return lines;
+    }
+    bool isFreeForOverflow(CellPosition cell) override
+    {
+        FormatPairView view;
+        return !document_.findCell(cell.row, cell.column, view) || !view.first() ||
+               !view.first()->hasProperty(ContentRecord::kText);
+    }
+
+private:
+    ITabraDocument& document_;
+};
+
+class SheetGridFixture : public ExportGeometryFixture {
+protected:
+    ~SheetGridFixture() override
+    {
+        grid.reset();
+        rowLayouter.reset();
+    }
+
+    // The document, the first layouter and a second one that keeps hidden rows' heights.
+    void bindLayouters(int32_t version = kCurrentVersion)
+    {
+        grid.reset();
+        rowLayouter.reset();
+        bind(version);
+        ASSERT_EQ(TabraLayouter::creator(nullptr, ITabraLayouter::iid, rowLayouter.putVoid()), S_OK);
+        rowLayouter->setDocument(document.get());
+        rowLayouter->setMeasureContext(measure.get());
+        rowLayouter->setShowHiddenRows(true);
+        texts = std::make_unique<PlainCellTexts>(*document);
+    }
+    // The grid of the document's first rows.
+    SheetGrid& build(int32_t rows, bool streamMode = false)
+    {
+        grid = std::make_unique<SheetGrid>(SheetGridSource{*document, *layouter, *rowLayouter, *texts, streamMode});
+        grid->build(rows);
+        return *grid;
+    }
+    // A new column set with the widths, given to the rows.
+    core::ComPtr<ColumnSet> setOfRows(int32_t first, int32_t last, std::initializer_list<uint32_t> widths)
+    {
+        core::ComPtr<ColumnSet> set = ColumnSet::create();
+        for (int32_t row = first; row <= last; ++row) document->setColumnSetOfRow(row, set);
+        setWidths(set.get(), widths);
+        return set;
+    }
+    void setWidths(ColumnSet* set, std::initializer_list<uint32_t> widths)
+    {
+        set->setColumnCount(static_cast<int32_t>(widths.size()));
+        int32_t column = 0;
+        for (const uint32_t width : widths) setColumnFormat(set, column++, {{kPropWidth, width}});
+    }
+    std::vector<int32_t> columnLines() const { return {grid->columnLines().begin(), grid->columnLines().end()}; }
+    std::vector<int32_t> rowLines() const { return {grid->rowLines().begin(), grid->rowLines().end()}; }
+
+    core::ComPtr<ITabraLayouter> rowLayouter;
+    std::unique_ptr<PlainCellTexts> texts;
+    std::unique_ptr<SheetGrid> grid;
+};
+
+}  // namespace tabra::test
