@@ -93,9 +93,8 @@ TEST(SheetNamesTest, AnEmptyNameTakesTheComponentsText)
     EXPECT_EQ(joined(out), joined({text, u"Sales", u"sales_2"}));
 }
 
-// openpyxl refuses sheet titles with forbidden characters, renames titles already in the
-// workbook (letter case aside) and warns of titles over 31 characters; with warnings as errors
-// every cleaned name must go in as it is.
+// openpyxl takes every cleaned name as it is: none holds a character it refuses, none is too long
+// and no two are alike without regard to letter case (it would rename the second).
 TEST(SheetNamesTest, InteropOpenpyxlTakesEveryCleanedNameAsItIs)
 {
     TABRA_REQUIRE_PYTHON_MODULES("openpyxl");
@@ -103,29 +102,15 @@ TEST(SheetNamesTest, InteropOpenpyxlTakesEveryCleanedNameAsItIs)
                       repeated(u'Z', 40), repeated(u'Z', 31), u"Итоги", u"итоги", u"B_2", u"B", u"b", u"[]",
                       repeated(u'W', 29) + u"_2", repeated(u'W', 29), repeated(u'W', 29)};
     const Names cleaned = cleanSheetNames(given, u"Sheet");
-    const std::filesystem::path folder = std::filesystem::temp_directory_path();
-    const std::string stem = "tabra-sheet-names-" + std::to_string(::getpid());
-    const std::filesystem::path file = folder / (stem + ".txt");
-    const std::filesystem::path program = folder / (stem + ".py");
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("tabra-sheet-names-" + std::to_string(::getpid()) + ".txt");
     {
         std::ofstream out(file, std::ios::binary);
         for (const std::u16string& name : cleaned) out << core::utf16_to_utf8(name) << '\n';
     }
-    const std::string script =
-        "import sys, warnings\n"
-        "from openpyxl import Workbook\n"
-        "warnings.simplefilter('error')\n"
-        "wb = Workbook()\n"
-        "wb.remove(wb.active)\n"
-        "names = open(sys.argv[1], encoding='utf-8').read().split('\\n')[:-1]\n"
-        "for name in names:\n"
-        "    sheet = wb.create_sheet(title=name)\n"
-        "    if sheet.title != name: print('renamed', name, sheet.title); sys.exit(1)\n"
-        "print(len(wb.sheetnames))\n";
-    std::ofstream(program, std::ios::binary) << script;
-    const test::CommandResult result = test::runCommand("/usr/bin/python3 '" + program.string() + "' '" + file.string() + "'");
+    const test::CommandResult result = test::runCommand("/usr/bin/python3 " + std::string(TABRA_SOURCE_DIR) +
+                                                        "/tests/model/area/sheet_names_probe.py '" + file.string() + "' 2>&1");
     std::filesystem::remove(file);
-    std::filesystem::remove(program);
     EXPECT_EQ(result.status, 0) << result.out;
     EXPECT_EQ(result.out, std::to_string(given.size()) + "\n");
 }

@@ -1,13 +1,20 @@
 // Page headers and footers of a document as the header and footer texts of spreadsheet programs.
 #include "model/export/HeaderFooterTextBuilder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "core/FormattedString.h"
 #include "core/Utf.h"
 #include "model/DocumentTestSupport.h"
 #include "model/export/HeaderFooterFontCodes.h"
 #include "model/interface/IHeaderFooter.h"
+#include "support/CommandOutput.h"
+#include "support/Oracle.h"
 
 namespace tabra::test {
 namespace {
@@ -77,9 +84,11 @@ core::FormattedString markup(std::u16string_view text)
     return core::FormattedString(core::LocalWString(core::kNeutralLanguageKey, text), true);
 }
 
-core::Font fontOf(std::u16string_view face, int32_t weight = 400, bool italic = false, bool underline = false)
+core::Font fontOf(std::u16string_view face, int32_t weight = 400, bool italic = false, bool underline = false,
+                  int32_t height = 100)
 {
     core::Y4LogFont logFont;
+    logFont.height = height;
     logFont.setFaceName(face);
     logFont.weight = weight;
     logFont.italic = italic ? 1 : 0;
@@ -149,6 +158,46 @@ TEST_F(HeaderFooterTextBuilderTest, ALongTextEndsAt255Characters)
     headerFooter.left = plain(std::u16string(200, u'x'));
     const std::u16string shorter = builder.headerFooterText(headerFooter);
     EXPECT_TRUE(shorter.ends_with(u"&R&\"Arial,normal\"&10right")) << core::utf16_to_utf8(shorter);
+}
+
+// LibreOffice reads the header and footer texts back: literal ampersands as written, fields as
+// its fields, the fonts as given.
+TEST_F(HeaderFooterTextBuilderTest, InteropLibreOfficeReadsTheTextsFieldsAndFonts)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_PYTHON_MODULES("xlsxwriter");
+    HeaderFooterTexts header;
+    header.font = fontOf(u"Arial", 700, false, false, 120);
+    header.left = plain(u"R&D [&PageNumber] of [&PagesTotal]");
+    header.center = markup(u"<font Courier New>x&amp;y</>");
+    header.right = plain(u"[&Date] [&Time]");
+    HeaderFooterTexts footer;
+    footer.font = fontOf(u"Arial", 400, true, true);
+    footer.left = plain(u"[&pagenumber] & co");
+    footer.right = plain(u"a\nb");
+    HeaderFooterTextBuilder builder(*document);
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tabra-header-footer-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "header.txt", std::ios::binary) << core::utf16_to_utf8(builder.headerFooterText(header));
+    std::ofstream(folder / "footer.txt", std::ios::binary) << core::utf16_to_utf8(builder.headerFooterText(footer));
+    const CommandResult result = runCommand("/usr/bin/python3 " + std::string(TABRA_SOURCE_DIR) +
+                                            "/tests/model/export/header_footer_probe.py '" + folder.string() + "' '" +
+                                            (folder / "header.txt").string() + "' '" + (folder / "footer.txt").string() +
+                                            "' 2>&1");
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(result.status, 0) << result.out;
+    using testing::HasSubstr;
+    const std::string bold = "{\"bold\": true, \"face\": \"Arial\", \"italic\": false, \"size\": \"12pt\", \"underline\": false}";
+    EXPECT_THAT(result.out, HasSubstr("\"left\": {\"font\": " + bold + ", \"text\": \"R&D [P] of [N]\"}"));
+    EXPECT_THAT(result.out, HasSubstr("\"center\": {\"font\": {\"bold\": true, \"face\": \"Courier New\", \"italic\": false, "
+                                      "\"size\": \"12pt\", \"underline\": false}, \"text\": \"x&y\"}"));
+    EXPECT_THAT(result.out, HasSubstr("\"text\": \"[D] [T]\""));
+    const std::string italic =
+        "{\"bold\": false, \"face\": \"Arial\", \"italic\": true, \"size\": \"10pt\", \"underline\": true}";
+    EXPECT_THAT(result.out, HasSubstr("\"left\": {\"font\": " + italic + ", \"text\": \"[&pagenumber] & co\"}"));
+    EXPECT_THAT(result.out, HasSubstr("\"text\": \"a\\nb\""));
 }
 
 }  // namespace
