@@ -49,7 +49,8 @@ std::vector<std::u16string> splitHeaderFooterFields(std::u16string_view text)
 std::u16string headerFooterFieldCode(std::u16string_view part)
 {
     for (const HeaderFooterFieldName& entry : kHeaderFooterFields)
-        if (namesMarker(part, entry.name.english) || namesMarker(part, entry.name.russian)) return fieldCode(entry.field);
+        if (namesMarker(part, entry.name.english) || namesMarker(part, entry.name.russian))
+            return fieldCode(entry.field);
     return {};
 }
 

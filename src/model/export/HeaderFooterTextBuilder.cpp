@@ -68,11 +68,14 @@ std::u16string HeaderFooterTextBuilder::sectionText(const core::FormattedString&
 {
     if (text.empty()) return {};
     std::u16string markup;
-    if (core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(document_.get())) texts->getFormattedText(markup, text);
+    if (core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(document_.get()))
+        texts->getFormattedText(markup, text);
     if (!text.getFormatted()) markup = core::encode_to_formatted_string(markup);
     std::u16string coded;
-    for (const core::FmtElement& element : core::create_fmt_string(markup, core::kFmtMarkup))
-        if (element.kind == core::FmtElement::Text) coded += markupInStyle(element.style, headerFooterCodes(element.text));
+    for (const core::FmtElement& element : core::create_fmt_string(markup, core::kFmtMarkup)) {
+        if (element.kind == core::FmtElement::Text)
+            coded += markupInStyle(element.style, headerFooterCodes(element.text));
+    }
     return coded;
 }
 
@@ -92,7 +95,8 @@ void HeaderFooterTextBuilder::appendLines(std::u16string& text, std::u16string_v
 bool HeaderFooterTextBuilder::appendRun(std::u16string& text, std::u16string_view runMarkup, const core::Font& font)
 {
     FormattedTextRun run;
-    FormattedTextRun::assignFromMarkup(run, runMarkup, document_->getStyleDesign().get(), document_->getPictureContext().get());
+    FormattedTextRun::assignFromMarkup(run, runMarkup, document_->getStyleDesign().get(),
+                                       document_->getPictureContext().get());
     // The markup sets face and size; the rest of the appearance is the section's.
     core::Font runFont = font;
     core::Font::copyAttributes(runFont, run.font, run.font.attributeMask());
