@@ -79,14 +79,20 @@ std::vector<std::u16string> cleanSheetNames(const std::vector<std::u16string>& n
     makeRoomForSuffixes(result);
 
     std::unordered_set<std::u16string> givenOut;
+    // For each name, the number its search goes on from: the numbers below it are taken, and
+    // names once given out stay taken, so no search tries a number twice.
+    std::unordered_map<std::u16string, size_t> nextNumber;
     for (std::u16string& name : result) {
-        // At most givenOut.size() candidates are taken, so the search ends.
-        for (size_t k = 2; givenOut.contains(sameNameKey(name)); ++k) {
-            const std::u16string candidate = numbered(name, k);
-            if (givenOut.contains(sameNameKey(candidate))) continue;
-            name = candidate;
+        std::u16string key = sameNameKey(name);
+        if (givenOut.contains(key)) {
+            size_t& k = nextNumber.try_emplace(key, 2).first->second;
+            std::u16string candidate = numbered(name, k);
+            while (givenOut.contains(sameNameKey(candidate))) candidate = numbered(name, ++k);
+            ++k;
+            name = std::move(candidate);
+            key = sameNameKey(name);
         }
-        givenOut.insert(sameNameKey(name));
+        givenOut.insert(std::move(key));
     }
     return result;
 }

@@ -69,6 +69,18 @@ TEST(SheetNamesTest, NamesAreCleanedCutAndMadeUnique)
     for (const Case& c : cases) EXPECT_EQ(joined(cleanSheetNames(c.names, u"Sheet")), joined(c.cleaned)) << c.name;
 }
 
+TEST(SheetNamesTest, ManyEqualNamesAreNumberedInTurn)
+{
+    Names names(20000, u"Sales");
+    names.push_back(u"sales_3");
+    const Names cleaned = cleanSheetNames(names, u"Sheet");
+    ASSERT_EQ(cleaned.size(), names.size());
+    EXPECT_EQ(cleaned[1], u"Sales_2");
+    EXPECT_EQ(cleaned[2], u"Sales_3");
+    EXPECT_EQ(cleaned[19999], u"Sales_20000");
+    EXPECT_EQ(cleaned[20000], u"sales_3_2");  // its own name was given out before it
+}
+
 TEST(SheetNamesTest, TheNameOfAnEmptyOneIsCleanedAndCutLikeAnyOther)
 {
     struct Case {
