@@ -18,7 +18,7 @@
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraLayouter.h"
 #include "model/pool/PictureRefOrder.h"
-#include "model/text/FormattedTextRun.h"
+#include "model/format/FormattedTextRun.h"
 #include "xml2/XmlWriter.h"
 
 namespace tabra {

@@ -1,30 +1,14 @@
 #pragma once
-// Formatted-string markup laid out for PDF text in a rectangle: the markup cut into lines at line
-// feeds and each line into pieces of one face and size (each piece again as markup of its own),
-// the alignments a cell format gives the block and its lines, and the block placed in the
-// rectangle.
+// Formatted text laid out for PDF text in a rectangle (its lines and pieces are
+// model/format/FormattedLines.h): the alignments a cell format gives the block and its lines, and
+// the block placed in the rectangle.
 #include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
+#include <utility>
 
 #include "core/Geometry.h"
 #include "model/format/CellFormat.h"
 
 namespace tabra::pdf {
-
-struct FormattedPiece {
-    std::u16string markup;  // the piece alone, with its face and size
-    std::u16string text;    // what it shows
-};
-
-struct FormattedLine {
-    std::vector<FormattedPiece> pieces;
-    std::u16string markup() const;
-};
-
-// The lines of the markup; there is always one, an empty line has no pieces.
-std::vector<FormattedLine> formattedLines(std::u16string_view markup);
 
 enum class BlockAlignment : uint8_t { start = 0, center = 1, end = 2 };
 

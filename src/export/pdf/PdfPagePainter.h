@@ -38,6 +38,7 @@
 #include "layout/graphics/IGraphicsContext.h"
 #include "layout/painter/IPaintTarget.h"
 #include "layout/painter/IPdfFieldTarget.h"
+#include "model/format/FormattedLines.h"
 #include "model/format/FormattedTextRun.h"
 #include "pdf/PdfFormFields.h"
 
@@ -351,9 +352,9 @@ private:
     void writeTextLegacy(std::u16string_view text, int32_t x, int32_t y);
     // Formatted text in a rectangle (PdfPagePainterFormattedText.cpp).
     core::Size measureMarkup(std::u16string_view markup);
-    void drawFormattedLine(const pdf::FormattedLine& line, core::Rect box);
+    void drawFormattedLine(const FormattedLine& line, core::Rect box);
     void paintPieceBackground(int32_t width, const core::Rect& box, bool first, bool last);
-    void drawFormattedPiece(const pdf::FormattedPiece& piece, int32_t width, const core::Rect& box);
+    void drawFormattedPiece(const FormattedPiece& piece, int32_t width, const core::Rect& box);
 
     // Images by number; both de-duplication maps hand out numbers from one counter.
     std::map<uint32_t, pdf::ImageResource> images_;

@@ -50,7 +50,7 @@ void PDFPagePainter::drawTextInRect(const std::u16string& text, const CellFormat
     const core::Rect block =
         pdf::alignBlock(rect, horizontal, pdf::verticalBlockAlignment(format), measureMarkup(markup));
     int64_t y = block.top;
-    for (const pdf::FormattedLine& line : pdf::formattedLines(markup)) {
+    for (const FormattedLine& line : formattedLines(markup)) {
         const core::Size size = measureMarkup(line.markup());
         const auto [left, right] = pdf::alignSpan(block.left, block.right, size.cx, horizontal);
         const int32_t top = heldSum(y, 0);
@@ -62,7 +62,7 @@ void PDFPagePainter::drawTextInRect(const std::u16string& text, const CellFormat
     }
 }
 
-void PDFPagePainter::drawFormattedLine(const pdf::FormattedLine& line, core::Rect box)
+void PDFPagePainter::drawFormattedLine(const FormattedLine& line, core::Rect box)
 {
     std::vector<int32_t> widths;
     const int32_t left = box.left;
@@ -93,7 +93,7 @@ void PDFPagePainter::paintPieceBackground(int32_t width, const core::Rect& box, 
     content += " re B\n";
 }
 
-void PDFPagePainter::drawFormattedPiece(const pdf::FormattedPiece& piece, int32_t width, const core::Rect& box)
+void PDFPagePainter::drawFormattedPiece(const FormattedPiece& piece, int32_t width, const core::Rect& box)
 {
     // The platform's markup holds no pictures: every piece is text.
     const core::Rect pieceBox{box.left, box.top, heldSum(box.left, width), box.bottom};

@@ -92,9 +92,10 @@ bool CellFormat::getProperty(int n, uint32_t& out) const noexcept
 
 bool CellFormat::resetProperty(int n) noexcept
 {
-    if (!isPropertyNumber(n) || !hasProperty(n)) return false;
+    if (!hasProperty(n)) return false;
     mask_ &= ~propertyBit(n);
-    values_[static_cast<size_t>(n)] = 0;
+    // The mask bits above the properties have no field.
+    if (isPropertyNumber(n)) values_[static_cast<size_t>(n)] = 0;
     return true;
 }
 

@@ -41,7 +41,8 @@ public:
     // False (out untouched) when property n is absent; otherwise the field: 16-bit fields
     // sign-extended, 8-bit fields and flags zero-extended, 32-bit fields as they are.
     bool getProperty(int n, uint32_t& out) const noexcept;
-    // False when property n is absent; otherwise clears its bit, zeroes its field, true.
+    // False when bit n of the mask is clear; otherwise clears it, zeroes the field of a property
+    // (bits 42 to 63 have none), true.
     bool resetProperty(int n) noexcept;
 
     // The field of property n as stored (its bit pattern zero-extended), whether present or not.

@@ -1,6 +1,8 @@
 #pragma once
 // One run of formatted text for painters and exporters: the font, colours and text of the first
-// piece of a formatted-string markup (core/FormattedString.h).
+// piece of a formatted-string markup (core/FormattedString.h), and for a run that shows a picture
+// the picture with the writer's decoded image and picture source. A new run has the platform's
+// default font, no text, no picture and no references.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,6 +10,7 @@
 #include "core/Color.h"
 #include "core/Com.h"
 #include "core/Font.h"
+#include "core/Picture.h"
 #include "core/PictureContext.h"
 
 namespace tabra {
@@ -23,6 +26,9 @@ struct FormattedTextRun {
     // 0 for a text run; the platform's markup makes text runs only.
     uint32_t pictureRun = 0;
     std::u16string text;
+    core::Y4Picture picture;
+    core::ComPtr<IUnknown> image;
+    core::ComPtr<IUnknown> pictureSource;
     core::ComPtr<core::IPictureContext> pictureContext;
     core::ComPtr<IUnknown> styleDesign;
 

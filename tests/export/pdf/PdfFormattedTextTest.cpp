@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Utf.h"
 #include "model/format/CellFormatProperties.h"
 
 namespace tabra::pdf {
@@ -47,24 +46,6 @@ TEST(PdfFormattedTextTest, BlocksAreAlignedInTheirRectangle)
     EXPECT_EQ(alignSpan(-301, 0, 100, BlockAlignment::center), (std::pair<int32_t, int32_t>{-201, -101}));
     EXPECT_EQ(alignSpan(0, 100, 201, BlockAlignment::center), (std::pair<int32_t, int32_t>{-50, 150}));
     EXPECT_EQ(alignSpan(INT32_MAX - 10, INT32_MAX, 100, BlockAlignment::start).second, INT32_MAX);
-}
-
-TEST(PdfFormattedTextTest, MarkupIsCutIntoLinesOfPieces)
-{
-    const auto lines = formattedLines(u"ab<font Liberation Serif>c\nd&lt;</>e\n\n<fontsize 20>f</>");
-    ASSERT_EQ(lines.size(), 4u);
-    ASSERT_EQ(lines[0].pieces.size(), 2u);
-    EXPECT_EQ(lines[0].pieces[0].text, u"ab");
-    EXPECT_EQ(lines[0].pieces[1].text, u"c");
-    EXPECT_EQ(lines[0].pieces[1].markup, u"<font Liberation Serif>c</>");
-    ASSERT_EQ(lines[1].pieces.size(), 2u);
-    EXPECT_EQ(lines[1].pieces[0].text, u"d<");
-    EXPECT_EQ(lines[1].pieces[0].markup, u"<font Liberation Serif>d&lt;</>") << "a piece keeps its face on its line";
-    EXPECT_EQ(lines[1].pieces[1].text, u"e");
-    EXPECT_TRUE(lines[2].pieces.empty());
-    EXPECT_EQ(lines[3].markup(), u"<fontsize 20>f</>");
-    EXPECT_EQ(formattedLines(u"").size(), 1u);
-    EXPECT_TRUE(formattedLines(u"").front().pieces.empty());
 }
 
 }  // namespace

@@ -122,6 +122,25 @@ TEST(CellFormatStreamTest, ReadersSkipItemsThatLaterWritersAppend)
     EXPECT_EQ(ctx.in().getInt(), 12345);
 }
 
+TEST(CellFormatStreamTest, AMaskBitAboveThePropertiesIsKeptAndCanBeResetAlone)
+{
+    FakeDocument doc;
+    FakeContext ctx(doc);
+    ctx.out.putBeginOfList();
+    ctx.out.putUInt64(propertyBit(50) | propertyBit(kPropWidth));
+    ctx.out.putInt(96);
+    ctx.out.putEndOfList();
+    ctx.startReading();
+    CellFormat f;
+    CellFormat::readListStream(ctx, f);
+    ASSERT_TRUE(f.hasProperty(50));
+    EXPECT_TRUE(f.resetProperty(50));
+    EXPECT_EQ(f.mask(), propertyBit(kPropWidth));
+    EXPECT_EQ(f.storedValue(kPropWidth), 96u);
+    EXPECT_FALSE(f.resetProperty(50));
+    EXPECT_EQ(f.mask(), propertyBit(kPropWidth));
+}
+
 TEST(CellFormatStreamTest, OutOfRangeCodesReadAsZero)
 {
     FakeDocument doc;

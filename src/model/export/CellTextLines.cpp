@@ -1,0 +1,18 @@
+#include "model/export/CellTextLines.h"
+
+#include <algorithm>
+
+#include "model/measure/TextLayout.h"
+
+namespace tabra {
+
+CellTextLines expandTabsAndCountLines(std::u16string_view text)
+{
+    CellTextLines result;
+    expandTabs(text, result.text);
+    result.lineCount += static_cast<uint32_t>(std::count(result.text.begin(), result.text.end(), u'\n'));
+    if (!result.text.empty() && result.text.back() == u'\n') result.text.pop_back();
+    return result;
+}
+
+}  // namespace tabra
