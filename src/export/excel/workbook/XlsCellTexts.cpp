@@ -1,52 +1,20 @@
 #include "export/excel/workbook/XlsCellTexts.h"
 
-#include "model/content/ContentRecord.h"
-#include "model/format/FormatPairView.h"
-#include "model/interface/ITabraDocument.h"
+#include "model/export/CellTextLines.h"
+#include "model/export/OverflowCells.h"
 
 namespace tabra {
 
-namespace {
-
-constexpr size_t kTabStop = 4;
-
-}  // namespace
-
 uint32_t XlsCellTexts::prepareText(std::u16string& text)
 {
-    std::u16string out;
-    out.reserve(text.size());
-    size_t column = 0;
-    uint32_t lines = 1;
-    for (const char16_t c : text) {
-        if (c == u'\r') continue;
-        if (c == u'\t') {
-            const size_t spaces = kTabStop - column % kTabStop;
-            out.append(spaces, u' ');
-            column += spaces;
-            continue;
-        }
-        out.push_back(c);
-        if (c == u'\n') {
-            ++lines;
-            column = 0;
-        } else {
-            ++column;
-        }
-    }
-    if (!out.empty() && out.back() == u'\n') {
-        out.pop_back();
-        --lines;
-    }
-    text = std::move(out);
-    return lines;
+    CellTextLines lines = expandTabsAndCountLines(text);
+    text = std::move(lines.text);
+    return lines.lineCount;
 }
 
 bool XlsCellTexts::isFreeForOverflow(CellPosition cell)
 {
-    FormatPairView view;
-    return !document_.findCell(cell.row, cell.column, view) || !view.first() ||
-           !view.first()->hasProperty(ContentRecord::kText);
+    return isCellFreeForOverflow(document_, cell.row, cell.column);
 }
 
 }  // namespace tabra

@@ -1,7 +1,6 @@
 #pragma once
-// The cell-text rules the XLS writer hands to the sheet grid: a text prepared for a cell record
-// (carriage returns dropped, tabs expanded to the next multiple of 4, one trailing line feed
-// removed) and the test of a neighbour that centred text may spill into (no text of its own).
+// The cell-text rules the XLS writer hands to the sheet grid: those that every spreadsheet writer
+// shares for preparing a cell's text and for a neighbour that centred text may spill into.
 #include "export/excel/grid/SheetGridCellTexts.h"
 
 namespace tabra {

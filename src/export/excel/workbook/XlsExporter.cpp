@@ -11,11 +11,11 @@
 #include "export/excel/biff/BiffWorkbookStream.h"
 #include "export/excel/workbook/XlsGlobalsWriter.h"
 #include "export/excel/workbook/XlsSheetLimits.h"
-#include "export/excel/workbook/XlsSheetNames.h"
 #include "export/excel/workbook/XlsSheetPlanner.h"
 #include "export/excel/workbook/XlsSheetWriter.h"
 #include "export/excel/writer/XlsSizeError.h"
 #include "export/excel/writer/XlsWorkbookState.h"
+#include "model/area/SheetNames.h"
 #include "model/common/TabraException.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/services/ResourceText.h"
@@ -23,9 +23,6 @@
 namespace tabra {
 
 namespace {
-
-// The sheet name of a document added alone.
-constexpr std::u16string_view kSingleSheetName = u"TDSheet";
 
 // A transacted compound file: the file at the path changes only on Commit.
 constexpr uint32_t kStorageMode = core::STGM_CREATE | core::STGM_READWRITE | core::STGM_SHARE_EXCLUSIVE | core::STGM_TRANSACTED;
@@ -83,7 +80,7 @@ HRESULT XlsExporter::creator(IUnknown* outer, const IID& iid, void** out) noexce
 void XlsExporter::addDocument(ITabraDocument* document, ITabraLayouter* layouter, ITabraLayouter* secondLayouter)
 {
     if (!document || !layouter || !secondLayouter) refuse(u"addDocument", u"the XLS export was given no document or no layouter");
-    sheets_.push_back({document, layouter, secondLayouter, std::u16string(kSingleSheetName)});
+    sheets_.push_back({document, layouter, secondLayouter, std::u16string(kUnnamedDocumentSheetName)});
     singleDocument_ = true;
 }
 
@@ -97,7 +94,9 @@ void XlsExporter::setDocuments(const ExportDocumentList& documents, const Export
             refuse(u"setDocuments", u"the XLS export was given no document or no layouter");
     std::vector<std::u16string> names(documents.size());
     for (size_t i = 0; i < documents.size() && i < sheetNames.size(); ++i) names[i] = sheetNames[i];
-    names = uniqueSheetNames(names);
+    std::vector<std::u16string> cleaned;
+    sanitizeSheetName(names, cleaned);
+    names = std::move(cleaned);
     sheets_.clear();
     for (size_t i = 0; i < documents.size(); ++i)
         sheets_.push_back({documents[i], layouters[i], secondLayouters[i], std::move(names[i])});

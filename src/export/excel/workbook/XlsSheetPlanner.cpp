@@ -78,14 +78,17 @@ void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Bounda
 {
     if (static_cast<size_t>(column) + 1 >= xs.size()) return;
     core::Rect merged;
-    if (document_.findMergedAreaAtCell(row, column, merged)) {
-        if (merged.left != column || merged.top != row) return;
+    const bool inMerged = document_.findMergedAreaAtCell(row, column, merged);
+    if (inMerged && (merged.left != column || merged.top != row)) return;
+    FormatPairView view;
+    const bool exists = document_.findCell(row, column, view);
+    // A cell over several grid columns or rows is merged across them.
+    if (inMerged) {
         addMerge(merged, xs, ys);
-    } else {
+    } else if (exists) {
         addMerge(core::Rect{column, row, column, row}, xs, ys);
     }
-    FormatPairView view;
-    if (!document_.findCell(row, column, view)) return;
+    if (!exists) return;
     std::u16string text;
     const uint32_t lines = plan_.grid->getCellDisplayText(row, column, text);
     CellFormat format;
