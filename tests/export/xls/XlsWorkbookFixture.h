@@ -9,6 +9,7 @@
 #include <string>
 
 #include "component/ComponentProcess.h"
+#include "component/headerfooter/SpreadsheetDocumentHeaderFooter.h"
 #include "component/files/DocumentFileWriting.h"
 #include "core/LocalWString.h"
 #include "core/NumericFormat.h"
@@ -76,7 +77,8 @@ protected:
 
     // A1 and A2 texts of 5,000 and 9,000 characters; B1 to B4 numbers shown as "1 234,50", "007",
     // "12 kg" and "-5,5" (negatives in red); B5 a date; C1 a text of two lines; D1 in a CJK face;
-    // A7:C8 merged; column A 20 characters wide and column C hidden; rows 10 to 13 grouped with 11 and 12 inside; rows 15 and 16
+    // A7:C8 merged; column A 20 characters wide and column C hidden; rows 10 to 13 grouped with 11 and 12 inside; a page header "R&D", the page number, "of"
+    // and the page count; rows 15 and 16
     // in a column set of two columns, the second as wide as B and C (left out on request: a hidden column is written hidden only
     // when the sheet has one column set).
     void makeFixture(bool secondColumnSet = true)
@@ -95,6 +97,9 @@ protected:
         setColumn(0, {{kPropWidth, 160}});
         setColumn(2, {{kPropHidden, 1}});
         setCell(13, 0, u"group end");
+        const core::ComPtr<IHeaderFooter> header = newHeaderFooter(document.get(), true);
+        header->setLeftText(core::LocalWString(core::kNeutralLanguageKey, u"R&D [&PageNumber] of [&PagesTotal]"));
+        header->setEnabled(true);
         document->groupArea(AreaRef(9, 12, document->getDefaultColumnSet()), false, 0);
         document->groupArea(AreaRef(10, 11, document->getDefaultColumnSet()), false, 0);
         if (!secondColumnSet) return;

@@ -28,7 +28,7 @@ TEST_F(XlsWorkbookInteropTest, TheRecordWalkFindsOneStreamAndNoFault)
 
 TEST_F(XlsWorkbookInteropTest, XlrdReadsTheValuesAndTheFormatsThatShowThem)
 {
-    TABRA_REQUIRE_PYTHON_MODULES("xlrd");
+    TABRA_REQUIRE_PYTHON_MODULES("xlrd", "olefile");
     makeFixture();
     const std::string out = probe("xls/xls_probe.py", "'" + writeWorkbook() + "'");
     EXPECT_THAT(out, HasSubstr("\"name\": \"TDSheet\""));
@@ -51,11 +51,13 @@ TEST_F(XlsWorkbookInteropTest, XlrdReadsTheValuesAndTheFormatsThatShowThem)
     // The second column set's wide column spans two grid columns.
     EXPECT_THAT(out, HasSubstr("\"merged\": [\"A7:C8\", \"B16:C16\"]"));
     EXPECT_THAT(out, HasSubstr("\\u5b8b\\u4f53"));
+    EXPECT_THAT(out, HasSubstr("\"header\": \"&L&\\\"Arial,normal\\\"&10R&&D &P of &N\""));
+    EXPECT_THAT(out, HasSubstr("\"footer\": \"\""));
 }
 
 TEST_F(XlsWorkbookInteropTest, XlrdReadsTheHiddenColumnTheRowGroupsAndTheSecondColumnSet)
 {
-    TABRA_REQUIRE_PYTHON_MODULES("xlrd");
+    TABRA_REQUIRE_PYTHON_MODULES("xlrd", "olefile");
     makeFixture(false);
     std::string out = probe("xls/xls_probe.py", "'" + writeWorkbook() + "'");
     EXPECT_THAT(out, HasSubstr("\"2\": {\"hidden\": 1, \"level\": 0"));
@@ -100,6 +102,8 @@ TEST_F(XlsWorkbookInteropTest, LibreOfficeReadsTheCellsAndTheMergedRange)
     EXPECT_THAT(out, HasSubstr("\"B1\": 1234.5"));
     EXPECT_THAT(out, HasSubstr("\"B2\": 7"));
     EXPECT_THAT(out, HasSubstr("\"A15\": \"second set\""));
+    // LibreOffice keeps the header with its codes, the page number and count among them.
+    EXPECT_THAT(out, HasSubstr("\"header\": [\"R&&D &P of &N\", null, null]"));
 }
 
 }  // namespace

@@ -43,6 +43,27 @@ struct XlsMergedArea {
     uint32_t lastColumn = 0;
 };
 
+// The printed page: margins in inches, the header and footer in the codes of a spreadsheet
+// program.
+struct XlsPageSetup {
+    std::u16string header;
+    std::u16string footer;
+    double leftMargin = 0.75;
+    double rightMargin = 0.75;
+    double topMargin = 1;
+    double bottomMargin = 1;
+    double headerMargin = 0.5;
+    double footerMargin = 0.5;
+    uint16_t paperSize = 9;
+    uint16_t scale = 100;
+    uint16_t firstPageNumber = 1;
+    bool usesFirstPageNumber = false;
+    bool landscape = false;
+    bool blackAndWhite = false;
+    bool fitToPage = false;
+    uint16_t copies = 1;
+};
+
 struct XlsSheetPlan {
     std::u16string name;
     // Ascending by row; rows with cells and rows whose height, visibility or level is not the
@@ -69,6 +90,7 @@ struct XlsSheetPlan {
     uint8_t columnOutlineLevels = 0;
     bool summaryBelow = true;
     bool summaryRight = true;
+    XlsPageSetup page;
     // The layout the plan was made on; the drawing records of the sheet are placed on it.
     std::unique_ptr<XlsCellTexts> texts;
     std::unique_ptr<SheetGrid> grid;

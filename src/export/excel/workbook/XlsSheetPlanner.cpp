@@ -5,13 +5,16 @@
 #include "core/Geometry.h"
 #include "export/excel/cellformats/XlsDefaultStyles.h"
 #include "export/excel/grid/OutlineMap.h"
+#include "export/excel/workbook/XlsHeaderFooterView.h"
 #include "export/excel/workbook/XlsSheetLimits.h"
 #include "export/excel/writer/XlsSizeError.h"
 #include "export/excel/writer/XlsWorkbookState.h"
 #include "model/excel/ShownNumberFormat.h"
+#include "model/export/HeaderFooterTextBuilder.h"
 #include "model/format/CellFormat.h"
 #include "model/format/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/settings/PrintSettingIndex.h"
 #include "model/sheet/ColumnSet.h"
 
 namespace tabra {
@@ -165,6 +168,62 @@ void SheetPlanner::planRows(const SheetOutline& outline, int32_t rowCount)
     plan_.columnEnd = static_cast<uint16_t>(anyCell ? lastColumn + 1 : 0);
 }
 
+constexpr double kMillimetresPerInch = 25.4;
+// Paper codes of the platform that a workbook names the same way.
+constexpr int32_t kLastPaperCode = 118;
+constexpr int32_t kMaxScale = 400;
+constexpr int32_t kMinScale = 10;
+
+std::optional<double> numberSetting(ITabraDocument& document, int32_t index)
+{
+    core::Value value;
+    document.getPrintSetting(value, index);
+    if (!value.isNumber()) return std::nullopt;
+    return value.getNumeric().toDouble();
+}
+
+bool booleanSetting(ITabraDocument& document, int32_t index)
+{
+    core::Value value;
+    document.getPrintSetting(value, index);
+    return value.isBoolean() && value.getBoolean();
+}
+
+XlsPageSetup planPage(ITabraDocument& document)
+{
+    XlsPageSetup page;
+    const auto inches = [](double millimetres) { return std::max(0.0, millimetres) / kMillimetresPerInch; };
+    page.leftMargin = inches(document.getEffectiveMarginFromSettings(kPageSideLeft));
+    page.rightMargin = inches(document.getEffectiveMarginFromSettings(kPageSideRight));
+    page.topMargin = inches(document.getEffectiveMarginFromSettings(kPageSideTop));
+    page.bottomMargin = inches(document.getEffectiveMarginFromSettings(kPageSideBottom));
+    page.headerMargin = inches(document.getEffectiveHeaderFooterSizeFromSettings(kPageHeader));
+    page.footerMargin = inches(document.getEffectiveHeaderFooterSizeFromSettings(kPageFooter));
+    int32_t paper = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    document.getPaperSize(paper, width, height);
+    if (paper > 0 && paper <= kLastPaperCode) page.paperSize = static_cast<uint16_t>(paper);
+    if (const std::optional<double> orientation = numberSetting(document, kPrintPageOrientation))
+        page.landscape = *orientation != kPortraitOrientation;
+    if (const std::optional<double> scale = numberSetting(document, kPrintScale))
+        page.scale = static_cast<uint16_t>(std::clamp(static_cast<int32_t>(*scale), kMinScale, kMaxScale));
+    if (const std::optional<double> copies = numberSetting(document, kPrintCopies))
+        page.copies = static_cast<uint16_t>(std::clamp(static_cast<int32_t>(*copies), 1, 0x7FFF));
+    if (const std::optional<double> first = numberSetting(document, kPrintFirstPageNumber); first && *first > 0) {
+        page.firstPageNumber = static_cast<uint16_t>(std::min(*first, 32767.0));
+        page.usesFirstPageNumber = true;
+    }
+    page.blackAndWhite = booleanSetting(document, kPrintBlackAndWhite);
+    page.fitToPage = booleanSetting(document, kPrintFitToPage);
+    HeaderFooterTextBuilder texts(document);
+    if (const core::ComPtr<IHeaderFooter> header = makeHeaderFooterView(document, true); header && header->isEnabled())
+        page.header = texts.headerFooterText(*header);
+    if (const core::ComPtr<IHeaderFooter> footer = makeHeaderFooterView(document, false); footer && footer->isEnabled())
+        page.footer = texts.headerFooterText(*footer);
+    return page;
+}
+
 }  // namespace
 
 XlsSheetPlan planSheet(XlsWorkbookState& state, ITabraDocument& document, ITabraLayouter& layouter,
@@ -186,6 +245,7 @@ XlsSheetPlan planSheet(XlsWorkbookState& state, ITabraDocument& document, ITabra
     plan.summaryBelow = document.getTotalsBelow();
     plan.summaryRight = document.getTotalsRight();
     plan.defaultColumnWidth = defaultColumnWidthCharacters(plan.grid->defaultColumnWidth());
+    plan.page = planPage(document);
     plan.frozenRows = static_cast<uint32_t>(std::max(0, layouter.getFrozenRowCount()));
     plan.frozenColumns = static_cast<uint32_t>(std::max(0, layouter.getFrozenColumnCount()));
 

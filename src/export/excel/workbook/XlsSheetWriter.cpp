@@ -24,6 +24,7 @@ constexpr uint16_t kWsBool = 0x0081;
 constexpr uint16_t kWsBoolBase = 0x0401;
 constexpr uint16_t kWsBoolRowSumsBelow = 0x0040;
 constexpr uint16_t kWsBoolColSumsRight = 0x0080;
+constexpr uint16_t kWsBoolFitToPage = 0x0100;
 
 // WINDOW2 options: grid lines, headers, zeros, automatic grid colour, outline symbols; frozen
 // panes without a split; the first sheet is the selected and shown one.
@@ -188,6 +189,7 @@ void writeOutlineSettings(BiffScope& scope, const XlsSheetPlan& plan)
     uint16_t options = kWsBoolBase;
     if (plan.summaryBelow) options |= kWsBoolRowSumsBelow;
     if (plan.summaryRight) options |= kWsBoolColSumsRight;
+    if (plan.page.fitToPage) options |= kWsBoolFitToPage;
     storeU16(wsBool.body.data(), options);
     scope.writeChild(wsBool);
 }
@@ -213,6 +215,71 @@ void writeWindow(BiffScope& scope, const XlsSheetPlan& plan, bool firstSheet)
     scope.writeChild(pane);
 }
 
+constexpr uint16_t kHeader = 0x0014;
+constexpr uint16_t kFooter = 0x0015;
+constexpr uint16_t kHCenter = 0x0083;
+constexpr uint16_t kVCenter = 0x0084;
+constexpr uint16_t kLeftMargin = 0x0026;
+constexpr uint16_t kRightMargin = 0x0027;
+constexpr uint16_t kTopMargin = 0x0028;
+constexpr uint16_t kBottomMargin = 0x0029;
+
+// SETUP options: the page upright, in black and white, numbered from the first page number.
+constexpr uint16_t kSetupPortrait = 0x0002;
+constexpr uint16_t kSetupNoColor = 0x0008;
+constexpr uint16_t kSetupUsePage = 0x0080;
+constexpr uint16_t kPrintResolution = 600;
+
+void writeText(BiffScope& scope, uint16_t id, const std::u16string& text)
+{
+    BiffBytesRecord record(id);
+    if (!text.empty()) {
+        BiffBytes body(record.body);
+        body.u16(static_cast<uint16_t>(text.size())).u8(1);
+        for (const char16_t c : text) body.u16(c);
+    }
+    scope.writeChild(record);
+}
+
+void writeNumber(BiffScope& scope, uint16_t id, double value)
+{
+    BiffBytesRecord record(id);
+    BiffBytes(record.body).f64(value);
+    scope.writeChild(record);
+}
+
+void writePageSetup(BiffScope& scope, const XlsPageSetup& page)
+{
+    writeText(scope, kHeader, page.header);
+    writeText(scope, kFooter, page.footer);
+    BiffFixed2Record hCenter(kHCenter);
+    scope.writeChild(hCenter);
+    BiffFixed2Record vCenter(kVCenter);
+    scope.writeChild(vCenter);
+    writeNumber(scope, kLeftMargin, page.leftMargin);
+    writeNumber(scope, kRightMargin, page.rightMargin);
+    writeNumber(scope, kTopMargin, page.topMargin);
+    writeNumber(scope, kBottomMargin, page.bottomMargin);
+    BiffBytesRecord setup(biff::kSetup);
+    uint16_t options = 0;
+    if (!page.landscape) options |= kSetupPortrait;
+    if (page.blackAndWhite) options |= kSetupNoColor;
+    if (page.usesFirstPageNumber) options |= kSetupUsePage;
+    BiffBytes(setup.body)
+        .u16(page.paperSize)
+        .u16(page.scale)
+        .u16(page.firstPageNumber)
+        .u16(page.fitToPage ? 1 : 0)
+        .u16(page.fitToPage ? 0 : 1)
+        .u16(options)
+        .u16(kPrintResolution)
+        .u16(kPrintResolution)
+        .f64(page.headerMargin)
+        .f64(page.footerMargin)
+        .u16(page.copies);
+    scope.writeChild(setup);
+}
+
 uint32_t blockCountOf(const XlsSheetPlan& plan) noexcept
 {
     if (plan.rowEnd <= plan.firstRow) return 0;
@@ -231,6 +298,7 @@ uint32_t writeSheet(BiffScope& root, const XlsSheetPlan& plan, bool firstSheet)
     writeOutlineSettings(sheet, plan);
     writePageBreaks(sheet, biff::kHorizontalPageBreaks, plan.horizontalBreaks);
     writePageBreaks(sheet, biff::kVerticalPageBreaks, plan.verticalBreaks);
+    writePageSetup(sheet, plan.page);
     sheet.setDefColWidthPosition(sheet.stream().position());
     BiffFixed2Record defColWidth(biff::kDefColWidth);
     storeU16(defColWidth.body.data(), plan.defaultColumnWidth);

@@ -1,7 +1,8 @@
 #pragma once
 // The records of one worksheet substream, from its plan: BOF, INDEX, DEFCOLWIDTH, COLINFO,
 // DIMENSIONS, the row blocks (ROW records, then the cells of those rows, then DBCELL), the
-// merged areas, page breaks, the outline settings, WINDOW2 and the frozen pane, EOF.
+// merged areas, page breaks, the outline settings, the page setup with header and footer,
+// WINDOW2 and the frozen pane, EOF.
 #include "export/excel/biff/BiffScope.h"
 #include "export/excel/workbook/XlsSheetPlan.h"
 
