@@ -1,0 +1,104 @@
+#include "export/excel/drawings/XlsDrawingGroup.h"
+
+#include "core/Exception.h"
+#include "core/Stream.h"
+#include "export/excel/biff/BiffBytes.h"
+#include "export/excel/biff/BiffRecordIds.h"
+#include "export/excel/biff/BiffRecordScopes.h"
+#include "export/excel/drawings/XlsDrawingPictures.h"
+#include "export/excel/officeart/BiffDrawingGroupScope.h"
+#include "export/excel/officeart/OfficeArtBlipWriter.h"
+#include "export/excel/officeart/OfficeArtContainerScopes.h"
+#include "image/PictureEncoder.h"
+#include "model/drawing/DrawingItem.h"
+
+namespace tabra {
+namespace {
+
+constexpr uint8_t kPngBlipType = 6;
+constexpr uint32_t kFbseHeader = officeArtHeaderWord(0xF007, kPngBlipType, 2);
+constexpr size_t kFbseTagOffset = 18;
+constexpr size_t kFbseReferencesOffset = 24;
+constexpr uint16_t kBlipTag = 0xFF;
+
+// The PNG of the picture a drawing shows; empty without one.
+std::vector<uint8_t> pngOf(ITabraDocument& document, const DrawingItem& drawing)
+{
+    const uint32_t kind = drawing.getDrawingType();
+    const core::ComPtr<image::IPictureImage> picture =
+        kind == kPictureDrawing ? getDrawingPicture(document, drawing) : getObjectPicture(document, drawing);
+    if (!picture || !picture->pixels()) return {};
+    try {
+        return image::encode_png(picture->pixels(), picture->size());
+    } catch (const core::Exception&) {
+        return {};  // a picture too large to encode is left out
+    }
+}
+
+// A 16-byte identifier of the bytes: two 64-bit FNV-1a hashes with different seeds.
+void storeUid(uint8_t* out, const std::vector<uint8_t>& bytes)
+{
+    uint64_t first = 0xCBF29CE484222325ull;
+    uint64_t second = 0x84222325CBF29CE4ull;
+    for (const uint8_t byte : bytes) {
+        first = (first ^ byte) * 0x100000001B3ull;
+        second = (second ^ static_cast<uint8_t>(~byte)) * 0x100000001B3ull;
+    }
+    for (int i = 0; i < 8; ++i) {
+        out[i] = static_cast<uint8_t>(first >> (8 * i));
+        out[8 + i] = static_cast<uint8_t>(second >> (8 * i));
+    }
+}
+
+}  // namespace
+
+uint32_t XlsDrawingGroup::addSheet(ITabraDocument& document, const std::vector<core::ComPtr<DrawingItem>>& drawings,
+                                   XlsSheetPictureMaps& maps)
+{
+    if (drawings.empty()) return 0;
+    for (const core::ComPtr<DrawingItem>& drawing : drawings) {
+        const uint32_t kind = drawing->getDrawingType();
+        if (kind != kPictureDrawing && kind != kObjectDrawing && kind != kEmbeddedObjectDrawing) continue;
+        std::vector<uint8_t> png = pngOf(document, *drawing);
+        if (png.empty()) continue;
+        maps.pictures[drawing->getId()] = static_cast<uint32_t>(pictures_.size());
+        pictures_.push_back(std::move(png));
+    }
+    ++drawingCount_;
+    // The shapes and the sheet's group shape.
+    dgg_.addCluster(drawingCount_, static_cast<uint32_t>(drawings.size()) + 1);
+    return drawingCount_;
+}
+
+void XlsDrawingGroup::write(BiffScope& globals)
+{
+    if (empty()) return;
+    BiffRecordScope<BiffEmptyRecord> record(BiffEmptyRecord(biff::kMsoDrawingGroup, biff::kContinuedBodyLimit));
+    globals.open(record);
+    BiffDrawingGroupScope group;
+    record.open(group);
+    group.writeChild(dgg_);
+    OfficeArtOptionalContainerScope store(officeArtHeaderWord(0xF001, static_cast<uint16_t>(pictures_.size()), 0x0F));
+    group.open(store);
+    for (const std::vector<uint8_t>& png : pictures_) {
+        store.writeHeaderOnce();
+        OfficeArtContainerScope<OfficeArtBytesRecord> fbse(OfficeArtBytesRecord(kFbseHeader, std::vector<uint8_t>(kFbseBodySize, 0)));
+        uint8_t* body = fbse.record.body.data();
+        body[0] = body[1] = kPngBlipType;
+        storeUid(body + kFbseUidOffset, png);
+        storeU16(body + kFbseTagOffset, kBlipTag);
+        storeU32(body + kFbseReferencesOffset, 1);
+        store.open(fbse);
+        writeOfficeArtBlip(fbse, *core::create_memory_stream(png));
+        store.close();
+        store.total += fbse.total;
+    }
+    group.close();
+    OfficeArtFixed16Record colors = makeSplitMenuColorsRecord();
+    group.writeChild(colors);
+    record.close();
+    record.record.lengthOverride = static_cast<int32_t>(group.drawingGroupRecordLength());
+    globals.close();
+}
+
+}  // namespace tabra

@@ -1,0 +1,38 @@
+#pragma once
+// The drawing group of a workbook: the shape-id clusters of the sheets' drawings and the picture
+// store that holds, once each, the pictures the sheets' shapes show. Sheets are added in order
+// before the workbook globals are written; adding a sheet fills the sheet's picture maps, which
+// its shapes then name. The group is written once, in the globals, as MSODRAWINGGROUP and the
+// CONTINUE records it needs.
+#include <cstdint>
+#include <vector>
+
+#include "core/Com.h"
+#include "export/excel/drawings/XlsShapeProperties.h"
+#include "export/excel/records/OfficeArtDggRecord.h"
+
+namespace tabra {
+
+class BiffScope;
+class DrawingItem;
+struct ITabraDocument;
+
+class XlsDrawingGroup {
+public:
+    // The drawings of one sheet, in the order their shapes are written: the PNG of every picture
+    // and embedded object that has a picture goes into the store. Answers the sheet's drawing id
+    // (1 for the first sheet with drawings), 0 for a sheet without drawings.
+    uint32_t addSheet(ITabraDocument& document, const std::vector<core::ComPtr<DrawingItem>>& drawings,
+                      XlsSheetPictureMaps& maps);
+    // Whether some sheet has drawings; without any the workbook has no drawing group.
+    bool empty() const noexcept { return drawingCount_ == 0; }
+    // MSODRAWINGGROUP with the group's OfficeArt data, cut into CONTINUE records.
+    void write(BiffScope& globals);
+
+private:
+    OfficeArtDggRecord dgg_;
+    std::vector<std::vector<uint8_t>> pictures_;
+    uint32_t drawingCount_ = 0;
+};
+
+}  // namespace tabra
