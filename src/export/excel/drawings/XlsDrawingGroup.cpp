@@ -59,10 +59,19 @@ uint32_t XlsDrawingGroup::addSheet(ITabraDocument& document, const std::vector<c
     for (const core::ComPtr<DrawingItem>& drawing : drawings) {
         const uint32_t kind = drawing->getDrawingType();
         if (kind != kPictureDrawing && kind != kObjectDrawing && kind != kEmbeddedObjectDrawing) continue;
+        const std::pair<const ITabraDocument*, uint64_t> key(&document, drawing->getPictureId());
+        const auto stored = pooled_.find(key);
+        if (stored != pooled_.end()) {
+            maps.pictures[drawing->getId()] = stored->second;
+            ++pictures_[stored->second].references;
+            continue;
+        }
         std::vector<uint8_t> png = pngOf(document, *drawing);
         if (png.empty()) continue;
-        maps.pictures[drawing->getId()] = static_cast<uint32_t>(pictures_.size());
-        pictures_.push_back(std::move(png));
+        const auto index = static_cast<uint32_t>(pictures_.size());
+        maps.pictures[drawing->getId()] = index;
+        pictures_.push_back({std::move(png), 1});
+        pooled_.emplace(key, index);
     }
     ++drawingCount_;
     // The shapes and the sheet's group shape.
@@ -80,16 +89,16 @@ void XlsDrawingGroup::write(BiffScope& globals)
     group.writeChild(dgg_);
     OfficeArtOptionalContainerScope store(officeArtHeaderWord(0xF001, static_cast<uint16_t>(pictures_.size()), 0x0F));
     group.open(store);
-    for (const std::vector<uint8_t>& png : pictures_) {
+    for (const StoredPicture& picture : pictures_) {
         store.writeHeaderOnce();
         OfficeArtContainerScope<OfficeArtBytesRecord> fbse(OfficeArtBytesRecord(kFbseHeader, std::vector<uint8_t>(kFbseBodySize, 0)));
         uint8_t* body = fbse.record.body.data();
         body[0] = body[1] = kPngBlipType;
-        storeUid(body + kFbseUidOffset, png);
+        storeUid(body + kFbseUidOffset, picture.png);
         storeU16(body + kFbseTagOffset, kBlipTag);
-        storeU32(body + kFbseReferencesOffset, 1);
+        storeU32(body + kFbseReferencesOffset, picture.references);
         store.open(fbse);
-        writeOfficeArtBlip(fbse, *core::create_memory_stream(png));
+        writeOfficeArtBlip(fbse, *core::create_memory_stream(picture.png));
         store.close();
         store.total += fbse.total;
     }

@@ -5,6 +5,8 @@
 // its shapes then name. The group is written once, in the globals, as MSODRAWINGGROUP and the
 // CONTINUE records it needs.
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "core/Com.h"
@@ -20,7 +22,8 @@ struct ITabraDocument;
 class XlsDrawingGroup {
 public:
     // The drawings of one sheet, in the order their shapes are written: the PNG of every picture
-    // and embedded object that has a picture goes into the store. Answers the sheet's drawing id
+    // and embedded object that has a picture goes into the store, a picture of the document's
+    // pool once however many drawings show it. Answers the sheet's drawing id
     // (1 for the first sheet with drawings), 0 for a sheet without drawings.
     uint32_t addSheet(ITabraDocument& document, const std::vector<core::ComPtr<DrawingItem>>& drawings,
                       XlsSheetPictureMaps& maps);
@@ -30,8 +33,14 @@ public:
     void write(BiffScope& globals);
 
 private:
+    struct StoredPicture {
+        std::vector<uint8_t> png;
+        uint32_t references = 0;
+    };
     OfficeArtDggRecord dgg_;
-    std::vector<std::vector<uint8_t>> pictures_;
+    std::vector<StoredPicture> pictures_;
+    // The store entries of the pictures of documents' pools, by document and pool index.
+    std::map<std::pair<const ITabraDocument*, uint64_t>, uint32_t> pooled_;
     uint32_t drawingCount_ = 0;
 };
 

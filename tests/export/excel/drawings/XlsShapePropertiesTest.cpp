@@ -257,6 +257,21 @@ TEST_F(XlsShapePropertiesTest, ATextBoxCarriesItsTextAlignmentAndRotation)
     EXPECT_EQ(loadU16(built(*drawingOf(kTextDrawing, {{0, 0, 0, 0}, {2, 2, 0, 0}})).txo.body.data() + 10), 0);
 }
 
+TEST_F(XlsShapePropertiesTest, ACellsTextBoxIsTurnedAsAShapeAndHasNoMargins)
+{
+    const uint32_t picture = addPicture(20, 10);
+    ASSERT_NE(picture, 0u);
+    // Text over a stretched picture goes into a text box of the grid.
+    putCell(1, 1, formatWith({{kPropPicIndex, picture}, {kPropPictureSizeMode, 1}, {kPropTextOrientation, 900}}), u"over");
+    build(4);
+    ASSERT_EQ(grid->textBoxes().size(), 1u);
+    const BuiltShape shape = built(*grid->textBoxes().front());
+    EXPECT_EQ(shape.txo.text(), u"over");
+    EXPECT_EQ(loadU16(shape.txo.body.data() + 2), 0);
+    EXPECT_EQ(shape.property(4), static_cast<uint32_t>(-90 * 65536));
+    for (const uint16_t margin : {129, 130, 131, 132}) EXPECT_EQ(shape.property(margin), 0u) << margin;
+}
+
 TEST_F(XlsShapePropertiesTest, ACommentIsAHiddenFilledNoteBesideItsCell)
 {
     // The box 30 units right of the cell's top-right corner and 9 units down, 90 by 60 units.
