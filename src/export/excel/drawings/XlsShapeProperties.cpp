@@ -269,7 +269,7 @@ void setShapeLineAndFill(const XlsShapeSheet& sheet, const DrawingItem& drawing,
     records.fopt.setProperty(shape::kLineEndCapStyle, kFlatEndCap);
     records.fopt.setProperty(shape::kLineStyleBooleans, lineFlags);
     if (sheet.isCellTextBox(drawing)) {
-        const int32_t orientation = format ? format->textOrientation() : 0;
+        const int64_t orientation = format ? format->textOrientation() : 0;
         records.fopt.setProperty(shape::kRotation, static_cast<uint32_t>(-orientation / 10 * 65536));
     }
 }
@@ -438,8 +438,12 @@ void setTypes(XlsShapeRecords& records, uint16_t shapeType, uint16_t objectType)
 
 bool XlsShapeSheet::isCellTextBox(const DrawingItem& drawing) const
 {
-    const auto& boxes = grid.textBoxes();
-    return std::any_of(boxes.begin(), boxes.end(), [&](const core::ComPtr<DrawingItem>& box) { return box.get() == &drawing; });
+    if (drawing.getDrawingType() != kTextDrawing) return false;
+    if (!cellTextBoxes) {
+        cellTextBoxes.emplace();
+        for (const core::ComPtr<DrawingItem>& box : grid.textBoxes()) cellTextBoxes->insert(box.get());
+    }
+    return cellTextBoxes->contains(&drawing);
 }
 
 CellAnchorPair getDrawingExportAnchor(const XlsShapeSheet& sheet, const DrawingItem& drawing)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "export/excel/officeart/OfficeArtRecord.h"
@@ -95,7 +96,11 @@ struct XlsShapeSheet {
     // Anchors that replace a drawing's own for the export, by drawing id.
     const std::map<uint32_t, CellAnchorPair>* exportAnchors = nullptr;
 
+    // Whether the drawing is one of the text boxes the grid made for cell texts.
     bool isCellTextBox(const DrawingItem& drawing) const;
+
+    // The grid's text boxes, gathered on the first question.
+    mutable std::optional<std::set<const DrawingItem*>> cellTextBoxes{};
 };
 
 // The records of one shape as the drawing writer makes them.

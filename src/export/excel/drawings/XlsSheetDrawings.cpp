@@ -9,6 +9,7 @@
 #include "export/excel/records/OfficeArtShapeRecord.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/export/DrawingBorderLines.h"
+#include "model/format/CellFormat.h"
 #include "model/interface/ITabraDocument.h"
 
 namespace tabra {
@@ -66,6 +67,16 @@ XlsSheetDrawings::XlsSheetDrawings(const XlsShapeSheet& sheet) : sheet_(sheet)
 void XlsSheetDrawings::addToDrawingGroup(XlsDrawingGroup& group, XlsSheetPictureMaps& maps)
 {
     drawingId_ = group.addSheet(sheet_.document, drawings_, maps);
+}
+
+void XlsSheetDrawings::registerTextFonts() const
+{
+    if (!sheet_.fontIndexOf) return;
+    for (const core::ComPtr<DrawingItem>& drawing : drawings_) {
+        if (!shapeHasText(drawing->getDrawingType())) continue;
+        if (const CellFormat* format = sheet_.document.getFormat(drawing->getContent().getFormatIndex()))
+            sheet_.fontIndexOf(*format);
+    }
 }
 
 void XlsSheetDrawings::write(BiffScope& sheet)

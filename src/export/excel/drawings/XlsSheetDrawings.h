@@ -25,6 +25,9 @@ public:
     // Adds the sheet's pictures to the workbook's drawing group, which fills the picture maps the
     // shapes then read; call once per sheet, in sheet order, before the globals are written.
     void addToDrawingGroup(XlsDrawingGroup& group, XlsSheetPictureMaps& maps);
+    // Asks for the font index of every text box and comment, so that the fonts their texts name
+    // are in the font pool before the globals write it.
+    void registerTextFonts() const;
     // The MSODRAWING, OBJ and TXO records of the shapes, then the NOTE records of the comments;
     // nothing for a sheet without drawings.
     void write(BiffScope& sheet);

@@ -95,6 +95,23 @@ TEST_F(XlsSheetDrawingsTest, EachShapeHasItsObjTheTextShapesTheirTxoAndCommentsT
     EXPECT_EQ(loadU32(fdg + 12), 1027u);
 }
 
+TEST_F(XlsSheetDrawingsTest, TheFontsOfTextShapesAreAskedForBeforeWriting)
+{
+    add(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}, formatWith(kPropHorizontalAlignment, 2));
+    add(kTextDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}, formatWith(kPropHorizontalAlignment, 6));
+    add(kCommentDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}, formatWith(kPropHorizontalAlignment, 4));
+    std::vector<uint32_t> asked;
+    XlsShapeSheet shapes = sheet();
+    shapes.fontIndexOf = [&](const CellFormat& format) {
+        uint32_t alignment = 0;
+        format.getProperty(kPropHorizontalAlignment, alignment);
+        asked.push_back(alignment);
+        return uint16_t{0};
+    };
+    XlsSheetDrawings(shapes).registerTextFonts();
+    EXPECT_EQ(asked, (std::vector<uint32_t>{6, 4}));
+}
+
 TEST_F(XlsSheetDrawingsTest, ASheetWithoutDrawingsWritesNothing)
 {
     XlsSheetDrawings drawings(sheet());
