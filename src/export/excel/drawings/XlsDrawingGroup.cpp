@@ -11,6 +11,10 @@
 #include "export/excel/officeart/OfficeArtContainerScopes.h"
 #include "image/PictureEncoder.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/format/CellFormat.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/services/ServiceAccess.h"
 
 namespace tabra {
 namespace {
@@ -20,6 +24,9 @@ constexpr uint32_t kFbseHeader = officeArtHeaderWord(0xF007, kPngBlipType, 2);
 constexpr size_t kFbseTagOffset = 18;
 constexpr size_t kFbseReferencesOffset = 24;
 constexpr uint16_t kBlipTag = 0xFF;
+constexpr uint32_t kNoPattern = 255;
+// The platform style colour of a window's background, the ground of a pattern without a back colour.
+constexpr int32_t kWindowBackStyleColor = -10;
 
 // The PNG of the picture a drawing shows; empty without one.
 std::vector<uint8_t> pngOf(ITabraDocument& document, const DrawingItem& drawing)
@@ -52,31 +59,78 @@ void storeUid(uint8_t* out, const std::vector<uint8_t>& bytes)
 
 }  // namespace
 
-uint32_t XlsDrawingGroup::addSheet(ITabraDocument& document, const std::vector<core::ComPtr<DrawingItem>>& drawings,
-                                   XlsSheetPictureMaps& maps)
+uint32_t XlsDrawingGroup::addSheet(ITabraDocument& document, ITabraLayouter& layouter,
+                                   const std::vector<core::ComPtr<DrawingItem>>& drawings, XlsSheetPictureMaps& maps)
 {
     if (drawings.empty()) return 0;
     for (const core::ComPtr<DrawingItem>& drawing : drawings) {
         const uint32_t kind = drawing->getDrawingType();
-        if (kind != kPictureDrawing && kind != kObjectDrawing && kind != kEmbeddedObjectDrawing) continue;
-        const std::pair<const ITabraDocument*, uint64_t> key(&document, drawing->getPictureId());
-        const auto stored = pooled_.find(key);
-        if (stored != pooled_.end()) {
-            maps.pictures[drawing->getId()] = stored->second;
-            ++pictures_[stored->second].references;
-            continue;
+        if (kind == kPictureDrawing || kind == kObjectDrawing || kind == kEmbeddedObjectDrawing) {
+            const std::pair<const ITabraDocument*, uint64_t> key(&document, drawing->getPictureId());
+            const auto stored = pooled_.find(key);
+            if (stored != pooled_.end()) {
+                maps.pictures[drawing->getId()] = stored->second;
+                ++pictures_[stored->second].references;
+            } else if (std::vector<uint8_t> png = pngOf(document, *drawing); !png.empty()) {
+                const uint32_t index = store(std::move(png));
+                maps.pictures[drawing->getId()] = index;
+                pooled_.emplace(key, index);
+            }
         }
-        std::vector<uint8_t> png = pngOf(document, *drawing);
-        if (png.empty()) continue;
-        const auto index = static_cast<uint32_t>(pictures_.size());
-        maps.pictures[drawing->getId()] = index;
-        pictures_.push_back({std::move(png), 1});
-        pooled_.emplace(key, index);
+        const CellFormat* format = document.getFormat(drawing->getContent().getFormatIndex());
+        uint32_t pattern = 0;
+        if (!format || !format->getProperty(kPropPattern, pattern) || pattern == 0 || pattern == kNoPattern) continue;
+        uint32_t patternColor = 0;
+        uint32_t backColor = 0;
+        const bool hasPatternColor = format->getProperty(kPropPatternColor, patternColor);
+        const bool hasBackColor = format->getProperty(kPropBackColor, backColor);
+        const auto key = std::make_tuple(&document, pattern, hasPatternColor ? int64_t{patternColor} : -1,
+                                         hasBackColor ? int64_t{backColor} : -1);
+        const auto stored = tiles_.find(key);
+        if (stored != tiles_.end()) {
+            maps.patternTiles[drawing->getId()] = stored->second;
+            ++pictures_[stored->second].references;
+        } else if (std::vector<uint8_t> png = patternTileOf(document, layouter, *format, pattern); !png.empty()) {
+            const uint32_t index = store(std::move(png));
+            maps.patternTiles[drawing->getId()] = index;
+            tiles_.emplace(key, index);
+        }
     }
     ++drawingCount_;
     // The shapes and the sheet's group shape.
     dgg_.addCluster(drawingCount_, static_cast<uint32_t>(drawings.size()) + 1);
     return drawingCount_;
+}
+
+uint32_t XlsDrawingGroup::store(std::vector<uint8_t> png)
+{
+    pictures_.push_back({std::move(png), 1});
+    return static_cast<uint32_t>(pictures_.size() - 1);
+}
+
+std::vector<uint8_t> XlsDrawingGroup::patternTileOf(ITabraDocument& document, ITabraLayouter& layouter,
+                                                    const CellFormat& format, uint32_t pattern)
+{
+    if (!renderer_) {
+        renderer_ = core::query<IDrawingPainter>(createDrawingRenderer());
+        target_ = core::query<IDrawingRenderer>(renderer_.get());
+    }
+    if (!renderer_ || !target_) return {};
+    // The renderer keeps the layouter uncounted: it is set again for every sheet's tile.
+    target_->setTarget(&document, layouter.getMetrics(), layouter.getMeasureContext(), &layouter);
+    uint32_t index = 0;
+    const core::Color patternColor =
+        format.getProperty(kPropPatternColor, index) ? document.getColor(static_cast<int32_t>(index)) : core::Color();
+    const core::Color backColor = format.getProperty(kPropBackColor, index)
+                                      ? document.getColor(static_cast<int32_t>(index))
+                                      : core::Color(core::CompositeID(kWindowBackStyleColor, core::kUUIDNull, true));
+    try {
+        core::Y4Picture tile;
+        renderer_->renderPatternTile(tile, pattern, patternColor, backColor);
+        return tile.hasBytes() ? tile.bytes() : std::vector<uint8_t>();
+    } catch (const core::Exception&) {
+        return {};  // a pattern without a tile is filled plainly
+    }
 }
 
 void XlsDrawingGroup::write(BiffScope& globals)

@@ -66,7 +66,7 @@ XlsSheetDrawings::XlsSheetDrawings(const XlsShapeSheet& sheet) : sheet_(sheet)
 
 void XlsSheetDrawings::addToDrawingGroup(XlsDrawingGroup& group, XlsSheetPictureMaps& maps)
 {
-    drawingId_ = group.addSheet(sheet_.document, drawings_, maps);
+    drawingId_ = group.addSheet(sheet_.document, sheet_.rowLayouter, drawings_, maps);
 }
 
 void XlsSheetDrawings::registerTextFonts() const

@@ -13,6 +13,7 @@
 #include "export/excel/drawings/XlsDrawingGroup.h"
 #include "export/excel/drawings/XlsSheetDrawings.h"
 #include "export/excel/grid/SheetGridFixture.h"
+#include "layout/render/DrawingRenderer.h"
 #include "model/DocumentTestSupport.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
@@ -36,6 +37,7 @@ protected:
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder);
         path = folder / "shapes.xls";
+        process_.process().registerClass({.clsid = DrawingRenderer::kClassId, .creator = DrawingRenderer::creator});
         bindLayouters();
         setWidths(defaultSet(), {72, 72, 72, 72, 72});
     }
@@ -59,7 +61,7 @@ protected:
         ASSERT_NE(picture, 0u);
         const core::ComPtr<DrawingItem> image = add(kPictureDrawing, {{0, 0, 0, 0}, {1, 2, 0, 0}});
         image->setPictureId(picture);
-        add(kRectangleDrawing, {{2, 1, 0, 0}, {3, 3, 0, 0}});
+        add(kRectangleDrawing, {{2, 1, 0, 0}, {3, 3, 0, 0}}, formatWith(kPropPattern, 3));
         add(kLineDrawing, {{4, 5, 0, 0}, {2, 4, 0, 0}});
         const core::ComPtr<DrawingItem> box = add(kTextDrawing, {{0, 6, 0, 0}, {2, 8, 0, 0}}, formatWith(kPropHorizontalAlignment, 6));
         box->setText(core::LocalWString(u"#", u"Text box"));
@@ -74,6 +76,7 @@ protected:
         XlsDrawingGroup group;
         drawings.addToDrawingGroup(group, maps);
         ASSERT_EQ(maps.pictures.size(), 1u);
+        ASSERT_EQ(maps.patternTiles.size(), 1u);
         test::WorkbookExtras extras;
         extras.globals = [&](BiffScope& globals) { group.write(globals); };
         extras.sheet = [&](BiffScope& scope) { drawings.write(scope); };
@@ -97,11 +100,13 @@ TEST_F(XlsDrawingsInteropTest, TheDrawingRecordsHoldTogetherAndTheShapesReadBack
     writeShapes();
     EXPECT_EQ(run("walk"), "[['Workbook']]\nok\n");
     const std::string shapes = run("shapes");
-    // The picture names the first store entry; the rectangle lies upright; the line goes from
+    // The picture names the first store entry; the rectangle lies upright, filled with the
+    // second entry, the tile of its pattern; the line goes from
     // its top-left corner and is flipped both ways; the text box and the comment hold text.
     EXPECT_THAT(shapes, HasSubstr("[[[1, 2560, [0, 0, 0, 0, 1, 0, 2, 0], {"));
     EXPECT_THAT(shapes, HasSubstr("\"260\": 1"));
-    EXPECT_THAT(shapes, HasSubstr("[1, 2560, [2, 0, 1, 0, 3, 0, 3, 0], {"));
+    EXPECT_THAT(shapes, HasSubstr("[1, 2560, [2, 0, 1, 0, 3, 0, 3, 0], {\"384\": 2, "));
+    EXPECT_THAT(shapes, HasSubstr("\"390\": 2"));
     EXPECT_THAT(shapes, HasSubstr("[20, 2752, [2, 0, 4, 0, 4, 0, 5, 0], {"));
     EXPECT_THAT(shapes, HasSubstr("[202, 2560, ["));
     size_t textBoxes = 0;

@@ -11,6 +11,9 @@
 #include "export/excel/biff/BiffScope.h"
 #include "export/excel/drawings/XlsDrawingGroup.h"
 #include "export/excel/grid/SheetGridFixture.h"
+#include "export/excel/officeart/BiffObjScope.h"
+#include "export/excel/records/OfficeArtShapeRecord.h"
+#include "layout/render/DrawingRenderer.h"
 #include "model/DocumentTestSupport.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
@@ -24,6 +27,7 @@ class XlsSheetDrawingsTest : public test::SheetGridFixture {
 protected:
     void SetUp() override
     {
+        process_.process().registerClass({.clsid = DrawingRenderer::kClassId, .creator = DrawingRenderer::creator});
         bindLayouters();
         setWidths(defaultSet(), {72, 72, 72, 72});
     }
@@ -161,6 +165,38 @@ TEST_F(XlsSheetDrawingsTest, TheDrawingGroupStoresEachPictureOnceAndMapsItsDrawi
     EXPECT_EQ(fbse[8], 6);
     EXPECT_EQ(loadU32(fbse + 8 + 24), 2u);  // two references
     EXPECT_EQ(loadU32(fbse + 8 + 36), 0xF01E6E00u);
+}
+
+TEST_F(XlsSheetDrawingsTest, AFillPatternIsStoredAsATileOncePerPatternAndColours)
+{
+    const int32_t red = document->addColor(core::Color(0xFF, 0, 0));
+    const core::ComPtr<DrawingItem> first = add(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}, formatWith(kPropPattern, 3));
+    const core::ComPtr<DrawingItem> same = add(kEllipseDrawing, {{1, 1, 0, 0}, {2, 2, 0, 0}}, formatWith(kPropPattern, 3));
+    const core::ComPtr<DrawingItem> coloured = add(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}},
+                                                   formatWith({{kPropPattern, 3}, {kPropPatternColor, static_cast<uint32_t>(red)}}));
+    add(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}, formatWith(kPropPattern, 255));
+    add(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}, formatWith(kPropPattern, 0));
+
+    XlsSheetDrawings drawings(sheet());
+    XlsDrawingGroup group;
+    drawings.addToDrawingGroup(group, maps);
+    EXPECT_EQ(maps.patternTiles,
+              (std::map<uint32_t, uint32_t>{{first->getId(), 0}, {same->getId(), 0}, {coloured->getId(), 1}}));
+    EXPECT_TRUE(maps.pictures.empty());
+
+    // The shape fills with the tile as a texture.
+    XlsShapeSheet shapes = sheet();
+    OfficeArtBytesRecord fsp = makeOfficeArtFsp(1025, 1);
+    OfficeArtFoptRecord fopt;
+    OfficeArtFixed18Record anchor(officeArtHeaderWord(0xF010, 0, 0));
+    BiffFixed18Record common = makeFtCmoRecord(2, 1, 0);
+    BiffTxoRecord txo;
+    XlsShapeRecords records{fsp, fopt, anchor, common, txo};
+    buildShapeProperties(shapes, *coloured, records);
+    ASSERT_NE(fopt.findProperty(384), nullptr);
+    EXPECT_EQ(*fopt.findProperty(384), 2u);
+    ASSERT_NE(fopt.findProperty(390), nullptr);
+    EXPECT_EQ(*fopt.findProperty(390), 2u);
 }
 
 }  // namespace
