@@ -7,26 +7,15 @@
 
 namespace tabra {
 
-namespace {
-
-uint32_t propertyOr(const CellFormat& format, int property, uint32_t absent)
-{
-    uint32_t value = absent;
-    format.getProperty(property, value);
-    return value;
-}
-
-}  // namespace
-
 uint32_t pictureHorizontalAlignmentOf(const CellFormat& format)
 {
-    const uint32_t value = propertyOr(format, kPropPicHorizontalAlignment, kAlignLeft);
+    const uint32_t value = format.propertyOr(kPropPicHorizontalAlignment, kAlignLeft);
     return value == kAlignRight || value == kAlignCenter ? value : kAlignLeft;
 }
 
 uint32_t pictureVerticalAlignmentOf(const CellFormat& format)
 {
-    return propertyOr(format, kPropPicVerticalAlignment, kAlignBottom);
+    return format.propertyOr(kPropPicVerticalAlignment, kAlignBottom);
 }
 
 uint32_t textPositionOf(const CellFormat& format, uint32_t sizeMode)

@@ -20,13 +20,6 @@ namespace {
 
 constexpr int32_t kFullZoom = 100;
 
-uint32_t propertyOr(const CellFormat& format, int property, uint32_t absent)
-{
-    uint32_t value = absent;
-    format.getProperty(property, value);
-    return value;
-}
-
 }  // namespace
 
 uint32_t TabraLayouter::getPictureHorizontalAlignment(const CellFormat& format)
@@ -41,7 +34,7 @@ uint32_t TabraLayouter::getPictureVerticalAlignment(const CellFormat& format)
 
 uint32_t TabraLayouter::getPictureSizeMode(const CellFormat& format)
 {
-    const uint32_t mode = propertyOr(format, kPropPictureSizeMode, kSizeModeFit);
+    const uint32_t mode = format.propertyOr(kPropPictureSizeMode, kSizeModeFit);
     if (compatibilityVersion_ >= kMergedSizeModesVersion) {
         if (mode == kSizeModeLegacyNatural) return kSizeModeNatural;
         if (mode == kSizeModeLegacyNaturalOrFit) return kSizeModeNaturalOrFit;

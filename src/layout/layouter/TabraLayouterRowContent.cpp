@@ -35,13 +35,6 @@ bool showsPicture(const CellFormat& format)
     return format.getProperty(kPropPicIndex, index) && index != 0;
 }
 
-uint32_t propertyOr(const CellFormat& format, int property, uint32_t absent)
-{
-    uint32_t value = absent;
-    format.getProperty(property, value);
-    return value;
-}
-
 bool framesPicture(uint32_t mode) { return mode != kSizeModeStretch && mode != kSizeModeTile; }
 bool textBesidePicture(uint32_t position) { return position == kTextLeft || position == kTextRight || position == kTextOverPicture; }
 
@@ -140,11 +133,11 @@ int32_t TabraLayouter::cellContentHeight(int32_t row, int32_t column, ColumnSet*
     core::Rect merged;
     if (doc.findMergedAreaAtCell(row, column, merged) && (merged.left != column || merged.top != row)) return lineHeight;
 
-    const auto orientation = static_cast<int32_t>(propertyOr(format, kPropTextOrientation, 0));
-    const uint32_t alignment = propertyOr(format, kPropHorizontalAlignment, 0);
+    const auto orientation = static_cast<int32_t>(format.propertyOr(kPropTextOrientation, 0));
+    const uint32_t alignment = format.propertyOr(kPropHorizontalAlignment, 0);
     const bool block = orientation != 0 || alignment == kAlignJustify ||
-                       (propertyOr(format, kPropTextPlacement, 0) == kWrappedPlacement &&
-                        propertyOr(format, kPropFillType, 0) == 0);
+                       (format.propertyOr(kPropTextPlacement, 0) == kWrappedPlacement &&
+                        format.propertyOr(kPropFillType, 0) == 0);
     const int32_t width = columnSpanDevice(set, column, std::max(span.right, column));
     const uint32_t mode = getPictureSizeMode(format);
     core::Size picture = showsPicture(format) ? placePicture(format, {width, 0}, true) : core::Size{};
@@ -208,11 +201,11 @@ int32_t TabraLayouter::mergedBlockHeight(const core::Rect& cells)
     int32_t textHeight = 0;
     if (cell && cell->properties.hasProperty(ContentRecord::kText)) {
         const std::u16string text = measuredCellText(cell->properties);
-        const auto orientation = static_cast<int32_t>(propertyOr(format, kPropTextOrientation, 0));
-        const uint32_t alignment = propertyOr(format, kPropHorizontalAlignment, 0);
+        const auto orientation = static_cast<int32_t>(format.propertyOr(kPropTextOrientation, 0));
+        const uint32_t alignment = format.propertyOr(kPropHorizontalAlignment, 0);
         const bool block = orientation != 0 || alignment == kAlignJustify ||
-                           (propertyOr(format, kPropTextPlacement, 0) == kWrappedPlacement &&
-                            propertyOr(format, kPropFillType, 0) == 0);
+                           (format.propertyOr(kPropTextPlacement, 0) == kWrappedPlacement &&
+                            format.propertyOr(kPropFillType, 0) == 0);
         if (block || doc.countTextLines(text) >= 2) {
             core::Font font;
             doc.resolveCellFont(format, font);

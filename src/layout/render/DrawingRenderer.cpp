@@ -74,13 +74,6 @@ core::ComPtr<IGraphicsBrush> brushOfPattern(uint32_t pattern, uint32_t backColor
     return nullptr;
 }
 
-uint32_t propertyOr(const CellFormat& format, int n, uint32_t fallback)
-{
-    uint32_t value = fallback;
-    format.getProperty(n, value);
-    return value;
-}
-
 bool isShape(uint32_t type) { return (type >= kLineDrawing && type <= kEllipseDrawing) || type == kEmbeddedObjectDrawing; }
 
 bool isBoxed(uint32_t type)
@@ -216,7 +209,7 @@ bool DrawingRenderer::fillDrawing(DrawingItem& drawing, IGraphicsContext& contex
 {
     const CellFormat& format = formatOf(drawing);
     const uint32_t type = drawing.getDrawingType();
-    const uint32_t pattern = propertyOr(format, kPropPattern, kSolidPattern);
+    const uint32_t pattern = format.propertyOr(kPropPattern, kSolidPattern);
     const bool picture = type == kPictureDrawing || type == kEmbeddedObjectDrawing;
     const bool wanted = picture ? (format.hasProperty(kPropBackColor) || format.hasProperty(kPropPattern)) &&
                                       pattern < kWithoutPattern
@@ -409,12 +402,12 @@ void DrawingRenderer::drawDrawingText(IGraphicsContext& context, DrawingItem& dr
     CellFormat format = stored;
     format.setProperty(kPropHorizontalAlignment,
                        doc.getEffectiveHorizontalAlignment(FormatPairView(&content, &stored), false));
-    uint32_t alignment = propertyOr(format, kPropHorizontalAlignment, kAlignLeft);
+    uint32_t alignment = format.propertyOr(kPropHorizontalAlignment, kAlignLeft);
     if (alignment == kAlignAutomatic) alignment = kAlignLeft;
-    uint32_t vertical = propertyOr(format, kPropVerticalAlignment, kVerticalBottom);
-    const uint32_t fillType = propertyOr(format, kPropFillType, kFillText);
-    const uint32_t placement = propertyOr(format, kPropTextPlacement, kPlacementAuto);
-    const int32_t angle = int32_t(propertyOr(format, kPropTextOrientation, 0));
+    uint32_t vertical = format.propertyOr(kPropVerticalAlignment, kVerticalBottom);
+    const uint32_t fillType = format.propertyOr(kPropFillType, kFillText);
+    const uint32_t placement = format.propertyOr(kPropTextPlacement, kPlacementAuto);
+    const int32_t angle = int32_t(format.propertyOr(kPropTextOrientation, 0));
     const bool asked = !format.hasProperty(kPropTextPlacement) || placement == kPlacementAuto ||
                        placement == kPlacementWrap;
     const bool wrap = (fillType == kFillText && placement == kPlacementWrap) || asked;
@@ -424,7 +417,7 @@ void DrawingRenderer::drawDrawingText(IGraphicsContext& context, DrawingItem& dr
 
     const DrawingStyle style = styleOf(drawing);
     uint32_t color = style.textColor;
-    if (fillType == kFillText && format.hasProperty(kPropMarkNegatives) && propertyOr(format, kPropMarkNegatives, 0)) {
+    if (fillType == kFillText && format.hasProperty(kPropMarkNegatives) && format.propertyOr(kPropMarkNegatives, 0)) {
         const size_t first = text.find_first_not_of(u' ');
         if (first != text.npos && text[first] == u'-' && text.find_first_not_of(u' ', first + 1) != text.npos)
             color = resolveDrawingColor(core::Color(core::CompositeID(core::kStyleColorMarks)), design.get(),
@@ -534,8 +527,8 @@ void DrawingRenderer::layoutCellText(IGraphicsContext& context, std::u16string_v
                                      std::vector<std::u16string>* lines)
 {
     WrappedTextParams params;
-    params.alignment = int32_t(propertyOr(format, kPropHorizontalAlignment, kAlignLeft));
-    params.angle = int32_t(propertyOr(format, kPropTextOrientation, 0));
+    params.alignment = int32_t(format.propertyOr(kPropHorizontalAlignment, kAlignLeft));
+    params.angle = int32_t(format.propertyOr(kPropTextOrientation, 0));
     params.measureOnly = true;
     params.indent = int32_t(document(u"layoutCellText").getEffectiveIndent(format, row));
     core::Rect box = rect;

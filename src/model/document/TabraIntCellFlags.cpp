@@ -14,13 +14,6 @@ namespace {
 constexpr uint32_t kDetailsFromRow = 1;
 constexpr uint32_t kNoDetails = 2;
 
-std::optional<uint32_t> propertyValue(const CellFormat& format, int property)
-{
-    uint32_t value = 0;
-    if (!format.getProperty(property, value)) return std::nullopt;
-    return value;
-}
-
 bool valueOf(const ContentRecord& record, core::Value* out)
 {
     if (!record.hasProperty(ContentRecord::kValue)) return false;
@@ -35,7 +28,7 @@ bool TabraInt::isCellProtected(int32_t row, int32_t column)
     // The stored flag switches protection off.
     CellFormat format;
     getEffectiveCellFormat(row, column, format, false, false);
-    return propertyValue(format, kPropProtection) != 1u;
+    return format.findProperty(kPropProtection) != 1u;
 }
 
 bool TabraInt::isHyperlink(int32_t row, int32_t column)
@@ -44,14 +37,14 @@ bool TabraInt::isHyperlink(int32_t row, int32_t column)
     getCellArea(area, row, column);
     CellFormat format;
     getEffectiveCellFormat(area.top, area.left, format, false, false);
-    return propertyValue(format, kPropHyperLink).value_or(0) != 0;
+    return format.findProperty(kPropHyperLink).value_or(0) != 0;
 }
 
 bool TabraInt::isQuickDrag(int32_t row, int32_t column)
 {
     CellFormat format;
     getEffectiveCellFormat(row, column, format, false, false);
-    return propertyValue(format, kPropQuickDrag).value_or(0) != 0;
+    return format.findProperty(kPropQuickDrag).value_or(0) != 0;
 }
 
 bool TabraInt::getCellDetails(int32_t row, int32_t column, core::Value* out)
@@ -63,13 +56,13 @@ bool TabraInt::getCellDetails(int32_t row, int32_t column, core::Value* out)
     if (findCell(area.top, area.left, first)) {
         CellAccessor effective;
         getEffectiveCell(area.top, area.left, effective, false, false, false);
-        if (propertyValue(effective.format, kPropDetailsUse) == kNoDetails) return false;
+        if (effective.format.findProperty(kPropDetailsUse) == kNoDetails) return false;
         if (valueOf(*first.first(), out)) return true;
     }
     CellVector* cells = nullptr;
     if (!getRowCells(row, cells)) return false;
     for (const CellRecord& cell : cells->records())
-        if (propertyValue(*getFormat(cell.properties.getFormatIndex()), kPropDetailsUse) == kDetailsFromRow &&
+        if ((*getFormat(cell.properties.getFormatIndex())).findProperty(kPropDetailsUse) == kDetailsFromRow &&
             valueOf(cell.properties, out))
             return true;
     return false;

@@ -8,21 +8,10 @@
 
 namespace tabra {
 
-namespace {
-
-uint32_t property(const CellFormat& format, int n)
-{
-    uint32_t value = 0;
-    format.getProperty(n, value);
-    return value;
-}
-
-}  // namespace
-
 void mergeCellFormat(CellFormat& destination, const CellFormat& source, bool override, ITabraDocument& document)
 {
-    core::Y4LogFont merged = document.getFont(property(destination, kPropFont)).logFont();
-    const core::Y4LogFont& sourceFont = document.getFont(property(source, kPropFont)).logFont();
+    core::Y4LogFont merged = document.getFont(destination.propertyOr(kPropFont, 0)).logFont();
+    const core::Y4LogFont& sourceFont = document.getFont(source.propertyOr(kPropFont, 0)).logFont();
     merged.weight = std::max(merged.weight, sourceFont.weight);
     merged.italic = std::max(merged.italic, sourceFont.italic);
     merged.underline = std::max(merged.underline, sourceFont.underline);
@@ -33,12 +22,12 @@ void mergeCellFormat(CellFormat& destination, const CellFormat& source, bool ove
 
     auto takes = [&](int n) { return override || !destination.hasProperty(n); };
     auto mergePresent = [&](int n) {
-        if (takes(n) && source.hasProperty(n)) destination.setProperty(n, property(source, n));
+        if (takes(n) && source.hasProperty(n)) destination.setProperty(n, source.propertyOr(n, 0));
     };
     auto mergeBorder = [&](int n) {
         // A border the source does not have is no line of pool entry 0.
         if (!takes(n) || !source.hasProperty(n)) return;
-        const uint32_t line = property(source, n);
+        const uint32_t line = source.propertyOr(n, 0);
         if (document.getLine(static_cast<int32_t>(line)).type != 0) destination.setProperty(n, line);
     };
     mergePresent(kPropTextColor);

@@ -16,13 +16,6 @@ namespace tabra::excel {
 
 namespace {
 
-uint32_t property(const CellFormat& format, int n)
-{
-    uint32_t value = 0;
-    format.getProperty(n, value);
-    return value;
-}
-
 // The edge variants of one record's format, each made once.
 class EdgeVariants {
 public:
@@ -76,8 +69,8 @@ StripeSizes parseStripeSize(const TableStyle& style)
 
 CellFormat makeEdgeVariant(const CellFormat& format, bool leftOuter, bool rightOuter, bool topOuter, bool bottomOuter)
 {
-    const uint32_t leftSlot = property(format, kPropLeftBorder), rightSlot = property(format, kPropRightBorder);
-    const uint32_t topSlot = property(format, kPropTopBorder), bottomSlot = property(format, kPropBottomBorder);
+    const uint32_t leftSlot = format.propertyOr(kPropLeftBorder, 0), rightSlot = format.propertyOr(kPropRightBorder, 0);
+    const uint32_t topSlot = format.propertyOr(kPropTopBorder, 0), bottomSlot = format.propertyOr(kPropBottomBorder, 0);
     CellFormat variant = format;
     variant.setProperty(kPropLeftBorder, leftOuter ? leftSlot : rightSlot);
     variant.setProperty(kPropRightBorder, rightOuter ? leftSlot : rightSlot);
@@ -98,22 +91,22 @@ void TableFormatGrid::mergeIntoCell(uint32_t column, uint32_t row, const CellFor
 {
     if (column >= columns_ || row >= rows_) return;
     CellFormat& cell = cells_[size_t{column} * rows_ + row];
-    if (const uint32_t fontIndex = property(format, kPropFont); fontIndex != 0) {
+    if (const uint32_t fontIndex = format.propertyOr(kPropFont, 0); fontIndex != 0) {
         const core::Y4LogFont& style = document.getFont(fontIndex).logFont();
-        core::Font font = document.getFont(property(cell, kPropFont));
+        core::Font font = document.getFont(cell.propertyOr(kPropFont, 0));
         font.logFont().weight = style.weight;
         font.logFont().italic = style.italic;
         font.logFont().underline = style.underline;
         font.logFont().strikeOut = style.strikeOut;
         cell.setProperty(kPropFont, static_cast<uint32_t>(document.addFont(font)));
     }
-    if (format.hasProperty(kPropTextColor)) cell.setProperty(kPropTextColor, property(format, kPropTextColor));
+    if (format.hasProperty(kPropTextColor)) cell.setProperty(kPropTextColor, format.propertyOr(kPropTextColor, 0));
     for (int border : {kPropTopBorder, kPropBottomBorder, kPropLeftBorder, kPropRightBorder}) {
-        const uint32_t line = property(format, border);
+        const uint32_t line = format.propertyOr(border, 0);
         if (document.getLine(static_cast<int32_t>(line)).type != 0) cell.setProperty(border, line);
     }
     for (int colour : {kPropBorderColor, kPropPatternColor, kPropBackColor})
-        if (format.hasProperty(colour)) cell.setProperty(colour, property(format, colour));
+        if (format.hasProperty(colour)) cell.setProperty(colour, format.propertyOr(colour, 0));
 }
 
 void TableFormatGrid::applyToDocument(const TableArea& area, ITabraDocument& document) const

@@ -25,13 +25,6 @@ namespace {
 // The room left around a picture, device units; none around a stretched or tiled one.
 constexpr int32_t kPictureMargin = 2;
 
-uint32_t propertyOr(const CellFormat& format, int property, uint32_t absent)
-{
-    uint32_t value = absent;
-    format.getProperty(property, value);
-    return value;
-}
-
 int32_t pictureMargin(uint32_t mode)
 {
     return mode == kSizeModeStretch || mode == kSizeModeTile ? 0 : kPictureMargin;
@@ -127,7 +120,7 @@ uint32_t effectivePictureSizeMode(uint32_t mode)
 
 uint32_t getEffectivePictureSizeMode(const CellFormat& format)
 {
-    return effectivePictureSizeMode(propertyOr(format, kPropPictureSizeMode, kSizeModeFit));
+    return effectivePictureSizeMode(format.propertyOr(kPropPictureSizeMode, kSizeModeFit));
 }
 
 uint32_t getDrawingPictureSizeMode(const DrawingItem& drawing)
@@ -137,13 +130,13 @@ uint32_t getDrawingPictureSizeMode(const DrawingItem& drawing)
 
 uint32_t exportPictureHorizontalAlignment(const CellFormat& format)
 {
-    const uint32_t value = propertyOr(format, kPropPicHorizontalAlignment, kAlignLeft);
+    const uint32_t value = format.propertyOr(kPropPicHorizontalAlignment, kAlignLeft);
     return value == kAlignAutomatic ? static_cast<uint32_t>(kAlignLeft) : value;
 }
 
 uint32_t exportPictureVerticalAlignment(const CellFormat& format)
 {
-    return propertyOr(format, kPropPicVerticalAlignment, kAlignBottom);
+    return format.propertyOr(kPropPicVerticalAlignment, kAlignBottom);
 }
 
 uint32_t getEffectiveTextPosition(const CellFormat& format)

@@ -22,13 +22,6 @@ namespace {
 
 constexpr uint32_t kPlacementWrap = 3;
 
-uint32_t propertyOr(const CellFormat& format, int property, uint32_t absent)
-{
-    uint32_t value = absent;
-    format.getProperty(property, value);
-    return value;
-}
-
 // The picture's left edge in the cell rectangle for its horizontal alignment.
 int32_t pictureLeft(const core::Rect& cell, uint32_t alignment, int32_t width, int32_t margin)
 {
@@ -51,7 +44,7 @@ bool cellTextNeedsTextBox(int32_t row, int32_t column, ITabraDocument& document,
     if (position == kTextOverPicture) return true;
     // Only text aligned toward a picture that is not on its side can run into the picture.
     const uint32_t picture = exportPictureHorizontalAlignment(format);
-    const uint32_t alignment = propertyOr(format, kPropHorizontalAlignment, kAlignLeft);
+    const uint32_t alignment = format.propertyOr(kPropHorizontalAlignment, kAlignLeft);
     const bool leftward = position == kTextLeft && alignment == kAlignLeft && picture != kAlignLeft;
     const bool rightward = position == kTextRight && alignment == kAlignRight && picture != kAlignRight;
     if (!leftward && !rightward) return false;
@@ -73,9 +66,9 @@ bool cellTextNeedsTextBox(int32_t row, int32_t column, ITabraDocument& document,
     const core::Rect laid = measure->layoutText(
         text, room, exportCellFont(document, format),
         static_cast<int32_t>(document.getEffectiveHorizontalAlignment(shown, false)),
-        static_cast<int32_t>(propertyOr(format, kPropTextOrientation, 0)),
-        propertyOr(format, kPropTextPlacement, 0) != kPlacementWrap,
-        static_cast<int32_t>(propertyOr(format, kPropIndent, 0)));
+        static_cast<int32_t>(format.propertyOr(kPropTextOrientation, 0)),
+        format.propertyOr(kPropTextPlacement, 0) != kPlacementWrap,
+        static_cast<int32_t>(format.propertyOr(kPropIndent, 0)));
     return laid.width() > room.width();
 }
 

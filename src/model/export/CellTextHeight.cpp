@@ -24,13 +24,6 @@ namespace {
 constexpr uint32_t kPlacementWrap = 3;
 constexpr uint32_t kFillTypeText = 0;
 
-uint32_t propertyOr(const CellFormat& format, int property, uint32_t absent)
-{
-    uint32_t value = absent;
-    format.getProperty(property, value);
-    return value;
-}
-
 }  // namespace
 
 core::Font exportCellFont(ITabraDocument& document, const CellFormat& format)
@@ -52,10 +45,10 @@ int32_t getCellTextHeight(CellPosition cell, const CellFormat& format, ITabraDoc
 
     uint32_t alignment = 0;
     const bool justified = format.getProperty(kPropHorizontalAlignment, alignment) && alignment == kAlignJustify;
-    const bool wrap = justified || (propertyOr(format, kPropFillType, kFillTypeText) == kFillTypeText &&
-                                    propertyOr(format, kPropTextPlacement, 0) == kPlacementWrap &&
+    const bool wrap = justified || (format.propertyOr(kPropFillType, kFillTypeText) == kFillTypeText &&
+                                    format.propertyOr(kPropTextPlacement, 0) == kPlacementWrap &&
                                     format.hasProperty(kPropTextPlacement));
-    const auto orientation = static_cast<int32_t>(propertyOr(format, kPropTextOrientation, 0));
+    const auto orientation = static_cast<int32_t>(format.propertyOr(kPropTextOrientation, 0));
     const core::Font font = exportCellFont(document, format);
     std::u16string text;
     if (const core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(&document)) texts->getText(text, *view.first());

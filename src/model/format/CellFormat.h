@@ -6,6 +6,7 @@
 // properties and values are equal.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "model/format/CellFormatProperties.h"
 
@@ -41,6 +42,18 @@ public:
     // False (out untouched) when property n is absent; otherwise the field: 16-bit fields
     // sign-extended, 8-bit fields and flags zero-extended, 32-bit fields as they are.
     bool getProperty(int n, uint32_t& out) const noexcept;
+    // The value getProperty gives, or absent when property n is absent.
+    uint32_t propertyOr(int n, uint32_t absent) const noexcept
+    {
+        getProperty(n, absent);
+        return absent;
+    }
+    std::optional<uint32_t> findProperty(int n) const noexcept
+    {
+        uint32_t value = 0;
+        if (getProperty(n, value)) return value;
+        return std::nullopt;
+    }
     // False when bit n of the mask is clear; otherwise clears it, zeroes the field of a property
     // (bits 42 to 63 have none), true.
     bool resetProperty(int n) noexcept;

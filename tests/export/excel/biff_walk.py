@@ -6,6 +6,10 @@ records of its Workbook stream, or xlrd for its sheets and cells.
                             CONTINUE records) and of each sheet's MSODRAWING records is checked
                             for container lengths that hold their children exactly
   biff_walk.py cells FILE   JSON: [[sheet name, [[row, column, value], ...]], ...]
+  biff_walk.py notes FILE   JSON: [[sheet name, [[row, column, text], ...]], ...], read by xlrd
+  biff_walk.py shapes FILE  JSON: per sheet drawing the shapes after the group shape, each
+                            [type, flags, [colL, dxL, rwT, dyT, colR, dxR, rwB, dyB],
+                             {property number: value}, has text box]
 """
 import json
 import struct
@@ -142,5 +146,63 @@ def cells(path):
     print(json.dumps(result, ensure_ascii=True))
 
 
+def notes(path):
+    import xlrd
+    book = xlrd.open_workbook(path)
+    result = []
+    for sheet in book.sheets():
+        found = sorted([row, column, note.text] for (row, column), note in sheet.cell_note_map.items())
+        result.append([sheet.name, found])
+    print(json.dumps(result, ensure_ascii=True))
+
+
+def officeart_records(data, at, end):
+    while at + 8 <= end:
+        word, length = struct.unpack_from("<II", data, at)
+        yield word & 0x0F, (word >> 4) & 0x0FFF, word >> 16, data[at + 8:at + 8 + length], at + 8
+        at += 8 + length
+
+
+def shapes(path):
+    ole = olefile.OleFileIO(path)
+    data = ole.openstream("Workbook").read()
+    drawings, drawing = [], None
+    for _, rid, body in records(data):
+        if rid == MSODRAWING:
+            if drawing is None:
+                drawing = bytearray()
+                drawings.append(drawing)
+            drawing += body
+        elif rid == EOF:
+            drawing = None
+    result = []
+    for drawing in drawings:
+        found = []
+
+        def visit(start, end):
+            for version, instance, kind, body, at in officeart_records(drawing, start, end):
+                if kind == 0xF004:
+                    shape = [None, None, None, {}, False]
+                    for _, inst, child, content, _ in officeart_records(drawing, at, at + len(body)):
+                        if child == 0xF00A:
+                            shape[0], shape[1] = inst, struct.unpack_from("<I", content, 4)[0]
+                        elif child == 0xF00B:
+                            for i in range(inst):
+                                pid, value = struct.unpack_from("<HI", content, 6 * i)
+                                shape[3][str(pid & 0x3FFF)] = value
+                        elif child == 0xF010:
+                            shape[2] = list(struct.unpack_from("<8H", content, 2))
+                        elif child == 0xF00D:
+                            shape[4] = True
+                    if shape[1] is not None and not shape[1] & 0x4:  # not the group shape
+                        found.append(shape)
+                elif version == 0x0F:
+                    visit(at, at + len(body))
+
+        visit(0, len(drawing))
+        result.append(found)
+    print(json.dumps(result))
+
+
 if __name__ == "__main__":
-    {"walk": walk, "cells": cells}[sys.argv[1]](sys.argv[2])
+    {"walk": walk, "cells": cells, "notes": notes, "shapes": shapes}[sys.argv[1]](sys.argv[2])

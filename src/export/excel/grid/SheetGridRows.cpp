@@ -37,13 +37,6 @@ constexpr uint32_t kPlacementWrap = 3;
 // The pattern that leaves a text box unfilled.
 constexpr uint32_t kNoPattern = 255;
 
-uint32_t propertyOr(const CellFormat& format, int property, uint32_t absent)
-{
-    uint32_t value = absent;
-    format.getProperty(property, value);
-    return value;
-}
-
 // The gap between a picture and its cell's edge, device units.
 int32_t pictureInset(const CellFormat& format)
 {
@@ -199,7 +192,7 @@ void SheetGrid::addCellPictureDrawing(const CellFormat& format, const PicturePla
     drawing->initialize(&document, kPictureDrawing);
     drawing->setId(nextDrawingId());
     drawing->setAnchor(cellAreaOf(anchor));
-    drawing->setPictureId(propertyOr(format, kPropPicIndex, 0));
+    drawing->setPictureId(format.propertyOr(kPropPicIndex, 0));
     drawing->getContent().setFormatIndex(static_cast<uint64_t>(formatIndex));
     drawing->setPictureSizeMode(getEffectivePictureSizeMode(format));
     drawings_.push_back(std::move(drawing));
@@ -244,8 +237,8 @@ core::Rect SheetGrid::placeCellTextBox(const CellFormat& format, CellPosition ce
     const core::Rect laid =
         measure->layoutText(text, span, exportCellFont(document, format),
                             static_cast<int32_t>(document.getEffectiveHorizontalAlignment(shown, false)), 0,
-                            propertyOr(format, kPropTextPlacement, 0) != kPlacementWrap,
-                            static_cast<int32_t>(propertyOr(format, kPropIndent, 0)));
+                            format.propertyOr(kPropTextPlacement, 0) != kPlacementWrap,
+                            static_cast<int32_t>(format.propertyOr(kPropIndent, 0)));
     // The text's own height at the bottom of the cell, from where the text starts.
     return {laid.left, span.bottom - laid.height(), span.right, span.bottom};
 }
@@ -260,8 +253,8 @@ void SheetGrid::splitCentredOverflow(int32_t row, int32_t column, const CellForm
     getCellDisplayText(row, column, text);
     const core::Rect laid = measure->layoutText(
         text, rect, exportCellFont(source_.document, format), format.horizontalAlignment(),
-        static_cast<int32_t>(propertyOr(format, kPropTextOrientation, 0)),
-        propertyOr(format, kPropTextPlacement, 0) != kPlacementWrap, static_cast<int32_t>(propertyOr(format, kPropIndent, 0)));
+        static_cast<int32_t>(format.propertyOr(kPropTextOrientation, 0)),
+        format.propertyOr(kPropTextPlacement, 0) != kPlacementWrap, static_cast<int32_t>(format.propertyOr(kPropIndent, 0)));
     const int64_t excess = int64_t{laid.width()} - rect.width();
     if (excess <= 0) return;
     // Half the excess on each side, a half pixel rounded up.

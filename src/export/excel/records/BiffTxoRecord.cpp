@@ -13,8 +13,10 @@ namespace {
 constexpr uint8_t kUtf16Flag = 0x01;
 constexpr uint16_t kRunSize = 8;
 constexpr uint16_t kRunCount = 2;
-// A CONTINUE holds the flag and at most this many characters.
-constexpr size_t kMaxTextLength = (biff::kMaxBodySize - 1) / 2;
+// A CONTINUE of the text holds its own flag byte and at most this many characters.
+constexpr size_t kMaxPieceLength = (biff::kMaxBodySize - 1) / 2;
+// The character count is a 16-bit field.
+constexpr size_t kMaxTextLength = 0xFFFF;
 
 }  // namespace
 
@@ -36,9 +38,14 @@ void BiffTxoRecord::write(BiffOutput& stream)
     const std::u16string_view text = std::u16string_view(text_).substr(0, std::min<size_t>(count, text_.size()));
 
     std::vector<uint8_t> piece;
-    BiffBytes(piece).u8(kUtf16Flag).utf16(text).zeros(2 * (count - text.size()));
-    writeContinueHeader(stream, static_cast<uint16_t>(piece.size()));
-    stream.write(piece.data(), piece.size(), true);
+    for (size_t done = 0; done < count; done += kMaxPieceLength) {
+        const size_t length = std::min<size_t>(kMaxPieceLength, count - done);
+        const std::u16string_view part = done < text.size() ? text.substr(done, length) : std::u16string_view();
+        piece.clear();
+        BiffBytes(piece).u8(kUtf16Flag).utf16(part).zeros(2 * (length - part.size()));
+        writeContinueHeader(stream, static_cast<uint16_t>(piece.size()));
+        stream.write(piece.data(), piece.size(), true);
+    }
 
     piece.clear();
     BiffBytes(piece).u16(0).u16(fontIndex).zeros(4).u16(count).u16(0).zeros(4);

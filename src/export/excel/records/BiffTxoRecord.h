@@ -1,6 +1,7 @@
 #pragma once
 // TXO, the text of a text box or a note: the 18-byte record, then (for a text of one character or
-// more) a CONTINUE with the text in UTF-16 and a CONTINUE with its two formatting runs.
+// more) the text in UTF-16 over as many CONTINUE records as it needs, each starting with its own
+// flag byte, and a CONTINUE with its two formatting runs.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -19,6 +19,24 @@ constexpr size_t kMaxProperties = 0x0FFF;
 
 OfficeArtFoptRecord::OfficeArtFoptRecord() : BiffRecord(officeArtHeaderWord(kFoptType, 0, kFoptVersion), -1) {}
 
+void OfficeArtFoptRecord::setProperty(uint16_t id, uint32_t value)
+{
+    for (Property& property : properties) {
+        if ((property.id & kPropertyIdMask) == (id & kPropertyIdMask)) {
+            property.value = value;
+            return;
+        }
+    }
+    add(id, value);
+}
+
+const uint32_t* OfficeArtFoptRecord::findProperty(uint16_t id) const noexcept
+{
+    for (const Property& property : properties)
+        if ((property.id & kPropertyIdMask) == (id & kPropertyIdMask)) return &property.value;
+    return nullptr;
+}
+
 void OfficeArtFoptRecord::write(BiffOutput& stream)
 {
     std::stable_sort(properties.begin(), properties.end(),

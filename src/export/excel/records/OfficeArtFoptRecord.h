@@ -17,6 +17,11 @@ public:
 
     OfficeArtFoptRecord();
     void add(uint16_t id, uint32_t value) { properties.push_back({id, value}); }
+    // Replaces the value of the property whose number (the low 14 bits) is that of id, keeping
+    // its id; appends the property when there is none.
+    void setProperty(uint16_t id, uint32_t value);
+    // The value of the property with the number of id, or null.
+    const uint32_t* findProperty(uint16_t id) const noexcept;
     void write(BiffOutput& stream) override;
 
     std::vector<Property> properties;

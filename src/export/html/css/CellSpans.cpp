@@ -27,13 +27,6 @@ bool isSet(const CellFormat& format, int property)
     return format.getProperty(property, value) && value != 0;
 }
 
-uint32_t valueOr(const CellFormat& format, int property, uint32_t fallback)
-{
-    uint32_t value = fallback;
-    format.getProperty(property, value);
-    return value;
-}
-
 }  // namespace
 
 // One cell as the span rules read it.
@@ -48,7 +41,7 @@ struct CellSpans::Cell {
     bool textOrValue() const { return hasText || isSet(effective, kPropContainsValue); }
     bool hasContent() const
     {
-        return textOrValue() || valueOr(effective, kPropFillType, 0) == kPictureFill ||
+        return textOrValue() || effective.propertyOr(kPropFillType, 0) == kPictureFill ||
                effective.hasProperty(kPropPicIndex);
     }
     bool bySelectedColumns() const { return isSet(effective, kPropBySelectedColumns); }
@@ -167,7 +160,7 @@ CellSpan CellSpans::selectedColumnsRun(int32_t row, int32_t column, const Cell& 
         const auto c = static_cast<int32_t>(next);
         const Cell right = readCell(row, c);
         if (right.textOrValue()) {
-            if (!ownerHasText && right.own && valueOr(*right.own, kPropHorizontalAlignment, 0) == kAlignRightCode)
+            if (!ownerHasText && right.own && right.own->propertyOr(kPropHorizontalAlignment, 0) == kAlignRightCode)
                 run.right = run.ownerColumn = c;
             break;
         }
@@ -211,9 +204,9 @@ void CellSpans::registerOverflow(int32_t row, int32_t column, int32_t columnCoun
 {
     const Cell cell = readCell(row, column);
     const CellFormat& format = cell.effective;
-    const bool placed = valueOr(format, kPropTextPlacement, 0) != 0;
+    const bool placed = format.propertyOr(kPropTextPlacement, 0) != 0;
     if (cell.hasContent()) {
-        const uint32_t alignment = valueOr(format, kPropHorizontalAlignment, kAlignLeftCode);
+        const uint32_t alignment = format.propertyOr(kPropHorizontalAlignment, kAlignLeftCode);
         if (placed || (alignment != kAlignLeftCode && alignment != kAlignCenterCode) ||
             hasVisibleRightBorder(format) || format.hasProperty(kPropPicIndex))
             return;
@@ -232,8 +225,8 @@ void CellSpans::registerOverflow(int32_t row, int32_t column, int32_t columnCoun
         const bool content = right.hasContent();
         if (!content && hasVisibleRightBorder(right.effective)) return;
         if (!content) continue;
-        const uint32_t alignment = valueOr(right.effective, kPropHorizontalAlignment, kAlignLeftCode);
-        if (valueOr(right.effective, kPropTextPlacement, 0) != 0 ||
+        const uint32_t alignment = right.effective.propertyOr(kPropHorizontalAlignment, kAlignLeftCode);
+        if (right.effective.propertyOr(kPropTextPlacement, 0) != 0 ||
             (alignment != kAlignRightCode && alignment != kAlignCenterCode))
             return;
         int32_t end = c;

@@ -17,13 +17,6 @@ namespace {
 constexpr uint32_t kAlignAutomatic = 5;
 constexpr uint32_t kAlignBottom = 8;
 
-std::optional<uint32_t> property(const CellFormat& format, int n)
-{
-    uint32_t value = 0;
-    if (format.getProperty(n, value)) return value;
-    return std::nullopt;
-}
-
 }  // namespace
 
 PicturePlacement picturePlacement(const core::Y4Picture& picture, const CellFormat& format, int32_t zoomPercent,
@@ -40,11 +33,11 @@ PicturePlacement picturePlacement(const core::Y4Picture& picture, const CellForm
             // A picture that cannot be read has no size; it is placed at its box.
         }
     }
-    const uint32_t horizontal = property(format, kPropPicHorizontalAlignment).value_or(0);
+    const uint32_t horizontal = format.findProperty(kPropPicHorizontalAlignment).value_or(0);
     placement.horizontalAlignment = horizontal == kAlignAutomatic ? 0 : horizontal;
-    placement.verticalAlignment = property(format, kPropPicVerticalAlignment).value_or(kAlignBottom);
-    placement.sizeMode = pictureSizeMode(property(format, kPropPictureSizeMode), compatibilityVersion);
-    placement.textPosition = pictureTextPosition(placement.sizeMode, property(format, kPropTextPosition),
+    placement.verticalAlignment = format.findProperty(kPropPicVerticalAlignment).value_or(kAlignBottom);
+    placement.sizeMode = pictureSizeMode(format.findProperty(kPropPictureSizeMode), compatibilityVersion);
+    placement.textPosition = pictureTextPosition(placement.sizeMode, format.findProperty(kPropTextPosition),
                                                  placement.horizontalAlignment, placement.verticalAlignment);
     placement.folderPath = imagesFolderPath;
     ensureImagesFolder(imagesFolderPath, folderCreated);

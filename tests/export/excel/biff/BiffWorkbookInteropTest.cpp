@@ -10,14 +10,9 @@
 
 #include "core/CompoundFile.h"
 #include "core/Utf.h"
+#include "export/excel/MinimalWorkbook.h"
 #include "export/excel/biff/BiffBytes.h"
-#include "export/excel/biff/BiffGlobalsScope.h"
 #include "export/excel/biff/BiffRecordScopes.h"
-#include "export/excel/biff/BiffRowBlocks.h"
-#include "export/excel/biff/BiffSheetScope.h"
-#include "export/excel/biff/BiffSstRecordWriter.h"
-#include "export/excel/biff/BiffStream.h"
-#include "export/excel/biff/BiffSubstreamRecords.h"
 #include "export/excel/biff/BiffWorkbookStream.h"
 #include "export/excel/officeart/BiffDrawingGroupScope.h"
 #include "export/excel/officeart/BiffObjScope.h"
@@ -32,19 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kWalker = std::string(TABRA_SOURCE_DIR) + "/tests/export/excel/biff_walk.py";
-
-struct Cell {
-    uint16_t row;
-    uint16_t column;
-    std::u16string text;
-};
-
-BiffBytesRecord boundSheet(std::u16string_view name)
-{
-    BiffBytesRecord record(0x0085);
-    BiffBytes(record.body).u32(0).u8(0).u8(0).u8(static_cast<uint8_t>(name.size())).u8(1).utf16(name);
-    return record;
-}
 
 // The drawing group: the FDGG of one drawing and a picture store of one picture of pictureSize
 // bytes (not a real PNG: only the framing is read back).
@@ -96,79 +78,16 @@ void writeSheetDrawing(BiffScope& sheet)
     sheet.close();
 }
 
-// Globals with the sheet's BOUNDSHEET and the SST, then the sheet with its cells in row blocks;
-// a picture of pictureSize bytes adds a drawing group and a drawing of the sheet.
-void writeWorkbook(const fs::path& path, std::u16string_view sheetName, const std::vector<Cell>& cells,
+// A picture of pictureSize bytes adds a drawing group and a drawing of the sheet.
+void writeWorkbook(const fs::path& path, std::u16string_view sheetName, const std::vector<test::WorkbookCell>& cells,
                    size_t pictureSize = 0)
 {
-    core::ComPtr<core::IStorage> storage;
-    ASSERT_EQ(core::StgCreateDocfile(path.u16string().c_str(), core::STGM_CREATE | core::STGM_READWRITE | core::STGM_SHARE_EXCLUSIVE,
-                                     0, storage.put()),
-              S_OK);
-    BiffStream stream(createWorkbookStream(*storage));
-    BiffScope root(stream);
-
-    BiffSstRecordWriter sst;
-    std::vector<uint32_t> indexes;
-    for (const Cell& cell : cells) indexes.push_back(static_cast<uint32_t>(sst.addString(cell.text)));
-    BiffGlobalsScope globals;
-    root.open(globals);
-    BiffBytesRecord sheetEntry = boundSheet(sheetName);
-    globals.writeChild(sheetEntry);
-    sst.write(globals.stream());
-    if (pictureSize > 0) writeDrawingGroup(globals, pictureSize);
-    root.close();
-
-    storeU32(sheetEntry.body.data(), stream.position());
-    sheetEntry.rewriteInPlace(stream);
-    const uint32_t rowEnd = cells.back().row + 1u;
-    const BiffFixed14Record dimensions = makeDimensionsRecord(0, rowEnd, 0, 2);
-    BiffSheetScope sheet(dimensions, (rowEnd + 31) / 32);
-    root.open(sheet);
-    sheet.writeChild(sheet.index());
-    sheet.setDefColWidthPosition(stream.position());
-    BiffFixedRecord<2> defColWidth(0x0055);
-    storeU16(defColWidth.body.data(), 8);
-    sheet.writeChild(defColWidth);
-    BiffFixed14Record dimensionsRecord = dimensions;
-    sheet.writeChild(dimensionsRecord);
-
-    BiffRowBlockWriter blocks(sheet);
-    sheet.open(blocks);
-    for (size_t i = 0; i < cells.size();) {
-        size_t end = i;
-        while (end < cells.size() && cells[end].row / 32 == cells[i].row / 32) ++end;
-        blocks.advanceToRow(cells[i].row);
-        BiffScope& block = blocks.innermost();
-        for (size_t r = i; r < end; ++r) {
-            if (r > i && cells[r].row == cells[r - 1].row) continue;
-            BiffFixed16Record row(0x0208);
-            storeU16(row.body.data(), cells[r].row);
-            storeU16(row.body.data() + 4, 2);
-            storeU16(row.body.data() + 6, 0x00FF);
-            storeU32(row.body.data() + 12, 0x00000100);
-            block.writeChild(row);
-            blocks.dbCell().addRow();
-        }
-        uint32_t rowBytes = 0;
-        for (size_t r = i; r < end; ++r) {
-            BiffFixedRecord<10> label(0x00FD);
-            storeU16(label.body.data(), cells[r].row);
-            storeU16(label.body.data() + 2, cells[r].column);
-            storeU32(label.body.data() + 6, indexes[r]);
-            block.writeChild(label);
-            rowBytes += 14;
-            if (r + 1 == end || cells[r + 1].row != cells[r].row) {
-                blocks.dbCell().addRowCells(rowBytes);
-                rowBytes = 0;
-            }
-        }
-        i = end;
+    test::WorkbookExtras extras;
+    if (pictureSize > 0) {
+        extras.globals = [&](BiffScope& globals) { writeDrawingGroup(globals, pictureSize); };
+        extras.sheet = [](BiffScope& sheet) { writeSheetDrawing(sheet); };
     }
-    sheet.close();
-    if (pictureSize > 0) writeSheetDrawing(sheet);
-    root.close();
-    ASSERT_EQ(storage->Commit(core::STGC_DEFAULT), S_OK);
+    test::writeMinimalWorkbook(path, sheetName, cells, extras);
 }
 
 std::string jsonString(std::u16string_view text)
@@ -211,7 +130,7 @@ TEST_F(BiffWorkbookInteropTest, TheRecordsOfASheetOfSeveralBlocksHoldTogether)
     TABRA_REQUIRE_PYTHON_MODULES("olefile", "xlrd");
     std::u16string longText;
     for (int i = 0; i < 20000; ++i) longText += static_cast<char16_t>(u'a' + i % 26);
-    std::vector<Cell> cells;
+    std::vector<test::WorkbookCell> cells;
     for (uint16_t row : {0, 1, 2, 5, 31, 32, 40, 63, 64, 70, 130}) {
         cells.push_back({row, 0, u"row " + core::utf8_to_utf16(std::to_string(row))});
         if (row % 2 == 0) cells.push_back({row, 1, row == 40 ? longText : u"\u0421\u0443\u043c\u043c\u0430 \"x\""});

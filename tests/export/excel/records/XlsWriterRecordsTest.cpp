@@ -66,6 +66,44 @@ TEST(XlsWriterRecords, ATxoWithTextContinuesWithTheTextAndTwoRuns)
     EXPECT_EQ(records[2].body, (Bytes{0, 0, 6, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+TEST(XlsWriterRecords, ALongTxoTextGoesOnInContinueRecordsEachWithItsFlag)
+{
+    BiffTxoRecord box;
+    std::u16string text(10000, u'a');
+    text[4111] = u'b';  // the first character of the second piece
+    box.setText(text);
+    const std::vector<test::FramedRecord> records = test::framedRecords(written(box));
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_EQ(loadU16(records[0].body.data() + 10), 10000);
+    const size_t lengths[] = {4111, 4111, 1778};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(records[1 + i].id, 0x003C);
+        ASSERT_EQ(records[1 + i].body.size(), 1 + 2 * lengths[i]);
+        EXPECT_EQ(records[1 + i].body[0], 1);
+    }
+    EXPECT_EQ(records[2].body[1], 'b');
+    EXPECT_EQ(loadU16(records[4].body.data() + 8), 10000);
+
+    BiffTxoRecord capped;
+    capped.setText(std::u16string(70000, u'x'));
+    EXPECT_EQ(loadU16(capped.body.data() + 10), 0xFFFF);
+}
+
+TEST(XlsWriterRecords, SettingAShapePropertyAgainReplacesItsValue)
+{
+    OfficeArtFoptRecord fopt;
+    fopt.setProperty(459, 9525);
+    fopt.setProperty(16644, 2);  // pib with its blip flag
+    fopt.setProperty(459, 19050);
+    fopt.setProperty(260, 3);  // the same number without the flag keeps the flagged id
+    ASSERT_EQ(fopt.properties.size(), 2u);
+    EXPECT_EQ(fopt.properties[0].id, 459);
+    EXPECT_EQ(fopt.properties[0].value, 19050u);
+    EXPECT_EQ(fopt.properties[1].id, 16644);
+    EXPECT_EQ(*fopt.findProperty(260), 3u);
+    EXPECT_EQ(fopt.findProperty(385), nullptr);
+}
+
 TEST(XlsWriterRecords, ABoundSheetHoldsItsPositionVisibilityTypeAndName)
 {
     BiffBytesRecord sheet = makeBoundSheetRecord(u"Abc");

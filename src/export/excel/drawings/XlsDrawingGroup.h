@@ -1,0 +1,63 @@
+#pragma once
+// The drawing group of a workbook: the shape-id clusters of the sheets' drawings and the picture
+// store that holds, once each, the pictures the sheets' shapes show. Sheets are added in order
+// before the workbook globals are written; adding a sheet fills the sheet's picture maps, which
+// its shapes then name. The group is written once, in the globals, as MSODRAWINGGROUP and the
+// CONTINUE records it needs.
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "core/Com.h"
+#include "export/excel/drawings/XlsShapeProperties.h"
+#include "export/excel/records/OfficeArtDggRecord.h"
+#include "layout/render/IDrawingPainter.h"
+#include "layout/render/IDrawingRenderer.h"
+
+namespace tabra {
+
+struct ITabraLayouter;
+class BiffScope;
+class CellFormat;
+class DrawingItem;
+struct ITabraDocument;
+
+class XlsDrawingGroup {
+public:
+    // The drawings of one sheet, in the order their shapes are written: the PNG of every picture
+    // and embedded object that has a picture goes into the store, a picture of the document's
+    // pool once however many drawings show it; so does the tile of every fill pattern other than
+    // none, drawn by the layouter's renderer, once per pattern and colours. Answers the sheet's
+    // drawing id (1 for the first sheet with drawings), 0 for a sheet without drawings.
+    uint32_t addSheet(ITabraDocument& document, ITabraLayouter& layouter,
+                      const std::vector<core::ComPtr<DrawingItem>>& drawings, XlsSheetPictureMaps& maps);
+    // Whether some sheet has drawings; without any the workbook has no drawing group.
+    bool empty() const noexcept { return drawingCount_ == 0; }
+    // MSODRAWINGGROUP with the group's OfficeArt data, cut into CONTINUE records.
+    void write(BiffScope& globals);
+
+private:
+    struct StoredPicture {
+        std::vector<uint8_t> png;
+        uint32_t references = 0;
+    };
+    OfficeArtDggRecord dgg_;
+    std::vector<StoredPicture> pictures_;
+    uint32_t store(std::vector<uint8_t> png);
+    // The pattern tile of a drawing's format; empty for none.
+    std::vector<uint8_t> patternTileOf(ITabraDocument& document, ITabraLayouter& layouter, const CellFormat& format,
+                                       uint32_t pattern);
+
+    // The store entries of the pictures of documents' pools, by document and pool index.
+    std::map<std::pair<const ITabraDocument*, uint64_t>, uint32_t> pooled_;
+    // The store entries of pattern tiles, by document, pattern, pattern colour and back colour.
+    std::map<std::tuple<const ITabraDocument*, uint32_t, int64_t, int64_t>, uint32_t> tiles_;
+    uint32_t drawingCount_ = 0;
+    // The renderer of pattern tiles, made on first use.
+    core::ComPtr<IDrawingPainter> renderer_;
+    core::ComPtr<IDrawingRenderer> target_;
+};
+
+}  // namespace tabra
