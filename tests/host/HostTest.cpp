@@ -99,14 +99,14 @@ TEST(Host, HelpPrintsTheUsageAndTheFileTypes)
     // the component reads and writes it.
     const std::string types = "\nfile types (name, the extension that selects it, whether it is read and written):\n"
                               "  TBR      .tbr   read   write\n"
-                              "  XLS      .xls   -      -\n"
+                              "  XLS      .xls   -      write\n"
                               "  HTML     .html  -      -\n"
                               "  TXT      .txt   read   write\n"
                               "  TBR7     .tbr7  read   write\n"
                               "  HTML3    -      -      write\n"
                               "  HTML4    -      -      -\n"
                               "  XLS95    -      -      -\n"
-                              "  XLS97    -      -      -\n"
+                              "  XLS97    -      -      write\n"
                               "  XLSX     .xlsx  read   -\n"
                               "  DOCX     .docx  -      -\n"
                               "  ANSITXT  -      read   write\n"
@@ -273,7 +273,8 @@ TEST(Host, ConvertsTextThroughTheComponent)
     const std::string docx = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out.docx";
     r = runHost("convert '" + in + "' '" + docx + "'");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("writing DOCX is not available yet (writable: TBR, TXT, TBR7, HTML3, ANSITXT, PDF, PDF_A_1, PDF_A_2, PDF_A_3)"),
+    EXPECT_NE(r.err.find("writing DOCX is not available yet (writable: TBR, XLS, TXT, TBR7, HTML3, XLS97, ANSITXT, PDF, PDF_A_1, "
+                         "PDF_A_2, PDF_A_3)"),
               std::string::npos)
         << r.err;
     EXPECT_EQ(access(docx.c_str(), F_OK), -1);

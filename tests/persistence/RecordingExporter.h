@@ -354,7 +354,11 @@ protected:
         if (withExporters_)
             registerExporters();
         else
-            process.revokeClass(kPdfExporterClassId);  // the component registers its own
+        {
+            // The component registers its own.
+            process.revokeClass(kPdfExporterClassId);
+            process.revokeClass(kXlsExporterClassId);
+        }
     }
     void TearDown() override
     {

@@ -87,6 +87,15 @@ void writeHtml3File(ITabraDocument& document, const core::URL& url, DocumentFile
     service->saveHtml3(&document, &path);
 }
 
+void writeXlsFile(ITabraDocument& document, const core::URL& url, DocumentFileType, IUnknown*)
+{
+    core::ComPtr<IStaticFunctions> service = core::query<IStaticFunctions>(createStaticFunctionsService().get());
+    if (!service) throw TabraException(TabraException::kExportError, u"the static-functions service cannot be made");
+    const std::u16string path = url.fullPathName();
+    core::ComPtr<IUnknown> result;
+    service->saveXlsToFile(result, &document, &path);
+}
+
 void writeDocumentToStream(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
                            IUnknown* attachments)
 {

@@ -37,5 +37,7 @@ using FileTypeFileWriter = void (*)(ITabraDocument& document, const core::URL& u
                                     IUnknown* attachments);
 // HTML3 through the static-functions service's save entry, with the file's path.
 void writeHtml3File(ITabraDocument& document, const core::URL& url, DocumentFileType type, IUnknown* attachments);
+// An XLS (BIFF8) workbook of one sheet at the URL's path.
+void writeXlsFile(ITabraDocument& document, const core::URL& url, DocumentFileType type, IUnknown* attachments);
 
 }  // namespace tabra

@@ -1,5 +1,6 @@
 // The class records of the exporters, which the save entries make by class identifier.
 #include "component/registration/ClassRecord.h"
+#include "export/excel/workbook/XlsExporter.h"
 #include "export/html/legacy/Html3Exporter.h"
 #include "export/pdf/PdfExporter.h"
 
@@ -10,6 +11,7 @@ namespace {
 ZOKA_ClassRecord gRecords[] = {
     makeClassRecord(PDFExporter::kClassId, &PDFExporter::creator, core::SharingKind::Ordinary),
     makeClassRecord(Html3Exporter::kClassId, &Html3Exporter::creator, core::SharingKind::Ordinary),
+    makeClassRecord(XlsExporter::kClassId, &XlsExporter::creator, core::SharingKind::Ordinary),
 };
 const ClassRecordLink gLink(gRecords);
 

@@ -135,9 +135,9 @@ TEST_F(DocumentFileScriptTest, TypesWithoutAReaderOrWriterAreRefusedByName)
         std::string statement;
         const char* message;
     } cases[] = {
-        {"d.Write(" + out + ", SpreadsheetDocumentFileType.XLS)",
-         "writing XLS is not available yet (writable: TBR, TXT, TBR7, HTML3, ANSITXT, PDF, PDF_A_1, PDF_A_2, PDF_A_3)"},
-        {"d.Write(" + out + ", \"xls95\")", "writing XLS95 is not available yet"},
+        {"d.Write(" + out + ", \"xls95\")",
+         "writing XLS95 is not available yet (writable: TBR, XLS, TXT, TBR7, HTML3, XLS97, ANSITXT, PDF, PDF_A_1, PDF_A_2, "
+         "PDF_A_3)"},
         {"d.Write(" + out + ", SpreadsheetDocumentFileType.XLS95)", "writing XLS95 is not available yet"},
         {"d.Write(" + out + ", \" Html5 \")", "writing HTML5 is not available yet"},
         {"d.Write(" + out + ", \"htm\")", "writing HTML is not available yet"},

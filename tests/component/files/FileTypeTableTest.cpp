@@ -47,11 +47,11 @@ constexpr FileTypeTarget kStream = FileTypeTarget::Stream;
 constexpr FileTypeTarget kFileOnly = FileTypeTarget::FileOnly;
 // In the enumeration's order.
 const ExpectedType kExpected[] = {
-    {"TBR", 0, "tbr", true, true, kStream},        {"XLS", 1, "xls", false, false, kFileOnly},
+    {"TBR", 0, "tbr", true, true, kStream},        {"XLS", 1, "xls", false, true, kFileOnly},
     {"HTML", 2, "html", false, false, kFileOnly},  {"TXT", 3, "txt", true, true, kStream},
     {"TBR7", 4, "tbr7", true, true, kStream},      {"HTML3", 5, "", false, true, kFileOnly},
     {"HTML4", 6, "", false, false, kFileOnly},     {"XLS95", 7, "", false, false, kFileOnly},
-    {"XLS97", 8, "", false, false, kFileOnly},     {"XLSX", 9, "xlsx", true, false, kStream},
+    {"XLS97", 8, "", false, true, kFileOnly},     {"XLSX", 9, "xlsx", true, false, kStream},
     {"DOCX", 11, "docx", false, false, kStream},   {"ANSITXT", 10, "", true, true, kStream},
     {"ODS", 12, "ods", false, false, kStream},     {"PDF", 13, "pdf", false, true, kStream},
     {"HTML5", 14, "", false, false, kFileOnly},    {"PDF_A_1", 15, "", false, true, kStream},
@@ -226,19 +226,20 @@ TEST_F(FileTypeTableTest, EveryReadableRowReadsAFileOfItsTypeAndTheOthersAreRefu
     }
 }
 
-// TBR, TBR7, TXT and ANSITXT are read back; PDF files are checked by qpdf, HTML pages by html5lib.
+// TBR, TBR7, TXT and ANSITXT are read back; PDF files are checked by qpdf, HTML pages by html5lib,
+// XLS workbooks by xlrd.
 TEST_F(FileTypeTableTest, EveryWritableRowWritesAFileItsOracleOpensAndTheOthersAreRefusedInterop)
 {
     TABRA_REQUIRE_ORACLE("qpdf");
-    TABRA_REQUIRE_PYTHON_MODULES("html5lib");
+    TABRA_REQUIRE_PYTHON_MODULES("html5lib", "xlrd");
     for (const FileTypeRow& row : kFileTypeTable) {
         const std::string name = nameOf(row);
         const std::string file = path("out." + name);
         const auto write = [&] { writeDocumentToUrl(*documentWithOneCell(), urlOf(file), row.code); };
         if (!isFileTypeAvailable(row.code, FileAccess::Writing)) {
             EXPECT_EQ(messageOf(write), "writing " + name +
-                                            " is not available yet (writable: TBR, TXT, TBR7, HTML3, ANSITXT, PDF, PDF_A_1, PDF_A_2, "
-                                            "PDF_A_3)");
+                                            " is not available yet (writable: TBR, XLS, TXT, TBR7, HTML3, XLS97, ANSITXT, PDF, "
+                                            "PDF_A_1, PDF_A_2, PDF_A_3)");
             EXPECT_FALSE(fs::exists(file)) << name;
             continue;
         }
@@ -263,6 +264,14 @@ TEST_F(FileTypeTableTest, EveryWritableRowWritesAFileItsOracleOpensAndTheOthersA
                 "/usr/bin/python3 -c \"import html5lib, sys; t = html5lib.parse(open(sys.argv[1], 'rb'), treebuilder='etree', "
                 "namespaceHTMLElements=False); print([''.join(td.itertext()) for td in t.iter('td')])\" '" + file + "'");
             EXPECT_EQ(cells.out, "['x']\n") << name;
+            break;
+        }
+        case DocumentFileType::XLS:
+        case DocumentFileType::XLS97: {
+            const test::CommandResult cells = test::runCommand(
+                "/usr/bin/python3 -c \"import xlrd, sys; s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0); "
+                "print(s.name, s.cell_value(0, 0))\" '" + file + "'");
+            EXPECT_EQ(cells.out, "TDSheet x\n") << name;
             break;
         }
         default:

@@ -112,7 +112,8 @@ def check_dbcell(at, body, starts, faults):
     rows = []
     position = first_row
     while starts.get(position, (None,))[0] == ROW:
-        rows.append(struct.unpack_from("<H", starts[position][1], 0)[0])
+        row, first, end = struct.unpack_from("<HHH", starts[position][1], 0)
+        rows.append((row, end > first))
         position += 4 + len(starts[position][1])
     if not rows:
         faults.append("DBCELL at %d: no ROW at %d" % (at, first_row))
@@ -121,8 +122,10 @@ def check_dbcell(at, body, starts, faults):
         faults.append("DBCELL at %d: %d offsets for %d ROW records" % (at, len(offsets), len(rows)))
         return
     cell = first_row + 20
-    for row, offset in zip(rows, offsets):
+    for (row, has_cells), offset in zip(rows, offsets):
         cell += offset
+        if not has_cells:
+            continue  # a row of height or outline only: its cells' bytes are 0
         found = starts.get(cell)
         if not found or found[0] not in CELLS or struct.unpack_from("<H", found[1], 0)[0] != row:
             faults.append("DBCELL at %d: no cell of row %d at %d" % (at, row, cell))

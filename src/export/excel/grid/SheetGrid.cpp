@@ -26,10 +26,10 @@ const SheetGrid::Boundaries& noBoundaries()
     return none;
 }
 
-// The index of a value in its line set; the values come from the set.
-uint32_t lineIndex(const std::set<int32_t>& lines, int32_t value)
+// The index of a value among the ascending lines; the values come from the lines.
+uint32_t lineIndex(const std::vector<int32_t>& lines, int32_t value)
 {
-    return static_cast<uint32_t>(std::distance(lines.begin(), lines.lower_bound(value)));
+    return static_cast<uint32_t>(std::lower_bound(lines.begin(), lines.end(), value) - lines.begin());
 }
 
 // A document line beyond the last boundary: one grid line for each.
@@ -39,10 +39,6 @@ int32_t beyondLast(const SheetGrid::Boundaries& boundaries, int32_t index)
     return static_cast<int32_t>(std::min<int64_t>(line, std::numeric_limits<int32_t>::max()));
 }
 
-int32_t lineAt(const std::set<int32_t>& lines, size_t index)
-{
-    return *std::next(lines.begin(), static_cast<std::ptrdiff_t>(index));
-}
 
 }  // namespace
 
@@ -128,12 +124,15 @@ void SheetGrid::addColumnSetBoundaries(Boundaries& boundaries, ColumnSet& set)
 
 void SheetGrid::resolveIndexes()
 {
+    // The grid is final: its lines are kept in order for lookups by index.
+    columnLineValues_.assign(columnLines_.begin(), columnLines_.end());
+    rowLineValues_.assign(rowLines_.begin(), rowLines_.end());
     for (auto& [set, boundaries] : setBoundaries_)
-        for (uint32_t& boundary : boundaries) boundary = lineIndex(columnLines_, static_cast<int32_t>(boundary));
-    for (uint32_t& bottom : rowBottoms_) bottom = lineIndex(rowLines_, static_cast<int32_t>(bottom));
+        for (uint32_t& boundary : boundaries) boundary = lineIndex(columnLineValues_, static_cast<int32_t>(boundary));
+    for (uint32_t& bottom : rowBottoms_) bottom = lineIndex(rowLineValues_, static_cast<int32_t>(bottom));
     for (auto& [cell, split] : splits_) {
-        if (split.horizontal) split.y = static_cast<int32_t>(lineIndex(rowLines_, split.y));
-        else split.x = static_cast<int32_t>(lineIndex(columnLines_, split.x));
+        if (split.horizontal) split.y = static_cast<int32_t>(lineIndex(rowLineValues_, split.y));
+        else split.x = static_cast<int32_t>(lineIndex(columnLineValues_, split.x));
     }
 }
 
@@ -153,21 +152,21 @@ const SheetGrid::Boundaries& SheetGrid::columnBoundariesOfRow(int32_t row) const
 
 int32_t SheetGrid::gridLineX(int32_t g) const
 {
-    const auto count = static_cast<int64_t>(columnLines_.size());
+    const auto count = static_cast<int64_t>(columnLineValues_.size());
     if (g < 0) return 0;
-    if (g < count) return lineAt(columnLines_, static_cast<size_t>(g));
-    const int64_t x = int64_t{*columnLines_.rbegin()} + int64_t{defaultColumnWidth_} * (g - count + 1);
+    if (g < count) return columnLineValues_[static_cast<size_t>(g)];
+    const int64_t x = int64_t{count == 0 ? 0 : columnLineValues_.back()} + int64_t{defaultColumnWidth_} * (g - count + 1);
     return static_cast<int32_t>(std::min<int64_t>(x, std::numeric_limits<int32_t>::max()));
 }
 
 int32_t SheetGrid::gridLineY(int32_t g) const
 {
-    const auto count = static_cast<int64_t>(rowLines_.size());
+    const auto count = static_cast<int64_t>(rowLineValues_.size());
     if (g < 0) return 0;
-    if (g < count) return lineAt(rowLines_, static_cast<size_t>(g));
+    if (g < count) return rowLineValues_[static_cast<size_t>(g)];
     // Beyond the sheet the rows go on at the height of the first row after it.
     const int64_t height = source_.rowLayouter.rowHeight(rowCount_);
-    const int64_t y = int64_t{*rowLines_.rbegin()} + height * (g - count + 1);
+    const int64_t y = int64_t{count == 0 ? 0 : rowLineValues_.back()} + height * (g - count + 1);
     return static_cast<int32_t>(std::min<int64_t>(y, std::numeric_limits<int32_t>::max()));
 }
 

@@ -133,6 +133,9 @@ private:
     SheetGridSource source_;
     std::set<int32_t> columnLines_;
     std::set<int32_t> rowLines_;
+    // The same lines in a vector each, once the grid is built.
+    std::vector<int32_t> columnLineValues_;
+    std::vector<int32_t> rowLineValues_;
     Boundaries rowBottoms_;
     std::map<const ColumnSet*, Boundaries> setBoundaries_;
     // Keeps the sets of setBoundaries_ alive.

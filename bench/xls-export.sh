@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The standard benchmark workbook cut to the BIFF8 row limit (65,536 rows x 10 cells by default)
+# converted into an XLS workbook by `tabra convert`, by LibreOffice (soffice --headless
+# --convert-to xls) and by Gnumeric (ssconvert) in the same run. All three read the XLSX file
+# first; ours is also timed converting into TXT, which shows the share of the import. Reports
+# seconds (best of RUNS), megabytes written and peak resident memory of each, and the ratio of the
+# fastest peer's time to ours.
+#   bench/xls-export.sh [ROWS=65536] [RUNS=3]   (TABRA_BUILD_DIR picks the Release build folder)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+rows=${1:-65536}
+runs=${2:-3}
+build="${TABRA_BUILD_DIR:-$root/build/bench}"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTABRA_TESTS=OFF >/dev/null
+cmake --build "$build" -j 3 --target tabra_host tabra >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$root/../shared/bench/make-workload" "$work/book.xlsx" "$rows"
+echo "input: the standard workbook of $rows rows x 10 cells ($((rows * 10)) cells), $(stat -c %s "$work/book.xlsx") bytes"
+
+source "$root/bench/measure.sh"
+report() {  # name output seconds kib
+  awk -v n="$1" -v s="$3" -v b="$(stat -c %s "$2")" -v m="$4" \
+    'BEGIN { printf "%-24s %8.2f s %8.1f MB written %8.0f MB peak\n", n, s, b / 1e6, m / 1024 }'
+}
+
+host="$build/host/tabra"
+read -r xls_s xls_kb < <(measure "tabra convert XLS" "$work/ours.xls" "$host" convert "$work/book.xlsx" "$work/ours.xls")
+report "tabra convert XLS" "$work/ours.xls" "$xls_s" "$xls_kb"
+read -r txt_s txt_kb < <(measure "tabra convert TXT" "$work/ours.txt" "$host" convert "$work/book.xlsx" "$work/ours.txt")
+report "tabra convert TXT" "$work/ours.txt" "$txt_s" "$txt_kb"
+
+fastest=""
+if command -v soffice >/dev/null; then
+  profile="$work/lo-profile"
+  read -r lo_s lo_kb < <(measure "LibreOffice xls" "$work/book.xls" soffice -env:UserInstallation="file://$profile" \
+    --headless --convert-to xls --outdir "$work" "$work/book.xlsx")
+  report "LibreOffice xls" "$work/book.xls" "$lo_s" "$lo_kb"
+  fastest=$lo_s
+else
+  echo "LibreOffice (soffice) is not installed: it was not measured"
+fi
+if command -v ssconvert >/dev/null; then
+  read -r gn_s gn_kb < <(measure "ssconvert xls" "$work/gnumeric.xls" ssconvert -T Gnumeric_Excel:excel_biff8 \
+    "$work/book.xlsx" "$work/gnumeric.xls")
+  report "ssconvert xls" "$work/gnumeric.xls" "$gn_s" "$gn_kb"
+  if [ -z "$fastest" ] || awk -v a="$gn_s" -v b="$fastest" 'BEGIN { exit !(a < b) }'; then fastest=$gn_s; fi
+else
+  echo "Gnumeric (ssconvert) is not installed: it was not measured"
+fi
+if [ -n "$fastest" ]; then
+  awk -v a="$xls_s" -v b="$fastest" \
+    'BEGIN { printf "the fastest peer takes %.1f times as long as ours (ours is %.2f of its time)\n", b / a, a / b }'
+fi

@@ -1,0 +1,99 @@
+#pragma once
+// What one sheet of a workbook consists of once its document is laid onto the grid: rows with
+// their cells (every cell already naming its XF and, for a text, its shared string), the column
+// entries, the merged areas and the sheet's view and outline settings. The globals are written
+// from the tables the planning filled, then the sheet's records from its plan.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "export/excel/grid/GridColumnInfo.h"
+#include "export/excel/grid/SheetGrid.h"
+#include "export/excel/workbook/XlsCellTexts.h"
+
+namespace tabra {
+
+struct XlsPlannedCell {
+    enum class Kind : uint8_t { Blank, Number, Text, Boolean };
+    uint16_t column = 0;
+    uint16_t xf = 0;
+    Kind kind = Kind::Blank;
+    // The number, the shared-string index or the boolean (0 or 1).
+    double number = 0;
+    uint32_t text = 0;
+};
+
+struct XlsPlannedRow {
+    uint32_t row = 0;
+    uint16_t heightTwips = 0;
+    bool hidden = false;
+    bool customHeight = false;
+    uint8_t outlineLevel = 0;
+    bool collapsed = false;
+    // Ascending by column.
+    std::vector<XlsPlannedCell> cells;
+};
+
+// Inclusive grid corners.
+struct XlsMergedArea {
+    uint32_t firstRow = 0;
+    uint32_t lastRow = 0;
+    uint32_t firstColumn = 0;
+    uint32_t lastColumn = 0;
+};
+
+// The printed page: margins in inches, the header and footer in the codes of a spreadsheet
+// program.
+struct XlsPageSetup {
+    std::u16string header;
+    std::u16string footer;
+    double leftMargin = 0.75;
+    double rightMargin = 0.75;
+    double topMargin = 1;
+    double bottomMargin = 1;
+    double headerMargin = 0.5;
+    double footerMargin = 0.5;
+    uint16_t paperSize = 9;
+    uint16_t scale = 100;
+    uint16_t firstPageNumber = 1;
+    bool usesFirstPageNumber = false;
+    bool landscape = false;
+    bool blackAndWhite = false;
+    bool fitToPage = false;
+    uint16_t copies = 1;
+};
+
+struct XlsSheetPlan {
+    std::u16string name;
+    // Ascending by row; rows with cells and rows whose height, visibility or level is not the
+    // default.
+    std::vector<XlsPlannedRow> rows;
+    std::vector<GridColumnInfo> columns;
+    // The XF of each column entry.
+    std::vector<uint16_t> columnXfs;
+    std::vector<GridPageBreak> verticalBreaks;
+    std::vector<GridPageBreak> horizontalBreaks;
+    std::vector<XlsMergedArea> merges;
+    uint16_t defaultColumnWidth = 8;
+    uint16_t defaultRowHeightTwips = 255;
+    // The used extent: first row, last row + 1, first column, last column + 1.
+    uint32_t firstRow = 0;
+    uint32_t rowEnd = 0;
+    uint16_t firstColumn = 0;
+    uint16_t columnEnd = 0;
+    // Rows and columns frozen at the top and the left.
+    uint32_t frozenRows = 0;
+    uint32_t frozenColumns = 0;
+    // The deepest outline levels plus 1, 0 without groups.
+    uint8_t rowOutlineLevels = 0;
+    uint8_t columnOutlineLevels = 0;
+    bool summaryBelow = true;
+    bool summaryRight = true;
+    XlsPageSetup page;
+    // The layout the plan was made on; the drawing records of the sheet are placed on it.
+    std::unique_ptr<XlsCellTexts> texts;
+    std::unique_ptr<SheetGrid> grid;
+};
+
+}  // namespace tabra

@@ -1,0 +1,260 @@
+#include "export/excel/workbook/XlsSheetPlanner.h"
+
+#include <algorithm>
+
+#include "core/Geometry.h"
+#include "export/excel/cellformats/XlsDefaultStyles.h"
+#include "export/excel/grid/OutlineMap.h"
+#include "export/excel/workbook/XlsHeaderFooterView.h"
+#include "export/excel/workbook/XlsSheetLimits.h"
+#include "export/excel/writer/XlsSizeError.h"
+#include "export/excel/writer/XlsWorkbookState.h"
+#include "model/excel/ShownNumberFormat.h"
+#include "model/export/HeaderFooterTextBuilder.h"
+#include "model/format/CellFormat.h"
+#include "model/format/FormatPairView.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/settings/PrintSettingIndex.h"
+#include "model/sheet/ColumnSet.h"
+
+namespace tabra {
+
+namespace {
+
+// Row heights: vertical document units are 1/288 inch, twips 1/1440.
+constexpr int64_t kTwipsPerUnit = 5;
+constexpr int64_t kMaxRowHeightTwips = 8190;
+constexpr int32_t kMaxOutlineLevel = 7;
+
+class SheetPlanner {
+public:
+    SheetPlanner(XlsWorkbookState& state, ITabraDocument& document, XlsSheetPlan& plan)
+        : state_(state), document_(document), plan_(plan)
+    {
+    }
+
+    void planRows(const SheetOutline& outline, int32_t rowCount);
+    void planColumns(const ColumnOutline& outline, uint32_t defaultXf, ITabraLayouter& rowLayouter);
+
+private:
+    void planCell(int32_t row, int32_t column, const SheetGrid::Boundaries& xs, const SheetGrid::Boundaries& ys,
+                  int32_t outlineLevel, std::vector<XlsPlannedCell>& cells);
+    void addMerge(const core::Rect& area, const SheetGrid::Boundaries& xs, const SheetGrid::Boundaries& ys);
+
+    XlsWorkbookState& state_;
+    ITabraDocument& document_;
+    XlsSheetPlan& plan_;
+};
+
+uint16_t gridIndex(uint32_t value) noexcept { return static_cast<uint16_t>(std::min<uint32_t>(value, 0xFFFF)); }
+
+void SheetPlanner::planColumns(const ColumnOutline& outline, uint32_t defaultXf, ITabraLayouter& rowLayouter)
+{
+    plan_.columns = buildColumnInfo(*plan_.grid, document_, rowLayouter, outline);
+    plan_.verticalBreaks = buildVerticalPageBreaks(*plan_.grid, document_);
+    plan_.columnXfs.reserve(plan_.columns.size());
+    for (const GridColumnInfo& column : plan_.columns) {
+        uint32_t xf = defaultXf;
+        if (column.formatColumn != GridColumnInfo::kDefaultFormat) {
+            CellFormat format;
+            document_.getEffectiveCellFormat(-1, column.formatColumn, format, true, false);
+            xf = state_.cellFormatIndexOf(document_, format, std::nullopt, XfOptions{});
+        }
+        plan_.columnXfs.push_back(static_cast<uint16_t>(xf));
+    }
+}
+
+void SheetPlanner::addMerge(const core::Rect& area, const SheetGrid::Boundaries& xs, const SheetGrid::Boundaries& ys)
+{
+    if (area.left < 0 || area.top < 0) return;
+    const auto right = static_cast<size_t>(area.right) + 1;
+    const auto bottom = static_cast<size_t>(area.bottom) + 1;
+    if (right >= xs.size() || bottom >= ys.size()) return;
+    XlsMergedArea merged{ys[static_cast<size_t>(area.top)], ys[bottom] - 1, xs[static_cast<size_t>(area.left)], xs[right] - 1};
+    if (merged.lastRow < merged.firstRow || merged.lastColumn < merged.firstColumn) return;
+    if (merged.firstRow == merged.lastRow && merged.firstColumn == merged.lastColumn) return;
+    plan_.merges.push_back(merged);
+}
+
+void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Boundaries& xs, const SheetGrid::Boundaries& ys,
+                            int32_t outlineLevel, std::vector<XlsPlannedCell>& cells)
+{
+    if (static_cast<size_t>(column) + 1 >= xs.size()) return;
+    core::Rect merged;
+    const bool inMerged = document_.findMergedAreaAtCell(row, column, merged);
+    if (inMerged && (merged.left != column || merged.top != row)) return;
+    FormatPairView view;
+    const bool exists = document_.findCell(row, column, view);
+    // A cell over several grid columns or rows is merged across them.
+    if (inMerged) {
+        addMerge(merged, xs, ys);
+    } else if (exists) {
+        addMerge(core::Rect{column, row, column, row}, xs, ys);
+    }
+    if (!exists) return;
+    std::u16string text;
+    const uint32_t lines = plan_.grid->getCellDisplayText(row, column, text);
+    CellFormat format;
+    document_.getEffectiveCellFormat(row, column, format, true, false);
+    XfOptions options;
+    options.rowOutlineLevel = outlineLevel;
+
+    XlsPlannedCell cell;
+    cell.column = gridIndex(xs[static_cast<size_t>(column)]);
+    if (text.empty()) {
+        cell.kind = XlsPlannedCell::Kind::Blank;
+        cell.xf = static_cast<uint16_t>(state_.cellFormatIndexOf(document_, format, std::nullopt, options));
+        cells.push_back(cell);
+        return;
+    }
+    if (lines < 2) {
+        const excel::ShownNumberFormat shown = excel::shownNumberFormat(document_, format, text);
+        if (!shown.code.empty()) {
+            if (const std::optional<uint16_t> id = state_.numberFormats.idOf(shown.code)) {
+                cell.kind = XlsPlannedCell::Kind::Number;
+                cell.number = shown.value;
+                cell.xf = static_cast<uint16_t>(state_.cellFormatIndexOf(document_, format, id, options));
+                cells.push_back(cell);
+                return;
+            }
+        }
+    }
+    options.forceWrap = lines > 1;
+    cell.kind = XlsPlannedCell::Kind::Text;
+    cell.text = static_cast<uint32_t>(state_.sharedStrings.addString(text));
+    cell.xf = static_cast<uint16_t>(state_.cellFormatIndexOf(document_, format, std::nullopt, options));
+    cells.push_back(cell);
+}
+
+void SheetPlanner::planRows(const SheetOutline& outline, int32_t rowCount)
+{
+    const SheetGrid& grid = *plan_.grid;
+    const SheetGrid::Boundaries& ys = grid.rowBottoms();
+    uint32_t lastColumn = 0;
+    bool anyCell = false;
+    for (int32_t row = 0; row < rowCount && static_cast<size_t>(row) + 1 < ys.size(); ++row) {
+        const OutlineState state = outlineStateAt(outline.map, row);
+        const int32_t level = std::clamp(state.level, 0, kMaxOutlineLevel);
+        const bool hidden = document_.isRowHidden(row);
+        std::vector<XlsPlannedCell> cells;
+        const core::ComPtr<ColumnSet> set = document_.getColumnSetOfRow(row);
+        const int32_t columnCount = set ? set->getColumnCount() : 0;
+        const SheetGrid::Boundaries& xs = grid.columnBoundariesOfRow(row);
+        for (int32_t column = 0; column < columnCount; ++column) planCell(row, column, xs, ys, level, cells);
+        std::sort(cells.begin(), cells.end(),
+                  [](const XlsPlannedCell& a, const XlsPlannedCell& b) { return a.column < b.column; });
+        for (uint32_t gridRow = ys[static_cast<size_t>(row)]; gridRow < ys[static_cast<size_t>(row) + 1]; ++gridRow) {
+            XlsPlannedRow planned;
+            planned.row = gridRow;
+            const int64_t units = int64_t{grid.gridLineY(static_cast<int32_t>(gridRow) + 1)} -
+                                  grid.gridLineY(static_cast<int32_t>(gridRow));
+            planned.heightTwips = static_cast<uint16_t>(std::clamp<int64_t>(units * kTwipsPerUnit, 0, kMaxRowHeightTwips));
+            planned.customHeight = planned.heightTwips != plan_.defaultRowHeightTwips;
+            planned.hidden = hidden;
+            planned.outlineLevel = static_cast<uint8_t>(level);
+            planned.collapsed = state.collapsed != 0;
+            if (gridRow == ys[static_cast<size_t>(row)]) planned.cells = std::move(cells);
+            if (!planned.cells.empty()) {
+                anyCell = true;
+                lastColumn = std::max<uint32_t>(lastColumn, planned.cells.back().column);
+                plan_.firstColumn = std::min(plan_.firstColumn, planned.cells.front().column);
+            }
+            plan_.rows.push_back(std::move(planned));
+        }
+    }
+    plan_.firstRow = 0;
+    plan_.rowEnd = static_cast<uint32_t>(plan_.rows.empty() ? 0 : plan_.rows.back().row + 1);
+    if (!anyCell) plan_.firstColumn = 0;
+    plan_.columnEnd = static_cast<uint16_t>(anyCell ? lastColumn + 1 : 0);
+}
+
+constexpr double kMillimetresPerInch = 25.4;
+// Paper codes of the platform that a workbook names the same way.
+constexpr int32_t kLastPaperCode = 118;
+constexpr int32_t kMaxScale = 400;
+constexpr int32_t kMinScale = 10;
+
+std::optional<double> numberSetting(ITabraDocument& document, int32_t index)
+{
+    core::Value value;
+    document.getPrintSetting(value, index);
+    if (!value.isNumber()) return std::nullopt;
+    return value.getNumeric().toDouble();
+}
+
+bool booleanSetting(ITabraDocument& document, int32_t index)
+{
+    core::Value value;
+    document.getPrintSetting(value, index);
+    return value.isBoolean() && value.getBoolean();
+}
+
+XlsPageSetup planPage(ITabraDocument& document)
+{
+    XlsPageSetup page;
+    const auto inches = [](double millimetres) { return std::max(0.0, millimetres) / kMillimetresPerInch; };
+    page.leftMargin = inches(document.getEffectiveMarginFromSettings(kPageSideLeft));
+    page.rightMargin = inches(document.getEffectiveMarginFromSettings(kPageSideRight));
+    page.topMargin = inches(document.getEffectiveMarginFromSettings(kPageSideTop));
+    page.bottomMargin = inches(document.getEffectiveMarginFromSettings(kPageSideBottom));
+    page.headerMargin = inches(document.getEffectiveHeaderFooterSizeFromSettings(kPageHeader));
+    page.footerMargin = inches(document.getEffectiveHeaderFooterSizeFromSettings(kPageFooter));
+    int32_t paper = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    document.getPaperSize(paper, width, height);
+    if (paper > 0 && paper <= kLastPaperCode) page.paperSize = static_cast<uint16_t>(paper);
+    if (const std::optional<double> orientation = numberSetting(document, kPrintPageOrientation))
+        page.landscape = *orientation != kPortraitOrientation;
+    if (const std::optional<double> scale = numberSetting(document, kPrintScale))
+        page.scale = static_cast<uint16_t>(std::clamp(static_cast<int32_t>(*scale), kMinScale, kMaxScale));
+    if (const std::optional<double> copies = numberSetting(document, kPrintCopies))
+        page.copies = static_cast<uint16_t>(std::clamp(static_cast<int32_t>(*copies), 1, 0x7FFF));
+    if (const std::optional<double> first = numberSetting(document, kPrintFirstPageNumber); first && *first > 0) {
+        page.firstPageNumber = static_cast<uint16_t>(std::min(*first, 32767.0));
+        page.usesFirstPageNumber = true;
+    }
+    page.blackAndWhite = booleanSetting(document, kPrintBlackAndWhite);
+    page.fitToPage = booleanSetting(document, kPrintFitToPage);
+    HeaderFooterTextBuilder texts(document);
+    if (const core::ComPtr<IHeaderFooter> header = makeHeaderFooterView(document, true); header && header->isEnabled())
+        page.header = texts.headerFooterText(*header);
+    if (const core::ComPtr<IHeaderFooter> footer = makeHeaderFooterView(document, false); footer && footer->isEnabled())
+        page.footer = texts.headerFooterText(*footer);
+    return page;
+}
+
+}  // namespace
+
+XlsSheetPlan planSheet(XlsWorkbookState& state, ITabraDocument& document, ITabraLayouter& layouter,
+                       ITabraLayouter& rowLayouter, std::u16string name)
+{
+    XlsSheetPlan plan;
+    plan.name = std::move(name);
+    const int32_t rowCount = document.getTableSize().second;
+    plan.texts = std::make_unique<XlsCellTexts>(document);
+    plan.grid = std::make_unique<SheetGrid>(SheetGridSource{document, layouter, rowLayouter, *plan.texts, state.streamMode});
+    plan.grid->build(rowCount);
+    if (plan.grid->gridColumnCount() > kMaxXlsColumns || plan.grid->gridRowCount() > kMaxXlsRows) throwXlsSizeError();
+
+    const SheetOutline rowOutline = buildRowOutline(document.getRowGroups(), document.getUsedRowCount());
+    const ColumnOutline columnOutline =
+        buildColumnOutline(document.getColumnGroups(), document.getDefaultColumnSet(), plan.grid->widestColumnCount());
+    plan.rowOutlineLevels = static_cast<uint8_t>(std::clamp(rowOutline.levels, 0, kMaxOutlineLevel + 1));
+    plan.columnOutlineLevels = static_cast<uint8_t>(std::clamp(columnOutline.levels, 0, kMaxOutlineLevel + 1));
+    plan.summaryBelow = document.getTotalsBelow();
+    plan.summaryRight = document.getTotalsRight();
+    plan.defaultColumnWidth = defaultColumnWidthCharacters(plan.grid->defaultColumnWidth());
+    plan.page = planPage(document);
+    plan.frozenRows = static_cast<uint32_t>(std::max(0, layouter.getFrozenRowCount()));
+    plan.frozenColumns = static_cast<uint32_t>(std::max(0, layouter.getFrozenColumnCount()));
+
+    const uint32_t defaultXf = addDefaultFontsAndStyles(document, state.palette, state.fonts, state.cellFormats);
+    plan.firstColumn = 0xFFFF;
+    SheetPlanner planner(state, document, plan);
+    planner.planColumns(columnOutline, defaultXf, rowLayouter);
+    planner.planRows(rowOutline, rowCount);
+    return plan;
+}
+
+}  // namespace tabra

@@ -1,0 +1,88 @@
+// The workbook file as the exporter leaves it: written only whole, never for a document too large
+// for a sheet, never half over a good file; both XLS types write the same workbook; the exporter
+// without documents refuses with its no-data text.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "XlsWorkbookFixture.h"
+#include "core/Exception.h"
+#include "model/common/TabraException.h"
+#include "model/interface/IXlsExporter.h"
+#include "model/services/ResourceText.h"
+
+namespace tabra {
+namespace {
+
+using ::testing::HasSubstr;
+
+class XlsWorkbookFileTest : public test::XlsWorkbookTest {
+protected:
+    static std::string bytesOf(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_F(XlsWorkbookFileTest, ADocumentWiderThanASheetRaisesTheSizeErrorAndLeavesTheGoodFile)
+{
+    setCell(0, 0, u"good");
+    const std::string path = writeWorkbook();
+    const std::string good = bytesOf(path);
+    ASSERT_FALSE(good.empty());
+
+    document->getDefaultColumnSet()->setColumnCount(257);
+    setCell(0, 256, u"too far");
+    const std::u16string expected = loadResourceString("IDS_TABRAEXCEPTION_EXPORT_EXCEL_MAXSIZE");
+    for (const std::string& name : {std::string("book.xls"), std::string("new.xls")}) {
+        try {
+            writeWorkbook(name);
+            ADD_FAILURE() << "a workbook of 257 columns was written";
+        } catch (const TabraException& error) {
+            EXPECT_THAT(core::utf16_to_utf8(error.message()), HasSubstr(core::utf16_to_utf8(expected))) << name;
+        }
+    }
+    EXPECT_EQ(bytesOf(path), good);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/new.xls"));
+}
+
+TEST_F(XlsWorkbookFileTest, AFailedWriteRaisesAFileErrorAndLeavesNoFile)
+{
+    setCell(0, 0, u"text");
+    EXPECT_THROW(writeWorkbook("missing/book.xls"), core::Exception);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/missing/book.xls"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+TEST_F(XlsWorkbookFileTest, BothXlsTypesWriteTheSameWorkbook)
+{
+    makeFixture();
+    const std::string xls = bytesOf(writeWorkbook("a.xls", DocumentFileType::XLS));
+    const std::string xls97 = bytesOf(writeWorkbook("b.xls", DocumentFileType::XLS97));
+    EXPECT_FALSE(xls.empty());
+    EXPECT_EQ(xls, xls97);
+}
+
+TEST_F(XlsWorkbookFileTest, TheExporterWithoutDocumentsRaisesTheNoDataText)
+{
+    core::ComPtr<IXlsExporter> exporter = process.createObject<IXlsExporter>(kXlsExporterClassId);
+    ASSERT_TRUE(exporter);
+    core::ComPtr<IUnknown> result = exporter;
+    try {
+        exporter->exportTo(result, core::URL(core::kFileScheme, core::utf8_to_utf16(folder + "/none.xls")));
+        ADD_FAILURE() << "an empty workbook was written";
+    } catch (const TabraException& error) {
+        EXPECT_THAT(core::utf16_to_utf8(error.message()),
+                    HasSubstr(core::utf16_to_utf8(loadResourceString("IDS_TABRAEXCEPTION_EXPORT_NODATA"))));
+    }
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/none.xls"));
+}
+
+}  // namespace
+}  // namespace tabra

@@ -1,0 +1,134 @@
+#pragma once
+// A component process with the platform's services, a folder of the test's own, and the fixture
+// document of the workbook tests: long texts, numbers shown in several ways, merged cells, a
+// second column set, a hidden column, nested row groups and a face with CJK characters.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "component/ComponentProcess.h"
+#include "component/headerfooter/SpreadsheetDocumentHeaderFooter.h"
+#include "component/files/DocumentFileWriting.h"
+#include "core/LocalWString.h"
+#include "core/NumericFormat.h"
+#include "core/Utf.h"
+#include "model/area/AreaRef.h"
+#include "model/content/ContentRecord.h"
+#include "model/document/TabraInt.h"
+#include "model/format/CellFormat.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/format/CellFormatRef.h"
+#include "model/sheet/ColumnSet.h"
+#include "services/PlatformServices.h"
+#include "support/CommandOutput.h"
+
+namespace tabra::test {
+
+// The face of cell D1.
+inline const std::u16string kCjkFace = u"\u5B8B\u4F53";
+
+class XlsWorkbookTest : public testing::ComponentProcessTest {
+protected:
+    void registerServices() override { services::register_platform_services(process); }
+    void SetUp() override
+    {
+        ComponentProcessTest::SetUp();
+        // Numbers are shown with a decimal comma and spaces between digit groups.
+        core::Thread::setNumericFormat(core::NumericFormat(u",", u" "));
+        char pattern[] = "/tmp/tabra-xls-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        document = process.createObject<ITabraDocument>(kDocumentClassId);
+        ASSERT_TRUE(document);
+    }
+    void TearDown() override
+    {
+        document.reset();
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+        std::filesystem::remove_all(folder);
+        core::Thread::resetNumericFormat();
+        ComponentProcessTest::TearDown();
+    }
+
+    void setCell(int32_t row, int32_t column, std::u16string_view text,
+                 std::initializer_list<std::pair<int, uint32_t>> properties = {})
+    {
+        CellFormatRef cell(nullptr, nullptr);
+        document->getOrAddCell(cell, row, column);
+        cell.owner()->setText(core::LocalWString(core::kNeutralLanguageKey, std::u16string(text)));
+        for (const auto& [property, value] : properties) cell.format().setProperty(property, value);
+        document->applyRecordFormat(cell);
+    }
+    uint32_t font(std::u16string_view face, int32_t tenthsOfPoint)
+    {
+        core::Y4LogFont logFont;
+        logFont.setFaceName(face);
+        logFont.height = tenthsOfPoint;
+        return static_cast<uint32_t>(document->addFont(core::Font(logFont)));
+    }
+    void setColumn(int32_t column, std::initializer_list<std::pair<int, uint32_t>> properties, ColumnSet* set = nullptr)
+    {
+        CellFormat format;
+        for (const auto& [property, value] : properties) format.setProperty(property, value);
+        document->setColumnFormat(column, set ? set : document->getDefaultColumnSet().get(), format);
+    }
+
+    // A1 and A2 texts of 5,000 and 9,000 characters; B1 to B4 numbers shown as "1 234,50", "007",
+    // "12 kg" and "-5,5" (negatives in red); B5 a date; C1 a text of two lines; D1 in a CJK face;
+    // A7:C8 merged; column A 20 characters wide and column C hidden; rows 10 to 13 grouped with 11 and 12 inside; a page header "R&D", the page number, "of"
+    // and the page count; rows 15 and 16
+    // in a column set of two columns, the second as wide as B and C (left out on request: a hidden column is written hidden only
+    // when the sheet has one column set).
+    void makeFixture(bool secondColumnSet = true)
+    {
+        setCell(0, 0, std::u16string(5000, u'a'));
+        setCell(1, 0, std::u16string(8999, u'b') + u"z");
+        setCell(0, 1, u"1 234,50", {{kPropContainsValue, 1}});
+        setCell(1, 1, u"007", {{kPropContainsValue, 1}});
+        setCell(2, 1, u"12 kg", {{kPropContainsValue, 1}});
+        setCell(3, 1, u"-5,5", {{kPropContainsValue, 1}, {kPropMarkNegatives, 1}});
+        setCell(4, 1, u"01.02.2024");
+        setCell(0, 2, u"two\nlines");
+        setCell(0, 3, u"cjk", {{kPropFont, font(kCjkFace, 100)}});
+        setCell(6, 0, u"merged");
+        document->mergeCells(AreaRef::makeRect(6, 0, 7, 2, document->getDefaultColumnSet()));
+        setColumn(0, {{kPropWidth, 160}});
+        setColumn(2, {{kPropHidden, 1}});
+        setCell(13, 0, u"group end");
+        const core::ComPtr<IHeaderFooter> header = newHeaderFooter(document.get(), true);
+        header->setLeftText(core::LocalWString(core::kNeutralLanguageKey, u"R&D [&PageNumber] of [&PagesTotal]"));
+        header->setEnabled(true);
+        document->groupArea(AreaRef(9, 12, document->getDefaultColumnSet()), false, 0);
+        document->groupArea(AreaRef(10, 11, document->getDefaultColumnSet()), false, 0);
+        if (!secondColumnSet) return;
+        const core::ComPtr<ColumnSet> second = ColumnSet::create();
+        second->setColumnCount(2);
+        document->assignColumnSetToRows(second.get(), AreaRef(14, 15, nullptr));
+        // Its first column as wide as column A, its second as wide as B and C together.
+        setColumn(0, {{kPropWidth, 160}}, second.get());
+        setColumn(1, {{kPropWidth, 144}}, second.get());
+        setCell(14, 0, u"second set");
+        setCell(15, 1, u"last");
+    }
+
+    std::string writeWorkbook(const std::string& name = "book.xls", DocumentFileType type = DocumentFileType::XLS)
+    {
+        const std::string path = folder + "/" + name;
+        writeDocumentToUrl(*document, core::URL(core::kFileScheme, core::utf8_to_utf16(path)), type);
+        return path;
+    }
+    static std::string probe(const std::string& script, const std::string& arguments)
+    {
+        const CommandResult result = runCommand("/usr/bin/python3 " + std::string(TABRA_SOURCE_DIR) + "/tests/export/" +
+                                                script + " " + arguments + " 2>&1");
+        EXPECT_EQ(result.status, 0) << result.out;
+        return result.out;
+    }
+
+    std::string folder;
+    core::ComPtr<ITabraDocument> document;
+};
+
+}  // namespace tabra::test

@@ -1,0 +1,110 @@
+// The workbook of the fixture document as independent readers see it: olefile finds the one
+// Workbook stream and the record walk finds every length, CONTINUE, DBCELL and INDEX in place;
+// xlrd reads the values, number formats, merged range, columns, rows, outline levels and fonts
+// back; gnumeric and LibreOffice read the same cells.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "XlsWorkbookFixture.h"
+#include "support/Oracle.h"
+
+namespace tabra {
+namespace {
+
+using ::testing::HasSubstr;
+
+class XlsWorkbookInteropTest : public test::XlsWorkbookTest {};
+
+TEST_F(XlsWorkbookInteropTest, TheRecordWalkFindsOneStreamAndNoFault)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("olefile");
+    makeFixture();
+    const std::string book = writeWorkbook();
+    EXPECT_EQ(probe("excel/biff_walk.py", "walk '" + book + "'"), "[['Workbook']]\nok\n");
+}
+
+TEST_F(XlsWorkbookInteropTest, XlrdReadsTheValuesAndTheFormatsThatShowThem)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("xlrd", "olefile");
+    makeFixture();
+    const std::string out = probe("xls/xls_probe.py", "'" + writeWorkbook() + "'");
+    EXPECT_THAT(out, HasSubstr("\"name\": \"TDSheet\""));
+    // Texts of any length come back whole.
+    EXPECT_THAT(out, HasSubstr("\"A1\": {\"font\": \"Arial\", \"format\": \"General\", \"type\": 1, \"value\": \"aaaaaaaaaa...(5000)\"}"));
+    EXPECT_THAT(out, HasSubstr("\"value\": \"bbbbbbbbbb...(9000)\""));
+    const struct {
+        const char* cell;
+        const char* expected;
+    } numbers[] = {
+        {"B1", "\"format\": \"#,##0.00\", \"type\": 2, \"value\": 1234.5"},
+        {"B2", "\"format\": \"000\", \"type\": 2, \"value\": 7.0"},
+        {"B3", "\"format\": \"0\\\\ \\\\k\\\\g\", \"type\": 2, \"value\": 12.0"},
+        {"B4", "\"format\": \"0.0;[Red]-0.0\", \"type\": 2, \"value\": -5.5"},
+        {"B5", "\"format\": \"General\", \"type\": 1, \"value\": \"01.02.2024\""},
+        {"C1", "\"format\": \"General\", \"type\": 1, \"value\": \"two\\nlines\""},
+    };
+    for (const auto& number : numbers)
+        EXPECT_THAT(out, HasSubstr("\"" + std::string(number.cell) + "\": {\"font\": \"Arial\", " + number.expected)) << number.cell;
+    // The second column set's wide column spans two grid columns.
+    EXPECT_THAT(out, HasSubstr("\"merged\": [\"A7:C8\", \"B16:C16\"]"));
+    EXPECT_THAT(out, HasSubstr("\\u5b8b\\u4f53"));
+    EXPECT_THAT(out, HasSubstr("\"header\": \"&L&\\\"Arial,normal\\\"&10R&&D &P of &N\""));
+    EXPECT_THAT(out, HasSubstr("\"footer\": \"\""));
+}
+
+TEST_F(XlsWorkbookInteropTest, XlrdReadsTheHiddenColumnTheRowGroupsAndTheSecondColumnSet)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("xlrd", "olefile");
+    makeFixture(false);
+    std::string out = probe("xls/xls_probe.py", "'" + writeWorkbook() + "'");
+    EXPECT_THAT(out, HasSubstr("\"2\": {\"hidden\": 1, \"level\": 0"));
+    for (const char* row : {"\"10\": {\"height\": 255, \"hidden\": 0, \"level\": 2}",
+                            "\"9\": {\"height\": 255, \"hidden\": 0, \"level\": 1}",
+                            "\"13\": {\"height\": 255, \"hidden\": 0, \"level\": 0}"})
+        EXPECT_THAT(out, HasSubstr(row)) << row;
+
+    makeFixture();
+    out = probe("xls/xls_probe.py", "'" + writeWorkbook("two sets.xls") + "'");
+    EXPECT_THAT(out, HasSubstr("\"2\": {\"hidden\": 0, \"level\": 0"));
+    EXPECT_THAT(out, HasSubstr("\"value\": \"second set\""));
+    EXPECT_THAT(out, HasSubstr("\"value\": \"last\""));
+}
+
+TEST_F(XlsWorkbookInteropTest, GnumericReadsTheSameCells)
+{
+    TABRA_REQUIRE_ORACLE("ssconvert");
+    makeFixture();
+    const std::string book = writeWorkbook();
+    const std::string csv = folder + "/book.csv";
+    const test::CommandResult converted = test::runCommand("ssconvert '" + book + "' '" + csv + "' 2>&1");
+    ASSERT_EQ(converted.status, 0) << converted.out;
+    // Each line cut to its first 40 characters: A1 and A2 hold thousands.
+    const std::string text = test::commandOutput("cut -c1-40 '" + csv + "'");
+    EXPECT_THAT(text, HasSubstr("\n,12,,\n,-5.5,,\n,01.02.2024,,\n")) << text;
+    EXPECT_THAT(text, HasSubstr("\"second set\""));
+}
+
+TEST_F(XlsWorkbookInteropTest, LibreOfficeReadsTheCellsAndTheMergedRange)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_PYTHON_MODULES("openpyxl");
+    makeFixture();
+    const std::string book = writeWorkbook();
+    const test::CommandResult converted = test::runCommand("cd '" + folder + "' && soffice -env:UserInstallation=file://" +
+                                                           folder + "/lo --headless --convert-to xlsx --outdir '" + folder +
+                                                           "' '" + book + "' 2>&1");
+    ASSERT_EQ(converted.status, 0) << converted.out;
+    const std::string out = probe("xls/xlsx_probe.py", "'" + folder + "/book.xlsx'");
+    EXPECT_THAT(out, HasSubstr("\"merged\": [\"A7:C8\", \"B16:C16\"]"));
+    EXPECT_THAT(out, HasSubstr("\"B1\": 1234.5"));
+    EXPECT_THAT(out, HasSubstr("\"B2\": 7"));
+    EXPECT_THAT(out, HasSubstr("\"A15\": \"second set\""));
+    // LibreOffice keeps the header with its codes, the page number and count among them.
+    EXPECT_THAT(out, HasSubstr("\"header\": [\"R&&D &P of &N\", null, null]"));
+}
+
+}  // namespace
+}  // namespace tabra

@@ -1,0 +1,32 @@
+"""Reads the workbook another program converted to XLSX with openpyxl and prints, as JSON, the
+first sheet's cell values, merged ranges, cell fills and odd-page header.
+
+  xlsx_probe.py FILE
+"""
+import json
+import sys
+
+import openpyxl
+
+
+def main(path):
+    sheet = openpyxl.load_workbook(path).worksheets[0]
+    values = {}
+    fills = {}
+    for row in sheet.iter_rows():
+        for cell in row:
+            if cell.value is not None:
+                value = cell.value
+                if isinstance(value, str) and len(value) > 40:
+                    value = "%s...(%d)" % (value[:10], len(value))
+                values[cell.coordinate] = value if isinstance(value, (int, float, str)) else str(value)
+            if cell.fill is not None and cell.fill.fill_type == "solid":
+                fills[cell.coordinate] = cell.fill.fgColor.rgb
+    header = sheet.oddHeader
+    print(json.dumps({"values": values, "merged": sorted(str(r) for r in sheet.merged_cells.ranges), "fills": fills,
+                      "header": [header.left.text, header.center.text, header.right.text]},
+                     ensure_ascii=True, sort_keys=True))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
