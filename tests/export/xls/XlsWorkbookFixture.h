@@ -20,9 +20,12 @@
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/pool/PictureHolder.h"
 #include "model/sheet/ColumnSet.h"
 #include "services/PlatformServices.h"
 #include "support/CommandOutput.h"
+#include "support/PilPicture.h"
 
 namespace tabra::test {
 
@@ -111,6 +114,21 @@ protected:
         setColumn(1, {{kPropWidth, 144}}, second.get());
         setCell(14, 0, u"second set");
         setCell(15, 1, u"last");
+    }
+
+    // A blue picture of 12 x 7 pixels as a picture drawing over the cells (corners inclusive).
+    void addPictureDrawing(int32_t column, int32_t row, int32_t lastColumn, int32_t lastRow)
+    {
+        core::ComPtr<PictureHolder> picture = PictureHolder::create();
+        picture->setPicture(core::Y4Picture::fromBytes(pilPictureBytes("Image.new('RGB', (12, 7), (0, 0, 255))", "BMP")),
+                            nullptr);
+        uint32_t position = document->addPicture(picture.get());
+        if (document->getPicture(position) != picture) ++position;
+        core::ComPtr<DrawingItem> item = DrawingItem::create();
+        item->initialize(document.get(), kPictureDrawing);
+        item->setPictureId(position);
+        item->setAnchor(CellArea{{column, row, 0, 0}, {lastColumn, lastRow, 0, 0}});
+        document->insertDrawing(item.get(), nullptr, false);
     }
 
     std::string writeWorkbook(const std::string& name = "book.xls", DocumentFileType type = DocumentFileType::XLS)

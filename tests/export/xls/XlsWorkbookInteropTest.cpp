@@ -106,5 +106,22 @@ TEST_F(XlsWorkbookInteropTest, LibreOfficeReadsTheCellsAndTheMergedRange)
     EXPECT_THAT(out, HasSubstr("\"header\": [\"R&&D &P of &N\", null, null]"));
 }
 
+TEST_F(XlsWorkbookInteropTest, APictureDrawingBecomesAnImageThatLibreOfficeKeeps)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_PYTHON_MODULES("openpyxl", "PIL", "xlrd");
+    setCell(0, 0, u"picture below");
+    addPictureDrawing(1, 2, 3, 5);
+    const std::string book = writeWorkbook();
+    EXPECT_EQ(probe("excel/biff_walk.py", "walk '" + book + "'"), "[['Workbook']]\nok\n");
+    const test::CommandResult converted = test::runCommand("cd '" + folder + "' && soffice -env:UserInstallation=file://" +
+                                                           folder + "/lo --headless --convert-to xlsx --outdir '" + folder +
+                                                           "' '" + book + "' 2>&1");
+    ASSERT_EQ(converted.status, 0) << converted.out;
+    const std::string out = probe("xls/xlsx_probe.py", "'" + folder + "/book.xlsx'");
+    EXPECT_THAT(out, HasSubstr("\"A1\": \"picture below\""));
+    EXPECT_THAT(out, HasSubstr("\"images\": [[12, 7]]")) << out;
+}
+
 }  // namespace
 }  // namespace tabra

@@ -1,5 +1,6 @@
 """Reads the workbook another program converted to XLSX with openpyxl and prints, as JSON, the
-first sheet's cell values, merged ranges, cell fills and odd-page header.
+first sheet's cell values, merged ranges, cell fills, odd-page header and the sizes of its
+images.
 
   xlsx_probe.py FILE
 """
@@ -24,7 +25,9 @@ def main(path):
                 fills[cell.coordinate] = cell.fill.fgColor.rgb
     header = sheet.oddHeader
     print(json.dumps({"values": values, "merged": sorted(str(r) for r in sheet.merged_cells.ranges), "fills": fills,
-                      "header": [header.left.text, header.center.text, header.right.text]},
+                      "header": [header.left.text, header.center.text, header.right.text],
+                      "images": [list(image.ref.size) if hasattr(image.ref, "size") else [image.width, image.height]
+                                 for image in sheet._images]},
                      ensure_ascii=True, sort_keys=True))
 
 

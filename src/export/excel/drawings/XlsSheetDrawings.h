@@ -9,11 +9,11 @@
 
 #include "core/Com.h"
 #include "export/excel/drawings/XlsShapeProperties.h"
+#include "model/drawing/DrawingItem.h"
 
 namespace tabra {
 
 class BiffScope;
-class DrawingItem;
 class XlsDrawingGroup;
 
 class XlsSheetDrawings {

@@ -9,6 +9,7 @@
 #include "export/excel/biff/BiffFailures.h"
 #include "export/excel/biff/BiffStream.h"
 #include "export/excel/biff/BiffWorkbookStream.h"
+#include "export/excel/drawings/XlsDrawingGroup.h"
 #include "export/excel/workbook/XlsGlobalsWriter.h"
 #include "export/excel/workbook/XlsSheetLimits.h"
 #include "export/excel/workbook/XlsSheetPlanner.h"
@@ -40,7 +41,8 @@ void checkTableSize(ITabraDocument& document)
 
 // The workbook written into a new compound file at the path. A file that was there stays as it
 // was unless the whole workbook is written; a new file is removed when the writing fails.
-void writeWorkbookFile(const std::u16string& path, XlsWorkbookState& state, std::vector<XlsSheetPlan>& plans)
+void writeWorkbookFile(const std::u16string& path, XlsWorkbookState& state, XlsDrawingGroup& drawingGroup,
+                       std::vector<XlsSheetPlan>& plans)
 {
     const std::filesystem::path target(core::utf16_to_utf8(path));
     std::error_code error;
@@ -55,7 +57,7 @@ void writeWorkbookFile(const std::u16string& path, XlsWorkbookState& state, std:
             std::vector<std::u16string> names;
             names.reserve(plans.size());
             for (const XlsSheetPlan& plan : plans) names.push_back(plan.name);
-            std::vector<BiffBytesRecord> boundSheets = writeGlobals(root, state, names);
+            std::vector<BiffBytesRecord> boundSheets = writeGlobals(root, state, drawingGroup, names);
             for (size_t i = 0; i < plans.size(); ++i) {
                 const uint32_t bof = writeSheet(root, plans[i], i == 0);
                 patchBoundSheet(stream, boundSheets[i], bof);
@@ -114,11 +116,12 @@ void XlsExporter::exportTo(core::ComPtr<IUnknown>& result, const core::URL& url)
     XlsWorkbookState state;
     state.beginExport(path.empty());
     state.singleDocument = singleDocument_;
+    XlsDrawingGroup drawingGroup;
     std::vector<XlsSheetPlan> plans;
     plans.reserve(sheets_.size());
     for (const Sheet& sheet : sheets_)
-        plans.push_back(planSheet(state, *sheet.document, *sheet.layouter, *sheet.secondLayouter, sheet.name));
-    writeWorkbookFile(path, state, plans);
+        plans.push_back(planSheet(state, drawingGroup, *sheet.document, *sheet.layouter, *sheet.secondLayouter, sheet.name));
+    writeWorkbookFile(path, state, drawingGroup, plans);
 }
 
 }  // namespace tabra

@@ -2,6 +2,7 @@
 
 #include "export/excel/biff/BiffBytes.h"
 #include "export/excel/biff/BiffGlobalsScope.h"
+#include "export/excel/drawings/XlsDrawingGroup.h"
 #include "export/excel/records/BoundSheetRecord.h"
 #include "export/excel/records/XlsFixedRecords.h"
 #include "export/excel/writer/XlsWorkbookState.h"
@@ -35,7 +36,8 @@ void writeWindow1(BiffScope& scope, bool singleDocument)
 
 }  // namespace
 
-std::vector<BiffBytesRecord> writeGlobals(BiffScope& root, XlsWorkbookState& state, const std::vector<std::u16string>& sheetNames)
+std::vector<BiffBytesRecord> writeGlobals(BiffScope& root, XlsWorkbookState& state, XlsDrawingGroup& drawingGroup,
+                                          const std::vector<std::u16string>& sheetNames)
 {
     BiffGlobalsScope globals;
     root.open(globals);
@@ -59,6 +61,7 @@ std::vector<BiffBytesRecord> writeGlobals(BiffScope& root, XlsWorkbookState& sta
         boundSheets.push_back(makeBoundSheetRecord(name));
         globals.writeChild(boundSheets.back());
     }
+    drawingGroup.write(globals);
     state.sharedStrings.write(globals.stream());
     root.close();
     return boundSheets;

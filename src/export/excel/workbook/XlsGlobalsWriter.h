@@ -1,6 +1,7 @@
 #pragma once
 // The workbook globals substream: BOF, CODEPAGE, WINDOW1, PALETTE, the FONT, FORMAT and XF
-// tables, STYLE, one BOUNDSHEET per sheet, the shared strings, EOF. Written after every sheet is
+// tables, STYLE, one BOUNDSHEET per sheet, the drawing group when a sheet has drawings, the
+// shared strings, EOF. Written after every sheet is
 // planned, so that the tables are complete.
 #include <string>
 #include <vector>
@@ -10,10 +11,12 @@
 
 namespace tabra {
 
+class XlsDrawingGroup;
 struct XlsWorkbookState;
 
 // The BOUNDSHEET records come back in sheet order, written, for their positions to be patched.
-std::vector<BiffBytesRecord> writeGlobals(BiffScope& root, XlsWorkbookState& state, const std::vector<std::u16string>& sheetNames);
+std::vector<BiffBytesRecord> writeGlobals(BiffScope& root, XlsWorkbookState& state, XlsDrawingGroup& drawingGroup,
+                                          const std::vector<std::u16string>& sheetNames);
 
 // Sets the BOF position of a BOUNDSHEET written before and rewrites it in place.
 void patchBoundSheet(BiffOutput& stream, BiffBytesRecord& boundSheet, uint32_t bofPosition);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "export/excel/drawings/XlsShapeProperties.h"
+#include "export/excel/drawings/XlsSheetDrawings.h"
 #include "export/excel/grid/GridColumnInfo.h"
 #include "export/excel/grid/SheetGrid.h"
 #include "export/excel/workbook/XlsCellTexts.h"
@@ -94,6 +96,9 @@ struct XlsSheetPlan {
     // The layout the plan was made on; the drawing records of the sheet are placed on it.
     std::unique_ptr<XlsCellTexts> texts;
     std::unique_ptr<SheetGrid> grid;
+    // The sheet's drawings on that layout, and where their pictures are in the drawing group.
+    std::unique_ptr<XlsSheetPictureMaps> pictureMaps;
+    std::unique_ptr<XlsSheetDrawings> drawings;
 };
 
 }  // namespace tabra

@@ -4,6 +4,7 @@
 
 #include "core/Geometry.h"
 #include "export/excel/cellformats/XlsDefaultStyles.h"
+#include "export/excel/drawings/XlsDrawingGroup.h"
 #include "export/excel/grid/OutlineMap.h"
 #include "export/excel/workbook/XlsHeaderFooterView.h"
 #include "export/excel/workbook/XlsSheetLimits.h"
@@ -226,8 +227,8 @@ XlsPageSetup planPage(ITabraDocument& document)
 
 }  // namespace
 
-XlsSheetPlan planSheet(XlsWorkbookState& state, ITabraDocument& document, ITabraLayouter& layouter,
-                       ITabraLayouter& rowLayouter, std::u16string name)
+XlsSheetPlan planSheet(XlsWorkbookState& state, XlsDrawingGroup& drawingGroup, ITabraDocument& document,
+                       ITabraLayouter& layouter, ITabraLayouter& rowLayouter, std::u16string name)
 {
     XlsSheetPlan plan;
     plan.name = std::move(name);
@@ -254,6 +255,13 @@ XlsSheetPlan planSheet(XlsWorkbookState& state, ITabraDocument& document, ITabra
     SheetPlanner planner(state, document, plan);
     planner.planColumns(columnOutline, defaultXf, rowLayouter);
     planner.planRows(rowOutline, rowCount);
+
+    plan.pictureMaps = std::make_unique<XlsSheetPictureMaps>();
+    plan.drawings = std::make_unique<XlsSheetDrawings>(
+        XlsShapeSheet{document, layouter, rowLayouter, *plan.grid, *plan.pictureMaps, *plan.texts,
+                      [&state, &document](const CellFormat& format) { return state.fontIndexOf(document, format); }});
+    plan.drawings->registerTextFonts();
+    plan.drawings->addToDrawingGroup(drawingGroup, *plan.pictureMaps);
     return plan;
 }
 

@@ -307,8 +307,7 @@ uint32_t writeSheet(BiffScope& root, const XlsSheetPlan& plan, bool firstSheet)
     BiffFixed14Record dimensions = sheet.dimensions();
     sheet.writeChild(dimensions);
     writeRows(sheet, plan);
-    // Here, after the cells and before the window settings, go the drawing records of the
-    // sheet's shapes (MSODRAWING, OBJ, TXO, NOTE), placed on plan.grid.
+    plan.drawings->write(sheet);
     writeWindow(sheet, plan, firstSheet);
     writeMerges(sheet, plan);
     root.close();
