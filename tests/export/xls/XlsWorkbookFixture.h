@@ -20,11 +20,10 @@
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
-#include "model/drawing/DrawingItem.h"
-#include "model/pool/PictureHolder.h"
 #include "model/sheet/ColumnSet.h"
 #include "services/PlatformServices.h"
 #include "support/CommandOutput.h"
+#include "support/DocumentContent.h"
 #include "support/PilPicture.h"
 
 namespace tabra::test {
@@ -58,19 +57,9 @@ protected:
     void setCell(int32_t row, int32_t column, std::u16string_view text,
                  std::initializer_list<std::pair<int, uint32_t>> properties = {})
     {
-        CellFormatRef cell(nullptr, nullptr);
-        document->getOrAddCell(cell, row, column);
-        cell.owner()->setText(core::LocalWString(core::kNeutralLanguageKey, std::u16string(text)));
-        for (const auto& [property, value] : properties) cell.format().setProperty(property, value);
-        document->applyRecordFormat(cell);
+        setCellText(*document, row, column, text, properties);
     }
-    uint32_t font(std::u16string_view face, int32_t tenthsOfPoint)
-    {
-        core::Y4LogFont logFont;
-        logFont.setFaceName(face);
-        logFont.height = tenthsOfPoint;
-        return static_cast<uint32_t>(document->addFont(core::Font(logFont)));
-    }
+    uint32_t font(std::u16string_view face, int32_t tenthsOfPoint) { return addFontOf(*document, face, tenthsOfPoint); }
     void setColumn(int32_t column, std::initializer_list<std::pair<int, uint32_t>> properties, ColumnSet* set = nullptr)
     {
         CellFormat format;
@@ -117,18 +106,10 @@ protected:
     }
 
     // A blue picture of 12 x 7 pixels as a picture drawing over the cells (corners inclusive).
-    void addPictureDrawing(int32_t column, int32_t row, int32_t lastColumn, int32_t lastRow)
+    void addBluePicture(int32_t column, int32_t row, int32_t lastColumn, int32_t lastRow)
     {
-        core::ComPtr<PictureHolder> picture = PictureHolder::create();
-        picture->setPicture(core::Y4Picture::fromBytes(pilPictureBytes("Image.new('RGB', (12, 7), (0, 0, 255))", "BMP")),
-                            nullptr);
-        uint32_t position = document->addPicture(picture.get());
-        if (document->getPicture(position) != picture) ++position;
-        core::ComPtr<DrawingItem> item = DrawingItem::create();
-        item->initialize(document.get(), kPictureDrawing);
-        item->setPictureId(position);
-        item->setAnchor(CellArea{{column, row, 0, 0}, {lastColumn, lastRow, 0, 0}});
-        document->insertDrawing(item.get(), nullptr, false);
+        addPictureDrawing(*document, pilPictureBytes("Image.new('RGB', (12, 7), (0, 0, 255))", "BMP"), column, row,
+                          lastColumn, lastRow);
     }
 
     std::string writeWorkbook(const std::string& name = "book.xls", DocumentFileType type = DocumentFileType::XLS)

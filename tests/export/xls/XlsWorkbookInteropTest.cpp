@@ -111,7 +111,7 @@ TEST_F(XlsWorkbookInteropTest, APictureDrawingBecomesAnImageThatLibreOfficeKeeps
     TABRA_REQUIRE_ORACLE("soffice");
     TABRA_REQUIRE_PYTHON_MODULES("openpyxl", "PIL", "xlrd");
     setCell(0, 0, u"picture below");
-    addPictureDrawing(1, 2, 3, 5);
+    addBluePicture(1, 2, 3, 5);
     const std::string book = writeWorkbook();
     EXPECT_EQ(probe("excel/biff_walk.py", "walk '" + book + "'"), "[['Workbook']]\nok\n");
     const test::CommandResult converted = test::runCommand("cd '" + folder + "' && soffice -env:UserInstallation=file://" +

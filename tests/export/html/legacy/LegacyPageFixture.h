@@ -26,6 +26,7 @@
 #include "model/sheet/ColumnSet.h"
 #include "services/PlatformServices.h"
 #include "support/CommandOutput.h"
+#include "support/DocumentContent.h"
 #include "support/PilPicture.h"
 
 namespace tabra::test {
@@ -53,40 +54,22 @@ protected:
         ComponentProcessTest::TearDown();
     }
 
-    // The text and format properties of cell (row, column).
     void setCell(int32_t row, int32_t column, std::u16string_view text,
                  std::initializer_list<std::pair<int, uint32_t>> properties = {})
     {
-        CellFormatRef cell(nullptr, nullptr);
-        document->getOrAddCell(cell, row, column);
-        cell.owner()->setText(core::LocalWString(core::kNeutralLanguageKey, std::u16string(text)));
-        for (const auto& [property, value] : properties) cell.format().setProperty(property, value);
-        document->applyRecordFormat(cell);
+        setCellText(*document, row, column, text, properties);
     }
     uint32_t font(std::u16string_view face, int32_t tenthsOfPoint, int32_t weight = core::kNormalFontWeight)
     {
-        core::Y4LogFont logFont;
-        logFont.setFaceName(face);
-        logFont.height = tenthsOfPoint;
-        logFont.weight = weight;
-        return static_cast<uint32_t>(document->addFont(core::Font(logFont)));
+        return addFontOf(*document, face, tenthsOfPoint, weight);
     }
     uint32_t color(uint8_t red, uint8_t green, uint8_t blue)
     {
         return static_cast<uint32_t>(document->addColor(core::Color(red, green, blue)));
     }
-    // A picture drawing of the bytes over the cells (corners inclusive).
     void addPictureDrawing(const std::vector<uint8_t>& bytes, int32_t column, int32_t row, int32_t lastColumn, int32_t lastRow)
     {
-        core::ComPtr<PictureHolder> picture = PictureHolder::create();
-        picture->setPicture(core::Y4Picture::fromBytes(bytes), nullptr);
-        uint32_t position = document->addPicture(picture.get());
-        if (document->getPicture(position) != picture) ++position;
-        core::ComPtr<DrawingItem> item = DrawingItem::create();
-        item->initialize(document.get(), kPictureDrawing);
-        item->setPictureId(position);
-        item->setAnchor(CellArea{{column, row, 0, 0}, {lastColumn, lastRow, 0, 0}});
-        document->insertDrawing(item.get(), nullptr, false);
+        test::addPictureDrawing(*document, bytes, column, row, lastColumn, lastRow);
     }
 
     // The fixture document: A1:C2 merged ("merged"); D1 "a<b" LF "c" in 8 points; A3 "R&D" in 9
