@@ -43,29 +43,18 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    core::ComPtr<DrawingItem> add(uint32_t kind, const CellAnchorPair& anchor, const CellFormat& format = {})
-    {
-        core::ComPtr<DrawingItem> drawing = DrawingItem::create();
-        drawing->initialize(document.get(), kind);
-        drawing->setId(++lastId_);
-        drawing->setAnchor(cellAreaOf(anchor));
-        drawing->getContent().setFormatIndex(static_cast<uint64_t>(document->addFormat(format)));
-        document->insertDrawing(drawing.get(), nullptr, false);
-        return drawing;
-    }
-
     // The five drawings, the grid, and the workbook with them.
     void writeShapes()
     {
         const uint32_t picture = addPicture(40, 20);
         ASSERT_NE(picture, 0u);
-        const core::ComPtr<DrawingItem> image = add(kPictureDrawing, {{0, 0, 0, 0}, {1, 2, 0, 0}});
+        const core::ComPtr<DrawingItem> image = addDrawing(kPictureDrawing, {{0, 0, 0, 0}, {1, 2, 0, 0}});
         image->setPictureId(picture);
-        add(kRectangleDrawing, {{2, 1, 0, 0}, {3, 3, 0, 0}}, formatWith(kPropPattern, 3));
-        add(kLineDrawing, {{4, 5, 0, 0}, {2, 4, 0, 0}});
-        const core::ComPtr<DrawingItem> box = add(kTextDrawing, {{0, 6, 0, 0}, {2, 8, 0, 0}}, formatWith(kPropHorizontalAlignment, 6));
+        addDrawing(kRectangleDrawing, {{2, 1, 0, 0}, {3, 3, 0, 0}}, formatWith(kPropPattern, 3));
+        addDrawing(kLineDrawing, {{4, 5, 0, 0}, {2, 4, 0, 0}});
+        const core::ComPtr<DrawingItem> box = addDrawing(kTextDrawing, {{0, 6, 0, 0}, {2, 8, 0, 0}}, formatWith(kPropHorizontalAlignment, 6));
         box->setText(core::LocalWString(u"#", u"Text box"));
-        const core::ComPtr<DrawingItem> comment = add(kCommentDrawing, {{0, 0, 30, 9}, {1, 2, 240, 120}});
+        const core::ComPtr<DrawingItem> comment = addDrawing(kCommentDrawing, {{0, 0, 30, 9}, {1, 2, 240, 120}});
         comment->setCell(1, 2);
         comment->setText(core::LocalWString(u"#", u"A comment"));
         build(12);
@@ -91,7 +80,6 @@ protected:
     fs::path folder;
     fs::path path;
     XlsSheetPictureMaps maps;
-    uint32_t lastId_ = 0;
 };
 
 TEST_F(XlsDrawingsInteropTest, TheDrawingRecordsHoldTogetherAndTheShapesReadBack)

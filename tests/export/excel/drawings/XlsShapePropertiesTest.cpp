@@ -49,16 +49,6 @@ protected:
         setWidths(defaultSet(), {72, 72, 72, 72});
     }
 
-    core::ComPtr<DrawingItem> drawingOf(uint32_t kind, const CellAnchorPair& anchor, const CellFormat& format = {})
-    {
-        core::ComPtr<DrawingItem> drawing = DrawingItem::create();
-        drawing->initialize(document.get(), kind);
-        drawing->setId(++lastId_);
-        drawing->setAnchor(cellAreaOf(anchor));
-        drawing->getContent().setFormatIndex(static_cast<uint64_t>(document->addFormat(format)));
-        return drawing;
-    }
-
     BuiltShape built(const DrawingItem& drawing)
     {
         if (!grid) build(10);
@@ -71,7 +61,6 @@ protected:
     }
 
     XlsSheetPictureMaps maps;
-    uint32_t lastId_ = 0;
 };
 
 TEST_F(XlsShapePropertiesTest, TheKindSetsTheShapeAndObjectTypes)

@@ -32,17 +32,6 @@ protected:
         setWidths(defaultSet(), {72, 72, 72, 72});
     }
 
-    core::ComPtr<DrawingItem> add(uint32_t kind, const CellAnchorPair& anchor, const CellFormat& format = {})
-    {
-        core::ComPtr<DrawingItem> drawing = DrawingItem::create();
-        drawing->initialize(document.get(), kind);
-        drawing->setId(++lastId_);
-        drawing->setAnchor(cellAreaOf(anchor));
-        drawing->getContent().setFormatIndex(static_cast<uint64_t>(document->addFormat(format)));
-        document->insertDrawing(drawing.get(), nullptr, false);
-        return drawing;
-    }
-
     XlsShapeSheet sheet()
     {
         if (!grid) build(10);
@@ -50,13 +39,12 @@ protected:
     }
 
     XlsSheetPictureMaps maps;
-    uint32_t lastId_ = 0;
 };
 
 TEST_F(XlsSheetDrawingsTest, APartlyOutlinedRectangleIsFollowedByTheLinesOfItsSides)
 {
-    add(kRectangleDrawing, {{0, 0, 0, 0}, {2, 2, 0, 0}}, formatWith(kPropRightBorder, 5));
-    add(kEllipseDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}});
+    addDrawing(kRectangleDrawing, {{0, 0, 0, 0}, {2, 2, 0, 0}}, formatWith(kPropRightBorder, 5));
+    addDrawing(kEllipseDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}});
     const XlsSheetDrawings drawings(sheet());
     std::vector<uint32_t> kinds;
     for (const core::ComPtr<DrawingItem>& drawing : drawings.drawings()) kinds.push_back(drawing->getDrawingType());
@@ -65,11 +53,11 @@ TEST_F(XlsSheetDrawingsTest, APartlyOutlinedRectangleIsFollowedByTheLinesOfItsSi
 
 TEST_F(XlsSheetDrawingsTest, EachShapeHasItsObjTheTextShapesTheirTxoAndCommentsTheirNote)
 {
-    add(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}});
-    const core::ComPtr<DrawingItem> comment = add(kCommentDrawing, {{0, 0, 30, 9}, {1, 2, 90, 60}});
+    addDrawing(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}});
+    const core::ComPtr<DrawingItem> comment = addDrawing(kCommentDrawing, {{0, 0, 30, 9}, {1, 2, 90, 60}});
     comment->setCell(1, 2);
     comment->setText(core::LocalWString(u"#", u"Note"));
-    add(kTextDrawing, {{0, 3, 0, 0}, {2, 5, 0, 0}});
+    addDrawing(kTextDrawing, {{0, 3, 0, 0}, {2, 5, 0, 0}});
 
     XlsSheetDrawings drawings(sheet());
     test::MemoryBiff out;
@@ -101,9 +89,9 @@ TEST_F(XlsSheetDrawingsTest, EachShapeHasItsObjTheTextShapesTheirTxoAndCommentsT
 
 TEST_F(XlsSheetDrawingsTest, TheFontsOfTextShapesAreAskedForBeforeWriting)
 {
-    add(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}, formatWith(kPropHorizontalAlignment, 2));
-    add(kTextDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}, formatWith(kPropHorizontalAlignment, 6));
-    add(kCommentDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}, formatWith(kPropHorizontalAlignment, 4));
+    addDrawing(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}, formatWith(kPropHorizontalAlignment, 2));
+    addDrawing(kTextDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}, formatWith(kPropHorizontalAlignment, 6));
+    addDrawing(kCommentDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}, formatWith(kPropHorizontalAlignment, 4));
     std::vector<uint32_t> asked;
     XlsShapeSheet shapes = sheet();
     shapes.fontIndexOf = [&](const CellFormat& format) {
@@ -134,12 +122,12 @@ TEST_F(XlsSheetDrawingsTest, TheDrawingGroupStoresEachPictureOnceAndMapsItsDrawi
 {
     const uint32_t picture = addPicture(8, 4);
     ASSERT_NE(picture, 0u);
-    add(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}});
-    const core::ComPtr<DrawingItem> first = add(kPictureDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}});
+    addDrawing(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}});
+    const core::ComPtr<DrawingItem> first = addDrawing(kPictureDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}});
     first->setPictureId(picture);
-    const core::ComPtr<DrawingItem> second = add(kPictureDrawing, {{1, 1, 0, 0}, {2, 2, 0, 0}});
+    const core::ComPtr<DrawingItem> second = addDrawing(kPictureDrawing, {{1, 1, 0, 0}, {2, 2, 0, 0}});
     second->setPictureId(picture);
-    add(kPictureDrawing, {{1, 1, 0, 0}, {2, 2, 0, 0}});  // no picture: not stored
+    addDrawing(kPictureDrawing, {{1, 1, 0, 0}, {2, 2, 0, 0}});  // no picture: not stored
 
     XlsSheetDrawings drawings(sheet());
     XlsDrawingGroup group;
@@ -170,12 +158,12 @@ TEST_F(XlsSheetDrawingsTest, TheDrawingGroupStoresEachPictureOnceAndMapsItsDrawi
 TEST_F(XlsSheetDrawingsTest, AFillPatternIsStoredAsATileOncePerPatternAndColours)
 {
     const int32_t red = document->addColor(core::Color(0xFF, 0, 0));
-    const core::ComPtr<DrawingItem> first = add(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}, formatWith(kPropPattern, 3));
-    const core::ComPtr<DrawingItem> same = add(kEllipseDrawing, {{1, 1, 0, 0}, {2, 2, 0, 0}}, formatWith(kPropPattern, 3));
-    const core::ComPtr<DrawingItem> coloured = add(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}},
+    const core::ComPtr<DrawingItem> first = addDrawing(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}, formatWith(kPropPattern, 3));
+    const core::ComPtr<DrawingItem> same = addDrawing(kEllipseDrawing, {{1, 1, 0, 0}, {2, 2, 0, 0}}, formatWith(kPropPattern, 3));
+    const core::ComPtr<DrawingItem> coloured = addDrawing(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}},
                                                    formatWith({{kPropPattern, 3}, {kPropPatternColor, static_cast<uint32_t>(red)}}));
-    add(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}, formatWith(kPropPattern, 255));
-    add(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}, formatWith(kPropPattern, 0));
+    addDrawing(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}, formatWith(kPropPattern, 255));
+    addDrawing(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}, formatWith(kPropPattern, 0));
 
     XlsSheetDrawings drawings(sheet());
     XlsDrawingGroup group;

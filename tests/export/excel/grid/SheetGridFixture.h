@@ -11,6 +11,7 @@
 #include "export/excel/grid/SheetGrid.h"
 #include "export/excel/grid/SheetGridCellTexts.h"
 #include "layout/layouter/TabraLayouter.h"
+#include "model/drawing/DrawingItem.h"
 #include "model/export/ExportGeometryFixture.h"
 #include "model/format/FormatPairView.h"
 #include "model/measure/UnitScale.h"
@@ -81,12 +82,30 @@ protected:
         int32_t column = 0;
         for (const uint32_t width : widths) setColumnFormat(set, column++, {{kPropWidth, width}});
     }
+    // A drawing of the kind over the anchor with a format of the properties, given the next id;
+    // addDrawing also puts it into the document.
+    core::ComPtr<DrawingItem> drawingOf(uint32_t kind, const CellAnchorPair& anchor, const CellFormat& format = {})
+    {
+        core::ComPtr<DrawingItem> drawing = DrawingItem::create();
+        drawing->initialize(document.get(), kind);
+        drawing->setId(++lastDrawingId);
+        drawing->setAnchor(cellAreaOf(anchor));
+        drawing->getContent().setFormatIndex(static_cast<uint64_t>(document->addFormat(format)));
+        return drawing;
+    }
+    core::ComPtr<DrawingItem> addDrawing(uint32_t kind, const CellAnchorPair& anchor, const CellFormat& format = {})
+    {
+        core::ComPtr<DrawingItem> drawing = drawingOf(kind, anchor, format);
+        document->insertDrawing(drawing.get(), nullptr, false);
+        return drawing;
+    }
     std::vector<int32_t> columnLines() const { return {grid->columnLines().begin(), grid->columnLines().end()}; }
     std::vector<int32_t> rowLines() const { return {grid->rowLines().begin(), grid->rowLines().end()}; }
 
     core::ComPtr<ITabraLayouter> rowLayouter;
     std::unique_ptr<PlainCellTexts> texts;
     std::unique_ptr<SheetGrid> grid;
+    uint32_t lastDrawingId = 0;
 };
 
 }  // namespace tabra::test
