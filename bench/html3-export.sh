@@ -10,25 +10,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 rows=${1:-100000}
 runs=${2:-3}
 build="${TABRA_BUILD_DIR:-$root/build/bench}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTABRA_TESTS=OFF >/dev/null
-cmake --build "$build" -j 3 --target tabra_host tabra >/dev/null
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$root/../shared/bench/make-workload" "$work/book.xlsx" "$rows"
-echo "input: the standard workbook of $rows rows x 10 cells ($((rows * 10)) cells), $(stat -c %s "$work/book.xlsx") bytes"
-
 source "$root/bench/measure.sh"
-report() {  # name output seconds kib
-  awk -v n="$1" -v s="$3" -v b="$(stat -c %s "$2")" -v m="$4" \
-    'BEGIN { printf "%-24s %8.2f s %8.1f MB written %8.0f MB peak\n", n, s, b / 1e6, m / 1024 }'
-}
+standard_workbook
 
 host="$build/host/tabra"
 read -r html_s html_kb < <(measure "tabra convert HTML3" "$work/ours.htm" "$host" convert "$work/book.xlsx" "$work/ours.htm" --type HTML3)
-report "tabra convert HTML3" "$work/ours.htm" "$html_s" "$html_kb"
+report_written "tabra convert HTML3" "$work/ours.htm" "$html_s" "$html_kb"
 read -r txt_s txt_kb < <(measure "tabra convert TXT" "$work/ours.txt" "$host" convert "$work/book.xlsx" "$work/ours.txt")
-report "tabra convert TXT" "$work/ours.txt" "$txt_s" "$txt_kb"
+report_written "tabra convert TXT" "$work/ours.txt" "$txt_s" "$txt_kb"
 
 if ! command -v soffice >/dev/null; then
   echo "LibreOffice (soffice) is not installed: only our conversion was measured"
@@ -37,5 +26,5 @@ fi
 profile="$work/lo-profile"
 read -r lo_s lo_kb < <(measure "LibreOffice html" "$work/book.html" soffice -env:UserInstallation="file://$profile" --headless \
   --convert-to html --outdir "$work" "$work/book.xlsx")
-report "LibreOffice html" "$work/book.html" "$lo_s" "$lo_kb"
+report_written "LibreOffice html" "$work/book.html" "$lo_s" "$lo_kb"
 awk -v a="$html_s" -v b="$lo_s" 'BEGIN { printf "LibreOffice takes %.1f times as long as ours (ours is %.2f of its time)\n", b / a, a / b }'

@@ -18,3 +18,21 @@ measure() {
   done
   echo "$best $peak"
 }
+
+# standard_workbook: configures and builds the Release host and component in $build, makes $work
+# (removed on exit) and the standard workbook of $rows rows x 10 cells in $work/book.xlsx, and
+# says what it holds. Uses the caller's root, build and rows.
+standard_workbook() {
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTABRA_TESTS=OFF >/dev/null
+  cmake --build "$build" -j 3 --target tabra_host tabra >/dev/null
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  "$root/../shared/bench/make-workload" "$work/book.xlsx" "$rows"
+  echo "input: the standard workbook of $rows rows x 10 cells ($((rows * 10)) cells), $(stat -c %s "$work/book.xlsx") bytes"
+}
+
+# report_written NAME OUTPUT SECONDS KIB: one line of seconds, megabytes written and peak memory.
+report_written() {
+  awk -v n="$1" -v s="$3" -v b="$(stat -c %s "$2")" -v m="$4" \
+    'BEGIN { printf "%-24s %8.2f s %8.1f MB written %8.0f MB peak\n", n, s, b / 1e6, m / 1024 }'
+}

@@ -11,32 +11,21 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 rows=${1:-65536}
 runs=${2:-3}
 build="${TABRA_BUILD_DIR:-$root/build/bench}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTABRA_TESTS=OFF >/dev/null
-cmake --build "$build" -j 3 --target tabra_host tabra >/dev/null
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$root/../shared/bench/make-workload" "$work/book.xlsx" "$rows"
-echo "input: the standard workbook of $rows rows x 10 cells ($((rows * 10)) cells), $(stat -c %s "$work/book.xlsx") bytes"
-
 source "$root/bench/measure.sh"
-report() {  # name output seconds kib
-  awk -v n="$1" -v s="$3" -v b="$(stat -c %s "$2")" -v m="$4" \
-    'BEGIN { printf "%-24s %8.2f s %8.1f MB written %8.0f MB peak\n", n, s, b / 1e6, m / 1024 }'
-}
+standard_workbook
 
 host="$build/host/tabra"
 read -r xls_s xls_kb < <(measure "tabra convert XLS" "$work/ours.xls" "$host" convert "$work/book.xlsx" "$work/ours.xls")
-report "tabra convert XLS" "$work/ours.xls" "$xls_s" "$xls_kb"
+report_written "tabra convert XLS" "$work/ours.xls" "$xls_s" "$xls_kb"
 read -r txt_s txt_kb < <(measure "tabra convert TXT" "$work/ours.txt" "$host" convert "$work/book.xlsx" "$work/ours.txt")
-report "tabra convert TXT" "$work/ours.txt" "$txt_s" "$txt_kb"
+report_written "tabra convert TXT" "$work/ours.txt" "$txt_s" "$txt_kb"
 
 fastest=""
 if command -v soffice >/dev/null; then
   profile="$work/lo-profile"
   read -r lo_s lo_kb < <(measure "LibreOffice xls" "$work/book.xls" soffice -env:UserInstallation="file://$profile" \
     --headless --convert-to xls --outdir "$work" "$work/book.xlsx")
-  report "LibreOffice xls" "$work/book.xls" "$lo_s" "$lo_kb"
+  report_written "LibreOffice xls" "$work/book.xls" "$lo_s" "$lo_kb"
   fastest=$lo_s
 else
   echo "LibreOffice (soffice) is not installed: it was not measured"
@@ -44,7 +33,7 @@ fi
 if command -v ssconvert >/dev/null; then
   read -r gn_s gn_kb < <(measure "ssconvert xls" "$work/gnumeric.xls" ssconvert -T Gnumeric_Excel:excel_biff8 \
     "$work/book.xlsx" "$work/gnumeric.xls")
-  report "ssconvert xls" "$work/gnumeric.xls" "$gn_s" "$gn_kb"
+  report_written "ssconvert xls" "$work/gnumeric.xls" "$gn_s" "$gn_kb"
   if [ -z "$fastest" ] || awk -v a="$gn_s" -v b="$fastest" 'BEGIN { exit !(a < b) }'; then fastest=$gn_s; fi
 else
   echo "Gnumeric (ssconvert) is not installed: it was not measured"

@@ -9,16 +9,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 rows=${1:-100000}
 runs=${2:-3}
 build="${TABRA_BUILD_DIR:-$root/build/bench}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTABRA_TESTS=OFF >/dev/null
-cmake --build "$build" --target tabra_host >/dev/null
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$root/../shared/bench/make-workload" "$work/book.xlsx" "$rows"
-cells=$((rows * 10))
-echo "input: the standard workbook of $rows rows x 10 cells ($cells cells), $(stat -c %s "$work/book.xlsx") bytes"
-
 source "$root/bench/measure.sh"
+standard_workbook
+cells=$((rows * 10))
 
 report() {
   awk -v name="$1" -v s="$2" -v kib="$3" -v cells="$cells" \
