@@ -12,7 +12,6 @@
 #include "core/Utf.h"
 #include "export/ods/exporter/XmlWriterSlot.h"
 #include "export/ods/sheet/SheetData.h"
-#include "layout/render/DrawingRenderer.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/export/ExportGeometryFixture.h"
 #include "model/sheet/ColumnSet.h"
@@ -20,11 +19,15 @@
 
 namespace tabra::test {
 
+// Registers the layout's drawing renderer in the process (kept out of this header: the
+// renderer's graphics names and the model's cell picture names share some spellings).
+void registerDrawingRenderer(core::ZOKA_Process& process);
+
 class OdsSheetFixture : public ExportGeometryFixture {
 protected:
     OdsSheetFixture()
     {
-        process_.process().registerClass({.clsid = DrawingRenderer::kClassId, .creator = DrawingRenderer::creator});
+        registerDrawingRenderer(process_.process());
         xml2::register_xml_services(process_.process());
     }
     ~OdsSheetFixture() override { sheet = ods::SheetData(); }
