@@ -12,7 +12,6 @@
 #include "export/ods/package/FixedPanes.h"
 #include "export/ods/package/ManifestEntry.h"
 #include "export/ods/package/RootNamespaces.h"
-#include "layout/PngOfSize.h"
 #include "model/settings/ViewSettings.h"
 
 namespace tabra {
@@ -39,7 +38,8 @@ protected:
         styles.erase(styles.find_last_not_of("\r\n") + 1);
         return styles;
     }
-    void setBackground() { document->getBackgroundPicture() = core::Y4Picture::fromBytes(test::pngOfSize(4, 4)); }
+    // Whatever its bytes: the styles only name it.
+    void setBackground() { document->getBackgroundPicture() = core::Y4Picture::fromBytes({1, 2, 3}); }
 };
 
 TEST_F(PackagePartsTest, ABackgroundPictureIsNamedBgAndNumberedWhenSheetsWereGivenTogether)

@@ -16,6 +16,7 @@
 #include "layout/PngOfSize.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellPictureCodes.h"
+#include "support/Oracle.h"
 
 namespace tabra {
 namespace {
@@ -202,8 +203,9 @@ TEST_F(ShapeEntriesTest, ACommentFrameCountsTheColumnsOfTheCommentsOwnRow)
     EXPECT_EQ(entry.contentRect, entry.frameRect);
 }
 
-TEST_F(ShapeEntriesTest, PicturesLieInTheirFramesByTheirSizeMode)
+TEST_F(ShapeEntriesTest, PicturesLieInTheirFramesByTheirSizeModeInterop)
 {
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
     const CellAnchorPair anchor{{0, 0, 0, 0}, {2, 2, 0, 0}};
     const core::Size frame = layouter->anchorRectSize(anchor);
     ASSERT_GT(frame.cx, 8);
