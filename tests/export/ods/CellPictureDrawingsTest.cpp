@@ -10,6 +10,7 @@
 #include "core/Line.h"
 #include "export/ods/OdsSheetFixture.h"
 #include "export/ods/grid/SheetGridBuilder.h"
+#include "export/ods/sheet/SheetGeometry.h"
 #include "model/export/CellPicturePlace.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellPictureCodes.h"
@@ -138,6 +139,27 @@ TEST_F(CellPictureDrawingsTest, APictureWithoutTextIsOnlyItsDrawingAndOldVersion
     ods::buildSheetGrid(sheet);
     EXPECT_TRUE(sheet.extraDrawings.empty());
     EXPECT_EQ(sheet.grid.columnEdges, (std::vector<int32_t>{40, 200, 240}));
+}
+
+TEST_F(CellPictureDrawingsTest, TheDrawingsOfCellPicturesAreShapesAfterTheDocumentsOwnInterop)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
+    const uint32_t picture = prepare();
+    ASSERT_NE(picture, 0u);
+    putCell(0, 1, formatWith({{kPropPicIndex, picture}, {kPropTextPosition, kTextOverPicture}}), u"over");
+    addDrawing(kEllipseDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}});
+    // Numbered on from the sheets before.
+    sheet.drawingNumber = 5;
+    ods::prepareSheetGeometry(sheet);
+    ASSERT_EQ(sheet.shapes.size(), 3u);
+    EXPECT_EQ(sheet.shapes[0]->kind, kEllipseDrawing);
+    EXPECT_EQ(sheet.shapes[1]->kind, kPictureDrawing);
+    EXPECT_EQ(sheet.shapes[2]->kind, kTextDrawing);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(sheet.shapes[i]->id, 5 + static_cast<int64_t>(i));
+    EXPECT_EQ(sheet.drawingNumber, 8);
+    EXPECT_TRUE(sheet.shapes[1]->hasPicture);
+    EXPECT_EQ(sheet.shapes[1]->pictureFileName, u"img6.png");
+    EXPECT_EQ(sheet.shapes[2]->drawing, sheet.extraTextDrawings.front());
 }
 
 TEST_F(CellPictureDrawingsTest, CellTextsLoseTabsCarriageReturnsAndNoBreakSpaces)

@@ -68,6 +68,29 @@ void addPoolPicture(ShapeEntry& entry, SheetData& sheet)
     namePicture(entry);
 }
 
+// The widths of the row's columns before the column; columns beyond the row's set at the width
+// the document gives the column after its last.
+int64_t widthBefore(ITabraDocument& document, int32_t row, int32_t column)
+{
+    const int64_t count = std::min<int64_t>(document.getColumnCountOfRow(row), std::max(column, 0));
+    int64_t width = 0;
+    for (int32_t k = 0; k < count; ++k) width += document.getColumnWidthOfRow(row, k);
+    if (column > count) width += (column - count) * int64_t{document.getColumnWidthOfRow(row, static_cast<int32_t>(count))};
+    return width;
+}
+
+// The heights of the rows before the row; rows beyond the used ones at the height of the first
+// of them.
+int64_t heightBefore(ITabraDocument& document, ITabraLayouter& layouter, int32_t row)
+{
+    const int32_t used = std::min(std::max(document.getUsedRowCount(), 0), std::max(row, 0));
+    int64_t height = 0;
+    for (int32_t k = 0; k < used; ++k) height += layouter.rowHeight(k);
+    if (row > used) height += (row - used) * int64_t{layouter.rowHeight(used)};
+    return height;
+}
+
+// A comment lies at its anchor's offsets from its cell: across in the comment's own row.
 void setComment(ShapeEntry& entry, SheetData& sheet)
 {
     ITabraDocument& document = *sheet.document;
@@ -77,12 +100,9 @@ void setComment(ShapeEntry& entry, SheetData& sheet)
     entry.drawing->getCell(column, row);
     entry.startCell = {column, row};
     entry.endCell = {0, 0};
-    int64_t x = core::MulDiv(anchor.first.columnOffset, 1000, 2540);
-    for (int32_t k = 0; k < anchor.first.column; ++k) x += document.getColumnWidthOfRow(anchor.first.row, k);
-    // The comment's own cell is counted in the comment's own row, as its rows are.
-    for (int32_t k = 0; k < column; ++k) x += document.getColumnWidthOfRow(row, k);
-    int64_t y = anchor.first.rowOffset;
-    for (int32_t k = 0; k < row; ++k) y += sheet.layouter->rowHeight(k);
+    const int64_t x = core::MulDiv(anchor.first.columnOffset, 1000, 2540) +
+                      widthBefore(document, anchor.first.row, anchor.first.column) + widthBefore(document, row, column);
+    const int64_t y = anchor.first.rowOffset + heightBefore(document, *sheet.layouter, row);
     GeometryRecord frame;
     frame.x = static_cast<int32_t>(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX));
     frame.y = static_cast<int32_t>(std::clamp<int64_t>(y, INT32_MIN, INT32_MAX));
