@@ -142,6 +142,17 @@ TEST_F(ShapeEntriesTest, AnAnchorRightOfTheLastColumnLiesInTheLastGridColumn)
     EXPECT_EQ(entries[0]->endCellAddress, u"Sheet1.E2");
 }
 
+TEST_F(ShapeEntriesTest, ACommentOfACellFarBeyondTheSheetIsPlacedWithoutWalkingToIt)
+{
+    const core::ComPtr<DrawingItem> comment = addDrawing(kCommentDrawing, {{0, 0, 0, 0}, {0, 0, 100, 100}});
+    comment->setCell(1 << 30, 1 << 30);
+    const auto& entries = shapes();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]->startCell, (ods::GridCell{1 << 30, 1 << 30}));
+    EXPECT_EQ(entries[0]->frameRect.x, INT32_MAX);
+    EXPECT_EQ(entries[0]->frameRect.y, INT32_MAX);
+}
+
 TEST_F(ShapeEntriesTest, PatternsOneTo254GetATile)
 {
     const uint32_t patterns[] = {0, 1, 128, 254, 255};
