@@ -12,6 +12,7 @@
 #include "export/ods/grid/SheetGridBuilder.h"
 #include "export/ods/sheet/SheetGeometry.h"
 #include "model/export/CellPicturePlace.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellPictureCodes.h"
 #include "model/interface/IDocumentText.h"
@@ -69,6 +70,21 @@ TEST_F(CellPictureDrawingsTest, ATextRightOfItsPictureGetsAnEdgeAtThePicturesRig
     const core::Y4Line line = document->getLine(static_cast<int32_t>(own->propertyOr(kPropLeftBorder, 0)));
     EXPECT_EQ(line, core::Y4Line(0, 1, core::kDrawingLineStyleClass));
     EXPECT_TRUE(own->hasProperty(kPropFont));
+}
+
+TEST_F(CellPictureDrawingsTest, AnEdgeOnAColumnEdgeMovesAPixelTowardTheTextInterop)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
+    const uint32_t picture = prepare();
+    ASSERT_NE(picture, 0u);
+    // A left-aligned picture with its text left of it: the edge would be the cell's own left edge.
+    putCell(0, 1, formatWith({{kPropPicIndex, picture}, {kPropTextPosition, kTextLeft}, {kPropPicHorizontalAlignment, kAlignLeft}}),
+            u"left");
+    ods::buildSheetGrid(sheet);
+    const int32_t pixel = UnitScale::fromDevice(*layouter->getMetrics(), 1);
+    ASSERT_GT(pixel, 0);
+    EXPECT_EQ(sheet.grid.columnEdges, (std::vector<int32_t>{40, 40 + pixel, 200, 240}));
+    EXPECT_EQ(sheet.grid.extraGridColumns[0], (std::vector<int64_t>{0, 1, 0}));
 }
 
 TEST_F(CellPictureDrawingsTest, ATextAboveItsPictureGetsARowEdgeInterop)
