@@ -4,6 +4,7 @@
 
 #include "core/Com.h"
 #include "model/export/CellPictureGeometry.h"
+#include "model/export/CellPicturePlace.h"
 #include "model/export/CellTextHeight.h"
 #include "model/export/EffectiveCellFormat.h"
 #include "model/format/AlignmentCodes.h"
@@ -21,14 +22,6 @@ namespace tabra {
 namespace {
 
 constexpr uint32_t kPlacementWrap = 3;
-
-// The picture's left edge in the cell rectangle for its horizontal alignment.
-int32_t pictureLeft(const core::Rect& cell, uint32_t alignment, int32_t width, int32_t margin)
-{
-    if (alignment == kAlignRight) return cell.right - width - margin;
-    if (alignment == kAlignCenter) return cell.left + (cell.width() - width) / 2;
-    return cell.left + margin;
-}
 
 }  // namespace
 
@@ -49,11 +42,10 @@ bool cellTextNeedsTextBox(int32_t row, int32_t column, ITabraDocument& document,
     const bool rightward = position == kTextRight && alignment == kAlignRight && picture != kAlignRight;
     if (!leftward && !rightward) return false;
 
-    const uint32_t mode = getEffectivePictureSizeMode(format);
-    const int32_t margin = mode == kSizeModeStretch || mode == kSizeModeTile ? 0 : 1;
+    const int32_t margin = cellPictureInset(format);
     const core::Rect cell = layouter.getCellRectInView(row, column);
     const core::Size size = getDrawingExportSize({column, row}, cell, format, document, layouter);
-    const int32_t left = pictureLeft(cell, picture, size.cx, margin);
+    const int32_t left = cellPictureLeft(cell, picture, size.cx, margin);
     core::Rect room = cell;
     if (leftward) room.right = left - margin;
     else room.left = left + size.cx + margin;

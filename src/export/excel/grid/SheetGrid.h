@@ -21,6 +21,7 @@
 #include "core/Com.h"
 #include "core/Geometry.h"
 #include "export/excel/grid/GridSplit.h"
+#include "model/export/CellPicturePlace.h"
 #include "model/interface/ITabraDocumentTypes.h"
 #include "model/interface/ITabraLayouter.h"
 
@@ -106,22 +107,10 @@ private:
     void addColumnSetBoundaries(Boundaries& boundaries, ColumnSet& set);
     void layoutRows();
     void layoutCell(int32_t row, int32_t column, int32_t version);
-    // Where a cell's picture lies on the second layouter's device: the cell's (or its merged
-    // area's) rectangle, the picture's export size, its inset from the cell's edges and its
-    // alignments, and its top-left corner.
-    struct PicturePlace {
-        core::Rect cell;
-        core::Size size;
-        int32_t inset = 0;
-        uint32_t horizontal = 0;
-        uint32_t vertical = 0;
-        core::Point topLeft;
-    };
-    PicturePlace placeCellPicture(CellPosition cell, const CellFormat& format);
-    void splitBesideOrAbovePicture(CellPosition cell, const CellFormat& format, const PicturePlace& place);
-    int32_t splitBesidePicture(CellPosition cell, uint32_t position, const PicturePlace& place);
-    int32_t splitAbovePicture(uint32_t position, const PicturePlace& place);
-    void addCellPictureDrawing(const CellFormat& format, const PicturePlace& place);
+    void splitBesideOrAbovePicture(CellPosition cell, const CellFormat& format, const CellPicturePlace& place);
+    int32_t splitBesidePicture(CellPosition cell, uint32_t position, const CellPicturePlace& place);
+    int32_t splitAbovePicture(uint32_t position, const CellPicturePlace& place);
+    void addCellPictureDrawing(const CellFormat& format, const CellPicturePlace& place);
     void addCellTextBox(CellPosition cell, const CellFormat& format);
     core::Rect placeCellTextBox(const CellFormat& format, CellPosition cell, const CellAnchorPair& area);
     void splitCentredOverflow(int32_t row, int32_t column, const CellFormat& format);

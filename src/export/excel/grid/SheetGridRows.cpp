@@ -37,27 +37,6 @@ constexpr uint32_t kPlacementWrap = 3;
 // The pattern that leaves a text box unfilled.
 constexpr uint32_t kNoPattern = 255;
 
-// The gap between a picture and its cell's edge, device units.
-int32_t pictureInset(const CellFormat& format)
-{
-    const uint32_t mode = getEffectivePictureSizeMode(format);
-    return mode == kSizeModeStretch || mode == kSizeModeTile ? 0 : 1;
-}
-
-int32_t pictureLeft(const core::Rect& cell, uint32_t alignment, int32_t width, int32_t inset)
-{
-    if (alignment == kAlignRight) return cell.right - inset - width;
-    if (alignment == kAlignCenter) return cell.left + (cell.width() - width) / 2;
-    return cell.left + inset;
-}
-
-int32_t pictureTop(const core::Rect& cell, uint32_t alignment, int32_t height, int32_t inset)
-{
-    if (alignment == kAlignTop) return cell.top + inset;
-    if (alignment == kAlignMiddle) return cell.top + (cell.height() - height) / 2;
-    return cell.bottom - inset - height;
-}
-
 // A line of kind 0 and width 1 in the document's pool: the outline drawings made here carry.
 int32_t thinLine(ITabraDocument& document)
 {
@@ -88,7 +67,7 @@ void SheetGrid::layoutCell(int32_t row, int32_t column, int32_t version)
     getEffectiveCellFormat(format, row, column, document);
     std::u16string text;
     if (format.hasProperty(kPropPicIndex)) {
-        const PicturePlace place = placeCellPicture({column, row}, format);
+        const CellPicturePlace place = placeCellPicture({column, row}, format, document, source_.rowLayouter);
         addCellPictureDrawing(format, place);
         getCellDisplayText(row, column, text);
         if (!text.empty()) {
@@ -103,24 +82,7 @@ void SheetGrid::layoutCell(int32_t row, int32_t column, int32_t version)
     if (getCellDisplayText(row, column, text) >= 2 && !text.empty()) splitCentredOverflow(row, column, format);
 }
 
-SheetGrid::PicturePlace SheetGrid::placeCellPicture(CellPosition cell, const CellFormat& format)
-{
-    ITabraDocument& document = source_.document;
-    ITabraLayouter& layouter = source_.rowLayouter;
-    PicturePlace place;
-    core::Rect span;
-    document.getCellSpanArea(span, cell.row, cell.column);
-    layouter.areaRectInView(span, place.cell);
-    place.size = getDrawingExportSize(cell, place.cell, format, document, layouter);
-    place.inset = pictureInset(format);
-    place.horizontal = exportPictureHorizontalAlignment(format);
-    place.vertical = exportPictureVerticalAlignment(format);
-    place.topLeft = {pictureLeft(place.cell, place.horizontal, place.size.cx, place.inset),
-                     pictureTop(place.cell, place.vertical, place.size.cy, place.inset)};
-    return place;
-}
-
-void SheetGrid::splitBesideOrAbovePicture(CellPosition cell, const CellFormat& format, const PicturePlace& place)
+void SheetGrid::splitBesideOrAbovePicture(CellPosition cell, const CellFormat& format, const CellPicturePlace& place)
 {
     const uint32_t position = getEffectiveTextPosition(format);
     const std::pair<int32_t, int32_t> key{cell.row, cell.column};
@@ -136,7 +98,7 @@ void SheetGrid::splitBesideOrAbovePicture(CellPosition cell, const CellFormat& f
     }
 }
 
-int32_t SheetGrid::splitBesidePicture(CellPosition cell, uint32_t position, const PicturePlace& place)
+int32_t SheetGrid::splitBesidePicture(CellPosition cell, uint32_t position, const CellPicturePlace& place)
 {
     const ZoomScale* metrics = source_.rowLayouter.getMetrics();
     const Boundaries& xs = columnBoundariesOfRow(cell.row);
@@ -158,7 +120,7 @@ int32_t SheetGrid::splitBesidePicture(CellPosition cell, uint32_t position, cons
     return x;
 }
 
-int32_t SheetGrid::splitAbovePicture(uint32_t position, const PicturePlace& place)
+int32_t SheetGrid::splitAbovePicture(uint32_t position, const CellPicturePlace& place)
 {
     const ZoomScale* metrics = source_.rowLayouter.getMetrics();
     if (!metrics) return 0;
@@ -174,7 +136,7 @@ int32_t SheetGrid::splitAbovePicture(uint32_t position, const PicturePlace& plac
     return y;
 }
 
-void SheetGrid::addCellPictureDrawing(const CellFormat& format, const PicturePlace& place)
+void SheetGrid::addCellPictureDrawing(const CellFormat& format, const CellPicturePlace& place)
 {
     ITabraDocument& document = source_.document;
     ITabraLayouter& layouter = source_.rowLayouter;

@@ -1,0 +1,247 @@
+#include "export/ods/grid/SheetGridBuilder.h"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+#include <vector>
+
+#include "export/ods/grid/CellPictureDrawings.h"
+#include "export/ods/sheet/SheetData.h"
+#include "model/format/CellFormat.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/services/ServiceAccess.h"
+
+namespace tabra::ods {
+
+namespace {
+
+// Cell pictures become drawings above this compatibility version.
+constexpr int32_t kCellPictureVersion = 80307;
+
+// The page flags a column's format carries in its height property.
+constexpr uint32_t kPageTop = 1;
+constexpr uint32_t kPageBottom = 4;
+
+int32_t clamped(int64_t value)
+{
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+int32_t columnCountOf(ITabraDocument& document, int32_t row)
+{
+    return static_cast<int32_t>(std::min<uint32_t>(document.getColumnCountOfRow(row), std::numeric_limits<int32_t>::max()));
+}
+
+bool isHiddenRow(ITabraDocument& document, int32_t row)
+{
+    CellFormat format;
+    uint32_t hidden = 0;
+    return document.getRowFormat(row, format).getProperty(kPropHidden, hidden) && hidden != 0;
+}
+
+// Row edges, column edges and column page breaks of the document's rows.
+void collectEdges(SheetData& sheet, int32_t rowCount)
+{
+    ITabraDocument& document = *sheet.document;
+    SheetGridRecord& grid = sheet.grid;
+    std::set<int32_t> columnEdges;
+    int64_t y = 0;
+    for (int32_t row = 0; row < rowCount; ++row) {
+        y += sheet.layouter->rowHeight(row);
+        const int32_t bottom = clamped(y);
+        // A hidden row, of height 0, repeats the edge before it: it becomes a grid row of its own.
+        if (isHiddenRow(document, row) || grid.rowEdges.empty() || grid.rowEdges.back() != bottom)
+            grid.rowEdges.push_back(bottom);
+        int64_t x = 0;
+        const int32_t columns = columnCountOf(document, row);
+        for (int32_t column = 0; column < columns; ++column) {
+            const int32_t width = document.getColumnWidthOfRow(row, column);
+            x += width;
+            const int32_t right = clamped(x);
+            columnEdges.insert(right);
+            CellFormat format;
+            document.getColumnFormatOfRow(row, column, format);
+            uint32_t flags = 0;
+            if (!format.getProperty(kPropHeight, flags)) continue;
+            if (flags & kPageBottom) sheet.columnPageBreaks[right] = true;
+            if (flags & kPageTop) sheet.columnPageBreaks[clamped(x - width)] = true;
+        }
+    }
+    grid.columnEdges.assign(columnEdges.begin(), columnEdges.end());
+}
+
+// For each cell, the grid columns whose right edges lie inside it, its own right edge excluded.
+void countExtraGridColumns(SheetData& sheet, int32_t rowCount)
+{
+    ITabraDocument& document = *sheet.document;
+    const std::vector<int32_t>& edges = sheet.grid.columnEdges;
+    for (int32_t row = 0; row < rowCount; ++row) {
+        const int32_t columns = columnCountOf(document, row);
+        std::vector<int64_t>& counts = sheet.grid.extraGridColumns[row];
+        counts.assign(static_cast<size_t>(columns), 0);
+        int64_t x = 0;
+        size_t j = 0;
+        for (int32_t column = 0; column < columns; ++column) {
+            x += document.getColumnWidthOfRow(row, column);
+            const int32_t right = clamped(x);
+            while (j < edges.size()) {
+                if (edges[j++] >= right) break;
+                ++counts[static_cast<size_t>(column)];
+            }
+        }
+    }
+}
+
+// For each row, the row edges inside it, its own bottom excluded; and the grid row each row
+// starts at.
+void countExtraGridRows(SheetData& sheet, int32_t rowCount)
+{
+    SheetGridRecord& grid = sheet.grid;
+    const std::vector<int32_t>& edges = grid.rowEdges;
+    grid.extraGridRows.assign(static_cast<size_t>(rowCount), 0);
+    grid.firstGridRows.assign(static_cast<size_t>(rowCount) + 1, 0);
+    int64_t y = 0;
+    size_t i = 0;
+    for (int32_t row = 0; row < rowCount; ++row) {
+        y += sheet.layouter->rowHeight(row);
+        const int32_t bottom = clamped(y);
+        int64_t& count = grid.extraGridRows[static_cast<size_t>(row)];
+        while (i < edges.size()) {
+            if (edges[i++] >= bottom) break;
+            ++count;
+        }
+        grid.firstGridRows[static_cast<size_t>(row) + 1] = grid.firstGridRows[static_cast<size_t>(row)] + 1 + count;
+    }
+}
+
+int64_t edgeIndex(const std::vector<int32_t>& edges, int64_t value)
+{
+    return std::find(edges.begin(), edges.end(), value) - edges.begin();
+}
+
+// The grid column at which the document cell starts: every column before it covers one grid
+// column and its extra ones; a column beyond the row's set covers one.
+int64_t firstGridColumn(const SheetGridRecord& grid, int32_t row, int32_t column)
+{
+    if (column <= 0) return 0;
+    int64_t g = column;
+    const auto found = grid.extraGridColumns.find(row);
+    if (found == grid.extraGridColumns.end()) return g;
+    const std::vector<int64_t>& counts = found->second;
+    const size_t before = std::min(counts.size(), static_cast<size_t>(column));
+    for (size_t k = 0; k < before; ++k) g += counts[k];
+    return g;
+}
+
+int64_t firstGridRow(const SheetGridRecord& grid, int32_t row)
+{
+    if (row <= 0) return row;
+    const auto rows = static_cast<int64_t>(grid.extraGridRows.size());
+    if (row <= rows) return grid.firstGridRows[static_cast<size_t>(row)];
+    return grid.firstGridRows.back() + (row - rows);
+}
+
+// The picture edges, from positions to grid columns (rows) counted from the cell's first.
+void resolveTextSplits(SheetGridRecord& grid)
+{
+    for (auto& [cell, value] : grid.textSplitColumns)
+        value = static_cast<int32_t>(edgeIndex(grid.columnEdges, value) - firstGridColumn(grid, cell.first, cell.second));
+    for (auto& [cell, value] : grid.textSplitRows)
+        value = static_cast<int32_t>(edgeIndex(grid.rowEdges, value) - firstGridRow(grid, cell.first));
+}
+
+std::vector<GridInterval> columnIntervalsOf(ITabraDocument& document, int32_t row)
+{
+    std::vector<GridInterval> intervals;
+    const int32_t columns = columnCountOf(document, row);
+    intervals.reserve(static_cast<size_t>(columns) + 1);
+    int64_t x = 0;
+    for (int32_t column = 0; column < columns; ++column) {
+        const int64_t right = x + document.getColumnWidthOfRow(row, column);
+        intervals.emplace_back(clamped(x), clamped(right));
+        x = right;
+    }
+    if (columns > 0) intervals.emplace_back(clamped(x), clamped(x + 1));
+    return intervals;
+}
+
+void appendGridColumns(SheetData& sheet)
+{
+    const std::vector<int32_t>& edges = sheet.grid.columnEdges;
+    if (edges.empty()) return;
+    sheet.gridColumns.reserve(edges.size() + 1);
+    sheet.gridColumns.emplace_back(0, edges.front());
+    for (size_t i = 1; i < edges.size(); ++i) sheet.gridColumns.emplace_back(edges[i - 1], edges[i]);
+    sheet.gridColumns.emplace_back(edges.back(), clamped(int64_t{edges.back()} + 1));
+}
+
+void appendGridRows(SheetData& sheet, int32_t rowCount)
+{
+    const SheetGridRecord& grid = sheet.grid;
+    const std::vector<int32_t>& edges = grid.rowEdges;
+    size_t cursor = 0;
+    for (int32_t row = 0; row < rowCount && cursor < edges.size(); ++row) {
+        const std::vector<GridInterval> intervals = columnIntervalsOf(*sheet.document, row);
+        for (int64_t n = 0; n <= grid.extraGridRows[static_cast<size_t>(row)] && cursor < edges.size(); ++n, ++cursor) {
+            const int32_t top = cursor == 0 ? 0 : edges[cursor - 1];
+            sheet.gridRows.push_back({top, edges[cursor], intervals});
+        }
+    }
+    if (sheet.gridRows.empty()) return;
+    GridRow last = sheet.gridRows.back();
+    last.top = last.bottom;
+    last.bottom = clamped(int64_t{last.top} + 1);
+    sheet.gridRows.push_back(std::move(last));
+}
+
+// The grid cell holding the point offset units from the start of grid cell first, first held
+// inside the grid; startOf(g) is the left (top) of grid cell g of count.
+template <typename StartOf>
+void locate(int64_t count, StartOf startOf, int64_t first, int32_t& index, int32_t& offset)
+{
+    if (count == 0) {
+        index = 0;
+        return;
+    }
+    int64_t g = std::clamp<int64_t>(first, 0, count - 1);
+    const int64_t point = int64_t{startOf(g)} + offset;
+    while (g < count && startOf(g) <= point) ++g;
+    // A point before the sheet's first grid cell stays in it, with a negative offset.
+    g = std::max<int64_t>(g, 1);
+    index = static_cast<int32_t>(g - 1);
+    offset = clamped(point - startOf(g - 1));
+}
+
+}  // namespace
+
+void buildSheetGrid(SheetData& sheet)
+{
+    if (!sheet.document || !sheet.layouter) return;
+    const int32_t rowCount = std::max(sheet.document->getUsedRowCount(), 0);
+    collectEdges(sheet, rowCount);
+    sheet.columnEdgeCount = static_cast<int64_t>(sheet.grid.columnEdges.size());
+    if (getCompatibilityVersion() > kCellPictureVersion) convertCellPicturesAndTexts(sheet, rowCount);
+    sheet.columnEdgeCount = static_cast<int64_t>(sheet.grid.columnEdges.size());
+    countExtraGridColumns(sheet, rowCount);
+    countExtraGridRows(sheet, rowCount);
+    resolveTextSplits(sheet.grid);
+    appendGridColumns(sheet);
+    appendGridRows(sheet, rowCount);
+}
+
+void toGridColumn(const SheetData& sheet, int32_t row, int32_t& column, int32_t& offset)
+{
+    const std::vector<GridInterval>& columns = sheet.gridColumns;
+    locate(static_cast<int64_t>(columns.size()), [&](int64_t g) { return columns[static_cast<size_t>(g)].first; },
+           firstGridColumn(sheet.grid, row, column), column, offset);
+}
+
+void toGridRow(const SheetData& sheet, int32_t& row, int32_t& offset)
+{
+    const std::vector<GridRow>& rows = sheet.gridRows;
+    locate(static_cast<int64_t>(rows.size()), [&](int64_t g) { return rows[static_cast<size_t>(g)].top; },
+           firstGridRow(sheet.grid, row), row, offset);
+}
+
+}  // namespace tabra::ods

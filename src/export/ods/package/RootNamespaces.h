@@ -1,0 +1,12 @@
+#pragma once
+// The namespace declarations and version attributes of the root element of content.xml and
+// styles.xml: 29 prefixes in a fixed order, office:version "1.2" and the OpenDocument 1.2 GRDDL
+// transformation.
+namespace tabra::ods {
+
+class XmlElementScope;
+
+// Writes them on the root element just started.
+void writeNamespaces(XmlElementScope& root);
+
+}  // namespace tabra::ods
