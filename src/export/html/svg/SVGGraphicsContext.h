@@ -145,6 +145,8 @@ public:
     static bool computeImagePlacement(const core::Rect& rect, int32_t mode, core::Size& pictureSize,
                                       core::Rect& placed, core::Point& cropOffset, float scale, int32_t fixedHeight);
 
+    // The drawing's rectangle given to init.
+    const core::Rect& frame() const noexcept { return rect_; }
     const std::u16string& body() const noexcept { return body_; }
     const std::u16string& definitions() const noexcept { return definitions_; }
     const std::u16string& styleSheet() const noexcept { return classes_.styleSheet(); }

@@ -122,7 +122,11 @@ std::u16string writeHatchPattern(ElementStyle& style, int32_t hatchCode, uint32_
     style.hatches.emplace(key, reference);
     std::u16string& out = style.prefix;
     out += u"<defs> <pattern id=\"" + id + u"\"";
-    out += u" stroke=\"rgb(" + style.context.colorText(lineColor) + u")\" patternTransform=\"translate(0,-2)\" height=\"";
+    // The cells are anchored at the drawing's origin pixel, as the raster context anchors them at
+    // its bitmap's, and their runs fall on whole pixels (the body is moved by half a pixel).
+    const core::Rect& frame = style.context.frame();
+    out += u" stroke=\"rgb(" + style.context.colorText(lineColor) + u")\" patternTransform=\"translate(" +
+           shortestText(double(frame.left) - 0.5) + u"," + shortestText(double(frame.top) - 0.5) + u")\" height=\"";
     out += u"8\" width=\"8\"  patternUnits=\"userSpaceOnUse\" collect=\"always\"><rect stroke-width=\"0\" height=\"";
     out += u"8\" width=\"8\" y=\"0\" x=\"0\" fill =  \"rgb(" + style.context.colorText(backColor) + u")\" />";
     out += hatchPatternPath(hatchCode);

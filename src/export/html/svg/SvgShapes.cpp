@@ -1,5 +1,6 @@
 #include "export/html/svg/SvgShapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -27,6 +28,8 @@ struct Arc {
     std::u16string flags;  // large-arc and sweep flags
 };
 
+// The interface's arcs: angles of the ellipse's parameter, positive ones turning clockwise on the
+// screen, as the raster context draws them.
 Arc arcOf(int32_t x, int32_t y, int32_t w, int32_t h, double start, double sweep)
 {
     Arc arc;
@@ -34,13 +37,14 @@ Arc arcOf(int32_t x, int32_t y, int32_t w, int32_t h, double start, double sweep
     arc.ry = h * 0.5;
     arc.cx = x + arc.rx;
     arc.cy = y + arc.ry;
-    const double a1 = rotatedAngle(arc.rx, arc.ry, start) / kDegrees;
-    const double a2 = rotatedAngle(arc.rx, arc.ry, start + sweep) / kDegrees;
+    const double full = std::clamp(sweep, -360.0, 360.0);
+    const double a1 = start / kDegrees;
+    const double a2 = (start + full) / kDegrees;
     arc.x1 = arc.cx + std::cos(a1) * arc.rx;
-    arc.y1 = arc.cy - std::sin(a1) * arc.ry;
+    arc.y1 = arc.cy + std::sin(a1) * arc.ry;
     arc.x2 = arc.cx + std::cos(a2) * arc.rx;
-    arc.y2 = arc.cy - std::sin(a2) * arc.ry;
-    arc.flags = std::u16string(std::fabs(sweep) >= 180 ? u"1," : u"0,") + (sweep < 0 ? u"1 " : u"0 ");
+    arc.y2 = arc.cy + std::sin(a2) * arc.ry;
+    arc.flags = std::u16string(std::fabs(full) >= 180 ? u"1," : u"0,") + (full > 0 ? u"1 " : u"0 ");
     return arc;
 }
 
@@ -165,19 +169,6 @@ std::u16string writePieData(int32_t x, int32_t y, int32_t w, int32_t h, double s
 void writePoints(const core::Point* points, int32_t count, std::u16string& out)
 {
     for (int32_t i = 0; i < count; ++i) out += integerText(points[i].x) + u"," + integerText(points[i].y) + u" ";
-}
-
-double rotatedAngle(double rx, double ry, double angle)
-{
-    const double magnitude = std::fabs(angle);
-    if (magnitude == 90 || magnitude == 270 || rx == ry || ry < 0.1) return angle;
-    const double q = std::trunc(magnitude / 90);
-    double result = std::atan(std::tan(magnitude / kDegrees) * rx / ry) * kDegrees;
-    if (q == 1 || q == 2)
-        result += 180;
-    else if (q == 3)
-        result += 360;
-    return angle < 0 ? -result : result;
 }
 
 }  // namespace tabra::svg

@@ -1,7 +1,7 @@
 #pragma once
 // SVG shape elements (line, rectangle, polyline, polygon, ellipse, arc and pie, path) and their
-// point lists and path data. Coordinates are the context's pixels; angles are degrees,
-// counter-clockwise with y up.
+// point lists and path data. Coordinates are the context's pixels; angles are degrees of the
+// ellipse's parameter, positive ones clockwise on the screen (IGraphicsContext's arcs).
 #include <cstdint>
 #include <string>
 
@@ -31,7 +31,5 @@ void writePathData(IGraphicsPath& path, std::u16string& out);
 std::u16string writePieData(int32_t x, int32_t y, int32_t w, int32_t h, double start, double sweep);
 // "x,y " for every point.
 void writePoints(const core::Point* points, int32_t count, std::u16string& out);
-// The parameter angle of the ellipse's point that lies in the direction angle.
-double rotatedAngle(double rx, double ry, double angle);
 
 }  // namespace tabra::svg
