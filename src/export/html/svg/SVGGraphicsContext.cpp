@@ -97,9 +97,12 @@ void SVGGraphicsContext::drawPolyline(const GraphicsPen& pen, const core::Point*
 }
 void SVGGraphicsContext::drawRectangle(const GraphicsPen& pen, int32_t x, int32_t y, int32_t width, int32_t height)
 {
-    const int32_t d = (std::isfinite(pen.width) ? int32_t(std::clamp(pen.width, -1e9f, 1e9f)) : 0) / 2;
-    const core::Point corners[] = {{x + d, y + d}, {x + d + width, y + d}, {x + d + width, y + d + height},
-                                   {x + d, y + d + height}, {x + d, y + d}};
+    const int64_t d = (std::isfinite(pen.width) ? int32_t(std::clamp(pen.width, -1e9f, 1e9f)) : 0) / 2;
+    const int32_t left = svg::clampedInt(x + d);
+    const int32_t top = svg::clampedInt(y + d);
+    const int32_t right = svg::clampedInt(x + d + width);
+    const int32_t bottom = svg::clampedInt(y + d + height);
+    const core::Point corners[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
     drawPolyline(pen, corners, 5);
 }
 void SVGGraphicsContext::drawRectangleRect(const GraphicsPen& pen, const core::Rect& r)
@@ -110,7 +113,8 @@ void SVGGraphicsContext::drawEllipse(const GraphicsPen& pen, int32_t x, int32_t 
 {
     svg::ElementStyle style(*this);
     svg::applyPenStyle(style, pen);
-    body_ += svg::writeEllipseElement(x + width / 2, y + height / 2, double(width / 2), double(height / 2), style);
+    body_ += svg::writeEllipseElement(svg::clampedInt(int64_t(x) + width / 2), svg::clampedInt(int64_t(y) + height / 2),
+                                      double(width / 2), double(height / 2), style);
 }
 void SVGGraphicsContext::drawEllipseRect(const GraphicsPen& pen, const core::Rect& r)
 {
@@ -154,7 +158,8 @@ void SVGGraphicsContext::fillEllipse(IGraphicsBrush& brush, int32_t x, int32_t y
     const double ry = filledExtent(height) * 0.5;
     svg::ElementStyle style(*this);
     svg::applyBrushStyle(style, brush, pen);
-    body_ += svg::writeEllipseElement(x + svg::roundedInt(rx), y + svg::roundedInt(ry), rx, ry, style);
+    body_ += svg::writeEllipseElement(svg::clampedInt(int64_t(x) + svg::roundedInt(rx)),
+                                      svg::clampedInt(int64_t(y) + svg::roundedInt(ry)), rx, ry, style);
 }
 void SVGGraphicsContext::fillEllipseRect(IGraphicsBrush& brush, const core::Rect& r, const GraphicsPen* pen)
 {
@@ -179,7 +184,7 @@ void SVGGraphicsContext::fillRectangle(IGraphicsBrush& brush, int32_t x, int32_t
     const int32_t w = filledExtent(width);
     const int32_t h = filledExtent(height);
     if (pen && (width == 0 || width == 1 || height == 0 || height == 1)) {
-        drawLine(*pen, x, y, x + w, y + h);
+        drawLine(*pen, x, y, svg::clampedInt(int64_t(x) + w), svg::clampedInt(int64_t(y) + h));
         return;
     }
     svg::ElementStyle style(*this);

@@ -16,5 +16,7 @@ std::u16string fixedText(double value, int digits = 6);
 std::u16string generalText(double value);
 // Rounds half away from zero to an integer, saturating at the 32-bit limits.
 int32_t roundedInt(double value);
+// The value held at the 32-bit limits (sums of coordinates).
+int32_t clampedInt(int64_t value);
 
 }  // namespace tabra::svg

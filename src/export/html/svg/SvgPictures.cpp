@@ -93,7 +93,9 @@ bool isIdentity(const GraphicsTransform& t)
 
 void SVGGraphicsContext::drawImage(image::IPictureImage& image, core::Point position, core::Size size)
 {
-    clipToRect({position.x, position.y, position.x + size.cx, position.y + size.cy}, u"");
+    clipToRect({position.x, position.y, svg::clampedInt(int64_t(position.x) + size.cx),
+                svg::clampedInt(int64_t(position.y) + size.cy)},
+               u"");
     writeEmbeddedImage(image, position, size, image.size(), body_);
     endGroup();
 }
@@ -131,13 +133,17 @@ void SVGGraphicsContext::drawPicture(const core::Y4Picture& picture, int32_t mod
     core::Size pictureSize = image->size();
     if (mode == kPlaceTiled) {
         const core::Size area = size == core::kEmptySize ? pictureSize : size;
-        writePattern(*image, {position.x, position.y, position.x + area.cx, position.y + area.cy}, scale);
+        writePattern(*image,
+                     {position.x, position.y, svg::clampedInt(int64_t(position.x) + area.cx),
+                      svg::clampedInt(int64_t(position.y) + area.cy)},
+                     scale);
         return;
     }
     core::Rect placed{};
     core::Point crop{};
-    if (!computeImagePlacement({position.x, position.y, position.x + size.cx, position.y + size.cy}, mode, pictureSize,
-                               placed, crop, scale, 0))
+    const core::Rect area{position.x, position.y, svg::clampedInt(int64_t(position.x) + size.cx),
+                          svg::clampedInt(int64_t(position.y) + size.cy)};
+    if (!computeImagePlacement(area, mode, pictureSize, placed, crop, scale, 0))
         return;
     clipToRect(placed, u"");
     writeEmbeddedImage(*image, {placed.left, placed.top}, placed.size(), pictureSize, body_);
@@ -163,9 +169,10 @@ bool SVGGraphicsContext::computeImagePlacement(const core::Rect& rect, int32_t m
     else if (mode == kPlaceCentredToo)
         mode = kPlaceCentred;
     auto centred = [&work](core::Size s) {
-        const int32_t left = int32_t((int64_t(work.right) - work.left - s.cx) / 2 + work.left);
-        const int32_t top = int32_t((int64_t(work.bottom) - work.top - s.cy) / 2 + work.top);
-        return core::Rect{left, top, left + s.cx, top + s.cy};
+        const int64_t left = (int64_t(work.right) - work.left - s.cx) / 2 + work.left;
+        const int64_t top = (int64_t(work.bottom) - work.top - s.cy) / 2 + work.top;
+        return core::Rect{svg::clampedInt(left), svg::clampedInt(top), svg::clampedInt(left + s.cx),
+                          svg::clampedInt(top + s.cy)};
     };
     switch (mode) {
     case kPlaceCentred:

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <climits>
+#include <limits>
 #include <string>
 
+#include "core/Exception.h"
 #include "core/Utf.h"
 #include "export/html/svg/SVGGraphicsContext.h"
 #include "export/html/svg/SvgElementStyle.h"
@@ -210,6 +213,26 @@ TEST_F(SvgElementWritersTest, BevelFillsAndPlacements)
     core::Point crop{};
     ASSERT_TRUE(SVGGraphicsContext::computeImagePlacement({0, 0, 100, 100}, 2, picture, placed, crop, 1, 0));
     EXPECT_EQ(placed, (core::Rect{0, 25, 100, 75}));
+}
+
+TEST_F(SvgElementWritersTest, ExtremeArgumentsStillWriteADocument)
+{
+    constexpr int32_t kMax = INT32_MAX;
+    constexpr int32_t kMin = INT32_MIN;
+    const GraphicsPen wide = pen(0xFF000000, 3e38f, kDashCustom, 1);
+    GraphicsPen notANumber = pen(0xFF000000, std::numeric_limits<float>::quiet_NaN());
+    context->drawRectangle(wide, kMax, kMax, kMax, kMax);
+    context->drawRectangle(notANumber, kMin, kMin, kMin, kMin);
+    context->drawEllipse(wide, kMax, kMin, kMax, kMax);
+    context->fillEllipse(*createSolidBrush(0xFF000000), kMax, kMax, kMax, kMax, &wide);
+    context->fillRectangle(*createSolidBrush(0xFF000000), kMax, kMax, 1, kMax, &wide);
+    context->drawArc(wide, kMin, kMin, kMax, kMax, std::numeric_limits<double>::infinity(), 10);
+    context->fillPie(*createHatchBrush(3, 0, 0), kMax, kMax, kMax, kMax, 1e300, -1e300, nullptr);
+    context->drawText(u"x", 1, kMax, kMax, core::Y4LogFont{}, *createSolidBrush(0), false);
+    const core::Point points[] = {{kMax, kMin}, {kMin, kMax}};
+    context->drawPolyline(wide, points, 2);
+    EXPECT_THROW(context->drawPolyline(wide, nullptr, 3), core::IllegalArgumentException);
+    EXPECT_FALSE(svg->finishDocument(false, false).empty());
 }
 
 }  // namespace
