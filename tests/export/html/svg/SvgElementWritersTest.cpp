@@ -215,6 +215,35 @@ TEST_F(SvgElementWritersTest, BevelFillsAndPlacements)
     EXPECT_EQ(placed, (core::Rect{0, 25, 100, 75}));
 }
 
+TEST_F(SvgElementWritersTest, PicturesAreEmbeddedAndVectorPicturesKeptSafe)
+{
+    auto bytesOf = [](std::string_view text) { return std::vector<uint8_t>(text.begin(), text.end()); };
+    const core::Y4Picture hostile = core::Y4Picture::fromBytes(
+        bytesOf("<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\" "
+                "onload=\"alert(1)\"><script>alert(2)</script><rect width=\"20\" height=\"10\" fill=\"red\"/>"
+                "<foreignObject/><image href=\"http://example.com/x.png\"/></svg>"));
+    context->drawPicture(hostile, 1, {0, 0}, {40, 20}, 1);
+    const std::u16string& body = context->body();
+    EXPECT_NE(body.find(u"<rect width=\"20\" height=\"10\" fill=\"red\"/>"), std::u16string::npos) << narrow(body);
+    for (const char16_t* gone : {u"alert", u"onload", u"script", u"foreignObject", u"example.com", u"<?xml"})
+        EXPECT_EQ(body.find(gone), std::u16string::npos) << narrow(gone);
+    // One that cannot be read safely is shown as an image, where it runs nothing.
+    const core::Y4Picture entity = core::Y4Picture::fromBytes(
+        bytesOf("<!DOCTYPE svg [<!ENTITY e \"x\">]><svg xmlns=\"http://www.w3.org/2000/svg\"><text>&e;</text></svg>"));
+    context->drawPicture(entity, 1, {0, 0}, {40, 20}, 1);
+    EXPECT_NE(body.find(u"xlink:href=\"data:image/svg+xml;base64,"), std::u16string::npos);
+    EXPECT_EQ(body.find(u"ENTITY"), std::u16string::npos);
+    // A raster picture goes in as PNG data.
+    const core::ComPtr<IGraphicsContext> source = createRasterGraphicsContext({2, 2});
+    core::Y4Picture png;
+    source->getPictureInFormat(png, image::kPngPicture);
+    context->drawPicture(png, 1, {5, 5}, {4, 4}, 1);
+    EXPECT_NE(body.find(u"transform = \"translate(5.000000, 5.000000) scale(2.000000, 2.000000)\" "
+                        u"preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64,iVBOR"),
+              std::u16string::npos)
+        << narrow(body);
+}
+
 TEST_F(SvgElementWritersTest, ExtremeArgumentsStillWriteADocument)
 {
     constexpr int32_t kMax = INT32_MAX;
