@@ -20,6 +20,8 @@
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
+#include "model/interface/IStaticFunctions.h"
+#include "model/services/ServiceAccess.h"
 #include "model/sheet/ColumnSet.h"
 #include "services/PlatformServices.h"
 #include "support/CommandOutput.h"
@@ -110,6 +112,24 @@ protected:
     {
         addPictureDrawing(*document, pilPictureBytes("Image.new('RGB', (12, 7), (0, 0, 255))", "BMP"), column, row,
                           lastColumn, lastRow);
+    }
+
+    // The documents as the sheets of one workbook, under the names.
+    std::string writeWorkbookOf(const ExportDocumentList& documents, const ExportSheetNames& names,
+                                const std::string& name = "sheets.xls")
+    {
+        const std::string path = folder + "/" + name;
+        const core::ComPtr<IStaticFunctions> service = core::query<IStaticFunctions>(createStaticFunctionsService().get());
+        EXPECT_TRUE(service);
+        core::ComPtr<IUnknown> result;
+        if (service) service->saveXlsDocumentsToUrl(result, documents, names, core::URL(core::kFileScheme, core::utf8_to_utf16(path)));
+        return path;
+    }
+    core::ComPtr<ITabraDocument> newDocument()
+    {
+        core::ComPtr<ITabraDocument> made = process.createObject<ITabraDocument>(kDocumentClassId);
+        EXPECT_TRUE(made);
+        return made;
     }
 
     std::string writeWorkbook(const std::string& name = "book.xls", DocumentFileType type = DocumentFileType::XLS)

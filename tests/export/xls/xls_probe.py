@@ -1,7 +1,9 @@
 """Reads a workbook with xlrd (formatting_info=True) and prints what the tests compare as JSON:
 per sheet its name, the cells (value and number-format code), merged ranges, the column entries
-(width, hidden, outline level), the row entries (height, hidden, outline level), the page
-header and footer, the fonts' face names and the palette's first colours.
+(width, hidden, outline level), the row entries (height, hidden, outline level), the row and
+column page breaks, the page header and footer; the fonts' face names, the palette's first
+colours and the defined names (name, sheet, the areas they refer to as sheets, rows and columns
+from first to beyond last).
 
   xls_probe.py FILE
 """
@@ -52,7 +54,19 @@ def sheet_of(book, sheet):
             for r, info in sorted(sheet.rowinfo_map.items())}
     merged = sorted("%s:%s" % (xlrd.cellname(r0, c0), xlrd.cellname(r1 - 1, c1 - 1))
                     for r0, r1, c0, c1 in sheet.merged_cells)
-    return {"name": sheet.name, "cells": cells, "merged": merged, "columns": columns, "rows": rows}
+    return {"name": sheet.name, "cells": cells, "merged": merged, "columns": columns, "rows": rows,
+            "row_breaks": [list(b) for b in sheet.horizontal_page_breaks],
+            "column_breaks": [list(b) for b in sheet.vertical_page_breaks]}
+
+
+def names_of(book):
+    names = []
+    for name in book.name_obj_list:
+        areas = []
+        if name.result is not None and name.result.kind == xlrd.oREF:
+            areas = [list(ref.coords) for ref in name.result.value]
+        names.append({"name": name.name, "builtin": name.builtin, "scope": name.scope, "areas": areas})
+    return names
 
 
 def main(path):
@@ -61,6 +75,7 @@ def main(path):
         "sheets": [dict(sheet_of(book, s), **texts) for s, texts in zip(book.sheets(), page_texts(path))],
         "fonts": sorted({f.name for f in book.font_list}),
         "palette": [list(book.colour_map[i]) for i in range(8, 12)],
+        "names": names_of(book),
     }
     print(json.dumps(result, ensure_ascii=True, sort_keys=True))
 

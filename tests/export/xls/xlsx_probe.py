@@ -1,6 +1,6 @@
 """Reads the workbook another program converted to XLSX with openpyxl and prints, as JSON, the
 first sheet's cell values, merged ranges, cell fills, odd-page header and the sizes of its
-images.
+images, and for every sheet its title, print area, print titles and row page breaks.
 
   xlsx_probe.py FILE
 """
@@ -11,7 +11,8 @@ import openpyxl
 
 
 def main(path):
-    sheet = openpyxl.load_workbook(path).worksheets[0]
+    book = openpyxl.load_workbook(path)
+    sheet = book.worksheets[0]
     values = {}
     fills = {}
     for row in sheet.iter_rows():
@@ -27,7 +28,10 @@ def main(path):
     print(json.dumps({"values": values, "merged": sorted(str(r) for r in sheet.merged_cells.ranges), "fills": fills,
                       "header": [header.left.text, header.center.text, header.right.text],
                       "images": [list(image.ref.size) if hasattr(image.ref, "size") else [image.width, image.height]
-                                 for image in sheet._images]},
+                                 for image in sheet._images],
+                      "print": [{"title": ws.title, "area": ws.print_area, "rows": ws.print_title_rows,
+                                 "columns": ws.print_title_cols, "row_breaks": [b.id for b in ws.row_breaks.brk]}
+                                for ws in book.worksheets]},
                      ensure_ascii=True, sort_keys=True))
 
 

@@ -55,9 +55,14 @@ void writeWorkbookFile(const std::u16string& path, XlsWorkbookState& state, XlsD
             BiffStream stream(createWorkbookStream(*storage));
             BiffScope root(stream);
             std::vector<std::u16string> names;
+            std::vector<XlsPrintRanges> printRanges;
             names.reserve(plans.size());
-            for (const XlsSheetPlan& plan : plans) names.push_back(plan.name);
-            std::vector<BiffBytesRecord> boundSheets = writeGlobals(root, state, drawingGroup, names);
+            printRanges.reserve(plans.size());
+            for (const XlsSheetPlan& plan : plans) {
+                names.push_back(plan.name);
+                printRanges.push_back(plan.print);
+            }
+            std::vector<BiffBytesRecord> boundSheets = writeGlobals(root, state, drawingGroup, names, printRanges);
             for (size_t i = 0; i < plans.size(); ++i) {
                 const uint32_t bof = writeSheet(root, plans[i], i == 0);
                 patchBoundSheet(stream, boundSheets[i], bof);

@@ -71,7 +71,7 @@ void SheetPlanner::addMerge(const core::Rect& area, const SheetGrid::Boundaries&
     const auto right = static_cast<size_t>(area.right) + 1;
     const auto bottom = static_cast<size_t>(area.bottom) + 1;
     if (right >= xs.size() || bottom >= ys.size()) return;
-    XlsMergedArea merged{ys[static_cast<size_t>(area.top)], ys[bottom] - 1, xs[static_cast<size_t>(area.left)], xs[right] - 1};
+    XlsGridArea merged{ys[static_cast<size_t>(area.top)], ys[bottom] - 1, xs[static_cast<size_t>(area.left)], xs[right] - 1};
     if (merged.lastRow < merged.firstRow || merged.lastColumn < merged.firstColumn) return;
     if (merged.firstRow == merged.lastRow && merged.firstColumn == merged.lastColumn) return;
     plan_.merges.push_back(merged);
@@ -247,6 +247,8 @@ XlsSheetPlan planSheet(XlsWorkbookState& state, XlsDrawingGroup& drawingGroup, I
     plan.summaryRight = document.getTotalsRight();
     plan.defaultColumnWidth = defaultColumnWidthCharacters(plan.grid->defaultColumnWidth());
     plan.page = planPage(document);
+    plan.print = printRangesOf(document, *plan.grid);
+    plan.horizontalBreaks = buildHorizontalPageBreaks(*plan.grid, document);
     plan.frozenRows = static_cast<uint32_t>(std::max(0, layouter.getFrozenRowCount()));
     plan.frozenColumns = static_cast<uint32_t>(std::max(0, layouter.getFrozenColumnCount()));
 
