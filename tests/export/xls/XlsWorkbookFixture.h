@@ -13,6 +13,8 @@
 #include "component/files/DocumentFileWriting.h"
 #include "core/LocalWString.h"
 #include "core/NumericFormat.h"
+#include "core/TypeIds.h"
+#include "core/Value.h"
 #include "core/Utf.h"
 #include "model/area/AreaRef.h"
 #include "model/content/ContentRecord.h"
@@ -21,6 +23,7 @@
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/interface/IStaticFunctions.h"
+#include "model/services/ResourceText.h"
 #include "model/services/ServiceAccess.h"
 #include "model/sheet/ColumnSet.h"
 #include "services/PlatformServices.h"
@@ -61,6 +64,18 @@ protected:
     {
         setCellText(*document, row, column, text, properties);
     }
+    // A cell holding a boolean value.
+    void setBoolean(int32_t row, int32_t column, bool value)
+    {
+        CellFormatRef cell(nullptr, nullptr);
+        document->getOrAddCell(cell, row, column);
+        cell.format().setProperty(kPropContainsValue, 1);
+        cell.format().setProperty(kPropValueType,
+                                  static_cast<uint32_t>(document->addTypePattern(core::TypeDomainPattern(core::kBooleanTypeId))));
+        document->applyRecordFormat(cell);
+        const int32_t position[2] = {column, row};
+        document->assignCellValue(cell, core::GenericValue(core::Value(value)), position);
+    }
     uint32_t font(std::u16string_view face, int32_t tenthsOfPoint) { return addFontOf(*document, face, tenthsOfPoint); }
     void setColumn(int32_t column, std::initializer_list<std::pair<int, uint32_t>> properties, ColumnSet* set = nullptr)
     {
@@ -72,7 +87,8 @@ protected:
     // A1 and A2 texts of 5,000 and 9,000 characters; B1 to B4 numbers shown as "1 234,50", "007",
     // "12 kg" and "-5,5" (negatives in red); B5 a date; C1 a text of two lines; D1 in a CJK face;
     // A7:C8 merged; column A 20 characters wide and column C hidden; rows 10 to 13 grouped with 11 and 12 inside; a page header "R&D", the page number, "of"
-    // and the page count; rows 15 and 16
+    // and the page count; A17 the word for true, as an import leaves a boolean, and B17 the
+    // boolean value false; rows 15 and 16
     // in a column set of two columns, the second as wide as B and C (left out on request: a hidden column is written hidden only
     // when the sheet has one column set).
     void makeFixture(bool secondColumnSet = true)
@@ -96,6 +112,8 @@ protected:
         header->setEnabled(true);
         document->groupArea(AreaRef(9, 12, document->getDefaultColumnSet()), false, 0);
         document->groupArea(AreaRef(10, 11, document->getDefaultColumnSet()), false, 0);
+        setCell(16, 0, loadResourceString("IDS_TABRA_TRUE_STATEMENT"));
+        setBoolean(16, 1, false);
         if (!secondColumnSet) return;
         const core::ComPtr<ColumnSet> second = ColumnSet::create();
         second->setColumnCount(2);

@@ -45,6 +45,9 @@ TEST_F(XlsWorkbookInteropTest, XlrdReadsTheValuesAndTheFormatsThatShowThem)
         {"B4", "\"format\": \"0.0;[Red]-0.0\", \"type\": 2, \"value\": -5.5"},
         {"B5", "\"format\": \"General\", \"type\": 1, \"value\": \"01.02.2024\""},
         {"C1", "\"format\": \"General\", \"type\": 1, \"value\": \"two\\nlines\""},
+        // Booleans, as a word an import leaves and as a value.
+        {"A17", "\"format\": \"General\", \"type\": 4, \"value\": 1"},
+        {"B17", "\"format\": \"General\", \"type\": 4, \"value\": 0"},
     };
     for (const auto& number : numbers)
         EXPECT_THAT(out, HasSubstr("\"" + std::string(number.cell) + "\": {\"font\": \"Arial\", " + number.expected)) << number.cell;
@@ -85,6 +88,7 @@ TEST_F(XlsWorkbookInteropTest, GnumericReadsTheSameCells)
     const std::string text = test::commandOutput("cut -c1-40 '" + csv + "'");
     EXPECT_THAT(text, HasSubstr("\n,12,,\n,-5.5,,\n,01.02.2024,,\n")) << text;
     EXPECT_THAT(text, HasSubstr("\"second set\""));
+    EXPECT_THAT(text, HasSubstr("\nTRUE,FALSE,,\n")) << text;
 }
 
 TEST_F(XlsWorkbookInteropTest, LibreOfficeReadsTheCellsAndTheMergedRange)
@@ -102,6 +106,9 @@ TEST_F(XlsWorkbookInteropTest, LibreOfficeReadsTheCellsAndTheMergedRange)
     EXPECT_THAT(out, HasSubstr("\"B1\": 1234.5"));
     EXPECT_THAT(out, HasSubstr("\"B2\": 7"));
     EXPECT_THAT(out, HasSubstr("\"A15\": \"second set\""));
+    // It keeps the booleans as the formulas of their values.
+    EXPECT_THAT(out, HasSubstr("\"A17\": \"=TRUE()\""));
+    EXPECT_THAT(out, HasSubstr("\"B17\": \"=FALSE()\""));
     // LibreOffice keeps the header with its codes, the page number and count among them.
     EXPECT_THAT(out, HasSubstr("\"header\": [\"R&&D &P of &N\", null, null]"));
 }
