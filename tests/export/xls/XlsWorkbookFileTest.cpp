@@ -1,6 +1,7 @@
 // The workbook file as the exporter leaves it: written only whole, never for a document too large
-// for a sheet, never half over a good file; both XLS types write the same workbook; the exporter
-// without documents refuses with its no-data text.
+// for a sheet, never half over a good file, never taken as written for a target without a file
+// path (stream mode, with no stream to write to); both XLS types write the same workbook; the
+// exporter without documents refuses with its no-data text.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -54,8 +55,32 @@ TEST_F(XlsWorkbookFileTest, ADocumentWiderThanASheetRaisesTheSizeErrorAndLeavesT
 TEST_F(XlsWorkbookFileTest, AFailedWriteRaisesAFileErrorAndLeavesNoFile)
 {
     setCell(0, 0, u"text");
-    EXPECT_THROW(writeWorkbook("missing/book.xls"), core::Exception);
+    try {
+        writeWorkbook("missing/book.xls");
+        ADD_FAILURE() << "a workbook was taken as written into a missing folder";
+    } catch (const core::FileException& error) {
+        // The storage that could not be made names its file.
+        EXPECT_EQ(error.sourceFile(), u"BIFF");
+        EXPECT_THAT(core::utf16_to_utf8(error.url()), HasSubstr("missing/book.xls"));
+    }
     EXPECT_FALSE(std::filesystem::exists(folder + "/missing/book.xls"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+TEST_F(XlsWorkbookFileTest, ATargetWithoutAFilePathRaisesTheStorageFailureAndWritesNothing)
+{
+    setCell(0, 0, u"text");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    try {
+        writeWorkbookOf({document.get()}, {u"Sheet"}, "");
+        ADD_FAILURE() << "a workbook without a file path was taken as written";
+    } catch (const core::FileException& error) {
+        EXPECT_EQ(error.sourceFile(), u"BIFF");
+        EXPECT_EQ(error.line(), 54) << core::utf16_to_utf8(error.text());
+        EXPECT_EQ(error.url(), u"") << core::utf16_to_utf8(error.url());
+    }
+    std::filesystem::current_path(before);
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 

@@ -132,11 +132,12 @@ protected:
                           lastColumn, lastRow);
     }
 
-    // The documents as the sheets of one workbook, under the names.
+    // The documents as the sheets of one workbook, under the names; an empty name gives the
+    // target no file path.
     std::string writeWorkbookOf(const ExportDocumentList& documents, const ExportSheetNames& names,
                                 const std::string& name = "sheets.xls")
     {
-        const std::string path = folder + "/" + name;
+        const std::string path = name.empty() ? std::string() : folder + "/" + name;
         const core::ComPtr<IStaticFunctions> service = core::query<IStaticFunctions>(createStaticFunctionsService().get());
         EXPECT_TRUE(service);
         core::ComPtr<IUnknown> result;

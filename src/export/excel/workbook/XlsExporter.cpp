@@ -50,7 +50,7 @@ void writeWorkbookFile(const std::u16string& path, XlsWorkbookState& state, XlsD
     core::ComPtr<core::IStorage> storage;
     try {
         const HRESULT created = core::StgCreateDocfile(path.c_str(), kStorageMode, 0, storage.put());
-        if (failed(created)) raiseBiffWriteFailure(created);
+        if (failed(created)) raiseStorageFailure(path, created);
         {
             BiffStream stream(createWorkbookStream(*storage));
             BiffScope root(stream);
@@ -72,7 +72,7 @@ void writeWorkbookFile(const std::u16string& path, XlsWorkbookState& state, XlsD
         storage.reset();
     } catch (...) {
         storage.reset();
-        if (!existed) std::filesystem::remove(target, error);
+        if (!existed && !path.empty()) std::filesystem::remove(target, error);
         throw;
     }
 }
@@ -116,7 +116,9 @@ void XlsExporter::exportTo(core::ComPtr<IUnknown>& result, const core::URL& url)
     if (sheets_.empty())
         throw TabraException(TabraException::kExportError, loadResourceString("IDS_TABRAEXCEPTION_EXPORT_NODATA"));
     for (const Sheet& sheet : sheets_) checkTableSize(*sheet.document);
-    const std::u16string path = url.fullPathName();
+    // Without a file path the export is in stream mode; with no stream to write to, making its
+    // storage fails.
+    const std::u16string path = url.empty() ? std::u16string() : url.fullPathName();
 
     XlsWorkbookState state;
     state.beginExport(path.empty());
