@@ -130,5 +130,33 @@ TEST_F(XlsWorkbookInteropTest, APictureDrawingBecomesAnImageThatLibreOfficeKeeps
     EXPECT_THAT(out, HasSubstr("\"images\": [[12, 7]]")) << out;
 }
 
+TEST_F(XlsWorkbookInteropTest, ObjectsWithoutAPictureAreShapesThatShowNoOtherPicture)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_PYTHON_MODULES("openpyxl", "PIL", "xlrd");
+    setCell(0, 0, u"objects");
+    addBluePicture(1, 2, 3, 5);
+    // An embedded object (a chart's kind), an object and a control, none with a picture.
+    test::addDrawingOf(*document, kEmbeddedObjectDrawing, 5, 1, 6, 3);
+    test::addDrawingOf(*document, kObjectDrawing, 5, 5, 6, 7);
+    test::addDrawingOf(*document, kControlDrawing, 8, 1, 9, 2);
+    const std::string book = writeWorkbook();
+    EXPECT_EQ(probe("excel/biff_walk.py", "walk '" + book + "'"), "[['Workbook']]\nok\n");
+    const std::string shapes = probe("excel/biff_walk.py", "shapes '" + book + "'");
+    // The picture names the store's one entry; the objects stand at their places naming none;
+    // the control is the neutral shape, without anchor or properties.
+    EXPECT_THAT(shapes, HasSubstr("[1, 2560, [1, 0, 2, 0, 3, 0, 5, 0], {\"127\": 8388736, \"260\": 1, ")) << shapes;
+    EXPECT_THAT(shapes, HasSubstr("[1, 2560, [5, 0, 1, 0, 6, 0, 3, 0], {\"127\": 8388736, \"384\": 0, ")) << shapes;
+    EXPECT_THAT(shapes, HasSubstr("[1, 2560, [5, 0, 5, 0, 6, 0, 7, 0], {\"127\": 8388736, \"384\": 0, ")) << shapes;
+    EXPECT_THAT(shapes, HasSubstr("[1, 0, [0, 0, 0, 0, 0, 0, 0, 0], {}, false]")) << shapes;
+    const test::CommandResult converted = test::runCommand("cd '" + folder + "' && soffice -env:UserInstallation=file://" +
+                                                           folder + "/lo --headless --convert-to xlsx --outdir '" + folder +
+                                                           "' '" + book + "' 2>&1");
+    ASSERT_EQ(converted.status, 0) << converted.out;
+    const std::string out = probe("xls/xlsx_probe.py", "'" + folder + "/book.xlsx'");
+    // LibreOffice shows the one picture once.
+    EXPECT_THAT(out, HasSubstr("\"images\": [[12, 7]]")) << out;
+}
+
 }  // namespace
 }  // namespace tabra
