@@ -22,6 +22,7 @@
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
+#include "model/format/CellPictureCodes.h"
 #include "model/interface/IStaticFunctions.h"
 #include "model/services/ResourceText.h"
 #include "model/services/ServiceAccess.h"
@@ -123,6 +124,31 @@ protected:
         setColumn(1, {{kPropWidth, 144}}, second.get());
         setCell(14, 0, u"second set");
         setCell(15, 1, u"last");
+    }
+
+    // The drawings of the workbook tests: B2 a text left of its picture, a green one of 12 x 7
+    // pixels at the cell's right; a rectangle over B4:C6 outlined only left and right; a line drawn from E9 up and
+    // left to D7; a comment on A10, below the rows the table holds, its box beside the cell.
+    void makeDrawingsFixture()
+    {
+        const uint32_t green = test::addPooledPicture(*document, pilPictureBytes("Image.new('RGB', (12, 7), (0, 160, 0))", "PNG"));
+        setCell(1, 1, u"beside", {{kPropPicIndex, green}, {kPropPicHorizontalAlignment, 2}, {kPropTextPosition, kTextLeft}});
+        CellFormat sides;
+        sides.setProperty(kPropRightBorder, 5);
+        addShape(kRectangleDrawing, {{1, 3, 0, 0}, {2, 5, 0, 0}}, sides);
+        addShape(kLineDrawing, {{4, 8, 0, 0}, {3, 6, 0, 0}});
+        const core::ComPtr<DrawingItem> comment = addShape(kCommentDrawing, {{0, 9, 30, 9}, {0, 9, 240, 120}});
+        comment->setCell(0, 9);
+        comment->setText(core::LocalWString(core::kNeutralLanguageKey, u"A comment"));
+    }
+    core::ComPtr<DrawingItem> addShape(uint32_t kind, const CellArea& anchor, const CellFormat& format = {})
+    {
+        core::ComPtr<DrawingItem> item = DrawingItem::create();
+        item->initialize(document.get(), kind);
+        item->setAnchor(anchor);
+        item->getContent().setFormatIndex(static_cast<uint64_t>(document->addFormat(format)));
+        document->insertDrawing(item.get(), nullptr, false);
+        return item;
     }
 
     // A blue picture of 12 x 7 pixels as a picture drawing over the cells (corners inclusive).

@@ -1,7 +1,9 @@
 // The workbook of the fixture document as independent readers see it: olefile finds the one
 // Workbook stream and the record walk finds every length, CONTINUE, DBCELL and INDEX in place;
 // xlrd reads the values, number formats, merged range, columns, rows, outline levels and fonts
-// back; gnumeric and LibreOffice read the same cells.
+// back; gnumeric and LibreOffice read the same cells. The drawings of a document (a cell's picture
+// beside its text, a partly outlined rectangle, a line drawn backwards, a comment) and objects
+// without pictures reach the workbook's shapes, and LibreOffice keeps them.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -128,6 +130,39 @@ TEST_F(XlsWorkbookInteropTest, APictureDrawingBecomesAnImageThatLibreOfficeKeeps
     const std::string out = probe("xls/xlsx_probe.py", "'" + folder + "/book.xlsx'");
     EXPECT_THAT(out, HasSubstr("\"A1\": \"picture below\""));
     EXPECT_THAT(out, HasSubstr("\"images\": [[12, 7]]")) << out;
+}
+
+TEST_F(XlsWorkbookInteropTest, TheDrawingsReachTheWorkbookAndItsReaders)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_PYTHON_MODULES("openpyxl", "PIL", "xlrd", "olefile");
+    makeDrawingsFixture();
+    const std::string book = writeWorkbook();
+    EXPECT_EQ(probe("excel/biff_walk.py", "walk '" + book + "'"), "[['Workbook']]\nok\n");
+    const std::string shapes = probe("excel/biff_walk.py", "shapes '" + book + "'");
+    // Column B is two grid columns, its text's and its picture's: the rectangle from B4 to C6
+    // has no outline of its own and is followed by the lines of its left and right sides; the
+    // line lies from D7 to E9, flipped both ways; the comment holds its text; the cell's picture
+    // comes last, in B's second grid column.
+    for (const char* shape : {"[[[1, 2560, [1, 0, 3, 0, 3, 0, 5, 0], {\"384\": 0, \"385\": 16777215, \"386\": 65536, "
+                              "\"448\": 134217793, \"459\": 9525, \"462\": 5, \"471\": 2, \"511\": 524294}, false], "
+                              "[20, 2560, [1, 0, 3, 0, 1, 0, 5, 0], ",
+                              "[20, 2560, [3, 0, 3, 0, 3, 0, 5, 0], ", "[20, 2752, [4, 0, 6, 0, 5, 0, 8, 0], ", "[202, 2560, [",
+                              "\"959\": 655362}, true], [1, 2560, [2, "})
+        EXPECT_THAT(shapes, HasSubstr(shape)) << shapes;
+    EXPECT_EQ(probe("excel/biff_walk.py", "notes '" + book + "'"), "[[\"TDSheet\", [[9, 0, \"A comment\"]]]]\n");
+    const std::string out = probe("xls/xls_probe.py", "'" + book + "'");
+    EXPECT_THAT(out, HasSubstr("\"1\": {\"hidden\": 0, \"level\": 0, \"width\": 1536}, "
+                               "\"2\": {\"hidden\": 0, \"level\": 0, \"width\": 1152}, "
+                               "\"3\": {\"hidden\": 0, \"level\": 0, \"width\": 2688}"))
+        << out;
+    const test::CommandResult converted = test::runCommand("cd '" + folder + "' && soffice -env:UserInstallation=file://" +
+                                                           folder + "/lo --headless --convert-to xlsx --outdir '" + folder +
+                                                           "' '" + book + "' 2>&1");
+    ASSERT_EQ(converted.status, 0) << converted.out;
+    const std::string read = probe("xls/xlsx_probe.py", "'" + folder + "/book.xlsx'");
+    EXPECT_THAT(read, HasSubstr("\"comments\": {\"A10\": \"A comment\"}")) << read;
+    EXPECT_THAT(read, HasSubstr("\"images\": [[12, 7]]")) << read;
 }
 
 TEST_F(XlsWorkbookInteropTest, ObjectsWithoutAPictureAreShapesThatShowNoOtherPicture)

@@ -1,6 +1,7 @@
 """Reads the workbook another program converted to XLSX with openpyxl and prints, as JSON, the
 first sheet's cell values, merged ranges, cell fills, odd-page header and the sizes of its
-images, and for every sheet its title, print area, print titles and row page breaks.
+images and its comments, and for every sheet its title, print area, print titles and row page
+breaks.
 
   xlsx_probe.py FILE
 """
@@ -15,6 +16,7 @@ def main(path):
     sheet = book.worksheets[0]
     values = {}
     fills = {}
+    comments = {}
     for row in sheet.iter_rows():
         for cell in row:
             if cell.value is not None:
@@ -22,10 +24,12 @@ def main(path):
                 if isinstance(value, str) and len(value) > 40:
                     value = "%s...(%d)" % (value[:10], len(value))
                 values[cell.coordinate] = value if isinstance(value, (int, float, str)) else str(value)
+            if cell.comment is not None:
+                comments[cell.coordinate] = cell.comment.text
             if cell.fill is not None and cell.fill.fill_type == "solid":
                 fills[cell.coordinate] = cell.fill.fgColor.rgb
     header = sheet.oddHeader
-    print(json.dumps({"values": values, "merged": sorted(str(r) for r in sheet.merged_cells.ranges), "fills": fills,
+    print(json.dumps({"values": values, "merged": sorted(str(r) for r in sheet.merged_cells.ranges), "fills": fills, "comments": comments,
                       "header": [header.left.text, header.center.text, header.right.text],
                       "images": [list(image.ref.size) if hasattr(image.ref, "size") else [image.width, image.height]
                                  for image in sheet._images],
