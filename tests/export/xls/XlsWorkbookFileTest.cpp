@@ -52,6 +52,27 @@ TEST_F(XlsWorkbookFileTest, ADocumentWiderThanASheetRaisesTheSizeErrorAndLeavesT
     EXPECT_FALSE(std::filesystem::exists(folder + "/new.xls"));
 }
 
+TEST_F(XlsWorkbookFileTest, AGridOfMoreColumnsThanASheetRaisesTheSizeErrorAndWritesNothing)
+{
+    // Two column sets of 200 columns each, 9 and 10 characters wide: their lines laid on one grid
+    // make more than 256 columns.
+    document->getDefaultColumnSet()->setColumnCount(200);
+    const core::ComPtr<ColumnSet> second = ColumnSet::create();
+    second->setColumnCount(200);
+    document->assignColumnSetToRows(second.get(), AreaRef(1, 1, nullptr));
+    for (int32_t column = 0; column < 200; ++column) setColumn(column, {{kPropWidth, 80}}, second.get());
+    setCell(0, 199, u"first set");
+    setCell(1, 199, u"second set");
+    try {
+        writeWorkbook("wide.xls");
+        ADD_FAILURE() << "a grid of more than 256 columns was written";
+    } catch (const TabraException& error) {
+        EXPECT_THAT(core::utf16_to_utf8(error.message()),
+                    HasSubstr(core::utf16_to_utf8(loadResourceString("IDS_TABRAEXCEPTION_EXPORT_EXCEL_MAXSIZE"))));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder + "/wide.xls"));
+}
+
 TEST_F(XlsWorkbookFileTest, AFailedWriteRaisesAFileErrorAndLeavesNoFile)
 {
     setCell(0, 0, u"text");

@@ -87,6 +87,7 @@ protected:
 
     // A1 and A2 texts of 5,000 and 9,000 characters; B1 to B4 numbers shown as "1 234,50", "007",
     // "12 kg" and "-5,5" (negatives in red); B5 a date; C1 a text of two lines; D1 in a CJK face;
+    // D2 filled with a colour the default palette lacks;
     // A7:C8 merged; column A 20 characters wide and column C hidden; rows 10 to 13 grouped with 11 and 12 inside; a page header "R&D", the page number, "of"
     // and the page count; A17 the word for true, as an import leaves a boolean, and B17 the
     // boolean value false; rows 15 and 16
@@ -103,6 +104,7 @@ protected:
         setCell(4, 1, u"01.02.2024");
         setCell(0, 2, u"two\nlines");
         setCell(0, 3, u"cjk", {{kPropFont, font(kCjkFace, 100)}});
+        setCell(1, 3, u"filled", {{kPropBackColor, static_cast<uint32_t>(document->addColor(core::Color(0x12, 0x34, 0x56)))}});
         setCell(6, 0, u"merged");
         document->mergeCells(AreaRef::makeRect(6, 0, 7, 2, document->getDefaultColumnSet()));
         setColumn(0, {{kPropWidth, 160}});

@@ -56,6 +56,9 @@ TEST_F(XlsWorkbookInteropTest, XlrdReadsTheValuesAndTheFormatsThatShowThem)
     // The second column set's wide column spans two grid columns.
     EXPECT_THAT(out, HasSubstr("\"merged\": [\"A7:C8\", \"B16:C16\"]"));
     EXPECT_THAT(out, HasSubstr("\\u5b8b\\u4f53"));
+    // A colour the palette lacks takes the first slot that may be replaced.
+    EXPECT_THAT(out, HasSubstr("\"fills\": {\"D2\": [18, 52, 86]}"));
+    EXPECT_THAT(out, HasSubstr("\"24\": [18, 52, 86]"));
     EXPECT_THAT(out, HasSubstr("\"header\": \"&L&\\\"Arial,normal\\\"&10R&&D &P of &N\""));
     EXPECT_THAT(out, HasSubstr("\"footer\": \"\""));
 }
@@ -107,6 +110,7 @@ TEST_F(XlsWorkbookInteropTest, LibreOfficeReadsTheCellsAndTheMergedRange)
     EXPECT_THAT(out, HasSubstr("\"merged\": [\"A7:C8\", \"B16:C16\"]"));
     EXPECT_THAT(out, HasSubstr("\"B1\": 1234.5"));
     EXPECT_THAT(out, HasSubstr("\"B2\": 7"));
+    EXPECT_THAT(out, HasSubstr("\"fills\": {\"D2\": \"FF123456\"}"));
     EXPECT_THAT(out, HasSubstr("\"A15\": \"second set\""));
     // It keeps the booleans as the formulas of their values.
     EXPECT_THAT(out, HasSubstr("\"A17\": \"=TRUE()\""));
