@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "export/excel/workbook/XlsGridArea.h"
+#include "export/excel/workbook/XlsSheetLimits.h"
 
 namespace tabra {
 
@@ -19,9 +20,9 @@ struct XlsPrintRanges {
     bool hasTitles() const noexcept { return titleRows || titleColumns; }
 };
 
-// A sheet's rows and columns as a workbook addresses them: the last row and the last column.
-inline constexpr uint32_t kLastSheetRow = 0xFFFF;
-inline constexpr uint32_t kLastSheetColumn = 0xFF;
+// The last row and the last column of a sheet.
+inline constexpr uint32_t kLastSheetRow = kMaxXlsRows - 1;
+inline constexpr uint32_t kLastSheetColumn = kMaxXlsColumns - 1;
 
 // The document's print area and repeated rows and columns on the grid (columns in the column set
 // they count in, the default set when the grid did not meet it). A range that starts beyond the
