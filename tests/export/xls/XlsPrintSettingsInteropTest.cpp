@@ -68,12 +68,17 @@ TEST_F(XlsPrintSettingsInteropTest, XlrdReadsTheNamesOfEachSheetAndTheRowBreaks)
     const std::string book = writeSheets();
     EXPECT_EQ(probe("excel/biff_walk.py", "walk '" + book + "'"), "[['Workbook']]\nok\n");
     const std::string out = probe("xls/xls_probe.py", "'" + book + "'");
-    // Areas as sheets, rows and columns, each from the first to beyond the last.
-    EXPECT_THAT(out, HasSubstr("\"names\": ["
-                               "{\"areas\": [[1, 2, 1, 5, 0, 2]], \"builtin\": 1, \"name\": \"Print_Area\", \"scope\": 1}, "
-                               "{\"areas\": [[1, 2, 0, 65536, 0, 1], [1, 2, 0, 1, 0, 256]], \"builtin\": 1, \"name\": \"Print_Titles\", \"scope\": 1}, "
-                               "{\"areas\": [[2, 3, 0, 2, 0, 2]], \"builtin\": 1, \"name\": \"Print_Area\", \"scope\": 2}, "
-                               "{\"areas\": [[2, 3, 0, 2, 0, 256]], \"builtin\": 1, \"name\": \"Print_Titles\", \"scope\": 2}]"))
+    // Areas as sheets, rows and columns, each from the first to beyond the last; a single area
+    // also as xlrd's area2d.
+    EXPECT_THAT(out, HasSubstr("\"name_map\": [\"print_area\", \"print_titles\"], \"names\": ["
+                               "{\"area2d\": [\"Printed\", 1, 5, 0, 2], \"areas\": [[1, 2, 1, 5, 0, 2]], "
+                               "\"builtin\": 1, \"name\": \"Print_Area\", \"scope\": 1}, "
+                               "{\"areas\": [[1, 2, 0, 65536, 0, 1], [1, 2, 0, 1, 0, 256]], "
+                               "\"builtin\": 1, \"name\": \"Print_Titles\", \"scope\": 1}, "
+                               "{\"area2d\": [\"Rows\", 0, 2, 0, 2], \"areas\": [[2, 3, 0, 2, 0, 2]], "
+                               "\"builtin\": 1, \"name\": \"Print_Area\", \"scope\": 2}, "
+                               "{\"area2d\": [\"Rows\", 0, 2, 0, 256], \"areas\": [[2, 3, 0, 2, 0, 256]], "
+                               "\"builtin\": 1, \"name\": \"Print_Titles\", \"scope\": 2}]"))
         << out;
     EXPECT_THAT(out, HasSubstr("\"name\": \"Plain\", \"row_breaks\": [[4, 0, 255], [6, 0, 255]]")) << out;
     EXPECT_THAT(out, HasSubstr("\"name\": \"Printed\", \"row_breaks\": []")) << out;

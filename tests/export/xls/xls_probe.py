@@ -2,8 +2,9 @@
 per sheet its name, the cells (value and number-format code), merged ranges, the column entries
 (width, hidden, outline level), the row entries (height, hidden, outline level), the row and
 column page breaks, the page header and footer, the colours of the cells' fills; the fonts' face
-names, the palette's first colours and the one it may replace first (24), and the defined names (name, sheet, the areas they refer to as sheets, rows and columns
-from first to beyond last).
+names, the palette's first colours and the one it may replace first (24), and the defined names
+(name, sheet, the areas they refer to as sheets, rows and columns from first to beyond last, and
+a single area as xlrd's area2d gives it) with the keys of xlrd's name map.
 
   xls_probe.py FILE
 """
@@ -68,7 +69,11 @@ def names_of(book):
         areas = []
         if name.result is not None and name.result.kind == xlrd.oREF:
             areas = [list(ref.coords) for ref in name.result.value]
-        names.append({"name": name.name, "builtin": name.builtin, "scope": name.scope, "areas": areas})
+        entry = {"name": name.name, "builtin": name.builtin, "scope": name.scope, "areas": areas}
+        if len(areas) == 1:
+            sheet, rows_from, rows_to, columns_from, columns_to = name.area2d(clipped=False)
+            entry["area2d"] = [sheet.name, rows_from, rows_to, columns_from, columns_to]
+        names.append(entry)
     return names
 
 
@@ -79,6 +84,7 @@ def main(path):
         "fonts": sorted({f.name for f in book.font_list}),
         "palette": {str(i): list(book.colour_map[i]) for i in (8, 9, 10, 11, 24)},
         "names": names_of(book),
+        "name_map": sorted(book.name_map),
     }
     print(json.dumps(result, ensure_ascii=True, sort_keys=True))
 
