@@ -1,7 +1,8 @@
 // The workbook of the fixture document as independent readers see it: olefile finds the one
 // Workbook stream and the record walk finds every length, CONTINUE, DBCELL and INDEX in place;
 // xlrd reads the values, number formats, merged range, columns, rows, outline levels and fonts
-// back; gnumeric and LibreOffice read the same cells. The drawings of a document (a cell's picture
+// back; gnumeric and LibreOffice read the same cells; each export reads numbers with the
+// separators of its thread at the time. The drawings of a document (a cell's picture
 // beside its text, a partly outlined rectangle, a line drawn backwards, a comment) and objects
 // without pictures reach the workbook's shapes, and LibreOffice keeps them.
 #include <gmock/gmock.h>
@@ -61,6 +62,15 @@ TEST_F(XlsWorkbookInteropTest, XlrdReadsTheValuesAndTheFormatsThatShowThem)
     EXPECT_THAT(out, HasSubstr("\"24\": [18, 52, 86]"));
     EXPECT_THAT(out, HasSubstr("\"header\": \"&L&\\\"Arial,normal\\\"&10R&&D &P of &N\""));
     EXPECT_THAT(out, HasSubstr("\"footer\": \"\""));
+}
+
+TEST_F(XlsWorkbookInteropTest, EachExportReadsNumbersWithTheSeparatorsOfItsThread)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("xlrd", "olefile");
+    setCell(0, 0, u"1,5", {{kPropContainsValue, 1}});
+    EXPECT_THAT(probe("xls/xls_probe.py", "'" + writeWorkbook("comma.xls") + "'"), HasSubstr("\"type\": 2, \"value\": 1.5}"));
+    core::Thread::setNumericFormat(core::NumericFormat(u".", u","));
+    EXPECT_THAT(probe("xls/xls_probe.py", "'" + writeWorkbook("point.xls") + "'"), HasSubstr("\"type\": 1, \"value\": \"1,5\"}"));
 }
 
 TEST_F(XlsWorkbookInteropTest, XlrdReadsTheHiddenColumnTheRowGroupsAndTheSecondColumnSet)
