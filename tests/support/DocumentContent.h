@@ -1,6 +1,6 @@
 #pragma once
-// What fixture documents are filled with: a cell's text with format properties, a font, and a
-// picture drawing over cells.
+// What fixture documents are filled with: a cell's text with format properties, a font, a
+// picture of the pool, a drawing of any kind and a picture drawing over cells.
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -41,19 +41,33 @@ inline uint32_t addFontOf(ITabraDocument& document, std::u16string_view face, in
     return static_cast<uint32_t>(document.addFont(core::Font(logFont)));
 }
 
+// A drawing of the kind over the cells (corners inclusive), showing the picture of the pool
+// index unless it is 0, put into the document.
+inline core::ComPtr<DrawingItem> addDrawingOf(ITabraDocument& document, uint32_t kind, int32_t column, int32_t row,
+                                              int32_t lastColumn, int32_t lastRow, uint32_t picture = 0)
+{
+    core::ComPtr<DrawingItem> item = DrawingItem::create();
+    item->initialize(&document, kind);
+    if (picture != 0) item->setPictureId(picture);
+    item->setAnchor(CellArea{{column, row, 0, 0}, {lastColumn, lastRow, 0, 0}});
+    document.insertDrawing(item.get(), nullptr, false);
+    return item;
+}
+
+// The pool index of a new picture of the bytes.
+inline uint32_t addPooledPicture(ITabraDocument& document, const std::vector<uint8_t>& bytes)
+{
+    core::ComPtr<PictureHolder> picture = PictureHolder::create();
+    picture->setPicture(core::Y4Picture::fromBytes(bytes), nullptr);
+    const uint32_t position = document.addPicture(picture.get());
+    return document.getPicture(position) == picture ? position : position + 1;
+}
+
 // A picture drawing of the picture's bytes over the cells (corners inclusive).
 inline void addPictureDrawing(ITabraDocument& document, const std::vector<uint8_t>& bytes, int32_t column, int32_t row,
                               int32_t lastColumn, int32_t lastRow)
 {
-    core::ComPtr<PictureHolder> picture = PictureHolder::create();
-    picture->setPicture(core::Y4Picture::fromBytes(bytes), nullptr);
-    uint32_t position = document.addPicture(picture.get());
-    if (document.getPicture(position) != picture) ++position;
-    core::ComPtr<DrawingItem> item = DrawingItem::create();
-    item->initialize(&document, kPictureDrawing);
-    item->setPictureId(position);
-    item->setAnchor(CellArea{{column, row, 0, 0}, {lastColumn, lastRow, 0, 0}});
-    document.insertDrawing(item.get(), nullptr, false);
+    addDrawingOf(document, kPictureDrawing, column, row, lastColumn, lastRow, addPooledPicture(document, bytes));
 }
 
 }  // namespace tabra::test

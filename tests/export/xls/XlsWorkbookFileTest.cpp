@@ -1,6 +1,7 @@
 // The workbook file as the exporter leaves it: written only whole, never for a document too large
-// for a sheet, never half over a good file; both XLS types write the same workbook; the exporter
-// without documents refuses with its no-data text.
+// for a sheet, never half over a good file, never taken as written for a target without a file
+// path (stream mode, with no stream to write to); both XLS types write the same workbook; the
+// exporter without documents refuses with its no-data text.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -51,11 +52,56 @@ TEST_F(XlsWorkbookFileTest, ADocumentWiderThanASheetRaisesTheSizeErrorAndLeavesT
     EXPECT_FALSE(std::filesystem::exists(folder + "/new.xls"));
 }
 
+TEST_F(XlsWorkbookFileTest, AGridOfMoreColumnsThanASheetRaisesTheSizeErrorAndWritesNothing)
+{
+    // Two column sets of 200 columns each, 9 and 10 characters wide: their lines laid on one grid
+    // make more than 256 columns.
+    document->getDefaultColumnSet()->setColumnCount(200);
+    const core::ComPtr<ColumnSet> second = ColumnSet::create();
+    second->setColumnCount(200);
+    document->assignColumnSetToRows(second.get(), AreaRef(1, 1, nullptr));
+    for (int32_t column = 0; column < 200; ++column) setColumn(column, {{kPropWidth, 80}}, second.get());
+    setCell(0, 199, u"first set");
+    setCell(1, 199, u"second set");
+    try {
+        writeWorkbook("wide.xls");
+        ADD_FAILURE() << "a grid of more than 256 columns was written";
+    } catch (const TabraException& error) {
+        EXPECT_THAT(core::utf16_to_utf8(error.message()),
+                    HasSubstr(core::utf16_to_utf8(loadResourceString("IDS_TABRAEXCEPTION_EXPORT_EXCEL_MAXSIZE"))));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder + "/wide.xls"));
+}
+
 TEST_F(XlsWorkbookFileTest, AFailedWriteRaisesAFileErrorAndLeavesNoFile)
 {
     setCell(0, 0, u"text");
-    EXPECT_THROW(writeWorkbook("missing/book.xls"), core::Exception);
+    try {
+        writeWorkbook("missing/book.xls");
+        ADD_FAILURE() << "a workbook was taken as written into a missing folder";
+    } catch (const core::FileException& error) {
+        // The storage that could not be made names its file.
+        EXPECT_EQ(error.sourceFile(), u"BIFF");
+        EXPECT_THAT(core::utf16_to_utf8(error.url()), HasSubstr("missing/book.xls"));
+    }
     EXPECT_FALSE(std::filesystem::exists(folder + "/missing/book.xls"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+TEST_F(XlsWorkbookFileTest, ATargetWithoutAFilePathRaisesTheStorageFailureAndWritesNothing)
+{
+    setCell(0, 0, u"text");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    try {
+        writeWorkbookOf({document.get()}, {u"Sheet"}, "");
+        ADD_FAILURE() << "a workbook without a file path was taken as written";
+    } catch (const core::FileException& error) {
+        EXPECT_EQ(error.sourceFile(), u"BIFF");
+        EXPECT_EQ(error.line(), 54) << core::utf16_to_utf8(error.text());
+        EXPECT_EQ(error.url(), u"") << core::utf16_to_utf8(error.url());
+    }
+    std::filesystem::current_path(before);
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 

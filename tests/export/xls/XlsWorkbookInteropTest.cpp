@@ -1,7 +1,10 @@
 // The workbook of the fixture document as independent readers see it: olefile finds the one
 // Workbook stream and the record walk finds every length, CONTINUE, DBCELL and INDEX in place;
 // xlrd reads the values, number formats, merged range, columns, rows, outline levels and fonts
-// back; gnumeric and LibreOffice read the same cells.
+// back; gnumeric and LibreOffice read the same cells; each export reads numbers with the
+// separators of its thread at the time. The drawings of a document (a cell's picture
+// beside its text, a partly outlined rectangle, a line drawn backwards, a comment) and objects
+// without pictures reach the workbook's shapes, and LibreOffice keeps them.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -45,14 +48,29 @@ TEST_F(XlsWorkbookInteropTest, XlrdReadsTheValuesAndTheFormatsThatShowThem)
         {"B4", "\"format\": \"0.0;[Red]-0.0\", \"type\": 2, \"value\": -5.5"},
         {"B5", "\"format\": \"General\", \"type\": 1, \"value\": \"01.02.2024\""},
         {"C1", "\"format\": \"General\", \"type\": 1, \"value\": \"two\\nlines\""},
+        // Booleans, as a word an import leaves and as a value.
+        {"A17", "\"format\": \"General\", \"type\": 4, \"value\": 1"},
+        {"B17", "\"format\": \"General\", \"type\": 4, \"value\": 0"},
     };
     for (const auto& number : numbers)
         EXPECT_THAT(out, HasSubstr("\"" + std::string(number.cell) + "\": {\"font\": \"Arial\", " + number.expected)) << number.cell;
     // The second column set's wide column spans two grid columns.
     EXPECT_THAT(out, HasSubstr("\"merged\": [\"A7:C8\", \"B16:C16\"]"));
     EXPECT_THAT(out, HasSubstr("\\u5b8b\\u4f53"));
+    // A colour the palette lacks takes the first slot that may be replaced.
+    EXPECT_THAT(out, HasSubstr("\"fills\": {\"D2\": [18, 52, 86]}"));
+    EXPECT_THAT(out, HasSubstr("\"24\": [18, 52, 86]"));
     EXPECT_THAT(out, HasSubstr("\"header\": \"&L&\\\"Arial,normal\\\"&10R&&D &P of &N\""));
     EXPECT_THAT(out, HasSubstr("\"footer\": \"\""));
+}
+
+TEST_F(XlsWorkbookInteropTest, EachExportReadsNumbersWithTheSeparatorsOfItsThread)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("xlrd", "olefile");
+    setCell(0, 0, u"1,5", {{kPropContainsValue, 1}});
+    EXPECT_THAT(probe("xls/xls_probe.py", "'" + writeWorkbook("comma.xls") + "'"), HasSubstr("\"type\": 2, \"value\": 1.5}"));
+    core::Thread::setNumericFormat(core::NumericFormat(u".", u","));
+    EXPECT_THAT(probe("xls/xls_probe.py", "'" + writeWorkbook("point.xls") + "'"), HasSubstr("\"type\": 1, \"value\": \"1,5\"}"));
 }
 
 TEST_F(XlsWorkbookInteropTest, XlrdReadsTheHiddenColumnTheRowGroupsAndTheSecondColumnSet)
@@ -85,6 +103,7 @@ TEST_F(XlsWorkbookInteropTest, GnumericReadsTheSameCells)
     const std::string text = test::commandOutput("cut -c1-40 '" + csv + "'");
     EXPECT_THAT(text, HasSubstr("\n,12,,\n,-5.5,,\n,01.02.2024,,\n")) << text;
     EXPECT_THAT(text, HasSubstr("\"second set\""));
+    EXPECT_THAT(text, HasSubstr("\nTRUE,FALSE,,\n")) << text;
 }
 
 TEST_F(XlsWorkbookInteropTest, LibreOfficeReadsTheCellsAndTheMergedRange)
@@ -101,7 +120,11 @@ TEST_F(XlsWorkbookInteropTest, LibreOfficeReadsTheCellsAndTheMergedRange)
     EXPECT_THAT(out, HasSubstr("\"merged\": [\"A7:C8\", \"B16:C16\"]"));
     EXPECT_THAT(out, HasSubstr("\"B1\": 1234.5"));
     EXPECT_THAT(out, HasSubstr("\"B2\": 7"));
+    EXPECT_THAT(out, HasSubstr("\"fills\": {\"D2\": \"FF123456\"}"));
     EXPECT_THAT(out, HasSubstr("\"A15\": \"second set\""));
+    // It keeps the booleans as the formulas of their values.
+    EXPECT_THAT(out, HasSubstr("\"A17\": \"=TRUE()\""));
+    EXPECT_THAT(out, HasSubstr("\"B17\": \"=FALSE()\""));
     // LibreOffice keeps the header with its codes, the page number and count among them.
     EXPECT_THAT(out, HasSubstr("\"header\": [\"R&&D &P of &N\", null, null]"));
 }
@@ -120,6 +143,67 @@ TEST_F(XlsWorkbookInteropTest, APictureDrawingBecomesAnImageThatLibreOfficeKeeps
     ASSERT_EQ(converted.status, 0) << converted.out;
     const std::string out = probe("xls/xlsx_probe.py", "'" + folder + "/book.xlsx'");
     EXPECT_THAT(out, HasSubstr("\"A1\": \"picture below\""));
+    EXPECT_THAT(out, HasSubstr("\"images\": [[12, 7]]")) << out;
+}
+
+TEST_F(XlsWorkbookInteropTest, TheDrawingsReachTheWorkbookAndItsReaders)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_PYTHON_MODULES("openpyxl", "PIL", "xlrd", "olefile");
+    makeDrawingsFixture();
+    const std::string book = writeWorkbook();
+    EXPECT_EQ(probe("excel/biff_walk.py", "walk '" + book + "'"), "[['Workbook']]\nok\n");
+    const std::string shapes = probe("excel/biff_walk.py", "shapes '" + book + "'");
+    // Column B is two grid columns, its text's and its picture's: the rectangle from B4 to C6
+    // has no outline of its own and is followed by the lines of its left and right sides; the
+    // line lies from D7 to E9, flipped both ways; the comment holds its text; the cell's picture
+    // comes last, in B's second grid column.
+    for (const char* shape : {"[[[1, 2560, [1, 0, 3, 0, 3, 0, 5, 0], {\"384\": 0, \"385\": 16777215, \"386\": 65536, "
+                              "\"448\": 134217793, \"459\": 9525, \"462\": 5, \"471\": 2, \"511\": 524294}, false], "
+                              "[20, 2560, [1, 0, 3, 0, 1, 0, 5, 0], ",
+                              "[20, 2560, [3, 0, 3, 0, 3, 0, 5, 0], ", "[20, 2752, [4, 0, 6, 0, 5, 0, 8, 0], ", "[202, 2560, [",
+                              "\"959\": 655362}, true], [1, 2560, [2, "})
+        EXPECT_THAT(shapes, HasSubstr(shape)) << shapes;
+    EXPECT_EQ(probe("excel/biff_walk.py", "notes '" + book + "'"), "[[\"TDSheet\", [[9, 0, \"A comment\"]]]]\n");
+    const std::string out = probe("xls/xls_probe.py", "'" + book + "'");
+    EXPECT_THAT(out, HasSubstr("\"1\": {\"hidden\": 0, \"level\": 0, \"width\": 1536}, "
+                               "\"2\": {\"hidden\": 0, \"level\": 0, \"width\": 1152}, "
+                               "\"3\": {\"hidden\": 0, \"level\": 0, \"width\": 2688}"))
+        << out;
+    const test::CommandResult converted = test::runCommand("cd '" + folder + "' && soffice -env:UserInstallation=file://" +
+                                                           folder + "/lo --headless --convert-to xlsx --outdir '" + folder +
+                                                           "' '" + book + "' 2>&1");
+    ASSERT_EQ(converted.status, 0) << converted.out;
+    const std::string read = probe("xls/xlsx_probe.py", "'" + folder + "/book.xlsx'");
+    EXPECT_THAT(read, HasSubstr("\"comments\": {\"A10\": \"A comment\"}")) << read;
+    EXPECT_THAT(read, HasSubstr("\"images\": [[12, 7]]")) << read;
+}
+
+TEST_F(XlsWorkbookInteropTest, ObjectsWithoutAPictureAreShapesThatShowNoOtherPicture)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_PYTHON_MODULES("openpyxl", "PIL", "xlrd");
+    setCell(0, 0, u"objects");
+    addBluePicture(1, 2, 3, 5);
+    // An embedded object (a chart's kind), an object and a control, none with a picture.
+    test::addDrawingOf(*document, kEmbeddedObjectDrawing, 5, 1, 6, 3);
+    test::addDrawingOf(*document, kObjectDrawing, 5, 5, 6, 7);
+    test::addDrawingOf(*document, kControlDrawing, 8, 1, 9, 2);
+    const std::string book = writeWorkbook();
+    EXPECT_EQ(probe("excel/biff_walk.py", "walk '" + book + "'"), "[['Workbook']]\nok\n");
+    const std::string shapes = probe("excel/biff_walk.py", "shapes '" + book + "'");
+    // The picture names the store's one entry; the objects stand at their places naming none;
+    // the control is the neutral shape, without anchor or properties.
+    EXPECT_THAT(shapes, HasSubstr("[1, 2560, [1, 0, 2, 0, 3, 0, 5, 0], {\"127\": 8388736, \"260\": 1, ")) << shapes;
+    EXPECT_THAT(shapes, HasSubstr("[1, 2560, [5, 0, 1, 0, 6, 0, 3, 0], {\"127\": 8388736, \"384\": 0, ")) << shapes;
+    EXPECT_THAT(shapes, HasSubstr("[1, 2560, [5, 0, 5, 0, 6, 0, 7, 0], {\"127\": 8388736, \"384\": 0, ")) << shapes;
+    EXPECT_THAT(shapes, HasSubstr("[1, 0, [0, 0, 0, 0, 0, 0, 0, 0], {}, false]")) << shapes;
+    const test::CommandResult converted = test::runCommand("cd '" + folder + "' && soffice -env:UserInstallation=file://" +
+                                                           folder + "/lo --headless --convert-to xlsx --outdir '" + folder +
+                                                           "' '" + book + "' 2>&1");
+    ASSERT_EQ(converted.status, 0) << converted.out;
+    const std::string out = probe("xls/xlsx_probe.py", "'" + folder + "/book.xlsx'");
+    // LibreOffice shows the one picture once.
     EXPECT_THAT(out, HasSubstr("\"images\": [[12, 7]]")) << out;
 }
 

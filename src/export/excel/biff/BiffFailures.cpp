@@ -24,6 +24,13 @@ constexpr uint32_t kWin32Facility = 7;
                               core::utf8_to_utf16(text));
 }
 
+[[noreturn]] void raiseForStorage(std::u16string url, HRESULT result)
+{
+    const uint32_t facility = (static_cast<uint32_t>(result) >> 16) & 0x1FFF;
+    if (facility == kWin32Facility) raise(static_cast<HRESULT>(static_cast<uint32_t>(result) & 0xFFFF), std::move(url), kWin32StorageLine);
+    raise(result, std::move(url), kStorageLine);
+}
+
 }  // namespace
 
 void raiseBiffWriteFailure(HRESULT result)
@@ -37,9 +44,12 @@ void checkStorageResult(core::IStorage& storage, HRESULT result)
     core::StorageElement element;
     std::u16string url;
     if (storage.Stat(&element) >= 0) url = core::URL(core::kFileScheme, element.name).toString();
-    const uint32_t facility = (static_cast<uint32_t>(result) >> 16) & 0x1FFF;
-    if (facility == kWin32Facility) raise(static_cast<HRESULT>(static_cast<uint32_t>(result) & 0xFFFF), std::move(url), kWin32StorageLine);
-    raise(result, std::move(url), kStorageLine);
+    raiseForStorage(std::move(url), result);
+}
+
+void raiseStorageFailure(const std::u16string& path, HRESULT result)
+{
+    raiseForStorage(path.empty() ? std::u16string() : core::URL(core::kFileScheme, path).toString(), result);
 }
 
 void raiseBiffLengthFailure()

@@ -301,8 +301,11 @@ void setPictureShapeProperties(const XlsShapeSheet& sheet, const DrawingItem& dr
     if (!format || !format->hasProperty(kPropBackColor)) records.fopt.setProperty(shape::kFillOpacity, 0);
     records.fopt.setProperty(shape::kProtectionBooleans, 0x00800080);
     records.fopt.setProperty(shape::kFillType, kSolidFillType);
+    // A drawing whose picture is not in the store (an object without one) names no picture: the
+    // first entry would be another drawing's.
     const auto entry = sheet.pictureMaps.pictures.find(drawing.getId());
-    records.fopt.setProperty(shape::kPictureBlip, 1 + (entry != sheet.pictureMaps.pictures.end() ? entry->second : 0));
+    if (entry == sheet.pictureMaps.pictures.end()) return;
+    records.fopt.setProperty(shape::kPictureBlip, 1 + entry->second);
 
     const uint32_t kind = drawing.getDrawingType();
     const bool object = kind != kPictureDrawing;

@@ -40,13 +40,16 @@ void writeNote(BiffScope& sheet, const XlsShapeSheet& shapes, const DrawingItem&
     int32_t column = 0;
     int32_t row = 0;
     drawing.getCell(column, row);
-    const SheetGrid::Boundaries& rows = shapes.grid.rowBottoms();
-    const SheetGrid::Boundaries& columns = shapes.grid.columnBoundariesOfRow(row);
-    if (row < 0 || column < 0 || static_cast<size_t>(row) >= rows.size() || static_cast<size_t>(column) >= columns.size()) return;
+    if (row < 0 || column < 0) return;
+    // The cell's grid cell, also for a cell below or right of the laid-out table.
+    int32_t offset = 0;
+    const int32_t gridRow = shapes.grid.gridRowOf(row, 0, offset);
+    const int32_t gridColumn = shapes.grid.gridColumnOf(row, column, 0, offset);
+    if (gridRow > 0xFFFF || gridColumn > 0xFFFF) return;
     BiffFixed12Record note(biff::kNote);
     // Row, column, hidden, the object, an empty author.
-    storeU16(note.body.data(), static_cast<uint16_t>(rows[static_cast<size_t>(row)]));
-    storeU16(note.body.data() + 2, static_cast<uint16_t>(columns[static_cast<size_t>(column)]));
+    storeU16(note.body.data(), static_cast<uint16_t>(gridRow));
+    storeU16(note.body.data() + 2, static_cast<uint16_t>(gridColumn));
     storeU16(note.body.data() + 6, objectId);
     sheet.writeChild(note);
 }

@@ -5,8 +5,6 @@
 
 #include "export/excel/grid/OutlineMap.h"
 #include "export/excel/grid/SheetGrid.h"
-#include "model/format/CellFormat.h"
-#include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraLayouter.h"
 #include "model/measure/UnitScale.h"
@@ -24,9 +22,6 @@ constexpr uint8_t kDeepestOutlineLevel = 7;
 constexpr int64_t kWidthUnitsPerCharacter = 256;
 constexpr int64_t kPixelsPerCharacter = 6;
 constexpr uint16_t kEighthsPerCharacter = 8;
-// The page-break bits of a column format's height property: a break before, and after, the column.
-constexpr uint32_t kBreakBefore = 0x1;
-constexpr uint32_t kBreakAfter = 0x4;
 
 uint16_t widthOf(const SheetGrid& grid, const ZoomScale* metrics, uint32_t column)
 {
@@ -34,11 +29,6 @@ uint16_t widthOf(const SheetGrid& grid, const ZoomScale* metrics, uint32_t colum
     const int64_t pixels = metrics ? UnitScale::toDevice(*metrics, units) : 0;
     return static_cast<uint16_t>(std::clamp<int64_t>(pixels * kWidthUnitsPerCharacter / kPixelsPerCharacter, 0,
                                                       std::numeric_limits<uint16_t>::max()));
-}
-
-uint16_t breakIndex(uint32_t gridLine)
-{
-    return static_cast<uint16_t>(std::min<uint32_t>(gridLine, std::numeric_limits<uint16_t>::max()));
 }
 
 }  // namespace
@@ -79,26 +69,6 @@ std::vector<GridColumnInfo> buildColumnInfo(const SheetGrid& grid, ITabraDocumen
         for (uint32_t g = grouped[c]; g < grouped[c + 1] && g < columns.size(); ++g) columns[g].outlineLevel = written;
     }
     return columns;
-}
-
-std::vector<GridPageBreak> buildVerticalPageBreaks(const SheetGrid& grid, ITabraDocument& document)
-{
-    std::vector<GridPageBreak> breaks;
-    for (const auto& [set, xs] : grid.columnSetBoundaries()) {
-        auto* columns = const_cast<ColumnSet*>(set);
-        for (size_t c = 0; c + 1 < xs.size(); ++c) {
-            const CellFormat* format = nullptr;
-            uint32_t flags = 0;
-            if (!document.findColumnFormat(columns, static_cast<int32_t>(c), format) || !format ||
-                !format->getProperty(kPropHeight, flags))
-                continue;
-            if (flags & kBreakBefore) breaks.push_back({breakIndex(xs[c]), 0, 0});
-            if (flags & kBreakAfter) breaks.push_back({breakIndex(xs[c + 1]), 0, 0});
-        }
-    }
-    std::sort(breaks.begin(), breaks.end(), [](const GridPageBreak& a, const GridPageBreak& b) { return a.index < b.index; });
-    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
-    return breaks;
 }
 
 uint16_t defaultColumnWidthCharacters(uint16_t width) noexcept

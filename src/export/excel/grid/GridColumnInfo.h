@@ -1,7 +1,6 @@
 #pragma once
 // The columns of a sheet's grid as the spreadsheet formats describe them: one entry per grid
-// column with its width, visibility and outline level, and the vertical page breaks of the
-// column sets as grid column indexes. A writer turns each entry into its own column record; the
+// column with its width, visibility and outline level. A writer turns each entry into its own column record; the
 // cell format of a column is named by the default-set column whose effective format it takes.
 #include <cstdint>
 #include <vector>
@@ -31,22 +30,10 @@ struct GridColumnInfo {
     friend bool operator==(const GridColumnInfo&, const GridColumnInfo&) = default;
 };
 
-// One entry of a page-break list: the index that begins a page and the span it applies to.
-struct GridPageBreak {
-    uint16_t index = 0;
-    uint16_t first = 0;
-    uint16_t last = 0;
-    friend bool operator==(const GridPageBreak&, const GridPageBreak&) = default;
-};
-
 // The widths in the second layouter's device pixels; a column of the default set is hidden only
 // when the grid met no other column set.
 std::vector<GridColumnInfo> buildColumnInfo(const SheetGrid& grid, ITabraDocument& document, ITabraLayouter& rowLayouter,
                                             const ColumnOutline& outline);
-
-// The breaks that column formats ask for before or after their column, in ascending order, each
-// index once.
-std::vector<GridPageBreak> buildVerticalPageBreaks(const SheetGrid& grid, ITabraDocument& document);
 
 // The default column width in whole characters.
 uint16_t defaultColumnWidthCharacters(uint16_t width) noexcept;

@@ -50,14 +50,19 @@ void writeWorkbookFile(const std::u16string& path, XlsWorkbookState& state, XlsD
     core::ComPtr<core::IStorage> storage;
     try {
         const HRESULT created = core::StgCreateDocfile(path.c_str(), kStorageMode, 0, storage.put());
-        if (failed(created)) raiseBiffWriteFailure(created);
+        if (failed(created)) raiseStorageFailure(path, created);
         {
             BiffStream stream(createWorkbookStream(*storage));
             BiffScope root(stream);
             std::vector<std::u16string> names;
+            std::vector<XlsPrintRanges> printRanges;
             names.reserve(plans.size());
-            for (const XlsSheetPlan& plan : plans) names.push_back(plan.name);
-            std::vector<BiffBytesRecord> boundSheets = writeGlobals(root, state, drawingGroup, names);
+            printRanges.reserve(plans.size());
+            for (const XlsSheetPlan& plan : plans) {
+                names.push_back(plan.name);
+                printRanges.push_back(plan.print);
+            }
+            std::vector<BiffBytesRecord> boundSheets = writeGlobals(root, state, drawingGroup, names, printRanges);
             for (size_t i = 0; i < plans.size(); ++i) {
                 const uint32_t bof = writeSheet(root, plans[i], i == 0);
                 patchBoundSheet(stream, boundSheets[i], bof);
@@ -67,7 +72,7 @@ void writeWorkbookFile(const std::u16string& path, XlsWorkbookState& state, XlsD
         storage.reset();
     } catch (...) {
         storage.reset();
-        if (!existed) std::filesystem::remove(target, error);
+        if (!existed && !path.empty()) std::filesystem::remove(target, error);
         throw;
     }
 }
@@ -111,7 +116,9 @@ void XlsExporter::exportTo(core::ComPtr<IUnknown>& result, const core::URL& url)
     if (sheets_.empty())
         throw TabraException(TabraException::kExportError, loadResourceString("IDS_TABRAEXCEPTION_EXPORT_NODATA"));
     for (const Sheet& sheet : sheets_) checkTableSize(*sheet.document);
-    const std::u16string path = url.fullPathName();
+    // Without a file path the export is in stream mode; with no stream to write to, making its
+    // storage fails.
+    const std::u16string path = url.empty() ? std::u16string() : url.fullPathName();
 
     XlsWorkbookState state;
     state.beginExport(path.empty());

@@ -5,6 +5,7 @@
 #include "export/excel/drawings/XlsDrawingGroup.h"
 #include "export/excel/records/BoundSheetRecord.h"
 #include "export/excel/records/XlsFixedRecords.h"
+#include "export/excel/workbook/XlsPrintNames.h"
 #include "export/excel/writer/XlsWorkbookState.h"
 
 namespace tabra {
@@ -37,7 +38,8 @@ void writeWindow1(BiffScope& scope, bool singleDocument)
 }  // namespace
 
 std::vector<BiffBytesRecord> writeGlobals(BiffScope& root, XlsWorkbookState& state, XlsDrawingGroup& drawingGroup,
-                                          const std::vector<std::u16string>& sheetNames)
+                                          const std::vector<std::u16string>& sheetNames,
+                                          const std::vector<XlsPrintRanges>& printRanges)
 {
     BiffGlobalsScope globals;
     root.open(globals);
@@ -61,6 +63,7 @@ std::vector<BiffBytesRecord> writeGlobals(BiffScope& root, XlsWorkbookState& sta
         boundSheets.push_back(makeBoundSheetRecord(name));
         globals.writeChild(boundSheets.back());
     }
+    writePrintNames(globals, printRanges);
     drawingGroup.write(globals);
     state.sharedStrings.write(globals.stream());
     root.close();

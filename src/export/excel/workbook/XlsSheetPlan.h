@@ -11,8 +11,11 @@
 #include "export/excel/drawings/XlsShapeProperties.h"
 #include "export/excel/drawings/XlsSheetDrawings.h"
 #include "export/excel/grid/GridColumnInfo.h"
+#include "export/excel/grid/GridPageBreaks.h"
 #include "export/excel/grid/SheetGrid.h"
 #include "export/excel/workbook/XlsCellTexts.h"
+#include "export/excel/workbook/XlsGridArea.h"
+#include "export/excel/workbook/XlsPrintRanges.h"
 
 namespace tabra {
 
@@ -35,14 +38,6 @@ struct XlsPlannedRow {
     bool collapsed = false;
     // Ascending by column.
     std::vector<XlsPlannedCell> cells;
-};
-
-// Inclusive grid corners.
-struct XlsMergedArea {
-    uint32_t firstRow = 0;
-    uint32_t lastRow = 0;
-    uint32_t firstColumn = 0;
-    uint32_t lastColumn = 0;
 };
 
 // The printed page: margins in inches, the header and footer in the codes of a spreadsheet
@@ -76,7 +71,7 @@ struct XlsSheetPlan {
     std::vector<uint16_t> columnXfs;
     std::vector<GridPageBreak> verticalBreaks;
     std::vector<GridPageBreak> horizontalBreaks;
-    std::vector<XlsMergedArea> merges;
+    std::vector<XlsGridArea> merges;
     uint16_t defaultColumnWidth = 8;
     uint16_t defaultRowHeightTwips = 255;
     // The used extent: first row, last row + 1, first column, last column + 1.
@@ -93,6 +88,7 @@ struct XlsSheetPlan {
     bool summaryBelow = true;
     bool summaryRight = true;
     XlsPageSetup page;
+    XlsPrintRanges print;
     // The layout the plan was made on; the drawing records of the sheet are placed on it.
     std::unique_ptr<XlsCellTexts> texts;
     std::unique_ptr<SheetGrid> grid;

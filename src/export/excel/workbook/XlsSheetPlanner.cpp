@@ -10,6 +10,7 @@
 #include "export/excel/workbook/XlsSheetLimits.h"
 #include "export/excel/writer/XlsSizeError.h"
 #include "export/excel/writer/XlsWorkbookState.h"
+#include "model/excel/ShownCellBoolean.h"
 #include "model/excel/ShownNumberFormat.h"
 #include "model/export/HeaderFooterTextBuilder.h"
 #include "model/format/CellFormat.h"
@@ -45,6 +46,7 @@ private:
     XlsWorkbookState& state_;
     ITabraDocument& document_;
     XlsSheetPlan& plan_;
+    const excel::ShownCellBoolean booleans_;
 };
 
 uint16_t gridIndex(uint32_t value) noexcept { return static_cast<uint16_t>(std::min<uint32_t>(value, 0xFFFF)); }
@@ -71,7 +73,7 @@ void SheetPlanner::addMerge(const core::Rect& area, const SheetGrid::Boundaries&
     const auto right = static_cast<size_t>(area.right) + 1;
     const auto bottom = static_cast<size_t>(area.bottom) + 1;
     if (right >= xs.size() || bottom >= ys.size()) return;
-    XlsMergedArea merged{ys[static_cast<size_t>(area.top)], ys[bottom] - 1, xs[static_cast<size_t>(area.left)], xs[right] - 1};
+    XlsGridArea merged{ys[static_cast<size_t>(area.top)], ys[bottom] - 1, xs[static_cast<size_t>(area.left)], xs[right] - 1};
     if (merged.lastRow < merged.firstRow || merged.lastColumn < merged.firstColumn) return;
     if (merged.firstRow == merged.lastRow && merged.firstColumn == merged.lastColumn) return;
     plan_.merges.push_back(merged);
@@ -109,6 +111,13 @@ void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Bounda
         return;
     }
     if (lines < 2) {
+        if (const std::optional<bool> truth = booleans_.of(document_, view, text)) {
+            cell.kind = XlsPlannedCell::Kind::Boolean;
+            cell.number = *truth ? 1 : 0;
+            cell.xf = static_cast<uint16_t>(state_.cellFormatIndexOf(document_, format, std::nullopt, options));
+            cells.push_back(cell);
+            return;
+        }
         const excel::ShownNumberFormat shown = excel::shownNumberFormat(document_, format, text);
         if (!shown.code.empty()) {
             if (const std::optional<uint16_t> id = state_.numberFormats.idOf(shown.code)) {
@@ -247,6 +256,8 @@ XlsSheetPlan planSheet(XlsWorkbookState& state, XlsDrawingGroup& drawingGroup, I
     plan.summaryRight = document.getTotalsRight();
     plan.defaultColumnWidth = defaultColumnWidthCharacters(plan.grid->defaultColumnWidth());
     plan.page = planPage(document);
+    plan.print = printRangesOf(document, *plan.grid);
+    plan.horizontalBreaks = buildHorizontalPageBreaks(*plan.grid, document);
     plan.frozenRows = static_cast<uint32_t>(std::max(0, layouter.getFrozenRowCount()));
     plan.frozenColumns = static_cast<uint32_t>(std::max(0, layouter.getFrozenColumnCount()));
 

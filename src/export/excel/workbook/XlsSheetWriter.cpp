@@ -155,7 +155,7 @@ void writeMerges(BiffScope& scope, const XlsSheetPlan& plan)
         BiffMergedCellsRecord record(static_cast<uint16_t>(count));
         scope.writeChild(record);
         for (size_t i = begin; i < begin + count; ++i) {
-            const XlsMergedArea& area = plan.merges[i];
+            const XlsGridArea& area = plan.merges[i];
             record.appendRef(scope.stream(), static_cast<int32_t>(area.firstColumn), static_cast<int32_t>(area.firstRow),
                              static_cast<int32_t>(area.lastColumn), static_cast<int32_t>(area.lastRow));
         }

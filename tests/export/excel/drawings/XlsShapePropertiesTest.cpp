@@ -213,6 +213,21 @@ TEST_F(XlsShapePropertiesTest, APictureWithoutWidthOrHeightGetsNoCrops)
     EXPECT_EQ(shape.property(258), std::nullopt);
 }
 
+TEST_F(XlsShapePropertiesTest, AnObjectWithoutAStoredPictureNamesNoPicture)
+{
+    // Embedded objects (charts among them) and objects are picture frames; without a store entry
+    // they name no picture, for the first entry is another drawing's.
+    for (const uint32_t kind : {kObjectDrawing, kEmbeddedObjectDrawing}) {
+        const core::ComPtr<DrawingItem> drawing = drawingOf(kind, {{0, 0, 0, 0}, {1, 1, 0, 0}});
+        BuiltShape shape = built(*drawing);
+        EXPECT_EQ(shape.flags(), 0x0A00u) << kind;
+        EXPECT_EQ(shape.property(127), 0x00800080u) << kind;
+        EXPECT_EQ(shape.property(0x4000 | 260), std::nullopt) << kind;
+        maps.pictures[drawing->getId()] = 2;
+        EXPECT_EQ(built(*drawing).property(0x4000 | 260), 3u) << kind;
+    }
+}
+
 TEST_F(XlsShapePropertiesTest, ATextBoxCarriesItsTextAlignmentAndRotation)
 {
     const struct {

@@ -1,5 +1,5 @@
 // The row and column outlines of a sheet, and the column information built on the grid: widths,
-// hidden columns, outline levels and vertical page breaks.
+// hidden columns and outline levels.
 #include <gtest/gtest.h>
 
 #include "export/excel/grid/GridColumnInfo.h"
@@ -127,21 +127,6 @@ TEST_F(SheetOutlineTest, AHiddenColumnIsWrittenHiddenOnlyWithASingleColumnSet)
     putCell(1, 0, formatWith({}), u"b");
     columns = buildColumnInfo(build(2), *document, *rowLayouter, ColumnOutline{});
     EXPECT_TRUE(std::none_of(columns.begin(), columns.end(), [](const GridColumnInfo& c) { return c.hidden; }));
-}
-
-TEST_F(SheetOutlineTest, ColumnPageBreaksFallOnTheGridLinesOfTheirEdges)
-{
-    bindLayouters();
-    setWidths(defaultSet(), {10, 20, 30});
-    // The page flags of a column: bit 0 a break before it, bit 2 after it.
-    setColumnFormat(defaultSet(), 1, {{kPropWidth, 20}, {kPropHeight, 0x5}});
-    const core::ComPtr<ColumnSet> second = setOfRows(1, 1, {15, 15});
-    setColumnFormat(second.get(), 0, {{kPropWidth, 15}, {kPropHeight, 0x4}});
-    putCell(1, 0, formatWith({}), u"second");
-    SheetGrid& sheet = build(2);
-    // Lines 0, 10, 15, 30, 60.
-    EXPECT_EQ(buildVerticalPageBreaks(sheet, *document),
-              (std::vector<GridPageBreak>{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}));
 }
 
 TEST_F(SheetOutlineTest, TheDefaultWidthInWholeCharacters)
