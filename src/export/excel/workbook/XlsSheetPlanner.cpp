@@ -6,6 +6,7 @@
 #include "export/excel/cellformats/XlsDefaultStyles.h"
 #include "export/excel/drawings/XlsDrawingGroup.h"
 #include "export/excel/grid/OutlineMap.h"
+#include "export/excel/workbook/XlsCellXfCache.h"
 #include "export/excel/workbook/XlsHeaderFooterView.h"
 #include "export/excel/workbook/XlsSheetLimits.h"
 #include "export/excel/writer/XlsSizeError.h"
@@ -30,7 +31,7 @@ constexpr int32_t kMaxOutlineLevel = 7;
 class SheetPlanner {
 public:
     SheetPlanner(XlsWorkbookState& state, ITabraDocument& document, XlsSheetPlan& plan)
-        : state_(state), document_(document), plan_(plan)
+        : state_(state), document_(document), plan_(plan), xfs_(state, document)
     {
     }
 
@@ -45,6 +46,7 @@ private:
     XlsWorkbookState& state_;
     ITabraDocument& document_;
     XlsSheetPlan& plan_;
+    XlsCellXfCache xfs_;
 };
 
 uint16_t gridIndex(uint32_t value) noexcept { return static_cast<uint16_t>(std::min<uint32_t>(value, 0xFFFF)); }
@@ -59,7 +61,7 @@ void SheetPlanner::planColumns(const ColumnOutline& outline, uint32_t defaultXf,
         if (column.formatColumn != GridColumnInfo::kDefaultFormat) {
             CellFormat format;
             document_.getEffectiveCellFormat(-1, column.formatColumn, format, true, false);
-            xf = state_.cellFormatIndexOf(document_, format, std::nullopt, XfOptions{});
+            xf = xfs_.indexOf(format, std::nullopt, XfOptions{});
         }
         plan_.columnXfs.push_back(static_cast<uint16_t>(xf));
     }
@@ -104,7 +106,7 @@ void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Bounda
     cell.column = gridIndex(xs[static_cast<size_t>(column)]);
     if (text.empty()) {
         cell.kind = XlsPlannedCell::Kind::Blank;
-        cell.xf = static_cast<uint16_t>(state_.cellFormatIndexOf(document_, format, std::nullopt, options));
+        cell.xf = static_cast<uint16_t>(xfs_.indexOf(format, std::nullopt, options));
         cells.push_back(cell);
         return;
     }
@@ -114,7 +116,7 @@ void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Bounda
             if (const std::optional<uint16_t> id = state_.numberFormats.idOf(shown.code)) {
                 cell.kind = XlsPlannedCell::Kind::Number;
                 cell.number = shown.value;
-                cell.xf = static_cast<uint16_t>(state_.cellFormatIndexOf(document_, format, id, options));
+                cell.xf = static_cast<uint16_t>(xfs_.indexOf(format, id, options));
                 cells.push_back(cell);
                 return;
             }
@@ -123,7 +125,7 @@ void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Bounda
     options.forceWrap = lines > 1;
     cell.kind = XlsPlannedCell::Kind::Text;
     cell.text = static_cast<uint32_t>(state_.sharedStrings.addString(text));
-    cell.xf = static_cast<uint16_t>(state_.cellFormatIndexOf(document_, format, std::nullopt, options));
+    cell.xf = static_cast<uint16_t>(xfs_.indexOf(format, std::nullopt, options));
     cells.push_back(cell);
 }
 
