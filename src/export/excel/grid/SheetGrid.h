@@ -29,6 +29,7 @@ namespace tabra {
 class CellFormat;
 class ColumnSet;
 class DrawingItem;
+struct IDocumentText;
 class SheetGridCellTexts;
 struct ITabraDocument;
 
@@ -131,6 +132,8 @@ private:
     uint32_t nextDrawingId();
 
     SheetGridSource source_;
+    // The document's texts, asked for every cell's text.
+    core::ComPtr<IDocumentText> documentText_;
     std::set<int32_t> columnLines_;
     std::set<int32_t> rowLines_;
     // The same lines in a vector each, once the grid is built.
