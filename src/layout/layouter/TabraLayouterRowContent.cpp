@@ -1,7 +1,6 @@
 // Row content measurement: a row without a fixed height is as high as its fonts, texts and
 // pictures, and the merged areas of its band share their height out over the rows they cover.
 #include <algorithm>
-#include <set>
 #include <vector>
 
 #include "layout/layouter/LayoutLimits.h"
@@ -102,10 +101,15 @@ int32_t TabraLayouter::measureRow(int32_t row, bool& autoHeight, int32_t& maximu
 
     CellVector* cells = nullptr;
     if (!doc.getRowCells(row, cells)) cells = nullptr;
-    std::set<int32_t> columns;
-    if (cells)
-        for (const CellRecord& record : cells->records()) columns.insert(record.column);
-    for (auto entry = set->begin(); entry != set->end(); ++entry) columns.insert(entry->first);
+    // The columns with a cell or a format of their own, ascending, each once.
+    std::vector<int32_t> columns;
+    if (cells) {
+        columns.reserve(cells->records().size());
+        for (const CellRecord& record : cells->records()) columns.push_back(record.column);
+    }
+    for (auto entry = set->begin(); entry != set->end(); ++entry) columns.push_back(entry->first);
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
     for (const int32_t column : columns) {
         const CellFormat* columnFormat = nullptr;
         if (doc.findColumnFormatOfRow(row, column, columnFormat) && columnFormat) raise(fontLineHeight(*columnFormat));
