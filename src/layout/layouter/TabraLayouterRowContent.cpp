@@ -5,6 +5,7 @@
 
 #include "layout/layouter/LayoutLimits.h"
 #include "layout/layouter/MergedBlockFill.h"
+#include "layout/layouter/RowFontHeights.h"
 #include "layout/layouter/TabraLayouter.h"
 #include "layout/layouter/WideMulDiv.h"
 #include "model/content/ContentRecord.h"
@@ -83,7 +84,8 @@ int32_t TabraLayouter::measureRow(int32_t row, bool& autoHeight, int32_t& maximu
         if (height < 0) maximum = -height;
     }
     autoHeight = true;
-    int32_t h = verticalDocument(fontLineHeight(format));
+    RowFontHeights fonts(doc, *measureContext_);
+    int32_t h = verticalDocument(fonts.of(format).lineHeight);
     const auto raise = [&h, this](int32_t device) { h = std::max(h, verticalDocument(device)); };
 
     for (auto entry = set->begin(); entry != set->end(); ++entry) {
@@ -112,17 +114,17 @@ int32_t TabraLayouter::measureRow(int32_t row, bool& autoHeight, int32_t& maximu
     columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
     for (const int32_t column : columns) {
         const CellFormat* columnFormat = nullptr;
-        if (doc.findColumnFormatOfRow(row, column, columnFormat) && columnFormat) raise(fontLineHeight(*columnFormat));
+        if (doc.findColumnFormatOfRow(row, column, columnFormat) && columnFormat) raise(fonts.of(*columnFormat).lineHeight);
         const CellRecord* cell = cells ? cells->find(column) : nullptr;
         if (!cell) continue;
-        raise(cellContentHeight(row, column, set.get(), cell->properties, verticalDevice(h)));
+        raise(cellContentHeight(row, column, set.get(), cell->properties, verticalDevice(h), fonts));
     }
     if (!hasRecord) emptyRowHeightBySet_[set] = h;
     return maximum != 0 ? std::min(h, maximum) : h;
 }
 
 int32_t TabraLayouter::cellContentHeight(int32_t row, int32_t column, ColumnSet* set, const ContentRecord& content,
-                                         int32_t currentHeight)
+                                         int32_t currentHeight, RowFontHeights& fonts)
 {
     ITabraDocument& doc = document();
     core::Rect span;
@@ -131,9 +133,9 @@ int32_t TabraLayouter::cellContentHeight(int32_t row, int32_t column, ColumnSet*
     // The effective font is the font of the effective format.
     CellFormat format;
     doc.getEffectiveCellFormat(row, column, format, false, false);
-    core::Font font;
-    doc.resolveCellFont(format, font);
-    const int32_t lineHeight = measureContext_->getFontHeight(font);
+    const RowFontHeights::Entry& shown = fonts.of(format);
+    const core::Font& font = shown.font;
+    const int32_t lineHeight = shown.lineHeight;
     core::Rect merged;
     if (doc.findMergedAreaAtCell(row, column, merged) && (merged.left != column || merged.top != row)) return lineHeight;
 
