@@ -9,6 +9,8 @@
 #include "layout/layouter/TabraLayouter.h"
 #include "layout/layouter/WideMulDiv.h"
 #include "model/content/ContentRecord.h"
+#include "model/content/TextKeys.h"
+#include "model/document/TextLanguage.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellPictureCodes.h"
@@ -38,17 +40,29 @@ bool showsPicture(const CellFormat& format)
 bool framesPicture(uint32_t mode) { return mode != kSizeModeStretch && mode != kSizeModeTile; }
 bool textBesidePicture(uint32_t position) { return position == kTextLeft || position == kTextRight || position == kTextOverPicture; }
 
+// The text in the document's current language, else in its settings' default language, else
+// under the empty key.
+template <class Text>
+std::u16string textInLanguage(ITabraDocument& document, const Text& text)
+{
+    std::u16string_view shown = text.getString(document.getCurrentLanguage());
+    if (shown.empty())
+        if (const core::ComPtr<LanguageSettings> languages = document.getLanguageSettings())
+            shown = text.getString(languages->getDefaultLanguage());
+    if (shown.empty()) shown = text.getString(u"");
+    return std::u16string(shown);
+}
+
 }  // namespace
 
 std::u16string TabraLayouter::measuredCellText(const ContentRecord& content)
 {
-    const core::LocalWString text = content.getLocalString();
-    std::u16string shown = text.getString(document().getCurrentLanguage());
-    if (shown.empty())
-        if (const core::ComPtr<LanguageSettings> languages = document_->getLanguageSettings())
-            shown = text.getString(languages->getDefaultLanguage());
-    if (shown.empty()) shown = text.getString(u"");
-    return shown;
+    // An inline text is one text under one key, read in place.
+    if (const std::optional<ContentRecord::InlineTextView> text = content.inlineText()) {
+        if (text->text.empty() || textInLanguage(document(), SingleKeyText(textKeyName(text->key), u"x")).empty()) return {};
+        return text->text.toString();
+    }
+    return textInLanguage(document(), content.getLocalString());
 }
 
 int32_t TabraLayouter::rowContentHeight(int32_t row, bool& autoHeight, bool ignoreHidden)
