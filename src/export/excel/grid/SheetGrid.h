@@ -28,6 +28,7 @@ namespace tabra {
 
 class CellFormat;
 class ColumnSet;
+class ContentRecord;
 class DrawingItem;
 struct IDocumentText;
 class SheetGridCellTexts;
@@ -102,6 +103,8 @@ public:
     // The text a cell shows, prepared for export, with no-break spaces as spaces; answers its
     // line count (0 without a cell record).
     uint32_t getCellDisplayText(int32_t row, int32_t column, std::u16string& out) const;
+    // The same for the content record of a cell already found.
+    uint32_t displayTextOf(const ContentRecord& content, std::u16string& out) const;
 
 private:
     void addColumnSetBoundaries(Boundaries& boundaries, ColumnSet& set);

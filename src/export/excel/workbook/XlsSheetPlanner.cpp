@@ -96,7 +96,7 @@ void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Bounda
     }
     if (!exists) return;
     std::u16string text;
-    const uint32_t lines = plan_.grid->getCellDisplayText(row, column, text);
+    const uint32_t lines = view.first() ? plan_.grid->displayTextOf(*view.first(), text) : 0;
     CellFormat format;
     document_.getEffectiveCellFormat(row, column, format, true, false);
     XfOptions options;
