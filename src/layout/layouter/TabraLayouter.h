@@ -16,6 +16,7 @@
 namespace tabra {
 
 class ContentRecord;
+class RowFontHeights;
 
 class TabraLayouter : public core::ObjectRoot, public ITabraLayouter {
 public:
@@ -264,7 +265,7 @@ private:
     int32_t rowHeightWithLimit(int32_t row, bool& autoHeight, int32_t& maximum);
     int32_t measureRow(int32_t row, bool& autoHeight, int32_t& maximum, bool ignoreHidden);
     int32_t cellContentHeight(int32_t row, int32_t column, ColumnSet* set, const ContentRecord& content,
-                              int32_t currentHeight);
+                              int32_t currentHeight, RowFontHeights& fonts);
     std::u16string measuredCellText(const ContentRecord& content);
     int32_t fontLineHeight(const CellFormat& format);
     int32_t onePixelFrame();

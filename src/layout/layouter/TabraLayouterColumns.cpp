@@ -174,8 +174,13 @@ int32_t TabraLayouter::columnSpanDevice(ColumnSet* set, int32_t first, int32_t l
         int64_t left = 0;
         int64_t right = 0;
         int64_t ignored = 0;
-        columnExtent(set, first, left, ignored);
-        columnExtent(set, last, ignored, right);
+        // One column (the common case) is measured once.
+        if (first == last) {
+            columnExtent(set, first, left, right);
+        } else {
+            columnExtent(set, first, left, ignored);
+            columnExtent(set, last, ignored, right);
+        }
         return heldInt32(right - left + 1);
     }
     const ZoomScale& z = metrics();

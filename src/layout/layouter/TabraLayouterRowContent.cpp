@@ -1,14 +1,16 @@
 // Row content measurement: a row without a fixed height is as high as its fonts, texts and
 // pictures, and the merged areas of its band share their height out over the rows they cover.
 #include <algorithm>
-#include <set>
 #include <vector>
 
 #include "layout/layouter/LayoutLimits.h"
 #include "layout/layouter/MergedBlockFill.h"
+#include "layout/layouter/RowFontHeights.h"
 #include "layout/layouter/TabraLayouter.h"
 #include "layout/layouter/WideMulDiv.h"
 #include "model/content/ContentRecord.h"
+#include "model/content/TextKeys.h"
+#include "model/document/TextLanguage.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellPictureCodes.h"
@@ -38,17 +40,29 @@ bool showsPicture(const CellFormat& format)
 bool framesPicture(uint32_t mode) { return mode != kSizeModeStretch && mode != kSizeModeTile; }
 bool textBesidePicture(uint32_t position) { return position == kTextLeft || position == kTextRight || position == kTextOverPicture; }
 
+// The text in the document's current language, else in its settings' default language, else
+// under the empty key.
+template <class Text>
+std::u16string textInLanguage(ITabraDocument& document, const Text& text)
+{
+    std::u16string_view shown = text.getString(document.getCurrentLanguage());
+    if (shown.empty())
+        if (const core::ComPtr<LanguageSettings> languages = document.getLanguageSettings())
+            shown = text.getString(languages->getDefaultLanguage());
+    if (shown.empty()) shown = text.getString(u"");
+    return std::u16string(shown);
+}
+
 }  // namespace
 
 std::u16string TabraLayouter::measuredCellText(const ContentRecord& content)
 {
-    const core::LocalWString text = content.getLocalString();
-    std::u16string shown = text.getString(document().getCurrentLanguage());
-    if (shown.empty())
-        if (const core::ComPtr<LanguageSettings> languages = document_->getLanguageSettings())
-            shown = text.getString(languages->getDefaultLanguage());
-    if (shown.empty()) shown = text.getString(u"");
-    return shown;
+    // An inline text is one text under one key, read in place.
+    if (const std::optional<ContentRecord::InlineTextView> text = content.inlineText()) {
+        if (text->text.empty() || textInLanguage(document(), SingleKeyText(textKeyName(text->key), u"x")).empty()) return {};
+        return text->text.toString();
+    }
+    return textInLanguage(document(), content.getLocalString());
 }
 
 int32_t TabraLayouter::rowContentHeight(int32_t row, bool& autoHeight, bool ignoreHidden)
@@ -84,7 +98,8 @@ int32_t TabraLayouter::measureRow(int32_t row, bool& autoHeight, int32_t& maximu
         if (height < 0) maximum = -height;
     }
     autoHeight = true;
-    int32_t h = verticalDocument(fontLineHeight(format));
+    RowFontHeights fonts(doc, *measureContext_);
+    int32_t h = verticalDocument(fonts.of(format).lineHeight);
     const auto raise = [&h, this](int32_t device) { h = std::max(h, verticalDocument(device)); };
 
     for (auto entry = set->begin(); entry != set->end(); ++entry) {
@@ -102,23 +117,28 @@ int32_t TabraLayouter::measureRow(int32_t row, bool& autoHeight, int32_t& maximu
 
     CellVector* cells = nullptr;
     if (!doc.getRowCells(row, cells)) cells = nullptr;
-    std::set<int32_t> columns;
-    if (cells)
-        for (const CellRecord& record : cells->records()) columns.insert(record.column);
-    for (auto entry = set->begin(); entry != set->end(); ++entry) columns.insert(entry->first);
+    // The columns with a cell or a format of their own, ascending, each once.
+    std::vector<int32_t> columns;
+    if (cells) {
+        columns.reserve(cells->records().size());
+        for (const CellRecord& record : cells->records()) columns.push_back(record.column);
+    }
+    for (auto entry = set->begin(); entry != set->end(); ++entry) columns.push_back(entry->first);
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
     for (const int32_t column : columns) {
         const CellFormat* columnFormat = nullptr;
-        if (doc.findColumnFormatOfRow(row, column, columnFormat) && columnFormat) raise(fontLineHeight(*columnFormat));
+        if (doc.findColumnFormatOfRow(row, column, columnFormat) && columnFormat) raise(fonts.of(*columnFormat).lineHeight);
         const CellRecord* cell = cells ? cells->find(column) : nullptr;
         if (!cell) continue;
-        raise(cellContentHeight(row, column, set.get(), cell->properties, verticalDevice(h)));
+        raise(cellContentHeight(row, column, set.get(), cell->properties, verticalDevice(h), fonts));
     }
     if (!hasRecord) emptyRowHeightBySet_[set] = h;
     return maximum != 0 ? std::min(h, maximum) : h;
 }
 
 int32_t TabraLayouter::cellContentHeight(int32_t row, int32_t column, ColumnSet* set, const ContentRecord& content,
-                                         int32_t currentHeight)
+                                         int32_t currentHeight, RowFontHeights& fonts)
 {
     ITabraDocument& doc = document();
     core::Rect span;
@@ -127,9 +147,9 @@ int32_t TabraLayouter::cellContentHeight(int32_t row, int32_t column, ColumnSet*
     // The effective font is the font of the effective format.
     CellFormat format;
     doc.getEffectiveCellFormat(row, column, format, false, false);
-    core::Font font;
-    doc.resolveCellFont(format, font);
-    const int32_t lineHeight = measureContext_->getFontHeight(font);
+    const RowFontHeights::Entry& shown = fonts.of(format);
+    const core::Font& font = shown.font;
+    const int32_t lineHeight = shown.lineHeight;
     core::Rect merged;
     if (doc.findMergedAreaAtCell(row, column, merged) && (merged.left != column || merged.top != row)) return lineHeight;
 

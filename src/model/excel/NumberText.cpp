@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/Numeric.h"
 #include "core/NumericFormat.h"
 #include "core/String.h"
 
@@ -144,7 +143,9 @@ std::optional<NumberText> parseNumberText(std::u16string_view text, bool allowSu
     uint64_t scale = 1;
     for (uint32_t i = 0; i < fractionDigits; ++i) scale *= 10;
     const uint64_t digits = integer * scale + fraction;
-    const double value = (core::Numeric(digits) / core::Numeric(scale)).toDouble();
+    // Both operands are exact doubles (below 2^53), so the one division rounds the exact
+    // quotient correctly, as the decimal quotient's nearest double does.
+    const double value = static_cast<double>(digits) / static_cast<double>(scale);
     if (std::floor(value * static_cast<double>(scale) + 0.5) != static_cast<double>(digits)) return std::nullopt;
     result.value = result.negative ? -value : value;
     return result;

@@ -15,4 +15,12 @@ CellTextLines expandTabsAndCountLines(std::u16string_view text)
     return result;
 }
 
+uint32_t expandTabsAndCountLinesInPlace(std::u16string& text)
+{
+    if (text.find_first_of(u"\t\r\n") == std::u16string::npos) return 1;
+    CellTextLines lines = expandTabsAndCountLines(text);
+    text = std::move(lines.text);
+    return lines.lineCount;
+}
+
 }  // namespace tabra

@@ -16,5 +16,7 @@ struct CellTextLines {
 // each (expandTabs); the line count is 1 + the number of those LFs, and one LF at the end is
 // removed without lowering the count.
 CellTextLines expandTabsAndCountLines(std::u16string_view text);
+// The same in place, answering the line count; a text without tabs and line ends is left as it is.
+uint32_t expandTabsAndCountLinesInPlace(std::u16string& text);
 
 }  // namespace tabra

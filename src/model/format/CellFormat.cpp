@@ -1,5 +1,7 @@
 #include "model/format/CellFormat.h"
 
+#include <bit>
+
 #include "core/Exception.h"
 #include "core/String.h"
 
@@ -112,8 +114,9 @@ bool CellFormat::isHidden() const noexcept
 void CellFormat::copyTo(const CellFormat& source, CellFormat& target, uint64_t mask, bool onlyMissing)
 {
     const uint64_t selected = mask != 0 ? mask : source.mask_;
-    for (int n = 0; n < kCellFormatPropertyCount; ++n) {
-        if ((selected & propertyBit(n)) == 0) continue;
+    // The selected properties only, lowest first.
+    for (uint64_t bits = selected & kAllCellFormatProperties; bits != 0; bits &= bits - 1) {
+        const int n = std::countr_zero(bits);
         if (onlyMissing && target.hasProperty(n)) continue;
         if (source.hasProperty(n)) {
             target.values_[static_cast<size_t>(n)] = source.values_[static_cast<size_t>(n)];

@@ -80,6 +80,42 @@ TEST_F(LayouterRowContentTest, SingleLineTextsRaiseTheRowToTheirFontsLine)
     }
 }
 
+TEST_F(LayouterRowContentTest, ATextIsMeasuredInTheLanguageTheDocumentShows)
+{
+    bind();
+    const std::u16string current = document->getCurrentLanguage();
+    const auto rowHeightOf = [this](const core::LocalWString& text) {
+        CellFormatRef cell(nullptr, nullptr);
+        document->getOrAddCell(cell, 0, 0);
+        cell.owner()->setText(text);
+        cell.format().setProperty(kPropTextPlacement, 0);
+        document->applyRecordFormat(cell);
+        layouter->invalidateRows(0, 0, true);
+        return layouter->rowHeight(0);
+    };
+    const int32_t oneLine = rowHeightOf(core::LocalWString(u"#", u"one"));
+    const int32_t twoLines = rowHeightOf(core::LocalWString(u"#", u"one\ntwo"));
+    ASSERT_GT(twoLines, oneLine);
+    const auto twoKeys = [](std::u16string_view firstKey, std::u16string_view first, std::u16string_view secondKey,
+                            std::u16string_view second) {
+        core::LocalWString text(firstKey, first);
+        text.setString(secondKey, second);
+        return text;
+    };
+    // One key stays in the record's inline form, two go to its full form: both read the same way.
+    const struct {
+        core::LocalWString text;
+        bool twoLinesShown;
+    } cases[] = {
+        {core::LocalWString(current, u"one\ntwo"), true},
+        {core::LocalWString(u"zz-other", u"one\ntwo"), false},
+        {twoKeys(u"zz-other", u"one\ntwo", current, u"one"), false},
+        {twoKeys(u"zz-other", u"one", current, u"one\ntwo"), true},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(rowHeightOf(cases[i].text), cases[i].twoLinesShown ? twoLines : oneLine) << i;
+}
+
 TEST_F(LayouterRowContentTest, FixedHeightsAndMaximaLimitTheContent)
 {
     const struct {

@@ -36,6 +36,7 @@ struct XfOptions {
     // The outline level of the cell's row, which multiplies the automatic indent; none for a
     // format that belongs to no row.
     std::optional<int32_t> rowOutlineLevel;
+    friend bool operator==(const XfOptions&, const XfOptions&) = default;
 };
 
 // The rotation of a text orientation in tenths of a degree: 0 to 89 degrees counter-clockwise as

@@ -42,7 +42,10 @@ int32_t beyondLast(const SheetGrid::Boundaries& boundaries, int32_t index)
 
 }  // namespace
 
-SheetGrid::SheetGrid(const SheetGridSource& source) : source_(source) {}
+SheetGrid::SheetGrid(const SheetGridSource& source)
+    : source_(source), documentText_(core::query<IDocumentText>(&source.document))
+{
+}
 
 SheetGrid::~SheetGrid() = default;
 
@@ -218,8 +221,13 @@ uint32_t SheetGrid::getCellDisplayText(int32_t row, int32_t column, std::u16stri
     out.clear();
     FormatPairView view;
     if (!source_.document.findCell(row, column, view) || !view.first()) return 0;
-    if (const core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(&source_.document))
-        texts->getText(out, *view.first());
+    return displayTextOf(*view.first(), out);
+}
+
+uint32_t SheetGrid::displayTextOf(const ContentRecord& content, std::u16string& out) const
+{
+    out.clear();
+    if (documentText_) documentText_->getText(out, content);
     const uint32_t lines = source_.texts.prepareText(out);
     std::replace(out.begin(), out.end(), kNoBreakSpace, u' ');
     return lines;

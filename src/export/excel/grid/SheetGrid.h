@@ -29,7 +29,9 @@ namespace tabra {
 
 class CellFormat;
 class ColumnSet;
+class ContentRecord;
 class DrawingItem;
+struct IDocumentText;
 class SheetGridCellTexts;
 struct ITabraDocument;
 
@@ -102,6 +104,8 @@ public:
     // The text a cell shows, prepared for export, with no-break spaces as spaces; answers its
     // line count (0 without a cell record).
     uint32_t getCellDisplayText(int32_t row, int32_t column, std::u16string& out) const;
+    // The same for the content record of a cell already found.
+    uint32_t displayTextOf(const ContentRecord& content, std::u16string& out) const;
 
 private:
     void addColumnSetBoundaries(Boundaries& boundaries, ColumnSet& set);
@@ -120,6 +124,8 @@ private:
     uint32_t nextDrawingId();
 
     SheetGridSource source_;
+    // The document's texts, asked for every cell's text.
+    core::ComPtr<IDocumentText> documentText_;
     std::set<int32_t> columnLines_;
     std::set<int32_t> rowLines_;
     // The same lines in a vector each, once the grid is built.

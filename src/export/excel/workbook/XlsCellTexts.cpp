@@ -7,9 +7,7 @@ namespace tabra {
 
 uint32_t XlsCellTexts::prepareText(std::u16string& text)
 {
-    CellTextLines lines = expandTabsAndCountLines(text);
-    text = std::move(lines.text);
-    return lines.lineCount;
+    return expandTabsAndCountLinesInPlace(text);
 }
 
 bool XlsCellTexts::isFreeForOverflow(CellPosition cell)

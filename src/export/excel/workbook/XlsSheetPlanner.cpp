@@ -6,6 +6,7 @@
 #include "export/excel/cellformats/XlsDefaultStyles.h"
 #include "export/excel/drawings/XlsDrawingGroup.h"
 #include "export/excel/grid/OutlineMap.h"
+#include "export/excel/workbook/XlsCellXfCache.h"
 #include "export/excel/workbook/XlsHeaderFooterView.h"
 #include "export/excel/workbook/XlsSheetLimits.h"
 #include "export/excel/writer/XlsSizeError.h"
@@ -31,7 +32,7 @@ constexpr int32_t kMaxOutlineLevel = 7;
 class SheetPlanner {
 public:
     SheetPlanner(XlsWorkbookState& state, ITabraDocument& document, XlsSheetPlan& plan)
-        : state_(state), document_(document), plan_(plan)
+        : state_(state), document_(document), plan_(plan), xfs_(state, document)
     {
     }
 
@@ -47,6 +48,7 @@ private:
     ITabraDocument& document_;
     XlsSheetPlan& plan_;
     const excel::ShownCellBoolean booleans_;
+    XlsCellXfCache xfs_;
 };
 
 uint16_t gridIndex(uint32_t value) noexcept { return static_cast<uint16_t>(std::min<uint32_t>(value, 0xFFFF)); }
@@ -61,7 +63,7 @@ void SheetPlanner::planColumns(const ColumnOutline& outline, uint32_t defaultXf,
         if (column.formatColumn != GridColumnInfo::kDefaultFormat) {
             CellFormat format;
             document_.getEffectiveCellFormat(-1, column.formatColumn, format, true, false);
-            xf = state_.cellFormatIndexOf(document_, format, std::nullopt, XfOptions{});
+            xf = xfs_.indexOf(format, std::nullopt, XfOptions{});
         }
         plan_.columnXfs.push_back(static_cast<uint16_t>(xf));
     }
@@ -96,7 +98,7 @@ void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Bounda
     }
     if (!exists) return;
     std::u16string text;
-    const uint32_t lines = plan_.grid->getCellDisplayText(row, column, text);
+    const uint32_t lines = view.first() ? plan_.grid->displayTextOf(*view.first(), text) : 0;
     CellFormat format;
     document_.getEffectiveCellFormat(row, column, format, true, false);
     XfOptions options;
@@ -106,7 +108,7 @@ void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Bounda
     cell.column = gridIndex(xs[static_cast<size_t>(column)]);
     if (text.empty()) {
         cell.kind = XlsPlannedCell::Kind::Blank;
-        cell.xf = static_cast<uint16_t>(state_.cellFormatIndexOf(document_, format, std::nullopt, options));
+        cell.xf = static_cast<uint16_t>(xfs_.indexOf(format, std::nullopt, options));
         cells.push_back(cell);
         return;
     }
@@ -114,7 +116,7 @@ void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Bounda
         if (const std::optional<bool> truth = booleans_.of(document_, view, text)) {
             cell.kind = XlsPlannedCell::Kind::Boolean;
             cell.number = *truth ? 1 : 0;
-            cell.xf = static_cast<uint16_t>(state_.cellFormatIndexOf(document_, format, std::nullopt, options));
+            cell.xf = static_cast<uint16_t>(xfs_.indexOf(format, std::nullopt, options));
             cells.push_back(cell);
             return;
         }
@@ -123,7 +125,7 @@ void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Bounda
             if (const std::optional<uint16_t> id = state_.numberFormats.idOf(shown.code)) {
                 cell.kind = XlsPlannedCell::Kind::Number;
                 cell.number = shown.value;
-                cell.xf = static_cast<uint16_t>(state_.cellFormatIndexOf(document_, format, id, options));
+                cell.xf = static_cast<uint16_t>(xfs_.indexOf(format, id, options));
                 cells.push_back(cell);
                 return;
             }
@@ -132,7 +134,7 @@ void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Bounda
     options.forceWrap = lines > 1;
     cell.kind = XlsPlannedCell::Kind::Text;
     cell.text = static_cast<uint32_t>(state_.sharedStrings.addString(text));
-    cell.xf = static_cast<uint16_t>(state_.cellFormatIndexOf(document_, format, std::nullopt, options));
+    cell.xf = static_cast<uint16_t>(xfs_.indexOf(format, std::nullopt, options));
     cells.push_back(cell);
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+// The cell XF indexes that the planning of one sheet has found, by all that decides them: the
+// cell's effective format, its number-format id and the XF options. The cells of a sheet share a
+// few formats, so the XF (with its font and palette colours) is built once for each combination
+// and every further cell with it finds the index here. One sheet's document decides the fonts,
+// colours and lines that the format's numbers refer to: a cache serves one sheet only.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+
+#include "export/excel/cellformats/XlsCellFormats.h"
+#include "model/format/CellFormat.h"
+
+namespace tabra {
+
+struct ITabraDocument;
+struct XlsWorkbookState;
+
+class XlsCellXfCache {
+public:
+    XlsCellXfCache(XlsWorkbookState& state, ITabraDocument& document) noexcept : state_(state), document_(document) {}
+
+    // The index of the format's cell XF in the workbook's XF table, as
+    // XlsWorkbookState::cellFormatIndexOf gives it.
+    uint32_t indexOf(const CellFormat& format, std::optional<uint16_t> numberFormat, const XfOptions& options);
+
+private:
+    struct Key {
+        CellFormat format;
+        std::optional<uint16_t> numberFormat;
+        XfOptions options;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const noexcept;
+    };
+
+    XlsWorkbookState& state_;
+    ITabraDocument& document_;
+    std::unordered_map<Key, uint32_t, KeyHash> indexes_;
+};
+
+}  // namespace tabra
