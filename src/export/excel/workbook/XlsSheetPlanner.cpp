@@ -6,7 +6,7 @@
 #include "export/excel/cellformats/XlsDefaultStyles.h"
 #include "export/excel/drawings/XlsDrawingGroup.h"
 #include "export/excel/grid/OutlineMap.h"
-#include "export/excel/workbook/XlsHeaderFooterView.h"
+#include "model/export/HeaderFooterView.h"
 #include "export/excel/workbook/XlsSheetLimits.h"
 #include "export/excel/writer/XlsSizeError.h"
 #include "export/excel/writer/XlsWorkbookState.h"
