@@ -1,6 +1,6 @@
 #pragma once
-// What fixture documents are filled with: a cell's text with format properties, a font, and a
-// picture drawing over cells.
+// What fixture documents are filled with: a cell's text with format properties, a font, a picture
+// of the pool and a picture drawing over cells.
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -41,14 +41,21 @@ inline uint32_t addFontOf(ITabraDocument& document, std::u16string_view face, in
     return static_cast<uint32_t>(document.addFont(core::Font(logFont)));
 }
 
-// A picture drawing of the picture's bytes over the cells (corners inclusive).
-inline void addPictureDrawing(ITabraDocument& document, const std::vector<uint8_t>& bytes, int32_t column, int32_t row,
-                              int32_t lastColumn, int32_t lastRow)
+// The picture's index in the document's pool, for a cell's picture property or a picture drawing.
+inline uint32_t addPictureOf(ITabraDocument& document, const std::vector<uint8_t>& bytes)
 {
     core::ComPtr<PictureHolder> picture = PictureHolder::create();
     picture->setPicture(core::Y4Picture::fromBytes(bytes), nullptr);
     uint32_t position = document.addPicture(picture.get());
     if (document.getPicture(position) != picture) ++position;
+    return position;
+}
+
+// A picture drawing of the picture's bytes over the cells (corners inclusive).
+inline void addPictureDrawing(ITabraDocument& document, const std::vector<uint8_t>& bytes, int32_t column, int32_t row,
+                              int32_t lastColumn, int32_t lastRow)
+{
+    const uint32_t position = addPictureOf(document, bytes);
     core::ComPtr<DrawingItem> item = DrawingItem::create();
     item->initialize(&document, kPictureDrawing);
     item->setPictureId(position);

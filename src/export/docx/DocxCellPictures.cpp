@@ -44,11 +44,12 @@ std::u16string DocxCellPictures::mediaName(DocxSection& section, const CellForma
     if (!format.getProperty(kPropPicIndex, index)) return {};
     const core::ComPtr<PictureHolder> holder = section.document.getPicture(index);
     if (!holder || !holder->picture() || holder->picture()->isEmpty()) return {};
-    const core::Y4Picture& picture = *holder->picture();
-    if (const auto known = section.record.mediaNames.find(picture); known != section.record.mediaNames.end()) return known->second;
-    std::vector<uint8_t> png = pngOf(picture);
+    if (const auto known = names_.find(holder.get()); known != names_.end()) return known->second;
+    std::vector<uint8_t> png = pngOf(*holder->picture());
     if (png.empty()) return {};
-    const std::u16string name = section.record.mediaName(picture);
+    const std::u16string name = section.record.nextMediaName();
+    names_.emplace(holder.get(), name);
+    held_.push_back(holder);
     media_.emplace_back(name, std::move(png));
     return name;
 }

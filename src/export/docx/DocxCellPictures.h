@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Com.h"
 #include "core/Geometry.h"
+#include "model/pool/PictureHolder.h"
 
 namespace tabra {
 
@@ -31,6 +33,11 @@ private:
     // The media name of the picture, its PNG made at first use; empty when it cannot be made.
     std::u16string mediaName(DocxSection& section, const CellFormat& format);
 
+    // The media name of every picture of the pool shown so far: pictures held as bytes are told
+    // apart by their pool entry, which a picture reference does not do.
+    std::map<const PictureHolder*, std::u16string> names_;
+    // Held while their names are: an entry is never taken for another one.
+    std::vector<core::ComPtr<PictureHolder>> held_;
     // Media names in the order they were given, with their PNG bytes.
     std::vector<std::pair<std::u16string, std::vector<uint8_t>>> media_;
     // One drawing number per picture shown, over the whole package.

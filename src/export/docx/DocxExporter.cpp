@@ -98,14 +98,14 @@ void DocxExporter::checkSizes()
     if (sections_.empty()) refuse("IDS_TABRAEXCEPTION_EXPORT_NODATA");
     for (const WordSectionRecord& section : sections_) {
         const auto [columns, rows] = section.document->getTableSize();
-        if (columns > kMaxDocxColumns || rows > kMaxDocxRows) refuse("IDS_TABRAEXCEPTION_EXPORT_WORD2007_MAXSIZE");
+        if (!fitsDocxSection(columns, rows)) refuse("IDS_TABRAEXCEPTION_EXPORT_WORD2007_MAXSIZE");
     }
     for (const WordSectionRecord& section : sections_) {
         const core::ComPtr<ColumnSet> widest = section.document->getWidestColumnSet();
         int64_t width = 0;
         const int32_t columns = widest ? widest->getColumnCount() : 0;
         for (int32_t column = 0; column < columns; ++column) width += section.document->getColumnWidth(column, widest.get());
-        if (columnWidthToTwips(width, *section.metrics) > kMaxDocxTableTwips) refuse("IDS_TABRAEXCEPTION_EXPORT_WORD2007_MAXSIZEWIDTH");
+        if (!fitsDocxTableWidth(columnWidthToTwips(width, *section.metrics))) refuse("IDS_TABRAEXCEPTION_EXPORT_WORD2007_MAXSIZEWIDTH");
     }
 }
 

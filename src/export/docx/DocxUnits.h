@@ -11,6 +11,8 @@ struct ZoomScale;
 inline constexpr uint32_t kMaxDocxColumns = 63;
 inline constexpr int32_t kMaxDocxRows = 32767;
 inline constexpr int64_t kMaxDocxTableTwips = 31560;
+constexpr bool fitsDocxSection(uint32_t columns, int32_t rows) noexcept { return columns <= kMaxDocxColumns && rows <= kMaxDocxRows; }
+constexpr bool fitsDocxTableWidth(int64_t twips) noexcept { return twips <= kMaxDocxTableTwips; }
 
 // A column width (eighths of the width of "X" of the measuring context) in twips.
 int64_t columnWidthToTwips(int64_t width, const ZoomScale& metrics);
