@@ -129,6 +129,8 @@ DocxPackage DocxExporter::makePackage()
         DocxSection section{record, *record.document, *record.layouter, *record.metrics, body};
         const DocxPageSetup page = readPageSetup(section.document);
         if (i == 0) zoom = page.zoomPercent;
+        // LibreOffice runs a section on from the one before when it begins with a table.
+        if (i > 0) body.empty(u"w:p");
         record.tableNumber = tableCounter_;
         CellSpanMap spans;
         markCellSpans(section.document, spans);

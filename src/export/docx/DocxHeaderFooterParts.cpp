@@ -108,7 +108,11 @@ bool DocxHeaderFooterParts::writeSectionParts(DocxSection& section)
 bool DocxHeaderFooterParts::writeKind(DocxSection& section, bool header)
 {
     const core::ComPtr<IHeaderFooter> view = makeHeaderFooterView(section.document, header);
-    if (!view || !view->isEnabled()) return false;
+    if (!view || !view->isEnabled()) {
+        // A section without a part of its own would show the one of the section before.
+        if (header ? headers_ > 0 : footers_ > 0) addPart(section, header, true, u"default");
+        return false;
+    }
     addPart(section, header, false, u"default");
     if (view->getStartPage() <= 1) return false;
     addPart(section, header, true, u"first");

@@ -3,7 +3,8 @@
 // paragraph in the style "a4" with the left, centre and right texts placed by positional tabs,
 // their field markers as PAGE, NUMPAGES, DATE and TIME fields. A header or footer that starts on a
 // later page gives the section an empty first-page part too. Only enabled ones are written, each
-// with its relationship from the main part.
+// with its relationship from the main part, and an empty one where a section has none after one
+// that has (a section shows the parts of the one before unless it names its own).
 #include <cstdint>
 
 namespace tabra {
