@@ -38,11 +38,9 @@ std::vector<uint8_t> pngOf(const core::Y4Picture& picture)
 
 }  // namespace
 
-std::u16string DocxCellPictures::mediaName(DocxSection& section, const CellFormat& format)
+std::u16string DocxCellPictures::mediaName(DocxSection& section, uint64_t pictureIndex)
 {
-    uint32_t index = 0;
-    if (!format.getProperty(kPropPicIndex, index)) return {};
-    const core::ComPtr<PictureHolder> holder = section.document.getPicture(index);
+    const core::ComPtr<PictureHolder> holder = section.document.getPicture(pictureIndex);
     if (!holder || !holder->picture() || holder->picture()->isEmpty()) return {};
     if (const auto known = names_.find(holder.get()); known != names_.end()) return known->second;
     std::vector<uint8_t> png = pngOf(*holder->picture());
@@ -64,7 +62,7 @@ void DocxCellPictures::writeCellPicture(DocxSection& section, const core::Rect& 
     const int64_t width = static_cast<int64_t>(std::trunc(std::max(0, size.cx - 2) * section.record.tableScale));
     const int64_t height = std::max(0, size.cy - 2);
     if (width <= 0 || height <= 0) return;
-    const std::u16string name = mediaName(section, format);
+    const std::u16string name = mediaName(section, format.propertyOr(kPropPicIndex, 0));
     if (name.empty()) return;
     const int64_t cx = devicePixelsToEmu(width, section.metrics.horizontalResolution);
     const int64_t cy = devicePixelsToEmu(height, section.metrics.verticalResolution);

@@ -26,12 +26,14 @@ public:
     void writeCellPicture(DocxSection& section, const core::Rect& area, int32_t ownerRow, int32_t ownerColumn,
                           const CellFormat& format);
 
+    // The media name of a picture of the document's pool, its PNG made at first use; empty when
+    // the picture cannot be read.
+    std::u16string mediaName(DocxSection& section, uint64_t pictureIndex);
+
     // The media parts and their relationships from the main document part.
     void addMedia(DocxPackage& package, DocxRelationships& relationships) const;
 
 private:
-    // The media name of the picture, its PNG made at first use; empty when it cannot be made.
-    std::u16string mediaName(DocxSection& section, const CellFormat& format);
 
     // The media name of every picture of the pool shown so far: pictures held as bytes are told
     // apart by their pool entry, which a picture reference does not do.

@@ -8,6 +8,7 @@
 #include "export/docx/DocxCellProperties.h"
 #include "export/docx/DocxRunProperties.h"
 #include "export/docx/DocxSection.h"
+#include "export/docx/DocxShapes.h"
 #include "export/docx/DocxTextRuns.h"
 #include "export/docx/DocxUnits.h"
 #include "model/area/CellSpanMap.h"
@@ -78,6 +79,7 @@ void DocxCellWriter::writeCell(int32_t row, const CellRect& rect)
     body.start(u"w:p");
     writeParagraphProperties(body, document, format);
     if (row == rect.top) {
+        shapes_.writeCellShapes(section_, {rect.left, rect.top, rect.right, rect.bottom}, pictures_);
         pictures_.writeCellPicture(section_, {rect.left, rect.top, rect.right, rect.bottom}, rect.ownerRow, rect.ownerColumn, format);
         writeContent(row, rect);
     }

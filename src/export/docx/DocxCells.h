@@ -1,7 +1,7 @@
 #pragma once
 // The cells of one table row as "w:tc": width, merging with neighbours ("w:gridSpan" across,
 // "w:vMerge" down), borders, shading, margins, direction and alignment, and one paragraph with
-// the cell's picture and text. A span shows its owner cell's content, written once on its top
+// the shapes of the drawings that begin in it, the cell's picture and text. A span shows its owner cell's content, written once on its top
 // row; a span reaching past the row's last column ends at that column.
 #include <cstdint>
 
@@ -9,12 +9,13 @@ namespace tabra {
 
 class CellSpanMap;
 class DocxCellPictures;
+class DocxShapes;
 struct DocxSection;
 
 class DocxCellWriter {
 public:
-    DocxCellWriter(DocxSection& section, const CellSpanMap& spans, DocxCellPictures& pictures)
-        : section_(section), spans_(spans), pictures_(pictures)
+    DocxCellWriter(DocxSection& section, const CellSpanMap& spans, DocxCellPictures& pictures, DocxShapes& shapes)
+        : section_(section), spans_(spans), pictures_(pictures), shapes_(shapes)
     {
     }
 
@@ -38,6 +39,7 @@ private:
     DocxSection& section_;
     const CellSpanMap& spans_;
     DocxCellPictures& pictures_;
+    DocxShapes& shapes_;
 };
 
 }  // namespace tabra

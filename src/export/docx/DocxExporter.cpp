@@ -10,6 +10,7 @@
 #include "export/docx/DocxPageSetup.h"
 #include "export/docx/DocxRelationships.h"
 #include "export/docx/DocxSection.h"
+#include "export/docx/DocxShapes.h"
 #include "export/docx/DocxStylesAndSettings.h"
 #include "export/docx/DocxTables.h"
 #include "export/docx/DocxUnits.h"
@@ -123,6 +124,8 @@ DocxPackage DocxExporter::makePackage()
     body.start(u"w:document");
     body.attribute(u"xmlns:w", kWordMainNamespace);
     body.attribute(u"xmlns:r", kOfficeRelationshipsNamespace);
+    body.attribute(u"xmlns:v", kVmlNamespace);
+    body.attribute(u"xmlns:o", kVmlOfficeNamespace);
     body.start(u"w:body");
     for (size_t i = 0; i < sections_.size(); ++i) {
         WordSectionRecord& record = sections_[i];
@@ -134,7 +137,8 @@ DocxPackage DocxExporter::makePackage()
         record.tableNumber = tableCounter_;
         CellSpanMap spans;
         markCellSpans(section.document, spans);
-        writeSectionTables(section, spans, {page.usableWidth(), page.fitToPage}, pictures);
+        DocxShapes shapes(section);
+        writeSectionTables(section, spans, {page.usableWidth(), page.fitToPage}, pictures, shapes);
         tableCounter_ = record.tableNumber;
         const bool last = i + 1 == sections_.size();
         if (!last) {

@@ -11,6 +11,8 @@ inline constexpr std::u16string_view kWordDrawingNamespace =
     u"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
 inline constexpr std::u16string_view kDrawingMainNamespace = u"http://schemas.openxmlformats.org/drawingml/2006/main";
 inline constexpr std::u16string_view kDrawingPictureNamespace = u"http://schemas.openxmlformats.org/drawingml/2006/picture";
+inline constexpr std::u16string_view kVmlNamespace = u"urn:schemas-microsoft-com:vml";
+inline constexpr std::u16string_view kVmlOfficeNamespace = u"urn:schemas-microsoft-com:office:office";
 inline constexpr std::u16string_view kContentTypesNamespace = u"http://schemas.openxmlformats.org/package/2006/content-types";
 inline constexpr std::u16string_view kPackageRelationshipsNamespace =
     u"http://schemas.openxmlformats.org/package/2006/relationships";

@@ -55,8 +55,9 @@ TableRange tableRangeFrom(ITabraDocument& document, int32_t first, int32_t rows)
 
 class TableWriter {
 public:
-    TableWriter(DocxSection& section, const CellSpanMap& spans, const DocxTableOptions& options, DocxCellPictures& pictures)
-        : section_(section), spans_(spans), options_(options), pictures_(pictures)
+    TableWriter(DocxSection& section, const CellSpanMap& spans, const DocxTableOptions& options, DocxCellPictures& pictures,
+                DocxShapes& shapes)
+        : section_(section), spans_(spans), options_(options), pictures_(pictures), shapes_(shapes)
     {
     }
 
@@ -106,7 +107,7 @@ public:
 
         const int32_t repeatBegin = document.getRepeatRowsBegin();
         const int32_t repeatEnd = document.getRepeatRowsEnd();
-        DocxCellWriter cells(section_, spans_, pictures_);
+        DocxCellWriter cells(section_, spans_, pictures_, shapes_);
         for (int32_t row = range.first; row < range.end; ++row) {
             body.start(u"w:tr");
             body.start(u"w:trPr");
@@ -136,6 +137,7 @@ private:
     const CellSpanMap& spans_;
     const DocxTableOptions& options_;
     DocxCellPictures& pictures_;
+    DocxShapes& shapes_;
 };
 
 void writeParagraph(DocxXmlPart& body, bool pageBreak)
@@ -152,10 +154,10 @@ void writeParagraph(DocxXmlPart& body, bool pageBreak)
 }  // namespace
 
 void writeSectionTables(DocxSection& section, const CellSpanMap& spans, const DocxTableOptions& options,
-                        DocxCellPictures& pictures)
+                        DocxCellPictures& pictures, DocxShapes& shapes)
 {
     const int32_t rows = section.document.getUsedRowCount();
-    TableWriter writer(section, spans, options, pictures);
+    TableWriter writer(section, spans, options, pictures, shapes);
     bool written = false;
     for (int32_t first = 0; first < rows;) {
         const TableRange range = tableRangeFrom(section.document, first, rows);

@@ -9,6 +9,7 @@ namespace tabra {
 
 class CellSpanMap;
 class DocxCellPictures;
+class DocxShapes;
 struct DocxSection;
 
 struct DocxTableOptions {
@@ -21,6 +22,6 @@ struct DocxTableOptions {
 // Writes every table of the section into its body; a section without rows or visible columns
 // gets an empty paragraph.
 void writeSectionTables(DocxSection& section, const CellSpanMap& spans, const DocxTableOptions& options,
-                        DocxCellPictures& pictures);
+                        DocxCellPictures& pictures, DocxShapes& shapes);
 
 }  // namespace tabra

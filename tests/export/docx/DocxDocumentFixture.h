@@ -68,12 +68,25 @@ protected:
         format.setProperty(kPropWidth, width);
         target.setColumnFormat(column, target.getDefaultColumnSet().get(), format);
     }
-    static void addShape(ITabraDocument& target, uint32_t type, int32_t column, int32_t row, int32_t lastColumn, int32_t lastRow)
+    static core::ComPtr<DrawingItem> makeShape(ITabraDocument& target, uint32_t type, int32_t column, int32_t row,
+                                               int32_t lastColumn, int32_t lastRow)
     {
         core::ComPtr<DrawingItem> item = DrawingItem::create();
         item->initialize(&target, type);
         item->setAnchor(CellArea{{column, row, 10, 10}, {lastColumn, lastRow, 40, 40}});
-        target.insertDrawing(item.get(), nullptr, false);
+        return item;
+    }
+    static void addShape(ITabraDocument& target, uint32_t type, int32_t column, int32_t row, int32_t lastColumn, int32_t lastRow)
+    {
+        target.insertDrawing(makeShape(target, type, column, row, lastColumn, lastRow).get(), nullptr, false);
+    }
+    // A group of a rectangle and an oval.
+    static void addGroup(ITabraDocument& target, int32_t column, int32_t row)
+    {
+        core::ComPtr<DrawingItem> group = makeShape(target, kGroupDrawing, column, row, column + 1, row + 1);
+        group->addChild(*makeShape(target, kRectangleDrawing, column, row, column, row));
+        group->addChild(*makeShape(target, kEllipseDrawing, column + 1, row, column + 1, row + 1));
+        target.insertDrawing(group.get(), nullptr, false);
     }
     static std::vector<uint8_t> picture(const std::string& color, int width, int height)
     {
@@ -83,7 +96,8 @@ protected:
 
     // A1:B2 merged; C1 a left-aligned text overflowing into D1 and E1; A3 Hebrew, B3 Arabic, C3
     // both with Latin text; A4 with a border on every side, B4 red, C4 to E4 turned by 900, 2700
-    // and -900; A5 a blue cell picture with text; a rectangle and a line; the header "Page
+    // and -900; A5 a blue cell picture with text; a rectangle at D2, a line at F2 and a group of a
+    // rectangle and an oval at D5, a text drawing at F4; the header "Page
     // [&PageNumber] of [&PagesTotal]"; an A4 landscape page with a left margin of 20 mm.
     void makeFixture()
     {
@@ -104,8 +118,12 @@ protected:
         setCellText(d, 3, 3, u"down", {{kPropTextOrientation, 2700}});
         setCellText(d, 3, 4, u"minus", {{kPropTextOrientation, static_cast<uint32_t>(-900)}});
         setCellText(d, 4, 0, u"pic text", {{kPropPicIndex, addPictureOf(d, picture("(0, 0, 255)", 24, 12))}});
-        addShape(d, kRectangleDrawing, 4, 5, 5, 6);
-        addShape(d, kLineDrawing, 2, 5, 3, 6);
+        addShape(d, kRectangleDrawing, 3, 1, 4, 2);
+        addShape(d, kLineDrawing, 5, 1, 5, 2);
+        addGroup(d, 3, 4);
+        core::ComPtr<DrawingItem> text = makeShape(d, kTextDrawing, 5, 3, 5, 4);
+        text->setText(core::LocalWString(core::kNeutralLanguageKey, u"shape text"));
+        d.insertDrawing(text.get(), nullptr, false);
         const core::ComPtr<IHeaderFooter> header = newHeaderFooter(&d, true);
         header->setLeftText(core::LocalWString(core::kNeutralLanguageKey, u"Page [&PageNumber] of [&PagesTotal]"));
         header->setEnabled(true);
@@ -115,7 +133,8 @@ protected:
         d.setPrintSetting(kPrintLeftMargin, core::Value(core::Numeric(2000)));
     }
 
-    // Two cells showing the same green picture and one a yellow picture, on a portrait page.
+    // Two cells showing the same green picture and one a yellow picture, and a red picture drawing,
+    // on a portrait page.
     core::ComPtr<ITabraDocument> makePictureDocument()
     {
         core::ComPtr<ITabraDocument> made = newDocument();
@@ -124,6 +143,7 @@ protected:
         setCellText(d, 0, 0, u"green", {{kPropPicIndex, green}});
         setCellText(d, 1, 0, u"green again", {{kPropPicIndex, green}});
         setCellText(d, 2, 0, u"yellow", {{kPropPicIndex, addPictureOf(d, picture("(255, 255, 0)", 16, 16))}});
+        addPictureDrawing(d, picture("(255, 0, 0)", 20, 10), 1, 0, 2, 1);
         return made;
     }
 

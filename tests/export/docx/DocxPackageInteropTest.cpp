@@ -72,6 +72,13 @@ TEST_F(DocxPackageInteropTest, CellsCarryTheirSpansBordersShadingDirectionsAndRi
     EXPECT_THAT(cells, HasSubstr(core::utf16_to_utf8(u"rtl text=Latin " + test::kHebrew + u" end")));
 }
 
+TEST_F(DocxPackageInteropTest, DrawingsAreShapesInTheCellTheyBeginInWithOneWordStylePropertiesInterop)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("PIL", "lxml");
+    makeFixture();
+    EXPECT_EQ(probe("shapes", writeDocx(*document)), "rect\nline\nrect[shape text]\ngroup(rect oval)\n");
+}
+
 TEST_F(DocxPackageInteropTest, TheHeaderHoldsItsTextAndPageFieldsInterop)
 {
     TABRA_REQUIRE_PYTHON_MODULES("PIL", "lxml");
@@ -89,11 +96,13 @@ TEST_F(DocxPackageInteropTest, PicturesOfTwoSectionsHaveTheirOwnNamesIdsAndDrawi
     const std::string links = probe("links", path);
     EXPECT_THAT(links, Not(HasSubstr("missing"))) << links;
     EXPECT_THAT(links, HasSubstr("docPr 1 2 3 4\n"));
-    EXPECT_THAT(links, HasSubstr("media word/media/image000_1.png\nmedia word/media/image000_2.png\nmedia word/media/image001_2.png\n"));
+    // The red picture drawing comes first: its anchor begins in the span of the first cell.
+    EXPECT_THAT(links, HasSubstr("media word/media/image000_1.png\nmedia word/media/image000_2.png\nmedia word/media/image001_2.png\n"
+                                 "media word/media/image002_2.png\n"));
     // The green picture shown twice is one part.
-    EXPECT_THAT(links, HasSubstr("link image000_2.png media/image000_2.png present\nlink image000_2.png"));
+    EXPECT_THAT(links, HasSubstr("link image001_2.png media/image001_2.png present\nlink image001_2.png"));
     EXPECT_EQ(probe("sections", path), "16839 11907 LANDSCAPE (1) 567 567 567 1134\n11907 16839 PORTRAIT (0) 567 567 567 567\n");
-    EXPECT_THAT(probe("tables", path), HasSubstr("1 green again\n"));
+    EXPECT_THAT(probe("tables", path), HasSubstr("1 green again|"));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(DocxTableLayoutInteropTest, LibreOfficePrintsTheTextsTheHeaderThePagesAnd
 
     const std::string text = test::runCommand("pdftotext -layout '" + pdf + "' - 2>&1").out;
     for (const char* expected : {"merged area", "an overflowing text that runs on", "boxed", "red", "pic text", "Page 1 of 2",
-                                 "again", "yellow"})
+                                 "again", "yellow", "shape"})
         EXPECT_THAT(text, HasSubstr(expected));
     EXPECT_THAT(text, HasSubstr(core::utf16_to_utf8(test::kArabic)));
     // The second document has no header: its page shows none of the first's.
@@ -103,7 +103,8 @@ TEST_F(DocxTableLayoutInteropTest, LibreOfficePrintsTheTextsTheHeaderThePagesAnd
     ASSERT_TRUE(std::regex_search(info, size, std::regex(R"(Page +2 size: +([0-9.]+) x ([0-9.]+))"))) << info;
     EXPECT_EQ(std::lround(std::stod(size[1])), 595) << info;
 
-    // The blue picture of the first document, the green one twice and the yellow one of the second.
+    // The blue picture of the first document, the green one twice, the yellow one and the red
+    // picture drawing of the second.
     const std::string images = test::runCommand("pdfimages -list '" + pdf + "' 2>&1").out;
     std::map<std::string, int> byPage;
     std::istringstream lines(images);
@@ -111,7 +112,7 @@ TEST_F(DocxTableLayoutInteropTest, LibreOfficePrintsTheTextsTheHeaderThePagesAnd
     int count = 0;
     while (std::getline(lines, line))
         if (std::regex_search(line, std::regex(R"(^ +[0-9]+ +[0-9]+ +image)"))) ++count;
-    EXPECT_GE(count, 4) << images;
+    EXPECT_GE(count, 5) << images;
 }
 
 }  // namespace

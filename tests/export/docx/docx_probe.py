@@ -3,11 +3,13 @@
 #   tables           every table's rows of cell texts (python-docx)
 #   sections         every section's page size in twips, orientation and margins (python-docx)
 #   cells            every "w:tc" of document.xml with its gridSpan, vMerge, borders, shading,
-#                    direction and text (lxml XPath)
+#                    direction and text outside shapes (lxml XPath)
 #   links            every r:id and r:embed of document.xml with the part it resolves to, every
 #                    wp:docPr id, and the media parts (lxml XPath)
 #   header           the text of every header part
 #   body             the children of w:body, in order (tbl, p, p-break, p-sectPr)
+#   shapes           every VML shape of document.xml with its members and whether every property
+#                    name of its style is one word
 # usage: docx_probe.py WHAT FILE
 import sys
 import zipfile
@@ -57,7 +59,7 @@ elif WHAT == "cells":
                 borders = ",".join("%s=%s/%s" % (side.tag.split("}")[1], side.get("{%s}val" % W), side.get("{%s}color" % W))
                                    for side in tc.xpath("w:tcPr/w:tcBorders/*", namespaces=NS)) or "-"
                 shading = "/".join(tc.xpath("w:tcPr/w:shd/@w:*", namespaces=NS)) or "-"
-                text = "".join(tc.xpath(".//w:t/text()", namespaces=NS))
+                text = "".join(tc.xpath(".//w:t[not(ancestor::w:pict)]/text()", namespaces=NS))
                 rtl = "rtl" if tc.xpath(".//w:r/w:rPr/w:rtl", namespaces=NS) else "-"
                 print(table_number, row_number, "span=" + value("w:tcPr/w:gridSpan/@w:val"),
                       "vmerge=" + value("w:tcPr/w:vMerge/@w:val"), "dir=" + value("w:tcPr/w:textDirection/@w:val"),
@@ -91,5 +93,22 @@ elif WHAT == "body":
         elif tag == "p" and child.xpath("w:pPr/w:sectPr", namespaces=NS):
             tag = "p-sectPr"
         print(tag)
+elif WHAT == "shapes":
+    import re
+    document = xml("word/document.xml")
+    V = "urn:schemas-microsoft-com:vml"
+
+    def describe(shape):
+        name = shape.tag.split("}")[1]
+        style = shape.get("style") or ""
+        names = [item.split(":")[0] for item in style.split(";") if item]
+        words = all(re.fullmatch(r"[a-z][a-z-]*", n) for n in names)
+        members = [describe(child) for child in shape if child.tag.startswith("{%s}" % V) and child.tag.split("}")[1] in
+                   ("rect", "oval", "line", "group")]
+        text = "".join(shape.xpath(".//w:t/text()", namespaces=NS))
+        return name + ("(" + " ".join(members) + ")" if members else "") + ("" if words else "!style") + \
+            ("[" + text + "]" if text else "")
+    for pict in document.xpath("//w:pict", namespaces=NS):
+        print(" ".join(describe(child) for child in pict))
 else:
     sys.exit("unknown probe " + WHAT)
