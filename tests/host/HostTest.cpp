@@ -278,6 +278,13 @@ TEST(Host, ConvertsTextThroughTheComponent)
               std::string::npos)
         << r.err;
     EXPECT_EQ(access(ods.c_str(), F_OK), -1);
+
+    // A Word document is a ZIP package.
+    const std::string docx = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out.docx";
+    r = runHost("convert '" + in + "' '" + docx + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readFile(docx).substr(0, 2), "PK");
+    std::remove(docx.c_str());
     std::remove(in.c_str());
     std::remove(out.c_str());
 }

@@ -77,7 +77,6 @@ void writeRunFontAndColor(DocxXmlPart& part, const core::Font& font, const std::
     part.start(u"w:rFonts");
     part.attribute(u"w:ascii", font.faceName());
     part.attribute(u"w:hAnsi", font.faceName());
-    part.attribute(u"w:cs", font.faceName());
     part.end();
     if (log.weight > kBoldAbove) part.empty(u"w:b");
     if (log.italic) part.empty(u"w:i");
@@ -119,7 +118,6 @@ void writeParagraphProperties(DocxXmlPart& part, ITabraDocument& document, const
         part.empty(u"w:bidi");
         std::swap(leftName, rightName);
     }
-    part.empty(u"w:spacing", u"w:after", int64_t{0});
     if (const auto horizontal = format.findProperty(kPropHorizontalAlignment)) {
         const auto vertical = format.findProperty(kPropVerticalAlignment);
         std::u16string_view jc = leftName;

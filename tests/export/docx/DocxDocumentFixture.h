@@ -94,7 +94,8 @@ protected:
                                "PNG");
     }
 
-    // A1:B2 merged; C1 a left-aligned text overflowing into D1 and E1; A3 Hebrew, B3 Arabic, C3
+    // A1:B2 merged; C1 a left-aligned text overflowing into D1 and E1; C2 a wrapped text with a
+    // character XML forbids and characters it escapes; A3 Hebrew, B3 Arabic, C3
     // both with Latin text; A4 with a border on every side, B4 red, C4 to E4 turned by 900, 2700
     // and -900; A5 a blue cell picture with text; a rectangle at D2, a line at F2 and a group of a
     // rectangle and an oval at D5, a text drawing at F4; the header "Page
@@ -106,6 +107,7 @@ protected:
         setCellText(d, 0, 0, u"merged area");
         d.mergeCells(AreaRef::makeRect(0, 0, 1, 1, d.getDefaultColumnSet()));
         setCellText(d, 0, 2, u"an overflowing text that runs on", {{kPropHorizontalAlignment, 0}});
+        setCellText(d, 1, 2, u"bell\u0007 & <tag>", {{kPropTextPlacement, 3}});
         setCellText(d, 2, 0, kHebrew);
         setCellText(d, 2, 1, kArabic);
         setCellText(d, 2, 2, u"Latin " + kHebrew + u" end");

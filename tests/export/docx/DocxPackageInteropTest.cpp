@@ -36,6 +36,8 @@ TEST_F(DocxPackageInteropTest, TheArchiveHoldsThePartsItNamesAndEachIsWellFormed
     EXPECT_THAT(links, Not(HasSubstr("missing"))) << links;
     EXPECT_THAT(links, HasSubstr("link image000.png media/image000.png present"));
     EXPECT_THAT(links, HasSubstr("relationship header1.xml present"));
+    EXPECT_THAT(links, HasSubstr("override /word/header1.xml present"));
+    EXPECT_THAT(links, HasSubstr("style TableStyle0 defined\nstyle a4 defined\n"));
 }
 
 TEST_F(DocxPackageInteropTest, PythonDocxReadsTheTablesTextsAndTheLandscapePageInterop)
@@ -50,8 +52,10 @@ TEST_F(DocxPackageInteropTest, PythonDocxReadsTheTablesTextsAndTheLandscapePageI
                                                       u" end|")));
     EXPECT_THAT(tables, HasSubstr("0 boxed|red|up|down|minus|"));
     EXPECT_THAT(tables, HasSubstr("0 pic text|"));
+    // A character XML forbids is a replacement character, the text around it kept.
+    EXPECT_THAT(tables, HasSubstr("|bell\xEF\xBF\xBD & <tag>|"));
     // A4 landscape with the document's margins: 10 mm, and 20 mm on the left.
-    EXPECT_EQ(probe("sections", path), "16839 11907 LANDSCAPE (1) 567 567 567 1134\n");
+    EXPECT_EQ(probe("sections", path), "16839 11907 LANDSCAPE (1) 567 567 567 1134 567 567 0\n");
 }
 
 TEST_F(DocxPackageInteropTest, CellsCarryTheirSpansBordersShadingDirectionsAndRightToLeftRunsInterop)
@@ -101,7 +105,8 @@ TEST_F(DocxPackageInteropTest, PicturesOfTwoSectionsHaveTheirOwnNamesIdsAndDrawi
                                  "media word/media/image002_2.png\n"));
     // The green picture shown twice is one part.
     EXPECT_THAT(links, HasSubstr("link image001_2.png media/image001_2.png present\nlink image001_2.png"));
-    EXPECT_EQ(probe("sections", path), "16839 11907 LANDSCAPE (1) 567 567 567 1134\n11907 16839 PORTRAIT (0) 567 567 567 567\n");
+    EXPECT_EQ(probe("sections", path),
+              "16839 11907 LANDSCAPE (1) 567 567 567 1134 567 567 0\n11907 16839 PORTRAIT (0) 567 567 567 567 567 567 0\n");
     EXPECT_THAT(probe("tables", path), HasSubstr("1 green again|"));
 }
 

@@ -1,11 +1,14 @@
 # What other readers find in a Word package, one fact per line, for the DOCX tests:
 #   parts            the archive's part names (python zipfile)
 #   tables           every table's rows of cell texts (python-docx)
-#   sections         every section's page size in twips, orientation and margins (python-docx)
+#   sections         every section's page size in twips, orientation, margins, header and footer
+#                    distances and gutter (python-docx)
 #   cells            every "w:tc" of document.xml with its gridSpan, vMerge, borders, shading,
 #                    direction and text outside shapes (lxml XPath)
 #   links            every r:id and r:embed of document.xml with the part it resolves to, every
-#                    wp:docPr id, and the media parts (lxml XPath)
+#                    relationship and content type override with its part, every style a part
+#                    refers to with whether styles.xml defines it, every wp:docPr id, and the
+#                    media parts (lxml XPath)
 #   header           the text of every header part
 #   body             the children of w:body, in order (tbl, p, p-break, p-sectPr)
 #   shapes           every VML shape of document.xml with its members and whether every property
@@ -47,7 +50,8 @@ elif WHAT == "sections":
     for section in docx.Document(FILE).sections:
         print(twips(section.page_width), twips(section.page_height), section.orientation,
               twips(section.top_margin), twips(section.right_margin), twips(section.bottom_margin),
-              twips(section.left_margin))
+              twips(section.left_margin), twips(section.header_distance), twips(section.footer_distance),
+              twips(section.gutter))
 elif WHAT == "cells":
     document = xml("word/document.xml")
     for table_number, table in enumerate(document.iter("{%s}tbl" % W)):
@@ -75,6 +79,17 @@ elif WHAT == "links":
         print("link", id, target, "present" if target and "word/" + target in names else "missing")
     for target in relationships.values():
         print("relationship", target, "present" if "word/" + target in names else "missing")
+    CT = "http://schemas.openxmlformats.org/package/2006/content-types"
+    for override in xml("[Content_Types].xml").xpath("c:Override/@PartName", namespaces={"c": CT}):
+        print("override", override, "present" if override[1:] in names else "missing")
+    defined = set(xml("word/styles.xml").xpath("w:style/@w:styleId", namespaces=NS))
+    with zipfile.ZipFile(FILE) as z:
+        referring = [n for n in z.namelist() if n.startswith("word/") and n.endswith(".xml")]
+    used = set()
+    for name in referring:
+        used.update(xml(name).xpath("//w:pStyle/@w:val | //w:tblStyle/@w:val", namespaces=NS))
+    for style in sorted(used):
+        print("style", style, "defined" if style in defined else "missing")
     print("docPr", " ".join(document.xpath("//wp:docPr/@id", namespaces=NS)))
     for name in sorted(names):
         if name.startswith("word/media/"):
