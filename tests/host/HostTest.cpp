@@ -108,7 +108,7 @@ TEST(Host, HelpPrintsTheUsageAndTheFileTypes)
                               "  XLS95    -      -      -\n"
                               "  XLS97    -      -      write\n"
                               "  XLSX     .xlsx  read   -\n"
-                              "  DOCX     .docx  -      -\n"
+                              "  DOCX     .docx  -      write\n"
                               "  ANSITXT  -      read   write\n"
                               "  ODS      .ods   -      -\n"
                               "  PDF      .pdf   -      write\n"
@@ -273,7 +273,7 @@ TEST(Host, ConvertsTextThroughTheComponent)
     const std::string ods = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out.ods";
     r = runHost("convert '" + in + "' '" + ods + "'");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("writing ODS is not available yet (writable: TBR, XLS, TXT, TBR7, HTML3, XLS97, DOCX, ANSITXT, PDF, "
+    EXPECT_NE(r.err.find("writing ODS is not available yet (writable: TBR, XLS, TXT, TBR7, HTML3, XLS97, ANSITXT, DOCX, PDF, "
                          "PDF_A_1, PDF_A_2, PDF_A_3)"),
               std::string::npos)
         << r.err;

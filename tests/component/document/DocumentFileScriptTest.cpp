@@ -136,7 +136,7 @@ TEST_F(DocumentFileScriptTest, TypesWithoutAReaderOrWriterAreRefusedByName)
         const char* message;
     } cases[] = {
         {"d.Write(" + out + ", \"xls95\")",
-         "writing XLS95 is not available yet (writable: TBR, XLS, TXT, TBR7, HTML3, XLS97, DOCX, ANSITXT, PDF, PDF_A_1, "
+         "writing XLS95 is not available yet (writable: TBR, XLS, TXT, TBR7, HTML3, XLS97, ANSITXT, DOCX, PDF, PDF_A_1, "
          "PDF_A_2, PDF_A_3)"},
         {"d.Write(" + out + ", SpreadsheetDocumentFileType.XLS95)", "writing XLS95 is not available yet"},
         {"d.Write(" + out + ", \" Html5 \")", "writing HTML5 is not available yet"},

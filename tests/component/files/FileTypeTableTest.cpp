@@ -52,7 +52,7 @@ const ExpectedType kExpected[] = {
     {"TBR7", 4, "tbr7", true, true, kStream},      {"HTML3", 5, "", false, true, kFileOnly},
     {"HTML4", 6, "", false, false, kFileOnly},     {"XLS95", 7, "", false, false, kFileOnly},
     {"XLS97", 8, "", false, true, kFileOnly},     {"XLSX", 9, "xlsx", true, false, kStream},
-    {"DOCX", 11, "docx", false, false, kStream},   {"ANSITXT", 10, "", true, true, kStream},
+    {"DOCX", 11, "docx", false, true, kStream},   {"ANSITXT", 10, "", true, true, kStream},
     {"ODS", 12, "ods", false, false, kStream},     {"PDF", 13, "pdf", false, true, kStream},
     {"HTML5", 14, "", false, false, kFileOnly},    {"PDF_A_1", 15, "", false, true, kStream},
     {"PDF_A_2", 16, "", false, true, kStream},     {"PDF_A_3", 17, "", false, true, kStream},
@@ -238,7 +238,7 @@ TEST_F(FileTypeTableTest, EveryWritableRowWritesAFileItsOracleOpensAndTheOthersA
         const auto write = [&] { writeDocumentToUrl(*documentWithOneCell(), urlOf(file), row.code); };
         if (!isFileTypeAvailable(row.code, FileAccess::Writing)) {
             EXPECT_EQ(messageOf(write), "writing " + name +
-                                            " is not available yet (writable: TBR, XLS, TXT, TBR7, HTML3, XLS97, DOCX, ANSITXT, "
+                                            " is not available yet (writable: TBR, XLS, TXT, TBR7, HTML3, XLS97, ANSITXT, DOCX, "
                                             "PDF, PDF_A_1, PDF_A_2, PDF_A_3)");
             EXPECT_FALSE(fs::exists(file)) << name;
             continue;
