@@ -83,6 +83,28 @@ TEST_F(DocxPackageInteropTest, DrawingsAreShapesInTheCellTheyBeginInWithOneWordS
     EXPECT_EQ(probe("shapes", writeDocx(*document)), "rect\nline\nrect[shape text]\ngroup(rect oval)\n");
 }
 
+TEST_F(DocxPackageInteropTest, PropertiesFollowTheOrderOfTheStandardInterop)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("PIL", "lxml");
+    makeFixture();
+    // Every kind of property: a right-to-left document mirrors the table and gives paragraphs
+    // their direction; the header starts on the second page.
+    document->setTextDirection(1);
+    setCellText(*document, 1, 5, u"styled", {{kPropTextPlacement, 3}, {kPropHorizontalAlignment, 6}, {kPropIndent, 1},
+                                             {kPropFont, test::addFontOf(*document, u"Liberation Serif", 120, 700)}});
+    setCellText(*document, 1, 4, u"indented", {{kPropIndent, 1}, {kPropHorizontalAlignment, 0}});
+    document->setPrintSetting(kPrintFirstPageNumber, core::Value(core::Numeric(3)));
+    newHeaderFooter(document.get(), true)->setStartPage(2);
+    const core::ComPtr<ITabraDocument> pictures = makePictureDocument();
+    const std::string path = writeDocxSections(*document, *pictures);
+    EXPECT_EQ(probe("order", path), "in order\n");
+    const std::string body = test::runCommand("unzip -p '" + path + "' word/document.xml").out;
+    for (const char* element : {"<w:titlePg/>", "<w:pgNumType w:start=\"3\"/>", "<w:bidi/>", "<w:bidiVisual/>", "<w:tcMar>",
+                                "<w:wordWrap w:val=\"1\"/>", "<w:jc w:val=\"center\"/>", "<w:b/>", "<w:rtl/>",
+                                "<w:headerReference w:type=\"first\""})
+        EXPECT_THAT(body, HasSubstr(element));
+}
+
 TEST_F(DocxPackageInteropTest, TheHeaderHoldsItsTextAndPageFieldsInterop)
 {
     TABRA_REQUIRE_PYTHON_MODULES("PIL", "lxml");

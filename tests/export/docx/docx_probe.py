@@ -11,6 +11,8 @@
 #                    media parts (lxml XPath)
 #   header           the text of every header part
 #   body             the children of w:body, in order (tbl, p, p-break, p-sectPr)
+#   order            every pPr, rPr, sectPr, tblPr and tcPr of document.xml and the header parts
+#                    whose children break the sequence ECMA-376 gives them; "in order" when none
 #   shapes           every VML shape of document.xml with its members and whether every property
 #                    name of its style is one word
 # usage: docx_probe.py WHAT FILE
@@ -108,6 +110,38 @@ elif WHAT == "body":
         elif tag == "p" and child.xpath("w:pPr/w:sectPr", namespaces=NS):
             tag = "p-sectPr"
         print(tag)
+elif WHAT == "order":
+    SEQUENCES = {
+        "pPr": "pStyle keepNext keepLines pageBreakBefore framePr widowControl numPr suppressLineNumbers pBdr shd tabs "
+               "suppressAutoHyphens kinsoku wordWrap overflowPunct topLinePunct autoSpaceDE autoSpaceDN bidi "
+               "adjustRightInd snapToGrid spacing ind contextualSpacing mirrorIndents suppressOverlap jc textDirection "
+               "textAlignment textboxTightWrap outlineLvl divId cnfStyle rPr sectPr pPrChange",
+        "rPr": "rStyle rFonts b bCs i iCs caps smallCaps strike dstrike outline shadow emboss imprint noProof snapToGrid "
+               "vanish webHidden color spacing w kern position sz szCs highlight u effect bdr shd fitText vertAlign rtl "
+               "cs em lang eastAsianLayout specVanish oMath",
+        "sectPr": "headerReference footerReference footnotePr endnotePr type pgSz pgMar paperSrc pgBorders lnNumType "
+                  "pgNumType cols formProt vAlign noEndnote titlePg textDirection bidi rtlGutter docGrid printerSettings",
+        "tblPr": "tblStyle tblpPr tblOverlap bidiVisual tblStyleRowBandSize tblStyleColBandSize tblW jc tblCellSpacing "
+                 "tblInd tblBorders shd tblLayout tblCellMar tblLook",
+        "tcPr": "cnfStyle tcW gridSpan hMerge vMerge tcBorders shd noWrap tcMar textDirection tcFitText vAlign hideMark",
+    }
+    with zipfile.ZipFile(FILE) as z:
+        names = ["word/document.xml"] + sorted(n for n in z.namelist() if n.startswith("word/header") or n.startswith("word/footer"))
+    broken = 0
+    for name in names:
+        part = xml(name)
+        for element, sequence in SEQUENCES.items():
+            rank = {child: i for i, child in enumerate(sequence.split())}
+            # headerReference and footerReference share one place.
+            if element == "sectPr":
+                rank["footerReference"] = rank["headerReference"]
+            for found in part.iter("{%s}%s" % (W, element)):
+                ranks = [rank.get(child.tag.split("}")[1], -1) for child in found]
+                if -1 in ranks or ranks != sorted(ranks):
+                    broken += 1
+                    print(name, element, [child.tag.split("}")[1] for child in found])
+    if not broken:
+        print("in order")
 elif WHAT == "shapes":
     import re
     document = xml("word/document.xml")
