@@ -73,7 +73,12 @@ std::vector<uint8_t> DocxXmlPart::finish()
     writer_->endDocument();
     output_->close();
     stream_->seek(0, core::SeekOrigin::Begin);
-    return core::read_all(*stream_, core::kMaxMemoryStreamSize);
+    std::vector<uint8_t> bytes = core::read_all(*stream_, core::kMaxMemoryStreamSize);
+    // The part is held once: the writer and its memory go now.
+    writer_.reset();
+    output_.reset();
+    stream_.reset();
+    return bytes;
 }
 
 }  // namespace tabra

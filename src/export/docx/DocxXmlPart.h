@@ -31,7 +31,7 @@ public:
     void text(std::u16string_view text);
     xml2::IXmlWriter& writer() { return *writer_; }
 
-    // Ends the document and answers its bytes.
+    // Ends the document and answers its bytes; the part takes nothing more.
     std::vector<uint8_t> finish();
 
 private:
