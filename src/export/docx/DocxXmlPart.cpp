@@ -2,6 +2,7 @@
 
 #include "core/Exception.h"
 #include "core/String.h"
+#include "core/TempFiles.h"
 #include "core/TextOutput.h"
 
 namespace tabra {
@@ -9,6 +10,9 @@ namespace tabra {
 namespace {
 
 constexpr char16_t kReplacement = u'\uFFFD';
+// A part is made in memory up to this size and in an anonymous temporary file beyond it, so that
+// a large body is held once, as the bytes the package takes, not twice.
+constexpr uint64_t kPartMemoryBytes = uint64_t{16} << 20;
 
 bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
@@ -31,7 +35,7 @@ std::u16string replaceForbiddenXmlCharacters(std::u16string_view text)
 }
 
 DocxXmlPart::DocxXmlPart()
-    : stream_(core::create_memory_stream()), output_(core::create_text_output()), writer_(xml2::create_xml_writer())
+    : stream_(core::create_temp_file(kPartMemoryBytes)), output_(core::create_text_output()), writer_(xml2::create_xml_writer())
 {
     if (!stream_ || !output_ || !writer_) throw core::Exception(u"the platform gives no XML writer for the Word package");
     output_->openTextOutput(u"UTF-8", stream_.get(), true);
