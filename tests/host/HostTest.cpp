@@ -108,7 +108,7 @@ TEST(Host, HelpPrintsTheUsageAndTheFileTypes)
                               "  XLS95    -      -      -\n"
                               "  XLS97    -      -      write\n"
                               "  XLSX     .xlsx  read   -\n"
-                              "  DOCX     .docx  -      -\n"
+                              "  DOCX     .docx  -      write\n"
                               "  ANSITXT  -      read   write\n"
                               "  ODS      .ods   -      -\n"
                               "  PDF      .pdf   -      write\n"
@@ -240,7 +240,7 @@ TEST(Host, ConvertSaysWhichFileFailedAndWhy)
         {file("bad.tbr", "NOT NATIVE"), folder + "/out.pdf", "cannot read " + folder + "/bad.tbr: " + wrongFormat},
         {file("empty.tbr", ""), folder + "/out.pdf", "cannot read " + folder + "/empty.tbr: " + wrongFormat},
         {file("bad.xlsx", "not a zip at all"), folder + "/out.pdf", "cannot read " + folder + "/bad.xlsx: " + wrongFormat + " ("},
-        {in, folder + "/out.docx", "cannot write " + folder + "/out.docx: writing DOCX is not available yet"},
+        {in, folder + "/out.ods", "cannot write " + folder + "/out.ods: writing ODS is not available yet"},
     };
     for (const auto& c : cases) {
         HostRun r = runHost("convert '" + c.in + "' '" + c.out + "'");
@@ -270,14 +270,21 @@ TEST(Host, ConvertsTextThroughTheComponent)
     EXPECT_EQ(readFile(out), "\xEF\xBB\xBF" "a\tb\r\nc\t\"d\te\"");
 
     // A type the component cannot write yet is refused, and no file is made.
-    const std::string docx = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out.docx";
-    r = runHost("convert '" + in + "' '" + docx + "'");
+    const std::string ods = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out.ods";
+    r = runHost("convert '" + in + "' '" + ods + "'");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("writing DOCX is not available yet (writable: TBR, XLS, TXT, TBR7, HTML3, XLS97, ANSITXT, PDF, PDF_A_1, "
-                         "PDF_A_2, PDF_A_3)"),
+    EXPECT_NE(r.err.find("writing ODS is not available yet (writable: TBR, XLS, TXT, TBR7, HTML3, XLS97, ANSITXT, DOCX, PDF, "
+                         "PDF_A_1, PDF_A_2, PDF_A_3)"),
               std::string::npos)
         << r.err;
-    EXPECT_EQ(access(docx.c_str(), F_OK), -1);
+    EXPECT_EQ(access(ods.c_str(), F_OK), -1);
+
+    // A Word document is a ZIP package.
+    const std::string docx = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out.docx";
+    r = runHost("convert '" + in + "' '" + docx + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readFile(docx).substr(0, 2), "PK");
+    std::remove(docx.c_str());
     std::remove(in.c_str());
     std::remove(out.c_str());
 }

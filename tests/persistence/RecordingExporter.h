@@ -358,6 +358,7 @@ protected:
             // The component registers its own.
             process.revokeClass(kPdfExporterClassId);
             process.revokeClass(kXlsExporterClassId);
+            process.revokeClass(kDocxExporterClassId);
         }
     }
     void TearDown() override

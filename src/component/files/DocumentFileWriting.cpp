@@ -79,6 +79,13 @@ void writePdfFile(ITabraDocument& document, core::IByteStream& stream, DocumentF
     }
 }
 
+void writeDocxFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType, IUnknown*)
+{
+    core::ComPtr<IStaticFunctions> service = core::query<IStaticFunctions>(createStaticFunctionsService().get());
+    if (!service) throw TabraException(TabraException::kExportError, u"the static-functions service cannot be made");
+    service->saveDocxToStream(&document, &stream);
+}
+
 void writeHtml3File(ITabraDocument& document, const core::URL& url, DocumentFileType, IUnknown*)
 {
     core::ComPtr<IStaticFunctions> service = core::query<IStaticFunctions>(createStaticFunctionsService().get());

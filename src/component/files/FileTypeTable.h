@@ -57,7 +57,7 @@ inline constexpr std::array<FileTypeRow, kFileTypeCodeLimit> kFileTypeTable{{
     {DocumentFileType::XLSX, u"XLSX", {}, u"xlsx", "IDS_TABRA_FILETYPE_XLS2007", PathReading::AsThisType,
      FileTypeTarget::Stream, &readXlsxFile, nullptr, nullptr},
     {DocumentFileType::DOCX, u"DOCX", {}, u"docx", "IDS_TABRA_FILETYPE_WORD2007", PathReading::NotAsThisType,
-     FileTypeTarget::Stream, nullptr, nullptr, nullptr},
+     FileTypeTarget::Stream, nullptr, &writeDocxFile, nullptr},
     {DocumentFileType::ANSITXT, u"ANSITXT", {}, {}, "IDS_TABRA_FILETYPE_TXTANSI", PathReading::NotAsThisType,
      FileTypeTarget::Stream, &readPlainTextFile, &writePlainTextFile, nullptr},
     {DocumentFileType::ODS, u"ODS", {}, u"ods", "IDS_TABRA_FILETYPE_ODS", PathReading::AsThisType,

@@ -1,5 +1,6 @@
 // The class records of the exporters, which the save entries make by class identifier.
 #include "component/registration/ClassRecord.h"
+#include "export/docx/DocxExporter.h"
 #include "export/excel/workbook/XlsExporter.h"
 #include "export/html/legacy/Html3Exporter.h"
 #include "export/pdf/PdfExporter.h"
@@ -12,6 +13,7 @@ ZOKA_ClassRecord gRecords[] = {
     makeClassRecord(PDFExporter::kClassId, &PDFExporter::creator, core::SharingKind::Ordinary),
     makeClassRecord(Html3Exporter::kClassId, &Html3Exporter::creator, core::SharingKind::Ordinary),
     makeClassRecord(XlsExporter::kClassId, &XlsExporter::creator, core::SharingKind::Ordinary),
+    makeClassRecord(DocxExporter::kClassId, &DocxExporter::creator, core::SharingKind::Ordinary),
 };
 const ClassRecordLink gLink(gRecords);
 

@@ -10,10 +10,15 @@ const std::u16string& WordSectionRecord::mediaName(const core::Y4Picture& pictur
 {
     const auto held = mediaNames.find(picture);
     if (held != mediaNames.end()) return held->second;
+    return mediaNames.emplace(picture, nextMediaName()).first->second;
+}
+
+std::u16string WordSectionRecord::nextMediaName()
+{
     std::u16string name = singleDocument ? core::string_printf("image%03i.png", imageCount)
                                          : core::string_printf("image%03i_%i.png", imageCount, sectionNumber);
     ++imageCount;
-    return mediaNames.emplace(picture, std::move(name)).first->second;
+    return name;
 }
 
 std::u16string WordSectionRecord::nextTableStyleName()

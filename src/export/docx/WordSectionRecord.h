@@ -40,6 +40,9 @@ struct WordSectionRecord {
     // one numbered with imageCount, which goes up by one: "image000.png" for the pictures of a
     // single document, "image000_2.png" (with the section number) when the package holds several.
     const std::u16string& mediaName(const core::Y4Picture& picture);
+    // A new media name numbered with imageCount, which goes up by one, for a picture that a
+    // picture reference does not tell apart (pictures held as bytes).
+    std::u16string nextMediaName();
     // The style name of the next table ("TableStyle" and tableNumber); tableNumber goes up by one.
     std::u16string nextTableStyleName();
     // tableScale for a table of the width: 1, or the available width over the table's when the

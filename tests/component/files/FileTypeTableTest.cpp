@@ -52,7 +52,7 @@ const ExpectedType kExpected[] = {
     {"TBR7", 4, "tbr7", true, true, kStream},      {"HTML3", 5, "", false, true, kFileOnly},
     {"HTML4", 6, "", false, false, kFileOnly},     {"XLS95", 7, "", false, false, kFileOnly},
     {"XLS97", 8, "", false, true, kFileOnly},     {"XLSX", 9, "xlsx", true, false, kStream},
-    {"DOCX", 11, "docx", false, false, kStream},   {"ANSITXT", 10, "", true, true, kStream},
+    {"DOCX", 11, "docx", false, true, kStream},   {"ANSITXT", 10, "", true, true, kStream},
     {"ODS", 12, "ods", false, false, kStream},     {"PDF", 13, "pdf", false, true, kStream},
     {"HTML5", 14, "", false, false, kFileOnly},    {"PDF_A_1", 15, "", false, true, kStream},
     {"PDF_A_2", 16, "", false, true, kStream},     {"PDF_A_3", 17, "", false, true, kStream},
@@ -227,19 +227,19 @@ TEST_F(FileTypeTableTest, EveryReadableRowReadsAFileOfItsTypeAndTheOthersAreRefu
 }
 
 // TBR, TBR7, TXT and ANSITXT are read back; PDF files are checked by qpdf, HTML pages by html5lib,
-// XLS workbooks by xlrd.
+// XLS workbooks by xlrd, DOCX documents by python-docx.
 TEST_F(FileTypeTableTest, EveryWritableRowWritesAFileItsOracleOpensAndTheOthersAreRefusedInterop)
 {
     TABRA_REQUIRE_ORACLE("qpdf");
-    TABRA_REQUIRE_PYTHON_MODULES("html5lib", "xlrd");
+    TABRA_REQUIRE_PYTHON_MODULES("html5lib", "xlrd", "docx");
     for (const FileTypeRow& row : kFileTypeTable) {
         const std::string name = nameOf(row);
         const std::string file = path("out." + name);
         const auto write = [&] { writeDocumentToUrl(*documentWithOneCell(), urlOf(file), row.code); };
         if (!isFileTypeAvailable(row.code, FileAccess::Writing)) {
             EXPECT_EQ(messageOf(write), "writing " + name +
-                                            " is not available yet (writable: TBR, XLS, TXT, TBR7, HTML3, XLS97, ANSITXT, PDF, "
-                                            "PDF_A_1, PDF_A_2, PDF_A_3)");
+                                            " is not available yet (writable: TBR, XLS, TXT, TBR7, HTML3, XLS97, ANSITXT, DOCX, "
+                                            "PDF, PDF_A_1, PDF_A_2, PDF_A_3)");
             EXPECT_FALSE(fs::exists(file)) << name;
             continue;
         }
@@ -272,6 +272,12 @@ TEST_F(FileTypeTableTest, EveryWritableRowWritesAFileItsOracleOpensAndTheOthersA
                 "/usr/bin/python3 -c \"import xlrd, sys; s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0); "
                 "print(s.name, s.cell_value(0, 0))\" '" + file + "'");
             EXPECT_EQ(cells.out, "TDSheet x\n") << name;
+            break;
+        }
+        case DocumentFileType::DOCX: {
+            const test::CommandResult cells = test::runCommand(
+                "/usr/bin/python3 -c \"import docx, sys; print(docx.Document(sys.argv[1]).tables[0].cell(0, 0).text)\" '" + file + "'");
+            EXPECT_EQ(cells.out, "x\n") << name;
             break;
         }
         default:

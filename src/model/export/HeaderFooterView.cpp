@@ -1,4 +1,4 @@
-#include "export/excel/workbook/XlsHeaderFooterView.h"
+#include "model/export/HeaderFooterView.h"
 
 #include "core/Settings.h"
 #include "model/content/ContentRecord.h"

@@ -1,0 +1,49 @@
+#pragma once
+// Cell pictures of the Word package: each shown as an inline DrawingML picture in its cell's
+// paragraph, its image saved once as a PNG media part under a name and relationship id that no
+// other picture of the package has, whatever section it is in.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Com.h"
+#include "core/Geometry.h"
+#include "model/pool/PictureHolder.h"
+
+namespace tabra {
+
+class CellFormat;
+class DocxPackage;
+class DocxRelationships;
+struct DocxSection;
+
+class DocxCellPictures {
+public:
+    // The picture of the format's picture property, sized for the cell area (inclusive cell
+    // bounds) whose content the owner cell shows; nothing for a format without a picture or a
+    // picture that cannot be read.
+    void writeCellPicture(DocxSection& section, const core::Rect& area, int32_t ownerRow, int32_t ownerColumn,
+                          const CellFormat& format);
+
+    // The media name of a picture of the document's pool, its PNG made at first use; empty when
+    // the picture cannot be read.
+    std::u16string mediaName(DocxSection& section, uint64_t pictureIndex);
+
+    // The media parts and their relationships from the main document part.
+    void addMedia(DocxPackage& package, DocxRelationships& relationships) const;
+
+private:
+
+    // The media name of every picture of the pool shown so far: pictures held as bytes are told
+    // apart by their pool entry, which a picture reference does not do.
+    std::map<const PictureHolder*, std::u16string> names_;
+    // Held while their names are: an entry is never taken for another one.
+    std::vector<core::ComPtr<PictureHolder>> held_;
+    // Media names in the order they were given, with their PNG bytes.
+    std::vector<std::pair<std::u16string, std::vector<uint8_t>>> media_;
+    // One drawing number per picture shown, over the whole package.
+    int64_t drawingCount_ = 0;
+};
+
+}  // namespace tabra

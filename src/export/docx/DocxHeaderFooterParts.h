@@ -1,0 +1,40 @@
+#pragma once
+// The page header and footer of each section as header and footer parts of the package: one
+// paragraph in the style "a4" with the left, centre and right texts placed by positional tabs,
+// their field markers as PAGE, NUMPAGES, DATE and TIME fields. A header or footer that starts on a
+// later page gives the section an empty first-page part too. Only enabled ones are written, each
+// with its relationship from the main part, and an empty one where a section has none after one
+// that has (a section shows the parts of the one before unless it names its own).
+#include <cstdint>
+
+namespace tabra {
+
+class DocxPackage;
+class DocxRelationships;
+struct DocxSection;
+
+class DocxHeaderFooterParts {
+public:
+    DocxHeaderFooterParts(DocxPackage& package, DocxRelationships& relationships) : package_(package), relationships_(relationships) {}
+
+    // Writes the section's parts and their references into the open "w:sectPr"; true when a part
+    // for the first page was written (the section then needs "w:titlePg").
+    bool writeSectionParts(DocxSection& section);
+    // Whether any part was written: the styles part then defines the paragraph style "a4".
+    bool any() const noexcept { return count_ > 0; }
+
+private:
+    bool writeKind(DocxSection& section, bool header);
+    void addPart(DocxSection& section, bool header, bool empty, const char16_t* type);
+
+    DocxPackage& package_;
+    DocxRelationships& relationships_;
+    int32_t count_ = 0;
+    int32_t headers_ = 0;
+    int32_t footers_ = 0;
+};
+
+// The style of the paragraphs of header and footer parts.
+inline constexpr const char16_t* kHeaderFooterStyleId = u"a4";
+
+}  // namespace tabra

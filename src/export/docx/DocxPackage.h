@@ -1,0 +1,34 @@
+#pragma once
+// The parts of a Word package, kept in memory in the order they are made, and the package they
+// make: a ZIP archive written by the platform's packer into a stream or over a file, which the
+// packer replaces only when the archive is complete.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Stream.h"
+
+namespace tabra {
+
+struct DocxPart {
+    std::u16string name;  // relative to the package root: "word/document.xml"
+    std::vector<uint8_t> bytes;
+};
+
+class DocxPackage {
+public:
+    void add(std::u16string name, std::vector<uint8_t> bytes);
+    bool holds(std::u16string_view name) const;
+    const std::vector<DocxPart>& parts() const noexcept { return parts_; }
+
+    // "[Content_Types].xml" and the package relationships go first, the other parts follow in
+    // the order they were added.
+    void writeToStream(core::IByteStream& stream) const;
+    void writeToFile(const std::u16string& path) const;
+
+private:
+    std::vector<DocxPart> parts_;
+};
+
+}  // namespace tabra

@@ -1,0 +1,59 @@
+#include "export/docx/DocxPageSetup.h"
+
+#include <algorithm>
+
+#include "core/Value.h"
+#include "export/docx/DocxUnits.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/settings/PrintLayoutParams.h"
+#include "model/settings/PrintSettingIndex.h"
+
+namespace tabra {
+
+namespace {
+
+constexpr int32_t kLandscapeOrientation = 2;
+constexpr double kPaperUnitsPerMillimetre = 10;
+
+std::optional<double> numberSetting(ITabraDocument& document, int32_t index)
+{
+    core::Value value;
+    if (!document.getPrintSetting(value, index).isNumber()) return std::nullopt;
+    return value.getNumeric().toDouble();
+}
+
+}  // namespace
+
+DocxPageSetup readPageSetup(ITabraDocument& document)
+{
+    int32_t code = 0;
+    int32_t paperWidth = 0;
+    int32_t paperHeight = 0;
+    document.getPaperSize(code, paperWidth, paperHeight);
+    double width = paperWidth / kPaperUnitsPerMillimetre;
+    double height = paperHeight / kPaperUnitsPerMillimetre;
+    if (const auto custom = numberSetting(document, kPrintPageWidth); custom && *custom > 0) width = *custom;
+    if (const auto custom = numberSetting(document, kPrintPageHeight); custom && *custom > 0) height = *custom;
+
+    DocxPageSetup page;
+    page.landscape = numberSetting(document, kPrintPageOrientation).value_or(0) == kLandscapeOrientation;
+    page.width = millimetresToTwips(page.landscape ? height : width);
+    page.height = millimetresToTwips(page.landscape ? width : height);
+    PrintLayoutParams layout;
+    document.getPrintLayoutParams(layout);
+    page.top = millimetresToTwips(layout.margins.top);
+    page.right = millimetresToTwips(layout.margins.right);
+    page.bottom = millimetresToTwips(layout.margins.bottom);
+    page.left = millimetresToTwips(layout.margins.left);
+    page.header = millimetresToTwips(numberSetting(document, kPrintHeaderSize).value_or(0) / kSettingUnitsPerMillimetre);
+    page.footer = millimetresToTwips(numberSetting(document, kPrintFooterSize).value_or(0) / kSettingUnitsPerMillimetre);
+    if (const auto first = numberSetting(document, kPrintFirstPageNumber); first && *first > 0)
+        page.firstPageNumber = static_cast<int32_t>(*first);
+    core::Value fit;
+    bool fitToPage = false;
+    if (document.getPrintSetting(fit, kPrintFitToPage).getBoolean(fitToPage)) page.fitToPage = fitToPage;
+    if (const auto scale = numberSetting(document, kPrintScale); scale && *scale > 0) page.zoomPercent = static_cast<int32_t>(*scale);
+    return page;
+}
+
+}  // namespace tabra

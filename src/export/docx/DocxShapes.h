@@ -1,0 +1,35 @@
+#pragma once
+// The drawings of a section as VML shapes in the paragraph of the cell where their anchor begins:
+// rectangles (with a text box for text drawings and the image for picture drawings), ovals, lines
+// and groups with their members, placed from the cell's top-left corner in points. Notes and
+// drawings of other kinds are not written.
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "core/Com.h"
+#include "core/Geometry.h"
+#include "model/drawing/DrawingItem.h"
+
+namespace tabra {
+
+class DocxCellPictures;
+struct DocxSection;
+
+class DocxShapes {
+public:
+    // Finds the drawings of the section's document by the cell their anchor begins in.
+    explicit DocxShapes(DocxSection& section);
+
+    // The shapes of the drawings that begin in the cells of the area (inclusive bounds), placed
+    // from the area's top-left cell, into the open paragraph.
+    void writeCellShapes(DocxSection& section, const core::Rect& area, DocxCellPictures& pictures);
+
+private:
+    void writeShape(DocxSection& section, DrawingItem& drawing, core::Point origin, DocxCellPictures& pictures);
+
+    std::map<std::pair<int32_t, int32_t>, std::vector<core::ComPtr<DrawingItem>>> byCell_;
+};
+
+}  // namespace tabra
