@@ -6,6 +6,8 @@
 # by soffice --headless --convert-to docx: its time includes reading the ODT, as ours includes
 # reading the XLSX file (ours is also timed converting into TXT, which shows that share). Reports
 # seconds (best of RUNS), megabytes written and peak resident memory of each, and the ratio.
+# LibreOffice's time grows with the square of the rows (over 49 minutes at 32,767 rows), so it
+# runs once, stopped after LO_LIMIT seconds (900 by default); then the ratio is a bound.
 #   bench/docx-export.sh [ROWS=32767] [RUNS=3]   (TABRA_BUILD_DIR picks the Release build folder)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -51,8 +53,14 @@ document.text.addElement(table)
 document.save(sys.argv[2])
 PY
 profile="$work/lo-profile"
-read -r lo_s lo_kb < <(measure "LibreOffice docx" "$work/table.docx" soffice -env:UserInstallation="file://$profile" \
-  --headless --convert-to docx --outdir "$work" "$work/table.odt")
-report_written "LibreOffice docx" "$work/table.docx" "$lo_s" "$lo_kb"
-awk -v a="$docx_s" -v b="$lo_s" \
-  'BEGIN { printf "LibreOffice takes %.1f times as long as ours (ours is %.2f of its time; its time includes reading the ODT)\n", b / a, a / b }'
+limit=${LO_LIMIT:-900}
+if lo=$(runs=1 measure "LibreOffice docx" "$work/table.docx" timeout "$limit" soffice \
+  -env:UserInstallation="file://$profile" --headless --convert-to docx --outdir "$work" "$work/table.odt"); then
+  read -r lo_s lo_kb <<<"$lo"
+  report_written "LibreOffice docx" "$work/table.docx" "$lo_s" "$lo_kb"
+  awk -v a="$docx_s" -v b="$lo_s" \
+    'BEGIN { printf "LibreOffice takes %.1f times as long as ours (ours is %.2f of its time; its time includes reading the ODT)\n", b / a, a / b }'
+else
+  awk -v a="$docx_s" -v b="$limit" \
+    'BEGIN { printf "LibreOffice did not finish within %d s: ours is less than %.3f of its time\n", b, a / b }'
+fi
