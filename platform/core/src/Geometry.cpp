@@ -21,6 +21,12 @@ void Rect::normalize()
     if (bottom < top) std::swap(top, bottom);
 }
 
+Rect normalized(Rect rect)
+{
+    rect.normalize();
+    return rect;
+}
+
 void Rect::offset(int32_t dx, int32_t dy)
 {
     left = wrappingAdd(left, dx);

@@ -7,6 +7,7 @@
 #include "export/docx/DocxCellCodes.h"
 #include "export/docx/DocxRunProperties.h"
 #include "export/docx/DocxXmlPart.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
@@ -16,14 +17,6 @@ namespace tabra {
 
 namespace {
 
-constexpr uint32_t kAlignLeft = 0;
-constexpr uint32_t kAlignRight = 2;
-constexpr uint32_t kAlignJustify = 4;
-constexpr uint32_t kAlignAutomatic = 5;
-constexpr uint32_t kAlignCenter = 6;
-constexpr uint32_t kAlignTop = 0;
-constexpr uint32_t kAlignBottom = 8;
-constexpr uint32_t kAlignMiddle = 24;
 constexpr uint32_t kNoPattern = 0;
 // A line's width in eighths of a point.
 constexpr uint32_t kEighthsPerWidth = 5;

@@ -1,6 +1,7 @@
 #include "export/docx/DocxCellSpans.h"
 
 #include "core/Geometry.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/FormatPairView.h"
@@ -12,9 +13,6 @@ namespace tabra {
 
 namespace {
 
-constexpr uint32_t kAlignLeft = 0;
-constexpr uint32_t kAlignRight = 2;
-constexpr uint32_t kAlignCenter = 6;
 constexpr uint32_t kParameterFill = 1;
 // A text overflows only across cells that agree with it in these.
 constexpr uint64_t kOverflowKeeps =

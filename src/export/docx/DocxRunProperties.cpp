@@ -6,6 +6,7 @@
 #include "export/docx/DocxXmlPart.h"
 #include "model/export/CellTextHeight.h"
 #include "model/format/AbsoluteFont.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
@@ -15,14 +16,6 @@ namespace tabra {
 
 namespace {
 
-constexpr uint32_t kAlignLeft = 0;
-constexpr uint32_t kAlignRight = 2;
-constexpr uint32_t kAlignJustify = 4;
-constexpr uint32_t kAlignAutomatic = 5;
-constexpr uint32_t kAlignCenter = 6;
-constexpr uint32_t kAlignTop = 0;
-constexpr uint32_t kAlignBottom = 8;
-constexpr uint32_t kAlignMiddle = 24;
 constexpr uint32_t kPlacementWrap = 3;
 constexpr uint32_t kRightToLeftDocument = 1;
 constexpr int32_t kBoldAbove = 500;

@@ -35,12 +35,6 @@ constexpr uint32_t kPlacementWrap = 3;
 // View mode bit: the frozen pane scrolls.
 constexpr int32_t kFrozenScrollBit = 1;
 
-core::Rect normalized(core::Rect r)
-{
-    r.normalize();
-    return r;
-}
-
 // Shrinks by d on every side, inward whichever way the rectangle runs.
 core::Rect shrunk(core::Rect r, int32_t d)
 {
@@ -138,14 +132,14 @@ core::Rect TabraContentPainter::drawingViewRect(const DrawingItem& drawing, bool
     }
     if (withOutline) {
         const CellFormat& format = formatOfDrawing(drawing);
-        if (format.hasProperty(kPropLeftBorder)) r = grown(normalized(r), deviceLineWidth(outlineOf(format)) / 2);
+        if (format.hasProperty(kPropLeftBorder)) r = grown(core::normalized(r), deviceLineWidth(outlineOf(format)) / 2);
     }
     return r;
 }
 
 core::Rect TabraContentPainter::drawingExtent(const DrawingItem& drawing)
 {
-    core::Rect extent = normalized(drawingViewRect(drawing, true));
+    core::Rect extent = core::normalized(drawingViewRect(drawing, true));
     if (drawing.getDrawingType() == kCommentDrawing) {
         // A comment reaches its cell with its pointer line.
         const core::Rect cell = commentCellRect(drawing);
@@ -184,7 +178,7 @@ bool TabraContentPainter::paintDrawingsUpTo(const core::Rect& rect, IDrawingObje
     const core::ComPtr<DrawingItem> stop = stopObject ? stopObject->getModelDrawing() : nullptr;
     auto paintIfMet = [&](DrawingItem& drawing) {
         const core::Rect view = drawingViewRect(drawing, false);
-        core::Rect met = grown(normalized(view), 1);
+        core::Rect met = grown(core::normalized(view), 1);
         met.intersect(rect);
         if (met.width() <= 0 || met.height() <= 0) return false;
         if (&drawing == stop.get()) return true;
@@ -251,12 +245,12 @@ void TabraContentPainter::paintDrawing(DrawingItem& drawing, const core::Rect& r
     const int32_t lineWidth = deviceLineWidth(line);
     const core::Rect inner = line.type ? shrunk(rect, lineWidth / 2) : rect;
     const core::Rect box = compatibilityVersion_ >= kInnerOutlineVersion ? inner : rect;
-    if (filled(type)) target_->fillCellBackground(format, normalized(box), true);
+    if (filled(type)) target_->fillCellBackground(format, core::normalized(box), true);
 
     target_->beginDrawing();
     const uint32_t background = formatColor(format, kPropBackColor, options_.backgroundColor);
     if (type == kTextDrawing || type == kCommentDrawing) {
-        paintDrawingText(drawing, format, normalized(box));
+        paintDrawingText(drawing, format, core::normalized(box));
     } else if (type == kPictureDrawing) {
         core::Rect pictureClip = rect;
         pictureClip.intersect(clip);
@@ -270,7 +264,7 @@ void TabraContentPainter::paintDrawing(DrawingItem& drawing, const core::Rect& r
                             target_->getLayouter()->getViewModeBits() == options_.activeViewMode &&
                             options_.activeObject->getModelDrawing().get() == &drawing;
         if (!active && !(type == kEmbeddedObjectDrawing && !outputMode)) {
-            core::Rect r = normalized(clip);
+            core::Rect r = core::normalized(clip);
             --r.right;
             --r.bottom;
             target_->drawPicture(static_cast<IDrawingItem*>(&drawing), format, r, r, background);
@@ -290,7 +284,7 @@ void TabraContentPainter::paintDrawing(DrawingItem& drawing, const core::Rect& r
         return;
     }
     if (!framed(type)) return;
-    core::Rect frame = grown(normalized(inner), lineWidth / 2);
+    core::Rect frame = grown(core::normalized(inner), lineWidth / 2);
     --frame.right;
     --frame.bottom;
     uint32_t sides = kFrameAllSides;

@@ -46,12 +46,6 @@ core::Rect joined(const core::Rect& a, const core::Rect& b)
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
-core::Rect normalized(core::Rect r)
-{
-    r.normalize();
-    return r;
-}
-
 core::ComPtr<DrawingItem> requireDrawing(IDrawingObject* object)
 {
     core::ComPtr<DrawingItem> drawing = object ? object->getModelDrawing() : nullptr;
@@ -109,7 +103,7 @@ core::Rect TabraContentPainter::showOverlayInPanes(DrawingItem& drawing, ITabraL
         const core::Rect pane = paneRect(layouter, mode);
         if (pane.isEmpty()) continue;
         const core::Rect view = drawingViewRect(drawing, false);
-        const core::Rect viewNormalized = normalized(view);
+        const core::Rect viewNormalized = core::normalized(view);
         core::Rect inPane;
         if (!IntersectRect(&inPane, &viewNormalized, &pane)) continue;
         covered = joined(covered, inPane);
@@ -141,7 +135,7 @@ core::Rect TabraContentPainter::showOverlayBesideCell(DrawingItem& drawing, ITab
         width = drawing.getOffsetRect().right;
         height = drawing.getOffsetRect().bottom;
     } else {
-        const core::Rect view = normalized(drawingViewRect(drawing, false));
+        const core::Rect view = core::normalized(drawingViewRect(drawing, false));
         width = MulDiv(view.width(), 28800, sx);
         height = MulDiv(view.height(), 28800, sy);
     }

@@ -84,12 +84,6 @@ bool isBoxed(uint32_t type)
            type == kCommentDrawing || type == kEmbeddedObjectDrawing;
 }
 
-core::Rect normalized(core::Rect r)
-{
-    r.normalize();
-    return r;
-}
-
 // Grows the rectangle by d on every side, outward whichever way it runs.
 core::Rect grownOutward(core::Rect r, int32_t d)
 {
@@ -193,7 +187,7 @@ float DrawingRenderer::pixelScale() const
 core::Rect DrawingRenderer::getDrawingBounds(DrawingItem& drawing, const core::Rect& rect)
 {
     if (getCompatibilityVersion() <= kInsideStrokeVersion) return rect;
-    const core::Rect r = normalized(rect);
+    const core::Rect r = core::normalized(rect);
     const uint32_t type = drawing.getDrawingType();
     if (type == kGroupDrawing) {
         std::optional<core::Rect> all;
@@ -221,9 +215,9 @@ bool DrawingRenderer::fillDrawing(DrawingItem& drawing, IGraphicsContext& contex
     core::ComPtr<IGraphicsBrush> brush = brushOfPattern(pattern, style.backColor, style.patternColor);
     if (!brush) return false;
     if (type == kEllipseDrawing)
-        context.fillEllipseRect(*brush, normalized(rect), nullptr);
+        context.fillEllipseRect(*brush, core::normalized(rect), nullptr);
     else if (isBoxed(type) || type == kControlDrawing)
-        context.fillRectangleRect(*brush, normalized(rect), nullptr);
+        context.fillRectangleRect(*brush, core::normalized(rect), nullptr);
     return false;
 }
 
@@ -241,11 +235,11 @@ void DrawingRenderer::drawOutline(IGraphicsContext& context, DrawingItem& drawin
         return;
     }
     if (type == kEllipseDrawing) {
-        context.drawEllipseRect(penOf(style.lineColor, float(w), dash), normalized(rect));
+        context.drawEllipseRect(penOf(style.lineColor, float(w), dash), core::normalized(rect));
         return;
     }
     if (!isBoxed(type)) return;
-    core::Rect r = grownOutward(normalized(rect), (w + 1) / 2);
+    core::Rect r = grownOutward(core::normalized(rect), (w + 1) / 2);
     r.right -= 1;
     r.bottom -= 1;
     const uint8_t sides = style.outlineSides & kAllOutlineSides;
@@ -333,7 +327,7 @@ void DrawingRenderer::drawDrawing(IGraphicsContext& context, DrawingItem& drawin
 void DrawingRenderer::drawContent(IGraphicsContext& context, DrawingItem& drawing, const core::Rect& rect,
                                   int32_t textZoom)
 {
-    const core::Rect r = normalized(rect);
+    const core::Rect r = core::normalized(rect);
     if (r.width() < 1 || r.height() < 1) return;
     const uint32_t type = drawing.getDrawingType();
     if (type == kTextDrawing || type == kCommentDrawing) {
@@ -470,7 +464,7 @@ void DrawingRenderer::renderDrawing(std::u16string& svg, DrawingItem& drawing, c
     core::Rect placed = rect;
     core::Rect covered;
     if (getCompatibilityVersion() < kBoundsSizedPictureVersion) {
-        const core::Rect r = normalized(rect);
+        const core::Rect r = core::normalized(rect);
         frame = {r.left - 1, r.top - 1, r.right, r.bottom};
         covered = frame;
     } else {
@@ -504,7 +498,7 @@ void DrawingRenderer::renderDrawingToPicture(core::Y4Picture& out, DrawingItem& 
     core::Size size;
     core::Rect placed = rect;
     if (getCompatibilityVersion() < kBoundsSizedPictureVersion) {
-        const core::Rect r = normalized(rect);
+        const core::Rect r = core::normalized(rect);
         size = {r.width() + 1, r.height() + 1};
         placed.offset(-r.left, -r.top);
     } else {

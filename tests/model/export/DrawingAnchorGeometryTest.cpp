@@ -14,12 +14,6 @@ namespace {
 
 class DrawingAnchorGeometryTest : public test::ExportGeometryFixture {};
 
-core::Rect normalized(core::Rect rect)
-{
-    rect.normalize();
-    return rect;
-}
-
 TEST_F(DrawingAnchorGeometryTest, AFlippedAnchorComesBackWithItsCornersInOrder)
 {
     bind();
@@ -37,7 +31,7 @@ TEST_F(DrawingAnchorGeometryTest, AFlippedAnchorComesBackWithItsCornersInOrder)
         const core::Rect rect = layouter->anchorRectToViewRect(flipped, false);
         CellAnchorPair ordered = flipped;
         getDrawingRectOrdered(*layouter, ordered);
-        EXPECT_EQ(layouter->anchorRectToViewRect(ordered, false), normalized(rect)) << flipped.first.column;
+        EXPECT_EQ(layouter->anchorRectToViewRect(ordered, false), core::normalized(rect)) << flipped.first.column;
         EXPECT_LE(ordered.first.column, ordered.second.column);
         EXPECT_LE(ordered.first.row, ordered.second.row);
     }

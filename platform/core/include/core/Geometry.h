@@ -43,6 +43,9 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The rectangle with its coordinates swapped where needed, as Rect::normalize leaves it.
+Rect normalized(Rect rect);
+
 inline constexpr Point kEmptyPoint{};
 inline constexpr Size kEmptySize{};
 inline constexpr Rect kEmptyRect{};

@@ -24,13 +24,6 @@ constexpr int32_t kUnits = 28800;
 
 std::u16string dec(int64_t value) { return core::string_ito(value); }
 
-core::Rect normalized(core::Rect r)
-{
-    if (r.left > r.right) std::swap(r.left, r.right);
-    if (r.top > r.bottom) std::swap(r.top, r.bottom);
-    return r;
-}
-
 const char16_t* sideName(bool rightToLeft) { return rightToLeft ? u"right:" : u"left:"; }
 
 // The view rectangle of the commented cell (its merged area), the anchor's second corner.
@@ -41,7 +34,7 @@ core::Rect commentedCellRect(CommentMarkupContext& c, DrawingItem& comment)
     c.document->getCellArea(area, anchor.second.row, anchor.second.column);
     core::Rect view;
     c.layouter->areaRectInView(area, view);
-    return normalized(view);
+    return core::normalized(view);
 }
 
 std::u16string commentText(CommentMarkupContext& c, DrawingItem& comment)
@@ -116,7 +109,7 @@ CommentMarkup buildComment(CommentMarkupContext& c, DrawingItem& comment, const 
     const core::Point cellEnd{int32_t(cell.right + shiftX), int32_t(int64_t(cell.top) - placement.originY)};
     const core::Point boxEnd{int32_t((box.left > cellEnd.x ? box.left : box.right) + shiftX),
                              int32_t(int64_t(box.bottom > cellEnd.y ? box.top : box.bottom) - placement.originY)};
-    const core::Rect frame = normalized({boxEnd.x, boxEnd.y, cellEnd.x, cellEnd.y});
+    const core::Rect frame = core::normalized({boxEnd.x, boxEnd.y, cellEnd.x, cellEnd.y});
     int32_t column = 0;
     int32_t row = 0;
     comment.getCell(column, row);

@@ -29,13 +29,6 @@ constexpr int32_t kEllipseFineSize = 200;
 
 std::u16string dec(int64_t value) { return core::string_ito(value); }
 
-core::Rect normalized(core::Rect r)
-{
-    if (r.left > r.right) std::swap(r.left, r.right);
-    if (r.top > r.bottom) std::swap(r.top, r.bottom);
-    return r;
-}
-
 int32_t cssX(const DrawingMarkupContext& c, int32_t v) { return core::MulDiv(v, kCssDpi, c.horizontalResolution); }
 int32_t cssY(const DrawingMarkupContext& c, int32_t v) { return core::MulDiv(v, kCssDpi, c.verticalResolution); }
 
@@ -93,7 +86,7 @@ void writeImageMapAreas(DrawingMarkupContext& c, DrawingItem& drawing, const cor
     if (kind == kGroupDrawing) {
         CellArea anchor = drawing.getAnchor();
         CellArea::normalize(anchor);
-        const core::Rect box = groupBox ? *groupBox : normalized(anchorRect(c, anchor));
+        const core::Rect box = groupBox ? *groupBox : core::normalized(anchorRect(c, anchor));
         const auto& members = drawing.getChildren();
         for (auto it = members.rbegin(); it != members.rend(); ++it)
             writeImageMapAreas(c, **it, &box, topGroup ? topGroup : &drawing, values, out);
@@ -107,7 +100,7 @@ void writeImageMapAreas(DrawingMarkupContext& c, DrawingItem& drawing, const cor
         const int64_t w = groupBox->width();
         const int64_t h = groupBox->height();
         auto along = [](int64_t extent, int32_t part) { return int32_t(extent * part / kGroupPlaceUnits); };
-        r = normalized({along(w, place.first.column), along(h, place.first.row), along(w, place.second.column),
+        r = core::normalized({along(w, place.first.column), along(h, place.first.row), along(w, place.second.column),
                         along(h, place.second.row)});
         p1 = {r.left, r.top};
         p2 = {r.right, r.bottom};
@@ -124,7 +117,7 @@ void writeImageMapAreas(DrawingMarkupContext& c, DrawingItem& drawing, const cor
         p2 = c.layouter->anchorToViewPoint(pair.second, false);
         CellArea anchor = stored;
         CellArea::normalize(anchor);
-        const core::Rect view = normalized(anchorRect(c, anchor));
+        const core::Rect view = core::normalized(anchorRect(c, anchor));
         r = kind == kLineDrawing ? view : core::Rect{0, 0, view.width(), view.height()};
         if (kind != kLineDrawing) {
             p1 = {0, 0};
@@ -263,9 +256,9 @@ void writeDrawings(DrawingMarkupContext& c, const std::vector<core::ComPtr<Drawi
         DrawingItem& drawing = *item;
         CellArea anchor = drawing.getAnchor();
         const core::Rect rect = anchorRect(c, anchor);
-        core::Rect bounds = c.painter ? normalized(c.painter->getDrawingBounds(drawing, rect)) : normalized(rect);
+        core::Rect bounds = c.painter ? core::normalized(c.painter->getDrawingBounds(drawing, rect)) : core::normalized(rect);
         if (placement.clipCells) {
-            const core::Rect cells = normalized(
+            const core::Rect cells = core::normalized(
                 {anchor.first.column, anchor.first.row, anchor.second.column, anchor.second.row});
             const core::Rect& clip = *placement.clipCells;
             if (!(clip.left <= cells.right && cells.left <= clip.right && clip.top <= cells.bottom &&
@@ -273,7 +266,7 @@ void writeDrawings(DrawingMarkupContext& c, const std::vector<core::ComPtr<Drawi
                 continue;
             bounds.offset(-placement.horizontalShift, 0);
         }
-        const core::Rect shown = normalized(rect);
+        const core::Rect shown = core::normalized(rect);
         out += u"<div style=\"position:absolute;padding:0px;";
         out += c.rightToLeft ? u"right:" : u"left:";
         out += dec(int64_t(placement.pageX) + cssX(c, bounds.left - placement.originX)) + u"px; top:" +

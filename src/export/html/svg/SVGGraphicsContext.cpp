@@ -27,13 +27,6 @@ constexpr char16_t kGrayScaleId[] = u"grayScale";
 std::u16string dec(int64_t value) { return svg::integerText(value); }
 std::u16string seconds(double value) { return svg::fixedText(value, 2) + u"s"; }
 
-core::Rect normalized(core::Rect r)
-{
-    if (r.left > r.right) std::swap(r.left, r.right);
-    if (r.top > r.bottom) std::swap(r.top, r.bottom);
-    return r;
-}
-
 // w - 1 for a width of at least 1: fills cover x to x + w - 1.
 int32_t filledExtent(int32_t extent) { return extent >= 1 ? extent - 1 : extent; }
 
@@ -304,7 +297,7 @@ void SVGGraphicsContext::setClipPath(IGraphicsPath& path)
 
 void SVGGraphicsContext::clipToRect(const core::Rect& rect, const std::u16string& attributes)
 {
-    const core::Rect r = normalized(rect);
+    const core::Rect r = core::normalized(rect);
     std::u16string id;
     std::u16string reference;
     writeReferenceIds(id, reference, true);
