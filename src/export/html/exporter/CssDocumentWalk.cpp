@@ -664,7 +664,8 @@ void HtmlCssExporter::writeBands(CssPage& page)
                             const bool bottomBorder = entry.box.bottomBorder.type != 0;
                             writeCell(page, entry, walk.noTopBorder, bottomBorder, rowHeight == 0);
                         }
-                        if (mode == html::kTableLayout && output.nextColumn >= walk.endColumn &&
+                        // A text running into the filler column takes the filler cell's place.
+                        if (mode == html::kTableLayout && output.nextColumn == walk.endColumn &&
                             needsFillerCell(page.widestSet.get(), row))
                             writeFillerCell(page, rowHeight, output.hasText);
                         writeRowEnd(mode != html::kTableLayout);

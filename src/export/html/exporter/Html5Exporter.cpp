@@ -173,7 +173,8 @@ void Html5Exporter::writeHtml5Rows(CssPage& page)
                 html::HtmlRowOutput output;
                 buildRowCellEntries(page, walk, output);
                 for (html::HtmlCellEntry& entry : output.entries) writeCell(page, entry, false, false, rowHeight == 0);
-                if (sectionFirst <= sectionEnd && needsFillerCell(page.widestSet.get(), row)) {
+                // A text running into the filler column takes the filler cell's place.
+                if (output.nextColumn == walk.endColumn && needsFillerCell(page.widestSet.get(), row)) {
                     if (rowHeight == 0) {
                         writeText(output.hasText ? u"<TD></TD>\n" : u"<TD>&nbsp;</TD>\n");
                     } else {
