@@ -27,6 +27,7 @@
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentOperations.h"
 #include "model/interface/IPaginator.h"
+#include "model/measure/IMeasureContext.h"
 #include "model/services/ComponentServices.h"
 #include "model/services/ResourceText.h"
 #include "model/services/ServiceAccess.h"
@@ -84,14 +85,6 @@ std::u16string HtmlCssExporter::imagesFolderPath() const
     return html::imagesFolderPath(state_.folderPath, outputUrl_, html::imagesFolderName(state_.fileName, outputUrl_));
 }
 
-int64_t HtmlCssExporter::streamPosition()
-{
-    closeOutput();
-    const int64_t position = static_cast<int64_t>(outputStream_->seek(0, core::SeekOrigin::Current));
-    output_.open(outputStream_.get(), "UTF-8", true, core::kWindowsLineSeparator);
-    return position;
-}
-
 std::unique_ptr<CssPage> HtmlCssExporter::preparePage(HtmlPageOffsets* offsets, bool html5)
 {
     auto page = std::make_unique<CssPage>();
@@ -142,8 +135,19 @@ std::unique_ptr<CssPage> HtmlCssExporter::preparePage(HtmlPageOffsets* offsets, 
     page->widestSet = html5 && state_.mode == html::kWebClientLayout ? nullptr : document_->getWidestColumnSet();
     core::ComPtr<IPaginator> paginator;
     if (state_.mode == html::kPageLayout && !html5) {
+        // The printed pages: the document's paper and print layout, at the full zoom.
         paginator = createPaginator();
-        if (paginator) paginator->setDocumentAndLayouter(document_.get(), layouter_.get());
+        if (paginator) {
+            paginator->setDocumentAndLayouter(document_.get(), layouter_.get());
+            PrintLayoutParams params;
+            document_->getPrintLayoutParams(params);
+            paginator->setPrintLayoutParams(params);
+            if (IMeasureContext* measure = layouter_->getMeasureContext()) {
+                PageSize paper;
+                document_->getPageSizeInDeviceUnits(measure->getZoomScale(), paper);
+                paginator->setPaperSize(paper);
+            }
+        }
     }
     html::BandOptions bandOptions;
     bandOptions.mode = html5 ? html::kTableLayout : page->context.mode;
@@ -516,9 +520,8 @@ void HtmlCssExporter::writeBands(CssPage& page)
         else
             innerCopies = copies;
     }
-    const int32_t rowBandCount = std::max<int32_t>(static_cast<int32_t>(bands.rowBreaks.size()) - (mode == html::kTableLayout ? 0 : 1), 1);
-    const int32_t columnBandCount =
-        std::max<int32_t>(static_cast<int32_t>(bands.columnBreaks.size()) - (mode == html::kTableLayout ? 0 : 1), 1);
+    const int32_t rowBandCount = std::max(bands.rowBandCount, 1);
+    const int32_t columnBandCount = std::max(bands.columnBandCount, 1);
     const int32_t firstSectionRow = std::max(outputArea_.top, 0);
     bool anyWritten = false;
     int32_t pageNumber = 0;
@@ -551,7 +554,6 @@ void HtmlCssExporter::writeBands(CssPage& page)
                 }
                 for (int32_t inner = 0; inner < innerCopies; ++inner, ++pageNumber) {
                     bool pageBreak = anyWritten && pageNumber % std::max(bands.pagesPerSheet, 1) == 0;
-                    if (mode == html::kPageLayout && pageBreak && pageNumber > 0) pageBreak = true;
                     GUID section{};
                     bool sectionOpen = false;
                     int32_t sectionFirst = columnStart;

@@ -90,9 +90,6 @@ protected:
     // The state of one write that the pieces share, made for the page's mode.
     std::unique_ptr<CssPage> preparePage(HtmlPageOffsets* offsets, bool html5);
     html::CssContext makeCssContext();
-    // The stream position after what was written, for fragment offsets: the output is closed
-    // and opened again on the caller's stream.
-    int64_t streamPosition();
     // The CSS text of the body's default font (a cell style with only its font).
     std::u16string bodyFontCss(CssPage& page, bool defaultFontAtEight);
     core::Color defaultFormatColor(int property, int32_t styleColor, bool& fromStyle);
