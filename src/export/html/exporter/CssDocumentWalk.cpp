@@ -388,6 +388,7 @@ void HtmlCssExporter::writeBodyOpening(CssPage& page)
         }
     }
     writeSheetStart(page.tableStyle, width, height);
+    writeText(page.columnGroupStrip);
 }
 
 void HtmlCssExporter::writeSheetStart(const std::u16string& tableStyle, int32_t width, int32_t height)
@@ -647,6 +648,9 @@ void HtmlCssExporter::writeBands(CssPage& page)
                                 height = core::MulDiv(height, kCssPixelsPerInch, page.context.verticalResolution);
                         }
                         openRowElement(page, row, top, height);
+                        if (mode == html::kWebClientLayout && state_.webView.rowGroups)
+                            if (const auto text = page.rowGroupTexts.find(row); text != page.rowGroupTexts.end())
+                                writeText(text->second);
                         RowWalk walk;
                         walk.row = row;
                         walk.firstColumn = sectionFirst;

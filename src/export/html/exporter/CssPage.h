@@ -62,6 +62,10 @@ struct CssPage {
     int32_t verticalOffset = 0;
     core::Point webOrigin{};
     std::vector<std::u16string> headers;
+    // Grouping controls: the row strip's text of each row, the column strip, the buttons.
+    std::map<int32_t, std::u16string> rowGroupTexts;
+    std::u16string columnGroupStrip;
+    std::vector<std::u16string> groupIcons;
     std::vector<std::u16string> nameIndicators;
 
     // The row's stored cells, looked up once per row.

@@ -7,11 +7,14 @@
 #include "core/String.h"
 #include "export/html/exporter/CssPage.h"
 #include "export/html/exporter/HtmlCssExporter.h"
+#include "export/html/page/GroupingControls.h"
 #include "export/html/page/HeaderCells.h"
 #include "export/html/page/NamedAreaIndicators.h"
 #include "export/html/css/FormatColors.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/interface/IDocumentOperations.h"
 #include "model/services/ServiceAccess.h"
+#include "model/sheet/GroupNode.h"
 
 namespace tabra {
 
@@ -54,22 +57,72 @@ bool HtmlCssExporter::prepareWebClientPage(CssPage& page)
         rightEnd = right <= state_.visibleWidth ? std::max(right, columnsRight) : right;
     }
 
+    // Grouping controls beside the rows and above the columns.
+    html::GroupingLook look;
+    look.buttonSize = groupButtonSize();
+    look.enlargedVariant = page.interfaceVariantEnlarged;
+    look.noFontScaling = noFontScaling_;
+    look.totalsBelow = document_->getTotalsBelow();
+    const core::ComPtr<IDocumentOperations> operations = core::query<IDocumentOperations>(document_.get());
+    look.fixedLeft = operations && operations->getFixedLeft() != 0;
+    look.rightToLeft = rightToLeft_;
+    look.platformVersion = page.context.platformVersion;
+    int32_t columnGroupBand = 0;
+    std::vector<const GroupNode*> columnGroups;
+    int32_t columnLevels = 0;
+    if (view.columnGroups) {
+        const core::ComPtr<ColumnSet> headerSet = document_->getColumnSetOfRow(std::max(view.headerRow, 0));
+        for (const RefPtr<GroupNode>& node : document_->getColumnGroups().nodes())
+            if (node->columnSet.get() == headerSet.get() || (!node->columnSet && headerSet == document_->getDefaultColumnSet())) {
+                columnGroups.push_back(node.get());
+                columnLevels = std::max(columnLevels, node->level + 1);
+            }
+        columnGroupBand = look.buttonSize * (columnLevels + (columnLevels > 0 ? 1 : 0));
+    }
+    int32_t rowGroupBand = 0;
+    if (view.rowGroups && hasHeight) {
+        html::RowStripGeometry geometry;
+        geometry.rowExtent = [this](int32_t row) {
+            int32_t top = 0, bottom = 0;
+            layouter_->rowRangeExtentInView(row, row, &top, &bottom);
+            return std::pair<int32_t, int32_t>{top, bottom};
+        };
+        geometry.rowHidden = [this](int32_t row) { return document_->isRowHidden(row); };
+        geometry.usedRowCount = document_->getUsedRowCount();
+        html::RowGroupStrip strip = html::rowGroupStrip(look, document_->getRowGroups(), area.top, area.bottom - 1,
+                                                        columnGroupBand - rowsTop, !view.columnGroups, geometry,
+                                                        page.groupIcons);
+        rowGroupBand = look.buttonSize * strip.levels;
+        page.rowGroupTexts = std::move(strip.rowTexts);
+    }
+    if (view.columnGroups && hasWidth && columnLevels > 0) {
+        const core::ComPtr<ColumnSet> headerSet = document_->getColumnSetOfRow(std::max(view.headerRow, 0));
+        const int32_t last = openRight ? page.columnCount - 1 : area.right - 1;
+        const std::vector<std::u16string> lines = html::columnGroupLines(
+            look, columnGroups, columnLevels, std::max(area.left, 0), last, rowGroupBand,
+            [this, &headerSet](int32_t column) { return layouter_->columnWidthDevice(column, headerSet.get()); },
+            !view.rowGroups, hasHeight, page.groupIcons);
+        page.columnGroupStrip = html::columnStripHtml(look, lines, hasHeight);
+    }
+
     // Headers: the column header height and the row header width come from the layouter.
     const core::Point origin = layouter_->getDataAreaOrigin();
     const core::Size rowGroups = layouter_->getRowGroupAreaSize();
-    const core::Size columnGroups = layouter_->getColumnGroupAreaSize();
-    const int32_t columnHeaderHeight = view.headers && view.columnHeaders ? origin.y - columnGroups.cy - rowGroups.cy - 1 : 0;
-    const int32_t rowHeaderWidth = view.headers && view.rowHeaders ? origin.x - rowGroups.cx - columnGroups.cx : 0;
+    const core::Size columnGroupArea = layouter_->getColumnGroupAreaSize();
+    const int32_t columnHeaderHeight = view.headers && view.columnHeaders ? origin.y - columnGroupArea.cy - rowGroups.cy - 1 : 0;
+    const int32_t rowHeaderWidth = view.headers && view.rowHeaders ? origin.x - rowGroups.cx - columnGroupArea.cx : 0;
     std::vector<std::u16string> headers;
     if (columnHeaderHeight > 0 && hasWidth) {
-        headers.push_back(html::columnHeaderHtml(page.context, {-1, {0, 0, rowHeaderWidth + 3, columnHeaderHeight + 1}}));
+        headers.push_back(html::columnHeaderHtml(
+            page.context, {-1, {rowGroupBand, columnGroupBand, rowGroupBand + rowHeaderWidth + 3, columnGroupBand + columnHeaderHeight + 1}}));
         const int32_t last = openRight ? page.columnCount - 1 : area.right - 1;
         bool first = true;
         for (int32_t column = std::max(area.left, 0); column <= last; ++column) {
             if (document_->isColumnHidden(column, viewSet.get())) continue;
             int32_t left = 0, right = 0;
             layouter_->columnRangeExtentInView(viewSet.get(), column, column, &left, &right);
-            core::Rect r{rowHeaderWidth + left - columnsLeft, 0, rowHeaderWidth + right - columnsLeft, columnHeaderHeight + 1};
+            const int32_t x = rowGroupBand + rowHeaderWidth - columnsLeft;
+            core::Rect r{x + left, columnGroupBand, x + right, columnGroupBand + columnHeaderHeight + 1};
             if (!first) r.left -= 1;
             r.right += 1;
             headers.push_back(html::columnHeaderHtml(page.context, {column, r}));
@@ -82,7 +135,8 @@ bool HtmlCssExporter::prepareWebClientPage(CssPage& page)
             if (document_->isRowHidden(row)) continue;
             int32_t top = 0, bottom = 0;
             layouter_->rowRangeExtentInView(row, row, &top, &bottom);
-            core::Rect r{0, columnHeaderHeight + top - rowsTop, rowHeaderWidth, columnHeaderHeight + bottom - rowsTop};
+            const int32_t y = columnGroupBand + columnHeaderHeight - rowsTop;
+            core::Rect r{rowGroupBand, y + top, rowGroupBand + rowHeaderWidth, y + bottom};
             if (!first) {
                 r.top -= 1;
                 r.bottom += 1;
@@ -98,15 +152,16 @@ bool HtmlCssExporter::prepareWebClientPage(CssPage& page)
         page.nameIndicators = frames;
     }
 
-    page.horizontalOffset = rowHeaderWidth;
-    page.verticalOffset = columnHeaderHeight;
+    page.horizontalOffset = rowHeaderWidth + rowGroupBand;
+    page.verticalOffset = columnHeaderHeight + columnGroupBand;
     page.webOrigin = {columnsLeft, rowsTop};
-    const int32_t width = 2 + (rightEnd - columnsLeft) + rowHeaderWidth;
-    const int32_t height = (rowsBottom - rowsTop) + 1 + columnHeaderHeight;
+    const int32_t width = rowGroupBand + 2 + (rightEnd - columnsLeft) + rowHeaderWidth;
+    const int32_t height = (rowsBottom - rowsTop) + 1 + columnHeaderHeight + columnGroupBand;
     state_.pageWidth = width;
     state_.pageHeight = height;
-    if ((state_.maxPageWidth != -1 && width > state_.maxPageWidth) ||
-        (state_.maxPageHeight != -1 && height > state_.maxPageHeight))
+    // The limit is for the sheet itself, without the grouping bands.
+    if ((state_.maxPageWidth != -1 && width - rowGroupBand > state_.maxPageWidth) ||
+        (state_.maxPageHeight != -1 && height - columnGroupBand > state_.maxPageHeight))
         return false;
     return true;
 }
@@ -136,6 +191,7 @@ void HtmlCssExporter::writeWebClientPageEnd(CssPage& page)
     placement.styleUnit = core::MulDiv(6, page.context.horizontalResolution * page.context.effectiveZoomPercent, 28800);
     writeText(html::lineSegmentsHtml(page.context, page.horizontalSegments, placement));
     writeText(html::lineSegmentsHtml(page.context, page.verticalSegments, placement));
+    for (const std::u16string& text : page.groupIcons) writeText(text);
     for (const std::u16string& text : page.nameIndicators) writeText(text);
     if (wrapper) {
         writeSheetEnd();

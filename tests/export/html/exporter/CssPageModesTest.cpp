@@ -164,6 +164,32 @@ TEST_F(CssPageModesTest, NamedAreaFramesShowTheNameAsTextAndIdentifyItBySafeChar
                       "'A\"><script>alert(1)</script>&amp;')]\n0\n");
 }
 
+TEST_F(CssPageModesTest, TheWebPageWritesTheRowGroupStripInItsRowsAndTheButtonsAfterThem)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("html5lib");
+    setCell(6, 0, u"x");
+    document->groupArea(AreaRef(1, 3, nullptr), false, 0);
+    const ExportLayout layout = screenLayout();
+    const std::string path = folder + "/groups.html";
+    const core::ComPtr<HtmlCssExporter> writer = cssWriter();
+    IHtmlExporter& exporter = *writer;
+    exporter.setOutputPath(document.get(), layout.layouter.get(), core::utf8_to_utf16(path), false, false);
+    exporter.setMode(2);
+    HtmlWebViewParameters view;
+    view.area = {0, 0, 2, 7};
+    view.rowGroups = true;
+    exporter.setWebViewParameters(view);
+    ASSERT_TRUE(exporter.writeDocument(nullptr));
+    const std::string found = test::commandOutput(
+        "/usr/bin/python3 -c \"import html5lib, sys; p = html5lib.HTMLParser(tree=html5lib.getTreeBuilder('etree'), "
+        "namespaceHTMLElements=False); t = p.parse(open(sys.argv[1], 'rb')); "
+        "print(len([e for e in p.errors if e[1] != 'unknown-doctype']), "
+        "sorted(set(d.get('class') for d in t.iter('div') if (d.get('class') or '').startswith('tbr_gc'))), "
+        "[i.get('outline') for i in t.iter('img') if i.get('class') == 'tbr_giv'])\" '" + path + "'");
+    // The document's groups have their totals above: the minus button at the row before the group.
+    EXPECT_EQ(found, "0 ['tbr_gcr0', 'tbr_gcr10', 'tbr_gcr4', 'tbr_gcr8'] ['0']\n");
+}
+
 TEST_F(CssPageModesTest, FragmentOffsetsAreTakenOnlyWithACallersStream)
 {
     setCell(0, 0, u"x");
