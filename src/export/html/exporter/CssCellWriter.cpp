@@ -5,7 +5,6 @@
 
 #include "core/Geometry.h"
 #include "core/String.h"
-#include "export/html/css/CellClassSize.h"
 #include "export/html/css/CellContent.h"
 #include "export/html/css/CellElement.h"
 #include "export/html/css/CellStyleReference.h"
@@ -68,12 +67,23 @@ void HtmlCssExporter::writeCellOpen(CssPage& page, const html::HtmlCellEntry& en
                                               html::enlargementFactor(page.context.interfaceVariant, noFontScaling_),
                                               zoomPercent()};
     if (format) {
-        input.styleReference = html::cellStyleReference(registry_, page.context, options, entry.column, entry.row);
-        input.rowDefaultCellReference =
-            html::cellStyleReference(registry_, page.context, options, html::kRowDefaultCell, entry.row);
-        input.classStyle = html::cellClassStyle(registry_, entry.row, entry.column);
-        input.classHeight = html::cellClassHeight(registry_, entry.row, entry.column);
-        input.rowHasDefaultCellClass = registry_.classAt(entry.row, html::kRowDefaultCell) != nullptr;
+        // The class of the position, looked up once; the row's default cell once per row.
+        const html::HtmlStyleClass* styleClass = registry_.classAt(entry.row, entry.column);
+        if (state_.inlineStyles)
+            input.styleReference = html::cellStyleReference(registry_, page.context, options, entry.column, entry.row);
+        else if (styleClass)
+            input.styleReference = styleClass->name;
+        input.classStyle = styleClass ? registry_.styleNamed(*styleClass) : nullptr;
+        input.classHeight =
+            input.classStyle && input.classStyle->has(html::HtmlCellStyle::kHeight) ? input.classStyle->height : -1;
+        if (page.defaultCellRow != entry.row) {
+            page.defaultCellRow = entry.row;
+            page.defaultCellReference =
+                html::cellStyleReference(registry_, page.context, options, html::kRowDefaultCell, entry.row);
+            page.rowHasDefaultCellClass = registry_.classAt(entry.row, html::kRowDefaultCell) != nullptr;
+        }
+        input.rowDefaultCellReference = page.defaultCellReference;
+        input.rowHasDefaultCellClass = page.rowHasDefaultCellClass;
     }
     input.noStartBorder = entry.noStartBorder;
     input.noTopBorder = noTopBorder;

@@ -52,6 +52,10 @@ struct CssPage {
     std::map<GUID, int32_t> endMap;
     html::HtmlLineSegmentList horizontalSegments{true};
     html::HtmlLineSegmentList verticalSegments{false};
+    // The row whose default cell's class the next two hold.
+    int32_t defaultCellRow = -1;
+    std::optional<std::u16string> defaultCellReference;
+    bool rowHasDefaultCellClass = false;
     // The row whose cells rowCells holds.
     int32_t cellsRow = -1;
     CellVector* rowCells = nullptr;
