@@ -190,6 +190,34 @@ TEST_F(CssPageModesTest, TheWebPageWritesTheRowGroupStripInItsRowsAndTheButtonsA
     EXPECT_EQ(found, "0 ['tbr_gcr0', 'tbr_gcr10', 'tbr_gcr4', 'tbr_gcr8'] ['0']\n");
 }
 
+TEST_F(CssPageModesTest, TheFixtureDocumentIsWrittenInEveryLayoutAndParsesWithoutErrors)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("html5lib", "PIL");
+    makeCssFixture();
+    document->setPrintSetting(kPrintCopies, core::Value(core::Numeric(2)));
+    for (const uint32_t mode : {0u, 1u, 2u}) {
+        SCOPED_TRACE(mode);
+        const ExportLayout layout = screenLayout();
+        const std::string path = folder + "/mode" + std::to_string(mode) + ".html";
+        const core::ComPtr<HtmlCssExporter> writer = cssWriter();
+        IHtmlExporter& exporter = *writer;
+        exporter.setOutputPath(document.get(), layout.layouter.get(), core::utf8_to_utf16(path), false, false);
+        exporter.setMode(mode);
+        HtmlWebViewParameters view;
+        view.area = {0, 0, 6, 10};
+        view.headers = view.rowHeaders = view.columnHeaders = true;
+        view.rowGroups = view.columnGroups = true;
+        view.nameIndicators = view.areaNameIndicators = true;
+        view.gridLines = true;
+        if (mode == 2) exporter.setWebViewParameters(view);
+        ASSERT_TRUE(exporter.writeDocument(nullptr));
+        const std::string tree = pageProbe(path);
+        EXPECT_THAT(tree, HasSubstr("\"errors\": 0"));
+        EXPECT_THAT(tree, HasSubstr("\"scripts\": 0"));
+        EXPECT_THAT(readFile(path), HasSubstr("R&amp;D"));
+    }
+}
+
 TEST_F(CssPageModesTest, FragmentOffsetsAreTakenOnlyWithACallersStream)
 {
     setCell(0, 0, u"x");

@@ -1,14 +1,17 @@
 # Prints a CSS or HTML 5 page as html5lib reads it, as JSON: the parse errors (but for the legacy
-# document types, which html5lib calls unknown), each table's cells
-# (spans, class, text), the images, the rotated texts (the transform of the DIV around a text and
-# that text), the page breaks, and what must never be there: scripts, foreign objects, event
-# attributes, external references and entity declarations.
+# document types, which html5lib calls unknown, and without a printed page's closing NUL), each
+# table's cells (spans, class, text), the images, the rotated texts (the transform of the DIV
+# around a text and that text), the page breaks, and what must never be there: scripts, foreign
+# objects, event attributes, external references and entity declarations.
 import json
 import sys
 
 import html5lib
 
 raw = open(sys.argv[1], 'rb').read()
+# A printed page ends with one NUL character, which is not part of the HTML.
+if raw.endswith(b'\x00'):
+    raw = raw[:-1]
 parser = html5lib.HTMLParser(tree=html5lib.getTreeBuilder('etree'), namespaceHTMLElements=False)
 document = parser.parse(raw)
 tables = []
