@@ -21,19 +21,6 @@ namespace {
 constexpr int32_t kCssPixelsPerInch = 96;
 constexpr int32_t kStyleBackground = -10;
 
-// Keeps the writer's mode and gives the walk the table layout for as long as it lives.
-class TableLayoutScope {
-public:
-    explicit TableLayoutScope(uint32_t& mode) : mode_(mode), saved_(mode) { mode_ = html::kTableLayout; }
-    ~TableLayoutScope() { mode_ = saved_; }
-    TableLayoutScope(const TableLayoutScope&) = delete;
-    TableLayoutScope& operator=(const TableLayoutScope&) = delete;
-
-private:
-    uint32_t& mode_;
-    uint32_t saved_;
-};
-
 GUID columnSetId(ColumnSet* set) { return set ? set->getUuid() : GUID{}; }
 
 }  // namespace
@@ -46,7 +33,7 @@ HRESULT Html5Exporter::creator(IUnknown* outer, const IID& iid, void** out) noex
 bool Html5Exporter::writeDocument(HtmlPageOffsets* offsets)
 {
     if (!document_) return false;
-    TableLayoutScope tableLayout(state_.mode);
+    const ModeScope tableLayout(state_.mode, html::kTableLayout);
     std::unique_ptr<CssPage> page = preparePage(offsets, true);
     writeHtml5Head(*page);
     writeText(u"<BODY STYLE=\"" + page->bodyStyle + u"\">\n");

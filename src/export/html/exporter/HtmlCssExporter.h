@@ -87,6 +87,19 @@ protected:
     };
     virtual PositionedText writePositionedText(CssPage& page, const html::HtmlCellEntry& entry, bool bottomBorder);
 
+    // Gives one write another layout mode than the option says, and puts the option back after.
+    class ModeScope {
+    public:
+        ModeScope(uint32_t& mode, uint32_t written) : mode_(mode), saved_(mode) { mode_ = written; }
+        ~ModeScope() { mode_ = saved_; }
+        ModeScope(const ModeScope&) = delete;
+        ModeScope& operator=(const ModeScope&) = delete;
+
+    private:
+        uint32_t& mode_;
+        uint32_t saved_;
+    };
+
     // The state of one write that the pieces share, made for the page's mode.
     std::unique_ptr<CssPage> preparePage(HtmlPageOffsets* offsets, bool html5);
     html::CssContext makeCssContext();

@@ -218,6 +218,17 @@ TEST_F(CssPageModesTest, TheFixtureDocumentIsWrittenInEveryLayoutAndParsesWithou
     }
 }
 
+TEST_F(CssPageModesTest, AModeTheWriterDoesNotKnowWritesTheTableLayout)
+{
+    setCell(0, 0, u"x");
+    bool written = false;
+    const std::string table = writeMode(*cssWriter(), 0, written);
+    const core::ComPtr<HtmlCssExporter> writer = cssWriter();
+    EXPECT_EQ(writeMode(*writer, 7, written), table);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(writer->state().mode, 7u) << "the option stays as it was set";
+}
+
 TEST_F(CssPageModesTest, FragmentOffsetsAreTakenOnlyWithACallersStream)
 {
     setCell(0, 0, u"x");
