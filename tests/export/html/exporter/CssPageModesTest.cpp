@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "../css/RecordingPictureUrlProvider.h"
 #include "CssPageFixture.h"
 #include "model/interface/IDocumentOperations.h"
 #include "model/settings/PrintSettingIndex.h"
@@ -215,6 +216,37 @@ TEST_F(CssPageModesTest, TheFixtureDocumentIsWrittenInEveryLayoutAndParsesWithou
         EXPECT_THAT(tree, HasSubstr("\"errors\": 0"));
         EXPECT_THAT(tree, HasSubstr("\"scripts\": 0"));
         EXPECT_THAT(readFile(path), HasSubstr("R&amp;D"));
+    }
+}
+
+TEST_F(CssPageModesTest, APrintedPageTakesItsCellPicturesFromTheHostAndWritesOnlySafeUrls)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
+    setCell(0, 0, u"", {{kPropPicIndex, poolPicture(test::pilPictureBytes(test::kRedPicture, "PNG"))}});
+    const struct {
+        const char16_t* answer;
+        const char* written;  // null: no IMG at all
+    } cases[] = {
+        {u"pictures/p1.png?a=1&b=2", "src = \"pictures/p1.png?a=1&b=2\">"},
+        {u"javascript:alert(1)", nullptr},
+        // The quotes are percent-encoded: the answer stays one inert URL.
+        {u"x.png\" onerror=\"alert(1)", "src = \"x.png%22%20onerror=%22alert(1)\">"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(core::utf16_to_utf8(c.answer));
+        test::RecordingPictureUrlProvider provider(c.answer);
+        const core::ComPtr<HtmlCssExporter> writer = cssWriter();
+        static_cast<IHtmlExporter&>(*writer).setPictureUrlProvider(&provider);
+        bool written = false;
+        const std::string page = writeMode(*writer, 1, written);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(provider.pictures.size(), 1u);
+        if (c.written)
+            EXPECT_THAT(page, HasSubstr(c.written));
+        else
+            EXPECT_THAT(page, Not(HasSubstr("<IMG")));
+        EXPECT_THAT(page, Not(HasSubstr("javascript:")));
+        EXPECT_THAT(page, Not(HasSubstr("onerror=\"")));
     }
 }
 
