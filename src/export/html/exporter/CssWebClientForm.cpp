@@ -146,17 +146,43 @@ bool HtmlCssExporter::prepareWebClientPage(CssPage& page)
         }
     }
     page.headers = std::move(headers);
-    if (view.nameIndicators && view.areaNameIndicators && hasWidth && hasHeight) {
-        const std::vector<std::u16string> frames = html::cellAreaIndicators(
-            page.context, *document_, *layouter_, {columnsLeft - rowHeaderWidth, rowsTop - columnHeaderHeight});
-        page.nameIndicators = frames;
+    // Named areas: labelled bands beside the rows and above the columns, frames over rectangles.
+    int32_t nameIndicatorWidth = 0;
+    int32_t nameIndicatorHeight = 0;
+    if (view.nameIndicators) {
+        const core::Size indent = layouter_->getColumnGroupButtonSize();
+        const int32_t lastColumn = openRight ? page.columnCount - 1 : area.right - 1;
+        if (view.rowNameIndicators && hasHeight) {
+            html::NameBandGeometry band{area.top, area.bottom - 1, rowGroups.cx, indent.cx, columnGroupArea.cx, rowsTop,
+                                        rowGroupBand, columnGroupBand + columnHeaderHeight,
+                                        rowHeaderWidth + (rightEnd - columnsLeft)};
+            const std::vector<std::u16string> labels =
+                html::rowAreaIndicators(page.context, *document_, *layouter_, band, page.horizontalSegments);
+            page.nameIndicators.insert(page.nameIndicators.end(), labels.begin(), labels.end());
+            nameIndicatorWidth = columnGroupArea.cx;
+        }
+        if (view.columnNameIndicators && hasWidth) {
+            const core::ComPtr<ColumnSet> headerSet = document_->getColumnSetOfRow(std::max(view.headerRow, 0));
+            html::NameBandGeometry band{std::max(area.left, 0), lastColumn, rowGroups.cy, indent.cy, columnGroupArea.cy,
+                                        columnsLeft, rowGroupBand + rowHeaderWidth + nameIndicatorWidth, columnGroupBand,
+                                        columnHeaderHeight + (rowsBottom - rowsTop)};
+            const std::vector<std::u16string> labels = html::columnAreaIndicators(
+                page.context, *document_, *layouter_, headerSet.get(), band, page.verticalSegments);
+            page.nameIndicators.insert(page.nameIndicators.end(), labels.begin(), labels.end());
+            nameIndicatorHeight = columnGroupArea.cy;
+        }
+        if (view.areaNameIndicators && hasWidth && hasHeight) {
+            const std::vector<std::u16string> frames = html::cellAreaIndicators(
+                page.context, *document_, *layouter_, {columnsLeft - rowHeaderWidth, rowsTop - columnHeaderHeight});
+            page.nameIndicators.insert(page.nameIndicators.end(), frames.begin(), frames.end());
+        }
     }
 
-    page.horizontalOffset = rowHeaderWidth + rowGroupBand;
-    page.verticalOffset = columnHeaderHeight + columnGroupBand;
+    page.horizontalOffset = rowHeaderWidth + rowGroupBand + nameIndicatorWidth;
+    page.verticalOffset = columnHeaderHeight + columnGroupBand + nameIndicatorHeight;
     page.webOrigin = {columnsLeft, rowsTop};
-    const int32_t width = rowGroupBand + 2 + (rightEnd - columnsLeft) + rowHeaderWidth;
-    const int32_t height = (rowsBottom - rowsTop) + 1 + columnHeaderHeight + columnGroupBand;
+    const int32_t width = rowGroupBand + 2 + (rightEnd - columnsLeft) + rowHeaderWidth + nameIndicatorWidth;
+    const int32_t height = (rowsBottom - rowsTop) + 1 + columnHeaderHeight + columnGroupBand + nameIndicatorHeight;
     state_.pageWidth = width;
     state_.pageHeight = height;
     // The limit is for the sheet itself, without the grouping bands.

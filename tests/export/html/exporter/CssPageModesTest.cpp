@@ -165,6 +165,35 @@ TEST_F(CssPageModesTest, NamedAreaFramesShowTheNameAsTextAndIdentifyItBySafeChar
                       "'A\"><script>alert(1)</script>&amp;')]\n0\n");
 }
 
+TEST_F(CssPageModesTest, NamedRowsAndColumnsGetLabelsWithSafeIdsAndOneBracketPerEdge)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("html5lib");
+    setCell(5, 3, u"x");
+    // Two named row areas ending on the same row, and a named column area.
+    document->addNamedArea(u"Rows<1>", NamedAreaRef(AreaRef(1, 3, nullptr)), 0, nullptr);
+    document->addNamedArea(u"Inner", NamedAreaRef(AreaRef(2, 3, nullptr)), 0, nullptr);
+    document->addNamedArea(u"Cols&", NamedAreaRef(AreaRef::makeColumns(1, 2, document->getDefaultColumnSet())), 0,
+                           nullptr);
+    const ExportLayout layout = screenLayout();
+    const std::string path = folder + "/names.html";
+    const core::ComPtr<HtmlCssExporter> writer = cssWriter();
+    IHtmlExporter& exporter = *writer;
+    exporter.setOutputPath(document.get(), layout.layouter.get(), core::utf8_to_utf16(path), false, false);
+    exporter.setMode(2);
+    HtmlWebViewParameters view;
+    view.area = {0, 0, 4, 6};
+    view.nameIndicators = view.rowNameIndicators = view.columnNameIndicators = true;
+    exporter.setWebViewParameters(view);
+    ASSERT_TRUE(exporter.writeDocument(nullptr));
+    const std::string labels = test::commandOutput(
+        "/usr/bin/python3 -c \"import html5lib, sys; t = html5lib.parse(open(sys.argv[1], 'rb'), treebuilder='etree', "
+        "namespaceHTMLElements=False); print(sorted((d.get('id'), ''.join(d.itertext())) for d in t.iter('div') if "
+        "d.get('class') == 'tbr_nib')); print(sum(1 for d in t.iter('div') if d.get('class') == 'tbrAddBorder'))\" '" +
+        path + "'");
+    // The brackets: rows 1, 2 and 4 (the shared end once), columns 1 and 3.
+    EXPECT_EQ(labels, "[('Cols_0026', 'Cols&'), ('Inner', 'Inner'), ('Rows_003c1_003e', 'Rows<1>')]\n5\n");
+}
+
 TEST_F(CssPageModesTest, TheWebPageWritesTheRowGroupStripInItsRowsAndTheButtonsAfterThem)
 {
     TABRA_REQUIRE_PYTHON_MODULES("html5lib");
