@@ -555,6 +555,7 @@ void HtmlCssExporter::writeBands(CssPage& page)
                     layouter_->columnRangeExtentInView(set.get(), columnEnd, columnEnd, &endLeft, &right);
                     bandWidth = endLeft - originLeft;
                 }
+                const BandPage band{firstRow, endRow, {originLeft, originTop}};
                 for (int32_t inner = 0; inner < innerCopies; ++inner, ++pageNumber) {
                     bool pageBreak = anyWritten && pageNumber % std::max(bands.pagesPerSheet, 1) == 0;
                     GUID section{};
@@ -603,88 +604,96 @@ void HtmlCssExporter::writeBands(CssPage& page)
                                                                mode == html::kWebClientLayout ? page.columnCount : 1,
                                                                static_cast<size_t>(columnBand) < bands.columnBandWidths.size() ? columnBand : -1,
                                                                mode == html::kTableLayout ? &widths : nullptr);
-                            if (mode == html::kTableLayout) {
-                                for (const int32_t width : widths) {
-                                    if (width == 0) {
-                                        writeText(u"<COL>");
-                                    } else {
-                                        writeText(u"<COL WIDTH=");
-                                        writeDecimal(width);
-                                        writeText(u">");
-                                    }
-                                    writeLineEnd();
-                                }
-                            }
                             page.endMap[id] = sectionEnd;
-                            if (mode == html::kTableLayout) {
-                                if (sectionFirst < sectionEnd && state_.inlineStyles) {
-                                    writeText(u"</COLGROUP>");
-                                    writeLineEnd();
-                                } else if (sectionFirst >= sectionEnd) {
-                                    if (state_.inlineStyles) {
-                                        writeText(u"<TD>&nbsp;</TD>");
-                                        writeLineEnd();
-                                        writeText(u"</COLGROUP>");
-                                    } else {
-                                        writeText(u"<COL WIDTH=10px>");
-                                    }
-                                    writeLineEnd();
-                                }
-                            }
+                            if (mode == html::kTableLayout) writeColumnList(widths, sectionFirst < sectionEnd);
                         }
-                        const int32_t rowHeight = rowHeightOf(row);
-                        int32_t top = 0;
-                        int32_t height = 0;
-                        const CellFormat* rowFormat = nullptr;
-                        CellFormat rowFormatRecord;
-                        if (mode != html::kTableLayout) {
-                            int32_t viewTop = 0, viewBottom = 0;
-                            layouter_->rowRangeExtentInView(row, row, &viewTop, &viewBottom);
-                            height = viewBottom - viewTop + 1;
-                            rowFormat = &document_->getRowFormat(row, rowFormatRecord);
-                            if (mode == html::kPageLayout)
-                                top = std::max(0, core::MulDiv(viewTop - originTop, kCssPixelsPerInch, page.context.verticalResolution));
-                            else
-                                top = viewTop - originTop - (row == firstRow ? 0 : 1) + page.verticalOffset;
-                            if (mode == html::kPageLayout)
-                                height = core::MulDiv(height, kCssPixelsPerInch, page.context.verticalResolution);
-                        }
-                        openRowElement(page, row, top, height);
-                        if (mode == html::kWebClientLayout && state_.webView.rowGroups)
-                            if (const auto text = page.rowGroupTexts.find(row); text != page.rowGroupTexts.end())
-                                writeText(text->second);
-                        RowWalk walk;
-                        walk.row = row;
-                        walk.firstColumn = sectionFirst;
-                        // The filler column holds no cell of the row; the filler cell stands for it.
-                        walk.endColumn = mode == html::kTableLayout ? std::min(sectionEnd, columnCountOfRow(row)) : sectionEnd;
-                        walk.bandFirstRow = firstRow;
-                        walk.bandEndRow = endRow;
-                        walk.rowHeight = rowHeight;
-                        walk.rowFormat = rowFormat;
-                        walk.origin = {originLeft, originTop};
-                        walk.noTopBorder = mode != html::kTableLayout && row == firstRow;
-                        walk.horizontalOffset = mode == html::kPageLayout ? -originLeft : page.horizontalOffset;
-                        walk.verticalOffset = page.verticalOffset;
-                        html::HtmlRowOutput output;
-                        buildRowCellEntries(page, walk, output);
-                        for (html::HtmlCellEntry& entry : output.entries) {
-                            const bool bottomBorder = entry.box.bottomBorder.type != 0;
-                            writeCell(page, entry, walk.noTopBorder, bottomBorder, rowHeight == 0);
-                        }
-                        // A text running into the filler column takes the filler cell's place.
-                        if (mode == html::kTableLayout && output.nextColumn == walk.endColumn &&
-                            needsFillerCell(page.widestSet.get(), row))
-                            writeFillerCell(page, rowHeight, output.hasText);
-                        writeRowEnd(mode != html::kTableLayout);
-                        if (mode == html::kWebClientLayout) state_.renderedHeight += static_cast<uint32_t>(
-                            core::MulDiv(rowHeight, kCssPixelsPerInch, page.context.verticalResolution));
+                        writeBandRow(page, band, row, sectionFirst, sectionEnd);
                     }
                     if (mode == html::kPageLayout) writeLayeredPageExtras(page, {originLeft, originTop}, firstRow, endRow);
                 }
                 page.startMap = page.endMap;
             }
         }
+    }
+}
+
+void HtmlCssExporter::writeBandRow(CssPage& page, const BandPage& band, int32_t row, int32_t sectionFirst,
+                                   int32_t sectionEnd)
+{
+    const int32_t mode = page.context.mode;
+    const int32_t rowHeight = rowHeightOf(row);
+    int32_t top = 0;
+    int32_t height = 0;
+    const CellFormat* rowFormat = nullptr;
+    CellFormat rowFormatRecord;
+    if (mode != html::kTableLayout) {
+        int32_t viewTop = 0, viewBottom = 0;
+        layouter_->rowRangeExtentInView(row, row, &viewTop, &viewBottom);
+        height = viewBottom - viewTop + 1;
+        rowFormat = &document_->getRowFormat(row, rowFormatRecord);
+        if (mode == html::kPageLayout)
+            top = std::max(0, core::MulDiv(viewTop - band.origin.y, kCssPixelsPerInch, page.context.verticalResolution));
+        else
+            top = viewTop - band.origin.y - (row == band.firstRow ? 0 : 1) + page.verticalOffset;
+        if (mode == html::kPageLayout)
+            height = core::MulDiv(height, kCssPixelsPerInch, page.context.verticalResolution);
+    }
+    openRowElement(page, row, top, height);
+    if (mode == html::kWebClientLayout && state_.webView.rowGroups)
+        if (const auto text = page.rowGroupTexts.find(row); text != page.rowGroupTexts.end())
+            writeText(text->second);
+    RowWalk walk;
+    walk.row = row;
+    walk.firstColumn = sectionFirst;
+    // The filler column holds no cell of the row; the filler cell stands for it.
+    walk.endColumn = mode == html::kTableLayout ? std::min(sectionEnd, columnCountOfRow(row)) : sectionEnd;
+    walk.bandFirstRow = band.firstRow;
+    walk.bandEndRow = band.endRow;
+    walk.rowHeight = rowHeight;
+    walk.rowFormat = rowFormat;
+    walk.origin = band.origin;
+    walk.noTopBorder = mode != html::kTableLayout && row == band.firstRow;
+    walk.horizontalOffset = mode == html::kPageLayout ? -band.origin.x : page.horizontalOffset;
+    walk.verticalOffset = page.verticalOffset;
+    html::HtmlRowOutput output;
+    buildRowCellEntries(page, walk, output);
+    for (html::HtmlCellEntry& entry : output.entries) {
+        const bool bottomBorder = entry.box.bottomBorder.type != 0;
+        writeCell(page, entry, walk.noTopBorder, bottomBorder, rowHeight == 0);
+    }
+    // A text running into the filler column takes the filler cell's place.
+    if (mode == html::kTableLayout && output.nextColumn == walk.endColumn &&
+        needsFillerCell(page.widestSet.get(), row))
+        writeFillerCell(page, rowHeight, output.hasText);
+    writeRowEnd(mode != html::kTableLayout);
+    if (mode == html::kWebClientLayout) state_.renderedHeight += static_cast<uint32_t>(
+        core::MulDiv(rowHeight, kCssPixelsPerInch, page.context.verticalResolution));
+}
+
+void HtmlCssExporter::writeColumnList(const std::vector<int32_t>& widths, bool hasColumns)
+{
+    for (const int32_t width : widths) {
+        if (width == 0) {
+            writeText(u"<COL>");
+        } else {
+            writeText(u"<COL WIDTH=");
+            writeDecimal(width);
+            writeText(u">");
+        }
+        writeLineEnd();
+    }
+    if (hasColumns && state_.inlineStyles) {
+        writeText(u"</COLGROUP>");
+        writeLineEnd();
+    } else if (!hasColumns) {
+        if (state_.inlineStyles) {
+            writeText(u"<TD>&nbsp;</TD>");
+            writeLineEnd();
+            writeText(u"</COLGROUP>");
+        } else {
+            writeText(u"<COL WIDTH=10px>");
+        }
+        writeLineEnd();
     }
 }
 

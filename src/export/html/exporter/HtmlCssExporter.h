@@ -156,6 +156,16 @@ private:
     void writeBands(CssPage& page);
     void writePageEnd(CssPage& page);
     void writeFillerCell(CssPage& page, int32_t rowHeight, bool hasContent);
+    // The rows of one page of a band: the band's rows, and the view point its origin is at.
+    struct BandPage {
+        int32_t firstRow = 0;
+        int32_t endRow = 0;
+        core::Point origin{};
+    };
+    void writeBandRow(CssPage& page, const BandPage& band, int32_t row, int32_t sectionFirst, int32_t sectionEnd);
+    // The table layout's COL elements of a section (a width of 0 is the filler's), and what
+    // closes the column group.
+    void writeColumnList(const std::vector<int32_t>& widths, bool hasColumns);
     void writeLayeredPageExtras(CssPage& page, core::Point origin, int32_t firstRow, int32_t endRow);
     // The web-client form: the widened column count, the page size and its limit (false when
     // the page is too large), the HTML element and the closing furniture.
