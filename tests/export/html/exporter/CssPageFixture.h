@@ -23,13 +23,19 @@ inline constexpr char kRedPicture[] = "Image.new('RGB', (16, 16), (255, 0, 0))";
 class CssPageTest : public LegacyPageTest {
 protected:
     // The index of a pool picture of the bytes.
-    uint32_t poolPicture(const std::vector<uint8_t>& bytes)
+    static uint32_t poolPicture(ITabraDocument& sheet, const std::vector<uint8_t>& bytes)
     {
         core::ComPtr<PictureHolder> picture = PictureHolder::create();
         picture->setPicture(core::Y4Picture::fromBytes(bytes), nullptr);
-        uint32_t position = document->addPicture(picture.get());
-        if (document->getPicture(position) != picture) ++position;
+        uint32_t position = sheet.addPicture(picture.get());
+        if (sheet.getPicture(position) != picture) ++position;
         return position;
+    }
+    uint32_t poolPicture(const std::vector<uint8_t>& bytes) { return poolPicture(*document, bytes); }
+    // Cell A of the row shows the picture of the bytes.
+    static void setPictureCell(ITabraDocument& sheet, int32_t row, const std::vector<uint8_t>& bytes)
+    {
+        setCellText(sheet, row, 0, u"", {{kPropPicIndex, poolPicture(sheet, bytes)}});
     }
 
     void addDrawing(uint32_t type, int32_t column, int32_t row, int32_t lastColumn, int32_t lastRow)

@@ -67,13 +67,16 @@ TEST_F(Html5PageTest, EveryModeWritesTheTableLayout)
 TEST_F(Html5PageTest, TwoWritersChainedByTheImageCounterNumberTheirPicturesOn)
 {
     TABRA_REQUIRE_PYTHON_MODULES("PIL");
-    // The first sheet has a red and a green picture drawing, the second a blue one; both pages
-    // share one images folder.
-    addPictureDrawing(test::pilPictureBytes("Image.new('RGB', (8, 8), (255, 0, 0))", "PNG"), 0, 0, 1, 1);
-    addPictureDrawing(test::pilPictureBytes("Image.new('RGB', (8, 8), (0, 255, 0))", "PNG"), 2, 0, 3, 1);
+    // The first sheet has a red and a green cell picture, the second a blue one; both pages share
+    // one images folder.
+    const auto pictureCell = [](ITabraDocument& sheet, int32_t row, const std::string& rgb) {
+        test::CssPageTest::setPictureCell(sheet, row, test::pilPictureBytes("Image.new('RGB', (8, 8), " + rgb + ")", "PNG"));
+    };
+    pictureCell(*document, 0, "(255, 0, 0)");
+    pictureCell(*document, 1, "(0, 255, 0)");
     const core::ComPtr<ITabraDocument> first = document;
     const core::ComPtr<ITabraDocument> second = process.createObject<ITabraDocument>(kDocumentClassId);
-    test::addPictureDrawing(*second, test::pilPictureBytes("Image.new('RGB', (8, 8), (0, 0, 255))", "PNG"), 0, 0, 1, 1);
+    pictureCell(*second, 0, "(0, 0, 255)");
     int64_t counter = 0;
     for (const core::ComPtr<ITabraDocument>& sheet : {first, second}) {
         document = sheet;
