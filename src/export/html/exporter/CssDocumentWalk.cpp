@@ -24,6 +24,7 @@
 #include "export/html/writer/HtmlEscaping.h"
 #include "export/html/css/FormatFonts.h"
 #include "model/common/ModelUtilities.h"
+#include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentOperations.h"
 #include "model/interface/IPaginator.h"
@@ -172,6 +173,20 @@ std::unique_ptr<CssPage> HtmlCssExporter::preparePage(HtmlPageOffsets* offsets, 
     styleOptions.effectiveZoomPercent = page->context.effectiveZoomPercent;
     styleOptions.area = area;
     html::StylePass(*document_, *layouter_, styleOptions, page->spans, registry_, fontMetrics_).collect();
+    // The web-client form's comment boxes get looks of their own.
+    if (state_.mode == html::kWebClientLayout && !html5) {
+        const core::Rect cells{std::max(outputArea_.left, 0), outputArea_.top,
+                               outputArea_.right == -1 ? page->columnCount : outputArea_.right, outputArea_.bottom};
+        std::vector<html::CommentBox> boxes;
+        for (const core::ComPtr<DrawingItem>& comment : html::collectCellObjects(*document_, cells))
+            boxes.push_back({comment.get(), document_->getFormat(comment->getContent().getFormatIndex())});
+        if (!boxes.empty()) {
+            const html::CommentStyleOptions commentOptions{
+                page->context.mode, state_.webView.blackAndWhite,
+                html::enlargementFactor(page->context.interfaceVariant, noFontScaling_), zoomPercent()};
+            html::buildCommentStyles(*document_, commentOptions, boxes, registry_);
+        }
+    }
     registry_.buildNameIndex();
 
     if (page->widestSet) {
