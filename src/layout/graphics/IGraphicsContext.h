@@ -126,10 +126,22 @@ struct GradientDesc {
 // How drawTextInRect and measureTextInRect lay text out in a rectangle.
 enum TextHorizontalCode : uint32_t { kTextLeft = 0, kTextCenter = 1, kTextRight = 2 };
 enum TextVerticalCode : uint32_t { kTextTop = 0, kTextMiddle = 1, kTextBottom = 2 };
+// Trimming of a line that does not fit the width (when the format does not wrap, or on the last
+// line the height limit leaves room for): cut at a character or a word, or ended by "..." after a
+// character or a word, or by "..." and the last three units of the text.
+enum TextTrimming : int32_t {
+    kTrimNone = 0,
+    kTrimCharacter = 1,
+    kTrimWord = 2,
+    kTrimEllipsisCharacter = 3,
+    kTrimEllipsisWord = 4,
+    kTrimEllipsisKeepEnd = 5,
+};
 struct GraphicsTextFormat {
     uint32_t horizontal = kTextLeft;
     uint32_t vertical = kTextTop;
     bool wrap = false;
+    int32_t trimming = kTrimNone;
 };
 
 // Render modes; contexts start in kRenderDefault (shapes not anti-aliased).

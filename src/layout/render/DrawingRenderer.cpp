@@ -7,7 +7,9 @@
 
 #include "core/Environment.h"
 #include "core/Exception.h"
+#include "core/String.h"
 #include "layout/graphics/GraphicsBrush.h"
+#include "layout/graphics/ISVGGraphicsContext.h"
 #include "layout/graphics/RasterGraphicsContext.h"
 #include "layout/render/WrappedText.h"
 #include "model/common/TabraException.h"
@@ -460,11 +462,38 @@ void DrawingRenderer::drawDrawingText(IGraphicsContext& context, DrawingItem& dr
 
 // ---- Outputs -------------------------------------------------------------------------------
 
-void DrawingRenderer::renderDrawing(std::u16string& /*svg*/, DrawingItem& /*drawing*/, const core::Rect& /*rect*/,
-                                    bool /*outline*/, const core::Rect& /*natural*/, bool /*xmlDeclaration*/,
-                                    bool /*displayBlock*/, core::Rect* /*bounds*/, bool /*rightToLeft*/)
+void DrawingRenderer::renderDrawing(std::u16string& svg, DrawingItem& drawing, const core::Rect& rect, bool outline,
+                                    const core::Rect& natural, bool xmlDeclaration, bool displayBlock,
+                                    core::Rect* bounds, bool rightToLeft)
 {
-    throw TabraException(TabraException::kFailure, u"not implemented: SVG output of drawings");
+    core::Rect frame;
+    core::Rect placed = rect;
+    core::Rect covered;
+    if (getCompatibilityVersion() < kBoundsSizedPictureVersion) {
+        const core::Rect r = normalized(rect);
+        frame = {r.left - 1, r.top - 1, r.right, r.bottom};
+        covered = frame;
+    } else {
+        covered = getDrawingBounds(drawing, rect);
+        frame = {0, 0, covered.width() + 1, covered.height() + 1};
+        placed.offset(-covered.left, -covered.top);
+        covered.right += 1;
+        covered.bottom += 1;
+    }
+    // The reference context only measures and resolves fonts: one pixel serves whatever the
+    // drawing's size.
+    core::ComPtr<IGraphicsContext> reference = createRasterGraphicsContext({1, 1});
+    reference->setRenderMode(kRenderAntiAliased);
+    const core::ComPtr<ISVGGraphicsContext> writer =
+        createByIds<ISVGGraphicsContext>(kSvgGraphicsContextClassId, ISVGGraphicsContext::iid);
+    const core::ComPtr<IGraphicsContext> context = core::query<IGraphicsContext>(writer);
+    if (!writer || !context)
+        throw TabraException(TabraException::kFailure, u"the process makes no SVG graphics context");
+    const bool mirrored = rightToLeft && drawing.getDrawingType() != kPictureDrawing;
+    writer->init(reference.get(), core::string_ito(int64_t(drawing.getId())), frame, mirrored);
+    drawDrawing(*context, drawing, placed, outline, natural);
+    svg += writer->finishDocument(xmlDeclaration, displayBlock);
+    if (bounds) *bounds = covered;
 }
 
 void DrawingRenderer::renderDrawingToPicture(core::Y4Picture& out, DrawingItem& drawing, const core::Rect& rect,

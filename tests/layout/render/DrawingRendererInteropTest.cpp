@@ -355,9 +355,9 @@ TEST_F(DrawingRendererInteropTest, RefusalsAreClear)
     std::u16string svg;
     try {
         painter->renderDrawing(svg, *drawing, {0, 0, 10, 10}, true, {0, 0, 10, 10}, true, false, nullptr, false);
-        FAIL() << "SVG output is not built";
+        FAIL() << "the layout layer's process has no SVG graphics context";
     } catch (const TabraException& e) {
-        EXPECT_EQ(e.detail(), u"not implemented: SVG output of drawings");
+        EXPECT_EQ(e.detail(), u"the process makes no SVG graphics context");
     }
     core::ComPtr<IDrawingRenderer> fresh = core::query<IDrawingRenderer>(createDrawingRenderer().get());
     core::ComPtr<IDrawingPainter> untargeted = core::query<IDrawingPainter>(fresh.get());
