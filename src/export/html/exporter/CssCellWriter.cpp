@@ -300,20 +300,15 @@ void HtmlCssExporter::writeDrawingCell(CssPage& page, const core::Rect& span)
     entry.column = span.left;
     entry.row = span.top;
     entry.xIndex = span.left;
-    // The drawings hang from the cell's top-left corner.
-    entry.extraStyle = u"padding-left: 0; vertical-align: top;";
+    entry.extraStyle = u"padding-left: 0";
     writeCellOpen(page, entry, nullptr, false, true, true);
-    core::Rect spanRect{};
-    layouter_->areaRectInView(span, spanRect);
-    writeText(u"<DIV STYLE=\"position:relative; height:0px;\">");
     for (const html::DrawingGroup& group : page.drawingGroups) {
         const core::Rect cells = html::drawingCells(*document_, group.area);
         if (cells.left < span.left || cells.right > span.right || cells.top < span.top || cells.bottom > span.bottom)
             continue;
         for (const core::ComPtr<DrawingItem>& drawing : group.members)
-            writeDrawingImage(page, *drawing, {spanRect.left, spanRect.top});
+            writeDrawingImage(page, *drawing, drawingCellMargin(page, *drawing, span));
     }
-    writeText(u"</DIV>");
     for (int32_t row = span.top; row <= span.bottom && entry.text.empty(); ++row)
         for (int32_t column = span.left; column <= span.right && entry.text.empty(); ++column)
             entry.text = page.cellText(page.cellAt(*document_, row, column));

@@ -726,6 +726,7 @@ void HtmlCssExporter::writeLayeredPageExtras(CssPage& page, core::Point origin, 
     placement.styleUnit = core::MulDiv(6, page.context.horizontalResolution * page.context.effectiveZoomPercent, 28800);
     writeText(html::lineSegmentsHtml(page.context, page.horizontalSegments, placement));
     writeText(html::lineSegmentsHtml(page.context, page.verticalSegments, placement));
+    writeDrawingLayers(page, {0, firstRow, page.columnCount, endRow - 1}, origin, {0, 0}, true, 0);
     page.horizontalSegments = html::HtmlLineSegmentList(true);
     page.verticalSegments = html::HtmlLineSegmentList(false);
 }

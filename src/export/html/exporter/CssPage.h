@@ -70,6 +70,8 @@ struct CssPage {
     std::map<int32_t, std::u16string> rowGroupTexts;
     std::u16string columnGroupStrip;
     std::vector<std::u16string> groupIcons;
+    // The drawings given image maps, in writing order.
+    std::vector<uint32_t> imageMapIds;
     std::vector<std::u16string> nameIndicators;
 
     // The row's stored cells, looked up once per row.

@@ -217,6 +217,10 @@ void HtmlCssExporter::writeWebClientPageEnd(CssPage& page)
     placement.styleUnit = core::MulDiv(6, page.context.horizontalResolution * page.context.effectiveZoomPercent, 28800);
     writeText(html::lineSegmentsHtml(page.context, page.horizontalSegments, placement));
     writeText(html::lineSegmentsHtml(page.context, page.verticalSegments, placement));
+    const core::Rect cells{std::max(outputArea_.left, 0), outputArea_.top,
+                           outputArea_.right == -1 ? page.columnCount : outputArea_.right, outputArea_.bottom};
+    writeDrawingLayers(page, cells, page.webOrigin, {page.horizontalOffset, page.verticalOffset}, false, 0);
+    writeCommentLayers(page, cells, page.webOrigin, page.horizontalOffset);
     for (const std::u16string& text : page.groupIcons) writeText(text);
     for (const std::u16string& text : page.nameIndicators) writeText(text);
     if (wrapper) {

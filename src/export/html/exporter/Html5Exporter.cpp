@@ -6,6 +6,7 @@
 #include "core/String.h"
 #include "export/html/css/ImagesFolder.h"
 #include "export/html/css/StyleRules.h"
+#include "export/html/drawings/DrawingMarkup.h"
 #include "export/html/exporter/CssPage.h"
 #include "export/html/writer/HtmlEscaping.h"
 #include "model/area/CellArea.h"
@@ -205,18 +206,29 @@ HtmlCssExporter::PositionedText Html5Exporter::writePositionedText(CssPage& page
 
 void Html5Exporter::writeDrawings(CssPage& page)
 {
+    const html::CssContext& css = page.context;
+    html::DrawingMarkupContext context = drawingMarkupContext(page);
     for (const core::ComPtr<DrawingItem>& drawing : document_->getDrawings()) {
         if (!drawing) continue;
         CellArea area = drawing->getAnchor();
         CellArea::normalize(area);
-        const core::Rect rect = layouter_->anchorRectToViewRect(anchorsOf(area), false);
-        const html::CssContext& context = page.context;
+        // The drawing's SVG inline where the renderer gives one (pictures nested in it are
+        // sanitised), placed at the rectangle it covers; else an IMG of its picture.
+        core::Rect at = layouter_->anchorRectToViewRect(anchorsOf(area), false);
+        core::Rect bounds = at;
+        std::u16string svg = html::renderDrawingSvg(context, *drawing, bounds);
+        if (!svg.empty()) at = bounds;
         writeText(core::string_printf("<div style=\"position:absolute;%s%dpx; top:%dpx;\">",
                                       rightToLeft_ ? u"right:" : u"left:",
-                                      core::MulDiv(rect.left, kCssPixelsPerInch, context.horizontalResolution),
-                                      core::MulDiv(rect.top, kCssPixelsPerInch, context.verticalResolution)));
-        html::ensureImagesFolder(page.imagesFolderPath, state_.images.folderCreated);
-        writeDrawingImage(page, *drawing, {rect.left, rect.top});
+                                      core::MulDiv(at.left, kCssPixelsPerInch, css.horizontalResolution),
+                                      core::MulDiv(at.top, kCssPixelsPerInch, css.verticalResolution)));
+        if (!svg.empty()) {
+            if (compactOutput_) std::erase_if(svg, [](char16_t c) { return c == u'\r' || c == u'\n'; });
+            writeText(svg);
+        } else {
+            html::ensureImagesFolder(page.imagesFolderPath, state_.images.folderCreated);
+            writeDrawingImage(page, *drawing, {});
+        }
         writeText(u"</div>");
     }
 }

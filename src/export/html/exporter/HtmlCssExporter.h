@@ -15,6 +15,7 @@
 #include "export/html/css/CellStyleRegistry.h"
 #include "export/html/css/CssContext.h"
 #include "export/html/css/FontMetricsCache.h"
+#include "export/html/drawings/DrawingMarkup.h"
 #include "export/html/exporter/HtmlCssWriterState.h"
 #include "export/html/page/HtmlCellEntry.h"
 #include "export/html/writer/HtmlWriterBase.h"
@@ -130,9 +131,18 @@ protected:
     void writeCellOpen(CssPage& page, const html::HtmlCellEntry& entry, const CellFormat* format, bool noTopBorder,
                        bool topLeft, bool areaFlag);
     void writeDrawingCell(CssPage& page, const core::Rect& span);
-    // A drawing as an IMG of its rendered picture, placed from origin (view units); the picture
-    // file is made once per picture.
-    void writeDrawingImage(CssPage& page, DrawingItem& drawing, core::Point origin);
+    // What the drawing markup needs of the writer and the page.
+    html::DrawingMarkupContext drawingMarkupContext(CssPage& page);
+    // The IMG of one drawing, moved by margin inside a table cell.
+    void writeDrawingImage(CssPage& page, DrawingItem& drawing, core::Point margin);
+    // How far a drawing starts from the top-left corner of its drawing cell, in points.
+    core::Point drawingCellMargin(CssPage& page, DrawingItem& drawing, const core::Rect& span);
+    // The positioned layers of the drawings over the cells (with clip: only those meeting them),
+    // their view origin landing at pageAt.
+    void writeDrawingLayers(CssPage& page, const core::Rect& cells, core::Point origin, core::Point pageAt, bool clip,
+                            int32_t horizontalShift);
+    // The comment boxes and leader lines of the noted cells among the cells.
+    void writeCommentLayers(CssPage& page, const core::Rect& cells, core::Point origin, int32_t pageX);
     // The columns of a table section from the first column: its end column, and the widths of
     // the table layout's columns (device units).
     int32_t computeSectionColumns(CssPage& page, int32_t row, int32_t firstColumn, int32_t minimumColumnCount,

@@ -244,7 +244,15 @@ TEST_F(CssPageModesTest, TheFixtureDocumentIsWrittenInEveryLayoutAndParsesWithou
         const std::string tree = pageProbe(path);
         EXPECT_THAT(tree, HasSubstr("\"errors\": 0"));
         EXPECT_THAT(tree, HasSubstr("\"scripts\": 0"));
-        EXPECT_THAT(readFile(path), HasSubstr("R&amp;D"));
+        const std::string html = readFile(path);
+        EXPECT_THAT(html, HasSubstr("R&amp;D"));
+        // The layered pages carry the drawings as positioned layers, the web page the comment.
+        if (mode != 0) {
+            EXPECT_THAT(html, HasSubstr("<div style=\"position:absolute;padding:0px;"));
+        }
+        if (mode == 2) {
+            EXPECT_THAT(html, HasSubstr("a note &amp; more"));
+        }
     }
 }
 

@@ -18,6 +18,12 @@ using ::testing::Not;
 
 class Html5PageTest : public test::CssPageTest {
 protected:
+    static size_t count(const std::string& text, const std::string& piece)
+    {
+        size_t found = 0;
+        for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++found;
+        return found;
+    }
     core::ComPtr<IHtml5Exporter> html5Writer()
     {
         core::ComPtr<IHtml5Exporter> made;
@@ -41,9 +47,10 @@ TEST_F(Html5PageTest, RotatedTextsAreTurnedByTheirOrientationInADivClosedAfterTh
     EXPECT_THAT(tree, HasSubstr("{\"margin\": \"margin: 0 -36px\", \"text\": \"up\", \"transform\": \"transform: rotate(-90deg)\"}"));
     EXPECT_THAT(tree, HasSubstr("{\"margin\": \"margin: 0 -18px\", \"text\": \"slant\", \"transform\": \"transform: rotate(45deg)\"}"));
     EXPECT_THAT(tree, HasSubstr("{\"class\": \"R0C0\", \"colspan\": \"3\", \"rowspan\": \"2\", \"text\": \"merged\"}"));
-    // The picture drawing follows the table as an image file; the cell picture is one too.
+    // The drawings follow the table as inline SVG; only the cell picture is an image file.
+    EXPECT_EQ(count(html, "<svg"), 2u);
     EXPECT_TRUE(std::filesystem::exists(folder + "/page_files/image000.png"));
-    EXPECT_TRUE(std::filesystem::exists(folder + "/page_files/image001.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/page_files/image001.png"));
 }
 
 TEST_F(Html5PageTest, EveryModeWritesTheTableLayout)
@@ -114,7 +121,11 @@ TEST_F(Html5PageTest, AHostileSvgPictureLeavesNothingActiveInThePage)
     const std::string page = writeType(DocumentFileType::HTML5, "page.html");
     const std::string tree = pageProbe(page);
     EXPECT_THAT(tree, HasSubstr("\"hostile\": {\"entities\": 0, \"events\": [], \"external\": [], \"foreign\": 0, \"scripts\": 0}"));
-    EXPECT_THAT(readFile(page), Not(HasSubstr("alert")));
+    const std::string html = readFile(page);
+    EXPECT_THAT(html, Not(HasSubstr("alert")));
+    EXPECT_THAT(html, Not(HasSubstr("example.invalid")));
+    // The drawing itself is there, as SVG or as an image.
+    EXPECT_TRUE(html.find("<svg") != std::string::npos || html.find("<IMG") != std::string::npos);
 }
 
 }  // namespace
