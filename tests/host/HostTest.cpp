@@ -100,11 +100,11 @@ TEST(Host, HelpPrintsTheUsageAndTheFileTypes)
     const std::string types = "\nfile types (name, the extension that selects it, whether it is read and written):\n"
                               "  TBR      .tbr   read   write\n"
                               "  XLS      .xls   -      write\n"
-                              "  HTML     .html  -      -\n"
+                              "  HTML     .html  -      write\n"
                               "  TXT      .txt   read   write\n"
                               "  TBR7     .tbr7  read   write\n"
                               "  HTML3    -      -      write\n"
-                              "  HTML4    -      -      -\n"
+                              "  HTML4    -      -      write\n"
                               "  XLS95    -      -      -\n"
                               "  XLS97    -      -      write\n"
                               "  XLSX     .xlsx  read   -\n"
@@ -112,7 +112,7 @@ TEST(Host, HelpPrintsTheUsageAndTheFileTypes)
                               "  ANSITXT  -      read   write\n"
                               "  ODS      .ods   -      -\n"
                               "  PDF      .pdf   -      write\n"
-                              "  HTML5    -      -      -\n"
+                              "  HTML5    -      -      write\n"
                               "  PDF_A_1  -      -      write\n"
                               "  PDF_A_2  -      -      write\n"
                               "  PDF_A_3  -      -      write\n";
@@ -273,8 +273,8 @@ TEST(Host, ConvertsTextThroughTheComponent)
     const std::string ods = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out.ods";
     r = runHost("convert '" + in + "' '" + ods + "'");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("writing ODS is not available yet (writable: TBR, XLS, TXT, TBR7, HTML3, XLS97, ANSITXT, DOCX, PDF, "
-                         "PDF_A_1, PDF_A_2, PDF_A_3)"),
+    EXPECT_NE(r.err.find("writing ODS is not available yet (writable: TBR, XLS, HTML, TXT, TBR7, HTML3, HTML4, XLS97, ANSITXT, "
+                         "DOCX, PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3)"),
               std::string::npos)
         << r.err;
     EXPECT_EQ(access(ods.c_str(), F_OK), -1);

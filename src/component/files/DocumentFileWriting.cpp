@@ -94,6 +94,17 @@ void writeHtml3File(ITabraDocument& document, const core::URL& url, DocumentFile
     service->saveHtml3(&document, &path);
 }
 
+void writeHtmlFile(ITabraDocument& document, const core::URL& url, DocumentFileType type, IUnknown*)
+{
+    core::ComPtr<IStaticFunctions> service = core::query<IStaticFunctions>(createStaticFunctionsService().get());
+    if (!service) throw TabraException(TabraException::kExportError, u"the static-functions service cannot be made");
+    const std::u16string path = url.fullPathName();
+    if (type == DocumentFileType::HTML5)
+        service->saveHtml5(&document, &path);
+    else
+        service->saveHtml4(&document, &path);
+}
+
 void writeXlsFile(ITabraDocument& document, const core::URL& url, DocumentFileType, IUnknown*)
 {
     core::ComPtr<IStaticFunctions> service = core::query<IStaticFunctions>(createStaticFunctionsService().get());

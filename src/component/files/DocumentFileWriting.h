@@ -39,6 +39,9 @@ using FileTypeFileWriter = void (*)(ITabraDocument& document, const core::URL& u
                                     IUnknown* attachments);
 // HTML3 through the static-functions service's save entry, with the file's path.
 void writeHtml3File(ITabraDocument& document, const core::URL& url, DocumentFileType type, IUnknown* attachments);
+// HTML and HTML4 (the CSS writer's table page) and HTML5 through their save entries, with the
+// file's path.
+void writeHtmlFile(ITabraDocument& document, const core::URL& url, DocumentFileType type, IUnknown* attachments);
 // An XLS (BIFF8) workbook of one sheet at the URL's path.
 void writeXlsFile(ITabraDocument& document, const core::URL& url, DocumentFileType type, IUnknown* attachments);
 

@@ -2,6 +2,8 @@
 #include "component/registration/ClassRecord.h"
 #include "export/docx/DocxExporter.h"
 #include "export/excel/workbook/XlsExporter.h"
+#include "export/html/exporter/Html5Exporter.h"
+#include "export/html/exporter/HtmlCssExporter.h"
 #include "export/html/legacy/Html3Exporter.h"
 #include "export/pdf/PdfExporter.h"
 
@@ -12,6 +14,8 @@ namespace {
 ZOKA_ClassRecord gRecords[] = {
     makeClassRecord(PDFExporter::kClassId, &PDFExporter::creator, core::SharingKind::Ordinary),
     makeClassRecord(Html3Exporter::kClassId, &Html3Exporter::creator, core::SharingKind::Ordinary),
+    makeClassRecord(HtmlCssExporter::kClassId, &HtmlCssExporter::creator, core::SharingKind::Ordinary),
+    makeClassRecord(Html5Exporter::kClassId, &Html5Exporter::creator, core::SharingKind::Ordinary),
     makeClassRecord(XlsExporter::kClassId, &XlsExporter::creator, core::SharingKind::Ordinary),
     makeClassRecord(DocxExporter::kClassId, &DocxExporter::creator, core::SharingKind::Ordinary),
 };

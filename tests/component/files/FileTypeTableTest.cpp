@@ -48,13 +48,13 @@ constexpr FileTypeTarget kFileOnly = FileTypeTarget::FileOnly;
 // In the enumeration's order.
 const ExpectedType kExpected[] = {
     {"TBR", 0, "tbr", true, true, kStream},        {"XLS", 1, "xls", false, true, kFileOnly},
-    {"HTML", 2, "html", false, false, kFileOnly},  {"TXT", 3, "txt", true, true, kStream},
+    {"HTML", 2, "html", false, true, kFileOnly},   {"TXT", 3, "txt", true, true, kStream},
     {"TBR7", 4, "tbr7", true, true, kStream},      {"HTML3", 5, "", false, true, kFileOnly},
-    {"HTML4", 6, "", false, false, kFileOnly},     {"XLS95", 7, "", false, false, kFileOnly},
+    {"HTML4", 6, "", false, true, kFileOnly},      {"XLS95", 7, "", false, false, kFileOnly},
     {"XLS97", 8, "", false, true, kFileOnly},     {"XLSX", 9, "xlsx", true, false, kStream},
     {"DOCX", 11, "docx", false, true, kStream},   {"ANSITXT", 10, "", true, true, kStream},
     {"ODS", 12, "ods", false, false, kStream},     {"PDF", 13, "pdf", false, true, kStream},
-    {"HTML5", 14, "", false, false, kFileOnly},    {"PDF_A_1", 15, "", false, true, kStream},
+    {"HTML5", 14, "", false, true, kFileOnly},     {"PDF_A_1", 15, "", false, true, kStream},
     {"PDF_A_2", 16, "", false, true, kStream},     {"PDF_A_3", 17, "", false, true, kStream},
 };
 
@@ -238,8 +238,8 @@ TEST_F(FileTypeTableTest, EveryWritableRowWritesAFileItsOracleOpensAndTheOthersA
         const auto write = [&] { writeDocumentToUrl(*documentWithOneCell(), urlOf(file), row.code); };
         if (!isFileTypeAvailable(row.code, FileAccess::Writing)) {
             EXPECT_EQ(messageOf(write), "writing " + name +
-                                            " is not available yet (writable: TBR, XLS, TXT, TBR7, HTML3, XLS97, ANSITXT, DOCX, "
-                                            "PDF, PDF_A_1, PDF_A_2, PDF_A_3)");
+                                            " is not available yet (writable: TBR, XLS, HTML, TXT, TBR7, HTML3, HTML4, XLS97, "
+                                            "ANSITXT, DOCX, PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3)");
             EXPECT_FALSE(fs::exists(file)) << name;
             continue;
         }
@@ -259,10 +259,15 @@ TEST_F(FileTypeTableTest, EveryWritableRowWritesAFileItsOracleOpensAndTheOthersA
             EXPECT_EQ(check.status, 0) << name << ": " << check.out;
             break;
         }
-        case DocumentFileType::HTML3: {
+        case DocumentFileType::HTML:
+        case DocumentFileType::HTML3:
+        case DocumentFileType::HTML4:
+        case DocumentFileType::HTML5: {
+            // The CSS pages end their rows with an empty filler cell.
             const test::CommandResult cells = test::runCommand(
                 "/usr/bin/python3 -c \"import html5lib, sys; t = html5lib.parse(open(sys.argv[1], 'rb'), treebuilder='etree', "
-                "namespaceHTMLElements=False); print([''.join(td.itertext()) for td in t.iter('td')])\" '" + file + "'");
+                "namespaceHTMLElements=False); print([''.join(td.itertext()) for td in t.iter('td') if ''.join(td.itertext()).strip()])\" '" +
+                file + "'");
             EXPECT_EQ(cells.out, "['x']\n") << name;
             break;
         }

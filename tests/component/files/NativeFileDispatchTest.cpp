@@ -144,7 +144,8 @@ TEST(DocumentFileTypes, CodesAndNames)
     for (int64_t code : {int64_t{-1}, int64_t{18}, int64_t{1} << 40})
         EXPECT_THROW(tabra::fileTypeOfCode(code), core::IllegalArgumentException) << code;
     EXPECT_EQ(tabra::fileTypeOfCode(17), DocumentFileType::PDF_A_3);
-    EXPECT_EQ(tabra::availableFileTypes(tabra::FileAccess::Writing), u"TBR, XLS, TXT, TBR7, HTML3, XLS97, ANSITXT, DOCX, PDF, PDF_A_1, PDF_A_2, PDF_A_3");
+    EXPECT_EQ(tabra::availableFileTypes(tabra::FileAccess::Writing),
+              u"TBR, XLS, HTML, TXT, TBR7, HTML3, HTML4, XLS97, ANSITXT, DOCX, PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3");
 }
 
 }  // namespace

@@ -235,7 +235,7 @@ TEST_F(SaveEntriesWithoutExportersTest, AnExporterThatIsNotRegisteredRaisesTheEx
         {"XLSX", [&] { service->saveXlsxToStream(result, first.get(), stream.get()); }},
         {"XLS", [&] { service->saveXlsDocumentsToStream(result, {first.get()}, {u"a"}, stream.get()); }},
         {"DOCX", [&] { service->saveDocxDocuments({first.get()}, stream.get()); }},
-        {"HTML5", [&] { service->saveHtml5(first.get(), &fileName); }},
+        {"ODS", [&] { service->saveOdsToFile(first.get(), &fileName); }},
     };
     for (const auto& [type, entry] : entries) {
         try {

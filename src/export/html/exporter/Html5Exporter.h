@@ -1,7 +1,9 @@
 #pragma once
 // The HTML 5 writer object: the CSS writer with its own exporter interface, which it answers
-// alone (not the CSS writer's). Until its document walk is there, writeDocument raises "not
-// implemented", and the class is not registered.
+// alone (not the CSS writer's). It writes the table layout in every mode (no other layout is
+// defined for it): a plain style sheet, the CSS writer's rows and cells, rotated texts turned by
+// CSS transforms, and every drawing of the document in a positioned DIV after the table, as
+// inline SVG where the drawing renderer gives one, else as an IMG of its picture.
 #include "export/html/exporter/HtmlCssExporter.h"
 
 namespace tabra {
@@ -44,6 +46,16 @@ public:
     void setFolderPath(const std::u16string& path) override { HtmlCssExporter::setFolderPath(path); }
     void setImageCounter(int64_t next) override { HtmlCssExporter::setImageCounter(next); }
     int64_t getImageCounter() override { return HtmlCssExporter::getImageCounter(); }
+
+protected:
+    PositionedText writePositionedText(CssPage& page, const html::HtmlCellEntry& entry, bool bottomBorder) override;
+
+private:
+    void writeHtml5Head(CssPage& page);
+    void writeHtml5Rows(CssPage& page);
+    // The column widths of a section; its end column.
+    int32_t writeSectionColumns(CssPage& page, int32_t row, int32_t firstColumn, int32_t columnBand);
+    void writeDrawings(CssPage& page);
 };
 
 }  // namespace tabra

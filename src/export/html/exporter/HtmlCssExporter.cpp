@@ -26,11 +26,6 @@ HRESULT HtmlCssExporter::creator(IUnknown* outer, const IID& iid, void** out) no
     return core::creator_plain_or_aggregated<HtmlCssExporter>(outer, iid, out);
 }
 
-bool HtmlCssExporter::writeDocument(HtmlPageOffsets*)
-{
-    throw TabraException(TabraException::kFailure, u"not implemented: writing a CSS page");
-}
-
 void HtmlCssExporter::chooseOutput(bool inlineStyles, bool noFillerColumn)
 {
     state_.inlineStyles = inlineStyles;

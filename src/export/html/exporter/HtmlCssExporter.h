@@ -1,18 +1,31 @@
 #pragma once
 // The CSS writer object: the exporter interface over the writer base and its state. Its
-// document walk writes an HTML 4.0 table page, a page of positioned row layers or the web
-// client's form; until that walk is there, writeDocument raises "not implemented", and the class
-// is not registered.
+// document walk writes an HTML 4.0 table page (mode 0), a page of positioned row layers per
+// printed page (mode 1) or the web client's form (mode 2). The walk lives in several files, each
+// named for what it writes: the page (CssDocumentWalk), a row's cell entries (CssRowEntries), one
+// cell (CssCellWriter) and the web-client furniture (CssWebClientForm).
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Com.h"
+#include "export/html/css/CellStyleRegistry.h"
+#include "export/html/css/CssContext.h"
+#include "export/html/css/FontMetricsCache.h"
+#include "export/html/drawings/DrawingMarkup.h"
 #include "export/html/exporter/HtmlCssWriterState.h"
+#include "export/html/page/HtmlCellEntry.h"
 #include "export/html/writer/HtmlWriterBase.h"
 #include "model/interface/IHtmlExporter.h"
 
 namespace tabra {
+
+class ColumnSet;
+class DrawingItem;
+struct CssPage;
 
 class HtmlCssExporter : public core::ObjectRoot, public HtmlWriterBase, public IHtmlExporter {
 public:
@@ -58,11 +71,117 @@ public:
     int32_t groupButtonSize();
 
 protected:
+    // Writer operations a derived writer replaces.
+    virtual void writeSheetStart(const std::u16string& tableStyle, int32_t width, int32_t height);
+    virtual void writeSheetEnd();
+    virtual void openRowElement(CssPage& page, int32_t row, int32_t top, int32_t height);
+    // The content of one cell: its picture and text areas, then the text.
+    virtual void writeCellPicture(CssPage& page, html::HtmlCellEntry& entry, bool writeAlways, bool bottomBorder,
+                                  bool noExplicitHeight);
+    virtual void writeCellText(CssPage& page, html::HtmlCellEntry& entry, int32_t maximumWidth, bool bottomBorder);
+    // The style that turns a rotated text (its opening DIV in the HTML 5 page), with whether it
+    // turns it and, for an opening element, the text that closes it.
+    struct PositionedText {
+        bool rotated = false;
+        std::u16string style;
+        std::u16string closing;
+    };
+    virtual PositionedText writePositionedText(CssPage& page, const html::HtmlCellEntry& entry, bool bottomBorder);
+
+    // Gives one write another layout mode than the option says, and puts the option back after.
+    class ModeScope {
+    public:
+        ModeScope(uint32_t& mode, uint32_t written) : mode_(mode), saved_(mode) { mode_ = written; }
+        ~ModeScope() { mode_ = saved_; }
+        ModeScope(const ModeScope&) = delete;
+        ModeScope& operator=(const ModeScope&) = delete;
+
+    private:
+        uint32_t& mode_;
+        uint32_t saved_;
+    };
+
+    // The state of one write that the pieces share, made for the page's mode.
+    std::unique_ptr<CssPage> preparePage(HtmlPageOffsets* offsets, bool html5);
+    html::CssContext makeCssContext();
+    // The CSS text of the body's default font (a cell style with only its font).
+    std::u16string bodyFontCss(CssPage& page, bool defaultFontAtEight);
+    core::Color defaultFormatColor(int property, int32_t styleColor, bool& fromStyle);
+    bool needsFillerCell(ColumnSet* widest, int32_t row);
+    int32_t rowHeightOf(int32_t row);
+
+    // A row's cell entries over the columns [first, end) of the band, and the cell elements.
+    struct RowWalk {
+        int32_t row = 0;
+        int32_t firstColumn = 0;
+        int32_t endColumn = 0;
+        int32_t bandFirstRow = 0;
+        int32_t bandEndRow = 0;
+        int32_t rowHeight = 0;
+        const CellFormat* rowFormat = nullptr;
+        core::Point origin{};
+        bool noTopBorder = false;
+        int32_t horizontalOffset = 0;
+        int32_t verticalOffset = 0;
+        int32_t noStartBorderColumn = -1;
+    };
+    void buildRowCellEntries(CssPage& page, const RowWalk& walk, html::HtmlRowOutput& out);
+    void writeCell(CssPage& page, html::HtmlCellEntry& entry, bool noTopBorder, bool bottomBorder,
+                   bool noExplicitHeight);
+    void writeCellOpen(CssPage& page, const html::HtmlCellEntry& entry, const CellFormat* format, bool noTopBorder,
+                       bool topLeft, bool areaFlag);
+    void writeDrawingCell(CssPage& page, const core::Rect& span);
+    // What the drawing markup needs of the writer and the page.
+    html::DrawingMarkupContext drawingMarkupContext(CssPage& page);
+    // The IMG of one drawing, moved by margin inside a table cell.
+    void writeDrawingImage(CssPage& page, DrawingItem& drawing, core::Point margin);
+    // How far a drawing starts from the top-left corner of its drawing cell, in points.
+    core::Point drawingCellMargin(CssPage& page, DrawingItem& drawing, const core::Rect& span);
+    // The positioned layers of the drawings over the cells (with clip: only those meeting them),
+    // their view origin landing at pageAt.
+    void writeDrawingLayers(CssPage& page, const core::Rect& cells, core::Point origin, core::Point pageAt, bool clip,
+                            int32_t horizontalShift);
+    // The comment boxes and leader lines of the noted cells among the cells.
+    void writeCommentLayers(CssPage& page, const core::Rect& cells, core::Point origin, int32_t pageX);
+    // The columns of a table section from the first column: its end column, and the widths of
+    // the table layout's columns (device units).
+    int32_t computeSectionColumns(CssPage& page, int32_t row, int32_t firstColumn, int32_t minimumColumnCount,
+                                  int32_t columnBand, std::vector<int32_t>* widths);
+    std::u16string imagesFolderPath() const;
+    // The web-client form's zoom, percent.
+    int32_t zoomPercent() const noexcept
+    {
+        return state_.webView.zoomPercent > 0 ? static_cast<int32_t>(state_.webView.zoomPercent) : 100;
+    }
+
     HtmlCssWriterState state_;
+    html::CellStyleRegistry registry_;
+    html::FontMetricsCache fontMetrics_;
 
 private:
     void chooseOutput(bool inlineStyles, bool noFillerColumn);
     void setRendererBlackAndWhite(bool blackAndWhite);
+    void writeHead(CssPage& page);
+    void writeBodyOpening(CssPage& page);
+    void writeBands(CssPage& page);
+    void writePageEnd(CssPage& page);
+    void writeFillerCell(CssPage& page, int32_t rowHeight, bool hasContent);
+    // The rows of one page of a band: the band's rows, and the view point its origin is at.
+    struct BandPage {
+        int32_t firstRow = 0;
+        int32_t endRow = 0;
+        core::Point origin{};
+    };
+    void writeBandRow(CssPage& page, const BandPage& band, int32_t row, int32_t sectionFirst, int32_t sectionEnd);
+    // The table layout's COL elements of a section (a width of 0 is the filler's), and what
+    // closes the column group.
+    void writeColumnList(const std::vector<int32_t>& widths, bool hasColumns);
+    void writeLayeredPageExtras(CssPage& page, core::Point origin, int32_t firstRow, int32_t endRow);
+    // The web-client form: the widened column count, the page size and its limit (false when
+    // the page is too large), the HTML element and the closing furniture.
+    bool prepareWebClientPage(CssPage& page);
+    void writeWebClientHtmlElement(CssPage& page);
+    void writeWebClientPageEnd(CssPage& page);
 };
 
 }  // namespace tabra

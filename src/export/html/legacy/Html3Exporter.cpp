@@ -58,14 +58,6 @@ HRESULT Html3Exporter::creator(IUnknown* outer, const IID& iid, void** out) noex
     return core::creator_plain_or_aggregated<Html3Exporter>(outer, iid, out);
 }
 
-int64_t Html3Exporter::streamPosition()
-{
-    closeOutput();
-    const int64_t position = static_cast<int64_t>(outputStream_->seek(0, core::SeekOrigin::Current));
-    output_.open(outputStream_.get(), "UTF-8", true, core::kWindowsLineSeparator);
-    return position;
-}
-
 void Html3Exporter::write(bool fragment, HtmlPageOffsets* offsets)
 {
     if (!document_) return;

@@ -56,9 +56,6 @@ private:
     // The drawings not yet handled whose normalised area begins at the cell.
     std::vector<DrawingItem*> drawingsAt(Page& page, int32_t row, int32_t column);
     std::u16string cellText(Page& page, int32_t row, int32_t column);
-    // The stream position after what was written so far: the text output is closed and opened
-    // again on the caller's stream.
-    int64_t streamPosition();
 };
 
 }  // namespace tabra

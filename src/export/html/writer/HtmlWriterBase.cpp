@@ -49,9 +49,25 @@ void HtmlWriterBase::writeDecimal(int64_t value)
     for (const char* p = digits; p != end; ++p) pending_ += static_cast<char16_t>(*p);
 }
 
+void HtmlWriterBase::openPendingStream()
+{
+    if (!streamOpenPending_) return;
+    streamOpenPending_ = false;
+    output_.open(outputStream_.get(), kEncoding, true, core::kWindowsLineSeparator);
+}
+
+int64_t HtmlWriterBase::streamPosition()
+{
+    closeOutput();
+    const int64_t position = static_cast<int64_t>(outputStream_->seek(0, core::SeekOrigin::Current));
+    output_.open(outputStream_.get(), kEncoding, true, core::kWindowsLineSeparator);
+    return position;
+}
+
 void HtmlWriterBase::flushText()
 {
     if (pending_.empty()) return;
+    openPendingStream();
     output_.write(pending_);
     pending_.clear();
 }
@@ -61,6 +77,8 @@ void HtmlWriterBase::closeOutput()
     // What a failed output kept pending is dropped with it.
     std::u16string pending = std::move(pending_);
     pending_.clear();
+    if (!pending.empty()) openPendingStream();
+    streamOpenPending_ = false;
     if (output_.isOpen() && !pending.empty()) output_.write(pending);
     output_.close();
 }
@@ -107,6 +125,7 @@ void HtmlWriterBase::setOutputUrl(ITabraDocument* document, ITabraLayouter* layo
     bind(document, layouter);
     outputUrl_ = url;
     outputStream_.reset();
+    streamOpenPending_ = false;
     output_.open(url, kEncoding, true, core::kWindowsLineSeparator);
     makeDrawingPainter();
 }
@@ -117,7 +136,8 @@ void HtmlWriterBase::setOutputStream(ITabraDocument* document, ITabraLayouter* l
     bind(document, layouter);
     outputUrl_ = core::URL();
     outputStream_ = core::ComPtr<core::IFile>(stream);
-    output_.open(stream, kEncoding, true, core::kWindowsLineSeparator);
+    // Opened by the first text, so that a page that is refused leaves the stream untouched.
+    streamOpenPending_ = true;
     makeDrawingPainter();
 }
 

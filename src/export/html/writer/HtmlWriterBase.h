@@ -78,8 +78,13 @@ protected:
     }
     void writeDecimal(int64_t value);
     void flushText();
+    // Opens a caller's stream on the first text written to it.
+    void openPendingStream();
     // Writes what is pending and closes the output.
     void closeOutput();
+    // The position in the caller's stream after what was written, for fragment offsets: the
+    // output is closed and opened again on the stream.
+    int64_t streamPosition();
     // The font a format shows: the component's default font, or the document's font of the
     // format's font property made absolute. Fonts are resolved once per output choice.
     const core::Font& cellFont(const CellFormat& format);
@@ -104,6 +109,7 @@ private:
     static constexpr size_t kPendingUnits = 16384;
 
     std::u16string pending_;
+    bool streamOpenPending_ = false;
     core::Font defaultFont_;
     std::unordered_map<uint32_t, core::Font> fonts_;
     void makeDrawingPainter();

@@ -159,16 +159,16 @@ TEST(HtmlExporterObjects, SettersChangeTheirOptions)
     EXPECT_TRUE(pictures.empty());
 }
 
-TEST(HtmlExporterObjects, TheCssAndHtml5DocumentWalksAreNotThereYet)
+TEST(HtmlExporterObjects, WithoutADocumentNothingIsWrittenAndTheImageCounterStays)
 {
     const core::ComPtr<HtmlCssExporter> writer = newCssWriter();
     ASSERT_TRUE(writer);
-    EXPECT_THROW(static_cast<IHtmlExporter&>(*writer).writeDocument(nullptr), TabraException);
+    EXPECT_FALSE(static_cast<IHtmlExporter&>(*writer).writeDocument(nullptr));
     core::ComPtr<IHtml5Exporter> html5;
     ASSERT_EQ(Html5Exporter::creator(nullptr, IHtml5Exporter::iid, html5.putVoid()), S_OK);
     html5->setImageCounter(3);
+    EXPECT_FALSE(html5->writeDocument(nullptr));
     EXPECT_EQ(html5->getImageCounter(), 3);
-    EXPECT_THROW(html5->writeDocument(nullptr), TabraException);
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ protected:
         document.reset();
         ComponentProcessTest::TearDown();
     }
-    // What the call writes through a writer bound to the document, after the signature.
+    // What the call writes through a writer bound to the document, after the signature; a call
+    // that writes nothing leaves the stream untouched, without the signature.
     template <class Call>
     std::string written(Call call, bool compact = false)
     {
@@ -53,6 +54,7 @@ protected:
         stream->seek(0, core::SeekOrigin::Begin);
         const std::vector<uint8_t> bytes = core::read_all(*stream, 1 << 20);
         std::string text(bytes.begin(), bytes.end());
+        if (text.empty()) return text;
         EXPECT_EQ(text.rfind(kSignature, 0), 0u) << text;
         return text.substr(3);
     }

@@ -1,0 +1,320 @@
+// One cell element of the CSS writers: its opening with classes and inline style, its picture and
+// text areas, its text in the frames and SPAN that place it, and its closing; and the table
+// layout's cell that holds drawings.
+#include <algorithm>
+
+#include "core/Geometry.h"
+#include "core/String.h"
+#include "export/html/css/CellContent.h"
+#include "export/html/css/CellElement.h"
+#include "export/html/css/CellStyleReference.h"
+#include "export/html/css/CellText.h"
+#include "export/html/css/FontScale.h"
+#include "export/html/css/FormatFonts.h"
+#include "export/html/css/ImagesFolder.h"
+#include "export/html/css/PictureLayout.h"
+#include "export/html/css/PicturePlacement.h"
+#include "export/html/css/RotatedText.h"
+#include "export/html/css/TextFrame.h"
+#include "export/html/css/TextSpan.h"
+#include "export/html/exporter/CssPage.h"
+#include "export/html/exporter/HtmlCssExporter.h"
+#include "export/html/writer/HtmlEscaping.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/pool/PictureHolder.h"
+#include "model/services/ServiceAccess.h"
+
+namespace tabra {
+
+namespace {
+
+constexpr int32_t kCssPixelsPerInch = 96;
+constexpr uint32_t kMiddle = 24;
+
+int32_t pixelsX(const html::CssContext& context, int32_t value)
+{
+    return core::MulDiv(value, kCssPixelsPerInch, context.horizontalResolution);
+}
+int32_t pixelsY(const html::CssContext& context, int32_t value)
+{
+    return core::MulDiv(value, kCssPixelsPerInch, context.verticalResolution);
+}
+
+}  // namespace
+
+void HtmlCssExporter::writeCellOpen(CssPage& page, const html::HtmlCellEntry& entry, const CellFormat* format,
+                                    bool noTopBorder, bool topLeft, bool areaFlag)
+{
+    html::CellElementInput input;
+    input.box = &entry.box;
+    input.format = format;
+    input.formatHasPicture = entry.hasPicture;
+    input.row = entry.row;
+    input.column = entry.column;
+    input.xIndex = entry.xIndex;
+    input.hasCell = entry.content != nullptr;
+    input.columnSpan = entry.columnSpan;
+    input.rowSpan = entry.rowSpan;
+    input.continuesArea = entry.continuesArea;
+    input.inFrame = entry.inFrame;
+    input.frameArea = entry.frameArea;
+    input.cellArea = entry.cellArea;
+    input.clipOverflow = entry.clipOverflow;
+    input.spreadsHorizontally = entry.spreadsHorizontally;
+    input.extraStyle = entry.extraStyle;
+    const html::StyleReferenceOptions options{state_.inlineStyles,
+                                              html::enlargementFactor(page.context.interfaceVariant, noFontScaling_),
+                                              zoomPercent()};
+    if (format) {
+        // The class of the position, looked up once; the row's default cell once per row.
+        const html::HtmlStyleClass* styleClass = registry_.classAt(entry.row, entry.column);
+        if (state_.inlineStyles)
+            input.styleReference = html::cellStyleReference(registry_, page.context, options, entry.column, entry.row);
+        else if (styleClass)
+            input.styleReference = styleClass->name;
+        input.classStyle = styleClass ? registry_.styleNamed(*styleClass) : nullptr;
+        input.classHeight =
+            input.classStyle && input.classStyle->has(html::HtmlCellStyle::kHeight) ? input.classStyle->height : -1;
+        if (page.defaultCellRow != entry.row) {
+            page.defaultCellRow = entry.row;
+            page.defaultCellReference =
+                html::cellStyleReference(registry_, page.context, options, html::kRowDefaultCell, entry.row);
+            page.rowHasDefaultCellClass = registry_.classAt(entry.row, html::kRowDefaultCell) != nullptr;
+        }
+        input.rowDefaultCellReference = page.defaultCellReference;
+        input.rowHasDefaultCellClass = page.rowHasDefaultCellClass;
+    }
+    input.noStartBorder = entry.noStartBorder;
+    input.noTopBorder = noTopBorder;
+    input.topLeft = topLeft;
+    input.areaFlag = areaFlag;
+    input.inlineStyles = state_.inlineStyles;
+    input.showGridLines = state_.webView.gridLines;
+    writeText(html::cellElementOpening(page.context, input));
+}
+
+void HtmlCssExporter::writeCell(CssPage& page, html::HtmlCellEntry& entry, bool noTopBorder, bool bottomBorder,
+                                bool noExplicitHeight)
+{
+    writeCellOpen(page, entry, &entry.format, noTopBorder, false, false);
+    writeCellPicture(page, entry, true, bottomBorder, noExplicitHeight);
+    writeText(html::cellElementClosing(page.context, compactOutput_));
+}
+
+void HtmlCssExporter::writeCellPicture(CssPage& page, html::HtmlCellEntry& entry, bool writeAlways, bool bottomBorder,
+                                       bool noExplicitHeight)
+{
+    const html::CssContext& context = page.context;
+    html::CellContentInput content;
+    content.mode = context.mode;
+    content.unit = 1;
+    content.textBlank = std::all_of(entry.text.begin(), entry.text.end(), [](char16_t c) { return c == u' '; });
+    content.writeAlways = writeAlways;
+    content.textPlacement = static_cast<int32_t>(entry.format.propertyOr(kPropTextPlacement, 0));
+    content.textHorizontalAlignment = entry.format.propertyOr(kPropHorizontalAlignment, 0);
+    content.textVerticalAlignment = entry.format.propertyOr(kPropVerticalAlignment, 8);
+    content.textDecoration = html::hasTextDecoration(*document_, entry.format);
+    content.incompleteMark = entry.format.propertyOr(kPropAutoMarkIncomplete, 0) != 0;
+    content.bottomBorder = bottomBorder;
+    content.noExplicitHeight = noExplicitHeight;
+    content.textWithinContent =
+        entry.textRect.left >= entry.contentRect.left && entry.textRect.right <= entry.contentRect.right;
+    entry.verticalAlignment = static_cast<uint32_t>(content.textVerticalAlignment);
+
+    if (entry.hasPicture) {
+        uint32_t number = 0;
+        entry.format.getProperty(kPropPicIndex, number);
+        const core::ComPtr<PictureHolder> holder = document_->getPicture(number);
+        if (holder && holder->picture()) {
+            const core::Y4Picture& picture = *holder->picture();
+            const html::PicturePlacement placement =
+                html::picturePlacement(picture, entry.format, layouter_->getEffectiveZoom(), getCompatibilityVersion(),
+                                       page.imagesFolderPath, state_.images.folderCreated);
+            html::CellPicture& cell = content.picture;
+            html::PictureBox& box = cell.box;
+            core::Rect rect = entry.contentRect;
+            if (!context.layered()) layouter_->cellRectInView(entry.row, entry.column, rect);
+            if (entry.columnSpan > 1 || entry.rowSpan > 1) {
+                const core::Rect area{entry.column, entry.row, entry.column + entry.columnSpan - 1, entry.row + entry.rowSpan - 1};
+                if (!context.layered()) layouter_->areaRectInView(area, rect);
+            }
+            box.cellWidth = pixelsX(context, rect.width());
+            box.cellHeight = pixelsY(context, rect.height());
+            box.pictureWidth = placement.width;
+            box.pictureHeight = placement.height;
+            box.sizeMode = placement.sizeMode;
+            box.hasText = !content.textBlank;
+            box.layered = context.layered();
+            html::setPictureInsets(box, 1, layouter_->getEffectiveZoom(), {});
+            cell.shown = html::displayedPictureSize(box);
+            cell.horizontalAlignment = placement.horizontalAlignment;
+            cell.verticalAlignment = placement.verticalAlignment;
+            content.textPosition = placement.textPosition;
+            cell.reference = page.images->reference(picture, page.pictureFiles, state_.images);
+        }
+    }
+    const html::CellContentMarkup markup = html::cellContentMarkup(content);
+    writeText(markup.opening);
+    if (markup.text) {
+        writeCellText(page, entry, markup.textMaximumWidth, bottomBorder);
+        writeText(markup.closing);
+    }
+}
+
+HtmlCssExporter::PositionedText HtmlCssExporter::writePositionedText(CssPage& page, const html::HtmlCellEntry& entry,
+                                                                     bool bottomBorder)
+{
+    PositionedText out;
+    if (!page.context.layered()) return out;
+    const int32_t orientation = static_cast<int32_t>(entry.format.propertyOr(kPropTextOrientation, 0));
+    if (html::rotationAngle(orientation) == 0) return out;
+    html::RotatedTextInput input;
+    input.orientation = orientation;
+    input.textWidth = entry.box.textRect.width();
+    input.textHeight = entry.box.textRect.height();
+    input.contentWidth = entry.contentRect.width();
+    input.contentHeight = entry.contentRect.height();
+    input.padding = entry.box.paddingRight;
+    input.indentPadding = entry.box.paddingLeft;
+    input.horizontalAlignment = entry.horizontalAlignment;
+    input.verticalAlignment = entry.verticalAlignment;
+    input.bottomBorder = bottomBorder;
+    input.pageLayout = page.context.mode == html::kPageLayout;
+    input.horizontalResolution = page.context.horizontalResolution;
+    input.verticalResolution = page.context.verticalResolution;
+    out.style = html::rotatedTextStyle(input);
+    out.rotated = !out.style.empty();
+    return out;
+}
+
+void HtmlCssExporter::writeCellText(CssPage& page, html::HtmlCellEntry& entry, int32_t maximumWidth, bool bottomBorder)
+{
+    const html::CssContext& context = page.context;
+    const bool layered = context.layered();
+    std::u16string source = entry.text;
+    if (!source.empty() && source.back() == u'\n') source.pop_back();
+    const bool bracketed = context.mode == html::kWebClientLayout && entry.format.propertyOr(kPropFillType, 0) != 0;
+    int32_t placement = bracketed ? 0 : static_cast<int32_t>(entry.format.propertyOr(kPropTextPlacement, 0));
+    const uint32_t alignment = layered ? entry.writtenAlignment : entry.format.propertyOr(kPropHorizontalAlignment, 0);
+
+    html::CellTextOptions options;
+    options.compactOutput = compactOutput_;
+    options.placement = placement;
+    options.horizontalAlignment = alignment;
+    if (placement == html::kPlacementBlock) {
+        if (layered) {
+            options.fits = entry.textRect.width() <= entry.contentRect.width();
+        } else {
+            int64_t width = 0;
+            for (int32_t c = entry.column; c < entry.column + entry.columnSpan; ++c)
+                width += core::MulDiv(layouter_->columnWidthOfRow(entry.row, c), 28800,
+                                      context.horizontalResolution * context.effectiveZoomPercent);
+            options.fits = context.charWidthBasis <= 0 ||
+                           static_cast<double>(source.size()) <= static_cast<double>(width) / context.charWidthBasis;
+        }
+    }
+    const html::PreparedCellText prepared = html::prepareCellText(source, options);
+
+    // The frame of a text that belongs to a larger area.
+    int32_t frameElements = 0;
+    if (entry.inFrame) {
+        html::AreaFrameInput frame;
+        frame.frameKind = entry.frameKind;
+        frame.sameArea = entry.frameArea.left == entry.cellArea.left && entry.frameArea.top == entry.cellArea.top &&
+                         entry.frameArea.right == entry.cellArea.right && entry.frameArea.bottom == entry.cellArea.bottom;
+        frame.leftOffset = pixelsX(context, entry.textRect.left - entry.contentRect.left);
+        frame.rightOffset = pixelsX(context, entry.contentRect.right - entry.textRect.right);
+        frame.sameColumnCount = entry.frameArea.width() == entry.cellArea.width();
+        if (!frame.sameArea) {
+            const core::ComPtr<ColumnSet> set = document_->getColumnSetOfRow(entry.row);
+            const auto extent = [&](const core::Rect& area) {
+                core::Rect r{};
+                layouter_->columnRangeExtentInView(set.get(), area.left, area.right, &r.left, &r.right);
+                layouter_->rowRangeExtentInView(area.top, area.bottom, &r.top, &r.bottom);
+                return r;
+            };
+            frame.frameExtent = extent(entry.frameArea);
+            frame.cellExtent = extent(entry.cellArea);
+        }
+        const html::AreaFrameOpening opening = html::areaFrameOpening(context, frame);
+        writeText(opening.text);
+        frameElements = opening.elements;
+    }
+
+    const PositionedText positioned = writePositionedText(page, entry, bottomBorder);
+    const bool wrap = placement == html::kPlacementWrap;
+    const bool spanDropped = wrap && !entry.hasPicture && (!layered || entry.verticalAlignment == 0);
+    const bool span = !positioned.style.empty() || !spanDropped;
+    // An opening element of the rotation goes before the text.
+    if (!positioned.closing.empty()) writeText(positioned.style);
+    const bool clip = span && layered && positioned.style.empty() && !(entry.clipTextRect == entry.textRect);
+    if (clip) writeText(html::clipFrameOpening(context, entry.contentRect, entry.clipTextRect));
+    if (span) {
+        html::TextSpanInput input;
+        if (positioned.closing.empty()) input.rotationStyle = positioned.style;
+        input.horizontalAlignment = alignment;
+        input.verticalAlignment = entry.verticalAlignment;
+        input.placement = placement;
+        input.wrapAllowed = prepared.wrapAllowed;
+        input.cellHasPicture = entry.hasPicture;
+        input.multiLine = entry.box.multiLine;
+        input.hasTextDecoration = html::hasTextDecoration(*document_, entry.format);
+        input.sourceHasSpace = source.find(u' ') != std::u16string::npos;
+        input.sourceHasLineFeed = source.find(u'\n') != std::u16string::npos;
+        input.bottomBorder = bottomBorder;
+        input.maximumWidth = maximumWidth;
+        input.textRect = entry.textRect;
+        input.contentRect = entry.contentRect;
+        input.leftOffset = pixelsX(context, entry.textRect.left - entry.contentRect.left);
+        input.rightOffset = pixelsX(context, entry.contentRect.right - entry.textRect.right);
+        input.topOffset = entry.textRect.top - entry.contentRect.top;
+        input.bottomDistance = entry.contentRect.bottom - entry.textRect.bottom;
+        input.leftPadding = entry.box.paddingLeft;
+        input.rightPadding = entry.box.paddingRight;
+        input.centredLinesFrame = entry.inFrame && entry.frameKind == html::kCentredLinesFrame;
+        if (layered && entry.verticalAlignment == kMiddle) {
+            const html::FontPixelHeight pixels = html::fontPixelHeight(
+                html::formatFont(*document_, entry.format).size(),
+                html::enlargementFactor(context.interfaceVariant, noFontScaling_),
+                zoomPercent());
+            input.lineGridTop = html::lineGridTop(pixels.size, entry.textRect.height(), context.verticalResolution, 0,
+                                                  input.topOffset);
+        }
+        writeText(html::textSpanOpening(context, input));
+    }
+    if (bracketed) writeText(u"&lt;");
+    writeText(prepared.html);
+    if (bracketed) writeText(u"&gt;");
+    writeText(html::textFrameClosing(span, clip, 0));
+    writeText(positioned.closing);
+    writeText(html::textFrameClosing(false, false, frameElements));
+}
+
+void HtmlCssExporter::writeDrawingCell(CssPage& page, const core::Rect& span)
+{
+    html::ensureImagesFolder(page.imagesFolderPath, state_.images.folderCreated);
+    html::HtmlCellEntry entry;
+    entry.columnSpan = span.right - span.left + 1;
+    entry.rowSpan = span.bottom - span.top + 1;
+    entry.column = span.left;
+    entry.row = span.top;
+    entry.xIndex = span.left;
+    entry.extraStyle = u"padding-left: 0";
+    writeCellOpen(page, entry, nullptr, false, true, true);
+    for (const html::DrawingGroup& group : page.drawingGroups) {
+        const core::Rect cells = html::drawingCells(*document_, group.area);
+        if (cells.left < span.left || cells.right > span.right || cells.top < span.top || cells.bottom > span.bottom)
+            continue;
+        for (const core::ComPtr<DrawingItem>& drawing : group.members)
+            writeDrawingImage(page, *drawing, drawingCellMargin(page, *drawing, span));
+    }
+    for (int32_t row = span.top; row <= span.bottom && entry.text.empty(); ++row)
+        for (int32_t column = span.left; column <= span.right && entry.text.empty(); ++column)
+            entry.text = page.cellText(page.cellAt(*document_, row, column));
+    document_->getEffectiveCellFormat(entry.row, entry.column, entry.format, true, false);
+    writeCellPicture(page, entry, false, false, true);
+    writeText(html::cellElementClosing(page.context, compactOutput_));
+}
+
+}  // namespace tabra

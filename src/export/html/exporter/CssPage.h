@@ -1,0 +1,94 @@
+#pragma once
+// What one write of the CSS or HTML 5 writer shares between its pieces: the style context, the
+// spans, bands and drawings of the sheet, the picture files written so far, the line segments
+// collected from the rows and the texts of the body and table styles.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Com.h"
+#include "core/Guid.h"
+#include "export/html/css/CssContext.h"
+#include "export/html/css/DrawingSpans.h"
+#include "export/html/css/ImageFiles.h"
+#include "export/html/css/OutputBands.h"
+#include "export/html/css/PatternTiles.h"
+#include "export/html/page/LineSegments.h"
+#include "model/area/CellSpanMap.h"
+#include "model/interface/HtmlPageOffsets.h"
+#include "model/interface/IDocumentText.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/sheet/ColumnSet.h"
+#include "model/sheet/RowSource.h"
+#include "model/sheet/RowStorage.h"
+
+namespace tabra {
+
+struct CssPage {
+    html::CssContext context;
+    HtmlPageOffsets* offsets = nullptr;
+    CellSpanMap spans;
+    // Table layout: the areas of the drawing groups, whose cells are one drawing cell each.
+    std::vector<html::DrawingGroup> drawingGroups;
+    html::HtmlBandRecord bands;
+    html::PictureFileMap pictureFiles;
+    std::optional<html::ImageFiles> images;
+    std::optional<html::PatternTiles> patterns;
+    core::ComPtr<ILinkFactory> linkFactory;
+    std::u16string imagesFolderPath;
+    core::ComPtr<IDocumentText> text;
+    std::u16string bodyStyle;
+    std::u16string tableStyle;
+    std::u16string bodyFont;
+    core::ComPtr<ColumnSet> widestSet;
+    // Where the widest column set's columns end, view units.
+    int32_t widestEndX = 0;
+    // The column count the rows are walked over.
+    int32_t columnCount = 0;
+    // Column set identifier to the column where its section starts, and where it ended.
+    std::map<GUID, int32_t> startMap;
+    std::map<GUID, int32_t> endMap;
+    html::HtmlLineSegmentList horizontalSegments{true};
+    html::HtmlLineSegmentList verticalSegments{false};
+    // The row whose default cell's class the next two hold.
+    int32_t defaultCellRow = -1;
+    std::optional<std::u16string> defaultCellReference;
+    bool rowHasDefaultCellClass = false;
+    // The row whose cells rowCells holds.
+    int32_t cellsRow = -1;
+    CellVector* rowCells = nullptr;
+    bool backgroundInHtmlElement = false;
+    bool interfaceVariantEnlarged = false;
+    // The web-client form: the pixel offsets of the rows and the lists it writes at the end.
+    int32_t horizontalOffset = 0;
+    int32_t verticalOffset = 0;
+    core::Point webOrigin{};
+    std::vector<std::u16string> headers;
+    // Grouping controls: the row strip's text of each row, the column strip, the buttons.
+    std::map<int32_t, std::u16string> rowGroupTexts;
+    std::u16string columnGroupStrip;
+    std::vector<std::u16string> groupIcons;
+    // The drawings given image maps, in writing order.
+    std::vector<uint32_t> imageMapIds;
+    std::vector<std::u16string> nameIndicators;
+
+    // The row's stored cells, looked up once per row.
+    const CellRecord* cellAt(ITabraDocument& document, int32_t row, int32_t column)
+    {
+        if (cellsRow != row) {
+            cellsRow = row;
+            if (!document.getRowCells(row, rowCells)) rowCells = nullptr;
+        }
+        return rowCells ? rowCells->find(column) : nullptr;
+    }
+    std::u16string cellText(const CellRecord* record)
+    {
+        std::u16string out;
+        if (record && text) text->getText(out, record->properties);
+        return out;
+    }
+};
+
+}  // namespace tabra

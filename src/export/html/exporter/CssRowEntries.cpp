@@ -1,0 +1,352 @@
+// The cell entries of one row of a band: a cell element for every cell that starts in the row,
+// spans clipped to the band, the borders a span's edge cells give, the cell's box in the layered
+// layouts with the lines CSS cannot draw collected as segments, and in the table layout the
+// cells that hold drawings written at once.
+#include <algorithm>
+
+#include "core/Geometry.h"
+#include "export/html/css/BackgroundPosition.h"
+#include "export/html/css/BorderCss.h"
+#include "export/html/css/CellBoxLayout.h"
+#include "export/html/css/CellSpans.h"
+#include "export/html/css/FontScale.h"
+#include "export/html/css/FormatColors.h"
+#include "export/html/css/FormatFonts.h"
+#include "export/html/css/StylePass.h"
+#include "export/html/exporter/CssPage.h"
+#include "export/html/exporter/HtmlCssExporter.h"
+#include "model/format/AlignmentCodes.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/format/FormatPicture.h"
+#include "model/measure/IMeasureContext.h"
+
+namespace tabra {
+
+namespace {
+
+constexpr uint32_t kAutomaticAlignment = 5;
+constexpr uint32_t kBottomAlignment = 8;
+constexpr uint32_t kMiddleAlignment = 24;
+constexpr uint32_t kDoubleLine = 3;
+constexpr uint32_t kWrapPlacement = 3;
+constexpr int32_t kStyleBackground = -10;
+constexpr int32_t kStyleBorder = -11;
+constexpr int32_t kStyleApartLine = -24;
+constexpr int32_t kCssPixelsPerInch = 96;
+
+uint32_t alignmentOf(const CellFormat& own, const CellFormat* row, ITabraDocument& document, int property,
+                     uint32_t fallback)
+{
+    if (auto value = own.findProperty(property)) return *value;
+    if (row)
+        if (auto value = row->findProperty(property)) return *value;
+    CellFormat defaults;
+    return document.getDefaultFormat(defaults).findProperty(property).value_or(fallback);
+}
+
+// The line of a side of a cell's format, in the colour it is drawn in.
+struct SideLine {
+    core::Y4Line line;
+    core::Color color;
+};
+
+std::optional<SideLine> sideLine(ITabraDocument& document, const html::FormatColors& colors, int32_t row,
+                                 int32_t column, int property)
+{
+    CellFormat format;
+    document.getEffectiveCellFormat(row, column, format, false, false);
+    uint32_t index = 0;
+    if (!format.getProperty(property, index)) return std::nullopt;
+    SideLine side{document.getLine(static_cast<int32_t>(index)), {}};
+    side.color = side.line.type == 0 ? colors.backColor(&format, kStyleBackground)
+                                     : colors.borderColor(&format, kStyleBorder);
+    return side;
+}
+
+core::Y4Border borderOf(const core::Y4Line& line)
+{
+    core::Y4Border border;
+    border.valueKind = line.valueKind;
+    border.type = line.type;
+    border.width = line.width;
+    border.styleClass = line.styleClass;
+    border.styleItem = line.styleItem;
+    return border;
+}
+
+bool hasStyleEntry(const core::Y4Border& border) noexcept { return border.valueKind == core::kStyleLine; }
+
+}  // namespace
+
+void HtmlCssExporter::buildRowCellEntries(CssPage& page, const RowWalk& walk, html::HtmlRowOutput& out)
+{
+    const int32_t mode = page.context.mode;
+    const bool layered = page.context.layered();
+    const int32_t row = walk.row;
+    const html::FormatColors colors(*document_, state_.webView.blackAndWhite);
+    html::CellSpanOptions spanOptions{mode, state_.noFillerColumn, state_.webView.gridLines, {}};
+    html::CellSpans borders(*document_, spanOptions, page.spans);
+    const core::ComPtr<ColumnSet> rowSet = document_->getColumnSetOfRow(row);
+    const int32_t rowColumnCount = rowSet ? rowSet->getColumnCount() : 0;
+    out.hasText = false;
+    int32_t column = walk.firstColumn;
+    while (column < walk.endColumn) {
+        const int32_t c = column;
+        html::HtmlCellEntry entry;
+        entry.noStartBorder = mode == html::kWebClientLayout && c == walk.noStartBorderColumn;
+        document_->getEffectiveCellFormat(row, c, entry.format, true, false);
+        if (layered && document_->isColumnHidden(c, rowSet.get())) {
+            ++column;
+            continue;
+        }
+        bool adjacentLeft = false;
+        bool adjacentRight = layered && entry.format.hasProperty(kPropBackColor);
+
+        const int32_t spanNumber = page.spans.lookup(row, c);
+        const CellSpan* span = spanNumber == CellSpanMap::kNoSpan ? nullptr : &page.spans.spans()[static_cast<size_t>(spanNumber)];
+        core::Rect clipped{c, row, c, row};
+        bool rightClipped = false;
+        if (span) {
+            clipped = {span->left, span->top, span->right, span->bottom};
+            if (mode != html::kPageLayout) clipped.left = std::max(clipped.left, walk.firstColumn);
+            if (walk.endColumn == rowColumnCount) {
+                rightClipped = clipped.right > walk.endColumn;
+                clipped.right = std::min(clipped.right, walk.endColumn);
+            } else if (mode != html::kPageLayout) {
+                CellFormat owner;
+                document_->getEffectiveCellFormat(span->ownerRow, span->ownerColumn, owner, true, false);
+                const uint32_t alignment = alignmentOf(owner, walk.rowFormat, *document_, kPropHorizontalAlignment, 0);
+                if (outputArea_.right == -1 || alignment == 0 || alignment == kAutomaticAlignment) {
+                    rightClipped = clipped.right > walk.endColumn - 1;
+                    clipped.right = std::min(clipped.right, walk.endColumn - 1);
+                }
+            }
+            clipped.top = std::max(clipped.top, walk.bandFirstRow);
+            clipped.bottom = std::min(clipped.bottom, walk.bandEndRow - 1);
+            entry.cellArea = clipped;
+            const bool starts = clipped.top == row && (clipped.left == c || mode == html::kPageLayout);
+            if (!starts) {
+                ++column;
+                continue;
+            }
+        }
+
+        // A table-layout cell over drawings holds them; it is written at once.
+        if (span && mode == html::kTableLayout && !state_.inlineStyles) {
+            const core::Rect area{span->left, span->top, span->right, span->bottom};
+            const bool holdsDrawings = std::any_of(page.drawingGroups.begin(), page.drawingGroups.end(),
+                                                   [&](const html::DrawingGroup& group) {
+                                                       const core::Rect cells = html::drawingCells(*document_, group.area);
+                                                       return cells.left >= area.left && cells.right <= area.right &&
+                                                              cells.top >= area.top && cells.bottom <= area.bottom;
+                                                   });
+            if (holdsDrawings) {
+                for (html::HtmlCellEntry& pending : out.entries)
+                    writeCell(page, pending, walk.noTopBorder, pending.box.bottomBorder.type != 0, walk.rowHeight == 0);
+                out.entries.clear();
+                writeDrawingCell(page, area);
+                column = std::max(c + 1, clipped.right + 1);
+                continue;
+            }
+        }
+
+        entry.column = c;
+        entry.row = row;
+        entry.xIndex = c;
+        std::optional<SideLine> rowBorder;
+        if (span) {
+            const core::Rect full{span->left, span->top, span->right, span->bottom};
+            const bool differs = !(clipped.left == full.left && clipped.top == full.top && clipped.right == full.right &&
+                                   clipped.bottom == full.bottom);
+            entry.inFrame = differs && !(layered && rightClipped && clipped.left == full.left && clipped.top == full.top);
+            if (entry.inFrame) {
+                entry.frameArea = full;
+                entry.frameKind = 1;
+            }
+            entry.columnSpan = clipped.right - clipped.left + 1;
+            entry.rowSpan = clipped.bottom - clipped.top + 1;
+            if (span->ownerColumn != c || span->ownerRow != row) {
+                entry.column = span->ownerColumn;
+                entry.row = span->ownerRow;
+                document_->getEffectiveCellFormat(span->ownerRow, span->ownerColumn, entry.format, true, false);
+                if (layered && clipped.left > span->ownerColumn) {
+                    entry.continuesArea = true;
+                    entry.xIndex = clipped.right;
+                }
+            }
+            // The span's edge cells give the borders its owner does not have.
+            if (!entry.format.hasProperty(kPropRightBorder) && span->right != span->ownerColumn) {
+                if ((rowBorder = sideLine(*document_, colors, row, span->right, kPropRightBorder))) {
+                    entry.extraStyle = html::borderCss(page.context, rightToLeft_ ? u"border-left" : u"border-right",
+                                                       static_cast<int32_t>(rowBorder->line.type), rowBorder->line.width,
+                                                       rowBorder->color);
+                    adjacentRight = true;
+                }
+            }
+            if (span->left != span->ownerColumn) {
+                if (auto left = sideLine(*document_, colors, row, span->left, kPropLeftBorder)) {
+                    entry.extraStyle += html::borderCss(page.context, rightToLeft_ ? u"border-right" : u"border-left",
+                                                        static_cast<int32_t>(left->line.type), left->line.width,
+                                                        left->color);
+                    adjacentLeft = true;
+                }
+            }
+        }
+        const int32_t next = std::max(c + 1, clipped.right + 1);
+
+        // Text.
+        const CellRecord* record = page.cellAt(*document_, entry.row, entry.column);
+        entry.content = record;
+        if (record) {
+            entry.text = page.cellText(record);
+            const CellFormat* own = document_->getFormat(record->properties.getFormatIndex());
+            entry.hasValue = (own && own->propertyOr(kPropContainsValue, 0) != 0) ||
+                             entry.format.propertyOr(kPropFillType, 0) == 1 || (own && own->hasProperty(kPropPicIndex));
+        }
+        entry.hasPicture = resolveFormatPicture(entry.format, *document_, mode == html::kTableLayout);
+
+        core::Rect view{};
+        if (layered) {
+            const uint32_t placement = entry.format.propertyOr(kPropTextPlacement, 0);
+            uint32_t alignment = alignmentOf(entry.format, walk.rowFormat, *document_, kPropHorizontalAlignment, 0);
+            if (alignment == kAutomaticAlignment) alignment = 0;
+            entry.horizontalAlignment = alignment;
+            entry.writtenAlignment = alignment;
+            if (rightToLeft_ && (alignment == kAlignLeft || alignment == kAlignRight))
+                entry.writtenAlignment = alignment == kAlignLeft ? kAlignRight : kAlignLeft;
+            entry.verticalAlignment = alignmentOf(entry.format, walk.rowFormat, *document_, kPropVerticalAlignment, kBottomAlignment);
+
+            layouter_->areaRectInView(clipped, view);
+            html::CellBoxInput box;
+            box.area = clipped;
+            box.cellRect = view;
+            const html::TextPaddings paddings = html::cellTextPaddings(
+                fontMetrics_, *document_, entry.format, row,
+                html::enlargementFactor(page.context.interfaceVariant, noFontScaling_));
+            box.paddingLeft = paddings.left;
+            box.paddingRight = paddings.right;
+            borders.hasVisibleLeftBorder(entry.format, &box.leftBorder);
+            borders.hasVisibleTopBorder(entry.format, &box.topBorder);
+            borders.hasVisibleRightBorder(entry.format, &box.rightBorder, true);
+            borders.hasVisibleBottomBorder(entry.format, &box.bottomBorder, true);
+            if (rowBorder) box.rowBorder = borderOf(rowBorder->line);
+            box.noStartBorder = entry.noStartBorder;
+            box.noTopBorder = walk.noTopBorder;
+            box.adjacentLeft = adjacentLeft;
+            box.adjacentRight = adjacentRight;
+            box.horizontalShift = mode == html::kPageLayout ? walk.horizontalOffset : 0;
+            box.horizontalAlignment = alignment == 4 ? 0 : alignment;
+            box.verticalAlignment = entry.verticalAlignment;
+            box.textOrientation = static_cast<int32_t>(entry.format.propertyOr(kPropTextOrientation, 0));
+            box.multiLine = entry.text.find(u'\n') != std::u16string::npos;
+            box.textColor = colors.textColor(&entry.format, kStyleBorder);
+            if (!entry.text.empty()) {
+                if (IMeasureContext* measure = layouter_->getMeasureContext()) {
+                    const core::Rect measured = measure->layoutText(entry.text, {0, 0, 0, 0},
+                                                                    html::formatFont(*document_, entry.format),
+                                                                    static_cast<int32_t>(box.horizontalAlignment), 0,
+                                                                    placement != kWrapPlacement, 0);
+                    box.text = html::MeasuredText{measured.width(), measured.height()};
+                }
+            }
+            entry.box = html::layoutCellBox(page.context, box);
+            entry.boxIndex = static_cast<int32_t>(out.boxes.size());
+            out.boxes.push_back(entry.box);
+            entry.box.contentRect.right = std::max(entry.box.contentRect.right, entry.box.contentRect.left);
+
+            // Lines CSS cannot draw go into the segment lists.
+            const core::Color apart = colors.borderColor(&entry.format, kStyleApartLine);
+            const core::Rect& cellRect = entry.box.cellRect;
+            const int32_t x = entry.box.contentRect.left;
+            const int32_t y = entry.box.contentRect.top + walk.verticalOffset;
+            const int32_t w = cellRect.width();
+            const int32_t h = cellRect.height();
+            const core::Y4Border& lb = entry.box.leftBorder;
+            const core::Y4Border& tb = entry.box.topBorder;
+            const core::Y4Border& rb = entry.box.rightBorder;
+            const core::Y4Border& bb = entry.box.bottomBorder;
+            const auto segment = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2, const core::Y4Border& line, bool horizontal) {
+                html::HtmlLineSegment s{x1, y1, x2, y2, line, apart, horizontal, false};
+                (horizontal ? page.horizontalSegments : page.verticalSegments).add(s);
+            };
+            const auto lw = [](const core::Y4Border& b) { return static_cast<int32_t>(b.width); };
+            const bool spanMoved = span && (clipped.left != span->left || clipped.top != span->top);
+            if (html::isLineDrawnApart(lb) && !(entry.inFrame && (spanMoved || entry.noStartBorder))) {
+                const int32_t x1 = x - (lb.type == kDoubleLine && hasStyleEntry(lb) ? lw(lb) * 3 / 2 : 0);
+                segment(x1, y, x1 + lw(lb), y + h + 1 + (bb.type != 0 && !hasStyleEntry(lb) ? lw(bb) : 0), lb, false);
+            }
+            if (html::isLineDrawnApart(tb) && !(entry.inFrame && (spanMoved || walk.noTopBorder))) {
+                const bool styledDouble = tb.type == kDoubleLine && hasStyleEntry(tb);
+                const int32_t y1 = y - (styledDouble ? lw(tb) * 3 / 2 : 0);
+                segment(x, y1, x + w + 1 + (rb.type != 0 && !styledDouble ? lw(rb) : 0), y1 + lw(tb), tb, true);
+            }
+            if (html::isLineDrawnApart(rb)) {
+                const int32_t x1 = x + w + 1 + (rb.type != 0 ? lw(rb) : 0) - lw(rb);
+                segment(x1, y, x1 + lw(rb), y + h + 1 + (bb.type != 0 && !hasStyleEntry(rb) ? lw(bb) : 0), rb, false);
+            }
+            if (html::isLineDrawnApart(bb)) {
+                const int32_t y1 = y - lw(bb) + h + 1 + (bb.type != 0 ? lw(bb) : 0);
+                segment(x, y1, x + w + 1 + (rb.type != 0 && !hasStyleEntry(bb) ? lw(rb) : 0), y1 + lw(bb), bb, true);
+            }
+
+            // Cells the writer looks at again.
+            html::HtmlSpecialCell special;
+            special.entry = static_cast<int32_t>(out.entries.size());
+            special.background = entry.format.hasProperty(kPropBackColor) || entry.format.hasProperty(kPropPattern);
+            special.doubleLine = !special.background && (lb.type == kDoubleLine || tb.type == kDoubleLine);
+            special.wider = !entry.text.empty() && placement == 0 && entry.box.textRect.width() > entry.box.contentRect.width();
+            special.rotated = !entry.text.empty() && entry.box.textOrientation != 0;
+            if (special.background || special.doubleLine || special.wider || special.rotated)
+                out.specialCells.push_back(special);
+
+            if (placement == kWrapPlacement && entry.box.multiLine) entry.extraStyle += u"white-space:pre;";
+            const bool textInside = entry.box.textRect.top >= entry.box.contentRect.top &&
+                                    entry.box.textRect.bottom <= entry.box.contentRect.bottom;
+            if (!entry.hasPicture && entry.verticalAlignment == kMiddleAlignment && !entry.box.multiLine &&
+                entry.box.textOrientation == 0 && (textInside || placement == kWrapPlacement))
+                entry.extraStyle += core::string_printf(
+                    "line-height: %dpx;",
+                    core::MulDiv(entry.box.contentRect.height(), kCssPixelsPerInch, page.context.verticalResolution));
+        }
+
+        // Height and rectangles.
+        if (entry.hasPicture)
+            entry.rowHeight = layered ? entry.box.contentRect.height() : layouter_->rowHeightDevice(row);
+        else
+            entry.rowHeight = walk.rowHeight;
+        const auto shifted = [&](core::Rect r) {
+            r.offset(-walk.origin.x, -walk.origin.y);
+            return r;
+        };
+        if (layered) {
+            entry.cellRect = shifted(entry.box.cellRect);
+            entry.contentRect = shifted(entry.box.contentRect);
+            entry.textRect = shifted(entry.box.textRect);
+            entry.clipTextRect = entry.textRect;
+        }
+        if (!entry.hasPicture && entry.format.hasProperty(kPropPattern)) {
+            if (layered) {
+                entry.extraStyle += html::backgroundPositionCss(
+                    core::MulDiv(entry.contentRect.left, kCssPixelsPerInch, page.context.horizontalResolution),
+                    core::MulDiv(entry.contentRect.top, kCssPixelsPerInch, page.context.verticalResolution), true,
+                    page.context.clientKind);
+            } else {
+                const core::Rect area{clipped.left, clipped.top, clipped.right, clipped.bottom};
+                entry.extraStyle += html::backgroundPositionOfCell(*layouter_, span ? &area : nullptr, row, c);
+            }
+        }
+        if (layered && !entry.hasPicture && entry.box.multiLine && !span &&
+            entry.box.textRect.height() > entry.box.contentRect.height() && walk.rowFormat &&
+            walk.rowFormat->hasProperty(kPropHeight)) {
+            entry.inFrame = true;
+            entry.frameKind = 2;
+        }
+        if (!entry.text.empty()) out.hasText = true;
+        out.entries.push_back(std::move(entry));
+        column = next;
+    }
+    out.nextColumn = std::max(column, walk.firstColumn);
+    if (walk.endColumn <= walk.firstColumn) out.nextColumn = walk.firstColumn;
+}
+
+}  // namespace tabra
