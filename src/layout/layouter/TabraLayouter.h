@@ -250,6 +250,9 @@ private:
     std::vector<int64_t>& columnLefts(ColumnSet* set, int32_t column);
     void columnExtent(ColumnSet* set, int32_t column, int64_t& left, int64_t& right);
     int32_t columnSpanDevice(ColumnSet* set, int32_t first, int32_t last);
+    // Raises the error columnSpanDevice raises for a span that reaches beyond the last measured
+    // column, without measuring the span.
+    void checkColumnSpan(int32_t first, int32_t last) const;
     int32_t columnEdge(int64_t widthUnits, bool scaled);
     int64_t columnStep(ColumnSet* set, int32_t column);
     int32_t settleColumn(ColumnSet* set, int32_t x, int32_t column);

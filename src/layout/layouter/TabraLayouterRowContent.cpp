@@ -158,17 +158,24 @@ int32_t TabraLayouter::cellContentHeight(int32_t row, int32_t column, ColumnSet*
     const bool block = orientation != 0 || alignment == kAlignJustify ||
                        (format.propertyOr(kPropTextPlacement, 0) == kWrappedPlacement &&
                         format.propertyOr(kPropFillType, 0) == 0);
-    const int32_t width = columnSpanDevice(set, column, std::max(span.right, column));
+    const int32_t lastColumn = std::max(span.right, column);
+    const bool pictured = showsPicture(format);
+    const bool hasText = content.hasProperty(ContentRecord::kText);
+    const std::u16string text = hasText ? measuredCellText(content) : std::u16string();
+    bool measure = hasText && (block || doc.countTextLines(text) >= 2);
+    // Only a picture or a text laid out as a block needs the width of the cell's columns.
+    int32_t width = 0;
+    if (pictured || measure)
+        width = columnSpanDevice(set, column, lastColumn);
+    else
+        checkColumnSpan(column, lastColumn);
     const uint32_t mode = getPictureSizeMode(format);
-    core::Size picture = showsPicture(format) ? placePicture(format, {width, 0}, true) : core::Size{};
+    core::Size picture = pictured ? placePicture(format, {width, 0}, true) : core::Size{};
     if (picture != core::Size{}) picture.cy += 2 * getFrameWidth(mode);
 
     const uint32_t position = getTextPosition(format);
     const uint32_t pictureAlignment = getPictureHorizontalAlignment(format);
     const uint32_t verticalAlignment = getPictureVerticalAlignment(format);
-    const bool hasText = content.hasProperty(ContentRecord::kText);
-    const std::u16string text = hasText ? measuredCellText(content) : std::u16string();
-    bool measure = hasText && (block || doc.countTextLines(text) >= 2);
     int32_t measuringWidth = width;
     if (measure && picture != core::Size{} && (position == kTextLeft || position == kTextRight)) {
         const bool underPicture = (pictureAlignment == kAlignLeft && position == kTextLeft) ||
