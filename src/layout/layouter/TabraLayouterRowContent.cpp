@@ -141,12 +141,12 @@ int32_t TabraLayouter::cellContentHeight(int32_t row, int32_t column, ColumnSet*
                                          int32_t currentHeight, RowFontHeights& fonts)
 {
     ITabraDocument& doc = document();
-    core::Rect span;
-    doc.getCellSpanArea(span, row, column);
-    if (span.top != span.bottom) return 0;
     // The effective font is the font of the effective format.
     CellFormat format;
     doc.getEffectiveCellFormat(row, column, format, false, false);
+    core::Rect span;
+    doc.getCellSpanArea(span, row, column, format);
+    if (span.top != span.bottom) return 0;
     const RowFontHeights::Entry& shown = fonts.of(format);
     const core::Font& font = shown.font;
     const int32_t lineHeight = shown.lineHeight;
