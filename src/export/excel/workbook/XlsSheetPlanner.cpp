@@ -49,6 +49,8 @@ private:
     XlsSheetPlan& plan_;
     const excel::ShownCellBoolean booleans_;
     XlsCellXfCache xfs_;
+    // The shown text of the cell being planned; its buffer serves one cell after the other.
+    std::u16string text_;
 };
 
 uint16_t gridIndex(uint32_t value) noexcept { return static_cast<uint16_t>(std::min<uint32_t>(value, 0xFFFF)); }
@@ -97,7 +99,8 @@ void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Bounda
         addMerge(core::Rect{column, row, column, row}, xs, ys);
     }
     if (!exists) return;
-    std::u16string text;
+    std::u16string& text = text_;
+    text.clear();
     const uint32_t lines = view.first() ? plan_.grid->displayTextOf(*view.first(), text) : 0;
     CellFormat format;
     document_.getEffectiveCellFormat(row, column, format, true, false);
