@@ -17,6 +17,7 @@
 #include "model/format/CellFormat.h"
 #include "model/format/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/services/ServiceAccess.h"
 #include "model/settings/PrintSettingIndex.h"
 #include "model/sheet/ColumnSet.h"
 
@@ -49,6 +50,8 @@ private:
     XlsSheetPlan& plan_;
     const excel::ShownCellBoolean booleans_;
     XlsCellXfCache xfs_;
+    // The platform's compatibility version, read once for the cells of the sheet.
+    const int32_t compatibilityVersion_ = getCompatibilityVersion();
     // The shown text of the cell being planned; its buffer serves one cell after the other.
     std::u16string text_;
 };
@@ -123,7 +126,7 @@ void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Bounda
             cells.push_back(cell);
             return;
         }
-        const excel::ShownNumberFormat shown = excel::shownNumberFormat(document_, format, text);
+        const excel::ShownNumberFormat shown = excel::shownNumberFormat(document_, format, text, compatibilityVersion_);
         if (!shown.code.empty()) {
             if (const std::optional<uint16_t> id = state_.numberFormats.idOf(shown.code)) {
                 cell.kind = XlsPlannedCell::Kind::Number;
