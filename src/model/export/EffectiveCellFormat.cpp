@@ -8,35 +8,26 @@ namespace tabra {
 
 namespace {
 
-// Every selected property the level holds.
-void overwriteWith(const CellFormat& level, CellFormat& out, uint64_t properties)
+// Every property the level holds.
+void overwriteWith(const CellFormat& level, CellFormat& out)
 {
-    // A mask of 0 would select every property the level holds.
-    if (const uint64_t held = level.mask() & properties; held != 0) CellFormat::copyTo(level, out, held, false);
+    CellFormat::copyTo(level, out, 0, false);
 }
 
 }  // namespace
 
 void getEffectiveCellFormat(CellFormat& out, int32_t row, int32_t column, ITabraDocument& document)
 {
-    getEffectiveCellProperties(out, row, column, document, ~uint64_t{0});
-}
-
-void getEffectiveCellProperties(CellFormat& out, int32_t row, int32_t column, ITabraDocument& document,
-                                uint64_t properties)
-{
     out.clear();
-    overwriteWith(document.getDefaultFormatRecord(), out, properties);
+    overwriteWith(document.getDefaultFormatRecord(), out);
     const CellFormat* columnFormat = nullptr;
-    if (document.findColumnFormatOfRow(row, column, columnFormat) && columnFormat)
-        overwriteWith(*columnFormat, out, properties);
+    if (document.findColumnFormatOfRow(row, column, columnFormat) && columnFormat) overwriteWith(*columnFormat, out);
     int64_t* rowFormat = nullptr;
-    if (document.findRow(row, rowFormat) && rowFormat)
-        overwriteWith(*document.getFormat(static_cast<uint64_t>(*rowFormat)), out, properties);
+    if (document.findRow(row, rowFormat) && rowFormat) overwriteWith(*document.getFormat(static_cast<uint64_t>(*rowFormat)), out);
     CellVector* cells = nullptr;
     if (!document.getRowCells(row, cells) || !cells) return;
     if (const CellRecord* cell = cells->find(column))
-        overwriteWith(*document.getFormat(cell->properties.getFormatIndex()), out, properties);
+        overwriteWith(*document.getFormat(cell->properties.getFormatIndex()), out);
 }
 
 }  // namespace tabra

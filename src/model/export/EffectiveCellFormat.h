@@ -11,9 +11,5 @@ class CellFormat;
 struct ITabraDocument;
 
 void getEffectiveCellFormat(CellFormat& out, int32_t row, int32_t column, ITabraDocument& document);
-// Only the properties of that format selected by the mask (bit n for property n): for a caller
-// that decides on a few of them whether it needs the whole format.
-void getEffectiveCellProperties(CellFormat& out, int32_t row, int32_t column, ITabraDocument& document,
-                                uint64_t properties);
 
 }  // namespace tabra

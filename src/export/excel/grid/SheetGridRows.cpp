@@ -63,14 +63,6 @@ void SheetGrid::layoutRows()
 void SheetGrid::layoutCell(int32_t row, int32_t column, int32_t version)
 {
     ITabraDocument& document = source_.document;
-    // Most cells have neither a picture nor centred text: two properties tell, without the
-    // whole format.
-    CellFormat deciding;
-    getEffectiveCellProperties(deciding, row, column, document,
-                               propertyBit(kPropPicIndex) | propertyBit(kPropHorizontalAlignment));
-    if (!deciding.hasProperty(kPropPicIndex) &&
-        (version < kCentredOverflowVersion || deciding.horizontalAlignment() != kAlignCenter))
-        return;
     CellFormat format;
     getEffectiveCellFormat(format, row, column, document);
     std::u16string text;
