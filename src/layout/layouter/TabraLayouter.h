@@ -250,6 +250,9 @@ private:
     std::vector<int64_t>& columnLefts(ColumnSet* set, int32_t column);
     void columnExtent(ColumnSet* set, int32_t column, int64_t& left, int64_t& right);
     int32_t columnSpanDevice(ColumnSet* set, int32_t first, int32_t last);
+    // Raises the error columnSpanDevice raises for a span that reaches beyond the last measured
+    // column, without measuring the span.
+    void checkColumnSpan(int32_t first, int32_t last) const;
     int32_t columnEdge(int64_t widthUnits, bool scaled);
     int64_t columnStep(ColumnSet* set, int32_t column);
     int32_t settleColumn(ColumnSet* set, int32_t x, int32_t column);
@@ -266,7 +269,8 @@ private:
     int32_t measureRow(int32_t row, bool& autoHeight, int32_t& maximum, bool ignoreHidden);
     int32_t cellContentHeight(int32_t row, int32_t column, ColumnSet* set, const ContentRecord& content,
                               int32_t currentHeight, RowFontHeights& fonts);
-    std::u16string measuredCellText(const ContentRecord& content);
+    // The text of the cell as measured, into out.
+    void measuredCellText(const ContentRecord& content, std::u16string& out);
     int32_t fontLineHeight(const CellFormat& format);
     int32_t onePixelFrame();
 
@@ -292,6 +296,7 @@ private:
     int32_t viewModeBits_ = 0;
 
     std::vector<int32_t> rowHeights_;  // document units; kRowNotMeasured where not yet measured
+    std::u16string cellText_;  // the text of the cell being measured; one buffer for cell after cell
     std::vector<bool> rowsLaidOut_;  // by row; rows beyond its end are not laid out
     std::vector<int64_t> rowTops_;
     std::vector<int64_t> frozenScrollRowTops_;  // from the frozen-pane scroll row

@@ -166,6 +166,13 @@ int32_t TabraLayouter::columnWidthOfRow(int32_t row, int32_t column)
     return columnWidthDevice(column, columnSetOfRow(row, holder));
 }
 
+void TabraLayouter::checkColumnSpan(int32_t first, int32_t last) const
+{
+    last = std::max(last, std::max(first, 0));
+    // The unscaled span reads the left edge of the column after the last one.
+    checkLaidOutLine(unscaled_ ? int64_t{last} + 1 : int64_t{last}, u"column");
+}
+
 int32_t TabraLayouter::columnSpanDevice(ColumnSet* set, int32_t first, int32_t last)
 {
     first = std::max(first, 0);

@@ -55,14 +55,17 @@ std::u16string textInLanguage(ITabraDocument& document, const Text& text)
 
 }  // namespace
 
-std::u16string TabraLayouter::measuredCellText(const ContentRecord& content)
+void TabraLayouter::measuredCellText(const ContentRecord& content, std::u16string& out)
 {
     // An inline text is one text under one key, read in place.
     if (const std::optional<ContentRecord::InlineTextView> text = content.inlineText()) {
-        if (text->text.empty() || textInLanguage(document(), SingleKeyText(textKeyName(text->key), u"x")).empty()) return {};
-        return text->text.toString();
+        if (text->text.empty() || textInLanguage(document(), SingleKeyText(textKeyName(text->key), u"x")).empty())
+            out.clear();
+        else
+            text->text.assignTo(out);
+        return;
     }
-    return textInLanguage(document(), content.getLocalString());
+    out = textInLanguage(document(), content.getLocalString());
 }
 
 int32_t TabraLayouter::rowContentHeight(int32_t row, bool& autoHeight, bool ignoreHidden)
@@ -141,12 +144,12 @@ int32_t TabraLayouter::cellContentHeight(int32_t row, int32_t column, ColumnSet*
                                          int32_t currentHeight, RowFontHeights& fonts)
 {
     ITabraDocument& doc = document();
-    core::Rect span;
-    doc.getCellSpanArea(span, row, column);
-    if (span.top != span.bottom) return 0;
     // The effective font is the font of the effective format.
     CellFormat format;
     doc.getEffectiveCellFormat(row, column, format, false, false);
+    core::Rect span;
+    doc.getCellSpanArea(span, row, column, format);
+    if (span.top != span.bottom) return 0;
     const RowFontHeights::Entry& shown = fonts.of(format);
     const core::Font& font = shown.font;
     const int32_t lineHeight = shown.lineHeight;
@@ -158,17 +161,28 @@ int32_t TabraLayouter::cellContentHeight(int32_t row, int32_t column, ColumnSet*
     const bool block = orientation != 0 || alignment == kAlignJustify ||
                        (format.propertyOr(kPropTextPlacement, 0) == kWrappedPlacement &&
                         format.propertyOr(kPropFillType, 0) == 0);
-    const int32_t width = columnSpanDevice(set, column, std::max(span.right, column));
+    const int32_t lastColumn = std::max(span.right, column);
+    const bool pictured = showsPicture(format);
+    const bool hasText = content.hasProperty(ContentRecord::kText);
+    std::u16string& text = cellText_;
+    if (hasText)
+        measuredCellText(content, text);
+    else
+        text.clear();
+    bool measure = hasText && (block || doc.countTextLines(text) >= 2);
+    // Only a picture or a text laid out as a block needs the width of the cell's columns.
+    int32_t width = 0;
+    if (pictured || measure)
+        width = columnSpanDevice(set, column, lastColumn);
+    else
+        checkColumnSpan(column, lastColumn);
     const uint32_t mode = getPictureSizeMode(format);
-    core::Size picture = showsPicture(format) ? placePicture(format, {width, 0}, true) : core::Size{};
+    core::Size picture = pictured ? placePicture(format, {width, 0}, true) : core::Size{};
     if (picture != core::Size{}) picture.cy += 2 * getFrameWidth(mode);
 
     const uint32_t position = getTextPosition(format);
     const uint32_t pictureAlignment = getPictureHorizontalAlignment(format);
     const uint32_t verticalAlignment = getPictureVerticalAlignment(format);
-    const bool hasText = content.hasProperty(ContentRecord::kText);
-    const std::u16string text = hasText ? measuredCellText(content) : std::u16string();
-    bool measure = hasText && (block || doc.countTextLines(text) >= 2);
     int32_t measuringWidth = width;
     if (measure && picture != core::Size{} && (position == kTextLeft || position == kTextRight)) {
         const bool underPicture = (pictureAlignment == kAlignLeft && position == kTextLeft) ||
@@ -220,7 +234,8 @@ int32_t TabraLayouter::mergedBlockHeight(const core::Rect& cells)
     const int32_t width = columnSpanDevice(set, cells.left, cells.right);
     int32_t textHeight = 0;
     if (cell && cell->properties.hasProperty(ContentRecord::kText)) {
-        const std::u16string text = measuredCellText(cell->properties);
+        std::u16string text;
+        measuredCellText(cell->properties, text);
         const auto orientation = static_cast<int32_t>(format.propertyOr(kPropTextOrientation, 0));
         const uint32_t alignment = format.propertyOr(kPropHorizontalAlignment, 0);
         const bool block = orientation != 0 || alignment == kAlignJustify ||

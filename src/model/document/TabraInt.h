@@ -515,6 +515,7 @@ public:
     void getMergedAreasInArea(MergeList& out, const AreaRef& area, bool insideOnly, bool resolveWholeLines) override;
     void getMergedRectsInRowBand(RectSet& out, int32_t row) override;
     core::Rect& getCellSpanArea(core::Rect& out, int32_t row, int32_t column) override;
+    core::Rect& getCellSpanArea(core::Rect& out, int32_t row, int32_t column, const CellFormat& effective) override;
     void mergeCells(const AreaRef& area) override;
     void unmergeCells(const AreaRef& area, bool insideOnly) override;
     bool unmergeCellAt(int32_t row, int32_t column) override;
@@ -1141,6 +1142,9 @@ public:
     // (getAreaByRect); null for a document that has none. Holds documentLock_ throughout.
     core::ComPtr<IUnknown> clone() override;
 private:
+    // The span of a cell outside any merged area, from its effective format: the cell, widened
+    // over the neighbours its text runs into when the format lets it.
+    core::Rect& unmergedCellSpan(core::Rect& out, int32_t row, int32_t column, const CellFormat& built);
     // One pass of the resource kinds over the nested objects, then over the own pools.
     void visitNestedResources(IUnknown* visitor, const ResourceKinds& kinds, bool convert);
     void convertStyleItems(IStyleItemVisitor& visitor);

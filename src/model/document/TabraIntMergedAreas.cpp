@@ -71,9 +71,22 @@ core::Rect& TabraInt::getCellSpanArea(core::Rect& out, int32_t row, int32_t colu
     out = {0, 0, 0, 0};
     if (row < 0 || column < 0) return out;
     if (findMergedAreaAt(row, column, out)) return out;
-    out = {column, row, column, row};
     CellFormat built;
     getEffectiveCellFormat(row, column, built, false, false);
+    return unmergedCellSpan(out, row, column, built);
+}
+
+core::Rect& TabraInt::getCellSpanArea(core::Rect& out, int32_t row, int32_t column, const CellFormat& effective)
+{
+    out = {0, 0, 0, 0};
+    if (row < 0 || column < 0) return out;
+    if (findMergedAreaAt(row, column, out)) return out;
+    return unmergedCellSpan(out, row, column, effective);
+}
+
+core::Rect& TabraInt::unmergedCellSpan(core::Rect& out, int32_t row, int32_t column, const CellFormat& built)
+{
+    out = {column, row, column, row};
     if (!flagSet(built, kPropBySelectedColumns)) return out;
 
     CellVector* cells = nullptr;

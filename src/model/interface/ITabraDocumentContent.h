@@ -44,6 +44,9 @@ struct ITabraDocumentContent : ITabraDocumentLayout {
     virtual int32_t maxMergedWidth() = 0;
     virtual void mergeAreaAlias(const MergeEntry& entry) = 0;
     virtual core::Rect& getCellSpanArea(core::Rect& out, int32_t row, int32_t column) = 0;
+    // The same span, for a caller that holds the cell's effective format (as
+    // getEffectiveCellFormat(row, column, format, false, false) builds it) already.
+    virtual core::Rect& getCellSpanArea(core::Rect& out, int32_t row, int32_t column, const CellFormat& effective) = 0;
     virtual bool findRowMergeAt(int32_t row, MergeEntry& out) = 0;
 
     // Live and bound ranges.

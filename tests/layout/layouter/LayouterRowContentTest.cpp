@@ -10,9 +10,11 @@
 #include "core/FontResolver.h"
 #include "core/LocalWString.h"
 #include "core/Utf.h"
+#include "layout/layouter/LayoutLimits.h"
 #include "layout/layouter/LayouterFixture.h"
 #include "layout/layouter/MergedBlockFill.h"
 #include "model/area/AreaRef.h"
+#include "model/common/TabraException.h"
 #include "model/content/ContentRecord.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/CellPictureCodes.h"
@@ -77,6 +79,17 @@ TEST_F(LayouterRowContentTest, SingleLineTextsRaiseTheRowToTheirFontsLine)
         EXPECT_EQ(c.height, lineHeightOfPoints(c.points));
         EXPECT_EQ(layouter->rowHeight(1), std::max(c.height, empty)) << c.points;
         EXPECT_EQ(layouter->rowHeight(2), empty);
+    }
+}
+
+TEST_F(LayouterRowContentTest, ACellBeyondTheLastMeasuredColumnIsRefused)
+{
+    for (const bool wrapped : {false, true}) {
+        bind();
+        putText(1, kLastLaidOutLine, u"last", 120);
+        putText(2, kLastLaidOutLine + 1, wrapped ? u"two\nlines" : u"one line", 120);
+        EXPECT_GT(layouter->rowHeight(1), 0);
+        EXPECT_THROW(layouter->rowHeight(2), TabraLayouterException) << wrapped;
     }
 }
 

@@ -19,6 +19,15 @@ inline void storeU32(uint8_t* at, uint32_t value) noexcept
     for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
+// An IEEE 754 double, as NUMBER and RK records hold one.
+inline void storeF64(uint8_t* at, double value) noexcept
+{
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    storeU32(at, static_cast<uint32_t>(bits));
+    storeU32(at + 4, static_cast<uint32_t>(bits >> 32));
+}
+
 inline uint16_t loadU16(const uint8_t* at) noexcept { return static_cast<uint16_t>(at[0] | at[1] << 8); }
 
 inline uint32_t loadU32(const uint8_t* at) noexcept
@@ -49,13 +58,11 @@ public:
         return raw(bytes);
     }
     BiffBytes& i32(int32_t value) { return u32(static_cast<uint32_t>(value)); }
-    // An IEEE 754 double, as NUMBER and RK records hold one.
     BiffBytes& f64(double value)
     {
-        uint64_t bits;
-        std::memcpy(&bits, &value, sizeof bits);
-        u32(static_cast<uint32_t>(bits));
-        return u32(static_cast<uint32_t>(bits >> 32));
+        uint8_t bytes[8];
+        storeF64(bytes, value);
+        return raw(bytes);
     }
     BiffBytes& raw(std::span<const uint8_t> bytes)
     {

@@ -17,6 +17,7 @@
 #include "model/format/CellFormat.h"
 #include "model/format/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/services/ServiceAccess.h"
 #include "model/settings/PrintSettingIndex.h"
 #include "model/sheet/ColumnSet.h"
 
@@ -49,6 +50,10 @@ private:
     XlsSheetPlan& plan_;
     const excel::ShownCellBoolean booleans_;
     XlsCellXfCache xfs_;
+    // The platform's compatibility version, read once for the cells of the sheet.
+    const int32_t compatibilityVersion_ = getCompatibilityVersion();
+    // The shown text of the cell being planned; its buffer serves one cell after the other.
+    std::u16string text_;
 };
 
 uint16_t gridIndex(uint32_t value) noexcept { return static_cast<uint16_t>(std::min<uint32_t>(value, 0xFFFF)); }
@@ -97,7 +102,8 @@ void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Bounda
         addMerge(core::Rect{column, row, column, row}, xs, ys);
     }
     if (!exists) return;
-    std::u16string text;
+    std::u16string& text = text_;
+    text.clear();
     const uint32_t lines = view.first() ? plan_.grid->displayTextOf(*view.first(), text) : 0;
     CellFormat format;
     document_.getEffectiveCellFormat(row, column, format, true, false);
@@ -120,7 +126,7 @@ void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Bounda
             cells.push_back(cell);
             return;
         }
-        const excel::ShownNumberFormat shown = excel::shownNumberFormat(document_, format, text);
+        const excel::ShownNumberFormat shown = excel::shownNumberFormat(document_, format, text, compatibilityVersion_);
         if (!shown.code.empty()) {
             if (const std::optional<uint16_t> id = state_.numberFormats.idOf(shown.code)) {
                 cell.kind = XlsPlannedCell::Kind::Number;

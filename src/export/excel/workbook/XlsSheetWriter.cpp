@@ -81,8 +81,11 @@ uint32_t writeCellRecord(BiffScope& scope, uint32_t row, const XlsPlannedCell& c
         return 4 + 6;
     }
     case XlsPlannedCell::Kind::Number: {
-        BiffBytesRecord record(kNumber);
-        BiffBytes(record.body).u16(low16(row)).u16(cell.column).u16(cell.xf).f64(cell.number);
+        BiffFixed14Record record(kNumber);
+        storeU16(record.body.data(), low16(row));
+        storeU16(record.body.data() + 2, cell.column);
+        storeU16(record.body.data() + 4, cell.xf);
+        storeF64(record.body.data() + 6, cell.number);
         scope.writeChild(record);
         return 4 + 14;
     }
