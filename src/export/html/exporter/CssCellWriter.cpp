@@ -202,46 +202,10 @@ void HtmlCssExporter::writeCellText(CssPage& page, html::HtmlCellEntry& entry, i
     options.compactOutput = compactOutput_;
     options.placement = placement;
     options.horizontalAlignment = alignment;
-    if (placement == html::kPlacementBlock) {
-        if (layered) {
-            options.fits = entry.textRect.width() <= entry.contentRect.width();
-        } else {
-            int64_t width = 0;
-            for (int32_t c = entry.column; c < entry.column + entry.columnSpan; ++c)
-                width += core::MulDiv(layouter_->columnWidthOfRow(entry.row, c), 28800,
-                                      context.horizontalResolution * context.effectiveZoomPercent);
-            options.fits = context.charWidthBasis <= 0 ||
-                           static_cast<double>(source.size()) <= static_cast<double>(width) / context.charWidthBasis;
-        }
-    }
+    if (placement == html::kPlacementBlock) options.fits = cellTextFits(page, entry, source);
     const html::PreparedCellText prepared = html::prepareCellText(source, options);
 
-    // The frame of a text that belongs to a larger area.
-    int32_t frameElements = 0;
-    if (entry.inFrame) {
-        html::AreaFrameInput frame;
-        frame.frameKind = entry.frameKind;
-        frame.sameArea = entry.frameArea.left == entry.cellArea.left && entry.frameArea.top == entry.cellArea.top &&
-                         entry.frameArea.right == entry.cellArea.right && entry.frameArea.bottom == entry.cellArea.bottom;
-        frame.leftOffset = pixelsX(context, entry.textRect.left - entry.contentRect.left);
-        frame.rightOffset = pixelsX(context, entry.contentRect.right - entry.textRect.right);
-        frame.sameColumnCount = entry.frameArea.width() == entry.cellArea.width();
-        if (!frame.sameArea) {
-            const core::ComPtr<ColumnSet> set = document_->getColumnSetOfRow(entry.row);
-            const auto extent = [&](const core::Rect& area) {
-                core::Rect r{};
-                layouter_->columnRangeExtentInView(set.get(), area.left, area.right, &r.left, &r.right);
-                layouter_->rowRangeExtentInView(area.top, area.bottom, &r.top, &r.bottom);
-                return r;
-            };
-            frame.frameExtent = extent(entry.frameArea);
-            frame.cellExtent = extent(entry.cellArea);
-        }
-        const html::AreaFrameOpening opening = html::areaFrameOpening(context, frame);
-        writeText(opening.text);
-        frameElements = opening.elements;
-    }
-
+    const int32_t frameElements = entry.inFrame ? writeAreaFrameOpening(page, entry) : 0;
     const PositionedText positioned = writePositionedText(page, entry, bottomBorder);
     const bool wrap = placement == html::kPlacementWrap;
     const bool spanDropped = wrap && !entry.hasPicture && (!layered || entry.verticalAlignment == 0);
@@ -254,33 +218,13 @@ void HtmlCssExporter::writeCellText(CssPage& page, html::HtmlCellEntry& entry, i
         html::TextSpanInput input;
         if (positioned.closing.empty()) input.rotationStyle = positioned.style;
         input.horizontalAlignment = alignment;
-        input.verticalAlignment = entry.verticalAlignment;
         input.placement = placement;
         input.wrapAllowed = prepared.wrapAllowed;
-        input.cellHasPicture = entry.hasPicture;
-        input.multiLine = entry.box.multiLine;
-        input.hasTextDecoration = html::hasTextDecoration(*document_, entry.format);
         input.sourceHasSpace = source.find(u' ') != std::u16string::npos;
         input.sourceHasLineFeed = source.find(u'\n') != std::u16string::npos;
         input.bottomBorder = bottomBorder;
         input.maximumWidth = maximumWidth;
-        input.textRect = entry.textRect;
-        input.contentRect = entry.contentRect;
-        input.leftOffset = pixelsX(context, entry.textRect.left - entry.contentRect.left);
-        input.rightOffset = pixelsX(context, entry.contentRect.right - entry.textRect.right);
-        input.topOffset = entry.textRect.top - entry.contentRect.top;
-        input.bottomDistance = entry.contentRect.bottom - entry.textRect.bottom;
-        input.leftPadding = entry.box.paddingLeft;
-        input.rightPadding = entry.box.paddingRight;
-        input.centredLinesFrame = entry.inFrame && entry.frameKind == html::kCentredLinesFrame;
-        if (layered && entry.verticalAlignment == kMiddle) {
-            const html::FontPixelHeight pixels = html::fontPixelHeight(
-                html::formatFont(*document_, entry.format).size(),
-                html::enlargementFactor(context.interfaceVariant, noFontScaling_),
-                zoomPercent());
-            input.lineGridTop = html::lineGridTop(pixels.size, entry.textRect.height(), context.verticalResolution, 0,
-                                                  input.topOffset);
-        }
+        fillTextSpanGeometry(page, entry, input);
         writeText(html::textSpanOpening(context, input));
     }
     if (bracketed) writeText(u"&lt;");
@@ -289,6 +233,73 @@ void HtmlCssExporter::writeCellText(CssPage& page, html::HtmlCellEntry& entry, i
     writeText(html::textFrameClosing(span, clip, 0));
     writeText(positioned.closing);
     writeText(html::textFrameClosing(false, false, frameElements));
+}
+
+bool HtmlCssExporter::cellTextFits(CssPage& page, const html::HtmlCellEntry& entry, const std::u16string& source)
+{
+    // A block text fits its box in the layered layouts, or its columns by the average character width.
+    const html::CssContext& context = page.context;
+    if (context.layered()) return entry.textRect.width() <= entry.contentRect.width();
+    int64_t width = 0;
+    for (int32_t c = entry.column; c < entry.column + entry.columnSpan; ++c)
+        width += core::MulDiv(layouter_->columnWidthOfRow(entry.row, c), 28800,
+                              context.horizontalResolution * context.effectiveZoomPercent);
+    return context.charWidthBasis <= 0 ||
+           static_cast<double>(source.size()) <= static_cast<double>(width) / context.charWidthBasis;
+}
+
+int32_t HtmlCssExporter::writeAreaFrameOpening(CssPage& page, const html::HtmlCellEntry& entry)
+{
+    // The frame of a text that belongs to a larger area; returns the elements that close it.
+    const html::CssContext& context = page.context;
+    html::AreaFrameInput frame;
+    frame.frameKind = entry.frameKind;
+    frame.sameArea = entry.frameArea.left == entry.cellArea.left && entry.frameArea.top == entry.cellArea.top &&
+                     entry.frameArea.right == entry.cellArea.right && entry.frameArea.bottom == entry.cellArea.bottom;
+    frame.leftOffset = pixelsX(context, entry.textRect.left - entry.contentRect.left);
+    frame.rightOffset = pixelsX(context, entry.contentRect.right - entry.textRect.right);
+    frame.sameColumnCount = entry.frameArea.width() == entry.cellArea.width();
+    if (!frame.sameArea) {
+        const core::ComPtr<ColumnSet> set = document_->getColumnSetOfRow(entry.row);
+        const auto extent = [&](const core::Rect& area) {
+            core::Rect r{};
+            layouter_->columnRangeExtentInView(set.get(), area.left, area.right, &r.left, &r.right);
+            layouter_->rowRangeExtentInView(area.top, area.bottom, &r.top, &r.bottom);
+            return r;
+        };
+        frame.frameExtent = extent(entry.frameArea);
+        frame.cellExtent = extent(entry.cellArea);
+    }
+    const html::AreaFrameOpening opening = html::areaFrameOpening(context, frame);
+    writeText(opening.text);
+    return opening.elements;
+}
+
+void HtmlCssExporter::fillTextSpanGeometry(CssPage& page, const html::HtmlCellEntry& entry, html::TextSpanInput& input)
+{
+    // What the text's SPAN takes of the cell: its look, its text and content boxes and their distances.
+    const html::CssContext& context = page.context;
+    input.verticalAlignment = entry.verticalAlignment;
+    input.cellHasPicture = entry.hasPicture;
+    input.multiLine = entry.box.multiLine;
+    input.hasTextDecoration = html::hasTextDecoration(*document_, entry.format);
+    input.textRect = entry.textRect;
+    input.contentRect = entry.contentRect;
+    input.leftOffset = pixelsX(context, entry.textRect.left - entry.contentRect.left);
+    input.rightOffset = pixelsX(context, entry.contentRect.right - entry.textRect.right);
+    input.topOffset = entry.textRect.top - entry.contentRect.top;
+    input.bottomDistance = entry.contentRect.bottom - entry.textRect.bottom;
+    input.leftPadding = entry.box.paddingLeft;
+    input.rightPadding = entry.box.paddingRight;
+    input.centredLinesFrame = entry.inFrame && entry.frameKind == html::kCentredLinesFrame;
+    if (context.layered() && entry.verticalAlignment == kMiddle) {
+        const html::FontPixelHeight pixels = html::fontPixelHeight(
+            html::formatFont(*document_, entry.format).size(),
+            html::enlargementFactor(context.interfaceVariant, noFontScaling_),
+            zoomPercent());
+        input.lineGridTop = html::lineGridTop(pixels.size, entry.textRect.height(), context.verticalResolution, 0,
+                                              input.topOffset);
+    }
 }
 
 void HtmlCssExporter::writeDrawingCell(CssPage& page, const core::Rect& span)

@@ -97,25 +97,7 @@ std::unique_ptr<CssPage> HtmlCssExporter::preparePage(HtmlPageOffsets* offsets, 
     page->linkFactory = document_->getLinkFactory();
     page->imagesFolderPath = imagesFolderPath();
     page->interfaceVariantEnlarged = isEnlargedVariant(page->context.interfaceVariant);
-
-    html::ImageFileOptions images;
-    images.mode = page->context.mode;
-    images.folderPath = page->imagesFolderPath;
-    images.folderName = outputUrl_.empty() ? std::u16string() : html::imagesFolderName(state_.fileName, outputUrl_);
-    images.convertPictures = state_.convertPictures;
-    images.imagesInFilesFolder = state_.imagesInFilesFolder;
-    images.imageUrlPrefix = state_.imageUrlPrefix;
-    images.keepSvgPictures = state_.keepSvgPictures;
-    images.compactOutput = compactOutput_;
-    images.urlSources = {page->linkFactory.get(), state_.pictureUrlProvider, state_.pictureProviderId};
-    page->images.emplace(images);
-    html::PatternTileTarget tiles{images.folderPath, images.folderName, page->context.layered(), images.urlSources};
-    page->patterns.emplace(tiles, [this](const core::Color& color) { return colorToRgb(color); });
-    CssPage* raw = page.get();
-    page->context.patternImage = [this, raw](int32_t pattern, const core::Color& patternColor,
-                                             const core::Color& backColor) {
-        return raw->patterns->reference(pattern, patternColor, backColor, state_.images);
-    };
+    setUpPageImages(*page);
 
     // The column count of the walk.
     const auto [tableWidth, tableHeight] = document_->getTableSize();
@@ -123,8 +105,8 @@ std::unique_ptr<CssPage> HtmlCssExporter::preparePage(HtmlPageOffsets* offsets, 
     page->columnCount = static_cast<int32_t>(std::min<uint32_t>(tableWidth, INT32_MAX));
 
     // Spans: the drawings' cells in the table layout, then merged areas and text runs.
-    html::ExportArea area{outputArea_.top, outputArea_.bottom - 1, outputArea_.left,
-                          state_.mode == html::kWebClientLayout ? outputArea_.right : -1};
+    const html::ExportArea area{outputArea_.top, outputArea_.bottom - 1, outputArea_.left,
+                                state_.mode == html::kWebClientLayout ? outputArea_.right : -1};
     if (!state_.inlineStyles && state_.mode == html::kTableLayout && !html5) {
         page->drawingGroups = html::groupDrawings(*document_);
         html::registerDrawingSpans(*document_, page->drawingGroups, page->spans);
@@ -132,8 +114,51 @@ std::unique_ptr<CssPage> HtmlCssExporter::preparePage(HtmlPageOffsets* offsets, 
     html::CellSpanOptions spanOptions{page->context.mode, state_.noFillerColumn, state_.webView.gridLines, area};
     html::CellSpans(*document_, spanOptions, page->spans).registerRowSpans(-1);
 
-    // Bands.
-    page->widestSet = html5 && state_.mode == html::kWebClientLayout ? nullptr : document_->getWidestColumnSet();
+    computePageBands(*page, area, html5);
+    collectPageStyles(*page, area);
+    // The web-client form's comment boxes get looks of their own.
+    if (state_.mode == html::kWebClientLayout && !html5) collectCommentStyles(*page);
+    registry_.buildNameIndex();
+
+    if (page->widestSet) {
+        int32_t left = 0;
+        int32_t right = 0;
+        const int32_t count = page->widestSet->getColumnCount();
+        if (html5)
+            layouter_->columnRangeExtent(page->widestSet.get(), count, count, &left, &right);
+        else
+            layouter_->columnRangeExtentInView(page->widestSet.get(), count, count, &left, &right);
+        page->widestEndX = left;
+    }
+    return page;
+}
+
+void HtmlCssExporter::setUpPageImages(CssPage& page)
+{
+    // The picture files and the pattern tiles of the write, and the pattern image the styles use.
+    html::ImageFileOptions images;
+    images.mode = page.context.mode;
+    images.folderPath = page.imagesFolderPath;
+    images.folderName = outputUrl_.empty() ? std::u16string() : html::imagesFolderName(state_.fileName, outputUrl_);
+    images.convertPictures = state_.convertPictures;
+    images.imagesInFilesFolder = state_.imagesInFilesFolder;
+    images.imageUrlPrefix = state_.imageUrlPrefix;
+    images.keepSvgPictures = state_.keepSvgPictures;
+    images.compactOutput = compactOutput_;
+    images.urlSources = {page.linkFactory.get(), state_.pictureUrlProvider, state_.pictureProviderId};
+    page.images.emplace(images);
+    html::PatternTileTarget tiles{images.folderPath, images.folderName, page.context.layered(), images.urlSources};
+    page.patterns.emplace(tiles, [this](const core::Color& color) { return colorToRgb(color); });
+    CssPage* raw = &page;
+    page.context.patternImage = [this, raw](int32_t pattern, const core::Color& patternColor,
+                                            const core::Color& backColor) {
+        return raw->patterns->reference(pattern, patternColor, backColor, state_.images);
+    };
+}
+
+void HtmlCssExporter::computePageBands(CssPage& page, const html::ExportArea& area, bool html5)
+{
+    page.widestSet = html5 && state_.mode == html::kWebClientLayout ? nullptr : document_->getWidestColumnSet();
     core::ComPtr<IPaginator> paginator;
     if (state_.mode == html::kPageLayout && !html5) {
         // The printed pages: the document's paper and print layout, at the full zoom.
@@ -151,55 +176,44 @@ std::unique_ptr<CssPage> HtmlCssExporter::preparePage(HtmlPageOffsets* offsets, 
         }
     }
     html::BandOptions bandOptions;
-    bandOptions.mode = html5 ? html::kTableLayout : page->context.mode;
+    bandOptions.mode = html5 ? html::kTableLayout : page.context.mode;
     bandOptions.area = area;
     bandOptions.columnSetRow = state_.webView.columnSetRow;
     bandOptions.useGivenPageBreaks = state_.webView.givenPageBreaks;
     bandOptions.showGridLines = state_.webView.gridLines;
-    html::computeBands(*document_, *layouter_, paginator.get(), bandOptions, html5 ? nullptr : page->widestSet.get(),
-                       nullptr, html5 ? 0 : page->columnCount, page->bands);
+    html::computeBands(*document_, *layouter_, paginator.get(), bandOptions, html5 ? nullptr : page.widestSet.get(),
+                       nullptr, html5 ? 0 : page.columnCount, page.bands);
+}
 
-    // Styles.
+void HtmlCssExporter::collectPageStyles(CssPage& page, const html::ExportArea& area)
+{
     html::StylePassOptions styleOptions;
-    styleOptions.mode = page->context.mode;
+    styleOptions.mode = page.context.mode;
     styleOptions.rightToLeft = rightToLeft_;
     styleOptions.showGridLines = state_.webView.gridLines;
     styleOptions.blackAndWhite = state_.webView.blackAndWhite;
-    styleOptions.interfaceVariant = page->context.interfaceVariant;
+    styleOptions.interfaceVariant = page.context.interfaceVariant;
     styleOptions.noFontScaling = noFontScaling_;
     styleOptions.zoomPercent = zoomPercent();
-    styleOptions.horizontalResolution = page->context.horizontalResolution;
-    styleOptions.verticalResolution = page->context.verticalResolution;
-    styleOptions.effectiveZoomPercent = page->context.effectiveZoomPercent;
+    styleOptions.horizontalResolution = page.context.horizontalResolution;
+    styleOptions.verticalResolution = page.context.verticalResolution;
+    styleOptions.effectiveZoomPercent = page.context.effectiveZoomPercent;
     styleOptions.area = area;
-    html::StylePass(*document_, *layouter_, styleOptions, page->spans, registry_, fontMetrics_).collect();
-    // The web-client form's comment boxes get looks of their own.
-    if (state_.mode == html::kWebClientLayout && !html5) {
-        const core::Rect cells{std::max(outputArea_.left, 0), outputArea_.top,
-                               outputArea_.right == -1 ? page->columnCount : outputArea_.right, outputArea_.bottom};
-        std::vector<html::CommentBox> boxes;
-        for (const core::ComPtr<DrawingItem>& comment : html::collectCellObjects(*document_, cells))
-            boxes.push_back({comment.get(), document_->getFormat(comment->getContent().getFormatIndex())});
-        if (!boxes.empty()) {
-            const html::CommentStyleOptions commentOptions{
-                page->context.mode, state_.webView.blackAndWhite,
-                html::enlargementFactor(page->context.interfaceVariant, noFontScaling_), zoomPercent()};
-            html::buildCommentStyles(*document_, commentOptions, boxes, registry_);
-        }
-    }
-    registry_.buildNameIndex();
+    html::StylePass(*document_, *layouter_, styleOptions, page.spans, registry_, fontMetrics_).collect();
+}
 
-    if (page->widestSet) {
-        int32_t left = 0;
-        int32_t right = 0;
-        const int32_t count = page->widestSet->getColumnCount();
-        if (html5)
-            layouter_->columnRangeExtent(page->widestSet.get(), count, count, &left, &right);
-        else
-            layouter_->columnRangeExtentInView(page->widestSet.get(), count, count, &left, &right);
-        page->widestEndX = left;
-    }
-    return page;
+void HtmlCssExporter::collectCommentStyles(CssPage& page)
+{
+    const core::Rect cells{std::max(outputArea_.left, 0), outputArea_.top,
+                           outputArea_.right == -1 ? page.columnCount : outputArea_.right, outputArea_.bottom};
+    std::vector<html::CommentBox> boxes;
+    for (const core::ComPtr<DrawingItem>& comment : html::collectCellObjects(*document_, cells))
+        boxes.push_back({comment.get(), document_->getFormat(comment->getContent().getFormatIndex())});
+    if (boxes.empty()) return;
+    const html::CommentStyleOptions commentOptions{
+        page.context.mode, state_.webView.blackAndWhite,
+        html::enlargementFactor(page.context.interfaceVariant, noFontScaling_), zoomPercent()};
+    html::buildCommentStyles(*document_, commentOptions, boxes, registry_);
 }
 
 core::Color HtmlCssExporter::defaultFormatColor(int property, int32_t styleColor, bool& fromStyle)
@@ -264,12 +278,31 @@ bool HtmlCssExporter::writeDocument(HtmlPageOffsets* offsets)
 
 void HtmlCssExporter::writeHead(CssPage& page)
 {
-    const bool layered = page.context.layered();
-    bool fromStyle = false;
-    const core::Color background = defaultFormatColor(kPropBackColor, kStyleBackground, fromStyle);
-    const std::u16string backgroundText = colorText(colorToRgb(background));
-    const core::Y4Picture& backgroundPicture = document_->getBackgroundPicture();
-    if (!layered) {
+    writeDocumentOpening(page);
+    writeText(u"<HEAD>");
+    writeLineEnd();
+    writeHeadMetadata(page);
+    if (!state_.inlineStyles) {
+        writeText(u"<STYLE TYPE=\"text/css\">");
+        writeLineEnd();
+        writeText(u"body { ");
+    }
+    buildBodyStyle(page);
+    if (!state_.inlineStyles) {
+        writeText(page.bodyStyle);
+        writeText(u"}");
+        writeLineEnd();
+        writeText(html::styleRules(registry_, page.context, compactOutput_));
+    }
+    writeSheetStyles(page);
+    writeText(u"</HEAD>");
+    writeLineEnd();
+}
+
+void HtmlCssExporter::writeDocumentOpening(CssPage& page)
+{
+    // The table layout is an HTML 4.0 page; the layered layouts are HTML 5 pages.
+    if (!page.context.layered()) {
         writeText(u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">");
         writeLineEnd();
         writeText(rightToLeft_ ? u"<HTML dir=\"rtl\">" : u"<HTML>");
@@ -282,8 +315,10 @@ void HtmlCssExporter::writeHead(CssPage& page)
             writeText(u"<HTML");
         writeText(u">\n");
     }
-    writeText(u"<HEAD>");
-    writeLineEnd();
+}
+
+void HtmlCssExporter::writeHeadMetadata(CssPage& page)
+{
     writeText(u"<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; CHARSET=utf-8\"/>");
     writeLineEnd();
     if (state_.mode == html::kWebClientLayout && state_.webView.clientKind == 3) {
@@ -296,7 +331,7 @@ void HtmlCssExporter::writeHead(CssPage& page)
     if (state_.mode == html::kPageLayout && !compactOutput_) writeText(escapedText(loadResourceString("IDS_TABRA_PRINT")));
     writeText(u"</TITLE>");
     writeLineEnd();
-    if (layered) {
+    if (page.context.layered()) {
         std::u16string base;
         if (!state_.baseUrlSuffix.empty()) base += state_.baseUrlSuffix + u"/";
         writeText(u"<base href=\"" + escapedAttribute(base) + u"\"/>\n");
@@ -306,12 +341,15 @@ void HtmlCssExporter::writeHead(CssPage& page)
         if (state_.mode == html::kWebClientLayout) writeText(u"&amp;seanceId=" + core::to_string(state_.seanceId));
         writeText(u"\" rel=\"stylesheet\" type=\"text/css\"/>\n");
     }
-    if (!state_.inlineStyles) {
-        writeText(u"<STYLE TYPE=\"text/css\">");
-        writeLineEnd();
-        writeText(u"body { ");
-    }
-    // The body's style.
+}
+
+void HtmlCssExporter::buildBodyStyle(CssPage& page)
+{
+    // The body's background: the sheet's picture when written to a file, else the default colour.
+    bool fromStyle = false;
+    const core::Color background = defaultFormatColor(kPropBackColor, kStyleBackground, fromStyle);
+    const std::u16string backgroundText = colorText(colorToRgb(background));
+    const core::Y4Picture& backgroundPicture = document_->getBackgroundPicture();
     page.bodyStyle.clear();
     if (!outputUrl_.empty() && backgroundPicture.kind() != 0 && !page.backgroundInHtmlElement) {
         html::ensureImagesFolder(page.imagesFolderPath, state_.images.folderCreated);
@@ -331,15 +369,15 @@ void HtmlCssExporter::writeHead(CssPage& page)
         page.bodyStyle += u"color: " + (dark ? std::u16string(u"#000000") : colorText(colorToRgb(text))) + u"; ";
     }
     page.bodyStyle += u"margin: 0; ";
-    page.bodyFont = bodyFontCss(page, !layered);
+    page.bodyFont = bodyFontCss(page, !page.context.layered());
     page.bodyStyle += page.bodyFont;
-    if (!state_.inlineStyles) {
-        writeText(page.bodyStyle);
-        writeText(u"}");
-        writeLineEnd();
-        writeText(html::styleRules(registry_, page.context, compactOutput_));
-    }
-    if (!layered) {
+}
+
+void HtmlCssExporter::writeSheetStyles(CssPage& page)
+{
+    // The table layout's table and cell rules, or the layered layouts' positioned layers; then
+    // the style sheet's end.
+    if (!page.context.layered()) {
         page.tableStyle = u"table-layout: fixed; padding: 0; padding-left: 2px; vertical-align:bottom; "
                           u"border-collapse:collapse;";
         if (!state_.noFillerColumn) page.tableStyle += u"width: 100%; ";
@@ -362,8 +400,6 @@ void HtmlCssExporter::writeHead(CssPage& page)
             writeText(u"@page { size: B5 landscape; }\n");
         writeText(u"</STYLE>\n");
     }
-    writeText(u"</HEAD>");
-    writeLineEnd();
 }
 
 void HtmlCssExporter::writeBodyOpening(CssPage& page)
@@ -522,114 +558,151 @@ void HtmlCssExporter::writeFillerCell(CssPage& page, int32_t rowHeight, bool has
     writeLineEnd();
 }
 
+// The walk over the bands' pages: whether anything is written yet and the printed page count.
+struct HtmlCssExporter::BandWalk {
+    int32_t firstSectionRow = 0;
+    int32_t outer = 0;
+    int32_t innerCopies = 1;
+    bool anyWritten = false;
+    int32_t pageNumber = 0;
+};
+
 void HtmlCssExporter::writeBands(CssPage& page)
 {
     const html::HtmlBandRecord& bands = page.bands;
-    const int32_t mode = page.context.mode;
-    int32_t copies = 1;
+    // Printed copies: collated copies repeat the whole walk, others each page.
     int32_t outerCopies = 1;
-    int32_t innerCopies = 1;
-    if (mode == html::kPageLayout) {
-        copies = std::max(printNumber(*document_, kPrintCopies), 1);
+    BandWalk walk;
+    if (page.context.mode == html::kPageLayout) {
+        const int32_t copies = std::max(printNumber(*document_, kPrintCopies), 1);
         const core::ComPtr<IDocumentOperations> operations = core::query<IDocumentOperations>(document_.get());
         const bool collate = operations && operations->getCollate();
         if (collate && bands.pagesPerSheet == 1)
             outerCopies = copies;
         else
-            innerCopies = copies;
+            walk.innerCopies = copies;
     }
     const int32_t rowBandCount = std::max(bands.rowBandCount, 1);
     const int32_t columnBandCount = std::max(bands.columnBandCount, 1);
-    const int32_t firstSectionRow = std::max(outputArea_.top, 0);
-    bool anyWritten = false;
-    int32_t pageNumber = 0;
-    for (int32_t outer = 0; outer < outerCopies; ++outer) {
+    walk.firstSectionRow = std::max(outputArea_.top, 0);
+    for (walk.outer = 0; walk.outer < outerCopies; ++walk.outer) {
         for (int32_t rowBand = 0; rowBand < rowBandCount; ++rowBand) {
             page.startMap.clear();
             page.endMap.clear();
             const int32_t bandStart = bands.rowBreaks.empty() ? 0 : bands.rowBreaks[static_cast<size_t>(rowBand)].position;
-            const int32_t firstRow = std::max(bandStart, outputArea_.top);
-            const int32_t endRow = static_cast<size_t>(rowBand + 1) < bands.rowBreaks.size()
-                                       ? std::min(outputArea_.bottom, bands.rowBreaks[static_cast<size_t>(rowBand + 1)].position)
-                                       : outputArea_.bottom;
-            int32_t originTop = 0, originBottom = 0;
-            layouter_->rowRangeExtentInView(firstRow, firstRow, &originTop, &originBottom);
+            BandPage rows;
+            rows.firstRow = std::max(bandStart, outputArea_.top);
+            rows.endRow = static_cast<size_t>(rowBand + 1) < bands.rowBreaks.size()
+                              ? std::min(outputArea_.bottom, bands.rowBreaks[static_cast<size_t>(rowBand + 1)].position)
+                              : outputArea_.bottom;
+            int32_t originBottom = 0;
+            layouter_->rowRangeExtentInView(rows.firstRow, rows.firstRow, &rows.origin.y, &originBottom);
             for (int32_t columnBand = 0; columnBand < columnBandCount; ++columnBand) {
-                const int32_t columnStart =
-                    bands.columnBreaks.empty() ? 0 : std::max(bands.columnBreaks[static_cast<size_t>(columnBand)].position, 0);
-                int32_t originLeft = 0;
-                int32_t bandWidth = 0;
-                if (mode == html::kPageLayout) {
-                    const core::ComPtr<ColumnSet> set = document_->getColumnSetOfRow(firstRow);
-                    const int32_t columnEnd = static_cast<size_t>(columnBand + 1) < bands.columnBreaks.size()
-                                                  ? bands.columnBreaks[static_cast<size_t>(columnBand + 1)].position
-                                                  : set->getColumnCount();
-                    int32_t right = 0;
-                    layouter_->columnRangeExtentInView(set.get(), columnStart, columnStart, &originLeft, &right);
-                    int32_t endLeft = 0;
-                    layouter_->columnRangeExtentInView(set.get(), columnEnd, columnEnd, &endLeft, &right);
-                    bandWidth = endLeft - originLeft;
-                }
-                const BandPage band{firstRow, endRow, {originLeft, originTop}};
-                for (int32_t inner = 0; inner < innerCopies; ++inner, ++pageNumber) {
-                    bool pageBreak = anyWritten && pageNumber % std::max(bands.pagesPerSheet, 1) == 0;
-                    GUID section{};
-                    bool sectionOpen = false;
-                    int32_t sectionFirst = columnStart;
-                    int32_t sectionEnd = columnStart;
-                    for (int32_t row = firstRow; row < endRow; ++row) {
-                        if (mode == html::kWebClientLayout && document_->isRowHidden(row)) continue;
-                        const core::ComPtr<ColumnSet> set = document_->getColumnSetOfRow(row);
-                        const GUID id = columnSetId(set.get());
-                        if (!sectionOpen || !(id == section)) {
-                            const bool veryFirst = !anyWritten && row == firstSectionRow && outer == 0 && columnBand == 0 && inner == 0;
-                            if (!veryFirst) {
-                                if (mode == html::kPageLayout) {
-                                    if (pageBreak) {
-                                        writeSheetEnd();
-                                        writeText(kPageBreak);
-                                        int32_t endTop = 0, endBottom = 0;
-                                        layouter_->rowRangeExtentInView(endRow, endRow, &endTop, &endBottom);
-                                        const int32_t widthLimit = bands.columnBandWidths.empty()
-                                                                       ? bandWidth
-                                                                       : std::min(bandWidth, bands.columnBandWidths[static_cast<size_t>(std::min<int32_t>(columnBand, static_cast<int32_t>(bands.columnBandWidths.size()) - 1))]);
-                                        writeSheetStart(page.tableStyle,
-                                                        core::MulDiv(widthLimit, kCssPixelsPerInch, page.context.horizontalResolution),
-                                                        core::MulDiv(endTop - originTop, kCssPixelsPerInch, page.context.verticalResolution) + 1);
-                                        pageBreak = false;
-                                    }
-                                } else if (mode == html::kTableLayout) {
-                                    writeSheetEnd();
-                                    writeSheetStart(page.tableStyle, 0, 0);
-                                }
-                            }
-                            anyWritten = true;
-                            if (mode == html::kTableLayout && state_.inlineStyles) {
-                                writeText(u"<TBODY STYLE=\"" + page.bodyStyle + u"\">");
-                                writeLineEnd();
-                                writeText(u"<COLGROUP>");
-                                writeLineEnd();
-                            }
-                            section = id;
-                            sectionOpen = true;
-                            const auto started = page.startMap.find(id);
-                            sectionFirst = started != page.startMap.end() ? started->second : columnStart;
-                            std::vector<int32_t> widths;
-                            sectionEnd = computeSectionColumns(page, row, sectionFirst,
-                                                               mode == html::kWebClientLayout ? page.columnCount : 1,
-                                                               static_cast<size_t>(columnBand) < bands.columnBandWidths.size() ? columnBand : -1,
-                                                               mode == html::kTableLayout ? &widths : nullptr);
-                            page.endMap[id] = sectionEnd;
-                            if (mode == html::kTableLayout) writeColumnList(widths, sectionFirst < sectionEnd);
-                        }
-                        writeBandRow(page, band, row, sectionFirst, sectionEnd);
-                    }
-                    if (mode == html::kPageLayout) writeLayeredPageExtras(page, {originLeft, originTop}, firstRow, endRow);
-                }
+                writeColumnBand(page, walk, rows, columnBand);
                 page.startMap = page.endMap;
             }
         }
     }
+}
+
+void HtmlCssExporter::writeColumnBand(CssPage& page, BandWalk& walk, const BandPage& rows, int32_t columnBand)
+{
+    const html::HtmlBandRecord& bands = page.bands;
+    BandSheet sheet;
+    sheet.band = rows;
+    sheet.columnBand = columnBand;
+    sheet.columnStart =
+        bands.columnBreaks.empty() ? 0 : std::max(bands.columnBreaks[static_cast<size_t>(columnBand)].position, 0);
+    // A printed page starts at its first column and is as wide as its columns.
+    if (page.context.mode == html::kPageLayout) {
+        const core::ComPtr<ColumnSet> set = document_->getColumnSetOfRow(rows.firstRow);
+        const int32_t columnEnd = static_cast<size_t>(columnBand + 1) < bands.columnBreaks.size()
+                                      ? bands.columnBreaks[static_cast<size_t>(columnBand + 1)].position
+                                      : set->getColumnCount();
+        int32_t right = 0;
+        layouter_->columnRangeExtentInView(set.get(), sheet.columnStart, sheet.columnStart, &sheet.band.origin.x, &right);
+        int32_t endLeft = 0;
+        layouter_->columnRangeExtentInView(set.get(), columnEnd, columnEnd, &endLeft, &right);
+        sheet.bandWidth = endLeft - sheet.band.origin.x;
+    }
+    for (int32_t inner = 0; inner < walk.innerCopies; ++inner, ++walk.pageNumber) writeBandSheet(page, walk, sheet, inner);
+}
+
+void HtmlCssExporter::writeBandSheet(CssPage& page, BandWalk& walk, const BandSheet& sheet, int32_t inner)
+{
+    const int32_t mode = page.context.mode;
+    const BandPage& band = sheet.band;
+    bool pageBreak = walk.anyWritten && walk.pageNumber % std::max(page.bands.pagesPerSheet, 1) == 0;
+    GUID section{};
+    bool sectionOpen = false;
+    int32_t sectionFirst = sheet.columnStart;
+    int32_t sectionEnd = sheet.columnStart;
+    for (int32_t row = band.firstRow; row < band.endRow; ++row) {
+        if (mode == html::kWebClientLayout && document_->isRowHidden(row)) continue;
+        const core::ComPtr<ColumnSet> set = document_->getColumnSetOfRow(row);
+        const GUID id = columnSetId(set.get());
+        // Each run of rows of one column set is a table section of its own.
+        if (!sectionOpen || !(id == section)) {
+            const bool veryFirst = !walk.anyWritten && row == walk.firstSectionRow && walk.outer == 0 &&
+                                   sheet.columnBand == 0 && inner == 0;
+            if (!veryFirst) pageBreak = restartSheet(page, sheet, pageBreak);
+            walk.anyWritten = true;
+            section = id;
+            sectionOpen = true;
+            sectionEnd = openSection(page, sheet, row, id, sectionFirst);
+        }
+        writeBandRow(page, band, row, sectionFirst, sectionEnd);
+    }
+    if (mode == html::kPageLayout) writeLayeredPageExtras(page, band.origin, band.firstRow, band.endRow);
+}
+
+bool HtmlCssExporter::restartSheet(CssPage& page, const BandSheet& sheet, bool pageBreak)
+{
+    // A printed page's sheet ends at its page break; a table starts again at each section.
+    const int32_t mode = page.context.mode;
+    if (mode == html::kTableLayout) {
+        writeSheetEnd();
+        writeSheetStart(page.tableStyle, 0, 0);
+        return pageBreak;
+    }
+    if (mode != html::kPageLayout || !pageBreak) return pageBreak;
+    const html::HtmlBandRecord& bands = page.bands;
+    writeSheetEnd();
+    writeText(kPageBreak);
+    int32_t endTop = 0, endBottom = 0;
+    layouter_->rowRangeExtentInView(sheet.band.endRow, sheet.band.endRow, &endTop, &endBottom);
+    const int32_t widthLimit =
+        bands.columnBandWidths.empty()
+            ? sheet.bandWidth
+            : std::min(sheet.bandWidth,
+                       bands.columnBandWidths[static_cast<size_t>(std::min<int32_t>(
+                           sheet.columnBand, static_cast<int32_t>(bands.columnBandWidths.size()) - 1))]);
+    writeSheetStart(page.tableStyle, core::MulDiv(widthLimit, kCssPixelsPerInch, page.context.horizontalResolution),
+                    core::MulDiv(endTop - sheet.band.origin.y, kCssPixelsPerInch, page.context.verticalResolution) + 1);
+    return false;
+}
+
+int32_t HtmlCssExporter::openSection(CssPage& page, const BandSheet& sheet, int32_t row, const GUID& id,
+                                     int32_t& sectionFirst)
+{
+    const int32_t mode = page.context.mode;
+    if (mode == html::kTableLayout && state_.inlineStyles) {
+        writeText(u"<TBODY STYLE=\"" + page.bodyStyle + u"\">");
+        writeLineEnd();
+        writeText(u"<COLGROUP>");
+        writeLineEnd();
+    }
+    // A column set goes on where its section in the band before ended.
+    const auto started = page.startMap.find(id);
+    sectionFirst = started != page.startMap.end() ? started->second : sheet.columnStart;
+    std::vector<int32_t> widths;
+    const int32_t sectionEnd = computeSectionColumns(
+        page, row, sectionFirst, mode == html::kWebClientLayout ? page.columnCount : 1,
+        static_cast<size_t>(sheet.columnBand) < page.bands.columnBandWidths.size() ? sheet.columnBand : -1,
+        mode == html::kTableLayout ? &widths : nullptr);
+    page.endMap[id] = sectionEnd;
+    if (mode == html::kTableLayout) writeColumnList(widths, sectionFirst < sectionEnd);
+    return sectionEnd;
 }
 
 void HtmlCssExporter::writeBandRow(CssPage& page, const BandPage& band, int32_t row, int32_t sectionFirst,

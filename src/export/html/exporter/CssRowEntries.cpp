@@ -78,275 +78,356 @@ bool hasStyleEntry(const core::Y4Border& border) noexcept { return border.valueK
 
 }  // namespace
 
+// What the steps over one row share: the walk, its output and the row's column set.
+struct HtmlCssExporter::RowPass {
+    CssPage& page;
+    const RowWalk& walk;
+    html::HtmlRowOutput& out;
+    int32_t mode;
+    bool layered;
+    html::FormatColors colors;
+    html::CellSpans borders;
+    core::ComPtr<ColumnSet> rowSet;
+    int32_t rowColumnCount;
+};
+
+// Where one cell lands: its span, the span clipped to the band, and what the span's edge cells give.
+struct HtmlCssExporter::CellPlace {
+    int32_t column = 0;
+    const CellSpan* span = nullptr;
+    core::Rect clipped{};
+    bool rightClipped = false;
+    std::optional<core::Y4Border> rowBorder;
+    bool adjacentLeft = false;
+    bool adjacentRight = false;
+};
+
 void HtmlCssExporter::buildRowCellEntries(CssPage& page, const RowWalk& walk, html::HtmlRowOutput& out)
 {
-    const int32_t mode = page.context.mode;
-    const bool layered = page.context.layered();
-    const int32_t row = walk.row;
-    const html::FormatColors colors(*document_, state_.webView.blackAndWhite);
-    html::CellSpanOptions spanOptions{mode, state_.noFillerColumn, state_.webView.gridLines, {}};
-    html::CellSpans borders(*document_, spanOptions, page.spans);
-    const core::ComPtr<ColumnSet> rowSet = document_->getColumnSetOfRow(row);
+    html::CellSpanOptions spanOptions{page.context.mode, state_.noFillerColumn, state_.webView.gridLines, {}};
+    core::ComPtr<ColumnSet> rowSet = document_->getColumnSetOfRow(walk.row);
     const int32_t rowColumnCount = rowSet ? rowSet->getColumnCount() : 0;
+    RowPass pass{page,
+                 walk,
+                 out,
+                 page.context.mode,
+                 page.context.layered(),
+                 html::FormatColors(*document_, state_.webView.blackAndWhite),
+                 html::CellSpans(*document_, spanOptions, page.spans),
+                 std::move(rowSet),
+                 rowColumnCount};
     out.hasText = false;
     int32_t column = walk.firstColumn;
-    while (column < walk.endColumn) {
-        const int32_t c = column;
-        html::HtmlCellEntry entry;
-        entry.noStartBorder = mode == html::kWebClientLayout && c == walk.noStartBorderColumn;
-        document_->getEffectiveCellFormat(row, c, entry.format, true, false);
-        if (layered && document_->isColumnHidden(c, rowSet.get())) {
-            ++column;
-            continue;
-        }
-        bool adjacentLeft = false;
-        bool adjacentRight = layered && entry.format.hasProperty(kPropBackColor);
-
-        const int32_t spanNumber = page.spans.lookup(row, c);
-        const CellSpan* span = spanNumber == CellSpanMap::kNoSpan ? nullptr : &page.spans.spans()[static_cast<size_t>(spanNumber)];
-        core::Rect clipped{c, row, c, row};
-        bool rightClipped = false;
-        if (span) {
-            clipped = {span->left, span->top, span->right, span->bottom};
-            if (mode != html::kPageLayout) clipped.left = std::max(clipped.left, walk.firstColumn);
-            if (walk.endColumn == rowColumnCount) {
-                rightClipped = clipped.right > walk.endColumn;
-                clipped.right = std::min(clipped.right, walk.endColumn);
-            } else if (mode != html::kPageLayout) {
-                CellFormat owner;
-                document_->getEffectiveCellFormat(span->ownerRow, span->ownerColumn, owner, true, false);
-                const uint32_t alignment = alignmentOf(owner, walk.rowFormat, *document_, kPropHorizontalAlignment, 0);
-                if (outputArea_.right == -1 || alignment == 0 || alignment == kAutomaticAlignment) {
-                    rightClipped = clipped.right > walk.endColumn - 1;
-                    clipped.right = std::min(clipped.right, walk.endColumn - 1);
-                }
-            }
-            clipped.top = std::max(clipped.top, walk.bandFirstRow);
-            clipped.bottom = std::min(clipped.bottom, walk.bandEndRow - 1);
-            entry.cellArea = clipped;
-            const bool starts = clipped.top == row && (clipped.left == c || mode == html::kPageLayout);
-            if (!starts) {
-                ++column;
-                continue;
-            }
-        }
-
-        // A table-layout cell over drawings holds them; it is written at once.
-        if (span && mode == html::kTableLayout && !state_.inlineStyles) {
-            const core::Rect area{span->left, span->top, span->right, span->bottom};
-            const bool holdsDrawings = std::any_of(page.drawingGroups.begin(), page.drawingGroups.end(),
-                                                   [&](const html::DrawingGroup& group) {
-                                                       const core::Rect cells = html::drawingCells(*document_, group.area);
-                                                       return cells.left >= area.left && cells.right <= area.right &&
-                                                              cells.top >= area.top && cells.bottom <= area.bottom;
-                                                   });
-            if (holdsDrawings) {
-                for (html::HtmlCellEntry& pending : out.entries)
-                    writeCell(page, pending, walk.noTopBorder, pending.box.bottomBorder.type != 0, walk.rowHeight == 0);
-                out.entries.clear();
-                writeDrawingCell(page, area);
-                column = std::max(c + 1, clipped.right + 1);
-                continue;
-            }
-        }
-
-        entry.column = c;
-        entry.row = row;
-        entry.xIndex = c;
-        std::optional<SideLine> rowBorder;
-        if (span) {
-            const core::Rect full{span->left, span->top, span->right, span->bottom};
-            const bool differs = !(clipped.left == full.left && clipped.top == full.top && clipped.right == full.right &&
-                                   clipped.bottom == full.bottom);
-            entry.inFrame = differs && !(layered && rightClipped && clipped.left == full.left && clipped.top == full.top);
-            if (entry.inFrame) {
-                entry.frameArea = full;
-                entry.frameKind = 1;
-            }
-            entry.columnSpan = clipped.right - clipped.left + 1;
-            entry.rowSpan = clipped.bottom - clipped.top + 1;
-            if (span->ownerColumn != c || span->ownerRow != row) {
-                entry.column = span->ownerColumn;
-                entry.row = span->ownerRow;
-                document_->getEffectiveCellFormat(span->ownerRow, span->ownerColumn, entry.format, true, false);
-                if (layered && clipped.left > span->ownerColumn) {
-                    entry.continuesArea = true;
-                    entry.xIndex = clipped.right;
-                }
-            }
-            // The span's edge cells give the borders its owner does not have.
-            if (!entry.format.hasProperty(kPropRightBorder) && span->right != span->ownerColumn) {
-                if ((rowBorder = sideLine(*document_, colors, row, span->right, kPropRightBorder))) {
-                    entry.extraStyle = html::borderCss(page.context, rightToLeft_ ? u"border-left" : u"border-right",
-                                                       static_cast<int32_t>(rowBorder->line.type), rowBorder->line.width,
-                                                       rowBorder->color);
-                    adjacentRight = true;
-                }
-            }
-            if (span->left != span->ownerColumn) {
-                if (auto left = sideLine(*document_, colors, row, span->left, kPropLeftBorder)) {
-                    entry.extraStyle += html::borderCss(page.context, rightToLeft_ ? u"border-right" : u"border-left",
-                                                        static_cast<int32_t>(left->line.type), left->line.width,
-                                                        left->color);
-                    adjacentLeft = true;
-                }
-            }
-        }
-        const int32_t next = std::max(c + 1, clipped.right + 1);
-
-        // Text.
-        const CellRecord* record = page.cellAt(*document_, entry.row, entry.column);
-        entry.content = record;
-        if (record) {
-            entry.text = page.cellText(record);
-            const CellFormat* own = document_->getFormat(record->properties.getFormatIndex());
-            entry.hasValue = (own && own->propertyOr(kPropContainsValue, 0) != 0) ||
-                             entry.format.propertyOr(kPropFillType, 0) == 1 || (own && own->hasProperty(kPropPicIndex));
-        }
-        entry.hasPicture = resolveFormatPicture(entry.format, *document_, mode == html::kTableLayout);
-
-        core::Rect view{};
-        if (layered) {
-            const uint32_t placement = entry.format.propertyOr(kPropTextPlacement, 0);
-            uint32_t alignment = alignmentOf(entry.format, walk.rowFormat, *document_, kPropHorizontalAlignment, 0);
-            if (alignment == kAutomaticAlignment) alignment = 0;
-            entry.horizontalAlignment = alignment;
-            entry.writtenAlignment = alignment;
-            if (rightToLeft_ && (alignment == kAlignLeft || alignment == kAlignRight))
-                entry.writtenAlignment = alignment == kAlignLeft ? kAlignRight : kAlignLeft;
-            entry.verticalAlignment = alignmentOf(entry.format, walk.rowFormat, *document_, kPropVerticalAlignment, kBottomAlignment);
-
-            layouter_->areaRectInView(clipped, view);
-            html::CellBoxInput box;
-            box.area = clipped;
-            box.cellRect = view;
-            const html::TextPaddings paddings = html::cellTextPaddings(
-                fontMetrics_, *document_, entry.format, row,
-                html::enlargementFactor(page.context.interfaceVariant, noFontScaling_));
-            box.paddingLeft = paddings.left;
-            box.paddingRight = paddings.right;
-            borders.hasVisibleLeftBorder(entry.format, &box.leftBorder);
-            borders.hasVisibleTopBorder(entry.format, &box.topBorder);
-            borders.hasVisibleRightBorder(entry.format, &box.rightBorder, true);
-            borders.hasVisibleBottomBorder(entry.format, &box.bottomBorder, true);
-            if (rowBorder) box.rowBorder = borderOf(rowBorder->line);
-            box.noStartBorder = entry.noStartBorder;
-            box.noTopBorder = walk.noTopBorder;
-            box.adjacentLeft = adjacentLeft;
-            box.adjacentRight = adjacentRight;
-            box.horizontalShift = mode == html::kPageLayout ? walk.horizontalOffset : 0;
-            box.horizontalAlignment = alignment == 4 ? 0 : alignment;
-            box.verticalAlignment = entry.verticalAlignment;
-            box.textOrientation = static_cast<int32_t>(entry.format.propertyOr(kPropTextOrientation, 0));
-            box.multiLine = entry.text.find(u'\n') != std::u16string::npos;
-            box.textColor = colors.textColor(&entry.format, kStyleBorder);
-            if (!entry.text.empty()) {
-                if (IMeasureContext* measure = layouter_->getMeasureContext()) {
-                    const core::Rect measured = measure->layoutText(entry.text, {0, 0, 0, 0},
-                                                                    html::formatFont(*document_, entry.format),
-                                                                    static_cast<int32_t>(box.horizontalAlignment), 0,
-                                                                    placement != kWrapPlacement, 0);
-                    box.text = html::MeasuredText{measured.width(), measured.height()};
-                }
-            }
-            entry.box = html::layoutCellBox(page.context, box);
-            entry.boxIndex = static_cast<int32_t>(out.boxes.size());
-            out.boxes.push_back(entry.box);
-            entry.box.contentRect.right = std::max(entry.box.contentRect.right, entry.box.contentRect.left);
-
-            // Lines CSS cannot draw go into the segment lists.
-            const core::Color apart = colors.borderColor(&entry.format, kStyleApartLine);
-            const core::Rect& cellRect = entry.box.cellRect;
-            const int32_t x = entry.box.contentRect.left;
-            const int32_t y = entry.box.contentRect.top + walk.verticalOffset;
-            const int32_t w = cellRect.width();
-            const int32_t h = cellRect.height();
-            const core::Y4Border& lb = entry.box.leftBorder;
-            const core::Y4Border& tb = entry.box.topBorder;
-            const core::Y4Border& rb = entry.box.rightBorder;
-            const core::Y4Border& bb = entry.box.bottomBorder;
-            const auto segment = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2, const core::Y4Border& line, bool horizontal) {
-                html::HtmlLineSegment s{x1, y1, x2, y2, line, apart, horizontal, false};
-                (horizontal ? page.horizontalSegments : page.verticalSegments).add(s);
-            };
-            const auto lw = [](const core::Y4Border& b) { return static_cast<int32_t>(b.width); };
-            const bool spanMoved = span && (clipped.left != span->left || clipped.top != span->top);
-            if (html::isLineDrawnApart(lb) && !(entry.inFrame && (spanMoved || entry.noStartBorder))) {
-                const int32_t x1 = x - (lb.type == kDoubleLine && hasStyleEntry(lb) ? lw(lb) * 3 / 2 : 0);
-                segment(x1, y, x1 + lw(lb), y + h + 1 + (bb.type != 0 && !hasStyleEntry(lb) ? lw(bb) : 0), lb, false);
-            }
-            if (html::isLineDrawnApart(tb) && !(entry.inFrame && (spanMoved || walk.noTopBorder))) {
-                const bool styledDouble = tb.type == kDoubleLine && hasStyleEntry(tb);
-                const int32_t y1 = y - (styledDouble ? lw(tb) * 3 / 2 : 0);
-                segment(x, y1, x + w + 1 + (rb.type != 0 && !styledDouble ? lw(rb) : 0), y1 + lw(tb), tb, true);
-            }
-            if (html::isLineDrawnApart(rb)) {
-                const int32_t x1 = x + w + 1 + (rb.type != 0 ? lw(rb) : 0) - lw(rb);
-                segment(x1, y, x1 + lw(rb), y + h + 1 + (bb.type != 0 && !hasStyleEntry(rb) ? lw(bb) : 0), rb, false);
-            }
-            if (html::isLineDrawnApart(bb)) {
-                const int32_t y1 = y - lw(bb) + h + 1 + (bb.type != 0 ? lw(bb) : 0);
-                segment(x, y1, x + w + 1 + (rb.type != 0 && !hasStyleEntry(bb) ? lw(rb) : 0), y1 + lw(bb), bb, true);
-            }
-
-            // Cells the writer looks at again.
-            html::HtmlSpecialCell special;
-            special.entry = static_cast<int32_t>(out.entries.size());
-            special.background = entry.format.hasProperty(kPropBackColor) || entry.format.hasProperty(kPropPattern);
-            special.doubleLine = !special.background && (lb.type == kDoubleLine || tb.type == kDoubleLine);
-            special.wider = !entry.text.empty() && placement == 0 && entry.box.textRect.width() > entry.box.contentRect.width();
-            special.rotated = !entry.text.empty() && entry.box.textOrientation != 0;
-            if (special.background || special.doubleLine || special.wider || special.rotated)
-                out.specialCells.push_back(special);
-
-            if (placement == kWrapPlacement && entry.box.multiLine) entry.extraStyle += u"white-space:pre;";
-            const bool textInside = entry.box.textRect.top >= entry.box.contentRect.top &&
-                                    entry.box.textRect.bottom <= entry.box.contentRect.bottom;
-            if (!entry.hasPicture && entry.verticalAlignment == kMiddleAlignment && !entry.box.multiLine &&
-                entry.box.textOrientation == 0 && (textInside || placement == kWrapPlacement))
-                entry.extraStyle += core::string_printf(
-                    "line-height: %dpx;",
-                    core::MulDiv(entry.box.contentRect.height(), kCssPixelsPerInch, page.context.verticalResolution));
-        }
-
-        // Height and rectangles.
-        if (entry.hasPicture)
-            entry.rowHeight = layered ? entry.box.contentRect.height() : layouter_->rowHeightDevice(row);
-        else
-            entry.rowHeight = walk.rowHeight;
-        const auto shifted = [&](core::Rect r) {
-            r.offset(-walk.origin.x, -walk.origin.y);
-            return r;
-        };
-        if (layered) {
-            entry.cellRect = shifted(entry.box.cellRect);
-            entry.contentRect = shifted(entry.box.contentRect);
-            entry.textRect = shifted(entry.box.textRect);
-            entry.clipTextRect = entry.textRect;
-        }
-        if (!entry.hasPicture && entry.format.hasProperty(kPropPattern)) {
-            if (layered) {
-                entry.extraStyle += html::backgroundPositionCss(
-                    core::MulDiv(entry.contentRect.left, kCssPixelsPerInch, page.context.horizontalResolution),
-                    core::MulDiv(entry.contentRect.top, kCssPixelsPerInch, page.context.verticalResolution), true,
-                    page.context.clientKind);
-            } else {
-                const core::Rect area{clipped.left, clipped.top, clipped.right, clipped.bottom};
-                entry.extraStyle += html::backgroundPositionOfCell(*layouter_, span ? &area : nullptr, row, c);
-            }
-        }
-        if (layered && !entry.hasPicture && entry.box.multiLine && !span &&
-            entry.box.textRect.height() > entry.box.contentRect.height() && walk.rowFormat &&
-            walk.rowFormat->hasProperty(kPropHeight)) {
-            entry.inFrame = true;
-            entry.frameKind = 2;
-        }
-        if (!entry.text.empty()) out.hasText = true;
-        out.entries.push_back(std::move(entry));
-        column = next;
-    }
+    while (column < walk.endColumn) column = addCellEntry(pass, column);
     out.nextColumn = std::max(column, walk.firstColumn);
     if (walk.endColumn <= walk.firstColumn) out.nextColumn = walk.firstColumn;
+}
+
+int32_t HtmlCssExporter::addCellEntry(RowPass& pass, int32_t column)
+{
+    const RowWalk& walk = pass.walk;
+    html::HtmlCellEntry entry;
+    entry.noStartBorder = pass.mode == html::kWebClientLayout && column == walk.noStartBorderColumn;
+    document_->getEffectiveCellFormat(walk.row, column, entry.format, true, false);
+    if (pass.layered && document_->isColumnHidden(column, pass.rowSet.get())) return column + 1;
+
+    CellPlace place;
+    place.column = column;
+    place.adjacentRight = pass.layered && entry.format.hasProperty(kPropBackColor);
+    // A cell covered by a span started elsewhere writes nothing.
+    if (!placeInSpan(pass, place)) return column + 1;
+    if (place.span) entry.cellArea = place.clipped;
+    const int32_t next = std::max(column + 1, place.clipped.right + 1);
+    if (writeCellOverDrawings(pass, place)) return next;
+
+    entry.column = column;
+    entry.row = walk.row;
+    entry.xIndex = column;
+    if (place.span) applySpan(pass, place, entry);
+    readEntryContent(pass, entry);
+    if (pass.layered) {
+        layoutEntryBox(pass, place, entry);
+        addApartLineSegments(pass, place, entry);
+        noteSpecialCell(pass, entry);
+        addLayeredTextStyle(pass, entry);
+    }
+    placeEntryRects(pass, place, entry);
+    if (!entry.text.empty()) pass.out.hasText = true;
+    pass.out.entries.push_back(std::move(entry));
+    return next;
+}
+
+bool HtmlCssExporter::placeInSpan(RowPass& pass, CellPlace& place)
+{
+    const RowWalk& walk = pass.walk;
+    const int32_t c = place.column;
+    const int32_t spanNumber = pass.page.spans.lookup(walk.row, c);
+    place.clipped = {c, walk.row, c, walk.row};
+    if (spanNumber == CellSpanMap::kNoSpan) return true;
+    const CellSpan* span = &pass.page.spans.spans()[static_cast<size_t>(spanNumber)];
+    place.span = span;
+    core::Rect& clipped = place.clipped;
+    clipped = {span->left, span->top, span->right, span->bottom};
+    if (pass.mode != html::kPageLayout) clipped.left = std::max(clipped.left, walk.firstColumn);
+    if (walk.endColumn == pass.rowColumnCount) {
+        place.rightClipped = clipped.right > walk.endColumn;
+        clipped.right = std::min(clipped.right, walk.endColumn);
+    } else if (pass.mode != html::kPageLayout) {
+        // A span whose text may flow on is cut at the band's last column.
+        CellFormat owner;
+        document_->getEffectiveCellFormat(span->ownerRow, span->ownerColumn, owner, true, false);
+        const uint32_t alignment = alignmentOf(owner, walk.rowFormat, *document_, kPropHorizontalAlignment, 0);
+        if (outputArea_.right == -1 || alignment == 0 || alignment == kAutomaticAlignment) {
+            place.rightClipped = clipped.right > walk.endColumn - 1;
+            clipped.right = std::min(clipped.right, walk.endColumn - 1);
+        }
+    }
+    clipped.top = std::max(clipped.top, walk.bandFirstRow);
+    clipped.bottom = std::min(clipped.bottom, walk.bandEndRow - 1);
+    return clipped.top == walk.row && (clipped.left == c || pass.mode == html::kPageLayout);
+}
+
+bool HtmlCssExporter::writeCellOverDrawings(RowPass& pass, const CellPlace& place)
+{
+    // A table-layout cell over drawings holds them; it is written at once, after the entries before it.
+    if (!place.span || pass.mode != html::kTableLayout || state_.inlineStyles) return false;
+    const CellSpan& span = *place.span;
+    const core::Rect area{span.left, span.top, span.right, span.bottom};
+    const bool holdsDrawings = std::any_of(pass.page.drawingGroups.begin(), pass.page.drawingGroups.end(),
+                                           [&](const html::DrawingGroup& group) {
+                                               const core::Rect cells = html::drawingCells(*document_, group.area);
+                                               return cells.left >= area.left && cells.right <= area.right &&
+                                                      cells.top >= area.top && cells.bottom <= area.bottom;
+                                           });
+    if (!holdsDrawings) return false;
+    for (html::HtmlCellEntry& pending : pass.out.entries)
+        writeCell(pass.page, pending, pass.walk.noTopBorder, pending.box.bottomBorder.type != 0,
+                  pass.walk.rowHeight == 0);
+    pass.out.entries.clear();
+    writeDrawingCell(pass.page, area);
+    return true;
+}
+
+void HtmlCssExporter::applySpan(RowPass& pass, CellPlace& place, html::HtmlCellEntry& entry)
+{
+    const CellSpan& span = *place.span;
+    const core::Rect& clipped = place.clipped;
+    const int32_t row = pass.walk.row;
+    // A span cut by the band is drawn in a frame of its full area.
+    const core::Rect full{span.left, span.top, span.right, span.bottom};
+    const bool differs = !(clipped.left == full.left && clipped.top == full.top && clipped.right == full.right &&
+                           clipped.bottom == full.bottom);
+    entry.inFrame =
+        differs && !(pass.layered && place.rightClipped && clipped.left == full.left && clipped.top == full.top);
+    if (entry.inFrame) {
+        entry.frameArea = full;
+        entry.frameKind = 1;
+    }
+    entry.columnSpan = clipped.right - clipped.left + 1;
+    entry.rowSpan = clipped.bottom - clipped.top + 1;
+    if (span.ownerColumn != place.column || span.ownerRow != row) {
+        entry.column = span.ownerColumn;
+        entry.row = span.ownerRow;
+        document_->getEffectiveCellFormat(span.ownerRow, span.ownerColumn, entry.format, true, false);
+        if (pass.layered && clipped.left > span.ownerColumn) {
+            entry.continuesArea = true;
+            entry.xIndex = clipped.right;
+        }
+    }
+    // The span's edge cells give the borders its owner does not have.
+    if (!entry.format.hasProperty(kPropRightBorder) && span.right != span.ownerColumn) {
+        if (auto right = sideLine(*document_, pass.colors, row, span.right, kPropRightBorder)) {
+            entry.extraStyle = html::borderCss(pass.page.context, rightToLeft_ ? u"border-left" : u"border-right",
+                                               static_cast<int32_t>(right->line.type), right->line.width, right->color);
+            place.rowBorder = borderOf(right->line);
+            place.adjacentRight = true;
+        }
+    }
+    if (span.left != span.ownerColumn) {
+        if (auto left = sideLine(*document_, pass.colors, row, span.left, kPropLeftBorder)) {
+            entry.extraStyle += html::borderCss(pass.page.context, rightToLeft_ ? u"border-right" : u"border-left",
+                                                static_cast<int32_t>(left->line.type), left->line.width, left->color);
+            place.adjacentLeft = true;
+        }
+    }
+}
+
+void HtmlCssExporter::readEntryContent(RowPass& pass, html::HtmlCellEntry& entry)
+{
+    const CellRecord* record = pass.page.cellAt(*document_, entry.row, entry.column);
+    entry.content = record;
+    if (record) {
+        entry.text = pass.page.cellText(record);
+        const CellFormat* own = document_->getFormat(record->properties.getFormatIndex());
+        entry.hasValue = (own && own->propertyOr(kPropContainsValue, 0) != 0) ||
+                         entry.format.propertyOr(kPropFillType, 0) == 1 || (own && own->hasProperty(kPropPicIndex));
+    }
+    entry.hasPicture = resolveFormatPicture(entry.format, *document_, pass.mode == html::kTableLayout);
+}
+
+void HtmlCssExporter::layoutEntryBox(RowPass& pass, const CellPlace& place, html::HtmlCellEntry& entry)
+{
+    const RowWalk& walk = pass.walk;
+    // Alignments as written: automatic is left, and left and right swap in a right-to-left sheet.
+    uint32_t alignment = alignmentOf(entry.format, walk.rowFormat, *document_, kPropHorizontalAlignment, 0);
+    if (alignment == kAutomaticAlignment) alignment = 0;
+    entry.horizontalAlignment = alignment;
+    entry.writtenAlignment = alignment;
+    if (rightToLeft_ && (alignment == kAlignLeft || alignment == kAlignRight))
+        entry.writtenAlignment = alignment == kAlignLeft ? kAlignRight : kAlignLeft;
+    entry.verticalAlignment =
+        alignmentOf(entry.format, walk.rowFormat, *document_, kPropVerticalAlignment, kBottomAlignment);
+
+    core::Rect view{};
+    layouter_->areaRectInView(place.clipped, view);
+    html::CellBoxInput box;
+    box.area = place.clipped;
+    box.cellRect = view;
+    const html::TextPaddings paddings =
+        html::cellTextPaddings(fontMetrics_, *document_, entry.format, walk.row,
+                               html::enlargementFactor(pass.page.context.interfaceVariant, noFontScaling_));
+    box.paddingLeft = paddings.left;
+    box.paddingRight = paddings.right;
+    pass.borders.hasVisibleLeftBorder(entry.format, &box.leftBorder);
+    pass.borders.hasVisibleTopBorder(entry.format, &box.topBorder);
+    pass.borders.hasVisibleRightBorder(entry.format, &box.rightBorder, true);
+    pass.borders.hasVisibleBottomBorder(entry.format, &box.bottomBorder, true);
+    if (place.rowBorder) box.rowBorder = *place.rowBorder;
+    box.noStartBorder = entry.noStartBorder;
+    box.noTopBorder = walk.noTopBorder;
+    box.adjacentLeft = place.adjacentLeft;
+    box.adjacentRight = place.adjacentRight;
+    box.horizontalShift = pass.mode == html::kPageLayout ? walk.horizontalOffset : 0;
+    box.horizontalAlignment = alignment == 4 ? 0 : alignment;
+    box.verticalAlignment = entry.verticalAlignment;
+    box.textOrientation = static_cast<int32_t>(entry.format.propertyOr(kPropTextOrientation, 0));
+    box.multiLine = entry.text.find(u'\n') != std::u16string::npos;
+    box.textColor = pass.colors.textColor(&entry.format, kStyleBorder);
+    if (!entry.text.empty()) {
+        if (IMeasureContext* measure = layouter_->getMeasureContext()) {
+            const uint32_t placement = entry.format.propertyOr(kPropTextPlacement, 0);
+            const core::Rect measured = measure->layoutText(
+                entry.text, {0, 0, 0, 0}, html::formatFont(*document_, entry.format),
+                static_cast<int32_t>(box.horizontalAlignment), 0, placement != kWrapPlacement, 0);
+            box.text = html::MeasuredText{measured.width(), measured.height()};
+        }
+    }
+    entry.box = html::layoutCellBox(pass.page.context, box);
+    entry.boxIndex = static_cast<int32_t>(pass.out.boxes.size());
+    pass.out.boxes.push_back(entry.box);
+    entry.box.contentRect.right = std::max(entry.box.contentRect.right, entry.box.contentRect.left);
+}
+
+void HtmlCssExporter::addApartLineSegments(RowPass& pass, const CellPlace& place, const html::HtmlCellEntry& entry)
+{
+    // Lines CSS cannot draw go into the segment lists.
+    const core::Color apart = pass.colors.borderColor(&entry.format, kStyleApartLine);
+    const core::Rect& cellRect = entry.box.cellRect;
+    const int32_t x = entry.box.contentRect.left;
+    const int32_t y = entry.box.contentRect.top + pass.walk.verticalOffset;
+    const int32_t w = cellRect.width();
+    const int32_t h = cellRect.height();
+    const core::Y4Border& lb = entry.box.leftBorder;
+    const core::Y4Border& tb = entry.box.topBorder;
+    const core::Y4Border& rb = entry.box.rightBorder;
+    const core::Y4Border& bb = entry.box.bottomBorder;
+    const auto segment = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2, const core::Y4Border& line,
+                             bool horizontal) {
+        html::HtmlLineSegment s{x1, y1, x2, y2, line, apart, horizontal, false};
+        (horizontal ? pass.page.horizontalSegments : pass.page.verticalSegments).add(s);
+    };
+    const auto lw = [](const core::Y4Border& b) { return static_cast<int32_t>(b.width); };
+    const CellSpan* span = place.span;
+    const core::Rect& clipped = place.clipped;
+    const bool spanMoved = span && (clipped.left != span->left || clipped.top != span->top);
+    if (html::isLineDrawnApart(lb) && !(entry.inFrame && (spanMoved || entry.noStartBorder))) {
+        const int32_t x1 = x - (lb.type == kDoubleLine && hasStyleEntry(lb) ? lw(lb) * 3 / 2 : 0);
+        segment(x1, y, x1 + lw(lb), y + h + 1 + (bb.type != 0 && !hasStyleEntry(lb) ? lw(bb) : 0), lb, false);
+    }
+    if (html::isLineDrawnApart(tb) && !(entry.inFrame && (spanMoved || pass.walk.noTopBorder))) {
+        const bool styledDouble = tb.type == kDoubleLine && hasStyleEntry(tb);
+        const int32_t y1 = y - (styledDouble ? lw(tb) * 3 / 2 : 0);
+        segment(x, y1, x + w + 1 + (rb.type != 0 && !styledDouble ? lw(rb) : 0), y1 + lw(tb), tb, true);
+    }
+    if (html::isLineDrawnApart(rb)) {
+        const int32_t x1 = x + w + 1 + (rb.type != 0 ? lw(rb) : 0) - lw(rb);
+        segment(x1, y, x1 + lw(rb), y + h + 1 + (bb.type != 0 && !hasStyleEntry(rb) ? lw(bb) : 0), rb, false);
+    }
+    if (html::isLineDrawnApart(bb)) {
+        const int32_t y1 = y - lw(bb) + h + 1 + (bb.type != 0 ? lw(bb) : 0);
+        segment(x, y1, x + w + 1 + (rb.type != 0 && !hasStyleEntry(bb) ? lw(rb) : 0), y1 + lw(bb), bb, true);
+    }
+}
+
+void HtmlCssExporter::noteSpecialCell(RowPass& pass, const html::HtmlCellEntry& entry)
+{
+    // Cells the writer looks at again: backgrounds, double lines, text wider than its box, turned text.
+    const uint32_t placement = entry.format.propertyOr(kPropTextPlacement, 0);
+    html::HtmlSpecialCell special;
+    special.entry = static_cast<int32_t>(pass.out.entries.size());
+    special.background = entry.format.hasProperty(kPropBackColor) || entry.format.hasProperty(kPropPattern);
+    special.doubleLine = !special.background &&
+                         (entry.box.leftBorder.type == kDoubleLine || entry.box.topBorder.type == kDoubleLine);
+    special.wider =
+        !entry.text.empty() && placement == 0 && entry.box.textRect.width() > entry.box.contentRect.width();
+    special.rotated = !entry.text.empty() && entry.box.textOrientation != 0;
+    if (special.background || special.doubleLine || special.wider || special.rotated)
+        pass.out.specialCells.push_back(special);
+}
+
+void HtmlCssExporter::addLayeredTextStyle(RowPass& pass, html::HtmlCellEntry& entry)
+{
+    // Wrapped lines keep their breaks; one middle-aligned line is centred by its line height.
+    const uint32_t placement = entry.format.propertyOr(kPropTextPlacement, 0);
+    if (placement == kWrapPlacement && entry.box.multiLine) entry.extraStyle += u"white-space:pre;";
+    const bool textInside = entry.box.textRect.top >= entry.box.contentRect.top &&
+                            entry.box.textRect.bottom <= entry.box.contentRect.bottom;
+    if (!entry.hasPicture && entry.verticalAlignment == kMiddleAlignment && !entry.box.multiLine &&
+        entry.box.textOrientation == 0 && (textInside || placement == kWrapPlacement))
+        entry.extraStyle += core::string_printf(
+            "line-height: %dpx;",
+            core::MulDiv(entry.box.contentRect.height(), kCssPixelsPerInch, pass.page.context.verticalResolution));
+}
+
+void HtmlCssExporter::placeEntryRects(RowPass& pass, const CellPlace& place, html::HtmlCellEntry& entry)
+{
+    const RowWalk& walk = pass.walk;
+    const bool layered = pass.layered;
+    // Height and rectangles, the layered ones relative to the band's origin.
+    if (entry.hasPicture)
+        entry.rowHeight = layered ? entry.box.contentRect.height() : layouter_->rowHeightDevice(walk.row);
+    else
+        entry.rowHeight = walk.rowHeight;
+    const auto shifted = [&](core::Rect r) {
+        r.offset(-walk.origin.x, -walk.origin.y);
+        return r;
+    };
+    if (layered) {
+        entry.cellRect = shifted(entry.box.cellRect);
+        entry.contentRect = shifted(entry.box.contentRect);
+        entry.textRect = shifted(entry.box.textRect);
+        entry.clipTextRect = entry.textRect;
+    }
+    if (!entry.hasPicture && entry.format.hasProperty(kPropPattern)) {
+        const CssPage& page = pass.page;
+        if (layered) {
+            entry.extraStyle += html::backgroundPositionCss(
+                core::MulDiv(entry.contentRect.left, kCssPixelsPerInch, page.context.horizontalResolution),
+                core::MulDiv(entry.contentRect.top, kCssPixelsPerInch, page.context.verticalResolution), true,
+                page.context.clientKind);
+        } else {
+            const core::Rect& area = place.clipped;
+            entry.extraStyle += html::backgroundPositionOfCell(*layouter_, place.span ? &area : nullptr, walk.row,
+                                                               place.column);
+        }
+    }
+    // Wrapped text taller than a row of fixed height is clipped in a frame.
+    if (layered && !entry.hasPicture && entry.box.multiLine && !place.span &&
+        entry.box.textRect.height() > entry.box.contentRect.height() && walk.rowFormat &&
+        walk.rowFormat->hasProperty(kPropHeight)) {
+        entry.inFrame = true;
+        entry.frameKind = 2;
+    }
 }
 
 }  // namespace tabra

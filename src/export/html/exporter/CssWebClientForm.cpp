@@ -25,39 +25,89 @@ constexpr char16_t kCurrentCellMarker[] = u"<div class=\"tbrCurr\" style=\"posit
 
 }  // namespace
 
+// The web-client form's geometry, view units: the area's extents, the bands of the grouping
+// controls, headers and named-area indicators around the cells.
+struct HtmlCssExporter::WebClientFrame {
+    bool openRight = false;
+    bool hasHeight = false;
+    bool hasWidth = false;
+    int32_t lastColumn = 0;
+    core::ComPtr<ColumnSet> viewSet;
+    int32_t rowsTop = 0;
+    int32_t rowsBottom = 0;
+    int32_t columnsLeft = 0;
+    int32_t columnsRight = 0;
+    int32_t rightEnd = 0;
+    int32_t rowGroupBand = 0;
+    int32_t columnGroupBand = 0;
+    core::Size rowGroupArea{};
+    core::Size columnGroupArea{};
+    int32_t columnHeaderHeight = 0;
+    int32_t rowHeaderWidth = 0;
+    int32_t nameIndicatorWidth = 0;
+    int32_t nameIndicatorHeight = 0;
+};
+
 bool HtmlCssExporter::prepareWebClientPage(CssPage& page)
+{
+    WebClientFrame frame;
+    measureWebClientArea(page, frame);
+    buildGroupingControls(page, frame);
+    buildWebClientHeaders(page, frame);
+    if (state_.webView.nameIndicators) buildNameIndicators(page, frame);
+
+    page.horizontalOffset = frame.rowHeaderWidth + frame.rowGroupBand + frame.nameIndicatorWidth;
+    page.verticalOffset = frame.columnHeaderHeight + frame.columnGroupBand + frame.nameIndicatorHeight;
+    page.webOrigin = {frame.columnsLeft, frame.rowsTop};
+    const int32_t width = frame.rowGroupBand + 2 + (frame.rightEnd - frame.columnsLeft) + frame.rowHeaderWidth +
+                          frame.nameIndicatorWidth;
+    const int32_t height = (frame.rowsBottom - frame.rowsTop) + 1 + frame.columnHeaderHeight + frame.columnGroupBand +
+                           frame.nameIndicatorHeight;
+    state_.pageWidth = width;
+    state_.pageHeight = height;
+    // The limit is for the sheet itself, without the grouping bands.
+    if ((state_.maxPageWidth != -1 && width - frame.rowGroupBand > state_.maxPageWidth) ||
+        (state_.maxPageHeight != -1 && height - frame.columnGroupBand > state_.maxPageHeight))
+        return false;
+    return true;
+}
+
+void HtmlCssExporter::measureWebClientArea(CssPage& page, WebClientFrame& frame)
 {
     const HtmlWebViewParameters& view = state_.webView;
     const core::Rect& area = outputArea_;
-    const bool openRight = area.right == -1;
-    if (openRight) {
+    // An area open to the right is widened to the columns visible in any of its rows.
+    frame.openRight = area.right == -1;
+    if (frame.openRight) {
         for (int32_t row = area.top; row <= view.lastRow; ++row)
             page.columnCount = std::max(page.columnCount, layouter_->columnAtViewXForRow(row, state_.visibleX) + 1);
     } else {
         page.columnCount = std::max(page.columnCount, area.right - area.left);
     }
-    const bool hasHeight = area.bottom > area.top;
-    const bool hasWidth = openRight || area.right > area.left;
-    const core::ComPtr<ColumnSet> viewSet =
-        view.columnSetRow != -1 ? document_->getColumnSetOfRow(view.columnSetRow)
-                                : (openRight ? document_->getWidestColumnSet() : document_->getColumnSetOfRow(area.top));
+    frame.hasHeight = area.bottom > area.top;
+    frame.hasWidth = frame.openRight || area.right > area.left;
+    frame.lastColumn = frame.openRight ? page.columnCount - 1 : area.right - 1;
+    frame.viewSet = view.columnSetRow != -1
+                        ? document_->getColumnSetOfRow(view.columnSetRow)
+                        : (frame.openRight ? document_->getWidestColumnSet() : document_->getColumnSetOfRow(area.top));
 
-    int32_t rowsTop = 0, rowsBottom = 0;
-    if (hasHeight) layouter_->rowRangeExtentInView(area.top, area.bottom - 1, &rowsTop, &rowsBottom);
-    int32_t columnsLeft = 0, columnsRight = 0;
-    if (hasWidth) {
-        const int32_t last = openRight ? page.columnCount - 1 : area.right - 1;
-        layouter_->columnRangeExtentInView(viewSet.get(), std::max(area.left, 0), last, &columnsLeft, &columnsRight);
-    }
-    int32_t rightEnd = columnsRight;
-    if (openRight && page.widestSet) {
+    if (frame.hasHeight) layouter_->rowRangeExtentInView(area.top, area.bottom - 1, &frame.rowsTop, &frame.rowsBottom);
+    if (frame.hasWidth)
+        layouter_->columnRangeExtentInView(frame.viewSet.get(), std::max(area.left, 0), frame.lastColumn,
+                                           &frame.columnsLeft, &frame.columnsRight);
+    frame.rightEnd = frame.columnsRight;
+    if (frame.openRight && page.widestSet) {
         int32_t left = 0, right = 0;
         layouter_->columnRangeExtentInView(page.widestSet.get(), std::max(area.left, 0),
                                            page.widestSet->getColumnCount() - 1, &left, &right);
-        rightEnd = right <= state_.visibleWidth ? std::max(right, columnsRight) : right;
+        frame.rightEnd = right <= state_.visibleWidth ? std::max(right, frame.columnsRight) : right;
     }
+}
 
+void HtmlCssExporter::buildGroupingControls(CssPage& page, WebClientFrame& frame)
+{
     // Grouping controls beside the rows and above the columns.
+    const HtmlWebViewParameters& view = state_.webView;
     html::GroupingLook look;
     look.buttonSize = groupButtonSize();
     look.enlargedVariant = page.interfaceVariantEnlarged;
@@ -67,61 +117,72 @@ bool HtmlCssExporter::prepareWebClientPage(CssPage& page)
     look.fixedLeft = operations && operations->getFixedLeft() != 0;
     look.rightToLeft = rightToLeft_;
     look.platformVersion = page.context.platformVersion;
-    int32_t columnGroupBand = 0;
+    // The column groups of the header row's column set.
     std::vector<const GroupNode*> columnGroups;
     int32_t columnLevels = 0;
+    const core::ComPtr<ColumnSet> headerSet = document_->getColumnSetOfRow(std::max(view.headerRow, 0));
     if (view.columnGroups) {
-        const core::ComPtr<ColumnSet> headerSet = document_->getColumnSetOfRow(std::max(view.headerRow, 0));
         for (const RefPtr<GroupNode>& node : document_->getColumnGroups().nodes())
             if (node->columnSet.get() == headerSet.get() || (!node->columnSet && headerSet == document_->getDefaultColumnSet())) {
                 columnGroups.push_back(node.get());
                 columnLevels = std::max(columnLevels, node->level + 1);
             }
-        columnGroupBand = look.buttonSize * (columnLevels + (columnLevels > 0 ? 1 : 0));
+        frame.columnGroupBand = look.buttonSize * (columnLevels + (columnLevels > 0 ? 1 : 0));
     }
-    int32_t rowGroupBand = 0;
-    if (view.rowGroups && hasHeight) {
-        html::RowStripGeometry geometry;
-        geometry.rowExtent = [this](int32_t row) {
-            int32_t top = 0, bottom = 0;
-            layouter_->rowRangeExtentInView(row, row, &top, &bottom);
-            return std::pair<int32_t, int32_t>{top, bottom};
-        };
-        geometry.rowHidden = [this](int32_t row) { return document_->isRowHidden(row); };
-        geometry.usedRowCount = document_->getUsedRowCount();
-        html::RowGroupStrip strip = html::rowGroupStrip(look, document_->getRowGroups(), area.top, area.bottom - 1,
-                                                        columnGroupBand - rowsTop, !view.columnGroups, geometry,
-                                                        page.groupIcons);
-        rowGroupBand = look.buttonSize * strip.levels;
-        page.rowGroupTexts = std::move(strip.rowTexts);
-    }
-    if (view.columnGroups && hasWidth && columnLevels > 0) {
-        const core::ComPtr<ColumnSet> headerSet = document_->getColumnSetOfRow(std::max(view.headerRow, 0));
-        const int32_t last = openRight ? page.columnCount - 1 : area.right - 1;
+    if (view.rowGroups && frame.hasHeight) buildRowGroupStrip(page, frame, look);
+    if (view.columnGroups && frame.hasWidth && columnLevels > 0) {
         const std::vector<std::u16string> lines = html::columnGroupLines(
-            look, columnGroups, columnLevels, std::max(area.left, 0), last, rowGroupBand,
+            look, columnGroups, columnLevels, std::max(outputArea_.left, 0), frame.lastColumn, frame.rowGroupBand,
             [this, &headerSet](int32_t column) { return layouter_->columnWidthDevice(column, headerSet.get()); },
-            !view.rowGroups, hasHeight, page.groupIcons);
-        page.columnGroupStrip = html::columnStripHtml(look, lines, hasHeight);
+            !view.rowGroups, frame.hasHeight, page.groupIcons);
+        page.columnGroupStrip = html::columnStripHtml(look, lines, frame.hasHeight);
     }
+}
 
+void HtmlCssExporter::buildRowGroupStrip(CssPage& page, WebClientFrame& frame, const html::GroupingLook& look)
+{
+    html::RowStripGeometry geometry;
+    geometry.rowExtent = [this](int32_t row) {
+        int32_t top = 0, bottom = 0;
+        layouter_->rowRangeExtentInView(row, row, &top, &bottom);
+        return std::pair<int32_t, int32_t>{top, bottom};
+    };
+    geometry.rowHidden = [this](int32_t row) { return document_->isRowHidden(row); };
+    geometry.usedRowCount = document_->getUsedRowCount();
+    html::RowGroupStrip strip = html::rowGroupStrip(look, document_->getRowGroups(), outputArea_.top,
+                                                    outputArea_.bottom - 1, frame.columnGroupBand - frame.rowsTop,
+                                                    !state_.webView.columnGroups, geometry, page.groupIcons);
+    frame.rowGroupBand = look.buttonSize * strip.levels;
+    page.rowGroupTexts = std::move(strip.rowTexts);
+}
+
+void HtmlCssExporter::buildWebClientHeaders(CssPage& page, WebClientFrame& frame)
+{
     // Headers: the column header height and the row header width come from the layouter.
+    const HtmlWebViewParameters& view = state_.webView;
+    const core::Rect& area = outputArea_;
     const core::Point origin = layouter_->getDataAreaOrigin();
-    const core::Size rowGroups = layouter_->getRowGroupAreaSize();
-    const core::Size columnGroupArea = layouter_->getColumnGroupAreaSize();
-    const int32_t columnHeaderHeight = view.headers && view.columnHeaders ? origin.y - columnGroupArea.cy - rowGroups.cy - 1 : 0;
-    const int32_t rowHeaderWidth = view.headers && view.rowHeaders ? origin.x - rowGroups.cx - columnGroupArea.cx : 0;
+    frame.rowGroupArea = layouter_->getRowGroupAreaSize();
+    frame.columnGroupArea = layouter_->getColumnGroupAreaSize();
+    const core::Size& rowGroups = frame.rowGroupArea;
+    const core::Size& columnGroupArea = frame.columnGroupArea;
+    frame.columnHeaderHeight =
+        view.headers && view.columnHeaders ? origin.y - columnGroupArea.cy - rowGroups.cy - 1 : 0;
+    frame.rowHeaderWidth = view.headers && view.rowHeaders ? origin.x - rowGroups.cx - columnGroupArea.cx : 0;
+    const int32_t rowGroupBand = frame.rowGroupBand;
+    const int32_t columnGroupBand = frame.columnGroupBand;
+    const int32_t columnHeaderHeight = frame.columnHeaderHeight;
+    const int32_t rowHeaderWidth = frame.rowHeaderWidth;
     std::vector<std::u16string> headers;
-    if (columnHeaderHeight > 0 && hasWidth) {
+    if (columnHeaderHeight > 0 && frame.hasWidth) {
         headers.push_back(html::columnHeaderHtml(
             page.context, {-1, {rowGroupBand, columnGroupBand, rowGroupBand + rowHeaderWidth + 3, columnGroupBand + columnHeaderHeight + 1}}));
-        const int32_t last = openRight ? page.columnCount - 1 : area.right - 1;
         bool first = true;
-        for (int32_t column = std::max(area.left, 0); column <= last; ++column) {
-            if (document_->isColumnHidden(column, viewSet.get())) continue;
+        for (int32_t column = std::max(area.left, 0); column <= frame.lastColumn; ++column) {
+            if (document_->isColumnHidden(column, frame.viewSet.get())) continue;
             int32_t left = 0, right = 0;
-            layouter_->columnRangeExtentInView(viewSet.get(), column, column, &left, &right);
-            const int32_t x = rowGroupBand + rowHeaderWidth - columnsLeft;
+            layouter_->columnRangeExtentInView(frame.viewSet.get(), column, column, &left, &right);
+            const int32_t x = rowGroupBand + rowHeaderWidth - frame.columnsLeft;
             core::Rect r{x + left, columnGroupBand, x + right, columnGroupBand + columnHeaderHeight + 1};
             if (!first) r.left -= 1;
             r.right += 1;
@@ -129,13 +190,13 @@ bool HtmlCssExporter::prepareWebClientPage(CssPage& page)
             first = false;
         }
     }
-    if (rowHeaderWidth > 0 && hasHeight) {
+    if (rowHeaderWidth > 0 && frame.hasHeight) {
         bool first = true;
         for (int32_t row = area.top; row < area.bottom; ++row) {
             if (document_->isRowHidden(row)) continue;
             int32_t top = 0, bottom = 0;
             layouter_->rowRangeExtentInView(row, row, &top, &bottom);
-            const int32_t y = columnGroupBand + columnHeaderHeight - rowsTop;
+            const int32_t y = columnGroupBand + columnHeaderHeight - frame.rowsTop;
             core::Rect r{rowGroupBand, y + top, rowGroupBand + rowHeaderWidth, y + bottom};
             if (!first) {
                 r.top -= 1;
@@ -146,50 +207,42 @@ bool HtmlCssExporter::prepareWebClientPage(CssPage& page)
         }
     }
     page.headers = std::move(headers);
-    // Named areas: labelled bands beside the rows and above the columns, frames over rectangles.
-    int32_t nameIndicatorWidth = 0;
-    int32_t nameIndicatorHeight = 0;
-    if (view.nameIndicators) {
-        const core::Size indent = layouter_->getColumnGroupButtonSize();
-        const int32_t lastColumn = openRight ? page.columnCount - 1 : area.right - 1;
-        if (view.rowNameIndicators && hasHeight) {
-            html::NameBandGeometry band{area.top, area.bottom - 1, rowGroups.cx, indent.cx, columnGroupArea.cx, rowsTop,
-                                        rowGroupBand, columnGroupBand + columnHeaderHeight,
-                                        rowHeaderWidth + (rightEnd - columnsLeft)};
-            const std::vector<std::u16string> labels =
-                html::rowAreaIndicators(page.context, *document_, *layouter_, band, page.horizontalSegments);
-            page.nameIndicators.insert(page.nameIndicators.end(), labels.begin(), labels.end());
-            nameIndicatorWidth = columnGroupArea.cx;
-        }
-        if (view.columnNameIndicators && hasWidth) {
-            const core::ComPtr<ColumnSet> headerSet = document_->getColumnSetOfRow(std::max(view.headerRow, 0));
-            html::NameBandGeometry band{std::max(area.left, 0), lastColumn, rowGroups.cy, indent.cy, columnGroupArea.cy,
-                                        columnsLeft, rowGroupBand + rowHeaderWidth + nameIndicatorWidth, columnGroupBand,
-                                        columnHeaderHeight + (rowsBottom - rowsTop)};
-            const std::vector<std::u16string> labels = html::columnAreaIndicators(
-                page.context, *document_, *layouter_, headerSet.get(), band, page.verticalSegments);
-            page.nameIndicators.insert(page.nameIndicators.end(), labels.begin(), labels.end());
-            nameIndicatorHeight = columnGroupArea.cy;
-        }
-        if (view.areaNameIndicators && hasWidth && hasHeight) {
-            const std::vector<std::u16string> frames = html::cellAreaIndicators(
-                page.context, *document_, *layouter_, {columnsLeft - rowHeaderWidth, rowsTop - columnHeaderHeight});
-            page.nameIndicators.insert(page.nameIndicators.end(), frames.begin(), frames.end());
-        }
-    }
+}
 
-    page.horizontalOffset = rowHeaderWidth + rowGroupBand + nameIndicatorWidth;
-    page.verticalOffset = columnHeaderHeight + columnGroupBand + nameIndicatorHeight;
-    page.webOrigin = {columnsLeft, rowsTop};
-    const int32_t width = rowGroupBand + 2 + (rightEnd - columnsLeft) + rowHeaderWidth + nameIndicatorWidth;
-    const int32_t height = (rowsBottom - rowsTop) + 1 + columnHeaderHeight + columnGroupBand + nameIndicatorHeight;
-    state_.pageWidth = width;
-    state_.pageHeight = height;
-    // The limit is for the sheet itself, without the grouping bands.
-    if ((state_.maxPageWidth != -1 && width - rowGroupBand > state_.maxPageWidth) ||
-        (state_.maxPageHeight != -1 && height - columnGroupBand > state_.maxPageHeight))
-        return false;
-    return true;
+void HtmlCssExporter::buildNameIndicators(CssPage& page, WebClientFrame& frame)
+{
+    // Named areas: labelled bands beside the rows and above the columns, frames over rectangles.
+    const HtmlWebViewParameters& view = state_.webView;
+    const core::Rect& area = outputArea_;
+    const core::Size indent = layouter_->getColumnGroupButtonSize();
+    const core::Size& rowGroups = frame.rowGroupArea;
+    const core::Size& columnGroupArea = frame.columnGroupArea;
+    if (view.rowNameIndicators && frame.hasHeight) {
+        html::NameBandGeometry band{area.top, area.bottom - 1, rowGroups.cx, indent.cx, columnGroupArea.cx,
+                                    frame.rowsTop, frame.rowGroupBand, frame.columnGroupBand + frame.columnHeaderHeight,
+                                    frame.rowHeaderWidth + (frame.rightEnd - frame.columnsLeft)};
+        const std::vector<std::u16string> labels =
+            html::rowAreaIndicators(page.context, *document_, *layouter_, band, page.horizontalSegments);
+        page.nameIndicators.insert(page.nameIndicators.end(), labels.begin(), labels.end());
+        frame.nameIndicatorWidth = columnGroupArea.cx;
+    }
+    if (view.columnNameIndicators && frame.hasWidth) {
+        const core::ComPtr<ColumnSet> headerSet = document_->getColumnSetOfRow(std::max(view.headerRow, 0));
+        html::NameBandGeometry band{std::max(area.left, 0), frame.lastColumn, rowGroups.cy, indent.cy,
+                                    columnGroupArea.cy, frame.columnsLeft,
+                                    frame.rowGroupBand + frame.rowHeaderWidth + frame.nameIndicatorWidth,
+                                    frame.columnGroupBand, frame.columnHeaderHeight + (frame.rowsBottom - frame.rowsTop)};
+        const std::vector<std::u16string> labels = html::columnAreaIndicators(
+            page.context, *document_, *layouter_, headerSet.get(), band, page.verticalSegments);
+        page.nameIndicators.insert(page.nameIndicators.end(), labels.begin(), labels.end());
+        frame.nameIndicatorHeight = columnGroupArea.cy;
+    }
+    if (view.areaNameIndicators && frame.hasWidth && frame.hasHeight) {
+        const std::vector<std::u16string> frames = html::cellAreaIndicators(
+            page.context, *document_, *layouter_,
+            {frame.columnsLeft - frame.rowHeaderWidth, frame.rowsTop - frame.columnHeaderHeight});
+        page.nameIndicators.insert(page.nameIndicators.end(), frames.begin(), frames.end());
+    }
 }
 
 void HtmlCssExporter::writeWebClientHtmlElement(CssPage& page)

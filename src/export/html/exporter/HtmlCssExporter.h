@@ -26,6 +26,11 @@ namespace tabra {
 class ColumnSet;
 class DrawingItem;
 struct CssPage;
+namespace html {
+struct ExportArea;
+struct GroupingLook;
+struct TextSpanInput;
+}
 
 class HtmlCssExporter : public core::ObjectRoot, public HtmlWriterBase, public IHtmlExporter {
 public:
@@ -159,9 +164,46 @@ protected:
     html::FontMetricsCache fontMetrics_;
 
 private:
+    // The steps of a cell's text: whether a block text fits, the frame of a text of a larger
+    // area (the elements that close it), and the cell's part of the text's SPAN.
+    bool cellTextFits(CssPage& page, const html::HtmlCellEntry& entry, const std::u16string& source);
+    int32_t writeAreaFrameOpening(CssPage& page, const html::HtmlCellEntry& entry);
+    void fillTextSpanGeometry(CssPage& page, const html::HtmlCellEntry& entry, html::TextSpanInput& input);
+
+    // The steps of preparing a page: the picture files and pattern tiles, the bands, the cell
+    // styles, and the web-client form's comment styles.
+    void setUpPageImages(CssPage& page);
+    void computePageBands(CssPage& page, const html::ExportArea& area, bool html5);
+    void collectPageStyles(CssPage& page, const html::ExportArea& area);
+    void collectCommentStyles(CssPage& page);
+
+    // The steps of a row's cell entries (CssRowEntries).
+    struct RowPass;
+    struct CellPlace;
+    // Adds the entry of the cell at column, if one starts there; returns the column after it.
+    int32_t addCellEntry(RowPass& pass, int32_t column);
+    // Clips the cell's span to the band; false when the cell is covered by a span started elsewhere.
+    bool placeInSpan(RowPass& pass, CellPlace& place);
+    bool writeCellOverDrawings(RowPass& pass, const CellPlace& place);
+    // Frame, spans and owner of a spanned cell, and the borders its edge cells give.
+    void applySpan(RowPass& pass, CellPlace& place, html::HtmlCellEntry& entry);
+    void readEntryContent(RowPass& pass, html::HtmlCellEntry& entry);
+    // The layered layouts' cell box, the lines drawn apart, the cells looked at again, the text style.
+    void layoutEntryBox(RowPass& pass, const CellPlace& place, html::HtmlCellEntry& entry);
+    void addApartLineSegments(RowPass& pass, const CellPlace& place, const html::HtmlCellEntry& entry);
+    void noteSpecialCell(RowPass& pass, const html::HtmlCellEntry& entry);
+    void addLayeredTextStyle(RowPass& pass, html::HtmlCellEntry& entry);
+    void placeEntryRects(RowPass& pass, const CellPlace& place, html::HtmlCellEntry& entry);
+
     void chooseOutput(bool inlineStyles, bool noFillerColumn);
     void setRendererBlackAndWhite(bool blackAndWhite);
     void writeHead(CssPage& page);
+    // The head's steps: the doctype and HTML element, the metadata and style sheet link, the
+    // body's style, and the table or layer rules that close the style sheet.
+    void writeDocumentOpening(CssPage& page);
+    void writeHeadMetadata(CssPage& page);
+    void buildBodyStyle(CssPage& page);
+    void writeSheetStyles(CssPage& page);
     void writeBodyOpening(CssPage& page);
     void writeBands(CssPage& page);
     void writePageEnd(CssPage& page);
@@ -173,6 +215,20 @@ private:
         core::Point origin{};
     };
     void writeBandRow(CssPage& page, const BandPage& band, int32_t row, int32_t sectionFirst, int32_t sectionEnd);
+    // The steps of the band walk: a column band of a row band, one copy of its page, the sheet
+    // restarted at a new section (false once a pending page break is written), and a section's
+    // opening with its columns (its end column; sectionFirst takes its first).
+    struct BandWalk;
+    struct BandSheet {
+        BandPage band;
+        int32_t columnBand = 0;
+        int32_t columnStart = 0;
+        int32_t bandWidth = 0;
+    };
+    void writeColumnBand(CssPage& page, BandWalk& walk, const BandPage& rows, int32_t columnBand);
+    void writeBandSheet(CssPage& page, BandWalk& walk, const BandSheet& sheet, int32_t inner);
+    bool restartSheet(CssPage& page, const BandSheet& sheet, bool pageBreak);
+    int32_t openSection(CssPage& page, const BandSheet& sheet, int32_t row, const GUID& id, int32_t& sectionFirst);
     // The table layout's COL elements of a section (a width of 0 is the filler's), and what
     // closes the column group.
     void writeColumnList(const std::vector<int32_t>& widths, bool hasColumns);
@@ -180,6 +236,13 @@ private:
     // The web-client form: the widened column count, the page size and its limit (false when
     // the page is too large), the HTML element and the closing furniture.
     bool prepareWebClientPage(CssPage& page);
+    // Its steps: the area's extents, the grouping controls, the headers, the named-area indicators.
+    struct WebClientFrame;
+    void measureWebClientArea(CssPage& page, WebClientFrame& frame);
+    void buildGroupingControls(CssPage& page, WebClientFrame& frame);
+    void buildRowGroupStrip(CssPage& page, WebClientFrame& frame, const html::GroupingLook& look);
+    void buildWebClientHeaders(CssPage& page, WebClientFrame& frame);
+    void buildNameIndicators(CssPage& page, WebClientFrame& frame);
     void writeWebClientHtmlElement(CssPage& page);
     void writeWebClientPageEnd(CssPage& page);
 };
