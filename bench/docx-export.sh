@@ -18,10 +18,8 @@ source "$root/bench/measure.sh"
 standard_workbook
 
 host="$build/host/tabra"
-read -r docx_s docx_kb < <(measure "tabra convert DOCX" "$work/ours.docx" "$host" convert "$work/book.xlsx" "$work/ours.docx")
-report_written "tabra convert DOCX" "$work/ours.docx" "$docx_s" "$docx_kb"
-read -r txt_s txt_kb < <(measure "tabra convert TXT" "$work/ours.txt" "$host" convert "$work/book.xlsx" "$work/ours.txt")
-report_written "tabra convert TXT" "$work/ours.txt" "$txt_s" "$txt_kb"
+measure_written docx "tabra convert DOCX" "$work/ours.docx" "$host" convert "$work/book.xlsx" "$work/ours.docx"
+measure_written txt "tabra convert TXT" "$work/ours.txt" "$host" convert "$work/book.xlsx" "$work/ours.txt"
 
 if ! command -v soffice >/dev/null; then
   echo "LibreOffice (soffice) is not installed: it was not measured"

@@ -36,3 +36,15 @@ report_written() {
   awk -v n="$1" -v s="$3" -v b="$(stat -c %s "$2")" -v m="$4" \
     'BEGIN { printf "%-24s %8.2f s %8.1f MB written %8.0f MB peak\n", n, s, b / 1e6, m / 1024 }'
 }
+
+# measure_written VAR NAME OUTPUT COMMAND...: measures COMMAND as measure does, reports it as report_written
+# does, and leaves the best seconds in ${VAR}_s and the peak KiB in ${VAR}_kb; exits on failure.
+measure_written() {
+  local var=$1 name=$2 output=$3 result seconds kib
+  shift 3
+  result=$(measure "$name" "$output" "$@") || exit 1
+  read -r seconds kib <<<"$result"
+  printf -v "${var}_s" %s "$seconds"
+  printf -v "${var}_kb" %s "$kib"
+  report_written "$name" "$output" "$seconds" "$kib"
+}

@@ -15,25 +15,21 @@ source "$root/bench/measure.sh"
 standard_workbook
 
 host="$build/host/tabra"
-read -r xls_s xls_kb < <(measure "tabra convert XLS" "$work/ours.xls" "$host" convert "$work/book.xlsx" "$work/ours.xls")
-report_written "tabra convert XLS" "$work/ours.xls" "$xls_s" "$xls_kb"
-read -r txt_s txt_kb < <(measure "tabra convert TXT" "$work/ours.txt" "$host" convert "$work/book.xlsx" "$work/ours.txt")
-report_written "tabra convert TXT" "$work/ours.txt" "$txt_s" "$txt_kb"
+measure_written xls "tabra convert XLS" "$work/ours.xls" "$host" convert "$work/book.xlsx" "$work/ours.xls"
+measure_written txt "tabra convert TXT" "$work/ours.txt" "$host" convert "$work/book.xlsx" "$work/ours.txt"
 
 fastest=""
 if command -v soffice >/dev/null; then
   profile="$work/lo-profile"
-  read -r lo_s lo_kb < <(measure "LibreOffice xls" "$work/book.xls" soffice -env:UserInstallation="file://$profile" \
-    --headless --convert-to xls --outdir "$work" "$work/book.xlsx")
-  report_written "LibreOffice xls" "$work/book.xls" "$lo_s" "$lo_kb"
+  measure_written lo "LibreOffice xls" "$work/book.xls" soffice -env:UserInstallation="file://$profile" \
+    --headless --convert-to xls --outdir "$work" "$work/book.xlsx"
   fastest=$lo_s
 else
   echo "LibreOffice (soffice) is not installed: it was not measured"
 fi
 if command -v ssconvert >/dev/null; then
-  read -r gn_s gn_kb < <(measure "ssconvert xls" "$work/gnumeric.xls" ssconvert -T Gnumeric_Excel:excel_biff8 \
-    "$work/book.xlsx" "$work/gnumeric.xls")
-  report_written "ssconvert xls" "$work/gnumeric.xls" "$gn_s" "$gn_kb"
+  measure_written gn "ssconvert xls" "$work/gnumeric.xls" ssconvert -T Gnumeric_Excel:excel_biff8 \
+    "$work/book.xlsx" "$work/gnumeric.xls"
   if [ -z "$fastest" ] || awk -v a="$gn_s" -v b="$fastest" 'BEGIN { exit !(a < b) }'; then fastest=$gn_s; fi
 else
   echo "Gnumeric (ssconvert) is not installed: it was not measured"
