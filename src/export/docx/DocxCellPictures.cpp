@@ -52,6 +52,13 @@ std::u16string DocxCellPictures::mediaName(DocxSection& section, uint64_t pictur
     return name;
 }
 
+std::u16string DocxCellPictures::storeMedia(DocxSection& section, std::vector<uint8_t> png)
+{
+    std::u16string name = section.record.nextMediaName();
+    media_.emplace_back(name, std::move(png));
+    return name;
+}
+
 void DocxCellPictures::writeCellPicture(DocxSection& section, const core::Rect& area, int32_t ownerRow, int32_t ownerColumn,
                                         const CellFormat& format)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // Cell pictures of the Word package: each shown as an inline DrawingML picture in its cell's
 // paragraph, its image saved once as a PNG media part under a name and relationship id that no
-// other picture of the package has, whatever section it is in.
+// other picture of the package has, whatever section it is in. The shapes' pictures are media
+// parts of the same store.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -29,6 +30,9 @@ public:
     // The media name of a picture of the document's pool, its PNG made at first use; empty when
     // the picture cannot be read.
     std::u16string mediaName(DocxSection& section, uint64_t pictureIndex);
+
+    // A new media name for PNG bytes the writer made itself (a pattern tile, a painted drawing).
+    std::u16string storeMedia(DocxSection& section, std::vector<uint8_t> png);
 
     // The media parts and their relationships from the main document part.
     void addMedia(DocxPackage& package, DocxRelationships& relationships) const;

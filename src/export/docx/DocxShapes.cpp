@@ -1,18 +1,25 @@
 #include "export/docx/DocxShapes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/String.h"
+#include "export/docx/DocxCellCodes.h"
 #include "export/docx/DocxCellPictures.h"
 #include "export/docx/DocxRunProperties.h"
 #include "export/docx/DocxSection.h"
 #include "export/docx/DocxTextRuns.h"
+#include "layout/render/FormatPatternTile.h"
+#include "layout/render/IDrawingPainter.h"
+#include "layout/render/IDrawingRenderer.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/export/DrawingAnchorGeometry.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
+#include "model/services/ServiceAccess.h"
 
 namespace tabra {
 
@@ -20,6 +27,12 @@ namespace {
 
 constexpr uint32_t kNoLine = 0;
 constexpr int32_t kPointsPerInch = 72;
+constexpr double kMillimetresPerInch = 25.4;
+// Anchor offsets are layout units of 1/288 inch.
+constexpr double kLayoutUnitsPerInch = 288;
+// The z-index of a picture drawing whose picture cannot be shown: behind the text.
+constexpr int64_t kBehindTextZIndex = -251657728;
+constexpr char16_t kWordVmlNamespace[] = u"urn:schemas-microsoft-com:office:word";
 
 std::u16string dashStyle(uint32_t lineType)
 {
@@ -31,6 +44,12 @@ std::u16string dashStyle(uint32_t lineType)
     case 6: return u"shortdashdotdot";
     default: return u"solid";
     }
+}
+
+// Drawings whose content is painted into a picture that fills their rectangle.
+bool isPaintedKind(uint32_t type)
+{
+    return type == kObjectDrawing || type == kControlDrawing || type == kEmbeddedObjectDrawing;
 }
 
 bool isRectangleKind(uint32_t type)
@@ -46,17 +65,35 @@ bool isRectangleKind(uint32_t type)
     }
 }
 
-// A shape's rectangle in points from the origin (device units of the layouter).
+// A shape's rectangle from the origin in a unit of length ("pt" or "mm").
 struct ShapeBox {
     int64_t left = 0;
     int64_t top = 0;
     int64_t width = 0;
     int64_t height = 0;
+    const char* unit = "pt";
 };
+
+// The drawing painter of the section, made on first use for the section's document and layouter.
+IDrawingPainter* drawingPainter(DocxSection& section)
+{
+    WordSectionRecord& record = section.record;
+    if (!record.drawingPainter) {
+        const core::ComPtr<IUnknown> renderer = createDrawingRenderer();
+        const core::ComPtr<IDrawingRenderer> target = core::query<IDrawingRenderer>(renderer.get());
+        if (!target) return nullptr;
+        target->setTarget(&section.document, &section.metrics, section.layouter.getMeasureContext(), &section.layouter);
+        record.drawingPainter = core::query<IDrawingPainter>(renderer.get());
+    }
+    return record.drawingPainter.get();
+}
 
 class ShapeWriter {
 public:
-    ShapeWriter(DocxSection& section, DocxCellPictures& pictures) : section_(section), pictures_(pictures) {}
+    ShapeWriter(DocxSection& section, DocxCellPictures& pictures, std::map<FormatPatternTile, std::u16string>& patternTiles)
+        : section_(section), pictures_(pictures), patternTiles_(patternTiles)
+    {
+    }
 
     void write(DrawingItem& drawing, core::Point origin, bool topLevel)
     {
@@ -75,10 +112,12 @@ public:
         const CellFormat* format = section_.document.getFormat(drawing.getContent().getFormatIndex());
         const CellFormat empty;
         const CellFormat& shapeFormat = format ? *format : empty;
-        if (type == kLineDrawing) writeLine(drawing, given, origin, shapeFormat);
-        else if (type == kEllipseDrawing) writeClosedShape(u"v:oval", drawing, box, shapeFormat);
+        if (type == kLineDrawing && topLevel) writeLine(drawing, lineInMillimetres(given, origin), shapeFormat);
+        else if (type == kLineDrawing) writeLine(drawing, lineInPoints(given, origin), shapeFormat);
+        else if (type == kEllipseDrawing) writeClosedShape(u"v:oval", drawing, anchor, box, shapeFormat, false);
         else if (type == kGroupDrawing) writeGroup(drawing, box, origin);
-        else writeClosedShape(u"v:rect", drawing, box, shapeFormat);
+        else if (topLevel) writeClosedShape(u"v:rect", drawing, anchor, rectInMillimetres(anchor, origin), shapeFormat, true);
+        else writeClosedShape(u"v:rect", drawing, anchor, box, shapeFormat, false);
         if (topLevel) {
             body.end();
             body.end();
@@ -91,6 +130,31 @@ private:
         const double scaled = horizontal ? device * static_cast<double>(section_.record.tableScale) : static_cast<double>(device);
         return static_cast<int64_t>(scaled * kPointsPerInch / std::max(1, resolution));
     }
+    // Device units of the layouter at its zoom in whole millimetres; horizontal ones scaled as
+    // the table is.
+    int64_t millimetres(int64_t device, bool horizontal) const
+    {
+        const double scaled = horizontal ? std::trunc(device * static_cast<double>(section_.record.tableScale)) : static_cast<double>(device);
+        const int32_t resolution = horizontal ? section_.metrics.horizontalResolution : section_.metrics.verticalResolution;
+        const double dotsAtZoom = static_cast<double>(std::max(1, resolution)) * std::max(1, section_.metrics.zoom);
+        return static_cast<int64_t>(scaled * kMillimetresPerInch * 100 / dotsAtZoom);
+    }
+    // An anchor's offset inside its cell (layout units, nudged by the given amount) in whole
+    // millimetres.
+    int64_t offsetMillimetres(int32_t offset, int32_t nudge, bool horizontal) const
+    {
+        const double units = horizontal ? std::trunc((offset + nudge) * static_cast<double>(section_.record.tableScale))
+                                        : static_cast<double>(offset + nudge);
+        return static_cast<int64_t>(units * kMillimetresPerInch / kLayoutUnitsPerInch);
+    }
+    // How far the anchor's cell lies right of and below the origin, in whole millimetres: nothing
+    // for a shape in the cell whose paragraph holds it.
+    std::pair<int64_t, int64_t> cellDistance(const CellAnchor& anchor, core::Point origin) const
+    {
+        core::Rect cell;
+        section_.layouter.cellRectInView(anchor.row, anchor.column, cell);
+        return {millimetres(cell.left - origin.x, true), millimetres(cell.top - origin.y, false)};
+    }
     ShapeBox boxOf(const core::Rect& rect, core::Point origin) const
     {
         const int32_t x = section_.metrics.horizontalResolution;
@@ -98,12 +162,50 @@ private:
         return {points(rect.left - origin.x, x, true), points(rect.top - origin.y, y, false),
                 points(std::max(1, rect.right - rect.left), x, true), points(std::max(1, rect.bottom - rect.top), y, false)};
     }
-    std::u16string style(const ShapeBox& box, uint64_t zOrder) const
+    // A rectangle in millimetres: placed by its anchor's offsets inside its first cell (and that
+    // cell's distance from the origin), sized by its rectangle in the layout less the line.
+    ShapeBox rectInMillimetres(const CellAnchorPair& anchor, core::Point origin) const
     {
-        return core::string_printf("position:absolute;margin-left:%lldpt;margin-top:%lldpt;width:%lldpt;height:%lldpt;z-index:%lld",
-                                   static_cast<long long>(box.left), static_cast<long long>(box.top),
-                                   static_cast<long long>(box.width), static_cast<long long>(box.height),
-                                   static_cast<long long>(zOrder));
+        const core::Rect rect = section_.layouter.anchorRectToViewRect(anchor, false);
+        const auto [cellLeft, cellTop] = cellDistance(anchor.first, origin);
+        ShapeBox box;
+        box.unit = "mm";
+        box.left = cellLeft + offsetMillimetres(anchor.first.dx, 1, true);
+        box.top = cellTop + offsetMillimetres(anchor.first.dy, -1, false);
+        box.width = std::max<int64_t>(0, millimetres(std::abs(rect.right - rect.left) - 2, true));
+        box.height = millimetres(std::abs(rect.bottom - rect.top) - 2, false);
+        if (box.height < 0) {
+            box.top += box.height;
+            box.height = -box.height;
+        }
+        return box;
+    }
+    std::u16string style(const ShapeBox& box, int64_t zIndex) const
+    {
+        return core::string_printf("position:absolute;margin-left:%lld%s;margin-top:%lld%s;width:%lld%s;height:%lld%s;z-index:%lld",
+                                   static_cast<long long>(box.left), box.unit, static_cast<long long>(box.top), box.unit,
+                                   static_cast<long long>(box.width), box.unit, static_cast<long long>(box.height), box.unit,
+                                   static_cast<long long>(zIndex));
+    }
+    // A rectangle of its own is placed against the margins, which Word takes as the cell's edges
+    // for a shape inside a table cell.
+    std::u16string marginAreaStyle(const ShapeBox& box, int64_t zIndex, const CellFormat& format) const
+    {
+        std::u16string text = style(box, zIndex) +
+                              u";mso-position-horizontal-relative:left-margin-area;mso-position-vertical-relative:top-margin-area";
+        uint32_t alignment = 0;
+        if (format.getProperty(kPropVerticalAlignment, alignment)) {
+            if (alignment == kAlignTop) text += u";v-text-anchor:top";
+            else if (alignment == kAlignBottom) text += u";v-text-anchor:bottom";
+            else if (alignment == kAlignMiddle) text += u";v-text-anchor:middle";
+        }
+        return text;
+    }
+    // The z-index of a rectangle of its own: 0, a picture drawing's z-order when its picture shows.
+    int64_t rectZIndex(DrawingItem& drawing, bool pictureShows) const
+    {
+        if (drawing.getDrawingType() != kPictureDrawing || !section_.document.getPicture(drawing.getPictureId())) return 0;
+        return pictureShows ? static_cast<int64_t>(drawing.getZOrder()) : kBehindTextZIndex;
     }
     // strokecolor and either stroked="false" or the dash style of the format's line.
     void writeStroke(const CellFormat& format)
@@ -123,21 +225,75 @@ private:
         if (resolved.type != kNoLine) section_.body.empty(u"v:stroke", u"dashstyle", dashStyle(resolved.type));
     }
 
-    void writeClosedShape(const char16_t* element, DrawingItem& drawing, const ShapeBox& box, const CellFormat& format)
+    // The media name of the tile of the format's fill pattern, made once per pattern and colours;
+    // empty for no pattern, a pattern Word shades as clear, or a tile the painter does not draw.
+    std::u16string patternTile(const CellFormat& format)
+    {
+        const std::optional<FormatPatternTile> tile = formatPatternTile(format);
+        if (!tile || docxShadingPattern(tile->pattern) == u"clear") return {};
+        if (const auto known = patternTiles_.find(*tile); known != patternTiles_.end()) return known->second;
+        IDrawingPainter* painter = drawingPainter(section_);
+        std::vector<uint8_t> png = painter ? renderFormatPatternTile(*painter, section_.document, *tile) : std::vector<uint8_t>();
+        std::u16string name = png.empty() ? std::u16string() : pictures_.storeMedia(section_, std::move(png));
+        patternTiles_.emplace(*tile, name);
+        return name;
+    }
+    // The media name of the drawing painted into a picture of its rectangle; empty for a drawing
+    // without area or a painter that gives no picture.
+    std::u16string paintedPicture(DrawingItem& drawing, const CellAnchorPair& anchor)
+    {
+        const core::Rect rect = section_.layouter.anchorRectToViewRect(anchor, false);
+        IDrawingPainter* painter = drawingPainter(section_);
+        if (!painter || rect.right == rect.left || rect.bottom == rect.top) return {};
+        core::Y4Picture picture;
+        painter->renderDrawingToPicture(picture, drawing, rect, true, rect, nullptr, 0);
+        if (!picture.hasBytes() || picture.bytes().empty()) return {};
+        return pictures_.storeMedia(section_, picture.bytes());
+    }
+    // The format's pattern colour, else the default pattern colour.
+    std::u16string patternColor(const CellFormat& format) const
+    {
+        std::optional<std::u16string> hex = formatColorHex(section_.document, format, kPropPatternColor);
+        if (!hex) hex = resolvedColorHex(section_.document, core::Color(core::CompositeID(core::kStyleColorText)));
+        return u"#" + hex.value_or(u"000000");
+    }
+    // A "v:fill" with the picture: the pattern tile repeated under the pattern colour, or a
+    // painted drawing stretched over the shape.
+    void writePictureFill(const std::u16string& name, const char16_t* type, const CellFormat& format)
+    {
+        if (name.empty()) return;
+        DocxXmlPart& body = section_.body;
+        body.start(u"v:fill");
+        body.attribute(u"r:id", name);
+        body.attribute(u"type", type);
+        if (std::u16string_view(type) == u"tile") body.attribute(u"color2", patternColor(format));
+        body.end();
+    }
+
+    // A rectangle or an oval over the ordered anchor, placed by the box: against the margins
+    // (marginArea) or in the frame that holds it.
+    void writeClosedShape(const char16_t* element, DrawingItem& drawing, const CellAnchorPair& anchor, const ShapeBox& box,
+                          const CellFormat& format, bool marginArea)
     {
         DocxXmlPart& body = section_.body;
         const uint32_t type = drawing.getDrawingType();
         std::u16string image;
         if (type == kPictureDrawing) image = pictures_.mediaName(section_, drawing.getPictureId());
+        const std::u16string painted = isPaintedKind(type) ? paintedPicture(drawing, anchor) : std::u16string();
+        // A painted drawing shows its own fill.
+        const std::u16string tile = painted.empty() ? patternTile(format) : std::u16string();
         body.start(element);
-        body.attribute(u"style", style(box, drawing.getZOrder()));
+        const int64_t zIndex = marginArea ? rectZIndex(drawing, !image.empty()) : static_cast<int64_t>(drawing.getZOrder());
+        body.attribute(u"style", marginArea ? marginAreaStyle(box, zIndex, format) : style(box, zIndex));
         writeStroke(format);
         if (const auto back = formatColorHex(section_.document, format, kPropBackColor)) {
             body.attribute(u"fillcolor", u"#" + *back);
-        } else {
+        } else if (tile.empty() && painted.empty()) {
             body.attribute(u"filled", u"false");
         }
         writeDash(format);
+        writePictureFill(tile, u"tile", format);
+        writePictureFill(painted, u"frame", format);
         if (!image.empty()) {
             body.start(u"v:imagedata");
             body.attribute(u"r:id", image);
@@ -145,6 +301,16 @@ private:
             body.end();
         }
         if (type == kTextDrawing) writeTextBox(drawing, format);
+        if (marginArea) writeMarginWrap();
+        body.end();
+    }
+    void writeMarginWrap()
+    {
+        DocxXmlPart& body = section_.body;
+        body.start(u"w10:wrap");
+        body.attribute(u"xmlns:w10", kWordVmlNamespace);
+        body.attribute(u"anchorx", u"margin");
+        body.attribute(u"anchory", u"margin");
         body.end();
     }
 
@@ -167,7 +333,9 @@ private:
         body.end();
     }
 
-    void writeLine(DrawingItem& drawing, const CellAnchorPair& anchor, core::Point origin, const CellFormat& format)
+    // A line's ends as VML "from" and "to" values: in points from the origin inside a group,
+    // whose coordinates are points.
+    std::pair<std::u16string, std::u16string> lineInPoints(const CellAnchorPair& anchor, core::Point origin) const
     {
         const core::Point from = section_.layouter.anchorToViewPoint(anchor.first, false);
         const core::Point to = section_.layouter.anchorToViewPoint(anchor.second, false);
@@ -177,11 +345,26 @@ private:
             return core::string_printf("%lldpt,%lldpt", static_cast<long long>(points(p.x - origin.x, x, true)),
                                        static_cast<long long>(points(p.y - origin.y, y, false)));
         };
+        return {point(from), point(to)};
+    }
+    // A line of its own in millimetres: each end by its offsets inside its cell and that cell's
+    // distance from the origin, the ends kept as they are so that the line keeps its direction.
+    std::pair<std::u16string, std::u16string> lineInMillimetres(const CellAnchorPair& anchor, core::Point origin) const
+    {
+        const auto point = [&](const CellAnchor& end) {
+            const auto [cellLeft, cellTop] = cellDistance(end, origin);
+            return core::string_printf("%lldmm,%lldmm", static_cast<long long>(cellLeft + offsetMillimetres(end.dx, -1, true)),
+                                       static_cast<long long>(cellTop + offsetMillimetres(end.dy, -1, false)));
+        };
+        return {point(anchor.first), point(anchor.second)};
+    }
+    void writeLine(DrawingItem& drawing, const std::pair<std::u16string, std::u16string>& ends, const CellFormat& format)
+    {
         DocxXmlPart& body = section_.body;
         body.start(u"v:line");
         body.attribute(u"style", core::string_printf("position:absolute;z-index:%lld", static_cast<long long>(drawing.getZOrder())));
-        body.attribute(u"from", point(from));
-        body.attribute(u"to", point(to));
+        body.attribute(u"from", ends.first);
+        body.attribute(u"to", ends.second);
         writeStroke(format);
         writeDash(format);
         body.end();
@@ -204,6 +387,7 @@ private:
 
     DocxSection& section_;
     DocxCellPictures& pictures_;
+    std::map<FormatPatternTile, std::u16string>& patternTiles_;
 };
 
 }  // namespace
@@ -224,7 +408,7 @@ void DocxShapes::writeCellShapes(DocxSection& section, const core::Rect& area, D
     core::Rect cell;
     section.layouter.cellRectInView(area.top, area.left, cell);
     const core::Point origin{cell.left, cell.top};
-    ShapeWriter writer(section, pictures);
+    ShapeWriter writer(section, pictures, patternTiles_);
     for (int32_t row = area.top; row <= area.bottom; ++row)
         for (int32_t column = area.left; column <= area.right; ++column) {
             const auto found = byCell_.find({row, column});

@@ -1,15 +1,19 @@
 #pragma once
 // The drawings of a section as VML shapes in the paragraph of the cell where their anchor begins:
-// rectangles (with a text box for text drawings and the image for picture drawings), ovals, lines
-// and groups with their members, placed from the cell's top-left corner in points. Notes and
+// rectangles (with a text box for text drawings, the image for picture drawings and the painted
+// picture for embedded objects and controls), ovals, lines and groups with their members. Fill
+// patterns are tiles stored once per pattern and colours. Rectangles and lines are placed from
+// the cell in millimetres, ovals and groups in points, a group's members in its points. Notes and
 // drawings of other kinds are not written.
 #include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/Com.h"
 #include "core/Geometry.h"
+#include "layout/render/FormatPatternTile.h"
 #include "model/drawing/DrawingItem.h"
 
 namespace tabra {
@@ -30,6 +34,8 @@ private:
     void writeShape(DocxSection& section, DrawingItem& drawing, core::Point origin, DocxCellPictures& pictures);
 
     std::map<std::pair<int32_t, int32_t>, std::vector<core::ComPtr<DrawingItem>>> byCell_;
+    // The media names of the section's pattern tiles; empty for a tile that was not drawn.
+    std::map<FormatPatternTile, std::u16string> patternTiles_;
 };
 
 }  // namespace tabra

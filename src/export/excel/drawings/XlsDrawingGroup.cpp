@@ -12,7 +12,6 @@
 #include "image/PictureEncoder.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
-#include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/services/ServiceAccess.h"
 
@@ -24,9 +23,6 @@ constexpr uint32_t kFbseHeader = officeArtHeaderWord(0xF007, kPngBlipType, 2);
 constexpr size_t kFbseTagOffset = 18;
 constexpr size_t kFbseReferencesOffset = 24;
 constexpr uint16_t kBlipTag = 0xFF;
-constexpr uint32_t kNoPattern = 255;
-// The platform style colour of a window's background, the ground of a pattern without a back colour.
-constexpr int32_t kWindowBackStyleColor = -10;
 
 // The PNG of the picture a drawing shows; empty without one.
 std::vector<uint8_t> pngOf(ITabraDocument& document, const DrawingItem& drawing)
@@ -78,19 +74,14 @@ uint32_t XlsDrawingGroup::addSheet(ITabraDocument& document, ITabraLayouter& lay
             }
         }
         const CellFormat* format = document.getFormat(drawing->getContent().getFormatIndex());
-        uint32_t pattern = 0;
-        if (!format || !format->getProperty(kPropPattern, pattern) || pattern == 0 || pattern == kNoPattern) continue;
-        uint32_t patternColor = 0;
-        uint32_t backColor = 0;
-        const bool hasPatternColor = format->getProperty(kPropPatternColor, patternColor);
-        const bool hasBackColor = format->getProperty(kPropBackColor, backColor);
-        const auto key = std::make_tuple(&document, pattern, hasPatternColor ? int64_t{patternColor} : -1,
-                                         hasBackColor ? int64_t{backColor} : -1);
+        const std::optional<FormatPatternTile> tile = format ? formatPatternTile(*format) : std::nullopt;
+        if (!tile) continue;
+        const auto key = std::make_pair(&document, *tile);
         const auto stored = tiles_.find(key);
         if (stored != tiles_.end()) {
             maps.patternTiles[drawing->getId()] = stored->second;
             ++pictures_[stored->second].references;
-        } else if (std::vector<uint8_t> png = patternTileOf(document, layouter, *format, pattern); !png.empty()) {
+        } else if (std::vector<uint8_t> png = patternTileOf(document, layouter, *tile); !png.empty()) {
             const uint32_t index = store(std::move(png));
             maps.patternTiles[drawing->getId()] = index;
             tiles_.emplace(key, index);
@@ -109,7 +100,7 @@ uint32_t XlsDrawingGroup::store(std::vector<uint8_t> png)
 }
 
 std::vector<uint8_t> XlsDrawingGroup::patternTileOf(ITabraDocument& document, ITabraLayouter& layouter,
-                                                    const CellFormat& format, uint32_t pattern)
+                                                    const FormatPatternTile& tile)
 {
     if (!renderer_) {
         renderer_ = core::query<IDrawingPainter>(createDrawingRenderer());
@@ -118,19 +109,7 @@ std::vector<uint8_t> XlsDrawingGroup::patternTileOf(ITabraDocument& document, IT
     if (!renderer_ || !target_) return {};
     // The renderer keeps the layouter uncounted: it is set again for every sheet's tile.
     target_->setTarget(&document, layouter.getMetrics(), layouter.getMeasureContext(), &layouter);
-    uint32_t index = 0;
-    const core::Color patternColor =
-        format.getProperty(kPropPatternColor, index) ? document.getColor(static_cast<int32_t>(index)) : core::Color();
-    const core::Color backColor = format.getProperty(kPropBackColor, index)
-                                      ? document.getColor(static_cast<int32_t>(index))
-                                      : core::Color(core::CompositeID(kWindowBackStyleColor, core::kUUIDNull, true));
-    try {
-        core::Y4Picture tile;
-        renderer_->renderPatternTile(tile, pattern, patternColor, backColor);
-        return tile.hasBytes() ? tile.bytes() : std::vector<uint8_t>();
-    } catch (const core::Exception&) {
-        return {};  // a pattern without a tile is filled plainly
-    }
+    return renderFormatPatternTile(*renderer_, document, tile);
 }
 
 void XlsDrawingGroup::write(BiffScope& globals)

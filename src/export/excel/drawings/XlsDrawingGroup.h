@@ -6,13 +6,13 @@
 // CONTINUE records it needs.
 #include <cstdint>
 #include <map>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "core/Com.h"
 #include "export/excel/drawings/XlsShapeProperties.h"
 #include "export/excel/records/OfficeArtDggRecord.h"
+#include "layout/render/FormatPatternTile.h"
 #include "layout/render/IDrawingPainter.h"
 #include "layout/render/IDrawingRenderer.h"
 
@@ -20,7 +20,6 @@ namespace tabra {
 
 struct ITabraLayouter;
 class BiffScope;
-class CellFormat;
 class DrawingItem;
 struct ITabraDocument;
 
@@ -46,14 +45,13 @@ private:
     OfficeArtDggRecord dgg_;
     std::vector<StoredPicture> pictures_;
     uint32_t store(std::vector<uint8_t> png);
-    // The pattern tile of a drawing's format; empty for none.
-    std::vector<uint8_t> patternTileOf(ITabraDocument& document, ITabraLayouter& layouter, const CellFormat& format,
-                                       uint32_t pattern);
+    // The PNG of a pattern tile; empty for none.
+    std::vector<uint8_t> patternTileOf(ITabraDocument& document, ITabraLayouter& layouter, const FormatPatternTile& tile);
 
     // The store entries of the pictures of documents' pools, by document and pool index.
     std::map<std::pair<const ITabraDocument*, uint64_t>, uint32_t> pooled_;
-    // The store entries of pattern tiles, by document, pattern, pattern colour and back colour.
-    std::map<std::tuple<const ITabraDocument*, uint32_t, int64_t, int64_t>, uint32_t> tiles_;
+    // The store entries of pattern tiles, by document and tile.
+    std::map<std::pair<const ITabraDocument*, FormatPatternTile>, uint32_t> tiles_;
     uint32_t drawingCount_ = 0;
     // The renderer of pattern tiles, made on first use.
     core::ComPtr<IDrawingPainter> renderer_;
