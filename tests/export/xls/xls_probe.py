@@ -64,7 +64,8 @@ def sheet_of(book, sheet):
             for r, info in sorted(sheet.rowinfo_map.items())}
     merged = sorted("%s:%s" % (xlrd.cellname(r0, c0), xlrd.cellname(r1 - 1, c1 - 1))
                     for r0, r1, c0, c1 in sheet.merged_cells)
-    return {"name": sheet.name, "cells": cells, "borders": borders, "fills": fills, "merged": merged, "columns": columns, "rows": rows,
+    return {"name": sheet.name, "cells": cells, "borders": borders, "fills": fills, "merged": merged, "columns": columns,
+            "rows": rows,
             "row_breaks": [list(b) for b in sheet.horizontal_page_breaks],
             "column_breaks": [list(b) for b in sheet.vertical_page_breaks]}
 

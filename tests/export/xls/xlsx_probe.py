@@ -1,7 +1,7 @@
 """Reads the workbook another program converted to XLSX with openpyxl and prints, as JSON, the
 first sheet's cell values, merged ranges, cell fills, odd-page header, the sizes of its images
-and the cells their top-left corners lie in (column, row), its comments, and for every sheet its title, print area, print titles and row page
-breaks.
+and the cells their top-left corners lie in (column, row), its comments, and for every sheet its
+title, print area, print titles and row page breaks.
 
   xlsx_probe.py FILE
 """

@@ -156,7 +156,8 @@ public:
     {
         part(shape.headBytes());
         if (shape.group) {
-            OfficeArtHeaderRecord container(kOfficeArtSpgrContainer, static_cast<int32_t>(shape.totalBytes() - kOfficeArtHeaderSize));
+            OfficeArtHeaderRecord container(kOfficeArtSpgrContainer,
+                                            static_cast<int32_t>(shape.totalBytes() - kOfficeArtHeaderSize));
             scope_.writeChild(container);
         }
         const uint32_t containerBytes = shape.headBytes() - (shape.group ? kOfficeArtHeaderSize : 0) + shape.textboxBytes();

@@ -101,7 +101,8 @@ struct FacingBorders {
 FacingBorders facingBorders(const GridSplit& split)
 {
     const bool before = split.part == GridSplitPart::TextBefore;
-    if (split.horizontal) return before ? FacingBorders{kPropBottomBorder, kPropTopBorder} : FacingBorders{kPropTopBorder, kPropBottomBorder};
+    if (split.horizontal)
+        return before ? FacingBorders{kPropBottomBorder, kPropTopBorder} : FacingBorders{kPropTopBorder, kPropBottomBorder};
     return before ? FacingBorders{kPropRightBorder, kPropLeftBorder} : FacingBorders{kPropLeftBorder, kPropRightBorder};
 }
 

@@ -197,7 +197,8 @@ TEST_F(XlsDrawingsInteropTest, LibreOfficeKeepsTheGroupsWithTheirMembersInPlace)
     // left half, the nested group its right half with the ellipse above the line, which runs
     // from its lower right end (flipped both ways).
     EXPECT_EQ(places, "[{\"box\": [1.0, 0.5, 2.0, 1.5], \"members\": [[\"sp\", 0, 0, 50, 50], [\"pic\", 0, 50, 50, 100], "
-                      "[[\"sp\", 50, 0, 100, 50], [\"sp\", 50, 50, 100, 100, \"flipH\", \"flipV\"]]]}, {\"box\": [4.0, 0.0, 1.0, 1.0]}]\n");
+                      "[[\"sp\", 50, 0, 100, 50], [\"sp\", 50, 50, 100, 100, \"flipH\", \"flipV\"]]]}, "
+                      "{\"box\": [4.0, 0.0, 1.0, 1.0]}]\n");
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ TEST_F(XlsSheetDrawingsTest, AGroupComesBeforeItsMembersAndItsObjIsAGroupObject)
     XlsSheetDrawings drawings(sheet());
     std::vector<uint32_t> kinds;
     for (const core::ComPtr<DrawingItem>& drawing : drawings.drawings()) kinds.push_back(drawing->getDrawingType());
-    EXPECT_EQ(kinds, (std::vector<uint32_t>{kGroupDrawing, kRectangleDrawing, kGroupDrawing, kEllipseDrawing, kRectangleDrawing}));
+    EXPECT_EQ(kinds,
+              (std::vector<uint32_t>{kGroupDrawing, kRectangleDrawing, kGroupDrawing, kEllipseDrawing, kRectangleDrawing}));
 
     test::MemoryBiff out;
     BiffScope root(out.stream);
