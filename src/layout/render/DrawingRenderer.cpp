@@ -99,18 +99,6 @@ core::Rect unite(const core::Rect& a, const core::Rect& b)
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
-// A member's rectangle inside its group's rectangle.
-core::Rect memberRect(const core::Rect& group, const DrawingItem& member)
-{
-    const CellArea place = member.getStoredAnchor();
-    const int64_t w = int64_t(group.right) - group.left, h = int64_t(group.bottom) - group.top;
-    auto along = [](int64_t origin, int64_t extent, int32_t part) {
-        return int32_t(origin + extent * part / kGroupPlaceUnits);
-    };
-    return {along(group.left, w, place.first.column), along(group.top, h, place.first.row),
-            along(group.left, w, place.second.column), along(group.top, h, place.second.row)};
-}
-
 GraphicsPen penOf(uint32_t color, float width, int32_t dashStyle)
 {
     GraphicsPen pen;
@@ -192,7 +180,7 @@ core::Rect DrawingRenderer::getDrawingBounds(DrawingItem& drawing, const core::R
     if (type == kGroupDrawing) {
         std::optional<core::Rect> all;
         for (const auto& member : drawing.getChildren()) {
-            const core::Rect bounds = getDrawingBounds(*member, memberRect(r, *member));
+            const core::Rect bounds = getDrawingBounds(*member, groupMemberRect(r, *member));
             all = all ? unite(*all, bounds) : bounds;
         }
         return all.value_or(r);
@@ -297,7 +285,7 @@ void DrawingRenderer::drawDrawing(IGraphicsContext& context, DrawingItem& drawin
 {
     if (drawing.getDrawingType() == kGroupDrawing) {
         for (const auto& member : drawing.getChildren())
-            drawDrawing(context, *member, memberRect(rect, *member), false, memberRect(natural, *member));
+            drawDrawing(context, *member, groupMemberRect(rect, *member), false, groupMemberRect(natural, *member));
         return;
     }
     const bool unfilled = fillDrawing(drawing, context, rect);

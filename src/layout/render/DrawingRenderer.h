@@ -10,6 +10,7 @@
 #include "layout/render/IDrawingPainter.h"
 #include "layout/render/IDrawingRenderer.h"
 #include "layout/render/WrappedText.h"
+#include "model/drawing/GroupMemberPlace.h"
 #include "model/services/ServiceAccess.h"
 
 namespace tabra {
@@ -24,9 +25,6 @@ inline constexpr int32_t kGreyPictureVersion = 80312;         // from: black-and
 // Lines are drawn at most this wide, in device units; wider ones (a huge width in a pool) are
 // drawn at this width.
 inline constexpr int32_t kMaxDeviceLineWidth = 1 << 16;
-
-// Group members hold their place as ten-thousandths of the group's rectangle.
-inline constexpr int32_t kGroupPlaceUnits = 10000;
 
 class DrawingRenderer : public core::ObjectRoot, public IDrawingRenderer, public IDrawingPainter {
 public:

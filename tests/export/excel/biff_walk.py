@@ -10,6 +10,12 @@ records of its Workbook stream, or xlrd for its sheets and cells.
   biff_walk.py shapes FILE  JSON: per sheet drawing the shapes after the group shape, each
                             [type, flags, [colL, dxL, rwT, dyT, colR, dxR, rwB, dyB],
                              {property number: value}, has text box]
+  biff_walk.py groups FILE  JSON: per sheet drawing the tree of its shapes below the sheet's own
+                            group: a shape [type, flags, anchor], a group
+                            {"group": [flags, anchor, [its space: left, top, right, bottom]],
+                             "members": [...]}; an anchor is the client anchor's eight values
+                            or the child anchor's left, top, right and bottom; then the object
+                            type of each OBJ in order and whether it carries ftGmo
 """
 import json
 import struct
@@ -204,5 +210,80 @@ def shapes(path):
     print(json.dumps(result))
 
 
+def sheet_drawings(data):
+    """Each sheet's OfficeArt bytes, and the OBJ records of its sheet."""
+    drawings, drawing, objects = [], None, None
+    for _, rid, body in records(data):
+        if rid == MSODRAWING:
+            if drawing is None:
+                drawing, objects = bytearray(), []
+                drawings.append((drawing, objects))
+            drawing += body
+        elif rid == OBJ and objects is not None:
+            objects.append(body)
+        elif rid == EOF:
+            drawing, objects = None, None
+    return drawings
+
+
+def shape_of(drawing, at, end):
+    """[type, flags, anchor, group space] of the shape container's records."""
+    shape = [None, None, None, None]
+    for _, inst, child, content, _ in officeart_records(drawing, at, end):
+        if child == 0xF00A:
+            shape[0], shape[1] = inst, struct.unpack_from("<I", content, 4)[0]
+        elif child == 0xF010:
+            shape[2] = list(struct.unpack_from("<8H", content, 2))
+        elif child == 0xF00F:
+            shape[2] = list(struct.unpack_from("<4i", content, 0))
+        elif child == 0xF009:
+            shape[3] = list(struct.unpack_from("<4i", content, 0))
+    return shape
+
+
+def group_tree(drawing, at, end):
+    members = []
+    for version, _, kind, body, start in officeart_records(drawing, at, end):
+        if kind == 0xF004:
+            shape = shape_of(drawing, start, start + len(body))
+            members.append(shape[:3])
+        elif kind == 0xF003:
+            inner = list(officeart_records(drawing, start, start + len(body)))
+            if not inner or inner[0][2] != 0xF004:
+                members.append("a group without its group shape")
+                continue
+            head = shape_of(drawing, inner[0][4], inner[0][4] + len(inner[0][3]))
+            first = inner[1][4] - 8 if len(inner) > 1 else start + len(body)
+            members.append({"group": [head[1], head[2], head[3]],
+                            "members": group_tree(drawing, first, start + len(body))})
+    return members
+
+
+def objects_of(bodies):
+    found = []
+    for body in bodies:
+        ot = struct.unpack_from("<H", body, 4)[0]
+        gmo = len(body) >= 26 and struct.unpack_from("<H", body, 22)[0] == 0x0006
+        found.append([ot, gmo])
+    return found
+
+
+def groups(path):
+    ole = olefile.OleFileIO(path)
+    data = ole.openstream("Workbook").read()
+    result = []
+    for drawing, objects in sheet_drawings(data):
+        # The DgContainer, its FDG, the sheet's group, and that group's own shape first.
+        tree = []
+        for _, _, kind, body, at in officeart_records(drawing, 0, len(drawing)):
+            if kind != 0xF002:
+                continue
+            for _, _, child, content, start in officeart_records(drawing, at, at + len(body)):
+                if child == 0xF003:
+                    tree = group_tree(drawing, start, start + len(content))[1:]
+        result.append([tree, objects_of(objects)])
+    print(json.dumps(result))
+
+
 if __name__ == "__main__":
-    {"walk": walk, "cells": cells, "notes": notes, "shapes": shapes}[sys.argv[1]](sys.argv[2])
+    {"walk": walk, "cells": cells, "notes": notes, "shapes": shapes, "groups": groups}[sys.argv[1]](sys.argv[2])

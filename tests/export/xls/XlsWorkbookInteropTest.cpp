@@ -12,6 +12,7 @@
 #include <string>
 
 #include "XlsWorkbookFixture.h"
+#include "core/Line.h"
 #include "support/Oracle.h"
 
 namespace tabra {
@@ -177,6 +178,37 @@ TEST_F(XlsWorkbookInteropTest, TheDrawingsReachTheWorkbookAndItsReaders)
     const std::string read = probe("xls/xlsx_probe.py", "'" + folder + "/book.xlsx'");
     EXPECT_THAT(read, HasSubstr("\"comments\": {\"A10\": \"A comment\"}")) << read;
     EXPECT_THAT(read, HasSubstr("\"images\": [[12, 7]]")) << read;
+}
+
+TEST_F(XlsWorkbookInteropTest, TheTextBesideACellPictureTakesOnlyItsOwnGridColumn)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_PYTHON_MODULES("openpyxl", "PIL", "xlrd");
+    // B2 outlined and filled, its text left of a green picture at the cell's right.
+    const uint32_t green =
+        test::addPooledPicture(*document, test::pilPictureBytes("Image.new('RGB', (12, 7), (0, 160, 0))", "PNG"));
+    const auto line = static_cast<uint32_t>(document->addLine(core::Y4Line(1, 1, core::kDefaultLineStyleClass)));
+    setCell(1, 1, u"beside",
+            {{kPropPicIndex, green}, {kPropPicHorizontalAlignment, 2}, {kPropTextPosition, kTextLeft},
+             {kPropLeftBorder, line}, {kPropTopBorder, line}, {kPropRightBorder, line}, {kPropBottomBorder, line},
+             {kPropBackColor, static_cast<uint32_t>(document->addColor(core::Color(0x12, 0x34, 0x56)))}});
+    const std::string book = writeWorkbook();
+    // The text stays in B, the picture's column C is a blank of the same fill; no merge spans
+    // both, and the border between them is gone.
+    const std::string out = probe("xls/xls_probe.py", "'" + book + "'");
+    EXPECT_THAT(out, HasSubstr("\"borders\": {\"B2\": [1, 1, 0, 1], \"C2\": [0, 1, 1, 1]}")) << out;
+    EXPECT_THAT(out, HasSubstr("\"B2\": {\"font\": \"Arial\", \"format\": \"General\", \"type\": 1, \"value\": \"beside\"}, "
+                               "\"C2\": {\"font\": \"Arial\", \"format\": \"General\", \"type\": 6, \"value\": \"\"}")) << out;
+    EXPECT_THAT(out, HasSubstr("\"fills\": {\"B2\": [18, 52, 86], \"C2\": [18, 52, 86]}")) << out;
+    EXPECT_THAT(out, HasSubstr("\"merged\": []")) << out;
+    const test::CommandResult converted = test::runCommand("cd '" + folder + "' && soffice -env:UserInstallation=file://" +
+                                                           folder + "/lo --headless --convert-to xlsx --outdir '" + folder +
+                                                           "' '" + book + "' 2>&1");
+    ASSERT_EQ(converted.status, 0) << converted.out;
+    const std::string read = probe("xls/xlsx_probe.py", "'" + folder + "/book.xlsx'");
+    EXPECT_THAT(read, HasSubstr("\"image_cells\": [[2, 1]]")) << read;
+    EXPECT_THAT(read, HasSubstr("\"merged\": []")) << read;
+    EXPECT_THAT(read, HasSubstr("\"values\": {\"B2\": \"beside\"}")) << read;
 }
 
 TEST_F(XlsWorkbookInteropTest, ObjectsWithoutAPictureAreShapesThatShowNoOtherPicture)

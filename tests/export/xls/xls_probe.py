@@ -1,5 +1,6 @@
 """Reads a workbook with xlrd (formatting_info=True) and prints what the tests compare as JSON:
-per sheet its name, the cells (value and number-format code), merged ranges, the column entries
+per sheet its name, the cells (value and number-format code), the line styles of the cells'
+borders (left, top, right, bottom; cells with some border only), merged ranges, the column entries
 (width, hidden, outline level), the row entries (height, hidden, outline level), the row and
 column page breaks, the page header and footer, the colours of the cells' fills; the fonts' face
 names, the palette's first colours and the one it may replace first (24), and the defined names
@@ -38,6 +39,7 @@ def page_texts(path):
 def sheet_of(book, sheet):
     cells = {}
     fills = {}
+    borders = {}
     for row in range(sheet.nrows):
         for column in range(sheet.ncols):
             cell = sheet.cell(row, column)
@@ -50,6 +52,10 @@ def sheet_of(book, sheet):
             if cell.ctype == xlrd.XL_CELL_TEXT and len(value) > 40:
                 value = "%s...(%d)" % (value[:10], len(value))
             cells[xlrd.cellname(row, column)] = {"type": cell.ctype, "value": value, "format": code, "font": font}
+            lines = [xf.border.left_line_style, xf.border.top_line_style, xf.border.right_line_style,
+                     xf.border.bottom_line_style]
+            if any(lines):
+                borders[xlrd.cellname(row, column)] = lines
             if xf.background.fill_pattern == 1:
                 fills[xlrd.cellname(row, column)] = list(book.colour_map[xf.background.pattern_colour_index])
     columns = {str(c): {"width": info.width, "hidden": info.hidden, "level": info.outline_level}
@@ -58,7 +64,8 @@ def sheet_of(book, sheet):
             for r, info in sorted(sheet.rowinfo_map.items())}
     merged = sorted("%s:%s" % (xlrd.cellname(r0, c0), xlrd.cellname(r1 - 1, c1 - 1))
                     for r0, r1, c0, c1 in sheet.merged_cells)
-    return {"name": sheet.name, "cells": cells, "fills": fills, "merged": merged, "columns": columns, "rows": rows,
+    return {"name": sheet.name, "cells": cells, "borders": borders, "fills": fills, "merged": merged, "columns": columns,
+            "rows": rows,
             "row_breaks": [list(b) for b in sheet.horizontal_page_breaks],
             "column_breaks": [list(b) for b in sheet.vertical_page_breaks]}
 

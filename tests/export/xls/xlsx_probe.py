@@ -1,7 +1,7 @@
 """Reads the workbook another program converted to XLSX with openpyxl and prints, as JSON, the
-first sheet's cell values, merged ranges, cell fills, odd-page header and the sizes of its
-images and its comments, and for every sheet its title, print area, print titles and row page
-breaks.
+first sheet's cell values, merged ranges, cell fills, odd-page header, the sizes of its images
+and the cells their top-left corners lie in (column, row), its comments, and for every sheet its
+title, print area, print titles and row page breaks.
 
   xlsx_probe.py FILE
 """
@@ -33,6 +33,8 @@ def main(path):
                       "header": [header.left.text, header.center.text, header.right.text],
                       "images": [list(image.ref.size) if hasattr(image.ref, "size") else [image.width, image.height]
                                  for image in sheet._images],
+                      "image_cells": [[image.anchor._from.col, image.anchor._from.row] for image in sheet._images
+                                      if hasattr(image.anchor, "_from")],
                       "print": [{"title": ws.title, "area": ws.print_area, "rows": ws.print_title_rows,
                                  "columns": ws.print_title_cols, "row_breaks": [b.id for b in ws.row_breaks.brk]}
                                 for ws in book.worksheets]},

@@ -61,6 +61,8 @@ uint32_t XlsDrawingGroup::addSheet(ITabraDocument& document, ITabraLayouter& lay
     if (drawings.empty()) return 0;
     for (const core::ComPtr<DrawingItem>& drawing : drawings) {
         const uint32_t kind = drawing->getDrawingType();
+        // A group's shape shows its members only.
+        if (kind == kGroupDrawing) continue;
         if (kind == kPictureDrawing || kind == kObjectDrawing || kind == kEmbeddedObjectDrawing) {
             const std::pair<const ITabraDocument*, uint64_t> key(&document, drawing->getPictureId());
             const auto stored = pooled_.find(key);

@@ -28,7 +28,8 @@ public:
     // The drawings of one sheet, in the order their shapes are written: the PNG of every picture
     // and embedded object that has a picture goes into the store, a picture of the document's
     // pool once however many drawings show it; so does the tile of every fill pattern other than
-    // none, drawn by the layouter's renderer, once per pattern and colours. Answers the sheet's
+    // none, drawn by the layouter's renderer, once per pattern and colours (a group's own shape
+    // is passed over: its members bring their own). Answers the sheet's
     // drawing id (1 for the first sheet with drawings), 0 for a sheet without drawings.
     uint32_t addSheet(ITabraDocument& document, ITabraLayouter& layouter,
                       const std::vector<core::ComPtr<DrawingItem>>& drawings, XlsSheetPictureMaps& maps);

@@ -154,6 +154,8 @@ void placeComment(const XlsShapeSheet& sheet, CellAnchorPair& anchor)
     }
 }
 
+}  // namespace
+
 void buildShapeAnchor(const XlsShapeSheet& sheet, const DrawingItem& drawing, XlsShapeRecords& records)
 {
     storeU16(records.common.body.data() + kCommonFlagsOffset, kCommonFlags);
@@ -201,6 +203,8 @@ void buildShapeAnchor(const XlsShapeSheet& sheet, const DrawingItem& drawing, Xl
     storeU16(body + 16, fraction(int64_t{anchor.second.dy} * 256, heightBottom));
     setFlags(records.fsp, kFspHaveAnchorAndType | (flipV ? kFlipVertical : 0) | (flipH ? kFlipHorizontal : 0));
 }
+
+namespace {
 
 uint32_t lineDashing(uint32_t kind)
 {
@@ -451,6 +455,10 @@ bool XlsShapeSheet::isCellTextBox(const DrawingItem& drawing) const
 
 CellAnchorPair getDrawingExportAnchor(const XlsShapeSheet& sheet, const DrawingItem& drawing)
 {
+    if (sheet.memberAnchors) {
+        const auto entry = sheet.memberAnchors->find(&drawing);
+        if (entry != sheet.memberAnchors->end()) return entry->second;
+    }
     if (sheet.exportAnchors) {
         const auto entry = sheet.exportAnchors->find(drawing.getId());
         if (entry != sheet.exportAnchors->end()) return entry->second;

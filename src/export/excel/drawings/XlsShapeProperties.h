@@ -95,6 +95,8 @@ struct XlsShapeSheet {
     std::function<uint16_t(const CellFormat&)> fontIndexOf;
     // Anchors that replace a drawing's own for the export, by drawing id.
     const std::map<uint32_t, CellAnchorPair>* exportAnchors = nullptr;
+    // The sheet anchors of group members, whose own anchors place them inside their groups.
+    const std::map<const DrawingItem*, CellAnchorPair>* memberAnchors = nullptr;
 
     // Whether the drawing is one of the text boxes the grid made for cell texts.
     bool isCellTextBox(const DrawingItem& drawing) const;
@@ -112,8 +114,13 @@ struct XlsShapeRecords {
     BiffTxoRecord& txo;
 };
 
-// The anchor a drawing is exported with: its entry in the sheet's export anchors, else its own.
+// The anchor a drawing is exported with: a group member's sheet anchor, its entry in the sheet's
+// export anchors, else its own.
 CellAnchorPair getDrawingExportAnchor(const XlsShapeSheet& sheet, const DrawingItem& drawing);
+
+// The client anchor on the sheet's grid, the FSP's anchor and flip flags and the common
+// sub-record's flags; the start of every kind's builder, and all a group shape takes.
+void buildShapeAnchor(const XlsShapeSheet& sheet, const DrawingItem& drawing, XlsShapeRecords& records);
 
 // Fills the records of the drawing's shape by its kind; a group, a control or an unknown kind
 // leaves them as they are.

@@ -1,5 +1,7 @@
 #include "export/excel/drawings/XlsSheetDrawings.h"
 
+#include <algorithm>
+
 #include "export/excel/biff/BiffBytes.h"
 #include "export/excel/biff/BiffRecordIds.h"
 #include "export/excel/drawings/XlsDrawingGroup.h"
@@ -8,6 +10,8 @@
 #include "export/excel/officeart/BiffSheetDrawingScope.h"
 #include "export/excel/records/OfficeArtShapeRecord.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/drawing/GroupMemberPlace.h"
+#include "model/export/DrawingAnchorGeometry.h"
 #include "model/export/DrawingBorderLines.h"
 #include "model/format/CellFormat.h"
 #include "model/interface/ITabraDocument.h"
@@ -18,6 +22,7 @@ namespace {
 constexpr uint32_t kSpContainer = 0xF004000F;
 constexpr uint32_t kGroupShapeHeader = officeArtHeaderWord(0xF009, 0, 1);
 constexpr uint32_t kClientAnchor = officeArtHeaderWord(0xF010, 0, 0);
+constexpr uint32_t kChildAnchor = officeArtHeaderWord(0xF00F, 0, 0);
 constexpr uint32_t kClientData = officeArtHeaderWord(0xF011, 0, 0);
 constexpr uint32_t kClientTextbox = officeArtHeaderWord(0xF00D, 0, 0);
 constexpr uint16_t kFdgType = 0xF008;
@@ -27,8 +32,18 @@ constexpr uint32_t kPatriarchFlags = 0x00000005;
 constexpr uint32_t kPatriarchBytes = kOfficeArtHeaderSize + (kOfficeArtHeaderSize + kGroupShapeBytes) + (kOfficeArtHeaderSize + 8);
 constexpr uint32_t kFspBytes = kOfficeArtHeaderSize + 8;
 constexpr uint32_t kAnchorBytes = kOfficeArtHeaderSize + 18;
+constexpr uint32_t kChildAnchorBytes = kOfficeArtHeaderSize + 16;
 constexpr uint16_t kRectangleShapeType = 1;
 constexpr uint16_t kRectangleObjectType = 2;
+// A group's shape: no shape type of its own, fGroup and fHaveAnchor; fChild marks a member.
+constexpr uint16_t kGroupShapeType = 0;
+constexpr uint32_t kGroupFlags = 0x00000201;
+constexpr uint32_t kChildFlag = 0x00000002;
+constexpr uint16_t kGroupObjectType = 0;
+constexpr uint16_t kGroupObjectFlags = 0x6011;
+constexpr size_t kCommonFlagsOffset = 4;
+// ftGmo, the sub-record every group object carries after its ftCmo.
+constexpr uint16_t kGroupSubrecord = 0x0006;
 
 void raise(BiffRecord& record, uint32_t bytes)
 {
@@ -54,17 +69,225 @@ void writeNote(BiffScope& sheet, const XlsShapeSheet& shapes, const DrawingItem&
     sheet.writeChild(note);
 }
 
+// The coordinate space of a group's members (FSPGR) or a member's place in it (the child
+// anchor): left, top, right and bottom.
+void storeRect(uint8_t* body, const core::Rect& rect)
+{
+    storeU32(body, static_cast<uint32_t>(rect.left));
+    storeU32(body + 4, static_cast<uint32_t>(rect.top));
+    storeU32(body + 8, static_cast<uint32_t>(rect.right));
+    storeU32(body + 12, static_cast<uint32_t>(rect.bottom));
+}
+
+// The records of one shape, built before any is written: a group's container states the length
+// of all its members.
+struct BuiltShape {
+    explicit BuiltShape(uint16_t objectNumber)
+        : object(objectNumber),
+          fsp(makeOfficeArtFsp(kOfficeArtFirstShapeId + objectNumber, kRectangleShapeType)),
+          common(makeFtCmoRecord(kRectangleObjectType, objectNumber, 0))
+    {
+    }
+
+    uint16_t object;
+    const DrawingItem* comment = nullptr;
+    bool child = false;
+    bool group = false;
+    bool text = false;
+    OfficeArtBytesRecord groupShape{kGroupShapeHeader, std::vector<uint8_t>(kGroupShapeBytes, 0)};
+    OfficeArtBytesRecord fsp;
+    OfficeArtFoptRecord fopt;
+    OfficeArtFixed18Record anchor{kClientAnchor};
+    OfficeArtFixedRecord<16> childAnchor{kChildAnchor};
+    BiffFixed18Record common;
+    BiffTxoRecord txo;
+    std::vector<BuiltShape> members;
+
+    // The shape's container up to its client data, which the shape's OBJ follows.
+    uint32_t headBytes() const
+    {
+        const uint32_t foptBytes =
+            group ? 0 : kOfficeArtHeaderSize + 6 * static_cast<uint32_t>(std::min<size_t>(fopt.properties.size(), 0x0FFF));
+        const uint32_t shapeBytes = kOfficeArtHeaderSize + (group ? kOfficeArtHeaderSize + kGroupShapeBytes : 0) + kFspBytes +
+                                    foptBytes + (child ? kChildAnchorBytes : kAnchorBytes) + kOfficeArtHeaderSize;
+        // A group's shape opens the group's container.
+        return shapeBytes + (group ? kOfficeArtHeaderSize : 0);
+    }
+    // The text box after the OBJ.
+    uint32_t textboxBytes() const { return text ? kOfficeArtHeaderSize : 0; }
+    // Every byte of the shape, a group's members included.
+    uint32_t totalBytes() const
+    {
+        uint32_t total = headBytes() + textboxBytes();
+        for (const BuiltShape& member : members) total += member.totalBytes();
+        return total;
+    }
+};
+
+// Writes the shapes of a sheet's drawing: each shape's container up to its client data in an
+// MSODRAWING record of its own (the first in the drawing's opening one), its OBJ, and the text
+// box of a text shape in a further MSODRAWING before its TXO.
+class ShapeWriter {
+public:
+    ShapeWriter(const XlsShapeSheet& sheet, BiffSheetDrawingScope& scope) : sheet_(sheet), scope_(scope) {}
+
+    BuiltShape build(const XlsSheetDrawings::Shape& shape, bool child)
+    {
+        BuiltShape built(++objects_);
+        const DrawingItem& drawing = *shape.drawing;
+        built.child = child;
+        XlsShapeRecords records{built.fsp, built.fopt, built.anchor, built.common, built.txo};
+        if (!shape.members.empty()) {
+            buildGroup(drawing, built, records);
+            for (const XlsSheetDrawings::Shape& member : shape.members) built.members.push_back(build(member, true));
+            return built;
+        }
+        buildShapeProperties(sheet_, drawing, records);
+        built.text = shapeHasText(drawing.getDrawingType());
+        if (drawing.getDrawingType() == kCommentDrawing) built.comment = &drawing;
+        if (child) {
+            storeRect(built.childAnchor.body.data(), core::normalized(groupPlaceOf(drawing)));
+            storeU32(built.fsp.body.data() + kFspFlagsOffset, loadU32(built.fsp.body.data() + kFspFlagsOffset) | kChildFlag);
+        }
+        return built;
+    }
+
+    void write(BuiltShape& shape)
+    {
+        part(shape.headBytes());
+        if (shape.group) {
+            OfficeArtHeaderRecord container(kOfficeArtSpgrContainer,
+                                            static_cast<int32_t>(shape.totalBytes() - kOfficeArtHeaderSize));
+            scope_.writeChild(container);
+        }
+        const uint32_t containerBytes = shape.headBytes() - (shape.group ? kOfficeArtHeaderSize : 0) + shape.textboxBytes();
+        OfficeArtHeaderRecord container(kSpContainer, static_cast<int32_t>(containerBytes - kOfficeArtHeaderSize));
+        OfficeArtHeaderRecord clientData(kClientData, 0);
+        scope_.writeChild(container);
+        if (shape.group) scope_.writeChild(shape.groupShape);
+        scope_.writeChild(shape.fsp);
+        if (!shape.group) scope_.writeChild(shape.fopt);
+        if (shape.child) scope_.writeChild(shape.childAnchor);
+        else scope_.writeChild(shape.anchor);
+        scope_.writeChild(clientData);
+
+        BiffObjScope obj(shape.common);
+        scope_.open(obj);
+        if (shape.group) {
+            BiffFixed2Record groupObject(kGroupSubrecord);
+            obj.writeChild(groupObject);
+        }
+        scope_.close();
+        if (shape.text) {
+            part(shape.textboxBytes());
+            OfficeArtHeaderRecord textbox(kClientTextbox, 0);
+            scope_.writeChild(textbox);
+            scope_.writeChild(shape.txo);
+        }
+        if (shape.comment) comments_.emplace_back(shape.comment, shape.object);
+        for (BuiltShape& member : shape.members) write(member);
+    }
+
+    const std::vector<std::pair<const DrawingItem*, uint16_t>>& comments() const noexcept { return comments_; }
+
+private:
+    // A group's shape: the anchor of the group on the sheet, or its place in its own group, over
+    // the coordinate space its members are placed in.
+    void buildGroup(const DrawingItem& drawing, BuiltShape& built, XlsShapeRecords& records)
+    {
+        built.group = true;
+        built.fsp = makeOfficeArtFsp(kOfficeArtFirstShapeId + built.object, kGroupShapeType);
+        storeRect(built.groupShape.body.data(), {0, 0, kGroupPlaceUnits, kGroupPlaceUnits});
+        if (built.child) storeRect(built.childAnchor.body.data(), core::normalized(groupPlaceOf(drawing)));
+        else buildShapeAnchor(sheet_, drawing, records);
+        storeU32(built.fsp.body.data() + kFspFlagsOffset, kGroupFlags | (built.child ? kChildFlag : 0));
+        built.common = makeFtCmoRecord(kGroupObjectType, built.object, 0);
+        storeU16(built.common.body.data() + kCommonFlagsOffset, kGroupObjectFlags);
+    }
+
+    // Opens the MSODRAWING record of the next bytes: the drawing's opening record takes the first.
+    void part(uint32_t bytes)
+    {
+        if (first_) {
+            raise(scope_.msoDrawing, bytes);
+            first_ = false;
+            return;
+        }
+        BiffEmptyRecord record(biff::kMsoDrawing, static_cast<int32_t>(bytes));
+        scope_.writeChild(record);
+    }
+
+    const XlsShapeSheet& sheet_;
+    BiffSheetDrawingScope& scope_;
+    uint16_t objects_ = 0;
+    bool first_ = true;
+    std::vector<std::pair<const DrawingItem*, uint16_t>> comments_;
+};
+
 }  // namespace
 
 XlsSheetDrawings::XlsSheetDrawings(const XlsShapeSheet& sheet) : sheet_(sheet)
 {
-    const auto add = [&](const core::ComPtr<DrawingItem>& drawing) {
-        if (!drawing) return;
-        drawings_.push_back(drawing);
-        splitDrawingBorders(*drawing, drawings_, sheet_.document);
-    };
-    for (const core::ComPtr<DrawingItem>& drawing : sheet_.document.getDrawings()) add(drawing);
-    for (const core::ComPtr<DrawingItem>& drawing : sheet_.grid.drawings()) add(drawing);
+    for (const core::ComPtr<DrawingItem>& drawing : sheet_.document.getDrawings()) addShape(drawing, shapes_, nullptr, 0);
+    for (const core::ComPtr<DrawingItem>& drawing : sheet_.grid.drawings()) addShape(drawing, shapes_, nullptr, 0);
+    for (const core::ComPtr<DrawingItem>& comment : groupComments_) addShape(comment, shapes_, nullptr, 0);
+    if (!memberAnchors_.empty()) sheet_.memberAnchors = &memberAnchors_;
+}
+
+void XlsSheetDrawings::addShape(const core::ComPtr<DrawingItem>& drawing, std::vector<Shape>& shapes, const core::Rect* group,
+                                int depth)
+{
+    if (!drawing) return;
+    if (drawing->getDrawingType() == kGroupDrawing) {
+        addGroup(drawing, shapes, group, depth);
+        return;
+    }
+    if (group) {
+        // A drawing held by two groups, or twice by one, is shown once.
+        if (!placed_.insert(drawing.get()).second) return;
+        if (drawing->getDrawingType() == kCommentDrawing) {
+            groupComments_.push_back(drawing);
+            return;
+        }
+    }
+    std::vector<core::ComPtr<DrawingItem>> added{drawing};
+    splitDrawingBorders(*drawing, added, sheet_.document);
+    for (const core::ComPtr<DrawingItem>& shape : added) {
+        // A member is measured on the sheet where its group puts it.
+        if (group) {
+            const core::Rect rect = groupMemberRect(*group, *shape);
+            memberAnchors_[shape.get()] = {sheet_.rowLayouter.viewPointToAnchor({rect.left, rect.top}),
+                                           sheet_.rowLayouter.viewPointToAnchor({rect.right, rect.bottom})};
+        }
+        shapes.push_back({shape, {}});
+        drawings_.push_back(shape);
+    }
+}
+
+void XlsSheetDrawings::addGroup(const core::ComPtr<DrawingItem>& drawing, std::vector<Shape>& shapes, const core::Rect* group,
+                                int depth)
+{
+    // A group already shown (one that holds itself among them) or deeper than a document can
+    // hold adds nothing more.
+    if (!placed_.insert(drawing.get()).second || depth >= DrawingItem::kMaxGroupDepth) return;
+    core::Rect rect;
+    if (group) {
+        rect = core::normalized(groupMemberRect(*group, *drawing));
+    } else {
+        CellAnchorPair anchor = getDrawingExportAnchor(sheet_, *drawing);
+        getDrawingRectOrdered(sheet_.rowLayouter, anchor);
+        rect = sheet_.rowLayouter.anchorRectToViewRect(anchor, false);
+    }
+    const size_t place = drawings_.size();
+    drawings_.push_back(drawing);
+    Shape shape{drawing, {}};
+    for (const core::ComPtr<DrawingItem>& member : drawing->getChildren()) addShape(member, shape.members, &rect, depth + 1);
+    // A group without members to show has no shape.
+    if (shape.members.empty()) {
+        drawings_.erase(drawings_.begin() + static_cast<std::ptrdiff_t>(place));
+        return;
+    }
+    shapes.push_back(std::move(shape));
 }
 
 void XlsSheetDrawings::addToDrawingGroup(XlsDrawingGroup& group, XlsSheetPictureMaps& maps)
@@ -100,52 +323,15 @@ void XlsSheetDrawings::write(BiffScope& sheet)
     scope.writeChild(groupShape);
     scope.writeChild(patriarchFsp);
 
-    std::vector<std::pair<const DrawingItem*, uint16_t>> comments;
-    for (size_t i = 0; i < drawings_.size(); ++i) {
-        const DrawingItem& drawing = *drawings_[i];
-        const auto object = static_cast<uint16_t>(i + 1);
-        OfficeArtBytesRecord fsp = makeOfficeArtFsp(kOfficeArtFirstShapeId + object, kRectangleShapeType);
-        OfficeArtFoptRecord fopt;
-        OfficeArtFixed18Record anchor(kClientAnchor);
-        BiffFixed18Record common = makeFtCmoRecord(kRectangleObjectType, object, 0);
-        BiffTxoRecord txo;
-        XlsShapeRecords records{fsp, fopt, anchor, common, txo};
-        buildShapeProperties(sheet_, drawing, records);
-
-        const bool text = shapeHasText(drawing.getDrawingType());
-        const uint32_t foptBytes = kOfficeArtHeaderSize + 6 * static_cast<uint32_t>(std::min<size_t>(fopt.properties.size(), 0x0FFF));
-        const uint32_t shapeBytes = kOfficeArtHeaderSize + kFspBytes + foptBytes + kAnchorBytes + kOfficeArtHeaderSize;
-        const uint32_t textboxBytes = text ? kOfficeArtHeaderSize : 0;
-        if (i == 0) {
-            raise(scope.msoDrawing, shapeBytes);
-        } else {
-            BiffEmptyRecord part(biff::kMsoDrawing, static_cast<int32_t>(shapeBytes));
-            scope.writeChild(part);
-        }
-        raise(scope.dgContainer, shapeBytes + textboxBytes);
-        raise(scope.spgrContainer, shapeBytes + textboxBytes);
-        OfficeArtHeaderRecord container(kSpContainer, static_cast<int32_t>(shapeBytes + textboxBytes - kOfficeArtHeaderSize));
-        OfficeArtHeaderRecord clientData(kClientData, 0);
-        scope.writeChild(container);
-        scope.writeChild(fsp);
-        scope.writeChild(fopt);
-        scope.writeChild(anchor);
-        scope.writeChild(clientData);
-
-        BiffObjScope obj(common);
-        scope.open(obj);
-        scope.close();
-        if (text) {
-            BiffEmptyRecord part(biff::kMsoDrawing, static_cast<int32_t>(textboxBytes));
-            OfficeArtHeaderRecord textbox(kClientTextbox, 0);
-            scope.writeChild(part);
-            scope.writeChild(textbox);
-            scope.writeChild(txo);
-        }
-        if (drawing.getDrawingType() == kCommentDrawing) comments.emplace_back(&drawing, object);
+    ShapeWriter writer(sheet_, scope);
+    for (const Shape& shape : shapes_) {
+        BuiltShape built = writer.build(shape, false);
+        raise(scope.dgContainer, built.totalBytes());
+        raise(scope.spgrContainer, built.totalBytes());
+        writer.write(built);
     }
     sheet.close();
-    for (const auto& [drawing, object] : comments) writeNote(sheet, sheet_, *drawing, object);
+    for (const auto& [drawing, object] : writer.comments()) writeNote(sheet, sheet_, *drawing, object);
 }
 
 }  // namespace tabra

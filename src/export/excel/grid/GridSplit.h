@@ -9,10 +9,15 @@
 
 namespace tabra {
 
+// What a split parts: the end of centred overflow, or a cell's text from its picture, the text
+// before the line (left of it, or above a horizontal one) or after it.
+enum class GridSplitPart : uint8_t { Overflow, TextBefore, TextAfter };
+
 struct GridSplit {
     bool horizontal = false;
     int32_t x = -1;
     int32_t y = -1;
+    GridSplitPart part = GridSplitPart::Overflow;
     friend bool operator==(const GridSplit&, const GridSplit&) = default;
 };
 

@@ -90,11 +90,11 @@ void SheetGrid::splitBesideOrAbovePicture(CellPosition cell, const CellFormat& f
         const int32_t x = splitBesidePicture(cell, position, place);
         if (x < 0) return;
         columnLines_.insert(x);
-        splits_[key] = {false, x, -1};
+        splits_[key] = {false, x, -1, position == kTextLeft ? GridSplitPart::TextBefore : GridSplitPart::TextAfter};
     } else if (position == kTextAbove || position == kTextBelow) {
         const int32_t y = splitAbovePicture(position, place);
         rowLines_.insert(y);
-        splits_[key] = {true, -1, y};
+        splits_[key] = {true, -1, y, position == kTextAbove ? GridSplitPart::TextBefore : GridSplitPart::TextAfter};
     }
 }
 

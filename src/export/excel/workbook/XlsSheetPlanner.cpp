@@ -1,6 +1,8 @@
 #include "export/excel/workbook/XlsSheetPlanner.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include "core/Geometry.h"
 #include "export/excel/cellformats/XlsDefaultStyles.h"
@@ -42,8 +44,9 @@ public:
 
 private:
     void planCell(int32_t row, int32_t column, const SheetGrid::Boundaries& xs, const SheetGrid::Boundaries& ys,
-                  int32_t outlineLevel, std::vector<XlsPlannedCell>& cells);
-    void addMerge(const core::Rect& area, const SheetGrid::Boundaries& xs, const SheetGrid::Boundaries& ys);
+                  int32_t outlineLevel);
+    void planPictureSide(const XlsGridArea& area, CellFormat format, const XfOptions& options);
+    void addMerge(const XlsGridArea& area);
 
     XlsWorkbookState& state_;
     ITabraDocument& document_;
@@ -54,6 +57,8 @@ private:
     const int32_t compatibilityVersion_ = getCompatibilityVersion();
     // The shown text of the cell being planned; its buffer serves one cell after the other.
     std::u16string text_;
+    // The cells planned so far for each grid row not yet written.
+    std::map<uint32_t, std::vector<XlsPlannedCell>> pendingCells_;
 };
 
 uint16_t gridIndex(uint32_t value) noexcept { return static_cast<uint16_t>(std::min<uint32_t>(value, 0xFFFF)); }
@@ -74,20 +79,78 @@ void SheetPlanner::planColumns(const ColumnOutline& outline, uint32_t defaultXf,
     }
 }
 
-void SheetPlanner::addMerge(const core::Rect& area, const SheetGrid::Boundaries& xs, const SheetGrid::Boundaries& ys)
+// The grid cells of a document area; none for an area the grid does not reach.
+std::optional<XlsGridArea> gridAreaOf(const core::Rect& area, const SheetGrid::Boundaries& xs, const SheetGrid::Boundaries& ys)
 {
-    if (area.left < 0 || area.top < 0) return;
+    if (area.left < 0 || area.top < 0) return std::nullopt;
     const auto right = static_cast<size_t>(area.right) + 1;
     const auto bottom = static_cast<size_t>(area.bottom) + 1;
-    if (right >= xs.size() || bottom >= ys.size()) return;
-    XlsGridArea merged{ys[static_cast<size_t>(area.top)], ys[bottom] - 1, xs[static_cast<size_t>(area.left)], xs[right] - 1};
-    if (merged.lastRow < merged.firstRow || merged.lastColumn < merged.firstColumn) return;
-    if (merged.firstRow == merged.lastRow && merged.firstColumn == merged.lastColumn) return;
-    plan_.merges.push_back(merged);
+    if (right >= xs.size() || bottom >= ys.size()) return std::nullopt;
+    XlsGridArea grid{ys[static_cast<size_t>(area.top)], ys[bottom] - 1, xs[static_cast<size_t>(area.left)], xs[right] - 1};
+    if (grid.lastRow < grid.firstRow || grid.lastColumn < grid.firstColumn) return std::nullopt;
+    return grid;
+}
+
+// The borders between the two parts of a split cell: the sides of the text's part and of the
+// picture's part that face each other.
+struct FacingBorders {
+    int text;
+    int picture;
+};
+
+FacingBorders facingBorders(const GridSplit& split)
+{
+    const bool before = split.part == GridSplitPart::TextBefore;
+    if (split.horizontal)
+        return before ? FacingBorders{kPropBottomBorder, kPropTopBorder} : FacingBorders{kPropTopBorder, kPropBottomBorder};
+    return before ? FacingBorders{kPropRightBorder, kPropLeftBorder} : FacingBorders{kPropLeftBorder, kPropRightBorder};
+}
+
+// A cell whose picture lies beside (or above or below) its text: the text takes the grid cells on
+// its side of the split, the picture the others. Areas the split does not divide stay whole.
+struct SplitCellAreas {
+    XlsGridArea text;
+    std::optional<XlsGridArea> picture;
+};
+
+SplitCellAreas splitCellAreas(const XlsGridArea& area, const GridSplit& split)
+{
+    SplitCellAreas parts{area, std::nullopt};
+    if (split.part == GridSplitPart::Overflow) return parts;
+    const bool before = split.part == GridSplitPart::TextBefore;
+    uint32_t XlsGridArea::*first = split.horizontal ? &XlsGridArea::firstRow : &XlsGridArea::firstColumn;
+    uint32_t XlsGridArea::*last = split.horizontal ? &XlsGridArea::lastRow : &XlsGridArea::lastColumn;
+    const int32_t line = split.horizontal ? split.y : split.x;
+    if (line <= static_cast<int32_t>(area.*first) || line > static_cast<int32_t>(area.*last)) return parts;
+    XlsGridArea low = area;
+    XlsGridArea high = area;
+    low.*last = static_cast<uint32_t>(line) - 1;
+    high.*first = static_cast<uint32_t>(line);
+    parts.text = before ? low : high;
+    parts.picture = before ? high : low;
+    return parts;
+}
+
+void SheetPlanner::addMerge(const XlsGridArea& area)
+{
+    if (area.firstRow == area.lastRow && area.firstColumn == area.lastColumn) return;
+    plan_.merges.push_back(area);
+}
+
+// The picture's part of a split cell: blank, in the cell's format without the border toward the
+// text, merged across its grid cells.
+void SheetPlanner::planPictureSide(const XlsGridArea& area, CellFormat format, const XfOptions& options)
+{
+    addMerge(area);
+    XlsPlannedCell cell;
+    cell.column = gridIndex(area.firstColumn);
+    cell.kind = XlsPlannedCell::Kind::Blank;
+    cell.xf = static_cast<uint16_t>(xfs_.indexOf(format, std::nullopt, options));
+    pendingCells_[area.firstRow].push_back(cell);
 }
 
 void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Boundaries& xs, const SheetGrid::Boundaries& ys,
-                            int32_t outlineLevel, std::vector<XlsPlannedCell>& cells)
+                            int32_t outlineLevel)
 {
     if (static_cast<size_t>(column) + 1 >= xs.size()) return;
     core::Rect merged;
@@ -95,12 +158,15 @@ void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Bounda
     if (inMerged && (merged.left != column || merged.top != row)) return;
     FormatPairView view;
     const bool exists = document_.findCell(row, column, view);
-    // A cell over several grid columns or rows is merged across them.
-    if (inMerged) {
-        addMerge(merged, xs, ys);
-    } else if (exists) {
-        addMerge(core::Rect{column, row, column, row}, xs, ys);
-    }
+    if (!inMerged && !exists) return;
+    // A cell over several grid columns or rows is merged across them; one split from its picture
+    // keeps the text on its own side.
+    const std::optional<XlsGridArea> area = gridAreaOf(inMerged ? merged : core::Rect{column, row, column, row}, xs, ys);
+    SplitCellAreas parts{area.value_or(XlsGridArea{ys[static_cast<size_t>(row)], 0, xs[static_cast<size_t>(column)], 0}),
+                         std::nullopt};
+    const auto split = plan_.grid->splits().find({row, column});
+    if (area && exists && split != plan_.grid->splits().end()) parts = splitCellAreas(*area, split->second);
+    if (area) addMerge(parts.text);
     if (!exists) return;
     std::u16string& text = text_;
     text.clear();
@@ -109,9 +175,17 @@ void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Bounda
     document_.getEffectiveCellFormat(row, column, format, true, false);
     XfOptions options;
     options.rowOutlineLevel = outlineLevel;
+    if (parts.picture) {
+        const FacingBorders borders = facingBorders(split->second);
+        CellFormat pictureSide = format;
+        pictureSide.resetProperty(borders.picture);
+        planPictureSide(*parts.picture, pictureSide, options);
+        format.resetProperty(borders.text);
+    }
+    std::vector<XlsPlannedCell>& cells = pendingCells_[parts.text.firstRow];
 
     XlsPlannedCell cell;
-    cell.column = gridIndex(xs[static_cast<size_t>(column)]);
+    cell.column = gridIndex(parts.text.firstColumn);
     if (text.empty()) {
         cell.kind = XlsPlannedCell::Kind::Blank;
         cell.xf = static_cast<uint16_t>(xfs_.indexOf(format, std::nullopt, options));
@@ -154,13 +228,10 @@ void SheetPlanner::planRows(const SheetOutline& outline, int32_t rowCount)
         const OutlineState state = outlineStateAt(outline.map, row);
         const int32_t level = std::clamp(state.level, 0, kMaxOutlineLevel);
         const bool hidden = document_.isRowHidden(row);
-        std::vector<XlsPlannedCell> cells;
         const core::ComPtr<ColumnSet> set = document_.getColumnSetOfRow(row);
         const int32_t columnCount = set ? set->getColumnCount() : 0;
         const SheetGrid::Boundaries& xs = grid.columnBoundariesOfRow(row);
-        for (int32_t column = 0; column < columnCount; ++column) planCell(row, column, xs, ys, level, cells);
-        std::sort(cells.begin(), cells.end(),
-                  [](const XlsPlannedCell& a, const XlsPlannedCell& b) { return a.column < b.column; });
+        for (int32_t column = 0; column < columnCount; ++column) planCell(row, column, xs, ys, level);
         for (uint32_t gridRow = ys[static_cast<size_t>(row)]; gridRow < ys[static_cast<size_t>(row) + 1]; ++gridRow) {
             XlsPlannedRow planned;
             planned.row = gridRow;
@@ -171,7 +242,12 @@ void SheetPlanner::planRows(const SheetOutline& outline, int32_t rowCount)
             planned.hidden = hidden;
             planned.outlineLevel = static_cast<uint8_t>(level);
             planned.collapsed = state.collapsed != 0;
-            if (gridRow == ys[static_cast<size_t>(row)]) planned.cells = std::move(cells);
+            if (const auto pending = pendingCells_.find(gridRow); pending != pendingCells_.end()) {
+                planned.cells = std::move(pending->second);
+                pendingCells_.erase(pending);
+                std::sort(planned.cells.begin(), planned.cells.end(),
+                          [](const XlsPlannedCell& a, const XlsPlannedCell& b) { return a.column < b.column; });
+            }
             if (!planned.cells.empty()) {
                 anyCell = true;
                 lastColumn = std::max<uint32_t>(lastColumn, planned.cells.back().column);

@@ -1,7 +1,9 @@
 // A sheet with a picture, a rectangle, a line drawn backwards, a text box and a comment written
 // as a workbook's drawing group and sheet drawing, then read by other programs: the record walker
 // checks the OfficeArt container lengths and reads the shapes back, xlrd reads the comment as
-// the note of its cell, and LibreOffice converts the workbook to xlsx, read by openpyxl.
+// the note of its cell, and LibreOffice converts the workbook to xlsx, read by openpyxl. A sheet
+// with nested groups: the walker reads the group tree, xlrd still opens the workbook, and the
+// xlsx LibreOffice makes of it holds the groups with their members in place (read with lxml).
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -28,6 +30,7 @@ using ::testing::HasSubstr;
 using test::formatWith;
 
 const std::string kWalker = std::string(TABRA_SOURCE_DIR) + "/tests/export/excel/biff_walk.py";
+const std::string kGroupPlaces = std::string(TABRA_SOURCE_DIR) + "/tests/export/excel/xlsx_group_places.py";
 
 class XlsDrawingsInteropTest : public test::SheetGridFixture {
 protected:
@@ -70,6 +73,39 @@ protected:
         extras.globals = [&](BiffScope& globals) { group.write(globals); };
         extras.sheet = [&](BiffScope& scope) { drawings.write(scope); };
         test::writeMinimalWorkbook(path, u"Shapes", {{0, 0, u"cells"}}, extras);
+    }
+
+    // A group from the top-left corner of B2 to that of D5: a rectangle in its top left quarter,
+    // a picture in the quarter below and, in its right half, a group of an ellipse in the upper
+    // half and a line drawn from the lower right corner up to the middle of the left side; then
+    // a rectangle beside it.
+    void writeGroups()
+    {
+        const uint32_t picture = addPicture(40, 20);
+        ASSERT_NE(picture, 0u);
+        const core::ComPtr<DrawingItem> group = drawingOf(kGroupDrawing, {{1, 1, 0, 0}, {3, 4, 0, 0}});
+        const core::ComPtr<DrawingItem> inner = memberOf(kGroupDrawing, {5000, 0, 10000, 10000});
+        const core::ComPtr<DrawingItem> image = memberOf(kPictureDrawing, {0, 5000, 5000, 10000});
+        image->setPictureId(picture);
+        group->addChild(*memberOf(kRectangleDrawing, {0, 0, 5000, 5000}));
+        group->addChild(*image);
+        group->addChild(*inner);
+        inner->addChild(*memberOf(kEllipseDrawing, {0, 0, 10000, 5000}));
+        inner->addChild(*memberOf(kLineDrawing, {10000, 10000, 0, 5000}));
+        document->insertDrawing(group.get(), nullptr, false);
+        addDrawing(kRectangleDrawing, {{4, 0, 0, 0}, {5, 2, 0, 0}});
+        build(12);
+
+        const XlsShapeSheet sheet{*document, *layouter, *rowLayouter, *grid, maps, *texts,
+                                  [](const CellFormat&) { return uint16_t{0}; }};
+        XlsSheetDrawings drawings(sheet);
+        XlsDrawingGroup drawingGroup;
+        drawings.addToDrawingGroup(drawingGroup, maps);
+        ASSERT_EQ(maps.pictures.size(), 1u);
+        test::WorkbookExtras extras;
+        extras.globals = [&](BiffScope& globals) { drawingGroup.write(globals); };
+        extras.sheet = [&](BiffScope& scope) { drawings.write(scope); };
+        test::writeMinimalWorkbook(path, u"Groups", {{0, 0, u"cells"}}, extras);
     }
 
     std::string run(const char* command)
@@ -123,6 +159,46 @@ TEST_F(XlsDrawingsInteropTest, LibreOfficeKeepsThePictureAndTheComment)
         "/usr/bin/python3 -c \"import openpyxl; ws = openpyxl.load_workbook('" + dir +
         "/shapes.xlsx').active; print(len(ws._images), ws['B3'].comment.text if ws['B3'].comment else None)\"");
     EXPECT_EQ(read, "1 A comment\n");
+}
+
+TEST_F(XlsDrawingsInteropTest, AGroupIsAGroupOfShapesPlacedInItsOwnSpace)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("olefile", "xlrd", "PIL");
+    writeGroups();
+    EXPECT_EQ(run("walk"), "[['Workbook']]\nok\n");
+    // The group's shape (fGroup, fHaveAnchor) anchored from B2 to D5, its members' space of
+    // ten-thousandths, and each member (fChild) at its place in it; the nested group likewise;
+    // the line is flipped both ways. The rectangle after the group is a shape of the sheet.
+    EXPECT_EQ(run("groups"),
+              "[[[{\"group\": [513, [1, 0, 1, 0, 3, 0, 4, 0], [0, 0, 10000, 10000]], \"members\": "
+              "[[1, 2562, [0, 0, 5000, 5000]], [1, 2562, [0, 5000, 5000, 10000]], "
+              "{\"group\": [515, [5000, 0, 10000, 10000], [0, 0, 10000, 10000]], \"members\": "
+              "[[3, 2562, [0, 0, 10000, 5000]], [20, 2754, [0, 5000, 10000, 10000]]]}]}, "
+              "[1, 2560, [4, 0, 0, 0, 5, 0, 2, 0]]], "
+              "[[0, true], [2, false], [2, false], [0, true], [3, false], [1, false], [2, false]]]]\n");
+    // The picture member names its store entry.
+    EXPECT_THAT(run("shapes"), HasSubstr("\"260\": 1"));
+    EXPECT_EQ(run("cells"), "[[\"Groups\", [[0, 0, \"cells\"]]]]\n");
+}
+
+TEST_F(XlsDrawingsInteropTest, LibreOfficeKeepsTheGroupsWithTheirMembersInPlace)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_PYTHON_MODULES("lxml", "PIL");
+    writeGroups();
+    const std::string dir = folder.string();
+    const test::CommandResult converted =
+        test::runCommand("cd '" + dir + "' && soffice -env:UserInstallation=file://" + dir +
+                         "/lo --headless --convert-to xlsx --outdir '" + dir + "' '" + path.string() + "' 2>&1");
+    ASSERT_EQ(converted.status, 0) << converted.out;
+    const std::string places = test::commandOutput("/usr/bin/python3 '" + kGroupPlaces + "' '" + dir + "/shapes.xlsx'");
+    // In units of the rectangle beside the group (one column by two rows, from E1), the group
+    // lies from B2 two columns wide and three rows high. The rectangle and the picture fill its
+    // left half, the nested group its right half with the ellipse above the line, which runs
+    // from its lower right end (flipped both ways).
+    EXPECT_EQ(places, "[{\"box\": [1.0, 0.5, 2.0, 1.5], \"members\": [[\"sp\", 0, 0, 50, 50], [\"pic\", 0, 50, 50, 100], "
+                      "[[\"sp\", 50, 0, 100, 50], [\"sp\", 50, 50, 100, 100, \"flipH\", \"flipV\"]]]}, "
+                      "{\"box\": [4.0, 0.0, 1.0, 1.0]}]\n");
 }
 
 }  // namespace

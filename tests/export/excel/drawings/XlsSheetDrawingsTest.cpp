@@ -1,6 +1,7 @@
 // The records of a sheet's drawings: the shapes in order with the lines of a partly outlined
 // rectangle after it, one OBJ per shape with its object number, a TXO after the text box of a
-// text shape, the NOTE of a comment at the end; and the drawing group with its picture store.
+// text shape, the NOTE of a comment at the end; a group as its own shape and OBJ before its
+// members'; and the drawing group with its picture store.
 #include "export/excel/drawings/XlsSheetDrawings.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,63 @@ TEST_F(XlsSheetDrawingsTest, EachShapeHasItsObjTheTextShapesTheirTxoAndCommentsT
     EXPECT_EQ(loadU32(fdg), 0xF0080010u);
     EXPECT_EQ(loadU32(fdg + 8), 4u);
     EXPECT_EQ(loadU32(fdg + 12), 1027u);
+}
+
+TEST_F(XlsSheetDrawingsTest, AGroupComesBeforeItsMembersAndItsObjIsAGroupObject)
+{
+    const core::ComPtr<DrawingItem> group = drawingOf(kGroupDrawing, {{1, 1, 0, 0}, {3, 4, 0, 0}});
+    const core::ComPtr<DrawingItem> inner = memberOf(kGroupDrawing, {5000, 0, 10000, 10000});
+    group->addChild(*memberOf(kRectangleDrawing, {0, 0, 5000, 10000}));
+    group->addChild(*inner);
+    inner->addChild(*memberOf(kEllipseDrawing, {0, 0, 10000, 5000}));
+    document->insertDrawing(group.get(), nullptr, false);
+    addDrawing(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}});
+
+    XlsSheetDrawings drawings(sheet());
+    std::vector<uint32_t> kinds;
+    for (const core::ComPtr<DrawingItem>& drawing : drawings.drawings()) kinds.push_back(drawing->getDrawingType());
+    EXPECT_EQ(kinds,
+              (std::vector<uint32_t>{kGroupDrawing, kRectangleDrawing, kGroupDrawing, kEllipseDrawing, kRectangleDrawing}));
+
+    test::MemoryBiff out;
+    BiffScope root(out.stream);
+    drawings.write(root);
+    root.close();
+    const std::vector<test::FramedRecord> records = test::framedRecords(out.bytes());
+    std::vector<uint16_t> ids;
+    for (const test::FramedRecord& record : records) ids.push_back(record.id);
+    EXPECT_EQ(ids, (std::vector<uint16_t>{0x00EC, 0x005D, 0x00EC, 0x005D, 0x00EC, 0x005D, 0x00EC, 0x005D, 0x00EC, 0x005D}));
+    // Object types by object number: the groups are group objects (ot 0) with their ftGmo.
+    const std::vector<uint8_t> groupObject = {0x15, 0x00, 0x12, 0x00, 0x00, 0x00, 0x01, 0x00, 0x11, 0x60, 0, 0, 0, 0, 0, 0,
+                                              0,    0,    0,    0,    0,    0,    0x06, 0x00, 0x02, 0x00, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(records[1].body, groupObject);
+    const std::vector<std::pair<uint16_t, uint16_t>> objects = {{2, 2}, {0, 3}, {3, 4}, {2, 5}};
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const test::FramedRecord& obj = records[3 + 2 * i];
+        EXPECT_EQ(loadU16(obj.body.data() + 4), objects[i].first) << i;
+        EXPECT_EQ(loadU16(obj.body.data() + 6), objects[i].second) << i;
+    }
+    EXPECT_EQ(records[5].body.size(), 32u);
+    // The FDG counts every shape, the groups' own among them, and the sheet's group shape.
+    const uint8_t* fdg = records[0].body.data() + 8;
+    EXPECT_EQ(loadU32(fdg + 8), 6u);
+    EXPECT_EQ(loadU32(fdg + 12), 1029u);
+}
+
+TEST_F(XlsSheetDrawingsTest, AGroupWithoutMembersHasNoShapeAndAMemberHeldTwiceIsShownOnce)
+{
+    document->insertDrawing(drawingOf(kGroupDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}).get(), nullptr, false);
+    const core::ComPtr<DrawingItem> group = drawingOf(kGroupDrawing, {{1, 1, 0, 0}, {3, 4, 0, 0}});
+    const core::ComPtr<DrawingItem> member = memberOf(kRectangleDrawing, {0, 0, 5000, 10000});
+    group->addChild(*member);
+    group->addChild(*member);
+    group->addChild(*drawingOf(kGroupDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}));
+    document->insertDrawing(group.get(), nullptr, false);
+
+    const XlsSheetDrawings drawings(sheet());
+    std::vector<uint32_t> kinds;
+    for (const core::ComPtr<DrawingItem>& drawing : drawings.drawings()) kinds.push_back(drawing->getDrawingType());
+    EXPECT_EQ(kinds, (std::vector<uint32_t>{kGroupDrawing, kRectangleDrawing}));
 }
 
 TEST_F(XlsSheetDrawingsTest, TheFontsOfTextShapesAreAskedForBeforeWriting)

@@ -93,6 +93,12 @@ protected:
         drawing->getContent().setFormatIndex(static_cast<uint64_t>(document->addFormat(format)));
         return drawing;
     }
+    // A drawing for a group, placed by its left, top, right and bottom in ten-thousandths of the
+    // group's box (a line from the first corner to the second).
+    core::ComPtr<DrawingItem> memberOf(uint32_t kind, const core::Rect& place, const CellFormat& format = {})
+    {
+        return drawingOf(kind, {{place.left, place.top, 0, 0}, {place.right, place.bottom, 0, 0}}, format);
+    }
     core::ComPtr<DrawingItem> addDrawing(uint32_t kind, const CellAnchorPair& anchor, const CellFormat& format = {})
     {
         core::ComPtr<DrawingItem> drawing = drawingOf(kind, anchor, format);

@@ -55,7 +55,7 @@ TEST_F(SheetGridPicturesTest, APictureBesideItsTextSplitsItsColumnInterop)
     EXPECT_EQ(columnLines(), (std::vector<int32_t>{0, 40, x, 200, 240}));
     EXPECT_EQ(sheet.columnBoundariesOf(defaultSet()), (SheetGrid::Boundaries{0, 1, 3, 4}));
     ASSERT_EQ(sheet.splits().size(), 1u);
-    EXPECT_EQ(sheet.splits().at({0, 1}), (GridSplit{false, 2, -1}));
+    EXPECT_EQ(sheet.splits().at({0, 1}), (GridSplit{false, 2, -1, GridSplitPart::TextBefore}));
 
     // The picture is a picture drawing of its own inside the cell.
     ASSERT_EQ(sheet.drawings().size(), 1u);
@@ -123,7 +123,7 @@ TEST_F(SheetGridPicturesTest, APictureBelowItsTextSplitsTheRowInterop)
     ASSERT_GT(y, 0);
     ASSERT_LT(y, 150);
     EXPECT_EQ(rowLines(), (std::vector<int32_t>{0, y, 150}));
-    EXPECT_EQ(sheet.splits().at({0, 1}), (GridSplit{true, -1, 1}));
+    EXPECT_EQ(sheet.splits().at({0, 1}), (GridSplit{true, -1, 1, GridSplitPart::TextBefore}));
     // The row's own lines are the grid's first and last.
     EXPECT_EQ(sheet.rowBottoms(), (SheetGrid::Boundaries{0, 2}));
 }
