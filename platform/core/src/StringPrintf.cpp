@@ -4,6 +4,7 @@
 #include <locale.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -71,9 +72,14 @@ public:
         const char* f = format_;
         while (*f) {
             const char* literal = f;
-            while (*f && *f != '%')
-                ++f;
-            append(out, utf8_to_utf16(std::string_view(literal, static_cast<size_t>(f - literal))));
+            bool ascii = true;
+            for (; *f && *f != '%'; ++f)
+                ascii = ascii && static_cast<unsigned char>(*f) < 0x80;
+            const std::string_view piece(literal, static_cast<size_t>(f - literal));
+            if (ascii)
+                appendAscii(out, piece);
+            else
+                append(out, utf8_to_utf16(piece));
             if (*f == '%')
                 f = convert(out, f);
         }
@@ -87,6 +93,14 @@ private:
             fail(format_, format_, "a result of " + std::to_string(out.size() + piece.size()) +
                                        " code units or more, over the limit of " + std::to_string(kPrintfMaxLength));
         out.append(piece);
+    }
+
+    void appendAscii(std::u16string& out, std::string_view piece) const
+    {
+        if (piece.size() > kPrintfMaxLength - out.size())
+            fail(format_, format_, "a result of " + std::to_string(out.size() + piece.size()) +
+                                       " code units or more, over the limit of " + std::to_string(kPrintfMaxLength));
+        out.append(piece.begin(), piece.end());
     }
 
     const PrintfArg& nextArg(const char* at)
@@ -207,6 +221,13 @@ private:
         if (a.kind() != PrintfArg::Kind::Signed && a.kind() != PrintfArg::Kind::Unsigned)
             fail(format_, at, std::string("%") + c.type + " needs an integer argument");
         bool isSigned = a.kind() == PrintfArg::Kind::Signed;
+        if ((c.type == 'd' || c.type == 'i') && c.flags.empty() && c.width < 0 && c.precision < 0) {
+            // Plain decimals, the most common conversion, need neither snprintf nor a locale.
+            char digits[24];
+            const char* end = isSigned ? std::to_chars(digits, digits + sizeof digits, a.asSigned()).ptr
+                                       : std::to_chars(digits, digits + sizeof digits, a.asUnsigned()).ptr;
+            return std::u16string(static_cast<const char*>(digits), end);
+        }
         if (c.type == 'd' || c.type == 'i') {
             if (isSigned)
                 return printNumber(spec(c, "ll", 'd'), static_cast<long long>(a.asSigned()), at);

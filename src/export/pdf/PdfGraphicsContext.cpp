@@ -11,6 +11,7 @@
 #include "export/pdf/PdfPagePainter.h"
 #include "layout/graphics/GraphicsPath.h"
 #include "layout/graphics/TextInRect.h"
+#include "model/services/ServiceAccess.h"
 
 namespace tabra::pdf {
 
@@ -332,7 +333,7 @@ void PdfGraphicsContext::drawTextInRect(const std::u16string& text, int32_t maxL
                                         const core::Y4LogFont& font, IGraphicsBrush& brush,
                                         const GraphicsTextFormat& format)
 {
-    drawTextLinesInRect(*this, text, maxLength, rect, font, brush, format);
+    drawTextLinesInRect(*this, text, maxLength, rect, font, brush, format, getCompatibilityVersion());
 }
 
 int32_t PdfGraphicsContext::measureTextInRect(const char16_t* text, int32_t count, const core::Y4LogFont& font,

@@ -302,7 +302,7 @@ public:
     void drawTextInRect(const std::u16string& text, int32_t maxLength, const core::Rect& rect,
                         const core::Y4LogFont& font, IGraphicsBrush& brush, const GraphicsTextFormat& format) override
     {
-        drawTextLinesInRect(*this, text, maxLength, rect, font, brush, format);
+        drawTextLinesInRect(*this, text, maxLength, rect, font, brush, format, getCompatibilityVersion());
     }
     int32_t measureTextInRect(const char16_t* text, int32_t count, const core::Y4LogFont& font,
                               const GraphicsTextFormat& format, core::Rect& rect) override

@@ -145,26 +145,9 @@ core::Point textOriginInRect(core::Point start, int32_t lineWidth, const core::R
     return {clamped(rect.left + turnedX), clamped(rect.top + turnedY)};
 }
 
-core::Point textLineOrigin(const TextRectLine& line, size_t index, const core::Rect& rect, uint32_t textHeight,
-                           int32_t lineHeight, const GraphicsTextFormat& format)
-{
-    int64_t y = int64_t(rect.top) + int64_t(index) * lineHeight;
-    if (format.vertical == kTextMiddle)
-        y += (int64_t(rect.height()) - textHeight) / 2;
-    else if (format.vertical == kTextBottom)
-        y += int64_t(rect.height()) - textHeight;
-    int64_t x = rect.left;
-    if (format.horizontal == kTextCenter)
-        x += (int64_t(rect.width()) - line.width) / 2;
-    else if (format.horizontal == kTextRight)
-        x += int64_t(rect.width()) - line.width;
-    auto clamped = [](int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
-    return {clamped(x), clamped(y)};
-}
-
 void drawTextLinesInRect(IGraphicsContext& context, const std::u16string& text, int32_t maxLength,
                          const core::Rect& rect, const core::Y4LogFont& font, IGraphicsBrush& brush,
-                         const GraphicsTextFormat& format)
+                         const GraphicsTextFormat& format, int32_t compatibilityVersion)
 {
     const std::u16string_view shown = maxLength >= 1 && size_t(maxLength) < text.size()
                                           ? std::u16string_view(text).substr(0, size_t(maxLength))
@@ -174,7 +157,10 @@ void drawTextLinesInRect(IGraphicsContext& context, const std::u16string& text, 
     core::FontMetrics metrics;
     context.getFontMetrics(font, metrics);
     for (size_t i = 0; i < lines.size(); ++i) {
-        const core::Point at = textLineOrigin(lines[i], i, rect, height, metrics.height, format);
+        const core::Point start{rect.left, int32_t(std::clamp<int64_t>(int64_t(rect.top) + int64_t(i) * metrics.height,
+                                                                        INT32_MIN, INT32_MAX))};
+        const core::Point at = textOriginInRect(start, lines[i].width, rect, int32_t(std::min<uint32_t>(height, INT32_MAX)),
+                                                font, format, compatibilityVersion);
         context.drawText(lines[i].text.data(), int32_t(lines[i].text.size()), at.x, at.y, font, brush, false);
     }
 }

@@ -43,20 +43,15 @@ inline constexpr int32_t kRotatedOriginVersion = 80310;
 core::Point textOriginInRect(core::Point start, int32_t lineWidth, const core::Rect& rect, int32_t totalHeight,
                              const core::Y4LogFont& font, const GraphicsTextFormat& format, int32_t compatibilityVersion);
 
-// The top-left corner of the line box of lines[index] in the rectangle: aligned by the format
-// horizontally by the line's width and vertically by the height of all lines, lines lineHeight apart.
-core::Point textLineOrigin(const TextRectLine& line, size_t index, const core::Rect& rect, uint32_t textHeight,
-                           int32_t lineHeight, const GraphicsTextFormat& format);
-
-// What every context's drawTextInRect does: the text (its first maxLength characters when that is
-// from 1 to below its length) laid out in the rectangle and each line drawn with the context's
-// own drawText at its aligned origin.
 // What every context's measureTextInRect does with the characters: lays them out in the rectangle's
 // width, moves its bottom to the text's height and answers the number of lines.
 int32_t measureTextLinesInRect(IGraphicsContext& context, std::u16string_view characters, const core::Y4LogFont& font,
                                const GraphicsTextFormat& format, core::Rect& rect);
+// What the raster and PDF contexts' drawTextInRect does: the text (its first maxLength characters
+// when that is from 1 to below its length) laid out in the rectangle and each line drawn with the
+// context's own drawText at its origin (textOriginInRect: aligned, and turned with the font).
 void drawTextLinesInRect(IGraphicsContext& context, const std::u16string& text, int32_t maxLength,
                          const core::Rect& rect, const core::Y4LogFont& font, IGraphicsBrush& brush,
-                         const GraphicsTextFormat& format);
+                         const GraphicsTextFormat& format, int32_t compatibilityVersion);
 
 }  // namespace tabra

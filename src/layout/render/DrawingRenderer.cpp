@@ -11,9 +11,11 @@
 #include "layout/graphics/GraphicsBrush.h"
 #include "layout/graphics/ISVGGraphicsContext.h"
 #include "layout/graphics/RasterGraphicsContext.h"
+#include "layout/render/IEmbeddedObjectService.h"
 #include "layout/render/WrappedText.h"
 #include "model/common/TabraException.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/drawing/ISelfRenderingObject.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/format/FormatPairView.h"
@@ -473,9 +475,43 @@ void DrawingRenderer::renderDrawing(std::u16string& svg, DrawingItem& drawing, c
         throw TabraException(TabraException::kFailure, u"the process makes no SVG graphics context");
     const bool mirrored = rightToLeft && drawing.getDrawingType() != kPictureDrawing;
     writer->init(reference.get(), core::string_ito(int64_t(drawing.getId())), frame, mirrored);
-    drawDrawing(*context, drawing, placed, outline, natural);
+    if (!drawSelfRenderingObject(*context, drawing, placed, outline, displayBlock))
+        drawDrawing(*context, drawing, placed, outline, natural);
     svg += writer->finishDocument(xmlDeclaration, displayBlock);
     if (bounds) *bounds = covered;
+}
+
+bool DrawingRenderer::drawSelfRenderingObject(IGraphicsContext& context, DrawingItem& drawing, const core::Rect& rect,
+                                              bool outline, bool displayBlock)
+{
+    const uint32_t type = drawing.getDrawingType();
+    if (type != kObjectDrawing && type != kControlDrawing && type != kEmbeddedObjectDrawing) return false;
+    const core::ComPtr<IUnknown> object = drawing.getDataSource();
+    const core::ComPtr<ISelfRenderingObject> self = core::query<ISelfRenderingObject>(object);
+    IEmbeddedObjectService* service = embeddedObjectService();
+    if (!self || !service) return false;
+    fillDrawing(drawing, context, rect);
+    const int32_t version = getCompatibilityVersion();
+    const ZoomScale& z = metrics(u"drawSelfRenderingObject");
+    const bool legacy = version < kBoundsSizedPictureVersion;
+    const float scale = legacy ? float(z.effectiveScale) / kFullZoom : pixelScale();
+    // The object is drawn at the zoom of the page; its own zoom comes back afterwards.
+    const int32_t ownZoom = self->getZoom();
+    self->setZoom(legacy ? z.effectiveScale : int32_t(std::lround(pixelScale() * kFullZoom)));
+    try {
+        service->drawObject(*object, context, core::normalized(rect), scale,
+                            blackAndWhite_ && version >= kGreyPictureVersion, displayBlock);
+    } catch (...) {
+        self->setZoom(ownZoom);
+        throw;
+    }
+    self->setZoom(ownZoom);
+    const DrawingStyle style = styleOf(drawing);
+    if (outline && style.lineType != kNoDrawingLine)
+        context.drawRectangleRect(
+            penOf(style.lineColor, float(deviceLineWidth(style)), dashStyleOfLineType(style.lineType)),
+            core::normalized(rect));
+    return true;
 }
 
 void DrawingRenderer::renderDrawingToPicture(core::Y4Picture& out, DrawingItem& drawing, const core::Rect& rect,

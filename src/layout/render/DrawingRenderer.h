@@ -74,6 +74,11 @@ private:
                                 const core::Rect& rect, const WrappedTextParams& params, uint32_t vertical,
                                 IGraphicsBrush& brush);
     void turnGrey(IGraphicsContext& context);
+    // An object, control or embedded object whose object draws itself, drawn by the platform's
+    // embedded-object service over the drawing's fill, with the outline when asked; false when
+    // the drawing has no such object or there is no service.
+    bool drawSelfRenderingObject(IGraphicsContext& context, DrawingItem& drawing, const core::Rect& rect, bool outline,
+                                 bool displayBlock);
 
     core::ComPtr<ITabraDocument> document_;
     const ZoomScale* metrics_ = nullptr;

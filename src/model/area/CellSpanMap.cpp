@@ -12,6 +12,7 @@ int32_t CellSpanMap::registerAreaCells(const CellSpan& given)
     if (span.top > span.bottom) std::swap(span.top, span.bottom);
     const auto number = static_cast<int32_t>(spans_.size());
     spans_.push_back(span);
+    lastRow_.known = false;
     for (int64_t row = span.top; row <= span.bottom; ++row)
         cover(rows_[static_cast<int32_t>(row)], span.left, span.right, number);
     return number;
@@ -35,12 +36,23 @@ void CellSpanMap::cover(RowRuns& runs, int32_t first, int32_t last, int32_t span
     runs.emplace(first, Run{last, span});
 }
 
+const CellSpanMap::RowRuns* CellSpanMap::runsOf(int32_t row) const
+{
+    if (!lastRow_.known || lastRow_.row != row) {
+        const auto found = rows_.find(row);
+        lastRow_.runs = found == rows_.end() ? nullptr : &found->second;
+        lastRow_.row = row;
+        lastRow_.known = true;
+    }
+    return lastRow_.runs;
+}
+
 int32_t CellSpanMap::lookup(int32_t row, int32_t column) const
 {
-    auto runs = rows_.find(row);
-    if (runs == rows_.end()) return kNoSpan;
-    auto after = runs->second.upper_bound(column);
-    if (after == runs->second.begin()) return kNoSpan;
+    const RowRuns* runs = runsOf(row);
+    if (!runs) return kNoSpan;
+    auto after = runs->upper_bound(column);
+    if (after == runs->begin()) return kNoSpan;
     const auto& [start, run] = *std::prev(after);
     return column <= run.end ? run.span : kNoSpan;
 }
@@ -49,6 +61,7 @@ void CellSpanMap::clear() noexcept
 {
     rows_.clear();
     spans_.clear();
+    lastRow_.known = false;
 }
 
 }  // namespace tabra

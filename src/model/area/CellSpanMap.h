@@ -46,9 +46,27 @@ private:
 
     static void cover(RowRuns& runs, int32_t first, int32_t last, int32_t span);
 
+    // The runs of the row (null: none), remembered for the row asked about last: writers look up
+    // the cells of a row one after the other. A copy of the map starts without that memory, which
+    // points into the map's own rows. (So a map is used by one thread at a time.)
+    const RowRuns* runsOf(int32_t row) const;
+    struct LastRow {
+        int32_t row = 0;
+        const RowRuns* runs = nullptr;
+        bool known = false;
+        LastRow() = default;
+        LastRow(const LastRow&) noexcept {}
+        LastRow& operator=(const LastRow&) noexcept
+        {
+            known = false;
+            return *this;
+        }
+    };
+
     // Runs rather than single cells: a span costs one entry per row, however wide it is.
     std::map<int32_t, RowRuns> rows_;
     std::vector<CellSpan> spans_;
+    mutable LastRow lastRow_;
 };
 
 }  // namespace tabra

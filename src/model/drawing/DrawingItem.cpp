@@ -292,7 +292,7 @@ uint32_t DrawingItem::getScriptDrawingType() const
     return type_;
 }
 
-bool DrawingItem::isChart() const
+bool DrawingItem::isSvgChart() const
 {
     if (getScriptDrawingType() != kChartScriptType) return false;
     core::ComPtr<IUnknown> chart;

@@ -203,8 +203,9 @@ public:
     // Type 10 by the class of the data source (100 to 104, else 4); a comment 3 before
     // compatibility version 80314, else 6; any other type itself.
     uint32_t getScriptDrawingType() const;
-    // The scripting type is a chart and the data source offers the chart interface.
-    bool isChart() const;
+    // A chart (scripting type 100) whose data source offers the chart interface: it can be given
+    // as SVG.
+    bool isSvgChart() const;
 
     // ---- Copies ----------------------------------------------------------------------------
 

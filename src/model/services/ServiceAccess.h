@@ -72,7 +72,7 @@ core::IFileSystem* getFileSystemService();
 core::IPictureService* getPictureService();
 // The base URL of web-client resources.
 IUnknown* getWebResourceService();
-// Whether a drawing's embedded object is of a known kind.
+// Answers IEmbeddedObjectService (layout/render/IEmbeddedObjectService.h).
 IUnknown* getEmbeddedObjectService();
 core::ITempFileService* getTempFileService();
 // The current design (style) alias and the host's design settings.

@@ -208,7 +208,7 @@ TEST(DrawingItemTest, ScriptDrawingTypeOfEmbeddedObjects)
     core::ComPtr<FakeDataSource> source = test::makeDataSource(u"");
     item->setDataSource(static_cast<IListStreamPersist*>(source.get()));
     EXPECT_EQ(item->getScriptDrawingType(), kObjectDrawing);
-    EXPECT_FALSE(item->isChart());
+    EXPECT_FALSE(item->isSvgChart());
     EXPECT_EQ(drawing(kEllipseDrawing)->getScriptDrawingType(), kEllipseDrawing);
 }
 

@@ -52,7 +52,7 @@ const HtmlStyleEntry& CellStyleRegistry::findOrAddCellStyle(const HtmlCellStyle&
     if (found == cellStyles_.end())
         found = cellStyles_.insert({style, {positionClassName(row, column), positionRuleKind(row, column)}}).first;
     if (found->styleClass.kind == kSheetDefaultStyle) return *found;
-    cellClassByPosition_[{row, column}] = found->styleClass;
+    cellClassByPosition_[positionKey(row, column)] = &found->styleClass;
     return *found;
 }
 
@@ -69,8 +69,8 @@ const HtmlStyleEntry& CellStyleRegistry::findOrAddCommentStyle(const HtmlCellSty
 
 const HtmlStyleClass* CellStyleRegistry::classAt(int32_t row, int32_t column) const
 {
-    auto found = cellClassByPosition_.find({row, column});
-    return found == cellClassByPosition_.end() ? nullptr : &found->second;
+    auto found = cellClassByPosition_.find(positionKey(row, column));
+    return found == cellClassByPosition_.end() ? nullptr : found->second;
 }
 
 const HtmlStyleClass* CellStyleRegistry::commentClass(const void* comment) const

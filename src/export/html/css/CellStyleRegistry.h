@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,11 @@ bool lessNumberedName(const HtmlStyleClass& a, const HtmlStyleClass& b) noexcept
 
 class CellStyleRegistry {
 public:
+    CellStyleRegistry() = default;
+    // The position index points into the registry's own entries.
+    CellStyleRegistry(const CellStyleRegistry&) = delete;
+    CellStyleRegistry& operator=(const CellStyleRegistry&) = delete;
+
     // The entry of the look, registered at the position on first sight. A position whose look was
     // met before takes that look's class; a look of the sheet default leaves the position index
     // alone.
@@ -94,8 +100,15 @@ private:
         }
     };
 
+    // The position index keeps the classes of the entries, whose nodes stay where they are; one
+    // entry per cell of a large sheet, so keyed by the packed position and looked up by hash.
+    static uint64_t positionKey(int32_t row, int32_t column) noexcept
+    {
+        return (uint64_t(uint32_t(row)) << 32) | uint32_t(column);
+    }
+
     std::set<HtmlStyleEntry, ByRecord> cellStyles_;
-    std::map<std::pair<int32_t, int32_t>, HtmlStyleClass> cellClassByPosition_;
+    std::unordered_map<uint64_t, const HtmlStyleClass*> cellClassByPosition_;
     std::map<const void*, HtmlStyleClass> commentClassByObject_;
     std::map<HtmlStyleClass, HtmlCellStyle, ByNumberedName> cellStylesByName_;
     int32_t commentStyleCounter_ = 0;

@@ -12,9 +12,11 @@ constexpr int32_t kPlacementAutoCode4 = 4;
 
 void replaceAll(std::u16string& text, std::u16string_view from, std::u16string_view to)
 {
+    size_t at = text.find(from);
+    if (at == std::u16string::npos) return;
     std::u16string out;
     size_t start = 0;
-    for (size_t at = text.find(from); at != std::u16string::npos; at = text.find(from, start)) {
+    for (; at != std::u16string::npos; at = text.find(from, start)) {
         out.append(text, start, at - start);
         out += to;
         start = at + from.size();
@@ -68,7 +70,8 @@ PreparedCellText prepareCellText(std::u16string_view text, const CellTextOptions
     PreparedCellText out;
     const bool justify = options.horizontalAlignment == kJustify;
     bool cut = false;
-    std::u16string source(text);
+    std::u16string hashes;
+    std::u16string_view source = text;
     switch (options.placement) {
     case kPlacementAuto:
     case kPlacementAutoCode4:
@@ -77,7 +80,10 @@ PreparedCellText prepareCellText(std::u16string_view text, const CellTextOptions
         break;
     case kPlacementCut: cut = true; break;
     case kPlacementBlock:
-        if (!options.fits) source.assign(codePointCount(text), u'#');
+        if (!options.fits) {
+            hashes.assign(codePointCount(text), u'#');
+            source = hashes;
+        }
         break;
     case kPlacementWrap: out.wrapAllowed = true; break;
     default: break;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/Url.h"
+#include "core/Utf.h"
 #include "export/html/css/ImagesFolder.h"
 #include "export/html/writer/HtmlUrl.h"
 #include "export/html/writer/PictureFileExtension.h"
@@ -50,6 +51,15 @@ std::optional<std::u16string> ImageFiles::reference(const core::Y4Picture& pictu
     } catch (const image::ImageException&) {
         return std::nullopt;
     }
+}
+
+std::optional<std::u16string> ImageFiles::svgDocumentUrl(std::u16string_view svg) const
+{
+    const std::string utf8 = core::utf16_to_utf8(svg);
+    const std::optional<std::u16string> url = providedPictureUrl(
+        options_.urlSources, core::Y4Picture::fromBytes(std::vector<uint8_t>(utf8.begin(), utf8.end())));
+    if (!url) return std::nullopt;
+    return writableUrl(options_.webResourceBase + *url);
 }
 
 std::optional<std::u16string> ImageFiles::memoryImage(const core::Y4Picture& picture, ImageFileCounters& counters)

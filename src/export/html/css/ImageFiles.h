@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Picture.h"
@@ -62,6 +63,11 @@ public:
     // unsafe URL. A picture already in the map reuses its file and number.
     std::optional<std::u16string> reference(const core::Y4Picture& picture, PictureFileMap& files,
                                             ImageFileCounters& counters);
+
+    // The URL under which the host serves an SVG document of the writer's own (a chart's) in the
+    // table and page layouts: its link factory's or picture URL provider's answer for the
+    // document as a picture value, after the web resources' base; none without either.
+    std::optional<std::u16string> svgDocumentUrl(std::u16string_view svg) const;
 
     // The background picture saved as "backgrnd.<ext>", converted as the cell pictures are, and
     // its declaration

@@ -11,8 +11,11 @@
 #include "export/html/writer/HtmlEscaping.h"
 #include "layout/render/DrawingRenderer.h"
 #include "layout/render/IDrawingPainter.h"
+#include "layout/render/IEmbeddedObjectService.h"
+#include "model/drawing/ISelfRenderingObject.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/interface/IListStreamPersist.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraLayouter.h"
 
@@ -41,6 +44,23 @@ bool hasHyperlink(DrawingMarkupContext& c, DrawingItem& drawing)
 {
     const CellFormat* format = c.document->getFormat(drawing.getContent().getFormatIndex());
     return format && format->propertyOr(kPropHyperLink, 0) != 0;
+}
+
+bool offersChartInterface(const DrawingItem& drawing)
+{
+    return bool(core::query<ISelfRenderingObject>(drawing.getDataSource()));
+}
+
+// The web-client form shows a chart inline, as its SVG in the layer's background, unless the
+// platform knows the object's kind and shows it by itself.
+bool isInlineChart(const DrawingMarkupContext& c, const DrawingItem& drawing)
+{
+    if (c.mode != kWebClientLayout || !offersChartInterface(drawing)) return false;
+    const core::ComPtr<IUnknown> object = drawing.getDataSource();
+    const core::ComPtr<IListStreamPersist> persist = core::query<IListStreamPersist>(object);
+    if (!persist || persist->getPersistClassId() != kChartClassId) return false;
+    IEmbeddedObjectService* service = embeddedObjectService();
+    return !service || !service->isKnownKind(*object);
 }
 
 // Pictures and charts take their rendered size; other drawings size themselves.
@@ -80,7 +100,8 @@ void writeImageAttributes(DrawingMarkupContext& c, DrawingItem& drawing, const c
 // The drawing's AREA tags: one, or a group's members from the last to the first, placed in the
 // group's box (member places are ten-thousandths of it).
 void writeImageMapAreas(DrawingMarkupContext& c, DrawingItem& drawing, const core::Rect* groupBox,
-                        const DrawingItem* topGroup, std::vector<core::Value>& values, std::u16string& out)
+                        const DrawingItem* topGroup, IValueReferences* references, std::vector<core::Value>& values,
+                        std::u16string& out)
 {
     const uint32_t kind = drawing.getDrawingType();
     if (kind == kGroupDrawing) {
@@ -89,7 +110,7 @@ void writeImageMapAreas(DrawingMarkupContext& c, DrawingItem& drawing, const cor
         const core::Rect box = groupBox ? *groupBox : core::normalized(anchorRect(c, anchor));
         const auto& members = drawing.getChildren();
         for (auto it = members.rbegin(); it != members.rend(); ++it)
-            writeImageMapAreas(c, **it, &box, topGroup ? topGroup : &drawing, values, out);
+            writeImageMapAreas(c, **it, &box, topGroup ? topGroup : &drawing, references, values, out);
         return;
     }
     core::Rect r;
@@ -126,7 +147,7 @@ void writeImageMapAreas(DrawingMarkupContext& c, DrawingItem& drawing, const cor
     }
     out += u"<area shape=\"" + areaShape(kind, r, p1, p2) + u"\"";
     if (drawing.getContent().hasProperty(ContentRecord::kValue))
-        out += areaLink(drawing.getContent().getValue(), values);
+        out += areaLink(drawing.getContent().getValue(), references, values);
     else
         out += u" nohref";
     out += u" did=" + dec(drawing.getId());
@@ -185,11 +206,16 @@ std::u16string areaShape(uint32_t kind, const core::Rect& r, core::Point p1, cor
     return u"rect\" coords=\"" + list({r.left, r.top, r.right, r.bottom}, false);
 }
 
-std::u16string areaLink(const core::Value& value, std::vector<core::Value>& detailValues)
+std::u16string areaLink(const core::Value& value, IValueReferences* references,
+                        std::vector<core::Value>& detailValues)
 {
     if (value.isUndefined()) return u" nohref";
-    // The client reads the value's index from the d attribute; the link itself does nothing.
-    std::u16string text = u" href=\"javascript:'&lt;html&gt;&lt;/html&gt;'\" d=" + dec(int64_t(detailValues.size()));
+    // The client reads the extension's reference from the r attribute, or the value's index in
+    // the detail values from the d attribute; the link itself does nothing.
+    std::u16string text = u" href=\"javascript:'&lt;html&gt;&lt;/html&gt;'\"";
+    int64_t reference = 0;
+    if (references && references->referenceOf(value, reference)) return text + u" r=" + dec(reference);
+    text += u" d=" + dec(int64_t(detailValues.size()));
     detailValues.push_back(value);
     return text;
 }
@@ -221,15 +247,19 @@ void writeDrawingImage(DrawingMarkupContext& c, DrawingItem& drawing, const core
                        core::Point marginHint, std::u16string& out)
 {
     const bool tableLayout = c.mode == kTableLayout;
-    if (c.keepSvgPictures && drawing.isChart() && c.painter) {
+    if (c.keepSvgPictures && drawing.isSvgChart() && c.painter) {
         std::u16string svg;
         core::Rect svgRect = rect;
         c.painter->renderDrawing(svg, drawing, rect, true, rect, false, true, &svgRect, c.rightToLeft);
         if (c.mode == kWebClientLayout) {
             if (c.chartSvgs) c.chartSvgs->try_emplace(drawing.getId(), HtmlChartSvg{svg, drawing.getDataSource(), false});
         } else {
-            // The chart goes in as an image, where SVG runs no script; its text as UTF-8.
-            out += u"<IMG SRC = \"" + svg::svgDataUrl(svg) + u"\"";
+            // The host serves the chart's SVG under a URL of its own.
+            out += u"<IMG SRC = \"";
+            if (c.images)
+                if (const std::optional<std::u16string> url = c.images->svgDocumentUrl(svg))
+                    appendEscapedAttribute(out, *url);
+            out += u"\"";
             writeImageAttributes(c, drawing, svgRect, anchor, {}, tableLayout, out);
         }
     } else if (c.painter && rect.width() != 0 && rect.height() != 0) {
@@ -272,15 +302,14 @@ void writeDrawings(DrawingMarkupContext& c, const std::vector<core::ComPtr<Drawi
         out += dec(int64_t(placement.pageX) + cssX(c, bounds.left - placement.originX)) + u"px; top:" +
                dec(int64_t(placement.pageY) + cssY(c, bounds.top - placement.originY)) + u"px;width:" +
                dec(shown.width()) + u"px;height:" + dec(shown.height()) + u"px;";
-        const bool chart = drawing.isChart();
-        bool inlined = false;
-        if (c.mode == kWebClientLayout && chart) {
+        const bool chart = offersChartInterface(drawing);
+        const bool inlined = isInlineChart(c, drawing);
+        if (inlined) {
             core::Rect svgBounds;
             const std::u16string svg = renderDrawingSvg(c, drawing, svgBounds);
             if (c.chartSvgs) c.chartSvgs->try_emplace(drawing.getId(), HtmlChartSvg{});
             // The SVG's UTF-8 bytes, never narrowed to a code page.
             out += u"background-image:url('" + svg::svgDataUrl(svg) + u"');";
-            inlined = true;
         }
         out += u"\"";
         if (c.mode == kWebClientLayout) {
@@ -302,6 +331,7 @@ void writeImageMaps(DrawingMarkupContext& c, const std::vector<core::ComPtr<Draw
     std::vector<core::Value> scratch;
     std::vector<core::Value>& values = c.detailValues ? *c.detailValues : scratch;
     values.clear();
+    const core::ComPtr<IValueReferences> references = createValueReferences();
     for (const uint32_t id : *c.imageMapIds) {
         if (c.chartHotAreas) {
             if (const auto hot = c.chartHotAreas->find(id); hot != c.chartHotAreas->end()) {
@@ -312,7 +342,7 @@ void writeImageMaps(DrawingMarkupContext& c, const std::vector<core::ComPtr<Draw
                         if (i > 0) out += u",";
                         out += dec(area.polygon[i].x) + u"," + dec(area.polygon[i].y);
                     }
-                    out += u"\"" + areaLink(area.value, values);
+                    out += u"\"" + areaLink(area.value, references.get(), values);
                     if (!area.tooltip.empty()) {
                         out += u" title=\"";
                         appendEscapedAttribute(out, area.tooltip);
@@ -330,7 +360,7 @@ void writeImageMaps(DrawingMarkupContext& c, const std::vector<core::ComPtr<Draw
                 if (item && item->getId() == id) drawing = item.get();
         if (!drawing) continue;
         out += u"<map name=chart" + dec(id) + u">";
-        writeImageMapAreas(c, *drawing, nullptr, nullptr, values, out);
+        writeImageMapAreas(c, *drawing, nullptr, nullptr, references.get(), values, out);
         out += u"</map>";
     }
 }

@@ -17,6 +17,7 @@
 #include "model/area/CellArea.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/interface/IHtmlExporter.h"
+#include "model/interface/IValueReferences.h"
 
 namespace tabra {
 struct IDrawingPainter;
@@ -68,7 +69,8 @@ void writeDrawings(DrawingMarkupContext& context, const std::vector<core::ComPtr
                    const DrawingLayerPlacement& placement, std::u16string& out);
 
 // The IMG of one drawing in rect (view pixels): a chart as SVG (kept for the host in the
-// web-client form, which then writes nothing), or a picture rendered by the drawing renderer.
+// web-client form, which then writes nothing; else under the host's URL for it), or a picture
+// rendered by the drawing renderer.
 // marginHint moves the picture inside its cell in the table layout.
 void writeDrawingImage(DrawingMarkupContext& context, DrawingItem& drawing, const core::Rect& rect,
                        const CellArea& anchor, core::Point marginHint, std::u16string& out);
@@ -91,8 +93,10 @@ void writeImageMaps(DrawingMarkupContext& context, const std::vector<core::ComPt
 // to r's top-left corner: a line as a band 8 pixels wide, an ellipse as a polygon.
 std::u16string areaShape(uint32_t kind, const core::Rect& r, core::Point p1, core::Point p2);
 
-// The link part of an AREA: " nohref" without a value, else the href and "d=" with the value's
-// index in the detail values, to which it is added.
-std::u16string areaLink(const core::Value& value, std::vector<core::Value>& detailValues);
+// The link part of an AREA: " nohref" without a value, else the href and "r=" with the reference
+// the host's extension object gives the value, or "d=" with the value's index in the detail
+// values, to which it is then added.
+std::u16string areaLink(const core::Value& value, IValueReferences* references,
+                        std::vector<core::Value>& detailValues);
 
 }  // namespace tabra::html

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/Utf.h"
+#include "export/html/css/ImageFiles.h"
+#include "export/html/css/RecordingPictureUrlProvider.h"
+#include "export/html/drawings/EmbeddedChartFakes.h"
 #include "export/html/svg/SVGGraphicsContext.h"
 #include "image/ImageServices.h"
 #include "layout/layouter/LayouterFixture.h"
@@ -46,9 +50,12 @@ protected:
         context.imageMapIds = &imageMapIds;
         context.detailValues = &detailValues;
         context.chartSvgs = &chartSvgs;
+        service = test::registerEmbeddedObjectService(process_.process());
     }
     void TearDown() override
     {
+        chart.reset();
+        chartObject.reset();
         rectangle.reset();
         painter.reset();
         renderer.reset();
@@ -62,7 +69,24 @@ protected:
     std::vector<core::Value> detailValues;
     HtmlChartSvgs chartSvgs;
     DrawingMarkupContext context;
+    test::FakeEmbeddedObjectService* service = nullptr;
+    core::ComPtr<test::FakeChartObject> chartObject;
+    core::ComPtr<DrawingItem> chart;
+
+    // An embedded-object drawing holding a chart object of the class.
+    void addChart(const GUID& classId = kChartClassId)
+    {
+        chartObject = test::makeChartObject();
+        chartObject->classId = classId;
+        chart = DrawingItem::create();
+        chart->initialize(document.get(), kEmbeddedObjectDrawing);
+        chart->setAnchor({{4, 1, 0, 0}, {6, 4, 0, 0}});
+        chart->setDataSource(static_cast<ISelfRenderingObject*>(chartObject.get()));
+        document->insertDrawing(chart.get(), nullptr, false);
+    }
+    std::string chartId() const { return std::to_string(chart->getId()); }
 };
+
 
 TEST_F(DrawingLayersTest, TheWebClientFormPlacesTheDrawingAndItsImageMap)
 {
@@ -108,6 +132,116 @@ TEST_F(DrawingLayersTest, TheDrawingsSvgIsACompleteDocument)
     EXPECT_NE(svg.find(u" display=\"block\""), std::u16string::npos);
     EXPECT_NE(svg.find(u"</svg>\n"), std::u16string::npos);
     EXPECT_GT(bounds.width(), 0);
+}
+
+TEST_F(DrawingLayersTest, AChartsSvgIsDrawnByTheEmbeddedObjectServiceAtThePagesZoom)
+{
+    addChart();
+    core::Rect bounds;
+    const std::u16string svg = renderDrawingSvg(context, *chart, bounds);
+    ASSERT_EQ(service->calls.size(), 1u);
+    const auto& call = service->calls[0];
+    EXPECT_GT(call.scale, 0.f);
+    EXPECT_EQ(call.zoomWhileDrawn, std::lround(call.scale * 100));
+    EXPECT_TRUE(call.displayBlock);
+    EXPECT_FALSE(call.blackAndWhite);
+    EXPECT_GT(call.rect.width(), 0);
+    // The object's own zoom comes back; what it drew is in the document, in its colour.
+    EXPECT_EQ(chartObject->zoom, 55);
+    EXPECT_NE(svg.find(u"fill:rgb(0,160,0)"), std::u16string::npos) << narrow(svg);
+    // The drawing's outline is drawn over it.
+    EXPECT_NE(svg.find(u"<polyline"), std::u16string::npos) << narrow(svg);
+    EXPECT_NE(svg.find(u"</svg>"), std::u16string::npos);
+}
+
+TEST_F(DrawingLayersTest, TheWebClientFormInlinesAChartThePlatformDoesNotShowItself)
+{
+    addChart();
+    context.mode = kWebClientLayout;
+    std::u16string out;
+    writeDrawings(context, {chart}, {}, out);
+    std::string text = narrow(out);
+    EXPECT_NE(text.find("background-image:url('data:image/svg+xml;charset=utf-8;base64,"), std::string::npos) << text;
+    EXPECT_NE(text.find("');\" did=\"" + chartId() + "\" class=\"tbr_chrt\"></div>"), std::string::npos) << text;
+    ASSERT_EQ(chartSvgs.count(chart->getId()), 1u);
+    EXPECT_TRUE(chartSvgs[chart->getId()].svg.empty());
+    EXPECT_TRUE(imageMapIds.empty());
+
+    // A kind the platform knows: the SVG goes to the host only, the layer stays empty and the
+    // chart gets its image map.
+    service->knownKind = true;
+    chartSvgs.clear();
+    out.clear();
+    writeDrawings(context, {chart}, {}, out);
+    text = narrow(out);
+    EXPECT_EQ(text.find("background-image"), std::string::npos) << text;
+    EXPECT_NE(text.find("px;\" did=\"" + chartId() + "\" class=\"tbr_chrt\"></div><map name=chart" + chartId()),
+              std::string::npos)
+        << text;
+    ASSERT_EQ(chartSvgs.count(chart->getId()), 1u);
+    EXPECT_NE(chartSvgs[chart->getId()].svg.find(u"<svg"), std::u16string::npos);
+    EXPECT_EQ(imageMapIds, std::vector<uint32_t>{chart->getId()});
+}
+
+TEST_F(DrawingLayersTest, AnObjectWithTheChartInterfaceButAnotherClassIsAPicture)
+{
+    addChart(kTabraDocumentClassId);
+    context.mode = kWebClientLayout;
+    std::u16string out;
+    writeDrawings(context, {chart}, {}, out);
+    const std::string text = narrow(out);
+    EXPECT_EQ(text.find("background-image"), std::string::npos) << text;
+    EXPECT_NE(text.find("class=\"tbr_chrt\"><IMG SRC = \"\" class=\"chartImage\""), std::string::npos) << text;
+    EXPECT_TRUE(chartSvgs.empty());
+}
+
+TEST_F(DrawingLayersTest, ThePageLayoutsChartIsTheHostsUrlOfItsSvg)
+{
+    addChart();
+    test::RecordingPictureUrlProvider provider(u"charts/7.svg");
+    ImageFileOptions options;
+    options.mode = kPageLayout;
+    options.urlSources.urlProvider = &provider;
+    ImageFiles images(options);
+    PictureFileMap files;
+    ImageFileCounters counters;
+    context.mode = kPageLayout;
+    context.images = &images;
+    context.pictureFiles = &files;
+    context.counters = &counters;
+    std::u16string out;
+    writeDrawings(context, {chart}, {}, out);
+    EXPECT_NE(narrow(out).find("class=\"tbr_chrt\"><IMG SRC = \"charts/7.svg\" class=\"chartImage\" ALT = \"\""),
+              std::string::npos)
+        << narrow(out);
+    ASSERT_EQ(provider.pictures.size(), 1u);
+    const std::vector<uint8_t>& bytes = provider.pictures[0].bytes();
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "<svg");
+
+    // Without a source of URLs the table layout's chart has no reference.
+    options.urlSources = {};
+    ImageFiles noSources(options);
+    context.mode = kTableLayout;
+    context.images = &noSources;
+    out.clear();
+    writeDrawingImage(context, *chart, layouter->anchorRectToViewRect(anchorsOf(chart->getAnchor()), false),
+                      chart->getAnchor(), {}, out);
+    EXPECT_EQ(narrow(out).rfind("<IMG SRC = \"\" ALT = \"\" width = ", 0), 0u) << narrow(out);
+}
+
+TEST_F(DrawingLayersTest, ImageMapLinksCarryTheExtensionsReferences)
+{
+    test::registerValueReferences(process_.process());
+    rectangle->getContent().setValue(core::Value(core::Numeric(42)));
+    context.mode = kWebClientLayout;
+    std::u16string out;
+    writeDrawings(context, {rectangle}, {}, out);
+    const std::string text = narrow(out);
+    EXPECT_NE(text.find("\" href=\"javascript:'&lt;html&gt;&lt;/html&gt;'\" r=42 did=" + std::to_string(rectangle->getId()) +
+                        ">"),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(detailValues.empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Utf.h"
+#include "export/html/drawings/EmbeddedChartFakes.h"
 #include "export/html/svg/SvgDataUrl.h"
 
 namespace tabra::html {
@@ -47,11 +48,21 @@ TEST(DrawingMarkupTest, AreaShapesOfLinesEllipsesAndBoxes)
 TEST(DrawingMarkupTest, AreasLinkOrSayTheyDoNot)
 {
     std::vector<core::Value> values;
-    EXPECT_EQ(narrow(areaLink(core::Value(), values)), " nohref");
+    EXPECT_EQ(narrow(areaLink(core::Value(), nullptr, values)), " nohref");
     EXPECT_TRUE(values.empty());
-    EXPECT_EQ(narrow(areaLink(core::Value(u"detail"), values)), " href=\"javascript:'&lt;html&gt;&lt;/html&gt;'\" d=0");
-    EXPECT_EQ(narrow(areaLink(core::Value(core::Numeric(4)), values)), " href=\"javascript:'&lt;html&gt;&lt;/html&gt;'\" d=1");
+    EXPECT_EQ(narrow(areaLink(core::Value(u"detail"), nullptr, values)),
+              " href=\"javascript:'&lt;html&gt;&lt;/html&gt;'\" d=0");
+    EXPECT_EQ(narrow(areaLink(core::Value(core::Numeric(4)), nullptr, values)),
+              " href=\"javascript:'&lt;html&gt;&lt;/html&gt;'\" d=1");
     EXPECT_EQ(values.size(), 2u);
+    // A value the host's extension stands for by a reference goes as that reference and is not
+    // kept; one it refuses is indexed as before.
+    const core::ComPtr<test::FakeValueReferences> references(new core::Object<test::FakeValueReferences>());
+    EXPECT_EQ(narrow(areaLink(core::Value(core::Numeric(42)), references.get(), values)),
+              " href=\"javascript:'&lt;html&gt;&lt;/html&gt;'\" r=42");
+    EXPECT_EQ(narrow(areaLink(core::Value(u"detail"), references.get(), values)),
+              " href=\"javascript:'&lt;html&gt;&lt;/html&gt;'\" d=2");
+    EXPECT_EQ(values.size(), 3u);
 }
 
 TEST(DrawingMarkupTest, ChartHotAreasCarryEscapedTooltips)

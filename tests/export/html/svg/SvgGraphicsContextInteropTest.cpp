@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -152,6 +154,65 @@ TEST_F(SvgGraphicsContextInteropTest, DocumentRendersAsTheRasterContextPaints)
     // The gradient runs from red to blue across the band.
     EXPECT_GT(drawn.at(14, 110).r, 200);
     EXPECT_GT(drawn.at(86, 110).b, 200);
+}
+
+// The box of the dark pixels (every channel below 128, opaque) of a rendering.
+core::Rect inkBox(const PngPixels& pixels)
+{
+    core::Rect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (int32_t y = 0; y < pixels.height; ++y)
+        for (int32_t x = 0; x < pixels.width; ++x) {
+            const Rgba p = pixels.at(x, y);
+            if (p.a < 128 || p.r >= 128 || p.g >= 128 || p.b >= 128) continue;
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+        }
+    return box;
+}
+
+TEST_F(SvgGraphicsContextInteropTest, RotatedTextsInRectanglesLandWhereTheSvgRendererPutsThem)
+{
+    TABRA_REQUIRE_ORACLE("rsvg-convert");
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
+    struct Case {
+        int32_t orientation;
+        uint32_t horizontal;
+        uint32_t vertical;
+    };
+    const Case cases[] = {{900, kTextCenter, kTextMiddle}, {-450, kTextRight, kTextBottom}, {450, kTextLeft, kTextTop},
+                          {2700, kTextCenter, kTextTop}};
+    const core::Rect rect{60, 40, 140, 100};
+    for (const Case& c : cases) {
+        GraphicsTextFormat format;
+        format.horizontal = c.horizontal;
+        format.vertical = c.vertical;
+        const auto draw = [&](IGraphicsContext& context) {
+            context.drawTextInRect(u"HHH", -1, rect, font(context, c.orientation), *createSolidBrush(0xFF000000), format);
+        };
+        const core::ComPtr<ISVGGraphicsContext> svg = newSvgContext(u"1", {0, 0, kCanvas.cx, kCanvas.cy});
+        draw(*core::query<IGraphicsContext>(svg));
+        test::ScratchFile file(".svg");
+        save(file.path(), svg->finishDocument(true, false));
+        test::ScratchFile png(".png");
+        const test::CommandResult render = test::runCommand("rsvg-convert -b white -o " + png.path().string() + " " +
+                                                            file.path().string() + " 2>&1");
+        ASSERT_EQ(render.status, 0) << render.out;
+        const core::Rect drawn = inkBox(pixelsOfFile(png.path().string()));
+
+        const core::ComPtr<IGraphicsContext> raster = createRasterGraphicsContext(kCanvas);
+        raster->fillRectangle(*createSolidBrush(0xFFFFFFFF), 0, 0, kCanvas.cx, kCanvas.cy, nullptr);
+        draw(*raster);
+        core::Y4Picture picture;
+        raster->getPictureInFormat(picture, image::kPngPicture);
+        const core::Rect painted = inkBox(test::pixelsOf(picture));
+
+        // Both renderers shape the glyphs their own way; the text's place is the same.
+        ASSERT_GT(drawn.width(), 0) << c.orientation;
+        constexpr int32_t kSlack = 3;
+        EXPECT_NEAR(painted.left, drawn.left, kSlack) << c.orientation;
+        EXPECT_NEAR(painted.top, drawn.top, kSlack) << c.orientation;
+        EXPECT_NEAR(painted.right, drawn.right, kSlack) << c.orientation;
+        EXPECT_NEAR(painted.bottom, drawn.bottom, kSlack) << c.orientation;
+    }
 }
 
 TEST_F(SvgGraphicsContextInteropTest, ChromiumShowsThePageHoldingTheDocument)
