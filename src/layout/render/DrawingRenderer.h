@@ -75,7 +75,6 @@ private:
     core::Rect placedVertically(IGraphicsContext& context, std::u16string_view text, const core::Y4LogFont& font,
                                 const core::Rect& rect, const WrappedTextParams& params, uint32_t vertical,
                                 IGraphicsBrush& brush);
-    void turnGrey(IGraphicsContext& context);
 
     core::ComPtr<ITabraDocument> document_;
     const ZoomScale* metrics_ = nullptr;
