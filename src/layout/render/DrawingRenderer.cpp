@@ -9,6 +9,7 @@
 #include "core/Exception.h"
 #include "core/String.h"
 #include "layout/graphics/GraphicsBrush.h"
+#include "layout/graphics/GreyPixels.h"
 #include "layout/graphics/ISVGGraphicsContext.h"
 #include "layout/graphics/RasterGraphicsContext.h"
 #include "layout/render/IEmbeddedObjectService.h"
@@ -54,9 +55,6 @@ constexpr uint32_t kPlacementWrap = 3;
 // The incomplete-value mark.
 constexpr int32_t kMarkInset = 2;
 constexpr int32_t kMarkRise = 3;
-
-// The luma weights of black-and-white pictures.
-constexpr double kRedWeight = 0.2126, kGreenWeight = 0.7152, kBlueWeight = 0.0722;
 
 // The hatch code of fill patterns 1 to 17: 50, 25 and 5 percent, then the diagonals and lines.
 int32_t hatchOfPattern(uint32_t pattern)
@@ -533,24 +531,9 @@ void DrawingRenderer::renderDrawingToPicture(core::Y4Picture& out, DrawingItem& 
     core::ComPtr<IGraphicsContext> context = createRasterGraphicsContext(size);
     context->setRenderMode(kRenderAntiAliased);
     drawDrawing(*context, drawing, placed, outline, natural);
-    if (blackAndWhite_ && getCompatibilityVersion() >= kGreyPictureVersion) turnGrey(*context);
+    if (blackAndWhite_ && getCompatibilityVersion() >= kGreyPictureVersion) turnPixelsGrey(*context);
     context->getPictureInFormat(out, image::kPngPicture);
     if (bounds) *bounds = covered;
-}
-
-void DrawingRenderer::turnGrey(IGraphicsContext& context)
-{
-    core::Size size;
-    uint8_t* pixels = context.beginPixelAccess(size);
-    if (!pixels) return;
-    const size_t count = size_t(size.cx) * size_t(size.cy);
-    for (size_t i = 0; i < count; ++i) {
-        uint8_t* p = pixels + i * 4;  // blue, green, red, alpha
-        if (p[0] == p[1] && p[1] == p[2]) continue;
-        const uint8_t grey = uint8_t(std::lround(kRedWeight * p[2] + kGreenWeight * p[1] + kBlueWeight * p[0]));
-        p[0] = p[1] = p[2] = grey;
-    }
-    context.endPixelAccess();
 }
 
 void DrawingRenderer::renderPatternTile(core::Y4Picture& out, uint32_t pattern, const core::Color& patternColor,

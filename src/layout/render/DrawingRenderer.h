@@ -73,7 +73,6 @@ private:
     core::Rect placedVertically(IGraphicsContext& context, std::u16string_view text, const core::Y4LogFont& font,
                                 const core::Rect& rect, const WrappedTextParams& params, uint32_t vertical,
                                 IGraphicsBrush& brush);
-    void turnGrey(IGraphicsContext& context);
     // An object, control or embedded object whose object draws itself, drawn by the platform's
     // embedded-object service over the drawing's fill, with the outline when asked; false when
     // the drawing has no such object or there is no service.

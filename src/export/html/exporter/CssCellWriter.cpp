@@ -20,6 +20,7 @@
 #include "export/html/exporter/CssPage.h"
 #include "export/html/exporter/HtmlCssExporter.h"
 #include "export/html/writer/HtmlEscaping.h"
+#include "layout/graphics/GreyPixels.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/pool/PictureHolder.h"
@@ -151,7 +152,11 @@ void HtmlCssExporter::writeCellPicture(CssPage& page, html::HtmlCellEntry& entry
             cell.horizontalAlignment = placement.horizontalAlignment;
             cell.verticalAlignment = placement.verticalAlignment;
             content.textPosition = placement.textPosition;
-            cell.reference = page.images->reference(picture, page.pictureFiles, state_.images);
+            // The web-client form in black and white shows the picture in grey.
+            if (context.mode == html::kWebClientLayout && state_.webView.blackAndWhite)
+                cell.reference = page.images->reference(greyPicture(picture), page.pictureFiles, state_.images);
+            else
+                cell.reference = page.images->reference(picture, page.pictureFiles, state_.images);
         }
     }
     const html::CellContentMarkup markup = html::cellContentMarkup(content);

@@ -181,6 +181,15 @@ void HtmlCssExporter::computePageBands(CssPage& page, const html::ExportArea& ar
     bandOptions.columnSetRow = state_.webView.columnSetRow;
     bandOptions.useGivenPageBreaks = state_.webView.givenPageBreaks;
     bandOptions.showGridLines = state_.webView.gridLines;
+    // The page breaks the caller gave count in the column sets of the rows they name.
+    const auto givenBreaks = [this](const std::vector<HtmlPageBreak>& breaks) {
+        std::vector<PageBreak> out;
+        for (const HtmlPageBreak& item : breaks)
+            out.push_back({item.position, document_->getColumnSetOfRow(std::max(item.columnSetRow, 0))});
+        return out;
+    };
+    bandOptions.pageRowBreaks = givenBreaks(state_.webView.rowBreaks);
+    bandOptions.pageColumnBreaks = givenBreaks(state_.webView.columnBreaks);
     html::computeBands(*document_, *layouter_, paginator.get(), bandOptions, html5 ? nullptr : page.widestSet.get(),
                        nullptr, html5 ? 0 : page.columnCount, page.bands);
 }
@@ -646,14 +655,20 @@ void HtmlCssExporter::writeBandSheet(CssPage& page, BandWalk& walk, const BandSh
             const bool veryFirst = !walk.anyWritten && row == walk.firstSectionRow && walk.outer == 0 &&
                                    sheet.columnBand == 0 && inner == 0;
             if (!veryFirst) pageBreak = restartSheet(page, sheet, pageBreak);
+            if (mode == html::kWebClientLayout && state_.webView.gridLines) closeGridRun(page, page.gridRun.height);
             walk.anyWritten = true;
             section = id;
             sectionOpen = true;
             sectionEnd = openSection(page, sheet, row, id, sectionFirst);
         }
         writeBandRow(page, band, row, sectionFirst, sectionEnd);
+        if (mode == html::kWebClientLayout) {
+            if (state_.webView.gridLines) noteGridRunRow(page, row, set, sectionEnd > sectionFirst);
+            addRowPageBreakLine(page, row);
+        }
     }
     if (mode == html::kPageLayout) writeLayeredPageExtras(page, band.origin, band.firstRow, band.endRow);
+    if (mode == html::kWebClientLayout) finishWebClientBand(page, band);
 }
 
 bool HtmlCssExporter::restartSheet(CssPage& page, const BandSheet& sheet, bool pageBreak)
@@ -745,6 +760,11 @@ void HtmlCssExporter::writeBandRow(CssPage& page, const BandPage& band, int32_t 
     walk.verticalOffset = page.verticalOffset;
     html::HtmlRowOutput output;
     buildRowCellEntries(page, walk, output);
+    if (mode != html::kTableLayout) {
+        if (row == band.firstRow) page.rowBoxesAbove.clear();
+        repairRowBorders(page, walk, output, page.rowBoxesAbove);
+        page.rowBoxesAbove = output.boxes;
+    }
     for (html::HtmlCellEntry& entry : output.entries) {
         const bool bottomBorder = entry.box.bottomBorder.type != 0;
         writeCell(page, entry, walk.noTopBorder, bottomBorder, rowHeight == 0);

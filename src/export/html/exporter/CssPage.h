@@ -12,6 +12,7 @@
 #include "core/Guid.h"
 #include "export/html/css/CssContext.h"
 #include "export/html/css/DrawingSpans.h"
+#include "export/html/css/HtmlCellBox.h"
 #include "export/html/css/ImageFiles.h"
 #include "export/html/css/OutputBands.h"
 #include "export/html/css/PatternTiles.h"
@@ -59,6 +60,8 @@ struct CssPage {
     // The row whose cells rowCells holds.
     int32_t cellsRow = -1;
     CellVector* rowCells = nullptr;
+    // The layered layouts: the cell boxes of the row written last in the band.
+    std::vector<html::HtmlCellBox> rowBoxesAbove;
     bool backgroundInHtmlElement = false;
     bool interfaceVariantEnlarged = false;
     // The web-client form: the pixel offsets of the rows and the lists it writes at the end.
@@ -73,6 +76,22 @@ struct CssPage {
     // The drawings given image maps, in writing order.
     std::vector<uint32_t> imageMapIds;
     std::vector<std::u16string> nameIndicators;
+    // The web-client form's lines, view units: where the written columns end and the widest
+    // column set's columns end; the run of rows of one column set whose right edge a grid line
+    // closes; the page-break lines.
+    struct GridRun {
+        bool open = false;
+        bool hasColumns = false;
+        int32_t top = 0;
+        int32_t height = 0;
+        core::ComPtr<ColumnSet> set;
+    };
+    bool webHasWidth = false;
+    int32_t webColumnsRight = 0;
+    int32_t webWidestExtent = 0;
+    GridRun gridRun;
+    html::HtmlLineSegmentList pageBreakColumns{false};
+    html::HtmlLineSegmentList pageBreakRows{true};
 
     // The row's stored cells, looked up once per row.
     const CellRecord* cellAt(ITabraDocument& document, int32_t row, int32_t column)

@@ -59,6 +59,8 @@ bool HtmlCssExporter::prepareWebClientPage(CssPage& page)
     page.horizontalOffset = frame.rowHeaderWidth + frame.rowGroupBand + frame.nameIndicatorWidth;
     page.verticalOffset = frame.columnHeaderHeight + frame.columnGroupBand + frame.nameIndicatorHeight;
     page.webOrigin = {frame.columnsLeft, frame.rowsTop};
+    page.webHasWidth = frame.hasWidth;
+    page.webColumnsRight = frame.columnsRight;
     const int32_t width = frame.rowGroupBand + 2 + (frame.rightEnd - frame.columnsLeft) + frame.rowHeaderWidth +
                           frame.nameIndicatorWidth;
     const int32_t height = (frame.rowsBottom - frame.rowsTop) + 1 + frame.columnHeaderHeight + frame.columnGroupBand +
@@ -101,6 +103,7 @@ void HtmlCssExporter::measureWebClientArea(CssPage& page, WebClientFrame& frame)
         layouter_->columnRangeExtentInView(page.widestSet.get(), std::max(area.left, 0),
                                            page.widestSet->getColumnCount() - 1, &left, &right);
         frame.rightEnd = right <= state_.visibleWidth ? std::max(right, frame.columnsRight) : right;
+        page.webWidestExtent = right;
     }
 }
 
@@ -217,25 +220,34 @@ void HtmlCssExporter::buildNameIndicators(CssPage& page, WebClientFrame& frame)
     const core::Size indent = layouter_->getColumnGroupButtonSize();
     const core::Size& rowGroups = frame.rowGroupArea;
     const core::Size& columnGroupArea = frame.columnGroupArea;
-    if (view.rowNameIndicators && frame.hasHeight) {
+    // The bands' sizes first: each band's labels lie beside the rows and columns that the other
+    // band moves.
+    const bool rowBand = view.rowNameIndicators && frame.hasHeight;
+    const bool columnBand = view.columnNameIndicators && frame.hasWidth;
+    const int32_t bandWidth = rowBand ? columnGroupArea.cx : 0;
+    const int32_t bandHeight = columnBand ? columnGroupArea.cy : 0;
+    const core::Point segmentOrigin{frame.columnsLeft - (frame.rowHeaderWidth + frame.rowGroupBand + bandWidth),
+                                    frame.rowsTop};
+    if (rowBand) {
         html::NameBandGeometry band{area.top, area.bottom - 1, rowGroups.cx, indent.cx, columnGroupArea.cx,
-                                    frame.rowsTop, frame.rowGroupBand, frame.columnGroupBand + frame.columnHeaderHeight,
-                                    frame.rowHeaderWidth + (frame.rightEnd - frame.columnsLeft)};
+                                    frame.rowsTop, frame.rowGroupBand,
+                                    frame.columnGroupBand + frame.columnHeaderHeight + bandHeight,
+                                    bandWidth + frame.rowHeaderWidth + (frame.rightEnd - frame.columnsLeft), segmentOrigin};
         const std::vector<std::u16string> labels =
             html::rowAreaIndicators(page.context, *document_, *layouter_, band, page.horizontalSegments);
         page.nameIndicators.insert(page.nameIndicators.end(), labels.begin(), labels.end());
-        frame.nameIndicatorWidth = columnGroupArea.cx;
+        frame.nameIndicatorWidth = bandWidth;
     }
-    if (view.columnNameIndicators && frame.hasWidth) {
+    if (columnBand) {
         const core::ComPtr<ColumnSet> headerSet = document_->getColumnSetOfRow(std::max(view.headerRow, 0));
         html::NameBandGeometry band{std::max(area.left, 0), frame.lastColumn, rowGroups.cy, indent.cy,
                                     columnGroupArea.cy, frame.columnsLeft,
-                                    frame.rowGroupBand + frame.rowHeaderWidth + frame.nameIndicatorWidth,
-                                    frame.columnGroupBand, frame.columnHeaderHeight + (frame.rowsBottom - frame.rowsTop)};
+                                    frame.rowGroupBand + frame.rowHeaderWidth + bandWidth, frame.columnGroupBand,
+                                    bandHeight + frame.columnHeaderHeight + (frame.rowsBottom - frame.rowsTop), segmentOrigin};
         const std::vector<std::u16string> labels = html::columnAreaIndicators(
             page.context, *document_, *layouter_, headerSet.get(), band, page.verticalSegments);
         page.nameIndicators.insert(page.nameIndicators.end(), labels.begin(), labels.end());
-        frame.nameIndicatorHeight = columnGroupArea.cy;
+        frame.nameIndicatorHeight = bandHeight;
     }
     if (view.areaNameIndicators && frame.hasWidth && frame.hasHeight) {
         const std::vector<std::u16string> frames = html::cellAreaIndicators(
@@ -268,11 +280,15 @@ void HtmlCssExporter::writeWebClientPageEnd(CssPage& page)
     placement.originX = page.webOrigin.x - page.horizontalOffset;
     placement.originY = page.webOrigin.y;
     placement.styleUnit = core::MulDiv(6, page.context.horizontalResolution * page.context.effectiveZoomPercent, 28800);
+    bool fromStyle = false;
+    placement.background = colorText(colorToRgb(defaultFormatColor(kPropBackColor, kStyleBackground, fromStyle)));
     writeText(html::lineSegmentsHtml(page.context, page.horizontalSegments, placement));
     writeText(html::lineSegmentsHtml(page.context, page.verticalSegments, placement));
     const core::Rect cells{std::max(outputArea_.left, 0), outputArea_.top,
                            outputArea_.right == -1 ? page.columnCount : outputArea_.right, outputArea_.bottom};
     writeDrawingLayers(page, cells, page.webOrigin, {page.horizontalOffset, page.verticalOffset}, false, 0);
+    writeText(html::lineSegmentsHtml(page.context, page.pageBreakColumns, placement));
+    writeText(html::lineSegmentsHtml(page.context, page.pageBreakRows, placement));
     writeCommentLayers(page, cells, page.webOrigin, page.horizontalOffset);
     for (const std::u16string& text : page.groupIcons) writeText(text);
     for (const std::u16string& text : page.nameIndicators) writeText(text);

@@ -34,6 +34,8 @@ HRESULT Html5Exporter::creator(IUnknown* outer, const IID& iid, void** out) noex
 bool Html5Exporter::writeDocument(HtmlPageOffsets* offsets)
 {
     if (!document_) return false;
+    // Every mode is written as the table layout; the printing form keeps out its rows of no height.
+    const bool printingForm = state_.mode == html::kPageLayout;
     const ModeScope tableLayout(state_.mode, html::kTableLayout);
     std::unique_ptr<CssPage> page = preparePage(offsets, true);
     writeHtml5Head(*page);
@@ -41,7 +43,7 @@ bool Html5Exporter::writeDocument(HtmlPageOffsets* offsets)
     if (state_.inlineStyles) writeText(u"<!--StartFragment-->\n");
     if (page->offsets) (*page->offsets)[2] = streamPosition();
     writeSheetStart(page->tableStyle, 0, 0);
-    writeHtml5Rows(*page);
+    writeHtml5Rows(*page, printingForm);
     writeSheetEnd();
     if (page->offsets) (*page->offsets)[3] = streamPosition();
     writeDrawings(*page);
@@ -108,7 +110,14 @@ int32_t Html5Exporter::writeSectionColumns(CssPage& page, int32_t row, int32_t f
     return end;
 }
 
-void Html5Exporter::writeHtml5Rows(CssPage& page)
+bool Html5Exporter::rowStyleHasNoHeight(int32_t row)
+{
+    const html::HtmlStyleClass* styleClass = registry_.classAt(row, html::kRowItself);
+    const html::HtmlCellStyle* style = styleClass ? registry_.styleNamed(*styleClass) : nullptr;
+    return style && style->has(html::HtmlCellStyle::kHeight) && style->height == 0;
+}
+
+void Html5Exporter::writeHtml5Rows(CssPage& page, bool skipRowsWithoutHeight)
 {
     const html::HtmlBandRecord& bands = page.bands;
     const int32_t firstSectionRow = std::max(outputArea_.top, 0);
@@ -149,6 +158,7 @@ void Html5Exporter::writeHtml5Rows(CssPage& page)
                     if (sectionFirst >= sectionEnd) writeText(state_.inlineStyles ? u"<TD>&nbsp;</TD>\n" : u"<COL WIDTH=10px>\n");
                     if (state_.inlineStyles) writeText(u"</TR>\n");
                 }
+                if (skipRowsWithoutHeight && rowStyleHasNoHeight(row)) continue;
                 openRowElement(page, row, 0, 0);
                 const int32_t rowHeight = rowHeightOf(row);
                 RowWalk walk;

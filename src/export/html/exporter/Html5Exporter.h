@@ -52,7 +52,9 @@ protected:
 
 private:
     void writeHtml5Head(CssPage& page);
-    void writeHtml5Rows(CssPage& page);
+    // skipRowsWithoutHeight: a row whose row style has the height 0 writes neither row nor cells.
+    void writeHtml5Rows(CssPage& page, bool skipRowsWithoutHeight);
+    bool rowStyleHasNoHeight(int32_t row);
     // The column widths of a section; its end column.
     int32_t writeSectionColumns(CssPage& page, int32_t row, int32_t firstColumn, int32_t columnBand);
     void writeDrawings(CssPage& page);

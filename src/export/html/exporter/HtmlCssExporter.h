@@ -195,6 +195,26 @@ private:
     void addLayeredTextStyle(RowPass& pass, html::HtmlCellEntry& entry);
     void placeEntryRects(RowPass& pass, const CellPlace& place, html::HtmlCellEntry& entry);
 
+    // The border repair of a layered row (CssRowBorderRepair), given the boxes of the row written
+    // above it in the band: texts clipped at their neighbours, borders a background would hide
+    // moved into the cell's style or into segments, double lines continued, and the entries
+    // whose text runs under empty neighbours moved to the front.
+    struct BorderRepair;
+    void repairRowBorders(CssPage& page, const RowWalk& walk, html::HtmlRowOutput& out,
+                          const std::vector<html::HtmlCellBox>& above);
+    void clipOverflowingText(BorderRepair& repair, size_t index, bool rotated);
+    void repairUnderBackground(BorderRepair& repair, size_t index);
+    void repairTopBorder(BorderRepair& repair, size_t index, const html::HtmlCellBox& box);
+    // aboveIndex: the box above the cell that the walk is at, or null.
+    void repairLeftBorders(BorderRepair& repair, size_t index, const size_t* aboveIndex);
+    void continueDoubleLines(BorderRepair& repair, size_t index);
+    // The border colour of the cell that owns a box.
+    core::Color boxBorderColor(BorderRepair& repair, const html::HtmlCellBox& box);
+    void addRepairSegment(BorderRepair& repair, const core::Rect& r, const core::Y4Border& line,
+                          const core::Color& color, bool horizontal);
+    // Takes right and bottom off the entry's content rectangle, in the entry and its box.
+    void shrinkContent(BorderRepair& repair, html::HtmlCellEntry& e, int32_t right, int32_t bottom);
+
     void chooseOutput(bool inlineStyles, bool noFillerColumn);
     void setRendererBlackAndWhite(bool blackAndWhite);
     void writeHead(CssPage& page);
@@ -244,6 +264,17 @@ private:
     void buildWebClientHeaders(CssPage& page, WebClientFrame& frame);
     void buildNameIndicators(CssPage& page, WebClientFrame& frame);
     void writeWebClientHtmlElement(CssPage& page);
+    // The web-client form's lines (CssWebClientLines): a written row joins the grid's run of its
+    // column set; a run is closed by its right edge (height view units long); a row before a
+    // page break of the layouter gets its line; a band ends with the grid's edges and the
+    // page-break lines of its columns.
+    void noteGridRunRow(CssPage& page, int32_t row, const core::ComPtr<ColumnSet>& set, bool hasColumns);
+    void closeGridRun(CssPage& page, int32_t height);
+    void addRowPageBreakLine(CssPage& page, int32_t row);
+    int32_t pageBreakLineEnd(const CssPage& page) const;
+    void finishWebClientBand(CssPage& page, const BandPage& band);
+    void closeGridEdges(CssPage& page, const BandPage& band);
+    void addPageBreakLines(CssPage& page, const BandPage& band);
     void writeWebClientPageEnd(CssPage& page);
 };
 

@@ -23,6 +23,7 @@ bool isIdCharacter(char16_t c) noexcept
 std::u16string startSide(const CssContext& context) { return context.rightToLeft ? u"right: " : u"left: "; }
 
 constexpr uint32_t kBracketRgb = 0x0000FF;
+constexpr int32_t kCutBandExtension = 10;
 
 HtmlLineSegment bracket(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool horizontal)
 {
@@ -80,19 +81,33 @@ std::vector<std::u16string> rowAreaIndicators(const CssContext& context, ITabraD
     std::set<int32_t> drawn;
     for (const NamedAreas::IndexEntry& item : document.getNamedAreas().rowItems()) {
         const AreaRef& area = item.ref.area;
-        const int32_t first = std::max(std::min(area.top(), area.bottom()), g.first);
-        const int32_t last = std::min(std::max(area.top(), area.bottom()), g.last);
+        const int32_t areaFirst = std::min(area.top(), area.bottom());
+        const int32_t areaLast = std::max(area.top(), area.bottom());
+        const int32_t first = std::max(areaFirst, g.first);
+        const int32_t last = std::min(areaLast, g.last);
         if (first > last) continue;
         int32_t top = 0, bottom = 0;
         layouter.rowRangeExtentInView(first, last, &top, &bottom);
         top -= g.origin;
         bottom -= g.origin;
-        const int32_t left = g.groupingExtent + 3 + g.levelIndent * static_cast<int32_t>(item.ref.level);
         if (bottom + 1 <= top) continue;
+        // An area that goes on past the written rows runs its band on by kCutBandExtension
+        // pixels on that side (not above the page) and has no bracket there: it does not end.
+        const bool cutAbove = areaFirst < g.first;
+        const bool cutBelow = areaLast > g.last;
+        const int32_t bandTop = cutAbove ? std::max(top - kCutBandExtension, 1 - g.yOffset) : top;
+        const int32_t bandBottom = cutBelow ? bottom + kCutBandExtension : bottom;
+        const int32_t left = g.groupingExtent + 3 + g.levelIndent * static_cast<int32_t>(item.ref.level);
         out.push_back(areaLabelHtml(context, item.name,
-                                    {left + g.xOffset, top - 1, g.xOffset + 1 + g.bandExtent + g.groupingExtent, bottom + 1}));
-        for (const int32_t y : {top + g.yOffset - 1, bottom + 1 + g.yOffset - 1})
-            if (drawn.insert(y).second) segments.append(bracket(g.xOffset, y, g.xOffset + g.visibleExtent, y + 1, true));
+                                    {left + g.xOffset, bandTop + g.yOffset - 1,
+                                     g.xOffset + 1 + g.bandExtent + g.groupingExtent, bandBottom + g.yOffset + 1}));
+        const auto edge = [&](int32_t y) {
+            if (!drawn.insert(y).second) return;
+            const core::Point at{g.xOffset + g.segmentOrigin.x, y + g.segmentOrigin.y};
+            segments.append(bracket(at.x, at.y, at.x + g.visibleExtent, at.y + 1, true));
+        };
+        if (!cutAbove) edge(top + g.yOffset - 1);
+        if (!cutBelow) edge(bottom + 1 + g.yOffset - 1);
     }
     return out;
 }
@@ -115,9 +130,13 @@ std::vector<std::u16string> columnAreaIndicators(const CssContext& context, ITab
         const int32_t top = g.groupingExtent + 3 + g.levelIndent * static_cast<int32_t>(item.ref.level);
         if (right + 1 <= left) continue;
         out.push_back(areaLabelHtml(context, item.name,
-                                    {left - 1, top + g.yOffset, right + 1, g.yOffset + 1 + g.groupingExtent + g.bandExtent}));
-        for (const int32_t x : {left + g.xOffset - 1, right + 1 + g.xOffset - 1})
-            if (drawn.insert(x).second) segments.append(bracket(x, g.yOffset, x + 1, g.yOffset + g.visibleExtent, false));
+                                    {left + g.xOffset - 1, top + g.yOffset, right + g.xOffset + 1,
+                                     g.yOffset + 1 + g.groupingExtent + g.bandExtent}));
+        for (const int32_t x : {left + g.xOffset - 1, right + 1 + g.xOffset - 1}) {
+            if (!drawn.insert(x).second) continue;
+            const core::Point at{x + g.segmentOrigin.x, g.yOffset + g.segmentOrigin.y};
+            segments.append(bracket(at.x, at.y, at.x + 1, at.y + g.visibleExtent, false));
+        }
     }
     return out;
 }

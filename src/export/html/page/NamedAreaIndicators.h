@@ -39,16 +39,20 @@ struct NameBandGeometry {
     int32_t groupingExtent = 0;
     int32_t levelIndent = 0;
     int32_t bandExtent = 0;
-    // The view position the area's first row (column) lands at, and the page offsets.
+    // The view position of the written area's first row (column), and the page position of the
+    // band (x for rows, y for columns) and of the rows (y) or columns (x).
     int32_t origin = 0;
     int32_t xOffset = 0;
     int32_t yOffset = 0;
     // The visible width (rows) or height (columns) the brackets run across.
     int32_t visibleExtent = 0;
+    // Added to a page position to give the position in the segment list.
+    core::Point segmentOrigin{};
 };
 
 // A label per named area of whole rows beside the rows; the bracket lines above and below each
-// area go into segments (device units of the list), each once.
+// area go into segments (device units of the list), each once. An area that goes on past the
+// written rows gets a band ten pixels longer on that side and no bracket there.
 std::vector<std::u16string> rowAreaIndicators(const CssContext& context, ITabraDocument& document,
                                               ITabraLayouter& layouter, const NameBandGeometry& geometry,
                                               HtmlLineSegmentList& segments);

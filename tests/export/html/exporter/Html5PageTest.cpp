@@ -1,4 +1,5 @@
-// The HTML 5 page: the table layout in every mode, rotated texts in a DIV closed after the text
+// The HTML 5 page: the table layout in every mode (the printing form without its rows of no
+// height), rotated texts in a DIV closed after the text
 // with the turn computed from the orientation, drawings after the table, picture numbers carried
 // from one writer to the next, and a hostile SVG picture that leaves nothing active in the page.
 #include <gmock/gmock.h>
@@ -69,6 +70,32 @@ TEST_F(Html5PageTest, EveryModeWritesTheTableLayout)
     EXPECT_THAT(pages[0], HasSubstr("<TABLE"));
     EXPECT_EQ(pages[1], pages[0]);
     EXPECT_EQ(pages[2], pages[0]);
+}
+
+TEST_F(Html5PageTest, ThePrintingFormLeavesOutRowsOfNoHeight)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("html5lib");
+    setCell(0, 0, u"first");
+    setCell(1, 0, u"hidden");
+    setCell(2, 0, u"last");
+    CellFormat hidden;
+    hidden.setProperty(kPropHidden, 1);
+    document->setRowFormat(1, hidden);
+    const ExportLayout layout = screenLayout();
+    const auto rowTexts = [&](uint8_t mode) {
+        const std::string path = folder + "/mode" + std::to_string(mode) + ".html";
+        const core::ComPtr<IHtml5Exporter> writer = html5Writer();
+        writer->setOutputPath(document.get(), layout.layouter.get(), core::utf8_to_utf16(path), false, false);
+        writer->setMode(mode);
+        EXPECT_TRUE(writer->writeDocument(nullptr));
+        return test::commandOutput(
+            "/usr/bin/python3 -c \"import html5lib, sys; t = html5lib.parse(open(sys.argv[1], 'rb'), treebuilder='etree', "
+            "namespaceHTMLElements=False); print([''.join(r.itertext()).strip() for r in t.iter('tr')])\" '" + path + "'");
+    };
+    // A hidden row has no height: the printing form leaves it out with its cells; the table page
+    // keeps every row.
+    EXPECT_EQ(rowTexts(1), "['first', 'last']\n");
+    EXPECT_EQ(rowTexts(0), "['first', 'hidden', 'last']\n");
 }
 
 TEST_F(Html5PageTest, TwoWritersChainedByTheImageCounterNumberTheirPicturesOn)
