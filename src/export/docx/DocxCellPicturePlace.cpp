@@ -46,11 +46,12 @@ TextBoxRect textBoxBeside(const CellPicturePlace& place, const CellFormat& forma
     const int64_t right = points(place.left + place.width, x);
     const int64_t top = points(place.top, y);
     const int64_t bottom = points(place.top + place.height, y);
+    // A picture that fills its side leaves the text no room there.
     switch (getEffectiveTextPosition(format)) {
     case kTextLeft: return {0, 0, left, height};
-    case kTextRight: return {right, 0, width - right, height};
+    case kTextRight: return {right, 0, std::max<int64_t>(0, width - right), height};
     case kTextAbove: return {0, 0, width, top};
-    case kTextBelow: return {0, bottom, width, height - bottom};
+    case kTextBelow: return {0, bottom, width, std::max<int64_t>(0, height - bottom)};
     default: return {0, 0, width, height};
     }
 }

@@ -90,6 +90,28 @@ public:
 
         DocxXmlPart& body = section_.body;
         body.start(u"w:tbl");
+        writeTableProperties(rightToLeft, scale, tableTwips);
+        body.start(u"w:tblGrid");
+        for (const int64_t twips : grid) body.empty(u"w:gridCol", u"w:w", twips);
+        body.end();
+
+        const int32_t repeatBegin = document.getRepeatRowsBegin();
+        const int32_t repeatEnd = document.getRepeatRowsEnd();
+        DocxCellWriter cells(section_, spans_, pictures_, shapes_);
+        for (int32_t row = range.first; row < range.end; ++row) {
+            body.start(u"w:tr");
+            writeRowProperties(row, repeatBegin, repeatEnd);
+            cells.writeRow(row, rightToLeft);
+            body.end();
+        }
+        body.end();
+        return true;
+    }
+
+private:
+    void writeTableProperties(bool rightToLeft, double scale, int64_t tableTwips)
+    {
+        DocxXmlPart& body = section_.body;
         body.start(u"w:tblPr");
         body.empty(u"w:tblStyle", u"w:val", section_.record.nextTableStyleName());
         if (rightToLeft) body.empty(u"w:bidiVisual");
@@ -116,37 +138,26 @@ public:
         }
         body.empty(u"w:tblLook", u"w:val", u"04A0");
         body.end();
-        body.start(u"w:tblGrid");
-        for (const int64_t twips : grid) body.empty(u"w:gridCol", u"w:w", twips);
-        body.end();
-
-        const int32_t repeatBegin = document.getRepeatRowsBegin();
-        const int32_t repeatEnd = document.getRepeatRowsEnd();
-        DocxCellWriter cells(section_, spans_, pictures_, shapes_);
-        for (int32_t row = range.first; row < range.end; ++row) {
-            body.start(u"w:tr");
-            const int64_t height = rowHeightTwips(row);
-            // The legacy layout writes the heights rows are given and marks no header rows.
-            const bool header = !options_.legacy && repeatEnd > 0 && row >= repeatBegin && row < repeatEnd;
-            if (!options_.legacy || height > 0) {
-                body.start(u"w:trPr");
-                if (height > 0) {
-                    body.start(u"w:trHeight");
-                    body.attribute(u"w:val", height);
-                    body.attribute(u"w:hRule", u"exact");
-                    body.end();
-                }
-                if (header) body.empty(u"w:tblHeader");
-                body.end();
-            }
-            cells.writeRow(row, rightToLeft);
-            body.end();
-        }
-        body.end();
-        return true;
     }
 
-private:
+    void writeRowProperties(int32_t row, int32_t repeatBegin, int32_t repeatEnd)
+    {
+        DocxXmlPart& body = section_.body;
+        const int64_t height = rowHeightTwips(row);
+        // The legacy layout writes the heights rows are given and marks no header rows.
+        const bool header = !options_.legacy && repeatEnd > 0 && row >= repeatBegin && row < repeatEnd;
+        if (options_.legacy && height <= 0) return;
+        body.start(u"w:trPr");
+        if (height > 0) {
+            body.start(u"w:trHeight");
+            body.attribute(u"w:val", height);
+            body.attribute(u"w:hRule", u"exact");
+            body.end();
+        }
+        if (header) body.empty(u"w:tblHeader");
+        body.end();
+    }
+
     // The row's height as laid out, or in the legacy layout the height its format gives (none
     // when it gives none).
     int64_t rowHeightTwips(int32_t row) const
@@ -155,6 +166,7 @@ private:
         CellFormat format;
         return MulDiv(static_cast<int32_t>(section_.document.getRowFormat(row, format).propertyOr(kPropHeight, 0)), 20, 4);
     }
+
     int64_t scaledTwips(int32_t width) const
     {
         return columnWidthToTwips(static_cast<int64_t>(std::trunc(width * section_.record.tableScale)), section_.metrics);

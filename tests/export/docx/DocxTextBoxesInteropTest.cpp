@@ -44,7 +44,7 @@ protected:
 
 TEST_F(DocxTextBoxesInteropTest, TextBoxParagraphsReferToTheStylesOfTheirFormatsPerSectionInterop)
 {
-    TABRA_REQUIRE_PYTHON_MODULES("lxml");
+    TABRA_REQUIRE_PYTHON_MODULES("lxml", "docx");
     const CellFormat styled = styledFormat(*document);
     addTextDrawing(*document, 1, 1, u"first", styled);
     addTextDrawing(*document, 1, 2, u"second", styled);
@@ -64,6 +64,9 @@ TEST_F(DocxTextBoxesInteropTest, TextBoxParagraphsReferToTheStylesOfTheirFormats
     // A style's paragraph properties hold no run properties: those follow in its own rPr.
     for (const char* id : {"KelvoStyle0_1", "KelvoStyle0_2"})
         EXPECT_THAT(styles, HasSubstr(std::string("paragraph ") + id + " name=" + id + " basedOn=Normal - pPr=jc rPr=rFonts,b,sz,szCs\n"));
+    // python-docx finds each style based on the default one.
+    EXPECT_EQ(probe("docx-styles", path),
+              "Normal Normal base=-\nKelvoStyle0_1 KelvoStyle0_1 base=Normal\nKelvoStyle0_2 KelvoStyle0_2 base=Normal\n");
     const std::string links = probe("links", path);
     EXPECT_THAT(links, Not(HasSubstr("missing"))) << links;
     EXPECT_EQ(probe("order", path), "in order\n");

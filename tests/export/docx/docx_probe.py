@@ -17,6 +17,7 @@
 #                    name of its style is one word
 #   styles           every style of styles.xml: type, id, name, what it is based on, whether it is
 #                    the default, and the children of its pPr and rPr
+#   docx-styles      every paragraph style as python-docx reads it, with the style it is based on
 #   paragraph-styles every paragraph of a text box in document.xml and of the header and footer
 #                    parts with the style it refers to and its text
 #   place:WORD:RGB   of a PDF file (pdftotext -bbox, pdftoppm and PIL): the box in points of the
@@ -174,6 +175,12 @@ elif WHAT == "styles":
         print(style.get("{%s}type" % W), style.get("{%s}styleId" % W), "name=" + first("w:name/@w:val"),
               "basedOn=" + first("w:basedOn/@w:val"), "default" if style.get("{%s}default" % W) == "1" else "-",
               "pPr=" + children("w:pPr"), "rPr=" + children("w:rPr"))
+elif WHAT == "docx-styles":
+    import docx
+    from docx.enum.style import WD_STYLE_TYPE
+    for style in docx.Document(FILE).styles:
+        if style.type == WD_STYLE_TYPE.PARAGRAPH:
+            print(style.style_id, style.name, "base=" + (style.base_style.name if style.base_style is not None else "-"))
 elif WHAT == "paragraph-styles":
     with zipfile.ZipFile(FILE) as z:
         parts = sorted(n for n in z.namelist() if n.startswith("word/header") or n.startswith("word/footer"))
