@@ -9,6 +9,9 @@
 
 namespace tabra {
 
+// The text placement that wraps a cell's text.
+inline constexpr uint32_t kPlacementWrap = 3;
+
 enum class DocxTextDirection { LeftToRightTopToBottom, BottomToTopLeftToRight, TopToBottomRightToLeft };
 
 // "none", "single", "dotted", "double", "dashed", "dashSmallGap"; "dotDotDash" for kind 4 and any

@@ -1,11 +1,12 @@
 #pragma once
-// Cell pictures of the Word package: each shown as an inline DrawingML picture in its cell's
-// paragraph, its image saved once as a PNG media part under a name and relationship id that no
-// other picture of the package has, whatever section it is in. The shapes' pictures are media
-// parts of the same store.
+// Cell pictures of the Word package: each shown as a DrawingML picture floating in its cell, the
+// cell's text in a text box beside or over it, its image saved once as a PNG media part under a
+// name and relationship id that no other picture of the package has, whatever section it is in. The shapes' pictures are media parts of
+// the same store.
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Com.h"
@@ -22,10 +23,12 @@ struct DocxSection;
 class DocxCellPictures {
 public:
     // The picture of the format's picture property, sized for the cell area (inclusive cell
-    // bounds) whose content the owner cell shows; nothing for a format without a picture or a
-    // picture that cannot be read.
-    void writeCellPicture(DocxSection& section, const core::Rect& area, int32_t ownerRow, int32_t ownerColumn,
-                          const CellFormat& format);
+    // bounds) whose content the owner cell shows and placed in it by the picture's alignments,
+    // with the cell's text (when not empty) in a text box beside or over it. False, and nothing
+    // written, for a format without a picture, a picture that cannot be read, or a platform
+    // version whose cells show no pictures: the caller then writes the text.
+    bool writeCellPicture(DocxSection& section, const core::Rect& area, int32_t ownerRow, int32_t ownerColumn,
+                          const CellFormat& format, std::u16string_view text);
 
     // The media name of a picture of the document's pool, its PNG made at first use; empty when
     // the picture cannot be read.

@@ -80,26 +80,25 @@ void DocxCellWriter::writeCell(int32_t row, const CellRect& rect)
     writeParagraphProperties(body, document, format);
     if (row == rect.top) {
         shapes_.writeCellShapes(section_, {rect.left, rect.top, rect.right, rect.bottom}, pictures_);
-        pictures_.writeCellPicture(section_, {rect.left, rect.top, rect.right, rect.bottom}, rect.ownerRow, rect.ownerColumn, format);
-        writeContent(row, rect);
+        const std::u16string text = contentText(rect);
+        // A cell whose picture is shown has its text beside or over the picture.
+        if (!pictures_.writeCellPicture(section_, {rect.left, rect.top, rect.right, rect.bottom}, rect.ownerRow, rect.ownerColumn,
+                                        format, text))
+            writeTextRuns(body, document, text, format);
     }
     body.end();
     body.end();
 }
 
-void DocxCellWriter::writeContent(int32_t, const CellRect& rect)
+std::u16string DocxCellWriter::contentText(const CellRect& rect) const
 {
     ITabraDocument& document = section_.document;
+    std::u16string text;
     FormatPairView view;
     if (!document.findCell(rect.ownerRow, rect.ownerColumn, view) || !view.first() || !view.first()->hasProperty(ContentRecord::kText))
-        return;
-    const core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(&document);
-    if (!texts) return;
-    std::u16string text;
-    texts->getText(text, *view.first());
-    CellFormat format;
-    document.getEffectiveCellFormat(rect.ownerRow, rect.ownerColumn, format, true, true);
-    writeTextRuns(section_.body, document, text, format);
+        return text;
+    if (const core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(&document)) texts->getText(text, *view.first());
+    return text;
 }
 
 }  // namespace tabra

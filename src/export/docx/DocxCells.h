@@ -1,9 +1,11 @@
 #pragma once
 // The cells of one table row as "w:tc": width, merging with neighbours ("w:gridSpan" across,
 // "w:vMerge" down), borders, shading, margins, direction and alignment, and one paragraph with
-// the shapes of the drawings that begin in it, the cell's picture and text. A span shows its owner cell's content, written once on its top
-// row; a span reaching past the row's last column ends at that column.
+// the shapes of the drawings that begin in it, the cell's picture and text. A span shows its
+// owner cell's content, written once on its top row; a span reaching past the row's last column
+// ends at that column.
 #include <cstdint>
+#include <string>
 
 namespace tabra {
 
@@ -34,7 +36,8 @@ private:
 
     CellRect cellRect(int32_t row, int32_t column, int32_t columns) const;
     void writeCell(int32_t row, const CellRect& rect);
-    void writeContent(int32_t row, const CellRect& rect);
+    // The text of the cell whose content the rectangle shows; empty when it has none.
+    std::u16string contentText(const CellRect& rect) const;
 
     DocxSection& section_;
     const CellSpanMap& spans_;

@@ -1,5 +1,7 @@
 #include "export/docx/DocxExporter.h"
 
+#include <optional>
+
 #include "core/Exception.h"
 #include "export/docx/DocxCellPictures.h"
 #include "export/docx/DocxCellSpans.h"
@@ -118,7 +120,9 @@ DocxPackage DocxExporter::makePackage()
     relationships.add(kSettingsRelationshipType, u"settings.xml");
     DocxHeaderFooterParts headerFooters(package, relationships);
     DocxCellPictures pictures;
-    int32_t zoom = 100;
+    std::optional<int32_t> zoom;
+    // The legacy layout gives sections no properties: no page settings, headers or footers.
+    const bool legacy = isLegacyDocxLayout();
 
     DocxXmlPart body;
     body.start(u"w:document");
@@ -131,15 +135,18 @@ DocxPackage DocxExporter::makePackage()
         WordSectionRecord& record = sections_[i];
         DocxSection section{record, *record.document, *record.layouter, *record.metrics, body};
         const DocxPageSetup page = readPageSetup(section.document);
-        if (i == 0) zoom = page.zoomPercent;
+        if (i == 0 && !legacy) zoom = page.zoomPercent;
         // LibreOffice runs a section on from the one before when it begins with a table.
         if (i > 0) body.empty(u"w:p");
         record.tableNumber = tableCounter_;
+        record.paragraphStyles.clear();
+        record.headerFooterStyles.clear();
         CellSpanMap spans;
         markCellSpans(section.document, spans);
         DocxShapes shapes(section);
-        writeSectionTables(section, spans, {page.usableWidth(), page.fitToPage}, pictures, shapes);
+        writeSectionTables(section, spans, {page.usableWidth(), page.fitToPage, legacy}, pictures, shapes);
         tableCounter_ = record.tableNumber;
+        if (legacy) continue;
         const bool last = i + 1 == sections_.size();
         if (!last) {
             body.start(u"w:p");
@@ -155,7 +162,7 @@ DocxPackage DocxExporter::makePackage()
     body.end();
     package.add(u"word/document.xml", body.finish());
     pictures.addMedia(package, relationships);
-    package.add(u"word/styles.xml", stylesPart(tableCounter_, headerFooters.any()));
+    package.add(u"word/styles.xml", stylesPart(tableCounter_, sections_));
     package.add(u"word/settings.xml", settingsPart(zoom));
     package.add(u"word/_rels/document.xml.rels", relationships.part());
     DocxRelationships packageRelationships;

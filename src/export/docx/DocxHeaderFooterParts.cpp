@@ -122,8 +122,10 @@ bool DocxHeaderFooterParts::writeKind(DocxSection& section, bool header)
 void DocxHeaderFooterParts::addPart(DocxSection& section, bool header, bool empty, const char16_t* type)
 {
     const int32_t number = header ? ++headers_ : ++footers_;
-    ++count_;
     const std::u16string file = core::string_printf(header ? "header%d.xml" : "footer%d.xml", number);
+    const std::u16string id = relationships_.add(header ? kHeaderRelationshipType : kFooterRelationshipType, file);
+    // The part's paragraph style is named after the part's kind and identified by its relationship.
+    section.record.headerFooterStyles.push_back({u"paragraph", id, header ? u"header" : u"footer", file});
 
     DocxXmlPart part;
     part.start(header ? u"w:hdr" : u"w:ftr");
@@ -131,7 +133,7 @@ void DocxHeaderFooterParts::addPart(DocxSection& section, bool header, bool empt
     part.attribute(u"xmlns:r", kOfficeRelationshipsNamespace);
     part.start(u"w:p");
     part.start(u"w:pPr");
-    part.empty(u"w:pStyle", u"w:val", kHeaderFooterStyleId);
+    part.empty(u"w:pStyle", u"w:val", id);
     part.end();
     if (!empty) {
         const core::ComPtr<IHeaderFooter> view = makeHeaderFooterView(section.document, header);
@@ -147,7 +149,6 @@ void DocxHeaderFooterParts::addPart(DocxSection& section, bool header, bool empt
     part.end();
     package_.add(u"word/" + file, part.finish());
 
-    const std::u16string id = relationships_.add(header ? kHeaderRelationshipType : kFooterRelationshipType, file);
     DocxXmlPart& body = section.body;
     body.start(header ? u"w:headerReference" : u"w:footerReference");
     body.attribute(u"w:type", type);

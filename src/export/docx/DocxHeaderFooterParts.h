@@ -1,6 +1,6 @@
 #pragma once
 // The page header and footer of each section as header and footer parts of the package: one
-// paragraph in the style "a4" with the left, centre and right texts placed by positional tabs,
+// paragraph in the part's own paragraph style with the left, centre and right texts placed by positional tabs,
 // their field markers as PAGE, NUMPAGES, DATE and TIME fields. A header or footer that starts on a
 // later page gives the section an empty first-page part too. Only enabled ones are written, each
 // with its relationship from the main part, and an empty one where a section has none after one
@@ -20,8 +20,6 @@ public:
     // Writes the section's parts and their references into the open "w:sectPr"; true when a part
     // for the first page was written (the section then needs "w:titlePg").
     bool writeSectionParts(DocxSection& section);
-    // Whether any part was written: the styles part then defines the paragraph style "a4".
-    bool any() const noexcept { return count_ > 0; }
 
 private:
     bool writeKind(DocxSection& section, bool header);
@@ -29,12 +27,8 @@ private:
 
     DocxPackage& package_;
     DocxRelationships& relationships_;
-    int32_t count_ = 0;
     int32_t headers_ = 0;
     int32_t footers_ = 0;
 };
-
-// The style of the paragraphs of header and footer parts.
-inline constexpr const char16_t* kHeaderFooterStyleId = u"a4";
 
 }  // namespace tabra

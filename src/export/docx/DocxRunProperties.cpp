@@ -16,7 +16,6 @@ namespace tabra {
 
 namespace {
 
-constexpr uint32_t kPlacementWrap = 3;
 constexpr uint32_t kRightToLeftDocument = 1;
 constexpr int32_t kBoldAbove = 500;
 
@@ -99,10 +98,8 @@ void writeRunProperties(DocxXmlPart& part, ITabraDocument& document, const CellF
     part.end();
 }
 
-void writeParagraphProperties(DocxXmlPart& part, ITabraDocument& document, const CellFormat& format, std::u16string_view styleId)
+void writeParagraphLayout(DocxXmlPart& part, ITabraDocument& document, const CellFormat& format)
 {
-    part.start(u"w:pPr");
-    if (!styleId.empty()) part.empty(u"w:pStyle", u"w:val", styleId);
     if (const auto placement = format.findProperty(kPropTextPlacement))
         part.empty(u"w:wordWrap", u"w:val", *placement == kPlacementWrap ? u"1" : u"0");
     std::u16string_view leftName = u"left";
@@ -134,6 +131,13 @@ void writeParagraphProperties(DocxXmlPart& part, ITabraDocument& document, const
         }
         part.empty(u"w:jc", u"w:val", jc);
     }
+}
+
+void writeParagraphProperties(DocxXmlPart& part, ITabraDocument& document, const CellFormat& format, std::u16string_view styleId)
+{
+    part.start(u"w:pPr");
+    if (!styleId.empty()) part.empty(u"w:pStyle", u"w:val", styleId);
+    writeParagraphLayout(part, document, format);
     writeRunProperties(part, document, format, false);
     part.end();
 }

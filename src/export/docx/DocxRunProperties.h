@@ -37,6 +37,9 @@ void writeRunFontAndColor(DocxXmlPart& part, const core::Font& font, const std::
                           const std::optional<std::u16string>& shading, bool rightToLeft);
 // A "w:rPr" with the format's font and text colour.
 void writeRunProperties(DocxXmlPart& part, ITabraDocument& document, const CellFormat& format, bool rightToLeft);
+// The wrapping, the direction of the document and the alignment of the format as its text
+// direction turns it, inside a "w:pPr" the caller opened (a paragraph's or a style's).
+void writeParagraphLayout(DocxXmlPart& part, ITabraDocument& document, const CellFormat& format);
 // A "w:pPr" with the style reference (when not empty), the wrapping, the direction of the
 // document, the alignment of the format as its text direction turns it, and the paragraph mark's
 // run properties.

@@ -9,7 +9,7 @@
 #include "export/docx/DocxCellPictures.h"
 #include "export/docx/DocxRunProperties.h"
 #include "export/docx/DocxSection.h"
-#include "export/docx/DocxTextRuns.h"
+#include "export/docx/DocxTextBoxes.h"
 #include "layout/render/FormatPatternTile.h"
 #include "layout/render/IDrawingPainter.h"
 #include "layout/render/IDrawingRenderer.h"
@@ -65,6 +65,11 @@ bool isRectangleKind(uint32_t type)
     }
 }
 
+bool hasShapeWriter(uint32_t type)
+{
+    return type == kLineDrawing || type == kEllipseDrawing || type == kGroupDrawing || isRectangleKind(type);
+}
+
 // A shape's rectangle from the origin in a unit of length ("pt" or "mm").
 struct ShapeBox {
     int64_t left = 0;
@@ -98,7 +103,7 @@ public:
     void write(DrawingItem& drawing, core::Point origin, bool topLevel)
     {
         const uint32_t type = drawing.getDrawingType();
-        if (type != kLineDrawing && type != kEllipseDrawing && type != kGroupDrawing && !isRectangleKind(type)) return;
+        if (!hasShapeWriter(type)) return;
         DocxXmlPart& body = section_.body;
         if (topLevel) {
             body.start(u"w:r");
@@ -320,15 +325,12 @@ private:
         DocxXmlPart& body = section_.body;
         body.start(u"v:textbox");
         body.start(u"w:txbxContent");
-        body.start(u"w:p");
-        writeParagraphProperties(body, section_.document, format);
         std::u16string text;
         if (const core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(&section_.document)) {
             const ContentRecord& content = drawing.getContent();
             if (content.hasProperty(ContentRecord::kText)) texts->getText(text, content);
         }
-        writeTextRuns(body, section_.document, text, format);
-        body.end();
+        writeTextBoxParagraph(section_, text, format);
         body.end();
         body.end();
     }
@@ -399,6 +401,7 @@ DocxShapes::DocxShapes(DocxSection& section)
         CellAnchorPair anchor = anchorsOf(drawing->getAnchor());
         getDrawingRectOrdered(section.layouter, anchor);
         byCell_[{anchor.first.row, anchor.first.column}].push_back(drawing);
+        if (hasShapeWriter(drawing->getDrawingType())) rowsReached_ = std::max(rowsReached_, anchor.first.row + 1);
     }
 }
 

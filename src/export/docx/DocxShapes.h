@@ -30,12 +30,16 @@ public:
     // from the area's top-left cell, into the open paragraph.
     void writeCellShapes(DocxSection& section, const core::Rect& area, DocxCellPictures& pictures);
 
+    // The rows a table needs for every drawing that is written to begin in one of them.
+    int32_t rowsReached() const noexcept { return rowsReached_; }
+
 private:
     void writeShape(DocxSection& section, DrawingItem& drawing, core::Point origin, DocxCellPictures& pictures);
 
     std::map<std::pair<int32_t, int32_t>, std::vector<core::ComPtr<DrawingItem>>> byCell_;
     // The media names of the section's pattern tiles; empty for a tile that was not drawn.
     std::map<FormatPatternTile, std::u16string> patternTiles_;
+    int32_t rowsReached_ = 0;
 };
 
 }  // namespace tabra

@@ -1,15 +1,19 @@
 #include "export/docx/DocxTables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "core/Geometry.h"
 #include "core/String.h"
 #include "export/docx/DocxCells.h"
 #include "export/docx/DocxSection.h"
+#include "export/docx/DocxShapes.h"
 #include "export/docx/DocxUnits.h"
 #include "model/area/CellSpanMap.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/services/ServiceAccess.h"
 #include "model/sheet/ColumnSet.h"
 
 namespace tabra {
@@ -33,19 +37,21 @@ uint32_t rowPageFlags(ITabraDocument& document, int32_t row)
     return document.getRowFormat(row, format).propertyOr(kPropWidth, 0);
 }
 
-// The rows from first that share its column set, up to the first page break.
-TableRange tableRangeFrom(ITabraDocument& document, int32_t first, int32_t rows)
+// The rows from first that share its column set, up to the first page break (the legacy layout
+// has none).
+TableRange tableRangeFrom(ITabraDocument& document, int32_t first, int32_t rows, bool legacy)
 {
     const core::ComPtr<ColumnSet> set = document.getColumnSetOfRow(first);
     TableRange range{first, first, false};
     for (int32_t row = first; row < rows; ++row) {
-        if (row > first && (document.getColumnSetOfRow(row) != set || (rowPageFlags(document, row) & kRowBreakBefore))) {
-            range.breakAfter = (rowPageFlags(document, row) & kRowBreakBefore) != 0;
+        const uint32_t flags = legacy ? 0 : rowPageFlags(document, row);
+        if (row > first && (document.getColumnSetOfRow(row) != set || (flags & kRowBreakBefore))) {
+            range.breakAfter = (flags & kRowBreakBefore) != 0;
             range.end = row;
             return range;
         }
         range.end = row + 1;
-        if (rowPageFlags(document, row) & kRowBreakAfter) {
+        if (flags & kRowBreakAfter) {
             range.breakAfter = row + 1 < rows;
             return range;
         }
@@ -70,7 +76,8 @@ public:
         int64_t width = 0;
         for (int32_t column = 0; column < columns; ++column) width += document.getColumnWidth(column, set.get());
         const int64_t tableTwips = columnWidthToTwips(width, section_.metrics);
-        const double scale = tableTwips > 0 ? std::min(1.0, static_cast<double>(options_.pageWidth) / tableTwips) : 1.0;
+        const double scale =
+            tableTwips > 0 && !options_.legacy ? std::min(1.0, static_cast<double>(options_.pageWidth) / tableTwips) : 1.0;
         section_.record.tableScale = static_cast<float>(scale);
         std::vector<int64_t> grid;
         for (int32_t column = 0; column < columns; ++column) {
@@ -83,24 +90,7 @@ public:
 
         DocxXmlPart& body = section_.body;
         body.start(u"w:tbl");
-        body.start(u"w:tblPr");
-        body.empty(u"w:tblStyle", u"w:val", section_.record.nextTableStyleName());
-        if (rightToLeft) body.empty(u"w:bidiVisual");
-        body.start(u"w:tblW");
-        body.attribute(u"w:w", scale < 1.0 && options_.fitToPage ? options_.pageWidth : tableTwips);
-        body.attribute(u"w:type", u"dxa");
-        body.end();
-        body.empty(u"w:tblLayout", u"w:type", u"fixed");
-        body.start(u"w:tblCellMar");
-        for (const char16_t* side : {u"w:left", u"w:right"}) {
-            body.start(side);
-            body.attribute(u"w:w", int64_t{0});
-            body.attribute(u"w:type", u"dxa");
-            body.end();
-        }
-        body.end();
-        body.empty(u"w:tblLook", u"w:val", u"04A0");
-        body.end();
+        writeTableProperties(rightToLeft, scale, tableTwips);
         body.start(u"w:tblGrid");
         for (const int64_t twips : grid) body.empty(u"w:gridCol", u"w:w", twips);
         body.end();
@@ -110,16 +100,7 @@ public:
         DocxCellWriter cells(section_, spans_, pictures_, shapes_);
         for (int32_t row = range.first; row < range.end; ++row) {
             body.start(u"w:tr");
-            body.start(u"w:trPr");
-            const int64_t height = devicePixelsToTwips(section_.layouter.rowHeightDevice(row), section_.metrics.verticalResolution);
-            if (height > 0) {
-                body.start(u"w:trHeight");
-                body.attribute(u"w:val", height);
-                body.attribute(u"w:hRule", u"exact");
-                body.end();
-            }
-            if (repeatEnd > 0 && row >= repeatBegin && row < repeatEnd) body.empty(u"w:tblHeader");
-            body.end();
+            writeRowProperties(row, repeatBegin, repeatEnd);
             cells.writeRow(row, rightToLeft);
             body.end();
         }
@@ -128,6 +109,64 @@ public:
     }
 
 private:
+    void writeTableProperties(bool rightToLeft, double scale, int64_t tableTwips)
+    {
+        DocxXmlPart& body = section_.body;
+        body.start(u"w:tblPr");
+        body.empty(u"w:tblStyle", u"w:val", section_.record.nextTableStyleName());
+        if (rightToLeft) body.empty(u"w:bidiVisual");
+        body.start(u"w:tblW");
+        // The legacy layout leaves the table's width to its columns.
+        if (options_.legacy) {
+            body.attribute(u"w:w", int64_t{0});
+            body.attribute(u"w:type", u"auto");
+        } else {
+            body.attribute(u"w:w", scale < 1.0 && options_.fitToPage ? options_.pageWidth : tableTwips);
+            body.attribute(u"w:type", u"dxa");
+        }
+        body.end();
+        body.empty(u"w:tblLayout", u"w:type", u"fixed");
+        if (!options_.legacy) {
+            body.start(u"w:tblCellMar");
+            for (const char16_t* side : {u"w:left", u"w:right"}) {
+                body.start(side);
+                body.attribute(u"w:w", int64_t{0});
+                body.attribute(u"w:type", u"dxa");
+                body.end();
+            }
+            body.end();
+        }
+        body.empty(u"w:tblLook", u"w:val", u"04A0");
+        body.end();
+    }
+
+    void writeRowProperties(int32_t row, int32_t repeatBegin, int32_t repeatEnd)
+    {
+        DocxXmlPart& body = section_.body;
+        const int64_t height = rowHeightTwips(row);
+        // The legacy layout writes the heights rows are given and marks no header rows.
+        const bool header = !options_.legacy && repeatEnd > 0 && row >= repeatBegin && row < repeatEnd;
+        if (options_.legacy && height <= 0) return;
+        body.start(u"w:trPr");
+        if (height > 0) {
+            body.start(u"w:trHeight");
+            body.attribute(u"w:val", height);
+            body.attribute(u"w:hRule", u"exact");
+            body.end();
+        }
+        if (header) body.empty(u"w:tblHeader");
+        body.end();
+    }
+
+    // The row's height as laid out, or in the legacy layout the height its format gives (none
+    // when it gives none).
+    int64_t rowHeightTwips(int32_t row) const
+    {
+        if (!options_.legacy) return devicePixelsToTwips(section_.layouter.rowHeightDevice(row), section_.metrics.verticalResolution);
+        CellFormat format;
+        return MulDiv(static_cast<int32_t>(section_.document.getRowFormat(row, format).propertyOr(kPropHeight, 0)), 20, 4);
+    }
+
     int64_t scaledTwips(int32_t width) const
     {
         return columnWidthToTwips(static_cast<int64_t>(std::trunc(width * section_.record.tableScale)), section_.metrics);
@@ -153,14 +192,22 @@ void writeParagraph(DocxXmlPart& body, bool pageBreak)
 
 }  // namespace
 
+bool isLegacyDocxLayout()
+{
+    // Without a platform environment there is no version to keep to.
+    const int32_t version = getCompatibilityVersion();
+    return version > 0 && version <= kLastLegacyDocxLayoutVersion;
+}
+
 void writeSectionTables(DocxSection& section, const CellSpanMap& spans, const DocxTableOptions& options,
                         DocxCellPictures& pictures, DocxShapes& shapes)
 {
-    const int32_t rows = section.document.getUsedRowCount();
+    // A drawing that begins below the used rows is written in its own cell: the table reaches it.
+    const int32_t rows = std::min(std::max(section.document.getUsedRowCount(), shapes.rowsReached()), kMaxDocxRows);
     TableWriter writer(section, spans, options, pictures, shapes);
     bool written = false;
     for (int32_t first = 0; first < rows;) {
-        const TableRange range = tableRangeFrom(section.document, first, rows);
+        const TableRange range = tableRangeFrom(section.document, first, rows, options.legacy);
         // Tables that follow each other directly would run into one: a paragraph parts them.
         if (written) writeParagraph(section.body, false);
         written = writer.write(range) || written;

@@ -17,7 +17,17 @@ struct DocxTableOptions {
     int64_t pageWidth = 0;
     // A table wider than the page is given the page's width (the cells are scaled either way).
     bool fitToPage = false;
+    // The layout of the older platform versions: tables unscaled, of the widths of their columns
+    // and the heights their rows are given, without header rows or page breaks.
+    bool legacy = false;
 };
+
+// Up to this platform compatibility version sections have the legacy table layout and no
+// section properties.
+inline constexpr int32_t kLastLegacyDocxLayoutVersion = 80302;
+// Whether the platform's compatibility version asks for the legacy layout (never without a
+// platform environment).
+bool isLegacyDocxLayout();
 
 // Writes every table of the section into its body; a section without rows or visible columns
 // gets an empty paragraph.

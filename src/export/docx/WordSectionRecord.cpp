@@ -28,6 +28,19 @@ std::u16string WordSectionRecord::nextTableStyleName()
     return name;
 }
 
+std::u16string WordSectionRecord::paragraphStyleId(const CellFormat& format)
+{
+    auto known = paragraphStyles.find(format);
+    if (known == paragraphStyles.end())
+        known = paragraphStyles.emplace(makeRef<CellFormatHolder>(format), static_cast<int32_t>(paragraphStyles.size())).first;
+    return paragraphStyleId(known->second);
+}
+
+std::u16string WordSectionRecord::paragraphStyleId(int32_t number) const
+{
+    return core::string_printf("KelvoStyle%d_%d", number, sectionNumber);
+}
+
 void WordSectionRecord::fitTableWidth(float tableWidth, float availableWidth)
 {
     tableScale = tableWidth > availableWidth ? availableWidth / tableWidth : 1.0f;

@@ -45,6 +45,10 @@ struct WordSectionRecord {
     std::u16string nextMediaName();
     // The style name of the next table ("TableStyle" and tableNumber); tableNumber goes up by one.
     std::u16string nextTableStyleName();
+    // The paragraph style of the format: the number given to an equal format before, else the
+    // next one (0 for the first), as the id "KelvoStyle" + number + "_" + sectionNumber.
+    std::u16string paragraphStyleId(const CellFormat& format);
+    std::u16string paragraphStyleId(int32_t number) const;
     // tableScale for a table of the width: 1, or the available width over the table's when the
     // table is wider.
     void fitTableWidth(float tableWidth, float availableWidth);

@@ -169,6 +169,15 @@ protected:
         return path;
     }
 
+    // The PDF LibreOffice prints of the package.
+    std::string pdfOf(const std::string& docx)
+    {
+        const CommandResult converted = runCommand("cd '" + folder + "' && soffice -env:UserInstallation=file://" + folder +
+                                                   "/lo --headless --convert-to pdf --outdir '" + folder + "' '" + docx + "' 2>&1");
+        EXPECT_EQ(converted.status, 0) << converted.out;
+        return docx.substr(0, docx.size() - 4) + "pdf";
+    }
+
     static std::string bytesOf(const std::string& path)
     {
         std::ifstream in(path, std::ios::binary);

@@ -37,7 +37,8 @@ TEST_F(DocxPackageInteropTest, TheArchiveHoldsThePartsItNamesAndEachIsWellFormed
     EXPECT_THAT(links, HasSubstr("link image000.png media/image000.png present"));
     EXPECT_THAT(links, HasSubstr("relationship header1.xml present"));
     EXPECT_THAT(links, HasSubstr("override /word/header1.xml present"));
-    EXPECT_THAT(links, HasSubstr("style TableStyle0 defined\nstyle a4 defined\n"));
+    // The header part's paragraph refers to the style named after the part's relationship.
+    EXPECT_THAT(links, HasSubstr("style TableStyle0 defined\nstyle rId3 defined\n"));
 }
 
 TEST_F(DocxPackageInteropTest, PythonDocxReadsTheTablesTextsAndTheLandscapePageInterop)
@@ -51,7 +52,8 @@ TEST_F(DocxPackageInteropTest, PythonDocxReadsTheTablesTextsAndTheLandscapePageI
     EXPECT_THAT(tables, HasSubstr(core::utf16_to_utf8(u"0 " + test::kHebrew + u"|" + test::kArabic + u"|Latin " + test::kHebrew +
                                                       u" end|")));
     EXPECT_THAT(tables, HasSubstr("0 boxed|red|up|down|minus|"));
-    EXPECT_THAT(tables, HasSubstr("0 pic text|"));
+    // The text of the pictured cell is in the text box beside its picture.
+    EXPECT_THAT(probe("shapes", path), HasSubstr("rect[pic text]\n"));
     // A character XML forbids is a replacement character, the text around it kept.
     EXPECT_THAT(tables, HasSubstr("|bell\xEF\xBF\xBD & <tag>|"));
     // A4 landscape with the document's margins: 10 mm, and 20 mm on the left.
@@ -80,7 +82,7 @@ TEST_F(DocxPackageInteropTest, DrawingsAreShapesInTheCellTheyBeginInWithOneWordS
 {
     TABRA_REQUIRE_PYTHON_MODULES("PIL", "lxml");
     makeFixture();
-    EXPECT_EQ(probe("shapes", writeDocx(*document)), "rect\nline\nrect[shape text]\ngroup(rect oval)\n");
+    EXPECT_EQ(probe("shapes", writeDocx(*document)), "rect\nline\nrect[shape text]\ngroup(rect oval)\nrect[pic text]\n");
 }
 
 TEST_F(DocxPackageInteropTest, PropertiesFollowTheOrderOfTheStandardInterop)
@@ -129,7 +131,7 @@ TEST_F(DocxPackageInteropTest, PicturesOfTwoSectionsHaveTheirOwnNamesIdsAndDrawi
     EXPECT_THAT(links, HasSubstr("link image001_2.png media/image001_2.png present\nlink image001_2.png"));
     EXPECT_EQ(probe("sections", path),
               "16839 11907 LANDSCAPE (1) 567 567 567 1134 567 567 0\n11907 16839 PORTRAIT (0) 567 567 567 567 567 567 0\n");
-    EXPECT_THAT(probe("tables", path), HasSubstr("1 green again|"));
+    EXPECT_THAT(probe("shapes", path), HasSubstr("rect[green again]\n"));
 }
 
 }  // namespace

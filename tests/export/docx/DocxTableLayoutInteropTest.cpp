@@ -7,6 +7,8 @@
 
 #include <regex>
 
+#include "core/Settings.h"
+
 #include "DocxDocumentFixture.h"
 
 namespace tabra {
@@ -16,17 +18,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using test::setCellText;
 
-class DocxTableLayoutInteropTest : public test::DocxDocumentTest {
-protected:
-    std::string pdfOf(const std::string& docx)
-    {
-        const test::CommandResult converted = test::runCommand("cd '" + folder + "' && soffice -env:UserInstallation=file://" +
-                                                               folder + "/lo --headless --convert-to pdf --outdir '" + folder +
-                                                               "' '" + docx + "' 2>&1");
-        EXPECT_EQ(converted.status, 0) << converted.out;
-        return docx.substr(0, docx.size() - 4) + "pdf";
-    }
-};
+class DocxTableLayoutInteropTest : public test::DocxDocumentTest {};
 
 TEST_F(DocxTableLayoutInteropTest, APageBreakAndAColumnSetChangeEndTheTableInterop)
 {
@@ -66,6 +58,116 @@ TEST_F(DocxTableLayoutInteropTest, AMergeOverWholeRowsMergesDownThroughEachOfThe
                                  "0 2 span=3 vmerge=continue dir=lrTb borders=- shd=clear/FFFFFF/auto - text=\n"
                                  "0 3 span=3 vmerge=continue dir=lrTb borders=- shd=clear/FFFFFF/auto - text=\n"
                                  "0 4 span=3 vmerge=- dir=lrTb borders=- shd=clear/FFFFFF/auto - text=below\n"));
+}
+
+// A span that reaches past the last column of its rows (their column set was cut after the merge)
+// ends at that column: its cell spans the columns the row has, and LibreOffice prints its text
+// once.
+TEST_F(DocxTableLayoutInteropTest, ASpanPastTheRowsLastColumnEndsAtThatColumnInterop)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_ORACLE("pdftotext");
+    TABRA_REQUIRE_PYTHON_MODULES("lxml", "docx");
+    const core::ComPtr<ColumnSet> columns = document->getDefaultColumnSet();
+    columns->setColumnCount(5);
+    setCellText(*document, 0, 0, u"first");
+    setCellText(*document, 0, 1, u"spanning");
+    document->mergeCells(AreaRef::makeRect(0, 1, 1, 4, columns));
+    setCellText(*document, 2, 0, u"after");
+    columns->setColumnCount(3);
+    core::Rect area;
+    document->getCellSpanArea(area, 0, 1);
+    ASSERT_EQ(area.right, 4);
+    const std::string path = writeDocx(*document);
+    const std::string cells = probe("cells", path);
+    EXPECT_THAT(cells, HasSubstr("0 0 span=2 vmerge=restart dir=lrTb borders=- shd=clear/FFFFFF/auto - text=spanning\n"
+                                 "0 1 span=- vmerge=- dir=lrTb borders=- shd=clear/FFFFFF/auto - text=\n"
+                                 "0 1 span=2 vmerge=continue dir=lrTb borders=- shd=clear/FFFFFF/auto - text=\n"));
+    EXPECT_EQ(probe("tables", path), "0 first|spanning|spanning\n0 |spanning|spanning\n0 after|after|after\n");
+    const std::string text = test::runCommand("pdftotext -layout '" + pdfOf(path) + "' - 2>&1").out;
+    const size_t spanning = text.find("spanning");
+    ASSERT_NE(spanning, std::string::npos) << text;
+    EXPECT_EQ(text.find("spanning", spanning + 1), std::string::npos) << text;
+}
+
+// A drawing that begins below the document's used rows is written in the cell it begins in: the
+// table reaches its row, and LibreOffice prints it that far below the rows above.
+TEST_F(DocxTableLayoutInteropTest, ADrawingBelowTheUsedRowsIsWrittenInItsCellInterop)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_ORACLE("pdftotext");
+    TABRA_REQUIRE_PYTHON_MODULES("lxml", "docx", "PIL");
+    setCellText(*document, 0, 0, u"top");
+    core::ComPtr<DrawingItem> text = makeShape(*document, kTextDrawing, 0, 8, 1, 9);
+    text->setText(core::LocalWString(core::kNeutralLanguageKey, u"below"));
+    document->insertDrawing(text.get(), nullptr, false);
+    document->setUsedRowCount(1);
+    ASSERT_EQ(document->getUsedRowCount(), 1);
+    const std::string path = writeDocx(*document);
+    EXPECT_EQ(probe("shapes", path), "rect[below]\n");
+    EXPECT_EQ(probe("tables", path), "0 top|top\n0 |\n0 |\n0 |\n0 |\n0 |\n0 |\n0 |\n0 |\n");
+
+    const std::string pdf = pdfOf(path);
+    std::smatch top;
+    std::smatch below;
+    const std::string topPlace = probe("place:top:000000", pdf);
+    const std::string belowPlace = probe("place:below:000000", pdf);
+    ASSERT_TRUE(std::regex_search(topPlace, top, std::regex(R"(word [0-9]+ ([0-9]+) [0-9]+ ([0-9]+))"))) << topPlace;
+    ASSERT_TRUE(std::regex_search(belowPlace, below, std::regex(R"(word [0-9]+ ([0-9]+) [0-9]+ ([0-9]+))"))) << belowPlace;
+    // Eight rows lie between the top of the first and the top of the drawing's row.
+    const double rowHeight = std::stod(top[2]) - std::stod(top[1]);
+    EXPECT_GT(std::stod(below[1]) - std::stod(top[1]), 7 * rowHeight) << topPlace << belowPlace;
+}
+
+// Up to its version the platform writes the legacy layout: tables unscaled and as wide as their
+// columns, the row heights that rows are given, no header rows, page breaks or section
+// properties (so no header parts and no zoom). Cells show their pictures from a later version on;
+// before it they show their texts. LibreOffice reads both layouts.
+TEST_F(DocxTableLayoutInteropTest, OlderPlatformVersionsGetTheLegacyLayoutAndCellsWithoutPicturesInterop)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_ORACLE("pdftotext");
+    TABRA_REQUIRE_PYTHON_MODULES("lxml", "PIL");
+    const int32_t saved = core::settings().compatibilityVersion();
+    struct Case {
+        int32_t version;
+        bool legacy;
+        bool pictures;
+    };
+    for (const Case c : {Case{80302, true, false}, Case{80303, false, false}, Case{80308, false, false}, Case{80309, false, true}}) {
+        core::settings().setCompatibilityVersion(c.version);
+        document = newDocument();
+        setColumnWidth(*document, 0, 400);
+        setCellText(*document, 0, 0, u"first");
+        setCellText(*document, 1, 0, u"second");
+        setCellText(*document, 2, 0, u"pictured", {{kPropPicIndex, test::addPooledPicture(*document, picture("(0, 0, 255)", 24, 12))}});
+        CellFormat tall;
+        tall.setProperty(kPropHeight, 80);
+        document->setRowFormat(1, tall);
+        document->setPageBottom(AreaRef(0, 0, document->getDefaultColumnSet()), true);
+        const core::ComPtr<IHeaderFooter> header = newHeaderFooter(document.get(), true);
+        header->setLeftText(core::LocalWString(core::kNeutralLanguageKey, u"head"));
+        header->setEnabled(true);
+        const std::string path = writeDocx(*document, "v" + std::to_string(c.version) + ".docx");
+        const std::string body = test::runCommand("unzip -p '" + path + "' word/document.xml").out;
+        const std::string settings = test::runCommand("unzip -p '" + path + "' word/settings.xml").out;
+
+        EXPECT_EQ(probe("body", path), c.legacy ? "tbl\n" : "tbl\np-break\ntbl\nsectPr\n") << c.version;
+        EXPECT_EQ(body.find("<w:tblW w:w=\"0\" w:type=\"auto\"/>") != std::string::npos, c.legacy) << c.version;
+        EXPECT_EQ(body.find("w:tblCellMar") == std::string::npos, c.legacy) << c.version;
+        // 80 layout units are 20 points.
+        if (c.legacy) {
+            EXPECT_THAT(body, HasSubstr("<w:trHeight w:val=\"400\" w:hRule=\"exact\"/>")) << c.version;
+        }
+        EXPECT_EQ(probe("parts", path).find("word/header1.xml") == std::string::npos, c.legacy) << c.version;
+        EXPECT_EQ(settings.find("w:zoom") == std::string::npos, c.legacy) << c.version;
+        EXPECT_EQ(body.find("<w:drawing>") != std::string::npos, c.pictures) << c.version;
+        EXPECT_EQ(probe("order", path), "in order\n") << c.version;
+
+        const std::string text = test::runCommand("pdftotext -layout '" + pdfOf(path) + "' - 2>&1").out;
+        for (const char* expected : {"first", "second", "pictured"}) EXPECT_THAT(text, HasSubstr(expected)) << c.version;
+    }
+    core::settings().setCompatibilityVersion(saved);
 }
 
 // LibreOffice prints the cells' texts, the header with its page fields filled in, the landscape A4

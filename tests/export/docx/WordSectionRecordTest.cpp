@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/DocumentTestSupport.h"
+#include "model/format/CellFormatProperties.h"
 
 namespace tabra {
 namespace {
@@ -65,6 +66,24 @@ TEST(WordSectionRecordTest, TablesAreNamedInTurnAndScaledToTheAvailableWidth)
     EXPECT_FLOAT_EQ(record.tableScale, 0.25f);
     record.fitTableWidth(50.0f, 100.0f);
     EXPECT_EQ(record.tableScale, 1.0f);
+}
+
+TEST(WordSectionRecordTest, ParagraphStylesAreNumberedPerDistinctFormatInTheOrderMetWithTheSectionInTheirIds)
+{
+    WordSectionRecord record;
+    record.sectionNumber = 2;
+    CellFormat centred;
+    centred.setProperty(kPropHorizontalAlignment, 6);
+    CellFormat wrapped;
+    wrapped.setProperty(kPropTextPlacement, 3);
+    CellFormat both = centred;
+    both.setProperty(kPropTextPlacement, 3);
+    EXPECT_EQ(record.paragraphStyleId(wrapped), u"KelvoStyle0_2");
+    EXPECT_EQ(record.paragraphStyleId(centred), u"KelvoStyle1_2");
+    EXPECT_EQ(record.paragraphStyleId(wrapped), u"KelvoStyle0_2");
+    EXPECT_EQ(record.paragraphStyleId(both), u"KelvoStyle2_2");
+    EXPECT_EQ(record.paragraphStyles.size(), 3u);
+    EXPECT_EQ(record.paragraphStyleId(1), u"KelvoStyle1_2");
 }
 
 TEST(WordSectionRecordTest, ACopySharesTheReferencesAndCopiesTheTables)

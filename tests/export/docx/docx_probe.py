@@ -15,6 +15,13 @@
 #                    whose children break the sequence ECMA-376 gives them; "in order" when none
 #   shapes           every VML shape of document.xml with its members and whether every property
 #                    name of its style is one word
+#   styles           every style of styles.xml: type, id, name, what it is based on, whether it is
+#                    the default, and the children of its pPr and rPr
+#   docx-styles      every paragraph style as python-docx reads it, with the style it is based on
+#   paragraph-styles every paragraph of a text box in document.xml and of the header and footer
+#                    parts with the style it refers to and its text
+#   place:WORD:RGB   of a PDF file (pdftotext -bbox, pdftoppm and PIL): the box in points of the
+#                    first WORD of the first page, and of the pixels of the colour RGB (hexadecimal)
 # usage: docx_probe.py WHAT FILE
 import sys
 import zipfile
@@ -159,5 +166,51 @@ elif WHAT == "shapes":
             ("[" + text + "]" if text else "")
     for pict in document.xpath("//w:pict", namespaces=NS):
         print(" ".join(describe(child) for child in pict))
+elif WHAT == "styles":
+    for style in xml("word/styles.xml").xpath("w:style", namespaces=NS):
+        def first(path):
+            found = style.xpath(path, namespaces=NS)
+            return found[0] if found else "-"
+        children = lambda path: ",".join(c.tag.split("}")[1] for c in style.xpath(path + "/*", namespaces=NS)) or "-"
+        print(style.get("{%s}type" % W), style.get("{%s}styleId" % W), "name=" + first("w:name/@w:val"),
+              "basedOn=" + first("w:basedOn/@w:val"), "default" if style.get("{%s}default" % W) == "1" else "-",
+              "pPr=" + children("w:pPr"), "rPr=" + children("w:rPr"))
+elif WHAT == "docx-styles":
+    import docx
+    from docx.enum.style import WD_STYLE_TYPE
+    for style in docx.Document(FILE).styles:
+        if style.type == WD_STYLE_TYPE.PARAGRAPH:
+            print(style.style_id, style.name, "base=" + (style.base_style.name if style.base_style is not None else "-"))
+elif WHAT == "paragraph-styles":
+    with zipfile.ZipFile(FILE) as z:
+        parts = sorted(n for n in z.namelist() if n.startswith("word/header") or n.startswith("word/footer"))
+    for p in xml("word/document.xml").xpath("//w:txbxContent/w:p", namespaces=NS):
+        print("word/document.xml", (p.xpath("w:pPr/w:pStyle/@w:val", namespaces=NS) or ["-"])[0],
+              repr("".join(p.xpath(".//w:t/text()", namespaces=NS))))
+    for name in parts:
+        for p in xml(name).xpath("//w:p", namespaces=NS):
+            print(name, (p.xpath("w:pPr/w:pStyle/@w:val", namespaces=NS) or ["-"])[0])
+elif WHAT.startswith("place:"):
+    import os
+    import re
+    import subprocess
+    import tempfile
+    from PIL import Image
+    _, word, rgb = WHAT.split(":")
+    bbox = subprocess.run(["pdftotext", "-f", "1", "-l", "1", "-bbox", FILE, "-"], capture_output=True, text=True).stdout
+    found = re.search(r'<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">' + re.escape(word) + "</word>", bbox)
+    print("word", " ".join("%.0f" % float(v) for v in found.groups()) if found else "none")
+    with tempfile.TemporaryDirectory() as folder:
+        subprocess.run(["pdftoppm", "-f", "1", "-l", "1", "-r", "72", "-png", FILE, os.path.join(folder, "page")], check=True)
+        page = Image.open(os.path.join(folder, sorted(os.listdir(folder))[0])).convert("RGB")
+    colour = tuple(int(rgb[i:i + 2], 16) for i in (0, 2, 4))
+    xs, ys = [], []
+    pixels = page.load()
+    for y in range(page.height):
+        for x in range(page.width):
+            if all(abs(a - b) < 40 for a, b in zip(pixels[x, y], colour)):
+                xs.append(x)
+                ys.append(y)
+    print("colour", "%d %d %d %d" % (min(xs), min(ys), max(xs) + 1, max(ys) + 1) if xs else "none")
 else:
     sys.exit("unknown probe " + WHAT)
