@@ -13,7 +13,8 @@ class CellFormat;
 struct ITabraDocument;
 
 // The levels of one cell's export format, found once: a caller that needs a property or two reads
-// them from the levels without merging the whole format.
+// them from the levels without merging the whole format. Valid while the document's formats and
+// rows stay unchanged.
 class CellFormatLevels {
 public:
     CellFormatLevels(int32_t row, int32_t column, ITabraDocument& document);
