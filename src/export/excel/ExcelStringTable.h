@@ -10,13 +10,6 @@
 
 namespace tabra {
 
-// h := h * 5 + unit over the UTF-16 units, in 32-bit arithmetic; 0 for the empty string.
-uint32_t hashString(std::u16string_view text) noexcept;
-
-struct ExcelStringHash {
-    size_t operator()(std::u16string_view text) const noexcept { return hashString(text); }
-};
-
 class ExcelStringTable {
 public:
     // limit 0: no limit; otherwise at most limit - 1 strings.
@@ -37,8 +30,9 @@ public:
 private:
     std::deque<std::u16string> strings_;
     uint64_t limit_;
-    // Views of the strings above, which a deque keeps in place as it grows.
-    std::unordered_map<std::u16string_view, int32_t, ExcelStringHash> index_;
+    // Views of the strings above, which a deque keeps in place as it grows. The standard hash
+    // spreads texts that differ in a few digits (codes, numbered names) over distinct buckets.
+    std::unordered_map<std::u16string_view, int32_t> index_;
 };
 
 }  // namespace tabra

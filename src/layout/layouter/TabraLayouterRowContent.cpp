@@ -57,9 +57,11 @@ std::u16string textInLanguage(ITabraDocument& document, const Text& text)
 
 void TabraLayouter::measuredCellText(const ContentRecord& content, std::u16string& out)
 {
-    // An inline text is one text under one key, read in place.
+    // An inline text is one text under one key, read in place; a text under the neutral key reads
+    // as itself in every language.
     if (const std::optional<ContentRecord::InlineTextView> text = content.inlineText()) {
-        if (text->text.empty() || textInLanguage(document(), SingleKeyText(textKeyName(text->key), u"x")).empty())
+        if (text->text.empty() || (text->key != kNeutralTextKey &&
+                                   textInLanguage(document(), SingleKeyText(textKeyName(text->key), u"x")).empty()))
             out.clear();
         else
             text->text.assignTo(out);
@@ -106,8 +108,7 @@ int32_t TabraLayouter::measureRow(int32_t row, bool& autoHeight, int32_t& maximu
     const auto raise = [&h, this](int32_t device) { h = std::max(h, verticalDocument(device)); };
 
     for (auto entry = set->begin(); entry != set->end(); ++entry) {
-        CellFormat columnFormat;
-        doc.getColumnFormatOfRow(row, entry->first, columnFormat);
+        const CellFormat& columnFormat = *doc.getFormat(entry->second);
         if (!showsPicture(columnFormat)) continue;
         const core::Size placed = placePicture(columnFormat, {columnWidthOfRow(row, entry->first), 0}, true);
         if (placed != core::Size{}) raise(placed.cy + 2 * getFrameWidth(getPictureSizeMode(columnFormat)));

@@ -27,11 +27,16 @@ public:
     // Where the characters are held.
     const void* data() const noexcept { return narrow_ ? static_cast<const void*>(narrow_) : wide_; }
 
-    // Replaces out with the text.
+    // Replaces out with the text, in out's own room when it holds enough (assigning from a range
+    // of bytes would build a temporary string first).
     void assignTo(std::u16string& out) const
     {
-        if (narrow_) out.assign(narrow_, narrow_ + size_);
-        else out.assign(wide_, size_);
+        if (!narrow_) {
+            out.assign(wide_, size_);
+            return;
+        }
+        out.resize(size_);
+        std::copy(narrow_, narrow_ + size_, out.begin());
     }
     std::u16string toString() const
     {

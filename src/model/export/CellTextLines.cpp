@@ -17,7 +17,8 @@ CellTextLines expandTabsAndCountLines(std::u16string_view text)
 
 uint32_t expandTabsAndCountLinesInPlace(std::u16string& text)
 {
-    if (text.find_first_of(u"\t\r\n") == std::u16string::npos) return 1;
+    const auto breaksOrTab = [](char16_t unit) { return unit == u'\t' || unit == u'\r' || unit == u'\n'; };
+    if (std::none_of(text.begin(), text.end(), breaksOrTab)) return 1;
     CellTextLines lines = expandTabsAndCountLines(text);
     text = std::move(lines.text);
     return lines.lineCount;

@@ -1,6 +1,7 @@
 #include "model/export/EffectiveCellFormat.h"
 
 #include "model/format/CellFormat.h"
+#include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/sheet/RowStorage.h"
 
@@ -8,26 +9,50 @@ namespace tabra {
 
 namespace {
 
-// Every property the level holds.
-void overwriteWith(const CellFormat& level, CellFormat& out)
+// Whether the level holds a property that merging takes from it.
+bool holds(const CellFormat& level, int property)
 {
-    CellFormat::copyTo(level, out, 0, false);
+    return property >= 0 && property < kCellFormatPropertyCount && level.hasProperty(property);
 }
 
 }  // namespace
 
-void getEffectiveCellFormat(CellFormat& out, int32_t row, int32_t column, ITabraDocument& document)
+CellFormatLevels::CellFormatLevels(int32_t row, int32_t column, ITabraDocument& document)
 {
-    out.clear();
-    overwriteWith(document.getDefaultFormatRecord(), out);
+    levels_[count_++] = &document.getDefaultFormatRecord();
     const CellFormat* columnFormat = nullptr;
-    if (document.findColumnFormatOfRow(row, column, columnFormat) && columnFormat) overwriteWith(*columnFormat, out);
+    if (document.findColumnFormatOfRow(row, column, columnFormat) && columnFormat) levels_[count_++] = columnFormat;
     int64_t* rowFormat = nullptr;
-    if (document.findRow(row, rowFormat) && rowFormat) overwriteWith(*document.getFormat(static_cast<uint64_t>(*rowFormat)), out);
+    if (document.findRow(row, rowFormat) && rowFormat) levels_[count_++] = document.getFormat(static_cast<uint64_t>(*rowFormat));
     CellVector* cells = nullptr;
     if (!document.getRowCells(row, cells) || !cells) return;
-    if (const CellRecord* cell = cells->find(column))
-        overwriteWith(*document.getFormat(cell->properties.getFormatIndex()), out);
+    if (const CellRecord* cell = cells->find(column)) levels_[count_++] = document.getFormat(cell->properties.getFormatIndex());
+}
+
+bool CellFormatLevels::has(int property) const noexcept
+{
+    for (size_t i = 0; i < count_; ++i)
+        if (holds(*levels_[i], property)) return true;
+    return false;
+}
+
+uint32_t CellFormatLevels::storedValue(int property) const noexcept
+{
+    for (size_t i = count_; i-- > 0;)
+        if (holds(*levels_[i], property)) return levels_[i]->storedValue(property);
+    return 0;
+}
+
+void CellFormatLevels::merge(CellFormat& out) const
+{
+    out.clear();
+    // Every property each level holds.
+    for (size_t i = 0; i < count_; ++i) CellFormat::copyTo(*levels_[i], out, 0, false);
+}
+
+void getEffectiveCellFormat(CellFormat& out, int32_t row, int32_t column, ITabraDocument& document)
+{
+    CellFormatLevels(row, column, document).merge(out);
 }
 
 }  // namespace tabra

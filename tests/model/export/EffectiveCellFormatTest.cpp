@@ -65,5 +65,35 @@ TEST_F(EffectiveCellFormatTest, NoLevelLeavesAPropertyOut)
     EXPECT_EQ(valueOf(out, kPropWidth), 4u);
 }
 
+TEST_F(EffectiveCellFormatTest, TheLevelsAnswerOnePropertyAsTheMergedFormatHoldsIt)
+{
+    document->setDefaultFormat(formatWith({{kPropPattern, 1}}));
+    document->setColumnFormat(1, document->getDefaultColumnSet().get(), formatWith({{kPropPattern, 2}, {kPropIndent, 2}}));
+    document->setRowFormat(4, formatWith({{kPropIndent, 3}}));
+    CellFormatRef cell(nullptr, nullptr);
+    document->getOrAddCell(cell, 4, 1);
+    cell.format() = formatWith(kPropPattern, 4);
+    document->applyRecordFormat(cell);
+
+    struct Case {
+        int32_t row;
+        int32_t column;
+    };
+    for (const Case& at : {Case{4, 1}, Case{4, 0}, Case{7, 1}, Case{7, 0}}) {
+        const CellFormatLevels levels(at.row, at.column, *document);
+        CellFormat merged;
+        levels.merge(merged);
+        for (const int property : {kPropPattern, kPropIndent, kPropPicIndex}) {
+            EXPECT_EQ(levels.has(property), merged.hasProperty(property)) << at.row << "," << at.column << " " << property;
+            EXPECT_EQ(levels.storedValue(property), merged.storedValue(property)) << at.row << "," << at.column << " " << property;
+        }
+    }
+    // The cell's own pattern over the column's; the row's indent over the column's.
+    const CellFormatLevels levels(4, 1, *document);
+    EXPECT_EQ(levels.storedValue(kPropPattern), 4u);
+    EXPECT_EQ(levels.storedValue(kPropIndent), 3u);
+    EXPECT_FALSE(levels.has(kPropPicIndex));
+}
+
 }  // namespace
 }  // namespace tabra

@@ -63,10 +63,16 @@ void SheetGrid::layoutRows()
 void SheetGrid::layoutCell(int32_t row, int32_t column, int32_t version)
 {
     ITabraDocument& document = source_.document;
+    // Most cells have neither a picture nor centred text: the whole format is merged only for those.
+    const CellFormatLevels levels(row, column, document);
+    const bool centred = version >= kCentredOverflowVersion &&
+                         static_cast<uint8_t>(levels.storedValue(kPropHorizontalAlignment)) == kAlignCenter;
+    const bool pictured = levels.has(kPropPicIndex);
+    if (!centred && !pictured) return;
     CellFormat format;
-    getEffectiveCellFormat(format, row, column, document);
+    levels.merge(format);
     std::u16string text;
-    if (format.hasProperty(kPropPicIndex)) {
+    if (pictured) {
         const CellPicturePlace place = placeCellPicture({column, row}, format, document, source_.rowLayouter);
         addCellPictureDrawing(format, place);
         getCellDisplayText(row, column, text);
@@ -75,7 +81,7 @@ void SheetGrid::layoutCell(int32_t row, int32_t column, int32_t version)
             else splitBesideOrAbovePicture({column, row}, format, place);
         }
     }
-    if (version < kCentredOverflowVersion || format.horizontalAlignment() != kAlignCenter) return;
+    if (!centred) return;
     FormatPairView view;
     core::Rect merged;
     if (!document.findCell(row, column, view) || document.findMergedAreaAtCell(row, column, merged)) return;
