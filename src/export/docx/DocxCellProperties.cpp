@@ -6,6 +6,7 @@
 
 #include "export/docx/DocxCellCodes.h"
 #include "export/docx/DocxRunProperties.h"
+#include "export/docx/DocxUnits.h"
 #include "export/docx/DocxXmlPart.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
@@ -101,9 +102,9 @@ void writeCellMargins(DocxXmlPart& part, const CellFormat& format, const ZoomSca
     if (!format.hasProperty(kPropIndent) && !format.hasProperty(kPropAutoIndent)) return;
     const uint32_t horizontal = format.propertyOr(kPropHorizontalAlignment, kAlignAutomatic);
     if (horizontal != kAlignLeft && horizontal != kAlignRight) return;
-    // An indent step is three widths of the measuring context's character, in layout units.
-    const double pixels = std::floor(static_cast<double>(format.propertyOr(kPropIndent, 0)) * metrics.charWidth * 3 + 0.5);
-    const auto margin = static_cast<int64_t>(std::floor(pixels * 25.4 / 288.0 * static_cast<double>(56.7f)));
+    // An indent step is one character-width basis, in 1/288 inch.
+    const double steps = std::floor(static_cast<double>(format.propertyOr(kPropIndent, 0)) * characterWidthBasis(metrics) + 0.5);
+    const auto margin = static_cast<int64_t>(std::floor(steps * 25.4 / 288.0 * static_cast<double>(56.7f)));
     part.start(u"w:tcMar");
     part.start(horizontal == kAlignLeft ? u"w:left" : u"w:right");
     part.attribute(u"w:w", margin);

@@ -14,6 +14,7 @@
 #include "layout/render/IDrawingPainter.h"
 #include "layout/render/IDrawingRenderer.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/drawing/GroupMemberPlace.h"
 #include "model/export/DrawingAnchorGeometry.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
@@ -100,10 +101,13 @@ public:
     {
     }
 
-    void write(DrawingItem& drawing, core::Point origin, bool topLevel)
+    // A drawing of its own (group null) by its anchor, or a member of a group drawn over the
+    // group's rectangle by its place in the group.
+    void write(DrawingItem& drawing, core::Point origin, const core::Rect* group)
     {
         const uint32_t type = drawing.getDrawingType();
         if (!hasShapeWriter(type)) return;
+        const bool topLevel = group == nullptr;
         DocxXmlPart& body = section_.body;
         if (topLevel) {
             body.start(u"w:r");
@@ -112,15 +116,18 @@ public:
         CellAnchorPair anchor = anchorsOf(drawing.getAnchor());
         const CellAnchorPair given = anchor;
         getDrawingRectOrdered(section_.layouter, anchor);
-        const core::Rect rect = section_.layouter.anchorRectToViewRect(anchor, false);
+        // A member's place keeps the direction it is drawn in, as a line's ends do.
+        const core::Rect drawn = topLevel ? section_.layouter.anchorRectToViewRect(anchor, false) : groupMemberRect(*group, drawing);
+        const core::Rect rect = core::normalized(drawn);
         const ShapeBox box = boxOf(rect, origin);
         const CellFormat* format = section_.document.getFormat(drawing.getContent().getFormatIndex());
         const CellFormat empty;
         const CellFormat& shapeFormat = format ? *format : empty;
         if (type == kLineDrawing && topLevel) writeLine(drawing, lineInMillimetres(given, origin), shapeFormat);
-        else if (type == kLineDrawing) writeLine(drawing, lineInPoints(given, origin), shapeFormat);
+        else if (type == kLineDrawing)
+            writeLine(drawing, lineInPoints({drawn.left, drawn.top}, {drawn.right, drawn.bottom}, origin), shapeFormat);
         else if (type == kEllipseDrawing) writeClosedShape(u"v:oval", drawing, anchor, box, shapeFormat, false);
-        else if (type == kGroupDrawing) writeGroup(drawing, box, origin);
+        else if (type == kGroupDrawing) writeGroup(drawing, box, rect, origin);
         else if (topLevel) writeClosedShape(u"v:rect", drawing, anchor, rectInMillimetres(anchor, origin), shapeFormat, true);
         else writeClosedShape(u"v:rect", drawing, anchor, box, shapeFormat, false);
         if (topLevel) {
@@ -337,10 +344,8 @@ private:
 
     // A line's ends as VML "from" and "to" values: in points from the origin inside a group,
     // whose coordinates are points.
-    std::pair<std::u16string, std::u16string> lineInPoints(const CellAnchorPair& anchor, core::Point origin) const
+    std::pair<std::u16string, std::u16string> lineInPoints(core::Point from, core::Point to, core::Point origin) const
     {
-        const core::Point from = section_.layouter.anchorToViewPoint(anchor.first, false);
-        const core::Point to = section_.layouter.anchorToViewPoint(anchor.second, false);
         const int32_t x = section_.metrics.horizontalResolution;
         const int32_t y = section_.metrics.verticalResolution;
         const auto point = [&](core::Point p) {
@@ -373,8 +378,8 @@ private:
     }
 
     // The members are placed in the group's own coordinates, which are the points of the frame
-    // the group is placed in.
-    void writeGroup(DrawingItem& drawing, const ShapeBox& box, core::Point origin)
+    // the group is placed in: each over the group's rectangle by its share of it.
+    void writeGroup(DrawingItem& drawing, const ShapeBox& box, const core::Rect& rect, core::Point origin)
     {
         DocxXmlPart& body = section_.body;
         body.start(u"v:group");
@@ -383,7 +388,7 @@ private:
         body.attribute(u"coordsize", core::string_printf("%lld,%lld", static_cast<long long>(std::max<int64_t>(1, box.width)),
                                                          static_cast<long long>(std::max<int64_t>(1, box.height))));
         for (const auto& member : drawing.getChildren())
-            if (member) write(*member, origin, false);
+            if (member) write(*member, origin, &rect);
         body.end();
     }
 
@@ -416,7 +421,7 @@ void DocxShapes::writeCellShapes(DocxSection& section, const core::Rect& area, D
         for (int32_t column = area.left; column <= area.right; ++column) {
             const auto found = byCell_.find({row, column});
             if (found == byCell_.end()) continue;
-            for (const core::ComPtr<DrawingItem>& drawing : found->second) writer.write(*drawing, origin, true);
+            for (const core::ComPtr<DrawingItem>& drawing : found->second) writer.write(*drawing, origin, nullptr);
         }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/measure/MeasureContext.h"
 #include "model/measure/ZoomScale.h"
 
 namespace tabra {
@@ -12,7 +13,9 @@ constexpr int64_t kTwipsPerInch = 1440;
 constexpr int64_t kEmuPerInch = 914400;
 // The factor Word's own conversions use (56.7, not 1440 / 25.4): an A4 page is 11907 x 16839.
 constexpr float kTwipsPerMillimetre = 56.7f;
-constexpr int32_t kWidthUnitsPerCharacter = 8;
+// Twips per 1/288 inch are 5, and a width unit is an eighth of a character: basis x 20 / 32.
+constexpr int64_t kTwipsPerBasisUnitNumerator = 20;
+constexpr int64_t kWidthUnitsDenominator = 32;
 constexpr int32_t kFallbackResolution = 96;
 
 int64_t roundedRatio(int64_t value, int64_t numerator, int64_t denominator)
@@ -24,10 +27,11 @@ int64_t roundedRatio(int64_t value, int64_t numerator, int64_t denominator)
 
 }  // namespace
 
+int32_t characterWidthBasis(const ZoomScale& metrics) { return metrics.fixedCharWidth > 0 ? metrics.fixedCharWidth : kFixedCharWidth; }
+
 int64_t columnWidthToTwips(int64_t width, const ZoomScale& metrics)
 {
-    const int32_t resolution = metrics.horizontalResolution > 0 ? metrics.horizontalResolution : kFallbackResolution;
-    return roundedRatio(width, int64_t{metrics.charWidth} * kTwipsPerInch, int64_t{kWidthUnitsPerCharacter} * resolution);
+    return roundedRatio(width, int64_t{characterWidthBasis(metrics)} * kTwipsPerBasisUnitNumerator, kWidthUnitsDenominator);
 }
 
 int64_t millimetresToTwips(double millimetres) { return static_cast<int64_t>(std::trunc(millimetres * kTwipsPerMillimetre)); }

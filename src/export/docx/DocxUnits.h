@@ -14,7 +14,11 @@ inline constexpr int64_t kMaxDocxTableTwips = 31560;
 constexpr bool fitsDocxSection(uint32_t columns, int32_t rows) noexcept { return columns <= kMaxDocxColumns && rows <= kMaxDocxRows; }
 constexpr bool fitsDocxTableWidth(int64_t twips) noexcept { return twips <= kMaxDocxTableTwips; }
 
-// A column width (eighths of the width of "X" of the measuring context) in twips.
+// The character-width basis of the measuring context: one character's width in 1/288 inch, the
+// width the layouter lays columns out with (21 at 96 dots per inch).
+int32_t characterWidthBasis(const ZoomScale& metrics);
+// A column width (eighths of a character) in twips: width x basis x 20 / 32, rounded, so that a
+// column is as wide in the package as the layouter makes it.
 int64_t columnWidthToTwips(int64_t width, const ZoomScale& metrics);
 // Millimetres in twips, truncated toward zero.
 int64_t millimetresToTwips(double millimetres);

@@ -7,6 +7,13 @@ constexpr size_t kFirstBucketCount = 8;
 
 }  // namespace
 
+uint32_t hashString(std::u16string_view text) noexcept
+{
+    uint32_t hash = 0;
+    for (const char16_t unit : text) hash = hash * 5 + unit;
+    return hash;
+}
+
 ExcelStringTable::ExcelStringTable(uint64_t limit) : limit_(limit), index_(kFirstBucketCount)
 {
     index_.max_load_factor(1.0f);

@@ -10,6 +10,11 @@
 
 namespace tabra {
 
+// The Excel writers' string hash: h := h * 5 + unit over the UTF-16 units, in 32-bit arithmetic;
+// 0 for the empty string. It collides for numbered codes ("C12" and "C07"), so the table's own
+// index below keeps the standard hash.
+uint32_t hashString(std::u16string_view text) noexcept;
+
 class ExcelStringTable {
 public:
     // limit 0: no limit; otherwise at most limit - 1 strings.

@@ -20,6 +20,7 @@
 #include "core/Value.h"
 #include "model/area/AreaRef.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/drawing/GroupMemberPlace.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IStaticFunctions.h"
@@ -80,12 +81,19 @@ protected:
     {
         target.insertDrawing(makeShape(target, type, column, row, lastColumn, lastRow).get(), nullptr, false);
     }
-    // A group of a rectangle and an oval.
+    // A group of a rectangle over its left half and an oval over its right half (a member's
+    // place is in ten-thousandths of the group).
     static void addGroup(ITabraDocument& target, int32_t column, int32_t row)
     {
         core::ComPtr<DrawingItem> group = makeShape(target, kGroupDrawing, column, row, column + 1, row + 1);
-        group->addChild(*makeShape(target, kRectangleDrawing, column, row, column, row));
-        group->addChild(*makeShape(target, kEllipseDrawing, column + 1, row, column + 1, row + 1));
+        const auto member = [&](uint32_t type, int32_t left, int32_t right) {
+            core::ComPtr<DrawingItem> item = DrawingItem::create();
+            item->initialize(&target, type);
+            item->setAnchor(CellArea{{left, 0, 0, 0}, {right, kGroupPlaceUnits, 0, 0}});
+            return item;
+        };
+        group->addChild(*member(kRectangleDrawing, 0, kGroupPlaceUnits / 2));
+        group->addChild(*member(kEllipseDrawing, kGroupPlaceUnits / 2, kGroupPlaceUnits));
         target.insertDrawing(group.get(), nullptr, false);
     }
     static std::vector<uint8_t> picture(const std::string& color, int width, int height)

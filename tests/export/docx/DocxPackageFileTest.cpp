@@ -50,10 +50,9 @@ TEST_F(DocxPackageFileTest, DocumentsLargerThanASectionAreRefusedBeforeAnythingI
         {"64 columns", 64, 1, 0, 0, &tooLarge},
         {"32767 rows", 1, 32767, 0, 0, nullptr},
         {"32768 rows", 1, 32768, 0, 0, &tooLarge},
-        // The save entries measure at 96 dots per inch, where "X" of the default font is 9 pixels
-        // wide: a width unit is 16.875 twips.
-        {"31556 twips", 2, 1, 935, 935, nullptr},
-        {"31573 twips", 2, 1, 935, 936, &tooWide},
+        // A width unit is an eighth of the character-width basis of 21/288 inch: 13.125 twips.
+        {"31553 twips", 2, 1, 1202, 1202, nullptr},
+        {"31566 twips", 2, 1, 1202, 1203, &tooWide},
     };
     for (const auto& c : cases) {
         const core::ComPtr<ITabraDocument> source = newDocument();
@@ -89,17 +88,19 @@ TEST_F(DocxPackageFileTest, TheWidestTableASectionTakesIs31560Twips)
     EXPECT_TRUE(fitsDocxSection(63, 32767));
     EXPECT_FALSE(fitsDocxSection(64, 32767));
     EXPECT_FALSE(fitsDocxSection(63, 32768));
-    // The measuring context of the save entries: 96 dots per inch, "X" 9 pixels wide.
+    // The measuring context of the save entries: a character-width basis of 21, whatever the
+    // width of its "X"; half a twip rounds up.
     ZoomScale metrics;
     metrics.horizontalResolution = 96;
     metrics.charWidth = 9;
+    metrics.fixedCharWidth = 21;
     const struct {
         int64_t width;
         int64_t twips;
-    } cases[] = {{8, 135}, {1870, 31556}, {1871, 31573}, {0, 0}};
+    } cases[] = {{8, 105}, {80, 1050}, {2404, 31553}, {2405, 31566}, {0, 0}};
     for (const auto& c : cases) EXPECT_EQ(columnWidthToTwips(c.width, metrics), c.twips) << c.width;
-    metrics.charWidth = 7;
-    EXPECT_EQ(columnWidthToTwips(8, metrics), 105);
+    metrics.fixedCharWidth = 24;
+    EXPECT_EQ(columnWidthToTwips(8, metrics), 120);
 }
 
 TEST_F(DocxPackageFileTest, AFailedWriteLeavesTheOldFileAsItWas)

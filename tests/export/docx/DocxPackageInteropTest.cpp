@@ -82,7 +82,11 @@ TEST_F(DocxPackageInteropTest, DrawingsAreShapesInTheCellTheyBeginInWithOneWordS
 {
     TABRA_REQUIRE_PYTHON_MODULES("PIL", "lxml");
     makeFixture();
-    EXPECT_EQ(probe("shapes", writeDocx(*document)), "rect\nline\nrect[shape text]\ngroup(rect oval)\nrect[pic text]\n");
+    const std::string path = writeDocx(*document);
+    EXPECT_EQ(probe("shapes", path), "rect\nline\nrect[shape text]\ngroup(rect oval)\nrect[pic text]\n");
+    // The members cover their shares of the group (to the whole point), not the cells their
+    // places would name.
+    EXPECT_EQ(probe("group-places", path), "rect 0.0 0.0 0.5 1.0\noval 0.5 0.0 1.0 1.0\n");
 }
 
 TEST_F(DocxPackageInteropTest, PropertiesFollowTheOrderOfTheStandardInterop)

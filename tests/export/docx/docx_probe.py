@@ -166,6 +166,26 @@ elif WHAT == "shapes":
             ("[" + text + "]" if text else "")
     for pict in document.xpath("//w:pict", namespaces=NS):
         print(" ".join(describe(child) for child in pict))
+elif WHAT == "group-places":
+    # Each group member's edges as shares of its group's coordinate space.
+    document = xml("word/document.xml")
+    V = "urn:schemas-microsoft-com:vml"
+
+    def number(style, name):
+        for item in style.split(";"):
+            key, _, value = item.partition(":")
+            if key.strip() == name:
+                return float(value.strip().rstrip("ptm"))
+        return 0.0
+    for group in document.xpath("//v:group", namespaces={"v": V}):
+        ox, oy = (float(v) for v in group.get("coordorigin").split(","))
+        w, h = (float(v) for v in group.get("coordsize").split(","))
+        for member in group:
+            style = member.get("style") or ""
+            left, top = number(style, "margin-left"), number(style, "margin-top")
+            right, bottom = left + number(style, "width"), top + number(style, "height")
+            print(member.tag.split("}")[1], " ".join("%.1f" % v for v in
+                                                    ((left - ox) / w, (top - oy) / h, (right - ox) / w, (bottom - oy) / h)))
 elif WHAT == "styles":
     for style in xml("word/styles.xml").xpath("w:style", namespaces=NS):
         def first(path):

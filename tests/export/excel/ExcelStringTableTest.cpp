@@ -1,5 +1,5 @@
 // The distinct strings in the order of first use, found again by their text; the limit of the
-// number-format table.
+// number-format table; the string hash.
 #include "export/excel/ExcelStringTable.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +33,17 @@ TEST(ExcelStringTableTest, ATableLimitedTo206HoldsAtMost205Strings)
     EXPECT_EQ(table.size(), 205u);
     EXPECT_EQ(table.add(u"codeA"), 0);
     EXPECT_EQ(table.add(u"codeB"), 1);
+}
+
+TEST(ExcelStringTableTest, TheHashMultipliesByFiveAndAddsEachUnit)
+{
+    EXPECT_EQ(hashString(u"abc"), 3014u);
+    EXPECT_EQ(hashString(u""), 0u);
+    EXPECT_EQ(hashString(u"\uFFFF"), 0xFFFFu);
+    // 32-bit wrap-around: 14 units of 0xFFFF.
+    uint32_t expected = 0;
+    for (int i = 0; i < 14; ++i) expected = expected * 5 + 0xFFFF;
+    EXPECT_EQ(hashString(std::u16string(14, u'\uFFFF')), expected);
 }
 
 TEST(ExcelStringTableTest, CodesThatDifferInDigitsStayApart)
