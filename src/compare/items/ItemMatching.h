@@ -1,0 +1,37 @@
+#pragma once
+// When an item of one document stands for an item of another: cells with the same text (or that
+// start named areas of the same name), and rows whose text cells are mostly common.
+#include <string>
+#include <vector>
+
+#include "compare/items/DocumentItems.h"
+#include "core/FormattedString.h"
+
+namespace tabra {
+
+// The text of a cell as a formatted string, empty without a cell or without a text.
+core::FormattedString cellText(ITabraDocument& document, int32_t row, int32_t column);
+
+// The name of the first named area (in name order) whose rectangle starts at the cell.
+bool cellAreaName(ITabraDocument& document, int32_t row, int32_t column, std::u16string& name);
+
+// Equal texts (in every language), or both cells start a named area and the names are the same.
+bool equalCells(const CellItem& a, const CellItem& b);
+
+// A cell of a row that holds a text, with that text.
+struct TextCell {
+    ITabraDocument* document = nullptr;
+    int32_t row = 0;
+    int32_t column = 0;
+    core::FormattedString text;
+};
+
+// The cells of the row, within its column count, that hold a text.
+std::vector<TextCell> textCellsOfRow(const RowItem& row);
+bool equalTextCells(const TextCell& a, const TextCell& b);
+
+// Rows without text are similar; otherwise the common text cells make more than 49 percent of
+// the two rows' text cells.
+bool similarRows(const RowItem& a, const RowItem& b);
+
+}  // namespace tabra
