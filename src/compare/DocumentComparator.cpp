@@ -1,6 +1,8 @@
 #include "compare/DocumentComparator.h"
 
 #include <algorithm>
+#include <cinttypes>
+#include <cstdio>
 
 #include "compare/align/SequenceAlignment.h"
 #include "compare/content/ContentComparison.h"
@@ -13,6 +15,7 @@
 #include "model/interface/IDocumentLink.h"
 #include "model/merge/MergeEntry.h"
 #include "model/sheet/ColumnSet.h"
+#include "model/sheet/RowStorage.h"
 
 namespace tabra {
 
@@ -290,6 +293,23 @@ bool DocumentComparator::translateArea(const AreaRef& area, AreaRef& result)
     else
         result = AreaRef::makeRect(lowest, area.left(), highest, area.right(), owner);
     return true;
+}
+
+void DocumentComparator::writeCellChanges(const LineSink& sink)
+{
+    if (!a_) return;
+    const int32_t height = a_->getUsedRowCount();
+    for (int32_t row = 0; row < height; ++row) {
+        CellVector* cells = nullptr;
+        if (!a_->getRowCells(row, cells)) continue;
+        for (const CellRecord& cell : cells->records()) {
+            const ComparedPosition p{row, cell.column};
+            char line[96];
+            const int length = std::snprintf(line, sizeof line, "%" PRId32 "\t%" PRId32 "\t%" PRIu32 "\t%" PRIx64 "\n", row,
+                                             cell.column, cellChange(&p), cellChangeMask(&p));
+            sink(std::string_view(line, static_cast<size_t>(length)));
+        }
+    }
 }
 
 }  // namespace tabra

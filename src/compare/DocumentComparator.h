@@ -26,7 +26,7 @@ struct ComparedPositionHash {
     }
 };
 
-class DocumentComparator : public core::ObjectRoot, public IDocumentComparator {
+class DocumentComparator : public core::ObjectRoot, public IDocumentComparator, public ICellChangeReport {
 public:
     static constexpr GUID kClassId = kDocumentComparatorClassId;
     // The properties compared: the format's but height, width, hidden, quick drag, mark
@@ -34,7 +34,10 @@ public:
     // text, note and picture parameter.
     static constexpr uint64_t kPropertyMask = 0x7800FED7FDFF3F;
 
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<IDocumentComparator>(this, iid); }
+    void* findInterface(const IID& iid) noexcept override
+    {
+        return core::findIn<IDocumentComparator, ICellChangeReport>(this, iid);
+    }
 
     void attachDocuments(IUnknown* document) override;
     void attachDocumentPair(IUnknown* reference, IUnknown* compared) override;
@@ -48,6 +51,8 @@ public:
     uint64_t documentPropertyChanges() override;
     uint64_t drawingChangeMask(int32_t drawingId) override;
     bool translateArea(const AreaRef& area, AreaRef& result) override;
+
+    void writeCellChanges(const LineSink& sink) override;
 
 private:
     void attach(core::ComPtr<ITabraDocument> reference, core::ComPtr<ITabraDocument> compared);

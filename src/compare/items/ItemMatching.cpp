@@ -1,6 +1,10 @@
 #include "compare/items/ItemMatching.h"
 
+#include <optional>
+
 #include "compare/align/SequenceAlignment.h"
+#include "core/FormattedString.h"
+#include "model/content/ContentRecord.h"
 #include "model/area/NamedAreas.h"
 #include "model/format/FormatPairView.h"
 #include "model/sheet/RowStorage.h"
@@ -22,11 +26,27 @@ bool sameAreaStart(ITabraDocument& first, int32_t firstRow, int32_t firstColumn,
 
 }  // namespace
 
-core::FormattedString cellText(ITabraDocument& document, int32_t row, int32_t column)
+const ContentRecord* cellContent(ITabraDocument& document, int32_t row, int32_t column)
 {
     FormatPairView cell;
-    if (!document.findCell(row, column, cell) || !cell.first()->hasProperty(ContentRecord::kText)) return {};
-    return cell.first()->getFormattedText();
+    if (!document.findCell(row, column, cell)) return nullptr;
+    return cell.first();
+}
+
+bool equalCellTexts(const ContentRecord* a, const ContentRecord* b)
+{
+    // Texts kept inline are one plain text under one language each: equal when both agree, read in
+    // place.
+    const std::optional<ContentRecord::InlineTextView> inlineA = a ? a->inlineText() : ContentRecord::InlineTextView{};
+    const std::optional<ContentRecord::InlineTextView> inlineB = b ? b->inlineText() : ContentRecord::InlineTextView{};
+    if (inlineA && inlineB) {
+        if (inlineA->key != inlineB->key || inlineA->text.size() != inlineB->text.size()) return false;
+        std::u16string scratch;
+        return inlineA->text == inlineB->text.units(scratch);
+    }
+    const core::FormattedString textA = a ? a->getFormattedText() : core::FormattedString();
+    const core::FormattedString textB = b ? b->getFormattedText() : core::FormattedString();
+    return textA.compareExt(textB, kEveryLanguage);
 }
 
 bool cellAreaName(ITabraDocument& document, int32_t row, int32_t column, std::u16string& name)
@@ -43,7 +63,7 @@ bool cellAreaName(ITabraDocument& document, int32_t row, int32_t column, std::u1
 
 bool equalCells(const CellItem& a, const CellItem& b)
 {
-    if (cellText(*a.document, a.row, a.column).compareExt(cellText(*b.document, b.row, b.column), kEveryLanguage)) return true;
+    if (equalCellTexts(cellContent(*a.document, a.row, a.column), cellContent(*b.document, b.row, b.column))) return true;
     return sameAreaStart(*a.document, a.row, a.column, *b.document, b.row, b.column);
 }
 
@@ -57,14 +77,14 @@ std::vector<TextCell> textCellsOfRow(const RowItem& row)
     for (const CellRecord& record : records->records()) {
         if (record.column >= count) break;
         if (record.column < 0 || !record.properties.hasProperty(ContentRecord::kText)) continue;
-        cells.push_back({&document, row.row, record.column, record.properties.getFormattedText()});
+        cells.push_back({&document, row.row, record.column, &record.properties});
     }
     return cells;
 }
 
 bool equalTextCells(const TextCell& a, const TextCell& b)
 {
-    if (a.text.compareExt(b.text, kEveryLanguage)) return true;
+    if (equalCellTexts(a.content, b.content)) return true;
     return sameAreaStart(*a.document, a.row, a.column, *b.document, b.row, b.column);
 }
 

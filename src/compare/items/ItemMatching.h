@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "compare/items/DocumentItems.h"
-#include "core/FormattedString.h"
 
 namespace tabra {
 
-// The text of a cell as a formatted string, empty without a cell or without a text.
-core::FormattedString cellText(ITabraDocument& document, int32_t row, int32_t column);
+class ContentRecord;
+
+// The content of a cell, null without a cell.
+const ContentRecord* cellContent(ITabraDocument& document, int32_t row, int32_t column);
+
+// Whether the texts of two cell contents (null: no cell) are equal in every language.
+bool equalCellTexts(const ContentRecord* a, const ContentRecord* b);
 
 // The name of the first named area (in name order) whose rectangle starts at the cell.
 bool cellAreaName(ITabraDocument& document, int32_t row, int32_t column, std::u16string& name);
@@ -18,12 +22,12 @@ bool cellAreaName(ITabraDocument& document, int32_t row, int32_t column, std::u1
 // Equal texts (in every language), or both cells start a named area and the names are the same.
 bool equalCells(const CellItem& a, const CellItem& b);
 
-// A cell of a row that holds a text, with that text.
+// A cell of a row that holds a text, with its content (valid while the document is only read).
 struct TextCell {
     ITabraDocument* document = nullptr;
     int32_t row = 0;
     int32_t column = 0;
-    core::FormattedString text;
+    const ContentRecord* content = nullptr;
 };
 
 // The cells of the row, within its column count, that hold a text.

@@ -5,6 +5,8 @@
 // settings. Needs nothing but the platform's object model, so the host sees it without linking
 // the component.
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "core/Com.h"
 
@@ -55,6 +57,18 @@ struct IDocumentComparator : IUnknown {
 
 protected:
     ~IDocumentComparator() = default;
+};
+
+// The results for the host's command line: one line "row\tcolumn\tcode\tmask\n" (the mask in
+// hexadecimal) for every cell the compared document stores, rows and columns in order.
+struct ICellChangeReport : IUnknown {
+    static constexpr GUID iid = core::guid("{6E0C2A53-3F0B-4F46-9C1E-0A7B1D2F5C84}");
+
+    using LineSink = std::function<void(std::string_view line)>;
+    virtual void writeCellChanges(const LineSink& sink) = 0;
+
+protected:
+    ~ICellChangeReport() = default;
 };
 
 }  // namespace tabra
