@@ -18,10 +18,10 @@ echo "input: the standard workbook of $rows rows x 10 cells, twice"
 /usr/bin/time -f '%e %M' -o "$work/time" "$build/bench/compare_bench" "$work/book.xlsx" "$work/reference.txt" "$work/compared.txt" \
   | tee "$work/ours"
 compare_s=$(sed -E 's/^compare: ([0-9.]+) s.*/\1/' "$work/ours")
-read -r _ ours_kb <"$work/time"
+read -r _ ours_kb < <(tail -n 1 "$work/time")
 echo "compare_bench process peak memory: $((ours_kb / 1024)) MB (both imports included)"
 
 /usr/bin/time -f '%e %M' -o "$work/time" diff "$work/reference.txt" "$work/compared.txt" >"$work/diff" || true
-read -r diff_s diff_kb <"$work/time"
+read -r diff_s diff_kb < <(tail -n 1 "$work/time")
 echo "GNU diff of the text exports: $diff_s s, $((diff_kb / 1024)) MB peak, $(grep -c '^[<>]' "$work/diff") lines differ"
 awk -v a="$compare_s" -v b="$diff_s" 'BEGIN { if (b < 0.01) b = 0.01; printf "the comparison takes %.1f times as long as diff (goal: at most 3)\n", a / b }'

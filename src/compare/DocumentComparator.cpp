@@ -99,7 +99,7 @@ void DocumentComparator::compareCellsOfRows(int32_t rowB, int32_t rowA)
         if (entry.side == AlignSide::Both) {
             const ComparedPosition inB{entry.first.row, entry.first.column};
             cellCounterparts_.insert_or_assign(inA, inB);
-            if (!cellMasks_.contains(inA)) cellMasks_.emplace(inA, cellMask(inA, inB));
+            if (!cellMasks_.contains(inA)) cellMasks_.emplace(inA, cellMask(entry.second.content, entry.first.content));
         } else if (entry.side == AlignSide::SecondOnly) {
             cellsOnlyInA_.insert(inA);
         }
@@ -164,17 +164,21 @@ void DocumentComparator::spreadOverMergedAreas()
 
 uint64_t DocumentComparator::cellMask(ComparedPosition inA, ComparedPosition inB)
 {
+    FormatPairView cellA;
+    FormatPairView cellB;
+    return cellMask(a_->findCell(inA.row, inA.column, cellA) ? cellA.first() : nullptr,
+                    b_->findCell(inB.row, inB.column, cellB) ? cellB.first() : nullptr);
+}
+
+uint64_t DocumentComparator::cellMask(const ContentRecord* inA, const ContentRecord* inB)
+{
     // A position without a cell compares as the empty cell a lookup would add there.
     const ContentRecord empty;
-    auto cellOf = [&empty](ITabraDocument& document, ComparedPosition p) {
-        FormatPairView cell;
-        if (document.findCell(p.row, p.column, cell)) return cell;
-        return FormatPairView(&empty, document.getFormat(empty.getFormatIndex()));
-    };
-    const FormatPairView cellA = cellOf(*a_, inA);
-    const FormatPairView cellB = cellOf(*b_, inB);
-    return compareCellContents(*context_, *cellA.first(), *cellB.first(), kPropertyMask) |
-           compareFormats(*context_, *cellA.second(), *cellB.second(), kPropertyMask);
+    const ContentRecord& contentA = inA ? *inA : empty;
+    const ContentRecord& contentB = inB ? *inB : empty;
+    return compareCellContents(*context_, contentA, contentB, kPropertyMask) |
+           compareFormats(*context_, *a_->getFormat(contentA.getFormatIndex()), *b_->getFormat(contentB.getFormatIndex()),
+                          kPropertyMask);
 }
 
 uint32_t DocumentComparator::cellChange(const ComparedPosition* position)

@@ -62,6 +62,7 @@ private:
     void markRowsOnlyInA(RowBand band);
     void spreadOverMergedAreas();
     uint64_t cellMask(ComparedPosition inA, ComparedPosition inB);
+    uint64_t cellMask(const ContentRecord* inA, const ContentRecord* inB);
 
     core::ComPtr<ITabraDocument> a_;
     core::ComPtr<ITabraDocument> b_;

@@ -11,7 +11,9 @@
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
+#include "model/interface/IDocumentComparator.h"
 #include "model/merge/MergeEntry.h"
+#include "model/sheet/RowStorage.h"
 
 namespace tabra::test {
 

@@ -4,6 +4,7 @@
 
 #include "model/area/NamedAreas.h"
 #include "model/sheet/ColumnSet.h"
+#include "model/sheet/RowStorage.h"
 
 namespace tabra {
 
@@ -108,7 +109,11 @@ std::vector<CellItem> cellsOfRow(const core::ComPtr<ITabraDocument>& document, i
     const int32_t count = columnCountOfSet(*document->getColumnSetOfRow(row));
     std::vector<CellItem> cells;
     cells.reserve(static_cast<size_t>(std::max(count, 0)));
-    for (int32_t column = 0; column < count; ++column) cells.push_back({document, row, column});
+    for (int32_t column = 0; column < count; ++column) cells.push_back({document, row, column, nullptr});
+    CellVector* records = nullptr;
+    if (!document->getRowCells(row, records)) return cells;
+    for (const CellRecord& record : records->records())
+        if (record.column >= 0 && record.column < count) cells[static_cast<size_t>(record.column)].content = &record.properties;
     return cells;
 }
 

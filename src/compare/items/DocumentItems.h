@@ -34,10 +34,15 @@ struct RowItem {
     int32_t row = 0;
 };
 
+class ContentRecord;
+
 struct CellItem {
     core::ComPtr<ITabraDocument> document;
     int32_t row = 0;
     int32_t column = 0;
+    // The cell's content as it was found when the item was made; null when there is no cell.
+    // Valid while the document is only read.
+    const ContentRecord* content = nullptr;
 };
 
 // Rows top to bottom, both inclusive; none when bottom < top.
@@ -72,7 +77,7 @@ std::vector<RowItem> rowsOfBand(const core::ComPtr<ITabraDocument>& document, Ro
 // The columns of a set to visit: its column count, or one past its last column entry when that
 // lies beyond.
 int32_t columnCountOfSet(ColumnSet& set);
-// Every cell position of the row, whether it holds a cell or not.
+// Every cell position of the row, whether it holds a cell or not, with the cells' contents.
 std::vector<CellItem> cellsOfRow(const core::ComPtr<ITabraDocument>& document, int32_t row);
 
 }  // namespace tabra

@@ -26,13 +26,6 @@ bool sameAreaStart(ITabraDocument& first, int32_t firstRow, int32_t firstColumn,
 
 }  // namespace
 
-const ContentRecord* cellContent(ITabraDocument& document, int32_t row, int32_t column)
-{
-    FormatPairView cell;
-    if (!document.findCell(row, column, cell)) return nullptr;
-    return cell.first();
-}
-
 bool equalCellTexts(const ContentRecord* a, const ContentRecord* b)
 {
     // Texts kept inline are one plain text under one language each: equal when both agree, read in
@@ -63,7 +56,7 @@ bool cellAreaName(ITabraDocument& document, int32_t row, int32_t column, std::u1
 
 bool equalCells(const CellItem& a, const CellItem& b)
 {
-    if (equalCellTexts(cellContent(*a.document, a.row, a.column), cellContent(*b.document, b.row, b.column))) return true;
+    if (equalCellTexts(a.content, b.content)) return true;
     return sameAreaStart(*a.document, a.row, a.column, *b.document, b.row, b.column);
 }
 

@@ -10,16 +10,14 @@ namespace tabra {
 
 class ContentRecord;
 
-// The content of a cell, null without a cell.
-const ContentRecord* cellContent(ITabraDocument& document, int32_t row, int32_t column);
-
 // Whether the texts of two cell contents (null: no cell) are equal in every language.
 bool equalCellTexts(const ContentRecord* a, const ContentRecord* b);
 
 // The name of the first named area (in name order) whose rectangle starts at the cell.
 bool cellAreaName(ITabraDocument& document, int32_t row, int32_t column, std::u16string& name);
 
-// Equal texts (in every language), or both cells start a named area and the names are the same.
+// Equal texts (in every language), or both cells start a named area and the names are the same;
+// the items' contents as cellsOfRow found them.
 bool equalCells(const CellItem& a, const CellItem& b);
 
 // A cell of a row that holds a text, with its content (valid while the document is only read).

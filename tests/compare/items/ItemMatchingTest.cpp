@@ -24,10 +24,17 @@ void setText(ITabraDocument& document, int32_t row, int32_t column, const core::
     cell.owner()->setText(text);
 }
 
+CellItem item(const core::ComPtr<ITabraDocument>& document, int32_t row, int32_t column)
+{
+    const std::vector<CellItem> cells = cellsOfRow(document, row);
+    if (static_cast<size_t>(column) < cells.size()) return cells[static_cast<size_t>(column)];
+    return {document, row, column, nullptr};
+}
+
 bool equal(const core::ComPtr<ITabraDocument>& a, int32_t rowA, int32_t columnA, const core::ComPtr<ITabraDocument>& b,
            int32_t rowB, int32_t columnB)
 {
-    return equalCells({a, rowA, columnA}, {b, rowB, columnB});
+    return equalCells(item(a, rowA, columnA), item(b, rowB, columnB));
 }
 
 TEST(ItemMatchingTest, CellsWithTheSameTextInEveryLanguageAreEqual)
