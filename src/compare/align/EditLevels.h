@@ -139,13 +139,20 @@ size_t editDistance(size_t n, size_t m, Equal& equal)
 // The number of level entries the walk back keeps at most for sequences of n and m items.
 inline size_t levelBudget(size_t n, size_t m) noexcept { return 4 * (n + m) + (size_t{1} << 20); }
 
-// The first-sequence positions of the common items the walk back through the complete table
-// takes, in the order it takes them (from the ends); budget as levelBudget gives it.
+// A pair of equal items the walk back takes: their positions in the first and second sequence.
+struct CommonPair {
+    size_t first = 0;
+    size_t second = 0;
+    friend bool operator==(const CommonPair&, const CommonPair&) = default;
+};
+
+// The pairs of common items the walk back through the complete table takes, in the order it
+// takes them (from the ends); budget as levelBudget gives it.
 template <class Equal>
-std::vector<size_t> walkBackCommonItems(size_t n, size_t m, Equal& equal, size_t budget)
+std::vector<CommonPair> walkBackCommonItems(size_t n, size_t m, Equal& equal, size_t budget)
 {
     edit_levels::checkLengths(n, m);
-    std::vector<size_t> positions;
+    std::vector<CommonPair> positions;
     int64_t i = static_cast<int64_t>(n);
     int64_t j = static_cast<int64_t>(m);
     int64_t level = -1;
@@ -159,7 +166,7 @@ std::vector<size_t> walkBackCommonItems(size_t n, size_t m, Equal& equal, size_t
             edit_levels::findLevels(store, i, j, level - 1, equal);
         while (i > 0 && j > 0) {
             if (equal(static_cast<size_t>(i - 1), static_cast<size_t>(j - 1))) {
-                positions.push_back(static_cast<size_t>(i - 1));
+                positions.push_back({static_cast<size_t>(i - 1), static_cast<size_t>(j - 1)});
                 --i;
                 --j;
                 continue;

@@ -8,7 +8,8 @@
 // longer prefix pair, a tie skipping the second sequence's item). It is found without the table:
 // the furthest positions each number of edits reaches on each diagonal (EditLevels.h) tell the
 // walk the prefix lengths it compares, in memory linear in the lengths and in time about
-// (n + m) x the number of differing items. The equality need be neither symmetric nor transitive.
+// (n + m) x the number of differing items. The equality need be neither symmetric nor transitive,
+// but an item must be equal to itself.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -40,12 +41,12 @@ uint64_t lcsLength(size_t n, size_t m, Equal&& equal)
     return (n + m - distance) / 2;
 }
 
-// The positions in the first sequence of the common subsequence that the walk back picks, in
-// sequence order.
+// The common subsequence that the walk back picks, as the positions of its items in the first
+// sequence and of the items they were found equal to in the second, in sequence order.
 template <class Equal>
-std::vector<size_t> commonSubsequencePositions(size_t n, size_t m, Equal&& equal)
+std::vector<CommonPair> commonSubsequencePositions(size_t n, size_t m, Equal&& equal)
 {
-    std::vector<size_t> positions = walkBackCommonItems(n, m, equal, levelBudget(n, m));
+    std::vector<CommonPair> positions = walkBackCommonItems(n, m, equal, levelBudget(n, m));
     std::reverse(positions.begin(), positions.end());
     return positions;
 }
@@ -53,20 +54,22 @@ std::vector<size_t> commonSubsequencePositions(size_t n, size_t m, Equal&& equal
 // The aligned list of two sequences: each common item pairs with the earliest equal item of
 // either sequence at or after the current places (the equality called with the common item
 // first); between two pairs all items only in the first sequence come before those only in the
-// second.
+// second. The common item itself, and the item the walk back found it equal to, are known equal
+// without asking again.
 template <class Item, class Equal>
 std::vector<AlignedItem<Item>> alignSequences(const std::vector<Item>& first, const std::vector<Item>& second, Equal&& equal)
 {
-    const std::vector<size_t> common = commonSubsequencePositions(
+    const std::vector<CommonPair> common = commonSubsequencePositions(
         first.size(), second.size(), [&](size_t i, size_t j) { return equal(first[i], second[j]); });
     std::vector<AlignedItem<Item>> list;
     list.reserve(first.size() + second.size() - common.size());
     size_t i = 0;
     size_t j = 0;
-    for (const size_t position : common) {
-        const Item& item = first[position];
-        while (i < first.size() && !equal(item, first[i])) list.push_back({first[i++], Item{}, AlignSide::FirstOnly});
-        while (j < second.size() && !equal(item, second[j])) list.push_back({Item{}, second[j++], AlignSide::SecondOnly});
+    for (const CommonPair& pair : common) {
+        const Item& item = first[pair.first];
+        while (i < first.size() && i != pair.first && !equal(item, first[i])) list.push_back({first[i++], Item{}, AlignSide::FirstOnly});
+        while (j < second.size() && j != pair.second && !equal(item, second[j]))
+            list.push_back({Item{}, second[j++], AlignSide::SecondOnly});
         if (i == first.size() || j == second.size()) break;
         list.push_back({first[i++], second[j++], AlignSide::Both});
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "compare/items/ItemMatching.h"
 #include "core/Picture.h"
 #include "model/area/AreaRef.h"
 #include "model/content/ContentRecord.h"
@@ -31,6 +32,7 @@ bool equalTexts(const ComparisonContext& context, const ContentRecord& a, const 
     // A parameter shown in one cell only: the fill type itself is the format's difference.
     if (parameterA != parameterB) return true;
     if (parameterA) return a.plainText() == b.plainText();
+    if (context.languages().empty()) return equalCellTexts(&a, &b);
     return a.getFormattedText().compareExt(b.getFormattedText(), context.languages());
 }
 

@@ -10,7 +10,8 @@ namespace tabra {
 
 class ContentRecord;
 
-// Whether the texts of two cell contents (null: no cell) are equal in every language.
+// Whether the texts of two cell contents (null: no cell) are equal in every language (as formatted
+// strings compare).
 bool equalCellTexts(const ContentRecord* a, const ContentRecord* b);
 
 // The name of the first named area (in name order) whose rectangle starts at the cell.

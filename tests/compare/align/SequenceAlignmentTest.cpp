@@ -95,8 +95,8 @@ void expectSameAsTable(const std::vector<Item>& first, const std::vector<Item>& 
     ASSERT_EQ(describe(alignSequences(first, second, equal)), expected) << what;
     // With the fewest levels kept the walk finds its levels again, round after round.
     auto byPlace = [&](size_t i, size_t j) { return equal(first[i], second[j]); };
-    std::vector<size_t> positions = walkBackCommonItems(first.size(), second.size(), byPlace, 0);
-    const std::vector<size_t> all = walkBackCommonItems(first.size(), second.size(), byPlace, levelBudget(first.size(), second.size()));
+    std::vector<CommonPair> positions = walkBackCommonItems(first.size(), second.size(), byPlace, 0);
+    const std::vector<CommonPair> all = walkBackCommonItems(first.size(), second.size(), byPlace, levelBudget(first.size(), second.size()));
     ASSERT_EQ(positions, all) << what;
 }
 
