@@ -21,16 +21,23 @@ namespace tabra {
 namespace edit_levels {
 
 // The furthest first-sequence position on each diagonal of one level e, for the diagonals
-// lo, lo + 2, ... (those of e's parity within the prefixes), -1 where e edits do not reach.
+// lo, lo + 2, ... (those of e's parity within the prefixes), -1 where e edits do not reach; and
+// where the run of equal items that ends there starts (every pair of items between is equal).
 struct Level {
     int64_t lo = 0;
     std::vector<int32_t> reach;
+    std::vector<int32_t> runStart;
 
-    int64_t at(int64_t k) const noexcept
+    int64_t at(int64_t k) const noexcept { return entry(reach, k); }
+    int64_t runStartAt(int64_t k) const noexcept { return entry(runStart, k); }
+    size_t entries() const noexcept { return reach.size() + runStart.size(); }
+
+private:
+    int64_t entry(const std::vector<int32_t>& list, int64_t k) const noexcept
     {
         if (k < lo || ((k - lo) & 1) != 0) return -1;
         const auto index = static_cast<size_t>((k - lo) / 2);
-        return index < reach.size() ? reach[index] : -1;
+        return index < list.size() ? list[index] : -1;
     }
 };
 
@@ -52,6 +59,7 @@ Level nextLevel(int64_t e, int64_t n, int64_t m, const Level* previous, const Le
     level.lo = lo;
     if (hi < lo) return level;
     level.reach.reserve(static_cast<size_t>((hi - lo) / 2 + 1));
+    level.runStart.reserve(level.reach.capacity());
     for (int64_t k = lo; k <= hi; k += 2) {
         int64_t best = previous ? -1 : 0;
         if (previous) {
@@ -67,6 +75,7 @@ Level nextLevel(int64_t e, int64_t n, int64_t m, const Level* previous, const Le
             }
         }
         if (beforePrevious) best = std::max(best, beforePrevious->at(k));
+        level.runStart.push_back(static_cast<int32_t>(best));
         if (best >= 0) {
             int64_t i = best;
             int64_t j = best - k;
@@ -89,10 +98,10 @@ public:
     // Adds the next level; answers it.
     const Level& add(Level level)
     {
-        entries_ += level.reach.size();
+        entries_ += level.entries();
         levels_.push_back(std::move(level));
         while (entries_ > budget_ && levels_.size() > 2) {
-            entries_ -= levels_.front().reach.size();
+            entries_ -= levels_.front().entries();
             levels_.pop_front();
             ++lowest_;
         }
@@ -158,13 +167,21 @@ std::vector<CommonPair> walkBackCommonItems(size_t n, size_t m, Equal& equal, si
     int64_t level = -1;
     while (i > 0 && j > 0) {
         edit_levels::LevelStore store(budget);
-        // The walk on level e reads level e - 1: the first round finds the level of the ends,
-        // every later one the levels below the one where the walk stopped.
+        // The walk on level e reads level e - 1 and the runs of level e: the first round finds the
+        // level of the ends, every later one the levels up to the one where the walk stopped.
         if (level < 0)
             level = edit_levels::findLevels(store, i, j, -1, equal);
         else
-            edit_levels::findLevels(store, i, j, level - 1, equal);
+            edit_levels::findLevels(store, i, j, level, equal);
         while (i > 0 && j > 0) {
+            // Within a run of equal items that the level's search went along, the pairs are known.
+            if (const edit_levels::Level* here = store.find(level)) {
+                const int64_t runStart = here->runStartAt(i - j);
+                if (runStart >= 0 && runStart < i && here->at(i - j) >= i) {
+                    for (; i > runStart; --i, --j) positions.push_back({static_cast<size_t>(i - 1), static_cast<size_t>(j - 1)});
+                    continue;
+                }
+            }
             if (equal(static_cast<size_t>(i - 1), static_cast<size_t>(j - 1))) {
                 positions.push_back({static_cast<size_t>(i - 1), static_cast<size_t>(j - 1)});
                 --i;
