@@ -1,49 +1,22 @@
 #include "DocumentConversion.h"
 
 #include <stdexcept>
-#include <vector>
 
 #include "ComponentFailure.h"
+#include "DocumentReading.h"
 #include "LocalFiles.h"
-#include "ScriptTypes.h"
 #include "core/Exception.h"
 #include "core/Utf.h"
 #include "core/Value.h"
 
 namespace host {
 
-namespace {
-
-constexpr std::u16string_view kDocumentType = u"SpreadsheetDocument";
-
-void callMethod(core::IContext& document, std::u16string_view name, std::vector<core::GenericValue> arguments)
-{
-    const int method = document.findMethod(name);
-    if (method == core::kNotFound) throw std::runtime_error("the document has no method " + core::utf16_to_utf8(name));
-    core::ArgumentList list;
-    for (auto& argument : arguments) list.push_back(&argument);
-    if (!document.call(method, nullptr, list)) throw std::runtime_error("the document's " + core::utf16_to_utf8(name) + " failed");
-}
-
-}  // namespace
-
 void convertDocument(core::ZOKA_Process& process, const std::string& in, const FileType& source, const std::string& out,
                      const FileType& target)
 {
-    if (!source.readByExtension) throw std::runtime_error("cannot read " + in + ": " + source.name + " files cannot be read");
-    checkReadable(in);
+    checkDocumentReadable(in, source);
     checkWritable(out);
-    core::ComPtr<core::IType> type = findScriptType(process, kDocumentType);
-    core::ComPtr<core::IValue> made = type ? type->createIValue() : nullptr;
-    auto document = core::query<core::IContext>(made.get());
-    if (!document) throw std::runtime_error("the component offers no " + core::utf16_to_utf8(kDocumentType));
-    // The component's exceptions are made by its code, which goes when the component is unloaded:
-    // only their texts leave here.
-    try {
-        callMethod(*document, u"Read", {core::Value(core::utf8_to_utf16(in))});
-    } catch (const core::Exception& e) {
-        throw std::runtime_error("cannot read " + in + ": " + failureReason(e));
-    }
+    core::ComPtr<core::IContext> document = readDocument(process, in, source);
     try {
         const core::Value targetType(core::utf8_to_utf16(target.name));
         callMethod(*document, u"Write", {core::Value(core::utf8_to_utf16(out)), targetType, core::Value()});

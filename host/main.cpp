@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ComponentHost.h"
+#include "DocumentComparison.h"
 #include "DocumentConversion.h"
 #include "script/ScriptError.h"
 #include "script/ScriptParser.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: tabra classes\n"
     "       tabra convert IN OUT [--type T]\n"
+    "       tabra compare REFERENCE COMPARED   (row, column, change code and mask of every cell COMPARED stores, as TSV)\n"
     "       tabra run [FILE]     (a script; standard input without FILE or with -)\n"
     "       tabra --help\n";
 
@@ -51,17 +53,33 @@ int listClasses(host::ComponentHost& host)
     return 0;
 }
 
+// The type of a file by its extension; a message naming the known extensions when there is none.
+const host::FileType& typeOf(const host::FileTypes& types, const std::string& path)
+{
+    const host::FileType* type = types.ofPath(path);
+    if (!type) throw std::runtime_error("cannot tell the type of " + path + " from its extension (known: " + types.extensions() + ")");
+    return *type;
+}
+
 // Fails with a one-line message; returns normally only when the conversion was done.
 void convert(core::ZOKA_Process& process, const std::string& in, const std::string& out, const std::string& typeName)
 {
     const host::FileTypes types(process);
     const host::FileType* target = typeName.empty() ? types.ofPath(out) : types.byName(typeName);
     if (!typeName.empty() && !target) throw UsageError("unknown file type " + typeName + "; the types are " + types.names());
-    const host::FileType* source = types.ofPath(in);
-    const std::string known = " (known: " + types.extensions() + ")";
-    if (!source) throw std::runtime_error("cannot tell the type of " + in + " from its extension" + known);
-    if (!target) throw std::runtime_error("cannot tell the type of " + out + " from its extension" + known + "; give --type");
-    host::convertDocument(process, in, *source, out, *target);
+    const host::FileType& source = typeOf(types, in);
+    if (!target)
+        throw std::runtime_error("cannot tell the type of " + out + " from its extension (known: " + types.extensions() + "); give --type");
+    host::convertDocument(process, in, source, out, *target);
+}
+
+int compare(const std::string& reference, const std::string& compared)
+{
+    host::ComponentHost host(host::ComponentHost::defaultComponentPath());
+    const host::FileTypes types(host.process());
+    host::compareDocuments(host.process(), reference, typeOf(types, reference), compared, typeOf(types, compared),
+                           [](std::string_view line) { write(stdout, line); });
+    return 0;
 }
 
 // What descriptor fd holds, up to kMaxScriptBytes; source names the script in messages.
@@ -154,6 +172,10 @@ int run(const std::vector<std::string>& args)
         host::ComponentHost host(host::ComponentHost::defaultComponentPath());
         convert(host.process(), files[0], files[1], type);
         return 0;
+    }
+    if (command == "compare") {
+        if (args.size() != 3) throw UsageError("compare takes REFERENCE and COMPARED");
+        return compare(args[1], args[2]);
     }
     throw UsageError("unknown command \"" + command + "\"");
 }

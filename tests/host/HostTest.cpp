@@ -80,6 +80,8 @@ TEST(Host, ErrorsAreOneLineAndNonZero)
         {"classes extra", 2, "classes takes no arguments"},
         {"convert a.xlsx", 2, "convert takes IN and OUT"},
         {"run a b", 2, "run takes at most one script"},
+        {"compare a.txt", 2, "compare takes REFERENCE and COMPARED"},
+        {"compare a.txt b.txt", 1, "tabra: cannot read a.txt: no such file\n"},
     };
     for (const auto& c : cases) {
         HostRun r = runHost(c.args);
@@ -87,6 +89,19 @@ TEST(Host, ErrorsAreOneLineAndNonZero)
         EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.args << ": " << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
     }
+}
+
+TEST(Host, CompareReportsEveryStoredCellOfTheComparedDocument)
+{
+    // A row inserted between matched rows, and a text changed in a row that stays similar (one of
+    // its two texts in common): a changed text has no counterpart among the row's cells.
+    const std::string reference = writeFile("reference.txt", "a\tb\nc\td\n");
+    const std::string compared = writeFile("compared.txt", "a\tb\nx\ty\nc\tD\n");
+    HostRun r = runHost("compare " + reference + " " + compared);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "0\t0\t0\t0\n0\t1\t0\t0\n1\t0\t2\t0\n1\t1\t2\t0\n2\t0\t0\t0\n2\t1\t2\t0\n");
+    std::remove(reference.c_str());
+    std::remove(compared.c_str());
 }
 
 TEST(Host, HelpPrintsTheUsageAndTheFileTypes)

@@ -98,6 +98,8 @@ public:
     core::LocalWString getLocalString() const;
     // The full form's text for the empty key (a parameter text), without markup; otherwise "".
     std::u16string getTextString() const;
+    // The text as one plain string in either form ("" without the text).
+    std::u16string plainText() const;
     // The inline form's text and the number of its language key (TextKeys.h), read in place (an
     // empty text without one); none in the full form. Valid until the record changes.
     struct InlineTextView {
@@ -192,9 +194,6 @@ private:
     // The note object, first replaced by a copy of its own when another record may hold the same
     // object (through a shared detail block, or one detached from it); null when there is none.
     INoteObject* ownNoteObject();
-    // The text as one plain string in either form.
-    std::u16string plainText() const;
-
     // The high half of the format index: the block's, counted only while kFormatIndexHighBit is set.
     uint32_t formatIndexHigh() const noexcept;
     void setFormatIndexHigh(uint32_t high);

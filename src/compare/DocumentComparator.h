@@ -1,0 +1,84 @@
+#pragma once
+// The comparison of a compared document (A) with a reference document (B): the rows of the two
+// are lined up section by section (named row areas, then rows by the similarity of their texts,
+// then the cells of each matched pair of rows); every cell of A is recorded with its counterpart
+// in B and the properties in which the two differ, or as a cell that B does not have. Masks of
+// row, column and default formats and of drawings are computed when asked and kept.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "compare/format/FormatComparison.h"
+#include "compare/items/DocumentItems.h"
+#include "core/Com.h"
+#include "model/interface/IDocumentComparator.h"
+
+namespace tabra {
+
+struct ComparedPositionHash {
+    // (column << 16) + row in 32 bits, as the position tables of the comparison and the merge hash.
+    size_t operator()(const ComparedPosition& p) const noexcept
+    {
+        const auto key = static_cast<int32_t>((static_cast<uint32_t>(p.column) << 16) + static_cast<uint32_t>(p.row));
+        return static_cast<size_t>(static_cast<int64_t>(key));
+    }
+};
+
+class DocumentComparator : public core::ObjectRoot, public IDocumentComparator, public ICellChangeReport {
+public:
+    static constexpr GUID kClassId = kDocumentComparatorClassId;
+    // The properties compared: the format's but height, width, hidden, quick drag, mark
+    // incomplete, edit format, automatic width and width weight; the content's detail parameter,
+    // text, note and picture parameter.
+    static constexpr uint64_t kPropertyMask = 0x7800FED7FDFF3F;
+
+    void* findInterface(const IID& iid) noexcept override
+    {
+        return core::findIn<IDocumentComparator, ICellChangeReport>(this, iid);
+    }
+
+    void attachDocuments(IUnknown* document) override;
+    void attachDocumentPair(IUnknown* reference, IUnknown* compared) override;
+    void compare() override;
+    void clearResults() override;
+    uint32_t cellChange(const ComparedPosition* position) override;
+    uint64_t cellChangeMask(const ComparedPosition* position) override;
+    uint64_t columnFormatChangeMask(int32_t row, int32_t column) override;
+    uint64_t rowFormatChangeMask(int32_t row) override;
+    uint64_t defaultFormatChangeMask() override;
+    uint64_t documentPropertyChanges() override;
+    uint64_t drawingChangeMask(int32_t drawingId) override;
+    bool translateArea(const AreaRef& area, AreaRef& result) override;
+
+    void writeCellChanges(const LineSink& sink) override;
+
+private:
+    void attach(core::ComPtr<ITabraDocument> reference, core::ComPtr<ITabraDocument> compared);
+    void compareRowBands(RowBand inB, RowBand inA);
+    void compareCellsOfRows(int32_t rowB, int32_t rowA);
+    void compareStructures();
+    void markRowsOnlyInA(RowBand band);
+    void spreadOverMergedAreas();
+    uint64_t cellMask(ComparedPosition inA, ComparedPosition inB);
+    uint64_t cellMask(const ContentRecord* inA, const ContentRecord* inB);
+
+    core::ComPtr<ITabraDocument> a_;
+    core::ComPtr<ITabraDocument> b_;
+    core::LocaleKeySet languages_;
+    std::unique_ptr<ComparisonContext> context_;
+    bool ready_ = false;
+    std::vector<NamedAreaRecord> namedRowAreasA_;
+    std::vector<NamedAreaRecord> namedRowAreasB_;
+
+    std::unordered_map<ComparedPosition, uint64_t, ComparedPositionHash> cellMasks_;
+    std::unordered_map<ComparedPosition, ComparedPosition, ComparedPositionHash> cellCounterparts_;
+    std::unordered_set<ComparedPosition, ComparedPositionHash> cellsOnlyInA_;
+    std::unordered_map<int32_t, int32_t> rowCounterparts_;
+    std::unordered_map<ComparedPosition, uint64_t, ComparedPositionHash> columnFormatMasks_;
+    std::unordered_map<int32_t, uint64_t> rowFormatMasks_;
+    std::unordered_map<int32_t, uint64_t> drawingMasks_;
+};
+
+}  // namespace tabra

@@ -1,0 +1,94 @@
+#include "compare/items/ItemMatching.h"
+
+#include <optional>
+
+#include "compare/align/SequenceAlignment.h"
+#include "core/FormattedString.h"
+#include "model/content/ContentRecord.h"
+#include "model/area/NamedAreas.h"
+#include "model/format/FormatPairView.h"
+#include "model/sheet/RowStorage.h"
+
+namespace tabra {
+
+namespace {
+
+const core::LocaleKeySet kEveryLanguage;
+
+bool sameAreaStart(ITabraDocument& first, int32_t firstRow, int32_t firstColumn, ITabraDocument& second, int32_t secondRow,
+                   int32_t secondColumn)
+{
+    std::u16string firstName;
+    std::u16string secondName;
+    return cellAreaName(first, firstRow, firstColumn, firstName) && cellAreaName(second, secondRow, secondColumn, secondName) &&
+           firstName == secondName;
+}
+
+}  // namespace
+
+bool equalCellTexts(const ContentRecord* a, const ContentRecord* b)
+{
+    // Texts kept inline are one plain text under one language each: equal when both agree, read in
+    // place.
+    const std::optional<ContentRecord::InlineTextView> inlineA = a ? a->inlineText() : ContentRecord::InlineTextView{};
+    const std::optional<ContentRecord::InlineTextView> inlineB = b ? b->inlineText() : ContentRecord::InlineTextView{};
+    if (inlineA && inlineB) {
+        if (inlineA->key != inlineB->key || inlineA->text.size() != inlineB->text.size()) return false;
+        std::u16string scratch;
+        return inlineA->text == inlineB->text.units(scratch);
+    }
+    const core::FormattedString textA = a ? a->getFormattedText() : core::FormattedString();
+    const core::FormattedString textB = b ? b->getFormattedText() : core::FormattedString();
+    return textA.compareExt(textB, kEveryLanguage);
+}
+
+bool cellAreaName(ITabraDocument& document, int32_t row, int32_t column, std::u16string& name)
+{
+    for (const auto& [entryName, target] : document.getNamedAreas()) {
+        if (target.kind != NamedAreaRef::kArea) continue;
+        if (target.area.left() == column && target.area.top() == row) {
+            name = entryName;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool equalCells(const CellItem& a, const CellItem& b)
+{
+    if (equalCellTexts(a.content, b.content)) return true;
+    return sameAreaStart(*a.document, a.row, a.column, *b.document, b.row, b.column);
+}
+
+std::vector<TextCell> textCellsOfRow(const RowItem& row)
+{
+    std::vector<TextCell> cells;
+    ITabraDocument& document = *row.document;
+    CellVector* records = nullptr;
+    if (!document.getRowCells(row.row, records)) return cells;
+    const auto count = static_cast<int32_t>(document.getColumnCountOfRow(row.row));
+    for (const CellRecord& record : records->records()) {
+        if (record.column >= count) break;
+        if (record.column < 0 || !record.properties.hasProperty(ContentRecord::kText)) continue;
+        cells.push_back({&document, row.row, record.column, &record.properties});
+    }
+    return cells;
+}
+
+bool equalTextCells(const TextCell& a, const TextCell& b)
+{
+    if (equalCellTexts(a.content, b.content)) return true;
+    return sameAreaStart(*a.document, a.row, a.column, *b.document, b.row, b.column);
+}
+
+bool similarRows(const RowItem& a, const RowItem& b)
+{
+    const std::vector<TextCell> first = textCellsOfRow(a);
+    const std::vector<TextCell> second = textCellsOfRow(b);
+    if (first.empty() && second.empty()) return true;
+    const uint64_t common =
+        lcsLength(first.size(), second.size(), [&](size_t i, size_t j) { return equalTextCells(first[i], second[j]); });
+    return 2.0 * static_cast<double>(common) / static_cast<double>(first.size() + second.size()) > 0.49;
+}
+
+}  // namespace tabra

@@ -1,0 +1,40 @@
+#pragma once
+// When an item of one document stands for an item of another: cells with the same text (or that
+// start named areas of the same name), and rows whose text cells are mostly common.
+#include <string>
+#include <vector>
+
+#include "compare/items/DocumentItems.h"
+
+namespace tabra {
+
+class ContentRecord;
+
+// Whether the texts of two cell contents (null: no cell) are equal in every language (as formatted
+// strings compare).
+bool equalCellTexts(const ContentRecord* a, const ContentRecord* b);
+
+// The name of the first named area (in name order) whose rectangle starts at the cell.
+bool cellAreaName(ITabraDocument& document, int32_t row, int32_t column, std::u16string& name);
+
+// Equal texts (in every language), or both cells start a named area and the names are the same;
+// the items' contents as cellsOfRow found them.
+bool equalCells(const CellItem& a, const CellItem& b);
+
+// A cell of a row that holds a text, with its content (valid while the document is only read).
+struct TextCell {
+    ITabraDocument* document = nullptr;
+    int32_t row = 0;
+    int32_t column = 0;
+    const ContentRecord* content = nullptr;
+};
+
+// The cells of the row, within its column count, that hold a text.
+std::vector<TextCell> textCellsOfRow(const RowItem& row);
+bool equalTextCells(const TextCell& a, const TextCell& b);
+
+// Rows without text are similar; otherwise the common text cells make more than 49 percent of
+// the two rows' text cells.
+bool similarRows(const RowItem& a, const RowItem& b);
+
+}  // namespace tabra
