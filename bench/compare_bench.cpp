@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "ComponentRun.h"
 #include "DocumentBench.h"
-#include "component/ComponentEntry.h"
 #include "core/FormattedString.h"
 #include "core/Process.h"
 #include "core/Utf.h"
@@ -19,7 +19,6 @@
 #include "model/format/CellFormatRef.h"
 #include "model/interface/IDocumentComparator.h"
 #include "model/interface/ITabSeparatedTextSource.h"
-#include "services/PlatformServices.h"
 
 namespace {
 
@@ -67,11 +66,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: compare_bench WORKBOOK.xlsx REFERENCE.txt COMPARED.txt\n");
         return 2;
     }
-    core::ZOKA_Process process;
-    core::set_current_process(&process);
-    services::register_platform_services(process);
-    core::ZOKA_ClassRegistrar registrar{process};
-    tabra::runComponentEntry(&process, &registrar, 0);
+    bench::ComponentRun run;
     int status = 0;
     {
         const std::u16string workbook = core::utf8_to_utf16(argv[1]);
@@ -82,7 +77,7 @@ int main(int argc, char** argv)
         editVersion(*compared);
         writeText(*reference, argv[2]);
         writeText(*compared, argv[3]);
-        auto comparator = process.createObject<tabra::IDocumentComparator>(tabra::kDocumentComparatorClassId);
+        auto comparator = run.process().createObject<tabra::IDocumentComparator>(tabra::kDocumentComparatorClassId);
         auto report = core::query<tabra::ICellChangeReport>(comparator);
         const long before = bench::peakResidentKiB();
         const auto start = std::chrono::steady_clock::now();
@@ -102,8 +97,5 @@ int main(int argc, char** argv)
                     seconds, double(added) / 1024, double(added) * 1024 / double(cells), cells, codes[0], codes[1], codes[2],
                     codes[3]);
     }
-    tabra::runComponentEntry(&process, &registrar, 1);
-    process.shutdown();
-    core::set_current_process(nullptr);
     return status;
 }

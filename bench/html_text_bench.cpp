@@ -8,14 +8,12 @@
 #include <fstream>
 #include <string>
 
+#include "ComponentRun.h"
 #include "DocumentBench.h"
-#include "component/ComponentEntry.h"
 #include "component/files/DocumentFileReading.h"
-#include "core/Process.h"
 #include "core/Url.h"
 #include "core/Utf.h"
 #include "persistence/save/DocumentWriter.h"
-#include "services/PlatformServices.h"
 
 int main(int argc, char** argv)
 {
@@ -23,11 +21,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: html_text_bench BOOK.xlsx OUT.html\n");
         return 2;
     }
-    core::ZOKA_Process process;
-    core::set_current_process(&process);
-    services::register_platform_services(process);
-    core::ZOKA_ClassRegistrar registrar{process};
-    tabra::runComponentEntry(&process, &registrar, 0);
+    bench::ComponentRun run;
     int status = 0;
     {
         core::ComPtr<tabra::ITabraDocument> document = bench::newDocument();
@@ -50,8 +44,5 @@ int main(int argc, char** argv)
             status = 1;
         }
     }
-    tabra::runComponentEntry(&process, &registrar, 1);
-    process.shutdown();
-    core::set_current_process(nullptr);
     return status;
 }

@@ -9,14 +9,12 @@
 #include <filesystem>
 #include <string>
 
+#include "ComponentRun.h"
 #include "DocumentBench.h"
 #include "MillionCellDocument.h"
-#include "component/ComponentEntry.h"
-#include "core/Process.h"
 #include "core/Utf.h"
 #include "model/interface/IStaticFunctions.h"
 #include "model/services/ServiceAccess.h"
-#include "services/PlatformServices.h"
 
 int main(int argc, char** argv)
 {
@@ -24,11 +22,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: pdf_export_bench OUT.pdf\n");
         return 2;
     }
-    core::ZOKA_Process process;
-    core::set_current_process(&process);
-    services::register_platform_services(process);
-    core::ZOKA_ClassRegistrar registrar{process};
-    tabra::runComponentEntry(&process, &registrar, 0);
+    bench::ComponentRun run;
     int status = 0;
     {
         core::ComPtr<tabra::ITabraDocument> document = bench::newDocument();
@@ -51,8 +45,5 @@ int main(int argc, char** argv)
                         double(bench::peakResidentKiB() - before) / 1024);
         }
     }
-    tabra::runComponentEntry(&process, &registrar, 1);
-    process.shutdown();
-    core::set_current_process(nullptr);
     return status;
 }
