@@ -186,11 +186,19 @@ public:
         linked.emplace_back(&value);
         return u"link " + core::string_ito(static_cast<int64_t>(linked.size())) + u":" + core::string_ito(static_cast<int64_t>(option));
     }
+    // The answer set for every chart; the questions are kept as (drawing id, chart index).
+    ChartDetails chartDetails(uint32_t drawingId, int32_t chartIndex) override
+    {
+        detailQuestions.emplace_back(drawingId, chartIndex);
+        return details;
+    }
 
     ITabraDocument* base = nullptr;  // not counted: the test keeps it (or it is the document itself)
     std::vector<core::ComPtr<core::IValue>> linked;
     int baseLookups = 0;
     ITabraDocument* registered = nullptr;
+    ChartDetails details;
+    std::vector<std::pair<uint32_t, int32_t>> detailQuestions;
 };
 
 // The rows first..last as one list.

@@ -9,6 +9,7 @@
 #include "core/ListStream.h"
 #include "core/Process.h"
 #include "model/drawing/EmbeddedObjectClasses.h"
+#include "model/drawing/ISelfRenderingObject.h"
 #include "model/interface/AttachedView.h"
 #include "model/interface/IChangeEventListener.h"
 #include "model/interface/IListStreamPersist.h"
@@ -297,6 +298,13 @@ bool DrawingItem::isSvgChart() const
     if (getScriptDrawingType() != kChartScriptType) return false;
     core::ComPtr<IUnknown> chart;
     return dataSource_ && succeeded(dataSource_->QueryInterface(kChartIid, chart.putVoid())) && chart;
+}
+
+int32_t DrawingItem::getChartIndex() const
+{
+    if (!isSvgChart()) return -1;
+    const core::ComPtr<ISelfRenderingObject> chart = core::query<ISelfRenderingObject>(dataSource_.get());
+    return chart ? chart->getChartIndex() : -1;
 }
 
 void DrawingItem::copyFieldsFrom(const DrawingItem& other)

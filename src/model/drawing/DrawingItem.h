@@ -206,6 +206,8 @@ public:
     // A chart (scripting type 100) whose data source offers the chart interface: it can be given
     // as SVG.
     bool isSvgChart() const;
+    // The index that such a chart's object reports; -1 for any other drawing.
+    int32_t getChartIndex() const;
 
     // ---- Copies ----------------------------------------------------------------------------
 

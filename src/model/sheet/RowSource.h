@@ -54,6 +54,12 @@ protected:
     ~IRowSource() = default;
 };
 
+// What the host says of a chart's details: that it has some, and that they are withheld.
+struct ChartDetails {
+    bool available = false;
+    bool withheld = false;
+};
+
 // The link factory of a row source: documents by key.
 struct ILinkFactory : IUnknown {
     static constexpr GUID iid = core::guid("{2A3081C8-3241-44F1-8E5E-D9943BE9ED9E}");
@@ -64,6 +70,8 @@ struct ILinkFactory : IUnknown {
     // The text that links to a value (the picture of a drawing) for the host's pages; option is
     // the caller's, handed on unchanged.
     virtual std::u16string linkOf(core::IValue& value, uint64_t option) = 0;
+    // Whether the chart with the index, shown by the drawing, has details the web client may open.
+    virtual ChartDetails chartDetails(uint32_t drawingId, int32_t chartIndex) = 0;
 
 protected:
     ~ILinkFactory() = default;

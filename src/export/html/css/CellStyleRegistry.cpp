@@ -97,13 +97,21 @@ std::vector<const HtmlStyleEntry*> CellStyleRegistry::entriesInRuleOrder() const
 
 void CellStyleRegistry::buildNameIndex()
 {
-    for (const HtmlStyleEntry& entry : cellStyles_) cellStylesByName_.emplace(entry.styleClass, entry.style);
+    // Anew for each write: a width dropped on the last write's page comes back with its rule.
+    for (const HtmlStyleEntry& entry : cellStyles_) cellStylesByName_.insert_or_assign(entry.styleClass, entry.style);
 }
 
 const HtmlCellStyle* CellStyleRegistry::styleNamed(const HtmlStyleClass& styleClass) const
 {
     auto found = cellStylesByName_.find(styleClass);
     return found == cellStylesByName_.end() ? nullptr : &found->second;
+}
+
+void CellStyleRegistry::dropWidth(const HtmlStyleClass& styleClass)
+{
+    // The name index holds copies: the style set keeps its order.
+    auto found = cellStylesByName_.find(styleClass);
+    if (found != cellStylesByName_.end()) found->second.clear(HtmlCellStyle::kWidth);
 }
 
 }  // namespace tabra::html

@@ -76,6 +76,9 @@ public:
     // Fills the name index from the entries; then styleNamed finds records by class.
     void buildNameIndex();
     const HtmlCellStyle* styleNamed(const HtmlStyleClass& styleClass) const;
+    // The class no longer gives its cells their width: a cell narrowed after the rules were
+    // written states its own, and so do the others of the class from then on.
+    void dropWidth(const HtmlStyleClass& styleClass);
 
 private:
     struct ByRecord {

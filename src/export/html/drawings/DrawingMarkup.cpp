@@ -18,6 +18,7 @@
 #include "model/interface/IListStreamPersist.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraLayouter.h"
+#include "model/sheet/RowSource.h"
 
 namespace tabra::html {
 
@@ -49,6 +50,17 @@ bool hasHyperlink(DrawingMarkupContext& c, DrawingItem& drawing)
 bool offersChartInterface(const DrawingItem& drawing)
 {
     return bool(core::query<ISelfRenderingObject>(drawing.getDataSource()));
+}
+
+// Whether the host lets the web client open the details of the chart, by its link factory.
+bool chartHasDetails(const DrawingMarkupContext& c, const DrawingItem& drawing)
+{
+    const int32_t index = drawing.getChartIndex();
+    if (index == -1 || !c.document) return false;
+    const core::ComPtr<ILinkFactory> links = c.document->getLinkFactory();
+    if (!links) return false;
+    const ChartDetails details = links->chartDetails(drawing.getId(), index);
+    return details.available && !details.withheld;
 }
 
 // The web-client form shows a chart inline, as its SVG in the layer's background, unless the
@@ -252,7 +264,8 @@ void writeDrawingImage(DrawingMarkupContext& c, DrawingItem& drawing, const core
         core::Rect svgRect = rect;
         c.painter->renderDrawing(svg, drawing, rect, true, rect, false, true, &svgRect, c.rightToLeft);
         if (c.mode == kWebClientLayout) {
-            if (c.chartSvgs) c.chartSvgs->try_emplace(drawing.getId(), HtmlChartSvg{svg, drawing.getDataSource(), false});
+            if (c.chartSvgs && !c.chartSvgs->contains(drawing.getId()))
+                c.chartSvgs->emplace(drawing.getId(), HtmlChartSvg{svg, drawing.getDataSource(), chartHasDetails(c, drawing)});
         } else {
             // The host serves the chart's SVG under a URL of its own.
             out += u"<IMG SRC = \"";

@@ -62,7 +62,10 @@ struct CssPage {
     CellVector* rowCells = nullptr;
     // The layered layouts: the cell boxes of the row written last in the band.
     std::vector<html::HtmlCellBox> rowBoxesAbove;
+    // The web-client form: the document's background picture lies under the HTML element, moved
+    // by the offset so that it stays with the cells.
     bool backgroundInHtmlElement = false;
+    core::Point backgroundOffset{};
     bool interfaceVariantEnlarged = false;
     // The web-client form: the pixel offsets of the rows and the lists it writes at the end.
     int32_t horizontalOffset = 0;

@@ -179,11 +179,16 @@ void HtmlCssExporter::repairLeftBorders(BorderRepair& repair, size_t index, cons
         if (line.type != 0 && e.box.leftBorder.type == 0 && !(isGridLine(line) && painted)) {
             e.extraStyle += html::borderCss(repair.page.context, u"border-left", static_cast<int32_t>(line.type),
                                             line.width, boxBorderColor(repair, left));
-            const int32_t width = repair.page.context.mode == html::kPageLayout
-                                      ? core::MulDiv(widthOf(line), repair.page.context.horizontalResolution,
-                                                     kCssPixelsPerInch)
-                                      : widthOf(line);
+            const bool pageLayout = repair.page.context.mode == html::kPageLayout;
+            const int32_t width = pageLayout ? core::MulDiv(widthOf(line), repair.page.context.horizontalResolution,
+                                                            kCssPixelsPerInch)
+                                             : widthOf(line);
             shrinkContent(repair, e, width, 0);
+            // A class width (kept as written even when it differs by the rounding pixel) would
+            // widen the narrowed cell again.
+            if (pageLayout)
+                if (const html::HtmlStyleClass* styleClass = registry_.classAt(e.row, e.column))
+                    registry_.dropWidth(*styleClass);
             e.spreadsHorizontally = true;
         }
     }

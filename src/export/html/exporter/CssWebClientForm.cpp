@@ -11,6 +11,8 @@
 #include "export/html/page/HeaderCells.h"
 #include "export/html/page/NamedAreaIndicators.h"
 #include "export/html/css/FormatColors.h"
+#include "export/html/writer/HtmlEscaping.h"
+#include "layout/graphics/GreyPixels.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentOperations.h"
 #include "model/services/ServiceAccess.h"
@@ -59,6 +61,7 @@ bool HtmlCssExporter::prepareWebClientPage(CssPage& page)
     page.horizontalOffset = frame.rowHeaderWidth + frame.rowGroupBand + frame.nameIndicatorWidth;
     page.verticalOffset = frame.columnHeaderHeight + frame.columnGroupBand + frame.nameIndicatorHeight;
     page.webOrigin = {frame.columnsLeft, frame.rowsTop};
+    page.backgroundOffset = webClientBackgroundOffset(frame);
     page.webHasWidth = frame.hasWidth;
     page.webColumnsRight = frame.columnsRight;
     const int32_t width = frame.rowGroupBand + 2 + (frame.rightEnd - frame.columnsLeft) + frame.rowHeaderWidth +
@@ -264,9 +267,58 @@ void HtmlCssExporter::writeWebClientHtmlElement(CssPage& page)
     if (state_.webView.bodyStaticFix) writeText(u" tabraBodyStaticFix");
     writeText(u"\"");
     if (rightToLeft_) writeText(u" dir=rtl");
+    // The fixed background of the results is this page's own.
+    state_.fixedBackgroundUrl.clear();
+    state_.fixedBackgroundOffset = {};
     bool fromStyle = false;
     writeText(u" style=\"background: " +
-              colorText(colorToRgb(defaultFormatColor(kPropBackColor, kStyleBackground, fromStyle))) + u";\"");
+              colorText(colorToRgb(defaultFormatColor(kPropBackColor, kStyleBackground, fromStyle))) + u";");
+    const core::Y4Picture& background = document_->getBackgroundPicture();
+    if (background.kind() != core::kNoPicture) writeWebClientBackground(page, background);
+    writeText(u"\"");
+}
+
+core::Point HtmlCssExporter::webClientBackgroundOffset(const WebClientFrame& frame)
+{
+    // The picture starts at the sheet's first cell: it moves with the scrolled-away columns and
+    // rows, and past the headers shown before them.
+    const HtmlWebViewParameters& view = state_.webView;
+    if (!view.headers) return {-frame.columnsLeft, -view.scrollTop};
+    const core::Point origin = layouter_->getDataAreaOrigin();
+    const core::Size rowGroups = layouter_->getRowGroupAreaSize();
+    const core::Size columnGroupArea = layouter_->getColumnGroupAreaSize();
+    const int32_t rowHeaderWidth = origin.x - rowGroups.cx - columnGroupArea.cx;
+    const int32_t columnHeaderHeight = origin.y - columnGroupArea.cy - rowGroups.cy - 1;
+    core::Point at;
+    at.x = view.rowHeaders ? rowHeaderWidth : -std::max(frame.columnsLeft - rowHeaderWidth, 0);
+    at.y = view.columnHeaders ? columnHeaderHeight : -std::max(view.scrollTop - columnHeaderHeight, 0);
+    return at;
+}
+
+void HtmlCssExporter::writeWebClientBackground(CssPage& page, const core::Y4Picture& picture)
+{
+    // In black and white the picture is shown in grey, as the cells' pictures are.
+    const core::Y4Picture shown = state_.webView.blackAndWhite ? greyPicture(picture) : picture;
+    const std::optional<std::u16string> url = page.images->reference(shown, page.pictureFiles, state_.images);
+    // A picture the host serves under no URL leaves the page's colour.
+    if (!url) return;
+    page.backgroundInHtmlElement = true;
+    const core::Point at = page.backgroundOffset;
+    if (document_->getFixedBackground()) {
+        // The client keeps a fixed picture still behind the scrolled page itself.
+        state_.fixedBackgroundUrl = *url;
+        state_.fixedBackgroundOffset = at;
+        writeText(u"background: transparent;");
+        return;
+    }
+    // Quoted: a URL may hold parentheses, which would end an unquoted one.
+    writeText(u"background-image: url('" + escapedAttribute(*url) + u"'); ");
+    const std::u16string x = core::string_ito(at.x), y = core::string_ito(at.y);
+    if (at.x != 0 && at.y != 0) writeText(u" background-position: " + x + u"px " + y + u"px;");
+    if (at.x != 0)
+        writeText(u" background-position-x: " + x + u"px;");
+    else if (at.y != 0)
+        writeText(u" background-position-y: " + y + u"px;");
 }
 
 void HtmlCssExporter::writeWebClientPageEnd(CssPage& page)

@@ -264,6 +264,8 @@ private:
     void buildWebClientHeaders(CssPage& page, WebClientFrame& frame);
     void buildNameIndicators(CssPage& page, WebClientFrame& frame);
     void writeWebClientHtmlElement(CssPage& page);
+    core::Point webClientBackgroundOffset(const WebClientFrame& frame);
+    void writeWebClientBackground(CssPage& page, const core::Y4Picture& picture);
     // The web-client form's lines (CssWebClientLines): a written row joins the grid's run of its
     // column set; a run is closed by its right edge (height view units long); a row before a
     // page break of the layouter gets its line; a band ends with the grid's edges and the

@@ -40,6 +40,7 @@ struct FixedLinkFactory final : ILinkFactory {
         options.push_back(option);
         return u"links/picture.png";
     }
+    ChartDetails chartDetails(uint32_t, int32_t) override { return {}; }
     std::vector<uint64_t> options;
 };
 

@@ -16,6 +16,8 @@
 #include "layout/layouter/LayouterFixture.h"
 #include "layout/render/DrawingRenderer.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/DocumentTestSupport.h"
+#include "model/interface/IDocumentChangeSource.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/pool/PictureHolder.h"
 #include "model/services/ServiceAccess.h"
@@ -181,6 +183,50 @@ TEST_F(DrawingLayersTest, TheWebClientFormInlinesAChartThePlatformDoesNotShowIts
     ASSERT_EQ(chartSvgs.count(chart->getId()), 1u);
     EXPECT_NE(chartSvgs[chart->getId()].svg.find(u"<svg"), std::u16string::npos);
     EXPECT_EQ(imageMapIds, std::vector<uint32_t>{chart->getId()});
+}
+
+TEST_F(DrawingLayersTest, TheHostSaysWhetherAKeptChartHasDetails)
+{
+    addChart();
+    // A kind the platform shows itself: the chart's SVG is kept for the host with its flag.
+    service->knownKind = true;
+    context.mode = kWebClientLayout;
+    const auto keptFlag = [&] {
+        chartSvgs.clear();
+        std::u16string out;
+        writeDrawings(context, {chart}, {}, out);
+        EXPECT_EQ(chartSvgs.count(chart->getId()), 1u);
+        return chartSvgs[chart->getId()].hasDetails;
+    };
+    chartObject->chartIndex = 2;
+    EXPECT_FALSE(keptFlag()) << "no link factory";
+
+    core::ComPtr<IRowSource> sourceObject;
+    ASSERT_EQ(core::create_plain<test::FakeLinkedSource>(IRowSource::iid, sourceObject.putVoid()), S_OK);
+    auto* source = static_cast<test::FakeLinkedSource*>(sourceObject.get());
+    source->base = document.get();
+    document->setDistributedKey({1, 2});
+    core::query<IDocumentChangeSource>(document)->attachChangeSource(sourceObject.get());
+    ASSERT_TRUE(document->getLinkFactory());
+
+    struct Case {
+        int32_t chartIndex;
+        ChartDetails answer;
+        bool expected;
+    };
+    for (const Case& c : {Case{2, {true, false}, true}, Case{2, {true, true}, false}, Case{0, {false, false}, false},
+                          Case{0, {false, true}, false}, Case{-1, {true, false}, false}}) {
+        chartObject->chartIndex = c.chartIndex;
+        source->details = c.answer;
+        source->detailQuestions.clear();
+        EXPECT_EQ(keptFlag(), c.expected) << c.chartIndex << " " << c.answer.available << c.answer.withheld;
+        const std::vector<std::pair<uint32_t, int32_t>> asked =
+            c.chartIndex == -1 ? std::vector<std::pair<uint32_t, int32_t>>{}
+                               : std::vector<std::pair<uint32_t, int32_t>>{{chart->getId(), c.chartIndex}};
+        EXPECT_EQ(source->detailQuestions, asked);
+    }
+    EXPECT_EQ(chart->getChartIndex(), -1);
+    EXPECT_EQ(rectangle->getChartIndex(), -1) << "not a chart";
 }
 
 TEST_F(DrawingLayersTest, AnObjectWithTheChartInterfaceButAnotherClassIsAPicture)

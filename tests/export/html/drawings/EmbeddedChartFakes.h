@@ -27,12 +27,14 @@ public:
     uint32_t Release() override = 0;
     int32_t getZoom() override { return zoom; }
     void setZoom(int32_t percent) override { zoom = percent; }
+    int32_t getChartIndex() override { return chartIndex; }
     GUID getPersistClassId() override { return classId; }
     void persistSave(core::ListOutStream&, bool) override {}
     void loadFromListStream(core::ListInStream&) override {}
 
     GUID classId = kChartClassId;
     int32_t zoom = 55;
+    int32_t chartIndex = -1;
 };
 
 inline core::ComPtr<FakeChartObject> makeChartObject()

@@ -287,6 +287,31 @@ TEST_F(CssPageModesTest, APrintedPageTakesItsCellPicturesFromTheHostAndWritesOnl
     }
 }
 
+TEST_F(CssPageModesTest, APrintedCellTakingOverItsLeftNeighboursBorderStatesItsOwnWidthAsDoesItsClass)
+{
+    // A1's right border lies along B1, whose background would hide it: B1 draws it itself and is
+    // narrowed by it. B3 has B1's look, and so its class.
+    const uint32_t line = static_cast<uint32_t>(document->addLine(core::Y4Line(1, 1, core::kDefaultLineStyleClass)));
+    const uint32_t red = color(255, 0, 0);
+    setCell(0, 0, u"left", {{kPropRightBorder, line}});
+    setCell(0, 1, u"", {{kPropBackColor, red}});
+    setCell(2, 1, u"", {{kPropBackColor, red}});
+    bool written = false;
+    const std::string page = writeMode(*cssWriter(), 1, written);
+    ASSERT_TRUE(written);
+    std::vector<std::string> tags;
+    const std::regex classTag("<DIV[^>]*CLASS=\"R0C1[\" ][^>]*>");
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), classTag); it != std::sregex_iterator(); ++it)
+        tags.push_back(it->str());
+    ASSERT_EQ(tags.size(), 2u) << page;
+    EXPECT_THAT(tags[0], HasSubstr("border-left: ")) << tags[0];
+    const std::regex width(" width: (\\d+)px;");
+    std::smatch first, second;
+    ASSERT_TRUE(std::regex_search(tags[0], first, width)) << tags[0];
+    ASSERT_TRUE(std::regex_search(tags[1], second, width)) << tags[1];
+    EXPECT_EQ(std::stoi(second[1]) - std::stoi(first[1]), 1) << "narrowed by the one-pixel border";
+}
+
 TEST_F(CssPageModesTest, AModeTheWriterDoesNotKnowWritesTheTableLayout)
 {
     setCell(0, 0, u"x");

@@ -22,6 +22,7 @@ namespace tabra {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // A host that keeps each picture it is asked about as a file beside the page and answers its name.
 struct SavingPictureUrlProvider final : IPictureUrlProvider {
@@ -72,6 +73,7 @@ protected:
         made->setWebViewParameters(view);
         if (pictures) made->setPictureUrlProvider(pictures);
         EXPECT_TRUE(made->writeDocument(nullptr));
+        made->getWebViewResults(results);
         std::filesystem::create_directories(folder + "/ekelvoib/usrcss");
         std::ofstream(folder + "/ekelvoib/usrcss/tabra.css")
             << ".fullSize { left: 0; top: 0; right: 0; bottom: 0; padding: 0; }\n";
@@ -111,6 +113,7 @@ protected:
     uint32_t solidLine() { return static_cast<uint32_t>(document->addLine(core::Y4Line(1, 1, core::kDefaultLineStyleClass))); }
 
     ExportLayout layout;
+    HtmlWebViewResults results;
     // The view shows the sheet's headers.
     bool showHeaders = false;
 };
@@ -304,6 +307,60 @@ TEST_F(WebClientFurnitureInteropTest, CellPicturesAreShownInGreyInBlackAndWhite)
     shot = screenshot(page);
     EXPECT_EQ(shown(shot, "p[0] > 240 and p[1] < 20 and p[2] < 20"), 0);
     EXPECT_GT(shown(shot, "abs(p[0] - 54) < 3 and p[0] == p[1] == p[2]"), 200);
+}
+
+TEST_F(WebClientFurnitureInteropTest, TheSheetsBackgroundPictureLiesUnderThePageInGreyInBlackAndWhite)
+{
+    TABRA_REQUIRE_ORACLE("chromium");
+    TABRA_REQUIRE_PYTHON_MODULES("html5lib", "tinycss2", "PIL");
+    document->setBackgroundPicture(
+        core::Y4Picture::fromBytes(test::pilPictureBytes("Image.new('RGB', (20, 20), (255, 0, 0))", "PNG")));
+    setCell(0, 0, u"a");
+    HtmlWebViewParameters view;
+    view.area = {0, 0, 2, 2};
+    // The HTML element's and the body's background declarations, as html5lib and tinycss2 read them.
+    const auto backgrounds = [&](const std::string& page) {
+        return test::commandOutput(
+            "/usr/bin/python3 -c \"import html5lib, tinycss2, sys\n"
+            "doc = html5lib.parse(open(sys.argv[1], 'rb'), namespaceHTMLElements=False)\n"
+            "for e in (doc, doc.find('body')):\n"
+            "    for d in tinycss2.parse_declaration_list(e.get('style') or '', skip_whitespace=True, skip_comments=True):\n"
+            "        print(e.tag, d.name, tinycss2.serialize(d.value).strip())\n\" '" + page + "'");
+    };
+    const auto shown = [&](const std::string& shot, const std::string& test) {
+        const std::string out = test::commandOutput("/usr/bin/python3 -c \"from PIL import Image; i = Image.open('" + shot +
+                                                    "').convert('RGB'); print(sum(1 for p in i.getdata() if " + test + "))\"");
+        return std::stoi(out.empty() ? "-1" : out);
+    };
+    const std::string red = "p[0] > 240 and p[1] < 20 and p[2] < 20";
+    const std::string grey = "abs(p[0] - 54) < 3 and p[0] == p[1] == p[2]";
+    SavingPictureUrlProvider host(folder);
+    std::string page = writeWebPage(view, "colour.html", &host);
+    std::string declared = backgrounds(page);
+    EXPECT_THAT(declared, HasSubstr("html background-image url(\"picture0.png\")")) << declared;
+    EXPECT_THAT(declared, HasSubstr("body background transparent")) << declared;
+    std::string shot = screenshot(page);
+    EXPECT_GT(shown(shot, red), 100000) << "the picture tiles the page";
+
+    view.blackAndWhite = true;
+    page = writeWebPage(view, "grey.html", &host);
+    declared = backgrounds(page);
+    EXPECT_THAT(declared, HasSubstr("html background-image url(\"picture1.png\")")) << declared;
+    shot = screenshot(page);
+    EXPECT_EQ(shown(shot, red), 0);
+    EXPECT_GT(shown(shot, grey), 100000);
+    EXPECT_TRUE(results.fixedBackgroundUrl.empty());
+
+    // A fixed picture stays behind the scrolled page: the host places it.
+    document->setFixedBackground(true);
+    page = writeWebPage(view, "fixed.html", &host);
+    declared = backgrounds(page);
+    EXPECT_THAT(declared, Not(HasSubstr("background-image"))) << declared;
+    EXPECT_THAT(declared, HasSubstr("html background transparent")) << declared;
+    EXPECT_EQ(results.fixedBackgroundUrl, u"picture2.png");
+    EXPECT_EQ(results.fixedBackgroundOffset, core::Point{});
+    shot = screenshot(page);
+    EXPECT_LT(shown(shot, grey), 100) << "a text's edge at most";
 }
 
 }  // namespace
