@@ -147,6 +147,15 @@ const PDFObject* PDFDictionary::find(std::string_view name) const
     return it == entries_.end() ? nullptr : &it->second;
 }
 
+std::vector<PDFName> PDFDictionary::names() const
+{
+    std::vector<PDFName> keys;
+    keys.reserve(entries_.size());
+    for (const auto& entry : entries_)
+        keys.push_back(entry.first);
+    return keys;
+}
+
 void PDFDictionary::set(PDFName name, PDFObject value)
 {
     if (value.isNull())

@@ -127,6 +127,8 @@ public:
     size_t size() const noexcept { return entries_.size(); }
     bool empty() const noexcept { return entries_.empty(); }
     void clear() { entries_.clear(); }
+    // The keys, in no particular order.
+    std::vector<PDFName> names() const;
 
 private:
     std::unordered_map<PDFName, PDFObject, PDFNameHash> entries_;
