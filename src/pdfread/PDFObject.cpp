@@ -129,7 +129,7 @@ void PDFObject::setArray(PDFArray value)
 void PDFObject::setDictionary(PDFDictionaryValue value)
 {
     value_ = std::move(value);
-    kind_ = kPDFDictionaryKind;
+    kind_ = kPDFDictionary;
 }
 
 bool PDFDictionary::get(std::string_view name, PDFObject& out) const

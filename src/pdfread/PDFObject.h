@@ -24,9 +24,9 @@ enum PDFObjectKind : uint32_t {
     kPDFReal = 3,
     kPDFLiteralString = 4,
     kPDFHexString = 5,
-    kPDFNameKind = 6,
+    kPDFName = 6,
     kPDFArray = 7,
-    kPDFDictionaryKind = 8,
+    kPDFDictionary = 8,
     kPDFReference = 9,
 };
 
@@ -104,7 +104,7 @@ public:
     void setBoolean(bool value);
     void setInteger(int32_t value);
     void setReal(double value);
-    // kind: kPDFLiteralString, kPDFHexString or kPDFNameKind.
+    // kind: kPDFLiteralString, kPDFHexString or kPDFName.
     void setBytes(PDFObjectKind kind, std::string value);
     void setReference(PDFReference value);
     void setArray(PDFArray value);

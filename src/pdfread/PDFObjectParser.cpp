@@ -90,7 +90,7 @@ void ValueParser::object(PDFObject& out)
 {
     const uint16_t c = stream_.peek();
     if (c == '/') {
-        out.setBytes(kPDFNameKind, readToken(stream_));
+        out.setBytes(kPDFName, readToken(stream_));
     } else if (isDigit(c)) {
         numberOrReference(out);
     } else if (c == '-') {

@@ -1,6 +1,9 @@
 // Objects held in object streams: the stream is found through the cross-reference data, decoded,
 // and split at the offsets of its index, counted from /First.
+#include <algorithm>
+
 #include "pdfread/PDFCharStream.h"
+#include "pdfread/PDFInProgress.h"
 #include "pdfread/PDFLexer.h"
 #include "pdfread/PDFObjectParser.h"
 #include "pdfread/PDFParser.h"
@@ -12,29 +15,6 @@ namespace {
 struct IndexPair {
     uint32_t number;
     uint64_t offset;
-};
-
-// Marks an object stream as being read for the lifetime of the guard; refuses one that is being
-// read already (its own /Length inside itself) or nesting beyond the bound.
-class InProgress {
-public:
-    InProgress(std::set<uint32_t>& streams, uint32_t number, size_t bound)
-        : streams_(streams), number_(number), entered_(streams.size() < bound && streams.insert(number).second)
-    {
-    }
-    ~InProgress()
-    {
-        if (entered_)
-            streams_.erase(number_);
-    }
-    InProgress(const InProgress&) = delete;
-    InProgress& operator=(const InProgress&) = delete;
-    bool entered() const noexcept { return entered_; }
-
-private:
-    std::set<uint32_t>& streams_;
-    uint32_t number_;
-    bool entered_;
 };
 
 }  // namespace
@@ -53,7 +33,8 @@ bool PDFParser::readObjectFromObjectStream(uint32_t streamNumber, uint32_t gener
     const std::optional<PDFXrefEntry> entry = findEntry(streamNumber);
     if (!entry || entry->kind != PDFXrefEntry::InUse || entry->second != generation)
         return false;
-    InProgress guard(objectStreamsInProgress_, streamNumber, kMaxObjectStreamNesting);
+    // Refused when it is being read already (its own /Length inside itself) or nested too deep.
+    PDFInProgress<uint32_t> guard(objectStreamsInProgress_, streamNumber, kMaxObjectStreamNesting);
     if (!guard.entered())
         return false;
     const uint64_t offset = entry->first;
@@ -79,7 +60,7 @@ bool PDFParser::readObjectStreamIndex(const PDFDictionary& dictionary, PDFStream
                                       PDFObjectStreamContents& out)
 {
     const PDFObject* type = dictionary.find("/Type");
-    if (type && type->is(kPDFNameKind) && type->bytes() != "/ObjStm")
+    if (type && type->is(kPDFName) && type->bytes() != "/ObjStm")
         return false;
     const PDFObject* n = dictionary.find("/N");
     if (!n || !n->is(kPDFInteger) || n->integer() <= 0)
@@ -88,12 +69,15 @@ bool PDFParser::readObjectStreamIndex(const PDFDictionary& dictionary, PDFStream
     pdf::skipWhitespace(reader);
     std::vector<IndexPair> pairs;
     for (int32_t i = 0; i < n->integer() && reader.peek() != kPDFEnd; ++i) {
+        const uint64_t before = reader.tell();
         const std::string number = pdf::readToken(reader);
         pdf::skipWhitespace(reader);
         const std::string offset = pdf::readToken(reader);
         pdf::skipWhitespace(reader);
         if (pdf::beginsWithDigit(number) && pdf::beginsWithDigit(offset))
             pairs.push_back({pdf::parseUnsigned(number), pdf::parseUnsigned64(offset)});
+        if (reader.tell() == before)
+            break;  // a character no token takes ends the index
     }
     // The objects begin at /First; without it, where the index ends.
     const PDFObject* firstEntry = dictionary.find("/First");

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/String.h"
+#include "pdfread/PDFInProgress.h"
 #include "pdfread/PDFLexer.h"
 #include "pdfread/PDFObjectParser.h"
 #include "pdfread/PDFParserException.h"
@@ -62,10 +63,11 @@ void PDFParser::readTrailer()
     sections_.clear();
     startxref_ = kNoStartxref;
     const uint64_t size = stream_->seek(0, core::SeekOrigin::End);
-    // The window from the end doubles until it holds "startxref", so a long tail costs linear time.
+    // The window from the end doubles until it holds "startxref", so a long tail costs linear time,
+    // up to kMaxStartxrefSearch bytes.
     std::string window;
     uint64_t found = 0;
-    for (uint64_t length = 32;; length *= 2) {
+    for (uint64_t length = 32;; length = std::min(length * 2, kMaxStartxrefSearch)) {
         const uint64_t start = length < size ? size - length : 0;
         readAt(*stream_, start, window, static_cast<size_t>(size - start));
         std::replace(window.begin(), window.end(), '\0', '\1');
@@ -74,7 +76,7 @@ void PDFParser::readTrailer()
             found = start + at;
             break;
         }
-        if (start == 0)
+        if (start == 0 || length == kMaxStartxrefSearch)
             throw PDFParserException(PDFParserException::kStructureError,
                                      "IDS_PDFPARSEREXCEPTION_TRAILER_NOT_FOUND");
     }
@@ -99,12 +101,8 @@ bool PDFParser::readStartXref(uint64_t position, PDFXrefSection& out)
     if (!pdf::beginsWithDigit(number))
         return false;
     out.startxref = pdf::parseUnsigned(number);
-    const uint32_t startxref = out.startxref;
-    sectionsInProgress_.insert(startxref);
-    const bool read = readXrefAt(startxref, out);
-    sectionsInProgress_.erase(startxref);
-    out.startxref = startxref;
-    return read;
+    const PDFInProgress<uint64_t> guard(sectionsInProgress_, out.startxref);
+    return readXrefAt(out.startxref, out);
 }
 
 bool PDFParser::readXrefAt(uint64_t offset, PDFXrefSection& out)
@@ -152,32 +150,27 @@ bool PDFParser::readXrefStreamAt(const std::string& line, uint64_t lineStart, PD
     return true;
 }
 
-PDFXrefSection PDFParser::getXrefSection(uint64_t offset)
+const PDFXrefSection& PDFParser::getXrefSection(uint64_t offset)
 {
     if (const auto it = sections_.find(offset); it != sections_.end())
         return it->second;
-    if (sectionsInProgress_.count(offset))
-        raiseStructure("IDS_PDFPARSEREXCEPTION_INVALID_TRAILER",
-                       "the cross-reference section" + atOffset(offset) + " is needed to read itself");
     PDFXrefSection section;
-    sectionsInProgress_.insert(offset);
-    bool read = false;
-    try {
-        read = readXrefAt(offset, section);
-    } catch (...) {
-        sectionsInProgress_.erase(offset);
-        throw;
+    {
+        const PDFInProgress<uint64_t> guard(sectionsInProgress_, offset);
+        if (!guard.entered())
+            raiseStructure("IDS_PDFPARSEREXCEPTION_INVALID_TRAILER",
+                           "the cross-reference section" + atOffset(offset) + " is needed to read itself");
+        if (readXrefAt(offset, section))
+            return sections_.emplace(offset, std::move(section)).first->second;
     }
-    sectionsInProgress_.erase(offset);
-    if (!read)
-        raiseStructure("IDS_PDFPARSEREXCEPTION_INVALID_TRAILER", "cross-reference section" + atOffset(offset));
-    return sections_.emplace(offset, std::move(section)).first->second;
+    raiseStructure("IDS_PDFPARSEREXCEPTION_INVALID_TRAILER", "cross-reference section" + atOffset(offset));
 }
 
-PDFDictionary PDFParser::trailer()
+const PDFDictionary& PDFParser::trailer()
 {
+    static const PDFDictionary none;
     if (startxref_ == kNoStartxref)
-        return {};
+        return none;
     return getXrefSection(startxref_).trailer;
 }
 
@@ -190,7 +183,7 @@ std::optional<PDFXrefEntry> PDFParser::findEntry(uint32_t number)
         if (!visited.insert(offset).second)
             raiseStructure("IDS_PDFPARSEREXCEPTION_INVALID_TRAILER",
                            "the /Prev chain returns to the section" + atOffset(offset));
-        const PDFXrefSection section = getXrefSection(offset);
+        const PDFXrefSection& section = getXrefSection(offset);
         if (const PDFXrefEntry* entry = section.find(number))
             return *entry;
         const PDFObject* prev = section.trailer.find("/Prev");

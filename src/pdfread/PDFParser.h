@@ -32,6 +32,8 @@ struct PDFObjectStreamContents {
 class PDFParser {
 public:
     static constexpr uint64_t kNoStartxref = std::numeric_limits<uint32_t>::max();
+    // How far from the end "startxref" is looked for.
+    static constexpr uint64_t kMaxStartxrefSearch = uint64_t{4} << 20;
     // Object streams opened inside one another (an object stream whose /Length lies in another).
     static constexpr size_t kMaxObjectStreamNesting = 16;
 
@@ -47,11 +49,11 @@ public:
     bool getObject(uint32_t number, uint32_t generation, PDFStreamObject& out);
     // The object whose "N G obj" header begins at the offset.
     bool readInUseObject(uint64_t offset, PDFStreamObject& out);
-    // The section at the offset, read once; PDFParserException code 1 INVALID_TRAILER when it
-    // cannot be read.
-    PDFXrefSection getXrefSection(uint64_t offset);
+    // The section at the offset, read once and kept while the parser lives (until readTrailer);
+    // PDFParserException code 1 INVALID_TRAILER when it cannot be read.
+    const PDFXrefSection& getXrefSection(uint64_t offset);
     // The trailer of the newest section; empty before readTrailer.
-    PDFDictionary trailer();
+    const PDFDictionary& trailer();
 
     // The decoded data of a stream object, positioned at its start; none without data.
     std::optional<PDFStreamData> readStreamData(const PDFStreamObject& object);

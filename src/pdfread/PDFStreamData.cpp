@@ -46,12 +46,12 @@ std::vector<PDFFilterCode> getFilters(const PDFDictionary& dictionary)
     const PDFObject* filter = dictionary.find("/Filter");
     if (!filter)
         return codes;
-    if (filter->is(kPDFNameKind)) {
+    if (filter->is(kPDFName)) {
         codes.push_back(filterCode(filter->bytes()));
     } else if (filter->is(kPDFArray)) {
         const PDFArray& names = filter->array();
         for (size_t i = 0; i < names.size(); ++i) {
-            if (names[i].is(kPDFNameKind))
+            if (names[i].is(kPDFName))
                 codes.push_back(filterCode(names[i].bytes()));
         }
     }
@@ -158,7 +158,7 @@ PDFPredictor readPredictor(const PDFDictionary& dictionary)
 {
     PDFPredictor result;
     const PDFObject* parameters = dictionary.find("/DecodeParms");
-    if (!parameters || !parameters->is(kPDFDictionaryKind))
+    if (!parameters || !parameters->is(kPDFDictionary))
         return result;
     const PDFDictionaryValue& entries = parameters->dictionary();
     result.predictor = integerEntry(entries, "/Predictor", 1);

@@ -1,5 +1,7 @@
 // The entries of a cross-reference stream: /Index ranges of rows of three big-endian fields of
 // /W widths, after the predictor is undone. Every row is checked against the data's end.
+#include <limits>
+
 #include "core/Stream.h"
 #include "pdfread/PDFParser.h"
 #include "pdfread/PDFStreamData.h"

@@ -70,7 +70,7 @@ TEST(PDFObjectParser, StringsAndNames)
         {"(a\\\r\nb)", kPDFLiteralString, "ab"},
         {"()", kPDFLiteralString, ""},
         {"<48656C6C6F>", kPDFHexString, "48656C6C6F"},
-        {"/Name/Other", kPDFNameKind, "/Name"},
+        {"/Name/Other", kPDFName, "/Name"},
     };
     for (const Case& c : cases) {
         const PDFObject value = parse(c.input);
@@ -86,7 +86,7 @@ TEST(PDFObjectParser, DictionaryRules)
     PDFObject type;
     EXPECT_FALSE(page.get("Type", type));
     ASSERT_TRUE(page.get("/Type", type));
-    EXPECT_EQ(type.kind(), kPDFNameKind);
+    EXPECT_EQ(type.kind(), kPDFName);
     EXPECT_EQ(type.bytes(), "/Page");
 
     PDFObject a;

@@ -210,6 +210,14 @@ TEST_F(PDFXref, ObjectStreamLengthInsideItself)
     EXPECT_FALSE(parser.getObject(1, 0, object));
 }
 
+// An index of characters no token takes ends at once, whatever /N says.
+TEST_F(PDFXref, ObjectStreamIndexWithoutTokens)
+{
+    PDFParser parser = open(objectStreamFile(">>>> ", "", "/N 2000000000"));
+    PDFStreamObject object;
+    EXPECT_FALSE(parser.getObject(1, 0, object));
+}
+
 struct HostileCase {
     const char* name;
     std::function<std::string()> bytes;
