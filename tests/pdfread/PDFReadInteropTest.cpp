@@ -1,0 +1,195 @@
+// Files other programs wrote (pikepdf, qpdf in its object-stream, QDF and compressed forms,
+// LibreOffice's PDF export), read back and compared with what qpdf reads in them: the page count
+// and, for every indirect object, its dictionary's keys or its integer value.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PdfReadFixture.h"
+#include "core/String.h"
+#include "core/TempFiles.h"
+#include "pdfread/PDFLexer.h"
+#include "pdfread/PDFObjectParser.h"
+#include "support/Oracle.h"
+
+namespace tabra::test {
+namespace {
+
+class PDFReadInterop : public PdfReadTest {
+protected:
+    std::string path(const std::string& name) { return core::narrow(folder_.path()) + "/" + name; }
+
+    static std::string read(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    void run(const std::string& command)
+    {
+        const CommandResult result = runCommand(command + " 2>&1");
+        ASSERT_EQ(result.status, 0) << command << "\n" << result.out;
+    }
+
+    // A three-page file that pikepdf writes with a classic table, and its qpdf forms.
+    void writeProducerFiles()
+    {
+        std::ofstream(path("make.py")) << R"(import sys, pikepdf
+pdf = pikepdf.new()
+for i in range(3):
+    pdf.add_blank_page(page_size=(200 + i, 300))
+pdf.Root.Names = pdf.make_indirect(pikepdf.Dictionary(Note=pikepdf.String("(paren) \\ text")))
+pdf.Root.Answer = pdf.make_indirect(42)
+pdf.save(sys.argv[1])
+)";
+        run("/usr/bin/python3 '" + path("make.py") + "' '" + path("plain.pdf") + "'");
+        run("qpdf --object-streams=generate '" + path("plain.pdf") + "' '" + path("objstm.pdf") + "'");
+        run("qpdf --qdf '" + path("plain.pdf") + "' '" + path("qdf.pdf") + "'");
+        run("qpdf --compress-streams=y --object-streams=generate --newline-before-endstream '" + path("plain.pdf") +
+            "' '" + path("compressed.pdf") + "'");
+    }
+
+    // qpdf's reading of every object (its JSON form): "N G keys k1 k2 ..." for dictionaries and
+    // streams, "N G int V" for integers; then "pages N" from qpdf --show-npages.
+    std::string oracle(const std::string& file)
+    {
+        std::ofstream(path("list.py")) << R"(import json, subprocess, sys
+def qpdf(*args):
+    return subprocess.run(["qpdf", *args, sys.argv[1]], check=True, capture_output=True, text=True).stdout
+objects = json.loads(qpdf("--json=2", "--json-key=qpdf"))["qpdf"][1]
+for ident, obj in objects.items():
+    if not ident.startswith("obj:"):
+        continue
+    num, gen = (int(part) for part in ident[4:].split()[:2])
+    value = obj["stream"]["dict"] if "stream" in obj else obj.get("value")
+    if isinstance(value, dict):
+        print(num, gen, "keys", " ".join(sorted(value)))
+    elif isinstance(value, int) and not isinstance(value, bool):
+        print(num, gen, "int", value)
+print("pages", qpdf("--show-npages").strip())
+)";
+        const CommandResult result = runCommand("/usr/bin/python3 '" + path("list.py") + "' '" + file + "' 2>&1");
+        EXPECT_EQ(result.status, 0) << result.out;
+        return result.out;
+    }
+
+    // The same listing from our reader, for the objects the oracle names.
+    static std::string ours(PDFParser& parser, const std::string& oracleText)
+    {
+        std::ostringstream out;
+        std::istringstream lines(oracleText);
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (line.rfind("pages ", 0) == 0) {
+                out << "pages " << pageCount(parser) << "\n";
+                continue;
+            }
+            std::istringstream words(line);
+            uint32_t number = 0;
+            uint32_t generation = 0;
+            std::string what;
+            words >> number >> generation >> what;
+            PDFStreamObject object;
+            if (!parser.getObject(number, generation, object)) {
+                out << number << " " << generation << " missing\n";
+                continue;
+            }
+            out << number << " " << generation << " " << what;
+            if (what == "keys")
+                out << keys(object.dictionary);
+            else
+                out << " " << integerOf(parser, object);
+            out << "\n";
+        }
+        return out.str();
+    }
+
+    static int32_t pageCount(PDFParser& parser)
+    {
+        PDFStreamObject catalog;
+        PDFStreamObject pages;
+        const PDFReference root = parser.trailer().find("/Root")->reference();
+        if (!parser.getObject(root.number, root.generation, catalog))
+            return -1;
+        const PDFReference tree = catalog.dictionary.find("/Pages")->reference();
+        if (!parser.getObject(tree.number, tree.generation, pages))
+            return -1;
+        return pages.dictionary.find("/Count")->integer();
+    }
+
+    static std::string keys(const PDFDictionary& dictionary)
+    {
+        std::vector<PDFName> names = dictionary.names();
+        std::sort(names.begin(), names.end());
+        std::string text;
+        for (const PDFName& name : names)
+            text += " " + name;
+        return names.empty() ? text + " " : text;
+    }
+
+    static int64_t integerOf(PDFParser& parser, const PDFStreamObject& object)
+    {
+        PDFObject value;
+        if (!object.rawText.empty()) {
+            PDFSubStream text(object.rawText);
+            pdf::skipWhitespace(text);
+            pdf::parseObject(text, value);
+        } else {
+            parser.stream()->seek(static_cast<int64_t>(object.valueOffset), core::SeekOrigin::Begin);
+            PDFByteReader reader(parser.stream());
+            pdf::parseObject(reader, value);
+        }
+        return value.is(kPDFInteger) ? value.integer() : -1;
+    }
+
+    void expectSameAsOracle(const std::string& file)
+    {
+        const std::string expected = oracle(file);
+        ASSERT_NE(expected.find("pages"), std::string::npos) << file;
+        PDFParser parser = open(read(file));
+        EXPECT_EQ(ours(parser, expected), expected) << file;
+    }
+
+private:
+    core::TempFolder folder_;
+};
+
+TEST_F(PDFReadInterop, PikepdfAndQpdfForms)
+{
+    TABRA_REQUIRE_ORACLE("qpdf");
+    TABRA_REQUIRE_PYTHON_MODULES("pikepdf");
+    writeProducerFiles();
+    for (const char* name : {"plain.pdf", "objstm.pdf", "qdf.pdf", "compressed.pdf"}) {
+        SCOPED_TRACE(name);
+        expectSameAsOracle(path(name));
+    }
+    // The object-stream form really holds compressed objects behind a cross-reference stream.
+    PDFParser parser = open(read(path("objstm.pdf")));
+    EXPECT_EQ(parser.getXrefSection(parser.startxrefOffset()).form, PDFXrefSection::kStream);
+}
+
+TEST_F(PDFReadInterop, LibreOfficeExport)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_ORACLE("qpdf");
+    {
+        std::ofstream csv(path("table.csv"));
+        for (int row = 0; row < 200; ++row)
+            csv << "row " << row << "," << row * 3 << ",text of row " << row << "\n";
+    }
+    run("cd '" + path("") + "' && soffice -env:UserInstallation=file://" + path("lo") +
+        " --headless --convert-to pdf --outdir '" + path("") + "' '" + path("table.csv") + "'");
+    expectSameAsOracle(path("table.pdf"));
+    run("qpdf --object-streams=generate '" + path("table.pdf") + "' '" + path("table-objstm.pdf") + "'");
+    expectSameAsOracle(path("table-objstm.pdf"));
+}
+
+}  // namespace
+}  // namespace tabra::test
