@@ -34,19 +34,19 @@ void DocxCellWriter::writeRow(int32_t row, bool rightToLeft)
         for (int32_t column = 0; column < columns;) {
             const CellRect rect = cellRect(row, column, columns);
             // A column inside a span that began further left was written with the span.
-            if (rect.left == column) writeCell(row, rect);
+            if (rect.left == column) writeCell(row, rect, rect.right == columns - 1);
             column = std::max(column, rect.right) + 1;
         }
         return;
     }
     for (int32_t column = columns - 1; column >= 0;) {
         const CellRect rect = cellRect(row, column, columns);
-        writeCell(row, rect);
+        writeCell(row, rect, rect.right == columns - 1);
         column = rect.left - 1;
     }
 }
 
-void DocxCellWriter::writeCell(int32_t row, const CellRect& rect)
+void DocxCellWriter::writeCell(int32_t row, const CellRect& rect, bool endsRow)
 {
     ITabraDocument& document = section_.document;
     int64_t width = 0;
@@ -79,7 +79,7 @@ void DocxCellWriter::writeCell(int32_t row, const CellRect& rect)
     body.start(u"w:p");
     writeParagraphProperties(body, document, format);
     if (row == rect.top) {
-        shapes_.writeCellShapes(section_, {rect.left, rect.top, rect.right, rect.bottom}, pictures_);
+        shapes_.writeCellShapes(section_, {rect.left, rect.top, rect.right, rect.bottom}, pictures_, endsRow);
         const std::u16string text = contentText(rect);
         // A cell whose picture is shown has its text beside or over the picture.
         if (!pictures_.writeCellPicture(section_, {rect.left, rect.top, rect.right, rect.bottom}, rect.ownerRow, rect.ownerColumn,

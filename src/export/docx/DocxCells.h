@@ -35,7 +35,8 @@ private:
     };
 
     CellRect cellRect(int32_t row, int32_t column, int32_t columns) const;
-    void writeCell(int32_t row, const CellRect& rect);
+    // endsRow: the cell holds the row's last column.
+    void writeCell(int32_t row, const CellRect& rect, bool endsRow);
     // The text of the cell whose content the rectangle shows; empty when it has none.
     std::u16string contentText(const CellRect& rect) const;
 

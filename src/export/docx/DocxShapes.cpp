@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/String.h"
@@ -34,6 +35,16 @@ constexpr double kLayoutUnitsPerInch = 288;
 // The z-index of a picture drawing whose picture cannot be shown: behind the text.
 constexpr int64_t kBehindTextZIndex = -251657728;
 constexpr char16_t kWordVmlNamespace[] = u"urn:schemas-microsoft-com:office:word";
+// Up to this platform compatibility version a rectangle takes its fill colour from the pattern
+// colour and its pattern's second colour from the back colour, and leaves absent colours to the
+// reader.
+constexpr int32_t kLastVersionWithLegacyRectColours = 80302;
+
+bool usesLegacyRectColours()
+{
+    const int32_t version = getCompatibilityVersion();
+    return version > 0 && version <= kLastVersionWithLegacyRectColours;
+}
 
 std::u16string dashStyle(uint32_t lineType)
 {
@@ -219,11 +230,15 @@ private:
         if (drawing.getDrawingType() != kPictureDrawing || !section_.document.getPicture(drawing.getPictureId())) return 0;
         return pictureShows ? static_cast<int64_t>(drawing.getZOrder()) : kBehindTextZIndex;
     }
-    // strokecolor and either stroked="false" or the dash style of the format's line.
+    // strokecolor and, for the format's line of no type, stroked="false".
     void writeStroke(const CellFormat& format)
     {
+        section_.body.attribute(u"strokecolor", u"#" + formatColorHex(section_.document, format, kPropBorderColor).value_or(u"000000"));
+        writeNoStroke(format);
+    }
+    void writeNoStroke(const CellFormat& format)
+    {
         DocxXmlPart& body = section_.body;
-        body.attribute(u"strokecolor", u"#" + formatColorHex(section_.document, format, kPropBorderColor).value_or(u"000000"));
         uint32_t line = 0;
         if (!format.getProperty(kPropLeftBorder, line)) return;
         const core::Y4Line resolved = section_.document.getLine(static_cast<int32_t>(line));
@@ -243,11 +258,25 @@ private:
     {
         const std::optional<FormatPatternTile> tile = formatPatternTile(format);
         if (!tile || docxShadingPattern(tile->pattern) == u"clear") return {};
-        if (const auto known = patternTiles_.find(*tile); known != patternTiles_.end()) return known->second;
+        return storedTile(*tile);
+    }
+    // The older form tiles every pattern the format names, clear and 0 included.
+    std::u16string legacyPatternTile(const CellFormat& format)
+    {
+        FormatPatternTile tile;
+        if (!format.getProperty(kPropPattern, tile.pattern)) return {};
+        uint32_t index = 0;
+        if (format.getProperty(kPropPatternColor, index)) tile.patternColor = index;
+        if (format.getProperty(kPropBackColor, index)) tile.backColor = index;
+        return storedTile(tile);
+    }
+    std::u16string storedTile(const FormatPatternTile& tile)
+    {
+        if (const auto known = patternTiles_.find(tile); known != patternTiles_.end()) return known->second;
         IDrawingPainter* painter = drawingPainter(section_);
-        std::vector<uint8_t> png = painter ? renderFormatPatternTile(*painter, section_.document, *tile) : std::vector<uint8_t>();
+        std::vector<uint8_t> png = painter ? renderFormatPatternTile(*painter, section_.document, tile) : std::vector<uint8_t>();
         std::u16string name = png.empty() ? std::u16string() : pictures_.storeMedia(section_, std::move(png));
-        patternTiles_.emplace(*tile, name);
+        patternTiles_.emplace(tile, name);
         return name;
     }
     // The media name of the drawing painted into a picture of its rectangle; empty for a drawing
@@ -269,17 +298,31 @@ private:
         if (!hex) hex = resolvedColorHex(section_.document, core::Color(core::CompositeID(core::kStyleColorText)));
         return u"#" + hex.value_or(u"000000");
     }
-    // A "v:fill" with the picture: the pattern tile repeated under the pattern colour, or a
+    // A "v:fill" with the picture: the pattern tile repeated with its second colour, or a
     // painted drawing stretched over the shape.
-    void writePictureFill(const std::u16string& name, const char16_t* type, const CellFormat& format)
+    void writePictureFill(const std::u16string& name, const char16_t* type, const std::optional<std::u16string>& color2)
     {
         if (name.empty()) return;
         DocxXmlPart& body = section_.body;
         body.start(u"v:fill");
         body.attribute(u"r:id", name);
         body.attribute(u"type", type);
-        if (std::u16string_view(type) == u"tile") body.attribute(u"color2", patternColor(format));
+        if (color2) body.attribute(u"color2", *color2);
         body.end();
+    }
+    // The colours of the older form of a rectangle: each only when the format has it.
+    void writeLegacyRectColours(const CellFormat& format, const std::u16string& tile)
+    {
+        DocxXmlPart& body = section_.body;
+        const auto hex = [&](int property) -> std::optional<std::u16string> {
+            const std::optional<std::u16string> value = formatColorHex(section_.document, format, property);
+            return value ? std::optional<std::u16string>(u"#" + *value) : std::nullopt;
+        };
+        if (const auto fill = hex(kPropPatternColor)) body.attribute(u"fillcolor", *fill);
+        if (const auto stroke = hex(kPropBorderColor)) body.attribute(u"strokecolor", *stroke);
+        writeNoStroke(format);
+        writeDash(format);
+        writePictureFill(tile, u"tile", hex(kPropBackColor));
     }
 
     // A rectangle or an oval over the ordered anchor, placed by the box: against the margins
@@ -292,20 +335,19 @@ private:
         std::u16string image;
         if (type == kPictureDrawing) image = pictures_.mediaName(section_, drawing.getPictureId());
         const std::u16string painted = isPaintedKind(type) ? paintedPicture(drawing, anchor) : std::u16string();
+        const bool legacyColours = std::u16string_view(element) == u"v:rect" && usesLegacyRectColours();
         // A painted drawing shows its own fill.
-        const std::u16string tile = painted.empty() ? patternTile(format) : std::u16string();
+        std::u16string tile;
+        if (painted.empty()) tile = legacyColours ? legacyPatternTile(format) : patternTile(format);
         body.start(element);
         const int64_t zIndex = marginArea ? rectZIndex(drawing, !image.empty()) : static_cast<int64_t>(drawing.getZOrder());
         body.attribute(u"style", marginArea ? marginAreaStyle(box, zIndex, format) : style(box, zIndex));
-        writeStroke(format);
-        if (const auto back = formatColorHex(section_.document, format, kPropBackColor)) {
-            body.attribute(u"fillcolor", u"#" + *back);
-        } else if (tile.empty() && painted.empty()) {
-            body.attribute(u"filled", u"false");
+        if (legacyColours) {
+            writeLegacyRectColours(format, tile);
+        } else {
+            writeCurrentColours(format, tile, painted.empty());
         }
-        writeDash(format);
-        writePictureFill(tile, u"tile", format);
-        writePictureFill(painted, u"frame", format);
+        writePictureFill(painted, u"frame", std::nullopt);
         if (!image.empty()) {
             body.start(u"v:imagedata");
             body.attribute(u"r:id", image);
@@ -315,6 +357,20 @@ private:
         if (type == kTextDrawing) writeTextBox(drawing, format);
         if (marginArea) writeMarginWrap();
         body.end();
+    }
+    // Stroke and fill of the current form; a shape without back colour, pattern or painting is
+    // not filled.
+    void writeCurrentColours(const CellFormat& format, const std::u16string& tile, bool unpainted)
+    {
+        DocxXmlPart& body = section_.body;
+        writeStroke(format);
+        if (const auto back = formatColorHex(section_.document, format, kPropBackColor)) {
+            body.attribute(u"fillcolor", u"#" + *back);
+        } else if (tile.empty() && unpainted) {
+            body.attribute(u"filled", u"false");
+        }
+        writeDash(format);
+        writePictureFill(tile, u"tile", patternColor(format));
     }
     void writeMarginWrap()
     {
@@ -410,7 +466,7 @@ DocxShapes::DocxShapes(DocxSection& section)
     }
 }
 
-void DocxShapes::writeCellShapes(DocxSection& section, const core::Rect& area, DocxCellPictures& pictures)
+void DocxShapes::writeCellShapes(DocxSection& section, const core::Rect& area, DocxCellPictures& pictures, bool endsRow)
 {
     if (byCell_.empty()) return;
     core::Rect cell;
@@ -422,6 +478,17 @@ void DocxShapes::writeCellShapes(DocxSection& section, const core::Rect& area, D
             const auto found = byCell_.find({row, column});
             if (found == byCell_.end()) continue;
             for (const core::ComPtr<DrawingItem>& drawing : found->second) writer.write(*drawing, origin, nullptr);
+        }
+    if (!endsRow) return;
+    // A table has no cell right of a row's last column: a drawing that begins there is placed in
+    // the last cell, at its place inside the cell it begins in.
+    core::Rect last;
+    section.layouter.cellRectInView(area.top, area.right, last);
+    for (int32_t row = area.top; row <= area.bottom; ++row)
+        for (auto it = byCell_.upper_bound({row, area.right}); it != byCell_.end() && it->first.first == row; ++it) {
+            section.layouter.cellRectInView(row, it->first.second, cell);
+            const core::Point shifted{origin.x + (cell.left - last.left), origin.y};
+            for (const core::ComPtr<DrawingItem>& drawing : it->second) writer.write(*drawing, shifted, nullptr);
         }
 }
 

@@ -27,8 +27,9 @@ public:
     explicit DocxShapes(DocxSection& section);
 
     // The shapes of the drawings that begin in the cells of the area (inclusive bounds), placed
-    // from the area's top-left cell, into the open paragraph.
-    void writeCellShapes(DocxSection& section, const core::Rect& area, DocxCellPictures& pictures);
+    // from the area's top-left cell, into the open paragraph; for an area that ends its rows also
+    // those that begin right of it.
+    void writeCellShapes(DocxSection& section, const core::Rect& area, DocxCellPictures& pictures, bool endsRow);
 
     // The rows a table needs for every drawing that is written to begin in one of them.
     int32_t rowsReached() const noexcept { return rowsReached_; }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "DocxDocumentFixture.h"
+#include "core/Settings.h"
 
 namespace tabra {
 namespace {
@@ -53,6 +54,13 @@ protected:
                                                             "/tests/export/docx/docx_shape_probe.py " + what + " " + arguments + " 2>&1");
         EXPECT_EQ(result.status, 0) << result.out;
         return result.out;
+    }
+    std::vector<std::string> fills(const std::string& path)
+    {
+        std::istringstream lines(shapeProbe("fills", "'" + path + "'"));
+        std::vector<std::string> shapes;
+        for (std::string line; std::getline(lines, line);) shapes.push_back(line);
+        return shapes;
     }
     std::string pdfOf(const std::string& docx)
     {
@@ -194,6 +202,132 @@ TEST_F(DocxShapeFillsInteropTest, LibreOfficePrintsThePatternAndThePaintedObject
     expectCovers("FFFF00", 'b', 'c', 1, 4);
     expectCovers("0000FF", 'e', 'f', 1, 4);
     expectCovers("00A000", 'e', 'f', 1, 4);
+}
+
+// Sets the platform compatibility version for the scope of a test.
+class CompatibilityVersionScope {
+public:
+    explicit CompatibilityVersionScope(int32_t version) : saved_(core::settings().compatibilityVersion())
+    {
+        core::settings().setCompatibilityVersion(version);
+    }
+    ~CompatibilityVersionScope() { core::settings().setCompatibilityVersion(saved_); }
+    CompatibilityVersionScope(const CompatibilityVersionScope&) = delete;
+    CompatibilityVersionScope& operator=(const CompatibilityVersionScope&) = delete;
+
+private:
+    int32_t saved_;
+};
+
+// Up to version 80302 a rectangle is filled in its pattern colour, its pattern's second colour is
+// the back colour, and absent colours are left to the reader; later versions fill it in its back
+// colour. LibreOffice prints each in the colour its version names.
+TEST_F(DocxShapeFillsInteropTest, OlderPlatformVersionsFillARectangleInItsPatternColourInterop)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_ORACLE("pdftoppm");
+    TABRA_REQUIRE_PYTHON_MODULES("PIL", "lxml");
+    struct Case {
+        int32_t version;
+        bool legacy;
+    };
+    for (const Case c : {Case{80302, true}, Case{80303, false}, Case{0, false}}) {
+        const CompatibilityVersionScope scope(c.version);
+        document = newDocument();
+        for (int32_t column = 0; column < 6; ++column) setColumnWidth(*document, column, 80);
+        const uint32_t red = color(0xFF, 0, 0);
+        const uint32_t yellow = color(0xFF, 0xFF, 0);
+        const uint32_t blue = color(0, 0, 0xFF);
+        addDrawing(kRectangleDrawing, {{1, 1, 0, 0}, {2, 3, 0, 0}},
+                   {{kPropPatternColor, red}, {kPropBackColor, yellow}, {kPropBorderColor, blue}});
+        addDrawing(kRectangleDrawing, {{4, 1, 0, 0}, {5, 3, 0, 0}},
+                   {{kPropPattern, kHorizontalStripes}, {kPropPatternColor, red}, {kPropBackColor, yellow}});
+        const std::string name = "v" + std::to_string(c.version) + ".docx";
+        const std::string path = writeDocx(*document, name);
+        const std::vector<std::string> shapes = fills(path);
+        ASSERT_EQ(shapes.size(), 2u) << c.version;
+        EXPECT_THAT(shapes[0], HasSubstr(c.legacy ? "fillcolor=#FF0000" : "fillcolor=#FFFF00")) << c.version;
+        EXPECT_THAT(shapes[0], HasSubstr("strokecolor=#0000FF")) << c.version;
+        // Both forms tile the pattern; the second colour and an absent border colour differ.
+        const std::string tile = "media/image000.png 8x8 FF0000 FFFF00 | strokecolor=";
+        EXPECT_THAT(shapes[1], HasSubstr(c.legacy ? "fillcolor=#FF0000 | fill type=tile color2=#FFFF00 " + tile + "None"
+                                                  : "fillcolor=#FFFF00 | fill type=tile color2=#FF0000 " + tile + "#000000"))
+            << c.version;
+        EXPECT_EQ(probe("order", path), "in order\n") << c.version;
+
+        const std::string pdf = pdfOf(path);
+        EXPECT_NE(shapeProbe("where", "'" + pdf + "' " + (c.legacy ? "FF0000" : "FFFF00")), "none\n") << c.version;
+        // The plain rectangle is the only one of its colour in the other form: the tiled one
+        // shows both colours.
+        int left = 0, top = 0, right = 0, bottom = 0, count = 0;
+        const std::string other = shapeProbe("where", "'" + pdf + "' " + (c.legacy ? "FFFF00" : "FF0000"));
+        ASSERT_EQ(std::sscanf(other.c_str(), "%d %d %d %d %d", &left, &top, &right, &bottom, &count), 5) << c.version << ": " << other;
+        const std::string plain = shapeProbe("where", "'" + pdf + "' " + (c.legacy ? "FF0000" : "FFFF00"));
+        int plainLeft = 0;
+        ASSERT_EQ(std::sscanf(plain.c_str(), "%d", &plainLeft), 1) << plain;
+        EXPECT_LT(plainLeft, left) << c.version << ": " << plain << " / " << other;
+    }
+}
+
+// A drawing that begins right of its row's last column has no cell of its own: it is placed in
+// the row's last cell at its offsets inside the cell it begins in, and LibreOffice prints it
+// there.
+TEST_F(DocxShapeFillsInteropTest, ADrawingRightOfTheLastColumnIsPlacedInTheLastCellInterop)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_ORACLE("pdftoppm");
+    TABRA_REQUIRE_ORACLE("pdftotext");
+    TABRA_REQUIRE_PYTHON_MODULES("PIL", "lxml");
+    for (int32_t row = 0; row < 4; ++row)
+        for (int32_t column = 0; column < 6; ++column)
+            setCellText(*document, row, column, core::utf8_to_utf16(std::string(1, static_cast<char>('a' + column)) + std::to_string(row)));
+    // The drawing widens the column set to its anchor; cut back, the row keeps its six columns.
+    constexpr int32_t columns = 6;
+    addDrawing(kRectangleDrawing, {{columns + 2, 1, 144, 0}, {columns + 3, 2, 0, 0}}, {{kPropBackColor, color(0, 0xA0, 0)}});
+    document->getDefaultColumnSet()->setColumnCount(columns);
+    ASSERT_EQ(static_cast<int32_t>(document->getColumnCountOfRow(1)), columns);
+    const std::string path = writeDocx(*document);
+    const std::vector<std::string> shapes = fills(path);
+    ASSERT_EQ(shapes.size(), 1u);
+    // Half an inch inside its cell: 12 millimetres cut toward zero.
+    EXPECT_THAT(shapes[0], HasSubstr("rect | position:absolute;margin-left:12mm;margin-top:0mm;"));
+    EXPECT_EQ(probe("order", path), "in order\n");
+
+    const std::string pdf = pdfOf(path);
+    std::map<std::string, std::array<int, 4>> words;
+    std::istringstream listed(shapeProbe("words", "'" + pdf + "'"));
+    for (std::string word; listed >> word;) {
+        std::array<int, 4> box{};
+        listed >> box[0] >> box[1] >> box[2] >> box[3];
+        words[word] = box;
+    }
+    const char lastColumn = static_cast<char>('a' + columns - 1);
+    ASSERT_TRUE(words.count(std::string(1, lastColumn) + "1")) << shapeProbe("words", "'" + pdf + "'");
+    const std::string found = shapeProbe("where", "'" + pdf + "' 00A000");
+    int left = 0, top = 0, right = 0, bottom = 0, count = 0;
+    ASSERT_EQ(std::sscanf(found.c_str(), "%d %d %d %d %d", &left, &top, &right, &bottom, &count), 5) << found;
+    const std::array<int, 4> cell = words[std::string(1, lastColumn) + "1"];
+    const std::array<int, 4> above = words[std::string(1, lastColumn) + "0"];
+    // Half an inch (36 points) right of the last cell's left edge, from the top of its row.
+    EXPECT_NEAR(left, cell[0] + 34, 4) << found;
+    EXPECT_NEAR(top, above[3], 5) << found;
+}
+
+// The oval is filled through VML's own fillcolor, which readers understand; it carries no
+// WordprocessingML attribute, and LibreOffice prints it in its back colour.
+TEST_F(DocxShapeFillsInteropTest, AnOvalIsFilledInItsBackColourThroughVmlAloneInterop)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_ORACLE("pdftoppm");
+    TABRA_REQUIRE_PYTHON_MODULES("PIL", "lxml");
+    addDrawing(kEllipseDrawing, {{1, 1, 0, 0}, {3, 4, 0, 0}}, {{kPropBackColor, color(0, 0, 0xFF)}});
+    const std::string path = writeDocx(*document);
+    const std::vector<std::string> shapes = fills(path);
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_THAT(shapes[0], HasSubstr("oval | "));
+    EXPECT_THAT(shapes[0], HasSubstr("fillcolor=#0000FF"));
+    EXPECT_THAT(shapes[0], Not(HasSubstr("namespaced=")));
+    EXPECT_NE(shapeProbe("where", "'" + pdfOf(path) + "' 0000FF"), "none\n");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 # What other readers find of the VML shapes of a Word package, for the DOCX shape tests:
-#   fills FILE        every rect and oval of document.xml: its style, fillcolor, and each v:fill
-#                     with its type, color2 and the picture it names (the media part and, as PIL
-#                     reads the PNG, its size and distinct colours); one shape a line
+#   fills FILE        every rect and oval of document.xml: its style, fillcolor, each v:fill with
+#                     its type, color2 and the picture it names (the media part and, as PIL reads
+#                     the PNG, its size and distinct colours), its strokecolor, and any attribute
+#                     in a namespace ("namespaced=..."); one shape a line
 #   lines FILE        every v:line with its from and to
 #   where PDF RRGGBB  the box (left top right bottom, in points from the top-left corner) of the
 #                     pixels near the colour on the PDF's first page as pdftoppm renders it at
@@ -45,6 +46,10 @@ if WHAT in ("fills", "lines"):
                     image = Image.open(io.BytesIO(z.read(part)))
                     picture = "%s %dx%d %s" % (target, image.width, image.height, hexes(image))
                 parts.append("fill type=%s color2=%s %s" % (fill.get("type"), fill.get("color2"), picture))
+            parts.append("strokecolor=%s" % shape.get("strokecolor"))
+            namespaced = sorted(name for name in shape.attrib if name.startswith("{"))
+            if namespaced:
+                parts.append("namespaced=" + ",".join(namespaced))
             print(" | ".join(parts))
 elif WHAT == "where":
     from PIL import Image
