@@ -28,6 +28,7 @@
 namespace tabra {
 
 class CellFormat;
+class CellFormatLevels;
 class ColumnSet;
 class ContentRecord;
 class DrawingItem;
@@ -71,6 +72,8 @@ public:
     // for a set the grid did not meet.
     const Boundaries& columnBoundariesOfRow(int32_t row) const;
     const Boundaries& columnBoundariesOf(const ColumnSet* set) const;
+    // The set's boundaries; for a set the grid did not meet, the default set's.
+    const Boundaries& columnBoundariesOrDefault(const ColumnSet* set) const;
     // The column sets the grid met, each with its boundaries.
     const std::map<const ColumnSet*, Boundaries>& columnSetBoundaries() const noexcept { return setBoundaries_; }
     // The grid row line of row 0's top (0), then of every row's bottom.
@@ -110,7 +113,7 @@ public:
 private:
     void addColumnSetBoundaries(Boundaries& boundaries, ColumnSet& set);
     void layoutRows();
-    void layoutCell(int32_t row, int32_t column, int32_t version);
+    void layoutCell(int32_t row, int32_t column, const CellFormatLevels& levels, int32_t version);
     void splitBesideOrAbovePicture(CellPosition cell, const CellFormat& format, const CellPicturePlace& place);
     int32_t splitBesidePicture(CellPosition cell, uint32_t position, const CellPicturePlace& place);
     int32_t splitAbovePicture(uint32_t position, const CellPicturePlace& place);
@@ -133,6 +136,8 @@ private:
     std::vector<int32_t> rowLineValues_;
     Boundaries rowBottoms_;
     std::map<const ColumnSet*, Boundaries> setBoundaries_;
+    // The document's default column set, kept alive by sets_.
+    const ColumnSet* defaultSet_ = nullptr;
     // Keeps the sets of setBoundaries_ alive.
     std::vector<core::ComPtr<ColumnSet>> sets_;
     GridSplitMap splits_;

@@ -8,6 +8,7 @@
 #include "core/Line.h"
 #include "export/excel/grid/SheetGrid.h"
 #include "export/excel/grid/SheetGridCellTexts.h"
+#include "export/excel/grid/SheetRowView.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/export/CellPictureGeometry.h"
 #include "model/export/CellTextBox.h"
@@ -24,6 +25,7 @@
 #include "model/measure/UnitScale.h"
 #include "model/services/ServiceAccess.h"
 #include "model/sheet/ColumnSet.h"
+#include "model/sheet/RowStorage.h"
 
 namespace tabra {
 
@@ -48,23 +50,30 @@ int32_t thinLine(ITabraDocument& document)
 void SheetGrid::layoutRows()
 {
     const int32_t version = getCompatibilityVersion();
+    ITabraDocument& document = source_.document;
+    const CellFormat& defaultFormat = document.getDefaultFormatRecord();
     int64_t y = 0;
     for (int32_t row = 0; row < rowCount_; ++row) {
         y = std::min<int64_t>(y + source_.rowLayouter.rowHeight(row), std::numeric_limits<int32_t>::max());
         rowBottoms_.push_back(static_cast<uint32_t>(y));
         rowLines_.insert(static_cast<int32_t>(y));
         if (version <= kCellPictureVersion) continue;
-        const core::ComPtr<ColumnSet> set = source_.document.getColumnSetOfRow(row);
-        const int32_t count = set ? set->getColumnCount() : 0;
-        for (int32_t column = 0; column < count; ++column) layoutCell(row, column, version);
+        SheetRowView view(document, row);
+        const CellFormat* rowFormat =
+            view.rowFormatIndex() ? document.getFormat(static_cast<uint64_t>(*view.rowFormatIndex())) : nullptr;
+        for (int32_t column = 0; column < view.columnCount(); ++column) {
+            view.moveTo(column);
+            const CellRecord* cell = view.cell();
+            const CellFormat* own = cell ? document.getFormat(cell->properties.getFormatIndex()) : nullptr;
+            layoutCell(row, column, CellFormatLevels(defaultFormat, view.columnFormat(), rowFormat, own), version);
+        }
     }
 }
 
-void SheetGrid::layoutCell(int32_t row, int32_t column, int32_t version)
+void SheetGrid::layoutCell(int32_t row, int32_t column, const CellFormatLevels& levels, int32_t version)
 {
     ITabraDocument& document = source_.document;
     // Most cells have neither a picture nor centred text: the whole format is merged only for those.
-    const CellFormatLevels levels(row, column, document);
     const bool centred = version >= kCentredOverflowVersion &&
                          static_cast<uint8_t>(levels.storedValue(kPropHorizontalAlignment)) == kAlignCenter;
     const bool pictured = levels.has(kPropPicIndex);

@@ -8,7 +8,9 @@
 #include "export/excel/cellformats/XlsDefaultStyles.h"
 #include "export/excel/drawings/XlsDrawingGroup.h"
 #include "export/excel/grid/OutlineMap.h"
+#include "export/excel/grid/SheetRowView.h"
 #include "export/excel/workbook/XlsCellXfCache.h"
+#include "export/excel/workbook/XlsEffectiveFormats.h"
 #include "export/excel/workbook/XlsSheetLimits.h"
 #include "export/excel/writer/XlsSizeError.h"
 #include "export/excel/writer/XlsWorkbookState.h"
@@ -22,6 +24,7 @@
 #include "model/services/ServiceAccess.h"
 #include "model/settings/PrintSettingIndex.h"
 #include "model/sheet/ColumnSet.h"
+#include "model/sheet/RowStorage.h"
 
 namespace tabra {
 
@@ -43,8 +46,13 @@ public:
     void planColumns(const ColumnOutline& outline, uint32_t defaultXf, ITabraLayouter& rowLayouter);
 
 private:
-    void planCell(int32_t row, int32_t column, const SheetGrid::Boundaries& xs, const SheetGrid::Boundaries& ys,
+    void planCell(SheetRowView& view, int32_t column, const SheetGrid::Boundaries& xs, const SheetGrid::Boundaries& ys,
                   int32_t outlineLevel);
+    // Where the cells of the document row whose first grid row that is are planned.
+    void startRow(uint32_t gridRow);
+    std::vector<XlsPlannedCell>& cellsOfGridRow(uint32_t gridRow);
+    // The cells planned for the grid row, ascending by column.
+    void takePendingCells(uint32_t gridRow, std::vector<XlsPlannedCell>& out);
     void planPictureSide(const XlsGridArea& area, CellFormat format, const XfOptions& options);
     void addMerge(const XlsGridArea& area);
 
@@ -53,11 +61,16 @@ private:
     XlsSheetPlan& plan_;
     const excel::ShownCellBoolean booleans_;
     XlsCellXfCache xfs_;
+    XlsEffectiveFormats formats_{document_};
     // The platform's compatibility version, read once for the cells of the sheet.
     const int32_t compatibilityVersion_ = getCompatibilityVersion();
     // The shown text of the cell being planned; its buffer serves one cell after the other.
     std::u16string text_;
-    // The cells planned so far for each grid row not yet written.
+    // The cells planned for the first grid row of the document row being planned, and those
+    // planned so far for each other grid row not yet written.
+    static constexpr uint32_t kNoGridRow = ~uint32_t{0};
+    uint32_t currentGridRow_ = kNoGridRow;
+    std::vector<XlsPlannedCell> currentCells_;
     std::map<uint32_t, std::vector<XlsPlannedCell>> pendingCells_;
 };
 
@@ -149,15 +162,17 @@ void SheetPlanner::planPictureSide(const XlsGridArea& area, CellFormat format, c
     pendingCells_[area.firstRow].push_back(cell);
 }
 
-void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Boundaries& xs, const SheetGrid::Boundaries& ys,
-                            int32_t outlineLevel)
+void SheetPlanner::planCell(SheetRowView& view, int32_t column, const SheetGrid::Boundaries& xs,
+                            const SheetGrid::Boundaries& ys, int32_t outlineLevel)
 {
+    const int32_t row = view.row();
     if (static_cast<size_t>(column) + 1 >= xs.size()) return;
     core::Rect merged;
     const bool inMerged = document_.findMergedAreaAtCell(row, column, merged);
     if (inMerged && (merged.left != column || merged.top != row)) return;
-    FormatPairView view;
-    const bool exists = document_.findCell(row, column, view);
+    view.moveTo(column);
+    const CellRecord* record = view.cell();
+    const bool exists = record != nullptr;
     if (!inMerged && !exists) return;
     // A cell over several grid columns or rows is merged across them; one split from its picture
     // keeps the text on its own side.
@@ -169,43 +184,51 @@ void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Bounda
     if (area) addMerge(parts.text);
     if (!exists) return;
     std::u16string& text = text_;
-    text.clear();
-    const uint32_t lines = view.first() ? plan_.grid->displayTextOf(*view.first(), text) : 0;
-    CellFormat format;
-    document_.getEffectiveCellFormat(row, column, format, true, false);
+    const uint32_t lines = plan_.grid->displayTextOf(record->properties, text);
+    const CellFormat* format = &formats_.of(view, column);
     XfOptions options;
     options.rowOutlineLevel = outlineLevel;
+    // The XF of the cell's own format, or of the changed copy a split leaves.
+    CellFormat textSide;
+    const auto xfOf = [&](std::optional<uint16_t> numberFormat) {
+        const uint32_t xf = format == &textSide ? xfs_.indexOf(*format, numberFormat, options)
+                                                : xfs_.indexOfStable(*format, numberFormat, options);
+        return static_cast<uint16_t>(xf);
+    };
     if (parts.picture) {
         const FacingBorders borders = facingBorders(split->second);
-        CellFormat pictureSide = format;
+        CellFormat pictureSide = *format;
         pictureSide.resetProperty(borders.picture);
         planPictureSide(*parts.picture, pictureSide, options);
-        format.resetProperty(borders.text);
+        textSide = *format;
+        textSide.resetProperty(borders.text);
+        format = &textSide;
     }
-    std::vector<XlsPlannedCell>& cells = pendingCells_[parts.text.firstRow];
+    std::vector<XlsPlannedCell>& cells = cellsOfGridRow(parts.text.firstRow);
 
     XlsPlannedCell cell;
     cell.column = gridIndex(parts.text.firstColumn);
     if (text.empty()) {
         cell.kind = XlsPlannedCell::Kind::Blank;
-        cell.xf = static_cast<uint16_t>(xfs_.indexOf(format, std::nullopt, options));
+        cell.xf = xfOf(std::nullopt);
         cells.push_back(cell);
         return;
     }
     if (lines < 2) {
-        if (const std::optional<bool> truth = booleans_.of(document_, view, text)) {
+        const FormatPairView shown(&record->properties, document_.getFormat(record->properties.getFormatIndex()));
+        if (const std::optional<bool> truth = booleans_.of(document_, shown, text)) {
             cell.kind = XlsPlannedCell::Kind::Boolean;
             cell.number = *truth ? 1 : 0;
-            cell.xf = static_cast<uint16_t>(xfs_.indexOf(format, std::nullopt, options));
+            cell.xf = xfOf(std::nullopt);
             cells.push_back(cell);
             return;
         }
-        const excel::ShownNumberFormat shown = excel::shownNumberFormat(document_, format, text, compatibilityVersion_);
-        if (!shown.code.empty()) {
-            if (const std::optional<uint16_t> id = state_.numberFormats.idOf(shown.code)) {
+        const excel::ShownNumberFormat number = excel::shownNumberFormat(document_, *format, text, compatibilityVersion_);
+        if (!number.code.empty()) {
+            if (const std::optional<uint16_t> id = state_.numberFormats.idOf(number.code)) {
                 cell.kind = XlsPlannedCell::Kind::Number;
-                cell.number = shown.value;
-                cell.xf = static_cast<uint16_t>(xfs_.indexOf(format, id, options));
+                cell.number = number.value;
+                cell.xf = xfOf(id);
                 cells.push_back(cell);
                 return;
             }
@@ -214,8 +237,15 @@ void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Bounda
     options.forceWrap = lines > 1;
     cell.kind = XlsPlannedCell::Kind::Text;
     cell.text = static_cast<uint32_t>(state_.sharedStrings.addString(text));
-    cell.xf = static_cast<uint16_t>(xfs_.indexOf(format, std::nullopt, options));
+    cell.xf = xfOf(std::nullopt);
     cells.push_back(cell);
+}
+
+std::vector<XlsPlannedCell>& SheetPlanner::cellsOfGridRow(uint32_t gridRow)
+{
+    // Most cells go into the first grid row of the document row being planned.
+    if (gridRow == currentGridRow_) return currentCells_;
+    return pendingCells_[gridRow];
 }
 
 void SheetPlanner::planRows(const SheetOutline& outline, int32_t rowCount)
@@ -228,10 +258,11 @@ void SheetPlanner::planRows(const SheetOutline& outline, int32_t rowCount)
         const OutlineState state = outlineStateAt(outline.map, row);
         const int32_t level = std::clamp(state.level, 0, kMaxOutlineLevel);
         const bool hidden = document_.isRowHidden(row);
-        const core::ComPtr<ColumnSet> set = document_.getColumnSetOfRow(row);
-        const int32_t columnCount = set ? set->getColumnCount() : 0;
-        const SheetGrid::Boundaries& xs = grid.columnBoundariesOfRow(row);
-        for (int32_t column = 0; column < columnCount; ++column) planCell(row, column, xs, ys, level);
+        SheetRowView view(document_, row);
+        const SheetGrid::Boundaries& xs = grid.columnBoundariesOrDefault(view.columnSet());
+        startRow(ys[static_cast<size_t>(row)]);
+        currentCells_.reserve(static_cast<size_t>(std::max(view.columnCount(), 0)));
+        for (int32_t column = 0; column < view.columnCount(); ++column) planCell(view, column, xs, ys, level);
         for (uint32_t gridRow = ys[static_cast<size_t>(row)]; gridRow < ys[static_cast<size_t>(row) + 1]; ++gridRow) {
             XlsPlannedRow planned;
             planned.row = gridRow;
@@ -242,12 +273,7 @@ void SheetPlanner::planRows(const SheetOutline& outline, int32_t rowCount)
             planned.hidden = hidden;
             planned.outlineLevel = static_cast<uint8_t>(level);
             planned.collapsed = state.collapsed != 0;
-            if (const auto pending = pendingCells_.find(gridRow); pending != pendingCells_.end()) {
-                planned.cells = std::move(pending->second);
-                pendingCells_.erase(pending);
-                std::sort(planned.cells.begin(), planned.cells.end(),
-                          [](const XlsPlannedCell& a, const XlsPlannedCell& b) { return a.column < b.column; });
-            }
+            takePendingCells(gridRow, planned.cells);
             if (!planned.cells.empty()) {
                 anyCell = true;
                 lastColumn = std::max<uint32_t>(lastColumn, planned.cells.back().column);
@@ -260,6 +286,30 @@ void SheetPlanner::planRows(const SheetOutline& outline, int32_t rowCount)
     plan_.rowEnd = static_cast<uint32_t>(plan_.rows.empty() ? 0 : plan_.rows.back().row + 1);
     if (!anyCell) plan_.firstColumn = 0;
     plan_.columnEnd = static_cast<uint16_t>(anyCell ? lastColumn + 1 : 0);
+}
+
+void SheetPlanner::startRow(uint32_t gridRow)
+{
+    currentGridRow_ = gridRow;
+    currentCells_.clear();
+    // Cells that an earlier row planned into the grid row come first, in the order planned.
+    if (const auto pending = pendingCells_.find(gridRow); pending != pendingCells_.end()) {
+        currentCells_ = std::move(pending->second);
+        pendingCells_.erase(pending);
+    }
+}
+
+void SheetPlanner::takePendingCells(uint32_t gridRow, std::vector<XlsPlannedCell>& out)
+{
+    if (gridRow == currentGridRow_) {
+        out = std::move(currentCells_);
+        currentCells_.clear();
+        currentGridRow_ = kNoGridRow;
+    } else if (const auto pending = pendingCells_.find(gridRow); pending != pendingCells_.end()) {
+        out = std::move(pending->second);
+        pendingCells_.erase(pending);
+    }
+    std::sort(out.begin(), out.end(), [](const XlsPlannedCell& a, const XlsPlannedCell& b) { return a.column < b.column; });
 }
 
 constexpr double kMillimetresPerInch = 25.4;
