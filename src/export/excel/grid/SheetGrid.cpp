@@ -102,6 +102,7 @@ void SheetGrid::build(int32_t rowCount)
 
     layoutRows();
     resolveIndexes();
+    resolveCentredOverflows();
 }
 
 void SheetGrid::addColumnSetBoundaries(Boundaries& boundaries, ColumnSet& set)
@@ -138,6 +139,11 @@ void SheetGrid::resolveIndexes()
         if (split.horizontal) split.y = static_cast<int32_t>(lineIndex(rowLineValues_, split.y));
         else split.x = static_cast<int32_t>(lineIndex(columnLineValues_, split.x));
     }
+}
+
+uint32_t SheetGrid::columnLineIndex(int32_t x) const
+{
+    return lineIndex(columnLineValues_, x);
 }
 
 const SheetGrid::Boundaries& SheetGrid::columnBoundariesOf(const ColumnSet* set) const

@@ -1,6 +1,7 @@
 #include "export/excel/workbook/XlsSheetPlanner.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -48,6 +49,11 @@ public:
 private:
     void planCell(SheetRowView& view, int32_t column, const SheetGrid::Boundaries& xs, const SheetGrid::Boundaries& ys,
                   int32_t outlineLevel);
+    // The overflow areas of the row's centred texts.
+    void findRowOverflows(int32_t row);
+    // Fits the grid area of a cell of the row to the overflow areas: the area of the centred
+    // text's own, the part outside them of a neighbour's; false for a neighbour they cover.
+    bool fitOverflows(int32_t column, XlsGridArea& area) const;
     // Where the cells of the document row whose first grid row that is are planned.
     void startRow(uint32_t gridRow);
     std::vector<XlsPlannedCell>& cellsOfGridRow(uint32_t gridRow);
@@ -72,6 +78,8 @@ private:
     uint32_t currentGridRow_ = kNoGridRow;
     std::vector<XlsPlannedCell> currentCells_;
     std::map<uint32_t, std::vector<XlsPlannedCell>> pendingCells_;
+    // The overflow areas of the centred texts of the row being planned, by the texts' columns.
+    std::vector<std::pair<int32_t, GridColumnSpan>> rowOverflows_;
 };
 
 uint16_t gridIndex(uint32_t value) noexcept { return static_cast<uint16_t>(std::min<uint32_t>(value, 0xFFFF)); }
@@ -181,6 +189,9 @@ void SheetPlanner::planCell(SheetRowView& view, int32_t column, const SheetGrid:
                          std::nullopt};
     const auto split = plan_.grid->splits().find({row, column});
     if (area && exists && split != plan_.grid->splits().end()) parts = splitCellAreas(*area, split->second);
+    // Centred text shows over the free neighbours it overflows into, which give their grid
+    // columns up to its merged area.
+    if (area && !inMerged && !parts.picture && !fitOverflows(column, parts.text)) return;
     if (area) addMerge(parts.text);
     if (!exists) return;
     std::u16string& text = text_;
@@ -241,6 +252,22 @@ void SheetPlanner::planCell(SheetRowView& view, int32_t column, const SheetGrid:
     cells.push_back(cell);
 }
 
+bool SheetPlanner::fitOverflows(int32_t column, XlsGridArea& area) const
+{
+    for (const auto& [textColumn, span] : rowOverflows_) {
+        if (textColumn == column) {
+            area.firstColumn = span.first;
+            area.lastColumn = span.last;
+            return true;
+        }
+        if (span.last < area.firstColumn || span.first > area.lastColumn) continue;
+        if (span.first <= area.firstColumn && span.last >= area.lastColumn) return false;
+        if (span.first <= area.firstColumn) area.firstColumn = span.last + 1;
+        else if (span.last >= area.lastColumn) area.lastColumn = span.first - 1;
+    }
+    return true;
+}
+
 std::vector<XlsPlannedCell>& SheetPlanner::cellsOfGridRow(uint32_t gridRow)
 {
     // Most cells go into the first grid row of the document row being planned.
@@ -261,6 +288,7 @@ void SheetPlanner::planRows(const SheetOutline& outline, int32_t rowCount)
         SheetRowView view(document_, row);
         const SheetGrid::Boundaries& xs = grid.columnBoundariesOrDefault(view.columnSet());
         startRow(ys[static_cast<size_t>(row)]);
+        findRowOverflows(row);
         currentCells_.reserve(static_cast<size_t>(std::max(view.columnCount(), 0)));
         for (int32_t column = 0; column < view.columnCount(); ++column) planCell(view, column, xs, ys, level);
         for (uint32_t gridRow = ys[static_cast<size_t>(row)]; gridRow < ys[static_cast<size_t>(row) + 1]; ++gridRow) {
@@ -286,6 +314,15 @@ void SheetPlanner::planRows(const SheetOutline& outline, int32_t rowCount)
     plan_.rowEnd = static_cast<uint32_t>(plan_.rows.empty() ? 0 : plan_.rows.back().row + 1);
     if (!anyCell) plan_.firstColumn = 0;
     plan_.columnEnd = static_cast<uint16_t>(anyCell ? lastColumn + 1 : 0);
+}
+
+void SheetPlanner::findRowOverflows(int32_t row)
+{
+    rowOverflows_.clear();
+    const auto& overflows = plan_.grid->centredOverflows();
+    for (auto it = overflows.lower_bound({row, std::numeric_limits<int32_t>::min()}); it != overflows.end() && it->first.first == row;
+         ++it)
+        rowOverflows_.emplace_back(it->first.second, it->second);
 }
 
 void SheetPlanner::startRow(uint32_t gridRow)
