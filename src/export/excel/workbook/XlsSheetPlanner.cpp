@@ -167,7 +167,7 @@ void SheetPlanner::planPictureSide(const XlsGridArea& area, CellFormat format, c
     cell.column = gridIndex(area.firstColumn);
     cell.kind = XlsPlannedCell::Kind::Blank;
     cell.xf = static_cast<uint16_t>(xfs_.indexOf(format, std::nullopt, options));
-    pendingCells_[area.firstRow].push_back(cell);
+    cellsOfGridRow(area.firstRow).push_back(cell);
 }
 
 void SheetPlanner::planCell(SheetRowView& view, int32_t column, const SheetGrid::Boundaries& xs,
