@@ -57,6 +57,11 @@ private:
     // Where the cells of the document row whose first grid row that is are planned.
     void startRow(uint32_t gridRow);
     std::vector<XlsPlannedCell>& cellsOfGridRow(uint32_t gridRow);
+    // The record of a cell's content, its text in text_: a blank, a truth value, a number with
+    // the code that shows it, or a shared string; in its format's XF (stable: the format is one
+    // of the sheet's effective formats).
+    XlsPlannedCell contentCell(const CellRecord& record, uint32_t lines, const CellFormat& format, bool stable,
+                               XfOptions options);
     // The cells planned for the grid row, ascending by column.
     void takePendingCells(uint32_t gridRow, std::vector<XlsPlannedCell>& out);
     void planPictureSide(const XlsGridArea& area, CellFormat format, const XfOptions& options);
@@ -194,18 +199,12 @@ void SheetPlanner::planCell(SheetRowView& view, int32_t column, const SheetGrid:
     if (area && !inMerged && !parts.picture && !fitOverflows(column, parts.text)) return;
     if (area) addMerge(parts.text);
     if (!exists) return;
-    std::u16string& text = text_;
-    const uint32_t lines = plan_.grid->displayTextOf(record->properties, text);
+    const uint32_t lines = plan_.grid->displayTextOf(record->properties, text_);
     const CellFormat* format = &formats_.of(view, column);
     XfOptions options;
     options.rowOutlineLevel = outlineLevel;
-    // The XF of the cell's own format, or of the changed copy a split leaves.
+    // The changed copy of the format that a split leaves the text's part.
     CellFormat textSide;
-    const auto xfOf = [&](std::optional<uint16_t> numberFormat) {
-        const uint32_t xf = format == &textSide ? xfs_.indexOf(*format, numberFormat, options)
-                                                : xfs_.indexOfStable(*format, numberFormat, options);
-        return static_cast<uint16_t>(xf);
-    };
     if (parts.picture) {
         const FacingBorders borders = facingBorders(split->second);
         CellFormat pictureSide = *format;
@@ -215,33 +214,40 @@ void SheetPlanner::planCell(SheetRowView& view, int32_t column, const SheetGrid:
         textSide.resetProperty(borders.text);
         format = &textSide;
     }
-    std::vector<XlsPlannedCell>& cells = cellsOfGridRow(parts.text.firstRow);
-
-    XlsPlannedCell cell;
+    XlsPlannedCell cell = contentCell(*record, lines, *format, format != &textSide, options);
     cell.column = gridIndex(parts.text.firstColumn);
+    cellsOfGridRow(parts.text.firstRow).push_back(cell);
+}
+
+XlsPlannedCell SheetPlanner::contentCell(const CellRecord& record, uint32_t lines, const CellFormat& format, bool stable,
+                                         XfOptions options)
+{
+    const std::u16string& text = text_;
+    const auto xfOf = [&](std::optional<uint16_t> numberFormat) {
+        const uint32_t xf = stable ? xfs_.indexOfStable(format, numberFormat, options) : xfs_.indexOf(format, numberFormat, options);
+        return static_cast<uint16_t>(xf);
+    };
+    XlsPlannedCell cell;
     if (text.empty()) {
         cell.kind = XlsPlannedCell::Kind::Blank;
         cell.xf = xfOf(std::nullopt);
-        cells.push_back(cell);
-        return;
+        return cell;
     }
     if (lines < 2) {
-        const FormatPairView shown(&record->properties, document_.getFormat(record->properties.getFormatIndex()));
+        const FormatPairView shown(&record.properties, document_.getFormat(record.properties.getFormatIndex()));
         if (const std::optional<bool> truth = booleans_.of(document_, shown, text)) {
             cell.kind = XlsPlannedCell::Kind::Boolean;
             cell.number = *truth ? 1 : 0;
             cell.xf = xfOf(std::nullopt);
-            cells.push_back(cell);
-            return;
+            return cell;
         }
-        const excel::ShownNumberFormat number = excel::shownNumberFormat(document_, *format, text, compatibilityVersion_);
+        const excel::ShownNumberFormat number = excel::shownNumberFormat(document_, format, text, compatibilityVersion_);
         if (!number.code.empty()) {
             if (const std::optional<uint16_t> id = state_.numberFormats.idOf(number.code)) {
                 cell.kind = XlsPlannedCell::Kind::Number;
                 cell.number = number.value;
                 cell.xf = xfOf(id);
-                cells.push_back(cell);
-                return;
+                return cell;
             }
         }
     }
@@ -249,7 +255,7 @@ void SheetPlanner::planCell(SheetRowView& view, int32_t column, const SheetGrid:
     cell.kind = XlsPlannedCell::Kind::Text;
     cell.text = static_cast<uint32_t>(state_.sharedStrings.addString(text));
     cell.xf = xfOf(std::nullopt);
-    cells.push_back(cell);
+    return cell;
 }
 
 bool SheetPlanner::fitOverflows(int32_t column, XlsGridArea& area) const
