@@ -6,7 +6,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace tabra {
 
@@ -33,11 +33,22 @@ public:
     const std::deque<std::u16string>& strings() const noexcept { return strings_; }
 
 private:
+    // A slot of the index: the string's position, or kEmptySlot, with its hash beside it so that
+    // a probe compares texts only when their hashes agree. A workbook adds hundreds of thousands
+    // of strings: open addressing keeps a lookup to one or two cache lines.
+    struct Slot {
+        uint64_t hash = 0;
+        int32_t position = kEmptySlot;
+    };
+    static constexpr int32_t kEmptySlot = -1;
+
+    void grow();
+
     std::deque<std::u16string> strings_;
     uint64_t limit_;
-    // Views of the strings above, which a deque keeps in place as it grows. The standard hash
-    // spreads texts that differ in a few digits (codes, numbered names) over distinct buckets.
-    std::unordered_map<std::u16string_view, int32_t> index_;
+    // A power of two in size, at most half full. The standard hash spreads texts that differ in a
+    // few digits (codes, numbered names) over distinct slots.
+    std::vector<Slot> slots_;
 };
 
 }  // namespace tabra

@@ -7,8 +7,10 @@ namespace tabra::xlsx {
 
 ContentRecord& RepeatedTexts::slotFor(std::u16string_view text)
 {
-    const size_t first = std::hash<std::u16string_view>()(text) % kSets * kWays;
+    const size_t hash = std::hash<std::u16string_view>()(text);
+    const size_t first = hash % kSets * kWays;
     for (size_t slot = first; slot < first + kWays; ++slot) {
+        if (hashes_[slot] != hash) continue;
         const std::optional<ContentRecord::InlineTextView> held = slots_[slot].inlineText();
         if (held && held->text == text) {
             repeated_[slot] = 1;
@@ -24,6 +26,7 @@ ContentRecord& RepeatedTexts::slotFor(std::u16string_view text)
         victim = first;
     }
     slots_[victim] = ContentRecord();
+    hashes_[victim] = hash;
     return slots_[victim];
 }
 

@@ -24,6 +24,9 @@ private:
     static constexpr size_t kSets = 2048;
     std::vector<ContentRecord> slots_ = std::vector<ContentRecord>(kSets * kWays);
     std::vector<uint8_t> repeated_ = std::vector<uint8_t>(kSets * kWays);  // the slot's text was found again
+    // The hash of each slot's text: a text is compared only with the slots of its own hash, not
+    // read from the memory of every text it passes.
+    std::vector<size_t> hashes_ = std::vector<size_t>(kSets * kWays);
 };
 
 }  // namespace tabra::xlsx

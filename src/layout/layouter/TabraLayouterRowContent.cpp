@@ -131,8 +131,9 @@ int32_t TabraLayouter::measureRow(int32_t row, bool& autoHeight, int32_t& maximu
     std::sort(columns.begin(), columns.end());
     columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
     for (const int32_t column : columns) {
-        const CellFormat* columnFormat = nullptr;
-        if (doc.findColumnFormatOfRow(row, column, columnFormat) && columnFormat) raise(fonts.of(*columnFormat).lineHeight);
+        // The row's own set holds its column formats.
+        if (const auto entry = set->find(column); entry != set->end())
+            if (const CellFormat* columnFormat = doc.getFormat(entry->second)) raise(fonts.of(*columnFormat).lineHeight);
         const CellRecord* cell = cells ? cells->find(column) : nullptr;
         if (!cell) continue;
         raise(cellContentHeight(row, column, set.get(), cell->properties, verticalDevice(h), fonts));

@@ -1,5 +1,7 @@
 #include "model/export/EffectiveCellFormat.h"
 
+#include <initializer_list>
+
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
@@ -16,6 +18,14 @@ bool holds(const CellFormat& level, int property)
 }
 
 }  // namespace
+
+CellFormatLevels::CellFormatLevels(const CellFormat& defaultFormat, const CellFormat* column, const CellFormat* row,
+                                   const CellFormat* cell) noexcept
+{
+    levels_[count_++] = &defaultFormat;
+    for (const CellFormat* level : {column, row, cell})
+        if (level) levels_[count_++] = level;
+}
 
 CellFormatLevels::CellFormatLevels(int32_t row, int32_t column, ITabraDocument& document)
 {

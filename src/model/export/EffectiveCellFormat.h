@@ -18,6 +18,10 @@ struct ITabraDocument;
 class CellFormatLevels {
 public:
     CellFormatLevels(int32_t row, int32_t column, ITabraDocument& document);
+    // The levels already found: the column's, the row's and the cell's own format, each null
+    // when absent.
+    CellFormatLevels(const CellFormat& defaultFormat, const CellFormat* column, const CellFormat* row,
+                     const CellFormat* cell) noexcept;
 
     // Whether a level holds the property.
     bool has(int property) const noexcept;

@@ -13,12 +13,14 @@
 
 #include "XlsWorkbookFixture.h"
 #include "core/Line.h"
+#include "model/format/AlignmentCodes.h"
 #include "support/Oracle.h"
 
 namespace tabra {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class XlsWorkbookInteropTest : public test::XlsWorkbookTest {};
 
@@ -209,6 +211,33 @@ TEST_F(XlsWorkbookInteropTest, TheTextBesideACellPictureTakesOnlyItsOwnGridColum
     EXPECT_THAT(read, HasSubstr("\"image_cells\": [[2, 1]]")) << read;
     EXPECT_THAT(read, HasSubstr("\"merged\": []")) << read;
     EXPECT_THAT(read, HasSubstr("\"values\": {\"B2\": \"beside\"}")) << read;
+}
+
+TEST_F(XlsWorkbookInteropTest, CentredTextWiderThanItsCellIsMergedOverTheFreeNeighboursItOverflows)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("xlrd", "olefile");
+    // Two lines, the first far wider than five columns in any face.
+    const std::u16string wide = std::u16string(200, u'W') + u"\nsecond";
+    const auto centred = static_cast<uint32_t>(kAlignCenter);
+    // C1 runs over B1 and A1 to the sheet's left edge, and over D1 up to E1, which holds a text.
+    setCell(0, 2, wide, {{kPropHorizontalAlignment, centred}});
+    setCell(0, 4, u"taken");
+    // B3 and D3 both run into the free C3 between texts in A3 and E3: C3 goes to the first, and
+    // D3 keeps its own cell.
+    setCell(2, 0, u"taken");
+    setCell(2, 1, wide, {{kPropHorizontalAlignment, centred}});
+    setCell(2, 3, wide, {{kPropHorizontalAlignment, centred}});
+    setCell(2, 4, u"taken");
+    const std::string book = writeWorkbook();
+    EXPECT_EQ(probe("excel/biff_walk.py", "walk '" + book + "'"), "[['Workbook']]\nok\n");
+    const std::string out = probe("xls/xls_probe.py", "'" + book + "'");
+    EXPECT_THAT(out, HasSubstr("\"merged\": [\"A1:D1\", \"B3:C3\"]")) << out;
+    // Each text stands in the first cell of its area.
+    const std::string text = "\"type\": 1, \"value\": \"WWWWWWWWWW...(207)\"}";
+    for (const char* cell : {"A1", "B3", "D3"})
+        EXPECT_THAT(out, HasSubstr("\"" + std::string(cell) + "\": {\"font\": \"Arial\", \"format\": \"General\", " + text))
+            << cell << out;
+    EXPECT_THAT(out, Not(HasSubstr("\"C1\": {"))) << out;
 }
 
 TEST_F(XlsWorkbookInteropTest, ObjectsWithoutAPictureAreShapesThatShowNoOtherPicture)

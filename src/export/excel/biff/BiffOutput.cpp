@@ -7,10 +7,17 @@ namespace tabra {
 
 void BiffOutput::seekTo(uint32_t position)
 {
+    flushPending();
     position_ = static_cast<uint32_t>(stream_->seek(position, core::SeekOrigin::Begin));
 }
 
 void BiffOutput::writeThrough(const void* data, size_t count)
+{
+    writeToPlatform(data, count);
+    position_ += static_cast<uint32_t>(count);
+}
+
+void BiffOutput::writeToPlatform(const void* data, size_t count)
 {
     if (count == 0) return;
     size_t written = 0;
@@ -20,7 +27,6 @@ void BiffOutput::writeThrough(const void* data, size_t count)
         raiseBiffWriteFailure(core::STG_E_WRITEFAULT);
     }
     if (written != count) raiseBiffWriteFailure(core::STG_E_MEDIUMFULL);
-    position_ += static_cast<uint32_t>(count);
 }
 
 }  // namespace tabra

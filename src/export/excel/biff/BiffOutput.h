@@ -22,6 +22,8 @@ public:
     uint32_t position() const noexcept { return position_; }
     // Moves the platform stream to a position from its start and takes the position it reports.
     void seekTo(uint32_t position);
+    // Writes what the stream holds back to the platform stream, which then stands at position().
+    void flush() { flushPending(); }
 
     const core::ComPtr<core::IByteStream>& platformStream() const noexcept { return stream_; }
 
@@ -34,6 +36,10 @@ protected:
     // Writes to the platform stream and advances the position; a failed write raises the record
     // layer's write failure and leaves the position.
     void writeThrough(const void* data, size_t count);
+    // Writes to the platform stream without moving the position; failures as writeThrough's.
+    void writeToPlatform(const void* data, size_t count);
+    // A stream that holds writes back writes them out here.
+    virtual void flushPending() {}
 
     core::ComPtr<core::IByteStream> stream_;
     uint32_t position_ = 0;

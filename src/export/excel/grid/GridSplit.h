@@ -21,6 +21,13 @@ struct GridSplit {
     friend bool operator==(const GridSplit&, const GridSplit&) = default;
 };
 
+// Grid columns first to last, both included.
+struct GridColumnSpan {
+    uint32_t first = 0;
+    uint32_t last = 0;
+    friend bool operator==(const GridColumnSpan&, const GridColumnSpan&) = default;
+};
+
 // Splits by document cell (row, column).
 using GridSplitMap = std::map<std::pair<int32_t, int32_t>, GridSplit>;
 

@@ -74,6 +74,7 @@ void SheetGrid::build(int32_t rowCount)
 
     const core::ComPtr<ColumnSet> defaultSet = document.getDefaultColumnSet();
     defaultColumnWidth_ = static_cast<uint16_t>(std::clamp(document.getColumnWidth(-1, defaultSet.get()), 0, 0xFFFF));
+    defaultSet_ = defaultSet.get();
     if (defaultSet) {
         sets_.push_back(defaultSet);
         addColumnSetBoundaries(setBoundaries_[defaultSet.get()], *defaultSet);
@@ -101,6 +102,7 @@ void SheetGrid::build(int32_t rowCount)
 
     layoutRows();
     resolveIndexes();
+    resolveCentredOverflows();
 }
 
 void SheetGrid::addColumnSetBoundaries(Boundaries& boundaries, ColumnSet& set)
@@ -139,6 +141,11 @@ void SheetGrid::resolveIndexes()
     }
 }
 
+uint32_t SheetGrid::columnLineIndex(int32_t x) const
+{
+    return lineIndex(columnLineValues_, x);
+}
+
 const SheetGrid::Boundaries& SheetGrid::columnBoundariesOf(const ColumnSet* set) const
 {
     const auto found = setBoundaries_.find(set);
@@ -147,10 +154,14 @@ const SheetGrid::Boundaries& SheetGrid::columnBoundariesOf(const ColumnSet* set)
 
 const SheetGrid::Boundaries& SheetGrid::columnBoundariesOfRow(int32_t row) const
 {
-    const core::ComPtr<ColumnSet> set = source_.document.getColumnSetOfRow(row);
-    const Boundaries& own = columnBoundariesOf(set.get());
+    return columnBoundariesOrDefault(source_.document.getColumnSetOfRow(row).get());
+}
+
+const SheetGrid::Boundaries& SheetGrid::columnBoundariesOrDefault(const ColumnSet* set) const
+{
+    const Boundaries& own = columnBoundariesOf(set);
     // A row the grid did not meet shows the default set.
-    return own.empty() ? columnBoundariesOf(source_.document.getDefaultColumnSet().get()) : own;
+    return own.empty() ? columnBoundariesOf(defaultSet_) : own;
 }
 
 int32_t SheetGrid::gridLineX(int32_t g) const

@@ -28,6 +28,7 @@
 namespace tabra {
 
 class CellFormat;
+class CellFormatLevels;
 class ColumnSet;
 class ContentRecord;
 class DrawingItem;
@@ -71,12 +72,18 @@ public:
     // for a set the grid did not meet.
     const Boundaries& columnBoundariesOfRow(int32_t row) const;
     const Boundaries& columnBoundariesOf(const ColumnSet* set) const;
+    // The set's boundaries; for a set the grid did not meet, the default set's.
+    const Boundaries& columnBoundariesOrDefault(const ColumnSet* set) const;
     // The column sets the grid met, each with its boundaries.
     const std::map<const ColumnSet*, Boundaries>& columnSetBoundaries() const noexcept { return setBoundaries_; }
     // The grid row line of row 0's top (0), then of every row's bottom.
     const Boundaries& rowBottoms() const noexcept { return rowBottoms_; }
     // The splits of cells, resolved to grid line indexes.
     const GridSplitMap& splits() const noexcept { return splits_; }
+    // The grid columns of the merged area that shows each centred text overflowing its cell, by
+    // the text's cell (row, column): from where its overflow ends on the left to where it ends
+    // on the right, over the free neighbours it reaches.
+    const std::map<std::pair<int32_t, int32_t>, GridColumnSpan>& centredOverflows() const noexcept { return overflowSpans_; }
 
     // The position of grid line g; beyond the last line the lines go on at the default column
     // width (columns) or at the second layouter's height of row g (rows).
@@ -110,7 +117,7 @@ public:
 private:
     void addColumnSetBoundaries(Boundaries& boundaries, ColumnSet& set);
     void layoutRows();
-    void layoutCell(int32_t row, int32_t column, int32_t version);
+    void layoutCell(int32_t row, int32_t column, const CellFormatLevels& levels, int32_t version);
     void splitBesideOrAbovePicture(CellPosition cell, const CellFormat& format, const CellPicturePlace& place);
     int32_t splitBesidePicture(CellPosition cell, uint32_t position, const CellPicturePlace& place);
     int32_t splitAbovePicture(uint32_t position, const CellPicturePlace& place);
@@ -119,8 +126,12 @@ private:
     core::Rect placeCellTextBox(const CellFormat& format, CellPosition cell, const CellAnchorPair& area);
     void splitCentredOverflow(int32_t row, int32_t column, const CellFormat& format);
     void extendOverflowLeft(int32_t row, int32_t column, int32_t half);
-    void extendOverflowRight(int32_t row, int32_t column, int32_t half);
+    // Answers the line the overflow needs beyond the row's last column, or kNoLine.
+    int32_t extendOverflowRight(int32_t row, int32_t column, int32_t half);
     void resolveIndexes();
+    void resolveCentredOverflows();
+    // The index of a column line of the final grid.
+    uint32_t columnLineIndex(int32_t x) const;
     uint32_t nextDrawingId();
 
     SheetGridSource source_;
@@ -133,9 +144,20 @@ private:
     std::vector<int32_t> rowLineValues_;
     Boundaries rowBottoms_;
     std::map<const ColumnSet*, Boundaries> setBoundaries_;
+    // The document's default column set, kept alive by sets_.
+    const ColumnSet* defaultSet_ = nullptr;
     // Keeps the sets of setBoundaries_ alive.
     std::vector<core::ComPtr<ColumnSet>> sets_;
     GridSplitMap splits_;
+    // Each centred text that overflows its cell: half its excess width in device pixels, and the
+    // line its overflow needs beyond the row's last column (kNoLine without one).
+    static constexpr int32_t kNoLine = -1;
+    struct CentredOverflow {
+        int32_t half = 0;
+        int32_t beyondLine = kNoLine;
+    };
+    std::map<std::pair<int32_t, int32_t>, CentredOverflow> overflows_;
+    std::map<std::pair<int32_t, int32_t>, GridColumnSpan> overflowSpans_;
     int32_t firstUsedRow_ = 0;
     int32_t rowCount_ = 0;
     int32_t widestColumnCount_ = 0;

@@ -1,6 +1,6 @@
 // The row pass of the sheet grid: row lines, the drawings of cell pictures and of texts that
-// cannot stay beside them, the lines that keep a picture apart from its text, and the lines
-// where centred text overflowing into its neighbours ends.
+// cannot stay beside them, and the lines that keep a picture apart from its text. The lines of
+// centred text overflowing into its neighbours are SheetGridOverflow.cpp's.
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -8,6 +8,7 @@
 #include "core/Line.h"
 #include "export/excel/grid/SheetGrid.h"
 #include "export/excel/grid/SheetGridCellTexts.h"
+#include "export/excel/grid/SheetRowView.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/export/CellPictureGeometry.h"
 #include "model/export/CellTextBox.h"
@@ -24,6 +25,7 @@
 #include "model/measure/UnitScale.h"
 #include "model/services/ServiceAccess.h"
 #include "model/sheet/ColumnSet.h"
+#include "model/sheet/RowStorage.h"
 
 namespace tabra {
 
@@ -48,23 +50,30 @@ int32_t thinLine(ITabraDocument& document)
 void SheetGrid::layoutRows()
 {
     const int32_t version = getCompatibilityVersion();
+    ITabraDocument& document = source_.document;
+    const CellFormat& defaultFormat = document.getDefaultFormatRecord();
     int64_t y = 0;
     for (int32_t row = 0; row < rowCount_; ++row) {
         y = std::min<int64_t>(y + source_.rowLayouter.rowHeight(row), std::numeric_limits<int32_t>::max());
         rowBottoms_.push_back(static_cast<uint32_t>(y));
         rowLines_.insert(static_cast<int32_t>(y));
         if (version <= kCellPictureVersion) continue;
-        const core::ComPtr<ColumnSet> set = source_.document.getColumnSetOfRow(row);
-        const int32_t count = set ? set->getColumnCount() : 0;
-        for (int32_t column = 0; column < count; ++column) layoutCell(row, column, version);
+        SheetRowView view(document, row);
+        const CellFormat* rowFormat =
+            view.rowFormatIndex() ? document.getFormat(static_cast<uint64_t>(*view.rowFormatIndex())) : nullptr;
+        for (int32_t column = 0; column < view.columnCount(); ++column) {
+            view.moveTo(column);
+            const CellRecord* cell = view.cell();
+            const CellFormat* own = cell ? document.getFormat(cell->properties.getFormatIndex()) : nullptr;
+            layoutCell(row, column, CellFormatLevels(defaultFormat, view.columnFormat(), rowFormat, own), version);
+        }
     }
 }
 
-void SheetGrid::layoutCell(int32_t row, int32_t column, int32_t version)
+void SheetGrid::layoutCell(int32_t row, int32_t column, const CellFormatLevels& levels, int32_t version)
 {
     ITabraDocument& document = source_.document;
     // Most cells have neither a picture nor centred text: the whole format is merged only for those.
-    const CellFormatLevels levels(row, column, document);
     const bool centred = version >= kCentredOverflowVersion &&
                          static_cast<uint8_t>(levels.storedValue(kPropHorizontalAlignment)) == kAlignCenter;
     const bool pictured = levels.has(kPropPicIndex);
@@ -209,70 +218,6 @@ core::Rect SheetGrid::placeCellTextBox(const CellFormat& format, CellPosition ce
                             static_cast<int32_t>(format.propertyOr(kPropIndent, 0)));
     // The text's own height at the bottom of the cell, from where the text starts.
     return {laid.left, span.bottom - laid.height(), span.right, span.bottom};
-}
-
-void SheetGrid::splitCentredOverflow(int32_t row, int32_t column, const CellFormat& format)
-{
-    ITabraLayouter& layouter = source_.cellLayouter;
-    IMeasureContext* measure = layouter.getMeasureContext();
-    if (!measure) return;
-    const core::Rect rect = layouter.getCellRectInView(row, column);
-    std::u16string text;
-    getCellDisplayText(row, column, text);
-    const core::Rect laid = measure->layoutText(
-        text, rect, exportCellFont(source_.document, format), format.horizontalAlignment(),
-        static_cast<int32_t>(format.propertyOr(kPropTextOrientation, 0)),
-        format.propertyOr(kPropTextPlacement, 0) != kPlacementWrap, static_cast<int32_t>(format.propertyOr(kPropIndent, 0)));
-    const int64_t excess = int64_t{laid.width()} - rect.width();
-    if (excess <= 0) return;
-    // Half the excess on each side, a half pixel rounded up.
-    const auto half = static_cast<int32_t>((excess + 1) / 2);
-    extendOverflowLeft(row, column, half);
-    extendOverflowRight(row, column, half);
-}
-
-void SheetGrid::extendOverflowLeft(int32_t row, int32_t column, int32_t half)
-{
-    ITabraLayouter& layouter = source_.cellLayouter;
-    const ZoomScale* metrics = layouter.getMetrics();
-    const Boundaries& xs = columnBoundariesOfRow(row);
-    if (!metrics || static_cast<size_t>(column) >= xs.size()) return;
-    const int32_t split = static_cast<int32_t>(xs[static_cast<size_t>(column)]) - UnitScale::fromDevice(*metrics, half);
-    int64_t remaining = half;
-    for (int32_t neighbour = column - 1; neighbour >= 0; --neighbour) {
-        if (!source_.texts.isFreeForOverflow({neighbour, row})) return;
-        remaining -= layouter.columnWidthOfRow(row, neighbour);
-        if (remaining == 0) return;  // the overflow ends on a cell edge
-        if (remaining > 0) continue;
-        columnLines_.insert(split);
-        splits_[{row, neighbour}] = {false, split, -1};
-        return;
-    }
-}
-
-void SheetGrid::extendOverflowRight(int32_t row, int32_t column, int32_t half)
-{
-    ITabraLayouter& layouter = source_.cellLayouter;
-    const ZoomScale* metrics = layouter.getMetrics();
-    const Boundaries& xs = columnBoundariesOfRow(row);
-    if (!metrics || static_cast<size_t>(column) + 1 >= xs.size()) return;
-    const int32_t split = static_cast<int32_t>(xs[static_cast<size_t>(column) + 1]) + UnitScale::fromDevice(*metrics, half);
-    const auto count = static_cast<int32_t>(xs.size() - 1);
-    int64_t remaining = half;
-    for (int32_t neighbour = column + 1;; ++neighbour) {
-        if (!source_.texts.isFreeForOverflow({neighbour, row})) return;
-        if (neighbour >= count) {
-            // Beyond the row's last column the overflow still needs its line.
-            columnLines_.insert(split);
-            return;
-        }
-        remaining -= layouter.columnWidthOfRow(row, neighbour);
-        if (remaining == 0) return;
-        if (remaining > 0) continue;
-        columnLines_.insert(split);
-        splits_[{row, neighbour}] = {false, split, -1};
-        return;
-    }
 }
 
 }  // namespace tabra

@@ -12,6 +12,8 @@ BiffDrawingGroupScope::BiffDrawingGroupScope() : container_(kOfficeArtDggContain
 void BiffDrawingGroupScope::begin()
 {
     remembered_ = &stream();
+    // The drawing group's data goes on at the platform stream's own position.
+    remembered_->flush();
     counts_ = {};
     adapter_.emplace(*remembered_, counts_);
     replaceStream(*adapter_);

@@ -24,6 +24,9 @@ public:
     // The index of the format's cell XF in the workbook's XF table, as
     // XlsWorkbookState::cellFormatIndexOf gives it.
     uint32_t indexOf(const CellFormat& format, std::optional<uint16_t> numberFormat, const XfOptions& options);
+    // As indexOf, for a format that stays in place and unchanged while the cache lives (one of
+    // the sheet's effective formats): found again by its address, without hashing its properties.
+    uint32_t indexOfStable(const CellFormat& format, std::optional<uint16_t> numberFormat, const XfOptions& options);
 
 private:
     struct Key {
@@ -36,9 +39,19 @@ private:
         size_t operator()(const Key& key) const noexcept;
     };
 
+    struct StableKey {
+        const CellFormat* format;
+        uint64_t options;
+        friend bool operator==(const StableKey&, const StableKey&) = default;
+    };
+    struct StableKeyHash {
+        size_t operator()(const StableKey& key) const noexcept;
+    };
+
     XlsWorkbookState& state_;
     ITabraDocument& document_;
     std::unordered_map<Key, uint32_t, KeyHash> indexes_;
+    std::unordered_map<StableKey, uint32_t, StableKeyHash> stableIndexes_;
 };
 
 }  // namespace tabra

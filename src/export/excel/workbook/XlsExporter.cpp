@@ -7,7 +7,7 @@
 #include "core/Exception.h"
 #include "core/Utf.h"
 #include "export/excel/biff/BiffFailures.h"
-#include "export/excel/biff/BiffStream.h"
+#include "export/excel/biff/BiffBufferedStream.h"
 #include "export/excel/biff/BiffWorkbookStream.h"
 #include "export/excel/drawings/XlsDrawingGroup.h"
 #include "export/excel/workbook/XlsGlobalsWriter.h"
@@ -52,7 +52,7 @@ void writeWorkbookFile(const std::u16string& path, XlsWorkbookState& state, XlsD
         const HRESULT created = core::StgCreateDocfile(path.c_str(), kStorageMode, 0, storage.put());
         if (failed(created)) raiseStorageFailure(path, created);
         {
-            BiffStream stream(createWorkbookStream(*storage));
+            BiffBufferedStream stream(createWorkbookStream(*storage));
             BiffScope root(stream);
             std::vector<std::u16string> names;
             std::vector<XlsPrintRanges> printRanges;
@@ -67,6 +67,7 @@ void writeWorkbookFile(const std::u16string& path, XlsWorkbookState& state, XlsD
                 const uint32_t bof = writeSheet(root, plans[i], i == 0);
                 patchBoundSheet(stream, boundSheets[i], bof);
             }
+            stream.flush();
         }
         checkStorageResult(*storage, storage->Commit(core::STGC_DEFAULT));
         storage.reset();

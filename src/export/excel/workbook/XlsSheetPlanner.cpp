@@ -1,6 +1,7 @@
 #include "export/excel/workbook/XlsSheetPlanner.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -8,7 +9,9 @@
 #include "export/excel/cellformats/XlsDefaultStyles.h"
 #include "export/excel/drawings/XlsDrawingGroup.h"
 #include "export/excel/grid/OutlineMap.h"
+#include "export/excel/grid/SheetRowView.h"
 #include "export/excel/workbook/XlsCellXfCache.h"
+#include "export/excel/workbook/XlsEffectiveFormats.h"
 #include "export/excel/workbook/XlsSheetLimits.h"
 #include "export/excel/writer/XlsSizeError.h"
 #include "export/excel/writer/XlsWorkbookState.h"
@@ -22,6 +25,7 @@
 #include "model/services/ServiceAccess.h"
 #include "model/settings/PrintSettingIndex.h"
 #include "model/sheet/ColumnSet.h"
+#include "model/sheet/RowStorage.h"
 
 namespace tabra {
 
@@ -43,8 +47,23 @@ public:
     void planColumns(const ColumnOutline& outline, uint32_t defaultXf, ITabraLayouter& rowLayouter);
 
 private:
-    void planCell(int32_t row, int32_t column, const SheetGrid::Boundaries& xs, const SheetGrid::Boundaries& ys,
+    void planCell(SheetRowView& view, int32_t column, const SheetGrid::Boundaries& xs, const SheetGrid::Boundaries& ys,
                   int32_t outlineLevel);
+    // The overflow areas of the row's centred texts.
+    void findRowOverflows(int32_t row);
+    // Fits the grid area of a cell of the row to the overflow areas: the area of the centred
+    // text's own, the part outside them of a neighbour's; false for a neighbour they cover.
+    bool fitOverflows(int32_t column, XlsGridArea& area) const;
+    // Where the cells of the document row whose first grid row that is are planned.
+    void startRow(uint32_t gridRow);
+    std::vector<XlsPlannedCell>& cellsOfGridRow(uint32_t gridRow);
+    // The record of a cell's content, its text in text_: a blank, a truth value, a number with
+    // the code that shows it, or a shared string; in its format's XF (stable: the format is one
+    // of the sheet's effective formats).
+    XlsPlannedCell contentCell(const CellRecord& record, uint32_t lines, const CellFormat& format, bool stable,
+                               XfOptions options);
+    // The cells planned for the grid row, ascending by column.
+    void takePendingCells(uint32_t gridRow, std::vector<XlsPlannedCell>& out);
     void planPictureSide(const XlsGridArea& area, CellFormat format, const XfOptions& options);
     void addMerge(const XlsGridArea& area);
 
@@ -53,12 +72,19 @@ private:
     XlsSheetPlan& plan_;
     const excel::ShownCellBoolean booleans_;
     XlsCellXfCache xfs_;
+    XlsEffectiveFormats formats_{document_};
     // The platform's compatibility version, read once for the cells of the sheet.
     const int32_t compatibilityVersion_ = getCompatibilityVersion();
     // The shown text of the cell being planned; its buffer serves one cell after the other.
     std::u16string text_;
-    // The cells planned so far for each grid row not yet written.
+    // The cells planned for the first grid row of the document row being planned, and those
+    // planned so far for each other grid row not yet written.
+    static constexpr uint32_t kNoGridRow = ~uint32_t{0};
+    uint32_t currentGridRow_ = kNoGridRow;
+    std::vector<XlsPlannedCell> currentCells_;
     std::map<uint32_t, std::vector<XlsPlannedCell>> pendingCells_;
+    // The overflow areas of the centred texts of the row being planned, by the texts' columns.
+    std::vector<std::pair<int32_t, GridColumnSpan>> rowOverflows_;
 };
 
 uint16_t gridIndex(uint32_t value) noexcept { return static_cast<uint16_t>(std::min<uint32_t>(value, 0xFFFF)); }
@@ -146,18 +172,20 @@ void SheetPlanner::planPictureSide(const XlsGridArea& area, CellFormat format, c
     cell.column = gridIndex(area.firstColumn);
     cell.kind = XlsPlannedCell::Kind::Blank;
     cell.xf = static_cast<uint16_t>(xfs_.indexOf(format, std::nullopt, options));
-    pendingCells_[area.firstRow].push_back(cell);
+    cellsOfGridRow(area.firstRow).push_back(cell);
 }
 
-void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Boundaries& xs, const SheetGrid::Boundaries& ys,
-                            int32_t outlineLevel)
+void SheetPlanner::planCell(SheetRowView& view, int32_t column, const SheetGrid::Boundaries& xs,
+                            const SheetGrid::Boundaries& ys, int32_t outlineLevel)
 {
+    const int32_t row = view.row();
     if (static_cast<size_t>(column) + 1 >= xs.size()) return;
     core::Rect merged;
     const bool inMerged = document_.findMergedAreaAtCell(row, column, merged);
     if (inMerged && (merged.left != column || merged.top != row)) return;
-    FormatPairView view;
-    const bool exists = document_.findCell(row, column, view);
+    view.moveTo(column);
+    const CellRecord* record = view.cell();
+    const bool exists = record != nullptr;
     if (!inMerged && !exists) return;
     // A cell over several grid columns or rows is merged across them; one split from its picture
     // keeps the text on its own side.
@@ -166,56 +194,91 @@ void SheetPlanner::planCell(int32_t row, int32_t column, const SheetGrid::Bounda
                          std::nullopt};
     const auto split = plan_.grid->splits().find({row, column});
     if (area && exists && split != plan_.grid->splits().end()) parts = splitCellAreas(*area, split->second);
+    // Centred text shows over the free neighbours it overflows into, which give their grid
+    // columns up to its merged area.
+    if (area && !inMerged && !parts.picture && !fitOverflows(column, parts.text)) return;
     if (area) addMerge(parts.text);
     if (!exists) return;
-    std::u16string& text = text_;
-    text.clear();
-    const uint32_t lines = view.first() ? plan_.grid->displayTextOf(*view.first(), text) : 0;
-    CellFormat format;
-    document_.getEffectiveCellFormat(row, column, format, true, false);
+    const uint32_t lines = plan_.grid->displayTextOf(record->properties, text_);
+    const CellFormat* format = &formats_.of(view, column);
     XfOptions options;
     options.rowOutlineLevel = outlineLevel;
+    // The changed copy of the format that a split leaves the text's part.
+    CellFormat textSide;
     if (parts.picture) {
         const FacingBorders borders = facingBorders(split->second);
-        CellFormat pictureSide = format;
+        CellFormat pictureSide = *format;
         pictureSide.resetProperty(borders.picture);
         planPictureSide(*parts.picture, pictureSide, options);
-        format.resetProperty(borders.text);
+        textSide = *format;
+        textSide.resetProperty(borders.text);
+        format = &textSide;
     }
-    std::vector<XlsPlannedCell>& cells = pendingCells_[parts.text.firstRow];
-
-    XlsPlannedCell cell;
+    XlsPlannedCell cell = contentCell(*record, lines, *format, format != &textSide, options);
     cell.column = gridIndex(parts.text.firstColumn);
+    cellsOfGridRow(parts.text.firstRow).push_back(cell);
+}
+
+XlsPlannedCell SheetPlanner::contentCell(const CellRecord& record, uint32_t lines, const CellFormat& format, bool stable,
+                                         XfOptions options)
+{
+    const std::u16string& text = text_;
+    const auto xfOf = [&](std::optional<uint16_t> numberFormat) {
+        const uint32_t xf = stable ? xfs_.indexOfStable(format, numberFormat, options) : xfs_.indexOf(format, numberFormat, options);
+        return static_cast<uint16_t>(xf);
+    };
+    XlsPlannedCell cell;
     if (text.empty()) {
         cell.kind = XlsPlannedCell::Kind::Blank;
-        cell.xf = static_cast<uint16_t>(xfs_.indexOf(format, std::nullopt, options));
-        cells.push_back(cell);
-        return;
+        cell.xf = xfOf(std::nullopt);
+        return cell;
     }
     if (lines < 2) {
-        if (const std::optional<bool> truth = booleans_.of(document_, view, text)) {
+        const FormatPairView shown(&record.properties, document_.getFormat(record.properties.getFormatIndex()));
+        if (const std::optional<bool> truth = booleans_.of(document_, shown, text)) {
             cell.kind = XlsPlannedCell::Kind::Boolean;
             cell.number = *truth ? 1 : 0;
-            cell.xf = static_cast<uint16_t>(xfs_.indexOf(format, std::nullopt, options));
-            cells.push_back(cell);
-            return;
+            cell.xf = xfOf(std::nullopt);
+            return cell;
         }
-        const excel::ShownNumberFormat shown = excel::shownNumberFormat(document_, format, text, compatibilityVersion_);
-        if (!shown.code.empty()) {
-            if (const std::optional<uint16_t> id = state_.numberFormats.idOf(shown.code)) {
+        const excel::ShownNumberFormat number = excel::shownNumberFormat(document_, format, text, compatibilityVersion_);
+        if (!number.code.empty()) {
+            if (const std::optional<uint16_t> id = state_.numberFormats.idOf(number.code)) {
                 cell.kind = XlsPlannedCell::Kind::Number;
-                cell.number = shown.value;
-                cell.xf = static_cast<uint16_t>(xfs_.indexOf(format, id, options));
-                cells.push_back(cell);
-                return;
+                cell.number = number.value;
+                cell.xf = xfOf(id);
+                return cell;
             }
         }
     }
     options.forceWrap = lines > 1;
     cell.kind = XlsPlannedCell::Kind::Text;
     cell.text = static_cast<uint32_t>(state_.sharedStrings.addString(text));
-    cell.xf = static_cast<uint16_t>(xfs_.indexOf(format, std::nullopt, options));
-    cells.push_back(cell);
+    cell.xf = xfOf(std::nullopt);
+    return cell;
+}
+
+bool SheetPlanner::fitOverflows(int32_t column, XlsGridArea& area) const
+{
+    for (const auto& [textColumn, span] : rowOverflows_) {
+        if (textColumn == column) {
+            area.firstColumn = span.first;
+            area.lastColumn = span.last;
+            return true;
+        }
+        if (span.last < area.firstColumn || span.first > area.lastColumn) continue;
+        if (span.first <= area.firstColumn && span.last >= area.lastColumn) return false;
+        if (span.first <= area.firstColumn) area.firstColumn = span.last + 1;
+        else if (span.last >= area.lastColumn) area.lastColumn = span.first - 1;
+    }
+    return true;
+}
+
+std::vector<XlsPlannedCell>& SheetPlanner::cellsOfGridRow(uint32_t gridRow)
+{
+    // Most cells go into the first grid row of the document row being planned.
+    if (gridRow == currentGridRow_) return currentCells_;
+    return pendingCells_[gridRow];
 }
 
 void SheetPlanner::planRows(const SheetOutline& outline, int32_t rowCount)
@@ -228,10 +291,12 @@ void SheetPlanner::planRows(const SheetOutline& outline, int32_t rowCount)
         const OutlineState state = outlineStateAt(outline.map, row);
         const int32_t level = std::clamp(state.level, 0, kMaxOutlineLevel);
         const bool hidden = document_.isRowHidden(row);
-        const core::ComPtr<ColumnSet> set = document_.getColumnSetOfRow(row);
-        const int32_t columnCount = set ? set->getColumnCount() : 0;
-        const SheetGrid::Boundaries& xs = grid.columnBoundariesOfRow(row);
-        for (int32_t column = 0; column < columnCount; ++column) planCell(row, column, xs, ys, level);
+        SheetRowView view(document_, row);
+        const SheetGrid::Boundaries& xs = grid.columnBoundariesOrDefault(view.columnSet());
+        startRow(ys[static_cast<size_t>(row)]);
+        findRowOverflows(row);
+        currentCells_.reserve(static_cast<size_t>(std::max(view.columnCount(), 0)));
+        for (int32_t column = 0; column < view.columnCount(); ++column) planCell(view, column, xs, ys, level);
         for (uint32_t gridRow = ys[static_cast<size_t>(row)]; gridRow < ys[static_cast<size_t>(row) + 1]; ++gridRow) {
             XlsPlannedRow planned;
             planned.row = gridRow;
@@ -242,12 +307,7 @@ void SheetPlanner::planRows(const SheetOutline& outline, int32_t rowCount)
             planned.hidden = hidden;
             planned.outlineLevel = static_cast<uint8_t>(level);
             planned.collapsed = state.collapsed != 0;
-            if (const auto pending = pendingCells_.find(gridRow); pending != pendingCells_.end()) {
-                planned.cells = std::move(pending->second);
-                pendingCells_.erase(pending);
-                std::sort(planned.cells.begin(), planned.cells.end(),
-                          [](const XlsPlannedCell& a, const XlsPlannedCell& b) { return a.column < b.column; });
-            }
+            takePendingCells(gridRow, planned.cells);
             if (!planned.cells.empty()) {
                 anyCell = true;
                 lastColumn = std::max<uint32_t>(lastColumn, planned.cells.back().column);
@@ -260,6 +320,39 @@ void SheetPlanner::planRows(const SheetOutline& outline, int32_t rowCount)
     plan_.rowEnd = static_cast<uint32_t>(plan_.rows.empty() ? 0 : plan_.rows.back().row + 1);
     if (!anyCell) plan_.firstColumn = 0;
     plan_.columnEnd = static_cast<uint16_t>(anyCell ? lastColumn + 1 : 0);
+}
+
+void SheetPlanner::findRowOverflows(int32_t row)
+{
+    rowOverflows_.clear();
+    const auto& overflows = plan_.grid->centredOverflows();
+    for (auto it = overflows.lower_bound({row, std::numeric_limits<int32_t>::min()}); it != overflows.end() && it->first.first == row;
+         ++it)
+        rowOverflows_.emplace_back(it->first.second, it->second);
+}
+
+void SheetPlanner::startRow(uint32_t gridRow)
+{
+    currentGridRow_ = gridRow;
+    currentCells_.clear();
+    // Cells that an earlier row planned into the grid row come first, in the order planned.
+    if (const auto pending = pendingCells_.find(gridRow); pending != pendingCells_.end()) {
+        currentCells_ = std::move(pending->second);
+        pendingCells_.erase(pending);
+    }
+}
+
+void SheetPlanner::takePendingCells(uint32_t gridRow, std::vector<XlsPlannedCell>& out)
+{
+    if (gridRow == currentGridRow_) {
+        out = std::move(currentCells_);
+        currentCells_.clear();
+        currentGridRow_ = kNoGridRow;
+    } else if (const auto pending = pendingCells_.find(gridRow); pending != pendingCells_.end()) {
+        out = std::move(pending->second);
+        pendingCells_.erase(pending);
+    }
+    std::sort(out.begin(), out.end(), [](const XlsPlannedCell& a, const XlsPlannedCell& b) { return a.column < b.column; });
 }
 
 constexpr double kMillimetresPerInch = 25.4;

@@ -212,6 +212,39 @@ TEST_F(SheetGridOverflowTest, CentredMultiLineTextBoundsItsOverflowOnBothSides)
     }
 }
 
+TEST_F(SheetGridOverflowTest, TheOverflowAreaRunsFromTheLineOnTheLeftToTheLineOnTheRight)
+{
+    prepare();
+    putCell(0, 2, formatWith(kPropHorizontalAlignment, 6), u"centred, three cells\nsecond");
+    build(1);
+    const auto found = grid->centredOverflows().find({0, 2});
+    ASSERT_NE(found, grid->centredOverflows().end());
+    const GridColumnSpan span = found->second;
+    // The area begins at the line where the overflow ends inside a left neighbour and ends
+    // before the line inside a right one.
+    EXPECT_GT(grid->gridLineX(static_cast<int32_t>(span.first)), 0);
+    EXPECT_LT(grid->gridLineX(static_cast<int32_t>(span.first)), 80);
+    EXPECT_GT(grid->gridLineX(static_cast<int32_t>(span.last) + 1), 120);
+    EXPECT_LT(grid->gridLineX(static_cast<int32_t>(span.last) + 1), 200);
+    for (const auto& [cell, split] : grid->splits()) {
+        const auto line = static_cast<uint32_t>(split.x);
+        EXPECT_TRUE(line == span.first || line == span.last + 1) << cell.second;
+    }
+}
+
+TEST_F(SheetGridOverflowTest, TwoTextsOverflowingOneFreeCellWholeDoNotShareIt)
+{
+    prepare();
+    putCell(0, 0, formatWith({}), u"taken");
+    putCell(0, 1, formatWith(kPropHorizontalAlignment, 6), kWide);
+    putCell(0, 3, formatWith(kPropHorizontalAlignment, 6), kWide);
+    putCell(0, 4, formatWith({}), u"taken");
+    build(1);
+    ASSERT_EQ(grid->centredOverflows().size(), 2u);
+    EXPECT_EQ(grid->centredOverflows().at({0, 1}), (GridColumnSpan{1, 2}));
+    EXPECT_EQ(grid->centredOverflows().at({0, 3}), (GridColumnSpan{3, 3}));
+}
+
 TEST_F(SheetGridOverflowTest, OverflowStopsAtANeighbourThatIsNotFree)
 {
     prepare();
@@ -231,6 +264,8 @@ TEST_F(SheetGridOverflowTest, OverflowPastTheFirstColumnStopsThereAndPastTheLast
     EXPECT_TRUE(grid->splits().empty());
     ASSERT_EQ(grid->columnLines().size(), 7u);
     EXPECT_GT(columnLines().back(), 200);
+    // Its area takes every grid column, the one beyond the row's last column too.
+    EXPECT_EQ(grid->centredOverflows().at({0, 2}), (GridColumnSpan{0, 5}));
 }
 
 TEST_F(SheetGridOverflowTest, SingleLineLeftAlignedOrMergedTextMakesNoOverflowLines)
