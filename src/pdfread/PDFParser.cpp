@@ -40,6 +40,11 @@ size_t readAt(core::IByteStream& stream, uint64_t offset, std::string& out, size
 
 }  // namespace
 
+core::ComPtr<PDFParser> PDFParser::create()
+{
+    return core::ComPtr<PDFParser>(new core::Object<PDFParser>());
+}
+
 bool PDFParser::checkHeader(core::IByteStream* stream)
 {
     stream_ = stream;

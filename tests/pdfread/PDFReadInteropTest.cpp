@@ -153,7 +153,8 @@ print("pages", qpdf("--show-npages").strip())
     {
         const std::string expected = oracle(file);
         ASSERT_NE(expected.find("pages"), std::string::npos) << file;
-        PDFParser parser = open(read(file));
+        const core::ComPtr<PDFParser> held = open(read(file));
+        PDFParser& parser = *held;
         EXPECT_EQ(ours(parser, expected), expected) << file;
     }
 
@@ -171,7 +172,8 @@ TEST_F(PDFReadInterop, PikepdfAndQpdfForms)
         expectSameAsOracle(path(name));
     }
     // The object-stream form really holds compressed objects behind a cross-reference stream.
-    PDFParser parser = open(read(path("objstm.pdf")));
+    const core::ComPtr<PDFParser> held = open(read(path("objstm.pdf")));
+    PDFParser& parser = *held;
     EXPECT_EQ(parser.getXrefSection(parser.startxrefOffset()).form, PDFXrefSection::kStream);
 }
 
