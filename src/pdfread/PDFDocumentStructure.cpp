@@ -111,9 +111,9 @@ bool PDFParser::collectPagesBelow(const PDFStreamObject& node, std::vector<PDFSt
     return true;
 }
 
-std::vector<PDFFormField> PDFParser::getAcroFormFields(const PDFStreamObject& catalog)
+std::vector<PDFTerminalField> PDFParser::getAcroFormFields(const PDFStreamObject& catalog)
 {
-    std::vector<PDFFormField> out;
+    std::vector<PDFTerminalField> out;
     PDFStreamObject form;
     if (!resolve(catalog.dictionary.find("/AcroForm"), form))
         return out;
@@ -125,7 +125,7 @@ std::vector<PDFFormField> PDFParser::getAcroFormFields(const PDFStreamObject& ca
         PDFStreamObject field;
         const PDFObject& entry = fields->array()[i];
         if (entry.is(kPDFReference) && visited.insert(entry.reference().number).second && resolve(&entry, field))
-            collectFields(field, PDFFormField(), 0, visited, out);
+            collectFields(field, PDFTerminalField(), 0, visited, out);
     }
     return out;
 }
@@ -133,8 +133,8 @@ std::vector<PDFFormField> PDFParser::getAcroFormFields(const PDFStreamObject& ca
 // A field whose /Kids hold further fields (kids with a /T) is passed through to them, its /FT and
 // name handed down; a field without such kids is terminal, shown by itself when it is a widget
 // or by its first widget kid.
-void PDFParser::collectFields(const PDFStreamObject& node, PDFFormField inherited, size_t depth,
-                              std::set<uint32_t>& visited, std::vector<PDFFormField>& out)
+void PDFParser::collectFields(const PDFStreamObject& node, PDFTerminalField inherited, size_t depth,
+                              std::set<uint32_t>& visited, std::vector<PDFTerminalField>& out)
 {
     const PDFDictionary& dictionary = node.dictionary;
     if (const PDFObject* type = dictionary.find("/FT"); type && type->is(kPDFName))
@@ -160,7 +160,7 @@ void PDFParser::collectFields(const PDFStreamObject& node, PDFFormField inherite
             collectFields(child, inherited, depth + 1, visited, out);
         return;
     }
-    PDFFormField field = std::move(inherited);
+    PDFTerminalField field = std::move(inherited);
     field.field = node;
     if (hasName(dictionary, "/Subtype", "/Widget")) {
         field.widget = node;
@@ -177,10 +177,10 @@ void PDFParser::collectFields(const PDFStreamObject& node, PDFFormField inherite
     out.push_back(std::move(field));
 }
 
-std::vector<PDFFormField> PDFParser::filterWidgetFields(std::string_view type, const std::vector<PDFFormField>& fields)
+std::vector<PDFTerminalField> PDFParser::filterWidgetFields(std::string_view type, const std::vector<PDFTerminalField>& fields)
 {
-    std::vector<PDFFormField> out;
-    for (const PDFFormField& field : fields) {
+    std::vector<PDFTerminalField> out;
+    for (const PDFTerminalField& field : fields) {
         if (field.type == type && field.hasWidget && typeIsOrAbsent(field.widget.dictionary, "/Annot"))
             out.push_back(field);
     }

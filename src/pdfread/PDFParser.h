@@ -34,7 +34,7 @@ struct PDFObjectStreamContents {
 // A terminal field of the interactive form with its field type (inherited from its parents), its
 // fully qualified name, and the widget annotation that shows it: the field itself when field and
 // widget are one dictionary, else its first widget kid.
-struct PDFFormField {
+struct PDFTerminalField {
     PDFStreamObject field;
     PDFStreamObject widget;
     std::string type;      // /FT as a name ("/Sig"); empty when no ancestor gives one
@@ -83,9 +83,9 @@ public:
     bool collectPages(const PDFStreamObject& node, std::vector<PDFStreamObject>& pages);
     // The terminal fields of the catalog's interactive form, in the order of /Fields, the fields
     // below /Kids included.
-    std::vector<PDFFormField> getAcroFormFields(const PDFStreamObject& catalog);
+    std::vector<PDFTerminalField> getAcroFormFields(const PDFStreamObject& catalog);
     // The fields of the type ("/Sig") that are shown by a widget annotation.
-    static std::vector<PDFFormField> filterWidgetFields(std::string_view type, const std::vector<PDFFormField>& fields);
+    static std::vector<PDFTerminalField> filterWidgetFields(std::string_view type, const std::vector<PDFTerminalField>& fields);
     // The references of an array given directly (number and generation then all bits set) or
     // through a reference (then the array object's own).
     bool collectReferences(const PDFObject& value, std::vector<PDFReference>& references, uint32_t& number,
@@ -145,8 +145,8 @@ private:
     std::optional<PDFXrefEntry> findEntry(uint32_t number);
     std::optional<PDFStreamData> decode(const PDFDictionary& dictionary, uint64_t position);
     bool readObjectStreamIndex(const PDFDictionary& dictionary, PDFStreamData& data, PDFObjectStreamContents& out);
-    void collectFields(const PDFStreamObject& node, PDFFormField inherited, size_t depth,
-                       std::set<uint32_t>& visited, std::vector<PDFFormField>& out);
+    void collectFields(const PDFStreamObject& node, PDFTerminalField inherited, size_t depth,
+                       std::set<uint32_t>& visited, std::vector<PDFTerminalField>& out);
     bool collectPagesBelow(const PDFStreamObject& node, std::vector<PDFStreamObject>& pages, std::set<uint32_t>& visited,
                            size_t depth);
     bool collectNameTreeFiles(const PDFStreamObject& node, size_t depth, std::set<uint32_t>& visited,
@@ -156,7 +156,7 @@ public:
     // The display name of a file specification: /UF, else /F, as a text string; empty for none.
     static std::u16string getFileSpecName(const PDFDictionary& fileSpec);
 private:
-    std::vector<PDFFormField> signatureFields();
+    std::vector<PDFTerminalField> signatureFields();
     bool coversRevision(const std::array<int64_t, 4>& range, const std::string& contentsDigits);
     int32_t pageIndexOf(const PDFStreamObject& widget, const std::vector<PDFStreamObject>& pages);
     void placeRectangle(const PDFStreamObject& widget, const std::vector<PDFStreamObject>& pages,

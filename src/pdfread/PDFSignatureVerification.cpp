@@ -63,9 +63,9 @@ core::Value PDFParser::verifySignature(IUnknown* cryptoManager, const std::u16st
 {
     const core::ComPtr<core::ISignatureProvider> provider = providerOf(cryptoManager);
     std::vector<PDFSignatureRecord> records;
-    const std::vector<PDFFormField> fields = signatureFields();
-    const PDFFormField* found = nullptr;
-    for (const PDFFormField& field : fields) {
+    const std::vector<PDFTerminalField> fields = signatureFields();
+    const PDFTerminalField* found = nullptr;
+    for (const PDFTerminalField& field : fields) {
         if (field.hasName && pdf::decodeTextString(field.fullName) == name) {
             found = &field;
             break;

@@ -64,14 +64,14 @@ void readSigRef(const PDFDictionaryValue& sigRef, std::string& method, int32_t& 
 
 }  // namespace
 
-std::vector<PDFFormField> PDFParser::signatureFields()
+std::vector<PDFTerminalField> PDFParser::signatureFields()
 {
     return filterWidgetFields("/Sig", getAcroFormFields(getCatalog()));
 }
 
 void PDFParser::getSignatures(std::vector<PDFSignatureRecord>& signatures)
 {
-    for (const PDFFormField& field : signatureFields()) {
+    for (const PDFTerminalField& field : signatureFields()) {
         PDFStreamObject signature;
         if (!resolve(field.field.dictionary.find("/V"), signature))
             continue;
@@ -129,7 +129,7 @@ bool PDFParser::getSignatureDescriptions(std::vector<PDFSignatureDescriptionReco
             throw PDFParserException(PDFParserException::kInvalidFormat, "IDS_PDFPARSEREXCEPTION_INVALID_FORMAT",
                                      u"the page tree cannot be read");
     }
-    for (const PDFFormField& field : filterWidgetFields("/Sig", getAcroFormFields(catalog))) {
+    for (const PDFTerminalField& field : filterWidgetFields("/Sig", getAcroFormFields(catalog))) {
         PDFSignatureDescriptionRecord record;
         record.fieldName = pdf::decodeTextString(field.fullName);
         PDFStreamObject signature;
