@@ -41,6 +41,16 @@ bool PDFParser::resolve(const PDFObject* value, PDFStreamObject& out)
     return value && value->is(kPDFReference) && getObject(value->reference().number, value->reference().generation, out);
 }
 
+bool PDFParser::resolveDictionary(const PDFObject* value, PDFStreamObject& out)
+{
+    if (value && value->is(kPDFDictionary)) {
+        out = PDFStreamObject();
+        out.dictionary = PDFDictionary::from(value->dictionary());
+        return true;
+    }
+    return resolve(value, out);
+}
+
 PDFObject PDFParser::valueOf(const PDFStreamObject& object)
 {
     PDFObject value;

@@ -51,8 +51,9 @@ bool PDFParser::readEmbeddedFiles(std::vector<PDFEmbeddedFile>& attachments)
     PDFStreamObject catalog;
     PDFStreamObject names;
     PDFStreamObject tree;
-    if (!resolve(trailer().find("/Root"), catalog) || !resolve(catalog.dictionary.find("/Names"), names) ||
-        !resolve(names.dictionary.find("/EmbeddedFiles"), tree))
+    // The names dictionary and the tree's root may be written in place.
+    if (!resolve(trailer().find("/Root"), catalog) || !resolveDictionary(catalog.dictionary.find("/Names"), names) ||
+        !resolveDictionary(names.dictionary.find("/EmbeddedFiles"), tree))
         return false;
     std::set<uint32_t> visited{tree.number};
     return collectNameTreeFiles(tree, 0, visited, attachments);

@@ -98,6 +98,8 @@ public:
     // The object a value refers to: false for a value that is no reference or an object that
     // cannot be read.
     bool resolve(const PDFObject* value, PDFStreamObject& out);
+    // The same, or a dictionary written in place (out then has no number).
+    bool resolveDictionary(const PDFObject* value, PDFStreamObject& out);
 
     // The page of the number (1-based, -1 for the last) in the catalog's page list.
     PDFPageLocation findPage(const PDFStreamObject& catalog, int32_t pageNumber, std::vector<PDFStreamObject>& pages);

@@ -193,5 +193,47 @@ TEST_F(PDFReadInterop, LibreOfficeExport)
     expectSameAsOracle(path("table-objstm.pdf"));
 }
 
+// Page counts equal pdfinfo's and attachments equal what pdfdetach lists and saves, on a
+// LibreOffice export and its qpdf forms with object streams and with an added attachment.
+TEST_F(PDFReadInterop, PageCountsAndAttachmentsEqualPoppler)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_ORACLE("qpdf");
+    TABRA_REQUIRE_ORACLE("pdfinfo");
+    TABRA_REQUIRE_ORACLE("pdfdetach");
+    {
+        std::ofstream csv(path("table.csv"));
+        for (int row = 0; row < 400; ++row)
+            csv << "row " << row << "," << row * 7 << "\n";
+    }
+    std::ofstream(path("a.txt")) << "attached text\n";
+    run("cd '" + path("") + "' && soffice -env:UserInstallation=file://" + path("lo") +
+        " --headless --convert-to pdf --outdir '" + path("") + "' '" + path("table.csv") + "'");
+    run("qpdf --object-streams=generate '" + path("table.pdf") + "' '" + path("objstm.pdf") + "'");
+    run("qpdf '" + path("objstm.pdf") + "' --add-attachment '" + path("a.txt") + "' --mimetype=text/plain -- '" +
+        path("attached.pdf") + "'");
+    for (const char* name : {"table.pdf", "objstm.pdf", "attached.pdf"}) {
+        SCOPED_TRACE(name);
+        const CommandResult info = runCommand("pdfinfo '" + path(name) + "' | sed -n 's/^Pages: *//p'");
+        const core::ComPtr<PDFParser> parser = open(read(path(name)));
+        EXPECT_EQ(std::to_string(parser->getPageCount()) + "\n", info.out);
+        std::vector<PDFStreamObject> pages;
+        PDFStreamObject catalog = parser->getCatalog();
+        parser->findPage(catalog, -1, pages);
+        EXPECT_EQ(std::to_string(pages.size()) + "\n", info.out) << "the pages of the tree";
+    }
+    const core::ComPtr<PDFParser> parser = open(read(path("attached.pdf")));
+    std::vector<PDFEmbeddedFile> files;
+    ASSERT_TRUE(parser->readEmbeddedFiles(files));
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(runCommand("pdfdetach -list '" + path("attached.pdf") + "'").out, "1 embedded files\n1: a.txt\n");
+    run("pdfdetach -save 1 -o '" + path("saved.txt") + "' '" + path("attached.pdf") + "'");
+    EXPECT_EQ(files[0].fileName, u"a.txt");
+    EXPECT_EQ(files[0].mimeType, u"text/plain");
+    EXPECT_EQ(std::string(files[0].content.begin(), files[0].content.end()), read(path("saved.txt")));
+    std::vector<PDFEmbeddedFile> none;
+    EXPECT_FALSE(open(read(path("table.pdf")))->readEmbeddedFiles(none));
+}
+
 }  // namespace
 }  // namespace tabra::test
