@@ -100,15 +100,7 @@ bool PDFParser::readEmbeddedFile(const PDFReference& reference, PDFEmbeddedFile&
     const std::optional<PDFStreamData> data = readStreamData(embedded);
     if (!data)
         return false;
-    out.content.resize(static_cast<size_t>(data->length));
-    size_t total = 0;
-    while (total < out.content.size()) {
-        const size_t read = data->stream->read(out.content.data() + total, out.content.size() - total);
-        if (read == 0)
-            break;
-        total += read;
-    }
-    out.content.resize(total);
+    out.content = core::read_all(*data->stream, data->length);
     out.mimeType = mimeTypeOf(embedded.dictionary.find("/Subtype"));
     out.relationship = relationshipCode(fileSpec.dictionary.find("/AFRelationship"));
     return true;

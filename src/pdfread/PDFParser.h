@@ -101,6 +101,9 @@ public:
     // The same, or a dictionary written in place (out then has no number).
     bool resolveDictionary(const PDFObject* value, PDFStreamObject& out);
 
+    // The PDF/A part the catalog's XMP metadata claims (1, 2 or 3 at level A or B); 0 for none.
+    int32_t readMetadata(const PDFStreamObject& catalog);
+
     // The page of the number (1-based, -1 for the last) in the catalog's page list.
     PDFPageLocation findPage(const PDFStreamObject& catalog, int32_t pageNumber, std::vector<PDFStreamObject>& pages);
     // The page's visible box: /TrimBox, else /CropBox, else /MediaBox, each taken from the page or

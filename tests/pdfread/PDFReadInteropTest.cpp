@@ -235,5 +235,29 @@ TEST_F(PDFReadInterop, PageCountsAndAttachmentsEqualPoppler)
     EXPECT_FALSE(open(read(path("table.pdf")))->readEmbeddedFiles(none));
 }
 
+// LibreOffice's PDF/A-1b, 2b and 3b exports: the part the reader finds equals the one pdfinfo
+// -meta shows in the XMP.
+TEST_F(PDFReadInterop, PdfaPartEqualsPdfinfoMeta)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_ORACLE("pdfinfo");
+    std::ofstream(path("sheet.csv")) << "a,1\nb,2\n";
+    for (const char* level : {"1", "2", "3"}) {
+        SCOPED_TRACE(level);
+        const std::string folder = path(std::string("pdfa") + level);
+        run("cd '" + path("") + "' && soffice -env:UserInstallation=file://" + path("lo") +
+            " --headless --convert-to 'pdf:calc_pdf_Export:{\"SelectPdfVersion\":{\"type\":\"long\",\"value\":\"" +
+            level + "\"}}' --outdir '" + folder + "' '" + path("sheet.csv") + "'");
+        const std::string file = folder + "/sheet.pdf";
+        const CommandResult meta = runCommand("pdfinfo -meta '" + file + "' | grep -o -E 'pdfaid:part[>=\"]+[0-9]' | "
+                                              "grep -o -E '[0-9]$'");
+        ASSERT_EQ(meta.out, std::string(level) + "\n");
+        const core::ComPtr<PDFParser> parser = open(read(file));
+        EXPECT_EQ(parser->readMetadata(parser->getCatalog()), std::stoi(level));
+    }
+    const core::ComPtr<PDFParser> plain = open(read(path("pdfa1/sheet.pdf")));
+    EXPECT_NE(plain->readMetadata(plain->getCatalog()), 0);
+}
+
 }  // namespace
 }  // namespace tabra::test
