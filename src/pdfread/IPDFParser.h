@@ -2,7 +2,8 @@
 // The PDF parser as a registered class: one object per file, attached with checkHeader, whose
 // trailer readTrailer reads, and which then answers what the file holds. Every operation after
 // readTrailer expects the two to have succeeded; errors are PDFParserException and the platform
-// stream's exceptions, and leave the object usable.
+// stream's exceptions, and leave the object usable. Encrypted files are not decrypted: the
+// operations that read strings or stream data of the document refuse them with code 6.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -66,8 +66,15 @@ PDFObject PDFParser::valueOf(const PDFStreamObject& object)
     return value;
 }
 
+void PDFParser::refuseEncrypted()
+{
+    if (trailer().find("/Encrypt"))
+        raiseFormat(u"the file is encrypted");
+}
+
 PDFStreamObject PDFParser::getCatalog()
 {
+    refuseEncrypted();
     const PDFObject* root = trailer().find("/Root");
     if (!root)
         raiseFormat(u"the trailer has no /Root");

@@ -48,6 +48,7 @@ std::u16string PDFParser::getFileSpecName(const PDFDictionary& fileSpec)
 
 bool PDFParser::readEmbeddedFiles(std::vector<PDFEmbeddedFile>& attachments)
 {
+    refuseEncrypted();
     PDFStreamObject catalog;
     PDFStreamObject names;
     PDFStreamObject tree;

@@ -76,7 +76,8 @@ public:
     uint32_t getPageCount() override;
 
     // ---- The document's structure ----
-    // The catalog that the trailer's /Root names; code 6 when there is none.
+    // The catalog that the trailer's /Root names; code 6 when there is none or the file is
+    // encrypted.
     PDFStreamObject getCatalog();
     // Appends the pages below a page-tree node in page order; false when the node is no /Pages
     // node or has no /Kids array. A node met again (a tree that refers back) is passed over.
@@ -162,6 +163,8 @@ public:
     static std::u16string getFileSpecName(const PDFDictionary& fileSpec);
 private:
     std::vector<PDFTerminalField> signatureFields();
+    // Code 6 for an encrypted file: its strings and streams would be read as garbage.
+    void refuseEncrypted();
     bool coversRevision(const std::array<int64_t, 4>& range, const std::string& contentsDigits);
     int32_t pageIndexOf(const PDFStreamObject& widget, const std::vector<PDFStreamObject>& pages);
     void placeRectangle(const PDFStreamObject& widget, const std::vector<PDFStreamObject>& pages,

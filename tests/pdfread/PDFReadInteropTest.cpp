@@ -17,6 +17,7 @@
 #include "core/TempFiles.h"
 #include "pdfread/PDFLexer.h"
 #include "pdfread/PDFObjectParser.h"
+#include "pdfread/PDFParserException.h"
 #include "support/Oracle.h"
 
 namespace tabra::test {
@@ -233,6 +234,22 @@ TEST_F(PDFReadInterop, PageCountsAndAttachmentsEqualPoppler)
     EXPECT_EQ(std::string(files[0].content.begin(), files[0].content.end()), read(path("saved.txt")));
     std::vector<PDFEmbeddedFile> none;
     EXPECT_FALSE(open(read(path("table.pdf")))->readEmbeddedFiles(none));
+
+    // Encrypted, its names and bytes would be garbage: the reader refuses to read them.
+    run("qpdf --encrypt '' owner 256 -- '" + path("attached.pdf") + "' '" + path("encrypted.pdf") + "'");
+    const core::ComPtr<PDFParser> encrypted = open(read(path("encrypted.pdf")));
+    for (int operation = 0; operation < 2; ++operation) {
+        try {
+            if (operation == 0)
+                encrypted->readEmbeddedFiles(none);
+            else
+                encrypted->getPageCount();
+            ADD_FAILURE() << "no exception";
+        } catch (const PDFParserException& e) {
+            EXPECT_EQ(e.code(), PDFParserException::kInvalidFormat);
+        }
+    }
+    EXPECT_TRUE(none.empty());
 }
 
 // LibreOffice's PDF/A-1b, 2b and 3b exports: the part the reader finds equals the one pdfinfo
