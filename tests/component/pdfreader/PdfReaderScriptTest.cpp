@@ -47,7 +47,7 @@ protected:
         std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    static std::string sourceFolder() { return std::filesystem::path(__FILE__).parent_path().string(); }
+    static std::string sourceFolder() { return std::string(TABRA_SOURCE_DIR) + "/tests/component/pdfreader"; }
 
     void run(const std::string& command)
     {
