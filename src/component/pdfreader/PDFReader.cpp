@@ -160,21 +160,18 @@ HRESULT PDFReader::finalConstruct()
 void PDFReader::open(const core::ArgumentList& arguments)
 {
     const core::GenericValue* argument = argumentAt(arguments, 0);
-    if (!argument) return;
+    if (!argument || argument->isUndefined()) return;
     try {
         if (argument->isString()) {
             core::IFileSystem* files = getFileSystemService();
             if (!files) throw core::Exception(u"the platform offers no file system to open " + argument->getString());
-            core::ComPtr<core::IByteStream> file = files->open(core::URL::prepareURL(argument->getString(), false), kOpenMode);
-            source_ = file;
+            source_ = files->open(core::URL::prepareURL(argument->getString(), false), kOpenMode);
             return;
         }
-        if (!argument->isObject()) return;
+        // Neither a file name nor a stream: the script is told, rather than left with its old source.
         core::ComPtr<core::IByteStream> stream = queryHeldObject<core::IByteStream>(*argument);
         if (!stream) core::parameter_type_mismatch(0);
         source_ = stream;
-    } catch (const core::ContextException&) {
-        throw;
     } catch (const core::Exception& e) {
         throw makeContextException(e);
     }

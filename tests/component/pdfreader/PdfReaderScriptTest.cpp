@@ -13,6 +13,7 @@
 #include "component/pdfreader/PdfReaderTypes.h"
 #include "component/support/ContextCalls.h"
 #include "core/ArrayValue.h"
+#include "core/Numeric.h"
 #include "core/Settings.h"
 #include "core/Stream.h"
 #include "crypto/CryptoManager.h"
@@ -185,8 +186,28 @@ TEST_F(PdfReaderScriptTest, VerificationAgreesWithOpensslAndFailsForAChangedByte
 
 TEST_F(PdfReaderScriptTest, ReadingMethodsNeedAnOpenedReader)
 {
-    EXPECT_THROW(script("r = New PDFReader\nr.GetAttachments()\n"), std::exception);
-    EXPECT_EQ(script("r = New PDFReader\nr.Close()\nr.Open(5)\nprint 1\n"), "1\n");
+    core::ComPtr<core::IValue> reader = process.createObject<core::IValue>(tabra::kPDFReaderClassId);
+    ASSERT_TRUE(reader);
+    const core::ComPtr<core::IContext> context = contextOf(core::Value(reader.get()));
+    const auto failure = [&](std::u16string_view method, std::vector<core::Value> arguments) {
+        try {
+            callMethod(*context, method, std::move(arguments));
+        } catch (const core::ContextException& e) {
+            return e;
+        }
+        ADD_FAILURE() << "no exception";
+        return core::ContextException();
+    };
+    EXPECT_EQ(failure(u"GetAttachments", {}).message(),
+              tabra::test::componentText("IDS_PDF_READER_WRITER_UNITIALIZED_OBJECT"));
+    callMethod(*context, u"Close");
+    EXPECT_NE(failure(u"Open", {core::Value(core::Numeric(5))}).inner(), nullptr) << "a number is no file name nor stream";
+    // A file that is no PDF: the parser's exception inside the script error.
+    std::ofstream(path("text.pdf")) << "not a PDF file\n";
+    callMethod(*context, u"Open", {core::Value(core::widen(path("text.pdf")))});
+    const core::ContextException error = failure(u"GetAttachments", {});
+    ASSERT_NE(error.inner(), nullptr);
+    EXPECT_EQ(error.inner()->classId(), PDFParserException::kClassId);
 }
 
 }  // namespace
