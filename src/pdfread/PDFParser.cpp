@@ -66,6 +66,7 @@ bool PDFParser::checkHeader(core::IByteStream* stream)
 void PDFParser::readTrailer()
 {
     sections_.clear();
+    objectStreams_.clear();
     startxref_ = kNoStartxref;
     const uint64_t size = stream_->seek(0, core::SeekOrigin::End);
     // The window from the end doubles until it holds "startxref", so a long tail costs linear time,

@@ -50,6 +50,9 @@ public:
     static constexpr uint64_t kMaxStartxrefSearch = uint64_t{4} << 20;
     // Object streams opened inside one another (an object stream whose /Length lies in another).
     static constexpr size_t kMaxObjectStreamNesting = 16;
+    // Object streams kept decoded, the most recently used first: a walk over objects that lie in a
+    // few streams decodes each once, and memory stays bounded by the streams, not the file.
+    static constexpr size_t kCachedObjectStreams = 8;
     // Levels of the page tree, the field tree and the name tree that are entered.
     static constexpr size_t kMaxTreeDepth = 64;
 
@@ -176,6 +179,7 @@ private:
     std::unordered_map<uint64_t, PDFXrefSection> sections_;
     std::set<uint64_t> sectionsInProgress_;
     std::set<uint32_t> objectStreamsInProgress_;
+    std::vector<PDFObjectStreamContents> objectStreams_;
     PDFDecodeLimits limits_;
 };
 

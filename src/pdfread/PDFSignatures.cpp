@@ -121,15 +121,17 @@ static void readSignatureReferences(PDFParser& parser, const PDFDictionary& fiel
 bool PDFParser::getSignatureDescriptions(std::vector<PDFSignatureDescriptionRecord>& descriptions)
 {
     const PDFStreamObject catalog = getCatalog();
+    const std::vector<PDFTerminalField> fields = filterWidgetFields("/Sig", getAcroFormFields(catalog));
+    // The page list is needed only for fields to place.
     std::vector<PDFStreamObject> pages;
-    if (const PDFObject* tree = catalog.dictionary.find("/Pages")) {
+    if (const PDFObject* tree = catalog.dictionary.find("/Pages"); tree && !fields.empty()) {
         PDFStreamObject root;
         const PDFReference& reference = tree->reference();
         if (!getObject(reference.number, reference.generation, root) || !collectPages(root, pages))
             throw PDFParserException(PDFParserException::kInvalidFormat, "IDS_PDFPARSEREXCEPTION_INVALID_FORMAT",
                                      u"the page tree cannot be read");
     }
-    for (const PDFTerminalField& field : filterWidgetFields("/Sig", getAcroFormFields(catalog))) {
+    for (const PDFTerminalField& field : fields) {
         PDFSignatureDescriptionRecord record;
         record.fieldName = pdf::decodeTextString(field.fullName);
         PDFStreamObject signature;
