@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pdfread/PDFCharStream.h"
 #include "pdfread/PDFDate.h"
 #include "pdfread/PDFParser.h"
 #include "pdfread/PDFParserException.h"
@@ -160,16 +161,8 @@ bool PDFParser::coversRevision(const std::array<int64_t, 4>& range, const std::s
         gapEnd - gapStart != static_cast<int64_t>(contentsDigits.size()) + 2)
         return false;
     const auto bytesAt = [&](int64_t offset, size_t length) {
-        std::string bytes(length, '\0');
-        stream_->seek(offset, core::SeekOrigin::Begin);
-        size_t total = 0;
-        while (total < length) {
-            const size_t read = stream_->read(bytes.data() + total, length - total);
-            if (read == 0)
-                break;
-            total += read;
-        }
-        bytes.resize(total);
+        std::string bytes;
+        pdf::readAt(*stream_, static_cast<uint64_t>(offset), bytes, length);
         return bytes;
     };
     if (bytesAt(gapStart, static_cast<size_t>(gapEnd - gapStart)) != "<" + contentsDigits + ">")
