@@ -13,6 +13,7 @@
 #include "component/pdfreader/PdfReaderTypes.h"
 #include "component/support/ContextCalls.h"
 #include "core/ArrayValue.h"
+#include "core/AsyncCall.h"
 #include "core/Numeric.h"
 #include "core/Settings.h"
 #include "core/Stream.h"
@@ -182,6 +183,38 @@ TEST_F(PdfReaderScriptTest, VerificationAgreesWithOpensslAndFailsForAChangedByte
     EXPECT_EQ(script("r = New PDFReader(\"" + path("signed.pdf") + "\")\ncm = New CryptoManager\n"
                      "r.VerifySignatures(cm)\nr.VerifySignature(\"Sig1\", cm)\nprint 1\n"),
               "1\n");
+}
+
+// The Begin and Async forms answer what VerifySignatures answers, through the platform's
+// asynchronous-call service.
+TEST_F(PdfReaderScriptTest, AsynchronousVerificationAnswersAsTheSynchronousOne)
+{
+    TABRA_REQUIRE_ORACLE("openssl");
+    TABRA_REQUIRE_PYTHON_MODULES("pikepdf");
+    makeFixtures();
+    core::ComPtr<core::IAsyncCallService> service = core::create_async_call_service();
+    ASSERT_TRUE(process.registerService(core::kAsyncCallServiceId, service.get()));
+    core::ComPtr<core::IValue> reader = process.createObject<core::IValue>(tabra::kPDFReaderClassId);
+    const core::ComPtr<core::IContext> context = contextOf(core::Value(reader.get()));
+    callMethod(*context, u"Open", {core::Value(core::widen(path("signed.pdf")))});
+    const core::ComPtr<core::ICryptoManager> manager = ext::create_crypto_manager(path("ca.pem"));
+    const core::Value cm(core::query<core::IValue>(manager.get()).get());
+    const auto firstAnswer = [](const core::Value& answer) {
+        const core::ComPtr<core::IArrayValue> array = core::query<core::IArrayValue>(answer.getIValue());
+        return array && array->count() == 1 ? array->get(0).getString() : std::u16string(u"no array of one");
+    };
+
+    const core::Value started = callMethod(*context, u"VerifySignaturesAsync", {cm});
+    const core::ComPtr<core::IAsyncResult> result = core::query<core::IAsyncResult>(started.getIValue());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(firstAnswer(result->wait()), u"CN=Tabra Test Signer");
+
+    core::GenericValue notified;
+    const core::ComPtr<core::INotifyDescription> notification = core::create_notify_description(
+        [&](const core::GenericValue& outcome) { notified = outcome; }, {});
+    callMethod(*context, u"BeginVerifySignatures", {core::Value(core::query<core::IValue>(notification.get()).get()), cm});
+    core::query<core::IAsyncResult>(callMethod(*context, u"CloseAsync").getIValue())->wait();
+    EXPECT_EQ(firstAnswer(notified), u"CN=Tabra Test Signer");
 }
 
 TEST_F(PdfReaderScriptTest, ReadingMethodsNeedAnOpenedReader)
