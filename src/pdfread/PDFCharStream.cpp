@@ -92,6 +92,21 @@ void stepBack(IPDFCharStream& stream)
         stream.seek(position - 1);
 }
 
+size_t readAt(core::IByteStream& stream, uint64_t offset, std::string& out, size_t size)
+{
+    out.resize(size);
+    stream.seek(static_cast<int64_t>(offset), core::SeekOrigin::Begin);
+    size_t total = 0;
+    while (total < size) {
+        const size_t read = stream.read(out.data() + total, size - total);
+        if (read == 0)
+            break;
+        total += read;
+    }
+    out.resize(total);
+    return total;
+}
+
 }  // namespace pdf
 
 }  // namespace tabra

@@ -84,6 +84,9 @@ namespace pdf {
 // Moves the stream back by one character, unless it stands at 0.
 void stepBack(IPDFCharStream& stream);
 
+// Up to size bytes of the platform stream from the offset into out; answers how many there were.
+size_t readAt(core::IByteStream& stream, uint64_t offset, std::string& out, size_t size);
+
 }  // namespace pdf
 
 }  // namespace tabra

@@ -147,6 +147,23 @@ const PDFObject* PDFDictionary::find(std::string_view name) const
     return it == entries_.end() ? nullptr : &it->second;
 }
 
+std::vector<PDFName> PDFDictionaryValue::names() const
+{
+    std::vector<PDFName> out;
+    out.reserve(entries_.size());
+    for (const auto& entry : entries_)
+        out.push_back(entry.first);
+    return out;
+}
+
+PDFDictionary PDFDictionary::from(const PDFDictionaryValue& value)
+{
+    PDFDictionary out;
+    for (const PDFName& name : value.names())
+        out.set(name, *value.find(name));
+    return out;
+}
+
 std::vector<PDFName> PDFDictionary::names() const
 {
     std::vector<PDFName> keys;

@@ -78,6 +78,8 @@ public:
     const PDFObject* find(std::string_view name) const;
     void set(PDFName name, PDFObject value);
     size_t size() const noexcept { return entries_.size(); }
+    // The keys, in no particular order.
+    std::vector<PDFName> names() const;
 
 private:
     std::unordered_map<PDFName, std::unique_ptr<PDFObject>, PDFNameHash> entries_;
@@ -127,6 +129,8 @@ public:
     size_t size() const noexcept { return entries_.size(); }
     bool empty() const noexcept { return entries_.empty(); }
     void clear() { entries_.clear(); }
+    // A copy of a nested dictionary in this form.
+    static PDFDictionary from(const PDFDictionaryValue& value);
     // The keys, in no particular order.
     std::vector<PDFName> names() const;
 

@@ -21,10 +21,24 @@ struct IndexPair {
 
 bool PDFParser::readCompressedObject(uint32_t streamNumber, uint32_t index, PDFStreamObject& out)
 {
-    PDFObjectStreamContents contents;
-    if (!readObjectFromObjectStream(streamNumber, 0, contents) || index >= contents.objects.size())
+    auto cached = std::find_if(objectStreams_.begin(), objectStreams_.end(),
+                               [&](const PDFObjectStreamContents& c) { return c.number == streamNumber; });
+    if (cached == objectStreams_.end()) {
+        PDFObjectStreamContents contents;
+        if (!readObjectFromObjectStream(streamNumber, 0, contents))
+            return false;
+        // Kept under the number the cross-reference data gives it.
+        contents.number = streamNumber;
+        if (objectStreams_.size() == kCachedObjectStreams)
+            objectStreams_.pop_back();
+        objectStreams_.insert(objectStreams_.begin(), std::move(contents));
+    } else {
+        std::rotate(objectStreams_.begin(), cached, cached + 1);
+    }
+    const PDFObjectStreamContents& contents = objectStreams_.front();
+    if (index >= contents.objects.size())
         return false;
-    out = std::move(contents.objects[index]);
+    out = contents.objects[index];
     return true;
 }
 

@@ -23,29 +23,19 @@ std::string atOffset(uint64_t offset)
     return " at offset " + std::to_string(offset);
 }
 
-size_t readAt(core::IByteStream& stream, uint64_t offset, std::string& out, size_t size)
-{
-    out.resize(size);
-    stream.seek(static_cast<int64_t>(offset), core::SeekOrigin::Begin);
-    size_t total = 0;
-    while (total < size) {
-        const size_t read = stream.read(out.data() + total, size - total);
-        if (read == 0)
-            break;
-        total += read;
-    }
-    out.resize(total);
-    return total;
-}
-
 }  // namespace
+
+core::ComPtr<PDFParser> PDFParser::create()
+{
+    return core::ComPtr<PDFParser>(new core::Object<PDFParser>());
+}
 
 bool PDFParser::checkHeader(core::IByteStream* stream)
 {
     stream_ = stream;
     version_ = 0;
     std::string header;
-    readAt(*stream_, 0, header, 8);
+    pdf::readAt(*stream_, 0, header, 8);
     static constexpr const char* versions[] = {"1.0", "1.1", "1.2", "1.3", "1.4", "1.5", "1.6", "1.7"};
     if (header.size() == 8 && header.compare(0, 5, "%PDF-") == 0) {
         for (uint32_t i = 0; i < 8; ++i) {
@@ -61,6 +51,7 @@ bool PDFParser::checkHeader(core::IByteStream* stream)
 void PDFParser::readTrailer()
 {
     sections_.clear();
+    objectStreams_.clear();
     startxref_ = kNoStartxref;
     const uint64_t size = stream_->seek(0, core::SeekOrigin::End);
     // The window from the end doubles until it holds "startxref", so a long tail costs linear time,
@@ -69,7 +60,7 @@ void PDFParser::readTrailer()
     uint64_t found = 0;
     for (uint64_t length = 32;; length = std::min(length * 2, kMaxStartxrefSearch)) {
         const uint64_t start = length < size ? size - length : 0;
-        readAt(*stream_, start, window, static_cast<size_t>(size - start));
+        pdf::readAt(*stream_, start, window, static_cast<size_t>(size - start));
         std::replace(window.begin(), window.end(), '\0', '\1');
         const size_t at = window.rfind("startxref");
         if (at != std::string::npos && start + at != 0) {

@@ -3,7 +3,8 @@
 // follows the /Prev chain to older sections (each read once and cached by offset) and fetches
 // indirect objects by number and generation, from the file or out of object streams, with their
 // stream data decoded. The file is never repaired: what the cross-reference data does not give
-// is not found.
+// is not found. On that it reads the document's structure (pages, form fields), its attachments
+// and its signatures (IPDFParser).
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -14,6 +15,7 @@
 
 #include "core/Com.h"
 #include "core/Stream.h"
+#include "pdfread/IPDFParser.h"
 #include "pdfread/PDFObject.h"
 #include "pdfread/PDFStreamData.h"
 #include "pdfread/PDFXref.h"
@@ -29,20 +31,91 @@ struct PDFObjectStreamContents {
     std::vector<PDFStreamObject> objects;
 };
 
-class PDFParser {
+// A terminal field of the interactive form with its field type (inherited from its parents), its
+// fully qualified name, and the widget annotation that shows it: the field itself when field and
+// widget are one dictionary, else its first widget kid.
+struct PDFTerminalField {
+    PDFStreamObject field;
+    PDFStreamObject widget;
+    std::string type;      // /FT as a name ("/Sig"); empty when no ancestor gives one
+    std::string fullName;  // the /T bytes of the field and its ancestors joined by "."
+    bool hasName = false;  // some /T along the way was a literal string
+    bool hasWidget = false;
+};
+
+class PDFParser : public core::ObjectRoot, public IPDFParser {
 public:
     static constexpr uint64_t kNoStartxref = std::numeric_limits<uint32_t>::max();
     // How far from the end "startxref" is looked for.
     static constexpr uint64_t kMaxStartxrefSearch = uint64_t{4} << 20;
     // Object streams opened inside one another (an object stream whose /Length lies in another).
     static constexpr size_t kMaxObjectStreamNesting = 16;
+    // Object streams kept decoded, the most recently used first: a walk over objects that lie in a
+    // few streams decodes each once, and memory stays bounded by the streams, not the file.
+    static constexpr size_t kCachedObjectStreams = 8;
+    // Levels of the page tree, the field tree and the name tree that are entered.
+    static constexpr size_t kMaxTreeDepth = 64;
+
+    // A new parser without file, for direct use.
+    static core::ComPtr<PDFParser> create();
+
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<IPDFParser>(this, iid); }
 
     // Keeps the file's stream and reads its header: "%PDF-1.0" to "%PDF-1.7" at offset 0, else
     // PDFParserException code 1 INVALID_HEADER.
-    bool checkHeader(core::IByteStream* stream);
+    bool checkHeader(core::IByteStream* stream) override;
     // Finds the last "startxref" and reads the section it names; PDFParserException code 1
     // TRAILER_NOT_FOUND or INVALID_TRAILER.
-    void readTrailer();
+    void readTrailer() override;
+
+    // ---- IPDFParser: the document ----
+    bool readEmbeddedFiles(std::vector<PDFEmbeddedFile>& attachments) override;
+    void getSignatures(std::vector<PDFSignatureRecord>& signatures) override;
+    core::Value verifySignatures(IUnknown* cryptoManager) override;
+    core::Value verifySignature(IUnknown* cryptoManager, const std::u16string& name) override;
+    bool getSignatureDescriptions(std::vector<PDFSignatureDescriptionRecord>& descriptions) override;
+    // /Count of the page tree's root, 0 without /Pages; code 6 without /Root or when the catalog
+    // or the tree's root cannot be read.
+    uint32_t getPageCount() override;
+
+    // ---- The document's structure ----
+    // The catalog that the trailer's /Root names; code 6 when there is none or the file is
+    // encrypted.
+    PDFStreamObject getCatalog();
+    // Appends the pages below a page-tree node in page order; false when the node is no /Pages
+    // node or has no /Kids array. A node met again (a tree that refers back) is passed over.
+    bool collectPages(const PDFStreamObject& node, std::vector<PDFStreamObject>& pages);
+    // The terminal fields of the catalog's interactive form, in the order of /Fields, the fields
+    // below /Kids included.
+    std::vector<PDFTerminalField> getAcroFormFields(const PDFStreamObject& catalog);
+    // The fields of the type ("/Sig") that are shown by a widget annotation.
+    static std::vector<PDFTerminalField> filterWidgetFields(std::string_view type, const std::vector<PDFTerminalField>& fields);
+    // The references of an array given directly (number and generation then all bits set) or
+    // through a reference (then the array object's own).
+    bool collectReferences(const PDFObject& value, std::vector<PDFReference>& references, uint32_t& number,
+                           uint32_t& generation);
+    // /Size of a trailer, or -1.
+    static int32_t getTrailerSize(const PDFDictionary& trailer);
+    // The value of an object that is not a dictionary, parsed again from the file or from its
+    // text in an object stream.
+    PDFObject valueOf(const PDFStreamObject& object);
+    // The object a value refers to: false for a value that is no reference or an object that
+    // cannot be read.
+    bool resolve(const PDFObject* value, PDFStreamObject& out);
+    // The same, or a dictionary written in place (out then has no number).
+    bool resolveDictionary(const PDFObject* value, PDFStreamObject& out);
+
+    // The PDF/A part the catalog's XMP metadata claims (1, 2 or 3 at level A or B); 0 for none.
+    int32_t readMetadata(const PDFStreamObject& catalog);
+
+    // The page of the number (1-based, -1 for the last) in the catalog's page list.
+    PDFPageLocation findPage(const PDFStreamObject& catalog, int32_t pageNumber, std::vector<PDFStreamObject>& pages);
+    // The page's visible box: /TrimBox, else /CropBox, else /MediaBox, each taken from the page or
+    // the nearest page-tree node above it that has it; false when the box present cannot be read.
+    bool getPageBox(const PDFStreamObject& page, PDFPageBox& box);
+    // Four numbers of an array given directly or through a reference; false for anything else,
+    // fewer than four elements included.
+    bool readRect(const PDFObject& value, PDFPageBox& box);
 
     // The object under the number and generation. The newest section that lists the number
     // decides: free there, of another generation, or unreadable where it points, it is not found.
@@ -81,6 +154,24 @@ private:
     std::optional<PDFXrefEntry> findEntry(uint32_t number);
     std::optional<PDFStreamData> decode(const PDFDictionary& dictionary, uint64_t position);
     bool readObjectStreamIndex(const PDFDictionary& dictionary, PDFStreamData& data, PDFObjectStreamContents& out);
+    void collectFields(const PDFStreamObject& node, PDFTerminalField inherited, size_t depth,
+                       std::set<uint32_t>& visited, std::vector<PDFTerminalField>& out);
+    bool collectPagesBelow(const PDFStreamObject& node, std::vector<PDFStreamObject>& pages, std::set<uint32_t>& visited,
+                           size_t depth);
+    bool collectNameTreeFiles(const PDFStreamObject& node, size_t depth, std::set<uint32_t>& visited,
+                              std::vector<PDFEmbeddedFile>& out);
+    bool readEmbeddedFile(const PDFReference& fileSpec, PDFEmbeddedFile& out);
+public:
+    // The display name of a file specification: /UF, else /F, as a text string; empty for none.
+    static std::u16string getFileSpecName(const PDFDictionary& fileSpec);
+private:
+    std::vector<PDFTerminalField> signatureFields();
+    // Code 6 for an encrypted file: its strings and streams would be read as garbage.
+    void refuseEncrypted();
+    bool coversRevision(const std::array<int64_t, 4>& range, const std::string& contentsDigits);
+    int32_t pageIndexOf(const PDFStreamObject& widget, const std::vector<PDFStreamObject>& pages);
+    void placeRectangle(const PDFStreamObject& widget, const std::vector<PDFStreamObject>& pages,
+                        PDFSignatureDescriptionRecord& record);
 
     core::ComPtr<core::IByteStream> stream_;
     uint32_t version_ = 0;
@@ -88,6 +179,7 @@ private:
     std::unordered_map<uint64_t, PDFXrefSection> sections_;
     std::set<uint64_t> sectionsInProgress_;
     std::set<uint32_t> objectStreamsInProgress_;
+    std::vector<PDFObjectStreamContents> objectStreams_;
     PDFDecodeLimits limits_;
 };
 

@@ -15,6 +15,8 @@ public:
     static constexpr uint32_t kStructureError = 1;   // header, trailer, cross-reference, predictor
     static constexpr uint32_t kUnsupportedFilter = 3;
     static constexpr uint32_t kInvalidFormat = 6;
+    static constexpr uint32_t kInvalidCryptoProvider = 8;
+    static constexpr uint32_t kSignatureNotFound = 11;
 
     // Code 0 and an empty message.
     PDFParserException();

@@ -17,6 +17,7 @@
 #include "core/TempFiles.h"
 #include "pdfread/PDFLexer.h"
 #include "pdfread/PDFObjectParser.h"
+#include "pdfread/PDFParserException.h"
 #include "support/Oracle.h"
 
 namespace tabra::test {
@@ -153,7 +154,8 @@ print("pages", qpdf("--show-npages").strip())
     {
         const std::string expected = oracle(file);
         ASSERT_NE(expected.find("pages"), std::string::npos) << file;
-        PDFParser parser = open(read(file));
+        const core::ComPtr<PDFParser> held = open(read(file));
+        PDFParser& parser = *held;
         EXPECT_EQ(ours(parser, expected), expected) << file;
     }
 
@@ -171,7 +173,8 @@ TEST_F(PDFReadInterop, PikepdfAndQpdfForms)
         expectSameAsOracle(path(name));
     }
     // The object-stream form really holds compressed objects behind a cross-reference stream.
-    PDFParser parser = open(read(path("objstm.pdf")));
+    const core::ComPtr<PDFParser> held = open(read(path("objstm.pdf")));
+    PDFParser& parser = *held;
     EXPECT_EQ(parser.getXrefSection(parser.startxrefOffset()).form, PDFXrefSection::kStream);
 }
 
@@ -189,6 +192,88 @@ TEST_F(PDFReadInterop, LibreOfficeExport)
     expectSameAsOracle(path("table.pdf"));
     run("qpdf --object-streams=generate '" + path("table.pdf") + "' '" + path("table-objstm.pdf") + "'");
     expectSameAsOracle(path("table-objstm.pdf"));
+}
+
+// Page counts equal pdfinfo's and attachments equal what pdfdetach lists and saves, on a
+// LibreOffice export and its qpdf forms with object streams and with an added attachment.
+TEST_F(PDFReadInterop, PageCountsAndAttachmentsEqualPoppler)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_ORACLE("qpdf");
+    TABRA_REQUIRE_ORACLE("pdfinfo");
+    TABRA_REQUIRE_ORACLE("pdfdetach");
+    {
+        std::ofstream csv(path("table.csv"));
+        for (int row = 0; row < 400; ++row)
+            csv << "row " << row << "," << row * 7 << "\n";
+    }
+    std::ofstream(path("a.txt")) << "attached text\n";
+    run("cd '" + path("") + "' && soffice -env:UserInstallation=file://" + path("lo") +
+        " --headless --convert-to pdf --outdir '" + path("") + "' '" + path("table.csv") + "'");
+    run("qpdf --object-streams=generate '" + path("table.pdf") + "' '" + path("objstm.pdf") + "'");
+    run("qpdf '" + path("objstm.pdf") + "' --add-attachment '" + path("a.txt") + "' --mimetype=text/plain -- '" +
+        path("attached.pdf") + "'");
+    for (const char* name : {"table.pdf", "objstm.pdf", "attached.pdf"}) {
+        SCOPED_TRACE(name);
+        const CommandResult info = runCommand("pdfinfo '" + path(name) + "' | sed -n 's/^Pages: *//p'");
+        const core::ComPtr<PDFParser> parser = open(read(path(name)));
+        EXPECT_EQ(std::to_string(parser->getPageCount()) + "\n", info.out);
+        std::vector<PDFStreamObject> pages;
+        PDFStreamObject catalog = parser->getCatalog();
+        parser->findPage(catalog, -1, pages);
+        EXPECT_EQ(std::to_string(pages.size()) + "\n", info.out) << "the pages of the tree";
+    }
+    const core::ComPtr<PDFParser> parser = open(read(path("attached.pdf")));
+    std::vector<PDFEmbeddedFile> files;
+    ASSERT_TRUE(parser->readEmbeddedFiles(files));
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(runCommand("pdfdetach -list '" + path("attached.pdf") + "'").out, "1 embedded files\n1: a.txt\n");
+    run("pdfdetach -save 1 -o '" + path("saved.txt") + "' '" + path("attached.pdf") + "'");
+    EXPECT_EQ(files[0].fileName, u"a.txt");
+    EXPECT_EQ(files[0].mimeType, u"text/plain");
+    EXPECT_EQ(std::string(files[0].content.begin(), files[0].content.end()), read(path("saved.txt")));
+    std::vector<PDFEmbeddedFile> none;
+    EXPECT_FALSE(open(read(path("table.pdf")))->readEmbeddedFiles(none));
+
+    // Encrypted, its names and bytes would be garbage: the reader refuses to read them.
+    run("qpdf --encrypt '' owner 256 -- '" + path("attached.pdf") + "' '" + path("encrypted.pdf") + "'");
+    const core::ComPtr<PDFParser> encrypted = open(read(path("encrypted.pdf")));
+    for (int operation = 0; operation < 2; ++operation) {
+        try {
+            if (operation == 0)
+                encrypted->readEmbeddedFiles(none);
+            else
+                encrypted->getPageCount();
+            ADD_FAILURE() << "no exception";
+        } catch (const PDFParserException& e) {
+            EXPECT_EQ(e.code(), PDFParserException::kInvalidFormat);
+        }
+    }
+    EXPECT_TRUE(none.empty());
+}
+
+// LibreOffice's PDF/A-1b, 2b and 3b exports: the part the reader finds equals the one pdfinfo
+// -meta shows in the XMP.
+TEST_F(PDFReadInterop, PdfaPartEqualsPdfinfoMeta)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_ORACLE("pdfinfo");
+    std::ofstream(path("sheet.csv")) << "a,1\nb,2\n";
+    for (const char* level : {"1", "2", "3"}) {
+        SCOPED_TRACE(level);
+        const std::string folder = path(std::string("pdfa") + level);
+        run("cd '" + path("") + "' && soffice -env:UserInstallation=file://" + path("lo") +
+            " --headless --convert-to 'pdf:calc_pdf_Export:{\"SelectPdfVersion\":{\"type\":\"long\",\"value\":\"" +
+            level + "\"}}' --outdir '" + folder + "' '" + path("sheet.csv") + "'");
+        const std::string file = folder + "/sheet.pdf";
+        const CommandResult meta = runCommand("pdfinfo -meta '" + file + "' | grep -o -E 'pdfaid:part[>=\"]+[0-9]' | "
+                                              "grep -o -E '[0-9]$'");
+        ASSERT_EQ(meta.out, std::string(level) + "\n");
+        const core::ComPtr<PDFParser> parser = open(read(file));
+        EXPECT_EQ(parser->readMetadata(parser->getCatalog()), std::stoi(level));
+    }
+    const core::ComPtr<PDFParser> plain = open(read(path("pdfa1/sheet.pdf")));
+    EXPECT_NE(plain->readMetadata(plain->getCatalog()), 0);
 }
 
 }  // namespace

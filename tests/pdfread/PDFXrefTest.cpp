@@ -36,7 +36,8 @@ std::string dataOf(PDFParser& parser, uint32_t number)
 
 TEST_F(PDFXref, ClassicTableAndTrailer)
 {
-    PDFParser parser = open(twoObjects());
+    const core::ComPtr<PDFParser> held = open(twoObjects());
+    PDFParser& parser = *held;
     EXPECT_EQ(parser.version(), 8u);
     PDFStreamObject pages;
     ASSERT_TRUE(parser.getObject(2, 0, pages));
@@ -51,7 +52,8 @@ TEST_F(PDFXref, LongTailAfterStartxref)
 {
     std::string bytes = twoObjects();
     bytes += std::string(5000, ' ');
-    PDFParser parser = open(bytes);
+    const core::ComPtr<PDFParser> held = open(bytes);
+    PDFParser& parser = *held;
     PDFStreamObject catalog;
     EXPECT_TRUE(parser.getObject(1, 0, catalog));
 }
@@ -71,7 +73,8 @@ TEST_F(PDFXref, NewestSectionDecides)
     pdf.append(std::string("xref\n5 1\n0000000000 00001 f \n6 1\n") + line);
     pdf.append("trailer\n<< /Size 7 /Root 1 0 R /Prev " + std::to_string(first) + " >>\n");
     pdf.tail(second);
-    PDFParser parser = open(pdf.bytes());
+    const core::ComPtr<PDFParser> held = open(pdf.bytes());
+    PDFParser& parser = *held;
     PDFStreamObject object;
     EXPECT_FALSE(parser.getObject(5, 0, object)) << "object 5 is free in the newer section";
     ASSERT_TRUE(parser.getObject(6, 0, object));
@@ -98,7 +101,8 @@ TEST_F(PDFXref, CrossReferenceStreamWidths)
     // Offsets of objects 1 and 2 in the file xrefStreamFile builds.
     const std::string rows = field(0, 1) + field(0, 4) + field(0, 2) + field(1, 1) + field(9, 4) + field(0, 2) +
                              field(3, 1) + field(0, 4) + field(0, 2);
-    PDFParser parser = open(xrefStreamFile("[1 4 2]", rows));
+    const core::ComPtr<PDFParser> held = open(xrefStreamFile("[1 4 2]", rows));
+    PDFParser& parser = *held;
     PDFStreamObject catalog;
     ASSERT_TRUE(parser.getObject(1, 0, catalog));
     EXPECT_EQ(catalog.dictionary.find("/Type")->bytes(), "/Catalog");
@@ -106,8 +110,8 @@ TEST_F(PDFXref, CrossReferenceStreamWidths)
 
     // /W [0 4 2]: every entry in use.
     const std::string inUse = field(0, 4) + field(0, 2) + field(9, 4) + field(0, 2) + field(0, 4) + field(0, 2);
-    PDFParser second = open(xrefStreamFile("[0 4 2]", inUse));
-    EXPECT_TRUE(second.getObject(1, 0, catalog));
+    const core::ComPtr<PDFParser> second = open(xrefStreamFile("[0 4 2]", inUse));
+    EXPECT_TRUE(second->getObject(1, 0, catalog));
 }
 
 TEST_F(PDFXref, PngUpPredictor)
@@ -124,8 +128,9 @@ TEST_F(PDFXref, PngUpPredictor)
         rows += '\2' + up;
         previous = row;
     }
-    PDFParser parser = open(xrefStreamFile("[1 4 2]", zlib(rows),
+    const core::ComPtr<PDFParser> held = open(xrefStreamFile("[1 4 2]", zlib(rows),
                                            "/Filter /FlateDecode /DecodeParms << /Predictor 12 /Columns 7 >>"));
+    PDFParser& parser = *held;
     PDFStreamObject catalog;
     EXPECT_TRUE(parser.getObject(1, 0, catalog));
 }
@@ -142,7 +147,8 @@ TEST_F(PDFXref, StreamData)
     pdf.stream(7, "/Filter /DCTDecode", "x");
     pdf.stream(8, "/Filter /FlateDecode", "not zlib data");
     pdf.table("/Size 9 /Root 1 0 R");
-    PDFParser parser = open(pdf.bytes());
+    const core::ComPtr<PDFParser> held = open(pdf.bytes());
+    PDFParser& parser = *held;
     EXPECT_EQ(dataOf(parser, 2), "\n hello") << "leading line end and blank stay";
     EXPECT_EQ(dataOf(parser, 3), "inflated text");
     EXPECT_EQ(dataOf(parser, 5), "longer than its length");
@@ -165,7 +171,8 @@ TEST_F(PDFXref, InflateBombGivesNoData)
     pdf.object(1, "<< /Type /Catalog >>");
     pdf.stream(2, "/Filter /FlateDecode", bomb);
     pdf.table("/Size 3 /Root 1 0 R");
-    PDFParser parser = open(pdf.bytes());
+    const core::ComPtr<PDFParser> held = open(pdf.bytes());
+    PDFParser& parser = *held;
     EXPECT_EQ(dataOf(parser, 2), "<no data>");
     parser.decodeLimits().maxInflateRatio = 2000;
     EXPECT_EQ(dataOf(parser, 2).size(), uint64_t{4} << 20) << "within the limits it inflates";
@@ -189,7 +196,8 @@ std::string objectStreamFile(const std::string& index, const std::string& object
 TEST_F(PDFXref, ObjectStreams)
 {
     // /First past padding: the objects start where it says, not where the index ends.
-    PDFParser parser = open(objectStreamFile("1 0 2 20   \n\n", "<< /Type /Catalog >>12 ", ""));
+    const core::ComPtr<PDFParser> held = open(objectStreamFile("1 0 2 20   \n\n", "<< /Type /Catalog >>12 ", ""));
+    PDFParser& parser = *held;
     PDFStreamObject object;
     ASSERT_TRUE(parser.getObject(1, 0, object));
     EXPECT_EQ(object.dictionary.find("/Type")->bytes(), "/Catalog");
@@ -205,7 +213,8 @@ TEST_F(PDFXref, ObjectStreams)
 // An object stream whose /Length lies inside itself is not found, without recursing.
 TEST_F(PDFXref, ObjectStreamLengthInsideItself)
 {
-    PDFParser parser = open(objectStreamFile("1 0 2 20 ", "<< /Type /Catalog >>99 ", "/Length 2 0 R"));
+    const core::ComPtr<PDFParser> held = open(objectStreamFile("1 0 2 20 ", "<< /Type /Catalog >>99 ", "/Length 2 0 R"));
+    PDFParser& parser = *held;
     PDFStreamObject object;
     EXPECT_FALSE(parser.getObject(1, 0, object));
 }
@@ -213,7 +222,8 @@ TEST_F(PDFXref, ObjectStreamLengthInsideItself)
 // An index of characters no token takes ends at once, whatever /N says.
 TEST_F(PDFXref, ObjectStreamIndexWithoutTokens)
 {
-    PDFParser parser = open(objectStreamFile(">>>> ", "", "/N 2000000000"));
+    const core::ComPtr<PDFParser> held = open(objectStreamFile(">>>> ", "", "/N 2000000000"));
+    PDFParser& parser = *held;
     PDFStreamObject object;
     EXPECT_FALSE(parser.getObject(1, 0, object));
 }
@@ -264,7 +274,8 @@ TEST_F(PDFXref, HostileFiles)
     };
     for (const HostileCase& c : cases) {
         try {
-            PDFParser parser = open(c.bytes());
+            const core::ComPtr<PDFParser> held = open(c.bytes());
+            PDFParser& parser = *held;
             PDFStreamObject object;
             parser.getObject(9, 0, object);  // walks the whole chain
             ADD_FAILURE() << c.name << ": no exception";

@@ -31,11 +31,11 @@ protected:
     }
 
     // A parser over the bytes with header and trailer read.
-    static PDFParser open(const std::string& bytes)
+    static core::ComPtr<PDFParser> open(const std::string& bytes)
     {
-        PDFParser parser;
-        parser.checkHeader(core::create_memory_stream(std::vector<uint8_t>(bytes.begin(), bytes.end())).get());
-        parser.readTrailer();
+        core::ComPtr<PDFParser> parser = PDFParser::create();
+        parser->checkHeader(core::create_memory_stream(std::vector<uint8_t>(bytes.begin(), bytes.end())).get());
+        parser->readTrailer();
         return parser;
     }
 

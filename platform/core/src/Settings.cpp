@@ -29,6 +29,7 @@ struct InitialValues {
     int language = kLanguageEnglish;
     int32_t interfaceVariant = 0;
     std::string settingsDir;
+    std::string trustStoreFile;
     int32_t pdfExportThreads = 0;
     int32_t importThreads = 0;
     int32_t textExportThreads = 0;
@@ -90,6 +91,7 @@ const InitialValues& initialValues()
         readLanguage("TABRA_LANGUAGE", v.language);
         readInt("TABRA_INTERFACE_VARIANT", v.interfaceVariant);
         readString("TABRA_SETTINGS_DIR", v.settingsDir);
+        readString("TABRA_TRUST_STORE", v.trustStoreFile);
         readInt("TABRA_PDF_THREADS", v.pdfExportThreads);
         readInt("TABRA_IMPORT_THREADS", v.importThreads);
         readInt("TABRA_TEXT_THREADS", v.textExportThreads);
@@ -123,6 +125,7 @@ void Settings::assignInitial()
     traceFile_ = v.traceFile;
     resourceDir_ = v.resourceDir;
     settingsDir_ = v.settingsDir;
+    trustStoreFile_ = v.trustStoreFile;
 }
 
 void Settings::resetToInitial() { assignInitial(); }
@@ -184,6 +187,18 @@ void Settings::setTraceFile(std::string path)
 {
     std::lock_guard lock(mutex_);
     traceFile_ = std::move(path);
+}
+
+std::string Settings::trustStoreFile() const
+{
+    std::lock_guard lock(mutex_);
+    return trustStoreFile_;
+}
+
+void Settings::setTrustStoreFile(std::string path)
+{
+    std::lock_guard lock(mutex_);
+    trustStoreFile_ = std::move(path);
 }
 
 std::string Settings::resourceDir() const

@@ -5,6 +5,7 @@
 #include "core/GraphicsServices.h"
 #include "core/PrintSettings.h"
 #include "core/StorageServices.h"
+#include "crypto/CryptoManager.h"
 #include "ext/ZipServices.h"
 #include "image/ImageServices.h"
 #include "services/EqualityComparer.h"
@@ -23,6 +24,7 @@ void register_platform_services(core::ZOKA_Process& process)
     core::register_storage_services(process);
     core::register_print_settings(process);
     xml2::register_xml_services(process);
+    ext::register_crypto_manager(process);
     register_equality_comparer(process);
     register_picture_collection(process);
 }

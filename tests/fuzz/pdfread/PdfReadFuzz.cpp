@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the PDF reader as a file: header, trailer, then every object the
-// trailer's /Size names (up to a bound) with its stream data. Faults must be PDFParserExceptions.
+// trailer's /Size names (up to a bound) with its stream data, then the document's pages,
+// attachments and signatures. Faults must be PDFParserExceptions.
 #include <cstdint>
 #include <vector>
 
@@ -26,16 +27,41 @@ void readObjects(tabra::PDFParser& parser)
     }
 }
 
+void readDocument(tabra::PDFParser& parser)
+{
+    const auto attempt = [](auto&& read) {
+        try {
+            read();
+        } catch (const PDFParserException&) {
+        }
+    };
+    attempt([&] { parser.getPageCount(); });
+    attempt([&] {
+        std::vector<tabra::PDFEmbeddedFile> files;
+        parser.readEmbeddedFiles(files);
+    });
+    attempt([&] {
+        std::vector<tabra::PDFSignatureRecord> signatures;
+        parser.getSignatures(signatures);
+    });
+    attempt([&] {
+        std::vector<tabra::PDFSignatureDescriptionRecord> descriptions;
+        parser.getSignatureDescriptions(descriptions);
+    });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    tabra::PDFParser parser;
+    const core::ComPtr<tabra::PDFParser> held = tabra::PDFParser::create();
+    tabra::PDFParser& parser = *held;
     parser.decodeLimits().maxInflatedBytes = 1 << 20;
     try {
         parser.checkHeader(core::create_memory_stream(std::vector<uint8_t>(data, data + size)).get());
         parser.readTrailer();
         readObjects(parser);
+        readDocument(parser);
     } catch (const PDFParserException&) {
     }
     return 0;

@@ -72,6 +72,11 @@ public:
     std::string settingsDir() const;
     void setSettingsDir(std::string path);
 
+    // The PEM file of the certificate authorities that signature verification trusts. Empty: none
+    // is trusted.
+    std::string trustStoreFile() const;
+    void setTrustStoreFile(std::string path);
+
     // kLanguageEnglish or kLanguageRussian; other values are stored as English.
     int language() const noexcept { return language_.load(); }
     void setLanguage(int language) noexcept;
@@ -130,6 +135,7 @@ private:
     std::string traceFile_;
     std::string resourceDir_;
     std::string settingsDir_;
+    std::string trustStoreFile_;
 };
 
 // The process-wide settings.

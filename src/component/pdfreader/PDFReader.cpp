@@ -1,0 +1,328 @@
+#include "component/pdfreader/PDFReader.h"
+
+#include "component/document/DocumentValueTypes.h"
+#include "component/pdfreader/IPDFSignatureDescriptionData.h"
+#include "component/scripting/ContextExceptions.h"
+#include "component/scripting/ProcessObjects.h"
+#include "component/scripting/ScriptArguments.h"
+#include "component/scripting/TypeBinding.h"
+#include "core/ArgumentErrors.h"
+#include "core/ArrayValue.h"
+#include "core/AsyncCall.h"
+#include "core/BinaryDataValue.h"
+#include "core/Cryptography.h"
+#include "crypto/CryptoManager.h"
+#include "core/FileSystem.h"
+#include "core/TypeIds.h"
+#include "core/Url.h"
+#include "model/interface/IPdfAttachments.h"
+#include "model/services/ServiceAccess.h"
+#include "pdfread/PDFParser.h"
+#include "pdfread/PDFParserException.h"
+
+namespace tabra {
+
+namespace {
+
+using R = PDFReader;
+
+constexpr int kFirstBeginRow = 6;
+constexpr uint32_t kOpenMode = core::kOpenRead | core::kOpenShareRead;
+
+const core::TypeDomainPattern kAnyResult;
+const core::TypeDomainPattern kAttachmentsResult(kPDFAttachmentCollectionTypeId);
+const core::TypeDomainPattern kArrayResult(core::kArrayTypeId);
+const core::TypeDomainPattern kAsyncResult(core::kAsyncResultTypeId);
+
+const MethodDescriptor kMethods[] = {
+    {0, {u"Open", u"Открыть"}, &R::openMethod, false, kAnyResult, false, 1},
+    {1, {u"GetAttachments", u"ПолучитьВложения"}, &R::getAttachmentsMethod, true, kAttachmentsResult, false, 0},
+    {2, {u"VerifySignatures", u"ПроверитьПодписи"}, &R::verifySignaturesMethod, false, kAnyResult, false, 2,
+     DefaultArgument::none(), DefaultArgument::undefined()},
+    {3, {u"VerifySignature", u"ПроверитьПодпись"}, &R::verifySignatureMethod, false, kAnyResult, false, 3,
+     DefaultArgument::none(), DefaultArgument::none(), DefaultArgument::undefined()},
+    {4, {u"GetSignatureDescriptions", u"ПолучитьОписанияПодписей"}, &R::getSignatureDescriptionsMethod, true,
+     kArrayResult, false, 1},
+    {5, {u"Close", u"Закрыть"}, &R::closeMethod, false, kAnyResult, false, 0},
+    {6, {u"BeginOpen", u"НачатьОткрытие"}, &R::beginMethod, false, kAnyResult, false, 2},
+    {7, {u"OpenAsync", u"ОткрытьАсинх"}, &R::asyncMethod, true, kAsyncResult, false, 1},
+    {8, {u"BeginGetAttachments", u"НачатьПолучениеВложений"}, &R::beginMethod, false, kAnyResult, false, 1},
+    {9, {u"GetAttachmentsAsync", u"ПолучитьВложенияАсинх"}, &R::asyncMethod, true, kAsyncResult, false, 0},
+    {10, {u"BeginVerifySignatures", u"НачатьПроверкуПодписей"}, &R::beginMethod, false, kAnyResult, false, 2},
+    {11, {u"VerifySignaturesAsync", u"ПроверитьПодписиАсинх"}, &R::asyncMethod, true, kAsyncResult, false, 1},
+    {12, {u"BeginVerifySignature", u"НачатьПроверкуПодписи"}, &R::beginMethod, false, kAnyResult, false, 3},
+    {13, {u"VerifySignatureAsync", u"ПроверитьПодписьАсинх"}, &R::asyncMethod, true, kAsyncResult, false, 2},
+    {14, {u"BeginGetSignatureDescriptions", u"НачатьПолучениеОписанияПодписей"}, &R::beginMethod, false, kAnyResult,
+     false, 2},
+    {15, {u"GetSignatureDescriptionsAsync", u"ПолучитьОписанияПодписейАсинх"}, &R::asyncMethod, true, kAsyncResult,
+     false, 1},
+    {16, {u"BeginClose", u"НачатьЗакрытие"}, &R::beginMethod, false, kAnyResult, false, 1},
+    {17, {u"CloseAsync", u"ЗакрытьАсинх"}, &R::asyncMethod, true, kAsyncResult, false, 0},
+};
+
+// The methods that give their answer through an output parameter.
+constexpr int kVerifySignaturesMethod = 2;
+constexpr int kVerifySignatureMethod = 3;
+
+const core::GenericValue* argumentAt(const core::ArgumentList& arguments, size_t n)
+{
+    return n < arguments.size() ? arguments[n] : nullptr;
+}
+
+// The crypto manager of argument n, else the parameter type mismatch.
+core::ComPtr<IUnknown> cryptoManagerArgument(const core::ArgumentList& arguments, int n)
+{
+    const core::GenericValue* argument = argumentAt(arguments, static_cast<size_t>(n));
+    core::ComPtr<core::ICryptoManager> manager =
+        argument ? queryHeldObject<core::ICryptoManager>(*argument) : core::ComPtr<core::ICryptoManager>();
+    if (!manager) core::parameter_type_mismatch(n);
+    return core::ComPtr<IUnknown>(manager.get());
+}
+
+void setOutput(const core::ArgumentList& arguments, size_t n, const core::Value& value)
+{
+    if (n < arguments.size() && arguments[n]) arguments[n]->assign(value);
+}
+
+// Runs a body; the errors of the parser, the file and the cryptography reach the script wrapped.
+template <class Body>
+void wrappingFailures(Body&& body)
+{
+    try {
+        body();
+    } catch (const PDFParserException& e) {
+        throw makeContextException(e);
+    } catch (const core::FileException& e) {
+        throw makeContextException(e);
+    } catch (const core::IOException& e) {
+        throw makeContextException(e);
+    } catch (const ext::ExtCryptoException& e) {
+        throw makeContextException(e);
+    }
+}
+
+// The signer's certificate the crypto manager finds in the signature; none when it finds none.
+core::ComPtr<core::ICertificate> signerOf(IUnknown* cryptoManager, core::IByteStream* signatureData)
+{
+    const core::ComPtr<core::ICertificateLookup> lookup = core::query<core::ICertificateLookup>(cryptoManager);
+    if (!lookup) return nullptr;
+    const core::Value certificates = lookup->certificatesOf(signatureData);
+    const core::ComPtr<core::IArrayValue> array = core::query<core::IArrayValue>(certificates.getIValue());
+    if (!array || array->count() == 0) return nullptr;
+    return core::query<core::ICertificate>(array->get(0).getIValue());
+}
+
+// A PDFSignatureDescription of the record; none when the process cannot make one.
+core::ComPtr<core::IValue> describe(const PDFSignatureDescriptionRecord& record, IUnknown* cryptoManager)
+{
+    const core::ComPtr<IPDFSignatureDescriptionData> description =
+        createByIds<IPDFSignatureDescriptionData>(kPDFSignatureDescriptionClassId, IPDFSignatureDescriptionData::iid);
+    if (!description)
+        throw core::Exception(u"no PDFSignatureDescription can be made in this process");
+    description->setName(record.fieldName);
+    if (record.signatureData) {
+        if (const core::ComPtr<core::ICertificate> certificate = signerOf(cryptoManager, record.signatureData.get()))
+            description->setCertificate(certificate.get());
+    }
+    description->setSigningDate(record.signingDate);
+    description->setPageNumber(record.pageIndex == -1 ? -1 : record.pageIndex + 1);
+    description->setLeft(record.rectangle.left);
+    description->setTop(record.rectangle.top);
+    description->setWidth(record.rectangle.right - record.rectangle.left);
+    description->setHeight(record.rectangle.bottom - record.rectangle.top);
+    description->setSignatureType(record.signatureType);
+    if (record.signatureType == 0)
+        description->setDocumentLock(std::holds_alternative<bool>(record.access) && std::get<bool>(record.access));
+    else
+        description->setModificationAccessPermissions(
+            std::holds_alternative<int32_t>(record.access) ? std::get<int32_t>(record.access) : 0);
+    return core::query<core::IValue>(description.get());
+}
+
+}  // namespace
+
+TypeTables pdfReaderTables() noexcept { return {{}, kMethods}; }
+
+PDFReader::PDFReader() noexcept : ScriptObjectBase(kPDFReaderType, pdfReaderTables()) {}
+
+void* PDFReader::findInterface(const IID& iid) noexcept
+{
+    if (void* scripting = findScriptInterface(iid)) return scripting;
+    return core::findIn<IPDFReaderOperations>(this, iid);
+}
+
+HRESULT PDFReader::finalConstruct()
+{
+    bindToProcessType(*this, kPDFReaderType);
+    return S_OK;
+}
+
+void PDFReader::open(const core::ArgumentList& arguments)
+{
+    const core::GenericValue* argument = argumentAt(arguments, 0);
+    if (!argument || argument->isUndefined()) return;
+    try {
+        if (argument->isString()) {
+            core::IFileSystem* files = getFileSystemService();
+            if (!files) throw core::Exception(u"the platform offers no file system to open " + argument->getString());
+            source_ = files->open(core::URL::prepareURL(argument->getString(), false), kOpenMode);
+            return;
+        }
+        // Neither a file name nor a stream: the script is told, rather than left with its old source.
+        core::ComPtr<core::IByteStream> stream = queryHeldObject<core::IByteStream>(*argument);
+        if (!stream) core::parameter_type_mismatch(0);
+        source_ = stream;
+    } catch (const core::Exception& e) {
+        throw makeContextException(e);
+    }
+}
+
+void PDFReader::requireSource() const
+{
+    if (!source_) raiseScriptError("IDS_PDF_READER_WRITER_UNITIALIZED_OBJECT");
+}
+
+core::ComPtr<PDFParser> PDFReader::openParser()
+{
+    core::ComPtr<PDFParser> parser = PDFParser::create();
+    parser->checkHeader(source_.get());
+    parser->readTrailer();
+    return parser;
+}
+
+// ---- Bodies ----
+
+void PDFReader::getAttachmentsTask(core::ComPtr<IPDFAttachmentCollection>& result)
+{
+    result = createByIds<IPDFAttachmentCollection>(kPdfAttachmentCollectionClassId, IPDFAttachmentCollection::iid);
+    if (!result) throw core::Exception(u"no PDFAttachmentCollection can be made in this process");
+    wrappingFailures([&] {
+        std::vector<PDFEmbeddedFile> files;
+        if (!openParser()->readEmbeddedFiles(files)) return;
+        for (PDFEmbeddedFile& file : files) {
+            const core::ComPtr<core::IValue> content = core::create_binary_data_value(std::move(file.content));
+            result->add(file.fileName, core::Value(content.get()), file.mimeType, static_cast<uint32_t>(file.relationship));
+        }
+    });
+}
+
+void PDFReader::verifySignaturesTask(core::Value& result, IUnknown* cryptoManager)
+{
+    result.clear();
+    wrappingFailures([&] { result = openParser()->verifySignatures(cryptoManager); });
+}
+
+void PDFReader::verifySignatureTask(core::Value& result, IUnknown* cryptoManager, const std::u16string& name)
+{
+    result.clear();
+    wrappingFailures([&] { result = openParser()->verifySignature(cryptoManager, name); });
+}
+
+void PDFReader::getSignatureDescriptionsTask(core::Value& result, IUnknown* cryptoManager)
+{
+    result.clear();
+    wrappingFailures([&] {
+        std::vector<PDFSignatureDescriptionRecord> records;
+        if (!openParser()->getSignatureDescriptions(records)) return;
+        const core::ComPtr<core::IArrayValue> array = createValueArray();
+        if (!array) throw core::Exception(u"no array can be made in this process");
+        for (const PDFSignatureDescriptionRecord& record : records)
+            array->insert(array->count(), core::Value(describe(record, cryptoManager).get()));
+        result = core::Value(core::query<core::IValue>(array.get()).get());
+    });
+}
+
+// ---- Methods ----
+
+bool PDFReader::openMethod(int, core::GenericValue*, const core::ArgumentList& arguments)
+{
+    open(arguments);
+    return true;
+}
+
+bool PDFReader::getAttachmentsMethod(int, core::GenericValue* result, const core::ArgumentList&)
+{
+    requireSource();
+    core::ComPtr<IPDFAttachmentCollection> collection;
+    getAttachmentsTask(collection);
+    if (result) {
+        if (collection)
+            result->assign(core::Value(core::query<core::IValue>(collection.get()).get()));
+        else
+            result->clear();
+    }
+    return true;
+}
+
+bool PDFReader::verifySignaturesMethod(int, core::GenericValue*, const core::ArgumentList& arguments)
+{
+    requireSource();
+    const core::ComPtr<IUnknown> manager = cryptoManagerArgument(arguments, 0);
+    core::Value answer;
+    verifySignaturesTask(answer, manager.get());
+    setOutput(arguments, 1, answer);
+    return true;
+}
+
+bool PDFReader::verifySignatureMethod(int, core::GenericValue*, const core::ArgumentList& arguments)
+{
+    requireSource();
+    const core::GenericValue* name = argumentAt(arguments, 0);
+    if (!name || !name->isString()) core::parameter_type_mismatch(0);
+    const core::ComPtr<IUnknown> manager = cryptoManagerArgument(arguments, 1);
+    core::Value answer;
+    verifySignatureTask(answer, manager.get(), name->getString());
+    setOutput(arguments, 2, answer);
+    return true;
+}
+
+bool PDFReader::getSignatureDescriptionsMethod(int, core::GenericValue* result, const core::ArgumentList& arguments)
+{
+    requireSource();
+    const core::ComPtr<IUnknown> manager = cryptoManagerArgument(arguments, 0);
+    core::Value answer;
+    getSignatureDescriptionsTask(answer, manager.get());
+    if (result) result->assign(answer);
+    return true;
+}
+
+bool PDFReader::closeMethod(int, core::GenericValue*, const core::ArgumentList&)
+{
+    source_ = nullptr;
+    return true;
+}
+
+bool PDFReader::beginMethod(int methodIndex, core::GenericValue*, const core::ArgumentList& arguments)
+{
+    const int method = (methodIndex - kFirstBeginRow) / 2;
+    const core::GenericValue* first = argumentAt(arguments, 0);
+    const core::ComPtr<core::INotifyDescription> notification =
+        first ? queryHeldObject<core::INotifyDescription>(*first) : core::ComPtr<core::INotifyDescription>();
+    if (!notification) core::parameter_type_mismatch(0);
+    core::IAsyncCallService* async = getAsyncCallService();
+    if (!async) throw core::ContextException(u"the platform offers no asynchronous calls", {});
+    core::AsyncCallEntries entries;
+    for (size_t i = 1; i < arguments.size(); ++i) entries.push_back({core::kAsyncEntryArgument, arguments[i], -1});
+    core::Value output;
+    if (method == kVerifySignaturesMethod || method == kVerifySignatureMethod)
+        entries.push_back({core::kAsyncEntryOutputArgument, &output, 1});
+    async->notifyingStart(this, method, entries, notification.get(), false, 1, nullptr);
+    return true;
+}
+
+bool PDFReader::asyncMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments)
+{
+    const int method = (methodIndex - kFirstBeginRow - 1) / 2;
+    core::IAsyncCallService* async = getAsyncCallService();
+    if (!async) throw core::ContextException(u"the platform offers no asynchronous calls", {});
+    core::AsyncCallEntries entries;
+    for (core::GenericValue* argument : arguments) entries.push_back({core::kAsyncEntryArgument, argument, -1});
+    core::Value output;
+    if (method == kVerifySignaturesMethod || method == kVerifySignatureMethod)
+        entries.push_back({core::kAsyncEntryOutputArgument, &output, 1});
+    const core::ComPtr<core::IValue> started = async->returningStart(this, method, entries, false, 1, nullptr);
+    if (result) result->assign(core::Value(started.get()));
+    return true;
+}
+
+}  // namespace tabra

@@ -1,0 +1,246 @@
+// PDFReader as scripts use it, on files other programs wrote: pikepdf (attachments in a split
+// name tree, signature fields merged with their widget and under /Kids) and openssl (the CA, the
+// signer and the detached CMS signature). Attachments and signatures are compared with what
+// pdfdetach, pdfsig, pypdf and openssl cms read in the same files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "component/ComponentProcess.h"
+#include "component/pdfreader/PdfReaderTypes.h"
+#include "component/support/ContextCalls.h"
+#include "core/ArrayValue.h"
+#include "core/AsyncCall.h"
+#include "core/Numeric.h"
+#include "core/Settings.h"
+#include "core/Stream.h"
+#include "crypto/CryptoManager.h"
+#include "pdfread/PDFParser.h"
+#include "pdfread/PDFParserException.h"
+#include "core/TempFiles.h"
+#include "core/String.h"
+#include "services/PlatformServices.h"
+#include "support/Oracle.h"
+#include "support/ScriptRun.h"
+
+namespace {
+
+using tabra::test::CommandResult;
+using tabra::test::runCommand;
+using tabra::test::callMethod;
+using tabra::test::contextOf;
+using tabra::test::readProperty;
+
+class PdfReaderScriptTest : public tabra::testing::ComponentProcessTest {
+protected:
+    void registerServices() override { services::register_platform_services(process); }
+    void TearDown() override
+    {
+        core::settings().setTrustStoreFile({});
+        ComponentProcessTest::TearDown();
+    }
+
+    std::string path(const std::string& name) { return core::narrow(folder_.path()) + "/" + name; }
+    static std::string read(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static std::string sourceFolder() { return std::string(TABRA_SOURCE_DIR) + "/tests/component/pdfreader"; }
+
+    void run(const std::string& command)
+    {
+        const CommandResult result = runCommand(command + " 2>&1");
+        ASSERT_EQ(result.status, 0) << command << "\n" << result.out;
+    }
+    std::string output(const std::string& command)
+    {
+        const CommandResult result = runCommand(command + " 2>&1");
+        EXPECT_EQ(result.status, 0) << command << "\n" << result.out;
+        return result.out;
+    }
+    // The run's CA and signer, and the files of make_pdf_fixtures.py.
+    void makeFixtures()
+    {
+        run("sh '" + sourceFolder() + "/make_ca.sh' '" + path("") + "'");
+        run("/usr/bin/python3 '" + sourceFolder() + "/make_pdf_fixtures.py' '" + path("") + "'");
+    }
+    std::string script(const std::string& body)
+    {
+        tabra::testing::LanguageScope english(0);
+        return tabra::test::runScript(process, body);
+    }
+    // A copy of signed.pdf with one byte changed at the offset.
+    std::string withByteChanged(const std::string& name, size_t offset)
+    {
+        std::string bytes = read(path("signed.pdf"));
+        bytes[offset] = static_cast<char>(bytes[offset] ^ 0x01);
+        std::ofstream(path(name), std::ios::binary) << bytes;
+        return path(name);
+    }
+
+private:
+    core::TempFolder folder_;
+};
+
+TEST_F(PdfReaderScriptTest, AttachmentsOfASplitNameTreeEqualPdfdetach)
+{
+    TABRA_REQUIRE_ORACLE("pdfdetach");
+    TABRA_REQUIRE_ORACLE("openssl");
+    TABRA_REQUIRE_PYTHON_MODULES("pikepdf");
+    makeFixtures();
+    EXPECT_EQ(output("pdfdetach -list '" + path("attachments.pdf") + "'"), "2 embedded files\n1: счёт.txt\n2: b.bin\n");
+    EXPECT_EQ(script("r = New PDFReader(\"" + path("attachments.pdf") +
+                     "\")\na = r.GetAttachments()\nprint a.Count()\nfor each x in a\nprint x.FileName\nprint x.MIMEType\n"
+                     "print x.RelationshipType\nend\n"),
+              "2\nсчёт.txt\ntext/plain\nSource\nb.bin\napplication/octet-stream\nUnspecified\n");
+}
+
+TEST_F(PdfReaderScriptTest, SignatureDescriptionsEqualPdfsigAndPypdf)
+{
+    TABRA_REQUIRE_ORACLE("pdfsig");
+    TABRA_REQUIRE_ORACLE("openssl");
+    TABRA_REQUIRE_PYTHON_MODULES("pikepdf", "pypdf");
+    makeFixtures();
+    const std::string sig = output("pdfsig '" + path("signed.pdf") + "'");
+    EXPECT_NE(sig.find("Signature Field Name: Sig1"), std::string::npos) << sig;
+    EXPECT_NE(sig.find("Signature Field Name: Outer.Inner"), std::string::npos) << sig;
+    // The rectangle as pypdf reads it: 56.69 742 198.43 785 on a 595 x 842 page is 20, 20, 70, 35 mm.
+    EXPECT_EQ(output("/usr/bin/python3 -c \"import pypdf; r = pypdf.PdfReader('" + path("signed.pdf") +
+                     "'); print([float(v) for v in r.pages[1]['/Annots'][0].get_object()['/Rect']])\""),
+              "[56.69, 742.0, 198.43, 785.0]\n");
+    // The descriptions as a script reads their properties.
+    core::ComPtr<core::IValue> reader = process.createObject<core::IValue>(tabra::kPDFReaderClassId);
+    ASSERT_TRUE(reader);
+    core::ComPtr<core::IContext> context = contextOf(core::Value(reader.get()));
+    callMethod(*context, u"Open", {core::Value(core::widen(path("signed.pdf")))});
+    const core::ComPtr<core::ICryptoManager> manager = ext::create_crypto_manager(path("ca.pem"));
+    const core::Value descriptions =
+        callMethod(*context, u"GetSignatureDescriptions", {core::Value(core::query<core::IValue>(manager.get()).get())});
+    const core::ComPtr<core::IArrayValue> array = core::query<core::IArrayValue>(descriptions.getIValue());
+    ASSERT_TRUE(array);
+    std::u16string text;
+    for (int32_t i = 0; i < array->count(); ++i) {
+        const core::ComPtr<core::IContext> description = contextOf(array->get(i));
+        for (const char16_t* property : {u"Name", u"PageNumber", u"Left", u"Top", u"Width", u"Height", u"SignatureType",
+                                         u"DocumentLock", u"Certificate"})
+            text += readProperty(*description, property).getString() + u"\n";
+    }
+    EXPECT_EQ(text, u"Sig1\n2\n20\n20\n50\n15\nApproving\nfalse\nCN=Tabra Test Signer\n"
+                    u"Outer.Inner\n1\n0\n279\n35\n18\nApproving\nfalse\n\n");
+    core::Date date;
+    ASSERT_TRUE(readProperty(*contextOf(array->get(0)), u"Date").getDate(date));
+    EXPECT_EQ(date, core::Date(2024, 1, 2, 0, 4, 5)) << "03:04:05 at +03:00 in UTC";
+}
+
+TEST_F(PdfReaderScriptTest, VerificationAgreesWithOpensslAndFailsForAChangedByte)
+{
+    TABRA_REQUIRE_ORACLE("pdfsig");
+    TABRA_REQUIRE_ORACLE("openssl");
+    TABRA_REQUIRE_PYTHON_MODULES("pikepdf");
+    makeFixtures();
+    run("openssl cms -verify -binary -inform DER -in '" + path("signature.der") + "' -content '" + path("ranges.bin") +
+        "' -CAfile '" + path("ca.pem") + "' -out /dev/null");
+    EXPECT_NE(output("pdfsig '" + path("signed.pdf") + "'").find("Signature is Valid"), std::string::npos);
+    const auto verify = [&](const std::string& file) {
+        const core::ComPtr<tabra::PDFParser> parser = tabra::PDFParser::create();
+        const std::string bytes = read(file);
+        parser->checkHeader(core::create_memory_stream(std::vector<uint8_t>(bytes.begin(), bytes.end())).get());
+        parser->readTrailer();
+        const core::ComPtr<core::ICryptoManager> manager = ext::create_crypto_manager(path("ca.pem"));
+        const core::Value all = parser->verifySignatures(manager.get());
+        const core::ComPtr<core::IArrayValue> answers = core::query<core::IArrayValue>(all.getIValue());
+        EXPECT_TRUE(answers && answers->count() == 1) << "one signed field";
+        return parser->verifySignature(manager.get(), u"Sig1").getString() + u"|" +
+               (answers && answers->count() > 0 ? answers->get(0).getString() : u"");
+    };
+    EXPECT_EQ(verify(path("signed.pdf")), u"CN=Tabra Test Signer|CN=Tabra Test Signer");
+    // A byte of the signed range changed: pdfsig and the reader both refuse it.
+    std::string bytes = read(path("signed.pdf"));
+    const size_t box = bytes.find("595");
+    ASSERT_NE(box, std::string::npos);
+    bytes[box] = '4';
+    std::ofstream(path("changed.pdf"), std::ios::binary) << bytes;
+    EXPECT_NE(output("pdfsig '" + path("changed.pdf") + "' || true").find("Digest Mismatch"), std::string::npos);
+    EXPECT_EQ(verify(path("changed.pdf")), u"false|false");
+    // Without the CA in the trust store the signer is not trusted.
+    const core::ComPtr<tabra::PDFParser> parser = tabra::PDFParser::create();
+    const std::string signedBytes = read(path("signed.pdf"));
+    parser->checkHeader(core::create_memory_stream(std::vector<uint8_t>(signedBytes.begin(), signedBytes.end())).get());
+    parser->readTrailer();
+    EXPECT_EQ(parser->verifySignature(ext::create_crypto_manager({}).get(), u"Sig1").getString(), u"false");
+    try {
+        parser->verifySignature(ext::create_crypto_manager({}).get(), u"Outer.Inner");
+        ADD_FAILURE() << "an unsigned field";
+    } catch (const PDFParserException& e) {
+        EXPECT_EQ(e.code(), PDFParserException::kInvalidFormat);
+    }
+    // The script form runs the same verification.
+    core::settings().setTrustStoreFile(path("ca.pem"));
+    EXPECT_EQ(script("r = New PDFReader(\"" + path("signed.pdf") + "\")\ncm = New CryptoManager\n"
+                     "r.VerifySignatures(cm)\nr.VerifySignature(\"Sig1\", cm)\nprint 1\n"),
+              "1\n");
+}
+
+// The Begin and Async forms answer what VerifySignatures answers, through the platform's
+// asynchronous-call service.
+TEST_F(PdfReaderScriptTest, AsynchronousVerificationAnswersAsTheSynchronousOne)
+{
+    TABRA_REQUIRE_ORACLE("openssl");
+    TABRA_REQUIRE_PYTHON_MODULES("pikepdf");
+    makeFixtures();
+    core::ComPtr<core::IAsyncCallService> service = core::create_async_call_service();
+    ASSERT_TRUE(process.registerService(core::kAsyncCallServiceId, service.get()));
+    core::ComPtr<core::IValue> reader = process.createObject<core::IValue>(tabra::kPDFReaderClassId);
+    const core::ComPtr<core::IContext> context = contextOf(core::Value(reader.get()));
+    callMethod(*context, u"Open", {core::Value(core::widen(path("signed.pdf")))});
+    const core::ComPtr<core::ICryptoManager> manager = ext::create_crypto_manager(path("ca.pem"));
+    const core::Value cm(core::query<core::IValue>(manager.get()).get());
+    const auto firstAnswer = [](const core::Value& answer) {
+        const core::ComPtr<core::IArrayValue> array = core::query<core::IArrayValue>(answer.getIValue());
+        return array && array->count() == 1 ? array->get(0).getString() : std::u16string(u"no array of one");
+    };
+
+    const core::Value started = callMethod(*context, u"VerifySignaturesAsync", {cm});
+    const core::ComPtr<core::IAsyncResult> result = core::query<core::IAsyncResult>(started.getIValue());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(firstAnswer(result->wait()), u"CN=Tabra Test Signer");
+
+    core::GenericValue notified;
+    const core::ComPtr<core::INotifyDescription> notification = core::create_notify_description(
+        [&](const core::GenericValue& outcome) { notified = outcome; }, {});
+    callMethod(*context, u"BeginVerifySignatures", {core::Value(core::query<core::IValue>(notification.get()).get()), cm});
+    core::query<core::IAsyncResult>(callMethod(*context, u"CloseAsync").getIValue())->wait();
+    EXPECT_EQ(firstAnswer(notified), u"CN=Tabra Test Signer");
+}
+
+TEST_F(PdfReaderScriptTest, ReadingMethodsNeedAnOpenedReader)
+{
+    core::ComPtr<core::IValue> reader = process.createObject<core::IValue>(tabra::kPDFReaderClassId);
+    ASSERT_TRUE(reader);
+    const core::ComPtr<core::IContext> context = contextOf(core::Value(reader.get()));
+    const auto failure = [&](std::u16string_view method, std::vector<core::Value> arguments) {
+        try {
+            callMethod(*context, method, std::move(arguments));
+        } catch (const core::ContextException& e) {
+            return e;
+        }
+        ADD_FAILURE() << "no exception";
+        return core::ContextException();
+    };
+    EXPECT_EQ(failure(u"GetAttachments", {}).message(),
+              tabra::test::componentText("IDS_PDF_READER_WRITER_UNITIALIZED_OBJECT"));
+    callMethod(*context, u"Close");
+    EXPECT_NE(failure(u"Open", {core::Value(core::Numeric(5))}).inner(), nullptr) << "a number is no file name nor stream";
+    // A file that is no PDF: the parser's exception inside the script error.
+    std::ofstream(path("text.pdf")) << "not a PDF file\n";
+    callMethod(*context, u"Open", {core::Value(core::widen(path("text.pdf")))});
+    const core::ContextException error = failure(u"GetAttachments", {});
+    ASSERT_NE(error.inner(), nullptr);
+    EXPECT_EQ(error.inner()->classId(), PDFParserException::kClassId);
+}
+
+}  // namespace
