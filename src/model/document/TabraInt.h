@@ -83,6 +83,18 @@ struct IAttachedView;
 struct MergedFormatKey;
 struct IStreamContext;
 class StreamContext;
+// The document's stream forms, which put its parts together (model/liststream, model/nativefile,
+// model/zedo).
+class DocumentListReader;
+class DocumentListStream;
+class DocumentListWriter;
+class LegacySectionsReader;
+class LegacySectionsWriter;
+class TabrixFile;
+namespace zedo {
+class ZedoDocumentReader;
+class ZedoDocumentWriter;
+}  // namespace zedo
 using TabraDocument = core::Object<TabraInt>;
 using TabraDocumentAggregate = core::AggregatedObject<TabraInt>;
 
@@ -95,6 +107,15 @@ class TabraInt : public TabraIntNotImplemented,
                  public DocumentHostHandles,
                  public IResourceVisitable,
                  public ITabSeparatedTextSource {
+    friend class DocumentListReader;
+    friend class DocumentListStream;
+    friend class DocumentListWriter;
+    friend class LegacySectionsReader;
+    friend class LegacySectionsWriter;
+    friend class TabrixFile;
+    friend class zedo::ZedoDocumentReader;
+    friend class zedo::ZedoDocumentWriter;
+
 public:
     // Rows and columns a cell may have: row + 1 and column + 1 must stay counts.
     static constexpr int32_t kMaxRowIndex = INT32_MAX - 1;
@@ -123,14 +144,14 @@ public:
     // ---- List-stream persistence ---------------------------------------------------------------
     GUID getPersistClassId() override { return kDocumentClassId; }
     void persistSave(core::ListOutStream& out, bool forView) override;
-    // The whole document as a list stream (TabraIntListStream*.cpp). A stream that fails to read
+    // The whole document as a list stream (model/liststream/). A stream that fails to read
     // raises core::ListStreamException (core::FileException 8 for a newer version) and leaves the
     // document as it was.
     void saveToListStream(core::ListOutStream& out, bool forView, core::ListOutStream* dictionary) override;
     void loadFromListStream(core::ListInStream& in) override;
     bool canSaveEmbeddedTable(uint64_t number) override;
 
-    // ---- The native file (TabraIntTabrixFile.cpp, TabraIntLegacyFile.cpp) ------------------------
+    // ---- The native file (model/nativefile/) ----------------------------------------------------
     // The current form: signature, version and the document's list stream. A write that raises
     // leaves the format version as it was; a read checks the whole file's frame before the
     // document changes and puts the document back when its payload proves bad (both errors as
@@ -138,13 +159,6 @@ public:
     void writeTabrixFile(core::IByteStream& stream, bool legacy, bool withSignature, bool forView,
                          uint32_t picturePolicy) override;
     void readTabrixFile(core::IByteStream& stream, bool withSignature) override;
-    // The legacy layout's sections after the version words (TabraIntLegacyFile.cpp). A picture
-    // drawing of a document without the host's view: policy 0 leaves it out, 1 raises
-    // TabraException code 4, any other writes it. The reader fills the emptied document; a count
-    // beyond what is left of the stream, or a stream that ends early, raises core::FileException
-    // code 8.
-    void writeLegacyTabrixSections(core::IByteStream& out, uint32_t picturePolicy);
-    void readLegacyTabrixSections(core::IByteStream& in);
 
     // ---- XLSX packages, read by the XLSX importer (TabraIntXlsxImport.cpp) -------------------
     void readXlsxStream(core::IByteStream* stream, uint64_t options) override;
@@ -1096,7 +1110,7 @@ public:
                    uint32_t* drawingId) override;
     bool findNextMarkedDrawing(uint32_t flags, core::Point* position, uint32_t* drawingId) override;
 
-    // ---- The ZEDO form (TabraIntZedoWriter.cpp, TabraIntZedoReader.cpp) -------------------------
+    // ---- The ZEDO form (model/zedo/ZedoDocumentWriter.h, ZedoDocumentReader.h) -------------------
     void writeZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknown* context, bool writeKey, bool allRows,
                    bool currentLanguageTexts, bool wholeDocument, bool compactPools) override;
     // Reads into a scratch document; only a read that succeeds changes this document.
@@ -1154,50 +1168,26 @@ private:
     // The area of a bound range as its range gives it, owned by the column set of row 0 when the
     // range gives none or has gone.
     AreaRef boundRangeArea(uint64_t bindingIndex);
-    // The ZEDO form: the parts it has no form for refuse the write (the cells of every row with
-    // allRows); the rows and their runs; the elements read, and one rowsItem with the rows its runs
-    // made so far.
-    void refuseUnwrittenParts(bool allRows);
-    void writeZedoRows(const zedo::WriteTarget& target, bool allRows, bool currentLanguageTexts);
-    struct RunCounts {
-        int64_t rows = 0;
-        int64_t cells = 0;
-    };
-    // A scratch document read from the form, sharing this document's default column set (whose
-    // fields a failed read puts back); abandoning it puts them back as well; taking it over moves
-    // its content in.
-    core::ComPtr<ITabraDocument> readZedoScratch(::zedo::IZedoSerializer& values, xml2::IXmlReader& reader,
-                                                 bool applyKey, bool allRows, const ColumnSet& defaultBefore);
-    void abandonZedoRead(TabraInt& read, const ColumnSet& defaultBefore);
-    void takeOverZedoRead(TabraInt& read);
-    void readZedoElements(zedo::ReadSource& source, bool applyKey, bool allRows);
     // The changes read from a Changes form applied: the part read (null for none), the changed
     // cells, the collapsed states of row groups.
     void applyChanges(ITabraDocument* part, std::u16string_view partName, std::vector<zedo::ChangedCell>& cells,
                       const std::vector<zedo::GroupState>& groups);
-    void readZedoRowsItem(zedo::ReadSource& source, const zedo::ColumnSetsById& sets, bool allRows, RunCounts& runs);
-    // Each embedded table read gets the area name of the one named item that places it; a named
-    // item of a table number that no table or another item has raises the ZEDO error code 11.
-    void placeZedoEmbeddedTables();
-    // The originalSheet element: a document of its own, read with the same flags.
-    core::ComPtr<ITabraDocument> readZedoOriginalSheet(zedo::ReadSource& source, bool applyKey, bool allRows);
 
-    // The document list of the whole document; documents nested in it (the original sheet of
-    // compact mode) at most kMaxNestedDocuments deep.
+    // Documents nested in a stream form (the original sheet of compact mode) at most
+    // kMaxNestedDocuments deep.
     static constexpr int kMaxNestedDocuments = 2;
     // The error number of core::FileException for a stream of a newer version.
     static constexpr int kFileVersionTooNew = 8;
-    void writeDocumentList(StreamContext& context);
     // The style substitutes of the values the stream refers to (TabraIntRemapDictionaries.cpp).
     void writeRemapDictionaries(StreamContext& context, core::ListOutStream& out);
-    StreamedDocumentLinks readDocumentList(IStreamContext& context, int nesting);
-    StreamedDocumentLinks readStream(core::ListInStream& in, int nesting);
     // The cell objects and bound ranges of a read, made in this document.
     void linkStreamedObjects(const StreamedDocumentLinks& links);
     // A successful read into the scratch document read becomes this document's content
     // (TabraIntStreamedTakeover.cpp): its parts are moved in, while the views, live ranges,
-    // listeners, undo history and identity stay; read shares this document's default column set.
+    // listeners, undo history and identity stay; read shares this document's default column set,
+    // whose fields abandoning a failed read puts back as they were before.
     void shareDefaultColumnSet(TabraInt& read);
+    void abandonStreamedRead(TabraInt& read, const ColumnSet& defaultBefore);
     void takeOverStreamedContent(TabraInt& read);
     static core::ComPtr<ITabraDocument> newEmptyDocument();
     // Merging and assigning: take changes the document's settings, then the current language, the

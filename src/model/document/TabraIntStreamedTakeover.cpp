@@ -5,10 +5,12 @@
 // this document (views, live ranges, listeners, the undo history, the change tracking, the
 // controls, the identity) stays; the drawings and embedded tables are handed to it.
 #include <utility>
+#include <vector>
 
 #include "core/ListStream.h"
 #include "model/document/TabraInt.h"
 #include "model/interface/AttachedView.h"
+#include "model/range/IRangeListener.h"
 #include "model/table/EmbeddedTable.h"
 
 namespace tabra {
@@ -19,6 +21,12 @@ void TabraInt::shareDefaultColumnSet(TabraInt& read)
     read.sheetSets_.replaceDefaultSet(set);
     read.documentAreaRef_.setOwner(set);
     read.printSetup_.printArea().setOwner(set);
+}
+
+void TabraInt::abandonStreamedRead(TabraInt& read, const ColumnSet& defaultBefore)
+{
+    read.sheetSets_.replaceDefaultSet(ColumnSet::create());
+    sheetSets_.defaultSet()->copyStateFrom(defaultBefore);
 }
 
 void TabraInt::takeOverStreamedContent(TabraInt& read)
@@ -81,6 +89,20 @@ void TabraInt::takeOverStreamedContent(TabraInt& read)
     setViewSettings(read.views_.settings());
     invalidatePageExtent();
     changes_.markEverything();
+}
+
+void TabraInt::linkStreamedObjects(const StreamedDocumentLinks& links)
+{
+    for (const CellPosition& cell : links.notedCells) getCellObject(cell.row, cell.column);
+    // Held until every binding is made.
+    std::vector<core::ComPtr<IUnknown>> ranges;
+    for (const auto& [drawingId, area] : links.boundRanges) ranges.push_back(createBoundRange(area));
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        const uint32_t drawingId = links.boundRanges[i].first;
+        const DrawingItem* drawing = findDrawingById(drawingId);
+        if (drawing && drawing->getDrawingType() == kEmbeddedObjectDrawing)
+            setBoundRangeDrawingId(core::query<IRangeListener>(ranges[i].get()).get(), drawingId);
+    }
 }
 
 }  // namespace tabra

@@ -14,6 +14,7 @@
 #include "model/settings/LanguageCodeVersion.h"
 #include "model/sheet/GroupNode.h"
 #include "model/zedo/ZedoChangedCells.h"
+#include "model/zedo/ZedoDocumentReader.h"
 #include "model/zedo/ZedoElements.h"
 #include "model/zedo/ZedoSerializerAccess.h"
 #include "model/zedo/ZedoText.h"
@@ -114,8 +115,9 @@ void TabraInt::readChangesZEDO(IUnknown* serializer, xml2::IXmlReader* reader, I
                 if (part) throw zedo::makeInvalidValueError(name);
                 partName = name;
                 zedo::nextContent(*reader);
-                part = readZedoScratch(*values, *reader, name == kCommonPart || name == kFullDocumentWithoutContent,
-                                       name == kFullDocument, *defaultBefore);
+                part = zedo::ZedoDocumentReader::readScratch(*this, *values, *reader,
+                                                             name == kCommonPart || name == kFullDocumentWithoutContent,
+                                                             name == kFullDocument, *defaultBefore);
                 reader->next();
             } else if (name == u"row") {
                 int32_t row = -1;
@@ -158,13 +160,13 @@ void TabraInt::readChangesZEDO(IUnknown* serializer, xml2::IXmlReader* reader, I
             return true;
         });
     } catch (const xml2::XMLReaderException&) {
-        if (part) abandonZedoRead(dynamic_cast<TabraInt&>(*part), *defaultBefore);
+        if (part) abandonStreamedRead(dynamic_cast<TabraInt&>(*part), *defaultBefore);
         throw;
     } catch (const xml2::XMLException& error) {
-        if (part) abandonZedoRead(dynamic_cast<TabraInt&>(*part), *defaultBefore);
+        if (part) abandonStreamedRead(dynamic_cast<TabraInt&>(*part), *defaultBefore);
         throw zedo::wrapReadError(error);
     } catch (...) {
-        if (part) abandonZedoRead(dynamic_cast<TabraInt&>(*part), *defaultBefore);
+        if (part) abandonStreamedRead(dynamic_cast<TabraInt&>(*part), *defaultBefore);
         throw;
     }
     applyChanges(part.get(), partName, cells, groups);
@@ -182,7 +184,7 @@ void TabraInt::applyChanges(ITabraDocument* part, std::u16string_view partName, 
             for (auto& [row, entry] : rows_.rowMap())
                 if (entry.cells) keptCells.emplace_back(row, std::move(entry.cells));
         try {
-            takeOverZedoRead(dynamic_cast<TabraInt&>(*part));
+            zedo::ZedoDocumentReader::takeOver(*this, dynamic_cast<TabraInt&>(*part));
         } catch (...) {
             for (auto& [row, kept] : keptCells)
                 if (const auto entry = rows_.rowMap().find(row); entry != rows_.rowMap().end()) entry->second.cells = std::move(kept);

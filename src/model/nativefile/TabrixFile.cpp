@@ -1,7 +1,5 @@
-// The native TABRIX file: an optional signature, the version as three little-endian 16-bit words
-// and the list stream of the document, or in the legacy layout its sections. A read takes the whole file into memory first and checks
-// signature and version before the document changes; when the payload proves bad the document
-// is put back as it was. A write that fails leaves the document's format version as it was.
+#include "model/nativefile/TabrixFile.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -15,6 +13,7 @@
 #include "core/String.h"
 #include "model/document/TabraInt.h"
 #include "model/document/TabrixSignature.h"
+#include "model/nativefile/LegacySections.h"
 
 namespace tabra {
 
@@ -31,7 +30,7 @@ constexpr size_t kReadChunkBytes = 64 * 1024;
 
 [[noreturn]] void throwWrongFormat(int line, std::u16string text = {})
 {
-    throw core::FileException(core::FileException::kWrongFormat, u"TabraIntTabrixFile.cpp", line, {}, std::move(text));
+    throw core::FileException(core::FileException::kWrongFormat, u"TabrixFile.cpp", line, {}, std::move(text));
 }
 
 bool isReadable(const FormatVersion& version)
@@ -88,41 +87,9 @@ void appendVersion(std::vector<uint8_t>& bytes, const FormatVersion& version)
 
 uint16_t wordAt(const std::vector<uint8_t>& bytes, size_t at) { return static_cast<uint16_t>(bytes[at] | bytes[at + 1] << 8); }
 
-}  // namespace
-
-void TabraInt::writeTabrixFile(core::IByteStream& stream, bool legacy, bool withSignature, bool forView, uint32_t picturePolicy)
+// Checks the signature and the version of the file; where the payload after them begins.
+size_t payloadStart(const std::vector<uint8_t>& file, bool withSignature)
 {
-    const FormatVersion previous = formatVersion_;
-    const FormatVersion written = legacy ? kLegacyWrittenVersion : kCurrentFormatVersion;
-    formatVersion_ = written;
-    try {
-        std::vector<uint8_t> header;
-        if (withSignature) header.assign(kTabrixSignature.begin(), kTabrixSignature.end());
-        appendVersion(header, written);
-        if (legacy) {
-            const uint64_t start = stream.seek(0, core::SeekOrigin::Current);
-            writeAll(stream, header);
-            writeLegacyTabrixSections(stream, picturePolicy);
-            checkFileSize(__LINE__, stream.seek(0, core::SeekOrigin::Current) - start, "");
-        } else {
-            core::ListOutStream payload;
-            saveToListStream(payload, forView, nullptr);
-            checkFileSize(__LINE__, header.size() + payload.data().size(), "");
-            writeAll(stream, header);
-            writeAll(stream, payload.data());
-        }
-    } catch (...) {
-        formatVersion_ = previous;
-        throw;
-    }
-    formatVersion_ = previous;
-    // The legacy layout keeps less than the document: it does not count as saving it.
-    if (!legacy) markUndoDepthSaved();
-}
-
-void TabraInt::readTabrixFile(core::IByteStream& stream, bool withSignature)
-{
-    std::vector<uint8_t> file = readWholeFile(stream);
     size_t at = 0;
     if (withSignature) {
         at = std::min(file.size(), kTabrixSignature.size());
@@ -132,36 +99,75 @@ void TabraInt::readTabrixFile(core::IByteStream& stream, bool withSignature)
     if (file.size() - at < kVersionBytes)
         throwWrongFormat(__LINE__, core::string_printf("a native file of %zu bytes ends before its version", file.size()));
     const FormatVersion version{wordAt(file, at), wordAt(file, at + 2), wordAt(file, at + 4)};
-    const bool legacy = version <= kLastLegacyVersion;
     if (!isReadable(version))
         throwWrongFormat(__LINE__, u"the native file's version " + versionText(version) + u" is newer than " +
                                        core::string_printf("%u.%u", unsigned{kHighestReadableMajor},
                                                            unsigned{kHighestReadableMinor}) +
                                        u", the newest this reader takes");
-    at += kVersionBytes;
+    return at + kVersionBytes;
+}
 
-    const FormatVersion previous = formatVersion_;
-    const core::ComPtr<ITabraDocument> before = completeCopy(*this, false);
-    before->setViewSettings(views_.settings());
+}  // namespace
+
+void TabrixFile::write(TabraInt& document, core::IByteStream& stream, bool legacy, bool withSignature, bool forView,
+                       uint32_t picturePolicy)
+{
+    const FormatVersion previous = document.formatVersion_;
+    const FormatVersion written = legacy ? kLegacyWrittenVersion : kCurrentFormatVersion;
+    document.formatVersion_ = written;
     try {
-        formatVersion_ = version;
-        clearContent();
+        std::vector<uint8_t> header;
+        if (withSignature) header.assign(kTabrixSignature.begin(), kTabrixSignature.end());
+        appendVersion(header, written);
         if (legacy) {
+            const uint64_t start = stream.seek(0, core::SeekOrigin::Current);
+            writeAll(stream, header);
+            LegacySectionsWriter(document, stream).write(picturePolicy);
+            checkFileSize(__LINE__, stream.seek(0, core::SeekOrigin::Current) - start, "");
+        } else {
+            core::ListOutStream payload;
+            document.saveToListStream(payload, forView, nullptr);
+            checkFileSize(__LINE__, header.size() + payload.data().size(), "");
+            writeAll(stream, header);
+            writeAll(stream, payload.data());
+        }
+    } catch (...) {
+        document.formatVersion_ = previous;
+        throw;
+    }
+    document.formatVersion_ = previous;
+    // The legacy layout keeps less than the document: it does not count as saving it.
+    if (!legacy) document.markUndoDepthSaved();
+}
+
+void TabrixFile::read(TabraInt& document, core::IByteStream& stream, bool withSignature)
+{
+    std::vector<uint8_t> file = readWholeFile(stream);
+    const size_t at = payloadStart(file, withSignature);
+    const FormatVersion version{wordAt(file, at - kVersionBytes), wordAt(file, at - kVersionBytes + 2),
+                                wordAt(file, at - kVersionBytes + 4)};
+    const FormatVersion previous = document.formatVersion_;
+    const core::ComPtr<ITabraDocument> before = TabraInt::completeCopy(document, false);
+    before->setViewSettings(document.views_.settings());
+    try {
+        document.formatVersion_ = version;
+        document.clearContent();
+        if (version <= kLastLegacyVersion) {
             // The file's bytes move into the stream: a large file is not held twice.
             const core::ComPtr<core::IByteStream> sections = core::create_memory_stream(std::move(file));
             sections->seek(static_cast<int64_t>(at), core::SeekOrigin::Begin);
-            readLegacyTabrixSections(*sections);
+            LegacySectionsReader(document, *sections).read();
         } else {
             core::ListInStream payload(file.data() + at, file.size() - at);
-            loadFromListStream(payload);
+            document.loadFromListStream(payload);
         }
     } catch (...) {
-        formatVersion_ = previous;
-        replaceContentBy(*before, false);
+        document.formatVersion_ = previous;
+        document.replaceContentBy(*before, false);
         throw;
     }
-    formatVersion_ = kCurrentFormatVersion;
-    for (const core::ComPtr<DrawingItem>& drawing : getDrawings()) attachServicesToDrawing(drawing.get());
+    document.formatVersion_ = kCurrentFormatVersion;
+    for (const core::ComPtr<DrawingItem>& drawing : document.getDrawings()) document.attachServicesToDrawing(drawing.get());
 }
 
 }  // namespace tabra
