@@ -1,5 +1,6 @@
 #include "export/html/writer/HtmlWriterBase.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -11,11 +12,13 @@
 #include "export/html/writer/HtmlEscaping.h"
 #include "layout/render/IDrawingRenderer.h"
 #include "model/common/ModelUtilities.h"
+#include "model/common/TabraException.h"
 #include "model/common/TextUtilities.h"
 #include "model/format/AbsoluteFont.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/services/ComponentServices.h"
+#include "model/services/ResourceText.h"
 #include "model/services/ServiceAccess.h"
 #include "model/sheet/ColumnSet.h"
 
@@ -51,9 +54,12 @@ void HtmlWriterBase::writeDecimal(int64_t value)
 
 void HtmlWriterBase::openPendingStream()
 {
-    if (!streamOpenPending_) return;
-    streamOpenPending_ = false;
-    output_.open(outputStream_.get(), kEncoding, true, core::kWindowsLineSeparator);
+    if (!outputOpenPending_) return;
+    outputOpenPending_ = false;
+    if (outputStream_)
+        output_.open(outputStream_.get(), kEncoding, true, core::kWindowsLineSeparator);
+    else
+        output_.open(outputUrl_, kEncoding, true, core::kWindowsLineSeparator);
 }
 
 int64_t HtmlWriterBase::streamPosition()
@@ -78,7 +84,7 @@ void HtmlWriterBase::closeOutput()
     std::u16string pending = std::move(pending_);
     pending_.clear();
     if (!pending.empty()) openPendingStream();
-    streamOpenPending_ = false;
+    outputOpenPending_ = false;
     if (output_.isOpen() && !pending.empty()) output_.write(pending);
     output_.close();
 }
@@ -125,8 +131,8 @@ void HtmlWriterBase::setOutputUrl(ITabraDocument* document, ITabraLayouter* layo
     bind(document, layouter);
     outputUrl_ = url;
     outputStream_.reset();
-    streamOpenPending_ = false;
-    output_.open(url, kEncoding, true, core::kWindowsLineSeparator);
+    // Opened by the first text, so that a page that is refused leaves no file.
+    outputOpenPending_ = true;
     makeDrawingPainter();
 }
 
@@ -137,8 +143,24 @@ void HtmlWriterBase::setOutputStream(ITabraDocument* document, ITabraLayouter* l
     outputUrl_ = core::URL();
     outputStream_ = core::ComPtr<core::IFile>(stream);
     // Opened by the first text, so that a page that is refused leaves the stream untouched.
-    streamOpenPending_ = true;
+    outputOpenPending_ = true;
     makeDrawingPainter();
+}
+
+uint64_t HtmlWriterBase::outputAreaCells()
+{
+    const auto [tableColumns, tableRows] = document_->getTableSize();
+    const int64_t firstRow = std::max(outputArea_.top, 0);
+    const int64_t endRow = outputArea_.bottom > 0 ? outputArea_.bottom : int64_t{tableRows};
+    const int64_t columns =
+        outputArea_.right >= 0 ? int64_t{outputArea_.right} - std::max(outputArea_.left, 0) : int64_t{tableColumns};
+    return static_cast<uint64_t>(std::max<int64_t>(endRow - firstRow, 0)) * static_cast<uint64_t>(std::max<int64_t>(columns, 0));
+}
+
+void HtmlWriterBase::checkPageSize()
+{
+    if (outputAreaCells() > kMaxHtmlPageCells)
+        throw TabraException(TabraException::kExportError, loadResourceString("IDS_TABRAEXCEPTION_EXPORT_HTML_MAXSIZE"));
 }
 
 void HtmlWriterBase::writeLineEnd()

@@ -26,6 +26,12 @@ namespace tabra {
 class CellFormat;
 struct ZoomScale;
 
+// The most cells one page writes: the rows of its output area times its columns. Sixteen times
+// the million cells of a large report, so that every sheet of up to 16 columns at the full
+// 1,048,576 rows passes; a used area reaching the far corner of the grid (10^10 cells) is
+// refused at once instead of writing for hours a page no browser opens.
+inline constexpr uint64_t kMaxHtmlPageCells = uint64_t{1} << 24;
+
 class HtmlWriterBase {
 public:
     HtmlWriterBase() = default;
@@ -68,6 +74,12 @@ public:
     bool compactOutput() const noexcept { return compactOutput_; }
 
 protected:
+    // The cells of the output area: its rows (to the table's last row when it leaves them open)
+    // times its columns (the table's when it leaves them open).
+    uint64_t outputAreaCells();
+    // Raises TabraException (export error, IDS_TABRAEXCEPTION_EXPORT_HTML_MAXSIZE) when the
+    // output area holds more than kMaxHtmlPageCells cells; writers call it before their first pass.
+    void checkPageSize();
     // "\n" unless the output is compact.
     void writeLineEnd();
     // Text goes out in pieces of a few thousand characters.
@@ -78,7 +90,7 @@ protected:
     }
     void writeDecimal(int64_t value);
     void flushText();
-    // Opens a caller's stream on the first text written to it.
+    // Opens the output (the file or the caller's stream) on the first text written to it.
     void openPendingStream();
     // Writes what is pending and closes the output.
     void closeOutput();
@@ -109,7 +121,7 @@ private:
     static constexpr size_t kPendingUnits = 16384;
 
     std::u16string pending_;
-    bool streamOpenPending_ = false;
+    bool outputOpenPending_ = false;
     core::Font defaultFont_;
     std::unordered_map<uint32_t, core::Font> fonts_;
     void makeDrawingPainter();
