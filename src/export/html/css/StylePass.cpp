@@ -328,12 +328,14 @@ void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClas
             style.clear(Style::kFont);
         }
     }
-    std::u16string text;
-    if (content) {
-        if (core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(&document_)) texts->getText(text, *content);
-    }
-    if (own && isSet(own, kPropMarkNegatives) && property(own, kPropFillType).value_or(0) == 0 &&
-        isNegativeText(text)) {
+    // Only a format that marks negatives asks for the text.
+    const auto negativeText = [&] {
+        std::u16string text;
+        if (content)
+            if (core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(&document_)) texts->getText(text, *content);
+        return isNegativeText(text);
+    };
+    if (own && isSet(own, kPropMarkNegatives) && property(own, kPropFillType).value_or(0) == 0 && negativeText()) {
         style.textColor = styleColor(core::kStyleColorMarks);
         style.set(Style::kTextColor);
         anySet = true;
