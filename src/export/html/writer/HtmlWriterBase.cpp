@@ -4,11 +4,13 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "core/Environment.h"
 #include "core/Converter.h"
 #include "core/Exception.h"
 #include "core/Line.h"
+#include "core/Utf.h"
 #include "export/html/writer/HtmlEscaping.h"
 #include "layout/render/IDrawingRenderer.h"
 #include "model/common/ModelUtilities.h"
@@ -70,9 +72,56 @@ int64_t HtmlWriterBase::streamPosition()
     return position;
 }
 
+void HtmlWriterBase::appendToOutputText(bool final)
+{
+    constexpr char32_t kReplacement = 0xFFFD;
+    const auto isHigh = [](char16_t c) { return c >= 0xD800 && c <= 0xDBFF; };
+    const auto isLow = [](char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
+    std::u16string_view text = pending_;
+    if (!final && !text.empty() && isHigh(text.back())) text.remove_suffix(1);
+    std::u16string& out = *outputText_;
+    uint64_t bytes = outputTextBytes_;
+    size_t runStart = 0;
+    // Runs of units that stay as they are are copied whole.
+    const auto endRun = [&](size_t at) { out.append(text.substr(runStart, at - runStart)); };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c < 0x80) {
+            if (c != u'\n') {
+                ++bytes;
+                continue;
+            }
+            endRun(i);
+            out += u"\r\n";
+            bytes += 2;
+            runStart = i + 1;
+        } else if (isHigh(c) && i + 1 < text.size() && isLow(text[i + 1])) {
+            bytes += 4;
+            ++i;
+        } else if (isHigh(c) || isLow(c)) {
+            endRun(i);
+            out += static_cast<char16_t>(kReplacement);
+            bytes += 3;
+            runStart = i + 1;
+        } else {
+            bytes += c < 0x800 ? 2 : 3;
+        }
+    }
+    endRun(text.size());
+    outputTextBytes_ = bytes;
+    pending_.erase(0, text.size());
+    if (bytes > outputTextLimit_)
+        throw core::IOException(u"the HTML text is longer than the limit of " + core::utf8_to_utf16(std::to_string(outputTextLimit_)) +
+                                u" bytes");
+}
+
 void HtmlWriterBase::flushText()
 {
     if (pending_.empty()) return;
+    if (outputText_) {
+        appendToOutputText(false);
+        return;
+    }
     openPendingStream();
     output_.write(pending_);
     pending_.clear();
@@ -80,6 +129,10 @@ void HtmlWriterBase::flushText()
 
 void HtmlWriterBase::closeOutput()
 {
+    if (outputText_) {
+        appendToOutputText(true);
+        return;
+    }
     // What a failed output kept pending is dropped with it.
     std::u16string pending = std::move(pending_);
     pending_.clear();
@@ -129,6 +182,7 @@ void HtmlWriterBase::setOutputUrl(ITabraDocument* document, ITabraLayouter* layo
 {
     closeOutput();
     bind(document, layouter);
+    outputText_ = nullptr;
     outputUrl_ = url;
     outputStream_.reset();
     // Opened by the first text, so that a page that is refused leaves no file.
@@ -136,10 +190,26 @@ void HtmlWriterBase::setOutputUrl(ITabraDocument* document, ITabraLayouter* layo
     makeDrawingPainter();
 }
 
+void HtmlWriterBase::setOutputText(ITabraDocument* document, ITabraLayouter* layouter, std::u16string& text,
+                                   uint64_t maxUtf8Bytes)
+{
+    closeOutput();
+    bind(document, layouter);
+    outputUrl_ = core::URL();
+    outputStream_.reset();
+    outputOpenPending_ = false;
+    outputText_ = &text;
+    outputTextLimit_ = maxUtf8Bytes;
+    outputTextBytes_ = 0;
+    text.clear();
+    makeDrawingPainter();
+}
+
 void HtmlWriterBase::setOutputStream(ITabraDocument* document, ITabraLayouter* layouter, core::IFile* stream)
 {
     closeOutput();
     bind(document, layouter);
+    outputText_ = nullptr;
     outputUrl_ = core::URL();
     outputStream_ = core::ComPtr<core::IFile>(stream);
     // Opened by the first text, so that a page that is refused leaves the stream untouched.

@@ -47,6 +47,11 @@ public:
     void setOutputUrl(ITabraDocument* document, ITabraLayouter* layouter, const core::URL& url);
     // The writer keeps a reference on the stream; no picture files are written then.
     void setOutputStream(ITabraDocument* document, ITabraLayouter* layouter, core::IFile* stream);
+    // Into the text, which must outlive the output and which the page replaces: the text a
+    // stream's UTF-8 reads back as (lone surrogates as U+FFFD), without the signature, lines
+    // ending in "\r\n"; no picture files. A page of more than maxUtf8Bytes in UTF-8 raises
+    // core::IOException.
+    void setOutputText(ITabraDocument* document, ITabraLayouter* layouter, std::u16string& text, uint64_t maxUtf8Bytes);
 
     // A text run in a FONT tag with I, B and U tags; the text is escaped in place (line feeds
     // become BR). A blank text writes nothing unless force is set, then "&nbsp;".
@@ -120,8 +125,16 @@ private:
 
     static constexpr size_t kPendingUnits = 16384;
 
+    // Moves the pending text into the output text; a high surrogate at its end waits for its
+    // partner unless the output ends.
+    void appendToOutputText(bool final);
+
     std::u16string pending_;
     bool outputOpenPending_ = false;
+    // The text output: the text, the UTF-8 size it may reach and the size written.
+    std::u16string* outputText_ = nullptr;
+    uint64_t outputTextLimit_ = 0;
+    uint64_t outputTextBytes_ = 0;
     core::Font defaultFont_;
     std::unordered_map<uint32_t, core::Font> fonts_;
     void makeDrawingPainter();
