@@ -300,7 +300,9 @@ void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClas
     const CellFormat* own = exists ? cell.second() : nullptr;
     const Style& rowStyle = rowClass.style;
     const std::u16string& prefix = rowClass.prefix;
-    Style style = rowStyle;
+    // Assigned, not made: the record's strings keep their storage from cell to cell.
+    Style& style = cellStyle_;
+    style = rowStyle;
     bool anySet = false;
     const auto needsValue = [&](Style::Attribute bit, bool equal, const CellFormat* defining) {
         return prefix.empty() || !rowStyle.has(bit) || (!equal && defining == own);
