@@ -87,7 +87,6 @@ class RecordingExporter : public core::ObjectRoot,
                           public IOdsExporter,
                           public IDocxExporter,
                           public IHtml3Exporter,
-                          public IHtmlExporter,
                           public IHtmlTextOutput,
                           public IHtml5Exporter {
 public:

@@ -143,9 +143,10 @@ protected:
     ~IHtmlExporter() = default;
 };
 
-// The CSS exporter's page written straight into a text, for a caller that keeps the page as text:
-// the text the stream output's UTF-8 reads back as, without the signature, lines ending in "\r\n".
-struct IHtmlTextOutput : IUnknown {
+// The CSS exporter with one more output: its page written straight into a text, for a caller that
+// keeps the page as text; the text the stream output's UTF-8 reads back as, without the
+// signature, lines ending in "\r\n".
+struct IHtmlTextOutput : IHtmlExporter {
     static constexpr GUID iid = core::guid("{C83F57C5-3732-4FF4-A3E5-A0341BCB9395}");
 
     // As setOutputStream, into the text, which the page replaces; the writer keeps the pointer

@@ -32,7 +32,7 @@ struct GroupingLook;
 struct TextSpanInput;
 }
 
-class HtmlCssExporter : public core::ObjectRoot, public HtmlWriterBase, public IHtmlExporter, public IHtmlTextOutput {
+class HtmlCssExporter : public core::ObjectRoot, public HtmlWriterBase, public IHtmlTextOutput {
 public:
     static constexpr GUID kClassId = kHtmlCssExporterClassId;
 

@@ -110,9 +110,13 @@ void HtmlWriterBase::appendToOutputText(bool final)
     endRun(text.size());
     outputTextBytes_ = bytes;
     pending_.erase(0, text.size());
-    if (bytes > outputTextLimit_)
-        throw core::IOException(u"the HTML text is longer than the limit of " + core::utf8_to_utf16(std::to_string(outputTextLimit_)) +
-                                u" bytes");
+    if (final) outputText_ = nullptr;
+    if (bytes > outputTextLimit_) {
+        // The refused page's text is left as far as it got, and the writer writes no more into it.
+        outputText_ = nullptr;
+        throw core::IOException(u"the HTML text is longer than the limit of " +
+                                core::utf8_to_utf16(std::to_string(outputTextLimit_)) + u" bytes");
+    }
 }
 
 void HtmlWriterBase::flushText()

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 
@@ -375,12 +376,14 @@ TEST_F(CssPageModesTest, ATextOutputHoldsWhatTheStreamsBytesReadBackAs)
             ASSERT_TRUE(exporter.writeDocument(nullptr));
         }
         EXPECT_TRUE(text == core::utf8_to_utf16(bytes.substr(3))) << "mode " << mode;
-        EXPECT_THAT(core::utf16_to_utf8(text), HasSubstr("\r\n"));
-        EXPECT_THAT(core::utf16_to_utf8(text), HasSubstr("high \xEF\xBF\xBD low \xEF\xBF\xBD end"));
+        EXPECT_NE(text.find(u"</HTML>\r\n"), std::u16string::npos) << "mode " << mode;
+        // The lone surrogates read back as replacement characters, the pairs as they were.
+        EXPECT_EQ(std::count(text.begin(), text.end(), u'\uFFFD'), 2) << "mode " << mode;
+        EXPECT_GE(std::count(text.begin(), text.end(), u'\xD83D'), 3001) << "mode " << mode;
 
         // A page longer than the text may hold in UTF-8 is refused.
-        const core::ComPtr<HtmlCssExporter> shortWriter = cssWriter();
         std::u16string cut;
+        const core::ComPtr<HtmlCssExporter> shortWriter = cssWriter();
         IHtmlTextOutput& output = *shortWriter;
         output.setOutputText(document.get(), layout.layouter.get(), &cut, bytes.size() - 4, false, false);
         IHtmlExporter& exporter = *shortWriter;
