@@ -81,8 +81,10 @@ std::u16string& DocumentWriter::getHtmlText(std::u16string& out, ITabraDocument*
     {
         auto exporter = createExporter<IHtmlExporter>(kHtmlCssExporterClassId, u"HTML4");
         const core::ComPtr<IHtmlTextOutput> textOutput = core::query<IHtmlTextOutput>(exporter.get());
-        if (!textOutput) throw TabraException(TabraException::kExportError, u"the HTML exporter cannot write into a text");
-        textOutput->setOutputText(prepared.documents()[0], prepared.layouters()[0], &text, kMaxSheetHtmlBytes, false, false);
+        if (!textOutput)
+            throw TabraException(TabraException::kExportError, u"the HTML exporter cannot write into a text");
+        textOutput->setOutputText(prepared.documents()[0], prepared.layouters()[0], &text, kMaxSheetHtmlBytes, false,
+                                  false);
         exporter->setMode(1);
         exporter->setPictureProviderId(pictureProviderId ? *pictureProviderId : GUID{});
         exporter->setPictureUrlProvider(pictureUrlProvider);

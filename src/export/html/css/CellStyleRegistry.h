@@ -115,8 +115,14 @@ private:
         {
             return sameCellStyle(a->style, b->style);
         }
-        bool operator()(const HtmlCellStyle& a, const HtmlStyleEntry* b) const noexcept { return sameCellStyle(a, b->style); }
-        bool operator()(const HtmlStyleEntry* a, const HtmlCellStyle& b) const noexcept { return sameCellStyle(a->style, b); }
+        bool operator()(const HtmlCellStyle& a, const HtmlStyleEntry* b) const noexcept
+        {
+            return sameCellStyle(a, b->style);
+        }
+        bool operator()(const HtmlStyleEntry* a, const HtmlCellStyle& b) const noexcept
+        {
+            return sameCellStyle(a->style, b);
+        }
     };
     // The classes of one row's positions: the row itself, its default cell, its cells by column.
     struct RowClasses {

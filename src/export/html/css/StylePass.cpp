@@ -333,8 +333,8 @@ void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClas
     // Only a format that marks negatives asks for the text.
     const auto negativeText = [&] {
         std::u16string text;
-        if (content)
-            if (core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(&document_)) texts->getText(text, *content);
+        const core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(&document_);
+        if (content && texts) texts->getText(text, *content);
         return isNegativeText(text);
     };
     if (own && isSet(own, kPropMarkNegatives) && property(own, kPropFillType).value_or(0) == 0 && negativeText()) {

@@ -228,7 +228,8 @@ uint64_t HtmlWriterBase::outputAreaCells()
     const int64_t endRow = outputArea_.bottom > 0 ? outputArea_.bottom : int64_t{tableRows};
     const int64_t columns =
         outputArea_.right >= 0 ? int64_t{outputArea_.right} - std::max(outputArea_.left, 0) : int64_t{tableColumns};
-    return static_cast<uint64_t>(std::max<int64_t>(endRow - firstRow, 0)) * static_cast<uint64_t>(std::max<int64_t>(columns, 0));
+    const auto rows = static_cast<uint64_t>(std::max<int64_t>(endRow - firstRow, 0));
+    return rows * static_cast<uint64_t>(std::max<int64_t>(columns, 0));
 }
 
 void HtmlWriterBase::checkPageSize()

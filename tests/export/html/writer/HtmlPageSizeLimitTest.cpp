@@ -83,8 +83,8 @@ TEST_F(HtmlPageSizeLimitTest, AUsedAreaReachingTheGridsLastRowsIsRefused)
 {
     // Its last three rows hold 16,384 cells each over the columns' own style: the used area is the
     // whole grid.
-    readDocumentByExtension(*document, core::URL(core::kFileScheme,
-                                                 core::utf8_to_utf16(test::corpusPath("calamine/issue_174.xlsx").string())));
+    const std::string path = test::corpusPath("calamine/issue_174.xlsx").string();
+    readDocumentByExtension(*document, core::URL(core::kFileScheme, core::utf8_to_utf16(path)));
     expectEveryFileTypeRefuses(*document, "issue_174.xlsx");
 }
 
