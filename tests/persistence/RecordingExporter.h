@@ -87,13 +87,13 @@ class RecordingExporter : public core::ObjectRoot,
                           public IOdsExporter,
                           public IDocxExporter,
                           public IHtml3Exporter,
-                          public IHtmlExporter,
+                          public IHtmlTextOutput,
                           public IHtml5Exporter {
 public:
     void* findInterface(const IID& iid) noexcept override
     {
         return core::findIn<IPdfExporter, IXlsExporter, IXlsxExporter, IOdsExporter, IDocxExporter, IHtml3Exporter,
-                            IHtmlExporter, IHtml5Exporter>(this, iid);
+                            IHtmlExporter, IHtmlTextOutput, IHtml5Exporter>(this, iid);
     }
 
     // PDF
@@ -223,6 +223,12 @@ public:
         stream_ = s;
         log("setOutputStream(" + describe(l) + ", " + flags({a, b}) + ")");
     }
+    void setOutputText(ITabraDocument* d, ITabraLayouter* l, std::u16string* text, uint64_t, bool a, bool b) override
+    {
+        take(d);
+        text_ = text;
+        log("setOutputText(" + describe(l) + ", " + flags({a, b}) + ")");
+    }
     void setOutputPath(ITabraDocument*, ITabraLayouter*, const std::u16string&, bool, bool) override { log("setOutputPath"); }
     void setOutputUrl(ITabraDocument* d, ITabraLayouter* l, const core::URL& url, bool a, bool b) override
     {
@@ -316,11 +322,15 @@ private:
         const std::string html =
             record.htmlWritten < record.sheetHtml.size() ? record.sheetHtml[record.htmlWritten] : "<p>sheet</p>";
         ++record.htmlWritten;
-        writeBytes("\xEF\xBB\xBF" + html);
+        if (text_)
+            *text_ = core::utf8_to_utf16(html);
+        else
+            writeBytes("\xEF\xBB\xBF" + html);
         if (record.failExport) throw TabraException(TabraException::kExportError, u"the recording exporter fails");
     }
 
     core::IFile* stream_ = nullptr;
+    std::u16string* text_ = nullptr;
     std::string path_;
     int64_t counter_ = 0;
 };

@@ -143,6 +143,22 @@ protected:
     ~IHtmlExporter() = default;
 };
 
+// The CSS exporter with one more output: its page written straight into a text, for a caller that
+// keeps the page as text; the text the stream output's UTF-8 reads back as, without the
+// signature, lines ending in "\r\n".
+struct IHtmlTextOutput : IHtmlExporter {
+    static constexpr GUID iid = core::guid("{C83F57C5-3732-4FF4-A3E5-A0341BCB9395}");
+
+    // As setOutputStream, into the text, which the page replaces; the writer keeps the pointer
+    // until the next output choice. A page longer than maxUtf8Bytes in UTF-8 raises
+    // core::IOException when it gets there.
+    virtual void setOutputText(ITabraDocument* document, ITabraLayouter* layouter, std::u16string* text,
+                               uint64_t maxUtf8Bytes, bool inlineStyles, bool noFillerColumn) = 0;
+
+protected:
+    ~IHtmlTextOutput() = default;
+};
+
 // The HTML 5 exporter's operations, each as the CSS exporter's of the same name.
 struct IHtml5Exporter : IUnknown {
     static constexpr GUID iid = core::guid("{53C03249-3F51-4678-AAB0-18B4D3360E71}");

@@ -1,11 +1,7 @@
 #include "persistence/save/DocumentWriter.h"
 
-#include <string_view>
-
-#include "core/Converter.h"
 #include "core/Exception.h"
 #include "core/PictureValue.h"
-#include "core/Utf.h"
 #include "layout/graphics/RasterGraphicsContext.h"
 #include "layout/render/IDrawingPainter.h"
 #include "layout/render/IDrawingRenderer.h"
@@ -67,16 +63,6 @@ bool blackAndWhiteOf(ITabraDocument& document)
     return document.getPrintSetting(value, kPrintBlackAndWhite).getBoolean();
 }
 
-// The text of UTF-8 bytes; a leading signature is skipped.
-std::u16string utf8Text(const std::vector<uint8_t>& bytes)
-{
-    std::string_view utf8(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    size_t signature = 0;
-    const char* encoding = core::Converter::detectUnicodeSignature(utf8, &signature);
-    if (encoding && std::string_view(encoding) == "UTF-8") utf8.remove_prefix(signature);
-    return core::utf8_to_utf16(utf8);
-}
-
 }  // namespace
 
 HRESULT DocumentWriter::creator(IUnknown* outer, const IID& iid, void** out) noexcept
@@ -90,18 +76,22 @@ std::u16string& DocumentWriter::getHtmlText(std::u16string& out, ITabraDocument*
     PreparedExport prepared(kDeviceLayout);
     prepared.add(document);
     ITabraDocument& given = document ? *document : *prepared.documents()[0];
-    core::ComPtr<core::IFile> stream = core::create_memory_stream();
+    // The page goes straight into the text: no round trip through UTF-8 bytes.
+    std::u16string text;
     {
         auto exporter = createExporter<IHtmlExporter>(kHtmlCssExporterClassId, u"HTML4");
-        exporter->setOutputStream(prepared.documents()[0], prepared.layouters()[0], stream.get(), false, false);
+        const core::ComPtr<IHtmlTextOutput> textOutput = core::query<IHtmlTextOutput>(exporter.get());
+        if (!textOutput)
+            throw TabraException(TabraException::kExportError, u"the HTML exporter cannot write into a text");
+        textOutput->setOutputText(prepared.documents()[0], prepared.layouters()[0], &text, kMaxSheetHtmlBytes, false,
+                                  false);
         exporter->setMode(1);
         exporter->setPictureProviderId(pictureProviderId ? *pictureProviderId : GUID{});
         exporter->setPictureUrlProvider(pictureUrlProvider);
         exporter->setBlackAndWhite(blackAndWhiteOf(given));
         exporter->writeDocument(nullptr);
     }
-    stream->seek(0, core::SeekOrigin::Begin);
-    out = utf8Text(core::read_all(*stream, kMaxSheetHtmlBytes));
+    out = std::move(text);
     return out;
 }
 

@@ -258,7 +258,7 @@ TEST_F(DocumentWriterTest, DrawingPictureSizesWithoutPixelsOrBeyondThePictureLim
     }
 }
 
-TEST_F(DocumentWriterTest, HtmlTextComesFromTheCssExporterWithoutItsSignature)
+TEST_F(DocumentWriterTest, HtmlTextComesFromTheCssExportersTextOutput)
 {
     test::exportRecord().sheetHtml = {"<p>\xC3\xA4</p>\r\n"};
     core::Value blackAndWhite;
@@ -269,7 +269,7 @@ TEST_F(DocumentWriterTest, HtmlTextComesFromTheCssExporterWithoutItsSignature)
     std::u16string text;
     writer->getHtmlText(text, document.get(), &providerId, &provider);
     EXPECT_EQ(text, u"<p>\u00E4</p>\r\n");
-    EXPECT_THAT(calls(), ElementsAre("create CSS", "setOutputStream(L600 zoom 100, 00)", "setMode(1)", "setPictureProviderId(7)",
+    EXPECT_THAT(calls(), ElementsAre("create CSS", "setOutputText(L600 zoom 100, 00)", "setMode(1)", "setPictureProviderId(7)",
                                      "setPictureUrlProvider(provider)", "setBlackAndWhite(true)", "writeDocument(null)"));
 }
 

@@ -189,6 +189,11 @@ int32_t CellSpans::overflowEnd(int32_t start, int32_t columnCount, int32_t row, 
     const int64_t limit = int64_t(columnCount) + (options_.noFillerColumn ? 0 : 1);
     for (int64_t next = int64_t(start) + 1; next < limit; ++next) {
         const auto c = static_cast<int32_t>(next);
+        // A text stops the overflow before its cell whatever else the cell says: found without
+        // the effective format.
+        FormatPairView view;
+        if (document_.findCell(row, c, view) && view.first() && view.first()->hasProperty(ContentRecord::kText))
+            return c - 1;
         if (isSpanned(row, c)) return c - 1;
         const Cell cell = readCell(row, c);
         if (!cell.exists) continue;

@@ -46,31 +46,56 @@ bool lessNumberedName(const HtmlStyleClass& a, const HtmlStyleClass& b) noexcept
     return core::compare(a.name, b.name) < 0;
 }
 
+const HtmlStyleClass** CellStyleRegistry::positionSlot(int32_t row, int32_t column)
+{
+    if (row < 0 || column < kRowDefaultCell) return nullptr;
+    if (static_cast<size_t>(row) >= classesByRow_.size()) classesByRow_.resize(static_cast<size_t>(row) + 1);
+    RowClasses& classes = classesByRow_[static_cast<size_t>(row)];
+    if (column == kRowItself) return &classes.row;
+    if (column == kRowDefaultCell) return &classes.defaultCell;
+    if (static_cast<size_t>(column) >= classes.cells.size()) classes.cells.resize(static_cast<size_t>(column) + 1);
+    return &classes.cells[static_cast<size_t>(column)];
+}
+
 const HtmlStyleEntry& CellStyleRegistry::findOrAddCellStyle(const HtmlCellStyle& style, int32_t column, int32_t row)
 {
-    auto found = cellStyles_.find(style);
-    if (found == cellStyles_.end())
-        found = cellStyles_.insert({style, {positionClassName(row, column), positionRuleKind(row, column)}}).first;
-    if (found->styleClass.kind == kSheetDefaultStyle) return *found;
-    cellClassByPosition_[positionKey(row, column)] = &found->styleClass;
-    return *found;
+    const HtmlStyleEntry* entry = nullptr;
+    if (auto found = cellStyleIndex_.find(style); found != cellStyleIndex_.end())
+        entry = *found;
+    else
+        entry = &addEntry(style, {positionClassName(row, column), positionRuleKind(row, column)});
+    if (entry->styleClass.kind == kSheetDefaultStyle) return *entry;
+    if (const HtmlStyleClass** slot = positionSlot(row, column)) *slot = &entry->styleClass;
+    return *entry;
 }
 
 const HtmlStyleEntry& CellStyleRegistry::findOrAddCommentStyle(const HtmlCellStyle& style, const void* comment)
 {
-    auto found = cellStyles_.find(style);
-    if (found == cellStyles_.end()) {
-        found = cellStyles_.insert({style, {core::string_printf("CMNT%d", commentStyleCounter_), kCommentStyle}}).first;
+    const HtmlStyleEntry* entry = nullptr;
+    if (auto found = cellStyleIndex_.find(style); found != cellStyleIndex_.end()) {
+        entry = *found;
+    } else {
+        entry = &addEntry(style, {core::string_printf("CMNT%d", commentStyleCounter_), kCommentStyle});
         ++commentStyleCounter_;
     }
-    commentClassByObject_[comment] = found->styleClass;
-    return *found;
+    commentClassByObject_[comment] = entry->styleClass;
+    return *entry;
+}
+
+const HtmlStyleEntry& CellStyleRegistry::addEntry(const HtmlCellStyle& style, HtmlStyleClass styleClass)
+{
+    const HtmlStyleEntry& entry = *cellStyles_.insert({style, std::move(styleClass)}).first;
+    cellStyleIndex_.insert(&entry);
+    return entry;
 }
 
 const HtmlStyleClass* CellStyleRegistry::classAt(int32_t row, int32_t column) const
 {
-    auto found = cellClassByPosition_.find(positionKey(row, column));
-    return found == cellClassByPosition_.end() ? nullptr : found->second;
+    if (row < 0 || column < kRowDefaultCell || static_cast<size_t>(row) >= classesByRow_.size()) return nullptr;
+    const RowClasses& classes = classesByRow_[static_cast<size_t>(row)];
+    if (column == kRowItself) return classes.row;
+    if (column == kRowDefaultCell) return classes.defaultCell;
+    return static_cast<size_t>(column) < classes.cells.size() ? classes.cells[static_cast<size_t>(column)] : nullptr;
 }
 
 const HtmlStyleClass* CellStyleRegistry::commentClass(const void* comment) const

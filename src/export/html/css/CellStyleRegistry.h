@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -103,15 +103,43 @@ private:
         }
     };
 
-    // The position index keeps the classes of the entries, whose nodes stay where they are; one
-    // entry per cell of a large sheet, so keyed by the packed position and looked up by hash.
-    static uint64_t positionKey(int32_t row, int32_t column) noexcept
-    {
-        return (uint64_t(uint32_t(row)) << 32) | uint32_t(column);
-    }
+    // Finds the entries of the record set by hash: a large sheet asks once per cell.
+    struct EntryHash {
+        using is_transparent = void;
+        size_t operator()(const HtmlStyleEntry* entry) const noexcept { return hashCellStyle(entry->style); }
+        size_t operator()(const HtmlCellStyle& style) const noexcept { return hashCellStyle(style); }
+    };
+    struct SameEntry {
+        using is_transparent = void;
+        bool operator()(const HtmlStyleEntry* a, const HtmlStyleEntry* b) const noexcept
+        {
+            return sameCellStyle(a->style, b->style);
+        }
+        bool operator()(const HtmlCellStyle& a, const HtmlStyleEntry* b) const noexcept
+        {
+            return sameCellStyle(a, b->style);
+        }
+        bool operator()(const HtmlStyleEntry* a, const HtmlCellStyle& b) const noexcept
+        {
+            return sameCellStyle(a->style, b);
+        }
+    };
+    // The classes of one row's positions: the row itself, its default cell, its cells by column.
+    struct RowClasses {
+        const HtmlStyleClass* row = nullptr;
+        const HtmlStyleClass* defaultCell = nullptr;
+        std::vector<const HtmlStyleClass*> cells;
+    };
+    // Adds a record not met before, under the class.
+    const HtmlStyleEntry& addEntry(const HtmlCellStyle& style, HtmlStyleClass styleClass);
+    // The slot of a position; null for a position outside the rows and columns of a sheet.
+    const HtmlStyleClass** positionSlot(int32_t row, int32_t column);
 
+    // The entries' nodes stay where they are: the hash index and the position index point into them.
     std::set<HtmlStyleEntry, ByRecord> cellStyles_;
-    std::unordered_map<uint64_t, const HtmlStyleClass*> cellClassByPosition_;
+    std::unordered_set<const HtmlStyleEntry*, EntryHash, SameEntry> cellStyleIndex_;
+    // One slot per cell of a large sheet, so held by row in vectors rather than in a node map.
+    std::vector<RowClasses> classesByRow_;
     std::map<const void*, HtmlStyleClass> commentClassByObject_;
     std::map<HtmlStyleClass, HtmlCellStyle, ByNumberedName> cellStylesByName_;
     int32_t commentStyleCounter_ = 0;

@@ -2,6 +2,8 @@
 
 #include <compare>
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include "core/String.h"
 
@@ -70,7 +72,92 @@ std::strong_ordering compareAttributes(const Style& a, const Style& b) noexcept
     return c;
 }
 
+// Folds values into a hash, in the manner of boost's hash_combine.
+class HashMix {
+public:
+    template <class T>
+    void add(const T& value) noexcept
+    {
+        add64(static_cast<uint64_t>(value));
+    }
+    void add64(uint64_t value) noexcept { hash_ ^= value + 0x9E3779B97F4A7C15ull + (hash_ << 6) + (hash_ >> 2); }
+    size_t value() const noexcept { return static_cast<size_t>(hash_); }
+
+private:
+    uint64_t hash_ = 0;
+};
+
+void mixFont(HashMix& mix, const core::Font& font) noexcept
+{
+    const core::Y4LogFont& f = font.logFont();
+    mix.add(static_cast<int64_t>(font.kind()));
+    mix.add(f.height);
+    mix.add(f.width);
+    mix.add(f.weight);
+    mix.add(f.italic);
+    mix.add(f.underline);
+    mix.add(f.strikeOut);
+    mix.add(f.orientation);
+    mix.add64(std::hash<std::u16string>{}(f.faceName()));
+}
+
+void mixBorder(HashMix& mix, const core::Y4Border& border) noexcept
+{
+    mix.add(static_cast<int32_t>(border.type));
+    mix.add(border.width);
+    mix.add(static_cast<uint32_t>(border.styleItem.number));
+    uint64_t halves[2];
+    static_assert(sizeof halves == sizeof(GUID));
+    std::memcpy(halves, &border.styleClass, sizeof halves);
+    mix.add64(halves[0]);
+    mix.add64(halves[1]);
+}
+
 }  // namespace
+
+size_t hashCellStyle(const HtmlCellStyle& a) noexcept
+{
+    HashMix mix;
+    mix.add(a.mask);
+    const auto color = [&](Style::Attribute bit, const core::Color& value) {
+        if (a.has(bit)) mix.add64(value.hash());
+    };
+    const auto number = [&](Style::Attribute bit, int64_t value) {
+        if (a.has(bit)) mix.add(value);
+    };
+    const auto border = [&](Style::Attribute bit, const core::Y4Border& value) {
+        if (a.has(bit)) mixBorder(mix, value);
+    };
+    color(Style::kTextColor, a.textColor);
+    color(Style::kBackColor, a.backColor);
+    color(Style::kBorderColor, a.borderColor);
+    number(Style::kHorizontalAlignment, a.horizontalAlignment);
+    number(Style::kVerticalAlignment, a.verticalAlignment);
+    number(Style::kTextPlacement, a.textPlacement);
+    number(Style::kWidth, a.width);
+    number(Style::kHeight, a.height);
+    number(Style::kPaddingLeft, a.paddingLeft);
+    number(Style::kPaddingTop, a.paddingTop);
+    number(Style::kPaddingRight, a.paddingRight);
+    if (a.has(Style::kFont)) mixFont(mix, a.font);
+    border(Style::kLeftBorder, a.leftBorder);
+    border(Style::kTopBorder, a.topBorder);
+    border(Style::kRightBorder, a.rightBorder);
+    border(Style::kBottomBorder, a.bottomBorder);
+    number(Style::kPattern, a.pattern);
+    color(Style::kPatternColor, a.patternColor);
+    color(Style::kLeftBorderColor, a.leftBorderColor);
+    color(Style::kTopBorderColor, a.topBorderColor);
+    color(Style::kRightBorderColor, a.rightBorderColor);
+    color(Style::kBottomBorderColor, a.bottomBorderColor);
+    mix.add64(std::hash<std::u16string>{}(a.selectorPrefix));
+    return mix.value();
+}
+
+bool sameCellStyle(const HtmlCellStyle& a, const HtmlCellStyle& b) noexcept
+{
+    return a.mask == b.mask && compareAttributes(a, b) == 0 && a.selectorPrefix == b.selectorPrefix;
+}
 
 bool lessCellStyle(const HtmlCellStyle& a, const HtmlCellStyle& b) noexcept
 {

@@ -2,6 +2,7 @@
 // The look of a row, a cell or a comment box as the CSS writer writes it: one record per look,
 // with a presence mask that says which attributes it sets, and the order that decides when two
 // records are one style.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -87,5 +88,9 @@ struct HtmlCellStyle {
 // prefix. The flags, the font size and the log-font fields other than height, width, weight,
 // italic, underline, strike-out, orientation and face take no part.
 bool lessCellStyle(const HtmlCellStyle& a, const HtmlCellStyle& b) noexcept;
+// Whether neither record orders before the other: one style.
+bool sameCellStyle(const HtmlCellStyle& a, const HtmlCellStyle& b) noexcept;
+// A hash of what the order compares: records that are one style hash alike.
+size_t hashCellStyle(const HtmlCellStyle& style) noexcept;
 
 }  // namespace tabra::html

@@ -300,7 +300,9 @@ void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClas
     const CellFormat* own = exists ? cell.second() : nullptr;
     const Style& rowStyle = rowClass.style;
     const std::u16string& prefix = rowClass.prefix;
-    Style style = rowStyle;
+    // Assigned, not made: the record's strings keep their storage from cell to cell.
+    Style& style = cellStyle_;
+    style = rowStyle;
     bool anySet = false;
     const auto needsValue = [&](Style::Attribute bit, bool equal, const CellFormat* defining) {
         return prefix.empty() || !rowStyle.has(bit) || (!equal && defining == own);
@@ -328,12 +330,14 @@ void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClas
             style.clear(Style::kFont);
         }
     }
-    std::u16string text;
-    if (content) {
-        if (core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(&document_)) texts->getText(text, *content);
-    }
-    if (own && isSet(own, kPropMarkNegatives) && property(own, kPropFillType).value_or(0) == 0 &&
-        isNegativeText(text)) {
+    // Only a format that marks negatives asks for the text.
+    const auto negativeText = [&] {
+        std::u16string text;
+        const core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(&document_);
+        if (content && texts) texts->getText(text, *content);
+        return isNegativeText(text);
+    };
+    if (own && isSet(own, kPropMarkNegatives) && property(own, kPropFillType).value_or(0) == 0 && negativeText()) {
         style.textColor = styleColor(core::kStyleColorMarks);
         style.set(Style::kTextColor);
         anySet = true;

@@ -78,6 +78,8 @@ private:
     CellStyleRegistry& registry_;
     FontMetricsCache& metrics_;
     HtmlCellStyle base_;
+    // The record collectCell builds each cell's style in.
+    HtmlCellStyle cellStyle_;
     std::map<int32_t, RowClass> rows_;
     std::set<int32_t> rowsRoundedUp_;
 };

@@ -110,10 +110,17 @@ std::u16string textSpanOpening(const CssContext& context, const TextSpanInput& i
     if (!layered) {
         if (in.verticalAlignment == kAlignBottom) style += u"display: table-cell; vertical-align: bottom;bottom:0;";
         if (in.verticalAlignment == kAlignMiddle) style += u"display: inline-block; ";
-        style += core::string_printf("max-width:%dpx;", in.maximumWidth);
+        style += u"max-width:";
+        style += core::string_ito(in.maximumWidth);
+        style += u"px;";
     }
     if (style.empty()) return u"<SPAN>";
-    return u"<SPAN STYLE=\"" + style + u"\">";
+    std::u16string out;
+    out.reserve(style.size() + 16);
+    out += u"<SPAN STYLE=\"";
+    out += style;
+    out += u"\">";
+    return out;
 }
 
 }  // namespace tabra::html

@@ -271,6 +271,7 @@ int32_t HtmlCssExporter::rowHeightOf(int32_t row)
 bool HtmlCssExporter::writeDocument(HtmlPageOffsets* offsets)
 {
     if (!document_) return false;
+    checkPageSize();
     // A mode the writer does not know writes the table layout.
     const ModeScope knownMode(state_.mode, state_.mode <= uint32_t{html::kWebClientLayout} ? state_.mode : uint32_t{html::kTableLayout});
     std::unique_ptr<CssPage> page = preparePage(offsets, false);

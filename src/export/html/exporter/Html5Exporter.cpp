@@ -34,6 +34,7 @@ HRESULT Html5Exporter::creator(IUnknown* outer, const IID& iid, void** out) noex
 bool Html5Exporter::writeDocument(HtmlPageOffsets* offsets)
 {
     if (!document_) return false;
+    checkPageSize();
     // Every mode is written as the table layout; the printing form keeps out its rows of no height.
     const bool printingForm = state_.mode == html::kPageLayout;
     const ModeScope tableLayout(state_.mode, html::kTableLayout);

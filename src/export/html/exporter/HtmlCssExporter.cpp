@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Environment.h"
+#include "core/Exception.h"
 #include "export/html/css/FontScale.h"
 #include "layout/render/IDrawingRenderer.h"
 #include "model/common/TabraException.h"
@@ -51,6 +52,14 @@ void HtmlCssExporter::setOutputUrl(ITabraDocument* document, ITabraLayouter* lay
 {
     chooseOutput(inlineStyles, noFillerColumn);
     HtmlWriterBase::setOutputUrl(document, layouter, url);
+}
+
+void HtmlCssExporter::setOutputText(ITabraDocument* document, ITabraLayouter* layouter, std::u16string* text,
+                                    uint64_t maxUtf8Bytes, bool inlineStyles, bool noFillerColumn)
+{
+    if (!text) throw core::IllegalArgumentException(u"text", u"tabra", u"setOutputText", u"no text to write into");
+    chooseOutput(inlineStyles, noFillerColumn);
+    HtmlWriterBase::setOutputText(document, layouter, *text, maxUtf8Bytes);
 }
 
 void HtmlCssExporter::setMode(uint32_t mode) { state_.mode = mode; }

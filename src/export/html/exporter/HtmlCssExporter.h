@@ -32,12 +32,15 @@ struct GroupingLook;
 struct TextSpanInput;
 }
 
-class HtmlCssExporter : public core::ObjectRoot, public HtmlWriterBase, public IHtmlExporter {
+class HtmlCssExporter : public core::ObjectRoot, public HtmlWriterBase, public IHtmlTextOutput {
 public:
     static constexpr GUID kClassId = kHtmlCssExporterClassId;
 
     static HRESULT creator(IUnknown* outer, const IID& iid, void** out) noexcept;
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<IHtmlExporter>(this, iid); }
+    void* findInterface(const IID& iid) noexcept override
+    {
+        return core::findIn<IHtmlExporter, IHtmlTextOutput>(this, iid);
+    }
 
     const HtmlCssWriterState& state() const noexcept { return state_; }
 
@@ -48,6 +51,8 @@ public:
                        bool noFillerColumn) override;
     void setOutputUrl(ITabraDocument* document, ITabraLayouter* layouter, const core::URL& url, bool inlineStyles,
                       bool noFillerColumn) override;
+    void setOutputText(ITabraDocument* document, ITabraLayouter* layouter, std::u16string* text, uint64_t maxUtf8Bytes,
+                       bool inlineStyles, bool noFillerColumn) override;
     void setSeanceId(const GUID& id) override { state_.seanceId = id; }
     void setMode(uint32_t mode) override;
     void setWebViewParameters(const HtmlWebViewParameters& parameters) override;

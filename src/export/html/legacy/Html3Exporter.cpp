@@ -61,6 +61,7 @@ HRESULT Html3Exporter::creator(IUnknown* outer, const IID& iid, void** out) noex
 void Html3Exporter::write(bool fragment, HtmlPageOffsets* offsets)
 {
     if (!document_) return;
+    checkPageSize();
     // Positions are known only in a caller's stream.
     if (!outputStream_) offsets = nullptr;
     if (offsets) (*offsets)[0] = 0;

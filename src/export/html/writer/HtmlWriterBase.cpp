@@ -1,21 +1,26 @@
 #include "export/html/writer/HtmlWriterBase.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "core/Environment.h"
 #include "core/Converter.h"
 #include "core/Exception.h"
 #include "core/Line.h"
+#include "core/Utf.h"
 #include "export/html/writer/HtmlEscaping.h"
 #include "layout/render/IDrawingRenderer.h"
 #include "model/common/ModelUtilities.h"
+#include "model/common/TabraException.h"
 #include "model/common/TextUtilities.h"
 #include "model/format/AbsoluteFont.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/services/ComponentServices.h"
+#include "model/services/ResourceText.h"
 #include "model/services/ServiceAccess.h"
 #include "model/sheet/ColumnSet.h"
 
@@ -51,9 +56,12 @@ void HtmlWriterBase::writeDecimal(int64_t value)
 
 void HtmlWriterBase::openPendingStream()
 {
-    if (!streamOpenPending_) return;
-    streamOpenPending_ = false;
-    output_.open(outputStream_.get(), kEncoding, true, core::kWindowsLineSeparator);
+    if (!outputOpenPending_) return;
+    outputOpenPending_ = false;
+    if (outputStream_)
+        output_.open(outputStream_.get(), kEncoding, true, core::kWindowsLineSeparator);
+    else
+        output_.open(outputUrl_, kEncoding, true, core::kWindowsLineSeparator);
 }
 
 int64_t HtmlWriterBase::streamPosition()
@@ -64,9 +72,60 @@ int64_t HtmlWriterBase::streamPosition()
     return position;
 }
 
+void HtmlWriterBase::appendToOutputText(bool final)
+{
+    constexpr char32_t kReplacement = 0xFFFD;
+    const auto isHigh = [](char16_t c) { return c >= 0xD800 && c <= 0xDBFF; };
+    const auto isLow = [](char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
+    std::u16string_view text = pending_;
+    if (!final && !text.empty() && isHigh(text.back())) text.remove_suffix(1);
+    std::u16string& out = *outputText_;
+    uint64_t bytes = outputTextBytes_;
+    size_t runStart = 0;
+    // Runs of units that stay as they are are copied whole.
+    const auto endRun = [&](size_t at) { out.append(text.substr(runStart, at - runStart)); };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c < 0x80) {
+            if (c != u'\n') {
+                ++bytes;
+                continue;
+            }
+            endRun(i);
+            out += u"\r\n";
+            bytes += 2;
+            runStart = i + 1;
+        } else if (isHigh(c) && i + 1 < text.size() && isLow(text[i + 1])) {
+            bytes += 4;
+            ++i;
+        } else if (isHigh(c) || isLow(c)) {
+            endRun(i);
+            out += static_cast<char16_t>(kReplacement);
+            bytes += 3;
+            runStart = i + 1;
+        } else {
+            bytes += c < 0x800 ? 2 : 3;
+        }
+    }
+    endRun(text.size());
+    outputTextBytes_ = bytes;
+    pending_.erase(0, text.size());
+    if (final) outputText_ = nullptr;
+    if (bytes > outputTextLimit_) {
+        // The refused page's text is left as far as it got, and the writer writes no more into it.
+        outputText_ = nullptr;
+        throw core::IOException(u"the HTML text is longer than the limit of " +
+                                core::utf8_to_utf16(std::to_string(outputTextLimit_)) + u" bytes");
+    }
+}
+
 void HtmlWriterBase::flushText()
 {
     if (pending_.empty()) return;
+    if (outputText_) {
+        appendToOutputText(false);
+        return;
+    }
     openPendingStream();
     output_.write(pending_);
     pending_.clear();
@@ -74,11 +133,15 @@ void HtmlWriterBase::flushText()
 
 void HtmlWriterBase::closeOutput()
 {
+    if (outputText_) {
+        appendToOutputText(true);
+        return;
+    }
     // What a failed output kept pending is dropped with it.
     std::u16string pending = std::move(pending_);
     pending_.clear();
     if (!pending.empty()) openPendingStream();
-    streamOpenPending_ = false;
+    outputOpenPending_ = false;
     if (output_.isOpen() && !pending.empty()) output_.write(pending);
     output_.close();
 }
@@ -123,10 +186,26 @@ void HtmlWriterBase::setOutputUrl(ITabraDocument* document, ITabraLayouter* layo
 {
     closeOutput();
     bind(document, layouter);
+    outputText_ = nullptr;
     outputUrl_ = url;
     outputStream_.reset();
-    streamOpenPending_ = false;
-    output_.open(url, kEncoding, true, core::kWindowsLineSeparator);
+    // Opened by the first text, so that a page that is refused leaves no file.
+    outputOpenPending_ = true;
+    makeDrawingPainter();
+}
+
+void HtmlWriterBase::setOutputText(ITabraDocument* document, ITabraLayouter* layouter, std::u16string& text,
+                                   uint64_t maxUtf8Bytes)
+{
+    closeOutput();
+    bind(document, layouter);
+    outputUrl_ = core::URL();
+    outputStream_.reset();
+    outputOpenPending_ = false;
+    outputText_ = &text;
+    outputTextLimit_ = maxUtf8Bytes;
+    outputTextBytes_ = 0;
+    text.clear();
     makeDrawingPainter();
 }
 
@@ -134,11 +213,29 @@ void HtmlWriterBase::setOutputStream(ITabraDocument* document, ITabraLayouter* l
 {
     closeOutput();
     bind(document, layouter);
+    outputText_ = nullptr;
     outputUrl_ = core::URL();
     outputStream_ = core::ComPtr<core::IFile>(stream);
     // Opened by the first text, so that a page that is refused leaves the stream untouched.
-    streamOpenPending_ = true;
+    outputOpenPending_ = true;
     makeDrawingPainter();
+}
+
+uint64_t HtmlWriterBase::outputAreaCells()
+{
+    const auto [tableColumns, tableRows] = document_->getTableSize();
+    const int64_t firstRow = std::max(outputArea_.top, 0);
+    const int64_t endRow = outputArea_.bottom > 0 ? outputArea_.bottom : int64_t{tableRows};
+    const int64_t columns =
+        outputArea_.right >= 0 ? int64_t{outputArea_.right} - std::max(outputArea_.left, 0) : int64_t{tableColumns};
+    const auto rows = static_cast<uint64_t>(std::max<int64_t>(endRow - firstRow, 0));
+    return rows * static_cast<uint64_t>(std::max<int64_t>(columns, 0));
+}
+
+void HtmlWriterBase::checkPageSize()
+{
+    if (outputAreaCells() > kMaxHtmlPageCells)
+        throw TabraException(TabraException::kExportError, loadResourceString("IDS_TABRAEXCEPTION_EXPORT_HTML_MAXSIZE"));
 }
 
 void HtmlWriterBase::writeLineEnd()

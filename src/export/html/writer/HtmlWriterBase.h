@@ -26,6 +26,12 @@ namespace tabra {
 class CellFormat;
 struct ZoomScale;
 
+// The most cells one page writes: the rows of its output area times its columns. Sixteen times
+// the million cells of a large report, so that every sheet of up to 16 columns at the full
+// 1,048,576 rows passes; a used area reaching the far corner of the grid (10^10 cells) is
+// refused at once instead of writing for hours a page no browser opens.
+inline constexpr uint64_t kMaxHtmlPageCells = uint64_t{1} << 24;
+
 class HtmlWriterBase {
 public:
     HtmlWriterBase() = default;
@@ -41,6 +47,11 @@ public:
     void setOutputUrl(ITabraDocument* document, ITabraLayouter* layouter, const core::URL& url);
     // The writer keeps a reference on the stream; no picture files are written then.
     void setOutputStream(ITabraDocument* document, ITabraLayouter* layouter, core::IFile* stream);
+    // Into the text, which must outlive the output and which the page replaces: the text a
+    // stream's UTF-8 reads back as (lone surrogates as U+FFFD), without the signature, lines
+    // ending in "\r\n"; no picture files. A page of more than maxUtf8Bytes in UTF-8 raises
+    // core::IOException.
+    void setOutputText(ITabraDocument* document, ITabraLayouter* layouter, std::u16string& text, uint64_t maxUtf8Bytes);
 
     // A text run in a FONT tag with I, B and U tags; the text is escaped in place (line feeds
     // become BR). A blank text writes nothing unless force is set, then "&nbsp;".
@@ -68,6 +79,12 @@ public:
     bool compactOutput() const noexcept { return compactOutput_; }
 
 protected:
+    // The cells of the output area: its rows (to the table's last row when it leaves them open)
+    // times its columns (the table's when it leaves them open).
+    uint64_t outputAreaCells();
+    // Raises TabraException (export error, IDS_TABRAEXCEPTION_EXPORT_HTML_MAXSIZE) when the
+    // output area holds more than kMaxHtmlPageCells cells; writers call it before their first pass.
+    void checkPageSize();
     // "\n" unless the output is compact.
     void writeLineEnd();
     // Text goes out in pieces of a few thousand characters.
@@ -78,7 +95,7 @@ protected:
     }
     void writeDecimal(int64_t value);
     void flushText();
-    // Opens a caller's stream on the first text written to it.
+    // Opens the output (the file or the caller's stream) on the first text written to it.
     void openPendingStream();
     // Writes what is pending and closes the output.
     void closeOutput();
@@ -108,8 +125,16 @@ private:
 
     static constexpr size_t kPendingUnits = 16384;
 
+    // Moves the pending text into the output text; a high surrogate at its end waits for its
+    // partner unless the output ends.
+    void appendToOutputText(bool final);
+
     std::u16string pending_;
-    bool streamOpenPending_ = false;
+    bool outputOpenPending_ = false;
+    // The text output: the text, the UTF-8 size it may reach and the size written.
+    std::u16string* outputText_ = nullptr;
+    uint64_t outputTextLimit_ = 0;
+    uint64_t outputTextBytes_ = 0;
     core::Font defaultFont_;
     std::unordered_map<uint32_t, core::Font> fonts_;
     void makeDrawingPainter();

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 
@@ -348,6 +349,47 @@ TEST_F(CssPageModesTest, FragmentOffsetsAreTakenOnlyWithACallersStream)
     ASSERT_TRUE(exporter.writeDocument(&untouched));
     EXPECT_EQ(untouched, (HtmlPageOffsets{-7, -7, -7, -7}));
     EXPECT_THAT(readFile(path), HasSubstr("</HTML>"));
+}
+
+TEST_F(CssPageModesTest, ATextOutputHoldsWhatTheStreamsBytesReadBackAs)
+{
+    makeCssFixture();
+    // A pair of surrogates, lone ones, and a text long enough to fall across the pieces of the output.
+    setCell(10, 0, u"pair \U0001F600 high \xD83D low \xDE00 end");
+    std::u16string longText;
+    for (int i = 0; i < 3000; ++i) longText += u"ab\U0001F600cd\n";
+    setCell(11, 0, longText);
+    const ExportLayout layout = screenLayout();
+    for (uint32_t mode : {0u, 1u}) {
+        bool written = false;
+        const core::ComPtr<HtmlCssExporter> streamWriter = cssWriter();
+        std::string bytes = writeMode(*streamWriter, mode, written);
+        ASSERT_TRUE(written);
+        ASSERT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u);
+        std::u16string text = u"old";
+        {
+            const core::ComPtr<HtmlCssExporter> textWriter = cssWriter();
+            IHtmlTextOutput& output = *textWriter;
+            output.setOutputText(document.get(), layout.layouter.get(), &text, uint64_t{1} << 28, false, false);
+            IHtmlExporter& exporter = *textWriter;
+            exporter.setMode(mode);
+            ASSERT_TRUE(exporter.writeDocument(nullptr));
+        }
+        EXPECT_TRUE(text == core::utf8_to_utf16(bytes.substr(3))) << "mode " << mode;
+        EXPECT_NE(text.find(u"</HTML>\r\n"), std::u16string::npos) << "mode " << mode;
+        // The lone surrogates read back as replacement characters, the pairs as they were.
+        EXPECT_EQ(std::count(text.begin(), text.end(), u'\uFFFD'), 2) << "mode " << mode;
+        EXPECT_GE(std::count(text.begin(), text.end(), u'\xD83D'), 3001) << "mode " << mode;
+
+        // A page longer than the text may hold in UTF-8 is refused.
+        std::u16string cut;
+        const core::ComPtr<HtmlCssExporter> shortWriter = cssWriter();
+        IHtmlTextOutput& output = *shortWriter;
+        output.setOutputText(document.get(), layout.layouter.get(), &cut, bytes.size() - 4, false, false);
+        IHtmlExporter& exporter = *shortWriter;
+        exporter.setMode(mode);
+        EXPECT_THROW(exporter.writeDocument(nullptr), core::IOException) << "mode " << mode;
+    }
 }
 
 }  // namespace
