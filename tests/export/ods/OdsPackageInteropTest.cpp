@@ -146,6 +146,29 @@ TEST_F(OdsPackageInteropTest, LibreOfficeReadsTheCellsAsTabrasOwnText)
     EXPECT_EQ(probe("ods/csv_compare.py", "'" + csv + "' '" + text + "'"), "equal\n");
 }
 
+// LibreOffice takes an annotation's svg:x as the box's distance from the sheet's left edge: the
+// box of B3's comment, drawn by the document just right of B, lands in column C.
+TEST_F(OdsPackageInteropTest, LibreOfficePlacesACommentBoxWhereTheDocumentDrawsIt)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    setColumn(0, {{kPropWidth, 160}});
+    setColumn(1, {{kPropWidth, 160}});
+    setCell(2, 1, u"noted");
+    const core::ComPtr<DrawingItem> comment = addShape(kCommentDrawing, {{1, 2, 30, 9}, {1, 2, 240, 120}});
+    comment->setCell(1, 2);
+    comment->setText(core::LocalWString(core::kNeutralLanguageKey, u"A comment"));
+    const std::string book = writeOds();
+    const test::CommandResult converted = test::runCommand("cd '" + folder + "' && soffice -env:UserInstallation=file://" +
+                                                           folder + "/lo --headless --convert-to xlsx --outdir '" + folder +
+                                                           "' '" + book + "' 2>&1");
+    ASSERT_EQ(converted.status, 0) << converted.out;
+    const std::string anchor = test::commandOutput(
+        "/usr/bin/python3 -c \"import zipfile, re, sys; z = zipfile.ZipFile(sys.argv[1]); "
+        "v = [z.read(n).decode() for n in z.namelist() if n.endswith('.vml')]; "
+        "print(re.search(r'<x:Anchor>([^<]*)', v[0]).group(1).split(',')[0].strip())\" '" + folder + "/book.xlsx'");
+    EXPECT_EQ(anchor, "2\n");
+}
+
 TEST_F(OdsPackageInteropTest, AwkwardTextsReadBackAsWrittenOrWithTheReplacementCharacter)
 {
     TABRA_REQUIRE_PYTHON_MODULES("odf");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/String.h"
@@ -20,8 +21,10 @@
 #include "export/ods/spans/CellSpans.h"
 #include "model/area/AreaRef.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/export/CellPictureGeometry.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/format/CellPictureCodes.h"
 #include "model/format/FormatPairView.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
@@ -48,6 +51,8 @@ struct CellStart {
     int64_t rows = 1;
 };
 
+struct GridColumnRange;
+
 class TableWriter {
 public:
     TableWriter(SheetData& sheet, XmlWriterSlot& body, OdsTableStyles& styles, OdsShapeWriter& shapes)
@@ -64,6 +69,13 @@ public:
     void writeRows();
 
 private:
+    struct ColumnLook {
+        std::u16string style;
+        bool hidden = false;
+        bool operator==(const ColumnLook&) const = default;
+    };
+    void writeColumnRange(int64_t first, int64_t end, const std::vector<GridColumnRange>& groups);
+    void writeColumnRun(int64_t first, int64_t end);
     void writeRowRange(int32_t first, int32_t end, const std::vector<const GroupNode*>& groups, int depth);
     void writeDocumentRow(int32_t row);
     void collectCellStarts(int32_t row, std::map<int64_t, CellStart>& starts);
@@ -87,7 +99,47 @@ private:
     // The shape entries and comments by the grid cell they start in.
     std::map<std::pair<int64_t, int64_t>, std::vector<const ShapeEntry*>> cellShapes_;
     std::u16string text_;
+    std::vector<ColumnLook> columns_;
 };
+
+// A column group or the repeated print columns on the grid: grid columns [first, end).
+struct GridColumnRange {
+    int64_t first = 0;
+    int64_t end = 0;
+    bool collapsed = false;
+    std::vector<GridColumnRange> children;
+};
+
+// The grid columns of columns [first, last] of the column set, placed by a row that has the set;
+// none when no row has it.
+std::optional<std::pair<int64_t, int64_t>> gridColumnsOfSet(const SheetData& sheet, const ColumnSet* set, int32_t first, int32_t last)
+{
+    ITabraDocument& document = *sheet.document;
+    const core::ComPtr<ColumnSet> defaultSet = document.getDefaultColumnSet();
+    int32_t row = -1;
+    for (int32_t r = 0, rows = document.getUsedRowCount(); r < rows && row < 0; ++r) {
+        const core::ComPtr<ColumnSet> of = document.getColumnSetOfRow(r);
+        if (of.get() == set || (!set && of.get() == defaultSet.get())) row = r;
+    }
+    if (row < 0) return std::nullopt;
+    return std::make_pair(firstGridColumn(sheet.grid, row, first), firstGridColumn(sheet.grid, row, last + 1));
+}
+
+GridColumnRange columnRangeOf(const SheetData& sheet, const GroupNode& group, int depth)
+{
+    GridColumnRange range;
+    const int32_t last = group.end < INT32_MAX ? group.end : INT32_MAX - 1;
+    if (const auto grid = gridColumnsOfSet(sheet, group.columnSet.get(), group.begin, last)) {
+        range.first = grid->first;
+        range.end = grid->second;
+    }
+    range.collapsed = group.collapsed;
+    if (depth < kMaxGroupDepth)
+        for (const RefPtr<GroupNode>& child : group.children())
+            if (child) range.children.push_back(columnRangeOf(sheet, *child, depth + 1));
+    std::sort(range.children.begin(), range.children.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return range;
+}
 
 void TableWriter::writeColumns()
 {
@@ -107,26 +159,71 @@ void TableWriter::writeColumns()
             if (g < columnCount_) hidden[static_cast<size_t>(g)] = true;
         }
     }
+    columns_.clear();
     for (int64_t g = 0; g < columnCount_; ++g) {
         const GridInterval& interval = sheet_.gridColumns[static_cast<size_t>(g)];
         const bool pageBreak = sheet_.columnPageBreaks.count(interval.first) != 0 && interval.first != 0;
         const std::u16string width = millimetresText(columnUnitsToMillimetres(int64_t{interval.second} - interval.first, metrics));
+        columns_.push_back({styles_.axes.columnStyle(width, pageBreak), hidden[static_cast<size_t>(g)]});
+    }
+    std::vector<GridColumnRange> groups;
+    for (const RefPtr<GroupNode>& node : document_.getColumnGroups().nodes())
+        if (node && node->level == 0) groups.push_back(columnRangeOf(sheet_, *node, 0));
+    std::sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The repeated print columns become the table's header columns when no group crosses them.
+    std::optional<std::pair<int64_t, int64_t>> titles;
+    if (document_.getRepeatColumnsBegin() < document_.getRepeatColumnsEnd())
+        titles = gridColumnsOfSet(sheet_, document_.getRepeatColumnsColumnSet().get(), std::max(document_.getRepeatColumnsBegin(), 0),
+                                  document_.getRepeatColumnsEnd() - 1);
+    if (titles) {
+        titles->first = std::clamp<int64_t>(titles->first, 0, columnCount_);
+        titles->second = std::clamp<int64_t>(titles->second, titles->first, columnCount_);
+    }
+    const bool crossed = titles && std::any_of(groups.begin(), groups.end(), [&](const GridColumnRange& group) {
+        return group.first < titles->second && group.end > titles->first;
+    });
+    if (titles && titles->first < titles->second && !crossed) {
+        writeColumnRange(0, titles->first, groups);
+        XmlElementScope header(body_, u"table:table-header-columns");
+        writeColumnRange(titles->first, titles->second, {});
+        header.end();
+        writeColumnRange(titles->second, columnCount_, groups);
+    } else {
+        writeColumnRange(0, columnCount_, groups);
+    }
+}
+
+void TableWriter::writeColumnRange(int64_t first, int64_t end, const std::vector<GridColumnRange>& groups)
+{
+    int64_t g = first;
+    for (const GridColumnRange& group : groups) {
+        const int64_t begin = std::max(group.first, g);
+        const int64_t stop = std::min(group.end, end);
+        if (begin >= stop) continue;
+        writeColumnRun(g, begin);
+        XmlElementScope element(body_, u"table:table-column-group");
+        if (group.collapsed) element.writeAttribute(u"table:display", u"false");
+        writeColumnRange(begin, stop, group.children);
+        element.end();
+        g = stop;
+    }
+    writeColumnRun(g, end);
+}
+
+void TableWriter::writeColumnRun(int64_t first, int64_t end)
+{
+    for (int64_t g = first; g < end;) {
+        const ColumnLook& look = columns_[static_cast<size_t>(g)];
         // Equal columns one after the other are written once, repeated.
         int64_t repeat = 1;
-        while (g + repeat < columnCount_) {
-            const GridInterval& next = sheet_.gridColumns[static_cast<size_t>(g + repeat)];
-            if (next.second - next.first != interval.second - interval.first || hidden[static_cast<size_t>(g + repeat)] != hidden[static_cast<size_t>(g)] ||
-                sheet_.columnPageBreaks.count(next.first) != 0)
-                break;
-            ++repeat;
-        }
+        while (g + repeat < end && columns_[static_cast<size_t>(g + repeat)] == look) ++repeat;
         XmlElementScope column(body_, u"table:table-column");
-        column.writeAttribute(u"table:style-name", styles_.axes.columnStyle(width, pageBreak));
+        column.writeAttribute(u"table:style-name", look.style);
         if (repeat > 1) column.writeAttribute(u"table:number-columns-repeated", core::string_ito(repeat));
-        if (hidden[static_cast<size_t>(g)]) column.writeAttribute(u"table:visibility", u"collapse");
+        if (look.hidden) column.writeAttribute(u"table:visibility", u"collapse");
         column.writeAttribute(u"table:default-cell-style-name", u"Default");
         column.end();
-        g += repeat - 1;
+        g += repeat;
     }
 }
 
@@ -227,7 +324,22 @@ void TableWriter::collectCellStarts(int32_t row, std::map<int64_t, CellStart>& s
         }
         if (extras != grid.extraGridColumns.end() && static_cast<size_t>(column) < extras->second.size())
             start.columns = 1 + extras->second[static_cast<size_t>(column)];
-        starts[firstGridColumn(grid, row, column)] = start;
+        int64_t left = firstGridColumn(grid, row, column);
+        // A text beside its cell's picture takes the grid columns on its side of the edge; the
+        // picture's are left empty under it.
+        if (const auto split = grid.textSplitColumns.find({row, column}); split != grid.textSplitColumns.end()) {
+            const int64_t at = split->second;
+            CellFormat format;
+            document_.getEffectiveCellFormat(row, column, format, false, false);
+            const uint32_t position = getEffectiveTextPosition(format);
+            if (at > 0 && at < start.columns && position == kTextLeft) {
+                start.columns = at;
+            } else if (at > 0 && at < start.columns && position == kTextRight) {
+                left += at;
+                start.columns -= at;
+            }
+        }
+        starts[left] = start;
     }
 }
 
