@@ -146,6 +146,38 @@ TEST_F(OdsPackageInteropTest, LibreOfficeReadsTheCellsAsTabrasOwnText)
     EXPECT_EQ(probe("ods/csv_compare.py", "'" + csv + "' '" + text + "'"), "equal\n");
 }
 
+TEST_F(OdsPackageInteropTest, DatesFrozenPanesPageBreaksColumnGroupsAndPrintTitlesReachTheirReaders)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("odf");
+    for (int32_t row = 0; row < 10; ++row) setCell(row, 0, u"row");
+    setCell(0, 3, u"d");
+    CellFormatRef cell(nullptr, nullptr);
+    document->getOrAddCell(cell, 1, 1);
+    cell.format().setProperty(kPropContainsValue, 1);
+    cell.format().setProperty(kPropValueType,
+                              static_cast<uint32_t>(document->addTypePattern(core::TypeDomainPattern(core::kDateTypeId))));
+    document->applyRecordFormat(cell);
+    const int32_t position[2] = {1, 1};
+    document->assignCellValue(cell, core::GenericValue(core::Value(core::Date(2024, 2, 1, 13, 5, 0))), position);
+    const core::ComPtr<ColumnSet> set = document->getDefaultColumnSet();
+    document->setPageBottom(AreaRef(3, 3, set), true);
+    document->setPageTop(AreaRef(6, 6, set), true);
+    document->groupArea(AreaRef::makeColumns(1, 2, set), true, 0);
+    document->setRepeatRowsBegin(0);
+    document->setRepeatRowsEnd(1);
+    ViewSettings view;
+    document->getViewSettings(view);
+    view.fixedRow = 2;
+    view.fixedColumn = 1;
+    document->setViewSettings(view);
+    const std::string out = odsProbe(writeOds());
+    EXPECT_THAT(out, HasSubstr("\"type\": \"date\", \"value\": \"2024-02-01T13:05:00\"")) << out;
+    EXPECT_THAT(out, HasSubstr("\"breaks\": [4, 6]")) << out;
+    EXPECT_THAT(out, HasSubstr("\"column_groups\": [\"true\"]")) << out;
+    EXPECT_THAT(out, HasSubstr("\"header_rows\": 1")) << out;
+    EXPECT_THAT(out, HasSubstr("\"panes\": [[\"HorizontalSplitPosition\", \"1\"], [\"VerticalSplitPosition\", \"2\"]]")) << out;
+}
+
 // LibreOffice takes an annotation's svg:x as the box's distance from the sheet's left edge: the
 // box of B3's comment, drawn by the document just right of B, lands in column C.
 TEST_F(OdsPackageInteropTest, LibreOfficePlacesACommentBoxWhereTheDocumentDrawsIt)

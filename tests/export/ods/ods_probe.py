@@ -71,6 +71,10 @@ def main():
     with zipfile.ZipFile(path) as archive:
         infos = archive.infolist()
         report["first"] = [infos[0].filename, infos[0].compress_type]
+        if "settings.xml" in [info.filename for info in infos]:
+            import re
+            settings = archive.read("settings.xml").decode()
+            report["panes"] = re.findall(r'config:name="(HorizontalSplitPosition|VerticalSplitPosition)" config:type="int">(\d+)<', settings)
         names = [info.filename for info in infos]
         manifest = archive.read("META-INF/manifest.xml").decode()
     from xml.dom import minidom
@@ -88,7 +92,12 @@ def main():
             for _ in range(repeat):
                 sheet["columns"].append([width, attr(column, TABLENS, "visibility") or "visible"])
         groups = []
+        sheet["breaks"] = []
+        sheet["header_rows"] = sum(len([r for r in h.childNodes if r.qname[1] == "table-row"]) for h in table.childNodes if h.qname[1] == "table-header-rows")
+        sheet["column_groups"] = [attr(g, TABLENS, "display") or "true" for g in table.childNodes if g.qname[1] == "table-column-group"]
         for r, (row, level) in enumerate(rows_of(table, groups, 0)):
+            if properties(styles.get(attr(row, TABLENS, "style-name"))).get("break-before") == "page":
+                sheet["breaks"].append(r)
             height = properties(styles.get(attr(row, TABLENS, "style-name"))).get("row-height")
             sheet["rows"].append([height, attr(row, TABLENS, "visibility") or "visible", level])
             c = 0
