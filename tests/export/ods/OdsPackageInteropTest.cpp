@@ -228,6 +228,14 @@ TEST_F(OdsPackageInteropTest, AwkwardTextsReadBackAsWrittenOrWithTheReplacementC
     }
 }
 
+TEST_F(OdsPackageInteropTest, ADocumentWithoutCellsIsOneEmptyTable)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("odf");
+    const std::string out = odsProbe(writeOds());
+    EXPECT_THAT(out, HasSubstr("\"cells\": {}, \"column_groups\": [], \"columns\": [[\"")) << out;
+    EXPECT_THAT(out, HasSubstr("\"name\": \"Sheet1\"")) << out;
+}
+
 TEST_F(OdsPackageInteropTest, ATableLargerThanASpreadsheetIsRefusedAndTheOldFileStays)
 {
     setCell(0, 0, u"old");
@@ -236,6 +244,12 @@ TEST_F(OdsPackageInteropTest, ATableLargerThanASpreadsheetIsRefusedAndTheOldFile
     ASSERT_FALSE(before.empty());
     document->getDefaultColumnSet()->setColumnCount(16385);
     setCell(0, 16384, u"too far");
+    EXPECT_THROW(writeOds(), core::Exception);
+    EXPECT_EQ(fileBytes(book), before);
+    // A used area that reaches the last cell a spreadsheet holds is refused before its layout
+    // walks its 17,179,869,184 cells.
+    document->getDefaultColumnSet()->setColumnCount(16384);
+    setCell(1048575, 16383, u"last cell");
     EXPECT_THROW(writeOds(), core::Exception);
     EXPECT_EQ(fileBytes(book), before);
 }

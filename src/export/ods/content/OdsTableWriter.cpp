@@ -160,8 +160,11 @@ void TableWriter::writeColumns()
         }
     }
     columns_.clear();
+    // A sheet without columns gets one column as wide as the document's first.
+    const GridInterval single{0, std::max(document_.getColumnWidthOfRow(0, 0), 1)};
     for (int64_t g = 0; g < columnCount_; ++g) {
-        const GridInterval& interval = sheet_.gridColumns[static_cast<size_t>(g)];
+        const GridInterval& interval =
+            static_cast<size_t>(g) < sheet_.gridColumns.size() ? sheet_.gridColumns[static_cast<size_t>(g)] : single;
         const bool pageBreak = sheet_.columnPageBreaks.count(interval.first) != 0 && interval.first != 0;
         const std::u16string width = millimetresText(columnUnitsToMillimetres(int64_t{interval.second} - interval.first, metrics));
         columns_.push_back({styles_.axes.columnStyle(width, pageBreak), hidden[static_cast<size_t>(g)]});

@@ -1,5 +1,6 @@
 #include "export/ods/package/OdsPackage.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/Exception.h"
@@ -59,15 +60,30 @@ std::vector<uint8_t> pngOf(const core::Y4Picture& picture)
     }
 }
 
+[[noreturn]] void refuseSize()
+{
+    throw TabraException(TabraException::kExportError, loadResourceString("IDS_TABRAEXCEPTION_EXPORT_ODS_MAXSIZE"));
+}
+
+// The sheet's grid is laid out over every column of every used row: a used area past the limits
+// is refused before that walk.
+void checkUsedArea(ITabraDocument& document)
+{
+    const int64_t rows = std::max(document.getUsedRowCount(), 0);
+    int64_t widest = 0;
+    for (int32_t row = 0; row < rows; ++row) widest = std::max<int64_t>(widest, document.getColumnCountOfRow(row));
+    if (rows > kMaxOdsRows || widest > kMaxOdsColumns || rows * widest > kMaxOdsCells) refuseSize();
+}
+
 void prepareSheets(std::vector<SheetData>& sheets)
 {
     int64_t drawingNumber = 0;
     for (SheetData& sheet : sheets) {
+        checkUsedArea(*sheet.document);
         sheet.drawingNumber = drawingNumber;
         prepareSheetGeometry(sheet);
         drawingNumber = sheet.drawingNumber;
-        if (tableColumnCount(sheet) > kMaxOdsColumns || tableRowCount(sheet) > kMaxOdsRows)
-            throw TabraException(TabraException::kExportError, loadResourceString("IDS_TABRAEXCEPTION_EXPORT_ODS_MAXSIZE"));
+        if (tableColumnCount(sheet) > kMaxOdsColumns || tableRowCount(sheet) > kMaxOdsRows) refuseSize();
     }
 }
 
