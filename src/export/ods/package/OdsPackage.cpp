@@ -32,6 +32,9 @@ namespace {
 constexpr char kMediaType[] = "application/vnd.oasis.opendocument.spreadsheet";
 constexpr char16_t kXmlMediaType[] = u"text/xml";
 constexpr char16_t kPngMediaType[] = u"image/png";
+// The fastest deflate level: a sheet's markup repeats itself and packs well at any level, and the
+// time goes into deflating it.
+constexpr int32_t kDeflateLevel = 1;
 
 struct Part {
     std::u16string name;
@@ -217,7 +220,7 @@ void writeOdsPackageToFile(std::vector<SheetData>& sheets, std::vector<ManifestE
 {
     const std::vector<Part> parts = makeParts(sheets, manifest);
     const core::ComPtr<ext::IZipPacker> packer = newPacker();
-    packer->openArchiveFile(path, {}, {}, 0, 0, 0, 0);
+    packer->openArchiveFile(path, {}, {}, kDeflateLevel, 0, 0, 0);
     addParts(*packer, parts);
 }
 
@@ -225,7 +228,7 @@ void writeOdsPackageToStream(std::vector<SheetData>& sheets, std::vector<Manifes
 {
     const std::vector<Part> parts = makeParts(sheets, manifest);
     const core::ComPtr<ext::IZipPacker> packer = newPacker();
-    packer->openArchiveOnStream(&stream, {}, {}, 0, 0, 0, 0);
+    packer->openArchiveOnStream(&stream, {}, {}, kDeflateLevel, 0, 0, 0);
     addParts(*packer, parts);
 }
 
