@@ -24,8 +24,6 @@ namespace tabra::ods {
 
 namespace {
 
-constexpr uint32_t kNoPattern = 255;
-
 std::vector<uint8_t> pngOf(const core::Y4Picture& picture)
 {
     core::IPictureService* pictures = getPictureService();
@@ -117,8 +115,8 @@ void OdsShapeWriter::writeShape(XmlWriterSlot& slot, SheetData& sheet, const Sha
         style.properties.emplace_back(u"svg:stroke-width", entry.borderWidth);
         style.properties.emplace_back(u"svg:stroke-color", entry.borderColor);
     }
-    uint32_t pattern = kNoPattern;
-    const bool filled = format && format->getProperty(kPropBackColor, pattern) && entry.kind != kLineDrawing;
+    uint32_t backColor = 0;
+    const bool filled = format && format->getProperty(kPropBackColor, backColor) && entry.kind != kLineDrawing;
     if (filled && entry.kind != kPictureDrawing) {
         style.properties.emplace_back(u"draw:fill", u"solid");
         style.properties.emplace_back(

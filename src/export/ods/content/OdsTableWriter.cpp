@@ -79,8 +79,7 @@ private:
     void writeRowRange(int32_t first, int32_t end, const std::vector<const GroupNode*>& groups, int depth);
     void writeDocumentRow(int32_t row);
     void collectCellStarts(int32_t row, std::map<int64_t, CellStart>& starts);
-    void writeGridRow(int64_t gridRow, int32_t row, const std::map<int64_t, CellStart>& starts, const std::u16string& rowStyle,
-                      bool hidden);
+    void writeGridRow(int64_t gridRow, const std::map<int64_t, CellStart>& starts, const std::u16string& rowStyle, bool hidden);
     void writeCell(const CellStart& start, int64_t gridRow, int64_t gridColumn);
     void writeEmptyCells(int64_t gridRow, int64_t gridColumn, int64_t count, bool covered);
     void writeCellShapes(int64_t gridRow, int64_t gridColumn);
@@ -288,7 +287,7 @@ void TableWriter::writeRowRange(int32_t first, int32_t end, const std::vector<co
     int32_t row = first;
     for (const GroupNode* group : groups) {
         const int32_t begin = std::max(group->begin, row);
-        const int32_t last = std::min<int64_t>(group->end, int64_t{end} - 1) > INT32_MAX ? end - 1 : std::min(group->end, end - 1);
+        const int32_t last = std::min(group->end, end - 1);
         if (begin > last) continue;
         for (; row < begin; ++row) writeDocumentRow(row);
         XmlElementScope element(body_, u"table:table-row-group");
@@ -367,12 +366,12 @@ void TableWriter::writeDocumentRow(int32_t row)
         const GridRow& gridRow = sheet_.gridRows[static_cast<size_t>(g)];
         const std::u16string height = millimetresText(layoutUnitsToMillimetres(int64_t{gridRow.bottom} - gridRow.top));
         const std::u16string& style = styles_.axes.rowStyle(height, g == first && (breakBefore || breakBeforeNext));
-        writeGridRow(g, row, g == first ? starts : std::map<int64_t, CellStart>{}, style, hidden);
+        writeGridRow(g, g == first ? starts : std::map<int64_t, CellStart>{}, style, hidden);
     }
 }
 
-void TableWriter::writeGridRow(int64_t gridRow, int32_t, const std::map<int64_t, CellStart>& starts,
-                               const std::u16string& rowStyle, bool hidden)
+void TableWriter::writeGridRow(int64_t gridRow, const std::map<int64_t, CellStart>& starts, const std::u16string& rowStyle,
+                               bool hidden)
 {
     XmlElementScope element(body_, u"table:table-row");
     element.writeAttribute(u"table:style-name", rowStyle);

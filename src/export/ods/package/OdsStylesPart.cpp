@@ -6,7 +6,6 @@
 #include "core/LocalWString.h"
 #include "core/String.h"
 #include "core/Value.h"
-#include "export/ods/content/OdsParagraphs.h"
 #include "export/ods/exporter/XmlElementScope.h"
 #include "export/ods/package/BackgroundFillImage.h"
 #include "export/ods/package/OdsLengths.h"
