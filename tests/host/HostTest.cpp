@@ -125,7 +125,7 @@ TEST(Host, HelpPrintsTheUsageAndTheFileTypes)
                               "  XLSX     .xlsx  read   -\n"
                               "  DOCX     .docx  -      write\n"
                               "  ANSITXT  -      read   write\n"
-                              "  ODS      .ods   -      -\n"
+                              "  ODS      .ods   -      write\n"
                               "  PDF      .pdf   -      write\n"
                               "  HTML5    -      -      write\n"
                               "  PDF_A_1  -      -      write\n"
@@ -255,7 +255,7 @@ TEST(Host, ConvertSaysWhichFileFailedAndWhy)
         {file("bad.tbr", "NOT NATIVE"), folder + "/out.pdf", "cannot read " + folder + "/bad.tbr: " + wrongFormat},
         {file("empty.tbr", ""), folder + "/out.pdf", "cannot read " + folder + "/empty.tbr: " + wrongFormat},
         {file("bad.xlsx", "not a zip at all"), folder + "/out.pdf", "cannot read " + folder + "/bad.xlsx: " + wrongFormat + " ("},
-        {in, folder + "/out.ods", "cannot write " + folder + "/out.ods: writing ODS is not available yet"},
+        {in, folder + "/out.xlsx", "cannot write " + folder + "/out.xlsx: writing XLSX is not available yet"},
     };
     for (const auto& c : cases) {
         HostRun r = runHost("convert '" + c.in + "' '" + c.out + "'");
@@ -285,14 +285,21 @@ TEST(Host, ConvertsTextThroughTheComponent)
     EXPECT_EQ(readFile(out), "\xEF\xBB\xBF" "a\tb\r\nc\t\"d\te\"");
 
     // A type the component cannot write yet is refused, and no file is made.
-    const std::string ods = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out.ods";
-    r = runHost("convert '" + in + "' '" + ods + "'");
+    const std::string xlsx = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out.xlsx";
+    r = runHost("convert '" + in + "' '" + xlsx + "'");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("writing ODS is not available yet (writable: TBR, XLS, HTML, TXT, TBR7, HTML3, HTML4, XLS97, ANSITXT, "
-                         "DOCX, PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3)"),
+    EXPECT_NE(r.err.find("writing XLSX is not available yet (writable: TBR, XLS, HTML, TXT, TBR7, HTML3, HTML4, XLS97, ANSITXT, "
+                         "DOCX, ODS, PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3)"),
               std::string::npos)
         << r.err;
-    EXPECT_EQ(access(ods.c_str(), F_OK), -1);
+    EXPECT_EQ(access(xlsx.c_str(), F_OK), -1);
+
+    // A spreadsheet is a ZIP package whose first entry is "mimetype".
+    const std::string ods = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out.ods";
+    r = runHost("convert '" + in + "' '" + ods + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readFile(ods).substr(30, 8), "mimetype");
+    std::remove(ods.c_str());
 
     // A Word document is a ZIP package.
     const std::string docx = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out.docx";

@@ -369,6 +369,7 @@ protected:
             process.revokeClass(kPdfExporterClassId);
             process.revokeClass(kXlsExporterClassId);
             process.revokeClass(kDocxExporterClassId);
+            process.revokeClass(kOdsExporterClassId);
         }
     }
     void TearDown() override

@@ -86,6 +86,13 @@ void writeDocxFile(ITabraDocument& document, core::IByteStream& stream, Document
     service->saveDocxToStream(&document, &stream);
 }
 
+void writeOdsFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType, IUnknown*)
+{
+    core::ComPtr<IStaticFunctions> service = core::query<IStaticFunctions>(createStaticFunctionsService().get());
+    if (!service) throw TabraException(TabraException::kExportError, u"the static-functions service cannot be made");
+    service->saveOdsToStream(&document, &stream);
+}
+
 void writeHtml3File(ITabraDocument& document, const core::URL& url, DocumentFileType, IUnknown*)
 {
     core::ComPtr<IStaticFunctions> service = core::query<IStaticFunctions>(createStaticFunctionsService().get());

@@ -32,6 +32,7 @@ void writePlainTextFile(ITabraDocument& document, core::IByteStream& stream, Doc
 void writePdfFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, IUnknown* attachments);
 // DOCX through the static-functions service's stream save entry.
 void writeDocxFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, IUnknown* attachments);
+void writeOdsFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, IUnknown* attachments);
 
 // The writers of the file-type table, of the file-only types: they write the file at its path
 // (a page with its "<name>_files" folder beside it), never a copy of a stream.

@@ -61,7 +61,7 @@ inline constexpr std::array<FileTypeRow, kFileTypeCodeLimit> kFileTypeTable{{
     {DocumentFileType::ANSITXT, u"ANSITXT", {}, {}, "IDS_TABRA_FILETYPE_TXTANSI", PathReading::NotAsThisType,
      FileTypeTarget::Stream, &readPlainTextFile, &writePlainTextFile, nullptr},
     {DocumentFileType::ODS, u"ODS", {}, u"ods", "IDS_TABRA_FILETYPE_ODS", PathReading::AsThisType,
-     FileTypeTarget::Stream, nullptr, nullptr, nullptr},
+     FileTypeTarget::Stream, nullptr, &writeOdsFile, nullptr},
     {DocumentFileType::PDF, u"PDF", {}, u"pdf", "IDS_TABRA_FILETYPE_PDF", PathReading::NotAsThisType,
      FileTypeTarget::Stream, nullptr, &writePdfFile, nullptr},
     {DocumentFileType::HTML5, u"HTML5", u"HTM5", {}, "IDS_TABRA_FILETYPE_HTML5", PathReading::NotAsThisType,

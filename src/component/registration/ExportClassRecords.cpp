@@ -5,6 +5,7 @@
 #include "export/html/exporter/Html5Exporter.h"
 #include "export/html/exporter/HtmlCssExporter.h"
 #include "export/html/legacy/Html3Exporter.h"
+#include "export/ods/exporter/OdsExporter.h"
 #include "export/pdf/PdfExporter.h"
 
 namespace tabra {
@@ -18,6 +19,7 @@ ZOKA_ClassRecord gRecords[] = {
     makeClassRecord(Html5Exporter::kClassId, &Html5Exporter::creator, core::SharingKind::Ordinary),
     makeClassRecord(XlsExporter::kClassId, &XlsExporter::creator, core::SharingKind::Ordinary),
     makeClassRecord(DocxExporter::kClassId, &DocxExporter::creator, core::SharingKind::Ordinary),
+    makeClassRecord(ods::OdsExporter::kClassId, &ods::OdsExporter::creator, core::SharingKind::Ordinary),
 };
 const ClassRecordLink gLink(gRecords);
 

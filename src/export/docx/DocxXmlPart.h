@@ -40,8 +40,4 @@ private:
     core::ComPtr<xml2::IXmlWriter> writer_;
 };
 
-// The text with every code unit XML 1.0 forbids (controls other than tab, line feed and carriage
-// return, U+FFFE, U+FFFF and unpaired surrogates) replaced by U+FFFD.
-std::u16string replaceForbiddenXmlCharacters(std::u16string_view text);
-
 }  // namespace tabra

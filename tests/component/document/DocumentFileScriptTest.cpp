@@ -137,10 +137,9 @@ TEST_F(DocumentFileScriptTest, TypesWithoutAReaderOrWriterAreRefusedByName)
     } cases[] = {
         {"d.Write(" + out + ", \"xls95\")",
          "writing XLS95 is not available yet (writable: TBR, XLS, HTML, TXT, TBR7, HTML3, HTML4, XLS97, ANSITXT, DOCX, "
-         "PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3)"},
+         "ODS, PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3)"},
         {"d.Write(" + out + ", SpreadsheetDocumentFileType.XLS95)", "writing XLS95 is not available yet"},
         {"d.Write(" + out + ", \"XLSX\")", "writing XLSX is not available yet"},
-        {"d.Write(" + out + ", \"ODS\")", "writing ODS is not available yet"},
         {"d.Write(" + out + ", \"PDF_A_3\", 1)", "Invalid parameter type (parameter 3)"},
         {"d.Write(" + out + ", \"NOPE\")", "no file type is named \"NOPE\""},
         {"d.Write(" + out + ", 25)", "no file type is named \"25\""},
@@ -258,7 +257,7 @@ TEST_F(DocumentFileScriptTest, TheAsynchronousFormsWriteThroughTheService)
         return context->call(context->findMethod(method), result, arguments);
     };
     const core::Value text(u"TXT");
-    const core::Value ods(u"ODS");
+    const core::Value refused(u"XLS95");
     const auto name = [&](const char* file) { return core::Value(core::utf8_to_utf16(path(file))); };
 
     // Without the service neither form starts anything.
@@ -272,7 +271,7 @@ TEST_F(DocumentFileScriptTest, TheAsynchronousFormsWriteThroughTheService)
     std::string refusal;
     core::ComPtr<core::INotifyDescription> notification = core::create_notify_description(
         [](const core::GenericValue&) {}, [&](const core::Exception& e) { refusal = core::utf16_to_utf8(e.descr()); });
-    EXPECT_TRUE(call(u"BeginWriting", {core::Value(core::query<core::IValue>(notification.get()).get()), name("b.ods"), ods, core::Value()}, nullptr));
+    EXPECT_TRUE(call(u"BeginWriting", {core::Value(core::query<core::IValue>(notification.get()).get()), name("b.xls"), refused, core::Value()}, nullptr));
     EXPECT_TRUE(call(u"BeginWriting", {core::Value(), name("b.txt"), text, core::Value()}, nullptr));
     core::GenericValue started;
     EXPECT_TRUE(call(u"WriteAsync", {name("a.txt"), text, core::Value()}, &started));
@@ -281,7 +280,7 @@ TEST_F(DocumentFileScriptTest, TheAsynchronousFormsWriteThroughTheService)
     result->wait();  // calls run in order: the ones before have ended too
     EXPECT_EQ(readFile(path("a.txt")), "\xEF\xBB\xBF" "async\tcell");
     EXPECT_EQ(readFile(path("b.txt")), "\xEF\xBB\xBF" "async\tcell");
-    EXPECT_NE(refusal.find("writing ODS is not available yet"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("writing XLS95 is not available yet"), std::string::npos) << refusal;
     EXPECT_EQ(filesInFolder(), 2u);
 
     // A type of the wrong kind is argument 2 of BeginWriting and argument 1 of Write.

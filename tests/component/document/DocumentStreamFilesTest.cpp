@@ -226,7 +226,7 @@ TEST_F(DocumentStreamFilesTest, WritingRefusalsAndTypesThatWriteNothing)
     } cases[] = {{1, Outcome::IllegalArgument},  {2, Outcome::IllegalArgument}, {5, Outcome::IllegalArgument},
                  {6, Outcome::IllegalArgument},  {8, Outcome::IllegalArgument}, {14, Outcome::IllegalArgument},
                  {7, Outcome::Nothing},          {18, Outcome::Nothing},        {99, Outcome::Nothing},
-                 {9, Outcome::NotAvailable},     {12, Outcome::NotAvailable}};
+                 {9, Outcome::NotAvailable}};
     for (const auto& c : cases) {
         core::ComPtr<core::IByteStream> stream = core::create_memory_stream();
         Outcome outcome = Outcome::Nothing;

@@ -53,7 +53,7 @@ const ExpectedType kExpected[] = {
     {"HTML4", 6, "", false, true, kFileOnly},      {"XLS95", 7, "", false, false, kFileOnly},
     {"XLS97", 8, "", false, true, kFileOnly},     {"XLSX", 9, "xlsx", true, false, kStream},
     {"DOCX", 11, "docx", false, true, kStream},   {"ANSITXT", 10, "", true, true, kStream},
-    {"ODS", 12, "ods", false, false, kStream},     {"PDF", 13, "pdf", false, true, kStream},
+    {"ODS", 12, "ods", false, true, kStream},      {"PDF", 13, "pdf", false, true, kStream},
     {"HTML5", 14, "", false, true, kFileOnly},     {"PDF_A_1", 15, "", false, true, kStream},
     {"PDF_A_2", 16, "", false, true, kStream},     {"PDF_A_3", 17, "", false, true, kStream},
 };
@@ -231,7 +231,7 @@ TEST_F(FileTypeTableTest, EveryReadableRowReadsAFileOfItsTypeAndTheOthersAreRefu
 TEST_F(FileTypeTableTest, EveryWritableRowWritesAFileItsOracleOpensAndTheOthersAreRefusedInterop)
 {
     TABRA_REQUIRE_ORACLE("qpdf");
-    TABRA_REQUIRE_PYTHON_MODULES("html5lib", "xlrd", "docx");
+    TABRA_REQUIRE_PYTHON_MODULES("html5lib", "xlrd", "docx", "odf");
     for (const FileTypeRow& row : kFileTypeTable) {
         const std::string name = nameOf(row);
         const std::string file = path("out." + name);
@@ -239,7 +239,7 @@ TEST_F(FileTypeTableTest, EveryWritableRowWritesAFileItsOracleOpensAndTheOthersA
         if (!isFileTypeAvailable(row.code, FileAccess::Writing)) {
             EXPECT_EQ(messageOf(write), "writing " + name +
                                             " is not available yet (writable: TBR, XLS, HTML, TXT, TBR7, HTML3, HTML4, XLS97, "
-                                            "ANSITXT, DOCX, PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3)");
+                                            "ANSITXT, DOCX, ODS, PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3)");
             EXPECT_FALSE(fs::exists(file)) << name;
             continue;
         }
@@ -283,6 +283,14 @@ TEST_F(FileTypeTableTest, EveryWritableRowWritesAFileItsOracleOpensAndTheOthersA
             const test::CommandResult cells = test::runCommand(
                 "/usr/bin/python3 -c \"import docx, sys; print(docx.Document(sys.argv[1]).tables[0].cell(0, 0).text)\" '" + file + "'");
             EXPECT_EQ(cells.out, "x\n") << name;
+            break;
+        }
+        case DocumentFileType::ODS: {
+            const test::CommandResult cells = test::runCommand(
+                "/usr/bin/python3 -c \"import sys; from odf.opendocument import load; from odf.table import Table; "
+                "from odf import teletype; t = load(sys.argv[1]).spreadsheet.getElementsByType(Table)[0]; "
+                "print(t.getAttribute('name'), teletype.extractText(t))\" '" + file + "'");
+            EXPECT_EQ(cells.out, "Sheet1 x\n") << name;
             break;
         }
         default:

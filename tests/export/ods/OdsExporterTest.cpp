@@ -1,10 +1,10 @@
 // The ODS exporter object: made plain and aggregated, the one interface it answers, the sheets it
-// is given with their layouters and painters, and the errors of its export operations while its
-// package writers are missing.
+// is given with their layouters and painters, and the errors of its export operations.
 #include "export/ods/exporter/OdsExporter.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/Utf.h"
@@ -127,15 +127,15 @@ TEST_F(OdsExporterTest, SheetsGivenTogetherAreNumberedAndValidlyNamed)
     EXPECT_ANY_THROW(exporter->addSheet(nullptr, layouter.get()));
 }
 
-TEST_F(OdsExporterTest, ExportingRaisesTheNoDataErrorOrNamesODS)
+TEST_F(OdsExporterTest, ExportingWithoutASheetRaisesTheNoDataErrorAndWithoutAStreamAnArgumentError)
 {
     const core::ComPtr<IOdsExporter> exporter = makeExporter();
     const std::string noData = core::utf16_to_utf8(loadResourceString("IDS_TABRAEXCEPTION_EXPORT_NODATA"));
     EXPECT_NE(exportError([&] { exporter->exportToFile(u"/tmp/never.ods"); }).find(noData), std::string::npos);
     EXPECT_NE(exportError([&] { exporter->exportToStream(nullptr); }).find(noData), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists("/tmp/never.ods"));
     exporter->addSheet(document.get(), layouter.get());
-    EXPECT_NE(exportError([&] { exporter->exportToFile(u"/tmp/never.ods"); }).find("ODS"), std::string::npos);
-    EXPECT_NE(exportError([&] { exporter->exportToStream(nullptr); }).find("ODS"), std::string::npos);
+    EXPECT_THROW(exporter->exportToStream(nullptr), core::IllegalArgumentException);
 }
 
 TEST_F(OdsExporterTest, ANewSheetRecordAndASecondLayouter)

@@ -198,7 +198,9 @@ TEST_F(ShapeEntriesTest, BordersTakeTheLineWidthInQuarterMillimetresAndTheSidesO
 
 TEST_F(ShapeEntriesTest, ACommentFrameCountsTheColumnsOfTheCommentsOwnRow)
 {
-    // The comment's row has wider columns than row 0.
+    // The comment's row has wider columns than row 0. Its box lies at its offset from the right
+    // edge of its cell, where the document draws it: the columns before the anchor's column are
+    // not counted again.
     setOfRows(2, 2, {50, 50, 50});
     const core::ComPtr<DrawingItem> comment = addDrawing(kCommentDrawing, {{0, 0, 254, 10}, {0, 0, 2540, 40}});
     comment->setCell(2, 2);
@@ -207,7 +209,7 @@ TEST_F(ShapeEntriesTest, ACommentFrameCountsTheColumnsOfTheCommentsOwnRow)
     const ods::ShapeEntry& entry = *entries[0];
     EXPECT_EQ(entry.startCell, (ods::GridCell{2, 2}));
     EXPECT_EQ(entry.endCell, (ods::GridCell{0, 0}));
-    EXPECT_EQ(entry.frameRect.x, 100 + 50 + 50);
+    EXPECT_EQ(entry.frameRect.x, 100 + 50 + 50 + 50);
     EXPECT_EQ(entry.frameRect.y, 10 + rowTop(2));
     EXPECT_EQ(entry.frameRect.width, 1000);
     EXPECT_EQ(entry.frameRect.height, 40);

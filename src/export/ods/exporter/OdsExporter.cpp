@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Exception.h"
+#include "export/ods/package/OdsPackage.h"
 #include "model/area/SheetNames.h"
 #include "model/common/TabraException.h"
 #include "model/services/ResourceText.h"
@@ -64,21 +65,17 @@ void OdsExporter::addSheet(ITabraDocument* document, ITabraLayouter* layouter)
     sheets_.push_back(std::move(sheet));
 }
 
-void OdsExporter::exportToFile(const std::u16string&)
+void OdsExporter::exportToFile(const std::u16string& fileName)
 {
-    refuseExport();
+    writeOdsPackageToFile(sheets_, manifest_, fileName);
 }
 
-void OdsExporter::exportToStream(core::IFile*)
-{
-    refuseExport();
-}
-
-void OdsExporter::refuseExport() const
+void OdsExporter::exportToStream(core::IFile* stream)
 {
     if (sheets_.empty())
         throw TabraException(TabraException::kExportError, loadResourceString("IDS_TABRAEXCEPTION_EXPORT_NODATA"));
-    throw TabraException(TabraException::kExportError, u"the ODS package writer is not available yet");
+    if (!stream) refuse(u"exportToStream", u"the ODS export needs a stream");
+    writeOdsPackageToStream(sheets_, manifest_, *stream);
 }
 
 }  // namespace tabra::ods

@@ -1,7 +1,7 @@
 #pragma once
 // The OpenDocument spreadsheet exporter: a component object that takes documents, each with the
-// layouter that measures it, as the sheets of one package. Its package writers are not there
-// yet: exporting raises the export error naming ODS (with no sheet, the no-data error).
+// layouter that measures it, as the sheets of one package (package/OdsPackage.h); with no sheet
+// the export raises the no-data error.
 #include <vector>
 
 #include "core/Com.h"
@@ -33,8 +33,6 @@ public:
     bool singleSheet() const noexcept { return singleSheet_; }
 
 private:
-    [[noreturn]] void refuseExport() const;
-
     // Destroyed from the last: the writers (their open elements first), the manifest, the
     // layouters, then the sheets.
     std::vector<SheetData> sheets_;

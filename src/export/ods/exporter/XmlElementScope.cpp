@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "model/text/XmlSafeText.h"
 #include "xml2/XmlException.h"
 
 namespace tabra::ods {
@@ -32,7 +33,14 @@ XmlElementScope::~XmlElementScope()
 
 void XmlElementScope::writeAttribute(std::u16string_view qualifiedName, std::u16string_view value)
 {
-    slot_.writer->writeAttribute(qualifiedName, value);
+    if (hasForbiddenXmlCharacters(value)) slot_.writer->writeAttribute(qualifiedName, replaceForbiddenXmlCharacters(value));
+    else slot_.writer->writeAttribute(qualifiedName, value);
+}
+
+void XmlElementScope::writeText(std::u16string_view text)
+{
+    if (hasForbiddenXmlCharacters(text)) slot_.writer->writeText(replaceForbiddenXmlCharacters(text));
+    else slot_.writer->writeText(text);
 }
 
 void XmlElementScope::end()
@@ -47,7 +55,7 @@ void XmlElementScope::end()
 
 void XmlElementScope::writeTextAndEnd(std::u16string_view text)
 {
-    slot_.writer->writeText(text);
+    writeText(text);
     end();
 }
 

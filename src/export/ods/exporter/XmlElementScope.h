@@ -16,7 +16,10 @@ public:
     XmlElementScope& operator=(const XmlElementScope&) = delete;
     ~XmlElementScope();
 
+    // Characters XML forbids become U+FFFD in attribute values and texts.
     void writeAttribute(std::u16string_view qualifiedName, std::u16string_view value);
+    // Text of the element, which stays open for more content.
+    void writeText(std::u16string_view text);
     // Ends the element; only the innermost open scope of its slot may end. A second call does
     // nothing.
     void end();

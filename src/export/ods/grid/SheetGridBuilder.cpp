@@ -28,6 +28,13 @@ int32_t clamped(int64_t value)
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+// A column's width on the grid: a hidden column, of width 0, keeps a grid column of its own one
+// unit wide, so that its cells stay apart from their neighbours'.
+int32_t gridWidthOf(ITabraDocument& document, int32_t row, int32_t column)
+{
+    return std::max(document.getColumnWidthOfRow(row, column), 1);
+}
+
 int32_t columnCountOf(ITabraDocument& document, int32_t row)
 {
     return static_cast<int32_t>(std::min<uint32_t>(document.getColumnCountOfRow(row), std::numeric_limits<int32_t>::max()));
@@ -56,7 +63,7 @@ void collectEdges(SheetData& sheet, int32_t rowCount)
         int64_t x = 0;
         const int32_t columns = columnCountOf(document, row);
         for (int32_t column = 0; column < columns; ++column) {
-            const int32_t width = document.getColumnWidthOfRow(row, column);
+            const int32_t width = gridWidthOf(document, row, column);
             x += width;
             const int32_t right = clamped(x);
             columnEdges.insert(right);
@@ -83,7 +90,7 @@ void countExtraGridColumns(SheetData& sheet, int32_t rowCount)
         int64_t x = 0;
         size_t j = 0;
         for (int32_t column = 0; column < columns; ++column) {
-            x += document.getColumnWidthOfRow(row, column);
+            x += gridWidthOf(document, row, column);
             const int32_t right = clamped(x);
             while (j < edges.size()) {
                 if (edges[j++] >= right) break;
@@ -120,8 +127,8 @@ int64_t edgeIndex(const std::vector<int32_t>& edges, int64_t value)
     return std::find(edges.begin(), edges.end(), value) - edges.begin();
 }
 
-// The grid column at which the document cell starts: every column before it covers one grid
-// column and its extra ones; a column beyond the row's set covers one.
+}  // namespace
+
 int64_t firstGridColumn(const SheetGridRecord& grid, int32_t row, int32_t column)
 {
     if (column <= 0) return 0;
@@ -142,6 +149,8 @@ int64_t firstGridRow(const SheetGridRecord& grid, int32_t row)
     return grid.firstGridRows.back() + (row - rows);
 }
 
+namespace {
+
 // The picture edges, from positions to grid columns (rows) counted from the cell's first.
 void resolveTextSplits(SheetGridRecord& grid)
 {
@@ -158,7 +167,7 @@ std::vector<GridInterval> columnIntervalsOf(ITabraDocument& document, int32_t ro
     intervals.reserve(static_cast<size_t>(columns) + 1);
     int64_t x = 0;
     for (int32_t column = 0; column < columns; ++column) {
-        const int64_t right = x + document.getColumnWidthOfRow(row, column);
+        const int64_t right = x + gridWidthOf(document, row, column);
         intervals.emplace_back(clamped(x), clamped(right));
         x = right;
     }

@@ -11,6 +11,7 @@
 namespace tabra::ods {
 
 struct SheetData;
+struct SheetGridRecord;
 
 // Builds the grid of the sheet's used rows; the sheet's spans are collected before.
 void buildSheetGrid(SheetData& sheet);
@@ -22,5 +23,11 @@ void toGridColumn(const SheetData& sheet, int32_t row, int32_t& column, int32_t&
 // The grid row that holds the point offset layout units below the top of the document row, with
 // the offset inside it; a row beyond the grid is taken as the last grid row.
 void toGridRow(const SheetData& sheet, int32_t& row, int32_t& offset);
+
+// The grid column at which document cell (row, column) starts: every column before it covers
+// one grid column and its extra ones; a column beyond the row's set covers one.
+int64_t firstGridColumn(const SheetGridRecord& grid, int32_t row, int32_t column);
+// The grid row at which the document row starts; a row beyond the used ones covers one.
+int64_t firstGridRow(const SheetGridRecord& grid, int32_t row);
 
 }  // namespace tabra::ods

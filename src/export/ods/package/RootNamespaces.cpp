@@ -46,9 +46,14 @@ constexpr std::u16string_view kGrddlTransformation = u"http://docs.oasis-open.or
 
 }  // namespace
 
+void writeNamespaceDeclarations(XmlElementScope& element)
+{
+    for (const auto& [name, uri] : kNamespaces) element.writeAttribute(name, uri);
+}
+
 void writeNamespaces(XmlElementScope& root)
 {
-    for (const auto& [name, uri] : kNamespaces) root.writeAttribute(name, uri);
+    writeNamespaceDeclarations(root);
     root.writeAttribute(u"office:version", kOfficeVersion);
     root.writeAttribute(u"grddl:transformation", kGrddlTransformation);
 }

@@ -8,5 +8,7 @@ class XmlElementScope;
 
 // Writes them on the root element just started.
 void writeNamespaces(XmlElementScope& root);
+// The 29 declarations alone, for the root of a part's fragment written apart.
+void writeNamespaceDeclarations(XmlElementScope& element);
 
 }  // namespace tabra::ods

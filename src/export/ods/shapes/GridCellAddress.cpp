@@ -46,3 +46,12 @@ std::u16string gridCellAddress(const SheetData& sheet, int32_t row, int32_t colu
 }
 
 }  // namespace tabra::ods
+
+namespace tabra::ods {
+
+std::u16string absoluteGridCellAddress(const SheetData& sheet, int64_t row, int64_t column)
+{
+    return u"$" + quotedName(sheet.name) + u".$" + columnName(sheet, column) + u"$" + core::string_ito(std::max<int64_t>(row, 0) + 1);
+}
+
+}  // namespace tabra::ods

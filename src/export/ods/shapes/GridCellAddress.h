@@ -10,5 +10,7 @@ namespace tabra::ods {
 struct SheetData;
 
 std::u16string gridCellAddress(const SheetData& sheet, int32_t row, int32_t column);
+// The same with "$" before the sheet, the column and the row: "$'My sheet'.$AB$12".
+std::u16string absoluteGridCellAddress(const SheetData& sheet, int64_t row, int64_t column);
 
 }  // namespace tabra::ods

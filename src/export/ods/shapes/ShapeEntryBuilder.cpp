@@ -90,7 +90,10 @@ int64_t heightBefore(ITabraDocument& document, ITabraLayouter& layouter, int32_t
     return height;
 }
 
-// A comment lies at its anchor's offsets from its cell: across in the comment's own row.
+// A comment's box lies at its anchor's first offsets from the right edge of its cell (widened to
+// the cell's merged area), where the document draws it, and at the top of the cell's row; its
+// size is the anchor's second offsets. The package takes the box's position from the sheet's
+// top left corner.
 void setComment(ShapeEntry& entry, SheetData& sheet)
 {
     ITabraDocument& document = *sheet.document;
@@ -100,8 +103,11 @@ void setComment(ShapeEntry& entry, SheetData& sheet)
     entry.drawing->getCell(column, row);
     entry.startCell = {column, row};
     entry.endCell = {0, 0};
+    core::Rect cells;
+    document.getCellArea(cells, row, column);
+    const int32_t right = std::max(cells.right, column);
     const int64_t x = core::MulDiv(anchor.first.columnOffset, 1000, 2540) +
-                      widthBefore(document, anchor.first.row, anchor.first.column) + widthBefore(document, row, column);
+                      widthBefore(document, row, right < INT32_MAX ? right + 1 : right);
     const int64_t y = anchor.first.rowOffset + heightBefore(document, *sheet.layouter, row);
     GeometryRecord frame;
     frame.x = static_cast<int32_t>(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX));

@@ -1,0 +1,151 @@
+#include "export/ods/content/OdsDataStyles.h"
+
+#include <utility>
+
+#include "core/String.h"
+#include "export/ods/exporter/XmlElementScope.h"
+
+namespace tabra::ods {
+
+namespace {
+
+std::u16string numberText(uint32_t value) { return core::string_ito(int64_t{value}); }
+
+void writeNumber(XmlWriterSlot& slot, const NumberStyleFacts& facts)
+{
+    XmlElementScope number(slot, u"number:number");
+    number.writeAttribute(u"number:decimal-places", numberText(facts.decimalPlaces));
+    number.writeAttribute(u"number:min-decimal-places", numberText(facts.decimalPlaces));
+    number.writeAttribute(u"number:min-integer-digits", numberText(facts.minIntegerDigits));
+    if (facts.grouped) number.writeAttribute(u"number:grouping", u"true");
+    number.end();
+}
+
+void writeText(XmlWriterSlot& slot, std::u16string_view text)
+{
+    if (text.empty()) return;
+    XmlElementScope element(slot, u"number:text");
+    element.writeTextAndEnd(text);
+}
+
+void writeNumberStyle(XmlWriterSlot& slot, const std::u16string& name, const NumberStyleFacts& facts)
+{
+    // Red negatives: the style shows negatives in red with their sign, and maps the others to a
+    // style of their own.
+    const std::u16string positive = name + u"P0";
+    if (facts.redNegatives) {
+        XmlElementScope style(slot, u"number:number-style");
+        style.writeAttribute(u"style:name", positive);
+        style.writeAttribute(u"style:volatile", u"true");
+        writeNumber(slot, facts);
+        writeText(slot, facts.suffix);
+        style.end();
+    }
+    XmlElementScope style(slot, u"number:number-style");
+    style.writeAttribute(u"style:name", name);
+    if (facts.redNegatives) {
+        XmlElementScope colour(slot, u"style:text-properties");
+        colour.writeAttribute(u"fo:color", u"#ff0000");
+        colour.end();
+        writeText(slot, u"-");
+    }
+    writeNumber(slot, facts);
+    writeText(slot, facts.suffix);
+    if (facts.redNegatives) {
+        XmlElementScope map(slot, u"style:map");
+        map.writeAttribute(u"style:condition", u"value()>=0");
+        map.writeAttribute(u"style:apply-style-name", positive);
+        map.end();
+    }
+    style.end();
+}
+
+const char16_t* fieldElement(DateStylePart::Field field)
+{
+    switch (field) {
+    case DateStylePart::Field::Day: return u"number:day";
+    case DateStylePart::Field::Month: return u"number:month";
+    case DateStylePart::Field::Year: return u"number:year";
+    case DateStylePart::Field::Hours: return u"number:hours";
+    case DateStylePart::Field::Minutes: return u"number:minutes";
+    case DateStylePart::Field::Seconds: return u"number:seconds";
+    case DateStylePart::Field::Text: break;
+    }
+    return u"number:text";
+}
+
+void writeDateStyle(XmlWriterSlot& slot, const std::u16string& name, const std::vector<DateStylePart>& parts)
+{
+    XmlElementScope style(slot, u"number:date-style");
+    style.writeAttribute(u"style:name", name);
+    for (const DateStylePart& part : parts) {
+        if (part.field == DateStylePart::Field::Text) {
+            writeText(slot, part.text);
+            continue;
+        }
+        XmlElementScope field(slot, fieldElement(part.field));
+        field.writeAttribute(u"number:style", part.longForm ? u"long" : u"short");
+        field.end();
+    }
+    style.end();
+}
+
+std::u16string keyOf(const NumberStyleFacts& facts)
+{
+    return u"n" + numberText(facts.minIntegerDigits) + u"." + numberText(facts.decimalPlaces) + (facts.grouped ? u"g" : u"") +
+           (facts.redNegatives ? u"r" : u"") + u"|" + facts.suffix;
+}
+
+std::u16string keyOf(const std::vector<DateStylePart>& parts)
+{
+    std::u16string key = u"d";
+    for (const DateStylePart& part : parts) {
+        key += static_cast<char16_t>(u'0' + static_cast<int>(part.field));
+        key += part.longForm ? u'L' : u'S';
+        key += numberText(static_cast<uint32_t>(part.text.size())) + u":" + part.text;
+    }
+    return key;
+}
+
+}  // namespace
+
+std::u16string OdsDataStyles::add(std::u16string key, Style style)
+{
+    if (const auto found = byKey_.find(key); found != byKey_.end()) return styles_[found->second].name;
+    style.name = u"N" + numberText(static_cast<uint32_t>(styles_.size() + 1));
+    byKey_.emplace(std::move(key), styles_.size());
+    styles_.push_back(std::move(style));
+    return styles_.back().name;
+}
+
+std::u16string OdsDataStyles::numberStyle(const NumberStyleFacts& facts)
+{
+    return add(keyOf(facts), Style{{}, Style::Kind::Number, facts, {}});
+}
+
+std::u16string OdsDataStyles::dateStyle(const std::vector<DateStylePart>& parts)
+{
+    return add(keyOf(parts), Style{{}, Style::Kind::Date, {}, parts});
+}
+
+std::u16string OdsDataStyles::booleanStyle() { return add(u"b", Style{{}, Style::Kind::Boolean, {}, {}}); }
+
+void OdsDataStyles::write(XmlWriterSlot& slot) const
+{
+    for (const Style& style : styles_) {
+        switch (style.kind) {
+        case Style::Kind::Number: writeNumberStyle(slot, style.name, style.number); break;
+        case Style::Kind::Date: writeDateStyle(slot, style.name, style.date); break;
+        case Style::Kind::Boolean: {
+            XmlElementScope element(slot, u"number:boolean-style");
+            element.writeAttribute(u"style:name", style.name);
+            XmlElementScope boolean(slot, u"number:boolean");
+            boolean.end();
+            element.end();
+            break;
+        }
+        }
+    }
+}
+
+}  // namespace tabra::ods

@@ -1,0 +1,226 @@
+#include "export/ods/content/OdsShapeWriter.h"
+
+#include <algorithm>
+
+#include "core/LocalWString.h"
+#include "core/String.h"
+#include "export/ods/content/OdsParagraphs.h"
+#include "export/ods/exporter/XmlElementScope.h"
+#include "export/ods/package/OdsLengths.h"
+#include "export/ods/shapes/ShapeColors.h"
+#include "export/ods/shapes/ShapeEntry.h"
+#include "export/ods/sheet/SheetData.h"
+#include "image/PictureService.h"
+#include "image/ImageException.h"
+#include "image/PictureEncoder.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/format/CellFormat.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/interface/IDocumentText.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/services/ServiceAccess.h"
+
+namespace tabra::ods {
+
+namespace {
+
+std::vector<uint8_t> pngOf(const core::Y4Picture& picture)
+{
+    core::IPictureService* pictures = getPictureService();
+    if (!pictures || picture.isEmpty()) return {};
+    try {
+        const core::ComPtr<image::IPictureImage> image = pictures->getImage(picture);
+        if (!image || image->isErrorImage() || !image->pixels()) return {};
+        return image::encode_png(image->pixels(), image->size());
+    } catch (const image::ImageException&) {
+        return {};
+    }
+}
+
+// The left of grid column g and the top of grid row g; beyond the grid, the last edge.
+int64_t leftOf(const SheetData& sheet, int64_t g)
+{
+    if (sheet.gridColumns.empty() || g <= 0) return 0;
+    return sheet.gridColumns[static_cast<size_t>(std::min<int64_t>(g, static_cast<int64_t>(sheet.gridColumns.size()) - 1))].first;
+}
+
+int64_t topOf(const SheetData& sheet, int64_t g)
+{
+    if (sheet.gridRows.empty() || g <= 0) return 0;
+    return sheet.gridRows[static_cast<size_t>(std::min<int64_t>(g, static_cast<int64_t>(sheet.gridRows.size()) - 1))].top;
+}
+
+std::u16string across(const SheetData& sheet, int64_t units) { return millimetresText(columnUnitsToMillimetres(units, *sheet.metrics)); }
+std::u16string down(int64_t units) { return millimetresText(layoutUnitsToMillimetres(units)); }
+
+std::u16string drawingText(SheetData& sheet, DrawingItem& drawing)
+{
+    std::u16string text;
+    if (const core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(sheet.document.get())) {
+        const core::LocalWString local = drawing.getText();
+        texts->getLocalText(text, local);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::u16string OdsShapeWriter::storePicture(const ShapeEntry& entry)
+{
+    std::vector<uint8_t> png = pngOf(entry.picture);
+    if (png.empty()) return {};
+    std::u16string path = u"Pictures/" + entry.pictureFileName;
+    pictures_.emplace_back(path, std::move(png));
+    return path;
+}
+
+void OdsShapeWriter::writeCellShape(XmlWriterSlot& slot, SheetData& sheet, const ShapeEntry& entry)
+{
+    if (entry.kind == kCommentDrawing) writeAnnotation(slot, sheet, entry);
+    else writeShape(slot, sheet, entry, true);
+}
+
+void OdsShapeWriter::writeSheetShape(XmlWriterSlot& slot, SheetData& sheet, const ShapeEntry& entry)
+{
+    if (entry.kind == kCommentDrawing) return;
+    writeShape(slot, sheet, entry, false);
+}
+
+void OdsShapeWriter::writeAnnotation(XmlWriterSlot& slot, SheetData& sheet, const ShapeEntry& entry)
+{
+    XmlElementScope annotation(slot, u"office:annotation");
+    const GeometryRecord& frame = entry.frameRect;
+    annotation.writeAttribute(u"svg:x", across(sheet, frame.x));
+    annotation.writeAttribute(u"svg:y", down(frame.y));
+    annotation.writeAttribute(u"svg:width", across(sheet, std::max(frame.width, 1)));
+    annotation.writeAttribute(u"svg:height", down(std::max(frame.height, 1)));
+    writeParagraphs(slot, drawingText(sheet, *entry.drawing));
+    annotation.end();
+}
+
+void OdsShapeWriter::writeShape(XmlWriterSlot& slot, SheetData& sheet, const ShapeEntry& entry, bool inCell)
+{
+    const GeometryRecord& frame = entry.frameRect;
+    const int64_t startX = leftOf(sheet, entry.startCell.first) + frame.x;
+    const int64_t startY = topOf(sheet, entry.startCell.second) + frame.y;
+    const int64_t endX = leftOf(sheet, entry.endCell.first) + frame.endX;
+    const int64_t endY = topOf(sheet, entry.endCell.second) + frame.endY;
+    const CellFormat* format = sheet.document->getFormat(entry.drawing->getContent().getFormatIndex());
+
+    GraphicStyle style{entry.shapeStyleName, {}};
+    if (!entry.anySide || entry.borderKind == 0) {
+        style.properties.emplace_back(u"draw:stroke", u"none");
+    } else {
+        style.properties.emplace_back(u"draw:stroke", u"solid");
+        style.properties.emplace_back(u"svg:stroke-width", entry.borderWidth);
+        style.properties.emplace_back(u"svg:stroke-color", entry.borderColor);
+    }
+    uint32_t backColor = 0;
+    const bool filled = format && format->getProperty(kPropBackColor, backColor) && entry.kind != kLineDrawing;
+    if (filled && entry.kind != kPictureDrawing) {
+        style.properties.emplace_back(u"draw:fill", u"solid");
+        style.properties.emplace_back(
+            u"draw:fill-color", colorText(*sheet.document, colorProperty(*sheet.document, format, kPropBackColor, core::Color(255, 255, 255))));
+    } else {
+        style.properties.emplace_back(u"draw:fill", u"none");
+    }
+    styles_.push_back(std::move(style));
+
+    const auto position = [&](XmlElementScope& shape) {
+        shape.writeAttribute(u"draw:style-name", entry.shapeStyleName);
+        shape.writeAttribute(u"draw:z-index", core::string_ito(entry.id));
+        shape.writeAttribute(u"svg:x", across(sheet, startX));
+        shape.writeAttribute(u"svg:y", down(startY));
+        shape.writeAttribute(u"svg:width", across(sheet, std::max(frame.width, 1)));
+        shape.writeAttribute(u"svg:height", down(std::max(frame.height, 1)));
+        if (inCell && !entry.endCellAddress.empty()) {
+            shape.writeAttribute(u"table:end-cell-address", entry.endCellAddress);
+            shape.writeAttribute(u"table:end-x", across(sheet, frame.endX));
+            shape.writeAttribute(u"table:end-y", down(frame.endY));
+        }
+    };
+
+    switch (entry.kind) {
+    case kGroupDrawing: {
+        XmlElementScope group(slot, u"draw:g");
+        group.writeAttribute(u"draw:z-index", core::string_ito(entry.id));
+        for (const std::shared_ptr<ShapeEntry>& member : entry.members) {
+            if (!member) continue;
+            // A member lies at its share of the group's frame, from the group's start cell.
+            ShapeEntry placed = *member;
+            placed.startCell = entry.startCell;
+            placed.endCell = entry.startCell;
+            placed.frameRect.endX = placed.frameRect.x + placed.frameRect.width;
+            placed.frameRect.endY = placed.frameRect.y + placed.frameRect.height;
+            placed.endCellAddress.clear();
+            writeShape(slot, sheet, placed, false);
+        }
+        group.end();
+        return;
+    }
+    case kLineDrawing: {
+        XmlElementScope line(slot, u"draw:line");
+        line.writeAttribute(u"draw:style-name", entry.shapeStyleName);
+        line.writeAttribute(u"draw:z-index", core::string_ito(entry.id));
+        if (inCell && !entry.endCellAddress.empty()) {
+            line.writeAttribute(u"table:end-cell-address", entry.endCellAddress);
+            line.writeAttribute(u"table:end-x", across(sheet, frame.endX));
+            line.writeAttribute(u"table:end-y", down(frame.endY));
+        }
+        line.writeAttribute(u"svg:x1", across(sheet, startX));
+        line.writeAttribute(u"svg:y1", down(startY));
+        line.writeAttribute(u"svg:x2", across(sheet, endX));
+        line.writeAttribute(u"svg:y2", down(endY));
+        line.end();
+        return;
+    }
+    case kRectangleDrawing:
+    case kEllipseDrawing: {
+        if (entry.hasPicture) break;
+        XmlElementScope shape(slot, entry.kind == kEllipseDrawing ? u"draw:ellipse" : u"draw:rect");
+        position(shape);
+        const std::u16string text = drawingText(sheet, *entry.drawing);
+        if (!text.empty()) writeParagraphs(slot, text);
+        shape.end();
+        return;
+    }
+    case kTextDrawing: {
+        XmlElementScope shape(slot, u"draw:frame");
+        position(shape);
+        XmlElementScope box(slot, u"draw:text-box");
+        writeParagraphs(slot, drawingText(sheet, *entry.drawing));
+        box.end();
+        shape.end();
+        return;
+    }
+    default: break;
+    }
+    if (!entry.hasPicture) return;
+    const std::u16string path = storePicture(entry);
+    if (path.empty()) return;
+    XmlElementScope shape(slot, u"draw:frame");
+    position(shape);
+    shape.writeAttribute(u"draw:name", entry.pictureName);
+    XmlElementScope image(slot, u"draw:image");
+    image.writeAttribute(u"xlink:href", path);
+    image.writeAttribute(u"xlink:type", u"simple");
+    image.writeAttribute(u"xlink:show", u"embed");
+    image.writeAttribute(u"xlink:actuate", u"onLoad");
+    image.end();
+    shape.end();
+}
+
+void OdsShapeWriter::writeStyles(XmlWriterSlot& slot) const
+{
+    for (const GraphicStyle& style : styles_) {
+        XmlElementScope element(slot, u"style:style");
+        element.writeAttribute(u"style:name", style.name);
+        element.writeAttribute(u"style:family", u"graphic");
+        XmlElementScope properties(slot, u"style:graphic-properties");
+        for (const auto& [name, value] : style.properties) properties.writeAttribute(name, value);
+        properties.end();
+        element.end();
+    }
+}
+
+}  // namespace tabra::ods

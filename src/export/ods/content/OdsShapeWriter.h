@@ -1,0 +1,42 @@
+#pragma once
+// The drawings of the sheets as OpenDocument shapes, from their shape entries: pictures as
+// draw:frame with draw:image (the picture stored as a PNG part of the package), rectangles,
+// ellipses, lines and text boxes as drawing shapes, groups as draw:g, comments as
+// office:annotation. A shape is written in the cell it starts in, anchored there and at its end
+// cell; one that starts outside the table is written with the sheet's shapes. Each entry's
+// border and fill become its graphic style.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tabra::ods {
+
+struct ShapeEntry;
+struct SheetData;
+struct XmlWriterSlot;
+
+class OdsShapeWriter {
+public:
+    void writeCellShape(XmlWriterSlot& slot, SheetData& sheet, const ShapeEntry& entry);
+    void writeSheetShape(XmlWriterSlot& slot, SheetData& sheet, const ShapeEntry& entry);
+
+    // The graphic styles of the shapes written; inside office:automatic-styles.
+    void writeStyles(XmlWriterSlot& slot) const;
+    // The pictures of the shapes written: "Pictures/..." and PNG bytes.
+    std::vector<std::pair<std::u16string, std::vector<uint8_t>>>& pictures() noexcept { return pictures_; }
+
+private:
+    void writeShape(XmlWriterSlot& slot, SheetData& sheet, const ShapeEntry& entry, bool inCell);
+    void writeAnnotation(XmlWriterSlot& slot, SheetData& sheet, const ShapeEntry& entry);
+    std::u16string storePicture(const ShapeEntry& entry);
+
+    struct GraphicStyle {
+        std::u16string name;
+        std::vector<std::pair<std::u16string, std::u16string>> properties;
+    };
+    std::vector<GraphicStyle> styles_;
+    std::vector<std::pair<std::u16string, std::vector<uint8_t>>> pictures_;
+};
+
+}  // namespace tabra::ods
