@@ -9,30 +9,11 @@ namespace tabra {
 
 namespace {
 
-constexpr char16_t kReplacement = u'\uFFFD';
 // A part is made in memory up to this size and in an anonymous temporary file beyond it, so that
 // a large body is held once, as the bytes the package takes, not twice.
 constexpr uint64_t kPartMemoryBytes = uint64_t{16} << 20;
 
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
 }  // namespace
-
-std::u16string replaceForbiddenXmlCharacters(std::u16string_view text)
-{
-    std::u16string out(text);
-    for (size_t i = 0; i < out.size(); ++i) {
-        const char16_t unit = out[i];
-        if (isHighSurrogate(unit) && i + 1 < out.size() && isLowSurrogate(out[i + 1])) {
-            ++i;
-            continue;
-        }
-        const bool control = unit < 0x20 && unit != u'\t' && unit != u'\n' && unit != u'\r';
-        if (control || unit == 0xFFFE || unit == 0xFFFF || isHighSurrogate(unit) || isLowSurrogate(unit)) out[i] = kReplacement;
-    }
-    return out;
-}
 
 DocxXmlPart::DocxXmlPart()
     : stream_(core::create_temp_file(kPartMemoryBytes)), output_(core::create_text_output()), writer_(xml2::create_xml_writer())

@@ -9,6 +9,7 @@
 
 #include "core/Com.h"
 #include "core/Stream.h"
+#include "model/export/XmlForbiddenCharacters.h"
 #include "xml2/XmlWriter.h"
 
 namespace tabra {
@@ -39,9 +40,5 @@ private:
     core::ComPtr<core::ITextOutput> output_;
     core::ComPtr<xml2::IXmlWriter> writer_;
 };
-
-// The text with every code unit XML 1.0 forbids (controls other than tab, line feed and carriage
-// return, U+FFFE, U+FFFF and unpaired surrogates) replaced by U+FFFD.
-std::u16string replaceForbiddenXmlCharacters(std::u16string_view text);
 
 }  // namespace tabra
