@@ -128,12 +128,24 @@ TEST_F(XlsxWorkbookInteropTest, OpenpyxlReadsTheFrozenPanes)
     EXPECT_THAT(read(writeFrozen(0, 0, "none.xlsx")), HasSubstr("\"freeze\": null"));
 }
 
+TEST_F(XlsxWorkbookInteropTest, PicturesAreImagesAnchoredToTheirCells)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("openpyxl", "PIL");
+    makeDrawingsFixture();
+    addBluePicture(4, 10, 5, 12);
+    const std::string out = read(writeXlsx());
+    // The picture drawing over E11:F13, then the cell picture the grid made in B2, beside its
+    // text in a grid column of its own (C), which moves the drawing one grid column right.
+    EXPECT_THAT(out, HasSubstr("\"images\": [[5, 10, 6, 12], [2, 1, 2, 1]]")) << out;
+}
+
 TEST_F(XlsxWorkbookInteropTest, XmllintAcceptsEveryPartAndTheContentTypesNameOnlyThePartsThere)
 {
     TABRA_REQUIRE_ORACLE("xmllint");
     TABRA_REQUIRE_PYTHON_MODULES("lxml");
     makeFixture();
     makeStyledFixture();
+    makeDrawingsFixture();
     const std::string book = writeXlsx();
     const std::string parts = folder + "/parts";
     ASSERT_EQ(test::runCommand("mkdir '" + parts + "' && cd '" + parts + "' && /usr/bin/python3 -c \"import zipfile,sys; "
@@ -161,6 +173,7 @@ TEST_F(XlsxWorkbookInteropTest, XmllintAcceptsEveryPartAndTheContentTypesNameOnl
         "EOF\n2>&1");
     EXPECT_EQ(check.status, 0) << check.out;
     EXPECT_THAT(check.out, HasSubstr("'xl/sharedStrings.xml'"));
+    EXPECT_THAT(check.out, HasSubstr("'xl/media/image1.png'"));
 }
 
 TEST_F(XlsxWorkbookInteropTest, LibreOfficeReadsTheCellsOfTabrasOwnText)

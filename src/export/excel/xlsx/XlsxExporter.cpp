@@ -7,6 +7,7 @@
 #include "export/excel/writer/XlsSizeError.h"
 #include "export/excel/xlsx/XlsxDefinedNames.h"
 #include "export/excel/xlsx/XlsxPackageParts.h"
+#include "export/excel/xlsx/XlsxSheetDrawing.h"
 #include "export/excel/xlsx/XlsxStyleSheet.h"
 #include "export/excel/xlsx/XlsxWorkbookPart.h"
 #include "export/excel/xlsx/XlsxWorksheetPart.h"
@@ -39,6 +40,28 @@ void writePackage(const std::u16string& target, Write&& write)
         throw core::FileException(core::FileException::kWriteFailed, u"XlsxExporter.cpp", __LINE__, target,
                                   u"the XLSX package could not be written: " + failure.message());
     }
+}
+
+// The sheet's drawing part with its pictures and relationships, and the sheet's relationship to
+// it; nothing for a sheet without pictures.
+std::u16string addDrawing(ZipPackage& package, const std::u16string& sheetNumber, size_t& mediaCount,
+                          std::vector<xlsx::XlsxPicture> pictures)
+{
+    if (pictures.empty()) return {};
+    xlsx::XlsxRelationships drawingRelationships;
+    std::vector<std::u16string> ids;
+    for (xlsx::XlsxPicture& picture : pictures) {
+        const std::u16string media = u"image" + core::string_ito(static_cast<int64_t>(++mediaCount)) + u".png";
+        ids.push_back(drawingRelationships.add(xlsx::kImageRelationship, u"../media/" + media));
+        package.add(u"xl/media/" + media, std::move(picture.png));
+    }
+    const std::u16string drawing = u"drawing" + sheetNumber + u".xml";
+    package.add(u"xl/drawings/" + drawing, xlsx::writeDrawingPart(pictures, ids));
+    package.add(u"xl/drawings/_rels/" + drawing + u".rels", drawingRelationships.part());
+    xlsx::XlsxRelationships sheetRelationships;
+    const std::u16string id = sheetRelationships.add(xlsx::kDrawingRelationship, u"../drawings/" + drawing);
+    package.add(u"xl/worksheets/_rels/sheet" + sheetNumber + u".xml.rels", sheetRelationships.part());
+    return id;
 }
 
 }  // namespace
@@ -90,6 +113,7 @@ ZipPackage XlsxExporter::makePackage()
 
     ZipPackage package;
     xlsx::XlsxStyleSheet styles;
+    size_t mediaCount = 0;
     xlsx::XlsxRelationships workbookRelationships;
     std::vector<xlsx::XlsxWorkbookSheet> workbookSheets;
     std::vector<xlsx::XlsxDefinedName> definedNames;
@@ -98,14 +122,17 @@ ZipPackage XlsxExporter::makePackage()
         const std::unique_ptr<SheetPlanStyles> sheetStyles = styles.sheetStyles(document);
         const SheetPlanSource source{document,         *sheets_[i].layouter, *sheets_[i].secondLayouter, kXlsxSheetLimits, false,
                                      styles.defaultCellFormat(document)};
-        const XlsSheetPlan plan = planSheetCells(*sheetStyles, source, names[i]);
+        XlsSheetPlan plan = planSheetCells(*sheetStyles, source, names[i]);
         const auto sheet = static_cast<uint32_t>(i);
+        const std::u16string number = core::string_ito(static_cast<int64_t>(i + 1));
         for (xlsx::XlsxDefinedName& name : xlsx::sheetDefinedNames(document, *plan.grid, plan.print, sheet, names[i]))
             definedNames.push_back(std::move(name));
         xlsx::XlsxWorksheetOptions options;
         options.selected = i == 0;
         options.rightToLeft = document.getTextDirection() == kRightToLeft;
-        const std::u16string part = u"worksheets/sheet" + core::string_ito(static_cast<int64_t>(i + 1)) + u".xml";
+        options.drawingRelationship = addDrawing(package, number, mediaCount,
+                                                 xlsx::sheetPictures(document, *sheets_[i].layouter, *sheets_[i].secondLayouter, plan));
+        const std::u16string part = u"worksheets/sheet" + number + u".xml";
         package.add(u"xl/" + part, xlsx::writeWorksheetPart(plan, options));
         workbookSheets.push_back({names[i], workbookRelationships.add(xlsx::kWorksheetRelationship, part)});
     }
