@@ -122,7 +122,7 @@ TEST(Host, HelpPrintsTheUsageAndTheFileTypes)
                               "  HTML4    -      -      write\n"
                               "  XLS95    -      -      -\n"
                               "  XLS97    -      -      write\n"
-                              "  XLSX     .xlsx  read   -\n"
+                              "  XLSX     .xlsx  read   write\n"
                               "  DOCX     .docx  -      write\n"
                               "  ANSITXT  -      read   write\n"
                               "  ODS      .ods   -      -\n"
@@ -288,8 +288,8 @@ TEST(Host, ConvertsTextThroughTheComponent)
     const std::string ods = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out.ods";
     r = runHost("convert '" + in + "' '" + ods + "'");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("writing ODS is not available yet (writable: TBR, XLS, HTML, TXT, TBR7, HTML3, HTML4, XLS97, ANSITXT, "
-                         "DOCX, PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3)"),
+    EXPECT_NE(r.err.find("writing ODS is not available yet (writable: TBR, XLS, HTML, TXT, TBR7, HTML3, HTML4, XLS97, XLSX, "
+                         "ANSITXT, DOCX, PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3)"),
               std::string::npos)
         << r.err;
     EXPECT_EQ(access(ods.c_str(), F_OK), -1);

@@ -153,5 +153,19 @@ TEST_F(XlsxWorkbookFileTest, SheetsAddedAloneAndListedSheetsGetNamesOfTheirOwn)
     EXPECT_THAT(out, HasSubstr("\"value\": \"second\""));
 }
 
+TEST_F(XlsxWorkbookFileTest, TabraConvertWritesAWorkbookOfTheText)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("openpyxl");
+    const std::string text = folder + "/in.txt";
+    std::ofstream(text, std::ios::binary) << "\xEF\xBB\xBF" "a\tb\r\n=1+1\t2\r\n";
+    const test::CommandResult converted =
+        test::runCommand(std::string(TABRA_HOST_PATH) + " convert '" + text + "' '" + folder + "/out.xlsx' 2>&1");
+    ASSERT_EQ(converted.status, 0) << converted.out;
+    const std::string out = read(folder + "/out.xlsx");
+    EXPECT_THAT(out, HasSubstr("\"format\": \"General\", \"value\": \"a\"")) << out;
+    EXPECT_THAT(out, HasSubstr("\"value\": \"=1+1\""));
+    EXPECT_THAT(out, HasSubstr("\"value\": \"b\""));
+}
+
 }  // namespace
 }  // namespace tabra

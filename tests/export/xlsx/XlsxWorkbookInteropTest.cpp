@@ -155,7 +155,8 @@ TEST_F(XlsxWorkbookInteropTest, XmllintAcceptsEveryPartAndTheContentTypesNameOnl
     const test::CommandResult lint =
         test::runCommand("find '" + parts + "' -type f \\( -name '*.xml' -o -name '*.rels' \\) -exec xmllint --noout {} + 2>&1");
     EXPECT_EQ(lint.status, 0) << lint.out;
-    // Every override names a part of the package, every relationship a target there.
+    // Every override names a part of the package, every relationship a target there; the custom
+    // number formats are numbered from 164.
     const test::CommandResult check = test::runCommand(
         "/usr/bin/python3 - '" + book +
         "' <<'EOF'\n"
@@ -169,6 +170,8 @@ TEST_F(XlsxWorkbookInteropTest, XmllintAcceptsEveryPartAndTheContentTypesNameOnl
         "        base = posixpath.dirname(posixpath.dirname(n))\n"
         "        for r in etree.fromstring(z.read(n)).iter('{*}Relationship'):\n"
         "            assert posixpath.normpath(posixpath.join(base, r.get('Target'))) in names, r.get('Target')\n"
+        "ids = [int(f.get('numFmtId')) for f in etree.fromstring(z.read('xl/styles.xml')).iter('{*}numFmt')]\n"
+        "assert ids and min(ids) == 164 and ids == sorted(set(ids)), ids\n"
         "print(sorted(names))\n"
         "EOF\n2>&1");
     EXPECT_EQ(check.status, 0) << check.out;

@@ -62,6 +62,7 @@ void addBorders(ITabraDocument& document, const CellFormat& format, CellStyleFac
         uint32_t line = 0;
         if (!format.getProperty(sides[i], line)) continue;
         const core::Y4Line resolved = document.getLine(static_cast<int32_t>(line));
+        facts.borderSides[i] = true;
         facts.borderStyles[i] = xfBorderStyle(resolved.type, resolved.width);
     }
 }

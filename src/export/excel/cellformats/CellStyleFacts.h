@@ -34,8 +34,10 @@ struct CellStyleFacts {
     uint8_t indent = 0;
     // Set when a format property decides the alignment, rotation, wrap or indent.
     bool alignmentUsed = false;
-    // Left, right, top, bottom: the line style of each side, 0 for none.
+    // Left, right, top, bottom: whether the format names a line for the side, and its style (0
+    // for none).
     bool borders = false;
+    std::array<bool, 4> borderSides{};
     std::array<uint8_t, 4> borderStyles{};
     std::optional<core::Color> borderColor;
     bool fill = false;

@@ -67,7 +67,7 @@ void encodeBorders(ITabraDocument& document, const CellStyleFacts& facts, XfBody
     // Left, right, top, bottom: style and colour index of each side with a line.
     uint16_t colors[4] = {};
     for (size_t i = 0; i < 4; ++i)
-        if (facts.borderStyles[i] != 0) colors[i] = color;
+        if (facts.borderSides[i]) colors[i] = color;
     const std::array<uint8_t, 4>& styles = facts.borderStyles;
     const uint32_t borders = uint32_t{styles[0]} | uint32_t{styles[1]} << 4 | uint32_t{styles[2]} << 8 | uint32_t{styles[3]} << 12 |
                              uint32_t(colors[0] & 0x7F) << 16 | uint32_t(colors[1] & 0x7F) << 23;
