@@ -47,7 +47,7 @@ bool ZipPackage::holds(std::u16string_view name) const
 void ZipPackage::writeToStream(core::IByteStream& stream) const
 {
     const core::ComPtr<ext::IZipPacker> packer = newPacker();
-    packer->openArchiveOnStream(&stream, {}, {}, 0, 0, 0, 0);
+    packer->openArchiveOnStream(&stream, {}, {}, level_, 0, 0, 0);
     addParts(*packer, parts_);
     packer->closeArchive();
 }
@@ -55,7 +55,7 @@ void ZipPackage::writeToStream(core::IByteStream& stream) const
 void ZipPackage::writeToFile(const std::u16string& path) const
 {
     const core::ComPtr<ext::IZipPacker> packer = newPacker();
-    packer->openArchiveFile(path, {}, {}, 0, 0, 0, 0);
+    packer->openArchiveFile(path, {}, {}, level_, 0, 0, 0);
     addParts(*packer, parts_);
     packer->closeArchive();
 }

@@ -20,6 +20,8 @@ class ZipPackage {
 public:
     void add(std::u16string name, std::vector<uint8_t> bytes);
     bool holds(std::u16string_view name) const;
+    // The deflate level of the parts, 1 (fastest) to 9; 0 the packer's default.
+    void setDeflateLevel(int32_t level) noexcept { level_ = level; }
     const std::vector<ZipPackagePart>& parts() const noexcept { return parts_; }
 
     // "[Content_Types].xml" and the package relationships go first, the other parts follow in
@@ -29,6 +31,7 @@ public:
 
 private:
     std::vector<ZipPackagePart> parts_;
+    int32_t level_ = 0;
 };
 
 }  // namespace tabra

@@ -22,6 +22,7 @@ namespace tabra {
 namespace {
 
 constexpr uint32_t kRightToLeft = 1;
+constexpr int32_t kDeflateLevel = 1;
 
 [[noreturn]] void refuse(std::u16string_view operation, std::u16string text)
 {
@@ -112,6 +113,9 @@ ZipPackage XlsxExporter::makePackage()
     names = std::move(cleaned);
 
     ZipPackage package;
+    // Deflating the sheets takes most of the export at the default level; the fastest level is
+    // several times faster for a package about a third larger.
+    package.setDeflateLevel(kDeflateLevel);
     xlsx::XlsxStyleSheet styles;
     size_t mediaCount = 0;
     xlsx::XlsxRelationships workbookRelationships;
