@@ -122,7 +122,7 @@ TEST(Host, HelpPrintsTheUsageAndTheFileTypes)
                               "  HTML4    -      -      write\n"
                               "  XLS95    -      -      -\n"
                               "  XLS97    -      -      write\n"
-                              "  XLSX     .xlsx  read   -\n"
+                              "  XLSX     .xlsx  read   write\n"
                               "  DOCX     .docx  -      write\n"
                               "  ANSITXT  -      read   write\n"
                               "  ODS      .ods   -      write\n"
@@ -285,14 +285,14 @@ TEST(Host, ConvertsTextThroughTheComponent)
     EXPECT_EQ(readFile(out), "\xEF\xBB\xBF" "a\tb\r\nc\t\"d\te\"");
 
     // A type the component cannot write yet is refused, and no file is made.
-    const std::string xlsx = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out.xlsx";
-    r = runHost("convert '" + in + "' '" + xlsx + "'");
+    const std::string xls95 = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out95.xls";
+    r = runHost("convert '" + in + "' '" + xls95 + "' --type XLS95");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("writing XLSX is not available yet (writable: TBR, XLS, HTML, TXT, TBR7, HTML3, HTML4, XLS97, ANSITXT, "
-                         "DOCX, ODS, PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3)"),
+    EXPECT_NE(r.err.find("writing XLS95 is not available yet (writable: TBR, XLS, HTML, TXT, TBR7, HTML3, HTML4, XLS97, XLSX, "
+                         "ANSITXT, DOCX, ODS, PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3)"),
               std::string::npos)
         << r.err;
-    EXPECT_EQ(access(xlsx.c_str(), F_OK), -1);
+    EXPECT_EQ(access(xls95.c_str(), F_OK), -1);
 
     // A spreadsheet is a ZIP package whose first entry is "mimetype".
     const std::string ods = testing::TempDir() + "host_" + std::to_string(getpid()) + "_out.ods";

@@ -368,6 +368,7 @@ protected:
             // The component registers its own.
             process.revokeClass(kPdfExporterClassId);
             process.revokeClass(kXlsExporterClassId);
+            process.revokeClass(kXlsxExporterClassId);
             process.revokeClass(kDocxExporterClassId);
             process.revokeClass(kOdsExporterClassId);
         }

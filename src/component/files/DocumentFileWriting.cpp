@@ -79,6 +79,14 @@ void writePdfFile(ITabraDocument& document, core::IByteStream& stream, DocumentF
     }
 }
 
+void writeXlsxFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType, IUnknown*)
+{
+    core::ComPtr<IStaticFunctions> service = core::query<IStaticFunctions>(createStaticFunctionsService().get());
+    if (!service) throw TabraException(TabraException::kExportError, u"the static-functions service cannot be made");
+    core::ComPtr<IUnknown> result;
+    service->saveXlsxToStream(result, &document, &stream);
+}
+
 void writeDocxFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType, IUnknown*)
 {
     core::ComPtr<IStaticFunctions> service = core::query<IStaticFunctions>(createStaticFunctionsService().get());

@@ -30,6 +30,8 @@ void writePlainTextFile(ITabraDocument& document, core::IByteStream& stream, Doc
                         IUnknown* attachments);
 // PDF and the PDF/A levels through the static-functions service's save entries.
 void writePdfFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, IUnknown* attachments);
+// XLSX through the static-functions service's stream save entry.
+void writeXlsxFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, IUnknown* attachments);
 // DOCX through the static-functions service's stream save entry.
 void writeDocxFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, IUnknown* attachments);
 void writeOdsFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, IUnknown* attachments);

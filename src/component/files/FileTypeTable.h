@@ -55,7 +55,7 @@ inline constexpr std::array<FileTypeRow, kFileTypeCodeLimit> kFileTypeTable{{
     {DocumentFileType::XLS97, u"XLS97", {}, {}, "IDS_TABRA_FILETYPE_XLS97", PathReading::NotAsThisType,
      FileTypeTarget::FileOnly, nullptr, nullptr, &writeXlsFile},
     {DocumentFileType::XLSX, u"XLSX", {}, u"xlsx", "IDS_TABRA_FILETYPE_XLS2007", PathReading::AsThisType,
-     FileTypeTarget::Stream, &readXlsxFile, nullptr, nullptr},
+     FileTypeTarget::Stream, &readXlsxFile, &writeXlsxFile, nullptr},
     {DocumentFileType::DOCX, u"DOCX", {}, u"docx", "IDS_TABRA_FILETYPE_WORD2007", PathReading::NotAsThisType,
      FileTypeTarget::Stream, nullptr, &writeDocxFile, nullptr},
     {DocumentFileType::ANSITXT, u"ANSITXT", {}, {}, "IDS_TABRA_FILETYPE_TXTANSI", PathReading::NotAsThisType,

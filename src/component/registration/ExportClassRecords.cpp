@@ -2,6 +2,7 @@
 #include "component/registration/ClassRecord.h"
 #include "export/docx/DocxExporter.h"
 #include "export/excel/workbook/XlsExporter.h"
+#include "export/excel/xlsx/XlsxExporter.h"
 #include "export/html/exporter/Html5Exporter.h"
 #include "export/html/exporter/HtmlCssExporter.h"
 #include "export/html/legacy/Html3Exporter.h"
@@ -18,6 +19,7 @@ ZOKA_ClassRecord gRecords[] = {
     makeClassRecord(HtmlCssExporter::kClassId, &HtmlCssExporter::creator, core::SharingKind::Ordinary),
     makeClassRecord(Html5Exporter::kClassId, &Html5Exporter::creator, core::SharingKind::Ordinary),
     makeClassRecord(XlsExporter::kClassId, &XlsExporter::creator, core::SharingKind::Ordinary),
+    makeClassRecord(XlsxExporter::kClassId, &XlsxExporter::creator, core::SharingKind::Ordinary),
     makeClassRecord(DocxExporter::kClassId, &DocxExporter::creator, core::SharingKind::Ordinary),
     makeClassRecord(ods::OdsExporter::kClassId, &ods::OdsExporter::creator, core::SharingKind::Ordinary),
 };

@@ -7,7 +7,7 @@
 
 #include "export/docx/DocxCellPicturePlace.h"
 #include "export/docx/DocxNamespaces.h"
-#include "export/docx/DocxPackage.h"
+#include "model/export/ZipPackage.h"
 #include "export/docx/DocxRelationships.h"
 #include "export/docx/DocxSection.h"
 #include "export/docx/DocxTextBoxes.h"
@@ -187,7 +187,7 @@ bool DocxCellPictures::writeCellPicture(DocxSection& section, const core::Rect& 
     return true;
 }
 
-void DocxCellPictures::addMedia(DocxPackage& package, DocxRelationships& relationships) const
+void DocxCellPictures::addMedia(ZipPackage& package, DocxRelationships& relationships) const
 {
     for (const auto& [name, bytes] : media_) {
         package.add(u"word/media/" + name, bytes);

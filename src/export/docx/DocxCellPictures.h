@@ -16,7 +16,7 @@
 namespace tabra {
 
 class CellFormat;
-class DocxPackage;
+class ZipPackage;
 class DocxRelationships;
 struct DocxSection;
 
@@ -38,7 +38,7 @@ public:
     std::u16string storeMedia(DocxSection& section, std::vector<uint8_t> png);
 
     // The media parts and their relationships from the main document part.
-    void addMedia(DocxPackage& package, DocxRelationships& relationships) const;
+    void addMedia(ZipPackage& package, DocxRelationships& relationships) const;
 
 private:
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "export/docx/DocxNamespaces.h"
-#include "export/docx/DocxPackage.h"
+#include "model/export/ZipPackage.h"
 #include "export/docx/DocxXmlPart.h"
 
 namespace tabra {
@@ -39,16 +39,16 @@ void writeDefault(DocxXmlPart& part, std::u16string_view extension, std::u16stri
 
 }  // namespace
 
-std::vector<uint8_t> contentTypesPart(const DocxPackage& package)
+std::vector<uint8_t> contentTypesPart(const ZipPackage& package)
 {
     DocxXmlPart part;
     part.writer().startElementNS(u"Types", kContentTypesNamespace);
     writeDefault(part, u"rels", u"application/vnd.openxmlformats-package.relationships+xml");
     writeDefault(part, u"xml", u"application/xml");
     bool media = false;
-    for (const DocxPart& entry : package.parts()) media = media || endsWith(entry.name, u".png");
+    for (const ZipPackagePart& entry : package.parts()) media = media || endsWith(entry.name, u".png");
     if (media) writeDefault(part, u"png", u"image/png");
-    for (const DocxPart& entry : package.parts()) {
+    for (const ZipPackagePart& entry : package.parts()) {
         const std::u16string type = overrideType(entry.name);
         if (type.empty()) continue;
         part.writer().startElementNS(u"Override", kContentTypesNamespace);

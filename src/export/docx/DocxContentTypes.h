@@ -7,8 +7,8 @@
 
 namespace tabra {
 
-class DocxPackage;
+class ZipPackage;
 
-std::vector<uint8_t> contentTypesPart(const DocxPackage& package);
+std::vector<uint8_t> contentTypesPart(const ZipPackage& package);
 
 }  // namespace tabra

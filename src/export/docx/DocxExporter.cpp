@@ -8,7 +8,7 @@
 #include "export/docx/DocxContentTypes.h"
 #include "export/docx/DocxHeaderFooterParts.h"
 #include "export/docx/DocxNamespaces.h"
-#include "export/docx/DocxPackage.h"
+#include "model/export/ZipPackage.h"
 #include "export/docx/DocxPageSetup.h"
 #include "export/docx/DocxRelationships.h"
 #include "export/docx/DocxSection.h"
@@ -112,9 +112,9 @@ void DocxExporter::checkSizes()
     }
 }
 
-DocxPackage DocxExporter::makePackage()
+ZipPackage DocxExporter::makePackage()
 {
-    DocxPackage package;
+    ZipPackage package;
     DocxRelationships relationships;
     relationships.add(kStylesRelationshipType, u"styles.xml");
     relationships.add(kSettingsRelationshipType, u"settings.xml");

@@ -12,7 +12,7 @@
 
 namespace tabra {
 
-class DocxPackage;
+class ZipPackage;
 
 class DocxExporter : public core::ObjectRoot, public IDocxExporter {
 public:
@@ -28,7 +28,7 @@ public:
 
 private:
     void checkSizes();
-    DocxPackage makePackage();
+    ZipPackage makePackage();
 
     std::vector<WordSectionRecord> sections_;
     // The number of the next table, counted over the sections of every export since the

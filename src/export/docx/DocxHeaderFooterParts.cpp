@@ -5,7 +5,7 @@
 #include "core/LocalWString.h"
 #include "core/String.h"
 #include "export/docx/DocxNamespaces.h"
-#include "export/docx/DocxPackage.h"
+#include "model/export/ZipPackage.h"
 #include "export/docx/DocxRelationships.h"
 #include "export/docx/DocxRunProperties.h"
 #include "export/docx/DocxSection.h"

@@ -9,13 +9,13 @@
 
 namespace tabra {
 
-class DocxPackage;
+class ZipPackage;
 class DocxRelationships;
 struct DocxSection;
 
 class DocxHeaderFooterParts {
 public:
-    DocxHeaderFooterParts(DocxPackage& package, DocxRelationships& relationships) : package_(package), relationships_(relationships) {}
+    DocxHeaderFooterParts(ZipPackage& package, DocxRelationships& relationships) : package_(package), relationships_(relationships) {}
 
     // Writes the section's parts and their references into the open "w:sectPr"; true when a part
     // for the first page was written (the section then needs "w:titlePg").
@@ -25,7 +25,7 @@ private:
     bool writeKind(DocxSection& section, bool header);
     void addPart(DocxSection& section, bool header, bool empty, const char16_t* type);
 
-    DocxPackage& package_;
+    ZipPackage& package_;
     DocxRelationships& relationships_;
     int32_t headers_ = 0;
     int32_t footers_ = 0;

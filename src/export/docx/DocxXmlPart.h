@@ -9,6 +9,7 @@
 
 #include "core/Com.h"
 #include "core/Stream.h"
+#include "model/text/XmlSafeText.h"
 #include "xml2/XmlWriter.h"
 
 namespace tabra {

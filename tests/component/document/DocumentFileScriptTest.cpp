@@ -136,10 +136,9 @@ TEST_F(DocumentFileScriptTest, TypesWithoutAReaderOrWriterAreRefusedByName)
         const char* message;
     } cases[] = {
         {"d.Write(" + out + ", \"xls95\")",
-         "writing XLS95 is not available yet (writable: TBR, XLS, HTML, TXT, TBR7, HTML3, HTML4, XLS97, ANSITXT, DOCX, "
-         "ODS, PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3)"},
+         "writing XLS95 is not available yet (writable: TBR, XLS, HTML, TXT, TBR7, HTML3, HTML4, XLS97, XLSX, ANSITXT, "
+         "DOCX, ODS, PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3)"},
         {"d.Write(" + out + ", SpreadsheetDocumentFileType.XLS95)", "writing XLS95 is not available yet"},
-        {"d.Write(" + out + ", \"XLSX\")", "writing XLSX is not available yet"},
         {"d.Write(" + out + ", \"PDF_A_3\", 1)", "Invalid parameter type (parameter 3)"},
         {"d.Write(" + out + ", \"NOPE\")", "no file type is named \"NOPE\""},
         {"d.Write(" + out + ", 25)", "no file type is named \"25\""},

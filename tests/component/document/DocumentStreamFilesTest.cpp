@@ -225,8 +225,7 @@ TEST_F(DocumentStreamFilesTest, WritingRefusalsAndTypesThatWriteNothing)
         Outcome outcome;
     } cases[] = {{1, Outcome::IllegalArgument},  {2, Outcome::IllegalArgument}, {5, Outcome::IllegalArgument},
                  {6, Outcome::IllegalArgument},  {8, Outcome::IllegalArgument}, {14, Outcome::IllegalArgument},
-                 {7, Outcome::Nothing},          {18, Outcome::Nothing},        {99, Outcome::Nothing},
-                 {9, Outcome::NotAvailable}};
+                 {7, Outcome::Nothing},          {18, Outcome::Nothing},        {99, Outcome::Nothing}};
     for (const auto& c : cases) {
         core::ComPtr<core::IByteStream> stream = core::create_memory_stream();
         Outcome outcome = Outcome::Nothing;
@@ -243,6 +242,12 @@ TEST_F(DocumentStreamFilesTest, WritingRefusalsAndTypesThatWriteNothing)
         EXPECT_TRUE(bytesOf(*stream).empty()) << c.code;
     }
     EXPECT_THROW(files(newDocument())->writeFile(nullptr, 0, nullptr), core::IllegalArgumentException);
+    // XLSX (9) is written to a stream: a ZIP package.
+    core::ComPtr<core::IByteStream> package = core::create_memory_stream();
+    files(filledDocument())->writeFile(package.get(), 9, nullptr);
+    const std::vector<uint8_t> bytes = bytesOf(*package);
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 2), "PK");
 }
 
 TEST_F(DocumentStreamFilesTest, TheHostsExtensionReadsAndWritesInPlaceOfTheDocument)

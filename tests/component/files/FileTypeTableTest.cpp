@@ -51,7 +51,7 @@ const ExpectedType kExpected[] = {
     {"HTML", 2, "html", false, true, kFileOnly},   {"TXT", 3, "txt", true, true, kStream},
     {"TBR7", 4, "tbr7", true, true, kStream},      {"HTML3", 5, "", false, true, kFileOnly},
     {"HTML4", 6, "", false, true, kFileOnly},      {"XLS95", 7, "", false, false, kFileOnly},
-    {"XLS97", 8, "", false, true, kFileOnly},     {"XLSX", 9, "xlsx", true, false, kStream},
+    {"XLS97", 8, "", false, true, kFileOnly},     {"XLSX", 9, "xlsx", true, true, kStream},
     {"DOCX", 11, "docx", false, true, kStream},   {"ANSITXT", 10, "", true, true, kStream},
     {"ODS", 12, "ods", false, true, kStream},      {"PDF", 13, "pdf", false, true, kStream},
     {"HTML5", 14, "", false, true, kFileOnly},     {"PDF_A_1", 15, "", false, true, kStream},
@@ -227,11 +227,11 @@ TEST_F(FileTypeTableTest, EveryReadableRowReadsAFileOfItsTypeAndTheOthersAreRefu
 }
 
 // TBR, TBR7, TXT and ANSITXT are read back; PDF files are checked by qpdf, HTML pages by html5lib,
-// XLS workbooks by xlrd, DOCX documents by python-docx.
+// XLS workbooks by xlrd, XLSX workbooks by openpyxl, DOCX documents by python-docx.
 TEST_F(FileTypeTableTest, EveryWritableRowWritesAFileItsOracleOpensAndTheOthersAreRefusedInterop)
 {
     TABRA_REQUIRE_ORACLE("qpdf");
-    TABRA_REQUIRE_PYTHON_MODULES("html5lib", "xlrd", "docx", "odf");
+    TABRA_REQUIRE_PYTHON_MODULES("html5lib", "xlrd", "docx", "odf", "openpyxl");
     for (const FileTypeRow& row : kFileTypeTable) {
         const std::string name = nameOf(row);
         const std::string file = path("out." + name);
@@ -239,7 +239,7 @@ TEST_F(FileTypeTableTest, EveryWritableRowWritesAFileItsOracleOpensAndTheOthersA
         if (!isFileTypeAvailable(row.code, FileAccess::Writing)) {
             EXPECT_EQ(messageOf(write), "writing " + name +
                                             " is not available yet (writable: TBR, XLS, HTML, TXT, TBR7, HTML3, HTML4, XLS97, "
-                                            "ANSITXT, DOCX, ODS, PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3)");
+                                            "XLSX, ANSITXT, DOCX, ODS, PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3)");
             EXPECT_FALSE(fs::exists(file)) << name;
             continue;
         }
@@ -276,6 +276,13 @@ TEST_F(FileTypeTableTest, EveryWritableRowWritesAFileItsOracleOpensAndTheOthersA
             const test::CommandResult cells = test::runCommand(
                 "/usr/bin/python3 -c \"import xlrd, sys; s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0); "
                 "print(s.name, s.cell_value(0, 0))\" '" + file + "'");
+            EXPECT_EQ(cells.out, "TDSheet x\n") << name;
+            break;
+        }
+        case DocumentFileType::XLSX: {
+            const test::CommandResult cells = test::runCommand(
+                "/usr/bin/python3 -c \"import openpyxl, sys; s = openpyxl.load_workbook(sys.argv[1]).worksheets[0]; "
+                "print(s.title, s['A1'].value)\" '" + file + "'");
             EXPECT_EQ(cells.out, "TDSheet x\n") << name;
             break;
         }

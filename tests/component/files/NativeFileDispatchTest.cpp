@@ -145,7 +145,7 @@ TEST(DocumentFileTypes, CodesAndNames)
         EXPECT_THROW(tabra::fileTypeOfCode(code), core::IllegalArgumentException) << code;
     EXPECT_EQ(tabra::fileTypeOfCode(17), DocumentFileType::PDF_A_3);
     EXPECT_EQ(tabra::availableFileTypes(tabra::FileAccess::Writing),
-              u"TBR, XLS, HTML, TXT, TBR7, HTML3, HTML4, XLS97, ANSITXT, DOCX, ODS, PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3");
+              u"TBR, XLS, HTML, TXT, TBR7, HTML3, HTML4, XLS97, XLSX, ANSITXT, DOCX, ODS, PDF, HTML5, PDF_A_1, PDF_A_2, PDF_A_3");
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/Line.h"
+#include "export/excel/cellformats/CellStyleFacts.h"
 #include "export/excel/biff/BiffBytes.h"
 #include "export/excel/fonts/XlsFonts.h"
 #include "export/excel/palette/XlsColorIndex.h"
 #include "export/excel/palette/XlsPalette.h"
 #include "export/excel/records/XlsRecordPool.h"
-#include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/interface/ITabraDocument.h"
 
@@ -43,88 +43,32 @@ constexpr uint8_t kLeftBottom = 0x21;
 constexpr uint8_t kGeneralBottom = 0x20;
 constexpr uint16_t kWindowColors = XlsPalette::kWindowTextIndex | XlsPalette::kWindowBackIndex << 7;
 
-// Horizontal alignments of the XF.
-constexpr uint8_t kGeneral = 0;
-constexpr uint8_t kLeft = 1;
-constexpr uint8_t kCentre = 2;
-constexpr uint8_t kRight = 3;
-constexpr uint8_t kJustify = 5;
-constexpr uint8_t kCentreAcross = 6;
 constexpr uint8_t kWrapBit = 0x08;
-
-// Vertical alignments of the XF.
-constexpr uint8_t kTop = 0;
-constexpr uint8_t kMiddle = 1;
-constexpr uint8_t kBottom = 2;
-
-constexpr uint32_t kPlacementWrap = 3;
-constexpr uint32_t kRightToLeft = 1;
-constexpr int32_t kMaxOutlineLevel = 7;
-
-// Document line kinds.
-enum : uint32_t { kSolid = 1, kDotted = 2, kDouble = 3, kThinDashed = 4, kThickDashed = 5, kLargeDashed = 6 };
 
 // BIFF border styles.
 constexpr uint8_t kThin = 1, kMedium = 2, kDashed = 3, kDottedStyle = 4, kThick = 5, kDoubleStyle = 6, kHair = 7, kMediumDashed = 8;
-constexpr uint8_t kSolidFill = 1;
 
-bool flagSet(const CellFormat& format, int property)
-{
-    uint32_t value = 0;
-    return format.getProperty(property, value) && value != 0;
-}
+// Document line kinds.
+enum : uint32_t { kSolid = 1, kDotted = 2, kDouble = 3, kThinDashed = 4, kThickDashed = 5, kLargeDashed = 6 };
 
 void setHorizontal(XfBody& xf, uint8_t horizontal)
 {
     xf[kAlignmentOffset] = static_cast<uint8_t>((xf[kAlignmentOffset] & ~0x07u) | horizontal);
 }
 
-uint8_t horizontalOfAlignment(uint32_t alignment, bool rightToLeft, bool hasNumberFormat)
+uint16_t colorIndexOf(ITabraDocument& document, XlsPalette& palette, const std::optional<core::Color>& color, uint16_t absent)
 {
-    switch (static_cast<int32_t>(alignment)) {
-    case kAlignLeft: return rightToLeft ? kRight : kLeft;
-    case kAlignRight: return rightToLeft ? kLeft : kRight;
-    case kAlignJustify: return kJustify;
-    case kAlignAutomatic: return hasNumberFormat || rightToLeft ? kRight : kLeft;
-    case kAlignCenter: return kCentre;
-    default: return kLeft;
-    }
+    return color ? paletteIndexOfColor(document, palette, *color, absent) : absent;
 }
 
-uint8_t horizontalWithoutAlignment(const CellFormat& format, bool rightToLeft, bool hasNumberFormat)
+void encodeBorders(ITabraDocument& document, const CellStyleFacts& facts, XfBody& xf, XlsPalette& palette)
 {
-    if (!hasNumberFormat) return rightToLeft ? kRight : kGeneral;
-    return flagSet(format, kPropContainsValue) || rightToLeft ? kRight : kLeft;
-}
-
-uint8_t verticalOfAlignment(uint32_t alignment)
-{
-    if (alignment == kAlignTop) return kTop;
-    if (alignment == kAlignMiddle) return kMiddle;
-    return kBottom;
-}
-
-uint16_t colorIndexOf(ITabraDocument& document, XlsPalette& palette, const CellFormat& format, int property, uint16_t absent)
-{
-    uint32_t index = 0;
-    if (!format.getProperty(property, index)) return absent;
-    return paletteIndexOfColor(document, palette, document.getColor(static_cast<int32_t>(index)), absent);
-}
-
-void buildBorders(ITabraDocument& document, const CellFormat& format, XfBody& xf, XlsPalette& palette)
-{
-    const uint16_t color = colorIndexOf(document, palette, format, kPropBorderColor, XlsPalette::kWindowTextIndex);
+    const uint16_t color = colorIndexOf(document, palette, facts.borderColor, XlsPalette::kWindowTextIndex);
     // Left, right, top, bottom: style and colour index of each side with a line.
-    const int sides[] = {kPropLeftBorder, kPropRightBorder, kPropTopBorder, kPropBottomBorder};
-    uint8_t styles[4] = {};
     uint16_t colors[4] = {};
-    for (size_t i = 0; i < 4; ++i) {
-        uint32_t line = 0;
-        if (!format.getProperty(sides[i], line)) continue;
-        const core::Y4Line resolved = document.getLine(static_cast<int32_t>(line));
-        styles[i] = xfBorderStyle(resolved.type, resolved.width);
-        colors[i] = color;
-    }
+    for (size_t i = 0; i < 4; ++i)
+        if (facts.borderSides[i]) colors[i] = color;
+    const std::array<uint8_t, 4>& styles = facts.borderStyles;
     const uint32_t borders = uint32_t{styles[0]} | uint32_t{styles[1]} << 4 | uint32_t{styles[2]} << 8 | uint32_t{styles[3]} << 12 |
                              uint32_t(colors[0] & 0x7F) << 16 | uint32_t(colors[1] & 0x7F) << 23;
     storeU32(xf.data() + kBorderOffset, borders);
@@ -132,29 +76,16 @@ void buildBorders(ITabraDocument& document, const CellFormat& format, XfBody& xf
     storeU32(xf.data() + kBorderColorOffset, below | uint32_t(colors[2] & 0x7F) | uint32_t(colors[3] & 0x7F) << 7);
 }
 
-void buildFill(ITabraDocument& document, const CellFormat& format, XfBody& xf, XlsPalette& palette)
+void encodeFill(ITabraDocument& document, const CellStyleFacts& facts, XfBody& xf, XlsPalette& palette)
 {
-    const uint16_t back = colorIndexOf(document, palette, format, kPropBackColor, XlsPalette::kWindowBackIndex);
-    const uint16_t patternColor = colorIndexOf(document, palette, format, kPropPatternColor, XlsPalette::kWindowTextIndex);
-    uint32_t pattern = 0;
-    format.getProperty(kPropPattern, pattern);
-    const uint8_t fill = xfFillPattern(pattern);
-    const uint16_t foreground = fill == kSolidFill ? back : patternColor;
-    const uint16_t background = fill == kSolidFill ? patternColor : back;
+    const uint16_t back = colorIndexOf(document, palette, facts.backColor, XlsPalette::kWindowBackIndex);
+    const uint16_t patternColor = colorIndexOf(document, palette, facts.patternColor, XlsPalette::kWindowTextIndex);
+    const uint8_t fill = facts.fillPattern;
+    const uint16_t foreground = fill == kSolidCellFill ? back : patternColor;
+    const uint16_t background = fill == kSolidCellFill ? patternColor : back;
     const uint32_t word = loadU32(xf.data() + kBorderColorOffset) & ~(0x3Fu << 26);
     storeU32(xf.data() + kBorderColorOffset, word | uint32_t{fill} << 26);
     storeU16(xf.data() + kFillColorOffset, static_cast<uint16_t>((foreground & 0x7F) | (background & 0x7F) << 7));
-}
-
-// The indent level: the automatic indent times the row's outline level, and the format's own.
-uint32_t indentLevel(const CellFormat& format, const XfOptions& options)
-{
-    int64_t level = 0;
-    uint32_t value = 0;
-    if (options.rowOutlineLevel && *options.rowOutlineLevel >= 0 && format.getProperty(kPropAutoIndent, value))
-        level = int64_t{static_cast<int32_t>(value)} * std::min(*options.rowOutlineLevel, kMaxOutlineLevel);
-    if (format.getProperty(kPropIndent, value)) level += static_cast<int32_t>(value);
-    return static_cast<uint32_t>(std::clamp<int64_t>(level, 0, kMaxXfIndent));
 }
 
 }  // namespace
@@ -219,62 +150,37 @@ uint8_t xfFillPattern(uint32_t pattern)
     case 11: return 11;
     case 14: return 14;
     case 15: return 13;
-    default: return kSolidFill;
+    default: return kSolidCellFill;
     }
 }
 
 void buildXf(ITabraDocument& document, const CellFormat& format, uint16_t fontIndex, std::optional<uint16_t> numberFormat,
              XfBody& xf, const XfOptions& options, XlsPalette& palette)
 {
+    const CellStyleFacts facts = cellStyleFacts(document, format, numberFormat, options);
     uint8_t used = 0;
-    const bool rightToLeft = document.getTextDirection() == kRightToLeft;
     if (numberFormat) {
         storeU16(xf.data() + kNumberFormatOffset, *numberFormat);
         used |= kUsedNumberFormat;
     }
-    if (format.hasProperty(kPropFont) || format.hasProperty(kPropTextColor)) {
+    if (facts.font) {
         storeU16(xf.data() + kFontOffset, fontIndex);
         used |= kUsedFont;
     }
-
-    uint32_t value = 0;
-    if (format.getProperty(kPropHorizontalAlignment, value)) {
-        setHorizontal(xf, horizontalOfAlignment(value, rightToLeft, numberFormat.has_value()));
-        used |= kUsedAlignment;
-    } else {
-        setHorizontal(xf, horizontalWithoutAlignment(format, rightToLeft, numberFormat.has_value()));
-    }
-    if (format.getProperty(kPropTextOrientation, value)) {
-        xf[kRotationOffset] = xfRotation(static_cast<int32_t>(value));
-        used |= kUsedAlignment;
-    }
-    if (options.centreAcross) {
-        setHorizontal(xf, kCentreAcross);
-        used |= kUsedAlignment;
-    }
-    const bool hasPlacement = format.getProperty(kPropTextPlacement, value);
-    if (options.forceWrap || hasPlacement) {
-        const bool wrap = options.forceWrap || value == kPlacementWrap;
-        xf[kAlignmentOffset] = static_cast<uint8_t>(wrap ? xf[kAlignmentOffset] | kWrapBit : xf[kAlignmentOffset] & ~kWrapBit);
-        used |= kUsedAlignment;
-    }
-    if (format.getProperty(kPropVerticalAlignment, value)) {
-        xf[kAlignmentOffset] = static_cast<uint8_t>((xf[kAlignmentOffset] & 0x8Fu) | verticalOfAlignment(value) << 4);
-        used |= kUsedAlignment;
-    }
-    if (format.hasProperty(kPropLeftBorder) || format.hasProperty(kPropTopBorder) || format.hasProperty(kPropRightBorder) ||
-        format.hasProperty(kPropBottomBorder)) {
-        buildBorders(document, format, xf, palette);
+    setHorizontal(xf, facts.horizontal);
+    xf[kRotationOffset] = facts.rotation;
+    if (facts.wrap) xf[kAlignmentOffset] = static_cast<uint8_t>(xf[kAlignmentOffset] | kWrapBit);
+    xf[kAlignmentOffset] = static_cast<uint8_t>((xf[kAlignmentOffset] & 0x8Fu) | facts.vertical << 4);
+    if (facts.alignmentUsed) used |= kUsedAlignment;
+    if (facts.borders) {
+        encodeBorders(document, facts, xf, palette);
         used |= kUsedBorders;
     }
-    if (format.hasProperty(kPropBackColor) || format.hasProperty(kPropPattern) || format.hasProperty(kPropPatternColor)) {
-        buildFill(document, format, xf, palette);
+    if (facts.fill) {
+        encodeFill(document, facts, xf, palette);
         used |= kUsedFill;
     }
-    if (const uint32_t indent = indentLevel(format, options); indent > 0) {
-        xf[kIndentOffset] = static_cast<uint8_t>((xf[kIndentOffset] & 0xF0u) | indent);
-        used |= kUsedAlignment;
-    }
+    xf[kIndentOffset] = static_cast<uint8_t>((xf[kIndentOffset] & 0xF0u) | facts.indent);
     xf[kUsedOffset] = used;
 }
 

@@ -156,9 +156,8 @@ void placeComment(const XlsShapeSheet& sheet, CellAnchorPair& anchor)
 
 }  // namespace
 
-void buildShapeAnchor(const XlsShapeSheet& sheet, const DrawingItem& drawing, XlsShapeRecords& records)
+GridShapeAnchor gridShapeAnchor(const XlsShapeSheet& sheet, const DrawingItem& drawing)
 {
-    storeU16(records.common.body.data() + kCommonFlagsOffset, kCommonFlags);
     CellAnchorPair anchor = getDrawingExportAnchor(sheet, drawing);
     bool flipH = false;
     bool flipV = false;
@@ -188,6 +187,17 @@ void buildShapeAnchor(const XlsShapeSheet& sheet, const DrawingItem& drawing, Xl
         anchor.first = toGridCorner(sheet, *metrics, anchor.first);
         anchor.second = toGridCorner(sheet, *metrics, anchor.second);
     }
+    return {anchor, flipH, flipV};
+}
+
+void buildShapeAnchor(const XlsShapeSheet& sheet, const DrawingItem& drawing, XlsShapeRecords& records)
+{
+    storeU16(records.common.body.data() + kCommonFlagsOffset, kCommonFlags);
+    const GridShapeAnchor placed = gridShapeAnchor(sheet, drawing);
+    const CellAnchorPair& anchor = placed.anchor;
+    const bool flipH = placed.flipH;
+    const bool flipV = placed.flipV;
+    const ZoomScale* metrics = sheet.rowLayouter.getMetrics();
     uint8_t* body = records.anchor.body.data();
     const int32_t widthLeft = metrics ? gridColumnWidth(sheet, *metrics, anchor.first.column) : 0;
     const int32_t widthRight = metrics ? gridColumnWidth(sheet, *metrics, anchor.second.column) : 0;

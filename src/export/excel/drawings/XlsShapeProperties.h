@@ -118,6 +118,15 @@ struct XlsShapeRecords {
 // export anchors, else its own.
 CellAnchorPair getDrawingExportAnchor(const XlsShapeSheet& sheet, const DrawingItem& drawing);
 
+// A drawing's anchor on the sheet's grid: grid columns and rows with offsets in 1/288 inch (a
+// comment's box beside its cell, corners ordered), and the flips of a line drawn backwards.
+struct GridShapeAnchor {
+    CellAnchorPair anchor;
+    bool flipH = false;
+    bool flipV = false;
+};
+GridShapeAnchor gridShapeAnchor(const XlsShapeSheet& sheet, const DrawingItem& drawing);
+
 // The client anchor on the sheet's grid, the FSP's anchor and flip flags and the common
 // sub-record's flags; the start of every kind's builder, and all a group shape takes.
 void buildShapeAnchor(const XlsShapeSheet& sheet, const DrawingItem& drawing, XlsShapeRecords& records);

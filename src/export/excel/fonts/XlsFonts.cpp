@@ -41,12 +41,24 @@ uint16_t fontHeightInTwips(int32_t height)
     return static_cast<uint16_t>(std::clamp<int64_t>(twips, kMinTwips, kMaxTwips));
 }
 
-BiffBytesRecord fontRecordOfFont(ITabraDocument& document, const core::Font& font)
+core::Font absoluteFontOf(ITabraDocument& document, const core::Font& font)
 {
     core::Font absolute = font;
     if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
         environment->resolveStyleFont(absolute, document.getStyleDesign().get(), core::kInvalidY4StyleEntryId);
     resolveFont(absolute, absolute);
+    return absolute;
+}
+
+core::Font fontOfFormat(ITabraDocument& document, const CellFormat& format)
+{
+    uint32_t fontIndex = 0;
+    return format.getProperty(kPropFont, fontIndex) ? document.getFont(fontIndex) : componentDefaultFont();
+}
+
+BiffBytesRecord fontRecordOfFont(ITabraDocument& document, const core::Font& font)
+{
+    const core::Font absolute = absoluteFontOf(document, font);
     BiffBytesRecord record = makeFontRecord(absolute.logFont());
     // The height in twips to the tenth of a point (a half-point size stays one).
     storeU16(record.body.data(), fontHeightInTwips(absolute.logFont().height));
@@ -55,9 +67,7 @@ BiffBytesRecord fontRecordOfFont(ITabraDocument& document, const core::Font& fon
 
 BiffBytesRecord fontRecordOfFormat(ITabraDocument& document, const CellFormat& format, XlsPalette& palette)
 {
-    uint32_t fontIndex = 0;
-    const core::Font font = format.getProperty(kPropFont, fontIndex) ? document.getFont(fontIndex) : componentDefaultFont();
-    BiffBytesRecord record = fontRecordOfFont(document, font);
+    BiffBytesRecord record = fontRecordOfFont(document, fontOfFormat(document, format));
     uint32_t colorIndex = 0;
     if (format.getProperty(kPropTextColor, colorIndex))
         storeU16(record.body.data() + kColorOffset, paletteIndexOfColor(document, palette, document.getColor(static_cast<int32_t>(colorIndex)),

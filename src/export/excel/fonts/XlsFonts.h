@@ -21,6 +21,12 @@ inline constexpr size_t kMaxXlsFonts = 510;
 // of 1 to 409.55 points.
 uint16_t fontHeightInTwips(int32_t height);
 
+// A font resolved against the document's style design and made absolute over the component's
+// default font.
+core::Font absoluteFontOf(ITabraDocument& document, const core::Font& font);
+// The font a format names, else the component's default font (not yet absolute).
+core::Font fontOfFormat(ITabraDocument& document, const CellFormat& format);
+
 // The FONT record of a font: a style font resolved against the document's style design, the
 // result made absolute over the component's default font, at its size with the automatic colour.
 BiffBytesRecord fontRecordOfFont(ITabraDocument& document, const core::Font& font);

@@ -19,7 +19,7 @@ std::optional<uint16_t> XlsNumberFormats::idOf(std::u16string_view code)
     if (const std::optional<uint32_t> builtin = excel::builtinFormatId(code)) return static_cast<uint16_t>(*builtin);
     std::u16string key(code);
     if (const auto found = ids_.find(key); found != ids_.end()) return found->second;
-    if (custom_.size() >= kMaxCustomFormats) throwXlsSizeError();
+    if (custom_.size() >= maxCustomFormats_) throwXlsSizeError();
     const auto id = static_cast<uint16_t>(kFirstCustomId + custom_.size());
     custom_.push_back({id, key});
     ids_.emplace(std::move(key), id);

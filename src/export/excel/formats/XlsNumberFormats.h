@@ -16,8 +16,11 @@ namespace tabra {
 class XlsNumberFormats {
 public:
     static constexpr uint16_t kFirstCustomId = 164;
-    // A workbook holds at most 218 FORMAT records.
+    // A workbook holds at most 218 FORMAT records; a SpreadsheetML style sheet has ids up to 65,535.
     static constexpr size_t kMaxCustomFormats = 218;
+    static constexpr size_t kMaxXlsxCustomFormats = 0xFFFF - kFirstCustomId;
+
+    explicit XlsNumberFormats(size_t maxCustomFormats = kMaxCustomFormats) noexcept : maxCustomFormats_(maxCustomFormats) {}
 
     struct CustomFormat {
         uint16_t id;
@@ -40,6 +43,7 @@ public:
     static BiffBytesRecord record(const CustomFormat& format);
 
 private:
+    size_t maxCustomFormats_;
     std::vector<CustomFormat> custom_;
     std::unordered_map<std::u16string, uint16_t> ids_;
 };

@@ -49,48 +49,50 @@ std::optional<XlsGridArea> areaOf(std::optional<std::pair<uint32_t, uint32_t>> r
     return XlsGridArea{rows->first, rows->second, columns->first, columns->second};
 }
 
-const std::optional<std::pair<uint32_t, uint32_t>> kAllRows = std::make_pair(0u, kLastSheetRow);
-const std::optional<std::pair<uint32_t, uint32_t>> kAllColumns = std::make_pair(0u, kLastSheetColumn);
+std::optional<std::pair<uint32_t, uint32_t>> allRows(const SheetLimits& limits) { return std::make_pair(0u, limits.lastRow()); }
+std::optional<std::pair<uint32_t, uint32_t>> allColumns(const SheetLimits& limits) { return std::make_pair(0u, limits.lastColumn()); }
 
-std::optional<XlsGridArea> printAreaOf(ITabraDocument& document, const SheetGrid& grid)
+}  // namespace
+
+std::optional<XlsGridArea> gridAreaOf(ITabraDocument& document, const SheetGrid& grid, const AreaRef& area, const SheetLimits& limits)
 {
-    AreaRef area;
-    document.getPrintArea(area);
+    const uint32_t lastRow = limits.lastRow();
+    const uint32_t lastColumn = limits.lastColumn();
     const core::Rect bounds = area.normalizedRect();
     const SheetGrid::Boundaries& rows = grid.rowBottoms();
     switch (area.kind()) {
-    case AreaKind::Rows: return areaOf(gridSpan(rows, bounds.top, bounds.bottom, kLastSheetRow), kAllColumns);
+    case AreaKind::Rows: return areaOf(gridSpan(rows, bounds.top, bounds.bottom, lastRow), allColumns(limits));
     case AreaKind::Columns: {
         const SheetGrid::Boundaries& columns = columnLinesOf(document, grid, ColumnSet::from(area.getOwner().get()).get());
-        return areaOf(kAllRows, gridSpan(columns, bounds.left, bounds.right, kLastSheetColumn));
+        return areaOf(allRows(limits), gridSpan(columns, bounds.left, bounds.right, lastColumn));
     }
     case AreaKind::Rectangle: {
         const SheetGrid::Boundaries& columns = columnLinesOf(document, grid, ColumnSet::from(area.getOwner().get()).get());
-        return areaOf(gridSpan(rows, bounds.top, bounds.bottom, kLastSheetRow),
-                      gridSpan(columns, bounds.left, bounds.right, kLastSheetColumn));
+        return areaOf(gridSpan(rows, bounds.top, bounds.bottom, lastRow),
+                      gridSpan(columns, bounds.left, bounds.right, lastColumn));
     }
     case AreaKind::Table: break;
     }
     return std::nullopt;
 }
 
-}  // namespace
-
-XlsPrintRanges printRangesOf(ITabraDocument& document, const SheetGrid& grid)
+XlsPrintRanges printRangesOf(ITabraDocument& document, const SheetGrid& grid, const SheetLimits& limits)
 {
     XlsPrintRanges ranges;
-    ranges.area = printAreaOf(document, grid);
+    AreaRef printArea;
+    document.getPrintArea(printArea);
+    ranges.area = gridAreaOf(document, grid, printArea, limits);
     // The repeated lines run from begin to before end.
     const int32_t rowsBegin = document.getRepeatRowsBegin();
     const int32_t rowsEnd = document.getRepeatRowsEnd();
     if (rowsBegin != rowsEnd)
-        ranges.titleRows = areaOf(gridSpan(grid.rowBottoms(), rowsBegin, int64_t{rowsEnd} - 1, kLastSheetRow), kAllColumns);
+        ranges.titleRows = areaOf(gridSpan(grid.rowBottoms(), rowsBegin, int64_t{rowsEnd} - 1, limits.lastRow()), allColumns(limits));
     const int32_t columnsBegin = document.getRepeatColumnsBegin();
     const int32_t columnsEnd = document.getRepeatColumnsEnd();
     if (columnsBegin != columnsEnd) {
         const core::ComPtr<ColumnSet> set = document.getRepeatColumnsColumnSet();
         const SheetGrid::Boundaries& columns = columnLinesOf(document, grid, set.get());
-        ranges.titleColumns = areaOf(kAllRows, gridSpan(columns, columnsBegin, int64_t{columnsEnd} - 1, kLastSheetColumn));
+        ranges.titleColumns = areaOf(allRows(limits), gridSpan(columns, columnsBegin, int64_t{columnsEnd} - 1, limits.lastColumn()));
     }
     return ranges;
 }

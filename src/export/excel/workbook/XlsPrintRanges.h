@@ -8,6 +8,7 @@
 
 namespace tabra {
 
+class AreaRef;
 class SheetGrid;
 struct ITabraDocument;
 
@@ -20,13 +21,18 @@ struct XlsPrintRanges {
     bool hasTitles() const noexcept { return titleRows || titleColumns; }
 };
 
-// The last row and the last column of a sheet.
+// The last row and the last column of a BIFF8 sheet.
 inline constexpr uint32_t kLastSheetRow = kMaxXlsRows - 1;
 inline constexpr uint32_t kLastSheetColumn = kMaxXlsColumns - 1;
+
+// A document area on the grid: rows across all columns, columns down all rows, a rectangle (its
+// columns in their column set); none for a table area or one that starts beyond the limits.
+std::optional<XlsGridArea> gridAreaOf(ITabraDocument& document, const SheetGrid& grid, const AreaRef& area,
+                                      const SheetLimits& limits = kXlsSheetLimits);
 
 // The document's print area and repeated rows and columns on the grid (columns in the column set
 // they count in, the default set when the grid did not meet it). A range that starts beyond the
 // sheet is left out; one that ends beyond it is cut at the sheet's edge.
-XlsPrintRanges printRangesOf(ITabraDocument& document, const SheetGrid& grid);
+XlsPrintRanges printRangesOf(ITabraDocument& document, const SheetGrid& grid, const SheetLimits& limits = kXlsSheetLimits);
 
 }  // namespace tabra

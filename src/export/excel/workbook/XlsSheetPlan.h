@@ -22,8 +22,8 @@ namespace tabra {
 struct XlsPlannedCell {
     enum class Kind : uint8_t { Blank, Number, Text, Boolean };
     uint16_t column = 0;
-    uint16_t xf = 0;
     Kind kind = Kind::Blank;
+    uint32_t xf = 0;
     // The number, the shared-string index or the boolean (0 or 1).
     double number = 0;
     uint32_t text = 0;
@@ -68,7 +68,7 @@ struct XlsSheetPlan {
     std::vector<XlsPlannedRow> rows;
     std::vector<GridColumnInfo> columns;
     // The XF of each column entry.
-    std::vector<uint16_t> columnXfs;
+    std::vector<uint32_t> columnXfs;
     std::vector<GridPageBreak> verticalBreaks;
     std::vector<GridPageBreak> horizontalBreaks;
     std::vector<XlsGridArea> merges;

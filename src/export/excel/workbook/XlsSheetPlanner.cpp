@@ -10,7 +10,6 @@
 #include "export/excel/drawings/XlsDrawingGroup.h"
 #include "export/excel/grid/OutlineMap.h"
 #include "export/excel/grid/SheetRowView.h"
-#include "export/excel/workbook/XlsCellXfCache.h"
 #include "export/excel/workbook/XlsEffectiveFormats.h"
 #include "export/excel/workbook/XlsSheetLimits.h"
 #include "export/excel/writer/XlsSizeError.h"
@@ -38,8 +37,8 @@ constexpr int32_t kMaxOutlineLevel = 7;
 
 class SheetPlanner {
 public:
-    SheetPlanner(XlsWorkbookState& state, ITabraDocument& document, XlsSheetPlan& plan)
-        : state_(state), document_(document), plan_(plan), xfs_(state, document)
+    SheetPlanner(SheetPlanStyles& styles, ITabraDocument& document, XlsSheetPlan& plan)
+        : styles_(styles), document_(document), plan_(plan)
     {
     }
 
@@ -67,11 +66,10 @@ private:
     void planPictureSide(const XlsGridArea& area, CellFormat format, const XfOptions& options);
     void addMerge(const XlsGridArea& area);
 
-    XlsWorkbookState& state_;
+    SheetPlanStyles& styles_;
     ITabraDocument& document_;
     XlsSheetPlan& plan_;
     const excel::ShownCellBoolean booleans_;
-    XlsCellXfCache xfs_;
     XlsEffectiveFormats formats_{document_};
     // The platform's compatibility version, read once for the cells of the sheet.
     const int32_t compatibilityVersion_ = getCompatibilityVersion();
@@ -99,9 +97,9 @@ void SheetPlanner::planColumns(const ColumnOutline& outline, uint32_t defaultXf,
         if (column.formatColumn != GridColumnInfo::kDefaultFormat) {
             CellFormat format;
             document_.getEffectiveCellFormat(-1, column.formatColumn, format, true, false);
-            xf = xfs_.indexOf(format, std::nullopt, XfOptions{});
+            xf = styles_.cellFormatOf(format, std::nullopt, XfOptions{});
         }
-        plan_.columnXfs.push_back(static_cast<uint16_t>(xf));
+        plan_.columnXfs.push_back(xf);
     }
 }
 
@@ -171,7 +169,7 @@ void SheetPlanner::planPictureSide(const XlsGridArea& area, CellFormat format, c
     XlsPlannedCell cell;
     cell.column = gridIndex(area.firstColumn);
     cell.kind = XlsPlannedCell::Kind::Blank;
-    cell.xf = static_cast<uint16_t>(xfs_.indexOf(format, std::nullopt, options));
+    cell.xf = static_cast<uint16_t>(styles_.cellFormatOf(format, std::nullopt, options));
     cellsOfGridRow(area.firstRow).push_back(cell);
 }
 
@@ -224,7 +222,8 @@ XlsPlannedCell SheetPlanner::contentCell(const CellRecord& record, uint32_t line
 {
     const std::u16string& text = text_;
     const auto xfOf = [&](std::optional<uint16_t> numberFormat) {
-        const uint32_t xf = stable ? xfs_.indexOfStable(format, numberFormat, options) : xfs_.indexOf(format, numberFormat, options);
+        const uint32_t xf = stable ? styles_.stableCellFormatOf(format, numberFormat, options)
+                                    : styles_.cellFormatOf(format, numberFormat, options);
         return static_cast<uint16_t>(xf);
     };
     XlsPlannedCell cell;
@@ -243,7 +242,7 @@ XlsPlannedCell SheetPlanner::contentCell(const CellRecord& record, uint32_t line
         }
         const excel::ShownNumberFormat number = excel::shownNumberFormat(document_, format, text, compatibilityVersion_);
         if (!number.code.empty()) {
-            if (const std::optional<uint16_t> id = state_.numberFormats.idOf(number.code)) {
+            if (const std::optional<uint16_t> id = styles_.numberFormatOf(number.code)) {
                 cell.kind = XlsPlannedCell::Kind::Number;
                 cell.number = number.value;
                 cell.xf = xfOf(id);
@@ -253,7 +252,7 @@ XlsPlannedCell SheetPlanner::contentCell(const CellRecord& record, uint32_t line
     }
     options.forceWrap = lines > 1;
     cell.kind = XlsPlannedCell::Kind::Text;
-    cell.text = static_cast<uint32_t>(state_.sharedStrings.addString(text));
+    cell.text = styles_.sharedStringOf(text);
     cell.xf = xfOf(std::nullopt);
     return cell;
 }
@@ -411,18 +410,52 @@ XlsPageSetup planPage(ITabraDocument& document)
     return page;
 }
 
+// The styles of an XLS workbook: its XF table through the sheet's cache, its FORMAT records and
+// its shared-string table.
+class XlsPlanStyles final : public SheetPlanStyles {
+public:
+    XlsPlanStyles(XlsWorkbookState& state, ITabraDocument& document)
+        : state_(state),
+          xfs_([&state, &document](const CellFormat& format, std::optional<uint16_t> numberFormat, const XfOptions& options) {
+              return state.cellFormatIndexOf(document, format, numberFormat, options);
+          })
+    {
+    }
+
+    uint32_t cellFormatOf(const CellFormat& format, std::optional<uint16_t> numberFormat, const XfOptions& options) override
+    {
+        return xfs_.indexOf(format, numberFormat, options);
+    }
+    uint32_t stableCellFormatOf(const CellFormat& format, std::optional<uint16_t> numberFormat,
+                                const XfOptions& options) override
+    {
+        return xfs_.indexOfStable(format, numberFormat, options);
+    }
+    std::optional<uint16_t> numberFormatOf(std::u16string_view code) override { return state_.numberFormats.idOf(code); }
+    uint32_t sharedStringOf(std::u16string_view text) override
+    {
+        return static_cast<uint32_t>(state_.sharedStrings.addString(text));
+    }
+
+private:
+    XlsWorkbookState& state_;
+    CellFormatIndexCache xfs_;
+};
+
 }  // namespace
 
-XlsSheetPlan planSheet(XlsWorkbookState& state, XlsDrawingGroup& drawingGroup, ITabraDocument& document,
-                       ITabraLayouter& layouter, ITabraLayouter& rowLayouter, std::u16string name)
+XlsSheetPlan planSheetCells(SheetPlanStyles& styles, const SheetPlanSource& source, std::u16string name)
 {
+    ITabraDocument& document = source.document;
     XlsSheetPlan plan;
     plan.name = std::move(name);
     const int32_t rowCount = document.getTableSize().second;
     plan.texts = std::make_unique<XlsCellTexts>(document);
-    plan.grid = std::make_unique<SheetGrid>(SheetGridSource{document, layouter, rowLayouter, *plan.texts, state.streamMode});
+    plan.grid = std::make_unique<SheetGrid>(
+        SheetGridSource{document, source.layouter, source.rowLayouter, *plan.texts, source.streamMode});
     plan.grid->build(rowCount);
-    if (plan.grid->gridColumnCount() > kMaxXlsColumns || plan.grid->gridRowCount() > kMaxXlsRows) throwXlsSizeError();
+    if (plan.grid->gridColumnCount() > source.limits.columns || plan.grid->gridRowCount() > source.limits.rows)
+        throwXlsSizeError();
 
     const SheetOutline rowOutline = buildRowOutline(document.getRowGroups(), document.getUsedRowCount());
     const ColumnOutline columnOutline =
@@ -433,16 +466,25 @@ XlsSheetPlan planSheet(XlsWorkbookState& state, XlsDrawingGroup& drawingGroup, I
     plan.summaryRight = document.getTotalsRight();
     plan.defaultColumnWidth = defaultColumnWidthCharacters(plan.grid->defaultColumnWidth());
     plan.page = planPage(document);
-    plan.print = printRangesOf(document, *plan.grid);
+    plan.print = printRangesOf(document, *plan.grid, source.limits);
     plan.horizontalBreaks = buildHorizontalPageBreaks(*plan.grid, document);
-    plan.frozenRows = static_cast<uint32_t>(std::max(0, layouter.getFrozenRowCount()));
-    plan.frozenColumns = static_cast<uint32_t>(std::max(0, layouter.getFrozenColumnCount()));
+    plan.frozenRows = static_cast<uint32_t>(std::max(0, source.layouter.getFrozenRowCount()));
+    plan.frozenColumns = static_cast<uint32_t>(std::max(0, source.layouter.getFrozenColumnCount()));
 
-    const uint32_t defaultXf = addDefaultFontsAndStyles(document, state.palette, state.fonts, state.cellFormats);
     plan.firstColumn = 0xFFFF;
-    SheetPlanner planner(state, document, plan);
-    planner.planColumns(columnOutline, defaultXf, rowLayouter);
+    SheetPlanner planner(styles, document, plan);
+    planner.planColumns(columnOutline, source.defaultStyle, source.rowLayouter);
     planner.planRows(rowOutline, rowCount);
+    return plan;
+}
+
+XlsSheetPlan planSheet(XlsWorkbookState& state, XlsDrawingGroup& drawingGroup, ITabraDocument& document,
+                       ITabraLayouter& layouter, ITabraLayouter& rowLayouter, std::u16string name)
+{
+    const uint32_t defaultXf = addDefaultFontsAndStyles(document, state.palette, state.fonts, state.cellFormats);
+    XlsPlanStyles styles(state, document);
+    XlsSheetPlan plan = planSheetCells(
+        styles, SheetPlanSource{document, layouter, rowLayouter, kXlsSheetLimits, state.streamMode, defaultXf}, std::move(name));
 
     plan.pictureMaps = std::make_unique<XlsSheetPictureMaps>();
     plan.drawings = std::make_unique<XlsSheetDrawings>(

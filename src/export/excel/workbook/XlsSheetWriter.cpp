@@ -76,7 +76,7 @@ uint32_t writeCellRecord(BiffScope& scope, uint32_t row, const XlsPlannedCell& c
         BiffFixed6Record record(biff::kBlank);
         storeU16(record.body.data(), low16(row));
         storeU16(record.body.data() + 2, cell.column);
-        storeU16(record.body.data() + 4, cell.xf);
+        storeU16(record.body.data() + 4, static_cast<uint16_t>(cell.xf));
         scope.writeChild(record);
         return 4 + 6;
     }
@@ -84,7 +84,7 @@ uint32_t writeCellRecord(BiffScope& scope, uint32_t row, const XlsPlannedCell& c
         BiffFixed14Record record(kNumber);
         storeU16(record.body.data(), low16(row));
         storeU16(record.body.data() + 2, cell.column);
-        storeU16(record.body.data() + 4, cell.xf);
+        storeU16(record.body.data() + 4, static_cast<uint16_t>(cell.xf));
         storeF64(record.body.data() + 6, cell.number);
         scope.writeChild(record);
         return 4 + 14;
@@ -93,7 +93,7 @@ uint32_t writeCellRecord(BiffScope& scope, uint32_t row, const XlsPlannedCell& c
         BiffFixedRecord<8> record(kBoolErr);
         storeU16(record.body.data(), low16(row));
         storeU16(record.body.data() + 2, cell.column);
-        storeU16(record.body.data() + 4, cell.xf);
+        storeU16(record.body.data() + 4, static_cast<uint16_t>(cell.xf));
         record.body[6] = cell.number != 0 ? 1 : 0;
         scope.writeChild(record);
         return 4 + 8;
@@ -104,7 +104,7 @@ uint32_t writeCellRecord(BiffScope& scope, uint32_t row, const XlsPlannedCell& c
     BiffFixed10Record record(biff::kLabelSst);
     storeU16(record.body.data(), low16(row));
     storeU16(record.body.data() + 2, cell.column);
-    storeU16(record.body.data() + 4, cell.xf);
+    storeU16(record.body.data() + 4, static_cast<uint16_t>(cell.xf));
     storeU32(record.body.data() + 6, cell.text);
     scope.writeChild(record);
     return 4 + 10;
@@ -144,7 +144,7 @@ void writeColumns(BiffScope& scope, const XlsSheetPlan& plan)
         storeU16(body, low16(column.column));
         storeU16(body + 2, low16(column.column));
         storeU16(body + 4, column.width);
-        storeU16(body + 6, plan.columnXfs[i]);
+        storeU16(body + 6, static_cast<uint16_t>(plan.columnXfs[i]));
         storeU16(body + 8, column.options());
         scope.writeChild(record);
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The error of a document too large for the XLS format: more rows, columns, fonts, cell formats or
-// number formats than a workbook may hold.
+// The error of a document too large for an Excel workbook (XLS or XLSX): more rows, columns, fonts,
+// cell formats or number formats than a workbook may hold.
 
 namespace tabra {
 

@@ -1,6 +1,6 @@
-// The cell XF cache of a sheet: the same indexes as the workbook state's own lookup, and every
-// part of its key tells cells apart.
-#include "export/excel/workbook/XlsCellXfCache.h"
+// The cell-format cache of a sheet: the same indexes as the workbook state's own lookup, each
+// combination made once, and every part of its key tells cells apart.
+#include "export/excel/workbook/CellFormatIndexCache.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ struct XfCase {
     XfOptions options;
 };
 
-TEST(XlsCellXfCache, GivesTheIndexesOfTheStateAndBuildsEachCombinationOnce)
+TEST(CellFormatIndexCache, GivesTheIndexesOfTheStateAndBuildsEachCombinationOnce)
 {
     test::CurrentProcess process;
     const core::ComPtr<ITabraDocument> document = test::newDocument();
@@ -41,7 +41,11 @@ TEST(XlsCellXfCache, GivesTheIndexesOfTheStateAndBuildsEachCombinationOnce)
     cached.beginExport(false);
     XlsWorkbookState direct;
     direct.beginExport(false);
-    XlsCellXfCache cache(cached, *document);
+    size_t made = 0;
+    CellFormatIndexCache cache([&](const CellFormat& format, std::optional<uint16_t> numberFormat, const XfOptions& options) {
+        ++made;
+        return cached.cellFormatIndexOf(*document, format, numberFormat, options);
+    });
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t i = 0; i < cases.size(); ++i) {
             const XfCase& c = cases[i];
@@ -50,6 +54,7 @@ TEST(XlsCellXfCache, GivesTheIndexesOfTheStateAndBuildsEachCombinationOnce)
                 << "case " << i << " pass " << pass;
         }
     }
+    EXPECT_EQ(made, cases.size());
     EXPECT_EQ(cached.cellFormats.size(), direct.cellFormats.size());
     EXPECT_EQ(cached.fonts.size(), direct.fonts.size());
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The cell XF indexes that the planning of one sheet has found, by all that decides them: the
+// The cell-format indexes that the planning of one sheet has found, by all that decides them: the
 // cell's effective format, its number-format id and the XF options. The cells of a sheet share a
-// few formats, so the XF (with its font and palette colours) is built once for each combination
-// and every further cell with it finds the index here. One sheet's document decides the fonts,
-// colours and lines that the format's numbers refer to: a cache serves one sheet only.
+// few formats, so the workbook's cell format (with its font and colours) is built once for each
+// combination and every further cell with it finds the index here. One sheet's document decides
+// the fonts, colours and lines that the format's numbers refer to: a cache serves one sheet only.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -14,15 +15,14 @@
 
 namespace tabra {
 
-struct ITabraDocument;
-struct XlsWorkbookState;
-
-class XlsCellXfCache {
+class CellFormatIndexCache {
 public:
-    XlsCellXfCache(XlsWorkbookState& state, ITabraDocument& document) noexcept : state_(state), document_(document) {}
+    // Makes the workbook's cell format of a combination not met before and answers its index.
+    using Maker = std::function<uint32_t(const CellFormat&, std::optional<uint16_t>, const XfOptions&)>;
 
-    // The index of the format's cell XF in the workbook's XF table, as
-    // XlsWorkbookState::cellFormatIndexOf gives it.
+    explicit CellFormatIndexCache(Maker maker) : maker_(std::move(maker)) {}
+
+    // The index of the format's cell format in the workbook, as the maker gives it.
     uint32_t indexOf(const CellFormat& format, std::optional<uint16_t> numberFormat, const XfOptions& options);
     // As indexOf, for a format that stays in place and unchanged while the cache lives (one of
     // the sheet's effective formats): found again by its address, without hashing its properties.
@@ -48,8 +48,7 @@ private:
         size_t operator()(const StableKey& key) const noexcept;
     };
 
-    XlsWorkbookState& state_;
-    ITabraDocument& document_;
+    Maker maker_;
     std::unordered_map<Key, uint32_t, KeyHash> indexes_;
     std::unordered_map<StableKey, uint32_t, StableKeyHash> stableIndexes_;
 };

@@ -1,8 +1,6 @@
-#include "export/excel/workbook/XlsCellXfCache.h"
+#include "export/excel/workbook/CellFormatIndexCache.h"
 
 #include <bit>
-
-#include "export/excel/writer/XlsWorkbookState.h"
 
 namespace tabra {
 
@@ -24,12 +22,12 @@ uint64_t packedOptions(std::optional<uint16_t> numberFormat, const XfOptions& op
 
 }  // namespace
 
-size_t XlsCellXfCache::StableKeyHash::operator()(const StableKey& key) const noexcept
+size_t CellFormatIndexCache::StableKeyHash::operator()(const StableKey& key) const noexcept
 {
     return mixed(mixed(0, reinterpret_cast<uintptr_t>(key.format)), key.options);
 }
 
-size_t XlsCellXfCache::KeyHash::operator()(const Key& key) const noexcept
+size_t CellFormatIndexCache::KeyHash::operator()(const Key& key) const noexcept
 {
     const uint64_t mask = key.format.mask();
     size_t hash = mixed(0, mask);
@@ -45,16 +43,16 @@ size_t XlsCellXfCache::KeyHash::operator()(const Key& key) const noexcept
     return mixed(hash, level);
 }
 
-uint32_t XlsCellXfCache::indexOf(const CellFormat& format, std::optional<uint16_t> numberFormat, const XfOptions& options)
+uint32_t CellFormatIndexCache::indexOf(const CellFormat& format, std::optional<uint16_t> numberFormat, const XfOptions& options)
 {
     Key key{format, numberFormat, options};
     if (const auto found = indexes_.find(key); found != indexes_.end()) return found->second;
-    const uint32_t index = state_.cellFormatIndexOf(document_, format, numberFormat, options);
+    const uint32_t index = maker_(format, numberFormat, options);
     indexes_.emplace(std::move(key), index);
     return index;
 }
 
-uint32_t XlsCellXfCache::indexOfStable(const CellFormat& format, std::optional<uint16_t> numberFormat, const XfOptions& options)
+uint32_t CellFormatIndexCache::indexOfStable(const CellFormat& format, std::optional<uint16_t> numberFormat, const XfOptions& options)
 {
     const StableKey key{&format, packedOptions(numberFormat, options)};
     if (const auto found = stableIndexes_.find(key); found != stableIndexes_.end()) return found->second;

@@ -1,0 +1,108 @@
+#include "export/excel/xlsx/XmlElementWriter.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/Exception.h"
+#include "core/TempFiles.h"
+#include "model/text/XmlSafeText.h"
+
+namespace tabra::xlsx {
+
+namespace {
+
+// A part is made in memory up to this size and in an anonymous temporary file beyond it.
+constexpr uint64_t kPartMemoryBytes = uint64_t{16} << 20;
+
+}  // namespace
+
+void appendNumber(std::u16string& out, double value)
+{
+    char digits[32];
+    if (!std::isfinite(value)) value = 0;
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    for (const char* p = digits; p != written.ptr; ++p) out.push_back(static_cast<char16_t>(*p));
+}
+
+XmlElementWriter::XmlElementWriter(const XmlSchemaType& root)
+    : stream_(core::create_temp_file(kPartMemoryBytes)), output_(core::create_text_output()), writer_(xml2::create_xml_writer())
+{
+    if (!stream_ || !output_ || !writer_) throw core::Exception(u"the platform gives no XML writer for the XLSX package");
+    output_->openTextOutput(u"UTF-8", stream_.get(), true);
+    xml2::XmlWriterSettings settings;
+    settings.indent = false;
+    writer_->startDocument(output_.get(), settings);
+    writer_->setOutputFlag(true);
+    open_.push_back(&root);
+}
+
+void XmlElementWriter::startChild(uint16_t index)
+{
+    const XmlSchemaType& parent = current();
+    const XmlSchemaChild& child = parent.children[index];
+    if (open_.size() == 1) defaultNamespace_ = child.type->namespaceUri;
+    if (open_.size() == 1 || child.type->namespaceUri != defaultNamespace_)
+        writer_->startElementNS(child.name, child.type->namespaceUri);
+    else
+        writer_->startElement(child.name);
+    open_.push_back(child.type);
+}
+
+void XmlElementWriter::declareNamespace(const XmlSchemaType& type) { declareNamespace(type.prefix, type.namespaceUri); }
+
+void XmlElementWriter::declareNamespace(std::u16string_view prefix, std::u16string_view uri)
+{
+    writer_->writeNamespace(prefix, uri);
+}
+
+void XmlElementWriter::attribute(uint16_t index, std::u16string_view value)
+{
+    if (hasForbiddenXmlCharacters(value))
+        writer_->writeAttribute(current().attributes[index], replaceForbiddenXmlCharacters(value));
+    else
+        writer_->writeAttribute(current().attributes[index], value);
+}
+
+void XmlElementWriter::attribute(uint16_t index, int64_t value)
+{
+    char digits[24];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    number_.assign(digits, written.ptr);
+    writer_->writeAttribute(current().attributes[index], number_);
+}
+
+void XmlElementWriter::attribute(uint16_t index, double value)
+{
+    number_.clear();
+    appendNumber(number_, value);
+    writer_->writeAttribute(current().attributes[index], number_);
+}
+
+void XmlElementWriter::text(std::u16string_view value)
+{
+    if (hasForbiddenXmlCharacters(value))
+        writer_->writeText(replaceForbiddenXmlCharacters(value));
+    else
+        writer_->writeText(value);
+}
+
+void XmlElementWriter::endElement()
+{
+    writer_->endElement();
+    open_.pop_back();
+}
+
+std::vector<uint8_t> XmlElementWriter::finish()
+{
+    writer_->endDocument();
+    output_->close();
+    stream_->seek(0, core::SeekOrigin::Begin);
+    std::vector<uint8_t> bytes = core::read_all(*stream_, core::kMaxMemoryStreamSize);
+    writer_.reset();
+    output_.reset();
+    stream_.reset();
+    open_.clear();
+    return bytes;
+}
+
+}  // namespace tabra::xlsx
