@@ -12,14 +12,11 @@
 #include "export/docx/DocxSection.h"
 #include "export/docx/DocxTextBoxes.h"
 #include "export/docx/DocxUnits.h"
-#include "image/ImageException.h"
-#include "image/PictureEncoder.h"
-#include "image/PictureService.h"
 #include "model/export/CellPictureGeometry.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/pool/PictureHolder.h"
-#include "model/services/ServiceAccess.h"
+#include "model/export/PicturePng.h"
 
 namespace tabra {
 
@@ -38,19 +35,6 @@ void writePosition(DocxXmlPart& body, const char16_t* element, const char16_t* r
     body.text(core::string_printf("%lld", static_cast<long long>(offset)));
     body.end();
     body.end();
-}
-
-std::vector<uint8_t> pngOf(const core::Y4Picture& picture)
-{
-    core::IPictureService* pictures = getPictureService();
-    if (!pictures) return {};
-    try {
-        const core::ComPtr<image::IPictureImage> image = pictures->getImage(picture);
-        if (!image || image->isErrorImage() || !image->pixels()) return {};
-        return image::encode_png(image->pixels(), image->size());
-    } catch (const image::ImageException&) {
-        return {};
-    }
 }
 
 // The picture itself: "a:graphic" with the media part stretched or tiled over its extent.
@@ -154,7 +138,7 @@ std::u16string DocxCellPictures::mediaName(DocxSection& section, uint64_t pictur
     const core::ComPtr<PictureHolder> holder = section.document.getPicture(pictureIndex);
     if (!holder || !holder->picture() || holder->picture()->isEmpty()) return {};
     if (const auto known = names_.find(holder.get()); known != names_.end()) return known->second;
-    std::vector<uint8_t> png = pngOf(*holder->picture());
+    std::vector<uint8_t> png = pngOfPicture(*holder->picture());
     if (png.empty()) return {};
     const std::u16string name = section.record.nextMediaName();
     names_.emplace(holder.get(), name);

@@ -10,6 +10,7 @@
 #include "export/excel/drawings/XlsDrawingGroup.h"
 #include "export/excel/grid/OutlineMap.h"
 #include "export/excel/grid/SheetRowView.h"
+#include "export/excel/workbook/CellFormatIndexCache.h"
 #include "export/excel/workbook/XlsEffectiveFormats.h"
 #include "export/excel/workbook/XlsSheetLimits.h"
 #include "export/excel/writer/XlsSizeError.h"

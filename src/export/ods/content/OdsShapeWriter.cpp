@@ -10,32 +10,16 @@
 #include "export/ods/shapes/ShapeColors.h"
 #include "export/ods/shapes/ShapeEntry.h"
 #include "export/ods/sheet/SheetData.h"
-#include "image/PictureService.h"
-#include "image/ImageException.h"
-#include "image/PictureEncoder.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
-#include "model/services/ServiceAccess.h"
+#include "model/export/PicturePng.h"
 
 namespace tabra::ods {
 
 namespace {
-
-std::vector<uint8_t> pngOf(const core::Y4Picture& picture)
-{
-    core::IPictureService* pictures = getPictureService();
-    if (!pictures || picture.isEmpty()) return {};
-    try {
-        const core::ComPtr<image::IPictureImage> image = pictures->getImage(picture);
-        if (!image || image->isErrorImage() || !image->pixels()) return {};
-        return image::encode_png(image->pixels(), image->size());
-    } catch (const image::ImageException&) {
-        return {};
-    }
-}
 
 // The left of grid column g and the top of grid row g; beyond the grid, the last edge.
 int64_t leftOf(const SheetData& sheet, int64_t g)
@@ -67,7 +51,7 @@ std::u16string drawingText(SheetData& sheet, DrawingItem& drawing)
 
 std::u16string OdsShapeWriter::storePicture(const ShapeEntry& entry)
 {
-    std::vector<uint8_t> png = pngOf(entry.picture);
+    std::vector<uint8_t> png = pngOfPicture(entry.picture);
     if (png.empty()) return {};
     std::u16string path = u"Pictures/" + entry.pictureFileName;
     pictures_.emplace_back(path, std::move(png));

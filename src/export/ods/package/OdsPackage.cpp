@@ -18,11 +18,9 @@
 #include "export/ods/sheet/SheetData.h"
 #include "export/ods/sheet/SheetGeometry.h"
 #include "ext/Zip.h"
-#include "image/ImageException.h"
-#include "image/PictureEncoder.h"
-#include "image/PictureService.h"
 #include "model/common/TabraException.h"
 #include "model/services/ResourceText.h"
+#include "model/export/PicturePng.h"
 #include "model/services/ServiceAccess.h"
 
 namespace tabra::ods {
@@ -48,19 +46,6 @@ void addPart(std::vector<Part>& parts, std::vector<ManifestEntry>& manifest, std
     ManifestEntry entry{std::move(mediaType), name};
     appendManifestEntry(manifest, entry);
     parts.push_back({std::move(name), std::move(bytes)});
-}
-
-std::vector<uint8_t> pngOf(const core::Y4Picture& picture)
-{
-    core::IPictureService* pictures = getPictureService();
-    if (!pictures || picture.isEmpty()) return {};
-    try {
-        const core::ComPtr<image::IPictureImage> image = pictures->getImage(picture);
-        if (!image || image->isErrorImage() || !image->pixels()) return {};
-        return image::encode_png(image->pixels(), image->size());
-    } catch (const image::ImageException&) {
-        return {};
-    }
 }
 
 [[noreturn]] void refuseSize()
@@ -185,7 +170,7 @@ std::vector<Part> makeParts(std::vector<SheetData>& sheets, std::vector<Manifest
     std::vector<bool> backgrounds(sheets.size(), false);
     std::vector<std::pair<std::u16string, std::vector<uint8_t>>> pictures = std::move(shapes.pictures());
     for (size_t i = 0; i < sheets.size(); ++i) {
-        std::vector<uint8_t> png = pngOf(sheets[i].document->getBackgroundPicture());
+        std::vector<uint8_t> png = pngOfPicture(sheets[i].document->getBackgroundPicture());
         if (png.empty()) continue;
         backgrounds[i] = true;
         std::u16string name = u"Pictures/bg";
