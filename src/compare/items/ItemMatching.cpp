@@ -1,5 +1,6 @@
 #include "compare/items/ItemMatching.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "compare/align/SequenceAlignment.h"
@@ -89,6 +90,42 @@ bool similarRows(const RowItem& a, const RowItem& b)
     const uint64_t common =
         lcsLength(first.size(), second.size(), [&](size_t i, size_t j) { return equalTextCells(first[i], second[j]); });
     return 2.0 * static_cast<double>(common) / static_cast<double>(first.size() + second.size()) > 0.49;
+}
+
+bool similarColumns(const ColumnItem& a, const ColumnItem& b)
+{
+    const std::vector<CellItem>& first = *a.cells;
+    const std::vector<CellItem>& second = *b.cells;
+    if (first.empty() || second.empty()) return first.empty() && second.empty();
+    const uint64_t common = lcsLength(first.size(), second.size(), [&](size_t i, size_t j) { return equalCells(first[i], second[j]); });
+    return 2.0 * static_cast<double>(common) / static_cast<double>(first.size() + second.size()) > 0.49;
+}
+
+bool equalRows(const RowItem& a, const RowItem& b)
+{
+    const uint32_t count = a.document->getColumnCountOfRow(a.row);
+    if (count != b.document->getColumnCountOfRow(b.row)) return false;
+    CellVector* cellsA = nullptr;
+    CellVector* cellsB = nullptr;
+    static const CellVector::Records kNone;
+    const auto& recordsA = a.document->getRowCells(a.row, cellsA) ? cellsA->records() : kNone;
+    const auto& recordsB = b.document->getRowCells(b.row, cellsB) ? cellsB->records() : kNone;
+    // Walks both sorted rows at once; a column stored on one side only compares with no cell.
+    size_t i = 0;
+    size_t j = 0;
+    const auto within = [count](const CellRecord& record) { return record.column >= 0 && static_cast<uint32_t>(record.column) < count; };
+    while (true) {
+        while (i < recordsA.size() && !within(recordsA[i])) ++i;
+        while (j < recordsB.size() && !within(recordsB[j])) ++j;
+        if (i == recordsA.size() && j == recordsB.size()) return true;
+        const int32_t columnA = i < recordsA.size() ? recordsA[i].column : INT32_MAX;
+        const int32_t columnB = j < recordsB.size() ? recordsB[j].column : INT32_MAX;
+        const ContentRecord* contentA = columnA <= columnB ? &recordsA[i].properties : nullptr;
+        const ContentRecord* contentB = columnB <= columnA ? &recordsB[j].properties : nullptr;
+        if (!equalCellTexts(contentA, contentB)) return false;
+        if (contentA) ++i;
+        if (contentB) ++j;
+    }
 }
 
 }  // namespace tabra
