@@ -83,7 +83,7 @@ void DocumentComparator::compareRowBands(RowBand inB, RowBand inA)
     const auto aligned = alignSequences(rowsOfBand(b_, inB), rowsOfBand(a_, inA), similarRows);
     for (const auto& entry : aligned) {
         if (entry.side == AlignSide::Both) {
-            rowCounterparts_.insert_or_assign(entry.second.row, entry.first.row);
+            rowCounterparts_.insertOrAssign(entry.second.row, entry.first.row);
             compareCellsOfRows(entry.first.row, entry.second.row);
         } else if (entry.side == AlignSide::SecondOnly) {
             markRowsOnlyInA({entry.second.row, entry.second.row});
@@ -98,8 +98,8 @@ void DocumentComparator::compareCellsOfRows(int32_t rowB, int32_t rowA)
         const ComparedPosition inA{entry.second.row, entry.second.column};
         if (entry.side == AlignSide::Both) {
             const ComparedPosition inB{entry.first.row, entry.first.column};
-            cellCounterparts_.insert_or_assign(inA, inB);
-            if (!cellMasks_.contains(inA)) cellMasks_.emplace(inA, cellMask(entry.second.content, entry.first.content));
+            cellCounterparts_.insertOrAssign(inA, inB);
+            if (!cellMasks_.contains(inA)) cellMasks_.insertOrAssign(inA, cellMask(entry.second.content, entry.first.content));
         } else if (entry.side == AlignSide::SecondOnly) {
             cellsOnlyInA_.insert(inA);
         }
@@ -142,15 +142,15 @@ void DocumentComparator::spreadOverMergedAreas()
         const core::Rect& rect = merge.rect;
         if (rect.top == -1 || rect.left == -1) continue;
         const ComparedPosition corner{rect.top, rect.left};
-        const auto mask = cellMasks_.find(corner);
-        const bool hasMask = mask != cellMasks_.end();
-        const uint64_t value = hasMask ? mask->second : 0;
+        const uint64_t* mask = cellMasks_.find(corner);
+        const bool hasMask = mask != nullptr;
+        const uint64_t value = hasMask ? *mask : 0;
         const bool onlyInA = cellsOnlyInA_.contains(corner);
         for (int64_t row = rect.top; row <= rect.bottom; ++row) {
             for (int64_t column = rect.left; column <= rect.right; ++column) {
                 const ComparedPosition p{static_cast<int32_t>(row), static_cast<int32_t>(column)};
                 if (hasMask)
-                    cellMasks_.insert_or_assign(p, value);
+                    cellMasks_.insertOrAssign(p, value);
                 else
                     cellMasks_.erase(p);
                 if (onlyInA)
@@ -184,21 +184,21 @@ uint64_t DocumentComparator::cellMask(const ContentRecord* inA, const ContentRec
 uint32_t DocumentComparator::cellChange(const ComparedPosition* position)
 {
     if (!position) return static_cast<uint32_t>(CellChange::NotCovered);
-    const auto mask = cellMasks_.find(*position);
-    if (mask != cellMasks_.end() && mask->second == 0) return static_cast<uint32_t>(CellChange::Equal);
+    const uint64_t* mask = cellMasks_.find(*position);
+    if (mask && *mask == 0) return static_cast<uint32_t>(CellChange::Equal);
     if (cellsOnlyInA_.contains(*position)) return static_cast<uint32_t>(CellChange::OnlyInCompared);
-    if (mask != cellMasks_.end()) return static_cast<uint32_t>(CellChange::Different);
+    if (mask) return static_cast<uint32_t>(CellChange::Different);
     return static_cast<uint32_t>(CellChange::NotCovered);
 }
 
 uint64_t DocumentComparator::cellChangeMask(const ComparedPosition* position)
 {
     if (!ready_ || !position) return 0;
-    if (const auto mask = cellMasks_.find(*position); mask != cellMasks_.end()) return mask->second;
-    const auto counterpart = cellCounterparts_.find(*position);
-    if (counterpart == cellCounterparts_.end()) return 0;
-    const uint64_t mask = cellMask(*position, counterpart->second);
-    cellMasks_.emplace(*position, mask);
+    if (const uint64_t* mask = cellMasks_.find(*position)) return *mask;
+    const ComparedPosition* counterpart = cellCounterparts_.find(*position);
+    if (!counterpart) return 0;
+    const uint64_t mask = cellMask(*position, *counterpart);
+    cellMasks_.insertOrAssign(*position, mask);
     return mask;
 }
 
@@ -206,31 +206,31 @@ uint64_t DocumentComparator::columnFormatChangeMask(int32_t row, int32_t column)
 {
     if (!ready_) return 0;
     const ComparedPosition key{row, column};
-    if (const auto cached = columnFormatMasks_.find(key); cached != columnFormatMasks_.end()) return cached->second;
+    if (const uint64_t* cached = columnFormatMasks_.find(key)) return *cached;
     // A row without a counterpart has nothing to be compared with.
-    const auto counterpart = rowCounterparts_.find(row);
-    if (counterpart == rowCounterparts_.end()) return 0;
+    const int32_t* counterpart = rowCounterparts_.find(row);
+    if (!counterpart) return 0;
     CellFormat inA;
     CellFormat inB;
     a_->getColumnFormatOfRow(row, column, inA);
-    b_->getColumnFormatOfRow(counterpart->second, column, inB);
+    b_->getColumnFormatOfRow(*counterpart, column, inB);
     const uint64_t mask = compareFormats(*context_, inA, inB, kPropertyMask | propertyBit(kPropWidth));
-    columnFormatMasks_.emplace(key, mask);
+    columnFormatMasks_.insertOrAssign(key, mask);
     return mask;
 }
 
 uint64_t DocumentComparator::rowFormatChangeMask(int32_t row)
 {
     if (!ready_) return 0;
-    if (const auto cached = rowFormatMasks_.find(row); cached != rowFormatMasks_.end()) return cached->second;
-    const auto counterpart = rowCounterparts_.find(row);
-    if (counterpart == rowCounterparts_.end()) return 0;
+    if (const uint64_t* cached = rowFormatMasks_.find(row)) return *cached;
+    const int32_t* counterpart = rowCounterparts_.find(row);
+    if (!counterpart) return 0;
     CellFormat inA;
     CellFormat inB;
     a_->getRowFormat(row, inA);
-    b_->getRowFormat(counterpart->second, inB);
+    b_->getRowFormat(*counterpart, inB);
     const uint64_t mask = compareFormats(*context_, inA, inB, kPropertyMask | propertyBit(kPropHeight));
-    rowFormatMasks_.emplace(row, mask);
+    rowFormatMasks_.insertOrAssign(row, mask);
     return mask;
 }
 
@@ -253,12 +253,12 @@ uint64_t DocumentComparator::documentPropertyChanges()
 uint64_t DocumentComparator::drawingChangeMask(int32_t drawingId)
 {
     if (!ready_) return 0;
-    if (const auto cached = drawingMasks_.find(drawingId); cached != drawingMasks_.end()) return cached->second;
+    if (const uint64_t* cached = drawingMasks_.find(drawingId)) return *cached;
     DrawingItem* inA = a_->findDrawingById(static_cast<uint32_t>(drawingId));
     DrawingItem* inB = b_->findDrawingById(static_cast<uint32_t>(drawingId));
     if (!inA || !inB) return 0;
     const uint64_t mask = compareDrawings(*context_, *inA, *inB);
-    drawingMasks_.emplace(drawingId, mask);
+    drawingMasks_.insertOrAssign(drawingId, mask);
     return mask;
 }
 
@@ -285,10 +285,11 @@ bool DocumentComparator::translateArea(const AreaRef& area, AreaRef& result)
     // The rows of the area, or the matched rows when there are fewer of those.
     if (static_cast<uint64_t>(int64_t(bottom) - top) < rowCounterparts_.size()) {
         for (int64_t row = top; row <= bottom; ++row)
-            if (const auto found = rowCounterparts_.find(static_cast<int32_t>(row)); found != rowCounterparts_.end()) take(found->second);
+            if (const int32_t* found = rowCounterparts_.find(static_cast<int32_t>(row))) take(*found);
     } else {
-        for (const auto& [row, counterpart] : rowCounterparts_)
+        rowCounterparts_.forEach([&](int32_t row, int32_t counterpart) {
             if (row >= top && row <= bottom) take(counterpart);
+        });
     }
     if (lowest > highest) return false;
     const AreaOwner owner = ownerOf(b_->getColumnSetOfRow(lowest));

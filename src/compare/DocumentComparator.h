@@ -6,25 +6,15 @@
 // row, column and default formats and of drawings are computed when asked and kept.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "compare/format/FormatComparison.h"
 #include "compare/items/DocumentItems.h"
+#include "compare/tables/OpenTable.h"
 #include "core/Com.h"
 #include "model/interface/IDocumentComparator.h"
 
 namespace tabra {
-
-struct ComparedPositionHash {
-    // (column << 16) + row in 32 bits, as the position tables of the comparison and the merge hash.
-    size_t operator()(const ComparedPosition& p) const noexcept
-    {
-        const auto key = static_cast<int32_t>((static_cast<uint32_t>(p.column) << 16) + static_cast<uint32_t>(p.row));
-        return static_cast<size_t>(static_cast<int64_t>(key));
-    }
-};
 
 class DocumentComparator : public core::ObjectRoot, public IDocumentComparator, public ICellChangeReport {
 public:
@@ -72,13 +62,13 @@ private:
     std::vector<NamedAreaRecord> namedRowAreasA_;
     std::vector<NamedAreaRecord> namedRowAreasB_;
 
-    std::unordered_map<ComparedPosition, uint64_t, ComparedPositionHash> cellMasks_;
-    std::unordered_map<ComparedPosition, ComparedPosition, ComparedPositionHash> cellCounterparts_;
-    std::unordered_set<ComparedPosition, ComparedPositionHash> cellsOnlyInA_;
-    std::unordered_map<int32_t, int32_t> rowCounterparts_;
-    std::unordered_map<ComparedPosition, uint64_t, ComparedPositionHash> columnFormatMasks_;
-    std::unordered_map<int32_t, uint64_t> rowFormatMasks_;
-    std::unordered_map<int32_t, uint64_t> drawingMasks_;
+    PositionTable<uint64_t> cellMasks_;
+    PositionTable<ComparedPosition> cellCounterparts_;
+    PositionSet cellsOnlyInA_;
+    IndexTable<int32_t> rowCounterparts_;
+    PositionTable<uint64_t> columnFormatMasks_;
+    IndexTable<uint64_t> rowFormatMasks_;
+    IndexTable<uint64_t> drawingMasks_;
 };
 
 }  // namespace tabra
