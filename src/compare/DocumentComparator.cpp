@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <climits>
 #include <cstdio>
 
 #include "compare/align/SequenceAlignment.h"
@@ -47,6 +48,7 @@ void DocumentComparator::attachDocumentPair(IUnknown* reference, IUnknown* compa
 void DocumentComparator::attach(core::ComPtr<ITabraDocument> reference, core::ComPtr<ITabraDocument> compared)
 {
     context_ = std::make_unique<ComparisonContext>(compared, reference, languages_);
+    formatPairMasks_.clear();
     b_ = std::move(reference);
     a_ = std::move(compared);
     namedRowAreasA_ = collectNamedAreas(*a_, AreaKind::Rows);
@@ -58,6 +60,7 @@ void DocumentComparator::clearResults()
 {
     if (!ready_) return;
     cellMasks_.clear();
+    formatPairMasks_.clear();
     cellCounterparts_.clear();
     cellsOnlyInA_.clear();
     rowCounterparts_.clear();
@@ -176,9 +179,19 @@ uint64_t DocumentComparator::cellMask(const ContentRecord* inA, const ContentRec
     const ContentRecord empty;
     const ContentRecord& contentA = inA ? *inA : empty;
     const ContentRecord& contentB = inB ? *inB : empty;
-    return compareCellContents(*context_, contentA, contentB, kPropertyMask) |
-           compareFormats(*context_, *a_->getFormat(contentA.getFormatIndex()), *b_->getFormat(contentB.getFormatIndex()),
-                          kPropertyMask);
+    return compareCellContents(*context_, contentA, contentB, kPropertyMask) | formatMask(contentA.getFormatIndex(), contentB.getFormatIndex());
+}
+
+uint64_t DocumentComparator::formatMask(uint64_t inA, uint64_t inB)
+{
+    // Most cells share a few formats: each pair is compared once.
+    const bool keyed = inA <= INT32_MAX && inB <= INT32_MAX;
+    const ComparedPosition key{static_cast<int32_t>(inA), static_cast<int32_t>(inB)};
+    if (keyed)
+        if (const uint64_t* known = formatPairMasks_.find(key)) return *known;
+    const uint64_t mask = compareFormats(*context_, *a_->getFormat(inA), *b_->getFormat(inB), kPropertyMask);
+    if (keyed) formatPairMasks_.insertOrAssign(key, mask);
+    return mask;
 }
 
 uint32_t DocumentComparator::cellChange(const ComparedPosition* position)

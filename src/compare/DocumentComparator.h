@@ -53,6 +53,8 @@ private:
     void spreadOverMergedAreas();
     uint64_t cellMask(ComparedPosition inA, ComparedPosition inB);
     uint64_t cellMask(const ContentRecord* inA, const ContentRecord* inB);
+    // The format bits of a cell's mask, for the two format indexes.
+    uint64_t formatMask(uint64_t inA, uint64_t inB);
 
     core::ComPtr<ITabraDocument> a_;
     core::ComPtr<ITabraDocument> b_;
@@ -63,6 +65,8 @@ private:
     std::vector<NamedAreaRecord> namedRowAreasB_;
 
     PositionTable<uint64_t> cellMasks_;
+    // By (format index in A, format index in B).
+    PositionTable<uint64_t> formatPairMasks_;
     PositionTable<ComparedPosition> cellCounterparts_;
     PositionSet cellsOnlyInA_;
     IndexTable<int32_t> rowCounterparts_;

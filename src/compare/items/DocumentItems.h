@@ -46,9 +46,16 @@ struct CellItem {
     const ContentRecord* content = nullptr;
 };
 
+// One place of a column: its row and the content found there (null when there is no cell).
+struct ColumnCell {
+    int32_t row = 0;
+    const ContentRecord* content = nullptr;
+};
+
 // The cells of one column of a column set, one per row that uses the set, top to bottom.
 struct ColumnItem {
-    std::shared_ptr<const std::vector<CellItem>> cells;
+    ITabraDocument* document = nullptr;
+    std::shared_ptr<const std::vector<ColumnCell>> cells;
     int32_t column = 0;
 };
 

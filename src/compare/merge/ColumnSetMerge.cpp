@@ -1,5 +1,7 @@
 #include "compare/merge/ColumnSetMerge.h"
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "compare/align/SequenceAlignment.h"
@@ -32,8 +34,15 @@ void mergeColumnSet(MergeContext& context, const ColumnSets& sets, ColumnSet& re
         return columnsOfColumnSet(context.inputPointer(version), *sets[static_cast<size_t>(version)]);
     };
     const std::vector<ColumnItem> base = columns(Version::Base);
-    const auto withThird = alignSequences(base, columns(Version::Third), similarColumns);
-    const auto withSecond = alignSequences(base, columns(Version::Second), similarColumns);
+    // The alignment asks about a pair more than once; each answer compares whole columns.
+    std::map<std::pair<const void*, const void*>, bool> known;
+    const auto similar = [&known](const ColumnItem& a, const ColumnItem& b) {
+        const auto [place, made] = known.try_emplace({a.cells.get(), b.cells.get()}, false);
+        if (made) place->second = similarColumns(a, b);
+        return place->second;
+    };
+    const auto withThird = alignSequences(base, columns(Version::Third), similar);
+    const auto withSecond = alignSequences(base, columns(Version::Second), similar);
     const auto entries = mergeAlignments(withSecond, withThird, [](MergedList<ColumnItem>& list, const ColumnItem&, const ColumnItem& third) {
         list.fromThird(third);
     });

@@ -1,5 +1,6 @@
 #include "compare/merge/ThreeWayRule.h"
 
+#include "compare/items/ItemMatching.h"
 #include "core/LocalWString.h"
 #include "model/content/ContentRecord.h"
 #include "model/format/CellFormat.h"
@@ -22,7 +23,7 @@ bool equalContentProperty(const ContentRecord& a, const ContentRecord& b, int pr
     case ContentRecord::kDetailParameter:
         return a.getDetailParameter() == b.getDetailParameter();
     case ContentRecord::kText:
-        return a.getFormattedText().compareExt(b.getFormattedText(), core::LocaleKeySet{});
+        return equalCellTexts(&a, &b);
     case ContentRecord::kNote:
         return a.getNote().compareExt(b.getNote(), core::LocaleKeySet{});
     case ContentRecord::kPictureParameter:
@@ -30,6 +31,22 @@ bool equalContentProperty(const ContentRecord& a, const ContentRecord& b, int pr
     default:
         return true;
     }
+}
+
+ContentRecord withoutFormat(const ContentRecord& content)
+{
+    ContentRecord copy(content);
+    copy.setFormatIndex(0);
+    return copy;
+}
+
+// Every content property present in one is present in the other, with an equal value.
+bool equalContents(const ContentRecord& a, const ContentRecord& b)
+{
+    if (a.getPropertyBits() != b.getPropertyBits()) return false;
+    for (int property = 0; property < ContentRecord::kPropertyCount; ++property)
+        if (a.hasProperty(property) && !equalContentProperty(a, b, property)) return false;
+    return true;
 }
 
 }  // namespace
@@ -56,6 +73,9 @@ CellFormat mergeFormatRecords(const CellFormat& base, const CellFormat& second, 
 
 ContentRecord mergeContentRecords(const ContentRecord& base, const ContentRecord& second, const ContentRecord& third)
 {
+    // A version equal to the base leaves every property to the other one.
+    if (equalContents(third, base) || equalContents(second, third)) return withoutFormat(second);
+    if (equalContents(second, base)) return withoutFormat(third);
     ContentRecord merged;
     for (int property = 0; property < ContentRecord::kPropertyCount; ++property) {
         const auto present = [property](const ContentRecord& r) { return r.hasProperty(property) ? &r : nullptr; };
@@ -66,6 +86,7 @@ ContentRecord mergeContentRecords(const ContentRecord& base, const ContentRecord
         if (pick == Pick::Nothing) continue;
         ContentRecord::assign(pick == Pick::Third ? third : second, merged, ContentRecord::bit(property), false, true);
     }
+    merged.compact();
     return merged;
 }
 
