@@ -9,6 +9,8 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <utility>
 #include <fstream>
 #include <string>
 
@@ -67,6 +69,20 @@ void editVersion(tabra::ITabraDocument& document, const Edits& edits)
     }
 }
 
+// Wall-clock and processor seconds: on a busy machine the processor's are the steadier measure.
+class Stopwatch {
+public:
+    std::pair<double, double> read() const
+    {
+        return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_).count(),
+                double(std::clock() - cpu_) / CLOCKS_PER_SEC};
+    }
+
+private:
+    std::chrono::steady_clock::time_point wall_ = std::chrono::steady_clock::now();
+    std::clock_t cpu_ = std::clock();
+};
+
 long storedCells(tabra::ITabraDocument& document)
 {
     long cells = 0;
@@ -82,10 +98,10 @@ void runComparison(bench::ComponentRun& run, tabra::ITabraDocument& reference, t
     auto comparator = run.process().createObject<tabra::IDocumentComparator>(tabra::kDocumentComparatorClassId);
     auto report = core::query<tabra::ICellChangeReport>(comparator);
     const long before = bench::peakResidentKiB();
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     comparator->attachDocumentPair(&reference, &compared);
     comparator->compare();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto [seconds, cpu] = watch.read();
     const long added = bench::peakResidentKiB() - before;
     std::array<long, 4> codes{};
     long cells = 0;
@@ -94,9 +110,9 @@ void runComparison(bench::ComponentRun& run, tabra::ITabraDocument& reference, t
         ++codes[static_cast<size_t>(line[second + 1] - '0') & 3];
         ++cells;
     });
-    std::printf("compare: %.2f s, peak memory +%.0f MB (%.1f bytes per stored cell); %ld cells: %ld equal, %ld different, "
+    std::printf("compare: %.2f s (cpu %.2f s), peak memory +%.0f MB (%.1f bytes per stored cell); %ld cells: %ld equal, %ld different, "
                 "%ld only in the compared version, %ld not covered\n",
-                seconds, double(added) / 1024, double(added) * 1024 / double(cells), cells, codes[0], codes[1], codes[2], codes[3]);
+                seconds, cpu, double(added) / 1024, double(added) * 1024 / double(cells), cells, codes[0], codes[1], codes[2], codes[3]);
 }
 
 void runMerge(bench::ComponentRun& run, tabra::ITabraDocument& base, tabra::ITabraDocument& second, tabra::ITabraDocument& third)
@@ -104,13 +120,13 @@ void runMerge(bench::ComponentRun& run, tabra::ITabraDocument& base, tabra::ITab
     auto merger = run.process().createObject<tabra::IDocumentMerger>(tabra::kDocumentMergerClassId);
     core::query<tabra::IDocumentLink>(&third)->setLinkInt(1);
     const long before = bench::peakResidentKiB();
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     core::ComPtr<tabra::ITabraDocument> result = core::query<tabra::ITabraDocument>(merger->merge(&base, &second, &third));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto [seconds, cpu] = watch.read();
     const long added = bench::peakResidentKiB() - before;
     const long cells = storedCells(*result);
-    std::printf("merge: %.2f s, peak memory +%.0f MB (%.1f bytes per result cell beyond the inputs); %d rows, %ld cells\n", seconds,
-                double(added) / 1024, double(added) * 1024 / double(cells), result->getUsedRowCount(), cells);
+    std::printf("merge: %.2f s (cpu %.2f s), peak memory +%.0f MB (%.1f bytes per result cell beyond the inputs); %d rows, %ld cells\n",
+                seconds, cpu, double(added) / 1024, double(added) * 1024 / double(cells), result->getUsedRowCount(), cells);
 }
 
 void writeText(tabra::ITabraDocument& document, const char* path)

@@ -8,6 +8,7 @@
 #include "compare/align/SequenceAlignment.h"
 #include "compare/content/ContentComparison.h"
 #include "compare/items/ItemMatching.h"
+#include "compare/items/RowAlignment.h"
 #include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
@@ -83,7 +84,7 @@ void DocumentComparator::compare()
 
 void DocumentComparator::compareRowBands(RowBand inB, RowBand inA)
 {
-    const auto aligned = alignSequences(rowsOfBand(b_, inB), rowsOfBand(a_, inA), similarRows);
+    const auto aligned = alignRows(rowsOfBand(b_, inB), rowsOfBand(a_, inA));
     for (const auto& entry : aligned) {
         if (entry.side == AlignSide::Both) {
             rowCounterparts_.insertOrAssign(entry.second.row, entry.first.row);

@@ -4,6 +4,7 @@
 
 #include "compare/align/SequenceAlignment.h"
 #include "compare/items/ItemMatching.h"
+#include "compare/items/RowAlignment.h"
 #include "compare/merge/AlignmentMerge.h"
 #include "compare/merge/ColumnSetMerge.h"
 #include "compare/merge/ThreeWayRule.h"
@@ -15,11 +16,6 @@
 namespace tabra {
 
 namespace {
-
-std::vector<AlignedItem<RowItem>> alignRows(const std::vector<RowItem>& base, const std::vector<RowItem>& version)
-{
-    return alignSequences(base, version, similarRows);
-}
 
 int32_t formatOf(const ContentRecord* content) { return content ? static_cast<int32_t>(content->getFormatIndex()) : 0; }
 
