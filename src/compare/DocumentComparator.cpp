@@ -63,6 +63,7 @@ void DocumentComparator::clearResults()
     cellMasks_.clear();
     formatPairMasks_.clear();
     cellCounterparts_.clear();
+    pairedRows_.clear();
     cellsOnlyInA_.clear();
     rowCounterparts_.clear();
     columnFormatMasks_.clear();
@@ -97,17 +98,43 @@ void DocumentComparator::compareRowBands(RowBand inB, RowBand inA)
 
 void DocumentComparator::compareCellsOfRows(int32_t rowB, int32_t rowA)
 {
-    const auto aligned = alignSequences(cellsOfRow(b_, rowB), cellsOfRow(a_, rowA), equalCells);
-    for (const auto& entry : aligned) {
-        const ComparedPosition inA{entry.second.row, entry.second.column};
+    const std::vector<CellItem> inB = cellsOfRow(b_, rowB);
+    const std::vector<CellItem> inA = cellsOfRow(a_, rowA);
+    // Most matched rows pair their cells column by column: kept as one entry, their masks found
+    // when asked.
+    if (inB.size() == inA.size() && std::equal(inB.begin(), inB.end(), inA.begin(), equalCells)) {
+        pairedRows_.insertOrAssign(rowA, {rowB, static_cast<int32_t>(inA.size())});
+        return;
+    }
+    for (const auto& entry : alignSequences(inB, inA, equalCells)) {
+        const ComparedPosition positionA{entry.second.row, entry.second.column};
         if (entry.side == AlignSide::Both) {
-            const ComparedPosition inB{entry.first.row, entry.first.column};
-            cellCounterparts_.insertOrAssign(inA, inB);
-            if (!cellMasks_.contains(inA)) cellMasks_.insertOrAssign(inA, cellMask(entry.second.content, entry.first.content));
+            cellCounterparts_.insertOrAssign(positionA, {entry.first.row, entry.first.column});
+            if (!cellMasks_.contains(positionA)) cellMasks_.insertOrAssign(positionA, cellMask(entry.second.content, entry.first.content));
         } else if (entry.side == AlignSide::SecondOnly) {
-            cellsOnlyInA_.insert(inA);
+            cellsOnlyInA_.insert(positionA);
         }
     }
+}
+
+std::optional<ComparedPosition> DocumentComparator::counterpartOf(ComparedPosition inA) const
+{
+    if (const ComparedPosition* counterpart = cellCounterparts_.find(inA)) return *counterpart;
+    const PairedRow* paired = pairedRows_.find(inA.row);
+    if (!paired || inA.column < 0 || inA.column >= paired->width) return std::nullopt;
+    return ComparedPosition{paired->rowB, inA.column};
+}
+
+std::optional<uint64_t> DocumentComparator::maskOf(ComparedPosition inA)
+{
+    if (const uint64_t* mask = cellMasks_.find(inA)) {
+        if (*mask == kNoMask) return std::nullopt;
+        return *mask;
+    }
+    if (!pairedRows_.contains(inA.row)) return std::nullopt;
+    const std::optional<ComparedPosition> inB = counterpartOf(inA);
+    if (!inB) return std::nullopt;
+    return cellMask(inA, *inB);
 }
 
 void DocumentComparator::markRowsOnlyInA(RowBand band)
@@ -146,17 +173,14 @@ void DocumentComparator::spreadOverMergedAreas()
         const core::Rect& rect = merge.rect;
         if (rect.top == -1 || rect.left == -1) continue;
         const ComparedPosition corner{rect.top, rect.left};
-        const uint64_t* mask = cellMasks_.find(corner);
-        const bool hasMask = mask != nullptr;
-        const uint64_t value = hasMask ? *mask : 0;
+        const std::optional<uint64_t> mask = maskOf(corner);
+        const bool hasMask = mask.has_value();
+        const uint64_t value = mask.value_or(0);
         const bool onlyInA = cellsOnlyInA_.contains(corner);
         for (int64_t row = rect.top; row <= rect.bottom; ++row) {
             for (int64_t column = rect.left; column <= rect.right; ++column) {
                 const ComparedPosition p{static_cast<int32_t>(row), static_cast<int32_t>(column)};
-                if (hasMask)
-                    cellMasks_.insertOrAssign(p, value);
-                else
-                    cellMasks_.erase(p);
+                cellMasks_.insertOrAssign(p, hasMask ? value : kNoMask);
                 if (onlyInA)
                     cellsOnlyInA_.insert(p);
                 else
@@ -198,7 +222,7 @@ uint64_t DocumentComparator::formatMask(uint64_t inA, uint64_t inB)
 uint32_t DocumentComparator::cellChange(const ComparedPosition* position)
 {
     if (!position) return static_cast<uint32_t>(CellChange::NotCovered);
-    const uint64_t* mask = cellMasks_.find(*position);
+    const std::optional<uint64_t> mask = maskOf(*position);
     if (mask && *mask == 0) return static_cast<uint32_t>(CellChange::Equal);
     if (cellsOnlyInA_.contains(*position)) return static_cast<uint32_t>(CellChange::OnlyInCompared);
     if (mask) return static_cast<uint32_t>(CellChange::Different);
@@ -208,11 +232,13 @@ uint32_t DocumentComparator::cellChange(const ComparedPosition* position)
 uint64_t DocumentComparator::cellChangeMask(const ComparedPosition* position)
 {
     if (!ready_ || !position) return 0;
-    if (const uint64_t* mask = cellMasks_.find(*position)) return *mask;
-    const ComparedPosition* counterpart = cellCounterparts_.find(*position);
+    const uint64_t* known = cellMasks_.find(*position);
+    if (known && *known != kNoMask) return *known;
+    const std::optional<ComparedPosition> counterpart = counterpartOf(*position);
     if (!counterpart) return 0;
     const uint64_t mask = cellMask(*position, *counterpart);
-    cellMasks_.insertOrAssign(*position, mask);
+    // A paired row's mask is found again when asked; a cell that had none keeps the one found.
+    if (known || !pairedRows_.contains(position->row)) cellMasks_.insertOrAssign(*position, mask);
     return mask;
 }
 

@@ -6,6 +6,7 @@
 // row, column and default formats and of drawings are computed when asked and kept.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "compare/format/FormatComparison.h"
@@ -52,6 +53,9 @@ private:
     void markRowsOnlyInA(RowBand band);
     void spreadOverMergedAreas();
     uint64_t cellMask(ComparedPosition inA, ComparedPosition inB);
+    std::optional<ComparedPosition> counterpartOf(ComparedPosition inA) const;
+    // The cell's recorded mask, or that of its paired cell; none when it has neither.
+    std::optional<uint64_t> maskOf(ComparedPosition inA);
     uint64_t cellMask(const ContentRecord* inA, const ContentRecord* inB);
     // The format bits of a cell's mask, for the two format indexes.
     uint64_t formatMask(uint64_t inA, uint64_t inB);
@@ -64,7 +68,16 @@ private:
     std::vector<NamedAreaRecord> namedRowAreasA_;
     std::vector<NamedAreaRecord> namedRowAreasB_;
 
+    // A mask no comparison gives: the cell's mask was taken away (by a merged area).
+    static constexpr uint64_t kNoMask = ~uint64_t{0};
+    // Rows of A whose cells (row, c), c < width, pair with (rowB, c) of B.
+    struct PairedRow {
+        int32_t rowB = 0;
+        int32_t width = 0;
+    };
+
     PositionTable<uint64_t> cellMasks_;
+    IndexTable<PairedRow> pairedRows_;
     // By (format index in A, format index in B).
     PositionTable<uint64_t> formatPairMasks_;
     PositionTable<ComparedPosition> cellCounterparts_;
