@@ -60,15 +60,6 @@ public:
         return std::equal(view.narrow_, view.narrow_ + view.size_, units.begin());
     }
 
-    // Unit by unit, whichever width either text is kept in (nothing is widened).
-    friend bool operator==(const TextView& a, const TextView& b) noexcept
-    {
-        if (a.size_ != b.size_) return false;
-        if (!a.narrow_) return b == std::u16string_view(a.wide_, a.size_);
-        if (!b.narrow_) return a == std::u16string_view(b.wide_, b.size_);
-        return std::equal(a.narrow_, a.narrow_ + a.size_, b.narrow_);
-    }
-
 private:
     const char16_t* wide_ = nullptr;
     const unsigned char* narrow_ = nullptr;  // set for a one-byte text
