@@ -70,12 +70,12 @@ void copySection(MergeContext& context, Version version, const ComparisonItem& s
 {
     const RowBand band = sectionBand(context.input(version), section);
     if (band.bottom < band.top) return;
-    // A section both versions added under one name is named once, from the third version.
+    const int32_t first = context.nextRow();
+    for (int32_t row = band.top; row <= band.bottom; ++row) copyRow(context, version, row);
+    // A name both versions added to sections of their own is given once, to the third's rows.
     if (version == Version::Second && section.isArea && hasRowArea(context.input(Version::Third), section.firstName) &&
         !hasRowArea(context.input(Version::Base), section.firstName))
         return;
-    const int32_t first = context.nextRow();
-    for (int32_t row = band.top; row <= band.bottom; ++row) copyRow(context, version, row);
     nameSection(context, section, {first, context.nextRow() - 1});
 }
 

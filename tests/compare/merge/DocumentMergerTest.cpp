@@ -303,6 +303,30 @@ TEST_F(DocumentMergerTest, NamedRowSectionsMergeAndAddedOnesStand)
     EXPECT_EQ(found.area.bottom(), 5);
 }
 
+TEST_F(DocumentMergerTest, ANameBothVersionsAddedIsGivenOnceByTheRule)
+{
+    const std::vector<std::u16string> x{u"x1", u"x2", u"x3", u"x4"};
+    const std::vector<std::u16string> y{u"y1", u"y2", u"y3", u"y4"};
+    const auto base = gridDocument(kBase);
+    const auto second = gridDocument(with(kBase, 0, x));
+    const auto third = gridDocument(with(kBase, 4, y));
+    for (const auto& d : {base, second, third}) ASSERT_TRUE(d->addNamedArea(u"Body", NamedAreaRef(AreaRef(d == second ? 1 : 0, d == second ? 4 : 3, nullptr)), 0, nullptr));
+    // Each version names its new row "New", and a rectangle "Box" of its own.
+    ASSERT_TRUE(second->addNamedArea(u"New", NamedAreaRef(AreaRef(0, 0, nullptr)), 0, nullptr));
+    ASSERT_TRUE(third->addNamedArea(u"New", NamedAreaRef(AreaRef(4, 4, nullptr)), 0, nullptr));
+    ASSERT_TRUE(second->addNamedArea(u"Box", NamedAreaRef(AreaRef::makeRect(1, 0, 1, 0, nullptr)), 0, nullptr));
+    ASSERT_TRUE(third->addNamedArea(u"Box", NamedAreaRef(AreaRef::makeRect(3, 1, 3, 1, nullptr)), 0, nullptr));
+    const auto result = merge(*base, *second, *third);
+    // Both new rows stand; the name goes to the third version's.
+    EXPECT_EQ(printed(gridOf(*result)), printed(with(with(kBase, 4, y), 0, x)));
+    NamedAreaRef found;
+    ASSERT_TRUE(hasName(*result, u"New", found));
+    EXPECT_EQ(found.area.top(), 5);
+    EXPECT_EQ(found.area.bottom(), 5);
+    ASSERT_TRUE(hasName(*result, u"Box", found));
+    EXPECT_EQ(found.area.normalizedRect(), (core::Rect{1, 4, 1, 4}));
+}
+
 TEST_F(DocumentMergerTest, TheThirdsMergedAreasMoveWithTheirCellsAndShrinkOrGo)
 {
     const auto base = gridDocument(kBase);
