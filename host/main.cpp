@@ -16,6 +16,7 @@
 #include "ComponentHost.h"
 #include "DocumentComparison.h"
 #include "DocumentConversion.h"
+#include "DocumentMerging.h"
 #include "script/ScriptError.h"
 #include "script/ScriptParser.h"
 #include "script/ScriptRunner.h"
@@ -29,6 +30,7 @@ constexpr const char* kUsage =
     "usage: tabra classes\n"
     "       tabra convert IN OUT [--type T]\n"
     "       tabra compare REFERENCE COMPARED   (row, column, change code and mask of every cell COMPARED stores, as TSV)\n"
+    "       tabra merge BASE SECOND THIRD OUT  (the changes of SECOND and THIRD to BASE in one document; THIRD's prevail)\n"
     "       tabra run [FILE]     (a script; standard input without FILE or with -)\n"
     "       tabra --help\n";
 
@@ -79,6 +81,17 @@ int compare(const std::string& reference, const std::string& compared)
     const host::FileTypes types(host.process());
     host::compareDocuments(host.process(), reference, typeOf(types, reference), compared, typeOf(types, compared),
                            [](std::string_view line) { write(stdout, line); });
+    return 0;
+}
+
+int merge(const std::vector<std::string>& files)
+{
+    host::ComponentHost host(host::ComponentHost::defaultComponentPath());
+    const host::FileTypes types(host.process());
+    const auto input = [&](const std::string& path) { return host::MergeInput{path, &typeOf(types, path)}; };
+    const host::FileType* target = types.ofPath(files[3]);
+    if (!target) throw std::runtime_error("cannot tell the type of " + files[3] + " from its extension (known: " + types.extensions() + ")");
+    host::mergeDocuments(host.process(), input(files[0]), input(files[1]), input(files[2]), files[3], *target);
     return 0;
 }
 
@@ -176,6 +189,10 @@ int run(const std::vector<std::string>& args)
     if (command == "compare") {
         if (args.size() != 3) throw UsageError("compare takes REFERENCE and COMPARED");
         return compare(args[1], args[2]);
+    }
+    if (command == "merge") {
+        if (args.size() != 5) throw UsageError("merge takes BASE, SECOND, THIRD and OUT");
+        return merge({args.begin() + 1, args.end()});
     }
     throw UsageError("unknown command \"" + command + "\"");
 }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <climits>
 #include <cstdio>
 
 #include "compare/align/SequenceAlignment.h"
 #include "compare/content/ContentComparison.h"
 #include "compare/items/ItemMatching.h"
+#include "compare/items/RowAlignment.h"
 #include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
@@ -47,6 +49,7 @@ void DocumentComparator::attachDocumentPair(IUnknown* reference, IUnknown* compa
 void DocumentComparator::attach(core::ComPtr<ITabraDocument> reference, core::ComPtr<ITabraDocument> compared)
 {
     context_ = std::make_unique<ComparisonContext>(compared, reference, languages_);
+    formatPairMasks_.clear();
     b_ = std::move(reference);
     a_ = std::move(compared);
     namedRowAreasA_ = collectNamedAreas(*a_, AreaKind::Rows);
@@ -58,7 +61,9 @@ void DocumentComparator::clearResults()
 {
     if (!ready_) return;
     cellMasks_.clear();
+    formatPairMasks_.clear();
     cellCounterparts_.clear();
+    pairedRows_.clear();
     cellsOnlyInA_.clear();
     rowCounterparts_.clear();
     columnFormatMasks_.clear();
@@ -80,10 +85,10 @@ void DocumentComparator::compare()
 
 void DocumentComparator::compareRowBands(RowBand inB, RowBand inA)
 {
-    const auto aligned = alignSequences(rowsOfBand(b_, inB), rowsOfBand(a_, inA), similarRows);
+    const auto aligned = alignRows(rowsOfBand(b_, inB), rowsOfBand(a_, inA));
     for (const auto& entry : aligned) {
         if (entry.side == AlignSide::Both) {
-            rowCounterparts_.insert_or_assign(entry.second.row, entry.first.row);
+            rowCounterparts_.insertOrAssign(entry.second.row, entry.first.row);
             compareCellsOfRows(entry.first.row, entry.second.row);
         } else if (entry.side == AlignSide::SecondOnly) {
             markRowsOnlyInA({entry.second.row, entry.second.row});
@@ -93,17 +98,43 @@ void DocumentComparator::compareRowBands(RowBand inB, RowBand inA)
 
 void DocumentComparator::compareCellsOfRows(int32_t rowB, int32_t rowA)
 {
-    const auto aligned = alignSequences(cellsOfRow(b_, rowB), cellsOfRow(a_, rowA), equalCells);
-    for (const auto& entry : aligned) {
-        const ComparedPosition inA{entry.second.row, entry.second.column};
+    const std::vector<CellItem> inB = cellsOfRow(b_, rowB);
+    const std::vector<CellItem> inA = cellsOfRow(a_, rowA);
+    // Most matched rows pair their cells column by column: kept as one entry, their masks found
+    // when asked.
+    if (inB.size() == inA.size() && std::equal(inB.begin(), inB.end(), inA.begin(), equalCells)) {
+        pairedRows_.insertOrAssign(rowA, {rowB, static_cast<int32_t>(inA.size())});
+        return;
+    }
+    for (const auto& entry : alignSequences(inB, inA, equalCells)) {
+        const ComparedPosition positionA{entry.second.row, entry.second.column};
         if (entry.side == AlignSide::Both) {
-            const ComparedPosition inB{entry.first.row, entry.first.column};
-            cellCounterparts_.insert_or_assign(inA, inB);
-            if (!cellMasks_.contains(inA)) cellMasks_.emplace(inA, cellMask(entry.second.content, entry.first.content));
+            cellCounterparts_.insertOrAssign(positionA, {entry.first.row, entry.first.column});
+            if (!cellMasks_.contains(positionA)) cellMasks_.insertOrAssign(positionA, cellMask(entry.second.content, entry.first.content));
         } else if (entry.side == AlignSide::SecondOnly) {
-            cellsOnlyInA_.insert(inA);
+            cellsOnlyInA_.insert(positionA);
         }
     }
+}
+
+std::optional<ComparedPosition> DocumentComparator::counterpartOf(ComparedPosition inA) const
+{
+    if (const ComparedPosition* counterpart = cellCounterparts_.find(inA)) return *counterpart;
+    const PairedRow* paired = pairedRows_.find(inA.row);
+    if (!paired || inA.column < 0 || inA.column >= paired->width) return std::nullopt;
+    return ComparedPosition{paired->rowB, inA.column};
+}
+
+std::optional<uint64_t> DocumentComparator::maskOf(ComparedPosition inA)
+{
+    if (const uint64_t* mask = cellMasks_.find(inA)) {
+        if (*mask == kNoMask) return std::nullopt;
+        return *mask;
+    }
+    if (!pairedRows_.contains(inA.row)) return std::nullopt;
+    const std::optional<ComparedPosition> inB = counterpartOf(inA);
+    if (!inB) return std::nullopt;
+    return cellMask(inA, *inB);
 }
 
 void DocumentComparator::markRowsOnlyInA(RowBand band)
@@ -142,17 +173,14 @@ void DocumentComparator::spreadOverMergedAreas()
         const core::Rect& rect = merge.rect;
         if (rect.top == -1 || rect.left == -1) continue;
         const ComparedPosition corner{rect.top, rect.left};
-        const auto mask = cellMasks_.find(corner);
-        const bool hasMask = mask != cellMasks_.end();
-        const uint64_t value = hasMask ? mask->second : 0;
+        const std::optional<uint64_t> mask = maskOf(corner);
+        const bool hasMask = mask.has_value();
+        const uint64_t value = mask.value_or(0);
         const bool onlyInA = cellsOnlyInA_.contains(corner);
         for (int64_t row = rect.top; row <= rect.bottom; ++row) {
             for (int64_t column = rect.left; column <= rect.right; ++column) {
                 const ComparedPosition p{static_cast<int32_t>(row), static_cast<int32_t>(column)};
-                if (hasMask)
-                    cellMasks_.insert_or_assign(p, value);
-                else
-                    cellMasks_.erase(p);
+                cellMasks_.insertOrAssign(p, hasMask ? value : kNoMask);
                 if (onlyInA)
                     cellsOnlyInA_.insert(p);
                 else
@@ -176,29 +204,41 @@ uint64_t DocumentComparator::cellMask(const ContentRecord* inA, const ContentRec
     const ContentRecord empty;
     const ContentRecord& contentA = inA ? *inA : empty;
     const ContentRecord& contentB = inB ? *inB : empty;
-    return compareCellContents(*context_, contentA, contentB, kPropertyMask) |
-           compareFormats(*context_, *a_->getFormat(contentA.getFormatIndex()), *b_->getFormat(contentB.getFormatIndex()),
-                          kPropertyMask);
+    return compareCellContents(*context_, contentA, contentB, kPropertyMask) | formatMask(contentA.getFormatIndex(), contentB.getFormatIndex());
+}
+
+uint64_t DocumentComparator::formatMask(uint64_t inA, uint64_t inB)
+{
+    // Most cells share a few formats: each pair is compared once.
+    const bool keyed = inA <= INT32_MAX && inB <= INT32_MAX;
+    const ComparedPosition key{static_cast<int32_t>(inA), static_cast<int32_t>(inB)};
+    if (keyed)
+        if (const uint64_t* known = formatPairMasks_.find(key)) return *known;
+    const uint64_t mask = compareFormats(*context_, *a_->getFormat(inA), *b_->getFormat(inB), kPropertyMask);
+    if (keyed) formatPairMasks_.insertOrAssign(key, mask);
+    return mask;
 }
 
 uint32_t DocumentComparator::cellChange(const ComparedPosition* position)
 {
     if (!position) return static_cast<uint32_t>(CellChange::NotCovered);
-    const auto mask = cellMasks_.find(*position);
-    if (mask != cellMasks_.end() && mask->second == 0) return static_cast<uint32_t>(CellChange::Equal);
+    const std::optional<uint64_t> mask = maskOf(*position);
+    if (mask && *mask == 0) return static_cast<uint32_t>(CellChange::Equal);
     if (cellsOnlyInA_.contains(*position)) return static_cast<uint32_t>(CellChange::OnlyInCompared);
-    if (mask != cellMasks_.end()) return static_cast<uint32_t>(CellChange::Different);
+    if (mask) return static_cast<uint32_t>(CellChange::Different);
     return static_cast<uint32_t>(CellChange::NotCovered);
 }
 
 uint64_t DocumentComparator::cellChangeMask(const ComparedPosition* position)
 {
     if (!ready_ || !position) return 0;
-    if (const auto mask = cellMasks_.find(*position); mask != cellMasks_.end()) return mask->second;
-    const auto counterpart = cellCounterparts_.find(*position);
-    if (counterpart == cellCounterparts_.end()) return 0;
-    const uint64_t mask = cellMask(*position, counterpart->second);
-    cellMasks_.emplace(*position, mask);
+    const uint64_t* known = cellMasks_.find(*position);
+    if (known && *known != kNoMask) return *known;
+    const std::optional<ComparedPosition> counterpart = counterpartOf(*position);
+    if (!counterpart) return 0;
+    const uint64_t mask = cellMask(*position, *counterpart);
+    // A paired row's mask is found again when asked; a cell that had none keeps the one found.
+    if (known || !pairedRows_.contains(position->row)) cellMasks_.insertOrAssign(*position, mask);
     return mask;
 }
 
@@ -206,31 +246,31 @@ uint64_t DocumentComparator::columnFormatChangeMask(int32_t row, int32_t column)
 {
     if (!ready_) return 0;
     const ComparedPosition key{row, column};
-    if (const auto cached = columnFormatMasks_.find(key); cached != columnFormatMasks_.end()) return cached->second;
+    if (const uint64_t* cached = columnFormatMasks_.find(key)) return *cached;
     // A row without a counterpart has nothing to be compared with.
-    const auto counterpart = rowCounterparts_.find(row);
-    if (counterpart == rowCounterparts_.end()) return 0;
+    const int32_t* counterpart = rowCounterparts_.find(row);
+    if (!counterpart) return 0;
     CellFormat inA;
     CellFormat inB;
     a_->getColumnFormatOfRow(row, column, inA);
-    b_->getColumnFormatOfRow(counterpart->second, column, inB);
+    b_->getColumnFormatOfRow(*counterpart, column, inB);
     const uint64_t mask = compareFormats(*context_, inA, inB, kPropertyMask | propertyBit(kPropWidth));
-    columnFormatMasks_.emplace(key, mask);
+    columnFormatMasks_.insertOrAssign(key, mask);
     return mask;
 }
 
 uint64_t DocumentComparator::rowFormatChangeMask(int32_t row)
 {
     if (!ready_) return 0;
-    if (const auto cached = rowFormatMasks_.find(row); cached != rowFormatMasks_.end()) return cached->second;
-    const auto counterpart = rowCounterparts_.find(row);
-    if (counterpart == rowCounterparts_.end()) return 0;
+    if (const uint64_t* cached = rowFormatMasks_.find(row)) return *cached;
+    const int32_t* counterpart = rowCounterparts_.find(row);
+    if (!counterpart) return 0;
     CellFormat inA;
     CellFormat inB;
     a_->getRowFormat(row, inA);
-    b_->getRowFormat(counterpart->second, inB);
+    b_->getRowFormat(*counterpart, inB);
     const uint64_t mask = compareFormats(*context_, inA, inB, kPropertyMask | propertyBit(kPropHeight));
-    rowFormatMasks_.emplace(row, mask);
+    rowFormatMasks_.insertOrAssign(row, mask);
     return mask;
 }
 
@@ -253,12 +293,12 @@ uint64_t DocumentComparator::documentPropertyChanges()
 uint64_t DocumentComparator::drawingChangeMask(int32_t drawingId)
 {
     if (!ready_) return 0;
-    if (const auto cached = drawingMasks_.find(drawingId); cached != drawingMasks_.end()) return cached->second;
+    if (const uint64_t* cached = drawingMasks_.find(drawingId)) return *cached;
     DrawingItem* inA = a_->findDrawingById(static_cast<uint32_t>(drawingId));
     DrawingItem* inB = b_->findDrawingById(static_cast<uint32_t>(drawingId));
     if (!inA || !inB) return 0;
     const uint64_t mask = compareDrawings(*context_, *inA, *inB);
-    drawingMasks_.emplace(drawingId, mask);
+    drawingMasks_.insertOrAssign(drawingId, mask);
     return mask;
 }
 
@@ -285,10 +325,11 @@ bool DocumentComparator::translateArea(const AreaRef& area, AreaRef& result)
     // The rows of the area, or the matched rows when there are fewer of those.
     if (static_cast<uint64_t>(int64_t(bottom) - top) < rowCounterparts_.size()) {
         for (int64_t row = top; row <= bottom; ++row)
-            if (const auto found = rowCounterparts_.find(static_cast<int32_t>(row)); found != rowCounterparts_.end()) take(found->second);
+            if (const int32_t* found = rowCounterparts_.find(static_cast<int32_t>(row))) take(*found);
     } else {
-        for (const auto& [row, counterpart] : rowCounterparts_)
+        rowCounterparts_.forEach([&](int32_t row, int32_t counterpart) {
             if (row >= top && row <= bottom) take(counterpart);
+        });
     }
     if (lowest > highest) return false;
     const AreaOwner owner = ownerOf(b_->getColumnSetOfRow(lowest));

@@ -6,25 +6,16 @@
 // row, column and default formats and of drawings are computed when asked and kept.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
+#include <optional>
 #include <vector>
 
 #include "compare/format/FormatComparison.h"
 #include "compare/items/DocumentItems.h"
+#include "compare/tables/OpenTable.h"
 #include "core/Com.h"
 #include "model/interface/IDocumentComparator.h"
 
 namespace tabra {
-
-struct ComparedPositionHash {
-    // (column << 16) + row in 32 bits, as the position tables of the comparison and the merge hash.
-    size_t operator()(const ComparedPosition& p) const noexcept
-    {
-        const auto key = static_cast<int32_t>((static_cast<uint32_t>(p.column) << 16) + static_cast<uint32_t>(p.row));
-        return static_cast<size_t>(static_cast<int64_t>(key));
-    }
-};
 
 class DocumentComparator : public core::ObjectRoot, public IDocumentComparator, public ICellChangeReport {
 public:
@@ -62,7 +53,12 @@ private:
     void markRowsOnlyInA(RowBand band);
     void spreadOverMergedAreas();
     uint64_t cellMask(ComparedPosition inA, ComparedPosition inB);
+    std::optional<ComparedPosition> counterpartOf(ComparedPosition inA) const;
+    // The cell's recorded mask, or that of its paired cell; none when it has neither.
+    std::optional<uint64_t> maskOf(ComparedPosition inA);
     uint64_t cellMask(const ContentRecord* inA, const ContentRecord* inB);
+    // The format bits of a cell's mask, for the two format indexes.
+    uint64_t formatMask(uint64_t inA, uint64_t inB);
 
     core::ComPtr<ITabraDocument> a_;
     core::ComPtr<ITabraDocument> b_;
@@ -72,13 +68,24 @@ private:
     std::vector<NamedAreaRecord> namedRowAreasA_;
     std::vector<NamedAreaRecord> namedRowAreasB_;
 
-    std::unordered_map<ComparedPosition, uint64_t, ComparedPositionHash> cellMasks_;
-    std::unordered_map<ComparedPosition, ComparedPosition, ComparedPositionHash> cellCounterparts_;
-    std::unordered_set<ComparedPosition, ComparedPositionHash> cellsOnlyInA_;
-    std::unordered_map<int32_t, int32_t> rowCounterparts_;
-    std::unordered_map<ComparedPosition, uint64_t, ComparedPositionHash> columnFormatMasks_;
-    std::unordered_map<int32_t, uint64_t> rowFormatMasks_;
-    std::unordered_map<int32_t, uint64_t> drawingMasks_;
+    // A mask no comparison gives: the cell's mask was taken away (by a merged area).
+    static constexpr uint64_t kNoMask = ~uint64_t{0};
+    // Rows of A whose cells (row, c), c < width, pair with (rowB, c) of B.
+    struct PairedRow {
+        int32_t rowB = 0;
+        int32_t width = 0;
+    };
+
+    PositionTable<uint64_t> cellMasks_;
+    IndexTable<PairedRow> pairedRows_;
+    // By (format index in A, format index in B).
+    PositionTable<uint64_t> formatPairMasks_;
+    PositionTable<ComparedPosition> cellCounterparts_;
+    PositionSet cellsOnlyInA_;
+    IndexTable<int32_t> rowCounterparts_;
+    PositionTable<uint64_t> columnFormatMasks_;
+    IndexTable<uint64_t> rowFormatMasks_;
+    IndexTable<uint64_t> drawingMasks_;
 };
 
 }  // namespace tabra

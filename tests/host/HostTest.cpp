@@ -82,6 +82,8 @@ TEST(Host, ErrorsAreOneLineAndNonZero)
         {"run a b", 2, "run takes at most one script"},
         {"compare a.txt", 2, "compare takes REFERENCE and COMPARED"},
         {"compare a.txt b.txt", 1, "tabra: cannot read a.txt: no such file\n"},
+        {"merge a.txt b.txt c.txt", 2, "merge takes BASE, SECOND, THIRD and OUT"},
+        {"merge a.txt b.txt c.txt d.txt", 1, "tabra: cannot read a.txt: no such file\n"},
     };
     for (const auto& c : cases) {
         HostRun r = runHost(c.args);
@@ -102,6 +104,29 @@ TEST(Host, CompareReportsEveryStoredCellOfTheComparedDocument)
     EXPECT_EQ(r.out, "0\t0\t0\t0\n0\t1\t0\t0\n1\t0\t2\t0\n1\t1\t2\t0\n2\t0\t0\t0\n2\t1\t2\t0\n");
     std::remove(reference.c_str());
     std::remove(compared.c_str());
+}
+
+TEST(Host, MergeWritesTheChangesOfBothVersionsAndLeavesTheInputsAlone)
+{
+    // The second edits a cell of the first row and inserts a row; the third edits the last row and
+    // deletes the middle one.
+    const std::string base = writeFile("base.txt", "a\tb\tc\nd\te\tf\ng\th\ti\n");
+    const std::string second = writeFile("second.txt", "A\tb\tc\nx\ty\tz\nd\te\tf\ng\th\ti\n");
+    const std::string third = writeFile("third.txt", "a\tb\tc\ng\th\tI\n");
+    const std::string out = testing::TempDir() + "host_" + std::to_string(getpid()) + "_merged.txt";
+    HostRun r = runHost("merge " + base + " " + second + " " + third + " " + out);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream in(out, std::ios::binary);
+    std::string merged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string plain;
+    for (char c : merged)
+        if (c != '\r') plain += c;
+    // The text export starts with a byte order mark.
+    EXPECT_NE(plain.find("A\tb\tc\nx\ty\tz\ng\th\tI"), std::string::npos) << plain;
+    EXPECT_EQ(plain.find("d\te"), std::string::npos) << plain;
+    std::ifstream again(base, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), "a\tb\tc\nd\te\tf\ng\th\ti\n");
+    for (const std::string& path : {base, second, third, out}) std::remove(path.c_str());
 }
 
 TEST(Host, HelpPrintsTheUsageAndTheFileTypes)

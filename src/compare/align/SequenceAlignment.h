@@ -59,6 +59,14 @@ std::vector<CommonPair> commonSubsequencePositions(size_t n, size_t m, Equal&& e
 template <class Item, class Equal>
 std::vector<AlignedItem<Item>> alignSequences(const std::vector<Item>& first, const std::vector<Item>& second, Equal&& equal)
 {
+    // Sequences equal item by item align pair by pair: the walk back takes every pair from the end.
+    if (first.size() == second.size() &&
+        std::equal(first.begin(), first.end(), second.begin(), [&](const Item& a, const Item& b) { return equal(a, b); })) {
+        std::vector<AlignedItem<Item>> pairs;
+        pairs.reserve(first.size());
+        for (size_t i = 0; i < first.size(); ++i) pairs.push_back({first[i], second[i], AlignSide::Both});
+        return pairs;
+    }
     const std::vector<CommonPair> common = commonSubsequencePositions(
         first.size(), second.size(), [&](size_t i, size_t j) { return equal(first[i], second[j]); });
     std::vector<AlignedItem<Item>> list;

@@ -117,4 +117,25 @@ std::vector<CellItem> cellsOfRow(const core::ComPtr<ITabraDocument>& document, i
     return cells;
 }
 
+std::vector<ColumnItem> columnsOfColumnSet(const core::ComPtr<ITabraDocument>& document, ColumnSet& set)
+{
+    const int32_t count = std::max(columnCountOfSet(set), 0);
+    std::vector<std::vector<ColumnCell>> columns(static_cast<size_t>(count));
+    const int32_t height = document->getUsedRowCount();
+    for (int32_t row = 0; row < height; ++row) {
+        if (document->getColumnSetOfRow(row).get() != &set) continue;
+        for (int32_t column = 0; column < count; ++column) columns[static_cast<size_t>(column)].push_back({row, nullptr});
+        CellVector* records = nullptr;
+        if (!document->getRowCells(row, records)) continue;
+        for (const CellRecord& record : records->records())
+            if (record.column >= 0 && record.column < count) columns[static_cast<size_t>(record.column)].back().content = &record.properties;
+    }
+    std::vector<ColumnItem> items;
+    items.reserve(columns.size());
+    for (size_t column = 0; column < columns.size(); ++column)
+        items.push_back({document.get(), std::make_shared<const std::vector<ColumnCell>>(std::move(columns[column])),
+                         static_cast<int32_t>(column)});
+    return items;
+}
+
 }  // namespace tabra

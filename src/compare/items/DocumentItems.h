@@ -3,6 +3,7 @@
 // of named row areas and the gaps between them, row bands, rows and cells. Every routine only
 // reads the document (cells are looked up, never added).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,19 @@ struct CellItem {
     const ContentRecord* content = nullptr;
 };
 
+// One place of a column: its row and the content found there (null when there is no cell).
+struct ColumnCell {
+    int32_t row = 0;
+    const ContentRecord* content = nullptr;
+};
+
+// The cells of one column of a column set, one per row that uses the set, top to bottom.
+struct ColumnItem {
+    ITabraDocument* document = nullptr;
+    std::shared_ptr<const std::vector<ColumnCell>> cells;
+    int32_t column = 0;
+};
+
 // Rows top to bottom, both inclusive; none when bottom < top.
 struct RowBand {
     int32_t top = 0;
@@ -79,5 +93,7 @@ std::vector<RowItem> rowsOfBand(const core::ComPtr<ITabraDocument>& document, Ro
 int32_t columnCountOfSet(ColumnSet& set);
 // Every cell position of the row, whether it holds a cell or not, with the cells' contents.
 std::vector<CellItem> cellsOfRow(const core::ComPtr<ITabraDocument>& document, int32_t row);
+// The columns of a set (columnCountOfSet of them), each with the cells of the rows that use it.
+std::vector<ColumnItem> columnsOfColumnSet(const core::ComPtr<ITabraDocument>& document, ColumnSet& set);
 
 }  // namespace tabra

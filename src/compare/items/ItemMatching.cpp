@@ -1,5 +1,7 @@
 #include "compare/items/ItemMatching.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "compare/align/SequenceAlignment.h"
@@ -34,7 +36,8 @@ bool equalCellTexts(const ContentRecord* a, const ContentRecord* b)
     const std::optional<ContentRecord::InlineTextView> inlineB = b ? b->inlineText() : ContentRecord::InlineTextView{};
     if (inlineA && inlineB) {
         if (inlineA->key != inlineB->key || inlineA->text.size() != inlineB->text.size()) return false;
-        std::u16string scratch;
+        // Kept between calls: widening a one-byte text needs room.
+        thread_local std::u16string scratch;
         return inlineA->text == inlineB->text.units(scratch);
     }
     const core::FormattedString textA = a ? a->getFormattedText() : core::FormattedString();
@@ -60,18 +63,28 @@ bool equalCells(const CellItem& a, const CellItem& b)
     return sameAreaStart(*a.document, a.row, a.column, *b.document, b.row, b.column);
 }
 
-std::vector<TextCell> textCellsOfRow(const RowItem& row)
+namespace {
+
+void collectTextCells(const RowItem& row, std::vector<TextCell>& cells)
 {
-    std::vector<TextCell> cells;
+    cells.clear();
     ITabraDocument& document = *row.document;
     CellVector* records = nullptr;
-    if (!document.getRowCells(row.row, records)) return cells;
+    if (!document.getRowCells(row.row, records)) return;
     const auto count = static_cast<int32_t>(document.getColumnCountOfRow(row.row));
     for (const CellRecord& record : records->records()) {
         if (record.column >= count) break;
         if (record.column < 0 || !record.properties.hasProperty(ContentRecord::kText)) continue;
         cells.push_back({&document, row.row, record.column, &record.properties});
     }
+}
+
+}  // namespace
+
+std::vector<TextCell> textCellsOfRow(const RowItem& row)
+{
+    std::vector<TextCell> cells;
+    collectTextCells(row, cells);
     return cells;
 }
 
@@ -83,12 +96,107 @@ bool equalTextCells(const TextCell& a, const TextCell& b)
 
 bool similarRows(const RowItem& a, const RowItem& b)
 {
-    const std::vector<TextCell> first = textCellsOfRow(a);
-    const std::vector<TextCell> second = textCellsOfRow(b);
+    // Kept between calls: an alignment asks about many pairs of rows.
+    thread_local std::vector<TextCell> first;
+    thread_local std::vector<TextCell> second;
+    collectTextCells(a, first);
+    collectTextCells(b, second);
     if (first.empty() && second.empty()) return true;
+    // Rows whose text cells are equal one by one have them all in common.
+    if (first.size() == second.size() &&
+        std::equal(first.begin(), first.end(), second.begin(), [](const TextCell& x, const TextCell& y) { return equalTextCells(x, y); }))
+        return true;
     const uint64_t common =
         lcsLength(first.size(), second.size(), [&](size_t i, size_t j) { return equalTextCells(first[i], second[j]); });
     return 2.0 * static_cast<double>(common) / static_cast<double>(first.size() + second.size()) > 0.49;
+}
+
+namespace {
+
+// A common subsequence found in one pass, each mismatch resynchronised by looking a few places
+// ahead on either side: a lower bound of the longest one, exact for columns that differ only in
+// scattered inserted, deleted or changed cells.
+template <class Equal>
+uint64_t greedyCommonLength(size_t n, size_t m, Equal&& equal)
+{
+    constexpr size_t kLookAhead = 4;
+    uint64_t common = 0;
+    size_t i = 0;
+    size_t j = 0;
+    while (i < n && j < m) {
+        if (equal(i, j)) {
+            ++common;
+            ++i;
+            ++j;
+            continue;
+        }
+        size_t skip = 1;
+        for (; skip <= kLookAhead; ++skip) {
+            if (j + skip < m && equal(i, j + skip)) {
+                j += skip;
+                break;
+            }
+            if (i + skip < n && equal(i + skip, j)) {
+                i += skip;
+                break;
+            }
+        }
+        if (skip > kLookAhead) {
+            ++i;
+            ++j;
+        }
+    }
+    return common;
+}
+
+bool mostlyCommon(uint64_t common, size_t n, size_t m)
+{
+    return 2.0 * static_cast<double>(common) / static_cast<double>(n + m) > 0.49;
+}
+
+}  // namespace
+
+bool similarColumns(const ColumnItem& a, const ColumnItem& b)
+{
+    const std::vector<ColumnCell>& first = *a.cells;
+    const std::vector<ColumnCell>& second = *b.cells;
+    if (first.empty() || second.empty()) return first.empty() && second.empty();
+    const auto equal = [&](size_t i, size_t j) {
+        const ColumnCell& x = first[i];
+        const ColumnCell& y = second[j];
+        return equalCellTexts(x.content, y.content) || sameAreaStart(*a.document, x.row, a.column, *b.document, y.row, b.column);
+    };
+    // The longest common subsequence is at least as long as any: most similar columns are told
+    // without it.
+    if (mostlyCommon(greedyCommonLength(first.size(), second.size(), equal), first.size(), second.size())) return true;
+    return mostlyCommon(lcsLength(first.size(), second.size(), equal), first.size(), second.size());
+}
+
+bool equalRows(const RowItem& a, const RowItem& b)
+{
+    const uint32_t count = a.document->getColumnCountOfRow(a.row);
+    if (count != b.document->getColumnCountOfRow(b.row)) return false;
+    CellVector* cellsA = nullptr;
+    CellVector* cellsB = nullptr;
+    static const CellVector::Records kNone;
+    const auto& recordsA = a.document->getRowCells(a.row, cellsA) ? cellsA->records() : kNone;
+    const auto& recordsB = b.document->getRowCells(b.row, cellsB) ? cellsB->records() : kNone;
+    // Walks both sorted rows at once; a column stored on one side only compares with no cell.
+    size_t i = 0;
+    size_t j = 0;
+    const auto within = [count](const CellRecord& record) { return record.column >= 0 && static_cast<uint32_t>(record.column) < count; };
+    while (true) {
+        while (i < recordsA.size() && !within(recordsA[i])) ++i;
+        while (j < recordsB.size() && !within(recordsB[j])) ++j;
+        if (i == recordsA.size() && j == recordsB.size()) return true;
+        const int32_t columnA = i < recordsA.size() ? recordsA[i].column : INT32_MAX;
+        const int32_t columnB = j < recordsB.size() ? recordsB[j].column : INT32_MAX;
+        const ContentRecord* contentA = columnA <= columnB ? &recordsA[i].properties : nullptr;
+        const ContentRecord* contentB = columnB <= columnA ? &recordsB[j].properties : nullptr;
+        if (!equalCellTexts(contentA, contentB)) return false;
+        if (contentA) ++i;
+        if (contentB) ++j;
+    }
 }
 
 }  // namespace tabra

@@ -37,4 +37,10 @@ bool equalTextCells(const TextCell& a, const TextCell& b);
 // the two rows' text cells.
 bool similarRows(const RowItem& a, const RowItem& b);
 
+// Both without cells, or their cells (by equalCells) mostly common: more than 49 percent.
+bool similarColumns(const ColumnItem& a, const ColumnItem& b);
+
+// The same column count and, column by column, equal texts (in every language).
+bool equalRows(const RowItem& a, const RowItem& b);
+
 }  // namespace tabra

@@ -1,0 +1,102 @@
+#include "compare/merge/ColumnSetMerge.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "compare/align/SequenceAlignment.h"
+#include "compare/items/DocumentItems.h"
+#include "compare/items/ItemMatching.h"
+#include "compare/merge/AlignmentMerge.h"
+#include "compare/merge/ThreeWayRule.h"
+#include "model/format/CellFormat.h"
+#include "model/format/FormatTranslation.h"
+#include "model/sheet/ColumnSet.h"
+
+namespace tabra {
+
+namespace {
+
+using ColumnSets = std::array<core::ComPtr<ColumnSet>, 3>;
+
+ColumnSetKey keyOf(const ColumnSets& sets) { return {sets[0]->getUuid(), sets[1]->getUuid(), sets[2]->getUuid()}; }
+
+CellFormat columnFormat(MergeContext& context, Version version, ColumnSet& set, int32_t column)
+{
+    CellFormat format;
+    context.input(version).getColumnFormat(column, &set, format);
+    return context.resultRecord(version, format);
+}
+
+void mergeColumnSet(MergeContext& context, const ColumnSets& sets, ColumnSet& resultSet)
+{
+    const auto columns = [&](Version version) {
+        return columnsOfColumnSet(context.inputPointer(version), *sets[static_cast<size_t>(version)]);
+    };
+    const std::vector<ColumnItem> base = columns(Version::Base);
+    // The alignment asks about a pair more than once; each answer compares whole columns.
+    std::map<std::pair<const void*, const void*>, bool> known;
+    const auto similar = [&known](const ColumnItem& a, const ColumnItem& b) {
+        const auto [place, made] = known.try_emplace({a.cells.get(), b.cells.get()}, false);
+        if (made) place->second = similarColumns(a, b);
+        return place->second;
+    };
+    const auto withThird = alignSequences(base, columns(Version::Third), similar);
+    const auto withSecond = alignSequences(base, columns(Version::Second), similar);
+    const auto entries = mergeAlignments(withSecond, withThird, [](MergedList<ColumnItem>& list, const ColumnItem&, const ColumnItem& third) {
+        list.fromThird(third);
+    });
+    for (size_t j = 0; j < entries.size(); ++j) {
+        const auto& entry = entries[j];
+        const auto column = static_cast<int32_t>(j);
+        CellFormat merged;
+        if (entry.source == MergeSource::Merged) {
+            merged = mergeFormatRecords(columnFormat(context, Version::Base, *sets[0], entry.base.column),
+                                        columnFormat(context, Version::Second, *sets[1], entry.second.column),
+                                        columnFormat(context, Version::Third, *sets[2], entry.third.column));
+            context.columns(Version::Third).insertOrAssign(entry.third.column, column);
+            context.columns(Version::Second).insertOrAssign(entry.second.column, column);
+        } else {
+            const Version version = entry.source == MergeSource::ThirdVersion ? Version::Third : Version::Second;
+            const ColumnItem& item = version == Version::Third ? entry.third : entry.second;
+            merged = columnFormat(context, version, *sets[static_cast<size_t>(version)], item.column);
+            context.columns(version).insertOrAssign(item.column, column);
+        }
+        context.result().setColumnFormat(column, &resultSet, merged);
+    }
+}
+
+ColumnSets setsOfRows(MergeContext& context, const std::array<int32_t, 3>& rows)
+{
+    return {context.input(Version::Base).getColumnSetOfRow(rows[0]), context.input(Version::Second).getColumnSetOfRow(rows[1]),
+            context.input(Version::Third).getColumnSetOfRow(rows[2])};
+}
+
+}  // namespace
+
+void mergeDefaultColumnSet(MergeContext& context)
+{
+    const ColumnSets sets{context.input(Version::Base).getDefaultColumnSet(), context.input(Version::Second).getDefaultColumnSet(),
+                          context.input(Version::Third).getDefaultColumnSet()};
+    const core::ComPtr<ColumnSet> resultSet = context.result().getDefaultColumnSet();
+    mergeColumnSet(context, sets, *resultSet);
+    context.recordColumnSet(keyOf(sets), resultSet);
+}
+
+void mergeRowColumnSet(MergeContext& context, const std::array<int32_t, 3>& rows, int32_t resultRow)
+{
+    const ColumnSets sets = setsOfRows(context, rows);
+    const ColumnSetKey key = keyOf(sets);
+    ITabraDocument& result = context.result();
+    if (const core::ComPtr<ColumnSet> merged = context.findColumnSet(key)) {
+        if (merged != result.getDefaultColumnSet()) result.setColumnSetOfRow(resultRow, merged);
+        return;
+    }
+    const core::ComPtr<ColumnSet> made = result.createColumnSetCopy(result.getDefaultColumnSet().get(), nullptr, kTranslateAllProperties, false);
+    made->newUuid();
+    result.setColumnSetOfRow(resultRow, made);
+    mergeColumnSet(context, sets, *made);
+    context.recordColumnSet(key, made);
+}
+
+}  // namespace tabra

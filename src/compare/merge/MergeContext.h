@@ -1,0 +1,93 @@
+#pragma once
+// The state of one three-way merge: the result, the three inputs, every input's format pool
+// translated into the result's, and where each row, column and cell of the second and the third
+// version landed in the result. The later passes (merged and named areas, drawings, groups)
+// relocate the versions' areas through these maps.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "compare/merge/CellLandings.h"
+#include "compare/tables/OpenTable.h"
+#include "core/Com.h"
+#include "model/format/CellFormat.h"
+#include "model/interface/ITabraDocument.h"
+
+namespace tabra {
+
+class ColumnSet;
+
+enum class Version { Base = 0, Second = 1, Third = 2 };
+
+// Where an entry of a merged list comes from.
+enum class MergeSource : uint32_t {
+    Merged = 0,         // in the base and both versions (or alike in both versions): merged three-way
+    ThirdVersion = 1,   // taken from the third version alone
+    SecondVersion = 2,  // taken from the second version alone
+};
+
+// The result's column sets by the ids of the three sets they were merged from.
+using ColumnSetKey = std::array<GUID, 3>;
+struct ColumnSetKeyLess {
+    bool operator()(const ColumnSetKey& a, const ColumnSetKey& b) const noexcept;
+};
+
+inline constexpr uint64_t kAllFormatProperties = (uint64_t{1} << 48) - 1;
+
+class MergeContext {
+public:
+    MergeContext(core::ComPtr<ITabraDocument> result, core::ComPtr<ITabraDocument> base, core::ComPtr<ITabraDocument> second,
+                 core::ComPtr<ITabraDocument> third);
+
+    ITabraDocument& result() const noexcept { return *result_; }
+    ITabraDocument& input(Version version) const noexcept { return *inputs_[index(version)]; }
+    const core::ComPtr<ITabraDocument>& inputPointer(Version version) const noexcept { return inputs_[index(version)]; }
+
+    // The result's format index for a format index of an input (0 beyond its pool).
+    int32_t resultFormat(Version version, uint64_t index) const noexcept;
+    // A format record of an input with the result's pool indexes (of the properties in mask).
+    CellFormat resultRecord(Version version, const CellFormat& record, uint64_t mask = kAllFormatProperties);
+    // The result's format index for the three-way merge of three of the result's formats.
+    int32_t mergedFormat(int32_t base, int32_t second, int32_t third);
+
+    // Where the second or the third version's rows, columns and cells went (the base has none).
+    IndexTable<int32_t>& rows(Version version) noexcept { return version == Version::Third ? thirdRows_ : secondRows_; }
+    IndexTable<int32_t>& columns(Version version) noexcept { return version == Version::Third ? thirdColumns_ : secondColumns_; }
+    CellLandings& cells(Version version) noexcept { return version == Version::Third ? thirdCells_ : secondCells_; }
+
+    // The result row after the last one written.
+    int32_t nextRow() const noexcept { return nextRow_; }
+    // Makes row nextRow() exist in the result and moves on.
+    int32_t appendRow();
+
+    void recordColumnSet(const ColumnSetKey& key, core::ComPtr<ColumnSet> set);
+    core::ComPtr<ColumnSet> findColumnSet(const ColumnSetKey& key) const;
+    // The result set merged from a set whose third-version id is the given one, else null.
+    core::ComPtr<ColumnSet> findColumnSetOfThird(const GUID& thirdId) const;
+    // The result's counterpart of a version's column set: the result set with the same id, else a
+    // copy made in the result (remembered by the version set's id).
+    core::ComPtr<ColumnSet> resultColumnSetFor(Version version, ColumnSet* set);
+    // The result's set that stands for a version's set, without making one: the default for the
+    // default, the set of the same id, or (third version) the set merged from it; else null.
+    core::ComPtr<ColumnSet> counterpartColumnSet(Version version, ColumnSet* set) const;
+
+private:
+    static size_t index(Version version) noexcept { return static_cast<size_t>(version); }
+
+    core::ComPtr<ITabraDocument> result_;
+    std::array<core::ComPtr<ITabraDocument>, 3> inputs_;
+    std::array<std::vector<int32_t>, 3> formatMaps_;
+    std::map<std::array<int32_t, 3>, int32_t> mergedFormats_;
+    IndexTable<int32_t> thirdRows_;
+    IndexTable<int32_t> secondRows_;
+    IndexTable<int32_t> thirdColumns_;
+    IndexTable<int32_t> secondColumns_;
+    CellLandings thirdCells_;
+    CellLandings secondCells_;
+    std::map<ColumnSetKey, core::ComPtr<ColumnSet>, ColumnSetKeyLess> columnSets_;
+    int32_t nextRow_ = 0;
+};
+
+}  // namespace tabra

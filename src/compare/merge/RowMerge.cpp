@@ -1,0 +1,184 @@
+#include "compare/merge/RowMerge.h"
+
+#include <vector>
+
+#include "compare/align/SequenceAlignment.h"
+#include "compare/items/ItemMatching.h"
+#include "compare/items/RowAlignment.h"
+#include "compare/merge/AlignmentMerge.h"
+#include "compare/merge/ColumnSetMerge.h"
+#include "compare/merge/ThreeWayRule.h"
+#include "model/content/ContentRecord.h"
+#include "model/format/CellFormat.h"
+#include "model/sheet/ColumnSet.h"
+#include "model/sheet/RowStorage.h"
+
+namespace tabra {
+
+namespace {
+
+int32_t formatOf(const ContentRecord* content) { return content ? static_cast<int32_t>(content->getFormatIndex()) : 0; }
+
+// A version's cell with its format in the result's pool.
+ContentRecord copiedContent(MergeContext& context, Version version, const ContentRecord& content)
+{
+    ContentRecord copy(content);
+    copy.setFormatIndex(static_cast<uint64_t>(context.resultFormat(version, content.getFormatIndex())));
+    return copy;
+}
+
+bool isEmpty(const ContentRecord& content) { return content.getPropertyBits() == 0 && content.getFormatIndex() == 0; }
+
+ContentRecord mergedContent(MergeContext& context, const CellItem& base, const CellItem& second, const CellItem& third)
+{
+    const ContentRecord empty;
+    ContentRecord merged = mergeContentRecords(base.content ? *base.content : empty, second.content ? *second.content : empty,
+                                               third.content ? *third.content : empty);
+    const int32_t format = context.mergedFormat(context.resultFormat(Version::Base, static_cast<uint64_t>(formatOf(base.content))),
+                                                context.resultFormat(Version::Second, static_cast<uint64_t>(formatOf(second.content))),
+                                                context.resultFormat(Version::Third, static_cast<uint64_t>(formatOf(third.content))));
+    merged.setFormatIndex(static_cast<uint64_t>(format));
+    return merged;
+}
+
+// Where one version's cells of a merged row went: whole when each kept its column.
+class RowLandings {
+public:
+    RowLandings(MergeContext& context, Version version, int32_t row, int32_t resultRow)
+        : context_(context), version_(version), row_(row), resultRow_(resultRow)
+    {
+    }
+    void add(int32_t column, int32_t resultColumn)
+    {
+        if (column != resultColumn || column != count_) whole_ = false;
+        ++count_;
+        pairs_.push_back({column, resultColumn});
+    }
+    void commit()
+    {
+        CellLandings& cells = context_.cells(version_);
+        if (whole_) {
+            cells.recordRow(row_, resultRow_, count_);
+            return;
+        }
+        for (const auto& [column, resultColumn] : pairs_) cells.record({row_, column}, {resultRow_, resultColumn});
+    }
+
+private:
+    MergeContext& context_;
+    Version version_;
+    int32_t row_;
+    int32_t resultRow_;
+    int32_t count_ = 0;
+    bool whole_ = true;
+    std::vector<std::pair<int32_t, int32_t>> pairs_;
+};
+
+void mergeRowCells(MergeContext& context, const std::array<RowItem, 3>& rows, int32_t resultRow)
+{
+    const std::vector<CellItem> base = cellsOfRow(rows[0].document, rows[0].row);
+    const auto withSecond = alignSequences(base, cellsOfRow(rows[1].document, rows[1].row), equalCells);
+    const auto withThird = alignSequences(base, cellsOfRow(rows[2].document, rows[2].row), equalCells);
+    const auto entries = mergeAlignments(withSecond, withThird, [](MergedList<CellItem>& list, const CellItem& second, const CellItem& third) {
+        list.fromSecond(second);
+        if (!equalCells(second, third)) list.fromThird(third);
+    });
+    RowLandings second(context, Version::Second, rows[1].row, resultRow);
+    RowLandings third(context, Version::Third, rows[2].row, resultRow);
+    std::vector<CellRecord> records;
+    records.reserve(entries.size());
+    for (size_t j = 0; j < entries.size(); ++j) {
+        const auto& entry = entries[j];
+        const auto column = static_cast<int32_t>(j);
+        ContentRecord content;
+        if (entry.source == MergeSource::Merged) {
+            content = mergedContent(context, entry.base, entry.second, entry.third);
+            second.add(entry.second.column, column);
+            third.add(entry.third.column, column);
+        } else {
+            const bool fromThird = entry.source == MergeSource::ThirdVersion;
+            const CellItem& cell = fromThird ? entry.third : entry.second;
+            if (cell.content) content = copiedContent(context, fromThird ? Version::Third : Version::Second, *cell.content);
+            (fromThird ? third : second).add(cell.column, column);
+        }
+        if (!isEmpty(content)) records.push_back({column, std::move(content)});
+    }
+    second.commit();
+    third.commit();
+    if (!records.empty()) context.result().adoptRowCells(resultRow, std::move(records));
+}
+
+int32_t rowFormatOf(ITabraDocument& document, int32_t row)
+{
+    int64_t* format = nullptr;
+    return document.findRow(row, format) && format ? static_cast<int32_t>(*format) : 0;
+}
+
+void mergeRowFormat(MergeContext& context, const std::array<RowItem, 3>& rows, int32_t resultRow)
+{
+    const auto translated = [&](Version version) {
+        const RowItem& row = rows[static_cast<size_t>(version)];
+        return context.resultFormat(version, static_cast<uint64_t>(rowFormatOf(*row.document, row.row)));
+    };
+    const int32_t merged = context.mergedFormat(translated(Version::Base), translated(Version::Second), translated(Version::Third));
+    if (merged != 0) *context.result().getOrAddRow(resultRow) = merged;
+}
+
+void mergeRow(MergeContext& context, const std::array<RowItem, 3>& rows)
+{
+    const int32_t resultRow = context.appendRow();
+    mergeRowColumnSet(context, {rows[0].row, rows[1].row, rows[2].row}, resultRow);
+    mergeRowFormat(context, rows, resultRow);
+    mergeRowCells(context, rows, resultRow);
+    context.rows(Version::Third).insertOrAssign(rows[2].row, resultRow);
+    context.rows(Version::Second).insertOrAssign(rows[1].row, resultRow);
+}
+
+}  // namespace
+
+void copyRow(MergeContext& context, Version version, int32_t row)
+{
+    ITabraDocument& from = context.input(version);
+    ITabraDocument& result = context.result();
+    const int32_t resultRow = context.appendRow();
+    const core::ComPtr<ColumnSet> set = from.getColumnSetOfRow(row);
+    if (set != from.getDefaultColumnSet()) result.setColumnSetOfRow(resultRow, context.resultColumnSetFor(version, set.get()));
+    int64_t* format = nullptr;
+    if (from.findRow(row, format) && format && *format != 0)
+        *result.getOrAddRow(resultRow) = context.resultFormat(version, static_cast<uint64_t>(*format));
+    CellVector* cells = nullptr;
+    int32_t width = columnCountOfSet(*set);
+    if (from.getRowCells(row, cells)) {
+        std::vector<CellRecord> records;
+        records.reserve(cells->records().size());
+        for (const CellRecord& cell : cells->records()) {
+            records.push_back({cell.column, copiedContent(context, version, cell.properties)});
+            width = std::max(width, cell.column + 1);
+        }
+        if (!records.empty()) result.adoptRowCells(resultRow, std::move(records));
+    }
+    context.rows(version).insertOrAssign(row, resultRow);
+    context.cells(version).recordRow(row, resultRow, width);
+}
+
+RowBand mergeBands(MergeContext& context, const std::array<RowBand, 3>& bands)
+{
+    const std::vector<RowItem> base = rowsOfBand(context.inputPointer(Version::Base), bands[0]);
+    const auto withThird = alignRows(base, rowsOfBand(context.inputPointer(Version::Third), bands[2]));
+    const auto withSecond = alignRows(base, rowsOfBand(context.inputPointer(Version::Second), bands[1]));
+    const auto entries = mergeAlignments(withSecond, withThird, [](MergedList<RowItem>& list, const RowItem& second, const RowItem& third) {
+        list.fromSecond(second);
+        if (!equalRows(second, third)) list.fromThird(third);
+    });
+    const int32_t first = context.nextRow();
+    for (const auto& entry : entries) {
+        switch (entry.source) {
+        case MergeSource::Merged: mergeRow(context, {entry.base, entry.second, entry.third}); break;
+        case MergeSource::ThirdVersion: copyRow(context, Version::Third, entry.third.row); break;
+        case MergeSource::SecondVersion: copyRow(context, Version::Second, entry.second.row); break;
+        }
+    }
+    return {first, context.nextRow() - 1};
+}
+
+}  // namespace tabra

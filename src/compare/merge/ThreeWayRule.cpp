@@ -1,0 +1,93 @@
+#include "compare/merge/ThreeWayRule.h"
+
+#include "compare/items/ItemMatching.h"
+#include "core/LocalWString.h"
+#include "model/content/ContentRecord.h"
+#include "model/format/CellFormat.h"
+
+namespace tabra {
+
+namespace {
+
+constexpr int kFormatPropertyCount = 48;
+
+bool equalContentProperty(const ContentRecord& a, const ContentRecord& b, int property)
+{
+    switch (property) {
+    case ContentRecord::kControl:
+        return a.getControl() == b.getControl();
+    case ContentRecord::kTypedValue:
+        return a.getTypedValue().equals(b.getTypedValue());
+    case ContentRecord::kValue:
+        return a.getValue().equals(b.getValue());
+    case ContentRecord::kDetailParameter:
+        return a.getDetailParameter() == b.getDetailParameter();
+    case ContentRecord::kText:
+        return equalCellTexts(&a, &b);
+    case ContentRecord::kNote:
+        return a.getNote().compareExt(b.getNote(), core::LocaleKeySet{});
+    case ContentRecord::kPictureParameter:
+        return a.getPictureParameter() == b.getPictureParameter();
+    default:
+        return true;
+    }
+}
+
+ContentRecord withoutFormat(const ContentRecord& content)
+{
+    ContentRecord copy(content);
+    copy.setFormatIndex(0);
+    return copy;
+}
+
+// Every content property present in one is present in the other, with an equal value.
+bool equalContents(const ContentRecord& a, const ContentRecord& b)
+{
+    if (a.getPropertyBits() != b.getPropertyBits()) return false;
+    for (int property = 0; property < ContentRecord::kPropertyCount; ++property)
+        if (a.hasProperty(property) && !equalContentProperty(a, b, property)) return false;
+    return true;
+}
+
+}  // namespace
+
+CellFormat mergeFormatRecords(const CellFormat& base, const CellFormat& second, const CellFormat& third)
+{
+    CellFormat merged;
+    for (int n = 0; n < kFormatPropertyCount; ++n) {
+        uint32_t b = 0;
+        uint32_t s = 0;
+        uint32_t t = 0;
+        const bool hasB = base.getProperty(n, b);
+        const bool hasS = second.getProperty(n, s);
+        const bool hasT = third.getProperty(n, t);
+        switch (pickThreeWay(hasB ? &b : nullptr, hasS ? &s : nullptr, hasT ? &t : nullptr,
+                             [](uint32_t x, uint32_t y) { return x == y; })) {
+        case Pick::Second: merged.setProperty(n, s); break;
+        case Pick::Third: merged.setProperty(n, t); break;
+        case Pick::Nothing: break;
+        }
+    }
+    return merged;
+}
+
+ContentRecord mergeContentRecords(const ContentRecord& base, const ContentRecord& second, const ContentRecord& third)
+{
+    // A version equal to the base leaves every property to the other one.
+    if (equalContents(third, base) || equalContents(second, third)) return withoutFormat(second);
+    if (equalContents(second, base)) return withoutFormat(third);
+    ContentRecord merged;
+    for (int property = 0; property < ContentRecord::kPropertyCount; ++property) {
+        const auto present = [property](const ContentRecord& r) { return r.hasProperty(property) ? &r : nullptr; };
+        const Pick pick = pickThreeWay(present(base), present(second), present(third),
+                                       [property](const ContentRecord& a, const ContentRecord& b) {
+                                           return equalContentProperty(a, b, property);
+                                       });
+        if (pick == Pick::Nothing) continue;
+        ContentRecord::assign(pick == Pick::Third ? third : second, merged, ContentRecord::bit(property), false, true);
+    }
+    merged.compact();
+    return merged;
+}
+
+}  // namespace tabra
