@@ -280,7 +280,6 @@ TEST(Host, ConvertSaysWhichFileFailedAndWhy)
         {file("bad.tbr", "NOT NATIVE"), folder + "/out.pdf", "cannot read " + folder + "/bad.tbr: " + wrongFormat},
         {file("empty.tbr", ""), folder + "/out.pdf", "cannot read " + folder + "/empty.tbr: " + wrongFormat},
         {file("bad.xlsx", "not a zip at all"), folder + "/out.pdf", "cannot read " + folder + "/bad.xlsx: " + wrongFormat + " ("},
-        {in, folder + "/out.xlsx", "cannot write " + folder + "/out.xlsx: writing XLSX is not available yet"},
     };
     for (const auto& c : cases) {
         HostRun r = runHost("convert '" + c.in + "' '" + c.out + "'");

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <string>
 
 #include "XlsxWorkbookTest.h"
@@ -80,21 +82,29 @@ TEST_F(XlsxWorkbookFileTest, AFailedWriteRaisesTheFileErrorOfAFailedWriteAndLeav
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
-TEST_F(XlsxWorkbookFileTest, AGoodFileInAFolderThatTakesNoNewFileStaysAsItWas)
+TEST_F(XlsxWorkbookFileTest, AGoodFileStaysAsItWasWhenTheNewPackageCannotBeWritten)
 {
     setCell(0, 0, u"text");
     const std::string good = writeXlsx("good.xlsx");
     const std::string before = bytesOf(good);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
-    if (::access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "the folder stays writable (root)";
-    setCell(1, 0, u"more");
+    for (int32_t row = 1; row < 200; ++row) setCell(row, 0, u"more text in row " + core::utf8_to_utf16(std::to_string(row)));
+    // The new, larger package can't reach the size of the old one: its write fails part way.
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = before.size();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     try {
         writeXlsx("good.xlsx");
-        ADD_FAILURE() << "a package was taken as written into a folder that takes no file";
+        ADD_FAILURE() << "a package was taken as written past the file size limit";
     } catch (const core::FileException& error) {
         EXPECT_EQ(error.code(), core::FileException::kWriteFailed);
     }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
     EXPECT_EQ(bytesOf(good), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(XlsxWorkbookFileTest, TheExporterWithoutDocumentsRaisesTheNoDataText)
