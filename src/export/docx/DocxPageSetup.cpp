@@ -7,6 +7,7 @@
 #include "model/interface/ITabraDocument.h"
 #include "model/settings/PrintLayoutParams.h"
 #include "model/settings/PrintSettingIndex.h"
+#include "model/settings/PrintSettingValues.h"
 
 namespace tabra {
 
@@ -14,13 +15,6 @@ namespace {
 
 constexpr int32_t kLandscapeOrientation = 2;
 constexpr double kPaperUnitsPerMillimetre = 10;
-
-std::optional<double> numberSetting(ITabraDocument& document, int32_t index)
-{
-    core::Value value;
-    if (!document.getPrintSetting(value, index).isNumber()) return std::nullopt;
-    return value.getNumeric().toDouble();
-}
 
 }  // namespace
 
@@ -32,11 +26,11 @@ DocxPageSetup readPageSetup(ITabraDocument& document)
     document.getPaperSize(code, paperWidth, paperHeight);
     double width = paperWidth / kPaperUnitsPerMillimetre;
     double height = paperHeight / kPaperUnitsPerMillimetre;
-    if (const auto custom = numberSetting(document, kPrintPageWidth); custom && *custom > 0) width = *custom;
-    if (const auto custom = numberSetting(document, kPrintPageHeight); custom && *custom > 0) height = *custom;
+    if (const auto custom = numberPrintSetting(document, kPrintPageWidth); custom && *custom > 0) width = *custom;
+    if (const auto custom = numberPrintSetting(document, kPrintPageHeight); custom && *custom > 0) height = *custom;
 
     DocxPageSetup page;
-    page.landscape = numberSetting(document, kPrintPageOrientation).value_or(0) == kLandscapeOrientation;
+    page.landscape = numberPrintSetting(document, kPrintPageOrientation).value_or(0) == kLandscapeOrientation;
     page.width = millimetresToTwips(page.landscape ? height : width);
     page.height = millimetresToTwips(page.landscape ? width : height);
     PrintLayoutParams layout;
@@ -45,14 +39,14 @@ DocxPageSetup readPageSetup(ITabraDocument& document)
     page.right = millimetresToTwips(layout.margins.right);
     page.bottom = millimetresToTwips(layout.margins.bottom);
     page.left = millimetresToTwips(layout.margins.left);
-    page.header = millimetresToTwips(numberSetting(document, kPrintHeaderSize).value_or(0) / kSettingUnitsPerMillimetre);
-    page.footer = millimetresToTwips(numberSetting(document, kPrintFooterSize).value_or(0) / kSettingUnitsPerMillimetre);
-    if (const auto first = numberSetting(document, kPrintFirstPageNumber); first && *first > 0)
+    page.header = millimetresToTwips(numberPrintSetting(document, kPrintHeaderSize).value_or(0) / kSettingUnitsPerMillimetre);
+    page.footer = millimetresToTwips(numberPrintSetting(document, kPrintFooterSize).value_or(0) / kSettingUnitsPerMillimetre);
+    if (const auto first = numberPrintSetting(document, kPrintFirstPageNumber); first && *first > 0)
         page.firstPageNumber = static_cast<int32_t>(*first);
     core::Value fit;
     bool fitToPage = false;
     if (document.getPrintSetting(fit, kPrintFitToPage).getBoolean(fitToPage)) page.fitToPage = fitToPage;
-    if (const auto scale = numberSetting(document, kPrintScale); scale && *scale > 0) page.zoomPercent = static_cast<int32_t>(*scale);
+    if (const auto scale = numberPrintSetting(document, kPrintScale); scale && *scale > 0) page.zoomPercent = static_cast<int32_t>(*scale);
     return page;
 }
 

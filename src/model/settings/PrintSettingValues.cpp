@@ -18,6 +18,21 @@ constexpr int32_t kDuplexDefault = 4;
 
 }  // namespace
 
+std::optional<double> numberPrintSetting(ITabraDocument& document, int32_t setting)
+{
+    core::Value value;
+    document.getPrintSetting(value, setting);
+    if (!value.isNumber()) return std::nullopt;
+    return value.getNumeric().toDouble();
+}
+
+bool booleanPrintSetting(ITabraDocument& document, int32_t setting)
+{
+    core::Value value;
+    document.getPrintSetting(value, setting);
+    return value.isBoolean() && value.getBoolean();
+}
+
 int32_t integerPrintSetting(ITabraDocument& document, int32_t setting, int32_t fallback)
 {
     core::Value value;

@@ -2,10 +2,16 @@
 // Reading the print settings of a document as numbers, with the defaults a setting without a
 // number stands for.
 #include <cstdint>
+#include <optional>
 
 namespace tabra {
 
 struct ITabraDocument;
+
+// The number the setting holds; none when it holds no number.
+std::optional<double> numberPrintSetting(ITabraDocument& document, int32_t setting);
+// Whether the setting holds the truth value true.
+bool booleanPrintSetting(ITabraDocument& document, int32_t setting);
 
 // The number the setting holds when it is one within 32 bits, else the fallback.
 int32_t integerPrintSetting(ITabraDocument& document, int32_t setting, int32_t fallback);

@@ -26,6 +26,7 @@
 #include "model/settings/PrintSettingIndex.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/RowStorage.h"
+#include "model/settings/PrintSettingValues.h"
 
 namespace tabra {
 
@@ -361,21 +362,6 @@ constexpr int32_t kLastPaperCode = 118;
 constexpr int32_t kMaxScale = 400;
 constexpr int32_t kMinScale = 10;
 
-std::optional<double> numberSetting(ITabraDocument& document, int32_t index)
-{
-    core::Value value;
-    document.getPrintSetting(value, index);
-    if (!value.isNumber()) return std::nullopt;
-    return value.getNumeric().toDouble();
-}
-
-bool booleanSetting(ITabraDocument& document, int32_t index)
-{
-    core::Value value;
-    document.getPrintSetting(value, index);
-    return value.isBoolean() && value.getBoolean();
-}
-
 XlsPageSetup planPage(ITabraDocument& document)
 {
     XlsPageSetup page;
@@ -391,18 +377,18 @@ XlsPageSetup planPage(ITabraDocument& document)
     int32_t height = 0;
     document.getPaperSize(paper, width, height);
     if (paper > 0 && paper <= kLastPaperCode) page.paperSize = static_cast<uint16_t>(paper);
-    if (const std::optional<double> orientation = numberSetting(document, kPrintPageOrientation))
+    if (const std::optional<double> orientation = numberPrintSetting(document, kPrintPageOrientation))
         page.landscape = *orientation != kPortraitOrientation;
-    if (const std::optional<double> scale = numberSetting(document, kPrintScale))
+    if (const std::optional<double> scale = numberPrintSetting(document, kPrintScale))
         page.scale = static_cast<uint16_t>(std::clamp(static_cast<int32_t>(*scale), kMinScale, kMaxScale));
-    if (const std::optional<double> copies = numberSetting(document, kPrintCopies))
+    if (const std::optional<double> copies = numberPrintSetting(document, kPrintCopies))
         page.copies = static_cast<uint16_t>(std::clamp(static_cast<int32_t>(*copies), 1, 0x7FFF));
-    if (const std::optional<double> first = numberSetting(document, kPrintFirstPageNumber); first && *first > 0) {
+    if (const std::optional<double> first = numberPrintSetting(document, kPrintFirstPageNumber); first && *first > 0) {
         page.firstPageNumber = static_cast<uint16_t>(std::min(*first, 32767.0));
         page.usesFirstPageNumber = true;
     }
-    page.blackAndWhite = booleanSetting(document, kPrintBlackAndWhite);
-    page.fitToPage = booleanSetting(document, kPrintFitToPage);
+    page.blackAndWhite = booleanPrintSetting(document, kPrintBlackAndWhite);
+    page.fitToPage = booleanPrintSetting(document, kPrintFitToPage);
     HeaderFooterTextBuilder texts(document);
     if (const core::ComPtr<IHeaderFooter> header = makeHeaderFooterView(document, true); header && header->isEnabled())
         page.header = texts.headerFooterText(*header);

@@ -18,6 +18,7 @@
 #include "model/interface/IHeaderFooter.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/settings/PrintSettingIndex.h"
+#include "model/settings/PrintSettingValues.h"
 
 namespace tabra::ods {
 
@@ -29,21 +30,6 @@ constexpr int32_t kMaxScale = 400;
 // A4 when the document names no paper size.
 constexpr double kDefaultPaperWidth = 210;
 constexpr double kDefaultPaperHeight = 297;
-
-std::optional<double> numberSetting(ITabraDocument& document, int32_t index)
-{
-    core::Value value;
-    document.getPrintSetting(value, index);
-    if (!value.isNumber()) return std::nullopt;
-    return value.getNumeric().toDouble();
-}
-
-bool booleanSetting(ITabraDocument& document, int32_t index)
-{
-    core::Value value;
-    document.getPrintSetting(value, index);
-    return value.isBoolean() && value.getBoolean();
-}
 
 std::u16string layoutName(size_t index) { return u"pm" + core::string_ito(static_cast<int64_t>(index + 1)); }
 
@@ -68,7 +54,7 @@ void writePageLayout(XmlWriterSlot& slot, ITabraDocument& document, size_t index
     document.getPaperSize(paper, width, height);
     double paperWidth = width > 0 ? width / kTenthsPerMillimetre : kDefaultPaperWidth;
     double paperHeight = height > 0 ? height / kTenthsPerMillimetre : kDefaultPaperHeight;
-    const std::optional<double> orientation = numberSetting(document, kPrintPageOrientation);
+    const std::optional<double> orientation = numberPrintSetting(document, kPrintPageOrientation);
     const bool landscape = orientation && *orientation != kPortraitOrientation;
     if (landscape == (paperWidth < paperHeight)) std::swap(paperWidth, paperHeight);
     properties.writeAttribute(u"fo:page-width", millimetresText(paperWidth));
@@ -80,9 +66,9 @@ void writePageLayout(XmlWriterSlot& slot, ITabraDocument& document, size_t index
                                                            {kPageSideRight, u"fo:margin-right"}};
     for (const auto& [side, attribute] : margins)
         properties.writeAttribute(attribute, millimetresText(std::max(document.getEffectiveMarginFromSettings(side), 0.0)));
-    if (booleanSetting(document, kPrintFitToPage)) {
+    if (booleanPrintSetting(document, kPrintFitToPage)) {
         properties.writeAttribute(u"style:scale-to-pages", u"1");
-    } else if (const std::optional<double> scale = numberSetting(document, kPrintScale)) {
+    } else if (const std::optional<double> scale = numberPrintSetting(document, kPrintScale)) {
         const int32_t percent = std::clamp(static_cast<int32_t>(*scale), kMinScale, kMaxScale);
         properties.writeAttribute(u"style:scale-to", core::string_ito(percent) + u"%");
     }
