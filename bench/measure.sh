@@ -48,3 +48,34 @@ measure_written() {
   printf -v "${var}_kb" %s "$kib"
   report_written "$name" "$output" "$seconds" "$kib"
 }
+
+# measure_spreadsheet_peers EXT GNUMERIC_EXPORTER: converts $work/book.xlsx into EXT with LibreOffice
+# (its own profile and output folder, since the input may have the output's name) and with
+# ssconvert through its exporter, each measured as measure_written does (lo_s, gn_s); a peer that
+# is not installed is said and skipped. Leaves the fastest peer's seconds in fastest_s (empty
+# without peers).
+measure_spreadsheet_peers() {
+  local ext=$1 exporter=$2
+  fastest_s=""
+  if command -v soffice >/dev/null; then
+    measure_written lo "LibreOffice $ext" "$work/lo/book.$ext" soffice -env:UserInstallation="file://$work/lo-profile" \
+      --headless --convert-to "$ext" --outdir "$work/lo" "$work/book.xlsx"
+    fastest_s=$lo_s
+  else
+    echo "LibreOffice (soffice) is not installed: it was not measured"
+  fi
+  if command -v ssconvert >/dev/null; then
+    measure_written gn "ssconvert $ext" "$work/gnumeric.$ext" ssconvert -T "$exporter" "$work/book.xlsx" "$work/gnumeric.$ext"
+    if [ -z "$fastest_s" ] || awk -v a="$gn_s" -v b="$fastest_s" 'BEGIN { exit !(a < b) }'; then fastest_s=$gn_s; fi
+  else
+    echo "Gnumeric (ssconvert) is not installed: it was not measured"
+  fi
+}
+
+# report_peer_ratio OURS_S: how the fastest peer's time (fastest_s) compares with ours.
+report_peer_ratio() {
+  if [ -n "$fastest_s" ]; then
+    awk -v a="$1" -v b="$fastest_s" \
+      'BEGIN { printf "the fastest peer takes %.1f times as long as ours (ours is %.2f of its time; goal: at most 0.2)\n", b / a, a / b }'
+  fi
+}

@@ -18,23 +18,5 @@ host="$build/host/tabra"
 measure_written xls "tabra convert XLS" "$work/ours.xls" "$host" convert "$work/book.xlsx" "$work/ours.xls"
 measure_written txt "tabra convert TXT" "$work/ours.txt" "$host" convert "$work/book.xlsx" "$work/ours.txt"
 
-fastest=""
-if command -v soffice >/dev/null; then
-  profile="$work/lo-profile"
-  measure_written lo "LibreOffice xls" "$work/book.xls" soffice -env:UserInstallation="file://$profile" \
-    --headless --convert-to xls --outdir "$work" "$work/book.xlsx"
-  fastest=$lo_s
-else
-  echo "LibreOffice (soffice) is not installed: it was not measured"
-fi
-if command -v ssconvert >/dev/null; then
-  measure_written gn "ssconvert xls" "$work/gnumeric.xls" ssconvert -T Gnumeric_Excel:excel_biff8 \
-    "$work/book.xlsx" "$work/gnumeric.xls"
-  if [ -z "$fastest" ] || awk -v a="$gn_s" -v b="$fastest" 'BEGIN { exit !(a < b) }'; then fastest=$gn_s; fi
-else
-  echo "Gnumeric (ssconvert) is not installed: it was not measured"
-fi
-if [ -n "$fastest" ]; then
-  awk -v a="$xls_s" -v b="$fastest" \
-    'BEGIN { printf "the fastest peer takes %.1f times as long as ours (ours is %.2f of its time)\n", b / a, a / b }'
-fi
+measure_spreadsheet_peers xls Gnumeric_Excel:excel_biff8
+report_peer_ratio "$xls_s"
