@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/Com.h"
-#include "core/Stream.h"
+#include "model/export/XmlPartBuffer.h"
 #include "model/text/XmlSafeText.h"
 #include "xml2/XmlWriter.h"
 
@@ -36,8 +36,7 @@ public:
     std::vector<uint8_t> finish();
 
 private:
-    core::ComPtr<core::IByteStream> stream_;
-    core::ComPtr<core::ITextOutput> output_;
+    XmlPartBuffer part_;
     core::ComPtr<xml2::IXmlWriter> writer_;
 };
 

@@ -4,17 +4,9 @@
 #include <cmath>
 
 #include "core/Exception.h"
-#include "core/TempFiles.h"
 #include "model/text/XmlSafeText.h"
 
 namespace tabra::xlsx {
-
-namespace {
-
-// A part is made in memory up to this size and in an anonymous temporary file beyond it.
-constexpr uint64_t kPartMemoryBytes = uint64_t{16} << 20;
-
-}  // namespace
 
 void appendNumber(std::u16string& out, double value)
 {
@@ -25,14 +17,8 @@ void appendNumber(std::u16string& out, double value)
 }
 
 XmlElementWriter::XmlElementWriter(const XmlSchemaType& root)
-    : stream_(core::create_temp_file(kPartMemoryBytes)), output_(core::create_text_output()), writer_(xml2::create_xml_writer())
+    : part_(u"XLSX", XmlPartOptions{.standalone = true}), writer_(part_.writer())
 {
-    if (!stream_ || !output_ || !writer_) throw core::Exception(u"the platform gives no XML writer for the XLSX package");
-    output_->openTextOutput(u"UTF-8", stream_.get(), true);
-    xml2::XmlWriterSettings settings;
-    settings.indent = false;
-    writer_->startDocument(output_.get(), settings);
-    writer_->setOutputFlag(true);
     open_.push_back(&root);
 }
 
@@ -94,15 +80,9 @@ void XmlElementWriter::endElement()
 
 std::vector<uint8_t> XmlElementWriter::finish()
 {
-    writer_->endDocument();
-    output_->close();
-    stream_->seek(0, core::SeekOrigin::Begin);
-    std::vector<uint8_t> bytes = core::read_all(*stream_, core::kMaxMemoryStreamSize);
     writer_.reset();
-    output_.reset();
-    stream_.reset();
     open_.clear();
-    return bytes;
+    return part_.finish();
 }
 
 }  // namespace tabra::xlsx

@@ -14,9 +14,8 @@
 #include <vector>
 
 #include "core/Com.h"
-#include "core/Stream.h"
-#include "core/TextOutput.h"
 #include "export/excel/xlsx/XmlSchemaModel.h"
+#include "model/export/XmlPartBuffer.h"
 #include "xml2/XmlWriter.h"
 
 namespace tabra::xlsx {
@@ -58,8 +57,7 @@ public:
 private:
     const XmlSchemaType& current() const { return *open_.back(); }
 
-    core::ComPtr<core::IByteStream> stream_;
-    core::ComPtr<core::ITextOutput> output_;
+    XmlPartBuffer part_;
     core::ComPtr<xml2::IXmlWriter> writer_;
     std::vector<const XmlSchemaType*> open_;
     // The document element's namespace, which its descendants in it take without a prefix.

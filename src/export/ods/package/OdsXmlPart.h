@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "core/Com.h"
-#include "core/Stream.h"
-#include "core/TextOutput.h"
 #include "export/ods/exporter/XmlWriterSlot.h"
+#include "model/export/XmlPartBuffer.h"
 
 namespace tabra::ods {
 
@@ -35,8 +34,7 @@ public:
 
 private:
 
-    core::ComPtr<core::IByteStream> stream_;
-    core::ComPtr<core::ITextOutput> output_;
+    XmlPartBuffer part_;
     XmlWriterSlot slot_;
 };
 
