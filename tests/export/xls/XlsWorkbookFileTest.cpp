@@ -1,7 +1,7 @@
 // The workbook file as the exporter leaves it: written only whole, never for a document too large
 // for a sheet, never half over a good file, never taken as written for a target without a file
 // path (stream mode, with no stream to write to); both XLS types write the same workbook; the
-// exporter without documents refuses with its no-data text.
+// exporter without documents refuses with its no-data text; sheets added one by one get unique names.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 #include "model/common/TabraException.h"
 #include "model/interface/IXlsExporter.h"
 #include "model/services/ResourceText.h"
+#include "persistence/save/PreparedExport.h"
+#include "support/Oracle.h"
 
 namespace tabra {
 namespace {
@@ -128,6 +130,27 @@ TEST_F(XlsWorkbookFileTest, TheExporterWithoutDocumentsRaisesTheNoDataText)
     }
     EXPECT_FALSE(result);
     EXPECT_FALSE(std::filesystem::exists(folder + "/none.xls"));
+}
+
+TEST_F(XlsWorkbookFileTest, SheetsAddedOneByOneGetUniqueNames)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("xlrd");
+    test::setCellText(*document, 0, 0, u"first");
+    const core::ComPtr<ITabraDocument> second = newDocument();
+    test::setCellText(*second, 0, 0, u"second");
+    PreparedExport prepared(ExportLayoutOptions{kScreenExportResolution, false, false, true});
+    prepared.add(document.get());
+    prepared.add(second.get());
+    core::ComPtr<IXlsExporter> exporter = process.createObject<IXlsExporter>(kXlsExporterClassId);
+    ASSERT_TRUE(exporter);
+    for (size_t i = 0; i < 2; ++i)
+        exporter->addDocument(prepared.documents()[i], prepared.layouters()[i], prepared.secondLayouters()[i]);
+    core::ComPtr<IUnknown> result;
+    const std::string path = folder + "/two.xls";
+    exporter->exportTo(result, core::URL(core::kFileScheme, core::utf8_to_utf16(path)));
+    const std::string out = probe("xls/xls_probe.py", path);
+    EXPECT_THAT(out, HasSubstr("\"name\": \"TDSheet\""));
+    EXPECT_THAT(out, HasSubstr("\"name\": \"TDSheet_2\""));
 }
 
 }  // namespace

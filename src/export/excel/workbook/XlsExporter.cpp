@@ -100,14 +100,9 @@ void XlsExporter::setDocuments(const ExportDocumentList& documents, const Export
     for (size_t i = 0; i < documents.size(); ++i)
         if (!documents[i] || !layouters[i] || !secondLayouters[i])
             refuse(u"setDocuments", u"the XLS export was given no document or no layouter");
-    std::vector<std::u16string> names(documents.size());
-    for (size_t i = 0; i < documents.size() && i < sheetNames.size(); ++i) names[i] = sheetNames[i];
-    std::vector<std::u16string> cleaned;
-    sanitizeSheetName(names, cleaned);
-    names = std::move(cleaned);
     sheets_.clear();
     for (size_t i = 0; i < documents.size(); ++i)
-        sheets_.push_back({documents[i], layouters[i], secondLayouters[i], std::move(names[i])});
+        sheets_.push_back({documents[i], layouters[i], secondLayouters[i], i < sheetNames.size() ? sheetNames[i] : std::u16string()});
     singleDocument_ = false;
 }
 
@@ -127,8 +122,15 @@ void XlsExporter::exportTo(core::ComPtr<IUnknown>& result, const core::URL& url)
     XlsDrawingGroup drawingGroup;
     std::vector<XlsSheetPlan> plans;
     plans.reserve(sheets_.size());
-    for (const Sheet& sheet : sheets_)
-        plans.push_back(planSheet(state, drawingGroup, *sheet.document, *sheet.layouter, *sheet.secondLayouter, sheet.name));
+    // Sheets added one by one all take the same name: cleaned together, they become unique.
+    std::vector<std::u16string> names;
+    for (const Sheet& sheet : sheets_) names.push_back(sheet.name);
+    std::vector<std::u16string> cleaned;
+    sanitizeSheetName(names, cleaned);
+    for (size_t i = 0; i < sheets_.size(); ++i) {
+        const Sheet& sheet = sheets_[i];
+        plans.push_back(planSheet(state, drawingGroup, *sheet.document, *sheet.layouter, *sheet.secondLayouter, std::move(cleaned[i])));
+    }
     writeWorkbookFile(path, state, drawingGroup, plans);
 }
 
