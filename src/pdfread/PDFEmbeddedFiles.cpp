@@ -1,5 +1,6 @@
-// The attachments of a document: the file specifications of the catalog's embedded-files name
-// tree, leaves and intermediate nodes (/Kids) alike, with their embedded file streams.
+// The attachments of a document: the file dictionaries (/Type /Filespec) of the catalog's
+// embedded-files name tree, leaves and intermediate nodes (/Kids) alike, with their embedded file
+// streams.
 #include <algorithm>
 
 #include "core/String.h"
@@ -68,7 +69,7 @@ bool PDFParser::collectNameTreeFiles(const PDFStreamObject& node, size_t depth, 
     const bool hasNames = names && names->is(kPDFArray);
     const bool hasKids = kids && kids->is(kPDFArray);
     if (hasNames) {
-        // The keys at even places are not needed: a file is named by its specification.
+        // The keys at even places are not needed: a file is named by its own file dictionary.
         for (size_t i = 0; i < names->array().size(); ++i) {
             PDFEmbeddedFile file;
             if (names->array()[i].is(kPDFReference) && readEmbeddedFile(names->array()[i].reference(), file))

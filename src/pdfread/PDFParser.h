@@ -162,7 +162,7 @@ private:
                               std::vector<PDFEmbeddedFile>& out);
     bool readEmbeddedFile(const PDFReference& fileSpec, PDFEmbeddedFile& out);
 public:
-    // The display name of a file specification: /UF, else /F, as a text string; empty for none.
+    // The display name of a file dictionary: /UF, else /F, as a text string; empty for none.
     static std::u16string getFileSpecName(const PDFDictionary& fileSpec);
 private:
     std::vector<PDFTerminalField> signatureFields();

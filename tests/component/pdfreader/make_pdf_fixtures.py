@@ -1,6 +1,6 @@
 # Writes the PDF files the reader tests read, with pikepdf and openssl:
 #   attachments.pdf  two attachments, one named by a hexadecimal /UF in UTF-16, the name tree
-#                    split into /Kids, a MIME type with #2F, a relationship on the file spec
+#                    split into /Kids, a MIME type with #2F, a relationship on the file dictionary
 #   signed.pdf       two pages; a signed field on page 2 ("Sig1", /Rect [56.69 742 198.43 785]),
 #                    its signature a detached CMS by a signer the run's own CA certifies, and an
 #                    unsigned field "Outer.Inner" under /Kids whose widget is an object of its own
@@ -20,11 +20,11 @@ def attachments():
         stream = pdf.make_stream(data)
         stream.Type = Name.EmbeddedFile
         stream.Subtype = Name(mime)
-        spec = Dictionary(Type=Name.Filespec, EF=Dictionary(F=stream))
-        spec[name_key] = name
+        entry = Dictionary(Type=Name.Filespec, EF=Dictionary(F=stream))
+        entry[name_key] = name
         if relationship:
-            spec.AFRelationship = Name(relationship)
-        return pdf.make_indirect(spec)
+            entry.AFRelationship = Name(relationship)
+        return pdf.make_indirect(entry)
     one = filespec("/UF", String("\ufeffсчёт.txt".encode("utf-16-be")), b"first file\n", "/text#2Fplain", "/Source")
     two = filespec("/F", String("b.bin"), bytes(range(256)), "/application#2foctet-stream", None)
     leaf1 = pdf.make_indirect(Dictionary(Names=Array([String("a"), one]), Limits=Array([String("a"), String("a")])))
