@@ -11,9 +11,20 @@ std::vector<uint8_t> pngOfPicture(const core::Y4Picture& picture)
 {
     core::IPictureService* pictures = getPictureService();
     if (!pictures || picture.isEmpty()) return {};
+    core::ComPtr<image::IPictureImage> image;
     try {
-        const core::ComPtr<image::IPictureImage> image = pictures->getImage(picture);
-        if (!image || image->isErrorImage() || !image->pixels()) return {};
+        image = pictures->getImage(picture);
+    } catch (const image::ImageException&) {
+        return {};
+    }
+    if (!image || image->isErrorImage()) return {};
+    return pngOfImage(image.get());
+}
+
+std::vector<uint8_t> pngOfImage(image::IPictureImage* image)
+{
+    if (!image || !image->pixels()) return {};
+    try {
         return image::encode_png(image->pixels(), image->size());
     } catch (const image::ImageException&) {
         return {};

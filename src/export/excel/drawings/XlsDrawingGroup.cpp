@@ -1,6 +1,5 @@
 #include "export/excel/drawings/XlsDrawingGroup.h"
 
-#include "core/Exception.h"
 #include "core/Stream.h"
 #include "export/excel/biff/BiffBytes.h"
 #include "export/excel/biff/BiffRecordIds.h"
@@ -9,7 +8,7 @@
 #include "export/excel/officeart/BiffDrawingGroupScope.h"
 #include "export/excel/officeart/OfficeArtBlipWriter.h"
 #include "export/excel/officeart/OfficeArtContainerScopes.h"
-#include "image/PictureEncoder.h"
+#include "model/export/PicturePng.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
 #include "model/interface/ITabraDocument.h"
@@ -30,12 +29,7 @@ std::vector<uint8_t> pngOf(ITabraDocument& document, const DrawingItem& drawing)
     const uint32_t kind = drawing.getDrawingType();
     const core::ComPtr<image::IPictureImage> picture =
         kind == kPictureDrawing ? getDrawingPicture(document, drawing) : getObjectPicture(document, drawing);
-    if (!picture || !picture->pixels()) return {};
-    try {
-        return image::encode_png(picture->pixels(), picture->size());
-    } catch (const core::Exception&) {
-        return {};  // a picture too large to encode is left out
-    }
+    return pngOfImage(picture.get());
 }
 
 // A 16-byte identifier of the bytes: two 64-bit FNV-1a hashes with different seeds.

@@ -1,13 +1,12 @@
 #include "export/excel/xlsx/XlsxSheetDrawing.h"
 
-#include "core/Exception.h"
 #include "core/String.h"
 #include "export/excel/drawings/XlsDrawingPictures.h"
 #include "export/excel/drawings/XlsShapeProperties.h"
 #include "export/excel/workbook/XlsSheetPlan.h"
 #include "export/excel/xlsx/XmlElementWriter.h"
 #include "export/excel/xlsx/schema/XlsxSchema.h"
-#include "image/PictureEncoder.h"
+#include "model/export/PicturePng.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/interface/ITabraDocument.h"
 
@@ -25,13 +24,8 @@ void addPicture(const XlsShapeSheet& sheet, const core::ComPtr<DrawingItem>& dra
 {
     if (!drawing || drawing->getDrawingType() != kPictureDrawing) return;
     const core::ComPtr<image::IPictureImage> picture = getDrawingPicture(sheet.document, *drawing);
-    if (!picture || !picture->pixels()) return;
-    std::vector<uint8_t> png;
-    try {
-        png = image::encode_png(picture->pixels(), picture->size());
-    } catch (const core::Exception&) {
-        return;  // a picture too large to encode is left out
-    }
+    std::vector<uint8_t> png = pngOfImage(picture.get());
+    if (png.empty()) return;  // no pixels, or too large to encode
     out.push_back({gridShapeAnchor(sheet, *drawing).anchor, std::move(png)});
 }
 
