@@ -4,7 +4,7 @@
 #include <sys/resource.h>
 
 #include "core/Com.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/interface/ITabraDocument.h"
 
 namespace bench {

@@ -7,7 +7,7 @@
 
 #include "DocumentBench.h"
 #include "MillionCellDocument.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/format/CellFormat.h"
 #include "model/interface/ITabraDocument.h"
 

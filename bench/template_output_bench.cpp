@@ -16,7 +16,7 @@
 #include "model/area/AreaRef.h"
 #include "model/area/PutAreaOptions.h"
 #include "model/content/ContentRecord.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
@@ -49,7 +49,7 @@ public:
 core::ComPtr<tabra::ITabraDocument> rowTemplate()
 {
     core::ComPtr<tabra::ITabraDocument> document = newDocument();
-    auto& impl = dynamic_cast<tabra::TabraInt&>(*document);
+    auto& impl = dynamic_cast<tabra::SheetDocument&>(*document);
     for (int32_t column = 0; column < kColumns; ++column) {
         tabra::CellFormatRef handle(nullptr, nullptr);
         document->getOrAddCell(handle, 0, column);

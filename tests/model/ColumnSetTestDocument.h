@@ -6,7 +6,7 @@
 
 #include "core/PrintSettings.h"
 #include "model/DocumentTestSupport.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
@@ -14,7 +14,7 @@
 
 namespace tabra::test {
 
-class ColumnSetTestDocument : public TabraInt {
+class ColumnSetTestDocument : public SheetDocument {
 public:
     // Named areas that the search finds: every listed one whose rows meet the searched rows.
     NamedAreaRefList namedAreas;
@@ -43,7 +43,7 @@ protected:
         ITabraDocument* main = nullptr;
         EXPECT_EQ(core::create_plain<ColumnSetTestDocument>(ITabraDocument::iid, reinterpret_cast<void**>(&main)), S_OK);
         document = core::ComPtr<ITabraDocument>::adopt(main);
-        self = static_cast<ColumnSetTestDocument*>(static_cast<TabraInt*>(main));
+        self = static_cast<ColumnSetTestDocument*>(static_cast<SheetDocument*>(main));
     }
 
     // A new set given to rows first..last.

@@ -18,7 +18,7 @@
 #include "core/ScriptingInterfaces.h"
 #include "core/String.h"
 #include "core/Utf.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/interface/IDocumentExtensionView.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/sheet/RowSource.h"

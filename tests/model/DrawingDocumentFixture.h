@@ -13,14 +13,14 @@
 #include "model/DocumentTestSupport.h"
 #include "model/DrawingTestObjects.h"
 #include "model/RecordingAttachedView.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/interface/IDocumentChangeTracking.h"
 #include "model/interface/IDocumentControl.h"
 
 namespace tabra::test {
 
-class MergeStandInDocument : public TabraInt {
+class MergeStandInDocument : public SheetDocument {
 public:
     core::Rect merged{-1, -1, -1, -1};
 
@@ -78,7 +78,7 @@ protected:
         ITabraDocument* main = nullptr;
         EXPECT_EQ(core::create_plain<MergeStandInDocument>(ITabraDocument::iid, reinterpret_cast<void**>(&main)), S_OK);
         document = core::ComPtr<ITabraDocument>::adopt(main);
-        self = static_cast<MergeStandInDocument*>(static_cast<TabraInt*>(main));
+        self = static_cast<MergeStandInDocument*>(static_cast<SheetDocument*>(main));
         view = withView ? RecordingAttachedView::last : nullptr;
         if (view) view->controlMaker = [] { return core::ComPtr<IDocumentControl>(new core::Object<RecordingControl>()); };
     }

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/Com.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/interface/IDocumentCopyTarget.h"
 
 namespace tabra::test {
 
-class PeerTestDocument : public TabraInt {
+class PeerTestDocument : public SheetDocument {
 public:
     bool readOnly = false;
     bool protection = false;
@@ -50,7 +50,7 @@ public:
     {
         ITabraDocument* main = nullptr;
         EXPECT_EQ(core::create_plain<PeerTestDocument>(ITabraDocument::iid, reinterpret_cast<void**>(&main)), S_OK);
-        return {core::ComPtr<ITabraDocument>::adopt(main), static_cast<PeerTestDocument*>(static_cast<TabraInt*>(main))};
+        return {core::ComPtr<ITabraDocument>::adopt(main), static_cast<PeerTestDocument*>(static_cast<SheetDocument*>(main))};
     }
 };
 

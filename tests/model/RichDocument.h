@@ -16,7 +16,7 @@
 #include "model/EmbeddedTableFakes.h"
 #include "model/PeerOracle.h"
 #include "model/area/AreaRef.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
@@ -54,7 +54,7 @@ inline void setRichCell(ITabraDocument& document, int32_t row, int32_t column, s
 {
     CellFormatRef handle(nullptr, nullptr);
     document.getOrAddCell(handle, row, column);
-    dynamic_cast<TabraInt&>(document).setRecordText(*handle.owner(), text);
+    dynamic_cast<SheetDocument&>(document).setRecordText(*handle.owner(), text);
     if (alignment) handle.format().setProperty(kPropHorizontalAlignment, alignment);
     document.applyRecordFormat(handle);
 }
@@ -65,7 +65,7 @@ inline core::ComPtr<DrawingItem> addRichDrawing(ITabraDocument& document, uint32
     const core::ComPtr<DrawingItem> drawing = DrawingItem::create();
     drawing->initialize(nullptr, type);
     drawing->setAnchor(anchor);
-    dynamic_cast<TabraInt&>(document).setRecordText(drawing->getContent(), text);
+    dynamic_cast<SheetDocument&>(document).setRecordText(drawing->getContent(), text);
     document.insertDrawing(drawing.get(), nullptr, true);
     return drawing;
 }

@@ -8,7 +8,7 @@
 #include "core/Line.h"
 #include "core/Picture.h"
 #include "core/TypeDomain.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/pool/PictureHolder.h"

@@ -1,11 +1,11 @@
 #pragma once
-// The document-operations interface of the document class; TabraContext implements its operations,
+// The document-operations interface of the document class; DocumentScriptObject implements its operations,
 // in the file of their concern.
 //
 // Some operations have the name and arguments of an operation of the main document interface but
 // another meaning (the document's setReadOnly stores the flag; the operation also tells the host).
 // This base answers them for the operations interface alone and hands them to the hooks named
-// <operation>Operation, which TabraContext implements.
+// <operation>Operation, which DocumentScriptObject implements.
 #include "model/interface/IDocumentOperations.h"
 
 namespace tabra {

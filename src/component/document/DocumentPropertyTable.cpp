@@ -3,7 +3,7 @@
 #include "component/document/DocumentPropertyIndex.h"
 #include "component/document/DocumentTables.h"
 #include "component/document/DocumentValueTypes.h"
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 #include "component/enums/EnumerationIds.h"
 #include "core/TypeIds.h"
 
@@ -12,7 +12,7 @@ namespace tabra {
 namespace {
 
 namespace p = document_property;
-using C = TabraContext;
+using C = DocumentScriptObject;
 using Row = PropertyDescriptor;
 
 core::TypeDomainPattern typed(const GUID& typeId) { return core::TypeDomainPattern(typeId); }

@@ -3,7 +3,7 @@
 #include "component/document/DocumentParameterDescriptions.h"
 #include "component/document/DocumentPropertyValues.h"
 #include "component/document/DocumentTables.h"
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 #include "component/registration/ClassRecord.h"
 #include "core/UncountedObject.h"
 

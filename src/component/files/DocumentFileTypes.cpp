@@ -54,7 +54,7 @@ const FileTypeRow& fileTypeRow(DocumentFileType type) noexcept
 DocumentFileType fileTypeOfCode(int64_t code)
 {
     if (code < 0 || code >= kFileTypeCodeLimit)
-        throw core::IllegalArgumentException(u"format", u"tabra", u"TabraContext",
+        throw core::IllegalArgumentException(u"format", u"tabra", u"DocumentScriptObject",
                                              u"the file type code " + core::utf8_to_utf16(std::to_string(code)) + u" is not 0 to 17");
     return static_cast<DocumentFileType>(code);
 }

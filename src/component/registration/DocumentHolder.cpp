@@ -1,6 +1,6 @@
 #include "component/registration/DocumentHolder.h"
 
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 #include "component/registration/ClassRecord.h"
 #include "model/common/TabraException.h"
 

@@ -1,6 +1,6 @@
 #include "component/zedo/SpreadsheetDocumentZedoType.h"
 
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 #include "component/scripting/TypeNames.h"
 #include "core/UncountedObject.h"
 #include "core/Value.h"

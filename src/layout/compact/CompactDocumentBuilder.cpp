@@ -12,7 +12,7 @@
 #include "model/area/AreaRef.h"
 #include "model/area/PutAreaOptions.h"
 #include "model/common/TabraException.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingIndex.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/AlignmentCodes.h"

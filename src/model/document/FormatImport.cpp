@@ -5,7 +5,7 @@
 #include "core/Line.h"
 #include "model/common/TabraException.h"
 #include "model/interface/AttachedView.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/pool/PictureHolder.h"
 #include "model/services/TraceEvent.h"
@@ -24,7 +24,7 @@ int32_t poolIndex(const CellFormat& record, int property)
 
 }  // namespace
 
-FormatImport::FormatImport(TabraInt& target, ITabraDocument& source, bool rekey)
+FormatImport::FormatImport(SheetDocument& target, ITabraDocument& source, bool rekey)
     : target_(target), source_(source), rekey_(rekey), substitutingView_(nullptr)
 {
     if (!target.getHostFlag() && source.getHostFlag())
@@ -81,7 +81,7 @@ void FormatImport::importDrawing(DrawingItem& drawing, uint64_t mask)
             drawing.setPictureId(0);
         } else {
             core::Y4Picture copy = *picture->picture();
-            auto* sourceDocument = dynamic_cast<TabraInt*>(&source_);
+            auto* sourceDocument = dynamic_cast<SheetDocument*>(&source_);
             const bool embedded = substitutingView_ && sourceDocument && sourceDocument->embedPictureReference(copy);
             drawing.setPictureId(target_.addOrFindPicture(embedded ? copy : *picture->picture()));
         }

@@ -12,7 +12,7 @@
 namespace tabra {
 
 class DrawingItem;
-class TabraInt;
+class SheetDocument;
 struct IAttachedView;
 struct ITabraDocument;
 
@@ -21,7 +21,7 @@ public:
     // rekey: multilingual strings (format, edit-format and mask strings) are stored anew under
     // the target's language. Fonts and colours pass the source's view first when the source is
     // the host's document and the target is not.
-    FormatImport(TabraInt& target, ITabraDocument& source, bool rekey);
+    FormatImport(SheetDocument& target, ITabraDocument& source, bool rekey);
 
     // out comes as a copy of record; each pool property that record has and mask selects (bit n
     // for property n) gets the target's index. A border line outside the source's line pool
@@ -45,7 +45,7 @@ private:
     void importLine(CellFormat& out, const CellFormat& record, int property);
     core::LocalWString rekeyed(const core::LocalWString& text);
 
-    TabraInt& target_;
+    SheetDocument& target_;
     ITabraDocument& source_;
     bool rekey_;
     // The source's view when fonts and colours are substituted, else null.

@@ -37,7 +37,7 @@ public:
     static constexpr size_t kPieceUnits = 16384;
     using PieceOut = std::function<void(std::u16string&& piece)>;
 
-    // maxLength: the longest text the document gives (TabraInt::kMaxTabSeparatedTextLength).
+    // maxLength: the longest text the document gives (SheetDocument::kMaxTabSeparatedTextLength).
     TabSeparatedRowWriter(const TabSeparatedRowSource& source, TextLanguage language, std::u16string_view lineEnd,
                           uint64_t maxLength);
 

@@ -1,10 +1,10 @@
 #include "model/document/TextLanguage.h"
 
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 
 namespace tabra {
 
-TextLanguage::TextLanguage(TabraInt& document)
+TextLanguage::TextLanguage(SheetDocument& document)
     : hasCode_(document.hasLanguageCode()),
       code_(document.getLanguageCode()),
       current_(document.getCurrentLanguage()),

@@ -14,7 +14,7 @@
 
 namespace tabra {
 
-class TabraInt;
+class SheetDocument;
 
 template <class Language, class Text>
 auto readInLanguage(const Language& language, const Text& text) -> decltype(text.getString(u""))
@@ -52,7 +52,7 @@ bool readsSingleKey(const Language& language, std::u16string_view key)
 // The document's language keys as they stand when taken. One object serves one thread.
 class TextLanguage {
 public:
-    explicit TextLanguage(TabraInt& document);
+    explicit TextLanguage(SheetDocument& document);
 
     bool hasCode() const noexcept { return hasCode_; }
     const std::u16string& code() const noexcept { return code_; }

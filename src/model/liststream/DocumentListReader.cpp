@@ -13,7 +13,7 @@
 #include "core/String.h"
 #include "core/TypeDomain.h"
 #include "model/area/NamedAreas.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/format/CellFormatHolder.h"
 #include "model/format/CellFormatStream.h"
 #include "model/merge/MergedAreaLists.h"
@@ -101,7 +101,7 @@ ByteString decodeHexKey(const std::u16string& text, uint64_t at)
 
 }  // namespace
 
-DocumentListReader::DocumentListReader(TabraInt& document, IStreamContext& context)
+DocumentListReader::DocumentListReader(SheetDocument& document, IStreamContext& context)
     : document_(document), context_(context), in_(context.listIn())
 {
 }
@@ -144,7 +144,7 @@ void DocumentListReader::readVersion()
     version_.revision = in_.getUShort();
     if (version_.versionMajor > kCurrentFormatVersion.versionMajor ||
         (version_.versionMajor == kCurrentFormatVersion.versionMajor && version_.versionMinor > kCurrentFormatVersion.versionMinor))
-        throw core::FileException(TabraInt::kFileVersionTooNew, {}, 0, {},
+        throw core::FileException(SheetDocument::kFileVersionTooNew, {}, 0, {},
                                   core::string_printf("the list stream's version %u.%u.%u is newer than this reader's",
                                                       version_.versionMajor, version_.versionMinor, version_.revision));
     if (version_ < kOldestReadVersion)
@@ -157,7 +157,7 @@ void DocumentListReader::readVersion()
 
 void DocumentListReader::readLanguages()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     if (!d.assignedLanguageSettings_) {
         d.languageSettings_->deserialize(in_);
         d.currentLanguage_ = d.languageSettings_->getCurrentLanguage();
@@ -176,7 +176,7 @@ void DocumentListReader::readLanguages()
 // template mode and the step direction.
 void DocumentListReader::readPageParts()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     CellFormat::readListStream(context_, defaultFormat_);
     d.pools_.lines().replaceItems({});
     d.readLinePool(context_);
@@ -286,7 +286,7 @@ void DocumentListReader::readPageBreaks()
 // The merged areas, the named areas and the print setup with its areas.
 void DocumentListReader::readPrintSetup()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     readAreaList(context_, d.merges_);
     readAreaSet(context_, d.merges_, MergedLineStore::Rows);
     readAreaSet(context_, d.merges_, MergedLineStore::Columns);
@@ -319,7 +319,7 @@ void DocumentListReader::readBoundRanges()
         getSettingsItem(context_, area);
         links_.boundRanges.emplace_back(drawingId, area);
     }
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     if (colorDictionary_)
         for (int32_t* color : {&d.groupsBackColor_, &d.groupsColor_, &d.headersBackColor_, &d.headersColor_}) {
             colorIds_.emplace_back(color, in_.offset());
@@ -361,7 +361,7 @@ void DocumentListReader::readDictionaries()
         core::from_stream(i, picture);
         return picture;
     });
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     if (!colorDictionary_ && version_ >= kGroupColorValuesVersion)
         for (int32_t* color : {&d.groupsBackColor_, &d.groupsColor_, &d.headersBackColor_, &d.headersColor_})
             *color = d.addColor(readColor(in_));
@@ -385,7 +385,7 @@ void DocumentListReader::readViewSettingsItem()
 
 void DocumentListReader::readEmbeddedTables()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     for (uint64_t n = version_ >= kEmbeddedTablesVersion ? in_.getUInt64() : 0; n > 0; --n) {
         if (!in_.getBool()) {
             d.removeNamedArea(in_.getString());
@@ -415,7 +415,7 @@ void DocumentListReader::readStyleColors()
 // The items of later versions, then the optional items of later writers.
 void DocumentListReader::readLaterItems(int nesting)
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     if (version_ >= kDistributedKeyVersion) {
         const uint64_t at = in_.offset();
         d.setDistributedKey(decodeHexKey(in_.getString(), at));
@@ -428,10 +428,10 @@ void DocumentListReader::readLaterItems(int nesting)
     if (in_.getComma() && in_.getBool()) in_.skipItem();  // the base sheet is not kept
     if (in_.getComma()) in_.getInt();
     if (in_.getComma() && in_.getInt() == 1) {
-        if (nesting >= TabraInt::kMaxNestedDocuments) streamFault(u"documents nested too deep", in_.offset());
-        const core::ComPtr<ITabraDocument> original = TabraInt::newEmptyDocument();
+        if (nesting >= SheetDocument::kMaxNestedDocuments) streamFault(u"documents nested too deep", in_.offset());
+        const core::ComPtr<ITabraDocument> original = SheetDocument::newEmptyDocument();
         // The nested document reads through a context of its own, bound to it, and keeps what it reads.
-        TabraInt& nested = dynamic_cast<TabraInt&>(*original);
+        SheetDocument& nested = dynamic_cast<SheetDocument&>(*original);
         nested.linkStreamedObjects(readStream(nested, in_, nesting + 1));
         d.restoreCompactMode(original);
     }
@@ -463,7 +463,7 @@ void DocumentListReader::checkIndexes()
 // The pools become the dictionaries.
 void DocumentListReader::applyDictionaries()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     d.formats_.replaceItems(formats_);
     d.formats_.replaceLookup(firstPositions<FormatSet>(formats_));
     d.setFonts(fonts_);
@@ -501,7 +501,7 @@ void DocumentListReader::settleDrawings()
     drawings.clearIdCache();
 }
 
-StreamedDocumentLinks DocumentListReader::readStream(TabraInt& document, core::ListInStream& in, int nesting)
+StreamedDocumentLinks DocumentListReader::readStream(SheetDocument& document, core::ListInStream& in, int nesting)
 {
     const RefPtr<ListInputStorage> storage = makeRef<ListInputStorage>(in);
     const core::ComPtr<StreamContext> context = createStreamContext();

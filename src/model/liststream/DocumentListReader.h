@@ -23,18 +23,18 @@ class ListInStream;
 namespace tabra {
 
 class ColumnSet;
-class TabraInt;
+class SheetDocument;
 struct IStreamContext;
 
 class DocumentListReader {
 public:
     // The document reads through the context, which is attached to it.
-    DocumentListReader(TabraInt& document, IStreamContext& context);
+    DocumentListReader(SheetDocument& document, IStreamContext& context);
     // The whole list; documents nested in it (the original sheet of compact mode) at most
-    // TabraInt::kMaxNestedDocuments deep, nesting counting those it lies in.
+    // SheetDocument::kMaxNestedDocuments deep, nesting counting those it lies in.
     StreamedDocumentLinks read(int nesting);
     // The list read from in through a context of the document's own.
-    static StreamedDocumentLinks readStream(TabraInt& document, core::ListInStream& in, int nesting);
+    static StreamedDocumentLinks readStream(SheetDocument& document, core::ListInStream& in, int nesting);
 
 private:
     void readVersion();
@@ -61,7 +61,7 @@ private:
     // Drawings get the document's services; a repeated drawing id is replaced by a new one.
     void settleDrawings();
 
-    TabraInt& document_;
+    SheetDocument& document_;
     IStreamContext& context_;
     core::ListInStream& in_;
     FormatVersion version_;

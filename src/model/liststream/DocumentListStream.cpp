@@ -7,7 +7,7 @@
 #include "core/ListStream.h"
 #include "core/String.h"
 #include "model/common/TabraException.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/liststream/DocumentListReader.h"
 #include "model/liststream/DocumentListWriter.h"
 #include "model/stream/ListStorage.h"
@@ -15,7 +15,7 @@
 
 namespace tabra {
 
-void DocumentListStream::prepareScratch(TabraInt& document, TabraInt& read)
+void DocumentListStream::prepareScratch(SheetDocument& document, SheetDocument& read)
 {
     if (document.assignedLanguageSettings_) read.assignLanguageSettings(document.assignedLanguageSettings_.get());
     read.pictureContext_ = document.pictureContext_;
@@ -25,7 +25,7 @@ void DocumentListStream::prepareScratch(TabraInt& document, TabraInt& read)
     read.setViewSettings(document.views_.settings());
 }
 
-void DocumentListStream::save(TabraInt& document, core::ListOutStream& out, bool forView, core::ListOutStream* dictionary)
+void DocumentListStream::save(SheetDocument& document, core::ListOutStream& out, bool forView, core::ListOutStream* dictionary)
 {
     // A copy of the document does not run beside its write.
     const std::lock_guard lock(document.documentLock_);
@@ -42,10 +42,10 @@ void DocumentListStream::save(TabraInt& document, core::ListOutStream& out, bool
     if (dictionary) document.writeRemapDictionaries(*context, *dictionary);
 }
 
-void DocumentListStream::load(TabraInt& document, core::ListInStream& in)
+void DocumentListStream::load(SheetDocument& document, core::ListInStream& in)
 {
-    const core::ComPtr<ITabraDocument> scratch = TabraInt::newEmptyDocument();
-    TabraInt& read = dynamic_cast<TabraInt&>(*scratch);
+    const core::ComPtr<ITabraDocument> scratch = SheetDocument::newEmptyDocument();
+    SheetDocument& read = dynamic_cast<SheetDocument&>(*scratch);
     prepareScratch(document, read);
     // The default column set stays the object the document's areas are owned by: the scratch
     // document reads into it, and a failed read puts its fields back.

@@ -9,21 +9,21 @@ class ListOutStream;
 
 namespace tabra {
 
-class TabraInt;
+class SheetDocument;
 
 class DocumentListStream {
 public:
     // With forView, presentation-ready values for a document that was given its picture context;
     // the style substitutes of the values go into dictionary when given.
-    static void save(TabraInt& document, core::ListOutStream& out, bool forView, core::ListOutStream* dictionary);
+    static void save(SheetDocument& document, core::ListOutStream& out, bool forView, core::ListOutStream* dictionary);
     // A stream that fails to read raises core::ListStreamException (core::FileException 8 for a
     // newer version).
-    static void load(TabraInt& document, core::ListInStream& in);
+    static void load(SheetDocument& document, core::ListInStream& in);
 
 private:
     // The scratch document a stream is read into, with what streams of earlier versions do not
     // carry as the document has it.
-    static void prepareScratch(TabraInt& document, TabraInt& read);
+    static void prepareScratch(SheetDocument& document, SheetDocument& read);
 };
 
 }  // namespace tabra

@@ -9,7 +9,7 @@
 #include "core/ListStreamPersist.h"
 #include "core/TypeDomain.h"
 #include "model/area/NamedAreas.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/interface/AttachedView.h"
 #include "model/interface/ITabraDocumentHandle.h"
 #include "model/merge/MergedAreaLists.h"
@@ -21,7 +21,7 @@
 
 namespace tabra {
 
-DocumentListWriter::DocumentListWriter(TabraInt& document, StreamContext& context)
+DocumentListWriter::DocumentListWriter(SheetDocument& document, StreamContext& context)
     : document_(document), context_(context), out_(context.listOut())
 {
 }
@@ -65,7 +65,7 @@ void DocumentListWriter::writeVersionAndLanguages()
 // template mode and the step direction.
 void DocumentListWriter::writePageParts()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     CellFormat::writeListStream(context_, d.getDefaultFormatRecord());
     out_.putBeginOfList();
     out_.putUInt(static_cast<uint32_t>(d.pools_.lines().size()));
@@ -163,7 +163,7 @@ void DocumentListWriter::writePageBreaks()
 // The merged areas, the named areas and the print setup with its areas.
 void DocumentListWriter::writePrintSetup()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     writeAreaList(context_, d.merges_);
     writeAreaSet(context_, d.merges_, MergedLineStore::Rows);
     writeAreaSet(context_, d.merges_, MergedLineStore::Columns);
@@ -190,7 +190,7 @@ void DocumentListWriter::writePrintSetup()
 // The bound ranges, then the group and header colours as colour ids.
 void DocumentListWriter::writeBoundRanges()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     out_.putUInt64(d.ranges_.bindingCount());
     for (uint64_t index = 0; index < d.ranges_.bindingCount(); ++index) {
         out_.putULong(d.ranges_.drawingIdOf(index).value_or(0));
@@ -202,7 +202,7 @@ void DocumentListWriter::writeBoundRanges()
 
 void DocumentListWriter::writeFormats()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     const std::vector<int64_t> formatKeys = keysInIdOrder(context_.objectIdTable(), 0);
     out_.putInt(static_cast<int32_t>(formatKeys.size() - 1));
     for (size_t id = 1; id < formatKeys.size(); ++id) {
@@ -218,7 +218,7 @@ void DocumentListWriter::writeFormats()
 
 void DocumentListWriter::writeDictionaries()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     // For view, the host's view may replace each font, colour and value type. A picture reference
     // stays a reference: the rendering a view would embed is an object the stream cannot carry.
     IAttachedView* presenter = context_.isForView() ? d.hostView() : nullptr;
@@ -260,7 +260,7 @@ void DocumentListWriter::writeViewSettings()
 // come before them when the document saves them, else after.
 void DocumentListWriter::writeEmbeddedTables()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     out_.putBool(d.getSaveViewSettings());
     if (d.getSaveViewSettings()) writeViewSettings();
     out_.putUInt64(context_.remapTable().size());
@@ -281,7 +281,7 @@ void DocumentListWriter::writeEmbeddedTables()
 // no base sheet, the original sheet of compact mode and the text direction.
 void DocumentListWriter::writeLaterItems()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     out_.putBeginOfList();
     out_.putUInt64(0);
     out_.putEndOfList();

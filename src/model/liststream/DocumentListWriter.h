@@ -14,12 +14,12 @@ namespace tabra {
 
 class ColumnSet;
 class StreamContext;
-class TabraInt;
+class SheetDocument;
 
 class DocumentListWriter {
 public:
     // The document writes through the context, which is attached to it for output.
-    DocumentListWriter(TabraInt& document, StreamContext& context);
+    DocumentListWriter(SheetDocument& document, StreamContext& context);
     void write();
 
 private:
@@ -40,7 +40,7 @@ private:
     // The position of the set among the sets written, -1 when it is not one of them.
     int32_t positionOf(const ColumnSet* set) const;
 
-    TabraInt& document_;
+    SheetDocument& document_;
     StreamContext& context_;
     core::ListOutStream& out_;
     // The column sets of the rows, in the order written.

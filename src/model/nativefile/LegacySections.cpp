@@ -9,7 +9,7 @@
 #include "core/Exception.h"
 #include "core/String.h"
 #include "model/common/TabraException.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/format/LegacyCellFormat.h"
 #include "model/settings/PageBreak.h"
 #include "model/sheet/GroupNode.h"
@@ -20,8 +20,8 @@ namespace tabra {
 
 namespace {
 
-constexpr int32_t kMaxRowIndex = TabraInt::kMaxRowIndex;
-constexpr int32_t kMaxColumnIndex = TabraInt::kMaxColumnIndex;
+constexpr int32_t kMaxRowIndex = SheetDocument::kMaxRowIndex;
+constexpr int32_t kMaxColumnIndex = SheetDocument::kMaxColumnIndex;
 // The smallest encodings of the counted items, by which a count is checked against the stream.
 constexpr uint64_t kU32Bytes = 4;
 constexpr uint64_t kFontRecordBytes = 60;
@@ -138,7 +138,7 @@ AreaRef storedArea(AreaKind kind, const int32_t (&bounds)[4], const core::ComPtr
     return whole;
 }
 
-void writeGroups(core::IByteStream& out, TabraInt& document, const GroupTree& tree)
+void writeGroups(core::IByteStream& out, SheetDocument& document, const GroupTree& tree)
 {
     writeCount(out, static_cast<uint32_t>(tree.size()));
     std::u16string name;
@@ -158,11 +158,11 @@ void writePageBreaks(core::IByteStream& out, const PageBreakList& breaks)
 
 }  // namespace
 
-LegacySectionsWriter::LegacySectionsWriter(TabraInt& document, core::IByteStream& out) : document_(document), out_(out) {}
+LegacySectionsWriter::LegacySectionsWriter(SheetDocument& document, core::IByteStream& out) : document_(document), out_(out) {}
 
 void LegacySectionsWriter::write(uint32_t picturePolicy)
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     const auto [width, usedRows] = d.getTableSize();
     writeLegacyU32(out_, width);
     writeLegacyU32(out_, static_cast<uint32_t>(usedRows));
@@ -185,7 +185,7 @@ void LegacySectionsWriter::write(uint32_t picturePolicy)
 // The legacy font and line tables that the records' legacy forms refer to.
 void LegacySectionsWriter::buildTables()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     d.buildLegacyFontTable(d.legacyFontTable_, d.legacyFontRefs_);
     d.legacyLineTable_.clear();
     for (const core::Y4Line& line : d.getLines())
@@ -220,7 +220,7 @@ void LegacySectionsWriter::writeStrings()
 // The header and the footer, each one cell of its three parts' texts joined.
 void LegacySectionsWriter::writePageParts()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     for (bool footer : {false, true}) {
         const auto part = [&](uint64_t index) -> ContentRecord& { return footer ? d.getFooterPartAt(index) : d.getHeaderPartAt(index); };
         ContentRecord joined = part(0);
@@ -233,7 +233,7 @@ void LegacySectionsWriter::writePageParts()
 
 void LegacySectionsWriter::writeColumns()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     const core::ComPtr<ColumnSet> columns = d.getColumnSetOfRow(0);
     writeCount(out_, static_cast<uint32_t>(columns->size()));
     for (const auto& [column, format] : *columns) writeLegacyU32(out_, static_cast<uint32_t>(column));
@@ -243,7 +243,7 @@ void LegacySectionsWriter::writeColumns()
 
 void LegacySectionsWriter::writeRows()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     const RowMap& rows = d.getRowMap();
     writeCount(out_, static_cast<uint32_t>(rows.size()));
     for (const auto& [row, format] : rows) writeLegacyU32(out_, static_cast<uint32_t>(row));
@@ -265,7 +265,7 @@ void LegacySectionsWriter::writeRows()
 
 void LegacySectionsWriter::writeDrawings(uint32_t picturePolicy)
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     std::vector<DrawingItem*> drawings;
     for (const core::ComPtr<DrawingItem>& drawing : d.getDrawings()) {
         const uint32_t type = drawing->getDrawingType();
@@ -294,7 +294,7 @@ void LegacySectionsWriter::writeMerges()
 // The named areas of whole rows or columns of a template, as named ranges of columns, then rows.
 void LegacySectionsWriter::writeNamedRanges()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     GroupTree columnRanges, rowRanges;
     if (d.isTemplateMode()) {
         for (const auto& [name, ref] : d.namedAreas_) {
@@ -310,14 +310,14 @@ void LegacySectionsWriter::writeNamedRanges()
     writeGroups(out_, d, rowRanges);
 }
 
-LegacySectionsReader::LegacySectionsReader(TabraInt& document, core::IByteStream& in)
+LegacySectionsReader::LegacySectionsReader(SheetDocument& document, core::IByteStream& in)
     : document_(document), in_(in), defaultSet_(document.getDefaultColumnSet())
 {
 }
 
 void LegacySectionsReader::read()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     d.namedAreas_.clear();
     const int32_t width = readIndex(in_, kMaxColumnIndex + 1, "table width");
     d.setUsedRowCount(readIndex(in_, kMaxRowIndex + 1, "used row count"));
@@ -383,7 +383,7 @@ void LegacySectionsReader::readColumns()
 
 void LegacySectionsReader::readRows()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     const std::vector<int32_t> rows = readIndexes(in_, kMaxRowIndex, "row");
     readSameCount(in_, static_cast<uint32_t>(rows.size()), "rows");
     for (int32_t row : rows) {

@@ -14,11 +14,11 @@ struct IByteStream;
 namespace tabra {
 
 class ColumnSet;
-class TabraInt;
+class SheetDocument;
 
 class LegacySectionsWriter {
 public:
-    LegacySectionsWriter(TabraInt& document, core::IByteStream& out);
+    LegacySectionsWriter(SheetDocument& document, core::IByteStream& out);
     // A picture drawing of a document without the host's view: policy 0 leaves it out, 1 raises
     // TabraException code 4, any other writes it.
     void write(uint32_t picturePolicy);
@@ -34,13 +34,13 @@ private:
     void writeMerges();
     void writeNamedRanges();
 
-    TabraInt& document_;
+    SheetDocument& document_;
     core::IByteStream& out_;
 };
 
 class LegacySectionsReader {
 public:
-    LegacySectionsReader(TabraInt& document, core::IByteStream& in);
+    LegacySectionsReader(SheetDocument& document, core::IByteStream& in);
     // Fills the emptied document; a count beyond what is left of the stream, or a stream that
     // ends early, raises core::FileException code 8.
     void read();
@@ -56,7 +56,7 @@ private:
     void readPageBreaks();
     void readNamedAreas();
 
-    TabraInt& document_;
+    SheetDocument& document_;
     core::IByteStream& in_;
     const core::ComPtr<ColumnSet> defaultSet_;
     // The font of the document's default format, which the cells' legacy forms start from.

@@ -11,7 +11,7 @@
 #include "core/Settings.h"
 #include "core/Stream.h"
 #include "core/String.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/document/TabrixSignature.h"
 #include "model/nativefile/LegacySections.h"
 
@@ -109,7 +109,7 @@ size_t payloadStart(const std::vector<uint8_t>& file, bool withSignature)
 
 }  // namespace
 
-void TabrixFile::write(TabraInt& document, core::IByteStream& stream, bool legacy, bool withSignature, bool forView,
+void TabrixFile::write(SheetDocument& document, core::IByteStream& stream, bool legacy, bool withSignature, bool forView,
                        uint32_t picturePolicy)
 {
     const FormatVersion previous = document.formatVersion_;
@@ -140,14 +140,14 @@ void TabrixFile::write(TabraInt& document, core::IByteStream& stream, bool legac
     if (!legacy) document.markUndoDepthSaved();
 }
 
-void TabrixFile::read(TabraInt& document, core::IByteStream& stream, bool withSignature)
+void TabrixFile::read(SheetDocument& document, core::IByteStream& stream, bool withSignature)
 {
     std::vector<uint8_t> file = readWholeFile(stream);
     const size_t at = payloadStart(file, withSignature);
     const FormatVersion version{wordAt(file, at - kVersionBytes), wordAt(file, at - kVersionBytes + 2),
                                 wordAt(file, at - kVersionBytes + 4)};
     const FormatVersion previous = document.formatVersion_;
-    const core::ComPtr<ITabraDocument> before = TabraInt::completeCopy(document, false);
+    const core::ComPtr<ITabraDocument> before = SheetDocument::completeCopy(document, false);
     before->setViewSettings(document.views_.settings());
     try {
         document.formatVersion_ = version;

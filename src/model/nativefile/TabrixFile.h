@@ -12,15 +12,15 @@ struct IByteStream;
 
 namespace tabra {
 
-class TabraInt;
+class SheetDocument;
 
 class TabrixFile {
 public:
     // picturePolicy as LegacySectionsWriter takes it; errors of the frame and of the payload as
     // core::FileException code 8 or core::ListStreamException.
-    static void write(TabraInt& document, core::IByteStream& stream, bool legacy, bool withSignature, bool forView,
+    static void write(SheetDocument& document, core::IByteStream& stream, bool legacy, bool withSignature, bool forView,
                       uint32_t picturePolicy);
-    static void read(TabraInt& document, core::IByteStream& stream, bool withSignature);
+    static void read(SheetDocument& document, core::IByteStream& stream, bool withSignature);
 };
 
 }  // namespace tabra

@@ -1,8 +1,8 @@
 #pragma once
 // The value pools of a document, which format records, drawings and settings hold indexes into:
 // fonts, lines, colours, value-type patterns, control-type identifiers, format and mask strings,
-// and pictures. The document owns one; its pool operations (TabraIntPools.cpp,
-// TabraIntPictures.cpp, TabraIntStyleRemap.cpp) work on these pools. The format records have a
+// and pictures. The document owns one; its pool operations (SheetDocumentPools.cpp,
+// SheetDocumentPictures.cpp, SheetDocumentStyleRemap.cpp) work on these pools. The format records have a
 // pool of their own (FormatRecordPool.h).
 #include "model/pool/ColorPool.h"
 #include "model/pool/PictureHolder.h"

@@ -18,7 +18,7 @@ void checkPoolRoom(size_t size, size_t count, const char16_t* name)
 void throwPoolIndexOutOfRange(const char16_t* name, int64_t index)
 {
     throw core::IllegalArgumentException(
-        u"index", u"tabra", u"TabraInt",
+        u"index", u"tabra", u"SheetDocument",
         core::string_printf("%d is out of range for the %s pool", index, name));
 }
 

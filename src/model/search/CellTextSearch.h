@@ -14,14 +14,14 @@ namespace tabra {
 
 class CellFormat;
 class ContentRecord;
-class TabraInt;
+class SheetDocument;
 struct IDocumentText;
 
 class CellTextSearch {
 public:
     // Without kSearchByLanguage a presenter is required (core::IllegalArgumentException naming the
     // operation).
-    CellTextSearch(TabraInt& document, IDocumentText* presenter, std::u16string_view pattern, uint32_t flags,
+    CellTextSearch(SheetDocument& document, IDocumentText* presenter, std::u16string_view pattern, uint32_t flags,
                    std::u16string_view alternative, const char16_t* operation);
 
     // Searches the parts after part (kNoPart: all parts). startLanguage (may be null) continues a
@@ -50,7 +50,7 @@ private:
                                 int32_t part);
     IDocumentText& presenter() const noexcept { return *presenter_; }
 
-    TabraInt& document_;
+    SheetDocument& document_;
     IDocumentText* presenter_;
     std::u16string_view pattern_;
     uint32_t flags_;

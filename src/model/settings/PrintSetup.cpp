@@ -38,7 +38,7 @@ void PrintSetup::forEachPart(const std::function<void(ContentRecord& part)>& vis
 ContentRecord& PrintSetup::partAt(Parts& parts, uint64_t index)
 {
     if (index >= parts.size())
-        throw core::IllegalArgumentException(u"index", u"tabra", u"TabraInt",
+        throw core::IllegalArgumentException(u"index", u"tabra", u"SheetDocument",
                                              u"header and footer part " + core::utf8_to_utf16(std::to_string(index)) +
                                                  u" is outside 0..2");
     return parts[index];

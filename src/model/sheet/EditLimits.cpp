@@ -19,7 +19,7 @@ std::u16string number(int64_t value)
 void checkLinesPerEdit(int64_t count, const char16_t* what)
 {
     if (count <= kMaxLinesPerEdit) return;
-    throw core::IllegalArgumentException(what, u"tabra", u"TabraInt",
+    throw core::IllegalArgumentException(what, u"tabra", u"SheetDocument",
                                          number(count) + u" " + what + u" in one edit exceed the limit of " +
                                              number(kMaxLinesPerEdit));
 }
@@ -34,14 +34,14 @@ void checkLinesToCreate(int64_t first, int64_t last, int32_t maximum, const char
 void checkCellsPerEdit(int64_t count)
 {
     if (count <= kMaxCellsPerEdit) return;
-    throw core::IllegalArgumentException(u"area", u"tabra", u"TabraInt",
+    throw core::IllegalArgumentException(u"area", u"tabra", u"SheetDocument",
                                          number(count) + u" cells in one edit exceed the limit of " + number(kMaxCellsPerEdit));
 }
 
 void checkSizeValue(const char16_t* argument, int64_t value, int64_t minimum, int64_t maximum)
 {
     if (value >= minimum && value <= maximum) return;
-    throw core::IllegalArgumentException(argument, u"tabra", u"TabraInt",
+    throw core::IllegalArgumentException(argument, u"tabra", u"SheetDocument",
                                          std::u16string(argument) + u" " + number(value) + u" is outside " + number(minimum) +
                                              u".." + number(maximum));
 }

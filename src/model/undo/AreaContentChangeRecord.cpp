@@ -5,7 +5,7 @@
 #include "core/Exception.h"
 #include "core/ListStream.h"
 #include "model/area/PutAreaOptions.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/format/FormatPairView.h"
 #include "model/interface/IListStreamPersist.h"
 #include "model/interface/ITabraDocument.h"
@@ -74,7 +74,7 @@ core::ComPtr<ITabraDocument> AreaContentChangeRecord::contentOf(ITabraDocument& 
     // The cells as they are: as they show, a rectangle's cells would come back with the formats of
     // their rows and columns, and cells where there were none. A deleted area's other parts come
     // back through the records of its deletion.
-    if (auto* own = dynamic_cast<TabraInt*>(&document))
+    if (auto* own = dynamic_cast<SheetDocument*>(&document))
         own->copyAreaCellsToDocument(content.get(), area_);
     else
         document.copyAreaContentToDocument(content.get(), area_);

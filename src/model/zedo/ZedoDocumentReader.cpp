@@ -11,7 +11,7 @@
 #include "core/PrintSettings.h"
 #include "core/TypeIds.h"
 #include "model/area/NamedAreas.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatHolder.h"
 #include "model/merge/MergeEntry.h"
@@ -34,8 +34,8 @@ namespace tabra::zedo {
 
 namespace {
 
-constexpr int32_t kMaxRowIndex = TabraInt::kMaxRowIndex;
-constexpr int32_t kMaxColumnIndex = TabraInt::kMaxColumnIndex;
+constexpr int32_t kMaxRowIndex = SheetDocument::kMaxRowIndex;
+constexpr int32_t kMaxColumnIndex = SheetDocument::kMaxColumnIndex;
 constexpr std::u16string_view kHeaderPartElements[] = {u"leftHeader", u"centerHeader", u"rightHeader"};
 constexpr std::u16string_view kFooterPartElements[] = {u"leftFooter", u"centerFooter", u"rightFooter"};
 
@@ -70,23 +70,23 @@ void checkAreaSides(std::u16string_view element, const AreaRef& area)
 
 }  // namespace
 
-void ZedoDocumentReader::read(TabraInt& document, IUnknown* serializer, xml2::IXmlReader* reader, bool applyKey, bool allRows)
+void ZedoDocumentReader::read(SheetDocument& document, IUnknown* serializer, xml2::IXmlReader* reader, bool applyKey, bool allRows)
 {
     if (!reader) throw makeInvalidValueError(u"reader");
     const core::ComPtr<::zedo::IZedoSerializer> values = serializerOf(serializer);
     const core::ComPtr<ColumnSet> defaultBefore = ColumnSet::create();
     defaultBefore->copyStateFrom(*document.sheetSets_.defaultSet());
     const core::ComPtr<ITabraDocument> scratch = readScratch(document, *values, *reader, applyKey, allRows, *defaultBefore);
-    takeOver(document, dynamic_cast<TabraInt&>(*scratch));
+    takeOver(document, dynamic_cast<SheetDocument&>(*scratch));
     document.changes_.reset();
 }
 
-core::ComPtr<ITabraDocument> ZedoDocumentReader::readScratch(TabraInt& document, ::zedo::IZedoSerializer& values,
+core::ComPtr<ITabraDocument> ZedoDocumentReader::readScratch(SheetDocument& document, ::zedo::IZedoSerializer& values,
                                                             xml2::IXmlReader& reader, bool applyKey, bool allRows,
                                                             const ColumnSet& defaultBefore)
 {
-    const core::ComPtr<ITabraDocument> scratch = TabraInt::newEmptyDocument();
-    TabraInt& read = dynamic_cast<TabraInt&>(*scratch);
+    const core::ComPtr<ITabraDocument> scratch = SheetDocument::newEmptyDocument();
+    SheetDocument& read = dynamic_cast<SheetDocument&>(*scratch);
     read.pictureContext_ = document.pictureContext_;
     read.currentLanguage_ = document.currentLanguage_;
     if (!applyKey) read.setDistributedKey(document.getDistributedKey());
@@ -115,7 +115,7 @@ core::ComPtr<ITabraDocument> ZedoDocumentReader::readScratch(TabraInt& document,
     return scratch;
 }
 
-void ZedoDocumentReader::takeOver(TabraInt& document, TabraInt& read)
+void ZedoDocumentReader::takeOver(SheetDocument& document, SheetDocument& read)
 {
     const uint32_t outputMode = read.printSetup_.outputMode();
     document.takeOverStreamedContent(read);
@@ -132,7 +132,7 @@ void ZedoDocumentReader::takeOver(TabraInt& document, TabraInt& read)
     document.linkStreamedObjects(read.zedoLinks_);
 }
 
-ZedoDocumentReader::ZedoDocumentReader(TabraInt& document, ReadSource& source, bool applyKey, bool allRows)
+ZedoDocumentReader::ZedoDocumentReader(SheetDocument& document, ReadSource& source, bool applyKey, bool allRows)
     : document_(document), source_(source), reader_(source.reader), applyKey_(applyKey), allRows_(allRows)
 {
 }
@@ -224,7 +224,7 @@ void ZedoDocumentReader::readKey(std::u16string_view)
 
 void ZedoDocumentReader::readLanguages(std::u16string_view name)
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     if (name == u"languageSettings") {
         readLanguageSettings(source_, *d.languageSettings_);
         d.currentLanguage_ = d.languageSettings_->getCurrentLanguage();
@@ -254,7 +254,7 @@ void ZedoDocumentReader::readCompactMode(std::u16string_view name)
 
 void ZedoDocumentReader::readPictures(std::u16string_view name)
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     if (name == u"drawing") {
         const core::ComPtr<DrawingItem> drawing = DrawingItem::create();
         readDrawing(source_, *drawing, 0);
@@ -272,7 +272,7 @@ void ZedoDocumentReader::readPictures(std::u16string_view name)
 
 void ZedoDocumentReader::readGroupOrHeaderColor(std::u16string_view name)
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     core::ListInStream in(source_.serializer.readRecord(reader_, core::kColorTypeId));
     core::Color color;
     core::from_stream(in, color);
@@ -285,7 +285,7 @@ void ZedoDocumentReader::readGroupOrHeaderColor(std::u16string_view name)
 
 void ZedoDocumentReader::readFlag(std::u16string_view name)
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     DocumentProperties& properties = d.properties_;
     bool& flag = name == u"fixedBackground"    ? properties.fixedBackground
                  : name == u"templateMode"     ? d.templateMode_
@@ -299,7 +299,7 @@ void ZedoDocumentReader::readFlag(std::u16string_view name)
 
 void ZedoDocumentReader::readChoice(std::u16string_view name)
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     if (name == u"stepDirection")
         d.properties_.stepDirection = static_cast<uint32_t>(readEnumElement(reader_, stepDirections()));
     else if (name == u"output")
@@ -310,7 +310,7 @@ void ZedoDocumentReader::readChoice(std::u16string_view name)
 
 void ZedoDocumentReader::readNumber(std::u16string_view name)
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     if (name == u"defaultFormatIndex") {
         d.defaultFormatIndex_ = readInt32(reader_);
     } else if (name == u"height") {
@@ -468,7 +468,7 @@ void ZedoDocumentReader::readPagePart(std::u16string_view name)
 
 void ZedoDocumentReader::finish()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     if (!formats_.empty()) {
         FormatSet lookup;
         for (size_t i = 0; i < formats_.size(); ++i) lookup.emplace(formats_[i], static_cast<int32_t>(i));
@@ -497,9 +497,9 @@ void ZedoDocumentReader::placeEmbeddedTables()
 core::ComPtr<ITabraDocument> ZedoDocumentReader::readOriginalSheet()
 {
     // An original sheet holds no original sheet of its own: nesting deeper is refused.
-    if (source_.documentDepth + 1 >= TabraInt::kMaxNestedDocuments) throw makeInvalidValueError(u"originalSheet");
-    const core::ComPtr<ITabraDocument> sheet = TabraInt::newEmptyDocument();
-    TabraInt& original = dynamic_cast<TabraInt&>(*sheet);
+    if (source_.documentDepth + 1 >= SheetDocument::kMaxNestedDocuments) throw makeInvalidValueError(u"originalSheet");
+    const core::ComPtr<ITabraDocument> sheet = SheetDocument::newEmptyDocument();
+    SheetDocument& original = dynamic_cast<SheetDocument&>(*sheet);
     original.pictureContext_ = document_.pictureContext_;
     ReadSource nested{original, source_.serializer, source_.reader, source_.documentDepth + 1};
     if (enterChildren(source_.reader)) {
@@ -568,7 +568,7 @@ bool ZedoDocumentReader::readRowField(std::u16string_view field, RowsItem& item)
 
 void ZedoDocumentReader::placeRows(const RowsItem& item)
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     const bool withCells = (allRows_ && !d.hasDistributedKey()) || !item.cells.empty() || item.empty;
     const auto set = sets_.find(item.setId);
     for (int64_t r = item.first; r <= item.last; ++r) {

@@ -15,20 +15,20 @@
 
 namespace tabra {
 
-class TabraInt;
+class SheetDocument;
 
 namespace zedo {
 
 class ZedoDocumentReader {
 public:
-    static void read(TabraInt& document, IUnknown* serializer, xml2::IXmlReader* reader, bool applyKey, bool allRows);
+    static void read(SheetDocument& document, IUnknown* serializer, xml2::IXmlReader* reader, bool applyKey, bool allRows);
     // A scratch document read from the form, sharing the document's default column set, whose
     // fields a failed read puts back as defaultBefore holds them.
-    static core::ComPtr<ITabraDocument> readScratch(TabraInt& document, ::zedo::IZedoSerializer& values,
+    static core::ComPtr<ITabraDocument> readScratch(SheetDocument& document, ::zedo::IZedoSerializer& values,
                                                     xml2::IXmlReader& reader, bool applyKey, bool allRows,
                                                     const ColumnSet& defaultBefore);
     // The scratch document read becomes the document's content.
-    static void takeOver(TabraInt& document, TabraInt& read);
+    static void takeOver(SheetDocument& document, SheetDocument& read);
 
 private:
     // The rows a run has made so far in the whole read.
@@ -45,7 +45,7 @@ private:
         CellVector cells;
     };
 
-    ZedoDocumentReader(TabraInt& document, ReadSource& source, bool applyKey, bool allRows);
+    ZedoDocumentReader(SheetDocument& document, ReadSource& source, bool applyKey, bool allRows);
     void readElements();
     void skipBetweenElements();
     void readElement(const std::u16string& name);
@@ -79,7 +79,7 @@ private:
     // item of a table number that no table or another item has raises the ZEDO error code 11.
     void placeEmbeddedTables();
 
-    TabraInt& document_;
+    SheetDocument& document_;
     ReadSource& source_;
     xml2::IXmlReader& reader_;
     const bool applyKey_;

@@ -12,7 +12,7 @@
 #include "core/PrintSettings.h"
 #include "core/TypeIds.h"
 #include "model/area/NamedAreas.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatHolder.h"
@@ -45,7 +45,7 @@ bool hasContent(const ContentRecord& part) { return part.getPropertyBits() != 0 
 
 }  // namespace
 
-void ZedoDocumentWriter::refuseUnwrittenParts(TabraInt& document, bool allRows)
+void ZedoDocumentWriter::refuseUnwrittenParts(SheetDocument& document, bool allRows)
 {
     for (const core::ComPtr<DrawingItem>& drawing : document.drawings_.list())
         if (drawing->getDrawingType() != kControlDrawing) refuseUnwrittenDrawing(*drawing);
@@ -59,10 +59,10 @@ void ZedoDocumentWriter::refuseUnwrittenParts(TabraInt& document, bool allRows)
     for (const auto& [row, entry] : document.rows_.rowMap())
         if (const CellVector* cells = entry.cells.get())
             for (const CellRecord& cell : cells->records()) refuseUnwrittenContent(cell.properties);
-    if (auto* original = dynamic_cast<TabraInt*>(document.originalSheet_.get())) refuseUnwrittenParts(*original, allRows);
+    if (auto* original = dynamic_cast<SheetDocument*>(document.originalSheet_.get())) refuseUnwrittenParts(*original, allRows);
 }
 
-void ZedoDocumentWriter::write(TabraInt& document, IUnknown* serializer, xml2::IXmlWriter* writer, IUnknown* context,
+void ZedoDocumentWriter::write(SheetDocument& document, IUnknown* serializer, xml2::IXmlWriter* writer, IUnknown* context,
                                const ZedoWriteOptions& options)
 {
     if (!writer) throw makeInvalidValueError(u"writer");
@@ -71,7 +71,7 @@ void ZedoDocumentWriter::write(TabraInt& document, IUnknown* serializer, xml2::I
     ZedoDocumentWriter(document, serializer, *values, *writer, context, options).write();
 }
 
-ZedoDocumentWriter::ZedoDocumentWriter(TabraInt& document, IUnknown* serializerObject, ::zedo::IZedoSerializer& serializer,
+ZedoDocumentWriter::ZedoDocumentWriter(SheetDocument& document, IUnknown* serializerObject, ::zedo::IZedoSerializer& serializer,
                                        xml2::IXmlWriter& writer, IUnknown* context, const ZedoWriteOptions& options)
     : document_(document),
       serializerObject_(serializerObject),
@@ -90,7 +90,7 @@ void ZedoDocumentWriter::write()
 {
     writeLanguages();
     writeColumnSets();
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     const ZedoRowsWriter::Sheet sheet{d.rows_, d.sheetSets_, d.formats_, d.changes_.currentPosition().x,
                                       compatibility_ <= kRowRunsVersion};
     ZedoRowsWriter(sheet, target_, options_.allRows, options_.currentLanguageTexts).write();
@@ -146,7 +146,7 @@ void ZedoDocumentWriter::writeDrawings()
 // then the parts.
 void ZedoDocumentWriter::writePageParts()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     pools_.format(static_cast<uint64_t>(d.defaultFormatIndex_));
     for (uint32_t part = 0; part < PrintSetup::kPartCount; ++part) {
         pools_.format(d.printSetup_.headerPart(part).getFormatIndex());
@@ -172,7 +172,7 @@ void ZedoDocumentWriter::writePageParts()
 // The template mode, step direction, totals, default format and height.
 void ZedoDocumentWriter::writeSheetFlags()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     if (d.templateMode_) writeBooleanElement(writer_, u"templateMode", true);
     if (d.properties_.stepDirection != DocumentProperties::kDefaultStepDirection)
         writeEnumElement(writer_, u"stepDirection", stepDirections(), static_cast<int32_t>(d.properties_.stepDirection));
@@ -185,7 +185,7 @@ void ZedoDocumentWriter::writeSheetFlags()
 
 void ZedoDocumentWriter::writeGroups()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     const GroupTree::Nodes& rowGroups = d.groups_.rows().nodes();
     if (!rowGroups.empty()) {
         int32_t levels = 0;
@@ -235,7 +235,7 @@ void ZedoDocumentWriter::writeMerges()
 // The named items, the print settings with their name and the print areas.
 void ZedoDocumentWriter::writePrintSetup()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     for (const auto& [name, item] : d.namedAreas_) writeNamedItem(target_, name, item);
     PrintSetup& print = d.printSetup_;
     if (!print.name().empty()) writeTextElement(writer_, u"printSettingsName", print.name());
@@ -266,7 +266,7 @@ void ZedoDocumentWriter::writeBoundRanges()
 // it to the colour pool when missing.
 void ZedoDocumentWriter::writeGroupAndHeaderColors()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     const std::pair<std::u16string_view, int32_t> groupAndHeaderColors[] = {
         {u"groupsBackColor", d.groupsBackColor_},
         {u"groupsColor", d.groupsColor_},
@@ -286,7 +286,7 @@ void ZedoDocumentWriter::writeGroupAndHeaderColors()
 
 void ZedoDocumentWriter::writeViewSettingsAndTables()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     if (d.properties_.saveViewSettings) writeTextElement(writer_, u"saveViewSettings", u"true");
     if (!isDefaultViewSettings(d.views_.settings())) writeViewSettings(target_, d.views_.settings());
     for (size_t index = 0; index < tables_.met().size(); ++index)
@@ -298,7 +298,7 @@ void ZedoDocumentWriter::writeViewSettingsAndTables()
 // The pictures met come last.
 void ZedoDocumentWriter::writePools()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     std::vector<uint64_t> writtenFormats;
     if (pools_.keepsIndexes()) {
         for (uint64_t index = 0; index < d.formats_.size(); ++index) writtenFormats.push_back(index);
@@ -336,7 +336,7 @@ std::vector<uint64_t> ZedoDocumentWriter::writtenEntries(size_t poolSize, const 
 // The used file name, output mode, insertion point, read-only and protection flags and compact mode.
 void ZedoDocumentWriter::writeDocumentFlags()
 {
-    TabraInt& d = document_;
+    SheetDocument& d = document_;
     if (!d.properties_.usedFileName.empty()) writeTextElement(writer_, u"usedFileName", d.properties_.usedFileName);
     if (d.printSetup_.outputMode() != 0)
         writeEnumElement(writer_, u"output", outputModes(), static_cast<int32_t>(d.printSetup_.outputMode()));

@@ -15,7 +15,7 @@
 
 namespace tabra {
 
-class TabraInt;
+class SheetDocument;
 
 namespace zedo {
 
@@ -31,14 +31,14 @@ class ZedoDocumentWriter {
 public:
     // serializer is the platform's ZEDO serializer, context the write context handed on to the
     // value types.
-    static void write(TabraInt& document, IUnknown* serializer, xml2::IXmlWriter* writer, IUnknown* context,
+    static void write(SheetDocument& document, IUnknown* serializer, xml2::IXmlWriter* writer, IUnknown* context,
                       const ZedoWriteOptions& options);
 
 private:
-    ZedoDocumentWriter(TabraInt& document, IUnknown* serializerObject, ::zedo::IZedoSerializer& serializer,
+    ZedoDocumentWriter(SheetDocument& document, IUnknown* serializerObject, ::zedo::IZedoSerializer& serializer,
                        xml2::IXmlWriter& writer, IUnknown* context, const ZedoWriteOptions& options);
     // The parts the form has no form for refuse the write (the cells of every row with allRows).
-    static void refuseUnwrittenParts(TabraInt& document, bool allRows);
+    static void refuseUnwrittenParts(SheetDocument& document, bool allRows);
     void write();
     void writeLanguages();
     void writeColumnSets();
@@ -57,7 +57,7 @@ private:
     void writeDocumentFlags();
     void writeOriginalSheet();
 
-    TabraInt& document_;
+    SheetDocument& document_;
     IUnknown* serializerObject_;
     ::zedo::IZedoSerializer& serializer_;
     xml2::IXmlWriter& writer_;

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "component/ComponentProcess.h"
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/interface/IDocumentOperations.h"
@@ -51,7 +51,7 @@ protected:
     {
         tabra::CellFormatRef handle(nullptr, nullptr);
         document->getOrAddCell(handle, row, column);
-        dynamic_cast<tabra::TabraInt&>(*document).setRecordText(*handle.owner(), text);
+        dynamic_cast<tabra::SheetDocument&>(*document).setRecordText(*handle.owner(), text);
         handle.format().setProperty(tabra::kPropFillType, fillType);
         document->applyRecordFormat(handle);
     }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "component/ComponentProcess.h"
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 #include "component/registration/DocumentExtensionDouble.h"
 #include "core/PeerEquality.h"
 #include "model/area/AreaRef.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "component/ComponentProcess.h"
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 #include "core/Utf.h"
 #include "model/interface/IDocumentOperations.h"
 #include "model/undo/IChangeLog.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "component/ComponentProcess.h"
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 #include "model/interface/IDocumentOperations.h"
 #include "core/ArgumentErrors.h"
 #include "core/AsyncCall.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "component/ComponentProcess.h"
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 #include "component/range/RangeFactory.h"
 #include "core/PrintSettings.h"
 #include "core/Settings.h"

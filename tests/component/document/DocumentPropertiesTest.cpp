@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "component/ComponentProcess.h"
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 #include "component/enums/EnumerationIds.h"
 #include "component/range/RangeFactory.h"
 #include "core/EnumValues.h"

@@ -18,7 +18,7 @@
 #include "core/Exception.h"
 #include "core/Stream.h"
 #include "core/Utf.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"
@@ -189,7 +189,7 @@ TEST_F(DocumentStreamFilesTest, ReadingRefusalsLeaveTheDocumentAsItWas)
         } catch (const core::IllegalArgumentException& e) {
             EXPECT_TRUE(c.illegalArgument) << c.name << ": " << core::utf16_to_utf8(e.message());
             EXPECT_EQ(e.argument(), u"format") << c.name;
-            EXPECT_EQ(e.source(), u"TabraContext") << c.name;
+            EXPECT_EQ(e.source(), u"DocumentScriptObject") << c.name;
         } catch (const core::ContextException& e) {
             EXPECT_FALSE(c.illegalArgument) << c.name;
             EXPECT_EQ(core::utf16_to_utf8(e.message()).rfind("reading ODS is not available yet", 0), 0u)

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "component/ComponentProcess.h"
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 #include "component/registration/DocumentExtensionDouble.h"
 #include "component/scripting/ContextExceptions.h"
 #include "component/support/ContextCalls.h"
@@ -164,7 +164,7 @@ TEST_F(PrintingAndCurrentAreaTest, CurrentAreaWithoutAViewIsKeptInTheSelection)
                                                       core::Value(core::Numeric(4)), core::Value(core::Numeric(5))});
     ASSERT_TRUE(tabra::test::writeProperty(*d, u"CurrentArea", area));
     EXPECT_EQ(cornersOf(readProperty(*d, u"CurrentArea")), (std::vector<long>{2, 3, 4, 5}));
-    tabra::TabraContext& document = *static_cast<tabra::TabraContext*>(d.get());
+    tabra::DocumentScriptObject& document = *static_cast<tabra::DocumentScriptObject*>(d.get());
     tabra::ViewSettings settings;
     document.getViewSettings(settings);
     ASSERT_EQ(settings.selection.size(), 1u);
@@ -196,7 +196,7 @@ TEST_F(PrintingAndCurrentAreaTest, CurrentAreaWithAViewIsTheViews)
     EXPECT_EQ(cornersOf(readProperty(*d, u"CurrentArea")), (std::vector<long>{3, 1, 3, 2}));
     // The document's stored selection is left alone.
     tabra::ViewSettings settings;
-    static_cast<tabra::TabraContext*>(d.get())->getViewSettings(settings);
+    static_cast<tabra::DocumentScriptObject*>(d.get())->getViewSettings(settings);
     EXPECT_TRUE(settings.selection.empty());
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "component/ComponentProcess.h"
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 #include "component/registration/DocumentExtensionDouble.h"
 #include "core/GraphicsServices.h"
 #include "model/interface/IDocumentOperations.h"

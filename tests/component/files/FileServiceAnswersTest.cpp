@@ -11,7 +11,7 @@
 #include "core/Exception.h"
 #include "core/FileSystem.h"
 #include "model/content/ContentRecord.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/format/FormatPairView.h"
 
 namespace tabra {

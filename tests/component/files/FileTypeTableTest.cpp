@@ -21,7 +21,7 @@
 #include "core/Utf.h"
 #include "core/Value.h"
 #include "model/content/ContentRecord.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/interface/IFileTypeCatalog.h"
 #include "model/services/ServiceAccess.h"
 #include "services/PlatformServices.h"

@@ -16,7 +16,7 @@
 #include "core/Exception.h"
 #include "core/Utf.h"
 #include "model/common/TabraException.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/services/ResourceText.h"
 #include "services/PlatformServices.h"
 
@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using tabra::DocumentFileType;
 
 // Writes "native" and records what it was asked; refuses pictures when told to.
-class NativeStandIn : public tabra::TabraInt {
+class NativeStandIn : public tabra::SheetDocument {
 public:
     struct Call {
         bool legacy = false;

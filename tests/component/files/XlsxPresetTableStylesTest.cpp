@@ -12,7 +12,7 @@
 #include "core/Color.h"
 #include "core/Stream.h"
 #include "import/xlsx/XlsxImporter.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"

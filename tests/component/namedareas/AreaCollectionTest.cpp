@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "component/ComponentProcess.h"
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 #include "component/support/KeyedItems.h"
 #include "component/support/ContextCalls.h"
 #include "component/support/ItemObjects.h"

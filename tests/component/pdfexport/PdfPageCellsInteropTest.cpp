@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "component/ComponentProcess.h"
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 #include "component/support/ContextCalls.h"
 #include "core/LocalWString.h"
 #include "core/Utf.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "component/ComponentProcess.h"
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 #include "component/enums/EnumerationIds.h"
 #include "component/support/ContextCalls.h"
 #include "core/BinaryDataValue.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "component/ComponentProcess.h"
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 #include "core/Settings.h"
 #include "core/Stream.h"
 #include "model/interface/IStaticFunctions.h"

@@ -13,7 +13,7 @@
 #include "core/TempFiles.h"
 #include "layout/services/PrintSettingsStore.h"
 #include "core/Value.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/interface/ICloneable.h"
 #include "support/ScriptRun.h"
 

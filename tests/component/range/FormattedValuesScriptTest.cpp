@@ -7,7 +7,7 @@
 #include "component/ComponentProcess.h"
 #include "component/support/ContextCalls.h"
 #include "core/LocalWString.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
 #include "support/ScriptRun.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "component/ComponentProcess.h"
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 #include "component/range/RangeFactory.h"
 #include "component/range/SpreadsheetDocumentRange.h"
 #include "core/Value.h"

@@ -5,7 +5,7 @@
 #include "component/ComponentProcess.h"
 #include "component/OuterObject.h"
 #include "component/registration/DocumentExtensionDouble.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 
 namespace tabra {
 namespace {

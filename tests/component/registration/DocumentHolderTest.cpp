@@ -9,7 +9,7 @@
 #include "core/Exception.h"
 #include "core/ListStream.h"
 #include "model/content/ContentRecord.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/format/FormatPairView.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "component/ComponentProcess.h"
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 #include "component/enums/EnumerationIds.h"
 #include "component/scripting/ProcessObjects.h"
 #include "component/support/ContextCalls.h"

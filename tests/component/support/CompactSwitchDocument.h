@@ -1,11 +1,11 @@
 #pragma once
 // A document whose compact mode a test switches on and off by a flag, for the refusals of
 // compact mode without the component services that build a compact copy.
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 
 namespace tabra::test {
 
-class CompactSwitchDocument : public TabraContext {
+class CompactSwitchDocument : public DocumentScriptObject {
 public:
     bool compact = false;
     bool isCompactMode() override { return compact; }

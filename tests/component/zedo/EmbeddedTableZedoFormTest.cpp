@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "component/ComponentProcess.h"
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 #include "core/ContextImpl.h"
 #include "core/ListStreamPersist.h"
 #include "core/PeerEquality.h"

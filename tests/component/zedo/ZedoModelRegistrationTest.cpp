@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "component/ComponentProcess.h"
-#include "component/document/TabraContext.h"
+#include "component/document/DocumentScriptObject.h"
 #include "component/printsettings/PrintSettingsZedoType.h"
 #include "component/zedo/SpreadsheetDocumentZedoType.h"
 #include "component/zedo/ZedoModelRegistration.h"

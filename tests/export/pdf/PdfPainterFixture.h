@@ -19,7 +19,7 @@
 #include "layout/layouter/TabraLayouter.h"
 #include "layout/paginator/Paginator.h"
 #include "layout/services/TabraEnvironment.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/measure/ImportMeasureContext.h"
 #include "model/pool/PictureHolder.h"
@@ -49,7 +49,7 @@ protected:
         process.registerClass({.clsid = DrawingItem::kClassId, .creator = DrawingItem::creator});
         process.registerClass({.clsid = PictureHolder::kClassId, .creator = PictureHolder::creator});
 
-        ASSERT_EQ(core::create_plain<TabraInt>(ITabraDocument::iid, document.putVoid()), S_OK);
+        ASSERT_EQ(core::create_plain<SheetDocument>(ITabraDocument::iid, document.putVoid()), S_OK);
         measure = createInitializedMeasureContext(nullptr, {600, 600});
         ASSERT_TRUE(measure);
         ASSERT_EQ(TabraLayouter::creator(nullptr, ITabraLayouter::iid, layouter.putVoid()), S_OK);

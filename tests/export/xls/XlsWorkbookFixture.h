@@ -18,7 +18,7 @@
 #include "core/Utf.h"
 #include "model/area/AreaRef.h"
 #include "model/content/ContentRecord.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"

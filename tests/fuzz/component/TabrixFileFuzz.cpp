@@ -10,7 +10,7 @@
 #include "core/Stream.h"
 #include "model/common/TabraException.h"
 #include "model/content/ContentRecord.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/stream/FakeStreamDocument.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -14,7 +14,7 @@
 #include "core/Stream.h"
 #include "model/FakeRange.h"
 #include "model/content/ContentRecord.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/pool/PictureHolder.h"
 #include "model/range/RangeObjectMaker.h"
 #include "model/stream/FakeStreamDocument.h"

@@ -11,7 +11,7 @@
 #include "import/xlsx/ConditionalFormatNumbers.h"
 #include "import/xlsx/WorksheetReader.h"
 #include "import/xlsx/XlsxStyles.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/excel/XmlPartReader.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"

@@ -9,7 +9,7 @@
 #include "core/Utf.h"
 #include "import/xlsx/XlsxImporter.h"
 #include "model/area/NamedAreas.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/format/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/DocumentTestSupport.h"

@@ -12,7 +12,7 @@
 #include "layout/layouter/TabraLayouter.h"
 #include "model/CompactWidthServiceFake.h"
 #include "model/DocumentTestSupport.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 
 namespace tabra {
 namespace {
@@ -52,7 +52,7 @@ TEST_P(CompactModeLevelTest, IsTheHostsWidthInWidthUnitsOfTheDocumentsLayouter)
     core::settings().setInterfaceVariant(c.variant);
     test::registerCompactWidthService(process_.process())->addEntry(c.width);
     core::ComPtr<ITabraDocument> document = test::newDocument();
-    EXPECT_EQ(dynamic_cast<TabraInt&>(*document).getCompactModeLevel(), c.level);
+    EXPECT_EQ(dynamic_cast<SheetDocument&>(*document).getCompactModeLevel(), c.level);
 }
 
 // From 80306 on a width unit is an eighth of the fixed character width 21 (quarter points) at 96

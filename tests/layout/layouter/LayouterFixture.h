@@ -12,7 +12,7 @@
 #include "core/Settings.h"
 #include "layout/layouter/TabraLayouter.h"
 #include "model/DocumentTestSupport.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/measure/ImportMeasureContext.h"
@@ -25,7 +25,7 @@ namespace tabra::test {
 inline constexpr int32_t kCurrentVersion = 80316;
 
 // A document that records the rows whose records the layouter looked up.
-class RowLookupRecordingDocument : public TabraInt {
+class RowLookupRecordingDocument : public SheetDocument {
 public:
     std::set<int32_t> rowsLookedUp;
     // The cells whose format was built, and the column formats looked up.
@@ -34,17 +34,17 @@ public:
     bool findRow(int32_t row, int64_t*& out) override
     {
         rowsLookedUp.insert(row);
-        return TabraInt::findRow(row, out);
+        return SheetDocument::findRow(row, out);
     }
     void getEffectiveCellFormat(int32_t row, int32_t column, CellFormat& out, bool resolveAlignment, bool mirror) override
     {
         ++cellFormatsBuilt;
-        TabraInt::getEffectiveCellFormat(row, column, out, resolveAlignment, mirror);
+        SheetDocument::getEffectiveCellFormat(row, column, out, resolveAlignment, mirror);
     }
     bool findColumnFormat(ColumnSet* set, int32_t column, const CellFormat*& out) override
     {
         ++columnFormatLookups;
-        return TabraInt::findColumnFormat(set, column, out);
+        return SheetDocument::findColumnFormat(set, column, out);
     }
 };
 
@@ -74,7 +74,7 @@ public:
         EXPECT_EQ(core::create_plain<RowLookupRecordingDocument>(ITabraDocument::iid, reinterpret_cast<void**>(&main)),
                   S_OK);
         document = core::ComPtr<ITabraDocument>::adopt(main);
-        recording = static_cast<RowLookupRecordingDocument*>(static_cast<TabraInt*>(main));
+        recording = static_cast<RowLookupRecordingDocument*>(static_cast<SheetDocument*>(main));
         measure = createInitializedMeasureContext(nullptr, {dpi, dpi});
         ASSERT_TRUE(measure);
         ASSERT_EQ(TabraLayouter::creator(nullptr, ITabraLayouter::iid, layouter.putVoid()), S_OK);

@@ -10,7 +10,7 @@
 #include "layout/paginator/Paginator.h"
 #include "model/DocumentTestSupport.h"
 #include "model/area/AreaRef.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
 #include "model/measure/ZoomScale.h"
@@ -112,7 +112,7 @@ TEST_F(DocumentPaginationTest, ChangedRowsAreLaidOutAgainByTheDocumentsLayouters
         for (int32_t row = 0; row < 200; ++row) document->setRowFormat(row, test::formatWith(kPropHeight, 45u));
         if (c.mergedRows > 0)
             document->mergeCells(AreaRef::makeRect(0, 1, c.mergedRows - 1, 1, AreaOwner(document->getDefaultColumnSet())));
-        auto& model = static_cast<TabraInt&>(*document);
+        auto& model = static_cast<SheetDocument&>(*document);
         const core::ComPtr<ITabraLayouter> layouters[] = {model.getLayouter(), document->getPaginator(true)->getLayouter()};
         std::vector<int32_t> tops;
         for (const auto& layouter : layouters) tops.push_back(layouter->getCellRectInView(100, 0).top);

@@ -15,7 +15,7 @@
 #include "layout/graphics/GraphicsBrush.h"
 #include "layout/graphics/RasterGraphicsContext.h"
 #include "model/common/TabraException.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
 #include "model/measure/ZoomScale.h"

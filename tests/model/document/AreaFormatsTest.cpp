@@ -237,10 +237,10 @@ TEST_F(AreaFormatsTest, HugeAreasAreRefusedBeforeAnyChange)
 {
     const CellFormat source = formatWith(kPropBackColor, 5);
     resetChanges();
-    EXPECT_THROW(apply(rows(0, TabraInt::kMaxRowIndex), source, kBackColorBit), core::IllegalArgumentException);
+    EXPECT_THROW(apply(rows(0, SheetDocument::kMaxRowIndex), source, kBackColorBit), core::IllegalArgumentException);
     EXPECT_THROW(apply(rows(-3, 2), source, kBackColorBit), core::IllegalArgumentException);
     EXPECT_THROW(apply(rectangle(0, 0, 9999, 9999), source, kBackColorBit), core::IllegalArgumentException);
-    EXPECT_THROW(apply(columns(0, TabraInt::kMaxColumnIndex, nullptr), source, kBackColorBit), core::IllegalArgumentException);
+    EXPECT_THROW(apply(columns(0, SheetDocument::kMaxColumnIndex, nullptr), source, kBackColorBit), core::IllegalArgumentException);
     EXPECT_THROW(document->applyFontToArea(rectangle(0, 0, 9999, 9999), core::Font(), core::kFontWeight),
                  core::IllegalArgumentException);
     EXPECT_EQ(document->getUsedRowCount(), 0);
@@ -447,7 +447,7 @@ TEST_F(PageFlagsTest, ColumnsKeepTheirFlagsInTheHeight)
     EXPECT_EQ(propertyOf(static_cast<uint64_t>(*document->getOrAddColumnEntry(set.get(), 2)), kPropHeight),
               static_cast<int64_t>(kPageBottom));
     EXPECT_EQ(document->getColumnWidth(2, set.get()), document->getColumnWidth(7, set.get()));
-    EXPECT_THROW(document->setPageTop(columns(0, TabraInt::kMaxColumnIndex, set.get()), true), core::IllegalArgumentException);
+    EXPECT_THROW(document->setPageTop(columns(0, SheetDocument::kMaxColumnIndex, set.get()), true), core::IllegalArgumentException);
 }
 
 TEST_F(PageFlagsTest, PageBottomOnTheLastUsedRowLeavesTheViewsAlone)

@@ -8,7 +8,7 @@
 #include "core/Settings.h"
 #include "model/DocumentTestSupport.h"
 #include "model/document/DocumentHostHandles.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/interface/IDocumentHold.h"
 #include "model/interface/IDocumentLink.h"
 #include "model/interface/IDocumentModified.h"
@@ -43,7 +43,7 @@ TEST_F(DocumentHostHandlesTest, TheHoldCountGoesUpAndDownAndNeverBelowZero)
 
 TEST_F(DocumentHostHandlesTest, TheHoldAndModifiedInterfacesAreTwoInterfacesOfTheDocument)
 {
-    TabraInt* self = static_cast<TabraInt*>(document.get());
+    SheetDocument* self = static_cast<SheetDocument*>(document.get());
     EXPECT_NE(IDocumentHold::iid, IDocumentModified::iid);
     EXPECT_EQ(core::query<IDocumentHold>(document).get(), static_cast<IDocumentHold*>(self));
     EXPECT_EQ(core::query<IDocumentModified>(document).get(), static_cast<IDocumentModified*>(self));

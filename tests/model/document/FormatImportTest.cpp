@@ -8,7 +8,7 @@
 #include "model/DocumentTestSupport.h"
 #include "model/RecordingAttachedView.h"
 #include "model/TraceCapture.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingChange.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
@@ -22,7 +22,7 @@ using test::formatWith;
 
 // A document whose texts in its language are those under its language key (the document's
 // text operations are built elsewhere).
-class LanguageDocument : public TabraInt {
+class LanguageDocument : public SheetDocument {
 public:
     std::u16string language = u"en";
 
@@ -61,7 +61,7 @@ protected:
     {
         ITabraDocument* main = nullptr;
         EXPECT_EQ(core::create_plain<LanguageDocument>(ITabraDocument::iid, reinterpret_cast<void**>(&main)), S_OK);
-        document = static_cast<LanguageDocument*>(static_cast<TabraInt*>(main));
+        document = static_cast<LanguageDocument*>(static_cast<SheetDocument*>(main));
         return core::ComPtr<ITabraDocument>::adopt(main);
     }
     static core::Font fontNamed(std::u16string_view face)

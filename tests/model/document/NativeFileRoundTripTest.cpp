@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(ColumnSets, NativeFileRoundTripTest, testing::Bool());
 // Left, centre and right parts of the header and the footer.
 void setHeaderAndFooter(ITabraDocument& document, const std::u16string (&header)[3], const std::u16string (&footer)[3])
 {
-    TabraInt& impl = dynamic_cast<TabraInt&>(document);
+    SheetDocument& impl = dynamic_cast<SheetDocument&>(document);
     for (uint32_t part = 0; part < PrintSetup::kPartCount; ++part) {
         impl.setRecordText(document.getHeaderPart(part), header[part]);
         impl.setRecordText(document.getFooterPart(part), footer[part]);

@@ -93,7 +93,7 @@ protected:
         for (const int32_t row : {30, 32, 3002, 9001, 11998}) document->setRowFormat(row, test::formatWith(kPropHidden, 1));
         document->setColumnFormat(2, nullptr, test::formatWith(kPropHidden, 1));
         document->setColumnFormat(8, wide.get(), test::formatWith(kPropHidden, 1));
-        document->setTextDirection(TabraInt::kRightToLeftText);
+        document->setTextDirection(SheetDocument::kRightToLeftText);
     }
 
     // The text written out from what was placed, by the rules of the format: a field with TAB,
@@ -171,7 +171,7 @@ TEST_F(TabSeparatedTextThreadsTest, ATextBeyondTheLimitIsRefusedOnEveryThreadCou
         int32_t row;
         int32_t column;
         bool piecesBefore;
-    } farCells[] = {{TabraInt::kMaxRowIndex, 0, false}, {0, 1 << 29, false}, {5000, 1 << 29, true}};
+    } farCells[] = {{SheetDocument::kMaxRowIndex, 0, false}, {0, 1 << 29, false}, {5000, 1 << 29, true}};
     const std::u16string nearText = u"near, and long enough to fill pieces";
     std::u16string nearRows;
     for (int32_t row = 0; row < 4000; ++row) nearRows += nearText + u"\n";

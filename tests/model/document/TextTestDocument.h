@@ -8,12 +8,12 @@
 #include "core/CoreServices.h"
 #include "core/Settings.h"
 #include "model/DocumentTestSupport.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/format/CellFormatRef.h"
 
 namespace tabra::test {
 
-class TextTestDocument : public TabraInt {
+class TextTestDocument : public SheetDocument {
 public:
     std::u16string languageCode;
     bool withLanguageCode = false;
@@ -62,7 +62,7 @@ private:
 };
 
 // The cell's record, created when missing.
-inline ContentRecord& cellRecord(TabraInt& document, int32_t row, int32_t column)
+inline ContentRecord& cellRecord(SheetDocument& document, int32_t row, int32_t column)
 {
     CellFormatRef cell(nullptr, nullptr);
     document.getOrAddCell(cell, row, column);

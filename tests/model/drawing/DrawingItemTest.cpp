@@ -9,7 +9,7 @@
 #include "core/Process.h"
 #include "model/DrawingTestObjects.h"
 #include "model/RecordingAttachedView.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingChange.h"
 #include "model/drawing/NoteObject.h"
 #include "model/interface/ITabraDocument.h"

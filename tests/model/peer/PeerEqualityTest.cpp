@@ -56,7 +56,7 @@ protected:
         std::tie(peer, peerSelf) = PeerTestDocument::create();
     }
 
-    static TabraInt& of(const core::ComPtr<ITabraDocument>& document) { return *dynamic_cast<TabraInt*>(document.get()); }
+    static SheetDocument& of(const core::ComPtr<ITabraDocument>& document) { return *dynamic_cast<SheetDocument*>(document.get()); }
     static void setCell(const core::ComPtr<ITabraDocument>& document, int32_t row, int32_t column, std::u16string_view text,
                         int32_t font = -1, uint32_t height = 0)
     {

@@ -19,7 +19,7 @@
 namespace tabra {
 namespace {
 
-class SettingsDocument : public TabraInt {
+class SettingsDocument : public SheetDocument {
 public:
     void getPrintArea(AreaRef& out) override { out = printArea; }
     void setPrintArea(const AreaRef& area) override { printArea = area; }

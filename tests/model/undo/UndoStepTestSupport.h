@@ -17,7 +17,7 @@
 #include "core/Stream.h"
 #include "core/Utf.h"
 #include "model/DocumentState.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/services/ServiceAccess.h"
 #include "model/area/NamedAreas.h"
 #include "model/drawing/DrawingItem.h"
@@ -106,7 +106,7 @@ inline std::ostream& operator<<(std::ostream& out, const StructureState& state)
 
 // The documents that keep the cells of an area for undo, made through the process: they take no
 // settings of the document they copy (taking them over is not built yet).
-class ContentDocument : public TabraInt {
+class ContentDocument : public SheetDocument {
 public:
     void copySettingsFromDocument(ITabraDocument*) override {}
 };

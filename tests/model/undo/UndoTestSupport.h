@@ -8,7 +8,7 @@
 #include "core/Com.h"
 #include "core/ListStream.h"
 #include "model/content/ContentRecord.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/interface/AttachedView.h"
 #include "model/settings/ViewSettings.h"
 #include "model/stream/ListStorage.h"
@@ -60,7 +60,7 @@ inline ContentRecord textRecord(std::u16string_view text, uint64_t formatIndex =
 
 inline ChangeLog& logOf(const core::ComPtr<IChangeLog>& log) { return static_cast<ChangeLog&>(*log); }
 
-inline StreamDocument& streamDocumentOf(ITabraDocument& document) { return static_cast<TabraInt&>(document); }
+inline StreamDocument& streamDocumentOf(ITabraDocument& document) { return static_cast<SheetDocument&>(document); }
 
 // The log's list-stream form, written with document.
 inline std::vector<uint8_t> serialized(IChangeLog& log, ITabraDocument& document)

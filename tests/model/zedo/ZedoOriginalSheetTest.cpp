@@ -37,7 +37,7 @@ protected:
     {
         const core::ComPtr<ITabraDocument> compact = test::newDocument();
         test::setZedoCell(*compact, 0, 0, core::LocalWString(core::kNeutralLanguageKey, u"compact"), CellFormat{});
-        dynamic_cast<TabraInt&>(*compact).restoreCompactMode(test::newZedoDocument());
+        dynamic_cast<SheetDocument&>(*compact).restoreCompactMode(test::newZedoDocument());
         return compact;
     }
 
@@ -100,7 +100,7 @@ TEST_F(ZedoOriginalSheetTest, AnOriginalSheetWithAPartWithoutAFormRefusesTheWrit
     drawing->setDataSource(test::pictureValueOf(core::Y4Picture()).getIValue());
     original->insertDrawing(drawing.get(), nullptr, true);
     const core::ComPtr<ITabraDocument> compact = test::newDocument();
-    dynamic_cast<TabraInt&>(*compact).restoreCompactMode(original);
+    dynamic_cast<SheetDocument&>(*compact).restoreCompactMode(original);
     EXPECT_THROW(test::xmlFormOf(*compact), TabraException);
 }
 

@@ -16,7 +16,7 @@
 #include "core/Utf.h"
 #include "core/Value.h"
 #include "model/area/AreaRef.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/DocumentTestSupport.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/interface/IDocumentChangeSource.h"
@@ -165,7 +165,7 @@ TEST_F(DocumentWriterTest, BadInputIsRefusedWithAClearError)
     EXPECT_THROW(writer->showGroupLevel(nullptr, 1, true), core::IllegalArgumentException);
     std::vector<DrawingPictureEntry> pictures;
     EXPECT_THROW(writer->getDrawingPictures(pictures, nullptr, 0, {}), core::IllegalArgumentException);
-    dynamic_cast<TabraInt&>(*document).restoreCompactMode(nullptr);
+    dynamic_cast<SheetDocument&>(*document).restoreCompactMode(nullptr);
     core::ComPtr<core::IFile> stream = core::create_memory_stream();
     EXPECT_THROW(saveAs(DocumentFileType::TBR, stream.get()), TabraException);
     EXPECT_EQ(stream->size(), 0u);

@@ -16,7 +16,7 @@
 
 #include "core/Numeric.h"
 #include "core/Value.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/interface/IStaticFunctions.h"
 #include "model/services/ServiceAccess.h"
 #include "model/settings/PrintSettingIndex.h"
@@ -200,7 +200,7 @@ TEST_F(SaveEntriesTest, TheTemporaryFileIsGoneAlsoWhenTheExporterFails)
 
 TEST_F(SaveEntriesTest, ADocumentInCompactModeIsExportedAsItsOriginalSheet)
 {
-    auto* compact = dynamic_cast<TabraInt*>(second.get());
+    auto* compact = dynamic_cast<SheetDocument*>(second.get());
     ASSERT_NE(compact, nullptr);
     compact->restoreCompactMode(first);
     service->saveOdsToFile(second.get(), &fileName);
@@ -210,7 +210,7 @@ TEST_F(SaveEntriesTest, ADocumentInCompactModeIsExportedAsItsOriginalSheet)
 
 TEST_F(SaveEntriesTest, ADocumentInCompactModeWithoutItsOriginalSheetIsRefusedRatherThanSavedEmpty)
 {
-    dynamic_cast<TabraInt&>(*second).restoreCompactMode(nullptr);
+    dynamic_cast<SheetDocument&>(*second).restoreCompactMode(nullptr);
     try {
         service->saveOdsToFile(second.get(), &fileName);
         FAIL() << "saved";

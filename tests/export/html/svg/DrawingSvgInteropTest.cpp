@@ -13,7 +13,7 @@
 #include "export/html/svg/SVGGraphicsContext.h"
 #include "layout/GraphicsTestSupport.h"
 #include "layout/render/DrawingRenderer.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"

@@ -11,7 +11,7 @@
 #include "core/Utf.h"
 #include "export/html/writer/HtmlWriterBase.h"
 #include "model/content/ContentRecord.h"
-#include "model/document/TabraInt.h"
+#include "model/document/SheetDocument.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"

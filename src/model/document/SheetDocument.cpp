@@ -1,0 +1,179 @@
+#include "model/document/SheetDocument.h"
+
+#include "core/Process.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/services/ServiceAccess.h"
+
+namespace tabra {
+
+namespace {
+
+// The width the default format gives every column.
+constexpr uint32_t kDefaultColumnWidth = 72;
+// Up to this platform compatibility version the view is told that the document closes.
+constexpr int32_t kLastVersionTellingViewOfClosing = 1;
+
+}  // namespace
+
+HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexcept
+{
+    return core::creator_plain_or_aggregated<SheetDocument>(outer, iid, out);
+}
+
+SheetDocument::SheetDocument() : instanceId_(core::create_UUID())
+{
+    documentAreaRef_.setEmptyRectangle();
+    pictureContext_ = defaultPictureContext();
+    createPrintSettings();
+    languageSettings_ = createLanguageSettings();
+    takeOverPlatformLanguages();
+    if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
+        styleDesign_ = environment->getStyleDesign(nullptr);
+    currentLanguage_ = languageSettings_->getCurrentLanguage();
+}
+
+SheetDocument::~SheetDocument() = default;
+
+void SheetDocument::takeOverPlatformLanguages()
+{
+    const core::ComPtr<ILanguageService> service = createByIds<ILanguageService>(kLanguageServiceClassId, ILanguageService::iid);
+    if (!service) return;
+    languageSettings_->setLanguages(service->getLanguages());
+    languageSettings_->setDefaultLanguage(service->getDefaultLanguage());
+    // Only a language of the list becomes current.
+    languageSettings_->setCurrentLanguage(service->getCurrentLanguage());
+}
+
+void* SheetDocument::findInterface(const IID& iid) noexcept
+{
+    if (void* own = core::findIn<IDocumentText, ITabraDocumentHandle, IPeerEquality, IListStreamPersist, IDocumentNativeStream,
+                                 IDocumentCopyTarget, IConnectionPointContainer, ITabraDocument, IDocumentChangeSource,
+                                 IDocumentChangeTracking, IDocumentModified, IDocumentHold, IResourceVisitable, ICloneable, IDocumentLink,
+                                 IDocumentTemplateName, ITabSeparatedTextSource>(this, iid))
+        return own;
+    // Blind aggregation: what the document does not answer, the extension may.
+    return core::find_in_inner(documentExtension_.get(), queryingExtension_, iid);
+}
+
+void SheetDocument::finalRelease() noexcept
+{
+    try {
+        notifyListenersClosing();
+    } catch (...) {
+        // Destruction goes on; what closing could not release, the members' destructors do.
+    }
+}
+
+HRESULT SheetDocument::connectProcessService()
+{
+    nextInsertionRow_ = -1;
+    nextInsertionColumn_ = -1;
+    pageExtentInvalid_ = true;
+    pageExtent_ = core::kEmptyPoint;
+    documentAreaRef_.setOwner(sheetSets_.defaultSet());
+    aggregateExtension();
+    addGroupAndHeaderColors();
+    clearPrintArea();
+    resetFormatPool();
+    addDefaultFormat();
+    printSetup_.printArea().setOwner(sheetSets_.defaultSet());
+    changes_.markEverything();
+    return S_OK;
+}
+
+void SheetDocument::aggregateExtension()
+{
+    if (documentExtension_) return;
+    core::ZOKA_Process* process = core::current_process();
+    if (!process) return;
+    const std::vector<GUID> classes = process->classesInCategory(kDocumentExtensionCategory);
+    if (classes.empty()) return;
+    IUnknown* inner = nullptr;
+    if (!process->createAggregated(classes.front(), static_cast<ITabraDocument*>(this), &inner)) return;
+    documentExtension_ = core::ComPtr<IUnknown>::adopt(inner);
+    void* view = nullptr;
+    if (failed(inner->QueryInterface(IDocumentExtensionView::iid, &view)) || !view) return;
+    // The extension lives exactly as long as the document, so its view is kept uncounted.
+    auto* extensionView = static_cast<IDocumentExtensionView*>(view);
+    extensionView->Release();
+    views_.attach(extensionView);
+    extensionView->attachDocument(this);
+}
+
+void SheetDocument::addGroupAndHeaderColors()
+{
+    groupsBackColor_ = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderBack)));
+    headersBackColor_ = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderBack)));
+    groupsColor_ = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderText)));
+    headersColor_ = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderText)));
+}
+
+void SheetDocument::addDefaultFormat()
+{
+    CellFormat format;
+    format.setProperty(kPropWidth, kDefaultColumnWidth);
+    defaultFormatIndex_ = addFormat(format);
+}
+
+void SheetDocument::notifyListenersClosing()
+{
+    if (closed_) return;
+    closed_ = true;
+    if (views_.attachedView()) {
+        core::IPlatformEnvironment* environment = getPlatformEnvironment();
+        if (environment && environment->getCompatibilityVersion() <= kLastVersionTellingViewOfClosing)
+            views_.attachedView()->documentClosing(printSetup_.name());
+    }
+    ranges_.closeAll();
+    clearContent();
+    views_.detach();
+    core::ComPtr<IUnknown> extension = std::move(documentExtension_);
+    extension.reset();
+}
+
+void SheetDocument::clearContent()
+{
+    releaseControls();
+    clearColumnSets();
+    clearRowsAndCells();
+    removeAllDrawings();
+    pools_.clearContent();
+    namedAreas_.clear();
+    groups_.clear();
+    printSetup_.verticalPageBreaks().clear();
+    printSetup_.horizontalPageBreaks().clear();
+    merges_.clearStale();
+    usedRowCount_ = 0;
+    sheetSets_.defaultSet()->setColumnCount(0);
+    clearRowsAndCells();
+    clearColumnSets();
+    if (IDocumentExtensionView* view = views_.attachedView()) {
+        view->documentCleared();
+        view->refreshView();
+    }
+    releaseInactiveRecorders();
+    cellObjects_.clear();
+    undoHistory_.resetSavedDepth();
+    defaultFormatIndex_ = 0;
+    resetFormatPool();
+    addDefaultFormat();
+    addGroupAndHeaderColors();
+    backgroundPicture_ = core::Y4Picture();
+    invalidatePageExtent();
+    changes_.markEverything();
+}
+
+void SheetDocument::resetFormatPool()
+{
+    formats_.reset();
+    instanceId_ = core::create_UUID();
+    printSetup_.clearParts();
+    markChanged(kMarkChanged);
+}
+
+void SheetDocument::persistSave(core::ListOutStream& out, bool forView)
+{
+    saveToListStream(out, forView, nullptr);
+}
+
+}  // namespace tabra

@@ -1,0 +1,1633 @@
+#pragma once
+// The spreadsheet document: one object that owns the whole model and offers it through the main
+// document interface and the smaller interfaces of model/document/SheetDocumentNotImplemented.h. It is always
+// made by its class factory (createDocumentObject), standalone or aggregated into an outer
+// object, and final-constructed before it is handed out.
+//
+// The implementation is split by concern into the SheetDocument*.cpp files of this folder, each named
+// after the operations it holds; the sections below name the file of each group. What the
+// document does not carry out yet is listed in SheetDocumentNotImplemented.h.
+//
+// The document's state lives in part objects, each with its own header in the folder of its
+// concept (model/sheet, model/pool, model/settings, model/merge, model/drawing, model/table,
+// model/control, model/area, model/range, model/undo, and this folder for the document's own
+// parts), to which its operations forward. A new operation goes into the part it concerns; the
+// document keeps the interfaces in their table order.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Color.h"
+#include "core/Picture.h"
+#include "core/PrintSettings.h"
+#include "core/RWMutex.h"
+#include "model/area/AreaRef.h"
+#include "model/area/NamedAreas.h"
+#include "model/area/PutAreaOptions.h"
+#include "model/control/DocumentControls.h"
+#include "model/document/AreaShiftPlan.h"
+#include "model/document/ChangeTracking.h"
+#include "model/document/DocumentHostHandles.h"
+#include "model/document/DocumentPagination.h"
+#include "model/document/DocumentProperties.h"
+#include "model/document/DocumentViews.h"
+#include "model/document/StreamedDocumentLinks.h"
+#include "model/document/StyleSource.h"
+#include "model/document/SheetDocumentNotImplemented.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/drawing/SheetDrawings.h"
+#include "model/format/FormatDefaults.h"
+#include "model/format/FormatTranslation.h"
+#include "model/format/LegacyCellFormat.h"
+#include "model/interface/IDocumentExtensionView.h"
+#include "model/interface/IResourceVisitable.h"
+#include "model/interface/ITabSeparatedTextSource.h"
+#include "model/measure/IMeasureContext.h"
+#include "model/merge/MergedAreas.h"
+#include "model/pool/DocumentPools.h"
+#include "model/pool/PictureHolder.h"
+#include "model/pool/TypeEntries.h"
+#include "model/range/LiveRanges.h"
+#include "model/services/ServiceAccess.h"
+#include "model/settings/LanguageSettings.h"
+#include "model/settings/PageSize.h"
+#include "model/settings/PrintLayoutParams.h"
+#include "model/settings/PrintSetup.h"
+#include "model/settings/ViewSettings.h"
+#include "model/sheet/ColumnSet.h"
+#include "model/sheet/PageFlags.h"
+#include "model/sheet/RowSourceLink.h"
+#include "model/sheet/RowStorage.h"
+#include "model/sheet/SheetColumnSets.h"
+#include "model/sheet/SheetGroups.h"
+#include "model/sheet/TemplateGroupStacks.h"
+#include "model/stream/LegacyTables.h"
+#include "model/stream/ListStorage.h"
+#include "model/table/EmbeddedTables.h"
+#include "model/text/ITemplateParameterLookup.h"
+#include "model/text/ITemplateParameters.h"
+#include "model/undo/ChangeKinds.h"
+#include "model/undo/IChangeLog.h"
+#include "model/undo/UndoHistory.h"
+#include "model/zedo/ZedoElements.h"
+
+namespace tabra {
+
+// The document class and its two outer forms.
+inline constexpr GUID kDocumentClassId = kTabraDocumentClassId;
+class SheetDocument;
+struct IAttachedView;
+struct MergedFormatKey;
+struct IStreamContext;
+class StreamContext;
+// The document's stream forms, which put its parts together (model/liststream, model/nativefile,
+// model/zedo).
+class DocumentListReader;
+class DocumentListStream;
+class DocumentListWriter;
+class LegacySectionsReader;
+class LegacySectionsWriter;
+class TabrixFile;
+namespace zedo {
+class ZedoDocumentReader;
+class ZedoDocumentWriter;
+}  // namespace zedo
+using TabraDocument = core::Object<SheetDocument>;
+using TabraDocumentAggregate = core::AggregatedObject<SheetDocument>;
+
+// The class factory's creator: standalone without an outer object, aggregated with one.
+HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexcept;
+
+class SheetDocument : public SheetDocumentNotImplemented,
+                 public FormatAttributePools,
+                 public LegacyFormatDocument,
+                 public DocumentHostHandles,
+                 public IResourceVisitable,
+                 public ITabSeparatedTextSource {
+    friend class DocumentListReader;
+    friend class DocumentListStream;
+    friend class DocumentListWriter;
+    friend class LegacySectionsReader;
+    friend class LegacySectionsWriter;
+    friend class TabrixFile;
+    friend class zedo::ZedoDocumentReader;
+    friend class zedo::ZedoDocumentWriter;
+
+public:
+    // Rows and columns a cell may have: row + 1 and column + 1 must stay counts.
+    static constexpr int32_t kMaxRowIndex = INT32_MAX - 1;
+    static constexpr int32_t kMaxColumnIndex = INT32_MAX - 1;
+
+    SheetDocument();
+    ~SheetDocument() override;
+
+    // ---- Object --------------------------------------------------------------------------------
+    void* findInterface(const IID& iid) noexcept override;
+    HRESULT finalConstruct() override { return connectProcessService(); }
+    void finalRelease() noexcept override;
+
+    // ---- Document text interface -----------------------------------------------------------------
+    HRESULT connectProcessService() override;
+    void notifyListenersClosing() override;
+    // Reading and writing by file type (SheetDocumentFileEntries.cpp): the component's document class
+    // carries them out; a document the model makes alone raises TabraException code 2.
+    void readFile(core::IByteStream* stream, uint32_t mode, uint32_t type) override;
+    void writeFile(core::IByteStream* stream, uint32_t type, IUnknown* attachments) override;
+    void readFileVariant(core::IByteStream* stream) override;
+
+    // ---- Equality with a peer document (SheetDocumentPeerEquality.cpp) -------------------------------
+    bool isEqualTo(IUnknown* peer, uint64_t a, uint64_t b) override;
+
+    // ---- List-stream persistence ---------------------------------------------------------------
+    GUID getPersistClassId() override { return kDocumentClassId; }
+    void persistSave(core::ListOutStream& out, bool forView) override;
+    // The whole document as a list stream (model/liststream/). A stream that fails to read
+    // raises core::ListStreamException (core::FileException 8 for a newer version) and leaves the
+    // document as it was.
+    void saveToListStream(core::ListOutStream& out, bool forView, core::ListOutStream* dictionary) override;
+    void loadFromListStream(core::ListInStream& in) override;
+    bool canSaveEmbeddedTable(uint64_t number) override;
+
+    // ---- The native file (model/nativefile/) ----------------------------------------------------
+    // The current form: signature, version and the document's list stream. A write that raises
+    // leaves the format version as it was; a read checks the whole file's frame before the
+    // document changes and puts the document back when its payload proves bad (both errors as
+    // core::FileException code 8 or core::ListStreamException).
+    void writeTabrixFile(core::IByteStream& stream, bool legacy, bool withSignature, bool forView,
+                         uint32_t picturePolicy) override;
+    void readTabrixFile(core::IByteStream& stream, bool withSignature) override;
+
+    // ---- XLSX packages, read by the XLSX importer (SheetDocumentXlsxImport.cpp) -------------------
+    void readXlsxStream(core::IByteStream* stream, uint64_t options) override;
+    void readXlsxFile(std::u16string_view path, uint64_t options) override;
+
+    // ---- Registered services (SheetDocumentServices.cpp) ---------------------------------------------
+    // The language settings, the style object and the picture context go to their setters; any
+    // other service is kept and handed to the embedded objects of the drawings.
+    void registerService(IUnknown* object, const GUID& key) override;
+    void registerServiceInDrawings(IUnknown* object, const GUID& key) override;
+    void attachServicesToDrawing(DrawingItem* drawing) override;
+
+    // ---- Language settings of other documents (SheetDocumentLanguageSettings.cpp) --------------------
+    void mergeLanguageSettings(LanguageSettings* other) override;
+    void assignLanguageSettings(LanguageSettings* other) override;
+
+    // ---- Change source -------------------------------------------------------------------------
+    void attachChangeSource(IUnknown* source) override;
+    int32_t reservedChangeSourceSlot() override { return 0; }
+    void registerWithLinkFactory() override;
+
+    // ---- Change tracking ------------------------------------------------------------------------
+    void stopChangeTracking() override { markChanged(kMarkEverythingChanged); }
+    // Everything changed without fetching the rows first, for a read that replaces them: the row
+    // source is let go unless a link factory keeps it.
+    void markAllChanged();
+    void resetChangeTracking() override;
+    bool supportsChangesForm() override { return true; }
+    // Set and cleared by the change source; kept as given.
+    void suspendChangeTracking() override { changes_.setSuspended(true); }
+    void resumeChangeTracking() override { changes_.setSuspended(false); }
+    bool isChangeTrackingSuspended() const noexcept { return changes_.isSuspended(); }
+
+    // ---- Modified mark, kept for the host ------------------------------------------------------
+    void setModified(uint32_t mark) override { changes_.setModifiedMark(mark); }
+    uint32_t isModified() override { return changes_.modifiedMark(); }
+
+    // ---- The key of the document at its row source ------------------------------------------
+    void setDistributedKey(const ByteString& key) override { rowSource_.setKey(key); }
+    ByteString getDistributedKey() override { return rowSource_.key(); }
+    bool hasDistributedKey() override { return !rowSource_.key().empty(); }
+
+    // ---- Document properties and flags (SheetDocumentProperties.cpp, SheetDocumentCellFlags.cpp) --------
+    // The native file with its signature, through the main interface's writer and reader.
+    void writeNativeStream(core::IByteStream& stream) override;
+    void readNativeStream(core::IByteStream& stream, bool argument) override;
+    // A holder of this document, made through the process by the holder's class; null when the
+    // process makes none.
+    core::ComPtr<IDocumentHolder> createHolder() override;
+    core::ComPtr<ILinkFactory> getLinkFactory() override;
+    void setCurrentPosition(int32_t position) override;
+    // The ZEDO writer reads it.
+    const core::Point& getCurrentPosition() const noexcept { return changes_.currentPosition(); }
+    // Protection and read-only mark the document changed only when they change; the other
+    // setters always do; the aux flag and the host value never do.
+    bool getProtection() override { return properties_.protection; }
+    void setProtection(bool on) override;
+    bool getReadOnly() override { return properties_.readOnly; }
+    void setReadOnly(bool on) override;
+    bool getAuxFlag() override { return auxFlag_; }
+    bool getFixedBackground() override { return properties_.fixedBackground; }
+    void setFixedBackground(bool on) override;
+    void setTotalsBelow(bool on) override;
+    void setTotalsRight(bool on) override;
+    uint32_t getStepDirection() override { return properties_.stepDirection; }
+    void setStepDirection(uint32_t direction) override;
+    bool getSaveViewSettings() override { return properties_.saveViewSettings; }
+    void setSaveViewSettings(bool on) override;
+    std::u16string getWindowOptionsKey() override { return properties_.windowOptionsKey; }
+    // The host's document operations set the key.
+    void setWindowOptionsKey(std::u16string_view key) { properties_.windowOptionsKey = key; }
+    core::ComPtr<IUnknown> getStyleDesign() override { return styleDesign_; }
+    // No change marking.
+    void setStyleSource(const GUID& classId, const ByteString& data, bool flag) override;
+    // Kept by an attached view that shows the document in a file context, else by the document;
+    // the setter marks changed.
+    std::u16string getUsedFileName() override;
+    void setUsedFileName(std::u16string_view name) override;
+    uint32_t getHostValue() override { return properties_.hostValue; }
+    void setHostValue(uint32_t value) override { properties_.hostValue = value; }
+    // Languages, totals placement, services, style design and source, picture context, host and
+    // save-context flags and the language code of the other document; no change marking.
+    void copySettingsFromDocument(ITabraDocument* other) override;
+    // From the effective formats: protected unless property 16 is present with flag 1; a
+    // hyperlink answers for the top-left cell of a merged area, quick drag for the cell itself.
+    bool isCellProtected(int32_t row, int32_t column) override;
+    bool isHyperlink(int32_t row, int32_t column) override;
+    bool isQuickDrag(int32_t row, int32_t column) override;
+    // The value of the covering area's top-left cell, unless its details use (property 19) is 2;
+    // else the value of the row's first cell whose own details use is 1. False when none.
+    bool getCellDetails(int32_t row, int32_t column, core::Value* out) override;
+
+    // ---- Rows and cells ------------------------------------------------------------------------
+    int32_t loadAllRows() override;
+    int32_t getUsedRowCount() override { return usedRowCount_; }
+    void setUsedRowCount(int32_t count) override;
+    uint32_t getLayoutChangeCount() override { return layoutChangeCount_; }
+    bool getRowCells(int32_t row, CellVector*& out) override;
+    bool findCell(int32_t row, int32_t column, FormatPairView& out) override;
+    bool findRow(int32_t row, int64_t*& out) override;
+    CellVector& getOrAddRowCells(int32_t row) override;
+    void clearContent() override;
+    CellFormatRef& getOrAddCell(CellFormatRef& out, int32_t row, int32_t column) override;
+    void adoptRowCells(int32_t row, std::vector<CellRecord>&& records) override;
+    void clearRow(int32_t row) override;
+    int64_t* getOrAddRow(int32_t row) override;
+    void setCellContent(int32_t row, int32_t column, const ContentRecord& properties) override;
+    bool removeCell(int32_t row, int32_t column) override;
+    RowMap& getRowMap() override { return rows_.rowMap(); }
+
+    // ---- Change state --------------------------------------------------------------------------
+    uint32_t getChangeState() override { return changes_.state(); }
+    void recordChangeKind(uint32_t kind) override { markChanged(kind); }
+    void markCellChanged(int32_t row, int32_t column) override;
+    ChangedCells& getChangedCells() override { return changes_.changedCells(); }
+    const ColumnSetSummary& getEmptyObjectSet() override;
+
+    // ---- Views ---------------------------------------------------------------------------------
+    void forwardToView(int32_t command, IUnknown* argument) override;
+    // Listeners told, a repaint pending, the host's view told of the rows from row on, and the
+    // document's own layouters laid out again from there.
+    void refreshViewsFromRow(int32_t row) override;
+    // ---- Views: laying out again from a changed row ---------------------------------------------
+    // From row (none when -1) less the tallest merge on, then recomputed.
+    void refreshViewFromRow(int32_t row, ITabraLayouter& layouter);
+    // The host's view gets the existing cells of a rectangle area's rows of its column set, a
+    // merged area once as its top-left cell; true when the view took any. Other kinds, and a
+    // document without the host's view, answer false; an area of more than kMaxCellsPerEdit
+    // cells is refused (core::IllegalArgumentException).
+    bool sendAreaCellsToView(const AreaRef& area) override;
+    // The paginator a view lays the document out with: the host's view makes and lets go of its
+    // own; without it the document makes one over the print measuring context, kept until the
+    // views are invalidated or it is let go (SheetDocumentPagination.cpp).
+    core::ComPtr<IPaginator> createView(ITabraDocument* document) override;
+    void releaseView() override;
+    // Tells the listeners connected at the document's connection point that it changed.
+    void notifyChangeListeners() override;
+    // A new measuring context for this document at screen resolution (96 dpi), with its style
+    // design; raises TabraException when none can be made.
+    core::ComPtr<IMeasureContext> createMeasureContextForDocument();
+    // The document's print measuring context (600 dpi): made on first use, kept until the views
+    // are invalidated.
+    core::ComPtr<IMeasureContext> getMeasureContext();
+
+    // ---- Undo and redo -------------------------------------------------------------------------
+    core::ComPtr<IChangeLog> beginUndoRecord() override;
+    core::ComPtr<IChangeLog> getUndoRecorder() override;
+    core::ComPtr<IChangeLog> getRedoRecorder() override;
+    void undo(IUnknown* argument) override;
+    void redo(IUnknown* argument) override;
+    bool canUndo() override { return undoHistory_.canUndo(); }
+    bool canRedo() override { return undoHistory_.canRedo(); }
+    void dropOldestUndoStep() override;
+    void clearRedo() override { undoHistory_.clearRedo(); }
+    int32_t getSavedUndoDepth() override { return undoHistory_.savedDepth(); }
+    int32_t getUndoDepth() override { return undoHistory_.depth(); }
+    void releaseInactiveRecorders() override;
+    void saveUndoHistory(core::IByteStream& stream) override;
+    void loadUndoHistory(core::IByteStream& stream) override;
+    // The file writers: the document as written is the one at the current undo depth.
+    void markUndoDepthSaved() { undoHistory_.markDepthSaved(); }
+
+    // ---- Parts of the document as list streams (SheetDocumentParts.cpp) -----------------------------
+    // The column sets, drawings (without controls), row groups, merged areas and pictures, without
+    // cells; formats travel as indexes of the writer's pools. Loading replaces the document's
+    // content by the part, and from then on the document writes and finds (findColumnSetById)
+    // the part's column sets. A malformed part raises core::ListStreamException and changes nothing.
+    void savePartToListStream(const RefPtr<ListOutputStorage>& storage);
+    void loadPartFromListStream(const RefPtr<ListInputStorage>& storage);
+
+    // ---- Column sets the rows need -------------------------------------------------------------
+    core::ComPtr<ColumnSet> getColumnSetOfRow(int32_t row) override;
+    void ensureColumnCountOfRow(int32_t row, int32_t count) override;
+    core::ComPtr<ColumnSet> getDefaultColumnSet() override { return sheetSets_.defaultSet(); }
+    core::ComPtr<ColumnSet> getDefaultColumnSetAlias() override { return getDefaultColumnSet(); }
+    RowColumnSetMap& getColumnSetMap() override { return sheetSets_.rowMap(); }
+    void setColumnSets(const RowColumnSetMap& sets) override;
+
+    // ---- Column sets ---------------------------------------------------------------------------
+    void setColumnSetOfRow(int32_t row, core::ComPtr<ColumnSet> set) override;
+    const ColumnSetSummary& getColumnSetSummary() override;
+    uint32_t getColumnCount(core::ComPtr<ColumnSet> set) override;
+    uint32_t getColumnCountOfRow(int32_t row) override;
+    void setColumnCountOfRow(int32_t row, uint32_t count) override;
+    std::pair<uint32_t, int32_t> getTableSize() override;
+    void getTableDimensions(TableDimensions& out) override;
+    void setTableDimensions(const TableDimensions& dimensions) override;
+    core::ComPtr<ColumnSet> findColumnSetById(const GUID& id) override;
+    core::ComPtr<ColumnSet> getColumnSetByIdOrDefault(const GUID& id) override;
+    // This document's column set with the identifier of another document's set, else the default
+    // set (also for none): how column sets are rebound when content moves between documents.
+    core::ComPtr<ColumnSet> columnSetNamedLike(const ColumnSet* set);
+    // The document an operation takes its content from; none raises core::IllegalArgumentException.
+    static ITabraDocument& requireSourceDocument(ITabraDocument* source, const char16_t* operation);
+    uint32_t findRowOfColumnSet(ColumnSet* set) override;
+    uint32_t getFirstRowOfColumnSet(ColumnSet* set) override;
+    core::ComPtr<ColumnSet> getWidestColumnSet() override;
+    void bindAreaToDocument(AreaRef& area) override;
+    void resolveColumnSet(core::ComPtr<ColumnSet>& set) override;
+    core::ComPtr<ColumnSet> getRepeatColumnsColumnSet() override;
+    void setRepeatColumnsColumnSet(core::ComPtr<ColumnSet> set) override;
+    core::ComPtr<ColumnSet> createColumnSetCopy(ColumnSet* source, ITabraDocument* sourceDocument, uint64_t mask,
+                                                bool convert) override;
+    void copyColumnSetFromDocument(ColumnSet* destination, ColumnSet* source, ITabraDocument* sourceDocument, uint64_t mask,
+                                   bool convert) override;
+    void assignColumnSetToRows(ColumnSet* set, const AreaRef& rows) override;
+    void removeColumnSetsInArea(const AreaRef& area) override;
+    // Operations of the document object for the other subsystems. ensureColumnCount raises the
+    // set's count (keeping the table width, marking changed, a layout change); resizeColumnSet
+    // sets it (a layout change, no change marking); trimColumnSet lowers it to what the set's
+    // entries, rows, drawings, named and merged areas need.
+    void ensureColumnCount(ColumnSet& set, int32_t count);
+    void resizeColumnSet(ColumnSet& set, int32_t count);
+    int32_t getMaxColumnCount();
+    void trimColumnSet(ColumnSet& set);
+
+    // ---- Default, row and column formats -------------------------------------------------------
+    bool findColumnEntry(ColumnSet* set, int32_t column, int64_t*& out) override;
+    bool findColumnEntryOfRow(int32_t row, int32_t column, int64_t*& out) override;
+    bool findColumnFormat(ColumnSet* set, int32_t column, const CellFormat*& out) override;
+    bool findColumnFormatOfRow(int32_t row, int32_t column, const CellFormat*& out) override;
+    int64_t* getOrAddColumnEntry(ColumnSet* set, int32_t column) override;
+    int64_t* getOrAddColumnEntryOfRow(int32_t row, int32_t column) override;
+    bool removeColumnEntry(ColumnSet* set, int32_t column) override;
+    bool removeColumnEntryOfRow(int32_t row, int32_t column) override;
+    const CellFormat& getDefaultFormat(CellFormat& out) override;
+    int32_t setDefaultFormat(const CellFormat& format) override;
+    const CellFormat& getRowFormat(int32_t row, CellFormat& out) override;
+    void setRowFormat(int32_t row, const CellFormat& format) override;
+    const CellFormat& getColumnFormat(int32_t column, ColumnSet* set, CellFormat& out) override;
+    void setColumnFormat(int32_t column, ColumnSet* set, const CellFormat& format) override;
+    void getColumnFormatOfRow(int32_t row, int32_t column, CellFormat& out) override;
+    void setColumnFormatOfRow(int32_t row, int32_t column, const CellFormat& format) override;
+
+    // ---- Row heights and column widths ---------------------------------------------------------
+    int32_t getRowHeight(int32_t row) override;
+    int32_t getColumnWidth(int32_t column, ColumnSet* set) override;
+    int32_t getColumnWidthOfRow(int32_t row, int32_t column) override;
+    uint32_t getColumnWidthWeightFactor(int32_t column, ColumnSet* set) override;
+    uint32_t getColumnWidthWeightFactorOfRow(int32_t row, int32_t column) override;
+    bool isRowHidden(int32_t row) override;
+    bool isColumnHidden(int32_t column, ColumnSet* set) override;
+    bool isColumnAutoWidth(int32_t column, ColumnSet* set) override;
+    int32_t getVisibleRowIndex(int32_t row) override;
+    int32_t getAreaRowHeight(const AreaRef& area, bool& isDefault, bool& mixed) override;
+    int32_t getAreaColumnWidth(const AreaRef& area, bool& isDefault, bool& mixed) override;
+    uint32_t getAreaWidthWeightFactor(const AreaRef& area, bool& mixed) override;
+    bool getAreaHorizontalStretch(const AreaRef& area) override;
+    void setAreaRowHeight(const AreaRef& area, bool autoHeight, uint32_t height, bool keepHeights) override;
+    bool setAreaColumnWidth(const AreaRef& area, bool toDefault, uint32_t width) override;
+    bool setAreaWidthWeightFactor(const AreaRef& area, uint32_t factor) override;
+    bool setAreaHorizontalStretch(const AreaRef& area, bool stretch) override;
+    int32_t measureColumnContentWidth(int32_t row, int32_t column) override;
+    // The device width of one cell's text in the context; -1 for a cell without text.
+    int32_t measureCellContentWidth(int32_t row, int32_t column, IMeasureContext& context);
+
+    // ---- Row and column groups (SheetDocumentGroups.cpp) ---------------------------------------------
+    GroupTree& getRowGroups() override;
+    GroupTree& getColumnGroups() override;
+    GroupTree& getRowGroupsAlias() override { return getRowGroups(); }
+    GroupTree& getColumnGroupsAlias() override { return getColumnGroups(); }
+    GroupTree& getGroupNodes(bool columns) override;
+    void setGroupNodes(bool columns, const GroupTree& tree) override;
+    void linkGroupHierarchy() override;
+    bool isGroupCollapsed(bool columns, int32_t index) override;
+    bool isGroupHiddenByParent(bool columns, int32_t index) override;
+    void collapseGroup(bool columns, int32_t index, bool recursive) override;
+    void expandGroup(bool columns, int32_t index, bool recursive) override;
+    void showGroupLevel(bool columns, int32_t level, bool collapseDeeper) override;
+    int32_t groupArea(const AreaRef& area, bool columns, int32_t headerPlacement) override;
+    void ungroupArea(const AreaRef& area, bool columns) override;
+    void getGroupArea(bool columns, const GroupNode& node, AreaRef& out) override;
+    void getGroupAreaByIndex(bool columns, int32_t index, AreaRef& out) override;
+    int32_t findGroupAt(bool columns, int32_t position, int32_t maxLevel, ColumnSet* set, AreaRef* out) override;
+    int32_t findGroupAtCell(bool columns, int32_t column, int32_t row, bool expandedOnly, AreaRef* out) override;
+    uint32_t getRowGroupMarginWidth() override;
+    // The body of groupArea, also for readers that fill a tree of their own: the group of the
+    // area's rows or columns in the tree; its index, or -1.
+    int32_t insertGroup(const AreaRef& area, bool columns, GroupTree& tree, int32_t headerPlacement);
+
+    // ---- Hiding and showing rows and columns (SheetDocumentHiding.cpp) ------------------------------
+    void hideArea(const AreaRef& area) override;
+    void showArea(const AreaRef& area, bool expandGroups) override;
+    bool isCellVisible(int32_t column, int32_t row) override;
+
+    // ---- Effective cell format -----------------------------------------------------------------
+    void resolveCellFont(const CellFormat& format, core::Font& font) override;
+    void getEffectiveCellFont(int32_t row, int32_t column, core::Font& out) override;
+    void getEffectiveCellFormat(int32_t row, int32_t column, CellFormat& out, bool resolveAlignment, bool mirror) override;
+    void getEffectiveCell(int32_t row, int32_t column, CellAccessor& out, bool resolveAlignment, bool copyObjects,
+                          bool mirror) override;
+    uint32_t getEffectiveHorizontalAlignment(const FormatPairView& cell, bool mirror) override;
+    uint32_t getEffectiveIndent(const CellFormat& format, int32_t row) override;
+    bool isCellMarkedIncomplete(const FormatPairView& cell) override;
+
+    // ---- Formats applied to areas (SheetDocumentAreaFormats.cpp, SheetDocumentPageFlags.cpp) ----------------
+    // The properties that mask selects (bits 0 to 47 the format, 48 to 63 the content record) go
+    // from source to the document default, rows, column entries and cells that the area covers;
+    // cells never take heights and widths. fillOnly keeps what a target has.
+    void applyFormatToArea(const AreaRef& area, const FormatPairView& source, uint64_t mask, bool fillOnly,
+                           bool mergedEdge) override;
+    // The attributes that attributeMask selects (core::Font::copyAttributes) of font, on every target.
+    void applyFontToArea(const AreaRef& area, const core::Font& font, uint32_t attributeMask) override;
+    // A frame of the borders' lines around the area; a side the borders lack is removed, or with
+    // givenSidesOnly left as it is.
+    void outlineArea(const AreaRef& area, const CellFormat& borders, bool givenSidesOnly, bool mergedEdge) override;
+    // Page flags (model/sheet/PageFlags.h) of the rows or columns of an area: 0 none has it, 1 all
+    // have it, 2 mixed (or an area of another kind).
+    uint32_t getPageTop(const AreaRef& area) override { return getPageFlag(area, kPageTop); }
+    uint32_t getPageBottom(const AreaRef& area) override { return getPageFlag(area, kPageBottom); }
+    uint32_t getStayWithNext(const AreaRef& area) override { return getPageFlag(area, kStayWithNext); }
+    void setPageTop(const AreaRef& area, bool set) override { setPageFlag(area, kPageTop, set); }
+    void setPageBottom(const AreaRef& area, bool set) override { setPageFlag(area, kPageBottom, set); }
+    void setStayWithNext(const AreaRef& area, bool set) override { setPageFlag(area, kStayWithNext, set); }
+
+    // ---- Common format of an area and of drawings (SheetDocumentCommonFormat.cpp) ---------------------
+    // A representative format in out and the mask of the properties on which every examined item
+    // agrees (format bits 0 to 47, content record bits 48 to 63); fontDifference (when given)
+    // receives the font attributes that differ.
+    uint64_t getAreaCommonFormat(const AreaRef& area, CellAccessor& out, uint32_t* fontDifference, bool mergedEdge,
+                                 bool effective) override;
+    uint64_t getDrawingsCommonFormat(const DrawingList& drawings, DrawingChange& out, uint32_t& fontDifference) override;
+
+    // ---- Formats and drawings from another document (SheetDocumentFormatImport.cpp, FormatImport.h) ---
+    void importFormatFromDocument(CellFormat& out, ITabraDocument* source, const CellFormat& sourceRecord, bool rekey,
+                                  uint64_t mask) override;
+    void importDrawingFromDocument(ITabraDocument* source, DrawingItem* drawing, bool rekey, uint64_t mask) override;
+    DrawingChange& importDrawingFormatFromDocument(DrawingChange& out, ITabraDocument* source, DrawingItem* sourceDrawing,
+                                                   bool rekey, uint64_t mask) override;
+    // ---- Copying areas into another document (SheetDocumentAreaCopy.cpp) ------------------------------
+    // The target (another document) is emptied and given the area with its first row and column
+    // at row 0 and column 0. Columns and rectangle areas of more than kMaxCellsPerEdit cells are
+    // refused (TabraException) before any change.
+    void copyAreaToDocument(ITabraDocument* target, const AreaRef& area) override;
+    void copyAreaContentToDocument(ITabraDocument* target, const AreaRef& area) override;
+    // As copyAreaContentToDocument, but a rectangle or columns area keeps the cells that exist as
+    // they are (not as they show): what an undo step puts back.
+    void copyAreaCellsToDocument(ITabraDocument* target, const AreaRef& area);
+    // The target (another document) is emptied and given copies of the drawings (controls left
+    // out), each with its view rectangle in layouter from the drawings' bounding rectangle as its
+    // offsets; a single comment keeps its place. point, in viewLayouter, is (-1, -1) for none:
+    // outOffset is its distance from the bounding rectangle's top-left (without a point the view
+    // point of the drawings' first cell), outSize the bounding rectangle's size. Missing layouters
+    // are the document's own, a missing measuring context the layouter's.
+    void copyDrawingsToDocument(ITabraDocument* target, IMeasureContext* measureContext, ITabraLayouter* layouter,
+                                ITabraLayouter* viewLayouter, const DrawingList& drawings, core::Point point,
+                                core::Size& outSize, core::Point& outOffset) override;
+
+    // ---- Merged areas (SheetDocumentMergedAreas.cpp) and merging (SheetDocumentMerging.cpp) ---------------
+    void mergeArea(const MergeEntry& entry) override;
+    void mergeAreaAlias(const MergeEntry& entry) override { mergeArea(entry); }
+    void setMerges(const MergeList& merges) override;
+    void getMergedRectangles(MergeList& out) override { merges_.copyAll(out); }
+    MergedRectangles& getMergedCells() override { return merges_.rectangles(); }
+    MergedLines& getMergedRows() override { return merges_.rowMerges(); }
+    MergedLines& getMergedColumns() override { return merges_.columnMerges(); }
+    // The readers that fill the stores directly call this afterwards.
+    void markMergeExtentsStale() noexcept { merges_.markExtentsStale(); }
+    void removeMergedRect(const MergeEntry& entry) override;
+    int32_t maxMergedHeight() override { return merges_.extents().rectangleHeight; }
+    // The largest whole-row merge height (a height, like maxMergedHeight).
+    int32_t maxMergedWidth() override { return merges_.extents().rowMergeHeight; }
+    bool findMergedAreaAt(int32_t row, int32_t column, core::Rect& out) { return merges_.findAt(row, column, sheetSets_, out); }
+    bool findMergedAreaAtCell(int32_t row, int32_t column, core::Rect& out) override { return findMergedAreaAt(row, column, out); }
+    core::Rect& getCellArea(core::Rect& out, int32_t row, int32_t column) override;
+    bool findRowMergeRect(int32_t row, core::Rect& out) override { return merges_.findRowMerge(row, out); }
+    bool findRowMergeAt(int32_t row, MergeEntry& out) override { return merges_.findRowMergeByWalk(row, out); }
+    void getMergedAreasInArea(MergeList& out, const AreaRef& area, bool insideOnly, bool resolveWholeLines) override;
+    void getMergedRectsInRowBand(RectSet& out, int32_t row) override;
+    core::Rect& getCellSpanArea(core::Rect& out, int32_t row, int32_t column) override;
+    core::Rect& getCellSpanArea(core::Rect& out, int32_t row, int32_t column, const CellFormat& effective) override;
+    void mergeCells(const AreaRef& area) override;
+    void unmergeCells(const AreaRef& area, bool insideOnly) override;
+    bool unmergeCellAt(int32_t row, int32_t column) override;
+    void rebindMergedAreasToRows(const AreaRef& rows) override;
+
+    // ---- Clearing areas (SheetDocumentClearing.cpp) ---------------------------------------------------
+    // The full mask removes the area's rows, column entries and cells (the whole document is
+    // reset); any other mask removes the selected format and content properties.
+    void clearArea(const AreaRef& area, uint64_t mask, bool removeNamedAreas) override;
+    // Also removes the drawings in the area when the options say so; controls stay.
+    void clearAreaWithOptions(const AreaRef& area, const PutAreaOptions& options) override;
+
+    // ---- Print settings and view settings ------------------------------------------------------
+    void setVerticalPageBreaks(const PageBreakList& breaks) override;
+    void setHorizontalPageBreaks(const PageBreakList& breaks) override;
+    PageBreakList& getVerticalPageBreaks() override { return printSetup_.verticalPageBreaks(); }
+    PageBreakList& getHorizontalPageBreaks() override { return printSetup_.horizontalPageBreaks(); }
+    core::ComPtr<IPrintSettings> getPrintSettings() override { return printSetup_.settings(); }
+    core::ComPtr<IPrintSettings> getPrintSettingsAlias() override { return getPrintSettings(); }
+    core::Value& getPrintSetting(core::Value& out, int32_t index) override;
+    void setPrintSetting(int32_t index, const core::Value& value) override;
+    void clearPrintArea() override;
+    void getPrintLayoutParams(PrintLayoutParams& out) override;
+    // The document's layouter and paginator (SheetDocumentPagination.cpp): a new layouter over the
+    // screen measuring context (null without one or without the layout layer), the layouter kept
+    // for the document's life, and the paginator of the attached view or the document's own over
+    // the print measuring context, made when create is set.
+    core::ComPtr<ITabraLayouter> createLayouter();
+    core::ComPtr<ITabraLayouter> getLayouter();
+    core::ComPtr<IPaginator> getPaginator(bool create) override;
+    // What the views show is no longer valid: the host's view is told and the paginators and the
+    // print measuring context are let go (SheetDocumentViews.cpp).
+    void invalidateViews();
+    // Paginates with whole pages onto the last grid and keeps its far corner as the page extent.
+    bool updatePageExtent(IPaginator* paginator) override;
+    bool updatePageExtentImpl(IPaginator* paginator) override;
+    // The Output setting (SheetDocumentOutput.cpp).
+    void setOutputMode(uint32_t mode) override;
+    uint32_t getOutputMode() override { return printSetup_.outputMode(); }
+    bool isOutputEnabled() override;
+    // Header and footer parts (SheetDocumentHeaderFooter.cpp): an index outside 0..2 raises
+    // core::IllegalArgumentException.
+    ContentRecord& getHeaderPartAt(uint64_t index) override;
+    ContentRecord& getFooterPartAt(uint64_t index) override;
+    void setHeaderPartFromCell(uint64_t index, CellFormatRef& cell) override;
+    void setFooterPartFromCell(uint64_t index, CellFormatRef& cell) override;
+    double calculateHeaderFooterHeight(int32_t which) override;
+    // Page breaks (SheetDocumentPageBreaks.cpp): the forced ones of the page flags, and for the other
+    // subsystems a page break after row (column) count - 1, or none there; count 0 changes nothing.
+    void getPageBreakPositions(bool columns, PageBreakList& out) override;
+    void putPageBreakAfter(bool columns, uint32_t count, core::ComPtr<ColumnSet> set);
+    void removePageBreakAfterRow(int32_t count, core::ComPtr<ColumnSet> set);
+    // Page margins, header and footer sizes and page size in millimetres (SheetDocumentPageMargins.cpp).
+    bool checkHeaderFooterFit(double headerSize, double topMargin, double footerSize, double bottomMargin,
+                              double leftMargin, double rightMargin) override;
+    bool areMarginsPrintable() override;
+    double getEffectiveHeaderFooterSize(int32_t which, double configured) override;
+    double getEffectiveHeaderFooterSizeFromSettings(int32_t which) override;
+    double getEffectiveMargin(int32_t side, double configured) override;
+    double getEffectiveMarginFromSettings(int32_t side) override;
+    void setHeaderFooterSizeMm(int32_t which, double millimetres) override;
+    void setMarginMm(int32_t side, double millimetres) override;
+    void computePageSizeInDeviceUnits(ZoomScale& metrics, uint32_t widthMm, uint32_t heightMm, PageSize& out) override;
+    void getPageSizeInDeviceUnits(ZoomScale& metrics, PageSize& out) override;
+    // The paper: its code and size in tenths of a millimetre; setting the code and a custom size
+    // (SheetDocumentPaper.cpp).
+    void getPaperSize(int32_t& code, int32_t& width, int32_t& height) override;
+    void setPaperSize(int32_t code, int32_t width, int32_t height) override;
+    // The margins as configured (a setting that is not a number counts as 0.1 mm), a header or
+    // footer size and a margin as configured (0 when not a number), and the printer's smallest
+    // margin of a side (5 mm without a view, and for a side outside 0..3).
+    PageMarginsMm getPageMarginsMm();
+    double getHeaderFooterSizeSettingMm(int32_t which);
+    double getMarginSettingMm(int32_t side);
+    double getPrinterMinimumMarginMm(int32_t side);
+    // The print area and the repeated rows and columns (SheetDocumentPrintArea.cpp): stored as given,
+    // repeated lines as first and last line, both included.
+    void getPrintArea(AreaRef& out) override;
+    void setPrintArea(const AreaRef& area) override;
+    int32_t getRepeatRowsBegin() override { return printSetup_.repeatedRows().begin; }
+    int32_t getRepeatRowsEnd() override { return printSetup_.repeatedRows().end; }
+    int32_t getRepeatColumnsBegin() override { return printSetup_.repeatedColumns().begin; }
+    int32_t getRepeatColumnsEnd() override { return printSetup_.repeatedColumns().end; }
+    void setRepeatRowsBegin(int32_t row) override;
+    void setRepeatRowsEnd(int32_t row) override;
+    void setRepeatColumnsBegin(int32_t column) override;
+    void setRepeatColumnsEnd(int32_t column) override;
+    void getViewSettings(ViewSettings& out) override;
+    // Tells the listeners; only other frozen rows or columns mark the document changed.
+    void setViewSettings(const ViewSettings& settings) override;
+
+    // ---- Compact mode (SheetDocumentCompactMode.cpp) -------------------------------------------------
+    // Whether the document shows its compact presentation, and the sheet it was compacted from.
+    bool isCompactMode() override { return compactMode_; }
+    core::ComPtr<ITabraDocument> getOriginalSheet() override { return originalSheet_; }
+    // The compact copy comes from the component environment (without one, "not implemented"); a negative
+    // level is getCompactModeLevel. The document changes only once both copies are made.
+    void enterCompactMode(int32_t level, uint32_t flags) override;
+    // The original sheet's content and view settings come back; without one the content stays.
+    void leaveCompactMode() override;
+    void markCompactCells(bool on) override;
+    // The readers of stored documents: the document is in compact mode with the original sheet
+    // stored with it (null when none was).
+    void restoreCompactMode(core::ComPtr<ITabraDocument> original);
+    // The component environment's level when it holds one; else the width of the first entry of
+    // the host's compact-width service (model/interface/ICompactWidthService.h) in width units of
+    // a layouter of this document, -1 when that entry gives no width, 160 without the service or
+    // its entries. Converting the width without a layouter raises TabraException.
+    int32_t getCompactModeLevel();
+
+    // ---- Selected areas (SheetDocumentSelection.cpp) -------------------------------------------------
+    // Kept by an attached view that offers a selection (model/interface/SelectionView.h), otherwise
+    // in the view settings, in the order given.
+    void getSelectedAreas(NamedAreaRefList& out) override;
+    void setSelectedAreas(const NamedAreaRefList& selection) override;
+
+    // ---- Area algebra --------------------------------------------------------------------------
+    void getAreaBounds(const AreaRef& area, bool vertical, core::Rect& outArea, core::Rect& outAfter,
+                       core::Rect& outFromStart) override;
+    void offsetArea(AreaRef& area, int32_t columns, int32_t rows) override;
+    void unionAreas(AreaRef& out, const AreaRef& a, const AreaRef& b) override;
+    bool intersectAreas(AreaRef& out, const AreaRef& a, const AreaRef& b) override;
+    void extendAreaToSize(AreaRef& area, const core::Size& size, const GUID& type) override;
+    void extendAreaToSizeLike(AreaRef& area, const core::Size& size, const AreaRef& pattern) override;
+    bool canShiftArea(const AreaRef& area, int32_t direction) override;
+    core::Rect& getUsedRect(core::Rect& out, const AreaRef& area) override;
+    bool canShiftAreaAlias(const AreaRef& area, int32_t direction) override { return canShiftArea(area, direction); }
+
+    // ---- Inserting and deleting areas (SheetDocumentInsertDelete.cpp, SheetDocumentShiftAdjust.cpp) ------
+    // A rows area always shifts vertically and a columns area horizontally; adjustDependents also
+    // moves drawings, named, merged and print areas and the repeated lines (groups and page breaks
+    // move in any case); formatFrom 0 leaves new lines unformatted, 1 formats them like the line
+    // after them, 2 like the line before (the one after at line 0). Everything is planned and
+    // recorded for undo before the first change. Bounds outside the sheet, and insertions that
+    // would push lines past its end, are refused (core::IllegalArgumentException).
+    void deleteArea(const AreaRef& area, bool vertical, bool adjustDependents) override;
+    void insertArea(const AreaRef& area, bool vertical, bool adjustDependents, int32_t formatFrom) override;
+    void insertAreaVertically(const AreaRef& area, bool atArea) override;
+    void deleteAreaVertically(const AreaRef& area) override;
+    void insertAreaHorizontally(const AreaRef& area, bool atArea) override;
+    void deleteAreaHorizontally(const AreaRef& area) override;
+    bool canInsertAreaVertically(const AreaRef& area, bool atArea) override;
+    bool canDeleteAreaVertically(const AreaRef& area) override;
+    bool canInsertAreaHorizontally(const AreaRef& area, bool atArea) override;
+    bool canDeleteAreaHorizontally(const AreaRef& area) override;
+    // The rows areas a vertical shift of the area is made of, in the order they are shifted: the
+    // area's rows (atArea) or as many rows directly below them; for a columns area one part per
+    // run of rows of its column set, the lowest run first.
+    std::vector<AreaRef> splitForVerticalShift(const AreaRef& area, bool atArea);
+    // The columns area a horizontal shift of the area moves: its columns (atArea) or as many
+    // columns directly right of them.
+    AreaRef blockForHorizontalShift(const AreaRef& area, bool atArea);
+    // From this platform compatibility version on, merged rectangles that a rectangle's shift
+    // would cut apart are unmerged first.
+    static constexpr int32_t kUnmergeStraddlingVersion = 80307;
+
+    // ---- Value pools ---------------------------------------------------------------------------
+    int32_t addFont(const core::Font& font) override;
+    const core::Font& getFont(uint64_t index) override { return pools_.fonts().get(index, remapMode_); }
+    int32_t addLine(const core::Y4Line& line) override;
+    core::Y4Line getLine(int32_t index) override { return pools_.lines().get(index); }
+    int32_t addColor(const core::Color& color) override;
+    const core::Color& getColor(int32_t index) override { return pools_.colors().get(index, remapMode_); }
+    int32_t setGroupsBackColorValue(const core::Color& color) override;
+    int32_t setGroupsColorValue(const core::Color& color) override;
+    int32_t setHeadersBackColorValue(const core::Color& color) override;
+    int32_t setHeadersColorValue(const core::Color& color) override;
+    const core::Color& getGroupsBackColor() override { return getColor(groupsBackColor_); }
+    const core::Color& getGroupsColor() override { return getColor(groupsColor_); }
+    const core::Color& getHeadersBackColor() override { return getColor(headersBackColor_); }
+    const core::Color& getHeadersColor() override { return getColor(headersColor_); }
+    int32_t addFormatString(const core::LocalWString& text) override;
+    core::LocalWString& getFormatString(core::LocalWString& out, uint64_t index) override;
+    int32_t addMaskString(const core::LocalWString& text) override;
+    core::LocalWString& getMaskString(core::LocalWString& out, uint64_t index) override;
+    int32_t addTypePattern(const core::TypeDomainPattern& pattern) override;
+    const core::TypeDomainPattern& getTypePattern(int32_t index) override { return pools_.typePatterns().get(index, remapMode_); }
+    int32_t addControlTypeId(const GUID& id) override;
+    const GUID& getControlTypeId(int32_t index) override { return pools_.controlTypeIds().get(index); }
+    bool isRemapMode() override { return remapMode_; }
+
+    // Default colours, legacy font tables, type entries and the style remap (SheetDocumentStyleColors.cpp,
+    // SheetDocumentLegacyTables.cpp, SheetDocumentTypeEntries.cpp, SheetDocumentStyleRemap.cpp).
+    // The platform's back (-10), pattern (-11) and mark (-17) style colours resolved against the
+    // document's style design.
+    void getDefaultBackColor(core::Color& out) override;
+    void getDefaultPatternColor(core::Color& out) override;
+    void getDefaultStyleColor(core::Color& out) override;
+    // The legacy tables as the native writer last built them.
+    LegacyFontTable& getLegacyFontTable() override { return legacyFontTable_; }
+    LegacyFontRefs& getLegacyFontRefs() override { return legacyFontRefs_; }
+    LegacyLineTable& getLegacyLineTable() override { return legacyLineTable_; }
+    // The native writer: table gets one LOGFONTA record per distinct face of the font pool (fonts
+    // resolved against the style design, in remap mode their substitutes), refs one reference per
+    // pool font.
+    void buildLegacyFontTable(LegacyFontTable& table, LegacyFontRefs& refs);
+    // The legacy cell-format layout's view of the document (SheetDocumentLegacyFormat.cpp): the
+    // legacy tables as last built or read; an index outside them gives an empty entry.
+    LegacyFontReference legacyFontReference(int32_t fontIndex) override;
+    uint8_t legacyBorderCode(int32_t lineIndex) override;
+    size_t legacyFontCount() override { return legacyFontTable_.size(); }
+    const LOGFONTA& legacyFont(size_t faceIndex) override;
+    uint32_t resolveColorRgb(int32_t colorIndex) override;
+    core::Y4Line resolveLine(int32_t lineIndex) override { return getLine(lineIndex); }
+    std::u16string legacyTextLanguage() override { return languageSettings_->getCurrentLanguage(); }
+    std::u16string plainTextInDocumentLanguage(const core::FormattedString& text) override;
+    // The type entries, refreshed by the attached view first or as they are; and their used
+    // subset (entries of a platform primitive type or of a type a type pattern names), computed on
+    // its first request and kept.
+    TypeEntryList& getTypeEntries() override;
+    TypeEntryList& getTypeEntriesNoRefresh() override { return typeEntries_.entries(); }
+    TypeEntryList& getUsedTypeEntries() override;
+    // Takes the substitutes the attached view gives for the pools, serializes the style source,
+    // empties the service registry and turns remap mode on.
+    void rebuildStyleRemap() override;
+    // The style source object as last serialized; null before the first rebuild with a source.
+    core::ComPtr<core::IByteStream> getSerializedObjectFile() override { return styleSource_.serializedFile(); }
+    ServiceRegistry& getServiceRegistry() override { return styleSource_.services(); }
+    GUID& getStyleSourceClassId() override { return styleSource_.classId(); }
+    ByteString& getStyleSourceData() override { return styleSource_.data(); }
+    // Hands the style source's data to its object: an object with list-stream persistence loads
+    // the data as its list stream (data it cannot read raises core::ListStreamException); another
+    // object, a null one or empty data is left as it is.
+    void readFileVariant2(IUnknown* object, const ByteString& styleSourceData) override;
+
+    // Pictures and the picture context they are bound to.
+    core::ComPtr<IPictureContext> getPictureContext() override { return pictureContext_; }
+    core::ComPtr<IPictureContext> getPictureContextAlias() override { return getPictureContext(); }
+    void setPictureContext(IPictureContext* context) override;
+    // True once the host gave the document a picture context.
+    bool isPictureContextGiven() const noexcept { return pictureContextGiven_; }
+    uint32_t addPicture(PictureHolder* holder) override;
+    core::ComPtr<PictureHolder> getPicture(uint64_t index) override;
+    uint32_t addPictureFromValue(const core::Value& value) override;
+    // The 1-based index of an equal picture of the pool, or of the picture added.
+    uint32_t addOrFindPicture(const core::Y4Picture& picture);
+    uint32_t addPictureFromStream(const core::Y4Picture& picture) override { return addOrFindPicture(picture); }
+    PictureList& getPictures() override { return pools_.pictures().editItems(); }
+    PictureIndex& getPictureIndex() override { return pools_.pictures().editLookup(); }
+    // Renders the picture as a reference (kind 1) with the picture context at full scale in the
+    // document's text direction: true when it renders (the picture keeps kind 1); otherwise the
+    // picture keeps its kind and the answer is false.
+    bool refreshPictureEntry(core::Y4Picture& picture, bool flag);
+    // A reference (kind 1) without bytes becomes a held picture (kind 3) of its rendered object;
+    // false, the picture unchanged, for other pictures and for one that does not render.
+    bool embedPictureReference(core::Y4Picture& picture);
+    // Gives each pool picture that embedPictureReference embeds a copy as its substitute in
+    // remap mode; positions that have a substitute keep it.
+    void collectPictureSubstitutes();
+
+    // Pools replaced and read wholesale.
+    void setColors(const ColorList& colors) override;
+    void setColorIndex(const ColorIndex& index) override;
+    void setLines(const LineList& lines) override;
+    // The list-stream loader: appends the lines of the stream's line-pool list unchanged.
+    void readLinePool(IStreamContext& context);
+    void setControlTypeIds(const GuidList& ids) override;
+    void setTypePatterns(const TypePatternList& patterns) override;
+    void setFormatStringIndex(const StringIndex& index) override;
+    void setFormatStrings(const StringList& strings) override;
+    void setMaskStringIndex(const StringIndex& index) override;
+    void setMaskStrings(const StringList& strings) override;
+    void setFonts(const FontList& fonts) override;
+    void setFormats(const FormatList& formats) override;
+    void setFormatIndex(const FormatSet& set) override;
+    ColorList& getColors() override { return pools_.colors().editItems(); }
+    ColorIndex& getColorIndex() override { return pools_.colors().editLookup(); }
+    FontList& getFonts() override { return pools_.fonts().editItems(); }
+    LineList& getLines() override { return pools_.lines().editItems(); }
+    TypePatternList& getTypePatterns() override { return pools_.typePatterns().editItems(); }
+    GuidList& getControlTypeIds() override { return pools_.controlTypeIds().editItems(); }
+    StringIndex& getFormatStringIndex() override { return pools_.formatStrings().editLookup(); }
+    StringList& getFormatStrings() override { return pools_.formatStrings().editItems(); }
+    StringIndex& getMaskStringIndex() override { return pools_.maskStrings().editLookup(); }
+    StringList& getMaskStrings() override { return pools_.maskStrings().editItems(); }
+
+    // ---- Format-attribute defaults and format comparison (SheetDocumentFormatComparison.cpp) --------
+    // The default test of model/format/FormatDefaults.h on this document's pools.
+    bool isDefaultAttributeValue(uint32_t attribute, uint32_t value) override;
+    uint64_t compareCellFormat(const CellFormat& a, const CellFormat& b) override;
+
+    // ---- Format pool ---------------------------------------------------------------------------
+    int32_t addFormat(const CellFormat& format) override;
+    const CellFormat* getFormat(uint64_t index) override { return &formats_.get(index); }
+    int32_t applyRecordFormat(CellFormatRef& handle) override;
+    void applyNewDrawingDefaults(CellFormatRef& handle) override;
+    void setDefaultFormatIndex(int32_t index) override { defaultFormatIndex_ = index; }
+    const CellFormat& getDefaultFormatRecord() override { return *getFormat(static_cast<uint64_t>(defaultFormatIndex_)); }
+    void compactFormatPool() override;
+    void applyDrawingFormat(CellFormatRef& handle) override;
+    std::vector<int32_t>& getFormatMapToDocument(ITabraDocument* target, uint32_t rekey) override;
+    // Changes whenever the indexes of the format pool may have changed meaning (reset,
+    // replacement, compaction), not when it only grows.
+    uint64_t getFormatPoolEpoch() const noexcept { return formats_.epoch(); }
+
+    // ---- Drawings ------------------------------------------------------------------------------
+    void attachDrawing(DrawingItem* drawing) override;
+    void insertDrawing(DrawingItem* drawing, DrawingItem* before, bool renumberMembers) override;
+    void removeDrawing(DrawingItem* drawing, bool removeName) override;
+    DrawingItem* findDrawingById(uint32_t id) override { return drawings_.findById(id); }
+    void getDrawingsBoundingArea(CellArea& out, const DrawingList& drawings) override;
+    bool isDrawingHidden(DrawingItem* drawing) override;
+    void setAutoSizePending(bool pending) override { drawings_.setAutoSizePending(pending); }
+    bool isAutoSizePending() override { return drawings_.isAutoSizePending(); }
+    void setDrawingArea(DrawingItem* drawing, const CellArea& area) override;
+    void getDrawingsInArea(const AreaRef& area, DrawingList& out) override;
+    void removeDrawings(const DrawingList& drawings) override;
+    DrawingList& getDrawings() override { return drawings_.list(); }
+    DrawingIndex& getDrawingIndex() override { return drawings_.index(); }
+    void getDrawingName(std::u16string& out, DrawingItem* drawing) override;
+    core::ComPtr<DrawingItem> findDrawingByName(std::u16string_view name) override;
+    void removeAllDrawings() override;
+    void invalidateDrawingIndex() override { drawings_.invalidateIndex(); }
+    int32_t getMaxDrawingRowSpan() override { return drawings_.maxRowSpan(); }
+    void setDrawings(const DrawingList& drawings) override;
+
+    // ---- Drawings in view units (SheetDocumentDrawingGeometry.cpp) ----------------------------------
+    // A missing layouter is the document's own; a missing measuring context the layouter's. A
+    // drawing that belongs to another document is refused (core::IllegalArgumentException); a
+    // null drawing changes nothing.
+    // Fits a drawing with automatic size to its text, laid out on one line in a new layouter.
+    void autoSizeDrawing(DrawingItem* drawing) override;
+    // Places a drawing at a rectangle in the layouter's view units; the flags say which axes of
+    // the rectangle apply (a comment takes both).
+    void setDrawingRectFromView(DrawingItem* drawing, IMeasureContext* measureContext, ITabraLayouter* layouter,
+                                const core::Rect& rect, bool applyHorizontal, bool applyVertical) override;
+    // The rectangle of a drawing in document units: its stored offsets (for a comment its distance
+    // from the anchor cell's right and top edges and its size) moved by the offset the host's view
+    // gives it, or without that view by its cells in the document's own layouter. Any other
+    // object has the empty rectangle.
+    core::Rect& getObjectViewRect(core::Rect& out, IUnknown* object) override;
+    // The drawing's rectangle in the layouter's view units; withBorder adds half its line.
+    core::Rect getDrawingViewRect(IMeasureContext& measureContext, ITabraLayouter& layouter, const DrawingItem& drawing,
+                                  bool withBorder);
+
+    // ---- Embedded tables (SheetDocumentEmbeddedTables.cpp) ------------------------------------------
+    // A table made over an area is placed at the area's top-left cell (column 0 of rows, row 0 of
+    // columns); an area whose cell is no cell position is refused (core::IllegalArgumentException).
+    core::ComPtr<EmbeddedTable> createEmbeddedTable(const GUID& contentClassId, const AreaRef& area) override;
+    void addEmbeddedTable(const NamedAreaRef& entry, EmbeddedTable* table) override;
+    core::ComPtr<EmbeddedTable> getEmbeddedTable(uint64_t number) override;
+    core::ComPtr<EmbeddedTable> insertEmbeddedTable(const GUID& contentClassId, const AreaRef& area) override;
+    uint64_t findEmbeddedTable(std::u16string_view name) override;
+    EmbeddedTableList& getEmbeddedTables() override { return embeddedTables_.list(); }
+    bool isEmbeddedTablePlaced(EmbeddedTable* table) override;
+    void removeEmbeddedTable(IUnknown* content) override;
+    void assignUniqueEmbeddedTableName(EmbeddedTable* table, std::u16string_view baseName) override;
+    void removeAllEmbeddedTables() override;
+    // False, out unchanged, when the source cannot be copied or no table object can be made.
+    bool copyEmbeddedTable(EmbeddedTable* source, core::ComPtr<EmbeddedTable>& out) override;
+    bool renameEmbeddedTable(EmbeddedTable* table, std::u16string_view name) override;
+    EmbeddedTableList& getEmbeddedTablesAlias() override { return getEmbeddedTables(); }
+
+    // ---- Area address texts and area lists (SheetDocumentAreaTexts.cpp) -----------------------------
+    // Texts that name nothing usable give null, or where a default is allowed a range of cell
+    // (0, 0); range and drawing objects come from the scripting layer's makers.
+    void getAreaText(IUnknown* object, core::GenericValue& out) override;
+    core::ComPtr<IUnknown> getAreaFromText(const core::GenericValue& text) override;
+    void createDrawingObjects(ObjectList& out, const DrawingList& drawings) override;
+    void createRangeObjects(ObjectList& out, const NamedAreaRefList& areas) override;
+    void getAreaListText(const ObjectList& objects, core::GenericValue& out) override;
+    void getAreaListFromText(ObjectList& out, const core::GenericValue& text) override;
+
+    // ---- Cell objects and controls -------------------------------------------------------------
+    void collectControlCells(std::vector<CellPosition>& out) override;
+    core::ComPtr<IUnknown> getDrawingControl(int32_t drawingId) override;
+    core::ComPtr<IUnknown> getCellControl(CellPosition position, bool flag) override;
+    void releaseControls() override { controls_.releaseAll(); }
+    core::ComPtr<IUnknown> getCellObject(int32_t row, int32_t column) override;
+    void updateCellTextFromObject(IUnknown* object, bool skipEmpty) override;
+    void indexCellObjects(const AreaRef& area) override;
+    void applyNoteFormat(INoteObject& note, const CellFormat& format) override;
+    // The attached view writes the object's state as a list stream into target; without one
+    // nothing is written.
+    void saveObjectForView(IUnknown& object, core::IByteStream& target) override;
+    // Erases the cell objects of the cells in the area (areas cleared or merged).
+    void removeCellObjectsInArea(const AreaRef& area);
+
+    // ---- Cell values and display texts (SheetDocumentValues.cpp) ------------------------------------
+    std::u16string& normalizeNumberText(std::u16string& out, std::u16string_view text) override;
+    void assignCellValue(CellFormatRef& handle, const core::GenericValue& value, const int32_t* position) override;
+    // Makes every cell of the area; an area of more than kMaxCellsPerEdit cells is refused (TabraException).
+    void setAreaValue(const AreaRef& area, const core::GenericValue& value) override;
+    void refreshCellValueText(ContentRecord& record, const CellFormat& format, const int32_t* position) override;
+    // The domain of the type pattern of the format's value type.
+    core::TypeDomain getValueDomain(const CellFormat& format);
+    bool getCellValue(const FormatPairView& view, core::TypedValue& out) override;
+    void refreshAreaValueTexts(const AreaRef& area) override;
+    // Every value text again, after a load or a change of the document's language: the cells in
+    // memory only when the rows come from a distributed source, then the drawings.
+    void refreshAllValueTexts();
+    // The parameter names of one record for visitAllCells, in text order, duplicates included.
+    void collectTemplateParameterNames(ContentRecord& record, const std::function<void(std::u16string_view)>& add);
+    // The parameter names of every cell (rows in order, cells by column), then of every drawing.
+    void collectTemplateParameters(ITemplateParameters& into);
+
+    // ---- Document text and language (SheetDocumentTexts.cpp) ----------------------------------------
+    std::u16string& getText(std::u16string& out, const ContentRecord& record) override;
+    std::u16string& getLocalText(std::u16string& out, const core::LocalWString& text) override;
+    std::u16string& getFormattedText(std::u16string& out, const core::FormattedString& text) override;
+    std::u16string& getTextThroughFormatted(std::u16string& out, const ContentRecord& record) override;
+    void setCurrentLanguage(std::u16string_view language) override;
+    std::u16string& getSettingsCurrentLanguage(std::u16string& out) override;
+    void setRecordText(ContentRecord& record, std::u16string_view text) override;
+    void setLocalText(core::LocalWString& target, std::u16string_view text) override;
+    void setFormattedText(core::FormattedString& target, std::u16string_view text) override;
+    void replaceFormattedText(ContentRecord& record, std::u16string_view markup) override;
+    void normalizeFormattedText(core::FormattedString& text) override;
+    void encodeFormattedText(std::u16string& text) override;
+    std::u16string& getCellText(std::u16string& out, const ContentRecord& record) override;
+    // The record's text for the writing language becomes the text (output copies cells so).
+    void setRecordTextInLanguage(ContentRecord& record, std::u16string_view text);
+
+    // ---- Filling from template parameters (SheetDocumentTemplateFill.cpp) ---------------------------
+    // Fills an output cell (position: column and row) or drawing (no position) of template output
+    // from the parameters (null: none) and removes its template markings.
+    void fillFromTemplateParameters(CellFormatRef& handle, ITemplateParameterLookup* parameters, const int32_t* position);
+
+    // ---- Tab-separated text (SheetDocumentTabSeparatedText.cpp) -------------------------------------
+    // A text that is refused (null, or beyond the sheet's rows or columns) leaves the document as
+    // it was.
+    void setFromTabSeparatedText(const char16_t* text) override;
+    // A text longer than kMaxTabSeparatedTextLength is refused (TabraException) before it is made.
+    static constexpr uint64_t kMaxTabSeparatedTextLength = uint64_t{1} << 28;
+    void getTabSeparatedText(std::u16string& out, bool crLf) override;
+    void writeTabSeparatedText(const PieceSink& sink, bool crLf) override;
+
+    // ---- Members set and read as they are ------------------------------------------------------
+    IDocumentExtensionView* getAttachedView() override { return views_.attachedView(); }
+    void invalidatePageExtentAlias() override { invalidatePageExtent(); }
+    void invalidatePageExtent() override;
+    // Invalid page extents make the document's paginator forget its grid.
+    void setPageExtentInvalid(bool invalid) override;
+    bool isPageExtentInvalid() override { return pageExtentInvalid_; }
+    core::Point& getPageExtent() override { return pageExtent_; }
+    bool getTotalsBelow() override { return totalsBelow_; }
+    bool getTotalsRight() override { return totalsRight_; }
+    bool getTotalsBelowAlias() override { return getTotalsBelow(); }
+    bool getTotalsRightAlias() override { return getTotalsRight(); }
+    bool isTemplateMode() override { return templateMode_; }
+    bool isTemplateModeAlias() override { return isTemplateMode(); }
+    void setTemplateMode(bool on) override;
+    void noOperation() override {}
+    CellObjectMap& getCellObjectMap() override { return cellObjects_; }
+    CellObjectMap& getCellObjectMapAlias() override { return getCellObjectMap(); }
+    void setGroupsBackColor(int32_t colorIndex) override;
+    void setGroupsColor(int32_t colorIndex) override;
+    void setHeadersBackColor(int32_t colorIndex) override;
+    void setHeadersColor(int32_t colorIndex) override;
+    void setHeaderPart(const ContentRecord& part, uint32_t index) override;
+    void setFooterPart(const ContentRecord& part, uint32_t index) override;
+    ContentRecord& getHeaderPart(uint32_t index) override;
+    ContentRecord& getFooterPart(uint32_t index) override;
+    void setSaveContextFlag(bool flag) override { saveContextFlag_ = flag; }
+    bool getSaveContextFlag() override { return saveContextFlag_; }
+    void setViewsDirty(bool dirty) override { views_.setDirty(dirty); }
+    void setPrintSettingsName(std::u16string_view name) override;
+    std::u16string& getPrintSettingsName() override { return printSetup_.name(); }
+    void setBackgroundPicture(const core::Y4Picture& picture) override;
+    core::Y4Picture& getBackgroundPicture() override { return backgroundPicture_; }
+    void setHostFlag(bool flag) override { hostFlag_ = flag; }
+    bool getHostFlag() override { return hostFlag_; }
+    void setMaxDrawingId(uint32_t id) override { drawings_.setMaxId(id); }
+    void setStyleDesign(IUnknown* style) override { styleDesign_ = style; }
+    void setAuxFlag(bool flag) override { auxFlag_ = flag; }
+    // Text directions: 0 left to right, kRightToLeftText right to left.
+    static constexpr uint32_t kRightToLeftText = 1;
+    void setTextDirection(uint32_t direction) override;
+    uint32_t getTextDirection() override { return textDirection_; }
+    std::u16string& getLanguageCode() override { return languageCode_; }
+    bool hasLanguageCode() override { return hasLanguageCode_; }
+    std::u16string& getCurrentLanguage() override { return currentLanguage_; }
+    core::ComPtr<LanguageSettings> getLanguageSettings() override { return languageSettings_; }
+    // Fewer than two languages in the document's settings.
+    bool hasSingleLanguage() override { return languageSettings_->isSingleLanguage(); }
+    GUID& getInstanceId() override { return instanceId_; }
+    FormatVersion& getFormatVersion() override { return formatVersion_; }
+    core::ComPtr<IUnknown> getTemplateParameters() override { return templateParameters_; }
+    // ---- Document handle (SheetDocumentDocumentHandle.cpp) ----
+    core::ComPtr<ITabraDocument> getDocumentInterface() override;
+    // The area the document stands for (the whole table unless it was taken from an area).
+    void getDescriptor(AreaRef& out) override;
+    // The kept template parameters: made through the process and filled on the first request,
+    // their names brought up to date when content changed since.
+    core::ComPtr<IUnknown> getTemplateParameterObject() override;
+    NamedAreas& getNamedAreas() override { return namedAreas_; }
+    NamedAreas& getNamedAreasAlias() override { return getNamedAreas(); }
+    int32_t getNextInsertionRow() override { return nextInsertionRow_; }
+    int32_t getNextInsertionColumn() override { return nextInsertionColumn_; }
+
+    // ---- Named areas (SheetDocumentNamedAreas.cpp) --------------------------------------------------
+    void resolveAreaReference(NamedAreaRef& entry) override;
+    void removeNamedAreasInArea(const AreaRef& area) override;
+    void rebindNamedAreasToRows(const AreaRef& rows) override;
+    bool findNamedAreasInArea(const AreaRef& area, NamedAreaRefList& out, uint32_t flagFilter, bool onlyPartial) override;
+    void changeNamedArea(std::u16string_view name, const NamedAreaRef& entry) override;
+    bool removeNamedArea(std::u16string_view name) override;
+    bool findNamedArea(std::u16string_view name, NamedAreaRef& out) override;
+    bool addNamedArea(std::u16string_view name, const NamedAreaRef& entry, int32_t mode, std::u16string* actualName) override;
+    bool resolveAreaName(std::u16string_view text, NamedAreaRef& out) override;
+    bool findNamedAreaAtIndex(int32_t axis, int32_t index, int32_t maxLevel, ColumnSet* set, NamedAreaRef& out) override;
+    bool parseAreaAddress(std::u16string_view text, NamedAreaRef& out) override;
+    // After rows first..last changed their column sets: the item follows them (template output).
+    void rebindNamedAreaToRows(NamedAreas::iterator item, int32_t first, int32_t last);
+
+    // ---- Placing template output and its groups (SheetDocumentAreaPlacement.cpp, SheetDocumentTemplateGroups.cpp)
+    AreaRef& putArea(AreaRef& result, ITabraDocument* source, const AreaRef& sourceArea, bool join, bool grouped,
+                     OpenGroup& group, IUnknown* parameters, bool fillParameters) override;
+    // What output of a source without an area puts out: its used rows, or (joined) the rectangle
+    // of its table size.
+    static AreaRef wholeOutputArea(ITabraDocument& source, bool join);
+    // The area the document stands for (GetArea's copies stand for the area they were taken from).
+    void setDescriptor(const AreaRef& area) { documentAreaRef_ = area; }
+    // Groups opened explicitly: the first row (or column) is where the next output goes.
+    void startTemplateGroup(bool columns, const core::LocalWString& name, bool collapsed);
+    bool hasOpenTemplateGroup(bool columns);
+    // Closes the innermost explicit group over what was put out since it opened, if anything.
+    void endTemplateGroup(bool columns);
+    // Automatic grouping: outputs with a level go into the innermost context.
+    void startAutoGrouping(bool columns);
+    void endAutoGrouping(bool columns);
+    void offerToAutoGrouping(bool columns, const OpenGroup& group, int32_t begin);
+
+    // ---- Template output (SheetDocumentTemplateOutput.cpp, SheetDocumentCellsOutput.cpp) ------------------
+    void putAreaFromDocument(ITabraDocument* source, const AreaRef& area, const core::Point* position,
+                             const PutAreaOptions& options, bool convertLanguages, int32_t namedAreaMode, bool fillParameters,
+                             IUnknown* parameters) override;
+    void copyAreaFromDocument(ITabraDocument* source, const AreaRef& area, const PutAreaOptions& options) override;
+    void putAreaCellsFromDocument(ITabraDocument* source, const AreaRef& area, const core::Point* position,
+                                  const PutAreaOptions& options, bool convertLanguages, int32_t namedAreaMode,
+                                  bool fillParameters, IUnknown* parameters) override;
+    // The nodes after position from and before position to, up to the first that begins after
+    // node ends, that are one level deeper (and, with sameColumnSet, of node's column set) become
+    // node's children.
+    static void linkGroupChildren(GroupNode& node, const GroupTree::Nodes& nodes, size_t from, size_t to, bool sameColumnSet);
+    // A header or footer part taken from source: its text (when it has one) re-keyed into this
+    // document's languages, stored in target.
+    void convertHeaderFooterPartText(const ContentRecord& part, ContentRecord& target, ITabraDocument& source);
+
+    // ---- Bound ranges and range listeners (SheetDocumentRanges.cpp) ---------------------------------
+    void registerRangeListener(IRangeListener* listener) override;
+    void unregisterRangeListener(IUnknown* range) override;
+    void clipRangeListeners(const AreaRef& area) override;
+    // While held, a changed area is told to no live range: an operation of many steps tells the
+    // whole area it changed once, at its end, instead of every range at every step.
+    void holdRangeClips(bool held) noexcept { rangeClipsHeld_ = held; }
+    void notifyRangeListeners(int32_t row, int32_t column) override;
+    void assignRangeListeners(RangeListenerSet& out) override;
+    void bindNamedAreaToDrawing(std::u16string_view name, uint32_t drawingId) override;
+    void setBoundRangeDrawingId(IRangeListener* listener, uint32_t drawingId) override;
+    IUnknown* findBoundRangeByDrawingId(uint32_t drawingId) override;
+    core::ComPtr<IUnknown> createBoundRange(const AreaRef& area) override;
+    uint32_t getBoundRangeDrawingId(uint64_t bindingIndex) override;
+
+    // ---- Find and replace (SheetDocumentFindReplace.cpp, model/search/) ---------------------------
+    bool findTextInCell(const FormatPairView& cell, std::u16string_view pattern, uint32_t flags, IUnknown* presenter,
+                        std::u16string* outputLanguage, std::u16string* startLanguage, int32_t* part,
+                        std::u16string_view alternative) override;
+    bool findTextInLocalString(const core::LocalWString& text, std::u16string_view pattern, uint32_t flags,
+                               std::u16string* outputLanguage, const std::u16string* startLanguage,
+                               std::u16string_view alternative) override;
+    bool matchText(std::u16string_view text, std::u16string_view pattern, uint32_t flags, std::u16string_view alternative) override;
+    uint32_t countTextLines(std::u16string_view text) override;
+    // Without kSearchByLanguage a presenter is required (core::IllegalArgumentException).
+    void replaceTextInCell(ContentRecord& record, std::u16string_view pattern, uint32_t flags,
+                           std::u16string_view replacement, IUnknown* presenter, const std::u16string* language, int32_t* part,
+                           std::u16string_view alternative) override;
+    void replaceTextInLocalString(core::LocalWString& text, std::u16string_view pattern, uint32_t flags,
+                                  std::u16string_view replacement, std::u16string_view alternative) override;
+    std::u16string& replaceText(std::u16string& out, std::u16string_view text, std::u16string_view pattern, uint32_t flags,
+                                std::u16string_view replacement, std::u16string_view alternative) override;
+    // The searches walk the area (null: the used extent of the sheet) clipped to the used extent;
+    // a bound below -1 or an unknown kind is refused (core::IllegalArgumentException).
+    bool findText(std::u16string_view pattern, uint32_t flags, core::Point* position, const AreaRef* area, uint32_t* drawingId,
+                  IUnknown* presenter, std::u16string* outputLanguage, std::u16string* startLanguage, int32_t* part,
+                  std::u16string_view alternative) override;
+    bool findValue(const core::Value& value, uint32_t flags, core::Point* position, const AreaRef* area,
+                   uint32_t* drawingId) override;
+    bool findNextMarkedDrawing(uint32_t flags, core::Point* position, uint32_t* drawingId) override;
+
+    // ---- The ZEDO form (model/zedo/ZedoDocumentWriter.h, ZedoDocumentReader.h) -------------------
+    void writeZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknown* context, bool writeKey, bool allRows,
+                   bool currentLanguageTexts, bool wholeDocument, bool compactPools) override;
+    // Reads into a scratch document; only a read that succeeds changes this document.
+    void readZEDO(IUnknown* serializer, xml2::IXmlReader* reader, IUnknown* context, bool applyKey, bool allRows) override;
+    // The Changes form (SheetDocumentZedoChanges.cpp); it is read whole before any of it is applied.
+    void writeChangesZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknown* context, IUnknown* property) override;
+    void readChangesZEDO(IUnknown* serializer, xml2::IXmlReader* reader, IUnknown* context) override;
+
+    // ---- Splitting cells (SheetDocumentSplitting.cpp) -----------------------------------------------
+    void splitCells(const AreaRef& area, bool byRows) override;
+
+    // The name a parameter cell holds as its plain text.
+    static std::u16string parameterName(const ContentRecord& record);
+
+    // ---- The paper and the language code of the document's settings ----
+    // The paper of the print settings (SheetDocumentPaper.cpp): a known paper's code and size; the
+    // custom size of settings 16 and 17 (0 when not numbers) for code 0 and for a name the
+    // platform does not know; the default paper without a paper setting.
+    struct SettingsPaper {
+        int32_t code;
+        core::Numeric widthMm;
+        core::Numeric heightMm;
+    };
+    SettingsPaper settingsPaper();
+    // Sets the language code, or clears it with null (SheetDocumentLanguageCode.cpp).
+    void setLanguageCode(const std::u16string* code);
+
+    // ---- Resource visiting (SheetDocumentResourceVisiting.cpp) and the copy of the whole document
+    // (SheetDocumentClone.cpp) ----
+    // The documents nested in this one are visited first: those behind the cells' controls, then
+    // the data sources of the drawings. A conversion changes nothing when the visitor raises.
+    void convertResources(IUnknown* visitor, const ResourceKinds& kinds) override;
+    void visitResources(IUnknown* visitor, const ResourceKinds& kinds) override;
+    void visitResourcesOfKind(IUnknown* visitor, const GUID& kind) override;
+    void convertResourcesOfKind(IUnknown* visitor, const GUID& kind) override;
+    // The control objects of the cells that carry a control, made through the attached view where
+    // missing; none without a view.
+    std::vector<core::ComPtr<IUnknown>> collectControlObjects();
+    // The pictures are about to be replaced by converted ones; the component tells the host's
+    // document extension, a bare model document has none to tell.
+    virtual void notifyPicturesReplacing() {}
+    // A new document with this one's content and settings, made through the document operations
+    // (getAreaByRect); null for a document that has none. Holds documentLock_ throughout.
+    core::ComPtr<IUnknown> clone() override;
+private:
+    // The span of a cell outside any merged area, from its effective format: the cell, widened
+    // over the neighbours its text runs into when the format lets it.
+    core::Rect& unmergedCellSpan(core::Rect& out, int32_t row, int32_t column, const CellFormat& built);
+    // One pass of the resource kinds over the nested objects, then over the own pools.
+    void visitNestedResources(IUnknown* visitor, const ResourceKinds& kinds, bool convert);
+    void convertStyleItems(IStyleItemVisitor& visitor);
+    void convertTypePatterns(ITypeVisitor& visitor);
+    void convertPictures(IPictureVisitor& visitor);
+
+    // The area of a bound range as its range gives it, owned by the column set of row 0 when the
+    // range gives none or has gone.
+    AreaRef boundRangeArea(uint64_t bindingIndex);
+    // The changes read from a Changes form applied: the part read (null for none), the changed
+    // cells, the collapsed states of row groups.
+    void applyChanges(ITabraDocument* part, std::u16string_view partName, std::vector<zedo::ChangedCell>& cells,
+                      const std::vector<zedo::GroupState>& groups);
+
+    // Documents nested in a stream form (the original sheet of compact mode) at most
+    // kMaxNestedDocuments deep.
+    static constexpr int kMaxNestedDocuments = 2;
+    // The error number of core::FileException for a stream of a newer version.
+    static constexpr int kFileVersionTooNew = 8;
+    // The style substitutes of the values the stream refers to (SheetDocumentRemapDictionaries.cpp).
+    void writeRemapDictionaries(StreamContext& context, core::ListOutStream& out);
+    // The cell objects and bound ranges of a read, made in this document.
+    void linkStreamedObjects(const StreamedDocumentLinks& links);
+    // A successful read into the scratch document read becomes this document's content
+    // (SheetDocumentStreamedTakeover.cpp): its parts are moved in, while the views, live ranges,
+    // listeners, undo history and identity stay; read shares this document's default column set,
+    // whose fields abandoning a failed read puts back as they were before.
+    void shareDefaultColumnSet(SheetDocument& read);
+    void abandonStreamedRead(SheetDocument& read, const ColumnSet& defaultBefore);
+    void takeOverStreamedContent(SheetDocument& read);
+    static core::ComPtr<ITabraDocument> newEmptyDocument();
+    // Merging and assigning: take changes the document's settings, then the current language, the
+    // value texts, the live ranges and the drawings' embedded objects follow.
+    void takeLanguageSettings(LanguageSettings* other, const std::function<void(LanguageSettings&)>& take);
+
+    // Splits row `row` over columns column .. column + count - 1 (byRows), else column `column`
+    // over rows row .. row + count - 1.
+    void splitLine(int32_t row, int32_t column, bool byRows, int32_t count);
+
+    // Change marking with a ChangeMark (ChangeState.h); a mark of everything also fetches the rows
+    // and lets go of the row source unless a link factory keeps it.
+    void markChanged(uint32_t kind);
+
+    // Drawings (SheetDocumentDrawings.cpp): every member of a group, groups excepted, owned by the
+    // document; the geometry a drawing's area asks of column counts and the used row count.
+    void ownGroupMembers(DrawingItem& group);
+    // Removes the drawings with their names, each recorded for undo first; controls stay. The
+    // extensions told: of every drawing, or of the controls while an undo step records.
+    enum class ExtensionNotice { EveryDrawing, ControlsWhileRecording };
+    void removeDrawingsKeepingControls(const DrawingList& drawings, ExtensionNotice notice);
+    void fitSheetToDrawing(const CellArea& area);
+    // Drawings in view units (SheetDocumentDrawingGeometry.cpp): a drawing that another document owns
+    // is refused (core::IllegalArgumentException); the layouter given, else the document's own,
+    // and TabraException without one or without its measuring context; the context given, else
+    // the layouter's.
+    void requireOwnDrawing(const DrawingItem& drawing, const char16_t* operation);
+    core::ComPtr<ITabraLayouter> layouterOrOwn(ITabraLayouter* given);
+    static IMeasureContext& measureContextOf(IMeasureContext* given, ITabraLayouter& layouter);
+    // Cell objects (SheetDocumentCellObjects.cpp): the note object of a cell record, made when absent,
+    // placed at the cell and registered under it.
+    core::ComPtr<IUnknown> registerCellObject(ContentRecord& record, int32_t row, int32_t column);
+
+    // The attached view as the host's full view, or null.
+    IAttachedView* hostView() const noexcept { return views_.hostView(); }
+    // Print setting 2, the scale pages are printed at; 100 when unset.
+    int32_t printScale();
+    // A paginator over a new layouter of the context, given the print layout parameters and the
+    // page size; null without the layout layer.
+    core::ComPtr<IPaginator> newPaginator(IMeasureContext& context);
+
+    // Undo recording (SheetDocumentUndo.cpp), the one call of every setter that can be undone: the
+    // recorder to record into before the change, or null when none records (no step open, the
+    // step ended, or a step being replayed).
+    core::ComPtr<IChangeLog> activeUndoRecorder();
+    // The content of one cell (change kind 1), in an area owned by the row's column set.
+    void recordCellUndo(int32_t row, int32_t column);
+
+    // Rows and cells.
+    static bool isCellPosition(int32_t row, int32_t column) noexcept;
+    static void checkCellPosition(int32_t row, int32_t column);
+    bool getRowCellsImpl(int32_t row, CellVector*& out, bool loadAll);
+    // usedRowCount grows to row + 1 (with a layout change and change marking) when below it.
+    void coverRow(int32_t row);
+    void resetFormatPool();
+    void clearRowsAndCells();
+    void clearColumnSets();
+
+    // Lazy loading from the row source.
+    bool rowsComeFromSource(int32_t row) const;
+    void fetchRows(int32_t requestedRow, bool loadAll);
+    size_t fetchBatchSize(bool loadAll);
+    // Makes the row's cell vector from the fetched entries; notes receives the cells with a note.
+    void applyFetchedRow(int32_t row, const FetchedRow& entries, std::vector<CellPosition>& notes);
+    // A distributed document takes the base document's groups, merged areas, embedded objects
+    // and pictures (SheetDocumentBaseStructure.cpp).
+    void takeOverBaseStructure(ITabraDocument& base);
+
+    // Construction: the platform language service's languages become the document's.
+    void takeOverPlatformLanguages();
+    // Final construction and the resets.
+    void aggregateExtension();
+    void addGroupAndHeaderColors();
+    void addDefaultFormat();
+    // Adds the colour and stores its index in slot (change marking first).
+    int32_t storeColor(int32_t& slot, const core::Color& color);
+    void setColorIndexSlot(int32_t& slot, int32_t colorIndex);
+    // The column count the document's widest column set gives.
+    int32_t widestColumnCount() const;
+    // The column count of the set that owns an area (0 when the owner is no column set).
+    static int32_t ownerColumnCount(const AreaRef& area);
+
+    // Column sets.
+    ColumnSet& setOrDefault(ColumnSet* set) noexcept { return sheetSets_.orDefault(set); }
+    // Raises the set's count as its own operation does, keeping a valid summary's table width.
+    void raiseColumnCount(ColumnSet& set, int64_t count);
+    // Refuses (before any change) more rows than assignColumnSetToRows may give a set of their own.
+    void checkRowsToAssign(const AreaRef& rows, bool toDefault);
+    // The column of the row's last cell, or the right column of the merged area it lies in; -1
+    // for a row without cells.
+    int32_t lastCellColumn(int32_t row);
+    // The distinct column sets of the rows first..last, by identity.
+    std::map<ColumnSet*, core::ComPtr<ColumnSet>> columnSetsOfRows(int64_t first, int64_t last);
+    // The width of every column of the set up to its count, summed.
+    int64_t totalColumnWidth(ColumnSet& set);
+    // What merged areas and column groups do when rows change column sets.
+    bool hasMergedAreas();
+    void moveWholeColumnMerges(ColumnSet& from, ColumnSet& to);
+    void removeColumnGroupsOf(const std::vector<ColumnSet*>& sets);
+    int32_t mergedAreasColumnExtent(ColumnSet& set);
+
+    // Sizes.
+    struct ColumnRange {
+        core::ComPtr<ColumnSet> set;
+        int64_t first;
+        int64_t last;
+    };
+    // The column sets and column ranges an area's common width, factor or stretch is taken over;
+    // cutAtCount cuts a columns or rectangle range at the set's count.
+    std::vector<ColumnRange> areaColumnRanges(const AreaRef& area, bool cutAtCount);
+    // The width and weight factor of a column without an entry: the set's default format, the
+    // document's default format, the built-in value.
+    int32_t defaultColumnWidth(const ColumnSet& set);
+    uint32_t defaultWeightFactor(const ColumnSet& set);
+    // Records the row's format for undo, creates the row when missing and stores its changed format.
+    void changeRowFormat(int32_t row, const std::function<void(CellFormat&)>& change);
+    // The columns of a columns or rectangle area in its set (the default set for none), made ready
+    // for an edit: checked first when the edit creates entries, then the document is marked
+    // changed and the column formats are recorded for undo.
+    struct ColumnEdit {
+        ColumnSet& set;
+        int64_t first;
+        int64_t last;
+    };
+    ColumnEdit beginColumnEdit(const AreaRef& area, bool createsEntries);
+    // Changes the column entries first..last: with create every column gets an entry, otherwise
+    // only existing entries change.
+    void changeColumnEntries(ColumnSet& set, int64_t first, int64_t last, bool create,
+                             const std::function<void(CellFormat&)>& change);
+    // Whether an embedded table's area meets the rows and reaches beyond them.
+    bool rowsCrossNamedArea(const AreaRef& rows);
+    // A copy of the set in this document with an identifier of its own.
+    core::ComPtr<ColumnSet> copyForRows(ColumnSet& set);
+    // Each row of the area whose set copies has a copy of gets it.
+    void giveCopiesToRows(const AreaRef& rows, const std::map<ColumnSet*, core::ComPtr<ColumnSet>>& copies);
+    void checkRowsGetCopies(const AreaRef& rows);
+    // A column property of the whole document: changeDefault on the default format, changeEntries
+    // on the existing column entries of every set, with undo records for both.
+    void changeDocumentColumnFormat(const std::function<void(CellFormat&)>& changeDefault,
+                                    const std::function<void(CellFormat&)>& changeEntries);
+    // Undo recording of the size and column setters: the column formats (change kind 10), a
+    // row's format or, with kDefaultFormatRow, the default format and every row (kind 11).
+    void recordColumnFormatsUndo();
+    void recordRowFormatUndo(uint32_t row);
+
+    // Effective format: the default, column and row levels of the cell's effective format (the
+    // key's cell level absent); the cell, or null when the row has no cell vector or the cell
+    // does not exist.
+    const CellRecord* effectiveLevels(int32_t row, int32_t column, MergedFormatKey& key);
+    // The merge of the key's levels into out: remembered per thread where every level is pooled.
+    void mergeEffectiveFormat(const MergedFormatKey& key, CellFormat& out);
+    void mergeLevelsOf(const MergedFormatKey& key, CellFormat& out);
+    // The level of the deepest row group that holds the row (0 = outermost), -1 when none.
+    int32_t deepestRowGroupLevel(int32_t row);
+
+    // Groups and hiding. The ordered rows (columns) of an area, each one a cell may have (else
+    // core::IllegalArgumentException).
+    struct GroupSpan {
+        int32_t first = 0;
+        int32_t last = 0;
+    };
+    static GroupSpan groupSpanOf(const AreaRef& area, bool columns);
+    // The column set of a group made of the area: its owner, for columns the default set for none.
+    core::ComPtr<ColumnSet> groupColumnSetOf(const AreaRef& area, bool columns);
+    // Hides again the collapsed groups below the node, without going below a collapsed one.
+    void hideCollapsedSubgroups(bool columns, GroupNode& node);
+    // Clears the collapsed flag of the groups that meet first..last, recording each for undo.
+    void expandGroupsMeeting(bool columns, int32_t first, int32_t last);
+    // Replaces a row or column format index by that of its format with the hidden property set
+    // or cleared; showing leaves formats that are not hidden alone.
+    void setHiddenFormat(uint64_t& index, bool hidden);
+
+    // The one inner operation of the page-flag getters and of the setters (SheetDocumentPageFlags.cpp).
+    uint32_t getPageFlag(const AreaRef& area, uint32_t flag);
+    void setPageFlag(const AreaRef& area, uint32_t flag, bool set);
+    // The merged area that covers the cell, or the cell itself (left, top, right, bottom).
+    core::Rect cellAreaAt(int32_t row, int32_t column);
+    // Merging (SheetDocumentMerging.cpp). The gathering operations move a rectangle's or a band's
+    // content into its first cells before it is merged, the spreading ones give every cell the
+    // first cell's look again when it stops being merged.
+    void recordMerge(int32_t kind, const MergeEntry& entry);
+    void gatherRectIntoFirstCell(const core::Rect& rect);
+    void gatherRowBandIntoFirstCells(int32_t firstRow, int32_t lastRow);
+    void gatherColumnBandIntoFirstCells(int32_t firstColumn, int32_t lastColumn, ColumnSet& set);
+    void gatherStrip(const core::Rect& strip);
+    void spreadFirstCellOverRect(const core::Rect& rect);
+    void spreadFirstCellsOverRowBand(int32_t firstRow, int32_t lastRow);
+    void spreadFirstCellsOverColumnBand(int32_t firstColumn, int32_t lastColumn, ColumnSet& set);
+    void spreadStrip(const core::Rect& strip, bool markFirstCell);
+    void placeCellObject(const ContentRecord& content, int32_t row, int32_t column);
+    void removeRectanglesMetByMerge(const core::Rect& area);
+    void fitNamedAreasToMerge(const AreaRef& merged);
+    void refitMergesToRows(int32_t firstRow, int32_t lastRow);
+    // Re-fits one entry to the column sets of its rows; true when it is to be erased.
+    bool refitMergeToRows(MergeEntry& entry, int32_t firstRow, int32_t lastRow);
+    // Named areas: an area item moved to a new area (a bound range's range follows), and an item
+    // removed (a bound range's binding loses its range and drawing); each answers the position
+    // after the change.
+    NamedAreas::iterator moveNamedArea(NamedAreas::iterator item, const AreaRef& area);
+    NamedAreas::iterator removeNamedItem(NamedAreas::iterator item);
+    // Bound ranges: the binding of the listener's range, made with its hidden named item when
+    // there is none.
+    uint64_t bindRange(IRangeListener& listener);
+    // The binding's range and its drawing: the drawing's embedded object is given the range's
+    // data interface, or null.
+    void bindDrawingData(uint32_t drawingId, IRangeListener* range);
+
+    // Embedded tables: a table appended and placed by the entry under its area name (the name
+    // actually used becomes its area name) and the placement recorded, all taken back when a step
+    // raises; the view told of a table added; the name of an added table made unique among the
+    // placed tables.
+    void placeEmbeddedTable(EmbeddedTable& table, NamedAreaRef entry, NamePolicy policy,
+                            const core::ComPtr<IChangeLog>& recorder);
+    void announceEmbeddedTable(EmbeddedTable& table);
+    void makeEmbeddedTableNameUnique(EmbeddedTable& table);
+    EmbeddedTables::IsPlaced placedTest();
+
+    // Copying areas (SheetDocumentAreaCopy.cpp): the copied area's column set and bounds (its size
+    // checked), and the steps of the copy into target.
+    ColumnSet& copiedAreaColumnSet(const AreaRef& area);
+    core::Rect copiedAreaBounds(const AreaRef& area);
+    void copyPoolsToDocument(SheetDocument& target);
+    void copyRowColumnSets(SheetDocument& target, const core::Rect& bounds, bool rectangle);
+    void copyRowsAndCells(SheetDocument& target, const core::Rect& bounds);
+    void copyEffectiveCells(SheetDocument& target, const core::Rect& bounds, ColumnSet& areaSet);
+    void copyCellsOfSet(SheetDocument& target, const core::Rect& bounds, ColumnSet& areaSet);
+    void copyAreaContent(SheetDocument& target, const AreaRef& area, bool effectiveCells, const char16_t* operation);
+    void copyDrawingsOfArea(SheetDocument& target, const AreaRef& area, const core::Rect& bounds);
+    // A copy of the drawing in the target with the target's pools, its offsets replaced by
+    // offsets when given, inserted at the end with its members renumbered.
+    core::ComPtr<DrawingItem> copyDrawingInto(SheetDocument& target, DrawingItem& drawing, const core::Rect* offsets);
+    void copyGroups(SheetDocument& target, bool columns);
+    // A header or footer part whose format is the target's copy of its format.
+    ContentRecord partWithTargetFormat(SheetDocument& target, const ContentRecord& part);
+    void copyNamedItems(SheetDocument& target, const AreaRef& area, const core::Rect& bounds);
+    // A copy of the table of an embedded-table item added to the target at the area.
+    void copyEmbeddedTableTo(SheetDocument& target, const NamedAreaRef& item, const AreaRef& area);
+    void copyMergedAreas(SheetDocument& target, const AreaRef& area, const core::Rect& bounds);
+    // Template output: the working values of one output and its steps.
+    struct CellsOutput;
+    static void checkOutputOffset(const core::Point& offset, int32_t sourceRows);
+    void putDefaultFormat(CellsOutput& out);
+    void putRowColumnSets(CellsOutput& out);
+    void putRowsAndCells(CellsOutput& out);
+    void putRowFormat(CellsOutput& out, uint64_t sourceFormat, int64_t& rowFormat);
+    void putCell(CellsOutput& out, const ContentRecord& source, ContentRecord& target,
+                 const CellFormat& rowFormat, int32_t row, int32_t column);
+    void putCellContent(CellsOutput& out, const ContentRecord& source, ContentRecord& target,
+                        const CellFormat& sourceFormat, const CellFormat& targetFormat, int32_t row, int32_t column);
+    void putNoteObject(CellsOutput& out, const ContentRecord& source, ContentRecord& target, bool rekey);
+    void putColumnFormats(CellsOutput& out);
+    void putDefaultColumnSet(CellsOutput& out);
+    void putNamedItems(CellsOutput& out, int32_t namedAreaMode);
+    // A copy of the source's embedded table of the entry, placed at the entry's area moved by the
+    // output offset.
+    void putEmbeddedTable(CellsOutput& out, const NamedAreaRef& entry);
+    struct DrawingsOutput;
+    void putDrawings(ITabraDocument& source, const core::Point& offset, const PutAreaOptions& options, bool convertLanguages,
+                     int32_t namedAreaMode, bool fillParameters, IUnknown* parameters, const core::ComPtr<IChangeLog>& recorder);
+    void putDrawing(DrawingsOutput& out, DrawingItem& original);
+    void putMergedAreas(ITabraDocument& source, const core::Point& offset);
+    // Page breaks as this document keeps them: each moved by `by` and bound to this document's
+    // column set of its set's identifier, else the default set.
+    PageBreakList pageBreaksHere(const PageBreakList& breaks, int32_t by);
+    void putDocumentGroups(ITabraDocument& source, bool withColumnGroups);
+    void putHeaderFooter(ITabraDocument& source, bool convertLanguages);
+    // An open group of template output made a group of the tree, ending before end; named and
+    // collapsed or expanded as nameSource says (none leaves it as made).
+    void closeOpenGroup(const OpenGroup& group, int32_t end, bool columns, const OpenGroup* nameSource);
+    // Where an explicit group ends: the used rows, or the column of the next joined output.
+    int32_t templateGroupEnd(bool columns);
+    void putAreaGroups(ITabraDocument& source, const core::Point& offset, const GroupTree::Nodes& columnGroups);
+
+    // Print settings: the object made through the process, with the initial page settings.
+    void createPrintSettings();
+    // The setting in millimetres; unset (in setting units) when it is not a number.
+    double settingMm(int32_t index, double unset);
+    // The page of that paper size in the metrics' device units, turned for landscape.
+    void computePageSize(ZoomScale& metrics, double widthMm, double heightMm, PageSize& out);
+    // Records the print settings for undo, then stores the millimetres in setting units.
+    void setPageSettingMm(int32_t index, double millimetres);
+    // Header and footer: the part of the header (which 0) or footer, whether it is shown, a part
+    // taken from a cell with its format added to the pool, and the height in millimetres a part's
+    // shown text needs in the font on the measuring context of the document's layouter.
+    ContentRecord& headerFooterPart(int32_t which, uint32_t index);
+    bool isHeaderFooterEnabled(int32_t which);
+    double measureHeaderFooterTextMm(std::u16string_view text, const core::Font& font, bool formatted);
+    void setPartFromCell(ContentRecord& part, CellFormatRef& cell);
+    // Whether the header's or footer's texts fit the allowed size and, with the printer's border,
+    // the room of its margin; whether the side margins leave the printer's border.
+    bool headerFooterFitsRoom(int32_t which, double allowed, double room);
+    bool headerFooterFitsPage(int32_t which);
+    bool sideMarginsPrintable(double left, double right);
+    // A repeated-line bound set with change marking.
+    void setRepeatedLine(int32_t& bound, int32_t value);
+
+    // Inserting and deleting areas: the plan of one shift and its steps.
+    AreaShiftPlan planShift(const AreaRef& area, bool vertical, bool insertion);
+    void findShiftBand(AreaShiftPlan& plan);
+    // The first row from `from` on whose column set is not the set; INT64_MAX for none.
+    int64_t firstRowNotOfSet(int64_t from, const ColumnSet& set);
+    void checkInsertion(const AreaShiftPlan& plan, int32_t formatFrom);
+    // Makes the plan's records (when an undo step records), then its changes.
+    void runShift(AreaShiftPlan& plan);
+    void planCellShift(AreaShiftPlan& plan, int32_t formatFrom);
+    void shiftCellsForInsert(AreaShiftPlan& plan);
+    void shiftCellsForDelete(AreaShiftPlan& plan);
+    // Everything changed, the per-cell list dropped, unless everything changed already.
+    void markEverythingShifted();
+    // The cell objects that moves selects go to target, each told its new cell.
+    void moveCellObjects(const std::function<bool(const CellPosition&)>& moves,
+                         const std::function<CellPosition(const CellPosition&)>& target);
+    // Row from (its format and cells) becomes row to, replacing it.
+    void moveRow(int32_t from, int32_t to);
+    // The column sets of the rows (in the order given) move by `by` rows.
+    void moveRowColumnSets(const std::vector<int32_t>& rows, int64_t by);
+    // The row's cells of columns fromColumn..toColumn - 1 move by `by` columns.
+    void moveCellsOfRow(int32_t row, int64_t fromColumn, int64_t toColumn, int64_t by);
+    // The cells of columns left..right - 1 of row from go to row to, replacing those there.
+    void moveCellsBetweenRows(int32_t from, int32_t to, int32_t left, int32_t right);
+    void formatNewLines(const AreaShiftPlan& plan, int32_t formatFrom);
+    void copyNewLineFormat(int32_t sourceRow, int32_t sourceColumn, int32_t row, int32_t column);
+    // What follows the shifted cells (SheetDocumentShiftAdjust.cpp).
+    bool mergeOfShiftSet(const AreaShiftPlan& plan, const MergeEntry& entry);
+    void planMergeRemoval(AreaShiftPlan& plan, const MergeEntry& entry);
+    void planMergeReplacement(AreaShiftPlan& plan, const MergeEntry& entry, const core::Rect& rect,
+                              std::vector<MergeEntry>& addedBack);
+    void planAddedBackMerges(AreaShiftPlan& plan, const std::vector<MergeEntry>& addedBack);
+    void planStraddlingMerges(AreaShiftPlan& plan);
+    void planMergeShift(AreaShiftPlan& plan);
+    void planLineMergeShift(AreaShiftPlan& plan);
+    void planRemovalsInBlock(AreaShiftPlan& plan);
+    void planDrawingRemoval(AreaShiftPlan& plan, const core::ComPtr<DrawingItem>& drawing);
+    void planDeletedDrawings(AreaShiftPlan& plan);
+    void planDrawingShift(AreaShiftPlan& plan);
+    // The area as the shift leaves it, none when it stays; pushedOut when a band pushed it out.
+    std::optional<AreaRef> shiftedDependent(const AreaShiftPlan& plan, const AreaRef& area, bool& pushedOut);
+    void planNamedAreaShift(AreaShiftPlan& plan);
+    void planPrintAreaShift(AreaShiftPlan& plan);
+    void planRepeatedLinesShift(AreaShiftPlan& plan);
+    void planGroupShift(AreaShiftPlan& plan);
+    void planPageBreakShift(AreaShiftPlan& plan);
+
+    // A platform style colour resolved against the style design.
+    void resolvePlatformStyleColor(core::Color& out, int32_t styleItem);
+    // The view's substitutes for the pool values, added to the remap maps.
+    void buildStyleRemapMaps();
+
+    // The picture context of the platform environment, or a new one made through the process
+    // when the environment gives none; null when neither can be had.
+    static core::ComPtr<IPictureContext> defaultPictureContext();
+
+    // Compact mode: the content put back by a whole-document output of the source, with its
+    // view settings.
+    // convertLanguages re-keys the source's texts to this document's languages.
+    void replaceContentBy(ITabraDocument& source, bool convertLanguages);
+    // A new document holding the whole source.
+    static core::ComPtr<ITabraDocument> completeCopy(ITabraDocument& source, bool convertLanguages);
+
+    // ---- Members (destroyed in reverse order) -------------------------------------------------
+    // Held exclusively by a whole-document list-stream write and by a copy of the document.
+    core::RWMutex documentLock_;
+    // Set while a resource pass runs over this document: a nested object that leads back to it
+    // finds it visited already.
+    bool resourcePassRunning_ = false;
+    core::ComPtr<IUnknown> documentExtension_;
+    DocumentViews views_;
+    DocumentPagination pagination_;
+    bool queryingExtension_ = false;
+    bool closed_ = false;
+    SheetColumnSets sheetSets_;
+    // Set by loading a part: the column sets read with it.
+    bool partDocument_ = false;
+    std::vector<core::ComPtr<ColumnSet>> partColumnSets_;
+    RowStorage rows_;
+    SheetGroups groups_;
+    int32_t usedRowCount_ = 0;
+    PrintSetup printSetup_;
+    NamedAreas namedAreas_;
+    MergedAreas merges_;
+    LiveRanges ranges_;
+    // What a ZEDO read into this scratch document leaves to the document that takes it over: the
+    // bound ranges it read.
+    StreamedDocumentLinks zedoLinks_;
+    bool rangeClipsHeld_ = false;
+    bool auxFlag_ = false;
+    FormatVersion formatVersion_ = kCurrentFormatVersion;
+    core::ComPtr<IUnknown> styleDesign_;
+    core::ComPtr<IPictureContext> pictureContext_;
+    bool pictureContextGiven_ = false;
+    core::ComPtr<LanguageSettings> languageSettings_;
+    // The settings assigned last (assignLanguageSettings).
+    core::ComPtr<LanguageSettings> assignedLanguageSettings_;
+    std::u16string currentLanguage_;
+    std::u16string languageCode_;
+    bool hasLanguageCode_ = false;
+    CellObjectMap cellObjects_;
+    uint32_t layoutChangeCount_ = 0;
+    core::Y4Picture backgroundPicture_;
+    bool totalsBelow_ = false;
+    bool totalsRight_ = false;
+    uint32_t textDirection_ = 0;
+    bool hostFlag_ = false;
+    bool templateMode_ = false;
+    int32_t groupsBackColor_ = 0;
+    int32_t groupsColor_ = 0;
+    int32_t headersBackColor_ = 0;
+    int32_t headersColor_ = 0;
+    bool saveContextFlag_ = false;
+    bool remapMode_ = false;
+    StyleSource styleSource_;
+    LegacyFontTable legacyFontTable_;
+    LegacyFontRefs legacyFontRefs_;
+    LegacyLineTable legacyLineTable_;
+    TypeEntries typeEntries_;
+    DocumentPools pools_;
+    FormatRecordPool formats_;
+    FormatMapCache formatMapCache_;
+    GUID instanceId_;
+    int32_t nextInsertionRow_ = -1;
+    int32_t nextInsertionColumn_ = -1;
+    bool pageExtentInvalid_ = true;
+    core::Point pageExtent_ = core::kEmptyPoint;
+    AreaRef documentAreaRef_;
+    TemplateGroupStacks templateGroups_;
+    core::ComPtr<IUnknown> templateParameters_;
+    // Set by every content change: the names of templateParameters_ may be out of date.
+    bool templateParametersStale_ = false;
+    RowSourceLink rowSource_;
+    // True while rows are fetched from the row source.
+    bool fetchingRows_ = false;
+    ChangeTracking changes_;
+    int32_t defaultFormatIndex_ = 0;
+    bool compactMode_ = false;
+    SheetDrawings drawings_;
+    EmbeddedTables embeddedTables_;
+    DocumentControls controls_;
+    core::ComPtr<ITabraDocument> originalSheet_;
+    DocumentProperties properties_;
+    UndoHistory undoHistory_;
+};
+
+}  // namespace tabra

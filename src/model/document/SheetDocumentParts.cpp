@@ -1,0 +1,156 @@
+// The part form of a document: its column sets, drawings (controls left out), row groups, merged
+// areas and pictures in one list stream, without cells. Formats travel as the writer's indexes
+// (identity ids), pictures in a dictionary of their own.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "core/ListStream.h"
+#include "model/document/SheetDocument.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/merge/MergedAreaLists.h"
+#include "model/sheet/GroupNode.h"
+#include "model/stream/StreamContext.h"
+#include "model/stream/StreamCount.h"
+#include "model/undo/UndoHistoryPools.h"
+
+namespace tabra {
+
+namespace {
+
+using ColumnSets = std::vector<core::ComPtr<ColumnSet>>;
+
+// The distinct column sets of the row-to-set map in order of first appearance over ascending rows.
+ColumnSets distinctRowSets(const RowColumnSetMap& rows)
+{
+    ColumnSets sets;
+    for (const auto& [row, set] : rows)
+        if (set && std::find(sets.begin(), sets.end(), set) == sets.end()) sets.push_back(set);
+    return sets;
+}
+
+int32_t positionOf(const ColumnSets& sets, const ColumnSet* set)
+{
+    for (size_t i = 0; i < sets.size(); ++i)
+        if (sets[i].get() == set) return static_cast<int32_t>(i);
+    return -1;
+}
+
+// What a part stream holds, read before the document changes.
+struct ReadPart {
+    ColumnSets sets;
+    DrawingList drawings;
+    std::vector<RefPtr<GroupNode>> rowGroups;
+    MergedAreas merges;
+    std::vector<core::Y4Picture> pictures;
+};
+
+}  // namespace
+
+void SheetDocument::savePartToListStream(const RefPtr<ListOutputStorage>& storage)
+{
+    const core::ComPtr<StreamContext> context = createStreamContext();
+    context->attachOutput(storage, this, false);
+    context->setIdentityIds(true);
+    context->setPictureIdsInIdentityMode(true);
+    core::ListOutStream& out = context->listOut();
+    out.putBeginOfList();
+    out.putUShort(formatVersion_.versionMajor);
+    out.putUShort(formatVersion_.versionMinor);
+    out.putUShort(formatVersion_.revision);
+
+    const ColumnSets sets = partDocument_ ? partColumnSets_ : distinctRowSets(sheetSets_.rowMap());
+    out.putUInt64(sets.size());
+    for (const core::ComPtr<ColumnSet>& set : sets) set->save(*context);
+
+    const DrawingList& drawings = getDrawings();
+    const auto isControl = [](const core::ComPtr<DrawingItem>& drawing) {
+        return drawing->getDrawingType() == kControlDrawing;
+    };
+    out.putUInt64(static_cast<uint64_t>(std::count_if(drawings.begin(), drawings.end(), [&](const auto& d) { return !isControl(d); })));
+    for (const core::ComPtr<DrawingItem>& drawing : drawings)
+        if (!isControl(drawing)) drawing->writeListStream(*context);
+
+    const GroupTree& rowGroups = getRowGroups();
+    out.putUInt64(rowGroups.size());
+    for (const RefPtr<GroupNode>& node : rowGroups.nodes()) {
+        GroupNode::writeListStream(*context, *node, false);
+        out.putInt(positionOf(sets, node->getColumnSet().get()));
+    }
+
+    writeAreaList(*context, merges_);
+    writeAreaSet(*context, merges_, MergedLineStore::Rows);
+    writeAreaSet(*context, merges_, MergedLineStore::Columns);
+    writePictureDictionary(*context, *this);
+    out.putEndOfList();
+}
+
+void SheetDocument::loadPartFromListStream(const RefPtr<ListInputStorage>& storage)
+{
+    const core::ComPtr<StreamContext> context = createStreamContext();
+    context->attachInput(storage, this);
+    context->setIdentityIds(true);
+    core::ListInStream& in = context->listIn();
+
+    // The records read the stream's version and find column sets among the part's own sets while
+    // they are read; on failure the document gets back its version and sets, unchanged otherwise.
+    const FormatVersion previousVersion = formatVersion_;
+    const bool wasPart = partDocument_;
+    ColumnSets previousSets = std::move(partColumnSets_);
+    partDocument_ = true;
+    partColumnSets_.clear();
+    ReadPart part;
+    try {
+        in.getBeginOfList();
+        formatVersion_.versionMajor = in.getUShort();
+        formatVersion_.versionMinor = in.getUShort();
+        formatVersion_.revision = in.getUShort();
+        for (int32_t n = getStreamCount(in, "column set"); n > 0; --n) {
+            core::ComPtr<ColumnSet> set = ColumnSet::create();
+            set->load(*context);
+            partColumnSets_.push_back(std::move(set));
+        }
+        for (int32_t n = getStreamCount(in, "drawing"); n > 0; --n) {
+            core::ComPtr<DrawingItem> drawing = DrawingItem::create();
+            drawing->setDocument(this);
+            drawing->readListStream(*context);
+            part.drawings.push_back(std::move(drawing));
+        }
+        for (int32_t n = getStreamCount(in, "row group"); n > 0; --n) {
+            RefPtr<GroupNode> node = makeRef<GroupNode>();
+            GroupNode::readListStream(*context, *node, false);
+            const int32_t position = in.getInt();
+            const bool known = position >= 0 && static_cast<size_t>(position) < partColumnSets_.size();
+            node->columnSet = known ? partColumnSets_[static_cast<size_t>(position)] : sheetSets_.defaultSet();
+            part.rowGroups.push_back(std::move(node));
+        }
+        readAreaList(*context, part.merges);
+        readAreaSet(*context, part.merges, MergedLineStore::Rows);
+        readAreaSet(*context, part.merges, MergedLineStore::Columns);
+        part.pictures = readPictureDictionary(in);
+        in.getEndOfList();
+    } catch (...) {
+        formatVersion_ = previousVersion;
+        partDocument_ = wasPart;
+        partColumnSets_ = std::move(previousSets);
+        throw;
+    }
+
+    const FormatVersion readVersion = formatVersion_;
+    ColumnSets readSets = std::move(partColumnSets_);
+    clearContent();
+    formatVersion_ = readVersion;
+    partColumnSets_ = std::move(readSets);
+    for (const core::ComPtr<DrawingItem>& drawing : part.drawings) attachDrawing(drawing.get());
+    for (RefPtr<GroupNode>& node : part.rowGroups) getRowGroups().insert(std::move(node));
+    linkGroupHierarchy();
+    merges_ = std::move(part.merges);
+    merges_.markExtentsStale();
+    for (const core::Y4Picture& picture : part.pictures) {
+        const core::ComPtr<PictureHolder> holder = PictureHolder::create();
+        holder->setPicture(picture, pictureContext_.get());
+        addPicture(holder.get());
+    }
+}
+
+}  // namespace tabra

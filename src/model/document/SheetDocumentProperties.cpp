@@ -1,0 +1,125 @@
+// Document properties and flags: the settings the host and the scripting properties read and set,
+// the settings taken over from another document, the native file through a byte stream, and a
+// holder of the document.
+#include "model/document/ChangeState.h"
+#include "model/document/SheetDocument.h"
+#include "model/interface/DocumentSettingsView.h"
+#include "model/interface/IDocumentHolder.h"
+#include "model/services/ServiceAccess.h"
+
+namespace tabra {
+
+namespace {
+
+// The attached view when it keeps settings of the document, or null.
+IDocumentSettingsView* settingsView(IDocumentExtensionView* view) noexcept
+{
+    return dynamic_cast<IDocumentSettingsView*>(view);
+}
+
+}  // namespace
+
+void SheetDocument::writeNativeStream(core::IByteStream& stream) { writeTabrixFile(stream, false, true, false, 0); }
+
+// The stream always begins with the signature.
+void SheetDocument::readNativeStream(core::IByteStream& stream, bool) { readTabrixFile(stream, true); }
+
+core::ComPtr<IDocumentHolder> SheetDocument::createHolder()
+{
+    core::ComPtr<IDocumentHolder> holder = createByIds<IDocumentHolder>(kDocumentHolderClassId, IDocumentHolder::iid);
+    if (holder) holder->holdDocument(this);
+    return holder;
+}
+
+core::ComPtr<ILinkFactory> SheetDocument::getLinkFactory() { return rowSource_.linkFactory(); }
+
+void SheetDocument::setCurrentPosition(int32_t position) { changes_.setCurrentPosition(position); }
+
+void SheetDocument::setProtection(bool on)
+{
+    if (on == properties_.protection) return;
+    properties_.protection = on;
+    markChanged(kMarkChanged);
+}
+
+void SheetDocument::setReadOnly(bool on)
+{
+    if (on == properties_.readOnly) return;
+    properties_.readOnly = on;
+    markChanged(kMarkChanged);
+}
+
+void SheetDocument::setFixedBackground(bool on)
+{
+    markChanged(kMarkChanged);
+    properties_.fixedBackground = on;
+}
+
+void SheetDocument::setTotalsBelow(bool on)
+{
+    markChanged(kMarkChanged);
+    totalsBelow_ = on;
+}
+
+void SheetDocument::setTotalsRight(bool on)
+{
+    markChanged(kMarkChanged);
+    totalsRight_ = on;
+}
+
+void SheetDocument::setStepDirection(uint32_t direction)
+{
+    markChanged(kMarkChanged);
+    properties_.stepDirection = direction;
+}
+
+void SheetDocument::setSaveViewSettings(bool on)
+{
+    markChanged(kMarkChanged);
+    properties_.saveViewSettings = on;
+}
+
+void SheetDocument::setStyleSource(const GUID& classId, const ByteString& data, bool)
+{
+    styleSource_.classId() = classId;
+    styleSource_.data() = data;
+}
+
+std::u16string SheetDocument::getUsedFileName()
+{
+    IDocumentSettingsView* view = settingsView(views_.attachedView());
+    if (view && view->hasFileContext()) return view->viewGetUsedFileName();
+    return properties_.usedFileName;
+}
+
+void SheetDocument::setUsedFileName(std::u16string_view name)
+{
+    markChanged(kMarkChanged);
+    IDocumentSettingsView* view = settingsView(views_.attachedView());
+    if (view && view->hasFileContext())
+        view->viewSetUsedFileName(name);
+    else
+        properties_.usedFileName = name;
+}
+
+void SheetDocument::copySettingsFromDocument(ITabraDocument* other)
+{
+    ITabraDocument& source = requireSourceDocument(other, u"SheetDocument::copySettingsFromDocument");
+    if (const core::ComPtr<LanguageSettings> languages = source.getLanguageSettings()) languageSettings_->assign(*languages);
+    totalsBelow_ = source.getTotalsBelow();
+    totalsRight_ = source.getTotalsRight();
+    ServiceRegistry& services = source.getServiceRegistry();
+    if (&services != &styleSource_.services()) styleSource_.services() = services;
+    styleDesign_ = source.getStyleDesign();
+    pictureContext_ = source.getPictureContext();
+    if (IDocumentSettingsView* view = settingsView(views_.attachedView())) view->takeSettingsFromDocument(&source);
+    styleSource_.classId() = source.getStyleSourceClassId();
+    styleSource_.data() = source.getStyleSourceData();
+    saveContextFlag_ = source.getSaveContextFlag();
+    hostFlag_ = source.getHostFlag();
+    languageCode_ = source.getLanguageCode();
+    hasLanguageCode_ = source.hasLanguageCode();
+    currentLanguage_ = languageSettings_->getCurrentLanguage();
+}
+
+}  // namespace tabra

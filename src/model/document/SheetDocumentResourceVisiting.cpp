@@ -1,0 +1,184 @@
+// The host's visits and conversions of the resources in the document's pools: fonts and colours,
+// value-type patterns, pictures. The documents nested in this one (behind the cells' controls and
+// as the data sources of drawings) get each kind first. A conversion works on copies and puts
+// them in only when the visitor has converted every element of the kind, so that a visitor that
+// raises leaves the kind as it was; converted pictures take the pool positions of the pictures
+// they were made from, so that cells show them.
+#include <utility>
+#include <vector>
+
+#include "core/TypeIds.h"
+#include "model/document/SheetDocument.h"
+#include "model/interface/IDocumentControl.h"
+
+namespace tabra {
+
+namespace {
+
+// Marks a document as being visited for the life of one pass.
+class PassMark {
+public:
+    explicit PassMark(bool& running) noexcept : running_(running) { running_ = true; }
+    ~PassMark() { running_ = false; }
+    PassMark(const PassMark&) = delete;
+    PassMark& operator=(const PassMark&) = delete;
+
+private:
+    bool& running_;
+};
+
+// The reference values of one conversion pass.
+core::Font referenceFont()
+{
+    core::Font font;
+    font.setKind(core::kAutomaticFont);
+    return font;
+}
+
+const core::Color kReferenceColor{core::Color::kAutoColor, core::kNullCompositeID};
+
+void passOn(IResourceVisitable& nested, IUnknown* visitor, const ResourceKinds& kinds, bool convert)
+{
+    for (const GUID& kind : kinds) {
+        if (convert)
+            nested.convertResourcesOfKind(visitor, kind);
+        else
+            nested.visitResourcesOfKind(visitor, kind);
+    }
+}
+
+}  // namespace
+
+std::vector<core::ComPtr<IUnknown>> SheetDocument::collectControlObjects()
+{
+    std::vector<CellPosition> cells;
+    collectControlCells(cells);
+    std::vector<core::ComPtr<IUnknown>> controls;
+    for (const CellPosition& cell : cells)
+        if (core::ComPtr<IUnknown> control = getCellControl(cell, true)) controls.push_back(std::move(control));
+    return controls;
+}
+
+void SheetDocument::visitNestedResources(IUnknown* visitor, const ResourceKinds& kinds, bool convert)
+{
+    for (const core::ComPtr<IUnknown>& object : collectControlObjects()) {
+        const core::ComPtr<IDocumentControl> control = core::query<IDocumentControl>(object);
+        if (!control) continue;
+        if (const core::ComPtr<IResourceVisitable> nested = core::query<IResourceVisitable>(control->getShownObject()))
+            passOn(*nested, visitor, kinds, convert);
+    }
+    // Over a copy of the list: a nested object is the host's and may change this document's drawings.
+    const DrawingList drawings = getDrawings();
+    for (const core::ComPtr<DrawingItem>& drawing : drawings) {
+        if (!drawing) continue;
+        if (const core::ComPtr<IResourceVisitable> nested = core::query<IResourceVisitable>(drawing->getDataSource()))
+            passOn(*nested, visitor, kinds, convert);
+    }
+}
+
+void SheetDocument::visitResources(IUnknown* visitor, const ResourceKinds& kinds)
+{
+    if (kinds.empty() || resourcePassRunning_) return;
+    const PassMark mark(resourcePassRunning_);
+    visitNestedResources(visitor, kinds, false);
+    for (const GUID& kind : kinds) {
+        if (kind == IStyleItemVisitor::iid) {
+            if (const core::ComPtr<IStyleItemVisitor> styles = core::query<IStyleItemVisitor>(visitor)) {
+                for (size_t i = 0; i < pools_.fonts().size(); ++i) styles->visitFont(pools_.fonts().items()[i]);
+                for (size_t i = 0; i < pools_.colors().size(); ++i) styles->visitColor(pools_.colors().items()[i]);
+            }
+        } else if (kind == ITypeVisitor::iid) {
+            if (const core::ComPtr<ITypeVisitor> types = core::query<ITypeVisitor>(visitor))
+                for (size_t i = 0; i < pools_.typePatterns().size(); ++i)
+                    types->visitTypePattern(pools_.typePatterns().items()[i]);
+        } else if (kind == IPictureVisitor::iid) {
+            if (const core::ComPtr<IPictureVisitor> pictures = core::query<IPictureVisitor>(visitor)) {
+                pictures->visitPicture(backgroundPicture_);
+                for (size_t i = 0; i < pools_.pictures().size(); ++i) {
+                    const core::ComPtr<PictureHolder> holder = pools_.pictures().items()[i];
+                    pictures->visitPicture(*holder->picture());
+                }
+            }
+        }
+    }
+}
+
+void SheetDocument::convertResources(IUnknown* visitor, const ResourceKinds& kinds)
+{
+    if (kinds.empty() || resourcePassRunning_) return;
+    const PassMark mark(resourcePassRunning_);
+    visitNestedResources(visitor, kinds, true);
+    for (const GUID& kind : kinds) {
+        if (kind == IStyleItemVisitor::iid) {
+            if (const core::ComPtr<IStyleItemVisitor> styles = core::query<IStyleItemVisitor>(visitor)) convertStyleItems(*styles);
+        } else if (kind == ITypeVisitor::iid) {
+            if (const core::ComPtr<ITypeVisitor> types = core::query<ITypeVisitor>(visitor)) convertTypePatterns(*types);
+        } else if (kind == IPictureVisitor::iid) {
+            if (const core::ComPtr<IPictureVisitor> pictures = core::query<IPictureVisitor>(visitor)) convertPictures(*pictures);
+        }
+    }
+}
+
+void SheetDocument::visitResourcesOfKind(IUnknown* visitor, const GUID& kind) { visitResources(visitor, ResourceKinds{kind}); }
+
+void SheetDocument::convertResourcesOfKind(IUnknown* visitor, const GUID& kind) { convertResources(visitor, ResourceKinds{kind}); }
+
+void SheetDocument::convertStyleItems(IStyleItemVisitor& visitor)
+{
+    const core::Font font = referenceFont();
+    FontList fonts = pools_.fonts().items();
+    for (core::Font& f : fonts) visitor.convertFont(f, font);
+    ColorList colors = pools_.colors().items();
+    ColorIndex index;
+    for (size_t p = 0; p < colors.size(); ++p) {
+        visitor.convertColor(colors[p], kReferenceColor);
+        // Of colours that became equal the first keeps the index entry.
+        index.try_emplace(colors[p], static_cast<int32_t>(p));
+    }
+    pools_.fonts().replaceItems(std::move(fonts));
+    pools_.colors().replaceItems(std::move(colors));
+    pools_.colors().replaceLookup(std::move(index));
+}
+
+void SheetDocument::convertTypePatterns(ITypeVisitor& visitor)
+{
+    const core::TypeDomainPattern reference(core::kStringTypeId);
+    TypePatternList patterns = pools_.typePatterns().items();
+    for (core::TypeDomainPattern& pattern : patterns) visitor.convertTypePattern(pattern, reference);
+    pools_.typePatterns().replaceItems(std::move(patterns));
+}
+
+void SheetDocument::convertPictures(IPictureVisitor& visitor)
+{
+    const core::Y4Picture reference;
+    core::Y4Picture background = backgroundPicture_;
+    visitor.convertPicture(background, reference);
+    std::vector<core::Y4Picture> copies;
+    copies.reserve(pools_.pictures().size());
+    for (const core::ComPtr<PictureHolder>& holder : pools_.pictures().items()) copies.push_back(*holder->picture());
+    for (core::Y4Picture& copy : copies) visitor.convertPicture(copy, reference);
+    notifyPicturesReplacing();
+    std::vector<core::ComPtr<PictureHolder>> holders;
+    holders.reserve(copies.size());
+    for (const core::Y4Picture& copy : copies) {
+        core::ComPtr<PictureHolder> holder = PictureHolder::create();
+        holder->setPicture(copy, pictureContext_.get());
+        holders.push_back(std::move(holder));
+    }
+    recordChangeKind(kMarkChanged);
+    // Each converted picture takes the position of the one it was made from.
+    PictureList previous = pools_.pictures().items();
+    const core::Y4Picture previousBackground = backgroundPicture_;
+    backgroundPicture_ = std::move(background);
+    pools_.pictures().clear();
+    try {
+        for (const core::ComPtr<PictureHolder>& holder : holders) addPicture(holder.get());
+    } catch (...) {
+        pools_.pictures().editItems() = std::move(previous);
+        pools_.pictures().rebuildIndex();
+        backgroundPicture_ = previousBackground;
+        throw;
+    }
+}
+
+}  // namespace tabra

@@ -1,0 +1,485 @@
+// What follows an inserted or deleted area: merged areas, named areas, row and column groups,
+// page breaks, drawings, the print area and the repeated rows and columns. Each step plans its
+// undo records and its changes into the shift's plan (AreaShiftPlan.h); nothing changes here.
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "model/area/AreaAlgebra.h"
+#include "model/area/AreaShift.h"
+#include "model/common/Saturate.h"
+#include "model/document/AreaShiftPlan.h"
+#include "model/document/SheetDocument.h"
+
+namespace tabra {
+
+namespace {
+
+// Change kinds of the shift's records that have no name of their own.
+constexpr uint32_t kChangeDrawingArea = 22;
+constexpr int32_t kChangeDrawingsOfLines = 15;
+constexpr int32_t kChangeGroups = 16;
+constexpr int32_t kChangePageBreaks = 28;
+
+uint32_t axisOf(const AreaShiftPlan& plan) { return plan.isColumns() ? 1 : 0; }
+
+bool sameBounds(const AreaRef& a, const AreaRef& b) noexcept
+{
+    return a.kind() == b.kind() && a.normalizedRect() == b.normalizedRect();
+}
+
+// Whether the area lies wholly in the deleted one: their common part is the area itself.
+bool liesIn(const AreaRef& area, const AreaRef& deleted)
+{
+    AreaRef common;
+    return intersectAreas(common, deleted, area, nullptr) && sameBounds(common, area);
+}
+
+bool hasOpenSide(const core::Rect& rect) noexcept
+{
+    return rect.left == MergeEntry::kAllLines || rect.top == MergeEntry::kAllLines;
+}
+
+core::Rect rectOf(const CellArea& area) noexcept
+{
+    return {area.first.column, area.first.row, area.second.column, area.second.row};
+}
+
+bool isRepeated(const PrintSetup::RepeatedLines& lines) noexcept { return lines.begin != 0 || lines.end != 0; }
+
+}  // namespace
+
+// ---- Merged areas -------------------------------------------------------------------------
+
+void SheetDocument::planMergeRemoval(AreaShiftPlan& plan, const MergeEntry& entry)
+{
+    plan.removedMerges.push_back(entry);
+    plan.record([entry](IChangeLog& log) { log.recordKind12(kChangeMergeRemoved, entry); });
+    plan.change([this, entry] {
+        merges_.noteShrinking(entry);
+        merges_.remove(entry);
+    });
+}
+
+void SheetDocument::planMergeReplacement(AreaShiftPlan& plan, const MergeEntry& entry, const core::Rect& rect,
+                                    std::vector<MergeEntry>& addedBack)
+{
+    planMergeRemoval(plan, entry);
+    const MergeEntry moved(rect, entry.kind, entry.columnSet);
+    plan.record([moved](IChangeLog& log) { log.recordKind12(kChangeMergeAdded, moved); });
+    addedBack.push_back(moved);
+    if (!hasOpenSide(rect)) plan.widestMovedColumn = std::max<int64_t>(plan.widestMovedColumn, rect.right);
+}
+
+void SheetDocument::planAddedBackMerges(AreaShiftPlan& plan, const std::vector<MergeEntry>& addedBack)
+{
+    for (const MergeEntry& entry : addedBack) plan.change([this, entry] { merges_.add(entry); });
+}
+
+bool SheetDocument::mergeOfShiftSet(const AreaShiftPlan& plan, const MergeEntry& entry)
+{
+    return plan.isRows() || plan.isTable() || getColumnSetOfRow(std::max(entry.rect.top, 0)).get() == plan.set.get();
+}
+
+void SheetDocument::planStraddlingMerges(AreaShiftPlan& plan)
+{
+    for (const auto& [top, row] : merges_.rectangles())
+        for (const auto& [left, entry] : row) {
+            if (entry.kind != MergeEntry::kMerge || !mergeOfShiftSet(plan, entry) ||
+                !straddlesShiftBand(entry.rect, plan.block, plan.vertical))
+                continue;
+            // Spread first, before the shift has changed anything; its cells are recorded with the
+            // plan's records, before the shift's own, so that undo takes the shift back first.
+            const core::Rect rect = entry.rect;
+            const AreaRef cells = AreaRef::makeRect(rect.top, rect.left, rect.bottom, rect.right, getColumnSetOfRow(rect.top));
+            plan.record([cells](IChangeLog& log) { log.record(kChangeCells, cells, 1, 0); });
+            plan.change([this, rect] { spreadStrip(rect, false); });
+            planMergeRemoval(plan, entry);
+        }
+}
+
+void SheetDocument::planMergeShift(AreaShiftPlan& plan)
+{
+    const ShiftDirection direction = plan.direction();
+    const core::Rect block = plan.cellBlock();
+    // Inclusive merges fit within the block's lines across the shift up to its last line.
+    core::Rect pulledIn = block;
+    (plan.vertical ? pulledIn.right : pulledIn.bottom) -= 1;
+    std::vector<MergeEntry> addedBack;
+    for (const auto& [top, row] : merges_.rectangles())
+        for (const auto& [left, entry] : row) {
+            const core::Rect rect = entry.rect;
+            if (plan.wasRemoved(entry) || !mergeOfShiftSet(plan, entry)) continue;
+            const bool banded = plan.band && !hasOpenSide(rect);
+            if (banded && !plan.band->meets(rect.top, rect.bottom)) continue;
+            if (plan.insertion) {
+                if (entry.kind != MergeEntry::kMerge && plan.isRectangle()) continue;
+                CellArea area = CellArea::fromRect(rect);
+                if (!CellArea::shiftForInsert(banded ? block : pulledIn, area, direction)) continue;
+                core::Rect moved = rectOf(area);
+                if (banded && moved.top >= plan.band->end) {
+                    planMergeRemoval(plan, entry);
+                    continue;
+                }
+                if (banded && moved.bottom >= plan.band->end) {
+                    moved.bottom = plan.band->end - 1;
+                    if (moved.bottom == moved.top) {
+                        planMergeRemoval(plan, entry);
+                        continue;
+                    }
+                }
+                planMergeReplacement(plan, entry, moved, addedBack);
+                continue;
+            }
+            // Deletion: the merge's cells as a half-open area, so that a merge the block covers is
+            // told apart from one it cuts.
+            CellArea area{{rect.left, rect.top, 0, 0}, {rect.right + 1, rect.bottom + 1, 0, 0}};
+            const ShiftOutcome outcome = CellArea::shiftForDelete(block, area, direction);
+            if (outcome == ShiftOutcome::Unchanged) continue;
+            const core::Rect moved{area.first.column, area.first.row, area.second.column - 1, area.second.row - 1};
+            if (outcome == ShiftOutcome::Deleted || (moved.left == moved.right && moved.top == moved.bottom))
+                planMergeRemoval(plan, entry);
+            else
+                planMergeReplacement(plan, entry, moved, addedBack);
+        }
+    planAddedBackMerges(plan, addedBack);
+}
+
+void SheetDocument::planLineMergeShift(AreaShiftPlan& plan)
+{
+    if (!plan.isRows() && !plan.isColumns()) return;
+    const MergedLines& lines = plan.isRows() ? merges_.rowMerges() : merges_.columnMerges();
+    const int64_t first = plan.first;
+    const int64_t n = plan.n;
+    std::vector<MergeEntry> addedBack;
+    for (const auto& [start, entry] : lines) {
+        if (plan.wasRemoved(entry)) continue;
+        if (plan.isColumns() && &setOrDefault(entry.columnSet.get()) != plan.set.get()) continue;
+        core::Rect moved = entry.rect;
+        int32_t& low = plan.isRows() ? moved.top : moved.left;
+        int32_t& high = plan.isRows() ? moved.bottom : moved.right;
+        const auto shifted = [&](int32_t bound, int64_t floor) {
+            if (bound < first) return bound;
+            return plan.insertion ? saturatingAdd(bound, n) : static_cast<int32_t>(std::max(bound - n, floor));
+        };
+        low = shifted(low, first);
+        high = shifted(high, first - 1);
+        if (moved != entry.rect) planMergeReplacement(plan, entry, moved, addedBack);
+    }
+    planAddedBackMerges(plan, addedBack);
+}
+
+// ---- What lies in a deleted block ---------------------------------------------------------
+
+void SheetDocument::planRemovalsInBlock(AreaShiftPlan& plan)
+{
+    const core::Rect block = plan.block;
+    const bool table = plan.isTable();
+    if (plan.isRows() || table)
+        for (const auto& [top, entry] : merges_.rowMerges())
+            if (entry.rect.top >= block.top && entry.rect.top < block.bottom && entry.rect.bottom < block.bottom)
+                planMergeRemoval(plan, entry);
+    if (plan.isColumns() || table)
+        for (const auto& [left, entry] : merges_.columnMerges())
+            if ((table || &setOrDefault(entry.columnSet.get()) == plan.set.get()) && entry.rect.left >= block.left &&
+                entry.rect.left < block.right && entry.rect.right < block.right)
+                planMergeRemoval(plan, entry);
+    for (const auto& [top, row] : merges_.rectangles())
+        for (const auto& [left, entry] : row) {
+            const core::Rect& r = entry.rect;
+            if (mergeOfShiftSet(plan, entry) && r.left >= block.left && r.right < block.right && r.top >= block.top &&
+                r.bottom < block.bottom)
+                planMergeRemoval(plan, entry);
+        }
+
+    for (const auto& [name, ref] : namedAreas_) {
+        if (ref.kind != NamedAreaRef::kArea || !liesIn(ref.area, plan.area)) continue;
+        plan.removedNames.insert(name);
+        plan.record([name = name, ref = ref](IChangeLog& log) { log.recordNamedAreaChange(kChangeNamedAreaRemoved, name, ref); });
+        plan.change([this, name = name] {
+            const auto item = namedAreas_.find(name);
+            if (item != namedAreas_.end()) removeNamedItem(item);
+        });
+    }
+    if (printSetup_.printArea().kind() != AreaKind::Table && liesIn(printSetup_.printArea(), plan.area)) {
+        plan.printAreaRemoved = true;
+        plan.record([this](IChangeLog& log) { log.recordObjectChange(kChangePrintAreaCleared, nullptr); });
+        plan.change([this] { printSetup_.printArea().setOwner(sheetSets_.defaultSet()); });
+    }
+    const PrintSetup::RepeatedLines rows = printSetup_.repeatedRows();
+    if (isRepeated(rows) && liesIn(AreaRef(rows.begin, rows.end, nullptr), plan.area)) {
+        plan.repeatedRowsRemoved = plan.repeatsRecorded = true;
+        plan.record([](IChangeLog& log) { log.recordObjectChange(kChangeRepeatRowsCleared, nullptr); });
+        plan.change([this] { printSetup_.repeatedRows() = {}; });
+    }
+    const PrintSetup::RepeatedLines columns = printSetup_.repeatedColumns();
+    if (isRepeated(columns) && liesIn(AreaRef::makeColumns(columns.begin, columns.end, getRepeatColumnsColumnSet()), plan.area)) {
+        plan.repeatedColumnsRemoved = true;
+        if (!plan.repeatsRecorded)
+            plan.record([](IChangeLog& log) { log.recordObjectChange(kChangeRepeatArea, nullptr); });
+        plan.repeatsRecorded = true;
+        plan.change([this] {
+            printSetup_.repeatedColumns() = {};
+            sheetSets_.setRepeatColumnsSet(nullptr);
+        });
+    }
+}
+
+// ---- Drawings -----------------------------------------------------------------------------
+
+void SheetDocument::planDrawingRemoval(AreaShiftPlan& plan, const core::ComPtr<DrawingItem>& drawing)
+{
+    plan.removedDrawings.push_back(drawing.get());
+    const NamedAreaRef target(*drawing);
+    const auto named = namedAreas_.findByItem(target);
+    const std::u16string name = named != namedAreas_.end() ? named->first : std::u16string();
+    plan.record([drawing, name, target](IChangeLog& log) {
+        log.recordObjectChange(kChangeDrawingRemoved, static_cast<IDrawingItem*>(drawing.get()));
+        if (!name.empty()) log.recordNamedAreaChange(kChangeNamedAreaRemoved, name, target);
+    });
+    plan.change([this, drawing, name] {
+        if (!name.empty()) namedAreas_.erase(name);
+        removeDrawing(drawing.get(), false);
+    });
+}
+
+void SheetDocument::planDeletedDrawings(AreaShiftPlan& plan)
+{
+    DrawingList inArea;
+    getDrawingsInArea(plan.area, inArea);
+    if (inArea.empty()) return;
+    if (plan.isRows() || plan.isColumns()) {
+        const uint32_t axis = axisOf(plan);
+        plan.record([axis](IChangeLog& log) { log.recordGroupingChange(kChangeDrawingsOfLines, axis); });
+    }
+    for (const core::ComPtr<DrawingItem>& drawing : inArea) {
+        // Controls stay: they belong to the view that made them; their extension hears of it.
+        if (drawing->getDrawingType() == kControlDrawing)
+            plan.record([drawing](IChangeLog&) { drawing->notifyExtension(); });
+        else
+            planDrawingRemoval(plan, drawing);
+    }
+}
+
+void SheetDocument::planDrawingShift(AreaShiftPlan& plan)
+{
+    const core::Rect block = plan.cellBlock();
+    const DrawingList drawings = drawings_.list();
+    for (const core::ComPtr<DrawingItem>& drawing : drawings) {
+        if (std::find(plan.removedDrawings.begin(), plan.removedDrawings.end(), drawing.get()) != plan.removedDrawings.end())
+            continue;
+        const CellArea anchor = drawing->getAnchor();
+        CellArea shifted = anchor;
+        if (plan.band) {
+            CellArea normalized = anchor;
+            CellArea::normalize(normalized);
+            if (!plan.band->meets(normalized.first.row, normalized.second.row)) continue;
+        }
+        if (plan.insertion) {
+            if (!CellArea::shiftForInsert(block, shifted, plan.direction())) continue;
+            if (plan.band) {
+                CellArea::normalize(shifted);
+                const int32_t end = plan.band->end;
+                if (shifted.first.row >= end) {
+                    planDrawingRemoval(plan, drawing);
+                    continue;
+                }
+                if (shifted.second.row > end || (shifted.second.row == end && shifted.second.rowOffset > 0))
+                    shifted.second = {shifted.second.column, end, shifted.second.columnOffset, 0};
+            }
+        } else {
+            const ShiftOutcome outcome = CellArea::shiftForDelete(block, shifted, plan.direction());
+            if (outcome == ShiftOutcome::Unchanged) continue;
+            if (outcome == ShiftOutcome::Deleted) {
+                // A control keeps its place: it belongs to the view that made it.
+                if (drawing->getDrawingType() != kControlDrawing) planDrawingRemoval(plan, drawing);
+                continue;
+            }
+        }
+        if (shifted == anchor) continue;
+        CellArea normalized = shifted;
+        CellArea::normalize(normalized);
+        if (normalized.second.column != CellArea::kOpenSide)
+            plan.widestMovedColumn = std::max<int64_t>(plan.widestMovedColumn, normalized.second.column);
+        plan.record([drawing](IChangeLog& log) {
+            log.recordObjectChange(kChangeDrawingArea, static_cast<IDrawingItem*>(drawing.get()));
+        });
+        plan.change([this, drawing, shifted] { setDrawingArea(drawing.get(), shifted); });
+    }
+}
+
+// ---- Named areas, the print area, the repeated rows and columns ----------------------------
+
+std::optional<AreaRef> SheetDocument::shiftedDependent(const AreaShiftPlan& plan, const AreaRef& area, bool& pushedOut)
+{
+    pushedOut = false;
+    const bool banded = plan.band && area.kind() == AreaKind::Rectangle;
+    if (banded && !plan.band->meets(area.normalizedRect().top, area.normalizedRect().bottom)) return std::nullopt;
+    AreaRef shifted = area;
+    const bool applies = plan.insertion ? shiftAreaOnInsert(plan.area, plan.vertical, shifted)
+                                        : shiftAreaOnDelete(plan.area, plan.vertical, shifted);
+    if (!applies) return std::nullopt;
+    if (banded && plan.insertion) {
+        const core::Rect r = shifted.normalizedRect();
+        const int32_t end = plan.band->end;
+        if (r.top >= end) {
+            pushedOut = true;
+            return std::nullopt;
+        }
+        if (r.bottom >= end) shifted = AreaRef::makeRect(r.top, r.left, end - 1, r.right, shifted.getOwner());
+    }
+    if (sameBounds(shifted, area)) return std::nullopt;
+    return shifted;
+}
+
+void SheetDocument::planNamedAreaShift(AreaShiftPlan& plan)
+{
+    for (const auto& [name, ref] : namedAreas_) {
+        if (ref.kind != NamedAreaRef::kArea || plan.removedNames.contains(name)) continue;
+        bool pushedOut = false;
+        const std::optional<AreaRef> shifted = shiftedDependent(plan, ref.area, pushedOut);
+        if (pushedOut) {
+            plan.record([name = name, ref = ref](IChangeLog& log) { log.recordNamedAreaChange(kChangeNamedAreaRemoved, name, ref); });
+            plan.change([this, name = name] {
+                const auto item = namedAreas_.find(name);
+                if (item != namedAreas_.end()) removeNamedItem(item);
+            });
+            continue;
+        }
+        if (!shifted) continue;
+        if (shifted->kind() != AreaKind::Rows)
+            plan.widestMovedColumn = std::max<int64_t>(plan.widestMovedColumn, shifted->normalizedRect().right);
+        plan.record([name = name, ref = ref](IChangeLog& log) { log.recordNamedAreaChange(kChangeNamedAreaChanged, name, ref); });
+        plan.change([this, name = name, area = *shifted] {
+            const auto item = namedAreas_.find(name);
+            if (item != namedAreas_.end()) moveNamedArea(item, area);
+        });
+    }
+}
+
+void SheetDocument::planPrintAreaShift(AreaShiftPlan& plan)
+{
+    const AreaRef printArea = printSetup_.printArea();
+    if (plan.printAreaRemoved || printArea.kind() == AreaKind::Table) return;
+    bool pushedOut = false;
+    const std::optional<AreaRef> shifted = shiftedDependent(plan, printArea, pushedOut);
+    if (pushedOut) {
+        plan.record([](IChangeLog& log) { log.recordObjectChange(kChangePrintAreaCleared, nullptr); });
+        plan.change([this] { printSetup_.printArea().setOwner(sheetSets_.defaultSet()); });
+        return;
+    }
+    if (!shifted) return;
+    plan.record([](IChangeLog& log) { log.recordObjectChange(kChangePrintArea, nullptr); });
+    plan.change([this, area = *shifted] { printSetup_.printArea() = area; });
+}
+
+void SheetDocument::planRepeatedLinesShift(AreaShiftPlan& plan)
+{
+    // The repeated lines are first and last line, both included.
+    const auto shifted = [&](const PrintSetup::RepeatedLines& lines, bool removed, const AreaRef& area)
+        -> std::optional<PrintSetup::RepeatedLines> {
+        if (removed || !isRepeated(lines)) return std::nullopt;
+        AreaRef moved = area;
+        const bool applies = plan.insertion ? shiftAreaOnInsert(plan.area, plan.vertical, moved)
+                                            : shiftAreaOnDelete(plan.area, plan.vertical, moved);
+        const PrintSetup::RepeatedLines result{moved.minIndex(), moved.maxIndex()};
+        if (!applies || result == lines) return std::nullopt;
+        return result;
+    };
+    const PrintSetup::RepeatedLines rows = printSetup_.repeatedRows();
+    const PrintSetup::RepeatedLines columns = printSetup_.repeatedColumns();
+    const std::optional<PrintSetup::RepeatedLines> newRows =
+        shifted(rows, plan.repeatedRowsRemoved, AreaRef(rows.begin, rows.end, nullptr));
+    const std::optional<PrintSetup::RepeatedLines> newColumns = shifted(
+        columns, plan.repeatedColumnsRemoved, AreaRef::makeColumns(columns.begin, columns.end, getRepeatColumnsColumnSet()));
+    if (!newRows && !newColumns) return;
+    if (!plan.repeatsRecorded) plan.record([](IChangeLog& log) { log.recordObjectChange(kChangeRepeatArea, nullptr); });
+    plan.repeatsRecorded = true;
+    plan.change([this, newRows, newColumns] {
+        if (newRows) printSetup_.repeatedRows() = *newRows;
+        if (newColumns) printSetup_.repeatedColumns() = *newColumns;
+    });
+}
+
+// ---- Groups and page breaks ---------------------------------------------------------------
+
+void SheetDocument::planGroupShift(AreaShiftPlan& plan)
+{
+    if (!plan.isRows() && !plan.isColumns()) return;
+    const bool columns = plan.isColumns();
+    GroupTree& tree = groups_.of(columns);
+    ColumnSet* const groupSet = plan.set.get();
+    const auto ofSet = [this, columns, groupSet](const GroupNode& node) {
+        return !columns || &setOrDefault(node.columnSet.get()) == groupSet;
+    };
+    const int64_t first = plan.first;
+    const int64_t last = plan.last;
+    const int64_t n = plan.n;
+    if (std::none_of(tree.nodes().begin(), tree.nodes().end(),
+                     [&](const RefPtr<GroupNode>& node) { return ofSet(*node) && node->end >= first; }))
+        return;
+    const uint32_t axis = axisOf(plan);
+    plan.record([axis](IChangeLog& log) { log.recordGroupingChange(kChangeGroups, axis); });
+    plan.change([this, &plan, &tree, ofSet, first, last, n] {
+        for (size_t i = 0; i < tree.size();) {
+            GroupNode& node = *tree.nodes()[i];
+            if (!ofSet(node)) {
+                ++i;
+                continue;
+            }
+            if (plan.insertion) {
+                if (node.begin > first) node.begin = saturatingAdd(node.begin, n);
+                if (node.end >= first) node.end = saturatingAdd(node.end, n);
+            } else if (node.begin >= first && node.end <= last) {
+                if (GroupNode* parent = node.parent()) parent->detachChild(node);
+                tree.erase(i);
+                continue;
+            } else {
+                if (node.begin >= first) node.begin = static_cast<int32_t>(std::max(node.begin - n, first));
+                if (node.end >= first) node.end = static_cast<int32_t>(std::max(node.end - n, first - 1));
+            }
+            ++i;
+        }
+        tree.restoreOrder();
+        tree.spansChanged();
+    });
+}
+
+void SheetDocument::planPageBreakShift(AreaShiftPlan& plan)
+{
+    if (!plan.isRows() && !plan.isColumns()) return;
+    const bool columns = plan.isColumns();
+    PageBreakList& breaks = columns ? printSetup_.horizontalPageBreaks() : printSetup_.verticalPageBreaks();
+    const int64_t first = plan.first;
+    const int64_t last = plan.last;
+    const int64_t n = plan.n;
+    const auto ofSet = [&](const PageBreak& pageBreak) {
+        return !columns || &setOrDefault(pageBreak.columnSet.get()) == plan.set.get();
+    };
+    // A break is the edge before its line: one at the block's first line stays there, those
+    // between deleted lines go, those after the block move with their lines.
+    PageBreakList moved;
+    for (const PageBreak& pageBreak : breaks) {
+        PageBreak result = pageBreak;
+        if (ofSet(pageBreak)) {
+            const int64_t p = pageBreak.position;
+            if (plan.insertion && p > first) result.position = saturatingAdd(pageBreak.position, n);
+            if (!plan.insertion && p > first && p <= last) continue;
+            if (!plan.insertion && p > last) result.position = static_cast<int32_t>(p - n);
+        }
+        const bool duplicate = std::any_of(moved.begin(), moved.end(), [&](const PageBreak& kept) {
+            return kept.position == result.position && kept.columnSet == result.columnSet;
+        });
+        if (!duplicate) moved.push_back(std::move(result));
+    }
+    const bool same = moved.size() == breaks.size() &&
+                      std::equal(moved.begin(), moved.end(), breaks.begin(), [](const PageBreak& a, const PageBreak& b) {
+                          return a.position == b.position && a.columnSet == b.columnSet;
+                      });
+    if (same) return;
+    const uint32_t axis = axisOf(plan);
+    plan.record([axis](IChangeLog& log) { log.recordGroupingChange(kChangePageBreaks, axis); });
+    plan.change([&breaks, moved] { breaks = moved; });
+}
+
+}  // namespace tabra

@@ -1,0 +1,108 @@
+// A list stream read into a scratch document becomes this document's content by moving the
+// scratch document's parts in, so that the stream is read once. The scratch document reads into
+// this document's default column set, the object this document's areas and live ranges are
+// owned by; every other object it made belongs to its parts and moves with them. What is bound to
+// this document (views, live ranges, listeners, the undo history, the change tracking, the
+// controls, the identity) stays; the drawings and embedded tables are handed to it.
+#include <utility>
+#include <vector>
+
+#include "core/ListStream.h"
+#include "model/document/SheetDocument.h"
+#include "model/interface/AttachedView.h"
+#include "model/range/IRangeListener.h"
+#include "model/table/EmbeddedTable.h"
+
+namespace tabra {
+
+void SheetDocument::shareDefaultColumnSet(SheetDocument& read)
+{
+    const core::ComPtr<ColumnSet>& set = sheetSets_.defaultSet();
+    read.sheetSets_.replaceDefaultSet(set);
+    read.documentAreaRef_.setOwner(set);
+    read.printSetup_.printArea().setOwner(set);
+}
+
+void SheetDocument::abandonStreamedRead(SheetDocument& read, const ColumnSet& defaultBefore)
+{
+    read.sheetSets_.replaceDefaultSet(ColumnSet::create());
+    sheetSets_.defaultSet()->copyStateFrom(defaultBefore);
+}
+
+void SheetDocument::takeOverStreamedContent(SheetDocument& read)
+{
+    // Clearing this document empties the shared default set: what was read into it is kept aside,
+    // and from here on the scratch document, which goes with this document's former parts, never
+    // holds the shared set.
+    const core::ComPtr<ColumnSet> defaultSet = sheetSets_.defaultSet();
+    const core::ComPtr<ColumnSet> readDefault = ColumnSet::create();
+    readDefault->copyStateFrom(*defaultSet);
+    read.sheetSets_.replaceDefaultSet(readDefault);
+    clearContent();
+    defaultSet->copyStateFrom(*readDefault);
+    std::swap(sheetSets_, read.sheetSets_);
+    sheetSets_.replaceDefaultSet(defaultSet);
+    read.sheetSets_.replaceDefaultSet(ColumnSet::create());
+    std::swap(rows_, read.rows_);
+    usedRowCount_ = read.usedRowCount_;
+    std::swap(groups_, read.groups_);
+    read.printSetup_.setOutputMode(printSetup_.outputMode());
+    std::swap(printSetup_, read.printSetup_);
+    std::swap(namedAreas_, read.namedAreas_);
+    std::swap(merges_, read.merges_);
+    std::swap(pools_, read.pools_);
+    std::swap(formats_, read.formats_);
+    formatMapCache_.clear();
+    defaultFormatIndex_ = read.defaultFormatIndex_;
+    backgroundPicture_ = std::move(read.backgroundPicture_);
+    templateMode_ = read.templateMode_;
+    textDirection_ = read.textDirection_;
+    groupsBackColor_ = read.groupsBackColor_;
+    groupsColor_ = read.groupsColor_;
+    headersBackColor_ = read.headersBackColor_;
+    headersColor_ = read.headersColor_;
+    properties_.readOnly = read.properties_.readOnly;
+    properties_.stepDirection = read.properties_.stepDirection;
+    properties_.fixedBackground = read.properties_.fixedBackground;
+    properties_.saveViewSettings = read.properties_.saveViewSettings;
+    // The settings object stays this document's; it takes the read settings field by field.
+    core::ListOutStream languages;
+    read.languageSettings_->serialize(languages);
+    core::ListInStream readLanguages(languages.take());
+    languageSettings_->deserialize(readLanguages);
+    currentLanguage_ = read.currentLanguage_;
+    setDistributedKey(read.getDistributedKey());
+    compactMode_ = read.compactMode_;
+    originalSheet_ = std::move(read.originalSheet_);
+    formatVersion_ = kCurrentFormatVersion;
+
+    std::swap(drawings_, read.drawings_);
+    for (const core::ComPtr<DrawingItem>& drawing : drawings_.list()) {
+        drawing->setDocument(this);
+        if (drawing->getDrawingType() == kGroupDrawing) ownGroupMembers(*drawing);
+        if (IAttachedView* view = hostView()) view->drawingAdded(drawing.get());
+        attachServicesToDrawing(drawing.get());
+    }
+    std::swap(embeddedTables_, read.embeddedTables_);
+    for (const core::ComPtr<EmbeddedTable>& table : embeddedTables_.list())
+        if (table) table->setOwner(this);
+    setViewSettings(read.views_.settings());
+    invalidatePageExtent();
+    changes_.markEverything();
+}
+
+void SheetDocument::linkStreamedObjects(const StreamedDocumentLinks& links)
+{
+    for (const CellPosition& cell : links.notedCells) getCellObject(cell.row, cell.column);
+    // Held until every binding is made.
+    std::vector<core::ComPtr<IUnknown>> ranges;
+    for (const auto& [drawingId, area] : links.boundRanges) ranges.push_back(createBoundRange(area));
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        const uint32_t drawingId = links.boundRanges[i].first;
+        const DrawingItem* drawing = findDrawingById(drawingId);
+        if (drawing && drawing->getDrawingType() == kEmbeddedObjectDrawing)
+            setBoundRangeDrawingId(core::query<IRangeListener>(ranges[i].get()).get(), drawingId);
+    }
+}
+
+}  // namespace tabra
