@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include "FileTypes.h"
 #include "core/Guid.h"
 #include "core/Utf.h"
+#include "core/Warnings.h"
 
 namespace {
 
@@ -32,7 +34,8 @@ constexpr const char* kUsage =
     "       tabra compare REFERENCE COMPARED   (row, column, change code and mask of every cell COMPARED stores, as TSV)\n"
     "       tabra merge BASE SECOND THIRD OUT  (the changes of SECOND and THIRD to BASE in one document; THIRD's prevail)\n"
     "       tabra run [FILE]     (a script; standard input without FILE or with -)\n"
-    "       tabra --help\n";
+    "       tabra --help\n"
+    "--verbose with any command also prints what a read passed over, as warnings on standard error\n";
 
 // A script is read whole before it runs: a larger one, or endless input such as /dev/zero, is refused.
 constexpr size_t kMaxScriptBytes = size_t{64} << 20;
@@ -150,7 +153,16 @@ int runScript(const std::string& path)
     return 0;
 }
 
-int run(const std::vector<std::string>& args)
+// Prints each warning as one line on standard error.
+class WarningPrinter final : public core::IWarningSink {
+public:
+    void warning(std::u16string_view where, std::u16string_view what) override
+    {
+        write(stderr, "tabra: warning: " + core::utf16_to_utf8(where) + ": " + core::utf16_to_utf8(what) + "\n");
+    }
+};
+
+int runCommand(const std::vector<std::string>& args)
 {
     if (args.empty()) throw UsageError("no command given");
     const std::string& command = args[0];
@@ -195,6 +207,17 @@ int run(const std::vector<std::string>& args)
         return merge({args.begin() + 1, args.end()});
     }
     throw UsageError("unknown command \"" + command + "\"");
+}
+
+// "--verbose" anywhere on the command line gives the command a warning printer.
+int run(std::vector<std::string> args)
+{
+    const auto verbose = std::find(args.begin(), args.end(), "--verbose");
+    if (verbose == args.end()) return runCommand(args);
+    args.erase(verbose);
+    WarningPrinter printer;
+    const core::WarningScope scope(printer);
+    return runCommand(args);
 }
 
 void reportError(std::string_view message)

@@ -300,6 +300,34 @@ std::string readFile(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// --verbose, anywhere on the command line, prints what a read passed over; without it a
+// conversion is silent.
+TEST(Host, VerboseConversionsWarnOfWhatTheReadPassedOver)
+{
+    const std::string text = writeFile("passed-over.txt", "a\tb\r\n");
+    const std::string book = testing::TempDir() + "host_" + std::to_string(getpid()) + "_passed-over.xlsx";
+    ASSERT_EQ(runHost("convert " + text + " " + book).exitCode, 0);
+    const std::string edit = writeFile("passed-over.py",
+                                       "import zipfile,sys\n"
+                                       "z=zipfile.ZipFile(sys.argv[1]); parts={i.filename: z.read(i.filename) for i in z.infolist()}; z.close()\n"
+                                       "s='xl/worksheets/sheet1.xml'\n"
+                                       "parts[s]=parts[s].replace(b'</sheetData>', b'<row r=\"2000000\"><c><v>1</v></c></row></sheetData>')\n"
+                                       "z=zipfile.ZipFile(sys.argv[1], 'w'); [z.writestr(n, b) for n, b in parts.items()]; z.close()\n");
+    ASSERT_EQ(tabra::test::runCommand("/usr/bin/python3 " + edit + " " + book).status, 0);
+    const std::string warning = "tabra: warning: /xl/worksheets/sheet1.xml: 1 row outside the sheet's grid passed over\n";
+    for (const std::string& args : {"--verbose convert " + book + " " + text, "convert " + book + " " + text + " --verbose"}) {
+        const HostRun r = runHost(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err, warning) << args;
+    }
+    const HostRun quiet = runHost("convert " + book + " " + text);
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "");
+    std::remove(text.c_str());
+    std::remove(book.c_str());
+    std::remove(edit.c_str());
+}
+
 TEST(Host, ConvertsTextThroughTheComponent)
 {
     const std::string in = writeFile("in.txt", "a\tb\nc\t\"d\te\"\r\n");

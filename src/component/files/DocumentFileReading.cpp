@@ -139,19 +139,45 @@ void readDocumentRecordingImport(ITabraDocument& document, core::IByteStream& st
     readDocumentFromStream(document, stream, type, valuesReadingMode);
 }
 
+namespace {
+
+// A wrong format found by a reader that does not know the file (the native file and its list
+// stream) is raised again naming it, as the importers name their packages.
+[[noreturn]] void raiseWrongFormatOfFile(const core::URL& url, const core::Exception& cause)
+{
+    const std::u16string name = url.toString();
+    std::u16string text = loadResourceString("IDS_TABRAEXCEPTION_IMPORT_WRONG_FORMAT") + u" (" + name + u")";
+    if (!cause.message().empty()) text += u": " + cause.message();
+    throw core::FileException(core::FileException::kWrongFormat, u"DocumentFileReading", __LINE__, name, std::move(text));
+}
+
+void readByType(ITabraDocument& document, core::IByteStream& file, DocumentFileType type, uint64_t valuesReadingMode)
+{
+    if (type == DocumentFileType::TXT) {
+        if (startsWithTabrixSignature(file))
+            document.readTabrixFile(file, true);
+        else
+            document.setFromTabSeparatedText(readPlainTextOfEitherType(file).c_str());
+        return;
+    }
+    readDocumentRecordingImport(document, file, type, valuesReadingMode);
+}
+
+}  // namespace
+
 void readDocumentByExtension(ITabraDocument& document, const core::URL& url, uint64_t valuesReadingMode)
 {
     const DocumentFileType type = fileTypeOfExtension(url);
     checkFileTypeAvailable(type, FileAccess::Reading);
     core::ComPtr<core::IByteStream> file = openToRead(url);
-    if (type == DocumentFileType::TXT) {
-        if (startsWithTabrixSignature(*file))
-            document.readTabrixFile(*file, true);
-        else
-            document.setFromTabSeparatedText(readPlainTextOfEitherType(*file).c_str());
-        return;
+    try {
+        readByType(document, *file, type, valuesReadingMode);
+    } catch (const core::ListStreamException& e) {
+        raiseWrongFormatOfFile(url, e);
+    } catch (const core::FileException& e) {
+        if (e.code() != core::FileException::kWrongFormat || !e.url().empty()) throw;
+        raiseWrongFormatOfFile(url, e);
     }
-    readDocumentRecordingImport(document, *file, type, valuesReadingMode);
 }
 
 }  // namespace tabra

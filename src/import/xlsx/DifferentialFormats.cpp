@@ -12,7 +12,7 @@ void DifferentialFormats::readFormats(excel::XmlPartReader& part)
 {
     excel::forEachChild(part.reader(), [&](const std::u16string& name) {
         if (name != u"dxf") return part.skip();
-        if (formats_.size() >= kMaxStyleRecords) raiseWrongFormat(kLineTooManyRecords);
+        if (formats_.size() >= kMaxStyleRecords) raiseTooMany(part, u"dxf", kMaxStyleRecords);
         formats_.push_back(excel::readDifferentialFormat(part.reader()));
     });
 }
@@ -21,15 +21,15 @@ void DifferentialFormats::readTableStyles(excel::XmlPartReader& part)
 {
     excel::forEachChild(part.reader(), [&](const std::u16string& name) {
         if (name != u"tableStyle") return part.skip();
-        if (tableStyles_.size() >= kMaxStyleRecords) raiseWrongFormat(kLineTooManyRecords);
+        if (tableStyles_.size() >= kMaxStyleRecords) raiseTooMany(part, u"tableStyle", kMaxStyleRecords);
         excel::TableStyle style;
         try {
             excel::readTableStyle(part.reader(), style, u"");
-        } catch (const core::IllegalArgumentException&) {
-            raiseWrongFormat(kLineTooManyRecords);
+        } catch (const core::IllegalArgumentException& e) {
+            raiseWrongFormat(kLineTooManyRecords, part.name() + u": " + e.message());
         }
         elementCount_ += style.elements.size();
-        if (elementCount_ > kMaxStyleRecords) raiseWrongFormat(kLineTooManyRecords);
+        if (elementCount_ > kMaxStyleRecords) raiseTooMany(part, u"tableStyleElement", kMaxStyleRecords);
         std::u16string key = style.name;
         tableStyles_.insert_or_assign(std::move(key), std::move(style));
     });

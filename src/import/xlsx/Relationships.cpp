@@ -14,7 +14,7 @@ std::vector<ooxml::Relationship> readRelationships(excel::XmlPartReader& part)
     std::unordered_set<std::u16string> ids;
     while (part.next()) {
         if (!part.isStart(u"Relationship")) continue;
-        if (relationships.size() >= kMaxStyleRecords) raiseWrongFormat(kLineTooManyRecords);
+        if (relationships.size() >= kMaxStyleRecords) raiseTooMany(part, u"Relationship", kMaxStyleRecords);
         // An id names one relationship: a later one with the same id is not another.
         std::u16string id = part.attribute(u"Id");
         if (!ids.insert(id).second) continue;

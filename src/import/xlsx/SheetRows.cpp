@@ -78,7 +78,10 @@ void SheetRowParser::readCell(excel::XmlPartReader& part, ParsedRow& row, uint32
     const CellType type = cellType(typeText);
     // The value is read into value_, whose storage the cells share.
     const bool hasValue = readCellValue(part, value_);
-    if (column == 0 || column > kMaxSheetColumns) return;
+    if (column == 0 || column > kMaxSheetColumns) {
+        ++row.cellsOutsideGrid;
+        return;
+    }
     nextColumn = column + 1;
     const int32_t documentColumn = static_cast<int32_t>(column) - 1;
     row.maxColumn = std::max(row.maxColumn, documentColumn);

@@ -92,6 +92,7 @@ struct ParsedRow {
     bool hidden = false;
     uint32_t outlineLevel = 0;
     int32_t maxColumn = -1;  // of the row's cells, those that make no record included
+    uint32_t cellsOutsideGrid = 0;  // cells passed over: their reference is unreadable or past the grid
     // The prepared cells in the order of the part, each record's format index the number of its
     // look in the piece's looks.
     std::vector<CellRecord> cells;

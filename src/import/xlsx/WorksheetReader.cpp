@@ -293,9 +293,16 @@ void WorksheetReader::applyRows(ParsedRows& rows)
 void WorksheetReader::applyRow(ParsedRow& row, ParsedRows& rows)
 {
     outcome_.empty = false;
-    if (row.unreadable) return;
+    if (row.unreadable) {
+        ++passedOver_.rows;
+        return;
+    }
     const int64_t number = row.written ? int64_t(*row.written) - 1 : int64_t(previousRow_) + 1;
-    if (number < 0 || number >= int64_t(kMaxSheetRows)) return;
+    if (number < 0 || number >= int64_t(kMaxSheetRows)) {
+        ++passedOver_.rows;
+        return;
+    }
+    passedOver_.cells += row.cellsOutsideGrid;
     const int32_t sheetRow = static_cast<int32_t>(number);
     const int32_t documentRow = rowOffset_ + sheetRow;
     outcome_.lastRow = std::max(outcome_.lastRow, sheetRow);
@@ -554,13 +561,16 @@ void WorksheetReader::readMergeCells(excel::XmlPartReader& part)
 {
     while (part.next() && !part.isEnd(u"mergeCells")) {
         if (!part.isStart()) continue;
-        if (part.isStart(u"mergeCell") && merges_.size() < kMaxStyleRecords) {
+        if (part.isStart(u"mergeCell")) {
             excel::CellRect rect = parseCellRange(part.attribute(u"ref"));
-            if (rect.left >= 0 && rect.top >= 0 && rect.right >= 0 && rect.bottom >= 0) {
+            if (merges_.size() >= kMaxStyleRecords || rect.left < 0 || rect.top < 0 || rect.right < 0 || rect.bottom < 0) {
+                ++passedOver_.merges;
+            } else {
                 // A merged area belongs to the sheet's rows, so that the next sheet begins below
                 // it; one over the whole sheet is cut to the most rows and columns one may span.
                 rect = {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
                         std::max(rect.top, rect.bottom)};
+                if (rect.right - rect.left >= kMaxMergedColumns || rect.bottom - rect.top >= kMaxMergedRows) ++passedOver_.cutMerges;
                 rect.right = std::min(rect.right, rect.left + kMaxMergedColumns - 1);
                 rect.bottom = std::min(rect.bottom, rect.top + kMaxMergedRows - 1);
                 merges_.push_back(rect);
@@ -577,9 +587,12 @@ void WorksheetReader::readBreaks(excel::XmlPartReader& part, uint32_t lineCount,
     // "id" is the first line after the break; id 0 breaks nothing.
     while (part.next() && !part.isEnd()) {
         if (!part.isStart()) continue;
-        if (part.isStart(u"brk") && into.size() < kMaxStyleRecords) {
+        if (part.isStart(u"brk")) {
             const std::optional<uint32_t> id = wholeOf(part.attribute(u"id"));
-            if (id && *id >= 1 && *id <= lineCount) into.push_back(static_cast<int32_t>(*id) - 1);
+            if (into.size() < kMaxStyleRecords && id && *id >= 1 && *id <= lineCount)
+                into.push_back(static_cast<int32_t>(*id) - 1);
+            else if (!id || *id != 0)
+                ++passedOver_.breaks;
         }
         part.skip();
     }
@@ -587,6 +600,7 @@ void WorksheetReader::readBreaks(excel::XmlPartReader& part, uint32_t lineCount,
 
 void WorksheetReader::finishSheet()
 {
+    passedOver_.report(sheetPart_);
     conditionalFormats_.apply();
     core::ComPtr<ColumnSet> set = document_.getDefaultColumnSet();
     if (workbook_.contentSheetCount > 1) {

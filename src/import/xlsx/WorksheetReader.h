@@ -15,6 +15,7 @@
 #include "import/xlsx/ColumnWidthUnit.h"
 #include "import/xlsx/NumberCells.h"
 #include "import/xlsx/OutlineGroups.h"
+#include "import/xlsx/PassedOver.h"
 #include "import/xlsx/RepeatedTexts.h"
 #include "import/xlsx/SharedStrings.h"
 #include "import/xlsx/SheetRows.h"
@@ -151,6 +152,7 @@ private:
     core::ComPtr<IDocumentText> texts_;
     int32_t rowOffset_;
     std::u16string sheetPart_;
+    PassedOver passedOver_;
     SheetOutcome outcome_;
     std::vector<Column> columns_;
     std::vector<bool> colouredColumns_;  // columns whose style has a back or pattern colour

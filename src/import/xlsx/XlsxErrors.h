@@ -2,7 +2,13 @@
 // The errors of the part readers: core::FileException code 8 (wrong or unreadable format) with
 // the source "ImportXlsX" and the line that tells the situation apart; the importer replaces it
 // by the wrong-format exception naming the package.
+#include <cstdint>
 #include <string>
+#include <string_view>
+
+namespace tabra::excel {
+class XmlPartReader;
+}
 
 namespace tabra::xlsx {
 
@@ -21,5 +27,7 @@ inline constexpr int kLineSheetPart = 19404;         // a sheet of the workbook 
 [[noreturn]] void raiseWrongFormat(int line);
 // The same with a text that says what is wrong.
 [[noreturn]] void raiseWrongFormat(int line, std::u16string text);
+// A list of the part that is longer than its limit: "PART: more than LIMIT "ELEMENT" elements".
+[[noreturn]] void raiseTooMany(const excel::XmlPartReader& part, std::u16string_view element, uint64_t limit);
 
 }  // namespace tabra::xlsx

@@ -91,7 +91,7 @@ std::optional<excel::XmlPartReader> openPart(const XlsxPackage& package, std::u1
 {
     core::ComPtr<core::IByteStream> stream = package.openPart(name);
     if (!stream) return std::nullopt;
-    return std::optional<excel::XmlPartReader>(std::in_place, std::move(stream));
+    return std::optional<excel::XmlPartReader>(std::in_place, std::move(stream), std::u16string(name));
 }
 
 std::vector<ooxml::Relationship> relationshipsOf(const XlsxPackage& package, std::u16string_view part)
@@ -163,7 +163,7 @@ void XlsxImporter::readWorkbook(const XlsxPackage& package, const std::u16string
             while (part->next() && !part->isEnd(u"sheets")) {
                 if (!part->isStart()) continue;
                 if (part->isStart(u"sheet")) {
-                    if (sheets_.size() >= kMaxSheets) raiseWrongFormat(kLineTooManyRecords);
+                    if (sheets_.size() >= kMaxSheets) raiseTooMany(*part, u"sheet", kMaxSheets);
                     sheets_.push_back({part->attribute(u"name"), relationshipIdOf(*part), part->attribute(u"state") == u"hidden"});
                 }
                 part->skip();
@@ -266,7 +266,10 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
     for (const SheetPart& part : parts) {
         std::optional<excel::XmlPartReader> reader = openPart(package, part.part);
         if (!reader) continue;
-        if (nextRow > kMaxDocumentRows - int32_t(kMaxSheetRows)) raiseWrongFormat(kLineTooManyRecords);
+        if (nextRow > kMaxDocumentRows - int32_t(kMaxSheetRows))
+            raiseWrongFormat(kLineTooManyRecords, part.part + u": the sheets before it take " + core::utf8_to_utf16(std::to_string(nextRow)) +
+                                                      u" rows, and one document holds at most " +
+                                                      core::utf8_to_utf16(std::to_string(kMaxDocumentRows)));
         WorksheetReader sheet(workbook, nextRow, part.part);
         const SheetOutcome outcome = sheet.read(*reader);
         reader->finish();

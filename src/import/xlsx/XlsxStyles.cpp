@@ -31,9 +31,9 @@ std::optional<bool> flagAttribute(excel::XmlPartReader& part, std::u16string_vie
 }
 
 template <class Record>
-void checkCount(const std::vector<Record>& list)
+void checkCount(const excel::XmlPartReader& part, std::u16string_view element, const std::vector<Record>& list)
 {
-    if (list.size() >= kMaxStyleRecords) raiseWrongFormat(kLineTooManyRecords);
+    if (list.size() >= kMaxStyleRecords) raiseTooMany(part, element, kMaxStyleRecords);
 }
 
 XfRecord readXf(excel::XmlPartReader& part)
@@ -69,7 +69,7 @@ void readXfList(excel::XmlPartReader& part, std::vector<XfRecord>& list)
 {
     excel::forEachChild(part.reader(), [&](const std::u16string& name) {
         if (name != u"xf") return part.skip();
-        checkCount(list);
+        checkCount(part, u"xf", list);
         list.push_back(readXf(part));
     });
 }
@@ -94,26 +94,26 @@ void WorkbookStyles::read(excel::XmlPartReader& part)
             excel::forEachChild(part.reader(), [&](const std::u16string& child) {
                 if (child == u"numFmt") {
                     if (const auto id = idAttribute(part, u"numFmtId")) numberFormats_[*id] = part.attribute(u"formatCode");
-                    if (numberFormats_.size() > kMaxStyleRecords) raiseWrongFormat(kLineTooManyRecords);
+                    if (numberFormats_.size() > kMaxStyleRecords) raiseTooMany(part, u"numFmt", kMaxStyleRecords);
                 }
                 part.skip();
             });
         } else if (name == u"fonts") {
             excel::forEachChild(part.reader(), [&](const std::u16string& child) {
                 if (child != u"font") return part.skip();
-                checkCount(fonts_);
+                checkCount(part, u"font", fonts_);
                 fonts_.push_back(excel::readFont(part.reader()));
             });
         } else if (name == u"fills") {
             excel::forEachChild(part.reader(), [&](const std::u16string& child) {
                 if (child != u"fill") return part.skip();
-                checkCount(fills_);
+                checkCount(part, u"fill", fills_);
                 fills_.push_back(excel::readFill(part.reader()));
             });
         } else if (name == u"borders") {
             excel::forEachChild(part.reader(), [&](const std::u16string& child) {
                 if (child != u"border") return part.skip();
-                checkCount(borders_);
+                checkCount(part, u"border", borders_);
                 borders_.push_back(excel::readBorder(part.reader()));
             });
         } else if (name == u"cellStyleXfs") {

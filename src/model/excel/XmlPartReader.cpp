@@ -8,9 +8,12 @@ XmlPartReader::XmlPartReader(std::vector<uint8_t> bytes) : bytes_(std::move(byte
     reader_->openBuffer(bytes_.data(), bytes_.size(), settings);
 }
 
-XmlPartReader::XmlPartReader(core::ComPtr<core::IByteStream> stream) : stream_(std::move(stream)), reader_(xml2::create_xml_reader())
+XmlPartReader::XmlPartReader(core::ComPtr<core::IByteStream> stream, std::u16string name)
+    : name_(std::move(name)), stream_(std::move(stream)), reader_(xml2::create_xml_reader())
 {
-    reader_->open(stream_.get(), xml2::XmlReaderSettings(), 0);
+    xml2::XmlReaderSettings settings;
+    settings.documentName = name_;
+    reader_->open(stream_.get(), settings, 0);
 }
 
 void XmlPartReader::finish()

@@ -18,8 +18,8 @@ class XmlPartReader {
 public:
     explicit XmlPartReader(std::vector<uint8_t> bytes);
     // Reads the stream as the reader goes; a failure to read it passes as the reader's error with
-    // the stream's exception inside.
-    explicit XmlPartReader(core::ComPtr<core::IByteStream> stream);
+    // the stream's exception inside. name: the part's name, which the reader's errors begin with.
+    XmlPartReader(core::ComPtr<core::IByteStream> stream, std::u16string name);
     // Reads on with a reader that another reads with too (a piece of a part).
     explicit XmlPartReader(xml2::IXmlReader& reader) : reader_(&reader) {}
 
@@ -45,9 +45,12 @@ public:
     // check sum) are made: raises the stream's error.
     void finish();
     xml2::IXmlReader& reader() noexcept { return *reader_; }
+    // The part's name as the package gives it; empty for bytes or a piece.
+    const std::u16string& name() const noexcept { return name_; }
 
 private:
     std::vector<uint8_t> bytes_;
+    std::u16string name_;
     core::ComPtr<core::IByteStream> stream_;
     core::ComPtr<xml2::IXmlReader> reader_;
     xml2::XmlNodeType type_ = xml2::XmlNodeType::None;

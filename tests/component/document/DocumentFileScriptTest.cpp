@@ -217,6 +217,36 @@ TEST_F(DocumentFileScriptTest, AFailedReadLeavesTheDocumentAsItWas)
     EXPECT_EQ(readFile(out), "\xEF\xBB\xBFkept\tcells");
 }
 
+// A read that fails on a file's format says which file, and where in it: the native file's list
+// stream the byte, an XLSX package the part, line and column.
+TEST_F(DocumentFileScriptTest, AWrongFormatNamesTheFileAndWhereInIt)
+{
+    host::script::ScriptRunner runner(process, [](const std::string&) {});
+    const std::string native = path("cut.tbr");
+    const std::string package = path("broken.xlsx");
+    runner.run(host::script::parseScript(withDocument("d.Area(1, 1, 1, 1).Text = \"a text long enough\"\n"
+                                                      "d.Write(\"" + native + "\", \"TBR\")\n"
+                                                      "d.Write(\"" + package + "\", \"XLSX\")\n")));
+    const std::string whole = readFile(native);
+    writeFile(native, whole.substr(0, whole.size() / 2));
+    const std::string script = "import zipfile,sys\n"
+                               "z=zipfile.ZipFile(sys.argv[1]); parts={i.filename: z.read(i.filename) for i in z.infolist()}; z.close()\n"
+                               "parts['xl/worksheets/sheet1.xml'] = parts['xl/worksheets/sheet1.xml'].replace(b'</sheetData>', b'</sheetDat>')\n"
+                               "z=zipfile.ZipFile(sys.argv[1], 'w')\n"
+                               "[z.writestr(n, b) for n, b in parts.items()]; z.close()\n";
+    writeFile(path("break.py"), script);
+    ASSERT_EQ(tabra::test::runCommand(std::string(kPython) + " " + path("break.py") + " " + package).status, 0);
+    for (const auto& [file, where] : {std::pair{native, std::string("list stream: ")}, std::pair{package, std::string("/xl/worksheets/sheet1.xml, line ")}}) {
+        try {
+            runner.run(host::script::parseScript("d.Read(\"" + file + "\")\n"));
+            ADD_FAILURE() << file << ": read";
+        } catch (const host::script::ScriptError& e) {
+            EXPECT_NE(e.message().find("file://" + file), std::string::npos) << e.message();
+            EXPECT_NE(e.message().find(where), std::string::npos) << e.message();
+        }
+    }
+}
+
 TEST_F(DocumentFileScriptTest, AFailedWriteLeavesTheOldFileWhole)
 {
     const std::string out = path("report.txt");

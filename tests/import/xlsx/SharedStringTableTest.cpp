@@ -91,7 +91,7 @@ TEST(SharedStringTableTest, ATableReadInPiecesHasItsItemsInOrder)
     xml += "</sst>";
     const auto read = [&](int32_t threads) {
         core::settings().setImportThreads(threads);
-        excel::XmlPartReader part(core::create_memory_stream(std::vector<uint8_t>(xml.begin(), xml.end())));
+        excel::XmlPartReader part(core::create_memory_stream(std::vector<uint8_t>(xml.begin(), xml.end())), u"/xl/sharedStrings.xml");
         return readSharedStrings(part);
     };
     const int32_t saved = core::settings().importThreads();
