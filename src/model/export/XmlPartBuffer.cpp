@@ -10,7 +10,8 @@ namespace tabra {
 
 namespace {
 
-constexpr uint64_t kPartMemoryBytes = uint64_t{16} << 20;
+// A larger part goes on in a file: it is read back whole or copied on, never needed twice in memory.
+constexpr uint64_t kPartMemoryBytes = uint64_t{1} << 20;
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 // The bytes of one XML part of a package, written through the platform's XML writer either as they
-// are, into memory up to 16 MB and into an anonymous temporary file beyond it, or deflated as they
+// are, into memory up to 1 MB and into an anonymous temporary file beyond it, or deflated as they
 // are written, as the package's ZIP entry (a large part is then never held whole).
 #include <cstdint>
 #include <string_view>
