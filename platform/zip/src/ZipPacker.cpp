@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -78,6 +79,72 @@ std::vector<std::pair<std::string, fs::path>> matching_files(const fs::path& fol
     if (error) fail(u"cannot list \"" + core::utf8_to_utf16(folder.string()) + u"\"", core::utf8_to_utf16(error.message()));
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// The general-purpose flag bits libzip's deflater gives an entry at a level (bits 1 and 2: the
+// speed the data was deflated for).
+zip_uint16_t deflate_speed_flags(int32_t level)
+{
+    if (level < 3) return 2 << 1;
+    if (level > 7) return 1 << 1;
+    return 0;
+}
+
+// A source that hands libzip an entry deflated before, with its size, CRC and the attributes
+// libzip's own deflater would give it, so that libzip copies the data as it stands.
+struct DeflatedSource {
+    ZipDeflatedEntry entry;
+    zip_error_t error;
+};
+
+zip_int64_t read_deflated_source(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto* source = static_cast<DeflatedSource*>(state);
+    try {
+        switch (command) {
+        case ZIP_SOURCE_OPEN:
+            source->entry.data->seek(0, core::SeekOrigin::Begin);
+            return 0;
+        case ZIP_SOURCE_READ:
+            return static_cast<zip_int64_t>(source->entry.data->read(data, static_cast<size_t>(length)));
+        case ZIP_SOURCE_CLOSE:
+            return 0;
+        case ZIP_SOURCE_STAT: {
+            zip_stat_t* stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &source->error);
+            if (!stat) return -1;
+            zip_stat_init(stat);
+            stat->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD;
+            stat->size = source->entry.size;
+            stat->comp_size = source->entry.data->size();
+            stat->crc = source->entry.crc;
+            stat->comp_method = ZIP_CM_DEFLATE;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_GET_FILE_ATTRIBUTES: {
+            zip_file_attributes_t* attributes = ZIP_SOURCE_GET_ARGS(zip_file_attributes_t, data, length, &source->error);
+            if (!attributes) return -1;
+            attributes->valid |= ZIP_FILE_ATTRIBUTES_VERSION_NEEDED | ZIP_FILE_ATTRIBUTES_GENERAL_PURPOSE_BIT_FLAGS;
+            attributes->version_needed = 20;
+            attributes->general_purpose_bit_flags = deflate_speed_flags(source->entry.level);
+            attributes->general_purpose_bit_mask = 0x0006;
+            return 0;
+        }
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&source->error, data, length);
+        case ZIP_SOURCE_FREE:
+            zip_error_fini(&source->error);
+            delete source;
+            return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return ZIP_SOURCE_SUPPORTS_READABLE | ZIP_SOURCE_MAKE_COMMAND_BITMASK(ZIP_SOURCE_GET_FILE_ATTRIBUTES);
+        default:
+            zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    } catch (const core::Exception&) {
+        zip_error_set(&source->error, ZIP_ER_READ, EIO);
+        return -1;
+    }
 }
 
 class ZipPacker : public core::ObjectRoot, public IZipPacker {
@@ -158,15 +225,32 @@ public:
     void addEntry(std::u16string_view name, const void* data, size_t size, ZipMethod method) override
     {
         ensureOpen();
-        void* copy = std::malloc(size == 0 ? 1 : size);
-        if (!copy) fail(u"out of memory");
+        // libzip frees no buffer of an empty entry.
+        void* copy = size == 0 ? nullptr : std::malloc(size);
+        if (size > 0 && !copy) fail(u"out of memory");
         if (size > 0) std::memcpy(copy, data, size);
-        zip_source_t* source = zip_source_buffer(zip_, copy, size, 1);
+        zip_source_t* source = zip_source_buffer(zip_, copy, size, size > 0 ? 1 : 0);
         if (!source) {
             std::free(copy);
             fail(u"cannot add an entry", reason());
         }
         add(core::utf16_to_utf8(name), source, method);
+    }
+
+    void addDeflatedEntry(std::u16string_view name, const ZipDeflatedEntry& entry) override
+    {
+        ensureOpen();
+        if (!entry.data) fail(u"a deflated entry without data");
+        if (entry.level < 1 || entry.level > 9) fail(u"compression level out of range");
+        auto* state = new DeflatedSource{entry, {}};
+        zip_error_init(&state->error);
+        zip_source_t* source = zip_source_function(zip_, read_deflated_source, state);
+        if (!source) {
+            zip_error_fini(&state->error);
+            delete state;
+            fail(u"cannot add an entry", reason());
+        }
+        add(core::utf16_to_utf8(name), source, ZipMethod::Deflated);
     }
 
 private:

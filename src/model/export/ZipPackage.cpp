@@ -32,12 +32,23 @@ void addParts(ext::IZipPacker& packer, const std::vector<ZipPackagePart>& parts)
     for (const ZipPackagePart& part : parts) ordered.push_back(&part);
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const ZipPackagePart* a, const ZipPackagePart* b) { return leadingRank(a->name) < leadingRank(b->name); });
-    for (const ZipPackagePart* part : ordered) packer.addEntry(part->name, part->bytes.data(), part->bytes.size(), ext::ZipMethod::Deflated);
+    for (const ZipPackagePart* part : ordered) {
+        if (part->deflated.data)
+            packer.addDeflatedEntry(part->name, part->deflated);
+        else
+            packer.addEntry(part->name, part->bytes.data(), part->bytes.size(), ext::ZipMethod::Deflated);
+    }
 }
 
 }  // namespace
 
-void ZipPackage::add(std::u16string name, std::vector<uint8_t> bytes) { parts_.push_back({std::move(name), std::move(bytes)}); }
+void ZipPackage::add(std::u16string name, std::vector<uint8_t> bytes) { parts_.push_back({std::move(name), std::move(bytes), {}}); }
+
+void ZipPackage::add(std::u16string name, ext::ZipDeflatedEntry deflated)
+{
+    if (deflated.level != level_) throw core::Exception(u"a part deflated at another level than its package's");
+    parts_.push_back({std::move(name), {}, std::move(deflated)});
+}
 
 bool ZipPackage::holds(std::u16string_view name) const
 {

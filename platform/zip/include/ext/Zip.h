@@ -117,6 +117,16 @@ protected:
     ~IPackageReader() = default;
 };
 
+// An entry deflated before it is packed (see ext/ZipEntryDeflater.h): the packer copies the
+// deflated bytes as they are, and the archive comes out as if the packer had deflated the entry's
+// bytes itself at that level.
+struct ZipDeflatedEntry {
+    core::ComPtr<core::IByteStream> data;  // the raw deflate data; read from its start at closeArchive()
+    uint64_t size = 0;                     // inflated bytes
+    uint32_t crc = 0;                      // CRC-32 of the inflated bytes
+    int32_t level = 0;                     // the deflate level the data was made with, 1 to 9
+};
+
 inline constexpr GUID kZipPackerClassId = core::guid("{FCF77871-9CDD-4884-8705-177AAE43E5D7}");
 
 // Writes one archive at a time. Entries are written in the order they are added, so a package can
@@ -143,6 +153,8 @@ struct IZipPacker : IUnknown {
 
     // Adds one entry with the given bytes.
     virtual void addEntry(std::u16string_view name, const void* data, size_t size, ZipMethod method) = 0;
+    // Adds one entry deflated before; the packer holds the entry's stream until closeArchive().
+    virtual void addDeflatedEntry(std::u16string_view name, const ZipDeflatedEntry& entry) = 0;
 
 protected:
     ~IZipPacker() = default;

@@ -114,7 +114,8 @@ ZipPackage XlsxExporter::makePackage()
 
     ZipPackage package;
     // Deflating the sheets takes most of the export at the default level; the fastest level is
-    // several times faster for a package about a third larger.
+    // several times faster for a package about a third larger. The sheets and shared strings are
+    // deflated as they are written, beside their writing, and never held whole.
     package.setDeflateLevel(kDeflateLevel);
     xlsx::XlsxStyleSheet styles;
     size_t mediaCount = 0;
@@ -137,7 +138,7 @@ ZipPackage XlsxExporter::makePackage()
         options.drawingRelationship = addDrawing(package, number, mediaCount,
                                                  xlsx::sheetPictures(document, *sheets_[i].layouter, *sheets_[i].secondLayouter, plan));
         const std::u16string part = u"worksheets/sheet" + number + u".xml";
-        package.add(u"xl/" + part, xlsx::writeWorksheetPart(plan, options));
+        package.add(u"xl/" + part, xlsx::writeWorksheetPart(plan, options, kDeflateLevel));
         workbookSheets.push_back({names[i], workbookRelationships.add(xlsx::kWorksheetRelationship, part)});
     }
     package.add(u"xl/workbook.xml", xlsx::writeWorkbookPart(workbookSheets, definedNames));
@@ -145,7 +146,7 @@ ZipPackage XlsxExporter::makePackage()
     package.add(u"xl/styles.xml", xlsx::writeStylesPart(styles));
     if (styles.sharedStrings().size() > 0) {
         workbookRelationships.add(xlsx::kSharedStringsRelationship, u"sharedStrings.xml");
-        package.add(u"xl/sharedStrings.xml", xlsx::writeSharedStringsPart(styles));
+        package.add(u"xl/sharedStrings.xml", xlsx::writeSharedStringsPart(styles, kDeflateLevel));
     }
     package.add(u"xl/_rels/workbook.xml.rels", workbookRelationships.part());
     xlsx::XlsxRelationships packageRelationships;

@@ -327,9 +327,9 @@ std::vector<uint8_t> writeStylesPart(const XlsxStyleSheet& styles)
     return xml.finish();
 }
 
-std::vector<uint8_t> writeSharedStringsPart(const XlsxStyleSheet& styles)
+::ext::ZipDeflatedEntry writeSharedStringsPart(const XlsxStyleSheet& styles, int32_t deflateLevel)
 {
-    XmlElementWriter xml(sharedStringsPart::type);
+    XmlElementWriter xml(sharedStringsPart::type, deflateLevel);
     xml.startChild(sharedStringsPart::child::sst);
     xml.attribute(sst::attr::count, static_cast<int64_t>(styles.sharedStringReferences()));
     xml.attribute(sst::attr::uniqueCount, static_cast<int64_t>(styles.sharedStrings().size()));
@@ -343,7 +343,7 @@ std::vector<uint8_t> writeSharedStringsPart(const XlsxStyleSheet& styles)
         xml.endElement();
     }
     xml.endElement();
-    return xml.finish();
+    return xml.finishDeflated();
 }
 
 }  // namespace tabra::xlsx

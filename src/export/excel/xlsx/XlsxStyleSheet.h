@@ -15,6 +15,7 @@
 #include "export/excel/cellformats/CellStyleFacts.h"
 #include "export/excel/formats/XlsNumberFormats.h"
 #include "export/excel/workbook/SheetPlanStyles.h"
+#include "ext/Zip.h"
 
 namespace tabra {
 class CellFormat;
@@ -126,7 +127,7 @@ private:
 
 // The style sheet's part, xl/styles.xml.
 std::vector<uint8_t> writeStylesPart(const XlsxStyleSheet& styles);
-// The shared strings' part, xl/sharedStrings.xml.
-std::vector<uint8_t> writeSharedStringsPart(const XlsxStyleSheet& styles);
+// The shared strings' part, xl/sharedStrings.xml, deflated at the level as it is written.
+ext::ZipDeflatedEntry writeSharedStringsPart(const XlsxStyleSheet& styles, int32_t deflateLevel);
 
 }  // namespace tabra::xlsx

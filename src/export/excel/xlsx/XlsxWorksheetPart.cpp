@@ -244,9 +244,9 @@ void writeBreaks(XmlElementWriter& xml, uint16_t child, const std::vector<GridPa
 
 }  // namespace
 
-std::vector<uint8_t> writeWorksheetPart(const XlsSheetPlan& plan, const XlsxWorksheetOptions& options)
+::ext::ZipDeflatedEntry writeWorksheetPart(const XlsSheetPlan& plan, const XlsxWorksheetOptions& options, int32_t deflateLevel)
 {
-    XmlElementWriter xml(worksheetPart::type);
+    XmlElementWriter xml(worksheetPart::type, deflateLevel);
     xml.startChild(worksheetPart::child::worksheet);
     xml.declareNamespace(u"r", kRelationshipsNamespace);
     writeSheetProperties(xml, plan);
@@ -262,7 +262,7 @@ std::vector<uint8_t> writeWorksheetPart(const XlsSheetPlan& plan, const XlsxWork
     if (!options.drawingRelationship.empty())
         xml.emptyChild(worksheet::child::drawing, drawing::attr::r_id, std::u16string_view(options.drawingRelationship));
     xml.endElement();
-    return xml.finish();
+    return xml.finishDeflated();
 }
 
 }  // namespace tabra::xlsx

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ext/Zip.h"
+
 namespace tabra {
 struct XlsSheetPlan;
 }
@@ -20,6 +22,7 @@ struct XlsxWorksheetOptions {
     std::u16string drawingRelationship;
 };
 
-std::vector<uint8_t> writeWorksheetPart(const XlsSheetPlan& plan, const XlsxWorksheetOptions& options);
+// Deflated at the level as it is written: a sheet's part is the package's largest.
+ext::ZipDeflatedEntry writeWorksheetPart(const XlsSheetPlan& plan, const XlsxWorksheetOptions& options, int32_t deflateLevel);
 
 }  // namespace tabra::xlsx

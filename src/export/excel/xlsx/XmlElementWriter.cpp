@@ -16,8 +16,8 @@ void appendNumber(std::u16string& out, double value)
     for (const char* p = digits; p != written.ptr; ++p) out.push_back(static_cast<char16_t>(*p));
 }
 
-XmlElementWriter::XmlElementWriter(const XmlSchemaType& root)
-    : part_(u"XLSX", XmlPartOptions{.standalone = true}), writer_(part_.writer())
+XmlElementWriter::XmlElementWriter(const XmlSchemaType& root, int32_t deflateLevel)
+    : part_(u"XLSX", XmlPartOptions{.standalone = true, .deflateLevel = deflateLevel}), writer_(part_.writer())
 {
     open_.push_back(&root);
 }
@@ -83,6 +83,13 @@ std::vector<uint8_t> XmlElementWriter::finish()
     writer_.reset();
     open_.clear();
     return part_.finish();
+}
+
+ext::ZipDeflatedEntry XmlElementWriter::finishDeflated()
+{
+    writer_.reset();
+    open_.clear();
+    return part_.finishDeflated();
 }
 
 }  // namespace tabra::xlsx

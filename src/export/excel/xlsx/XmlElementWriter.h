@@ -3,7 +3,8 @@
 // is chosen by its number in the type of the element being written, so that no call site spells a
 // name. The part is a UTF-8 XML 1.0 document, written through the platform's XML writer into a
 // temporary stream (memory, then an anonymous file for a large part) whose bytes go into the
-// package when the part is finished.
+// package when the part is finished, or, for a part that may be large, deflated as it is written
+// into the package's entry.
 //
 // Calling order: the writer starts on the root type of the part, whose child 0 is the part's
 // document element; startChild(0) writes it declaring its namespace as the default one; then
@@ -22,7 +23,9 @@ namespace tabra::xlsx {
 
 class XmlElementWriter {
 public:
-    explicit XmlElementWriter(const XmlSchemaType& root);
+    // deflateLevel: 0 for a part finished as bytes (finish), 1 to 9 for one deflated as it is
+    // written (finishDeflated).
+    explicit XmlElementWriter(const XmlSchemaType& root, int32_t deflateLevel = 0);
     XmlElementWriter(const XmlElementWriter&) = delete;
     XmlElementWriter& operator=(const XmlElementWriter&) = delete;
 
@@ -53,6 +56,7 @@ public:
 
     // Ends the document and answers its bytes; the writer takes nothing more.
     std::vector<uint8_t> finish();
+    ext::ZipDeflatedEntry finishDeflated();
 
 private:
     const XmlSchemaType& current() const { return *open_.back(); }

@@ -18,6 +18,7 @@
 #include "export/ods/sheet/SheetData.h"
 #include "export/ods/sheet/SheetGeometry.h"
 #include "ext/Zip.h"
+#include "ext/ZipEntryDeflater.h"
 #include "model/common/TabraException.h"
 #include "model/services/ResourceText.h"
 #include "model/export/PicturePng.h"
@@ -38,14 +39,15 @@ struct Part {
     std::u16string name;
     std::vector<uint8_t> bytes;
     ext::ZipMethod method = ext::ZipMethod::Deflated;
+    ext::ZipDeflatedEntry deflated;  // the part's entry instead of its bytes when it has data
 };
 
 void addPart(std::vector<Part>& parts, std::vector<ManifestEntry>& manifest, std::u16string name, std::u16string mediaType,
-             std::vector<uint8_t> bytes)
+             std::vector<uint8_t> bytes, ext::ZipDeflatedEntry deflated = {})
 {
     ManifestEntry entry{std::move(mediaType), name};
     appendManifestEntry(manifest, entry);
-    parts.push_back({std::move(name), std::move(bytes)});
+    parts.push_back({std::move(name), std::move(bytes), ext::ZipMethod::Deflated, std::move(deflated)});
 }
 
 [[noreturn]] void refuseSize()
@@ -75,14 +77,9 @@ void prepareSheets(std::vector<SheetData>& sheets)
     }
 }
 
-// content.xml: its automatic styles are known once the body is written, so the body is written
-// first, apart, and taken in after them.
-std::vector<uint8_t> writeContentPart(std::vector<SheetData>& sheets, OdsShapeWriter& shapes)
+// The body of content.xml: its tables and named ranges, as a fragment spooled to a private file.
+core::ComPtr<core::IByteStream> writeContentBody(std::vector<SheetData>& sheets, OdsTableStyles& styles, OdsShapeWriter& shapes)
 {
-    OdsAxisStyles axes;
-    OdsCellStyles cells;
-    OdsDataStyles data;
-    OdsTableStyles styles{axes, cells, data};
     OdsXmlPart body(OdsXmlPart::Kind::Fragment);
     {
         XmlElementScope element(body.slot(), u"office:body");
@@ -97,7 +94,18 @@ std::vector<uint8_t> writeContentPart(std::vector<SheetData>& sheets, OdsShapeWr
         spreadsheet.end();
         element.end();
     }
-    std::vector<uint8_t> bodyBytes = body.finish();
+    return body.finishStream();
+}
+
+// content.xml: its automatic styles are known once the body is written, so the body is written
+// first, apart, and taken in after them as the part is deflated into its entry.
+ext::ZipDeflatedEntry writeContentPart(std::vector<SheetData>& sheets, OdsShapeWriter& shapes)
+{
+    OdsAxisStyles axes;
+    OdsCellStyles cells;
+    OdsDataStyles data;
+    OdsTableStyles styles{axes, cells, data};
+    const core::ComPtr<core::IByteStream> body = writeContentBody(sheets, styles, shapes);
 
     OdsXmlPart head;
     XmlWriterSlot& slot = head.slot();
@@ -110,12 +118,14 @@ std::vector<uint8_t> writeContentPart(std::vector<SheetData>& sheets, OdsShapeWr
     shapes.writeStyles(slot);
     automatic.end();
     root.end();
-    std::vector<uint8_t> content = head.finishOpen(u"office:document-content");
-    content.insert(content.end(), bodyBytes.begin(), bodyBytes.end());
-    bodyBytes = {};
+    const std::vector<uint8_t> opening = head.finishOpen(u"office:document-content");
     const std::vector<uint8_t> closing = OdsXmlPart::closingTag(u"office:document-content");
-    content.insert(content.end(), closing.begin(), closing.end());
-    return content;
+
+    const core::ComPtr<ext::IZipEntryDeflater> content = ext::create_zip_entry_deflater(kDeflateLevel);
+    content->write(opening.data(), opening.size());
+    core::copy_file(*content, *body);
+    content->write(closing.data(), closing.size());
+    return content->finishEntry();
 }
 
 std::vector<uint8_t> writeMetaPart()
@@ -165,7 +175,7 @@ std::vector<Part> makeParts(std::vector<SheetData>& sheets, std::vector<Manifest
     std::vector<Part> parts;
     parts.push_back({u"mimetype", std::vector<uint8_t>(kMediaType, kMediaType + sizeof kMediaType - 1), ext::ZipMethod::Stored});
     OdsShapeWriter shapes;
-    addPart(parts, manifest, u"content.xml", kXmlMediaType, writeContentPart(sheets, shapes));
+    addPart(parts, manifest, u"content.xml", kXmlMediaType, {}, writeContentPart(sheets, shapes));
     // Background pictures, named by the sheet when the sheets were given together.
     std::vector<bool> backgrounds(sheets.size(), false);
     std::vector<std::pair<std::u16string, std::vector<uint8_t>>> pictures = std::move(shapes.pictures());
@@ -195,7 +205,12 @@ core::ComPtr<ext::IZipPacker> newPacker()
 
 void addParts(ext::IZipPacker& packer, const std::vector<Part>& parts)
 {
-    for (const Part& part : parts) packer.addEntry(part.name, part.bytes.data(), part.bytes.size(), part.method);
+    for (const Part& part : parts) {
+        if (part.deflated.data)
+            packer.addDeflatedEntry(part.name, part.deflated);
+        else
+            packer.addEntry(part.name, part.bytes.data(), part.bytes.size(), part.method);
+    }
     packer.closeArchive();
 }
 

@@ -20,6 +20,12 @@ std::vector<uint8_t> OdsXmlPart::finish()
     return part_.finish();
 }
 
+core::ComPtr<core::IByteStream> OdsXmlPart::finishStream()
+{
+    slot_.writer.reset();
+    return part_.finishStream();
+}
+
 std::vector<uint8_t> OdsXmlPart::closingTag(std::u16string_view rootName)
 {
     const std::string name = core::utf16_to_utf8(rootName);

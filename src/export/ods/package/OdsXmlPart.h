@@ -25,6 +25,8 @@ public:
 
     // Ends the document and answers its bytes; the part takes nothing more.
     std::vector<uint8_t> finish();
+    // The same as a stream from its start, which keeps a large part in a private file.
+    core::ComPtr<core::IByteStream> finishStream();
     // The same without the end tag of the root element, which must be the last thing written:
     // the caller appends more content and the end tag itself (closingTag).
     std::vector<uint8_t> finishOpen(std::u16string_view rootName);
