@@ -7,7 +7,6 @@ Usage: cross_format_probe.py ods|xlsx PACKAGE TXT
 """
 import json
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -31,13 +30,13 @@ def ods_cells(path):
     from odf import teletype
     from odf.namespaces import TABLENS
     from odf.opendocument import load
-    from odf.table import Table
+    from odf.table import Table, TableRow
     from odf.text import P
 
     table = load(path).spreadsheet.getElementsByType(Table)[0]
     cells, merged = {}, []
     r = 0
-    for row in table.getElementsByType(__import__("odf.table", fromlist=["TableRow"]).TableRow):
+    for row in table.getElementsByType(TableRow):
         repeat_rows = int(row.attributes.get((TABLENS, "number-rows-repeated"), "1"))
         c = 0
         for cell in row.childNodes:

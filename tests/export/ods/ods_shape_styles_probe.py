@@ -9,7 +9,8 @@ import json
 import sys
 import zipfile
 
-from odf.namespaces import DRAWNS, MANIFESTNS, STYLENS, XLINKNS
+from odf.draw import CustomShape, Ellipse, Line, Rect
+from odf.namespaces import DRAWNS, STYLENS, XLINKNS
 from odf.opendocument import load
 from PIL import Image
 
@@ -31,9 +32,8 @@ def main():
                 for child in style.childNodes:
                     graphic[style.attributes.get((STYLENS, "name"))] = {n: v for (ns, n), v in child.attributes.items()}
     shapes = []
-    for tag in ("rect", "ellipse", "line", "custom-shape"):
-        for element in doc.spreadsheet.getElementsByType(__import__("odf.draw", fromlist=["x"]).__dict__[
-                {"rect": "Rect", "ellipse": "Ellipse", "line": "Line", "custom-shape": "CustomShape"}[tag]]):
+    for tag, kind in (("rect", Rect), ("ellipse", Ellipse), ("line", Line), ("custom-shape", CustomShape)):
+        for element in doc.spreadsheet.getElementsByType(kind):
             properties = graphic.get(element.attributes.get((DRAWNS, "style-name")), {})
             shape = {"tag": tag, "fill": properties.get("fill"), "stroke": properties.get("stroke")}
             image = images.get(properties.get("fill-image-name"))
