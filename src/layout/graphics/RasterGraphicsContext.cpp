@@ -18,6 +18,7 @@
 #include "core/Utf.h"
 #include "image/PictureEncoder.h"
 #include "image/PictureService.h"
+#include "layout/graphics/DashPatterns.h"
 #include "layout/graphics/GraphicsArguments.h"
 #include "layout/graphics/GraphicsBrush.h"
 #include "layout/graphics/GraphicsPath.h"
@@ -70,14 +71,6 @@ std::vector<double> dashPattern(const GraphicsPen& pen, double& offset)
 {
     offset = 0;
     switch (pen.dashStyle) {
-    case kDashDash:
-    case kDashDrawingDashed: return {2, 1};
-    case kDashDot: return {1, 1};
-    case kDashDashDot: return {2, 1, 1, 1};
-    case kDashDashDotDot: return {2, 1, 1, 1, 1, 1};
-    case kDashDrawingDotted: return {1};
-    case kDashDrawingDashDotted: return {3, 1, 1};
-    case kDashDrawingDashDotDotted: return {3, 1, 1, 1, 1, 1};
     case kDashCustom: {
         std::vector<double> lengths;
         bool drawn = false;
@@ -90,7 +83,7 @@ std::vector<double> dashPattern(const GraphicsPen& pen, double& offset)
         offset = std::isfinite(pen.dashOffset) ? pen.dashOffset : 0;
         return lengths;
     }
-    default: return {};
+    default: return dashLengthsOfStyle(pen.dashStyle);
     }
 }
 

@@ -204,10 +204,14 @@ void writeDigits(const DigitRun& run, std::u16string& text, RecordDocument* docu
     size_t p = text.find(u'.');
     size_t q = p;
     int64_t r = static_cast<int64_t>(std::min<size_t>(p, integral.digitCount));
+    // Walking from the decimal point to the left, everything is inserted at q and so stands left
+    // of what came before; a literal left of every placeholder goes in front of the whole number.
+    uint32_t placeholdersRight = 0;
     for (size_t i = d + 1; i-- > 0;) {
         const ExcelFormatToken& token = tokens[i];
         if (token.isDigitPlaceholder()) {
             --r;
+            ++placeholdersRight;
             if (q > 0) --q;
             if (r < 0 && !token.isCharacter(u'#')) {
                 text.insert(0, 1, token.isCharacter(u'0') ? u'0' : u' ');
@@ -217,11 +221,7 @@ void writeDigits(const DigitRun& run, std::u16string& text, RecordDocument* docu
             text.insert(r > 0 ? q : 0, 1, token.character);
             ++p;
         } else if (token.kind == Kind::Literal) {
-            if (d - i > integral.digitCount) text.insert(0, token.text);
-            else {
-                text.insert(q, token.text);
-                q += token.text.size();
-            }
+            text.insert(placeholdersRight >= integral.digitCount ? 0 : q, token.text);
             p += token.text.size();
         } else if (token.kind == Kind::Color) {
             applyColorTag(document, token, colorIndex);

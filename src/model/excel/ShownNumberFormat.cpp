@@ -1,5 +1,7 @@
 #include "model/excel/ShownNumberFormat.h"
 
+#include <optional>
+
 #include "core/FormatTerms.h"
 #include "core/LocalWString.h"
 #include "core/String.h"
@@ -118,16 +120,32 @@ std::u16string excelCodeOfNumberText(const NumberText& number, int32_t shift, bo
     return code;
 }
 
-int32_t numberShiftOf(std::u16string_view formatString)
+namespace {
+
+// The value of the last setting of the key, in either language; none when it is not set.
+std::optional<std::u16string> settingOf(std::u16string_view formatString, const core::Term& term)
 {
-    int32_t shift = 0;
-    const std::u16string english = core::to_upper(core::kNumShift.english);
-    const std::u16string russian = core::to_upper(core::kNumShift.russian);
+    std::optional<std::u16string> found;
+    const std::u16string english = core::to_upper(term.english);
+    const std::u16string russian = core::to_upper(term.russian);
     forEachSetting(formatString, [&](std::u16string_view key, const std::u16string& value) {
         const std::u16string upper = core::to_upper(trimmed(key));
-        if (upper == english || upper == russian) shift = static_cast<int32_t>(core::string_tol(value));
+        if (upper == english || upper == russian) found = value;
     });
-    return shift;
+    return found;
+}
+
+}  // namespace
+
+int32_t numberShiftOf(std::u16string_view formatString)
+{
+    const std::optional<std::u16string> shift = settingOf(formatString, core::kNumShift);
+    return shift ? static_cast<int32_t>(core::string_tol(*shift)) : 0;
+}
+
+std::u16string formatLocaleOf(std::u16string_view formatString)
+{
+    return std::u16string(trimmed(settingOf(formatString, core::kLocaleName).value_or(std::u16string())));
 }
 
 ShownNumberFormat shownNumberFormat(ITabraDocument& document, const CellFormat& format, std::u16string_view shownText,
@@ -149,7 +167,9 @@ ShownNumberFormat shownNumberFormat(ITabraDocument& document, const CellFormat& 
     if (containsValue && format.getProperty(kPropFormat, formatIndex)) {
         core::LocalWString formatString;
         document.getFormatString(formatString, formatIndex);
-        result.shift = numberShiftOf(textInLanguage(formatString, document.getCurrentLanguage()));
+        const std::u16string text = textInLanguage(formatString, document.getCurrentLanguage());
+        result.shift = numberShiftOf(text);
+        result.locale = formatLocaleOf(text);
     }
     result.code = excelCodeOfNumberText(*number, result.shift, flagSet(format, kPropMarkNegatives));
     return result;

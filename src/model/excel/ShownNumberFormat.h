@@ -39,11 +39,14 @@ std::u16string excelCodeOfNumberText(const NumberText& number, int32_t shift, bo
 
 // The decimal shift (NS) a platform format string sets; 0 when it sets none.
 int32_t numberShiftOf(std::u16string_view formatString);
+// The locale (L) a platform format string sets, as it is written ("ru_RU"); empty when it sets none.
+std::u16string formatLocaleOf(std::u16string_view formatString);
 
 struct ShownNumberFormat {
     std::u16string code;  // empty: the cell is written as its text
     double value = 0;     // the number the text shows, when it shows one
     int32_t shift = 0;    // the format string's decimal shift
+    std::u16string locale;  // the format string's locale, empty without one
 };
 
 // The number format of a cell of the document with the format and the shown text, under the

@@ -146,6 +146,46 @@ TEST_F(OdsPackageInteropTest, LibreOfficeReadsTheCellsAsTabrasOwnText)
     EXPECT_EQ(probe("ods/csv_compare.py", "'" + csv + "' '" + text + "'"), "equal\n");
 }
 
+TEST_F(OdsPackageInteropTest, NumberStylesNameTheLanguageAndCountryOfTheFormatsLocale)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_PYTHON_MODULES("odf", "openpyxl");
+    const auto localeFormat = [&](std::u16string_view settings) {
+        return static_cast<uint32_t>(document->addFormatString(core::LocalWString(core::kNeutralLanguageKey, std::u16string(settings))));
+    };
+    setCell(0, 0, u"1 234,50", {{kPropContainsValue, 1}, {kPropFormat, localeFormat(u"L=ru_RU;")}});
+    setCell(1, 0, u"7", {{kPropContainsValue, 1}, {kPropFormat, localeFormat(u"L=de-DE;")}});
+    setCell(2, 0, u"5", {{kPropContainsValue, 1}});
+    const std::string book = writeOds();
+    // Each cell's number style as odfpy reads it: its language and country.
+    const test::CommandResult styles = test::runCommand(
+        "/usr/bin/python3 - '" + book + "' <<'EOF'\n"
+        "import sys\n"
+        "from odf.opendocument import load\n"
+        "from odf.namespaces import STYLENS, NUMBERNS, TABLENS\n"
+        "from odf.table import TableCell\n"
+        "doc = load(sys.argv[1])\n"
+        "by_name = {s.attributes.get((STYLENS, 'name')): s for s in doc.automaticstyles.childNodes}\n"
+        "for cell in doc.spreadsheet.getElementsByType(TableCell):\n"
+        "    style = by_name.get(cell.attributes.get((TABLENS, 'style-name')))\n"
+        "    data = by_name.get(style.attributes.get((STYLENS, 'data-style-name'))) if style is not None else None\n"
+        "    if data is not None:\n"
+        "        print(data.attributes.get((NUMBERNS, 'language')), data.attributes.get((NUMBERNS, 'country')))\n"
+        "EOF\n2>&1");
+    EXPECT_EQ(styles.status, 0) << styles.out;
+    EXPECT_EQ(styles.out, "ru RU\nde DE\nNone None\n");
+    // LibreOffice reads the languages and writes them as the locale tags of the number formats.
+    const test::CommandResult converted = test::runCommand("cd '" + folder + "' && soffice -env:UserInstallation=file://" + folder +
+                                                           "/lo --headless --convert-to xlsx --outdir '" + folder + "/lo-out' '" + book + "' 2>&1");
+    ASSERT_EQ(converted.status, 0) << converted.out;
+    const test::CommandResult formats = test::runCommand(
+        "/usr/bin/python3 -c \"import openpyxl, sys; s = openpyxl.load_workbook(sys.argv[1]).active; "
+        "print([s.cell(row=r, column=1).number_format for r in (1, 2, 3)])\" '" + folder + "/lo-out/book.xlsx' 2>&1");
+    EXPECT_EQ(formats.status, 0) << formats.out;
+    EXPECT_THAT(formats.out, HasSubstr("[$-419]")) << formats.out;
+    EXPECT_THAT(formats.out, HasSubstr("[$-407]")) << formats.out;
+}
+
 TEST_F(OdsPackageInteropTest, DatesFrozenPanesPageBreaksColumnGroupsAndPrintTitlesReachTheirReaders)
 {
     TABRA_REQUIRE_PYTHON_MODULES("odf");

@@ -71,6 +71,11 @@ TEST_F(ExcelShownTexts, FormatsNumbersByTheirSection)
         {u"#,##0.00", u"1234.5", u"1 234,50"},
         {u"\"Total: \"0", u"5", u"Total: 5"},
         {u"0\" kg\"", u"5", u"5 kg"},
+        // Literals keep their order beside and between the placeholders.
+        {u"0\\ \\k\\g", u"12", u"12 kg"},
+        {u"\\T\\o\\t\\a\\l\\ 0", u"5", u"Total 5"},
+        {u"0-0-0", u"12345", u"123-4-5"},
+        {u"00-00", u"5", u"00-05"},
         {u"0.00E+00", u"12345", u"1,23E+04"},
         {u"0.00E+00", u"0.05", u"5,00E-02"},
         {u"0E+000", u"1234", u"1E+003"},

@@ -107,6 +107,19 @@ TEST(ShownNumberFormat, TheShiftIsTheFormatStringsDecimalShiftSetting)
     for (const Case& c : cases) EXPECT_EQ(numberShiftOf(c.format), c.shift) << core::utf16_to_utf8(c.format);
 }
 
+TEST(ShownNumberFormat, TheLocaleIsTheFormatStringsLocaleSetting)
+{
+    struct Case {
+        const char16_t* format;
+        const char* locale;
+    };
+    const Case cases[] = {
+        {u"", ""}, {u"NS=3", ""}, {u"L=ru_RU", "ru_RU"}, {u"ND=2; l = de-DE ;", "de-DE"}, {u"\u041B='en_US';NS=3", "en_US"},
+        {u"L=ru_RU;L=fr_FR", "fr_FR"}, {u"NZ='a;L=ru_RU'", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(core::utf16_to_utf8(formatLocaleOf(c.format)), c.locale) << core::utf16_to_utf8(c.format);
+}
+
 TEST(ShownNumberFormat, ACellOfTheDocumentTakesItsShiftAndRedNegatives)
 {
     test::CurrentProcess process;

@@ -122,6 +122,7 @@ std::optional<OdsCellValue> OdsCellValues::numberOf(const CellFormat& format, st
     facts.minIntegerDigits = number->leadingZero && !number->grouped ? std::max<uint32_t>(number->integerDigits, 1) : 1;
     facts.decimalPlaces = number->hasFraction ? number->fractionDigits : 0;
     facts.suffix = number->suffix;
+    facts.locale = shown.locale;
     uint32_t marks = 0;
     facts.redNegatives = format.getProperty(kPropMarkNegatives, marks) && marks != 0;
     return OdsCellValue{OdsCellValue::Type::Float, decimalText(shown.value), styles_.numberStyle(facts)};

@@ -1,5 +1,7 @@
 #include "export/ods/content/OdsDataStyles.h"
 
+#include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "core/String.h"
@@ -28,6 +30,34 @@ void writeText(XmlWriterSlot& slot, std::u16string_view text)
     element.writeTextAndEnd(text);
 }
 
+bool allOf(std::u16string_view text, bool (*kind)(char16_t))
+{
+    return std::all_of(text.begin(), text.end(), kind);
+}
+bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool isAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The language, script and country of a locale name ("ru_RU", "sr-Latn-RS", "de_DE@euro"); a
+// name that starts with no language of two or three letters gives none.
+void writeLocale(XmlElementScope& style, std::u16string_view locale)
+{
+    locale = locale.substr(0, locale.find(u'@'));
+    std::vector<std::u16string_view> parts;
+    for (size_t start = 0; start <= locale.size();) {
+        const size_t end = std::min(locale.find_first_of(u"_-", start), locale.size());
+        parts.push_back(locale.substr(start, end - start));
+        start = end + 1;
+    }
+    if (parts.empty() || parts[0].size() < 2 || parts[0].size() > 3 || !allOf(parts[0], isAsciiLetter)) return;
+    style.writeAttribute(u"number:language", core::to_lower(std::u16string(parts[0])));
+    size_t next = 1;
+    if (next < parts.size() && parts[next].size() == 4 && allOf(parts[next], isAsciiLetter))
+        style.writeAttribute(u"number:script", std::u16string(parts[next++]));
+    if (next < parts.size() && ((parts[next].size() == 2 && allOf(parts[next], isAsciiLetter)) ||
+                                (parts[next].size() == 3 && allOf(parts[next], isAsciiDigit))))
+        style.writeAttribute(u"number:country", core::to_upper(std::u16string(parts[next])));
+}
+
 void writeNumberStyle(XmlWriterSlot& slot, const std::u16string& name, const NumberStyleFacts& facts)
 {
     // Red negatives: the style shows negatives in red with their sign, and maps the others to a
@@ -37,12 +67,14 @@ void writeNumberStyle(XmlWriterSlot& slot, const std::u16string& name, const Num
         XmlElementScope style(slot, u"number:number-style");
         style.writeAttribute(u"style:name", positive);
         style.writeAttribute(u"style:volatile", u"true");
+        writeLocale(style, facts.locale);
         writeNumber(slot, facts);
         writeText(slot, facts.suffix);
         style.end();
     }
     XmlElementScope style(slot, u"number:number-style");
     style.writeAttribute(u"style:name", name);
+    writeLocale(style, facts.locale);
     if (facts.redNegatives) {
         XmlElementScope colour(slot, u"style:text-properties");
         colour.writeAttribute(u"fo:color", u"#ff0000");
@@ -93,7 +125,7 @@ void writeDateStyle(XmlWriterSlot& slot, const std::u16string& name, const std::
 std::u16string keyOf(const NumberStyleFacts& facts)
 {
     return u"n" + numberText(facts.minIntegerDigits) + u"." + numberText(facts.decimalPlaces) + (facts.grouped ? u"g" : u"") +
-           (facts.redNegatives ? u"r" : u"") + u"|" + facts.suffix;
+           (facts.redNegatives ? u"r" : u"") + u"|" + numberText(static_cast<uint32_t>(facts.locale.size())) + u":" + facts.locale + facts.suffix;
 }
 
 std::u16string keyOf(const std::vector<DateStylePart>& parts)

@@ -1,7 +1,8 @@
 #pragma once
 // The data styles of a package: number, date and boolean styles that show a cell's value as the
 // document showed it, each written once however many cells use it. Numbers keep their digit
-// groups, fraction digits, leading zeros, trailing word and red negatives; dates their fields in
+// groups, fraction digits, leading zeros, trailing word, red negatives and the language and
+// country of their format's locale; dates their fields in
 // the order and form the text showed them, with the text between them.
 #include <cstdint>
 #include <string>
@@ -18,6 +19,8 @@ struct NumberStyleFacts {
     uint32_t decimalPlaces = 0;
     std::u16string suffix;
     bool redNegatives = false;
+    // The locale of the cell's format ("ru_RU"), whose language and country the style names.
+    std::u16string locale;
 };
 
 struct DateStylePart {

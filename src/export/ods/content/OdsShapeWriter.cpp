@@ -1,6 +1,7 @@
 #include "export/ods/content/OdsShapeWriter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/LocalWString.h"
 #include "core/String.h"
@@ -9,7 +10,10 @@
 #include "export/ods/package/OdsLengths.h"
 #include "export/ods/shapes/ShapeColors.h"
 #include "export/ods/shapes/ShapeEntry.h"
+#include "export/ods/shapes/ShapeNames.h"
 #include "export/ods/sheet/SheetData.h"
+#include "layout/graphics/DashPatterns.h"
+#include "layout/render/DrawingStyle.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
@@ -47,6 +51,34 @@ std::u16string drawingText(SheetData& sheet, DrawingItem& drawing)
     return text;
 }
 
+std::u16string percentOfWidth(double multiple) { return core::string_ito(static_cast<int64_t>(std::lround(multiple * 100))) + u"%"; }
+
+// A dash pattern (dash, gap, dash, ...) as OpenDocument's two runs of equal dashes and one gap,
+// in percent of the line's width.
+void writeStrokeDash(XmlWriterSlot& slot, const std::u16string& name, std::vector<double> lengths)
+{
+    if (lengths.size() % 2 != 0) lengths.insert(lengths.end(), lengths.begin(), lengths.end());
+    std::vector<double> dashes;
+    for (size_t i = 0; i < lengths.size(); i += 2) dashes.push_back(lengths[i]);
+    const auto runOf = [&](size_t from) {
+        size_t to = from;
+        while (to < dashes.size() && dashes[to] == dashes[from]) ++to;
+        return to - from;
+    };
+    const size_t first = runOf(0);
+    XmlElementScope element(slot, u"draw:stroke-dash");
+    element.writeAttribute(u"draw:name", name);
+    element.writeAttribute(u"draw:style", u"rect");
+    element.writeAttribute(u"draw:dots1", core::string_ito(static_cast<int64_t>(first)));
+    element.writeAttribute(u"draw:dots1-length", percentOfWidth(dashes[0]));
+    if (first < dashes.size()) {
+        element.writeAttribute(u"draw:dots2", core::string_ito(static_cast<int64_t>(runOf(first))));
+        element.writeAttribute(u"draw:dots2-length", percentOfWidth(dashes[first]));
+    }
+    element.writeAttribute(u"draw:distance", percentOfWidth(lengths[1]));
+    element.end();
+}
+
 }  // namespace
 
 std::u16string OdsShapeWriter::storePicture(const ShapeEntry& entry)
@@ -56,6 +88,35 @@ std::u16string OdsShapeWriter::storePicture(const ShapeEntry& entry)
     std::u16string path = u"Pictures/" + entry.pictureFileName;
     pictures_.emplace_back(path, std::move(png));
     return path;
+}
+
+void OdsShapeWriter::addStroke(std::vector<std::pair<std::u16string, std::u16string>>& properties, const ShapeEntry& entry)
+{
+    if (!entry.anySide || entry.borderKind == kNoDrawingLine) {
+        properties.emplace_back(u"draw:stroke", u"none");
+        return;
+    }
+    const int32_t dash = dashStyleOfLineType(entry.borderKind);
+    if (entry.dashName.empty() || dashLengthsOfStyle(dash).empty()) {
+        properties.emplace_back(u"draw:stroke", u"solid");
+    } else {
+        properties.emplace_back(u"draw:stroke", u"dash");
+        properties.emplace_back(u"draw:stroke-dash", entry.dashName);
+        strokeDashes_.emplace(entry.dashName, dash);
+    }
+    properties.emplace_back(u"svg:stroke-width", entry.borderWidth);
+    properties.emplace_back(u"svg:stroke-color", entry.borderColor);
+}
+
+std::u16string OdsShapeWriter::addPatternFill(const ShapeEntry& entry)
+{
+    std::vector<uint8_t> png = pngOfPicture(entry.patternPicture);
+    if (png.empty()) return {};
+    std::u16string name = numberedName(u"pattern", entry.id);
+    std::u16string path = u"Pictures/" + entry.patternFileName;
+    pictures_.emplace_back(path, std::move(png));
+    fillImages_.emplace_back(name, std::move(path));
+    return name;
 }
 
 void OdsShapeWriter::writeCellShape(XmlWriterSlot& slot, SheetData& sheet, const ShapeEntry& entry)
@@ -92,16 +153,15 @@ void OdsShapeWriter::writeShape(XmlWriterSlot& slot, SheetData& sheet, const Sha
     const CellFormat* format = sheet.document->getFormat(entry.drawing->getContent().getFormatIndex());
 
     GraphicStyle style{entry.shapeStyleName, {}};
-    if (!entry.anySide || entry.borderKind == 0) {
-        style.properties.emplace_back(u"draw:stroke", u"none");
-    } else {
-        style.properties.emplace_back(u"draw:stroke", u"solid");
-        style.properties.emplace_back(u"svg:stroke-width", entry.borderWidth);
-        style.properties.emplace_back(u"svg:stroke-color", entry.borderColor);
-    }
+    addStroke(style.properties, entry);
     uint32_t backColor = 0;
+    const bool fillable = entry.kind != kLineDrawing && entry.kind != kPictureDrawing;
     const bool filled = format && format->getProperty(kPropBackColor, backColor) && entry.kind != kLineDrawing;
-    if (filled && entry.kind != kPictureDrawing) {
+    if (const std::u16string tile = fillable && entry.hasPattern ? addPatternFill(entry) : std::u16string(); !tile.empty()) {
+        style.properties.emplace_back(u"draw:fill", u"bitmap");
+        style.properties.emplace_back(u"draw:fill-image-name", tile);
+        style.properties.emplace_back(u"style:repeat", u"repeat");
+    } else if (filled && entry.kind != kPictureDrawing) {
         style.properties.emplace_back(u"draw:fill", u"solid");
         style.properties.emplace_back(
             u"draw:fill-color", colorText(*sheet.document, colorProperty(*sheet.document, format, kPropBackColor, core::Color(255, 255, 255))));
@@ -205,6 +265,20 @@ void OdsShapeWriter::writeStyles(XmlWriterSlot& slot) const
         properties.end();
         element.end();
     }
+}
+
+void OdsShapeWriter::writeNamedStyles(XmlWriterSlot& slot) const
+{
+    for (const auto& [name, href] : fillImages_) {
+        XmlElementScope image(slot, u"draw:fill-image");
+        image.writeAttribute(u"draw:name", name);
+        image.writeAttribute(u"xlink:href", href);
+        image.writeAttribute(u"xlink:type", u"simple");
+        image.writeAttribute(u"xlink:show", u"embed");
+        image.writeAttribute(u"xlink:actuate", u"onLoad");
+        image.end();
+    }
+    for (const auto& [name, dash] : strokeDashes_) writeStrokeDash(slot, name, dashLengthsOfStyle(dash));
 }
 
 }  // namespace tabra::ods

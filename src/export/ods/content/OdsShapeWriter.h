@@ -4,8 +4,10 @@
 // ellipses, lines and text boxes as drawing shapes, groups as draw:g, comments as
 // office:annotation. A shape is written in the cell it starts in, anchored there and at its end
 // cell; one that starts outside the table is written with the sheet's shapes. Each entry's
-// border and fill become its graphic style.
+// border and fill become its graphic style: a fill pattern as its tile, a PNG picture repeated
+// over the shape, a dashed line as a named stroke dash.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +25,8 @@ public:
 
     // The graphic styles of the shapes written; inside office:automatic-styles.
     void writeStyles(XmlWriterSlot& slot) const;
+    // The fill images and stroke dashes those styles name; inside office:styles of styles.xml.
+    void writeNamedStyles(XmlWriterSlot& slot) const;
     // The pictures of the shapes written: "Pictures/..." and PNG bytes.
     std::vector<std::pair<std::u16string, std::vector<uint8_t>>>& pictures() noexcept { return pictures_; }
 
@@ -30,12 +34,19 @@ private:
     void writeShape(XmlWriterSlot& slot, SheetData& sheet, const ShapeEntry& entry, bool inCell);
     void writeAnnotation(XmlWriterSlot& slot, SheetData& sheet, const ShapeEntry& entry);
     std::u16string storePicture(const ShapeEntry& entry);
+    void addStroke(std::vector<std::pair<std::u16string, std::u16string>>& properties, const ShapeEntry& entry);
+    // The fill image of the entry's pattern tile; empty when the tile gives no picture.
+    std::u16string addPatternFill(const ShapeEntry& entry);
 
     struct GraphicStyle {
         std::u16string name;
         std::vector<std::pair<std::u16string, std::u16string>> properties;
     };
     std::vector<GraphicStyle> styles_;
+    // draw:name and xlink:href of each fill image.
+    std::vector<std::pair<std::u16string, std::u16string>> fillImages_;
+    // The stroke dashes by name, with the pen dash style each draws.
+    std::map<std::u16string, int32_t> strokeDashes_;
     std::vector<std::pair<std::u16string, std::vector<uint8_t>>> pictures_;
 };
 

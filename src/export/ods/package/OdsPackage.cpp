@@ -187,7 +187,7 @@ std::vector<Part> makeParts(std::vector<SheetData>& sheets, std::vector<Manifest
         if (!sheets[i].singleSheet) name += core::string_ito(int64_t{sheets[i].sheetNumber});
         pictures.emplace_back(std::move(name), std::move(png));
     }
-    addPart(parts, manifest, u"styles.xml", kXmlMediaType, writeStylesPart(sheets, backgrounds));
+    addPart(parts, manifest, u"styles.xml", kXmlMediaType, writeStylesPart(sheets, backgrounds, shapes));
     addPart(parts, manifest, u"meta.xml", kXmlMediaType, writeMetaPart());
     if (std::vector<uint8_t> settings = writeSettingsPart(sheets); !settings.empty())
         addPart(parts, manifest, u"settings.xml", kXmlMediaType, std::move(settings));

@@ -6,6 +6,7 @@
 #include "core/LocalWString.h"
 #include "core/String.h"
 #include "core/Value.h"
+#include "export/ods/content/OdsShapeWriter.h"
 #include "export/ods/exporter/XmlElementScope.h"
 #include "export/ods/package/BackgroundFillImage.h"
 #include "export/ods/package/OdsLengths.h"
@@ -150,7 +151,7 @@ void writeDefaultStyles(XmlWriterSlot& slot)
 
 std::u16string masterPageName(size_t index) { return u"mp" + core::string_ito(static_cast<int64_t>(index + 1)); }
 
-std::vector<uint8_t> writeStylesPart(std::vector<SheetData>& sheets, const std::vector<bool>& hasBackground)
+std::vector<uint8_t> writeStylesPart(std::vector<SheetData>& sheets, const std::vector<bool>& hasBackground, const OdsShapeWriter& shapes)
 {
     OdsXmlPart part;
     XmlWriterSlot& slot = part.slot();
@@ -164,6 +165,7 @@ std::vector<uint8_t> writeStylesPart(std::vector<SheetData>& sheets, const std::
         writeBackgroundFillImage(sheets[i]);
         sheets[i].stylesWriter = nullptr;
     }
+    shapes.writeNamedStyles(slot);
     styles.end();
     XmlElementScope automatic(slot, u"office:automatic-styles");
     for (size_t i = 0; i < sheets.size(); ++i) writePageLayout(slot, *sheets[i].document, i);
