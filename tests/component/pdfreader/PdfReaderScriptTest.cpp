@@ -178,11 +178,34 @@ TEST_F(PdfReaderScriptTest, VerificationAgreesWithOpensslAndFailsForAChangedByte
     } catch (const PDFParserException& e) {
         EXPECT_EQ(e.code(), PDFParserException::kInvalidFormat);
     }
-    // The script form runs the same verification.
+    // The script form runs the same verification and receives the answers in its variables (an
+    // array, which prints as nothing, and the signer's certificate).
     core::settings().setTrustStoreFile(path("ca.pem"));
     EXPECT_EQ(script("r = New PDFReader(\"" + path("signed.pdf") + "\")\ncm = New CryptoManager\n"
-                     "r.VerifySignatures(cm)\nr.VerifySignature(\"Sig1\", cm)\nprint 1\n"),
-              "1\n");
+                     "r.VerifySignatures(cm)\nr.VerifySignatures(cm, all)\nprint all\n"
+                     "r.VerifySignature(\"Sig1\", cm, certificate)\nprint certificate\n"),
+              "\nCN=Tabra Test Signer\n");
+}
+
+// The definition names the two output-only parameters, the answers' places; every other one is
+// passed in only.
+TEST_F(PdfReaderScriptTest, OnlyTheVerificationAnswersAreOutputParameters)
+{
+    core::ComPtr<core::IValue> reader = process.createObject<core::IValue>(tabra::kPDFReaderClassId);
+    ASSERT_TRUE(reader);
+    const core::ComPtr<core::IContext> context = contextOf(core::Value(reader.get()));
+    for (int method = 0; method < context->getNMethods(); ++method) {
+        for (int parameter = 0; parameter < context->getNParams(method); ++parameter) {
+            const bool output = (method == 2 && parameter == 1) || (method == 3 && parameter == 2);
+            EXPECT_EQ(context->isParamIn(method, parameter), !output) << method << " " << parameter;
+            EXPECT_EQ(context->isParamOut(method, parameter), output) << method << " " << parameter;
+            core::GenericValue byDefault(core::Value(core::Numeric(1)));
+            EXPECT_EQ(context->getParamDefValue(method, parameter, &byDefault), output) << method << " " << parameter;
+            if (output) {
+                EXPECT_TRUE(byDefault.isUndefined());
+            }
+        }
+    }
 }
 
 // The Begin and Async forms answer what VerifySignatures answers, through the platform's
