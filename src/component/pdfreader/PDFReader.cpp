@@ -163,9 +163,14 @@ void PDFReader::open(const core::ArgumentList& arguments)
     if (!argument || argument->isUndefined()) return;
     try {
         if (argument->isString()) {
+            core::IFileAccessCheck* access = getFileAccessCheckService();
             core::IFileSystem* files = getFileSystemService();
-            if (!files) throw core::Exception(u"the platform offers no file system to open " + argument->getString());
-            source_ = files->open(core::URL::prepareURL(argument->getString(), false), kOpenMode);
+            if (!access || !files)
+                throw core::Exception(u"the platform offers no file access check or file system to open a file");
+            access->checkFilesAllowed(core::kAnyFileAccess);
+            const core::URL url = core::URL::prepareURL(argument->getString(), false);
+            access->checkUrl(url);
+            source_ = files->open(url, kOpenMode);
             return;
         }
         // Neither a file name nor a stream: the script is told, rather than left with its old source.

@@ -16,6 +16,7 @@
 #include "core/ArrayValue.h"
 #include "core/AsyncCall.h"
 #include "core/Enumerator.h"
+#include "core/FileAccessCheck.h"
 #include "core/Numeric.h"
 #include "core/Settings.h"
 #include "core/Stream.h"
@@ -43,6 +44,7 @@ protected:
     void TearDown() override
     {
         core::settings().setTrustStoreFile({});
+        core::settings().setFileAccessFolders(std::nullopt);
         ComponentProcessTest::TearDown();
     }
 
@@ -307,6 +309,37 @@ TEST_F(PdfReaderScriptTest, HostileFilesEndInAnErrorOrNoDataWithBoundedMemory)
         EXPECT_LE(bombPeak, 2 * limit) << "the inflation stops at its limit";
         EXPECT_LT(nestedPeak, size_t{1} << 20);
     }
+}
+
+// A file the platform's file access check refuses is not opened: the script gets the refusal
+// inside its error and the reader keeps the source it had.
+TEST_F(PdfReaderScriptTest, FilesTheAccessCheckRefusesAreNotOpened)
+{
+    tabra::test::PdfBuilder pdf;
+    pdf.object(1, "<< /Type /Catalog >>");
+    pdf.table("/Size 2 /Root 1 0 R");
+    std::filesystem::create_directories(path("allowed"));
+    std::ofstream(path("allowed/a.pdf"), std::ios::binary) << pdf.bytes();
+    std::ofstream(path("outside.pdf"), std::ios::binary) << pdf.bytes();
+    core::settings().setFileAccessFolders(std::vector<std::string>{path("allowed")});
+    core::ComPtr<core::IValue> reader = process.createObject<core::IValue>(tabra::kPDFReaderClassId);
+    const core::ComPtr<core::IContext> context = contextOf(core::Value(reader.get()));
+    callMethod(*context, u"Open", {core::Value(core::widen(path("allowed/a.pdf")))});
+    const auto refusedOpen = [&](const std::string& file) {
+        try {
+            callMethod(*context, u"Open", {core::Value(core::widen(file))});
+            ADD_FAILURE() << "opened " << file;
+        } catch (const core::ContextException& e) {
+            const auto* inner = dynamic_cast<const core::FileException*>(e.inner());
+            ASSERT_NE(inner, nullptr);
+            EXPECT_EQ(inner->code(), core::kFileAccessRefused);
+        }
+    };
+    refusedOpen(path("outside.pdf"));
+    refusedOpen(path("allowed/../outside.pdf"));
+    EXPECT_TRUE(callMethod(*context, u"GetAttachments").getIValue()) << "the first file stays the source";
+    core::settings().setFileAccessFolders(std::vector<std::string>{});
+    refusedOpen(path("allowed/a.pdf"));
 }
 
 TEST_F(PdfReaderScriptTest, ReadingMethodsNeedAnOpenedReader)
