@@ -133,9 +133,9 @@ public:
     // inch; (0, 0) for anything else and for a picture that cannot be read.
     static core::Size getPresentationSize(IUnknown* presentation, ITabraLayouter* layouter);
     // The point (x, y) in points where a new widget goes when left or top is -1: right of the
-    // rightmost /Rect of the fields, its top edge at their highest lower edge; at the box's left
-    // edge once the fields reach its right edge; at naturalHeight points above the box's bottom
-    // when there are no fields. A coordinate the caller gives stays 0.
+    // rightmost /Rect of the fields, or at the box's left edge once they reach its right edge; its
+    // top edge at their highest lower edge, or naturalHeight points above the box's bottom when
+    // none lies above it (no fields included). A coordinate the caller gives stays 0.
     static core::Point findFreePosition(const std::vector<PDFStreamObject>& fieldsOnPage, const PDFPageBox& box,
                                         int32_t left, int32_t top, int32_t naturalHeight);
 
