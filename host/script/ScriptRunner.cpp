@@ -187,18 +187,32 @@ core::Value ScriptRunner::callMethod(const core::Value& object, const std::u16st
     int count = context->getNParams(method);
     if (static_cast<int>(args.size()) > count)
         fault("method " + excerpt(name) + " takes " + std::to_string(count) + " arguments, not " + std::to_string(args.size()));
-    std::vector<core::GenericValue> values = evaluateArguments(args);
-    values.resize(static_cast<size_t>(count));
+    // An output-only parameter passes nothing in: its variable need not exist yet.
+    std::vector<core::GenericValue> values(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        bool omitted = static_cast<size_t>(i) >= args.size() || !args[static_cast<size_t>(i)];
-        if (omitted) context->getParamDefValue(method, i, &values[static_cast<size_t>(i)]);
+        const auto n = static_cast<size_t>(i);
+        const Expression* given = n < args.size() ? args[n].get() : nullptr;
+        if (!given || !context->isParamIn(method, i))
+            context->getParamDefValue(method, i, &values[n]);
+        else
+            values[n] = evaluate(*given);
     }
     core::ArgumentList list;
     for (auto& v : values) list.push_back(&v);
     core::GenericValue result;
     bool hasResult = context->hasRetVal(method);
     if (!context->call(method, hasResult ? &result : nullptr, list)) fault("method " + excerpt(name) + " failed");
+    writeOutputArguments(*context, method, args, values);
     return result;
+}
+
+void ScriptRunner::writeOutputArguments(core::IContext& context, int method, const std::vector<ExpressionPtr>& args,
+                                        const std::vector<core::GenericValue>& values)
+{
+    for (size_t n = 0; n < args.size() && n < values.size(); ++n) {
+        if (args[n] && args[n]->kind == Expression::Kind::Name && context.isParamOut(method, static_cast<int>(n)))
+            variables_[args[n]->text] = values[n];
+    }
 }
 
 core::Value ScriptRunner::index(const Expression& e)

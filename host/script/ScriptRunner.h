@@ -31,6 +31,9 @@ private:
     core::Value readProperty(const Expression& e);
     void writeProperty(const Expression& target, const core::Value& value);
     core::Value callMethod(const core::Value& object, const std::u16string& name, const std::vector<ExpressionPtr>& args);
+    // The values of the output parameters the call was given variables for, into those variables.
+    void writeOutputArguments(core::IContext& context, int method, const std::vector<ExpressionPtr>& args,
+                              const std::vector<core::GenericValue>& values);
     core::Value index(const Expression& e);
     core::Value global(const std::u16string& name);
     core::ComPtr<core::IContext> contextOf(const core::Value& value, const std::u16string& what);

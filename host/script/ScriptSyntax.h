@@ -12,7 +12,8 @@
 // undefined, names, new TypeName or new TypeName(arguments), object.Property (also a method
 // without parameters called without parentheses),
 // object.Method(arguments) with omitted arguments left empty (f(1, , 3)), value[index] and
-// parentheses. "//" starts a comment. Names and keywords are compared without regard to case.
+// parentheses. A variable given for an output parameter of a method receives its answer
+// (r.VerifySignature("Sig1", cm, certificate)); for an output-only one it need not exist before. "//" starts a comment. Names and keywords are compared without regard to case.
 #include <memory>
 #include <string>
 #include <vector>

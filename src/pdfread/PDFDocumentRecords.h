@@ -53,6 +53,23 @@ struct PDFPageLocation {
     int32_t generation = -1;
 };
 
+// An indirect object's number and generation; both -1 for none.
+struct PDFObjectIdentity {
+    int32_t number = -1;
+    int32_t generation = -1;
+
+    friend bool operator==(const PDFObjectIdentity&, const PDFObjectIdentity&) = default;
+};
+
+// What an existing interactive form already provides for a new field: the form dictionary and
+// the resources of its /DR (the PDFDocEncoding encoding, the Helvetica and ZapfDingbats fonts).
+struct PDFAcroFormResources {
+    PDFObjectIdentity form;
+    PDFObjectIdentity encoding;
+    PDFObjectIdentity helvetica;
+    PDFObjectIdentity zapfDingbats;
+};
+
 // A page's box in points as written: [left bottom right top].
 struct PDFPageBox {
     double left = 0;

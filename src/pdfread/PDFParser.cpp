@@ -157,6 +157,14 @@ const PDFXrefSection& PDFParser::getXrefSection(uint64_t offset)
     raiseStructure("IDS_PDFPARSEREXCEPTION_INVALID_TRAILER", "cross-reference section" + atOffset(offset));
 }
 
+bool PDFParser::hasXrefStream() const
+{
+    for (const auto& [offset, section] : sections_) {
+        if (section.form == PDFXrefSection::kStream) return true;
+    }
+    return false;
+}
+
 const PDFDictionary& PDFParser::trailer()
 {
     static const PDFDictionary none;

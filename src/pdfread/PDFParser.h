@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Com.h"
+#include "core/Geometry.h"
 #include "core/Stream.h"
 #include "pdfread/IPDFParser.h"
 #include "pdfread/PDFObject.h"
@@ -21,6 +22,8 @@
 #include "pdfread/PDFXref.h"
 
 namespace tabra {
+
+struct ITabraLayouter;
 
 // An object stream as read: its own number and generation, its dictionary and its objects in the
 // order of its index.
@@ -116,6 +119,37 @@ public:
     // Four numbers of an array given directly or through a reference; false for anything else,
     // fewer than four elements included.
     bool readRect(const PDFObject& value, PDFPageBox& box);
+
+    // ---- What an update that adds a field to a page needs (PDFWidgetPlacement.cpp) ----
+    // The widget's /Rect [llx lly urx ury] in whole points on the page box. left, top, width and
+    // height are millimetres from the box's top-left corner, -1 each where the caller gives none:
+    // a missing size is the presentation's natural size (returned in naturalSize, device units),
+    // a missing position the free place after the fields already on the page (findFreePosition).
+    static core::Rect placeWidget(IUnknown* presentation, ITabraLayouter* layouter, int32_t left, int32_t top,
+                                  int32_t width, int32_t height, const PDFPageBox& box,
+                                  const std::vector<PDFStreamObject>& fieldsOnPage, core::Size& naturalSize);
+    // The natural size of a picture value, or of a spreadsheet document (its widest column set and
+    // its used rows as the layouter bound to it measures them), in device units of 600 dots per
+    // inch; (0, 0) for anything else and for a picture that cannot be read.
+    static core::Size getPresentationSize(IUnknown* presentation, ITabraLayouter* layouter);
+    // The point (x, y) in points where a new widget goes when left or top is -1: right of the
+    // rightmost /Rect of the fields, or at the box's left edge once they reach its right edge; its
+    // top edge at their highest lower edge, or naturalHeight points above the box's bottom when
+    // none lies above it (no fields included). A coordinate the caller gives stays 0.
+    static core::Point findFreePosition(const std::vector<PDFStreamObject>& fieldsOnPage, const PDFPageBox& box,
+                                        int32_t left, int32_t top, int32_t naturalHeight);
+
+    // ---- The interactive form (PDFFormResources.cpp) ----
+    // The first of "Signature1", "Signature2", ... (the word in the interface language) that no
+    // field of the list carries as its /T, in the system code page.
+    static std::string makeSignatureName(const std::vector<PDFStreamObject>& fields);
+    // The form dictionary the catalog's /AcroForm refers to and the resources of its /DR; -1
+    // references for what is absent (an /AcroForm written in place included). A /PDFDocEncoding,
+    // /Helv or /ZaDb entry that is no reference is code 6.
+    PDFAcroFormResources readAcroFormResources(const PDFStreamObject& catalog);
+    // Whether a cross-reference section read so far is a cross-reference stream (the newest one
+    // always is read): an update then continues the file's form.
+    bool hasXrefStream() const;
 
     // The object under the number and generation. The newest section that lists the number
     // decides: free there, of another generation, or unreadable where it points, it is not found.

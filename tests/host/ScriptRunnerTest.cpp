@@ -30,7 +30,12 @@ int findName(const char16_t* const (*names)[2], int count, std::u16string_view n
 }
 
 const char16_t* const kBasketProps[][2] = {{u"Name", u"Имя"}, {u"Count", u"Количество"}};
-const char16_t* const kBasketMethods[][2] = {{u"Add", u"Добавить"}, {u"Get", u"Получить"}, {u"Fail", u"Сбой"}};
+// Take(index, item) gives the item through its output-only second parameter; Double(number)
+// doubles the variable it is given, an input and output parameter.
+const char16_t* const kBasketMethods[][2] = {
+    {u"Add", u"Добавить"}, {u"Get", u"Получить"}, {u"Fail", u"Сбой"}, {u"Take", u"Взять"}, {u"Double", u"Удвоить"}};
+constexpr int kTake = 3;
+constexpr int kDouble = 4;
 
 class Basket : public core::ObjectRoot, public core::ObjectValueCore, public core::IContext, public core::IEnumerable {
 public:
@@ -46,19 +51,19 @@ public:
     bool isPropReadable(int) override { return true; }
     bool isPropWritable(int i) override { return i == 0; }
     int findProp(std::u16string_view name) override { return findName(kBasketProps, 2, name); }
-    int getNMethods() override { return 3; }
+    int getNMethods() override { return 5; }
     const char16_t* getMethodName(int i, int language) override { return kBasketMethods[i][language & 1]; }
-    int getNParams(int m) override { return m == 0 ? 2 : m == 1 ? 1 : 0; }
-    bool isParamIn(int, int) override { return true; }
-    bool isParamOut(int, int) override { return false; }
+    int getNParams(int m) override { return m == 0 || m == kTake ? 2 : m == 1 || m == kDouble ? 1 : 0; }
+    bool isParamIn(int m, int p) override { return m != kTake || p != 1; }
+    bool isParamOut(int m, int p) override { return (m == kTake && p == 1) || m == kDouble; }
     bool getParamDefValue(int m, int p, core::GenericValue* out) override
     {
         if (m != 0 || p != 1) return false;
         if (out) out->setNumeric(core::Numeric(1));
         return true;
     }
-    bool hasRetVal(int m) override { return m != 2; }
-    int findMethod(std::u16string_view name) override { return findName(kBasketMethods, 3, name); }
+    bool hasRetVal(int m) override { return m < 2; }
+    int findMethod(std::u16string_view name) override { return findName(kBasketMethods, 5, name); }
     core::IContextDef* getIContextDef() override { return this; }
 
     bool getPropVal(int i, core::GenericValue& out) override
@@ -78,6 +83,15 @@ public:
     bool call(int m, core::GenericValue* result, const core::ArgumentList& args) override
     {
         if (m == 2) throw core::ContextException(u"the basket is broken", core::Exception::categoryOf(6));
+        if (m == kTake) {
+            EXPECT_TRUE(args[1]->isUndefined()) << "an output-only parameter passes nothing in";
+            args[1]->assign(items_.at(static_cast<size_t>(args[0]->getNumeric().toInt64())));
+            return true;
+        }
+        if (m == kDouble) {
+            args[0]->setNumeric(args[0]->getNumeric() + args[0]->getNumeric());
+            return true;
+        }
         if (m == 1) {
             int64_t at = args[0]->getNumeric().toInt64();
             if (at < 0 || at >= static_cast<int64_t>(items_.size())) return false;
@@ -222,6 +236,23 @@ TEST_F(ScriptRunnerTest, RunsScriptsInEnglishAndRussian)
         {"b = new Basket(\"outer\")\nfor each a in Pantry\nfor each c in Pantry\nb.Add(a)\nend\nend\nprint b.Count\nprint b\n",
          "4\nBasket outer\n"},
         {"\xEF\xBB\xBFprint \"after a byte order mark\"\n", "after a byte order mark\n"},
+    };
+    for (const auto& c : runs) EXPECT_EQ(run(c.script), c.output) << c.script;
+}
+
+// A variable given for an output parameter receives what the method leaves in it; any other
+// expression, or a parameter passed in only, keeps its value.
+TEST_F(ScriptRunnerTest, OutputParametersReachTheirVariables)
+{
+    struct Case {
+        const char* script;
+        const char* output;
+    };
+    const Case runs[] = {
+        {"b = new Basket\nb.Add(\"a\")\nb.Add(\"b\")\nb.Take(1, item)\nprint item\nb.Взять(0, item)\nprint item\n", "b\na\n"},
+        {"x = 4\nb = new Basket\nb.Double(x)\nb.Double(x)\nprint x\n", "16\n"},
+        {"b = new Basket\nb.Add(\"a\")\nb.Name = \"n\"\nb.Take(0, b.Name)\nb.Take(0, )\nprint b.Name\n", "n\n"},
+        {"x = \"kept\"\nb = new Basket\nb.Add(x, 2)\nprint x\nprint b.Count\n", "kept\n2\n"},
     };
     for (const auto& c : runs) EXPECT_EQ(run(c.script), c.output) << c.script;
 }

@@ -1,6 +1,8 @@
 // Files other programs wrote (pikepdf, qpdf in its object-stream, QDF and compressed forms,
 // LibreOffice's PDF export), read back and compared with what qpdf reads in them: the page count
-// and, for every indirect object, its dictionary's keys or its integer value.
+// and, for every indirect object, its dictionary's keys or its integer value; and a table of the
+// unusual forms (object streams, appended updates closed by a table or a stream, linearized,
+// encrypted, damaged) compared with what pdfinfo and qpdf answer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +28,8 @@ namespace {
 class PDFReadInterop : public PdfReadTest {
 protected:
     std::string path(const std::string& name) { return core::narrow(folder_.path()) + "/" + name; }
+
+    static std::string sourceFolder() { return std::string(TABRA_SOURCE_DIR) + "/tests/pdfread"; }
 
     static std::string read(const std::string& file)
     {
@@ -159,6 +163,23 @@ print("pages", qpdf("--show-npages").strip())
         EXPECT_EQ(ours(parser, expected), expected) << file;
     }
 
+    // What the reader answers for a file: "pages N" and the attachments' names, or the code of the
+    // PDFParserException that refuses it.
+    static std::string readerAnswer(const std::string& bytes)
+    {
+        try {
+            const core::ComPtr<PDFParser> parser = open(bytes);
+            std::string answer = "pages " + std::to_string(parser->getPageCount());
+            std::vector<PDFEmbeddedFile> files;
+            parser->readEmbeddedFiles(files);
+            for (const PDFEmbeddedFile& file : files)
+                answer += " " + core::narrow(file.fileName);
+            return answer;
+        } catch (const PDFParserException& e) {
+            return "refused " + std::to_string(e.code());
+        }
+    }
+
 private:
     core::TempFolder folder_;
 };
@@ -250,6 +271,56 @@ TEST_F(PDFReadInterop, PageCountsAndAttachmentsEqualPoppler)
         }
     }
     EXPECT_TRUE(none.empty());
+}
+
+struct UnusualFile {
+    const char* name;
+    // What the oracles say of the file, and so what the reader must answer: the pages and
+    // attachments pdfinfo and qpdf read, or a refusal where they tell why.
+    const char* oracleClaim;
+    const char* refusal;
+};
+
+TEST_F(PDFReadInterop, UnusualFormsAnswerAsPdfinfoAndQpdf)
+{
+    TABRA_REQUIRE_ORACLE("qpdf");
+    TABRA_REQUIRE_ORACLE("pdfinfo");
+    TABRA_REQUIRE_PYTHON_MODULES("pikepdf");
+    run("/usr/bin/python3 '" + sourceFolder() + "/make_unusual_pdfs.py' '" + path("") + "'");
+    const UnusualFile files[] = {
+        {"base.pdf", nullptr, nullptr},
+        {"objstm.pdf", nullptr, nullptr},
+        // The freed file dictionary is null to qpdf as to the reader: the newest section decides.
+        {"update-table.pdf", nullptr, nullptr},
+        {"update-stream.pdf", nullptr, nullptr},
+        {"linearized.pdf", "pdfinfo -- Optimized:       yes", nullptr},
+        // Not decrypted: its strings would be garbage.
+        {"encrypted.pdf", "pdfinfo -- Encrypted:       yes", "refused 6"},
+        // Not reconstructed, as pdfinfo and qpdf do: the file is never repaired.
+        {"damaged.pdf", "qpdf --check -- file is damaged", "refused 1"},
+    };
+    for (const UnusualFile& file : files) {
+        SCOPED_TRACE(file.name);
+        const std::string name = path(file.name);
+        if (file.oracleClaim) {
+            const std::string claim = file.oracleClaim;
+            const size_t dashes = claim.find(" -- ");
+            // Its warnings too, which qpdf writes to the standard error.
+            const CommandResult said = runCommand("{ " + claim.substr(0, dashes) + " '" + name + "' 2>&1; }");
+            EXPECT_NE(said.out.find(claim.substr(dashes + 4)), std::string::npos) << said.out;
+        }
+        if (file.refusal) {
+            EXPECT_EQ(readerAnswer(read(name)), file.refusal);
+            continue;
+        }
+        // pdfinfo's page count and the attachments qpdf lists with an object behind them.
+        const CommandResult pages = runCommand("pdfinfo '" + name + "' | sed -n 's/^Pages: *//p'");
+        const CommandResult attachments = runCommand(
+            "qpdf --list-attachments '" + name + "' 2>/dev/null | sed -n 's/^\\(.*\\) -> [1-9][0-9]*,[0-9]*$/ \\1/p' | "
+            "tr -d '\\n'");
+        ASSERT_FALSE(pages.out.empty());
+        EXPECT_EQ(readerAnswer(read(name)), "pages " + pages.out.substr(0, pages.out.size() - 1) + attachments.out);
+    }
 }
 
 // LibreOffice's PDF/A-1b, 2b and 3b exports: the part the reader finds equals the one pdfinfo

@@ -2,6 +2,7 @@
 
 #include "FileCreators.h"
 #include "core/Deflate.h"
+#include "core/FileAccessCheck.h"
 #include "core/FileSystem.h"
 #include "core/Process.h"
 #include "core/TempFiles.h"
@@ -12,6 +13,7 @@ void register_file_services(ZOKA_Process& process)
 {
     process.registerService(kFileSystemServiceId, create_file_system().get());
     process.registerService(kTempFileServiceId, create_temp_file_service().get());
+    process.registerService(kFileAccessCheckServiceId, create_file_access_check().get());
 
     process.registerClass({.clsid = kMemoryFileClassId, .creator = create_memory_stream_object});
     process.registerClass({.clsid = kMemoryStreamClassId, .creator = create_memory_stream_object});

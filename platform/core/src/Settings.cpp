@@ -30,6 +30,7 @@ struct InitialValues {
     int32_t interfaceVariant = 0;
     std::string settingsDir;
     std::string trustStoreFile;
+    std::optional<std::vector<std::string>> fileAccessFolders;
     int32_t pdfExportThreads = 0;
     int32_t importThreads = 0;
     int32_t textExportThreads = 0;
@@ -68,6 +69,21 @@ void readString(const char* name, std::string& target)
     if (const char* text = variable(name)) target = text;
 }
 
+// Folders separated by ":" (empty parts left out), or "none" for an empty list.
+void readFolders(const char* name, std::optional<std::vector<std::string>>& target)
+{
+    const char* text = variable(name);
+    if (!text) return;
+    std::vector<std::string> folders;
+    std::string_view rest(text);
+    while (rest != "none" && !rest.empty()) {
+        const size_t colon = rest.find(':');
+        if (const std::string_view part = rest.substr(0, colon); !part.empty()) folders.emplace_back(part);
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    }
+    target = std::move(folders);
+}
+
 void readLanguage(const char* name, int& target)
 {
     const char* text = variable(name);
@@ -92,6 +108,7 @@ const InitialValues& initialValues()
         readInt("TABRA_INTERFACE_VARIANT", v.interfaceVariant);
         readString("TABRA_SETTINGS_DIR", v.settingsDir);
         readString("TABRA_TRUST_STORE", v.trustStoreFile);
+        readFolders("TABRA_FILE_ACCESS", v.fileAccessFolders);
         readInt("TABRA_PDF_THREADS", v.pdfExportThreads);
         readInt("TABRA_IMPORT_THREADS", v.importThreads);
         readInt("TABRA_TEXT_THREADS", v.textExportThreads);
@@ -126,6 +143,7 @@ void Settings::assignInitial()
     resourceDir_ = v.resourceDir;
     settingsDir_ = v.settingsDir;
     trustStoreFile_ = v.trustStoreFile;
+    fileAccessFolders_ = v.fileAccessFolders;
 }
 
 void Settings::resetToInitial() { assignInitial(); }
@@ -199,6 +217,18 @@ void Settings::setTrustStoreFile(std::string path)
 {
     std::lock_guard lock(mutex_);
     trustStoreFile_ = std::move(path);
+}
+
+std::optional<std::vector<std::string>> Settings::fileAccessFolders() const
+{
+    std::lock_guard lock(mutex_);
+    return fileAccessFolders_;
+}
+
+void Settings::setFileAccessFolders(std::optional<std::vector<std::string>> folders)
+{
+    std::lock_guard lock(mutex_);
+    fileAccessFolders_ = std::move(folders);
 }
 
 std::string Settings::resourceDir() const

@@ -38,9 +38,9 @@ const MethodDescriptor kMethods[] = {
     {0, {u"Open", u"Открыть"}, &R::openMethod, false, kAnyResult, false, 1},
     {1, {u"GetAttachments", u"ПолучитьВложения"}, &R::getAttachmentsMethod, true, kAttachmentsResult, false, 0},
     {2, {u"VerifySignatures", u"ПроверитьПодписи"}, &R::verifySignaturesMethod, false, kAnyResult, false, 2,
-     DefaultArgument::none(), DefaultArgument::undefined()},
+     DefaultArgument::none(), DefaultArgument::output()},
     {3, {u"VerifySignature", u"ПроверитьПодпись"}, &R::verifySignatureMethod, false, kAnyResult, false, 3,
-     DefaultArgument::none(), DefaultArgument::none(), DefaultArgument::undefined()},
+     DefaultArgument::none(), DefaultArgument::none(), DefaultArgument::output()},
     {4, {u"GetSignatureDescriptions", u"ПолучитьОписанияПодписей"}, &R::getSignatureDescriptionsMethod, true,
      kArrayResult, false, 1},
     {5, {u"Close", u"Закрыть"}, &R::closeMethod, false, kAnyResult, false, 0},
@@ -163,9 +163,14 @@ void PDFReader::open(const core::ArgumentList& arguments)
     if (!argument || argument->isUndefined()) return;
     try {
         if (argument->isString()) {
+            core::IFileAccessCheck* access = getFileAccessCheckService();
             core::IFileSystem* files = getFileSystemService();
-            if (!files) throw core::Exception(u"the platform offers no file system to open " + argument->getString());
-            source_ = files->open(core::URL::prepareURL(argument->getString(), false), kOpenMode);
+            if (!access || !files)
+                throw core::Exception(u"the platform offers no file access check or file system to open a file");
+            access->checkFilesAllowed(core::kAnyFileAccess);
+            const core::URL url = core::URL::prepareURL(argument->getString(), false);
+            access->checkUrl(url);
+            source_ = files->open(url, kOpenMode);
             return;
         }
         // Neither a file name nor a stream: the script is told, rather than left with its old source.

@@ -21,7 +21,8 @@ public:
     void* findInterface(const IID& iid) noexcept override;
     HRESULT finalConstruct() override;
 
-    // Opens the source as Open does from its first argument.
+    // Opens the source as Open does from its first argument: a file name that the platform's
+    // file access check allows, or a stream.
     void open(const core::ArgumentList& arguments);
 
     // ---- IPDFReaderOperations ----

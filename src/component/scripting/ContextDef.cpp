@@ -84,6 +84,17 @@ bool ContextDef::getParamDefValue(int methodIndex, int paramIndex, core::Generic
     return entry->present;
 }
 
+bool ContextDef::isParamIn(int methodIndex, int paramIndex) { return !isOutputOnly(methodIndex, paramIndex); }
+
+bool ContextDef::isParamOut(int methodIndex, int paramIndex) { return isOutputOnly(methodIndex, paramIndex); }
+
+bool ContextDef::isOutputOnly(int methodIndex, int paramIndex) const noexcept
+{
+    const MethodDescriptor* row = methodRow(methodIndex);
+    const DefaultArgument* entry = row ? tableRow(std::span<const DefaultArgument>(row->defaults), paramIndex) : nullptr;
+    return entry && entry->outputOnly;
+}
+
 bool ContextDef::hasRetVal(int methodIndex)
 {
     const MethodDescriptor* row = methodRow(methodIndex);

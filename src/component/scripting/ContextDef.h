@@ -58,6 +58,10 @@ public:
     // Copies the entry's value into out when given (also when there is no default); answers
     // whether there is a default.
     bool getParamDefValue(int methodIndex, int paramIndex, core::GenericValue* out) override;
+    // Every parameter is passed in and none written back, but the output-only ones of the rows
+    // (DefaultArgument::output), which are only written back.
+    bool isParamIn(int methodIndex, int paramIndex) override;
+    bool isParamOut(int methodIndex, int paramIndex) override;
     bool hasRetVal(int methodIndex) override;
 
     // ---- IContextDefExt: the records from the names and patterns of the rows ----
@@ -76,6 +80,7 @@ private:
     // The row, or null outside the table.
     const PropertyDescriptor* propertyRow(int propIndex) const noexcept;
     const MethodDescriptor* methodRow(int methodIndex) const noexcept;
+    bool isOutputOnly(int methodIndex, int paramIndex) const noexcept;
 
     const ScriptType& type_;
     TypeTables tables_;

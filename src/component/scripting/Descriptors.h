@@ -100,10 +100,12 @@ struct PropertyDescriptor {
                        unsigned flags = kNoPropertyFlags, const core::Term& rowAlias = kNoAlias);
 };
 
-// The default of one method parameter: a value, and whether there is one.
+// The default of one method parameter: a value, and whether there is one; and whether the
+// parameter only gives an answer back (the caller passes a variable, which the method assigns).
 struct DefaultArgument {
     core::GenericValue value;
     bool present = false;
+    bool outputOnly = false;
 
     // No default: the parameter is required.
     DefaultArgument() = default;
@@ -115,6 +117,13 @@ struct DefaultArgument {
         DefaultArgument argument;
         argument.value = value;
         argument.present = true;
+        return argument;
+    }
+    // An output-only parameter: nothing is passed in, the Undefined default receives the answer.
+    static DefaultArgument output()
+    {
+        DefaultArgument argument = undefined();
+        argument.outputOnly = true;
         return argument;
     }
 };

@@ -79,7 +79,10 @@ core::Value keyedItem(const core::Value& key, const core::Value& item)
     return core::Value(core::query<core::IValue>(pair.get()).get());
 }
 
-IUnknown* getFileAccessCheckService() { return serviceById(kFileAccessCheckServiceId); }
+core::IFileAccessCheck* getFileAccessCheckService()
+{
+    return serviceById<core::IFileAccessCheck>(core::kFileAccessCheckServiceId);
+}
 
 core::IAsyncCallService* getAsyncCallService()
 {

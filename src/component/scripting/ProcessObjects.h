@@ -10,6 +10,7 @@
 #include "core/ColorValue.h"
 #include "core/Com.h"
 #include "core/EnumValues.h"
+#include "core/FileAccessCheck.h"
 #include "core/FontValue.h"
 #include "core/KeyValuePair.h"
 #include "core/LineValue.h"
@@ -32,7 +33,6 @@ inline constexpr GUID kLineValueClassId = core::kLineValueClassId;
 inline constexpr GUID kLineValueIid = core::ILineValue::iid;
 inline constexpr GUID kPlatformIteratorClassId = core::guid("{4F226CE1-B9AB-11D5-A3C1-0050BAE0A776}");
 inline constexpr GUID kPlatformIteratorIid = core::guid("{4F226CE0-B9AB-11D5-A3C1-0050BAE0A776}");
-inline constexpr GUID kFileAccessCheckServiceId = core::guid("{88E0A720-BD31-40FC-9F62-3DBD1D390632}");
 inline constexpr GUID kPageDefaultsServiceId = core::guid("{163A4BC1-A32F-4E99-B4C2-2A182D8976F1}");
 
 // ---- New objects ---------------------------------------------------------------------------
@@ -66,7 +66,7 @@ core::Value keyedItem(const core::Value& key, const core::Value& item);
 // ---- Services ------------------------------------------------------------------------------
 
 // Asked before a file-name argument is read and with the prepared URL before the file opens.
-IUnknown* getFileAccessCheckService();
+core::IFileAccessCheck* getFileAccessCheckService();
 core::IAsyncCallService* getAsyncCallService();
 // The default page width and height.
 IUnknown* getPageDefaultsService();

@@ -12,8 +12,11 @@
 #include "component/ComponentProcess.h"
 #include "component/pdfreader/PdfReaderTypes.h"
 #include "component/support/ContextCalls.h"
+#include "pdfread/PdfReadFixture.h"
 #include "core/ArrayValue.h"
 #include "core/AsyncCall.h"
+#include "core/Enumerator.h"
+#include "core/FileAccessCheck.h"
 #include "core/Numeric.h"
 #include "core/Settings.h"
 #include "core/Stream.h"
@@ -23,6 +26,7 @@
 #include "core/TempFiles.h"
 #include "core/String.h"
 #include "services/PlatformServices.h"
+#include "support/LargestAllocation.h"
 #include "support/Oracle.h"
 #include "support/ScriptRun.h"
 
@@ -40,6 +44,7 @@ protected:
     void TearDown() override
     {
         core::settings().setTrustStoreFile({});
+        core::settings().setFileAccessFolders(std::nullopt);
         ComponentProcessTest::TearDown();
     }
 
@@ -178,11 +183,34 @@ TEST_F(PdfReaderScriptTest, VerificationAgreesWithOpensslAndFailsForAChangedByte
     } catch (const PDFParserException& e) {
         EXPECT_EQ(e.code(), PDFParserException::kInvalidFormat);
     }
-    // The script form runs the same verification.
+    // The script form runs the same verification and receives the answers in its variables (an
+    // array, which prints as nothing, and the signer's certificate).
     core::settings().setTrustStoreFile(path("ca.pem"));
     EXPECT_EQ(script("r = New PDFReader(\"" + path("signed.pdf") + "\")\ncm = New CryptoManager\n"
-                     "r.VerifySignatures(cm)\nr.VerifySignature(\"Sig1\", cm)\nprint 1\n"),
-              "1\n");
+                     "r.VerifySignatures(cm)\nr.VerifySignatures(cm, all)\nprint all\n"
+                     "r.VerifySignature(\"Sig1\", cm, certificate)\nprint certificate\n"),
+              "\nCN=Tabra Test Signer\n");
+}
+
+// The definition names the two output-only parameters, the answers' places; every other one is
+// passed in only.
+TEST_F(PdfReaderScriptTest, OnlyTheVerificationAnswersAreOutputParameters)
+{
+    core::ComPtr<core::IValue> reader = process.createObject<core::IValue>(tabra::kPDFReaderClassId);
+    ASSERT_TRUE(reader);
+    const core::ComPtr<core::IContext> context = contextOf(core::Value(reader.get()));
+    for (int method = 0; method < context->getNMethods(); ++method) {
+        for (int parameter = 0; parameter < context->getNParams(method); ++parameter) {
+            const bool output = (method == 2 && parameter == 1) || (method == 3 && parameter == 2);
+            EXPECT_EQ(context->isParamIn(method, parameter), !output) << method << " " << parameter;
+            EXPECT_EQ(context->isParamOut(method, parameter), output) << method << " " << parameter;
+            core::GenericValue byDefault(core::Value(core::Numeric(1)));
+            EXPECT_EQ(context->getParamDefValue(method, parameter, &byDefault), output) << method << " " << parameter;
+            if (output) {
+                EXPECT_TRUE(byDefault.isUndefined());
+            }
+        }
+    }
 }
 
 // The Begin and Async forms answer what VerifySignatures answers, through the platform's
@@ -215,6 +243,103 @@ TEST_F(PdfReaderScriptTest, AsynchronousVerificationAnswersAsTheSynchronousOne)
     callMethod(*context, u"BeginVerifySignatures", {core::Value(core::query<core::IValue>(notification.get()).get()), cm});
     core::query<core::IAsyncResult>(callMethod(*context, u"CloseAsync").getIValue())->wait();
     EXPECT_EQ(firstAnswer(notified), u"CN=Tabra Test Signer");
+}
+
+// Hostile files through the reader: a catalog nested 100,000 arrays deep is a script error around
+// the parser's format error, an attachment that inflates a thousandfold is left out; neither
+// makes a buffer of the size its input asks for.
+TEST_F(PdfReaderScriptTest, HostileFilesEndInAnErrorOrNoDataWithBoundedMemory)
+{
+    using tabra::test::PdfBuilder;
+    constexpr size_t kBombBytes = size_t{8} << 20;
+    const std::string bomb = tabra::test::zlib(std::string(kBombBytes, '\0'));
+    ASSERT_LT(bomb.size(), 10000u);
+    {
+        PdfBuilder pdf;
+        pdf.object(1, "<< /Type /Catalog /Names 2 0 R >>");
+        pdf.object(2, "<< /EmbeddedFiles << /Names [(a) 3 0 R (b) 5 0 R] >> >>");
+        pdf.object(3, "<< /Type /Filespec /F (bomb.bin) /EF << /F 4 0 R >> >>");
+        pdf.stream(4, "/Type /EmbeddedFile /Filter /FlateDecode", bomb);
+        pdf.object(5, "<< /Type /Filespec /F (b.txt) /EF << /F 6 0 R >> >>");
+        pdf.stream(6, "/Type /EmbeddedFile", "fine");
+        pdf.table("/Size 7 /Root 1 0 R");
+        std::ofstream(path("bomb.pdf"), std::ios::binary) << pdf.bytes();
+    }
+    {
+        PdfBuilder pdf;
+        pdf.object(1, "<< /Type /Catalog /Names " + std::string(100000, '[') + " >>");
+        pdf.table("/Size 2 /Root 1 0 R");
+        std::ofstream(path("nested.pdf"), std::ios::binary) << pdf.bytes();
+    }
+    core::ComPtr<core::IValue> reader = process.createObject<core::IValue>(tabra::kPDFReaderClassId);
+    const core::ComPtr<core::IContext> context = contextOf(core::Value(reader.get()));
+    const bool measured = tabra::test::allocationsSeen();
+    std::u16string names;
+    const size_t bombPeak = tabra::test::largestAllocation([&] {
+        callMethod(*context, u"Open", {core::Value(core::widen(path("bomb.pdf")))});
+        const core::Value attachments = callMethod(*context, u"GetAttachments");
+        const core::ComPtr<core::IEnumerable> items = core::query<core::IEnumerable>(attachments.getIValue());
+        ASSERT_TRUE(items);
+        const core::ComPtr<core::IEnumerator> walk = items->createEnumerator();
+        core::GenericValue item;
+        while (walk->next(item))
+            names += readProperty(*contextOf(item), u"FileName").getString() + u";";
+    });
+    EXPECT_EQ(names, u"b.txt;");
+    const size_t nestedPeak = tabra::test::largestAllocation([&] {
+        callMethod(*context, u"Open", {core::Value(core::widen(path("nested.pdf")))});
+        for (const char16_t* method : {u"GetAttachments", u"GetSignatureDescriptions"}) {
+            std::vector<core::Value> arguments;
+            if (std::u16string_view(method) == u"GetSignatureDescriptions")
+                arguments.emplace_back(core::query<core::IValue>(ext::create_crypto_manager({}).get()).get());
+            try {
+                callMethod(*context, method, arguments);
+                ADD_FAILURE() << "no error";
+            } catch (const core::ContextException& e) {
+                const auto* inner = dynamic_cast<const PDFParserException*>(e.inner());
+                ASSERT_NE(inner, nullptr);
+                EXPECT_EQ(inner->code(), PDFParserException::kInvalidFormat);
+            }
+        }
+    });
+    if (measured) {
+        // The buffer grows by doubling up to the limit the stream's /Length allows, far below the bomb.
+        const uint64_t limit = tabra::PDFDecodeLimits().inflateLimit(bomb.size());
+        ASSERT_LT(2 * limit, kBombBytes);
+        EXPECT_LE(bombPeak, 2 * limit) << "the inflation stops at its limit";
+        EXPECT_LT(nestedPeak, size_t{1} << 20);
+    }
+}
+
+// A file the platform's file access check refuses is not opened: the script gets the refusal
+// inside its error and the reader keeps the source it had.
+TEST_F(PdfReaderScriptTest, FilesTheAccessCheckRefusesAreNotOpened)
+{
+    tabra::test::PdfBuilder pdf;
+    pdf.object(1, "<< /Type /Catalog >>");
+    pdf.table("/Size 2 /Root 1 0 R");
+    std::filesystem::create_directories(path("allowed"));
+    std::ofstream(path("allowed/a.pdf"), std::ios::binary) << pdf.bytes();
+    std::ofstream(path("outside.pdf"), std::ios::binary) << pdf.bytes();
+    core::settings().setFileAccessFolders(std::vector<std::string>{path("allowed")});
+    core::ComPtr<core::IValue> reader = process.createObject<core::IValue>(tabra::kPDFReaderClassId);
+    const core::ComPtr<core::IContext> context = contextOf(core::Value(reader.get()));
+    callMethod(*context, u"Open", {core::Value(core::widen(path("allowed/a.pdf")))});
+    const auto refusedOpen = [&](const std::string& file) {
+        try {
+            callMethod(*context, u"Open", {core::Value(core::widen(file))});
+            ADD_FAILURE() << "opened " << file;
+        } catch (const core::ContextException& e) {
+            const auto* inner = dynamic_cast<const core::FileException*>(e.inner());
+            ASSERT_NE(inner, nullptr);
+            EXPECT_EQ(inner->code(), core::kFileAccessRefused);
+        }
+    };
+    refusedOpen(path("outside.pdf"));
+    refusedOpen(path("allowed/../outside.pdf"));
+    EXPECT_TRUE(callMethod(*context, u"GetAttachments").getIValue()) << "the first file stays the source";
+    core::settings().setFileAccessFolders(std::vector<std::string>{});
+    refusedOpen(path("allowed/a.pdf"));
 }
 
 TEST_F(PdfReaderScriptTest, ReadingMethodsNeedAnOpenedReader)

@@ -94,8 +94,8 @@ TEST(ProcessObjectsTest, ServicesAreAnsweredWithoutAReference)
     core::ZOKA_Process process;
     CurrentProcess current(&process);
     EXPECT_EQ(tabra::getFileAccessCheckService(), nullptr);
-    core::ComPtr<IUnknown> service(new core::Object<Answering<tabra::kFileAccessCheckServiceId>>());
-    ASSERT_TRUE(process.registerService(tabra::kFileAccessCheckServiceId, service.get()));
+    const core::ComPtr<core::IFileAccessCheck> service = core::create_file_access_check();
+    ASSERT_TRUE(process.registerService(core::kFileAccessCheckServiceId, service.get()));
     EXPECT_EQ(tabra::getFileAccessCheckService(), service.get());
     process.shutdown();
 }

@@ -23,12 +23,16 @@
 //                            kDefaultPdfMaxPages); a document of more pages is refused
 //   TABRA_NATIVE_FILE_LIMIT  the largest native document file written or read, in bytes (default
 //                            kDefaultNativeFileLimit); a read holds the whole file in memory
+//   TABRA_FILE_ACCESS        the folders whose files scripts may open, separated by ":", or "none"
+//                            for no file (default unset: every file); see core/FileAccessCheck.h
 //
 // Every operation is thread-safe.
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -76,6 +80,10 @@ public:
     // is trusted.
     std::string trustStoreFile() const;
     void setTrustStoreFile(std::string path);
+
+    // The folders whose files scripts may open; none: every file; an empty list: no file.
+    std::optional<std::vector<std::string>> fileAccessFolders() const;
+    void setFileAccessFolders(std::optional<std::vector<std::string>> folders);
 
     // kLanguageEnglish or kLanguageRussian; other values are stored as English.
     int language() const noexcept { return language_.load(); }
@@ -136,6 +144,7 @@ private:
     std::string resourceDir_;
     std::string settingsDir_;
     std::string trustStoreFile_;
+    std::optional<std::vector<std::string>> fileAccessFolders_;
 };
 
 // The process-wide settings.
