@@ -74,9 +74,11 @@ void TabraLayouter::measureRowHeightsAhead(int32_t rowCount)
     if (threads <= 1 || rowCount < 2 * kRowsPerRange || !measureContext_ || !doc.getPictures().empty() ||
         doc.hasDistributedKey())
         return;
-    // The first row is measured here: it fills the lazy caches of the document and of this
-    // layouter, which the workers then only read.
+    // The first row is measured here: it fills the lazy caches of the document (its merged
+    // areas' extents among them) and of this layouter, which the workers then only read; so is
+    // the summary of the column sets.
     rowHeight(0);
+    doc.getColumnSetSummary();
     const std::vector<RowRange> ranges = rowRangesApart(doc, rowCount);
     if (ranges.size() < 2) return;
 

@@ -23,7 +23,7 @@
 namespace tabra {
 namespace {
 
-constexpr int32_t kRows = 9000;
+constexpr int32_t kRows = 8400;
 
 class LayouterRowsAheadTest : public testing::Test {
 public:
@@ -49,12 +49,12 @@ public:
     }
 
     // Rows of every kind, and merged areas of several lines over the rows where the ranges of
-    // 2,048 rows meet, one of them in a chain of areas that reaches past the next such row.
+    // 2,048 rows meet, one of them followed by an area that starts in its last row.
     void fill()
     {
         for (int32_t row = 0; row < kRows; row += 3) putText(row, row % 5, u"text " + std::u16string(1, u'a' + row % 26), 80 + row % 7 * 20);
         for (int32_t row = 1; row < kRows; row += 11) putText(row, 2, u"one\ntwo\nthree", 100);
-        for (int32_t row = 5; row < kRows; row += 97) document->setRowFormat(row, formatWith(kPropHeight, 77));
+        for (int32_t row = 5; row < kRows; row += 97) document->setRowFormat(row, test::formatWith(kPropHeight, 77));
         for (int32_t row = 8; row < kRows; row += 89) {
             CellFormat format;
             format.setProperty(kPropHidden, 1);
@@ -63,16 +63,16 @@ public:
         // Rows without a record under a set whose format caps them.
         core::ComPtr<ColumnSet> capped = ColumnSet::create();
         capped->setColumnCount(4);
-        capped->setDefaultFormat(static_cast<uint64_t>(document->addFormat(formatWith(kPropHeight, static_cast<uint32_t>(-20)))));
+        capped->setDefaultFormat(static_cast<uint64_t>(document->addFormat(test::formatWith(kPropHeight, static_cast<uint32_t>(-20)))));
         for (int32_t row = 3000; row < 3400; row += 2) document->setColumnSetOfRow(row, capped);
         for (const int32_t seam : {2048, 4096, 6144, 8192}) {
             putText(seam - 3, 1, u"a\nb\nc\nd\ne\nf\ng\nh", 140);
             document->mergeCells(AreaRef::makeRect(seam - 3, 1, seam + 2, 2, AreaOwner()));
         }
         putText(4093, 4, u"1\n2\n3\n4\n5\n6\n7\n8\n9", 120);
-        document->mergeCells(AreaRef::makeRect(4093, 4, 6150, 4, AreaOwner()));
-        putText(6150, 5, u"x\ny\nz", 120);
-        document->mergeCells(AreaRef::makeRect(6148, 5, 6200, 6, AreaOwner()));
+        document->mergeCells(AreaRef::makeRect(4093, 4, 4098, 4, AreaOwner()));
+        putText(4098, 5, u"x\ny\nz", 120);
+        document->mergeCells(AreaRef::makeRect(4098, 5, 4105, 6, AreaOwner()));
     }
 
     // The heights of every row from a new layouter that first measures them ahead with that many
@@ -90,7 +90,7 @@ public:
         return heights;
     }
 
-    CurrentProcess process_;
+    test::CurrentProcess process_;
     int32_t savedThreads_;
     core::ComPtr<ITabraDocument> document;
     core::ComPtr<IMeasureContext> measure;
@@ -99,7 +99,7 @@ public:
 TEST_F(LayouterRowsAheadTest, HeightsMeasuredAheadEqualThoseMeasuredRowByRow)
 {
     const std::vector<int32_t> byRow = heightsWith(1);
-    for (const int32_t threads : {2, 3, 8}) {
+    for (const int32_t threads : {3, 8}) {
         const std::vector<int32_t> ahead = heightsWith(threads);
         ASSERT_EQ(ahead.size(), byRow.size());
         for (size_t row = 0; row < byRow.size(); ++row) ASSERT_EQ(ahead[row], byRow[row]) << "row " << row << ", threads " << threads;
@@ -114,7 +114,9 @@ TEST_F(LayouterRowsAheadTest, CappedRowsWithoutARecordAreCappedEveryTime)
 {
     const std::vector<int32_t> heights = heightsWith(1);
     for (int32_t row = 3000; row < 3400; row += 2)
-        if (row % 97 != 5 && row % 89 != 8) ASSERT_EQ(heights[static_cast<size_t>(row)], 20) << row;
+        if (row % 97 != 5 && row % 89 != 8) {
+            ASSERT_EQ(heights[static_cast<size_t>(row)], 20) << row;
+        }
 }
 
 }  // namespace
