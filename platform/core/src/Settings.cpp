@@ -34,6 +34,7 @@ struct InitialValues {
     int32_t pdfExportThreads = 0;
     int32_t importThreads = 0;
     int32_t textExportThreads = 0;
+    int32_t layoutThreads = 0;
     int32_t pdfMaxPages = kDefaultPdfMaxPages;
     uint64_t nativeFileLimit = kDefaultNativeFileLimit;
 };
@@ -112,6 +113,7 @@ const InitialValues& initialValues()
         readInt("TABRA_PDF_THREADS", v.pdfExportThreads);
         readInt("TABRA_IMPORT_THREADS", v.importThreads);
         readInt("TABRA_TEXT_THREADS", v.textExportThreads);
+        readInt("TABRA_LAYOUT_THREADS", v.layoutThreads);
         readInt("TABRA_PDF_MAX_PAGES", v.pdfMaxPages);
         readInt("TABRA_NATIVE_FILE_LIMIT", v.nativeFileLimit);
         return v;
@@ -134,6 +136,7 @@ void Settings::assignInitial()
     setPdfExportThreads(v.pdfExportThreads);
     setImportThreads(v.importThreads);
     setTextExportThreads(v.textExportThreads);
+    setLayoutThreads(v.layoutThreads);
     setPdfMaxPages(v.pdfMaxPages);
     nativeFileLimit_.store(v.nativeFileLimit);
     std::lock_guard lock(mutex_);
@@ -170,6 +173,8 @@ int32_t Settings::effectiveTextExportThreads() const noexcept
 }
 
 int32_t Settings::effectiveImportThreads() const noexcept { return effectiveThreads(importThreads(), kMaxImportThreads); }
+
+int32_t Settings::effectiveLayoutThreads() const noexcept { return effectiveThreads(layoutThreads(), kMaxLayoutThreads); }
 
 std::string Settings::systemCodePage() const
 {

@@ -15,15 +15,8 @@ namespace tabra {
 std::unique_ptr<PdfPageWorkers::Worker> PdfPageWorkers::makeWorker(const PageWorkerSetup& setup)
 {
     ITabraDocument& document = *setup.document;
-    IMeasureContext& model = *setup.layouter->getMeasureContext();
-    const ZoomScale& scale = model.getZoomScale();
     auto worker = std::make_unique<Worker>();
-    worker->measure = createInitializedMeasureContext(
-        document.getStyleDesign().get(), {scale.horizontalResolution, scale.verticalResolution}, model.getInitFlag());
-    worker->measure->setPlainLayout(model.isPlainLayout());
-    worker->measure->setZoom(scale.zoom);
-    worker->measure->setScale(scale.scale);
-    worker->measure->setEnlargedScale(scale.enlarged);
+    worker->measure = createMeasureContextLike(*setup.layouter->getMeasureContext(), document.getStyleDesign().get());
     worker->layouter = setup.layouter->copyMeasuringWith(*worker->measure);
 
     if (failed(core::create_plain<PDFPagePainter>(IPaintTarget::iid, worker->target.putVoid(), createMeasureGraphics())))

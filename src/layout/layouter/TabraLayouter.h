@@ -176,6 +176,12 @@ public:
     // The content height of a row in document units; autoHeight tells whether the row takes the
     // height of its content (no fixed height).
     int32_t rowContentHeight(int32_t row, bool& autoHeight, bool ignoreHidden);
+    // Measures the heights of rows 0 to rowCount - 1 ahead of their use, range by range on worker
+    // threads, each with a copy of this layouter and a measuring context like this one's; rowHeight
+    // then answers what it would have measured row by row (TabraLayouterRowsAhead.cpp). Does
+    // nothing for few rows, with one layout thread, or for a document that workers cannot read as
+    // this thread does (pictures, rows fetched from a row source).
+    void measureRowHeightsAhead(int32_t rowCount);
     // The picture of the format placed in the available size; heightFree lets it take its own
     // height.
     core::Size placePicture(const CellFormat& format, core::Size available, bool heightFree);
@@ -302,7 +308,13 @@ private:
     std::vector<int64_t> frozenScrollRowTops_;  // from the frozen-pane scroll row
     std::vector<int64_t> scrollRowTops_;        // from the scroll row
     std::map<core::ComPtr<ColumnSet>, std::vector<int64_t>, ColumnSetKeyLess> columnLeftsBySet_;
-    std::map<core::ComPtr<ColumnSet>, int32_t, ColumnSetKeyLess> emptyRowHeightBySet_;
+    // The height of a row without a record of its own, by its column set: measured once, the
+    // same for every such row, with the maximum its set's format gives.
+    struct EmptyRowHeight {
+        int32_t height = 0;
+        int32_t maximum = 0;
+    };
+    std::map<core::ComPtr<ColumnSet>, EmptyRowHeight, ColumnSetKeyLess> emptyRowHeightBySet_;
     std::map<core::ComPtr<ColumnSet>, std::map<int32_t, int32_t>, ColumnSetKeyLess> stretchedWidthsBySet_;
 
     ScrollPoint scroll_;
@@ -320,5 +332,9 @@ private:
     int32_t visibleWidthUnits_ = 0;
     int32_t visibleWidth_ = 0;
 };
+
+// TabraLayouter::measureRowHeightsAhead for a layouter of that class; any other layouter measures
+// its rows as they are asked for.
+void measureRowHeightsAhead(ITabraLayouter& layouter, int32_t rowCount);
 
 }  // namespace tabra

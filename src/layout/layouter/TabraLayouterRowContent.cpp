@@ -24,8 +24,6 @@ namespace tabra {
 
 namespace {
 
-// A height of the emptyRowHeightBySet cache not measured yet.
-constexpr int32_t kEmptyRowNotMeasured = -1;
 // The text placement that, like kAlignJustify, measures a text as a wrapped block.
 constexpr uint32_t kWrappedPlacement = 3;
 // The maximum of a row that takes no share of a merged block's height.
@@ -91,10 +89,10 @@ int32_t TabraLayouter::measureRow(int32_t row, bool& autoHeight, int32_t& maximu
         const CellFormat& own = *doc.getFormat(static_cast<uint64_t>(*rowFormatIndex));
         CellFormat::copyTo(own, format, 0, false);
         if (!ignoreHidden && !showHiddenRows_ && own.isHidden()) return 0;
-    } else if (const auto cached = emptyRowHeightBySet_.find(set.get());
-               cached != emptyRowHeightBySet_.end() && cached->second != kEmptyRowNotMeasured) {
+    } else if (const auto cached = emptyRowHeightBySet_.find(set.get()); cached != emptyRowHeightBySet_.end()) {
         autoHeight = true;
-        return cached->second;
+        maximum = cached->second.maximum;
+        return cached->second.height;
     }
     uint32_t stored = 0;
     if (format.getProperty(kPropHeight, stored)) {
@@ -138,8 +136,9 @@ int32_t TabraLayouter::measureRow(int32_t row, bool& autoHeight, int32_t& maximu
         if (!cell) continue;
         raise(cellContentHeight(row, column, set.get(), cell->properties, verticalDevice(h), fonts));
     }
-    if (!hasRecord) emptyRowHeightBySet_[set] = h;
-    return maximum != 0 ? std::min(h, maximum) : h;
+    const int32_t height = maximum != 0 ? std::min(h, maximum) : h;
+    if (!hasRecord) emptyRowHeightBySet_[set] = {height, maximum};
+    return height;
 }
 
 int32_t TabraLayouter::cellContentHeight(int32_t row, int32_t column, ColumnSet* set, const ContentRecord& content,

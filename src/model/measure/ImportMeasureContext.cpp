@@ -39,4 +39,16 @@ core::ComPtr<IMeasureContext> createInitializedMeasureContext(IUnknown* styleSou
     return context;
 }
 
+core::ComPtr<IMeasureContext> createMeasureContextLike(IMeasureContext& model, IUnknown* styleSource)
+{
+    const ZoomScale& scale = model.getZoomScale();
+    core::ComPtr<IMeasureContext> context = createInitializedMeasureContext(
+        styleSource, {scale.horizontalResolution, scale.verticalResolution}, model.getInitFlag());
+    context->setPlainLayout(model.isPlainLayout());
+    context->setZoom(scale.zoom);
+    context->setScale(scale.scale);
+    context->setEnlargedScale(scale.enlarged);
+    return context;
+}
+
 }  // namespace tabra

@@ -32,4 +32,9 @@ core::ComPtr<IMeasureContext> createProcessMeasureContext();
 core::ComPtr<IMeasureContext> createInitializedMeasureContext(IUnknown* styleSource, const DeviceResolution& resolution,
                                                               bool flag = true);
 
+// A new context that measures as model does, for measuring on another thread: initialized as
+// createInitializedMeasureContext initializes one, with model's resolution, flag, plain layout,
+// zoom and scale. Raises what createInitializedMeasureContext raises.
+core::ComPtr<IMeasureContext> createMeasureContextLike(IMeasureContext& model, IUnknown* styleSource);
+
 }  // namespace tabra

@@ -19,6 +19,9 @@
 //                            hardware thread, at most kMaxImportThreads; 1 reads on the caller)
 //   TABRA_TEXT_THREADS       threads that make the rows of a text export (default 0: one per
 //                            hardware thread, at most kMaxTextExportThreads; 1 makes them on the caller)
+//   TABRA_LAYOUT_THREADS     threads that measure the row heights of a large sheet for an export
+//                            (default 0: one per hardware thread, at most kMaxLayoutThreads; 1
+//                            measures them on the caller)
 //   TABRA_PDF_MAX_PAGES      the most pages a PDF export paints of one document (default
 //                            kDefaultPdfMaxPages); a document of more pages is refused
 //   TABRA_NATIVE_FILE_LIMIT  the largest native document file written or read, in bytes (default
@@ -43,6 +46,7 @@ inline constexpr int kLanguageRussian = 1;
 inline constexpr int32_t kMaxPdfExportThreads = 8;
 inline constexpr int32_t kMaxImportThreads = 8;
 inline constexpr int32_t kMaxTextExportThreads = 8;
+inline constexpr int32_t kMaxLayoutThreads = 8;
 inline constexpr int32_t kDefaultPdfMaxPages = 10000;
 inline constexpr uint64_t kDefaultNativeFileLimit = uint64_t{4} << 30;
 
@@ -110,6 +114,11 @@ public:
     // The threads a text export makes its rows with: the setting, or for 0 one per hardware
     // thread, at most kMaxTextExportThreads either way.
     int32_t effectiveTextExportThreads() const noexcept;
+    int32_t layoutThreads() const noexcept { return layoutThreads_.load(); }
+    void setLayoutThreads(int32_t threads) noexcept { layoutThreads_.store(threads < 0 ? 0 : threads); }
+    // The threads an export measures row heights with: the setting, or for 0 one per hardware
+    // thread, at most kMaxLayoutThreads either way.
+    int32_t effectiveLayoutThreads() const noexcept;
 
     // Values below 1 are stored as 1.
     int32_t pdfMaxPages() const noexcept { return pdfMaxPages_.load(); }
@@ -135,6 +144,7 @@ private:
     std::atomic<int32_t> pdfExportThreads_{};
     std::atomic<int32_t> importThreads_{};
     std::atomic<int32_t> textExportThreads_{};
+    std::atomic<int32_t> layoutThreads_{};
     std::atomic<int32_t> pdfMaxPages_{};
     std::atomic<uint64_t> nativeFileLimit_{};
     mutable std::mutex mutex_;

@@ -9,6 +9,7 @@
 #include "export/excel/grid/SheetGrid.h"
 #include "export/excel/grid/SheetGridCellTexts.h"
 #include "export/excel/grid/SheetRowView.h"
+#include "layout/layouter/TabraLayouter.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/export/CellPictureGeometry.h"
 #include "model/export/CellTextBox.h"
@@ -52,6 +53,7 @@ void SheetGrid::layoutRows()
     const int32_t version = getCompatibilityVersion();
     ITabraDocument& document = source_.document;
     const CellFormat& defaultFormat = document.getDefaultFormatRecord();
+    measureRowHeightsAhead(source_.rowLayouter, rowCount_);
     int64_t y = 0;
     for (int32_t row = 0; row < rowCount_; ++row) {
         y = std::min<int64_t>(y + source_.rowLayouter.rowHeight(row), std::numeric_limits<int32_t>::max());

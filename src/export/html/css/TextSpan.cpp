@@ -80,12 +80,15 @@ int32_t lineGridTop(double fontPixelSize, int32_t height, int32_t verticalResolu
     return std::max(0, topOffset + top);
 }
 
-std::u16string textSpanOpening(const CssContext& context, const TextSpanInput& in)
+void appendTextSpanOpening(const CssContext& context, const TextSpanInput& in, std::u16string& out)
 {
+    static constexpr std::u16string_view kStyled = u"<SPAN STYLE=\"";
+    const size_t start = out.size();
+    out += kStyled;
+    std::u16string& style = out;
     const bool layered = context.layered();
     const bool upright = in.rotationStyle.empty();
     const bool wrapPlain = upright && in.wrapAllowed && !in.cellHasPicture && layered;
-    std::u16string style;
     if (!layered && in.cellHasPicture) {
         style += u"position:absolute;";
         if (in.horizontalAlignment == kAlignCentre) {
@@ -105,7 +108,10 @@ std::u16string textSpanOpening(const CssContext& context, const TextSpanInput& i
     if (wrapPlain && in.placement == kPlacementWrap && in.multiLine && in.horizontalAlignment != kAlignJustify)
         style += u"white-space:pre;";
     if (layered && in.hasTextDecoration) style += u"text-decoration: inherit;";
-    if (layered && !upright) style += in.rotationStyle + u"position: absolute;";
+    if (layered && !upright) {
+        style += in.rotationStyle;
+        style += u"position: absolute;";
+    }
     if (layered && upright) style += positionDeclarations(context, in, breakAll);
     if (!layered) {
         if (in.verticalAlignment == kAlignBottom) style += u"display: table-cell; vertical-align: bottom;bottom:0;";
@@ -114,12 +120,18 @@ std::u16string textSpanOpening(const CssContext& context, const TextSpanInput& i
         style += core::string_ito(in.maximumWidth);
         style += u"px;";
     }
-    if (style.empty()) return u"<SPAN>";
-    std::u16string out;
-    out.reserve(style.size() + 16);
-    out += u"<SPAN STYLE=\"";
-    out += style;
+    if (out.size() == start + kStyled.size()) {
+        out.resize(start);
+        out += u"<SPAN>";
+        return;
+    }
     out += u"\">";
+}
+
+std::u16string textSpanOpening(const CssContext& context, const TextSpanInput& in)
+{
+    std::u16string out;
+    appendTextSpanOpening(context, in, out);
     return out;
 }
 

@@ -53,5 +53,7 @@ int32_t lineGridTop(double fontPixelSize, int32_t height, int32_t verticalResolu
 
 // "<SPAN", its style attribute when any declaration applies, and ">".
 std::u16string textSpanOpening(const CssContext& context, const TextSpanInput& input);
+// The same, appended to out: a writer reuses one buffer for cell after cell.
+void appendTextSpanOpening(const CssContext& context, const TextSpanInput& input, std::u16string& out);
 
 }  // namespace tabra::html

@@ -230,7 +230,9 @@ void HtmlCssExporter::writeCellText(CssPage& page, html::HtmlCellEntry& entry, i
         input.bottomBorder = bottomBorder;
         input.maximumWidth = maximumWidth;
         fillTextSpanGeometry(page, entry, input);
-        writeText(html::textSpanOpening(context, input));
+        page.cellMarkup.clear();
+        html::appendTextSpanOpening(context, input, page.cellMarkup);
+        writeText(page.cellMarkup);
     }
     if (bracketed) writeText(u"&lt;");
     writeText(prepared.html);

@@ -23,6 +23,7 @@
 #include "export/html/exporter/HtmlCssExporter.h"
 #include "export/html/writer/HtmlEscaping.h"
 #include "export/html/css/FormatFonts.h"
+#include "layout/layouter/TabraLayouter.h"
 #include "model/common/ModelUtilities.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
@@ -114,6 +115,8 @@ std::unique_ptr<CssPage> HtmlCssExporter::preparePage(HtmlPageOffsets* offsets, 
     html::CellSpanOptions spanOptions{page->context.mode, state_.noFillerColumn, state_.webView.gridLines, area};
     html::CellSpans(*document_, spanOptions, page->spans).registerRowSpans(-1);
 
+    // The walks below ask for the heights of every row down to the area's end.
+    if (layouter_) measureRowHeightsAhead(*layouter_, outputArea_.bottom);
     computePageBands(*page, area, html5);
     collectPageStyles(*page, area);
     // The web-client form's comment boxes get looks of their own.

@@ -43,6 +43,8 @@ struct CssPage {
     std::u16string bodyStyle;
     std::u16string tableStyle;
     std::u16string bodyFont;
+    // The markup of one cell's piece as it is made; one buffer for cell after cell.
+    std::u16string cellMarkup;
     core::ComPtr<ColumnSet> widestSet;
     // Where the widest column set's columns end, view units.
     int32_t widestEndX = 0;
