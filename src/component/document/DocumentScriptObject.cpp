@@ -40,7 +40,8 @@ void* DocumentScriptObject::findInterface(const IID& iid) noexcept
 {
     if (void* scripting = findScriptInterface(iid)) return scripting;
     if (iid == IDocumentOperations::iid) return static_cast<IDocumentOperations*>(this);
-    return core::find_in_inner(inner_.get(), queryingModel_, iid);
+    // The document's own table, which never asks back: a query may come from any thread.
+    return model_ ? model_->findInterface(iid) : nullptr;
 }
 
 HRESULT DocumentScriptObject::finalConstruct()

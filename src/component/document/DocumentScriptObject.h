@@ -417,7 +417,6 @@ private:
     // The held document's own unknown, and the document.
     core::ComPtr<IUnknown> inner_;
     SheetDocument* model_ = nullptr;
-    bool queryingModel_ = false;
     // Without an extension: refuses when the compatibility version is above the quiet one, else
     // true (the call then does nothing).
     bool refusedOnServer();
