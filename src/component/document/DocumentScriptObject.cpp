@@ -22,23 +22,46 @@ const ClassRecordLink gLink(gRecord);
 
 }  // namespace
 
-DocumentScriptObject::DocumentScriptObject() : ScriptObjectBase(kSpreadsheetDocumentType, documentTables()) {}
+DocumentScriptObject::DocumentScriptObject() : DocumentScriptObject(&createDocumentObject) {}
+
+DocumentScriptObject::DocumentScriptObject(core::Creator modelCreator)
+    : ScriptObjectBase(kSpreadsheetDocumentType, documentTables()), modelCreator_(modelCreator)
+{
+}
+
+DocumentScriptObject* DocumentScriptObject::from(IUnknown* object) noexcept
+{
+    const core::ComPtr<IDocumentOperations> operations = core::query<IDocumentOperations>(object);
+    // Only this class answers the document operations.
+    return static_cast<DocumentScriptObject*>(operations.get());
+}
 
 void* DocumentScriptObject::findInterface(const IID& iid) noexcept
 {
-    // The model answers IUnknown (the identity of the document) and, last, what its extension adds.
-    if (iid != IUnknown::iid) {
-        if (void* scripting = findScriptInterface(iid)) return scripting;
-        if (iid == IDocumentOperations::iid) return static_cast<IDocumentOperations*>(this);
-    }
-    return SheetDocument::findInterface(iid);
+    if (void* scripting = findScriptInterface(iid)) return scripting;
+    if (iid == IDocumentOperations::iid) return static_cast<IDocumentOperations*>(this);
+    // The document's own table, which never asks back: a query may come from any thread.
+    return model_ ? model_->findInterface(iid) : nullptr;
 }
 
 HRESULT DocumentScriptObject::finalConstruct()
 {
-    const HRESULT hr = SheetDocument::finalConstruct();
-    if (succeeded(hr)) bindToType(processDocumentType().get());
-    return hr;
+    const HRESULT hr = modelCreator_(controllingUnknown(), IUnknown::iid, inner_.putVoid());
+    if (failed(hr)) return hr;
+    bool querying = false;
+    model_ = static_cast<SheetDocument*>(
+        static_cast<ITabraDocument*>(core::find_in_inner(inner_.get(), querying, ITabraDocument::iid)));
+    if (!model_) return E_NOINTERFACE;
+    model_->setFileEntries(this);
+    bindToType(processDocumentType().get());
+    return S_OK;
+}
+
+void DocumentScriptObject::finalRelease() noexcept
+{
+    if (model_) model_->setFileEntries(nullptr);
+    model_ = nullptr;
+    inner_.reset();
 }
 
 void DocumentScriptObject::bindToType(core::IType* type)
@@ -59,7 +82,7 @@ bool DocumentScriptObject::isPropWritable(int propIndex)
 
 void DocumentScriptObject::refuseInCompactMode()
 {
-    if (isCompactMode()) raiseScriptError("IDS_TABRAEXCEPTION_MODIFICATION_IS_NOT_ALLOWED");
+    if (model().isCompactMode()) raiseScriptError("IDS_TABRAEXCEPTION_MODIFICATION_IS_NOT_ALLOWED");
 }
 
 HRESULT createDocumentScriptObject(IUnknown* outer, const IID& iid, void** out) noexcept
@@ -71,7 +94,7 @@ core::ComPtr<ITabraDocument> newTabraDocument(core::IType* type)
 {
     core::ComPtr<ITabraDocument> document;
     if (failed(core::create_plain<DocumentScriptObject>(ITabraDocument::iid, document.putVoid()))) return nullptr;
-    if (type) static_cast<DocumentScriptObject*>(document.get())->bindToType(type);
+    if (type) DocumentScriptObject::from(document.get())->bindToType(type);
     return document;
 }
 

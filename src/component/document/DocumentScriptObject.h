@@ -1,10 +1,12 @@
 #pragma once
-// The document class: the spreadsheet document model (SheetDocument) together with its scripting side,
-// the table-driven SpreadsheetDocument instance (ScriptObjectBase). Besides the model's
-// interfaces the document answers core::IContext, core::IContextDefExt, core::IValue and
-// IDocumentOperations (DocumentOperationsBase.h); names, counts and defaults come from the
-// SpreadsheetDocument type object it is bound to, property reads and writes and method calls go
-// through the rows of the document's tables (DocumentTables.h) to the row operations below.
+// The document class: the table-driven SpreadsheetDocument instance (ScriptObjectBase) and the
+// host's document operations (IDocumentOperations), holding the spreadsheet document model
+// (SheetDocument) to which it forwards. The model is aggregated into this object: its interfaces
+// answer for the script object, so a query from either side finds the other. Names, counts and
+// defaults come from the SpreadsheetDocument type object it is bound to; property reads and
+// writes and method calls go through the rows of the document's tables (DocumentTables.h) to the
+// row operations below. Reading and writing by file type, which only the component can carry out,
+// the model hands back to this object (DocumentFileEntries).
 //
 // The implementation is split by concern: DocumentScriptObject.cpp (construction, creation, interfaces,
 // the class record), DocumentScriptObjectProperties*.cpp and DocumentScriptObjectObjects.cpp (the property rows'
@@ -15,53 +17,29 @@
 #include <functional>
 #include <initializer_list>
 
-#include "component/document/DocumentOperationsBase.h"
 #include "component/scripting/ScriptObjectBase.h"
 #include "component/registration/IDocumentExtension.h"
+#include "model/document/DocumentFileEntries.h"
 #include "model/document/SheetDocument.h"
+#include "model/interface/IDocumentOperations.h"
 #include "persistence/save/FileTypeCodes.h"
 
 namespace tabra {
 
-class DocumentScriptObject : public SheetDocument, public ScriptObjectBase, public DocumentOperationsBase {
+class DocumentScriptObject : public core::ObjectRoot,
+                             public ScriptObjectBase,
+                             public IDocumentOperations,
+                             private DocumentFileEntries {
 public:
     DocumentScriptObject();
 
-    // ---- Names shared by the main document interface and the document operations: both are in
-    // scope, told apart by their arguments; where the arguments are the same too the name means
-    // the model's operation, and the operations interface reaches its own through the hooks ----
-    using SheetDocument::clearPrintArea;
-    using SheetDocument::deleteArea;
-    using DocumentOperationsBase::deleteArea;
-    using SheetDocument::findText;
-    using DocumentOperationsBase::findText;
-    using SheetDocument::findValue;
-    using DocumentOperationsBase::findValue;
-    using SheetDocument::getBackgroundPicture;
-    using DocumentOperationsBase::getBackgroundPicture;
-    using SheetDocument::getDrawings;
-    using DocumentOperationsBase::getDrawings;
-    using SheetDocument::getFixedBackground;
-    using SheetDocument::getPrintArea;
-    using DocumentOperationsBase::getPrintArea;
-    using SheetDocument::getReadOnly;
-    using SheetDocument::getStepDirection;
-    using SheetDocument::getTemplateParameters;
-    using DocumentOperationsBase::getTemplateParameters;
-    using SheetDocument::getWindowOptionsKey;
-    using DocumentOperationsBase::getWindowOptionsKey;
-    using SheetDocument::insertArea;
-    using DocumentOperationsBase::insertArea;
-    using SheetDocument::isTemplateMode;
-    using SheetDocument::putArea;
-    using DocumentOperationsBase::putArea;
-    using SheetDocument::setBackgroundPicture;
-    using SheetDocument::setFixedBackground;
-    using SheetDocument::setPrintArea;
-    using DocumentOperationsBase::setPrintArea;
-    using SheetDocument::setReadOnly;
-    using SheetDocument::setStepDirection;
-    using DocumentOperationsBase::setStepDirection;
+    // The script object of a document: the object that answers its document operations; null for
+    // an object that is none. Not counted: valid while the caller holds the object.
+    static DocumentScriptObject* from(IUnknown* object) noexcept;
+
+    // The document it holds: aggregated into this object, so that the document's interfaces
+    // answer for the script object and each counts on it.
+    SheetDocument& model() const noexcept { return *model_; }
 
     // ---- Area objects for the host (DocumentScriptObjectHostAreas.cpp): a range for coordinates (left,
     // top, right, bottom; -1 an open side), bound with the effective flag set or not, and a
@@ -70,11 +48,13 @@ public:
     void getAreaByCoordinatesUnflagged(core::ComPtr<IUnknown>& out, const core::Rect& coordinates) override;
     void getAreaByName(core::ComPtr<IUnknown>& out, std::u16string_view name) override;
 
-    // The model's interfaces, and IContext, IContextDefExt and IValue.
+    // IContext, IContextDefExt, IValue and IDocumentOperations; the held document's interfaces.
     void* findInterface(const IID& iid) noexcept override;
-    // The model's final construction; then the document is bound to the SpreadsheetDocument type
+    // Makes the document it holds; then the object is bound to the SpreadsheetDocument type
     // object of the current process, when there is one.
     HRESULT finalConstruct() override;
+    // Lets the held document go while this object still answers its interfaces.
+    void finalRelease() noexcept override;
 
     // Binds the document to a type object: its type and, when the type object offers one, its
     // definition.
@@ -361,16 +341,23 @@ public:
     void findValue(core::GenericValue& result, const core::Value& value, IUnknown* where, IUnknown* beginning,
                    int32_t flags) override;
 
+    // ---- Operations that tell the host as well as the document (DocumentScriptObjectDisplayOperations.cpp,
+    // DocumentScriptObjectPageOperations.cpp, DocumentScriptObjectTemplateOutput.cpp) ----
+    void clearPrintArea() override;
+    bool getReadOnly() override;
+    void setReadOnly(bool on) override;
+    int32_t getStepDirection() override;
+    void setBackgroundPicture(const core::Y4Picture& picture) override;
+    bool getFixedBackground() override;
+    void setFixedBackground(bool on) override;
+    bool isTemplateMode() override;
+
+protected:
+    // Holds a document the creator makes (aggregated into this object); tests give a document
+    // class of their own.
+    explicit DocumentScriptObject(core::Creator modelCreator);
+
 private:
-    // ---- Operations sharing their name with one of the main document interface ----
-    void clearPrintAreaOperation() override;
-    bool getReadOnlyOperation() override;
-    void setReadOnlyOperation(bool on) override;
-    int32_t getStepDirectionOperation() override;
-    void setBackgroundPictureOperation(const core::Y4Picture& picture) override;
-    bool getFixedBackgroundOperation() override;
-    void setFixedBackgroundOperation(bool on) override;
-    bool isTemplateModeOperation() override;
 
     // The steps of every page-setup change, in this order: the page extent invalidated (unless the
     // effect is Keep), the views refreshed from the row, the change of the kind recorded when an
@@ -425,6 +412,11 @@ private:
     core::ComPtr<IDocumentExtension> documentExtension();
     // Resource conversion: the extension hears that the pictures are about to be replaced.
     void notifyPicturesReplacing() override;
+
+    core::Creator modelCreator_;
+    // The held document's own unknown, and the document.
+    core::ComPtr<IUnknown> inner_;
+    SheetDocument* model_ = nullptr;
     // Without an extension: refuses when the compatibility version is above the quiet one, else
     // true (the call then does nothing).
     bool refusedOnServer();

@@ -80,18 +80,18 @@ AreaRef DocumentScriptObject::completeArea(const AreaRef& area)
 {
     if (area.kind() != AreaKind::Table) return area;
     AreaRef own;
-    getDescriptor(own);
-    const AreaOwner firstRowSet = core::query<IUnknown>(getColumnSetOfRow(0));
-    const int32_t lastRow = std::max(getUsedRowCount() - 1, 0);
+    model().getDescriptor(own);
+    const AreaOwner firstRowSet = core::query<IUnknown>(model().getColumnSetOfRow(0));
+    const int32_t lastRow = std::max(model().getUsedRowCount() - 1, 0);
     switch (own.kind()) {
     case AreaKind::Rows:
         return AreaRef(0, lastRow, firstRowSet);
     case AreaKind::Columns: {
-        const int32_t count = static_cast<int32_t>(getColumnCount(getDefaultColumnSet()));
+        const int32_t count = static_cast<int32_t>(model().getColumnCount(model().getDefaultColumnSet()));
         return AreaRef::makeColumns(0, std::max(count - 1, 0), firstRowSet);
     }
     case AreaKind::Rectangle: {
-        const int32_t width = static_cast<int32_t>(std::min<uint32_t>(getTableSize().first, INT32_MAX));
+        const int32_t width = static_cast<int32_t>(std::min<uint32_t>(model().getTableSize().first, INT32_MAX));
         return AreaRef::makeRect(0, 0, lastRow, std::max(width - 1, 0), firstRowSet);
     }
     case AreaKind::Table:
@@ -104,11 +104,11 @@ core::ComPtr<ITabraDocument> DocumentScriptObject::documentOfArea(const AreaRef&
 {
     core::ComPtr<ITabraDocument> made = newTabraDocument();
     if (!made) raiseScriptError("IDS_DISP_E_OBJECT_NOT_FOUND");
-    DocumentScriptObject& target = *static_cast<DocumentScriptObject*>(made.get());
+    SheetDocument& target = DocumentScriptObject::from(made.get())->model();
     target.setDescriptor(area);
-    target.copySettingsFromDocument(this);
-    copyAreaToDocument(made.get(), area);
-    const core::ComPtr<ITemplateParameters> ours = core::query<ITemplateParameters>(getTemplateParameterObject());
+    target.copySettingsFromDocument(&model());
+    model().copyAreaToDocument(made.get(), area);
+    const core::ComPtr<ITemplateParameters> ours = core::query<ITemplateParameters>(model().getTemplateParameterObject());
     const core::ComPtr<ITemplateParameters> theirs = core::query<ITemplateParameters>(target.getTemplateParameterObject());
     if (ours && theirs) theirs->copyValuesFrom(*ours);
     return made;
@@ -116,7 +116,7 @@ core::ComPtr<ITabraDocument> DocumentScriptObject::documentOfArea(const AreaRef&
 
 bool DocumentScriptObject::getArea(int, core::GenericValue* result, const core::ArgumentList& arguments)
 {
-    const AreaRef area = completeArea(areaFromArguments(*this, arguments));
+    const AreaRef area = completeArea(areaFromArguments(model(), arguments));
     const core::ComPtr<ITabraDocument> made = documentOfArea(area);
     if (result) result->setIValue(core::query<core::IValue>(made.get()).get());
     return true;
@@ -126,7 +126,7 @@ void DocumentScriptObject::getAreaByName(core::ComPtr<IDocumentOperations>& out,
 {
     out = nullptr;
     AreaRef area;
-    if (!resolveCellArea(*this, name, area)) return;
+    if (!resolveCellArea(model(), name, area)) return;
     out = core::query<IDocumentOperations>(documentOfArea(completeArea(area)).get());
 }
 
@@ -135,7 +135,7 @@ void DocumentScriptObject::getAreaByRect(core::ComPtr<IDocumentOperations>& out,
     // One-based numbers, 0 for an open side.
     const auto side = [](int32_t number) { return number > 0 ? number - 1 : AreaRef::kOpenSide; };
     const core::Rect zeroBased{side(numbers.left), side(numbers.top), side(numbers.right), side(numbers.bottom)};
-    out = core::query<IDocumentOperations>(documentOfArea(completeArea(makeAreaRef(*this, zeroBased))).get());
+    out = core::query<IDocumentOperations>(documentOfArea(completeArea(makeAreaRef(model(), zeroBased))).get());
 }
 
 bool DocumentScriptObject::insertAreaMethod(int, core::GenericValue*, const core::ArgumentList& arguments)
@@ -179,8 +179,8 @@ bool DocumentScriptObject::insertCopies(IUnknown* sourceObject, IUnknown* receiv
 
     const core::ComPtr<ITabraDocumentHandle> given = core::query<ITabraDocumentHandle>(receivingObject);
     AreaRef receiving = given ? areaOfHandle(*given) : areaAfter(sourceArea, shift);
-    receiving.rebindOwner(core::query<IUnknown>(columnSetNamedLike(ColumnSet::from(receiving.getOwner().get()).get())));
-    extendAreaToSizeLike(receiving, core::Size{width, height}, sourceArea);
+    receiving.rebindOwner(core::query<IUnknown>(model().columnSetNamedLike(ColumnSet::from(receiving.getOwner().get()).get())));
+    model().extendAreaToSizeLike(receiving, core::Size{width, height}, sourceArea);
 
     const AreaKind kind = receiving.kind();
     const bool vertical = kind == AreaKind::Rows || (kind == AreaKind::Rectangle && shift == kShiftVertical);
@@ -189,12 +189,12 @@ bool DocumentScriptObject::insertCopies(IUnknown* sourceObject, IUnknown* receiv
             extension && !extension->acceptInsertArea(receiving, vertical))
             return false;
     if (kind != AreaKind::Table && shift != kShiftWithout) {
-        if (!canShiftArea(receiving, shift)) return false;
-        SheetDocument::insertArea(receiving, vertical, true, kFormatFromPrevious);
+        if (!model().canShiftArea(receiving, shift)) return false;
+        model().insertArea(receiving, vertical, true, kFormatFromPrevious);
     } else {
-        if (!canShiftArea(receiving, shift)) return false;
-        unmergeCells(receiving, false);
-        clearAreaWithOptions(receiving, PutAreaOptions{});
+        if (!model().canShiftArea(receiving, shift)) return false;
+        model().unmergeCells(receiving, false);
+        model().clearAreaWithOptions(receiving, PutAreaOptions{});
     }
 
     const core::Rect r = receiving.normalizedRect();
@@ -209,10 +209,10 @@ bool DocumentScriptObject::insertCopies(IUnknown* sourceObject, IUnknown* receiv
     // The ranges are told of the receiving area once, not of every copy: a range over many rows
     // would otherwise be told of each of its rows once a copy.
     struct HeldRangeClips {
-        DocumentScriptObject& document;
+        SheetDocument& document;
         ~HeldRangeClips() { document.holdRangeClips(false); }
-    } held{*this};
-    holdRangeClips(true);
+    } held{model()};
+    model().holdRangeClips(true);
     for (int64_t row = 0; row < down; ++row)
         for (int64_t column = 0; column < across; ++column) {
             const core::Point at{kind == AreaKind::Rows ? 0 : saturatingAdd(r.left, column * width),
@@ -227,13 +227,13 @@ bool DocumentScriptObject::insertCopies(IUnknown* sourceObject, IUnknown* receiv
                 break;
             case AreaKind::Table: tile = receiving; break;
             }
-            putAreaFromDocument(copy.get(), tile, kind == AreaKind::Table ? nullptr : &at, PutAreaOptions{}, true, mode,
+            model().putAreaFromDocument(copy.get(), tile, kind == AreaKind::Table ? nullptr : &at, PutAreaOptions{}, true, mode,
                                 fillParameters, parameters.get());
         }
-    holdRangeClips(false);
-    clipRangeListeners(receiving);
-    releaseInactiveRecorders();
-    refreshViewsFromRow(0);
+    model().holdRangeClips(false);
+    model().clipRangeListeners(receiving);
+    model().releaseInactiveRecorders();
+    model().refreshViewsFromRow(0);
     return true;
 }
 
@@ -252,14 +252,14 @@ bool DocumentScriptObject::deleteArea(IUnknown* areaObject, int32_t shift)
     const core::ComPtr<ITabraDocumentHandle> handle = core::query<ITabraDocumentHandle>(areaObject);
     if (!handle) return false;
     const AreaRef area = areaOfHandle(*handle);
-    if (!canShiftArea(area, shift)) return false;
+    if (!model().canShiftArea(area, shift)) return false;
     const AreaKind kind = area.kind();
     if (kind == AreaKind::Table || shift == kShiftWithout)
-        clearAreaWithOptions(area, PutAreaOptions{});
+        model().clearAreaWithOptions(area, PutAreaOptions{});
     else
-        SheetDocument::deleteArea(area, kind == AreaKind::Rows || (kind == AreaKind::Rectangle && shift == kShiftVertical), true);
-    releaseInactiveRecorders();
-    refreshViewsFromRow(0);
+        model().deleteArea(area, kind == AreaKind::Rows || (kind == AreaKind::Rectangle && shift == kShiftVertical), true);
+    model().releaseInactiveRecorders();
+    model().refreshViewsFromRow(0);
     return true;
 }
 

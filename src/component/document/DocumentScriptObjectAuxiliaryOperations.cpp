@@ -107,7 +107,7 @@ double DocumentScriptObject::unitsToPoints(int32_t units) { return units / kUnit
 int32_t DocumentScriptObject::groupLevelCount(bool columns)
 {
     int32_t levels = 0;
-    for (const auto& node : getGroupNodes(columns).nodes()) levels = std::max(levels, node->level + 1);
+    for (const auto& node : model().getGroupNodes(columns).nodes()) levels = std::max(levels, node->level + 1);
     return levels >= 1 ? levels + 1 : 0;
 }
 
@@ -117,16 +117,16 @@ int32_t DocumentScriptObject::getColumnGroupLevelCount() { return groupLevelCoun
 
 void DocumentScriptObject::showRowGroupLevel(int32_t level)
 {
-    showGroupLevel(false, level, false);
-    refreshViewsFromRow(0);
-    releaseInactiveRecorders();
+    model().showGroupLevel(false, level, false);
+    model().refreshViewsFromRow(0);
+    model().releaseInactiveRecorders();
 }
 
 void DocumentScriptObject::showColumnGroupLevel(int32_t level)
 {
-    showGroupLevel(true, level, false);
-    refreshViewsFromRow(0);
-    releaseInactiveRecorders();
+    model().showGroupLevel(true, level, false);
+    model().refreshViewsFromRow(0);
+    model().releaseInactiveRecorders();
 }
 
 // ---- Objects of the document ------------------------------------------------------------------------------
@@ -134,49 +134,56 @@ void DocumentScriptObject::showColumnGroupLevel(int32_t level)
 void DocumentScriptObject::getDrawings(core::ComPtr<IUnknown>& out)
 {
     const core::ComPtr<SpreadsheetDocumentDrawingCollection> collection =
-        createDrawingCollection(static_cast<ITabraDocumentHandle*>(this));
+        createDrawingCollection(static_cast<ITabraDocumentHandle*>(&model()));
     out = collection ? core::query<IUnknown>(static_cast<core::IValue*>(collection.get())) : nullptr;
 }
 
-void DocumentScriptObject::getAreas(core::ComPtr<IUnknown>& out) { out = core::query<IUnknown>(newAreaCollection(this)); }
+void DocumentScriptObject::getAreas(core::ComPtr<IUnknown>& out) { out = core::query<IUnknown>(newAreaCollection(&model())); }
 
 void DocumentScriptObject::createEmbeddedTablesCollection(core::ComPtr<IUnknown>& out)
 {
-    out = core::query<IUnknown>(newEmbeddedTableCollection(this));
+    out = core::query<IUnknown>(newEmbeddedTableCollection(&model()));
 }
 
-void DocumentScriptObject::getHeader(core::ComPtr<IUnknown>& out) { out = core::query<IUnknown>(newHeaderFooter(this, true)); }
+void DocumentScriptObject::getHeader(core::ComPtr<IUnknown>& out)
+{
+    out = core::query<IUnknown>(newHeaderFooter(&model(), true));
+}
 
-void DocumentScriptObject::getFooter(core::ComPtr<IUnknown>& out) { out = core::query<IUnknown>(newHeaderFooter(this, false)); }
+void DocumentScriptObject::getFooter(core::ComPtr<IUnknown>& out)
+{
+    out = core::query<IUnknown>(newHeaderFooter(&model(), false));
+}
 
-void DocumentScriptObject::getTemplateParameters(core::ComPtr<IUnknown>& out) { out = getTemplateParameterObject(); }
+void DocumentScriptObject::getTemplateParameters(core::ComPtr<IUnknown>& out) { out = model().getTemplateParameterObject(); }
 
 // ---- Template mode ----------------------------------------------------------------------------------------
 
-bool DocumentScriptObject::isTemplateModeOperation() { return SheetDocument::isTemplateMode(); }
+bool DocumentScriptObject::isTemplateMode() { return model().isTemplateMode(); }
 
 // The model's setter marks the document changed.
 void DocumentScriptObject::setTemplateModeThroughExtension(bool on)
 {
-    refreshViewsFromRow(kNoRow);
-    if (const core::ComPtr<IChangeLog> recorder = recordingUndo(*this)) recorder->recordObjectChange(kChangeDocumentFlags, nullptr);
-    setTemplateMode(on);
-    releaseInactiveRecorders();
+    model().refreshViewsFromRow(kNoRow);
+    if (const core::ComPtr<IChangeLog> recorder = recordingUndo(model()))
+        recorder->recordObjectChange(kChangeDocumentFlags, nullptr);
+    model().setTemplateMode(on);
+    model().releaseInactiveRecorders();
 }
 
 // Cells holding a parameter name (fill type 1) or a template text (fill type 2) that uses one of
 // the names, in row order and stored order within a row, each once with its cell area.
 void DocumentScriptObject::findParameterCells(const std::set<std::u16string>& names, std::vector<core::Rect>& out)
 {
-    for (const auto& entry : getRowMap()) {
+    for (const auto& entry : model().getRowMap()) {
         CellVector* cells = nullptr;
-        if (!getRowCells(entry.first, cells) || !cells) continue;
+        if (!model().getRowCells(entry.first, cells) || !cells) continue;
         for (const CellRecord& cell : cells->records()) {
-            const CellFormat& format = *getFormat(cell.properties.getFormatIndex());
+            const CellFormat& format = *model().getFormat(cell.properties.getFormatIndex());
             if (!format.hasProperty(kPropFillType)) continue;
             bool taken = false;
             if (format.fillType() == kFillParameter) {
-                taken = names.contains(parameterName(cell.properties));
+                taken = names.contains(model().parameterName(cell.properties));
             } else if (format.fillType() == kFillTemplate) {
                 const core::LocalWString texts = cell.properties.getLocalString();
                 for (const auto& text : texts.content())
@@ -184,14 +191,14 @@ void DocumentScriptObject::findParameterCells(const std::set<std::u16string>& na
             }
             if (!taken) continue;
             core::Rect area;
-            out.push_back(getCellArea(area, entry.first, cell.column));
+            out.push_back(model().getCellArea(area, entry.first, cell.column));
         }
     }
 }
 
 void DocumentScriptObject::trimDefaultColumnSet()
 {
-    if (const core::ComPtr<ColumnSet> set = getDefaultColumnSet()) trimColumnSet(*set);
+    if (const core::ComPtr<ColumnSet> set = model().getDefaultColumnSet()) model().trimColumnSet(*set);
 }
 
 // The document extension hands out no object of its own to the component.

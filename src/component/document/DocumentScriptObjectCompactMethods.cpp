@@ -58,11 +58,11 @@ int32_t widthUseArgument(const core::ArgumentList& arguments)
 bool DocumentScriptObject::getCompactDocument(int, core::GenericValue* result, const core::ArgumentList& arguments)
 {
     if (!result) return true;
-    const int32_t width = widthArgument(arguments, getCompactModeLevel());
+    const int32_t width = widthArgument(arguments, model().getCompactModeLevel());
     const int32_t widthUse = widthUseArgument(arguments);
     IComponentServices* environment = getTabraEnvironment();
     if (!environment) throw TabraException(TabraException::kFailure, u"no component environment builds compact documents");
-    const core::ComPtr<ITabraDocument> compact = environment->createCompactDocument(this, width, widthUse);
+    const core::ComPtr<ITabraDocument> compact = environment->createCompactDocument(&model(), width, widthUse);
     const core::ComPtr<core::IValue> value = core::query<core::IValue>(compact);
     if (!value) throw TabraException(TabraException::kFailure, u"the compact document is not a scripting document");
     result->setIValue(value.get());
@@ -72,13 +72,13 @@ bool DocumentScriptObject::getCompactDocument(int, core::GenericValue* result, c
 bool DocumentScriptObject::convertToCompactDocument(int, core::GenericValue*, const core::ArgumentList& arguments)
 {
     const int32_t width = widthArgument(arguments, kModelDefaultWidth);
-    enterCompactMode(width, static_cast<uint32_t>(widthUseArgument(arguments)));
+    model().enterCompactMode(width, static_cast<uint32_t>(widthUseArgument(arguments)));
     return true;
 }
 
 bool DocumentScriptObject::revertToDefaultDocument(int, core::GenericValue*, const core::ArgumentList&)
 {
-    leaveCompactMode();
+    model().leaveCompactMode();
     return true;
 }
 
@@ -89,12 +89,12 @@ bool DocumentScriptObject::setHorizontalStretch(int, core::GenericValue*, const 
         !arguments[kStretchArgument]->getBoolean(stretch))
         core::parameter_type_mismatch(kStretchArgument);
     if (!stretch) {
-        setAreaHorizontalStretch(AreaRef(), false);
+        model().setAreaHorizontalStretch(AreaRef(), false);
         return true;
     }
-    markCompactCells(true);
-    refreshViewsFromRow(-1);
-    recordChangeKind(kMarkChanged);
+    model().markCompactCells(true);
+    model().refreshViewsFromRow(-1);
+    model().recordChangeKind(kMarkChanged);
     return true;
 }
 

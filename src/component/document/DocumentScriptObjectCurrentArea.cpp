@@ -40,19 +40,19 @@ core::ComPtr<IUnknown> DocumentScriptObject::rangeObjectOf(const AreaRef& area)
 {
     const core::ComPtr<RangeFactory> factory = createRangeObject();
     if (!factory) raiseScriptError("IDS_DISP_E_OBJECT_NOT_FOUND");
-    factory->bind(*this, area, true);
+    factory->bind(model(), area, true);
     return core::query<IUnknown>(factory.get());
 }
 
 core::ComPtr<IUnknown> DocumentScriptObject::drawingObjectOf(uint32_t drawingId)
 {
-    DrawingItem* drawing = findDrawingById(drawingId);
-    return drawing ? newDrawingObject(*this, *drawing) : nullptr;
+    DrawingItem* drawing = model().findDrawingById(drawingId);
+    return drawing ? newDrawingObject(model(), *drawing) : nullptr;
 }
 
 void DocumentScriptObject::getCurrentArea(core::GenericValue& out)
 {
-    const AreaOwner defaultOwner = core::query<IUnknown>(getDefaultColumnSet());
+    const AreaOwner defaultOwner = core::query<IUnknown>(model().getDefaultColumnSet());
     core::ComPtr<IUnknown> current;
     if (const core::ComPtr<IDocumentCurrentView> view = currentView()) {
         if (view->isDrawingCurrent()) {
@@ -60,7 +60,7 @@ void DocumentScriptObject::getCurrentArea(core::GenericValue& out)
         } else {
             CurrentAreaRecord record;
             if (view->currentArea(record)) {
-                const core::ComPtr<ColumnSet> set = findColumnSetById(record.columnSetId);
+                const core::ComPtr<ColumnSet> set = model().findColumnSetById(record.columnSetId);
                 current = rangeObjectOf(areaOfRecord(record, set ? core::query<IUnknown>(set) : defaultOwner));
             } else {
                 current = rangeObjectOf(AreaRef::makeRect(0, 0, 0, 0, defaultOwner));
@@ -68,11 +68,11 @@ void DocumentScriptObject::getCurrentArea(core::GenericValue& out)
         }
     } else {
         ViewSettings settings;
-        getViewSettings(settings);
+        model().getViewSettings(settings);
         if (!settings.selection.empty())
             current = rangeObjectOf(settings.selection.front());
         else if (settings.selectedDrawing.empty())
-            current = rangeObjectOf(AreaRef::makeRect(0, 0, 0, 0, core::query<IUnknown>(getColumnSetOfRow(0))));
+            current = rangeObjectOf(AreaRef::makeRect(0, 0, 0, 0, core::query<IUnknown>(model().getColumnSetOfRow(0))));
         else
             current = drawingObjectOf(settings.selectedDrawing.front());
     }
@@ -83,14 +83,14 @@ void DocumentScriptObject::setCurrentArea(IUnknown* object)
 {
     uint32_t drawingId = 0;
     if (const core::ComPtr<IDrawingObject> drawing = core::query<IDrawingObject>(object))
-        if (const core::ComPtr<DrawingItem> item = drawing->getModelDrawing(); item && findDrawingById(item->getId()))
+        if (const core::ComPtr<DrawingItem> item = drawing->getModelDrawing(); item && model().findDrawingById(item->getId()))
             drawingId = item->getId();
     const core::ComPtr<ITabraDocumentHandle> range = drawingId ? nullptr : core::query<ITabraDocumentHandle>(object);
     if (!drawingId && !range) return;
     AreaRef area;
     if (range) {
         range->getDescriptor(area);
-        area.rebindOwner(core::query<IUnknown>(columnSetNamedLike(ColumnSet::from(area.getOwner().get()).get())));
+        area.rebindOwner(core::query<IUnknown>(model().columnSetNamedLike(ColumnSet::from(area.getOwner().get()).get())));
     }
     if (const core::ComPtr<IDocumentCurrentView> view = currentView()) {
         if (drawingId)
@@ -100,14 +100,14 @@ void DocumentScriptObject::setCurrentArea(IUnknown* object)
         return;
     }
     ViewSettings settings;
-    getViewSettings(settings);
+    model().getViewSettings(settings);
     settings.selection.clear();
     settings.selectedDrawing.clear();
     if (drawingId)
         settings.selectedDrawing.push_back(drawingId);
     else
         settings.selection.push_back(completeArea(area));
-    setViewSettings(settings);
+    model().setViewSettings(settings);
 }
 
 void DocumentScriptObject::getCurrentAreaObjects(ObjectList& out)
@@ -118,11 +118,11 @@ void DocumentScriptObject::getCurrentAreaObjects(ObjectList& out)
         return;
     }
     ViewSettings settings;
-    getViewSettings(settings);
+    model().getViewSettings(settings);
     if (!settings.selection.empty()) {
         NamedAreaRefList areas;
         for (const AreaRef& area : settings.selection) areas.emplace_back(area);
-        createRangeObjects(out, areas);
+        model().createRangeObjects(out, areas);
     }
     for (uint32_t id : settings.selectedDrawing)
         if (core::ComPtr<IUnknown> drawing = drawingObjectOf(id)) out.push_back(std::move(drawing));

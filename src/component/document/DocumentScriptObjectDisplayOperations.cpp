@@ -13,30 +13,30 @@ namespace tabra {
 
 void DocumentScriptObject::changeDisplaySetting(int32_t undoKind, const std::function<void()>& write)
 {
-    refreshViewsFromRow(kNoRow);
-    if (const core::ComPtr<IChangeLog> recorder = recordingUndo(*this))
+    model().refreshViewsFromRow(kNoRow);
+    if (const core::ComPtr<IChangeLog> recorder = recordingUndo(model()))
         recorder->recordObjectChange(static_cast<uint32_t>(undoKind), nullptr);
     write();
-    releaseInactiveRecorders();
+    model().releaseInactiveRecorders();
 }
 
 // The document keeps the one record; a host view with settings of its own would be asked first.
 ViewSettings DocumentScriptObject::readViewSettings()
 {
     ViewSettings settings;
-    getViewSettings(settings);
+    model().getViewSettings(settings);
     return settings;
 }
 
-void DocumentScriptObject::writeViewSettings(const ViewSettings& settings) { setViewSettings(settings); }
+void DocumentScriptObject::writeViewSettings(const ViewSettings& settings) { model().setViewSettings(settings); }
 
-int32_t DocumentScriptObject::getTableWidth() { return static_cast<int32_t>(getTableSize().first); }
+int32_t DocumentScriptObject::getTableWidth() { return static_cast<int32_t>(model().getTableSize().first); }
 
-int32_t DocumentScriptObject::getTableHeight() { return getUsedRowCount(); }
+int32_t DocumentScriptObject::getTableHeight() { return model().getUsedRowCount(); }
 
-bool DocumentScriptObject::getReadOnlyOperation() { return SheetDocument::getReadOnly(); }
+bool DocumentScriptObject::getReadOnly() { return model().getReadOnly(); }
 
-void DocumentScriptObject::setReadOnlyOperation(bool on) { SheetDocument::setReadOnly(on); }
+void DocumentScriptObject::setReadOnly(bool on) { model().setReadOnly(on); }
 
 // ---- View settings ---------------------------------------------------------------------------------------
 
@@ -56,13 +56,13 @@ void clearFixationPoints(ViewSettings& settings, bool rows)
 
 void DocumentScriptObject::setFixedLines(bool rows, int32_t count, const int32_t* columnRow)
 {
-    recordChangeKind(kMarkChanged);
+    model().recordChangeKind(kMarkChanged);
     ViewSettings settings = readViewSettings();
     (rows ? settings.fixedRow : settings.fixedColumn) = count;
     if (columnRow) settings.fixedColumnRow = *columnRow;
     if (count == 0) clearFixationPoints(settings, rows);
     writeViewSettings(settings);
-    releaseInactiveRecorders();
+    model().releaseInactiveRecorders();
 }
 
 bool DocumentScriptObject::getBlackAndWhiteView() { return readViewSettings().blackAndWhite; }
@@ -81,11 +81,11 @@ int32_t DocumentScriptObject::getFixedLeft() { return readViewSettings().fixedCo
 
 void DocumentScriptObject::setViewFlags(std::initializer_list<bool ViewSettings::*> flags, bool on)
 {
-    recordChangeKind(kMarkChanged);
+    model().recordChangeKind(kMarkChanged);
     ViewSettings settings = readViewSettings();
     for (bool ViewSettings::*flag : flags) settings.*flag = on;
     writeViewSettings(settings);
-    releaseInactiveRecorders();
+    model().releaseInactiveRecorders();
 }
 
 void DocumentScriptObject::setBlackAndWhiteView(bool on) { setViewFlags({&ViewSettings::blackAndWhite}, on); }
@@ -105,72 +105,72 @@ void DocumentScriptObject::setFixedLeftAndOffset(int32_t columns, int32_t offset
 
 // ---- Keys, step direction, background -------------------------------------------------------------------
 
-void DocumentScriptObject::getWindowOptionsKey(std::u16string& out) { out = SheetDocument::getWindowOptionsKey(); }
+void DocumentScriptObject::getWindowOptionsKey(std::u16string& out) { out = model().getWindowOptionsKey(); }
 
 void DocumentScriptObject::setWindowOptionsKey(std::u16string_view key)
 {
-    if (core::equals_nocase(key, SheetDocument::getWindowOptionsKey())) return;
-    recordChangeKind(kMarkChanged);
-    SheetDocument::setWindowOptionsKey(key);
+    if (core::equals_nocase(key, model().getWindowOptionsKey())) return;
+    model().recordChangeKind(kMarkChanged);
+    model().setWindowOptionsKey(key);
 }
 
-int32_t DocumentScriptObject::getStepDirectionOperation() { return static_cast<int32_t>(SheetDocument::getStepDirection()); }
+int32_t DocumentScriptObject::getStepDirection() { return static_cast<int32_t>(model().getStepDirection()); }
 
 void DocumentScriptObject::setStepDirection(int32_t direction)
 {
-    changeDisplaySetting(kChangeDocumentFlags, [&] { SheetDocument::setStepDirection(static_cast<uint32_t>(direction)); });
+    changeDisplaySetting(kChangeDocumentFlags, [&] { model().setStepDirection(static_cast<uint32_t>(direction)); });
 }
 
-void DocumentScriptObject::getBackgroundPicture(core::Y4Picture& out) { out = SheetDocument::getBackgroundPicture(); }
+void DocumentScriptObject::getBackgroundPicture(core::Y4Picture& out) { out = model().getBackgroundPicture(); }
 
 // The model's setter marks the document changed.
-void DocumentScriptObject::setBackgroundPictureOperation(const core::Y4Picture& picture)
+void DocumentScriptObject::setBackgroundPicture(const core::Y4Picture& picture)
 {
-    changeDisplaySetting(kChangeBackgroundPicture, [&] { SheetDocument::setBackgroundPicture(picture); });
+    changeDisplaySetting(kChangeBackgroundPicture, [&] { model().setBackgroundPicture(picture); });
 }
 
-bool DocumentScriptObject::getFixedBackgroundOperation() { return SheetDocument::getFixedBackground(); }
+bool DocumentScriptObject::getFixedBackground() { return model().getFixedBackground(); }
 
-void DocumentScriptObject::setFixedBackgroundOperation(bool on)
+void DocumentScriptObject::setFixedBackground(bool on)
 {
-    changeDisplaySetting(kChangeDocumentFlags, [&] { SheetDocument::setFixedBackground(on); });
+    changeDisplaySetting(kChangeDocumentFlags, [&] { model().setFixedBackground(on); });
 }
 
 // ---- Colours of group and header areas ------------------------------------------------------------------
 
-void DocumentScriptObject::getGroupBackColor(core::Color& out) { out = getGroupsBackColor(); }
+void DocumentScriptObject::getGroupBackColor(core::Color& out) { out = model().getGroupsBackColor(); }
 
-void DocumentScriptObject::getGroupTextColor(core::Color& out) { out = getGroupsColor(); }
+void DocumentScriptObject::getGroupTextColor(core::Color& out) { out = model().getGroupsColor(); }
 
-void DocumentScriptObject::getHeaderBackColor(core::Color& out) { out = getHeadersBackColor(); }
+void DocumentScriptObject::getHeaderBackColor(core::Color& out) { out = model().getHeadersBackColor(); }
 
-void DocumentScriptObject::getHeaderTextColor(core::Color& out) { out = getHeadersColor(); }
+void DocumentScriptObject::getHeaderTextColor(core::Color& out) { out = model().getHeadersColor(); }
 
 void DocumentScriptObject::setGroupBackColor(const core::Color& color)
 {
-    changeDisplaySetting(kChangeGroupHeaderColors, [&] { setGroupsBackColorValue(color); });
+    changeDisplaySetting(kChangeGroupHeaderColors, [&] { model().setGroupsBackColorValue(color); });
 }
 
 void DocumentScriptObject::setGroupTextColor(const core::Color& color)
 {
-    changeDisplaySetting(kChangeGroupHeaderColors, [&] { setGroupsColorValue(color); });
+    changeDisplaySetting(kChangeGroupHeaderColors, [&] { model().setGroupsColorValue(color); });
 }
 
 void DocumentScriptObject::setHeaderBackColor(const core::Color& color)
 {
-    changeDisplaySetting(kChangeGroupHeaderColors, [&] { setHeadersBackColorValue(color); });
+    changeDisplaySetting(kChangeGroupHeaderColors, [&] { model().setHeadersBackColorValue(color); });
 }
 
 void DocumentScriptObject::setHeaderTextColor(const core::Color& color)
 {
-    changeDisplaySetting(kChangeGroupHeaderColors, [&] { setHeadersColorValue(color); });
+    changeDisplaySetting(kChangeGroupHeaderColors, [&] { model().setHeadersColorValue(color); });
 }
 
-bool DocumentScriptObject::getSaveViewProperties() { return getSaveViewSettings(); }
+bool DocumentScriptObject::getSaveViewProperties() { return model().getSaveViewSettings(); }
 
 void DocumentScriptObject::setSaveViewProperties(bool on)
 {
-    changeDisplaySetting(kChangeSaveViewSettings, [&] { setSaveViewSettings(on); });
+    changeDisplaySetting(kChangeSaveViewSettings, [&] { model().setSaveViewSettings(on); });
 }
 
 }  // namespace tabra

@@ -134,14 +134,14 @@ void DocumentScriptObject::readFileVariant(core::IByteStream* stream)
 void DocumentScriptObject::readStreamAs(core::IByteStream& stream, DocumentFileType type, uint64_t mode)
 {
     checkFileTypeAvailable(type, FileAccess::Reading);
-    markAllChanged();
+    model().markAllChanged();
     if (fileTypeRow(type).pathReading == PathReading::AsNativeFile) {
         if (const core::ComPtr<IDocumentExtension> extension = documentExtension()) {
             extension->readFromStream(stream);
             return;
         }
     }
-    readDocumentRecordingImport(*this, stream, type, mode);
+    readDocumentRecordingImport(model(), stream, type, mode);
 }
 
 void DocumentScriptObject::writeFile(core::IByteStream* stream, uint32_t type, IUnknown* attachments)
@@ -155,7 +155,7 @@ void DocumentScriptObject::writeFile(core::IByteStream* stream, uint32_t type, I
     const DocumentFileType fileType = static_cast<DocumentFileType>(type);
     if (fileTypeRow(fileType).target == FileTypeTarget::FileOnly)
         refuseStreamType(type, u" is written only to a file, not to a stream");
-    writeDocumentToStream(*this, target, fileType, attachments);
+    writeDocumentToStream(model(), target, fileType, attachments);
 }
 
 // A file is read as the type of its extension: the type argument is for streams.
@@ -167,7 +167,10 @@ bool DocumentScriptObject::read(int, core::GenericValue*, const core::ArgumentLi
     return true;
 }
 
-void DocumentScriptObject::readFromFileByExtension(const core::URL& url, uint32_t mode) { readDocumentByExtension(*this, url, mode); }
+void DocumentScriptObject::readFromFileByExtension(const core::URL& url, uint32_t mode)
+{
+    readDocumentByExtension(model(), url, mode);
+}
 
 bool DocumentScriptObject::write(int methodIndex, core::GenericValue*, const core::ArgumentList& arguments)
 {
@@ -175,22 +178,22 @@ bool DocumentScriptObject::write(int methodIndex, core::GenericValue*, const cor
     const bool asyncBody = async && async->asyncMethodIndex() == methodIndex;
     if (async && !asyncBody) async->directCall();
     const int numberOffset = asyncBody ? 1 : 0;
-    if (!isOutputEnabled()) raiseScriptError("IDS_TABRA_OUTPUTDISABLED");
+    if (!model().isOutputEnabled()) raiseScriptError("IDS_TABRA_OUTPUTDISABLED");
     const std::u16string name = trimRight(fileNameArgument(arguments, numberOffset));
     const DocumentFileType type = fileTypeArgument(arguments, kWriteTypeArgument, DocumentFileType::TBR, numberOffset);
     IUnknown* attachments = attachmentsArgument(arguments, numberOffset);
     checkFileTypeAvailable(type, FileAccess::Writing);
     const core::URL url(core::kAutoFileScheme, name, false);
-    wrappingFailures([&] { writeDocumentToUrl(*this, url, type, attachments); });
+    wrappingFailures([&] { writeDocumentToUrl(model(), url, type, attachments); });
     return true;
 }
 
 void DocumentScriptObject::writeToUrl(const core::URL& url, uint32_t type, IUnknown* attachments)
 {
-    if (!isOutputEnabled()) raiseScriptError("IDS_TABRA_OUTPUTDISABLED");
+    if (!model().isOutputEnabled()) raiseScriptError("IDS_TABRA_OUTPUTDISABLED");
     const DocumentFileType fileType = fileTypeOfCode(type);
     checkFileTypeAvailable(fileType, FileAccess::Writing);
-    writeDocumentToUrl(*this, url, fileType, attachments);
+    writeDocumentToUrl(model(), url, fileType, attachments);
 }
 
 bool DocumentScriptObject::beginWriting(int, core::GenericValue*, const core::ArgumentList& arguments)

@@ -93,8 +93,8 @@ bool DocumentScriptObject::searchMethod(int methodIndex, core::GenericValue* res
 AreaRef DocumentScriptObject::searchAreaOf(IUnknown* where)
 {
     const int32_t lastColumn =
-        std::max(static_cast<int32_t>(std::min<uint32_t>(getTableSize().first, INT32_MAX)) - 1, 0);
-    const int32_t lastRow = std::max(getUsedRowCount() - 1, 0);
+        std::max(static_cast<int32_t>(std::min<uint32_t>(model().getTableSize().first, INT32_MAX)) - 1, 0);
+    const int32_t lastRow = std::max(model().getUsedRowCount() - 1, 0);
     core::Rect bounds{0, 0, lastColumn, lastRow};
     if (const core::ComPtr<ITabraDocumentHandle> handle = core::query<ITabraDocumentHandle>(where)) {
         AreaRef area;
@@ -107,7 +107,7 @@ AreaRef DocumentScriptObject::searchAreaOf(IUnknown* where)
         case AreaKind::Table: break;
         }
     }
-    return AreaRef::makeRectFrom(bounds, core::query<IUnknown>(getDefaultColumnSet()));
+    return AreaRef::makeRectFrom(bounds, core::query<IUnknown>(model().getDefaultColumnSet()));
 }
 
 DocumentScriptObject::SearchStart DocumentScriptObject::searchStartOf(IUnknown* beginning)
@@ -139,7 +139,7 @@ void DocumentScriptObject::reportFind(core::GenericValue& result, bool found, co
     const core::ComPtr<IUnknown> object =
         at.drawingId != 0 ? drawingObjectOf(at.drawingId)
                           : rangeObjectOf(AreaRef::makeRect(at.cell.y, at.cell.x, at.cell.y, at.cell.x,
-                                                            core::query<IUnknown>(getColumnSetOfRow(at.cell.y))));
+                                                            core::query<IUnknown>(model().getColumnSetOfRow(at.cell.y))));
     if (object) result.setIValue(core::query<core::IValue>(object.get()).get());
 }
 
@@ -155,7 +155,7 @@ void DocumentScriptObject::findText(core::GenericValue& result, std::u16string_v
     if (alternative == text) alternative.clear();
     int32_t afterFound = kAfterTheFoundCell;
     int32_t* part = start.fromArea && !(flags & kHostBackwards) ? &afterFound : nullptr;
-    const bool found = SheetDocument::findText(text, modelFlags(flags, kTextSearch), &start.cell, &area, &start.drawingId,
+    const bool found = model().findText(text, modelFlags(flags, kTextSearch), &start.cell, &area, &start.drawingId,
                                           nullptr, nullptr, nullptr, part, alternative);
     reportFind(result, found, start);
 }
@@ -166,7 +166,7 @@ void DocumentScriptObject::findValue(core::GenericValue& result, const core::Val
     const AreaRef area = searchAreaOf(where);
     SearchStart start = searchStartOf(beginning);
     const bool found =
-        SheetDocument::findValue(value, modelFlags(flags, kValueSearch), &start.cell, &area, &start.drawingId);
+        model().findValue(value, modelFlags(flags, kValueSearch), &start.cell, &area, &start.drawingId);
     reportFind(result, found, start);
 }
 

@@ -34,7 +34,7 @@ bool DocumentScriptObject::startGroup(int methodIndex, core::GenericValue*, cons
         std::u16string text;
         if (!arguments[kGroupNameArgument]->isString()) core::parameter_type_mismatch(kGroupNameArgument);
         arguments[kGroupNameArgument]->getString(text);
-        setLocalText(name, text);
+        model().setLocalText(name, text);
     }
     bool open = true;
     if (!isArgumentUndefined(arguments, kIsOpenArgument) &&
@@ -51,7 +51,7 @@ bool DocumentScriptObject::endGroup(int methodIndex, core::GenericValue*, const 
 {
     refuseInCompactMode();
     const bool columns = methodIndex == kEndColumnGroupIndex;
-    if (!hasOpenTemplateGroup(columns)) raiseScriptError("IDS_DISP_E_GROUPNOTSTARTED");
+    if (!model().hasOpenTemplateGroup(columns)) raiseScriptError("IDS_DISP_E_GROUPNOTSTARTED");
     if (columns)
         endColumnGroup();
     else
@@ -99,20 +99,26 @@ bool DocumentScriptObject::showGroupLevelMethod(int methodIndex, core::GenericVa
     return true;
 }
 
-void DocumentScriptObject::startRowGroup(const core::LocalWString& name, bool isOpen) { startTemplateGroup(false, name, !isOpen); }
+void DocumentScriptObject::startRowGroup(const core::LocalWString& name, bool isOpen)
+{
+    model().startTemplateGroup(false, name, !isOpen);
+}
 
-void DocumentScriptObject::endRowGroup() { endTemplateGroup(false); }
+void DocumentScriptObject::endRowGroup() { model().endTemplateGroup(false); }
 
-void DocumentScriptObject::startColumnGroup(const core::LocalWString& name, bool isOpen) { startTemplateGroup(true, name, !isOpen); }
+void DocumentScriptObject::startColumnGroup(const core::LocalWString& name, bool isOpen)
+{
+    model().startTemplateGroup(true, name, !isOpen);
+}
 
-void DocumentScriptObject::endColumnGroup() { endTemplateGroup(true); }
+void DocumentScriptObject::endColumnGroup() { model().endTemplateGroup(true); }
 
-void DocumentScriptObject::startRowAutoGrouping() { startAutoGrouping(false); }
+void DocumentScriptObject::startRowAutoGrouping() { model().startAutoGrouping(false); }
 
-void DocumentScriptObject::endRowAutoGrouping() { endAutoGrouping(false); }
+void DocumentScriptObject::endRowAutoGrouping() { model().endAutoGrouping(false); }
 
-void DocumentScriptObject::startColumnAutoGrouping() { startAutoGrouping(true); }
+void DocumentScriptObject::startColumnAutoGrouping() { model().startAutoGrouping(true); }
 
-void DocumentScriptObject::endColumnAutoGrouping() { endAutoGrouping(true); }
+void DocumentScriptObject::endColumnAutoGrouping() { model().endAutoGrouping(true); }
 
 }  // namespace tabra

@@ -29,26 +29,26 @@ core::ComPtr<IUnknown> rangeOn(ITabraDocument& document, const AreaRef& area, bo
 
 void DocumentScriptObject::getAreaByCoordinates(core::ComPtr<IUnknown>& out, const core::Rect& coordinates)
 {
-    out = rangeOn(*this, makeAreaRef(*this, coordinates), true);
+    out = rangeOn(model(), makeAreaRef(model(), coordinates), true);
 }
 
 void DocumentScriptObject::getAreaByCoordinatesUnflagged(core::ComPtr<IUnknown>& out, const core::Rect& coordinates)
 {
-    out = rangeOn(*this, makeAreaRef(*this, coordinates), false);
+    out = rangeOn(model(), makeAreaRef(model(), coordinates), false);
 }
 
 void DocumentScriptObject::getAreaByName(core::ComPtr<IUnknown>& out, std::u16string_view name)
 {
     out = nullptr;
     NamedAreaRef entry;
-    if (findNamedArea(name, entry) && entry.kind == NamedAreaRef::kDrawing) {
-        DrawingItem* drawing = findDrawingById(static_cast<uint32_t>(entry.id));
+    if (model().findNamedArea(name, entry) && entry.kind == NamedAreaRef::kDrawing) {
+        DrawingItem* drawing = model().findDrawingById(static_cast<uint32_t>(entry.id));
         if (!drawing) return;
-        out = core::query<core::IContext>(newDrawingObject(*this, *drawing));
+        out = core::query<core::IContext>(newDrawingObject(model(), *drawing));
         return;
     }
     AreaRef area;
-    if (resolveSectionName(*this, name, area)) out = rangeOn(*this, area, true);
+    if (resolveSectionName(model(), name, area)) out = rangeOn(model(), area, true);
 }
 
 }  // namespace tabra

@@ -12,12 +12,12 @@ bool DocumentScriptObject::area(int, core::GenericValue* result, const core::Arg
     std::u16string name;
     NamedAreaRef named;
     if (!arguments.empty() && arguments[0] && arguments[0]->isString() && arguments[0]->getString(name) &&
-        isArgumentUndefined(arguments, 1) && findNamedArea(name, named) && named.kind == NamedAreaRef::kDrawing)
+        isArgumentUndefined(arguments, 1) && model().findNamedArea(name, named) && named.kind == NamedAreaRef::kDrawing)
         if (const core::ComPtr<IUnknown> drawing = drawingObjectOf(static_cast<uint32_t>(named.id))) {
             if (result) result->setIValue(core::query<core::IValue>(drawing.get()).get());
             return true;
         }
-    const core::ComPtr<IUnknown> range = rangeObjectOf(completeArea(areaFromArguments(*this, arguments)));
+    const core::ComPtr<IUnknown> range = rangeObjectOf(completeArea(areaFromArguments(model(), arguments)));
     if (result) result->setIValue(core::query<core::IValue>(range.get()).get());
     return true;
 }

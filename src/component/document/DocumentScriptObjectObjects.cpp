@@ -35,7 +35,10 @@ bool DocumentScriptObject::readAreas(int, core::GenericValue& out)
     return objectOf([this](core::ComPtr<IUnknown>& made) { getAreas(made); }, out);
 }
 
-bool DocumentScriptObject::readSelectedAreas(int, core::GenericValue& out) { return objectValue(newSelectedAreas(this).get(), out); }
+bool DocumentScriptObject::readSelectedAreas(int, core::GenericValue& out)
+{
+    return objectValue(newSelectedAreas(&model()).get(), out);
+}
 
 bool DocumentScriptObject::readEmbeddedTables(int, core::GenericValue& out)
 {

@@ -74,7 +74,7 @@ bool DocumentScriptObject::checkFit(int methodIndex, core::GenericValue* result,
 
 core::ComPtr<IPaginator> DocumentScriptObject::pageFitPaginator()
 {
-    const core::ComPtr<IPaginator> paginator = getPaginator(true);
+    const core::ComPtr<IPaginator> paginator = model().getPaginator(true);
     if (!paginator) throw makeScriptError("IDS_TABRAERROR_PRINTINFOERROR", core::Exception::categoryOf(kPrintInfoCategory));
     return paginator;
 }
@@ -112,14 +112,14 @@ bool DocumentScriptObject::checkPut(const ObjectList& candidates)
 {
     try {
         const core::ComPtr<IPaginator> paginator = pageFitPaginator();
-        if (isPageExtentInvalid() && !updatePageExtent(paginator.get())) return true;
+        if (model().isPageExtentInvalid() && !model().updatePageExtent(paginator.get())) return true;
         const core::ComPtr<ITabraLayouter> layouter = paginator->getLayouter();
         if (!layouter) return true;
-        const int32_t rows = getUsedRowCount();
+        const int32_t rows = model().getUsedRowCount();
         int32_t top = 0, bottom = 0;
         layouter->rowRangeExtent(rows, rows, &top, &bottom);
-        if (top >= getPageExtent().y && !updatePageExtent(paginator.get())) return true;
-        return candidatesFit(candidates, *layouter, top, getPageExtent().y, false);
+        if (top >= model().getPageExtent().y && !model().updatePageExtent(paginator.get())) return true;
+        return candidatesFit(candidates, *layouter, top, model().getPageExtent().y, false);
     } catch (const TabraLayouterException& e) {
         throw makeContextException(e);
     }
@@ -130,15 +130,15 @@ bool DocumentScriptObject::checkAttachment(const ObjectList& candidates)
     try {
         if (fitToPageOn()) return true;
         const core::ComPtr<IPaginator> paginator = pageFitPaginator();
-        if (isPageExtentInvalid() && !updatePageExtent(paginator.get())) return true;
-        const int32_t column = std::max(getNextInsertionColumn(), 0);
-        const int32_t row = std::max(getNextInsertionRow(), 0);
+        if (model().isPageExtentInvalid() && !model().updatePageExtent(paginator.get())) return true;
+        const int32_t column = std::max(model().getNextInsertionColumn(), 0);
+        const int32_t row = std::max(model().getNextInsertionRow(), 0);
         const core::ComPtr<ITabraLayouter> layouter = paginator->getLayouter();
         if (!layouter) return true;
         int32_t left = 0, right = 0;
-        layouter->columnRangeExtent(getColumnSetOfRow(row).get(), column, column, &left, &right);
-        if (left >= getPageExtent().x && !updatePageExtent(paginator.get())) return true;
-        return candidatesFit(candidates, *layouter, left, getPageExtent().x, true);
+        layouter->columnRangeExtent(model().getColumnSetOfRow(row).get(), column, column, &left, &right);
+        if (left >= model().getPageExtent().x && !model().updatePageExtent(paginator.get())) return true;
+        return candidatesFit(candidates, *layouter, left, model().getPageExtent().x, true);
     } catch (const TabraLayouterException& e) {
         throw makeContextException(e);
     }

@@ -11,14 +11,14 @@ namespace tabra {
 bool DocumentScriptObject::pageCount(int, core::GenericValue* result, const core::ArgumentList&)
 {
     if (!result) return true;
-    const auto [width, rows] = getTableSize();
+    const auto [width, rows] = model().getTableSize();
     if (width == 0 || rows == 0) {
         *result = core::Value(core::Numeric(int32_t{0}));
         return true;
     }
     try {
-        invalidateViews();
-        core::ComPtr<IPaginator> paginator = getPaginator(true);
+        model().invalidateViews();
+        core::ComPtr<IPaginator> paginator = model().getPaginator(true);
         if (!paginator) throw makeScriptError("IDS_TABRAERROR_PRINTINFOERROR", makePrintErrorCategories());
         if (!paginator->paginate(false, false)) {
             *result = core::Value(core::Numeric(int32_t{0}));
@@ -26,7 +26,7 @@ bool DocumentScriptObject::pageCount(int, core::GenericValue* result, const core
         }
         const uint64_t pages = pageCountOf(paginator->getColumnBreakPositions(), paginator->getRowBreakPositions());
         *result = core::Value(core::Numeric(pages));
-        invalidateViews();
+        model().invalidateViews();
     } catch (const TabraLayouterException& e) {
         throw makeContextException(e);
     }

@@ -50,26 +50,26 @@ bool areaOf(IUnknown* range, AreaRef& out)
 void DocumentScriptObject::changePageSetup(int32_t fromRow, PageExtentEffect effect, int32_t undoKind,
                                    const std::function<void()>& write)
 {
-    if (effect == PageExtentEffect::Invalidate) invalidatePageExtent();
-    refreshViewsFromRow(fromRow);
-    if (const core::ComPtr<IChangeLog> recorder = recordingUndo(*this))
+    if (effect == PageExtentEffect::Invalidate) model().invalidatePageExtent();
+    model().refreshViewsFromRow(fromRow);
+    if (const core::ComPtr<IChangeLog> recorder = recordingUndo(model()))
         recorder->recordObjectChange(static_cast<uint32_t>(undoKind), nullptr);
     // The model's setters invalidate the views themselves.
     write();
-    releaseInactiveRecorders();
+    model().releaseInactiveRecorders();
 }
 
 void DocumentScriptObject::ignoreRepeatArea()
 {
-    invalidatePageExtent();
-    refreshViewsFromRow(kFromEveryRow);
-    releaseInactiveRecorders();
+    model().invalidatePageExtent();
+    model().refreshViewsFromRow(kFromEveryRow);
+    model().releaseInactiveRecorders();
 }
 
 int32_t DocumentScriptObject::integerPrintSetting(int32_t setting, int32_t fallback)
 {
     core::Value value;
-    getPrintSetting(value, setting);
+    model().getPrintSetting(value, setting);
     if (!value.isNumber()) return fallback;
     const core::Numeric stored = value.getNumeric();
     if (stored < core::Numeric(std::numeric_limits<int32_t>::min()) || stored > core::Numeric(std::numeric_limits<int32_t>::max()))
@@ -81,7 +81,7 @@ core::ComPtr<IUnknown> DocumentScriptObject::newRangeOf(const AreaRef& area)
 {
     const core::ComPtr<RangeFactory> factory = createRangeObject();
     if (!factory) return nullptr;
-    factory->bind(*this, area, true);
+    factory->bind(model(), area, true);
     return core::query<IUnknown>(factory.get());
 }
 
@@ -95,7 +95,7 @@ int32_t DocumentScriptObject::getPageOrientation()
 void DocumentScriptObject::setPageOrientation(int32_t orientation)
 {
     changePageSetup(kFromFirstRow, PageExtentEffect::Invalidate, kChangePrintSettings, [&] {
-        setPrintSetting(kPrintPageOrientation, number(orientation != 0 ? kLandscapeOrientation : kPortraitOrientation));
+        model().setPrintSetting(kPrintPageOrientation, number(orientation != 0 ? kLandscapeOrientation : kPortraitOrientation));
     });
 }
 
@@ -104,16 +104,16 @@ int32_t DocumentScriptObject::getPrintScale() { return integerPrintSetting(kPrin
 void DocumentScriptObject::setPrintScale(int32_t scale)
 {
     changePageSetup(kFromFirstRow, PageExtentEffect::Invalidate, kChangePrintSettings,
-                    [&] { setPrintSetting(kPrintScale, number(scale)); });
+                    [&] { model().setPrintSetting(kPrintScale, number(scale)); });
 }
 
 bool DocumentScriptObject::getCollate()
 {
     core::Value value;
-    return getPrintSetting(value, kPrintCollate).isNumber() && !value.getNumeric().isZero();
+    return model().getPrintSetting(value, kPrintCollate).isNumber() && !value.getNumeric().isZero();
 }
 
-void DocumentScriptObject::setCollate(bool collate) { setPrintSetting(kPrintCollate, flag(collate)); }
+void DocumentScriptObject::setCollate(bool collate) { model().setPrintSetting(kPrintCollate, flag(collate)); }
 
 core::Rect DocumentScriptObject::getPageMargin()
 {
@@ -124,10 +124,10 @@ core::Rect DocumentScriptObject::getPageMargin()
 void DocumentScriptObject::setPageMargin(const core::Rect& margins)
 {
     changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangePrintSettings, [&] {
-        setPrintSetting(kPrintLeftMargin, number(margins.left));
-        setPrintSetting(kPrintRightMargin, number(margins.right));
-        setPrintSetting(kPrintTopMargin, number(margins.top));
-        setPrintSetting(kPrintBottomMargin, number(margins.bottom));
+        model().setPrintSetting(kPrintLeftMargin, number(margins.left));
+        model().setPrintSetting(kPrintRightMargin, number(margins.right));
+        model().setPrintSetting(kPrintTopMargin, number(margins.top));
+        model().setPrintSetting(kPrintBottomMargin, number(margins.bottom));
     });
 }
 
@@ -136,7 +136,7 @@ int32_t DocumentScriptObject::getHeaderSize() { return integerPrintSetting(kPrin
 void DocumentScriptObject::setHeaderSize(int32_t size)
 {
     changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangePrintSettings,
-                    [&] { setPrintSetting(kPrintHeaderSize, number(size)); });
+                    [&] { model().setPrintSetting(kPrintHeaderSize, number(size)); });
 }
 
 int32_t DocumentScriptObject::getFooterSize() { return integerPrintSetting(kPrintFooterSize, kDefaultHeaderFooterSize); }
@@ -144,46 +144,46 @@ int32_t DocumentScriptObject::getFooterSize() { return integerPrintSetting(kPrin
 void DocumentScriptObject::setFooterSize(int32_t size)
 {
     changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangePrintSettings,
-                    [&] { setPrintSetting(kPrintFooterSize, number(size)); });
+                    [&] { model().setPrintSetting(kPrintFooterSize, number(size)); });
 }
 
 bool DocumentScriptObject::getFitToPage()
 {
     core::Value value;
-    getPrintSetting(value, kPrintFitToPage);
+    model().getPrintSetting(value, kPrintFitToPage);
     return !value.isNumber() || !value.getNumeric().isZero();
 }
 
 void DocumentScriptObject::setFitToPage(bool fit)
 {
     changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangePrintSettings,
-                    [&] { setPrintSetting(kPrintFitToPage, flag(fit)); });
+                    [&] { model().setPrintSetting(kPrintFitToPage, flag(fit)); });
 }
 
 bool DocumentScriptObject::getBlackAndWhite()
 {
     core::Value value;
     bool on = false;
-    getPrintSetting(value, kPrintBlackAndWhite).getBoolean(on);
+    model().getPrintSetting(value, kPrintBlackAndWhite).getBoolean(on);
     return on;
 }
 
 void DocumentScriptObject::setBlackAndWhite(bool on)
 {
     changePageSetup(kFromEveryRow, PageExtentEffect::Keep, kChangePrintSettings,
-                    [&] { setPrintSetting(kPrintBlackAndWhite, flag(on)); });
+                    [&] { model().setPrintSetting(kPrintBlackAndWhite, flag(on)); });
 }
 
 std::u16string DocumentScriptObject::getPrinterName()
 {
     core::Value value;
-    return getPrintSetting(value, kPrintPrinterName).isString() ? value.getString() : std::u16string();
+    return model().getPrintSetting(value, kPrintPrinterName).isString() ? value.getString() : std::u16string();
 }
 
 void DocumentScriptObject::setPrinterName(std::u16string_view name)
 {
     changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangePrintSettings,
-                    [&] { setPrintSetting(kPrintPrinterName, core::Value(std::u16string(name))); });
+                    [&] { model().setPrintSetting(kPrintPrinterName, core::Value(std::u16string(name))); });
 }
 
 int32_t DocumentScriptObject::getPerPage() { return integerPrintSetting(kPrintPerPage, kDefaultPerPage); }
@@ -191,19 +191,19 @@ int32_t DocumentScriptObject::getPerPage() { return integerPrintSetting(kPrintPe
 void DocumentScriptObject::setPerPage(int32_t count)
 {
     changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangePrintSettings,
-                    [&] { setPrintSetting(kPrintPerPage, number(count)); });
+                    [&] { model().setPrintSetting(kPrintPerPage, number(count)); });
 }
 
 int32_t DocumentScriptObject::getCopies() { return integerPrintSetting(kPrintCopies, kDefaultCopies); }
 
-void DocumentScriptObject::setCopies(int32_t count) { setPrintSetting(kPrintCopies, number(count)); }
+void DocumentScriptObject::setCopies(int32_t count) { model().setPrintSetting(kPrintCopies, number(count)); }
 
 int32_t DocumentScriptObject::getPrintAccuracy() { return integerPrintSetting(kPrintAccuracy, kDefaultPrintAccuracy); }
 
 void DocumentScriptObject::setPrintAccuracy(int32_t accuracy)
 {
     changePageSetup(kFromFirstRow, PageExtentEffect::Keep, kChangePrintSettings,
-                    [&] { setPrintSetting(kPrintAccuracy, number(accuracy)); });
+                    [&] { model().setPrintSetting(kPrintAccuracy, number(accuracy)); });
 }
 
 int32_t DocumentScriptObject::getDuplexPrinting()
@@ -214,7 +214,7 @@ int32_t DocumentScriptObject::getDuplexPrinting()
 void DocumentScriptObject::setDuplexPrinting(int32_t duplex)
 {
     changePageSetup(kFromFirstRow, PageExtentEffect::Invalidate, kChangePrintSettings,
-                    [&] { setPrintSetting(kPrintDuplexType, number(duplex)); });
+                    [&] { model().setPrintSetting(kPrintDuplexType, number(duplex)); });
 }
 
 int32_t DocumentScriptObject::getPagePlacementAlternation()
@@ -225,7 +225,7 @@ int32_t DocumentScriptObject::getPagePlacementAlternation()
 void DocumentScriptObject::setPagePlacementAlternation(int32_t alternation)
 {
     changePageSetup(kFromFirstRow, PageExtentEffect::Invalidate, kChangePrintSettings,
-                    [&] { setPrintSetting(kPrintPagePlacementAlternation, number(alternation)); });
+                    [&] { model().setPrintSetting(kPrintPagePlacementAlternation, number(alternation)); });
 }
 
 // ---- Paper ---------------------------------------------------------------------------------------------
@@ -233,8 +233,8 @@ void DocumentScriptObject::setPagePlacementAlternation(int32_t alternation)
 void DocumentScriptObject::getPageSize(std::u16string& name, core::Numeric& width, core::Numeric& height)
 {
     core::Value paper;
-    getPrintSetting(paper, kPrintPaper);
-    const SettingsPaper found = settingsPaper();
+    model().getPrintSetting(paper, kPrintPaper);
+    const SheetDocument::SettingsPaper found = model().settingsPaper();
     if (paper.isString())
         name = paper.getString();
     else if (paper.isNumber())
@@ -247,13 +247,13 @@ void DocumentScriptObject::getPageSize(std::u16string& name, core::Numeric& widt
 
 bool DocumentScriptObject::setPageSize(std::u16string_view name, const core::Numeric& width, const core::Numeric& height)
 {
-    invalidatePageExtent();
-    refreshViewsFromRow(kFromFirstRow);
+    model().invalidatePageExtent();
+    model().refreshViewsFromRow(kFromFirstRow);
     if (!name.empty() && !core::find_paper_code(name)) return false;
-    setPrintSetting(kPrintPaper, core::Value(std::u16string(name)));
-    setPrintSetting(kPrintPageWidth, core::Value(width));
-    setPrintSetting(kPrintPageHeight, core::Value(height));
-    releaseInactiveRecorders();
+    model().setPrintSetting(kPrintPaper, core::Value(std::u16string(name)));
+    model().setPrintSetting(kPrintPageWidth, core::Value(width));
+    model().setPrintSetting(kPrintPageHeight, core::Value(height));
+    model().releaseInactiveRecorders();
     return true;
 }
 
@@ -261,9 +261,9 @@ bool DocumentScriptObject::setPageSize(std::u16string_view name, const core::Num
 
 void DocumentScriptObject::getRepeatOnRowPrint(core::ComPtr<IUnknown>& out)
 {
-    const int32_t begin = getRepeatRowsBegin();
-    const int32_t end = getRepeatRowsEnd();
-    out = begin == end ? nullptr : newRangeOf(AreaRef(begin, end - 1, getColumnSetOfRow(begin)));
+    const int32_t begin = model().getRepeatRowsBegin();
+    const int32_t end = model().getRepeatRowsEnd();
+    out = begin == end ? nullptr : newRangeOf(AreaRef(begin, end - 1, model().getColumnSetOfRow(begin)));
 }
 
 void DocumentScriptObject::setRepeatOnRowPrint(IUnknown* range)
@@ -278,24 +278,24 @@ void DocumentScriptObject::setRepeatOnRowPrint(IUnknown* range)
         return;
     }
     changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangeRepeatArea, [&] {
-        setRepeatRowsBegin(area.minIndex());
-        setRepeatRowsEnd(area.maxIndex() + 1);
+        model().setRepeatRowsBegin(area.minIndex());
+        model().setRepeatRowsEnd(area.maxIndex() + 1);
     });
 }
 
 void DocumentScriptObject::clearRepeatOnRowPrint()
 {
     changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangeRepeatRowsCleared, [&] {
-        setRepeatRowsBegin(0);
-        setRepeatRowsEnd(0);
+        model().setRepeatRowsBegin(0);
+        model().setRepeatRowsEnd(0);
     });
 }
 
 void DocumentScriptObject::getRepeatOnColumnPrint(core::ComPtr<IUnknown>& out)
 {
-    const int32_t begin = getRepeatColumnsBegin();
-    const int32_t end = getRepeatColumnsEnd();
-    out = begin == end ? nullptr : newRangeOf(AreaRef::makeColumns(begin, end - 1, getRepeatColumnsColumnSet()));
+    const int32_t begin = model().getRepeatColumnsBegin();
+    const int32_t end = model().getRepeatColumnsEnd();
+    out = begin == end ? nullptr : newRangeOf(AreaRef::makeColumns(begin, end - 1, model().getRepeatColumnsColumnSet()));
 }
 
 void DocumentScriptObject::setRepeatOnColumnPrint(IUnknown* range)
@@ -310,25 +310,25 @@ void DocumentScriptObject::setRepeatOnColumnPrint(IUnknown* range)
         return;
     }
     changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangeRepeatArea, [&] {
-        setRepeatColumnsBegin(area.minIndex());
-        setRepeatColumnsEnd(area.maxIndex() + 1);
-        setRepeatColumnsColumnSet(getDefaultColumnSet());
+        model().setRepeatColumnsBegin(area.minIndex());
+        model().setRepeatColumnsEnd(area.maxIndex() + 1);
+        model().setRepeatColumnsColumnSet(model().getDefaultColumnSet());
     });
 }
 
 void DocumentScriptObject::clearRepeatOnColumnPrint()
 {
     changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangeRepeatRowsCleared, [&] {
-        setRepeatColumnsBegin(0);
-        setRepeatColumnsEnd(0);
-        setRepeatColumnsColumnSet(getDefaultColumnSet());
+        model().setRepeatColumnsBegin(0);
+        model().setRepeatColumnsEnd(0);
+        model().setRepeatColumnsColumnSet(model().getDefaultColumnSet());
     });
 }
 
 void DocumentScriptObject::getPrintArea(core::ComPtr<IUnknown>& out)
 {
     AreaRef area;
-    SheetDocument::getPrintArea(area);
+    model().getPrintArea(area);
     out = area.kind() == AreaKind::Table ? nullptr : newRangeOf(area);
 }
 
@@ -338,22 +338,22 @@ void DocumentScriptObject::setPrintArea(IUnknown* range)
 {
     AreaRef area;
     if (!areaOf(range, area)) {
-        clearPrintAreaOperation();
+        clearPrintArea();
         return;
     }
-    bindAreaToDocument(area);
-    changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangePrintArea, [&] { SheetDocument::setPrintArea(area); });
+    model().bindAreaToDocument(area);
+    changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangePrintArea, [&] { model().setPrintArea(area); });
 }
 
-void DocumentScriptObject::clearPrintAreaOperation()
+void DocumentScriptObject::clearPrintArea()
 {
-    changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangePrintAreaCleared, [&] { SheetDocument::clearPrintArea(); });
+    changePageSetup(kFromEveryRow, PageExtentEffect::Invalidate, kChangePrintAreaCleared, [&] { model().clearPrintArea(); });
 }
 
 // ---- Print parameters key -------------------------------------------------------------------------------
 
-void DocumentScriptObject::getPrintParametersKey(std::u16string& out) { out = getPrintSettingsName(); }
+void DocumentScriptObject::getPrintParametersKey(std::u16string& out) { out = model().getPrintSettingsName(); }
 
-void DocumentScriptObject::setPrintParametersKey(std::u16string_view key) { setPrintSettingsName(key); }
+void DocumentScriptObject::setPrintParametersKey(std::u16string_view key) { model().setPrintSettingsName(key); }
 
 }  // namespace tabra

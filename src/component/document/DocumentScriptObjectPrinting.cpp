@@ -34,7 +34,7 @@ constexpr int kLeftMarginIndex = 44;
 
 core::ComPtr<IDocumentExtension> DocumentScriptObject::documentExtension()
 {
-    return core::query<IDocumentExtension>(static_cast<ITabraDocument*>(this));
+    return core::query<IDocumentExtension>(controllingUnknown());
 }
 
 void DocumentScriptObject::notifyPicturesReplacing()
@@ -53,7 +53,7 @@ bool DocumentScriptObject::refusedOnServer()
 bool DocumentScriptObject::printMethod(int, core::GenericValue*, const core::ArgumentList& arguments)
 {
     refusedOnServer();
-    if (!isOutputEnabled()) raiseScriptError("IDS_TABRA_OUTPUTDISABLED");
+    if (!model().isOutputEnabled()) raiseScriptError("IDS_TABRA_OUTPUTDISABLED");
     bool value = true;
     if (!isArgumentUndefined(arguments, kDirectPrintingArgument) &&
         !(arguments[kDirectPrintingArgument]->isBoolean() && arguments[kDirectPrintingArgument]->getBoolean(value))) {

@@ -47,29 +47,29 @@ bool DocumentScriptObject::readTableHeight(int, core::GenericValue& out)
 
 bool DocumentScriptObject::readReadOnly(int, core::GenericValue& out)
 {
-    out.setBoolean(getReadOnlyOperation());
+    out.setBoolean(getReadOnly());
     return true;
 }
 
 bool DocumentScriptObject::writeReadOnly(int, const core::GenericValue& value)
 {
     refuseInCompactMode();
-    refreshViewsFromRow(kNoRow);
-    setReadOnlyOperation(requireBoolean(value));
+    model().refreshViewsFromRow(kNoRow);
+    setReadOnly(requireBoolean(value));
     return true;
 }
 
 bool DocumentScriptObject::readProtection(int, core::GenericValue& out)
 {
-    out.setBoolean(getProtection());
+    out.setBoolean(model().getProtection());
     return true;
 }
 
 bool DocumentScriptObject::writeProtection(int, const core::GenericValue& value)
 {
     refuseInCompactMode();
-    refreshViewsFromRow(kNoRow);
-    setProtection(requireBoolean(value));
+    model().refreshViewsFromRow(kNoRow);
+    model().setProtection(requireBoolean(value));
     return true;
 }
 
@@ -99,8 +99,8 @@ bool DocumentScriptObject::writePrintParametersKey(int, const core::GenericValue
 {
     const std::u16string key = requireString(value);
     setPrintParametersKey(key);
-    if (isCompactMode())
-        if (const core::ComPtr<IDocumentOperations> original = core::query<IDocumentOperations>(getOriginalSheet()))
+    if (model().isCompactMode())
+        if (const core::ComPtr<IDocumentOperations> original = core::query<IDocumentOperations>(model().getOriginalSheet()))
             original->setPrintParametersKey(key);
     return true;
 }
@@ -122,7 +122,7 @@ bool DocumentScriptObject::writeWindowOptionsKey(int, const core::GenericValue& 
 
 bool DocumentScriptObject::readStepDirection(int propIndex, core::GenericValue& out)
 {
-    enumerationValue(propIndex, enums::kSpreadsheetDocumentStepDirectionTypeIds.manager, getStepDirectionOperation(), out);
+    enumerationValue(propIndex, enums::kSpreadsheetDocumentStepDirectionTypeIds.manager, getStepDirection(), out);
     return true;
 }
 
@@ -144,43 +144,44 @@ bool DocumentScriptObject::readBackgroundPicture(int, core::GenericValue& out)
 bool DocumentScriptObject::writeBackgroundPicture(int, const core::GenericValue& value)
 {
     refuseInCompactMode();
-    refreshViewsFromRow(kNoRow);
+    model().refreshViewsFromRow(kNoRow);
     if (const core::ComPtr<core::IPictureValue> picture = queryHeldObject<core::IPictureValue>(value))
-        setBackgroundPictureOperation(picture->getPicture());
-    releaseInactiveRecorders();
+        setBackgroundPicture(picture->getPicture());
+    model().releaseInactiveRecorders();
     return true;
 }
 
 bool DocumentScriptObject::getTotalsProperty(int propIndex, core::GenericValue& out)
 {
-    out.setBoolean(propIndex == property::TotalsRight ? getTotalsRight() : getTotalsBelow());
+    out.setBoolean(propIndex == property::TotalsRight ? model().getTotalsRight() : model().getTotalsBelow());
     return true;
 }
 
 bool DocumentScriptObject::setTotalsProperty(int propIndex, const core::GenericValue& value)
 {
     refuseInCompactMode();
-    refreshViewsFromRow(kNoRow);
+    model().refreshViewsFromRow(kNoRow);
     const bool on = requireBoolean(value);
-    if (const core::ComPtr<IChangeLog> recorder = recordingUndo(*this)) recorder->recordObjectChange(kChangeDocumentFlags, nullptr);
+    if (const core::ComPtr<IChangeLog> recorder = recordingUndo(model()))
+        recorder->recordObjectChange(kChangeDocumentFlags, nullptr);
     if (propIndex == property::TotalsRight)
-        setTotalsRight(on);
+        model().setTotalsRight(on);
     else
-        setTotalsBelow(on);
-    releaseInactiveRecorders();
+        model().setTotalsBelow(on);
+    model().releaseInactiveRecorders();
     return true;
 }
 
 bool DocumentScriptObject::readFixedBackground(int, core::GenericValue& out)
 {
-    out.setBoolean(getFixedBackgroundOperation());
+    out.setBoolean(getFixedBackground());
     return true;
 }
 
 bool DocumentScriptObject::writeFixedBackground(int, const core::GenericValue& value)
 {
     refuseInCompactMode();
-    setFixedBackgroundOperation(requireBoolean(value));
+    setFixedBackground(requireBoolean(value));
     return true;
 }
 
@@ -228,8 +229,8 @@ bool DocumentScriptObject::writeSaveViewProperties(int, const core::GenericValue
 
 bool DocumentScriptObject::readLanguageCode(int, core::GenericValue& out)
 {
-    if (hasLanguageCode())
-        out.setString(getLanguageCode());
+    if (model().hasLanguageCode())
+        out.setString(model().getLanguageCode());
     else
         out.assign(core::Value());
     return true;
@@ -240,21 +241,21 @@ bool DocumentScriptObject::writeLanguageCode(int, const core::GenericValue& valu
 {
     refuseInCompactMode();
     if (value.isUndefined()) {
-        setLanguageCode(nullptr);
+        model().setLanguageCode(nullptr);
     } else {
         const std::u16string code = requireString(value);
-        setLanguageCode(&code);
+        model().setLanguageCode(&code);
     }
     if (core::settings().compatibilityVersion() >= kFirstVersionMarkingLanguageCode) {
-        recordChangeKind(kMarkChanged);
-        refreshViewsFromRow(kNoRow);
+        model().recordChangeKind(kMarkChanged);
+        model().refreshViewsFromRow(kNoRow);
     }
     return true;
 }
 
 bool DocumentScriptObject::readOutput(int propIndex, core::GenericValue& out)
 {
-    enumerationValue(propIndex, kOutputUseManagerId, static_cast<int32_t>(getOutputMode()), out);
+    enumerationValue(propIndex, kOutputUseManagerId, static_cast<int32_t>(model().getOutputMode()), out);
     return true;
 }
 
@@ -266,47 +267,47 @@ bool DocumentScriptObject::writeOutput(int, const core::GenericValue& value)
         if (compatibilityModeOff()) core::property_type_mismatch();
         return false;
     }
-    setOutputMode(static_cast<uint32_t>(mode));
+    model().setOutputMode(static_cast<uint32_t>(mode));
     return true;
 }
 
 bool DocumentScriptObject::readUsedFileName(int, core::GenericValue& out)
 {
-    out.setString(getUsedFileName());
+    out.setString(model().getUsedFileName());
     return true;
 }
 
 bool DocumentScriptObject::writeUsedFileName(int, const core::GenericValue& value)
 {
     refuseInCompactMode();
-    notifyChangeListeners();
-    setUsedFileName(requireString(value));
+    model().notifyChangeListeners();
+    model().setUsedFileName(requireString(value));
     return true;
 }
 
 bool DocumentScriptObject::readTemplate(int, core::GenericValue& out)
 {
-    out.setBoolean(isTemplateModeOperation());
+    out.setBoolean(isTemplateMode());
     return true;
 }
 
 bool DocumentScriptObject::writeTemplate(int, const core::GenericValue& value)
 {
     refuseInCompactMode();
-    notifyChangeListeners();
-    setTemplateMode(requireBoolean(value));
+    model().notifyChangeListeners();
+    model().setTemplateMode(requireBoolean(value));
     return true;
 }
 
 bool DocumentScriptObject::readTextDirection(int propIndex, core::GenericValue& out)
 {
-    enumerationValue(propIndex, kTextDirectionManagerId, static_cast<int32_t>(getTextDirection()), out);
+    enumerationValue(propIndex, kTextDirectionManagerId, static_cast<int32_t>(model().getTextDirection()), out);
     return true;
 }
 
 bool DocumentScriptObject::writeTextDirection(int, const core::GenericValue& value)
 {
-    setTextDirection(static_cast<uint32_t>(requireEnumerationCode(value, kTextDirectionTypeId)));
+    model().setTextDirection(static_cast<uint32_t>(requireEnumerationCode(value, kTextDirectionTypeId)));
     return true;
 }
 

@@ -130,7 +130,7 @@ bool DocumentScriptObject::getDocumentProperty(int propIndex, core::GenericValue
     const int setting = storedSettingOf(propIndex);
     if (setting < 0) return true;
     core::Value stored;
-    getPrintSetting(stored, setting);
+    model().getPrintSetting(stored, setting);
     switch (propIndex) {
     case property::Collate:
         if (stored.isBoolean() || stored.isUndefined())
@@ -175,8 +175,8 @@ bool DocumentScriptObject::setDocumentProperty(int propIndex, const core::Generi
     const bool refusedInCompactMode = propIndex == property::RepeatOnRowPrint || propIndex == property::RepeatOnColumnPrint ||
                                       propIndex == property::PrintArea || propIndex == property::FirstPageNumber;
     if (refusedInCompactMode) refuseInCompactMode();
-    invalidatePageExtent();
-    refreshViewsFromRow(0);
+    model().invalidatePageExtent();
+    model().refreshViewsFromRow(0);
     switch (propIndex) {
     case property::PageOrientation: {
         int32_t orientation = 0;
@@ -204,7 +204,7 @@ bool DocumentScriptObject::setDocumentProperty(int propIndex, const core::Generi
         else if (propIndex == property::RepeatOnColumnPrint)
             clear ? clearRepeatOnColumnPrint() : setRepeatOnColumnPrint(range.get());
         else
-            clear ? clearPrintAreaOperation() : setPrintArea(range.get());
+            clear ? clearPrintArea() : setPrintArea(range.get());
         if (clear) return true;
         break;
     }
@@ -247,13 +247,14 @@ bool DocumentScriptObject::setDocumentProperty(int propIndex, const core::Generi
             stored = core::Value(requireNumber(value) * kHundredthsPerMillimetre);
             break;
         }
-        if (const core::ComPtr<IChangeLog> recorder = recordingUndo(*this)) recorder->recordObjectChange(kChangePrintSettings, nullptr);
-        setPrintSetting(setting, stored);
+        if (const core::ComPtr<IChangeLog> recorder = recordingUndo(model()))
+            recorder->recordObjectChange(kChangePrintSettings, nullptr);
+        model().setPrintSetting(setting, stored);
         break;
     }
     }
-    releaseInactiveRecorders();
-    invalidateViews();
+    model().releaseInactiveRecorders();
+    model().invalidateViews();
     return true;
 }
 

@@ -50,7 +50,7 @@ ColumnTotals columnTotalsOf(SheetDocument& document, bool withWidths)
 bool DocumentScriptObject::fitToPageOn()
 {
     core::Value setting;
-    getPrintSetting(setting, kPrintFitToPage);
+    model().getPrintSetting(setting, kPrintFitToPage);
     bool on = false;
     if (setting.getBoolean(on)) return on;
     core::Numeric number;
@@ -59,7 +59,7 @@ bool DocumentScriptObject::fitToPageOn()
 
 int32_t DocumentScriptObject::templateOutputRow(bool join)
 {
-    return join && getNextInsertionRow() != -1 ? getNextInsertionRow() : getUsedRowCount();
+    return join && model().getNextInsertionRow() != -1 ? model().getNextInsertionRow() : model().getUsedRowCount();
 }
 
 bool DocumentScriptObject::putTemplate(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments)
@@ -86,7 +86,7 @@ bool DocumentScriptObject::putTemplate(int methodIndex, core::GenericValue* resu
         std::u16string name;
         if (!arguments[kGroupNameArgument]->isString()) core::parameter_type_mismatch(kGroupNameArgument);
         arguments[kGroupNameArgument]->getString(name);
-        setLocalText(group.name, name);
+        model().setLocalText(group.name, name);
     }
     bool open = true;
     if (!isArgumentUndefined(arguments, kIsOpenArgument) &&
@@ -94,27 +94,27 @@ bool DocumentScriptObject::putTemplate(int methodIndex, core::GenericValue* resu
         core::parameter_type_mismatch(kIsOpenArgument);
     group.collapsed = !open;
 
-    refreshViewsFromRow(templateOutputRow(join));
-    const bool watchColumns = !isPageExtentInvalid() && fitToPageOn();
-    const ColumnTotals before = watchColumns ? columnTotalsOf(*this, join) : ColumnTotals{};
+    model().refreshViewsFromRow(templateOutputRow(join));
+    const bool watchColumns = !model().isPageExtentInvalid() && fitToPageOn();
+    const ColumnTotals before = watchColumns ? columnTotalsOf(model(), join) : ColumnTotals{};
 
     AreaRef sourceArea;
     handle->getDescriptor(sourceArea);
     const core::ComPtr<ITabraDocument> source = handle->getDocumentInterface();
     const core::ComPtr<IUnknown> parameters = handle->getTemplateParameterObject();
     AreaRef output;
-    putArea(output, source.get(), sourceArea, join, grouped, group, parameters.get(), true);
+    model().putArea(output, source.get(), sourceArea, join, grouped, group, parameters.get(), true);
 
-    if (watchColumns && !(columnTotalsOf(*this, join) == before)) invalidatePageExtent();
+    if (watchColumns && !(columnTotalsOf(model(), join) == before)) model().invalidatePageExtent();
     if (result) result->setIValue(core::query<core::IValue>(rangeObjectOf(output).get()).get());
-    releaseInactiveRecorders();
+    model().releaseInactiveRecorders();
     return true;
 }
 
 void DocumentScriptObject::putTemplateArea(IUnknown* area, bool join, bool hasLevel, int32_t level,
                                    const core::LocalWString& groupName, bool isOpen, bool fillParameters)
 {
-    refreshViewsFromRow(templateOutputRow(join));
+    model().refreshViewsFromRow(templateOutputRow(join));
     const core::ComPtr<ITabraDocumentHandle> handle = core::query<ITabraDocumentHandle>(area);
     if (!handle) return;
     OpenGroup group;
@@ -128,8 +128,8 @@ void DocumentScriptObject::putTemplateArea(IUnknown* area, bool join, bool hasLe
     handle->getDescriptor(sourceArea);
     const core::ComPtr<ITabraDocument> source = handle->getDocumentInterface();
     AreaRef output;
-    putArea(output, source.get(), sourceArea, join, hasLevel, group, parameters.get(), fillParameters);
-    releaseInactiveRecorders();
+    model().putArea(output, source.get(), sourceArea, join, hasLevel, group, parameters.get(), fillParameters);
+    model().releaseInactiveRecorders();
 }
 
 void DocumentScriptObject::putArea(IUnknown* area, bool hasLevel, int32_t level, const core::LocalWString& groupName, bool isOpen,
@@ -152,12 +152,12 @@ void DocumentScriptObject::joinDocument(IUnknown* sourceObject, const core::Poin
     const core::ComPtr<ITabraDocument> source = handle->getDocumentInterface();
     if (!source) return;
     const core::ComPtr<ColumnSet> sourceSet = source->getColumnSetOfRow(0);
-    core::ComPtr<ColumnSet> set = sourceSet ? findColumnSetById(sourceSet->getUuid()) : nullptr;
-    if (!set) set = getDefaultColumnSet();
+    core::ComPtr<ColumnSet> set = sourceSet ? model().findColumnSetById(sourceSet->getUuid()) : nullptr;
+    if (!set) set = model().getDefaultColumnSet();
     AreaRef destination;
     destination.setEmptyRectangle();
     destination.rebindOwner(core::query<IUnknown>(set));
-    putAreaFromDocument(source.get(), destination, &at, PutAreaOptions{}, true, 0, true, parameters.get());
+    model().putAreaFromDocument(source.get(), destination, &at, PutAreaOptions{}, true, 0, true, parameters.get());
 }
 
 }  // namespace tabra

@@ -14,9 +14,9 @@ namespace tabra {
 void DocumentScriptObject::cellToDocumentPoint(core::Point& out, const CellCorner& cell)
 {
     out = {};
-    if (const core::ComPtr<IDocumentExtension> extension = core::query<IDocumentExtension>(static_cast<ITabraDocument*>(this)))
+    if (const core::ComPtr<IDocumentExtension> extension = documentExtension())
         extension->cellToDocumentPoint(out, core::Point{cell.column, cell.row});
-    else if (const DocumentUnitsScope layouter{getLayouter()}) {
+    else if (const DocumentUnitsScope layouter{model().getLayouter()}) {
         core::Rect rect;
         layouter->cellRectInDocument(cell.row, cell.column, rect);
         out = {rect.left, rect.top};
@@ -27,12 +27,12 @@ void DocumentScriptObject::cellToDocumentPoint(core::Point& out, const CellCorne
 void DocumentScriptObject::documentPointToCell(CellCorner& out, const core::Point& point)
 {
     out = {};
-    if (const core::ComPtr<IDocumentExtension> extension = core::query<IDocumentExtension>(static_cast<ITabraDocument*>(this))) {
+    if (const core::ComPtr<IDocumentExtension> extension = documentExtension()) {
         core::Point cell;
         extension->documentPointToCell(cell, point);
         out.column = cell.x;
         out.row = cell.y;
-    } else if (const DocumentUnitsScope layouter{getLayouter()}) {
+    } else if (const DocumentUnitsScope layouter{model().getLayouter()}) {
         layouter->cellFromPoint(point, out.row, out.column, nullptr);
         out.row = std::max(out.row, 0);
         out.column = std::max(out.column, 0);
@@ -46,7 +46,7 @@ void DocumentScriptObject::documentPointToCell(CellCorner& out, const core::Poin
 
 MillimetrePoint DocumentScriptObject::documentPointToMillimetres(const core::Point& point)
 {
-    if (const core::ComPtr<IDocumentExtension> extension = core::query<IDocumentExtension>(static_cast<ITabraDocument*>(this))) {
+    if (const core::ComPtr<IDocumentExtension> extension = documentExtension()) {
         const DoublePair millimetres = extension->unitsToMillimetres({point.x, point.y});
         return {millimetres.first, millimetres.second};
     }
@@ -55,7 +55,7 @@ MillimetrePoint DocumentScriptObject::documentPointToMillimetres(const core::Poi
 
 core::Point DocumentScriptObject::millimetresToDocumentPoint(const MillimetrePoint& millimetres)
 {
-    if (const core::ComPtr<IDocumentExtension> extension = core::query<IDocumentExtension>(static_cast<ITabraDocument*>(this))) {
+    if (const core::ComPtr<IDocumentExtension> extension = documentExtension()) {
         const IntPair units = extension->millimetresToUnits({millimetres.x, millimetres.y});
         return {units.first, units.second};
     }

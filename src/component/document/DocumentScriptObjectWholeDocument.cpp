@@ -34,9 +34,9 @@ bool DocumentScriptObject::clearMethod(int, core::GenericValue*, const core::Arg
 
 void DocumentScriptObject::clear()
 {
-    refreshViewsFromRow(0);
-    clearContent();
-    releaseInactiveRecorders();
+    model().refreshViewsFromRow(0);
+    model().clearContent();
+    model().releaseInactiveRecorders();
 }
 
 bool DocumentScriptObject::putPageBreak(int methodIndex, core::GenericValue*, const core::ArgumentList&)
@@ -51,46 +51,46 @@ bool DocumentScriptObject::putPageBreak(int methodIndex, core::GenericValue*, co
 
 void DocumentScriptObject::putVerticalPageBreak(int32_t column)
 {
-    setPageExtentInvalid(true);
-    refreshViewsFromRow(-1);
-    core::ComPtr<ColumnSet> set = getDefaultColumnSet();
+    model().setPageExtentInvalid(true);
+    model().refreshViewsFromRow(-1);
+    core::ComPtr<ColumnSet> set = model().getDefaultColumnSet();
     if (column == kAfterTheLast) {
-        set = getWidestColumnSet();
-        column = static_cast<int32_t>(getColumnCount(set));
+        set = model().getWidestColumnSet();
+        column = static_cast<int32_t>(model().getColumnCount(set));
     }
-    putPageBreakAfter(true, static_cast<uint32_t>(column), set);
-    releaseInactiveRecorders();
+    model().putPageBreakAfter(true, static_cast<uint32_t>(column), set);
+    model().releaseInactiveRecorders();
 }
 
 void DocumentScriptObject::putHorizontalPageBreak(int32_t row)
 {
-    setPageExtentInvalid(true);
-    refreshViewsFromRow(-1);
-    if (row == kAfterTheLast) row = getUsedRowCount();
-    putPageBreakAfter(false, static_cast<uint32_t>(row), getDefaultColumnSet());
-    releaseInactiveRecorders();
+    model().setPageExtentInvalid(true);
+    model().refreshViewsFromRow(-1);
+    if (row == kAfterTheLast) row = model().getUsedRowCount();
+    model().putPageBreakAfter(false, static_cast<uint32_t>(row), model().getDefaultColumnSet());
+    model().releaseInactiveRecorders();
 }
 
 bool DocumentScriptObject::cellHoldsData(const CellRecord& cell)
 {
     if (cell.properties.hasProperty(ContentRecord::kText)) return true;
     core::TypedValue value;
-    return getCellValue(FormatPairView(&cell.properties, getFormat(cell.properties.getFormatIndex())), value);
+    return model().getCellValue(FormatPairView(&cell.properties, model().getFormat(cell.properties.getFormatIndex())), value);
 }
 
 int32_t DocumentScriptObject::getDataAreaHorizontalSize()
 {
-    const int64_t limit = getMaxColumnCount();
-    const int32_t rows = getUsedRowCount();
+    const int64_t limit = model().getMaxColumnCount();
+    const int32_t rows = model().getUsedRowCount();
     int64_t width = 0;
     for (int32_t row = 0; row < rows && width != limit; ++row) {
         CellVector* cells = nullptr;
-        if (!getRowCells(row, cells) || !cells) continue;
+        if (!model().getRowCells(row, cells) || !cells) continue;
         const CellVector::Records& records = cells->records();
         for (auto cell = records.rbegin(); cell != records.rend() && int64_t{cell->column} + 1 > width; ++cell) {
             if (!cellHoldsData(*cell)) continue;
             core::Rect area;
-            width = int64_t{getCellArea(area, row, cell->column).right} + 1;
+            width = int64_t{model().getCellArea(area, row, cell->column).right} + 1;
             break;
         }
     }
@@ -99,13 +99,13 @@ int32_t DocumentScriptObject::getDataAreaHorizontalSize()
 
 int32_t DocumentScriptObject::getDataAreaVerticalSize()
 {
-    for (int32_t row = getUsedRowCount() - 1; row >= 0; --row) {
+    for (int32_t row = model().getUsedRowCount() - 1; row >= 0; --row) {
         CellVector* cells = nullptr;
-        if (!getRowCells(row, cells) || !cells) continue;
+        if (!model().getRowCells(row, cells) || !cells) continue;
         for (const CellRecord& cell : cells->records()) {
             if (!cellHoldsData(cell)) continue;
             core::Rect area;
-            return getCellArea(area, row, cell.column).bottom + 1;
+            return model().getCellArea(area, row, cell.column).bottom + 1;
         }
     }
     return 0;
@@ -123,7 +123,7 @@ bool DocumentScriptObject::dataAreaSize(int methodIndex, core::GenericValue* res
 bool DocumentScriptObject::headerFooterSize(int methodIndex, core::GenericValue* result, const core::ArgumentList&)
 {
     if (!result) return true;
-    const double height = calculateHeaderFooterHeight(methodIndex == kCalculateFooterSizeIndex ? kFooter : kHeader);
+    const double height = model().calculateHeaderFooterHeight(methodIndex == kCalculateFooterSizeIndex ? kFooter : kHeader);
     *result = core::Value(core::Numeric(static_cast<int32_t>(std::ceil(height))));
     return true;
 }

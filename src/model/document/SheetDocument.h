@@ -30,6 +30,7 @@
 #include "model/control/DocumentControls.h"
 #include "model/document/AreaShiftPlan.h"
 #include "model/document/ChangeTracking.h"
+#include "model/document/DocumentFileEntries.h"
 #include "model/document/DocumentHostHandles.h"
 #include "model/document/DocumentPagination.h"
 #include "model/document/DocumentProperties.h"
@@ -132,11 +133,13 @@ public:
     // ---- Document text interface -----------------------------------------------------------------
     HRESULT connectProcessService() override;
     void notifyListenersClosing() override;
-    // Reading and writing by file type (SheetDocumentFileEntries.cpp): the component's document class
-    // carries them out; a document the model makes alone raises TabraException code 2.
+    // Reading and writing by file type (SheetDocumentFileEntries.cpp): the holder carries them out
+    // (the component's script object); a document the model makes alone raises TabraException code 2.
     void readFile(core::IByteStream* stream, uint32_t mode, uint32_t type) override;
     void writeFile(core::IByteStream* stream, uint32_t type, IUnknown* attachments) override;
     void readFileVariant(core::IByteStream* stream) override;
+    // The holder's entries, not counted: the holder owns the document; null lets them go.
+    void setFileEntries(DocumentFileEntries* entries) noexcept { fileEntries_ = entries; }
 
     // ---- Equality with a peer document (SheetDocumentPeerEquality.cpp) -------------------------------
     bool isEqualTo(IUnknown* peer, uint64_t a, uint64_t b) override;
@@ -1149,9 +1152,9 @@ public:
     // The control objects of the cells that carry a control, made through the attached view where
     // missing; none without a view.
     std::vector<core::ComPtr<IUnknown>> collectControlObjects();
-    // The pictures are about to be replaced by converted ones; the component tells the host's
+    // The pictures are about to be replaced by converted ones; the holder tells the host's
     // document extension, a bare model document has none to tell.
-    virtual void notifyPicturesReplacing() {}
+    void notifyPicturesReplacing();
     // A new document with this one's content and settings, made through the document operations
     // (getAreaByRect); null for a document that has none. Holds documentLock_ throughout.
     core::ComPtr<IUnknown> clone() override;
@@ -1628,6 +1631,7 @@ private:
     core::ComPtr<ITabraDocument> originalSheet_;
     DocumentProperties properties_;
     UndoHistory undoHistory_;
+    DocumentFileEntries* fileEntries_ = nullptr;
 };
 
 }  // namespace tabra

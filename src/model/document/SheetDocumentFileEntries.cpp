@@ -1,7 +1,7 @@
-// The file entries of the document text interface for a document the model makes alone (nested
-// documents, the copies of undo records, the original sheet of compact mode). Reading and writing
-// by file type go through the component's file-type table, which only the component's document
-// class reaches: it overrides these, and the model's own documents refuse them.
+// The file entries of the document text interface. Reading and writing by file type go through the
+// component's file-type table, which only the document's holder reaches (the component's script
+// object): a held document hands them to it, a document the model makes alone (nested documents,
+// the copies of undo records, the original sheet of compact mode) refuses them.
 #include "model/common/TabraException.h"
 #include "model/document/SheetDocument.h"
 
@@ -17,10 +17,27 @@ namespace {
 
 }  // namespace
 
-void SheetDocument::readFile(core::IByteStream*, uint32_t, uint32_t) { refuseWithoutFileTypes(u"readFile"); }
+void SheetDocument::readFile(core::IByteStream* stream, uint32_t mode, uint32_t type)
+{
+    if (!fileEntries_) refuseWithoutFileTypes(u"readFile");
+    fileEntries_->readFile(stream, mode, type);
+}
 
-void SheetDocument::writeFile(core::IByteStream*, uint32_t, IUnknown*) { refuseWithoutFileTypes(u"writeFile"); }
+void SheetDocument::writeFile(core::IByteStream* stream, uint32_t type, IUnknown* attachments)
+{
+    if (!fileEntries_) refuseWithoutFileTypes(u"writeFile");
+    fileEntries_->writeFile(stream, type, attachments);
+}
 
-void SheetDocument::readFileVariant(core::IByteStream*) { refuseWithoutFileTypes(u"readFileVariant"); }
+void SheetDocument::readFileVariant(core::IByteStream* stream)
+{
+    if (!fileEntries_) refuseWithoutFileTypes(u"readFileVariant");
+    fileEntries_->readFileVariant(stream);
+}
+
+void SheetDocument::notifyPicturesReplacing()
+{
+    if (fileEntries_) fileEntries_->notifyPicturesReplacing();
+}
 
 }  // namespace tabra

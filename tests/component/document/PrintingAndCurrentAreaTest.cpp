@@ -164,9 +164,9 @@ TEST_F(PrintingAndCurrentAreaTest, CurrentAreaWithoutAViewIsKeptInTheSelection)
                                                       core::Value(core::Numeric(4)), core::Value(core::Numeric(5))});
     ASSERT_TRUE(tabra::test::writeProperty(*d, u"CurrentArea", area));
     EXPECT_EQ(cornersOf(readProperty(*d, u"CurrentArea")), (std::vector<long>{2, 3, 4, 5}));
-    tabra::DocumentScriptObject& document = *static_cast<tabra::DocumentScriptObject*>(d.get());
+    tabra::DocumentScriptObject& document = *tabra::DocumentScriptObject::from(d.get());
     tabra::ViewSettings settings;
-    document.getViewSettings(settings);
+    document.model().getViewSettings(settings);
     ASSERT_EQ(settings.selection.size(), 1u);
     EXPECT_TRUE(settings.selectedDrawing.empty());
     tabra::ObjectList selected;
@@ -196,7 +196,7 @@ TEST_F(PrintingAndCurrentAreaTest, CurrentAreaWithAViewIsTheViews)
     EXPECT_EQ(cornersOf(readProperty(*d, u"CurrentArea")), (std::vector<long>{3, 1, 3, 2}));
     // The document's stored selection is left alone.
     tabra::ViewSettings settings;
-    static_cast<tabra::DocumentScriptObject*>(d.get())->getViewSettings(settings);
+    tabra::DocumentScriptObject::from(d.get())->model().getViewSettings(settings);
     EXPECT_TRUE(settings.selection.empty());
 }
 

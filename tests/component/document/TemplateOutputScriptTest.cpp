@@ -105,7 +105,10 @@ protected:
         return t;
     }
     static long number(const core::Value& value) { return static_cast<long>(value.getNumeric().toInt64()); }
-    static tabra::DocumentScriptObject& documentOf(core::IContext& context) { return *static_cast<tabra::DocumentScriptObject*>(&context); }
+    static tabra::SheetDocument& documentOf(core::IContext& context)
+    {
+        return tabra::DocumentScriptObject::from(&context)->model();
+    }
 
     std::string folder_;
 };
@@ -255,7 +258,7 @@ TEST_F(TemplateOutputScriptTest, GroupsTakeTheirNamesAndOpenStates)
     callMethod(*d, u"Put", {row, core::Value(core::Numeric(2)), core::Value(u"last"), core::Value(false)});
     callMethod(*d, u"EndRowAutoGrouping");
 
-    tabra::DocumentScriptObject& document = documentOf(*d);
+    tabra::SheetDocument& document = documentOf(*d);
     const auto& nodes = document.getRowGroups().nodes();
     ASSERT_EQ(nodes.size(), 3u);
     std::u16string text;
@@ -397,7 +400,7 @@ TEST_F(TemplateOutputScriptTest, PageFitChecksOfWhatNeedsNoMeasuring)
         EXPECT_EQ(tabra::test::refusalOf([&] { callMethod(*d, method, {arrayOf({cell, core::Value(u"x")})}); }), mismatch);
     }
     // With fit to page the columns always fit; nothing is paginated for it.
-    tabra::DocumentScriptObject& document = documentOf(*d);
+    tabra::SheetDocument& document = documentOf(*d);
     document.setPrintSetting(tabra::kPrintFitToPage, core::Value(true));
     document.invalidateViews();
     std::vector<core::Value> wide(2000, cell);
@@ -447,7 +450,7 @@ TEST_F(TemplateOutputScriptTest, FitToPageForgetsThePageExtentWhenOutputAddsColu
     const core::Value wideRow = callMethod(*wide, u"GetArea", {core::Value(core::Numeric(1)), core::Value(),
                                                                 core::Value(core::Numeric(1)), core::Value()});
     const auto validExtentAfter = [](core::IContext& d, const char16_t* method, const core::Value& area, bool fitToPage) {
-        tabra::DocumentScriptObject& document = documentOf(d);
+        tabra::SheetDocument& document = documentOf(d);
         document.setPrintSetting(tabra::kPrintFitToPage, core::Value(fitToPage));
         document.setPageExtentInvalid(false);
         callMethod(d, method, {area});
@@ -468,7 +471,7 @@ TEST_F(TemplateOutputScriptTest, TheOutputPositionFollowsTheLineOfRectangles)
 {
     const core::ComPtr<core::IContext> t = makeTemplate();
     const core::ComPtr<core::IContext> d = newDocument();
-    tabra::DocumentScriptObject& document = documentOf(*d);
+    tabra::SheetDocument& document = documentOf(*d);
     EXPECT_EQ(std::make_pair(document.getNextInsertionRow(), document.getNextInsertionColumn()), std::make_pair(-1, -1));
     struct Step {
         const char16_t* method;
@@ -515,7 +518,7 @@ TEST_F(TemplateOutputScriptTest, TheHostsOperationsPutJoinAndGroupLikeTheMethods
     host->endRowAutoGrouping();
     // Something that is no area is passed over.
     host->putArea(nullptr, false, 0, noName, true, true);
-    tabra::DocumentScriptObject& document = documentOf(*d);
+    tabra::SheetDocument& document = documentOf(*d);
     EXPECT_EQ(number(readProperty(*d, u"TableHeight")), 5);
     EXPECT_EQ(groupsOf(document.getRowGroups()), (std::vector<Group>{{1, 2, 0}}));
     EXPECT_TRUE(document.getRowGroups().nodes().front()->collapsed);

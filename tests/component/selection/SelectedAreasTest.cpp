@@ -23,11 +23,17 @@ using test::readProperty;
 using test::refusalOf;
 
 // Keeps the selection it is given, in order, as a host's view does.
-class SelectionDocument : public test::CompactSwitchDocument {
+class SelectionSheet : public test::CompactSwitchSheet {
 public:
     NamedAreaRefList selected;
     void getSelectedAreas(NamedAreaRefList& out) override { out.insert(out.end(), selected.begin(), selected.end()); }
     void setSelectedAreas(const NamedAreaRefList& selection) override { selected = selection; }
+};
+
+class SelectionDocument : public test::CompactSwitchDocument {
+public:
+    SelectionDocument() : CompactSwitchDocument(&core::creator_plain_or_aggregated<SelectionSheet>) {}
+    NamedAreaRefList& selected() { return static_cast<SelectionSheet&>(model()).selected; }
 };
 
 class SelectedAreasTest : public testing::ComponentProcessTest {
@@ -36,7 +42,7 @@ protected:
     {
         ComponentProcessTest::SetUp();
         ASSERT_EQ(core::create_plain<SelectionDocument>(ITabraDocument::iid, document.putVoid()), S_OK);
-        doc = static_cast<SelectionDocument*>(document.get());
+        doc = static_cast<SelectionDocument*>(DocumentScriptObject::from(document.get()));
         drawing = DrawingItem::create();
         document->insertDrawing(drawing.get(), nullptr, false);
         selected = test::contextOf(readProperty(*core::query<core::IContext>(document), u"SelectedAreas"));
@@ -61,7 +67,7 @@ protected:
     std::vector<int32_t> rows()
     {
         std::vector<int32_t> out;
-        for (const NamedAreaRef& entry : doc->selected)
+        for (const NamedAreaRef& entry : doc->selected())
             out.push_back(entry.kind == NamedAreaRef::kDrawing ? -1 : entry.area.normalizedRect().top);
         return out;
     }
@@ -75,7 +81,7 @@ protected:
 
 TEST_F(SelectedAreasTest, TheSelectionReadsAsRangesAndDrawingsInOrder)
 {
-    doc->selected = {NamedAreaRef(rect(3)), NamedAreaRef(*drawing), NamedAreaRef(rect(1))};
+    doc->selected() = {NamedAreaRef(rect(3)), NamedAreaRef(*drawing), NamedAreaRef(rect(1))};
     EXPECT_EQ(callMethod(*selected, u"Count").getNumeric(), core::Numeric(3));
     EXPECT_TRUE(AreaRef::equals(ItemStandIn::of(callMethod(*selected, u"Get", {number(0)})).area, rect(3)));
     EXPECT_EQ(ItemStandIn::of(callMethod(*selected, u"Получить", {number(1)})).drawing.get(), drawing.get());
@@ -122,7 +128,7 @@ TEST_F(SelectedAreasTest, ChangesRewriteTheWholeSelection)
 
 TEST_F(SelectedAreasTest, RefusalsLeaveTheSelectionAsItWas)
 {
-    doc->selected = {NamedAreaRef(rect(1))};
+    doc->selected() = {NamedAreaRef(rect(1))};
     const core::ComPtr<ITabraDocument> other = newTabraDocument();
     const core::Value otherArea = valueOf(test::makeRangeStandIn(*other, rect(1)));
     const std::u16string typeError0 = test::parameterText("IDS_PARAMETER_TYPE_MISMATCH", 0);
@@ -150,13 +156,13 @@ TEST_F(SelectedAreasTest, RefusalsLeaveTheSelectionAsItWas)
         EXPECT_EQ(refusalOf([&] { callMethod(*selected, c.method, c.arguments); }), c.refusal) << core::utf16_to_utf8(c.method);
         EXPECT_EQ(rows(), std::vector<int32_t>{1});
     }
-    doc->selected.clear();
+    doc->selected().clear();
     EXPECT_EQ(refusalOf([&] { callMethod(*selected, u"Delete", {area(1)}); }), valueError0);
 }
 
 TEST_F(SelectedAreasTest, CompactModeAndTheClientRefuseOnlyTheChanges)
 {
-    doc->selected = {NamedAreaRef(rect(1))};
+    doc->selected() = {NamedAreaRef(rect(1))};
     doc->compact = true;
     const std::u16string compact = test::componentText("IDS_TABRAEXCEPTION_MODIFICATION_IS_NOT_ALLOWED");
     const std::vector<std::pair<const char16_t*, std::vector<core::Value>>> changes = {
