@@ -4,7 +4,7 @@
 #include "component/pictures/StandardPictures.h"
 #include "component/zedo/ZedoModelRegistration.h"
 #include "core/ResourceBundle.h"
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 
 namespace tabra {
 

@@ -5,7 +5,7 @@
 
 #include "core/Converter.h"
 #include "core/String.h"
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 #include "pdfread/PDFParser.h"
 #include "pdfread/PDFValueConversions.h"
 

@@ -1,6 +1,6 @@
 #include "pdfread/PDFParserException.h"
 
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 
 PDFParserException::PDFParserException() : core::Exception(kClassId, std::u16string()) {}
 

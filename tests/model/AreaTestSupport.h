@@ -5,7 +5,7 @@
 
 #include "core/Com.h"
 #include "model/area/AreaRef.h"
-#include "model/area/CellArea.h"
+#include "model/interface/CellArea.h"
 
 namespace tabra {
 

@@ -8,7 +8,7 @@
 
 #include "core/Com.h"
 #include "core/Process.h"
-#include "model/drawing/NoteObject.h"
+#include "model/content/NoteObject.h"
 #include "model/format/CellFormat.h"
 #include "model/interface/RecordDocument.h"
 

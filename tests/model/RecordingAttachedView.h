@@ -13,8 +13,8 @@
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatRef.h"
 #include "model/interface/AttachedView.h"
+#include "model/interface/PrintLayoutParams.h"
 #include "model/interface/ViewDisplaySettings.h"
-#include "model/settings/PrintLayoutParams.h"
 #include "model/stream/StreamContext.h"
 
 namespace tabra::test {

@@ -12,7 +12,7 @@
 #include "core/PictureValue.h"
 #include "image/ImageServices.h"
 #include "image/PictureEncoder.h"
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 #include "pdfread/PDFObjectParser.h"
 #include "pdfread/PDFParserException.h"
 #include "pdfread/PDFResourceDictionary.h"

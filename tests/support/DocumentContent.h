@@ -10,10 +10,10 @@
 #include "core/Font.h"
 #include "core/LocalWString.h"
 #include "core/Picture.h"
-#include "model/area/CellArea.h"
 #include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatRef.h"
+#include "model/interface/CellArea.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/pool/PictureHolder.h"
 

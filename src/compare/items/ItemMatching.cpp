@@ -8,7 +8,7 @@
 #include "core/FormattedString.h"
 #include "model/content/ContentRecord.h"
 #include "model/area/NamedAreas.h"
-#include "model/format/FormatPairView.h"
+#include "model/content/FormatPairView.h"
 #include "model/sheet/RowStorage.h"
 
 namespace tabra {

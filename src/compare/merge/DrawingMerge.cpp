@@ -4,11 +4,11 @@
 
 #include "compare/merge/AreaMerge.h"
 #include "compare/merge/ThreeWayRule.h"
+#include "model/pool/FormatTranslation.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingChange.h"
 #include "model/drawing/DrawingItem.h"
-#include "model/format/FormatTranslation.h"
 #include "model/pool/PictureHolder.h"
 
 namespace tabra {

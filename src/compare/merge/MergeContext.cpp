@@ -4,7 +4,7 @@
 
 #include "compare/merge/ThreeWayRule.h"
 #include "model/format/CellFormat.h"
-#include "model/format/FormatTranslation.h"
+#include "model/pool/FormatTranslation.h"
 #include "model/sheet/ColumnSet.h"
 
 namespace tabra {

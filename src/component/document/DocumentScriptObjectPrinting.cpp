@@ -12,8 +12,8 @@
 #include "core/Settings.h"
 #include "core/Numeric.h"
 #include "core/Value.h"
+#include "model/common/ResourceText.h"
 #include "model/common/TabraException.h"
-#include "model/services/ResourceText.h"
 
 namespace tabra {
 

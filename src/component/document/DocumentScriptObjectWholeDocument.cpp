@@ -8,7 +8,7 @@
 #include "core/Numeric.h"
 #include "core/TypedValue.h"
 #include "core/Value.h"
-#include "model/format/FormatPairView.h"
+#include "model/content/FormatPairView.h"
 #include "model/sheet/RowStorage.h"
 
 namespace tabra {

@@ -5,7 +5,7 @@
 #include "component/document/DocumentTables.h"
 #include "component/scripting/ContextExceptions.h"
 #include "core/Settings.h"
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 
 namespace tabra {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "component/drawing/DrawingChangeSteps.h"
+#include "model/content/FormatPairView.h"
 #include "model/format/AlignmentCodes.h"
 #include "component/format/FormatAccessCommon.h"
 #include "component/scripting/ContextExceptions.h"
@@ -16,7 +17,6 @@
 #include "model/area/NamedAreas.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/ClearParts.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/IDrawingObject.h"
 #include "model/interface/ITabraDocumentHandle.h"
 #include "model/pool/PictureHolder.h"

@@ -20,9 +20,9 @@
 #include "core/LocalWString.h"
 #include "core/TypeDomain.h"
 #include "core/Value.h"
-#include "model/area/CellArea.h"
 #include "model/drawing/DrawingChange.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/interface/CellArea.h"
 #include "model/interface/IDrawingFormat.h"
 #include "model/interface/ITabraDocument.h"
 

@@ -3,7 +3,7 @@
 #include "component/scripting/CollectionEnumerator.h"
 #include "core/Process.h"
 #include "core/Value.h"
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 
 namespace tabra::enums {
 

@@ -10,8 +10,8 @@
 #include "core/Exception.h"
 #include "core/FileSystem.h"
 #include "core/String.h"
+#include "model/common/ResourceText.h"
 #include "model/document/TabrixSignature.h"
-#include "model/services/ResourceText.h"
 #include "model/services/ServiceAccess.h"
 
 namespace tabra {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/content/NoteObject.h"
 #include "model/format/AlignmentCodes.h"
 #include "component/format/FormatAccessCommon.h"
 #include "component/scripting/ProcessObjects.h"
@@ -18,14 +19,13 @@
 #include "model/area/RowColumnNames.h"
 #include "model/drawing/DrawingChange.h"
 #include "model/drawing/DrawingItem.h"
-#include "model/drawing/NoteObject.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/ClearParts.h"
-#include "model/format/FormatTranslation.h"
 #include "model/interface/IDrawingObject.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraDocumentHandle.h"
 #include "model/interface/RecordDocument.h"
+#include "model/pool/FormatTranslation.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/IChangeLog.h"

@@ -1,7 +1,7 @@
 #include "component/lines/TableLineStyles.h"
 
 #include "core/Line.h"
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 
 namespace tabra {
 

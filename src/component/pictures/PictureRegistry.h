@@ -9,7 +9,7 @@
 #include "core/Com.h"
 #include "core/PictureTransparency.h"
 #include "core/Url.h"
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 
 namespace tabra {
 

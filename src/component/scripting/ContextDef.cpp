@@ -1,6 +1,6 @@
 #include "component/scripting/ContextDef.h"
 
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 
 namespace tabra {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 
 namespace tabra {
 

@@ -9,9 +9,9 @@
 #include "core/ContextDef.h"
 #include "core/TypeIds.h"
 #include "model/area/AreaRef.h"
+#include "model/common/ResourceText.h"
 #include "model/drawing/EmbeddedTableTypes.h"
 #include "model/interface/ITabraDocumentHandle.h"
-#include "model/services/ResourceText.h"
 #include "model/sheet/ColumnSet.h"
 
 namespace tabra {

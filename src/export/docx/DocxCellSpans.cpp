@@ -1,10 +1,10 @@
 #include "export/docx/DocxCellSpans.h"
 
 #include "core/Geometry.h"
+#include "model/content/FormatPairView.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/RowStorage.h"

@@ -12,9 +12,9 @@
 #include "export/docx/DocxTextRuns.h"
 #include "export/docx/DocxUnits.h"
 #include "model/area/CellSpanMap.h"
+#include "model/content/FormatPairView.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/IDocumentText.h"
 
 namespace tabra {

@@ -8,6 +8,7 @@
 #include "export/docx/DocxContentTypes.h"
 #include "export/docx/DocxHeaderFooterParts.h"
 #include "export/docx/DocxNamespaces.h"
+#include "model/common/ResourceText.h"
 #include "model/export/ZipPackage.h"
 #include "export/docx/DocxPageSetup.h"
 #include "export/docx/DocxRelationships.h"
@@ -19,7 +20,6 @@
 #include "model/area/CellSpanMap.h"
 #include "model/common/TabraException.h"
 #include "model/interface/ITabraDocument.h"
-#include "model/services/ResourceText.h"
 #include "model/sheet/ColumnSet.h"
 
 namespace tabra {

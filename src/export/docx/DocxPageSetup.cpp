@@ -5,7 +5,7 @@
 #include "core/Value.h"
 #include "export/docx/DocxUnits.h"
 #include "model/interface/ITabraDocument.h"
-#include "model/settings/PrintLayoutParams.h"
+#include "model/interface/PrintLayoutParams.h"
 #include "model/settings/PrintSettingIndex.h"
 #include "model/settings/PrintSettingValues.h"
 

@@ -10,6 +10,7 @@
 #include "model/interface/ITabraLayouter.h"
 #include "model/measure/IMeasureContext.h"
 #include "model/measure/ZoomScale.h"
+#include "model/settings/PageSize.h"
 
 namespace tabra {
 

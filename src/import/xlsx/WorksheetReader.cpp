@@ -28,6 +28,7 @@
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxStyles.h"
 #include "model/area/AreaRef.h"
+#include "model/common/ResourceText.h"
 #include "model/content/ContentRecord.h"
 #include "model/content/TextSlabs.h"
 #include "model/excel/BooleanAttribute.h"
@@ -40,7 +41,6 @@
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/RecordDocument.h"
 #include "model/merge/MergeEntry.h"
-#include "model/services/ResourceText.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/RowStorage.h"
 

@@ -6,9 +6,9 @@
 
 #include "core/Environment.h"
 #include "model/common/TabraException.h"
+#include "model/content/FormatPairView.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/IDocumentText.h"
 #include "model/measure/ImportMeasureContext.h"
 #include "model/measure/TextLayout.h"

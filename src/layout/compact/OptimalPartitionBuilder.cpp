@@ -5,9 +5,9 @@
 #include <limits>
 #include <thread>
 
-#include "model/area/CellArea.h"
 #include "model/drawing/DrawingIndex.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/interface/CellArea.h"
 
 namespace tabra {
 

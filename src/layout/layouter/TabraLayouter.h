@@ -10,8 +10,9 @@
 
 #include "core/Com.h"
 #include "layout/layouter/ColumnSetKey.h"
-#include "model/area/CellArea.h"
+#include "model/interface/CellArea.h"
 #include "model/interface/ITabraLayouter.h"
+#include "model/settings/PageBreak.h"
 
 namespace tabra {
 

@@ -8,11 +8,11 @@
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellPictureCodes.h"
-#include "model/format/CellPictureImage.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/measure/IMeasureContext.h"
 #include "model/measure/MeasureContext.h"
 #include "model/measure/ZoomScale.h"
+#include "model/pool/CellPictureImage.h"
 
 namespace tabra {
 

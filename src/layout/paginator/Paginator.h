@@ -7,6 +7,8 @@
 
 #include "core/Com.h"
 #include "model/interface/IPaginator.h"
+#include "model/settings/PageBreak.h"
+#include "model/settings/PageSize.h"
 
 namespace tabra {
 

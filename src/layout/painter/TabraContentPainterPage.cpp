@@ -20,6 +20,7 @@
 #include "model/interface/IPaginator.h"
 #include "model/interface/ITabraLayouter.h"
 #include "model/measure/IMeasureContext.h"
+#include "model/sheet/ColumnSet.h"
 #include "model/settings/PageSize.h"
 #include "model/settings/PrintSettingIndex.h"
 #include "model/text/HeaderFooterFields.h"

@@ -5,9 +5,9 @@
 
 #include "layout/painter/PainterLimits.h"
 #include "layout/painter/TabraContentPainter.h"
+#include "model/content/FormatPairView.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/ITabraLayouter.h"
 #include "model/sheet/RowStorage.h"
 

@@ -9,10 +9,10 @@
 #include "layout/services/PatternPictures.h"
 #include "layout/services/PresetTableStyleResource.h"
 #include "layout/services/PrintSettingsStore.h"
+#include "model/common/ResourceText.h"
 #include "model/common/TabraException.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/services/DesignService.h"
-#include "model/services/ResourceText.h"
 
 namespace tabra {
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "model/drawing/DrawingItem.h"
-
 namespace tabra {
 
 namespace {
@@ -24,12 +22,6 @@ bool isTrailingDigit(char16_t c) noexcept { return core::is_alnum(c) && !core::i
 }  // namespace
 
 NamedAreaRef::NamedAreaRef(const AreaRef& areaRef) noexcept : kind(kArea), area(areaRef.normalized()) {}
-
-NamedAreaRef::NamedAreaRef(const DrawingItem& drawing) noexcept : NamedAreaRef()
-{
-    kind = kDrawing;
-    id = drawing.getId();
-}
 
 NamedAreaRef::NamedAreaRef(const NamedAreaRef& other) noexcept
     : kind(other.kind), flag(other.flag), id(other.id), level(other.level)

@@ -39,7 +39,7 @@ public:
     NamedAreaRef() noexcept { area.setEmptyRectangle(); }
     // An ordinary area, stored normalized.
     explicit NamedAreaRef(const AreaRef& area) noexcept;
-    // A drawing, by its id, with an empty rectangle.
+    // A drawing, by its id, with an empty rectangle (defined with the drawing item).
     explicit NamedAreaRef(const DrawingItem& drawing) noexcept;
     // A drawing record takes no area from its source: it keeps an empty rectangle and no owner.
     NamedAreaRef(const NamedAreaRef& other) noexcept;

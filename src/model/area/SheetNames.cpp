@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "core/String.h"
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 
 namespace tabra {
 

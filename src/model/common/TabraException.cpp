@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/ListStream.h"
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 
 namespace tabra {
 

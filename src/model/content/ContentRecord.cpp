@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "model/drawing/NoteObject.h"
+#include "model/content/NoteObject.h"
 
 namespace tabra {
 

@@ -1,7 +1,7 @@
 // Copying selected properties between content records and finding the properties on which two
 // records agree.
 #include "model/content/ContentRecord.h"
-#include "model/drawing/NoteObject.h"
+#include "model/content/NoteObject.h"
 #include "model/format/CellFormat.h"
 
 namespace tabra {

@@ -14,7 +14,7 @@
 
 #include "core/ListStream.h"
 #include "core/String.h"
-#include "model/drawing/NoteObject.h"
+#include "model/content/NoteObject.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatStream.h"
 #include "model/interface/RecordDocument.h"

@@ -13,7 +13,7 @@
 #include "core/Com.h"
 #include "core/Geometry.h"
 #include "model/area/AreaRef.h"
-#include "model/area/CellArea.h"
+#include "model/interface/CellArea.h"
 #include "model/merge/MergeEntry.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/undo/IChangeLog.h"

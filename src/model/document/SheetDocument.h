@@ -27,6 +27,7 @@
 #include "model/area/AreaRef.h"
 #include "model/area/NamedAreas.h"
 #include "model/area/PutAreaOptions.h"
+#include "model/content/LegacyCellFormat.h"
 #include "model/control/DocumentControls.h"
 #include "model/document/AreaShiftPlan.h"
 #include "model/document/ChangeTracking.h"
@@ -41,21 +42,20 @@
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/SheetDrawings.h"
 #include "model/format/FormatDefaults.h"
-#include "model/format/FormatTranslation.h"
-#include "model/format/LegacyCellFormat.h"
 #include "model/interface/IDocumentExtensionView.h"
 #include "model/interface/IResourceVisitable.h"
 #include "model/interface/ITabSeparatedTextSource.h"
+#include "model/interface/PrintLayoutParams.h"
 #include "model/measure/IMeasureContext.h"
 #include "model/merge/MergedAreas.h"
 #include "model/pool/DocumentPools.h"
+#include "model/pool/FormatTranslation.h"
 #include "model/pool/PictureHolder.h"
 #include "model/pool/TypeEntries.h"
 #include "model/range/LiveRanges.h"
 #include "model/services/ServiceAccess.h"
 #include "model/settings/LanguageSettings.h"
 #include "model/settings/PageSize.h"
-#include "model/settings/PrintLayoutParams.h"
 #include "model/settings/PrintSetup.h"
 #include "model/settings/ViewSettings.h"
 #include "model/sheet/ColumnSet.h"
@@ -70,6 +70,7 @@
 #include "model/table/EmbeddedTables.h"
 #include "model/text/ITemplateParameterLookup.h"
 #include "model/text/ITemplateParameters.h"
+#include "model/undo/AreaCellsSource.h"
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/IChangeLog.h"
 #include "model/undo/UndoHistory.h"
@@ -107,7 +108,8 @@ class SheetDocument : public SheetDocumentNotImplemented,
                  public LegacyFormatDocument,
                  public DocumentHostHandles,
                  public IResourceVisitable,
-                 public ITabSeparatedTextSource {
+                 public ITabSeparatedTextSource,
+                 public AreaCellsSource {
     friend class DocumentListReader;
     friend class DocumentListStream;
     friend class DocumentListWriter;
@@ -499,7 +501,9 @@ public:
     void copyAreaContentToDocument(ITabraDocument* target, const AreaRef& area) override;
     // As copyAreaContentToDocument, but a rectangle or columns area keeps the cells that exist as
     // they are (not as they show): what an undo step puts back.
-    void copyAreaCellsToDocument(ITabraDocument* target, const AreaRef& area);
+    void copyAreaCellsToDocument(ITabraDocument* target, const AreaRef& area) override;
+    // A new plain document of this class (createDocumentObject); null when it cannot be made.
+    core::ComPtr<ITabraDocument> newDocumentOfClass() override;
     // The target (another document) is emptied and given copies of the drawings (controls left
     // out), each with its view rectangle in layouter from the drawings' bounding rectangle as its
     // offsets; a single comment keeps its place. point, in viewLayouter, is (-1, -1) for none:

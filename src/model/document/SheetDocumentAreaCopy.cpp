@@ -12,11 +12,11 @@
 #include "model/common/TabraException.h"
 #include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingChange.h"
-#include "model/format/FormatTranslation.h"
 #include "model/interface/AttachedView.h"
 #include "model/interface/ITabraLayouter.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
+#include "model/pool/FormatTranslation.h"
 #include "model/sheet/CellAccessor.h"
 #include "model/sheet/EditLimits.h"
 #include "model/sheet/GroupNode.h"
@@ -89,6 +89,13 @@ void SheetDocument::copyAreaContentToDocument(ITabraDocument* targetDocument, co
 {
     constexpr const char16_t* operation = u"SheetDocument::copyAreaContentToDocument";
     copyAreaContent(requireTarget(targetDocument, *this, operation), area, true, operation);
+}
+
+core::ComPtr<ITabraDocument> SheetDocument::newDocumentOfClass()
+{
+    core::ComPtr<ITabraDocument> document;
+    if (failed(createDocumentObject(nullptr, ITabraDocument::iid, document.putVoid()))) return nullptr;
+    return document;
 }
 
 void SheetDocument::copyAreaCellsToDocument(ITabraDocument* targetDocument, const AreaRef& area)

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/Font.h"
+#include "model/content/FormatPairView.h"
 #include "model/document/SheetDocument.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/IDocumentText.h"
 #include "model/sheet/EditLimits.h"
 

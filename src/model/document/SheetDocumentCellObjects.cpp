@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/content/FormatPairView.h"
+#include "model/content/NoteObject.h"
 #include "model/document/SheetDocument.h"
-#include "model/drawing/NoteObject.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
-#include "model/format/FormatPairView.h"
 #include "core/Exception.h"
 #include "core/ListStream.h"
 #include "model/interface/AttachedView.h"

@@ -8,13 +8,13 @@
 #include "model/area/PutAreaOptions.h"
 #include "model/common/Saturate.h"
 #include "model/common/TabraException.h"
+#include "model/content/FormatPairView.h"
 #include "model/document/ChangeState.h"
 #include "model/document/FormatImport.h"
 #include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingChange.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/IDocumentText.h"
 
 namespace tabra {

@@ -3,9 +3,9 @@
 // it out.
 #include <algorithm>
 
+#include "model/content/FormatPairView.h"
 #include "model/document/SheetDocument.h"
 #include "model/format/CellFormatProperties.h"
-#include "model/format/FormatPairView.h"
 #include "model/measure/ImportMeasureContext.h"
 #include "model/measure/TextLayout.h"
 #include "model/measure/UnitScale.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/Exception.h"
+#include "model/content/FormatPairView.h"
 #include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
-#include "model/format/FormatPairView.h"
 #include "model/search/CellTextSearch.h"
 #include "model/search/SearchCursor.h"
 #include "model/search/SearchFlags.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/Exception.h"
+#include "model/content/FormatPairView.h"
 #include "model/document/AreaShiftPlan.h"
 #include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatRef.h"
-#include "model/format/FormatPairView.h"
 #include "model/sheet/EditLimits.h"
 
 namespace tabra {

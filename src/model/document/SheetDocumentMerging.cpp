@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/area/CellArea.h"
 #include "model/common/Saturate.h"
 #include "model/document/SheetDocument.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
+#include "model/interface/CellArea.h"
 #include "model/sheet/CellAccessor.h"
 #include "model/sheet/EditLimits.h"
 

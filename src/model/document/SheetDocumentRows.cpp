@@ -4,9 +4,9 @@
 #include "core/Exception.h"
 #include "core/Utf.h"
 #include "model/common/Saturate.h"
+#include "model/content/FormatPairView.h"
 #include "model/document/SheetDocument.h"
 #include "model/format/CellFormatRef.h"
-#include "model/format/FormatPairView.h"
 
 namespace tabra {
 

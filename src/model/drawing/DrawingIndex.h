@@ -6,7 +6,7 @@
 #include <set>
 
 #include "core/Com.h"
-#include "model/area/CellArea.h"
+#include "model/interface/CellArea.h"
 
 namespace tabra {
 

@@ -8,6 +8,7 @@
 #include "core/Exception.h"
 #include "core/ListStream.h"
 #include "core/Process.h"
+#include "model/area/NamedAreas.h"
 #include "model/drawing/EmbeddedObjectClasses.h"
 #include "model/drawing/ISelfRenderingObject.h"
 #include "model/interface/AttachedView.h"
@@ -369,5 +370,11 @@ core::ComPtr<DrawingItem> DrawingItem::cloneItem() const
 }
 
 core::ComPtr<IUnknown> DrawingItem::clone() { return core::query<IUnknown>(static_cast<IDrawingItem*>(cloneItem().get())); }
+
+NamedAreaRef::NamedAreaRef(const DrawingItem& drawing) noexcept : NamedAreaRef()
+{
+    kind = kDrawing;
+    id = drawing.getId();
+}
 
 }  // namespace tabra

@@ -16,9 +16,9 @@
 #include "core/Font.h"
 #include "core/Geometry.h"
 #include "core/LocalWString.h"
-#include "model/area/CellArea.h"
 #include "model/content/ContentRecord.h"
-#include "model/drawing/NoteObject.h"
+#include "model/content/NoteObject.h"
+#include "model/interface/CellArea.h"
 #include "model/interface/ICloneable.h"
 #include "model/interface/IDrawingItem.h"
 

@@ -1,4 +1,4 @@
-#include "model/drawing/NoteObject.h"
+#include "model/content/NoteObject.h"
 
 #include "core/Color.h"
 #include "core/Exception.h"

@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "core/Com.h"
-#include "model/area/CellArea.h"
+#include "model/interface/CellArea.h"
 #include "model/interface/ITabraDocumentTypes.h"
 #include "model/drawing/DrawingIndex.h"
 

@@ -5,12 +5,12 @@
 
 #include "core/Color.h"
 #include "model/content/ContentRecord.h"
+#include "model/content/FormatPairView.h"
 #include "model/excel/BooleanAttribute.h"
 #include "model/excel/ColorScalePoints.h"
 #include "model/excel/ConditionalFormats.h"
 #include "model/excel/WorkbookColors.h"
 #include "model/format/CellFormatProperties.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
 

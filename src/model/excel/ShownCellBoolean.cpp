@@ -1,9 +1,9 @@
 #include "model/excel/ShownCellBoolean.h"
 
 #include "core/TypedValue.h"
-#include "model/format/FormatPairView.h"
+#include "model/common/ResourceText.h"
+#include "model/content/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
-#include "model/services/ResourceText.h"
 
 namespace tabra::excel {
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <optional>
 
+#include "model/content/FormatPairView.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/export/CellTextHeight.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellPictureCodes.h"
-#include "model/format/CellPictureImage.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraLayouter.h"
 #include "model/measure/IMeasureContext.h"
 #include "model/measure/UnitScale.h"
+#include "model/pool/CellPictureImage.h"
 #include "model/pool/PictureHolder.h"
 #include "model/services/ServiceAccess.h"
 

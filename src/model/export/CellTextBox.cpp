@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Com.h"
+#include "model/content/FormatPairView.h"
 #include "model/export/CellPictureGeometry.h"
 #include "model/export/CellPicturePlace.h"
 #include "model/export/CellTextHeight.h"
@@ -11,7 +12,6 @@
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellPictureCodes.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraLayouter.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/Com.h"
+#include "model/content/FormatPairView.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraLayouter.h"

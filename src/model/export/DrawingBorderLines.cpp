@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "model/area/CellArea.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/interface/CellArea.h"
 #include "model/interface/ITabraDocument.h"
 
 namespace tabra {

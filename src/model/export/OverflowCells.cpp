@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "model/content/FormatPairView.h"
 #include "model/format/CellFormatProperties.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/RowStorage.h"

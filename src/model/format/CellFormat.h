@@ -95,7 +95,7 @@ public:
     // describe the content record that goes with the format.
     static void readEarlyListStream(RecordStreamContext& ctx, uint64_t& storedMask, CellFormat& f);
 
-    // The legacy binary layout (model/format/LegacyCellFormat.cpp): a 32-bit legacy
+    // The legacy binary layout (model/content/LegacyCellFormat.cpp): a 32-bit legacy
     // mask and a block of little-endian fields. Drawing mode keeps a drawing's line in the
     // border bytes; contentBits are the presence bits of the content record written with the
     // format. The reader expects a cleared record, adds fonts, colours and lines to the

@@ -22,7 +22,7 @@
 #include "core/Picture.h"
 #include "core/Url.h"
 #include "core/Value.h"
-#include "model/area/CellArea.h"
+#include "model/interface/CellArea.h"
 #include "model/interface/ITabraDocumentTypes.h"
 
 namespace tabra {

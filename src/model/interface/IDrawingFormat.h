@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/Com.h"
-#include "model/area/CellArea.h"
+#include "model/interface/CellArea.h"
 #include "model/interface/IFormatAccess.h"
 
 namespace core {

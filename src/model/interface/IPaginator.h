@@ -8,14 +8,14 @@
 
 #include "core/Com.h"
 #include "model/interface/ITabraLayouter.h"
-#include "model/settings/PageBreak.h"
-#include "model/settings/PageGrid.h"
-#include "model/settings/PageSize.h"
-#include "model/settings/PrintLayoutParams.h"
+#include "model/interface/PageGrid.h"
+#include "model/interface/PrintLayoutParams.h"
 
 namespace tabra {
 
 struct ITabraDocument;
+struct PageBreak;
+struct PageSize;
 
 // The first line and its column set of each page column or row.
 using PageStartList = std::vector<PageBreak>;

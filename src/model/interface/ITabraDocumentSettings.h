@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/interface/ITabraDocumentTypes.h"
-#include "model/pool/PoolContents.h"
+#include "model/interface/PoolContents.h"
 
 namespace tabra {
 

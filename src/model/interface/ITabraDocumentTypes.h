@@ -13,9 +13,9 @@
 #include "core/Com.h"
 #include "core/Geometry.h"
 #include "core/Guid.h"
-#include "model/area/CellArea.h"
 #include "model/common/RefCounted.h"
-#include "model/stream/FormatVersion.h"
+#include "model/interface/CellArea.h"
+#include "model/interface/FormatVersion.h"
 
 struct LOGFONTA;
 

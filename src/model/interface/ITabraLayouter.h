@@ -13,8 +13,7 @@
 #include "core/Com.h"
 #include "core/Font.h"
 #include "core/Geometry.h"
-#include "model/area/CellArea.h"
-#include "model/settings/PageBreak.h"
+#include "model/interface/CellArea.h"
 
 namespace tabra {
 
@@ -22,6 +21,7 @@ class CellFormat;
 class ColumnSet;
 struct IMeasureContext;
 struct ITabraDocument;
+struct PageBreak;
 struct ZoomScale;
 
 // A cell and an offset from its top-left corner in document units.

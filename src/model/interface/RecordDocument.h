@@ -7,7 +7,7 @@
 #include "core/Color.h"
 #include "core/Com.h"
 #include "core/Stream.h"
-#include "model/stream/FormatVersion.h"
+#include "model/interface/FormatVersion.h"
 
 namespace tabra {
 

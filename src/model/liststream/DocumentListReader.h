@@ -12,9 +12,9 @@
 #include "core/Picture.h"
 #include "model/document/StreamedDocumentLinks.h"
 #include "model/format/CellFormat.h"
+#include "model/interface/FormatVersion.h"
+#include "model/interface/PoolContents.h"
 #include "model/pool/FormatRecordPool.h"
-#include "model/pool/PoolContents.h"
-#include "model/stream/FormatVersion.h"
 
 namespace core {
 class ListInStream;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Color.h"
-#include "model/pool/PoolContents.h"
+#include "model/interface/PoolContents.h"
 #include "model/pool/ValuePool.h"
 
 namespace tabra {

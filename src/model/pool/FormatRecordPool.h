@@ -18,7 +18,7 @@
 #include "model/common/RefCounted.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatHolder.h"
-#include "model/pool/PoolContents.h"
+#include "model/interface/PoolContents.h"
 #include "model/pool/ValuePool.h"
 
 namespace tabra {

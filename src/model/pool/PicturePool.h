@@ -13,7 +13,7 @@
 #include "core/Com.h"
 #include "core/Exception.h"
 #include "core/Picture.h"
-#include "model/pool/PoolContents.h"
+#include "model/interface/PoolContents.h"
 #include "model/pool/ValuePool.h"
 
 namespace tabra {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/LocalWString.h"
-#include "model/pool/PoolContents.h"
+#include "model/interface/PoolContents.h"
 #include "model/pool/ValuePool.h"
 
 namespace tabra {

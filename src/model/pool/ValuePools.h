@@ -11,7 +11,7 @@
 #include "core/Guid.h"
 #include "core/Line.h"
 #include "core/TypeDomain.h"
-#include "model/pool/PoolContents.h"
+#include "model/interface/PoolContents.h"
 #include "model/pool/ValuePool.h"
 
 namespace core {

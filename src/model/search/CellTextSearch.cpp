@@ -2,9 +2,9 @@
 
 #include "core/Exception.h"
 #include "model/content/ContentRecord.h"
-#include "model/document/SheetDocument.h"
 #include "model/format/CellFormat.h"
 #include "model/interface/IDocumentText.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/search/SearchFlags.h"
 #include "model/search/TextMatch.h"
 
@@ -37,7 +37,7 @@ bool comesAfter(int32_t part, int32_t previousPart) noexcept { return searchPart
 
 }  // namespace
 
-CellTextSearch::CellTextSearch(SheetDocument& document, IDocumentText* presenter, std::u16string_view pattern, uint32_t flags,
+CellTextSearch::CellTextSearch(ITabraDocument& document, IDocumentText* presenter, std::u16string_view pattern, uint32_t flags,
                                std::u16string_view alternative, const char16_t* operation)
     : document_(document), presenter_(presenter), pattern_(pattern), flags_(flags), alternative_(alternative)
 {
@@ -98,7 +98,7 @@ bool CellTextSearch::find(const ContentRecord& record, const CellFormat& format,
         if (!hasText && record.hasProperty(Property::kTypedValue)) {
             if (fresh && matches(record.getTypedValue().getString())) return foundWithoutLanguage(kPartText);
         } else if (hasText && holdsParameterName(format)) {
-            if (fresh && matches(SheetDocument::parameterName(record))) return foundWithoutLanguage(kPartText);
+            if (fresh && matches(record.plainText())) return foundWithoutLanguage(kPartText);
         } else if (hasText && (flags_ & kSearchTexts)) {
             if (flags_ & kSearchByLanguage) {
                 if (inString(record.getLocalString(), kPartText)) return found(kPartText);
@@ -152,7 +152,7 @@ void CellTextSearch::replace(ContentRecord& record, std::u16string_view replacem
     const auto handles = [&](int32_t number) { return part == kNoPart || part == number; };
     if (handles(kPartText) && (flags_ & (kSearchTexts | kSearchValues)) && record.hasProperty(Property::kText)) {
         if (holdsParameterName(*document_.getFormat(record.getFormatIndex()))) {
-            const std::u16string name = SheetDocument::parameterName(record);
+            const std::u16string name = record.plainText();
             if (matches(name)) record.setTextString(replaceText(name, pattern_, flags_, replacement, alternative_));
         } else if (flags_ & kSearchTexts) {
             core::LocalWString text = record.getLocalString();

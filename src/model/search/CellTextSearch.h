@@ -14,14 +14,14 @@ namespace tabra {
 
 class CellFormat;
 class ContentRecord;
-class SheetDocument;
 struct IDocumentText;
+struct ITabraDocument;
 
 class CellTextSearch {
 public:
     // Without kSearchByLanguage a presenter is required (core::IllegalArgumentException naming the
     // operation).
-    CellTextSearch(SheetDocument& document, IDocumentText* presenter, std::u16string_view pattern, uint32_t flags,
+    CellTextSearch(ITabraDocument& document, IDocumentText* presenter, std::u16string_view pattern, uint32_t flags,
                    std::u16string_view alternative, const char16_t* operation);
 
     // Searches the parts after part (kNoPart: all parts). startLanguage (may be null) continues a
@@ -50,7 +50,7 @@ private:
                                 int32_t part);
     IDocumentText& presenter() const noexcept { return *presenter_; }
 
-    SheetDocument& document_;
+    ITabraDocument& document_;
     IDocumentText* presenter_;
     std::u16string_view pattern_;
     uint32_t flags_;

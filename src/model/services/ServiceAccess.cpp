@@ -5,7 +5,6 @@
 #include "model/interface/IDrawingItem.h"
 #include "model/interface/IStaticFunctions.h"
 #include "model/interface/ITabraDocument.h"
-#include "model/sheet/ColumnSet.h"
 
 namespace tabra {
 
@@ -79,7 +78,6 @@ core::ComPtr<IUnknown> createTabraDocument() { return createByIds(kTabraDocument
 core::ComPtr<ITabraLayouter> createTabraLayouter() { return createTyped<ITabraLayouter>(kTabraLayouterClassId); }
 core::ComPtr<IPaginator> createPaginator() { return createTyped<IPaginator>(kPaginatorClassId); }
 core::ComPtr<IUnknown> createMeasureSource() { return createByIds(kMeasureSourceClassId, kMeasureSourceIid); }
-core::ComPtr<IUnknown> createColumnSet() { return createByIds(ColumnSet::kClassId, IColumnSet::iid); }
 
 core::ComPtr<core::IGraphicsContext> createMeasureGraphics()
 {

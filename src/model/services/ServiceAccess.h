@@ -113,8 +113,6 @@ core::ComPtr<ITabraLayouter> createTabraLayouter();
 core::ComPtr<IPaginator> createPaginator();
 // Answers kMeasureSourceIid.
 core::ComPtr<IUnknown> createMeasureSource();
-// Answers IColumnSet.
-core::ComPtr<IUnknown> createColumnSet();
 
 // ---- Conveniences --------------------------------------------------------------------------
 

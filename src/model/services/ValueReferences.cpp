@@ -1,4 +1,4 @@
-#include "model/interface/IValueReferences.h"
+#include "model/services/IValueReferences.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A cell as a value: its own copies of a property record and a format, seen through the
 // FormatPairView shape. The effective cell and the common format of an area are delivered in it.
-#include "model/format/FormatPairView.h"
+#include "model/content/FormatPairView.h"
 
 namespace tabra {
 

@@ -2,6 +2,7 @@
 
 #include "core/ListStream.h"
 #include "model/format/CellFormat.h"
+#include "model/services/ServiceAccess.h"
 #include "model/stream/StreamContext.h"
 
 namespace tabra {
@@ -33,6 +34,8 @@ core::ComPtr<ColumnSet> ColumnSet::create()
     if (failed(hr)) throw std::bad_alloc();
     return from(set.get());
 }
+
+core::ComPtr<IUnknown> createColumnSet() { return createByIds(ColumnSet::kClassId, IColumnSet::iid); }
 
 core::ComPtr<ColumnSet> ColumnSet::from(IUnknown* object) noexcept
 {

@@ -131,4 +131,7 @@ private:
     ColumnFormats columns_;
 };
 
+// A column set made through the current process (its registered class); answers IColumnSet.
+core::ComPtr<IUnknown> createColumnSet();
+
 }  // namespace tabra

@@ -5,13 +5,13 @@
 #include "core/Exception.h"
 #include "core/ListStream.h"
 #include "model/area/PutAreaOptions.h"
-#include "model/document/SheetDocument.h"
-#include "model/format/FormatPairView.h"
+#include "model/content/FormatPairView.h"
 #include "model/interface/IListStreamPersist.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/services/ServiceAccess.h"
 #include "model/settings/ViewSettings.h"
 #include "model/stream/StreamContext.h"
+#include "model/undo/AreaCellsSource.h"
 #include "model/undo/RowCells.h"
 #include "model/undo/UndoHistoryRemap.h"
 
@@ -59,8 +59,9 @@ PutAreaOptions deletedAreaPutOptions()
 core::ComPtr<ITabraDocument> newDocumentLike(ITabraDocument& document)
 {
     core::ComPtr<ITabraDocument> content = createByIds<ITabraDocument>(kTabraDocumentClassId, ITabraDocument::iid);
-    if (!content && failed(createDocumentObject(nullptr, ITabraDocument::iid, content.putVoid())))
-        throw core::Exception(u"the document of an area's cells cannot be made");
+    auto* own = dynamic_cast<AreaCellsSource*>(&document);
+    if (!content && own) content = own->newDocumentOfClass();
+    if (!content) throw core::Exception(u"the document of an area's cells cannot be made");
     content->copySettingsFromDocument(&document);
     return content;
 }
@@ -74,7 +75,7 @@ core::ComPtr<ITabraDocument> AreaContentChangeRecord::contentOf(ITabraDocument& 
     // The cells as they are: as they show, a rectangle's cells would come back with the formats of
     // their rows and columns, and cells where there were none. A deleted area's other parts come
     // back through the records of its deletion.
-    if (auto* own = dynamic_cast<SheetDocument*>(&document))
+    if (auto* own = dynamic_cast<AreaCellsSource*>(&document))
         own->copyAreaCellsToDocument(content.get(), area_);
     else
         document.copyAreaContentToDocument(content.get(), area_);

@@ -1,8 +1,8 @@
 #include "model/undo/DrawingSnapshots.h"
 
+#include "model/common/ResourceText.h"
 #include "model/common/TabraException.h"
 #include "model/interface/ITabraDocument.h"
-#include "model/services/ResourceText.h"
 #include "model/stream/StreamContext.h"
 #include "model/undo/UndoHistoryRemap.h"
 

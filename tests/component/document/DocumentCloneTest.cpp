@@ -12,7 +12,7 @@
 #include "core/PeerEquality.h"
 #include "model/area/AreaRef.h"
 #include "model/content/ContentRecord.h"
-#include "model/format/FormatPairView.h"
+#include "model/content/FormatPairView.h"
 #include "model/interface/ICloneable.h"
 #include "model/interface/IDocumentLink.h"
 #include "model/interface/IDocumentText.h"

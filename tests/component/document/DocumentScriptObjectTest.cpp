@@ -11,8 +11,8 @@
 #include "core/Exception.h"
 #include "core/Settings.h"
 #include "core/Utf.h"
+#include "model/common/ResourceText.h"
 #include "model/interface/IDocumentOperations.h"
-#include "model/services/ResourceText.h"
 
 namespace {
 

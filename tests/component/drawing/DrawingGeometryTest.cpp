@@ -8,7 +8,7 @@
 #include "DrawingFixture.h"
 #include "core/GraphicsServices.h"
 #include "model/area/AreaRef.h"
-#include "model/area/CellArea.h"
+#include "model/interface/CellArea.h"
 #include "model/interface/IDrawingFormat.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "core/Exception.h"
 #include "core/FileSystem.h"
 #include "model/content/ContentRecord.h"
+#include "model/content/FormatPairView.h"
 #include "model/document/SheetDocument.h"
-#include "model/format/FormatPairView.h"
 
 namespace tabra {
 namespace {

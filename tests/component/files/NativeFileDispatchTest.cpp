@@ -15,9 +15,9 @@
 #include "core/Com.h"
 #include "core/Exception.h"
 #include "core/Utf.h"
+#include "model/common/ResourceText.h"
 #include "model/common/TabraException.h"
 #include "model/document/SheetDocument.h"
-#include "model/services/ResourceText.h"
 #include "services/PlatformServices.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "core/Utf.h"
 #include "ext/Zip.h"
 #include "image/PictureService.h"
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 
 namespace {
 

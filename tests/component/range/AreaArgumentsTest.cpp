@@ -11,7 +11,7 @@
 #include "core/Exception.h"
 #include "core/Utf.h"
 #include "model/area/NamedAreas.h"
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 #include "model/sheet/ColumnSet.h"
 
 namespace {

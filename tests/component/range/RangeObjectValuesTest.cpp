@@ -10,7 +10,7 @@
 #include "core/Exception.h"
 #include "core/Picture.h"
 #include "model/PictureValueStub.h"
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/ArgumentErrors.h"
 #include "core/Exception.h"
 #include "core/Utf.h"
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 #include "script/ScriptError.h"
 #include "support/ScriptRun.h"
 

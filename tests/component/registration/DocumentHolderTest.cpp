@@ -9,10 +9,10 @@
 #include "core/Exception.h"
 #include "core/ListStream.h"
 #include "model/content/ContentRecord.h"
+#include "model/content/FormatPairView.h"
 #include "model/document/SheetDocument.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/IDocumentHolder.h"
 
 namespace tabra {

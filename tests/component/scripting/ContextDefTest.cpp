@@ -10,7 +10,7 @@
 #include "core/TypeIds.h"
 #include "core/UncountedObject.h"
 #include "core/Utf.h"
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 
 namespace scripting_test {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "model/common/ResourceText.h"
 #include "model/common/TabraException.h"
-#include "model/services/ResourceText.h"
 
 namespace scripting_test {
 namespace {

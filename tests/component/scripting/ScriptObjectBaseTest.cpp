@@ -12,7 +12,7 @@
 #include "core/Exception.h"
 #include "core/Settings.h"
 #include "core/TypeIds.h"
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 
 namespace scripting_test {
 namespace {

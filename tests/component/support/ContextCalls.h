@@ -13,7 +13,7 @@
 #include "core/String.h"
 #include "core/Utf.h"
 #include "core/Value.h"
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 
 namespace tabra::test {
 

@@ -7,10 +7,10 @@
 #include "DocxDocumentFixture.h"
 #include "core/Exception.h"
 #include "export/docx/DocxUnits.h"
+#include "model/common/ResourceText.h"
 #include "model/common/TabraException.h"
 #include "model/interface/IDocxExporter.h"
 #include "model/measure/ZoomScale.h"
-#include "model/services/ResourceText.h"
 
 namespace tabra {
 namespace {

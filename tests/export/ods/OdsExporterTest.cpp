@@ -9,9 +9,9 @@
 
 #include "core/Utf.h"
 #include "export/ods/OdsSheetFixture.h"
+#include "model/common/ResourceText.h"
 #include "model/common/TabraException.h"
 #include "model/interface/IXlsExporter.h"
-#include "model/services/ResourceText.h"
 
 namespace tabra {
 namespace {

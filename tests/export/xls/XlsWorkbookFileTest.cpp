@@ -12,9 +12,9 @@
 
 #include "XlsWorkbookFixture.h"
 #include "core/Exception.h"
+#include "model/common/ResourceText.h"
 #include "model/common/TabraException.h"
 #include "model/interface/IXlsExporter.h"
-#include "model/services/ResourceText.h"
 #include "persistence/save/PreparedExport.h"
 #include "support/Oracle.h"
 

@@ -7,10 +7,10 @@
 #include "core/Font.h"
 #include "import/xlsx/XlsxImportFixture.h"
 #include "model/area/AreaRef.h"
+#include "model/common/ResourceText.h"
 #include "model/content/ContentRecord.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
-#include "model/services/ResourceText.h"
 
 namespace tabra::xlsx::test {
 namespace {

@@ -14,7 +14,7 @@
 #include "core/Exception.h"
 #include "import/xlsx/DocumentDump.h"
 #include "import/xlsx/XlsxImportFixture.h"
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 #include "support/CaseName.h"
 #include "support/CommandOutput.h"
 #include "support/Corpus.h"

@@ -14,9 +14,9 @@
 #include "layout/layouter/LayouterFixture.h"
 #include "layout/painter/TabraContentPainter.h"
 #include "model/area/AreaRef.h"
+#include "model/content/FormatPairView.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatRef.h"
-#include "model/format/FormatPairView.h"
 
 namespace tabra::test {
 

@@ -10,7 +10,7 @@
 #include "core/DesignSettings.h"
 #include "core/Settings.h"
 #include "layout/services/EnvironmentProcess.h"
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 
 namespace tabra {
 namespace {

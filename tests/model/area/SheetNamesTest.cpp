@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "core/Utf.h"
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 #include "support/CommandOutput.h"
 #include "support/Oracle.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/ListStream.h"
 #include "core/Settings.h"
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 
 namespace tabra {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/Value.h"
 #include "model/ColumnSetTestDocument.h"
 #include "model/RecordingAttachedView.h"
-#include "model/format/FormatPairView.h"
+#include "model/content/FormatPairView.h"
 #include "model/sheet/EditLimits.h"
 
 namespace tabra {

@@ -6,7 +6,7 @@
 #include "core/TypeIds.h"
 #include "core/TypedValue.h"
 #include "model/ColumnSetTestDocument.h"
-#include "model/format/FormatPairView.h"
+#include "model/content/FormatPairView.h"
 #include "model/sheet/CellAccessor.h"
 
 namespace tabra {

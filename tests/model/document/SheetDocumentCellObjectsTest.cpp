@@ -11,9 +11,9 @@
 #include "core/Stream.h"
 #include "model/DrawingDocumentFixture.h"
 #include "model/area/AreaRef.h"
-#include "model/drawing/NoteObject.h"
+#include "model/content/FormatPairView.h"
+#include "model/content/NoteObject.h"
 #include "model/format/CellFormatProperties.h"
-#include "model/format/FormatPairView.h"
 
 namespace tabra {
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "model/DrawingDocumentFixture.h"
+#include "model/content/FormatPairView.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
-#include "model/format/FormatPairView.h"
 
 namespace tabra {
 namespace {

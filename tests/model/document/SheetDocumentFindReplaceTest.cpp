@@ -13,11 +13,11 @@
 #include "core/TypedValue.h"
 #include "core/Utf.h"
 #include "model/DocumentTestSupport.h"
+#include "model/content/FormatPairView.h"
 #include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatRef.h"
-#include "model/format/FormatPairView.h"
 #include "model/search/SearchFlags.h"
 
 namespace tabra {

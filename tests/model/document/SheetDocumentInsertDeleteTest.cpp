@@ -20,10 +20,10 @@
 #include "core/Utf.h"
 #include "model/DocumentState.h"
 #include "model/DocumentTestSupport.h"
+#include "model/content/FormatPairView.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
-#include "model/format/FormatPairView.h"
 #include "model/sheet/GroupTree.h"
 #include "model/undo/IChangeLog.h"
 

@@ -14,8 +14,8 @@
 #include "model/PeerOracle.h"
 #include "model/RichDocument.h"
 #include "model/content/ContentRecord.h"
+#include "model/content/FormatPairView.h"
 #include "model/document/SheetDocument.h"
-#include "model/format/FormatPairView.h"
 
 namespace tabra {
 namespace {

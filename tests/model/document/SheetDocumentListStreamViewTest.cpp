@@ -15,12 +15,12 @@
 #include "image/ImageServices.h"
 #include "model/DocumentTestSupport.h"
 #include "model/PictureValueStub.h"
+#include "model/content/FormatPairView.h"
 #include "model/pool/PictureHolder.h"
 #include "support/Corpus.h"
 #include "model/RecordingAttachedView.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
-#include "model/format/FormatPairView.h"
 
 namespace tabra {
 namespace {

@@ -8,9 +8,9 @@
 #include "core/Exception.h"
 #include "model/CountingListener.h"
 #include "model/DocumentTestSupport.h"
+#include "model/content/FormatPairView.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/IChangeEventListener.h"
 #include "model/interface/IDocumentChangeTracking.h"
 

@@ -9,9 +9,9 @@
 
 #include "core/Exception.h"
 #include "model/ColumnSetTestDocument.h"
+#include "model/content/FormatPairView.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
-#include "model/format/FormatPairView.h"
 
 namespace tabra::test {
 namespace {

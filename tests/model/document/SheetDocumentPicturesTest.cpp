@@ -19,8 +19,8 @@
 #include "model/PictureValueStub.h"
 #include "model/RecordingAttachedView.h"
 #include "model/format/CellFormatProperties.h"
-#include "model/format/FormatPicture.h"
 #include "model/interface/IDocumentChangeTracking.h"
+#include "model/pool/FormatPicture.h"
 #include "model/pool/PictureHolder.h"
 #include "support/Corpus.h"
 

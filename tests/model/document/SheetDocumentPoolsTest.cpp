@@ -7,9 +7,9 @@
 #include "core/Exception.h"
 #include "model/DocumentTestSupport.h"
 #include "model/TraceCapture.h"
+#include "model/content/FormatPairView.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/IDocumentChangeTracking.h"
 
 namespace tabra {

@@ -9,8 +9,8 @@
 #include "core/Exception.h"
 #include "core/Utf.h"
 #include "model/common/TabraException.h"
+#include "model/content/FormatPairView.h"
 #include "model/document/TextTestDocument.h"
-#include "model/format/FormatPairView.h"
 
 namespace tabra {
 namespace {

@@ -10,10 +10,10 @@
 #include "core/NumericFormat.h"
 #include "core/TypeIds.h"
 #include "model/common/TabraException.h"
+#include "model/content/FormatPairView.h"
 #include "model/document/TextTestDocument.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/IDocumentChangeTracking.h"
 
 namespace tabra {

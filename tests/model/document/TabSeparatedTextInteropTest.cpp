@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/Utf.h"
+#include "model/content/FormatPairView.h"
 #include "model/document/TextTestDocument.h"
-#include "model/format/FormatPairView.h"
 #include "support/CommandOutput.h"
 #include "support/Oracle.h"
 

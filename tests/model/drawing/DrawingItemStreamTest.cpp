@@ -7,8 +7,8 @@
 #include "core/ListStream.h"
 #include "core/Picture.h"
 #include "model/DrawingTestObjects.h"
+#include "model/content/LegacyCellFormat.h"
 #include "model/drawing/DrawingItem.h"
-#include "model/format/LegacyCellFormat.h"
 #include "model/stream/StreamTestDocument.h"
 
 namespace tabra {

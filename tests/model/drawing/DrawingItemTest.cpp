@@ -9,9 +9,9 @@
 #include "core/Process.h"
 #include "model/DrawingTestObjects.h"
 #include "model/RecordingAttachedView.h"
+#include "model/content/NoteObject.h"
 #include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingChange.h"
-#include "model/drawing/NoteObject.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/stream/StreamTestDocument.h"
 

@@ -10,12 +10,12 @@
 #include "core/Color.h"
 #include "core/Utf.h"
 #include "model/DocumentTestSupport.h"
+#include "model/content/FormatPairView.h"
 #include "model/excel/DifferentialFormatSample.h"
 #include "model/excel/ExcelStyleReading.h"
 #include "model/excel/WorkbookColors.h"
 #include "model/excel/XmlPartReader.h"
 #include "model/format/CellFormatProperties.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
 
 namespace tabra::excel {

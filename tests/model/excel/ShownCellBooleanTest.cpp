@@ -12,9 +12,9 @@
 #include "core/TypeIds.h"
 #include "core/Value.h"
 #include "model/DocumentTestSupport.h"
+#include "model/common/ResourceText.h"
+#include "model/content/FormatPairView.h"
 #include "model/format/CellFormatRef.h"
-#include "model/format/FormatPairView.h"
-#include "model/services/ResourceText.h"
 
 namespace tabra::excel {
 namespace {

@@ -10,9 +10,9 @@
 #include "core/Line.h"
 #include "model/DocumentTestSupport.h"
 #include "model/content/ContentRecord.h"
+#include "model/content/FormatPairView.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
-#include "model/format/FormatPairView.h"
 
 namespace tabra::excel {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "core/Color.h"
 #include "model/DocumentTestSupport.h"
+#include "model/content/FormatPairView.h"
 #include "model/excel/DifferentialFormatSample.h"
 #include "model/excel/ExcelStyleReading.h"
 #include "model/excel/WorkbookColors.h"
 #include "model/format/CellFormatProperties.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
 
 namespace tabra::excel {

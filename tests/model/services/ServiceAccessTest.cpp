@@ -4,6 +4,7 @@
 
 #include "core/CoreServices.h"
 #include "core/Process.h"
+#include "model/sheet/ColumnSet.h"
 
 namespace tabra {
 namespace {

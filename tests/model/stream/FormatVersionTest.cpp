@@ -1,4 +1,4 @@
-#include "model/stream/FormatVersion.h"
+#include "model/interface/FormatVersion.h"
 
 #include <gtest/gtest.h>
 

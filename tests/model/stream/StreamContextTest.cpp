@@ -6,7 +6,7 @@
 #include "core/FormattedString.h"
 #include "core/Process.h"
 #include "model/content/ContentRecord.h"
-#include "model/drawing/NoteObject.h"
+#include "model/content/NoteObject.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/stream/StreamTestDocument.h"
 

@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "export/excel/grid/SheetGridCellTexts.h"
+#include "model/content/FormatPairView.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraLayouter.h"

@@ -17,9 +17,9 @@
 #include "export/excel/writer/XlsSizeError.h"
 #include "export/excel/writer/XlsWorkbookState.h"
 #include "model/area/SheetNames.h"
+#include "model/common/ResourceText.h"
 #include "model/common/TabraException.h"
 #include "model/interface/ITabraDocument.h"
-#include "model/services/ResourceText.h"
 
 namespace tabra {
 

@@ -1,7 +1,7 @@
 #include "export/excel/writer/XlsSizeError.h"
 
+#include "model/common/ResourceText.h"
 #include "model/common/TabraException.h"
-#include "model/services/ResourceText.h"
 
 namespace tabra {
 

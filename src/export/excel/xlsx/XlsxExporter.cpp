@@ -12,10 +12,10 @@
 #include "export/excel/xlsx/XlsxWorkbookPart.h"
 #include "export/excel/xlsx/XlsxWorksheetPart.h"
 #include "model/area/SheetNames.h"
+#include "model/common/ResourceText.h"
 #include "model/common/TabraException.h"
 #include "model/export/ZipPackage.h"
 #include "model/interface/ITabraDocument.h"
-#include "model/services/ResourceText.h"
 
 namespace tabra {
 

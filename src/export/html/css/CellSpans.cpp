@@ -4,8 +4,8 @@
 
 #include "core/Geometry.h"
 #include "export/html/css/LineBorder.h"
+#include "model/content/FormatPairView.h"
 #include "model/format/CellFormatProperties.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/sheet/RowStorage.h"
 

@@ -4,7 +4,7 @@
 
 #include "model/area/AreaRef.h"
 #include "model/content/ContentRecord.h"
-#include "model/format/FormatPairView.h"
+#include "model/content/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraLayouter.h"
 #include "model/merge/MergeEntry.h"

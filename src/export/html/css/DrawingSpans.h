@@ -6,9 +6,9 @@
 
 #include "core/Com.h"
 #include "core/Geometry.h"
-#include "model/area/CellArea.h"
 #include "model/area/CellSpanMap.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/interface/CellArea.h"
 
 namespace tabra {
 struct ITabraDocument;

@@ -5,6 +5,7 @@
 #include "model/interface/IPaginator.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraLayouter.h"
+#include "model/settings/PageSize.h"
 
 namespace tabra::html {
 

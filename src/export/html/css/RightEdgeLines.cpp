@@ -1,7 +1,7 @@
 #include "export/html/css/RightEdgeLines.h"
 
+#include "model/content/FormatPairView.h"
 #include "model/format/CellFormatProperties.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
 
 namespace tabra::html {

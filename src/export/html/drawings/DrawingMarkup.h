@@ -14,10 +14,10 @@
 #include "core/Value.h"
 #include "export/html/css/CssContext.h"
 #include "export/html/css/ImageFiles.h"
-#include "model/area/CellArea.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/interface/CellArea.h"
 #include "model/interface/IHtmlExporter.h"
-#include "model/interface/IValueReferences.h"
+#include "model/services/IValueReferences.h"
 
 namespace tabra {
 struct IDrawingPainter;

@@ -25,14 +25,15 @@
 #include "export/html/css/FormatFonts.h"
 #include "layout/layouter/TabraLayouter.h"
 #include "model/common/ModelUtilities.h"
+#include "model/common/ResourceText.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentOperations.h"
 #include "model/interface/IPaginator.h"
 #include "model/measure/IMeasureContext.h"
 #include "model/services/ComponentServices.h"
-#include "model/services/ResourceText.h"
 #include "model/services/ServiceAccess.h"
+#include "model/settings/PageSize.h"
 #include "model/sheet/RowSource.h"
 
 namespace tabra {

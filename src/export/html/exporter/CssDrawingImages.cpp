@@ -9,8 +9,8 @@
 #include "export/html/drawings/DrawingMarkup.h"
 #include "export/html/exporter/CssPage.h"
 #include "export/html/exporter/HtmlCssExporter.h"
-#include "model/area/CellArea.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/interface/CellArea.h"
 
 namespace tabra {
 

@@ -17,8 +17,8 @@
 #include "export/html/exporter/HtmlCssExporter.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormatProperties.h"
-#include "model/format/FormatPicture.h"
 #include "model/measure/IMeasureContext.h"
+#include "model/pool/FormatPicture.h"
 
 namespace tabra {
 

@@ -9,11 +9,11 @@
 #include "export/html/drawings/DrawingMarkup.h"
 #include "export/html/exporter/CssPage.h"
 #include "export/html/writer/HtmlEscaping.h"
-#include "model/area/CellArea.h"
+#include "model/common/ResourceText.h"
 #include "model/common/TabraException.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
-#include "model/services/ResourceText.h"
+#include "model/interface/CellArea.h"
 
 namespace tabra {
 

@@ -9,7 +9,7 @@
 
 #include "core/Com.h"
 #include "export/html/writer/HtmlWriterBase.h"
-#include "model/area/CellArea.h"
+#include "model/interface/CellArea.h"
 #include "model/interface/IHtml3Exporter.h"
 
 namespace tabra {

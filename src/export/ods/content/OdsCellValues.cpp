@@ -7,10 +7,10 @@
 #include "core/Date.h"
 #include "core/String.h"
 #include "core/TypedValue.h"
+#include "model/content/FormatPairView.h"
 #include "model/excel/ShownNumberFormat.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/services/ServiceAccess.h"
 

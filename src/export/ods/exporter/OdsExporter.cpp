@@ -6,8 +6,8 @@
 #include "core/Exception.h"
 #include "export/ods/package/OdsPackage.h"
 #include "model/area/SheetNames.h"
+#include "model/common/ResourceText.h"
 #include "model/common/TabraException.h"
-#include "model/services/ResourceText.h"
 
 namespace tabra::ods {
 

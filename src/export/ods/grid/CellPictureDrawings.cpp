@@ -7,6 +7,7 @@
 
 #include "core/Line.h"
 #include "export/ods/sheet/SheetData.h"
+#include "model/content/FormatPairView.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/export/CellPictureGeometry.h"
 #include "model/export/CellPicturePlace.h"
@@ -18,9 +19,9 @@
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellPictureCodes.h"
-#include "model/format/FormatPairView.h"
 #include "model/interface/IDocumentText.h"
 #include "model/measure/UnitScale.h"
+#include "model/sheet/ColumnSet.h"
 
 namespace tabra::ods {
 

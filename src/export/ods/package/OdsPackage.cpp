@@ -19,8 +19,8 @@
 #include "export/ods/sheet/SheetGeometry.h"
 #include "ext/Zip.h"
 #include "ext/ZipEntryDeflater.h"
+#include "model/common/ResourceText.h"
 #include "model/common/TabraException.h"
-#include "model/services/ResourceText.h"
 #include "model/export/PicturePng.h"
 #include "model/services/ServiceAccess.h"
 

@@ -11,9 +11,9 @@
 #include "export/excel/grid/SheetGrid.h"
 #include "export/excel/grid/SheetGridCellTexts.h"
 #include "layout/layouter/TabraLayouter.h"
+#include "model/content/FormatPairView.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/export/ExportGeometryFixture.h"
-#include "model/format/FormatPairView.h"
 #include "model/measure/UnitScale.h"
 
 namespace tabra::test {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Utf.h"
+#include "model/common/ResourceText.h"
 #include "model/common/TabraException.h"
-#include "model/services/ResourceText.h"
 
 namespace tabra {
 namespace {

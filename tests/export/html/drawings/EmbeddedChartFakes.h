@@ -11,7 +11,7 @@
 #include "layout/render/IEmbeddedObjectService.h"
 #include "model/drawing/ISelfRenderingObject.h"
 #include "model/interface/IListStreamPersist.h"
-#include "model/interface/IValueReferences.h"
+#include "model/services/IValueReferences.h"
 
 namespace tabra::test {
 

@@ -13,8 +13,8 @@
 #include "export/html/exporter/Html5Exporter.h"
 #include "export/html/exporter/HtmlCssExporter.h"
 #include "export/html/legacy/Html3Exporter.h"
+#include "model/common/ResourceText.h"
 #include "model/common/TabraException.h"
-#include "model/services/ResourceText.h"
 #include "persistence/save/ExportLayout.h"
 #include "support/Corpus.h"
 

@@ -1,4 +1,4 @@
-#include "model/format/LegacyCellFormat.h"
+#include "model/content/LegacyCellFormat.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "model/format/FormatTranslation.h"
+#include "model/pool/FormatTranslation.h"
 
 #include <numeric>
 #include <utility>

@@ -15,7 +15,7 @@
 #include "core/Stream.h"
 #include "model/content/ContentRecord.h"
 #include "model/format/CellFormat.h"
-#include "model/stream/FormatVersion.h"
+#include "model/interface/FormatVersion.h"
 
 namespace tabra {
 

@@ -1,4 +1,4 @@
-#include "model/format/CellPictureImage.h"
+#include "model/pool/CellPictureImage.h"
 
 #include "core/Exception.h"
 #include "image/PictureImage.h"

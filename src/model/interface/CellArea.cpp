@@ -1,4 +1,4 @@
-#include "model/area/CellArea.h"
+#include "model/interface/CellArea.h"
 
 #include <algorithm>
 #include <compare>

@@ -1,4 +1,4 @@
-#include "model/services/ResourceText.h"
+#include "model/common/ResourceText.h"
 
 #include "core/ResourceBundle.h"
 

@@ -1,4 +1,4 @@
-#include "model/format/LegacyCellFormat.h"
+#include "model/content/LegacyCellFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // What the document's pools hold and index, as the main document interface hands it out: the
 // lists of pooled values (colours, multilingual strings, fonts, lines, value-type patterns,
 // control-type identifiers, format records) and the indexes from a value to its position. The
-// pools themselves are in ColorPool.h, StringPool.h, PicturePool.h, ValuePools.h and
-// FormatRecordPool.h.
+// pools themselves are in model/pool (ColorPool.h, StringPool.h, PicturePool.h, ValuePools.h and
+// FormatRecordPool.h).
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -18,9 +18,11 @@
 #include "core/Picture.h"
 #include "core/TypeDomain.h"
 #include "model/common/RefCounted.h"
-#include "model/format/CellFormatHolder.h"
 
 namespace tabra {
+
+class CellFormatHolder;
+struct CellFormatHolderLess;
 
 using ColorList = std::vector<core::Color>;
 using ColorIndex = std::map<core::Color, int32_t>;

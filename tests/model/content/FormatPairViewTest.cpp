@@ -1,4 +1,4 @@
-#include "model/format/FormatPairView.h"
+#include "model/content/FormatPairView.h"
 
 #include <gtest/gtest.h>
 

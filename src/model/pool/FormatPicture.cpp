@@ -1,4 +1,4 @@
-#include "model/format/FormatPicture.h"
+#include "model/pool/FormatPicture.h"
 
 #include "model/format/CellFormatProperties.h"
 #include "model/pool/PictureHolder.h"

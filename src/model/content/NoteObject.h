@@ -2,10 +2,11 @@
 // The note object of a cell or drawing: the comment drawing (a drawing item of kind 6) that shows
 // the note of a content record. The record holds it by a counted reference and uses it only
 // through this interface, which the drawing item answers; note objects are made through the process
-// from the drawing item class (kDrawingItemClassId).
+// from the drawing item class (kDrawingItemClassId). The functions below are the drawing item's
+// (model/drawing/NoteObject.cpp).
 #include "core/Com.h"
 #include "core/LocalWString.h"
-#include "model/area/CellArea.h"
+#include "model/interface/CellArea.h"
 #include "model/interface/IDrawingItem.h"
 
 namespace tabra {
