@@ -9,6 +9,7 @@
 #include "image/PictureService.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraLayouter.h"
+#include "model/sheet/ColumnSet.h"
 #include "model/services/ServiceAccess.h"
 #include "pdfread/PDFParser.h"
 #include "pdfread/PDFValueConversions.h"
