@@ -59,8 +59,28 @@ bool cellAreaName(ITabraDocument& document, int32_t row, int32_t column, std::u1
 
 bool equalCells(const CellItem& a, const CellItem& b)
 {
-    if (equalCellTexts(a.content, b.content)) return true;
-    return sameAreaStart(*a.document, a.row, a.column, *b.document, b.row, b.column);
+    return equalCellsAt(*a.document, a.row, a.column, a.content, *b.document, b.row, b.column, b.content);
+}
+
+bool equalCellsAt(ITabraDocument& a, int32_t rowA, int32_t columnA, const ContentRecord* contentA, ITabraDocument& b, int32_t rowB,
+                  int32_t columnB, const ContentRecord* contentB)
+{
+    return equalCellTexts(contentA, contentB) || sameAreaStart(a, rowA, columnA, b, rowB, columnB);
+}
+
+bool equalCellsByColumn(ITabraDocument& a, int32_t rowA, const std::vector<const ContentRecord*>& contentsA, ITabraDocument& b,
+                        int32_t rowB, const std::vector<const ContentRecord*>& contentsB)
+{
+    if (contentsA.size() != contentsB.size()) return false;
+    for (size_t column = 0; column < contentsA.size(); ++column) {
+        const ContentRecord* x = contentsA[column];
+        const ContentRecord* y = contentsB[column];
+        // Two places without a cell hold the same (no) text.
+        if (!x && !y) continue;
+        const auto c = static_cast<int32_t>(column);
+        if (!equalCellsAt(a, rowA, c, x, b, rowB, c, y)) return false;
+    }
+    return true;
 }
 
 namespace {
@@ -90,8 +110,12 @@ std::vector<TextCell> textCellsOfRow(const RowItem& row)
 
 bool equalTextCells(const TextCell& a, const TextCell& b)
 {
-    if (equalCellTexts(a.content, b.content)) return true;
-    return sameAreaStart(*a.document, a.row, a.column, *b.document, b.row, b.column);
+    return equalCellsAt(*a.document, a.row, a.column, a.content, *b.document, b.row, b.column, b.content);
+}
+
+bool mostlyCommon(uint64_t common, size_t n, size_t m)
+{
+    return 2.0 * static_cast<double>(common) / static_cast<double>(n + m) > 0.49;
 }
 
 bool similarRows(const RowItem& a, const RowItem& b)
@@ -108,7 +132,7 @@ bool similarRows(const RowItem& a, const RowItem& b)
         return true;
     const uint64_t common =
         lcsLength(first.size(), second.size(), [&](size_t i, size_t j) { return equalTextCells(first[i], second[j]); });
-    return 2.0 * static_cast<double>(common) / static_cast<double>(first.size() + second.size()) > 0.49;
+    return mostlyCommon(common, first.size(), second.size());
 }
 
 namespace {
@@ -147,11 +171,6 @@ uint64_t greedyCommonLength(size_t n, size_t m, Equal&& equal)
         }
     }
     return common;
-}
-
-bool mostlyCommon(uint64_t common, size_t n, size_t m)
-{
-    return 2.0 * static_cast<double>(common) / static_cast<double>(n + m) > 0.49;
 }
 
 }  // namespace

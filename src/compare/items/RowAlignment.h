@@ -1,7 +1,8 @@
 #pragma once
-// The alignment of two runs of rows by similarity (similarRows). The alignment asks about most
-// pairs more than once (finding the common rows, walking back, listing them); each answer reads
-// both rows' cells, so it is kept.
+// The alignment of two bands of rows by similarity (similarRows). The alignment asks about many
+// pairs of rows, most of them more than once: the rows are read once, with keys of their texts
+// that tell most dissimilar texts apart without comparing them (RowTexts).
+#include <cstdint>
 #include <vector>
 
 #include "compare/align/SequenceAlignment.h"
@@ -9,6 +10,11 @@
 
 namespace tabra {
 
-std::vector<AlignedItem<RowItem>> alignRows(const std::vector<RowItem>& first, const std::vector<RowItem>& second);
+class RowTexts;
+
+// The rows as their indexes in first and second.
+std::vector<AlignedItem<uint32_t>> alignRows(const RowTexts& first, const RowTexts& second);
+std::vector<AlignedItem<RowItem>> alignRows(const core::ComPtr<ITabraDocument>& first, RowBand firstBand,
+                                            const core::ComPtr<ITabraDocument>& second, RowBand secondBand);
 
 }  // namespace tabra

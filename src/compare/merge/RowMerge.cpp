@@ -5,6 +5,7 @@
 #include "compare/align/SequenceAlignment.h"
 #include "compare/items/ItemMatching.h"
 #include "compare/items/RowAlignment.h"
+#include "compare/items/RowTexts.h"
 #include "compare/merge/AlignmentMerge.h"
 #include "compare/merge/ColumnSetMerge.h"
 #include "compare/merge/ThreeWayRule.h"
@@ -74,17 +75,21 @@ private:
     std::vector<std::pair<int32_t, int32_t>> pairs_;
 };
 
-void mergeRowCells(MergeContext& context, const std::array<RowItem, 3>& rows, int32_t resultRow)
+// The rows of the base, the second and the third version that one merged row stands for.
+using RowTriple = std::array<int32_t, 3>;
+
+void mergeRowCells(MergeContext& context, const RowTriple& rows, int32_t resultRow)
 {
-    const std::vector<CellItem> base = cellsOfRow(rows[0].document, rows[0].row);
-    const auto withSecond = alignSequences(base, cellsOfRow(rows[1].document, rows[1].row), equalCells);
-    const auto withThird = alignSequences(base, cellsOfRow(rows[2].document, rows[2].row), equalCells);
+    const auto cellsOf = [&](Version version) { return cellsOfRow(context.inputPointer(version), rows[static_cast<size_t>(version)]); };
+    const std::vector<CellItem> base = cellsOf(Version::Base);
+    const auto withSecond = alignSequences(base, cellsOf(Version::Second), equalCells);
+    const auto withThird = alignSequences(base, cellsOf(Version::Third), equalCells);
     const auto entries = mergeAlignments(withSecond, withThird, [](MergedList<CellItem>& list, const CellItem& second, const CellItem& third) {
         list.fromSecond(second);
         if (!equalCells(second, third)) list.fromThird(third);
     });
-    RowLandings second(context, Version::Second, rows[1].row, resultRow);
-    RowLandings third(context, Version::Third, rows[2].row, resultRow);
+    RowLandings second(context, Version::Second, rows[1], resultRow);
+    RowLandings third(context, Version::Third, rows[2], resultRow);
     std::vector<CellRecord> records;
     records.reserve(entries.size());
     for (size_t j = 0; j < entries.size(); ++j) {
@@ -114,24 +119,23 @@ int32_t rowFormatOf(ITabraDocument& document, int32_t row)
     return document.findRow(row, format) && format ? static_cast<int32_t>(*format) : 0;
 }
 
-void mergeRowFormat(MergeContext& context, const std::array<RowItem, 3>& rows, int32_t resultRow)
+void mergeRowFormat(MergeContext& context, const RowTriple& rows, int32_t resultRow)
 {
     const auto translated = [&](Version version) {
-        const RowItem& row = rows[static_cast<size_t>(version)];
-        return context.resultFormat(version, static_cast<uint64_t>(rowFormatOf(*row.document, row.row)));
+        return context.resultFormat(version, static_cast<uint64_t>(rowFormatOf(context.input(version), rows[static_cast<size_t>(version)])));
     };
     const int32_t merged = context.mergedFormat(translated(Version::Base), translated(Version::Second), translated(Version::Third));
     if (merged != 0) *context.result().getOrAddRow(resultRow) = merged;
 }
 
-void mergeRow(MergeContext& context, const std::array<RowItem, 3>& rows)
+void mergeRow(MergeContext& context, const RowTriple& rows)
 {
     const int32_t resultRow = context.appendRow();
-    mergeRowColumnSet(context, {rows[0].row, rows[1].row, rows[2].row}, resultRow);
+    mergeRowColumnSet(context, rows, resultRow);
     mergeRowFormat(context, rows, resultRow);
     mergeRowCells(context, rows, resultRow);
-    context.rows(Version::Third).insertOrAssign(rows[2].row, resultRow);
-    context.rows(Version::Second).insertOrAssign(rows[1].row, resultRow);
+    context.rows(Version::Third).insertOrAssign(rows[2], resultRow);
+    context.rows(Version::Second).insertOrAssign(rows[1], resultRow);
 }
 
 }  // namespace
@@ -163,19 +167,29 @@ void copyRow(MergeContext& context, Version version, int32_t row)
 
 RowBand mergeBands(MergeContext& context, const std::array<RowBand, 3>& bands)
 {
-    const std::vector<RowItem> base = rowsOfBand(context.inputPointer(Version::Base), bands[0]);
-    const auto withThird = alignRows(base, rowsOfBand(context.inputPointer(Version::Third), bands[2]));
-    const auto withSecond = alignRows(base, rowsOfBand(context.inputPointer(Version::Second), bands[1]));
-    const auto entries = mergeAlignments(withSecond, withThird, [](MergedList<RowItem>& list, const RowItem& second, const RowItem& third) {
+    // The rows as their indexes in their bands; the base's texts serve both alignments.
+    std::vector<AlignedItem<uint32_t>> withThird;
+    std::vector<AlignedItem<uint32_t>> withSecond;
+    {
+        const RowTexts base(context.input(Version::Base), bands[0]);
+        withThird = alignRows(base, RowTexts(context.input(Version::Third), bands[2]));
+        withSecond = alignRows(base, RowTexts(context.input(Version::Second), bands[1]));
+    }
+    const auto rowOf = [&](Version version, uint32_t index) { return bands[static_cast<size_t>(version)].top + static_cast<int32_t>(index); };
+    const auto entries = mergeAlignments(withSecond, withThird, [&](MergedList<uint32_t>& list, uint32_t second, uint32_t third) {
         list.fromSecond(second);
-        if (!equalRows(second, third)) list.fromThird(third);
+        if (!equalRows({context.inputPointer(Version::Second), rowOf(Version::Second, second)},
+                       {context.inputPointer(Version::Third), rowOf(Version::Third, third)}))
+            list.fromThird(third);
     });
     const int32_t first = context.nextRow();
     for (const auto& entry : entries) {
         switch (entry.source) {
-        case MergeSource::Merged: mergeRow(context, {entry.base, entry.second, entry.third}); break;
-        case MergeSource::ThirdVersion: copyRow(context, Version::Third, entry.third.row); break;
-        case MergeSource::SecondVersion: copyRow(context, Version::Second, entry.second.row); break;
+        case MergeSource::Merged:
+            mergeRow(context, {rowOf(Version::Base, entry.base), rowOf(Version::Second, entry.second), rowOf(Version::Third, entry.third)});
+            break;
+        case MergeSource::ThirdVersion: copyRow(context, Version::Third, rowOf(Version::Third, entry.third)); break;
+        case MergeSource::SecondVersion: copyRow(context, Version::Second, rowOf(Version::Second, entry.second)); break;
         }
     }
     return {first, context.nextRow() - 1};
