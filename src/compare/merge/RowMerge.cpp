@@ -1,5 +1,6 @@
 #include "compare/merge/RowMerge.h"
 
+#include <array>
 #include <vector>
 
 #include "compare/align/SequenceAlignment.h"
@@ -30,14 +31,14 @@ ContentRecord copiedContent(MergeContext& context, Version version, const Conten
 
 bool isEmpty(const ContentRecord& content) { return content.getPropertyBits() == 0 && content.getFormatIndex() == 0; }
 
-ContentRecord mergedContent(MergeContext& context, const CellItem& base, const CellItem& second, const CellItem& third)
+// The merge of three cells' contents (null: no cell).
+ContentRecord mergedContent(MergeContext& context, const ContentRecord* base, const ContentRecord* second, const ContentRecord* third)
 {
     const ContentRecord empty;
-    ContentRecord merged = mergeContentRecords(base.content ? *base.content : empty, second.content ? *second.content : empty,
-                                               third.content ? *third.content : empty);
-    const int32_t format = context.mergedFormat(context.resultFormat(Version::Base, static_cast<uint64_t>(formatOf(base.content))),
-                                                context.resultFormat(Version::Second, static_cast<uint64_t>(formatOf(second.content))),
-                                                context.resultFormat(Version::Third, static_cast<uint64_t>(formatOf(third.content))));
+    ContentRecord merged = mergeContentRecords(base ? *base : empty, second ? *second : empty, third ? *third : empty);
+    const int32_t format = context.mergedFormat(context.resultFormat(Version::Base, static_cast<uint64_t>(formatOf(base))),
+                                                context.resultFormat(Version::Second, static_cast<uint64_t>(formatOf(second))),
+                                                context.resultFormat(Version::Third, static_cast<uint64_t>(formatOf(third))));
     merged.setFormatIndex(static_cast<uint64_t>(format));
     return merged;
 }
@@ -78,8 +79,38 @@ private:
 // The rows of the base, the second and the third version that one merged row stands for.
 using RowTriple = std::array<int32_t, 3>;
 
+// Most merged rows pair their cells column by column with the base's in both versions: merged
+// place by place, as the alignments of their cells would pair them. False, and nothing written,
+// for any other rows.
+bool mergeRowCellsByColumn(MergeContext& context, const RowTriple& rows, int32_t resultRow)
+{
+    // Kept between calls: the three rows' contents.
+    thread_local std::array<std::vector<const ContentRecord*>, 3> contents;
+    for (Version version : {Version::Base, Version::Second, Version::Third}) {
+        const auto v = static_cast<size_t>(version);
+        contentsOfRow(context.input(version), rows[v], contents[v]);
+    }
+    for (Version version : {Version::Second, Version::Third}) {
+        const auto v = static_cast<size_t>(version);
+        if (!equalCellsByColumn(context.input(Version::Base), rows[0], contents[0], context.input(version), rows[v], contents[v]))
+            return false;
+    }
+    const size_t width = contents[0].size();
+    std::vector<CellRecord> records;
+    records.reserve(width);
+    for (size_t j = 0; j < width; ++j) {
+        ContentRecord content = mergedContent(context, contents[0][j], contents[1][j], contents[2][j]);
+        if (!isEmpty(content)) records.push_back({static_cast<int32_t>(j), std::move(content)});
+    }
+    context.cells(Version::Second).recordRow(rows[1], resultRow, static_cast<int32_t>(width));
+    context.cells(Version::Third).recordRow(rows[2], resultRow, static_cast<int32_t>(width));
+    if (!records.empty()) context.result().adoptRowCells(resultRow, std::move(records));
+    return true;
+}
+
 void mergeRowCells(MergeContext& context, const RowTriple& rows, int32_t resultRow)
 {
+    if (mergeRowCellsByColumn(context, rows, resultRow)) return;
     const auto cellsOf = [&](Version version) { return cellsOfRow(context.inputPointer(version), rows[static_cast<size_t>(version)]); };
     const std::vector<CellItem> base = cellsOf(Version::Base);
     const auto withSecond = alignSequences(base, cellsOf(Version::Second), equalCells);
@@ -97,7 +128,7 @@ void mergeRowCells(MergeContext& context, const RowTriple& rows, int32_t resultR
         const auto column = static_cast<int32_t>(j);
         ContentRecord content;
         if (entry.source == MergeSource::Merged) {
-            content = mergedContent(context, entry.base, entry.second, entry.third);
+            content = mergedContent(context, entry.base.content, entry.second.content, entry.third.content);
             second.add(entry.second.column, column);
             third.add(entry.third.column, column);
         } else {
