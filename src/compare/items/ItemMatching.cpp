@@ -140,14 +140,15 @@ namespace {
 // A common subsequence found in one pass, each mismatch resynchronised by looking a few places
 // ahead on either side: a lower bound of the longest one, exact for columns that differ only in
 // scattered inserted, deleted or changed cells.
+// The walk stops once it has found enough.
 template <class Equal>
-uint64_t greedyCommonLength(size_t n, size_t m, Equal&& equal)
+uint64_t greedyCommonLength(size_t n, size_t m, uint64_t enough, Equal&& equal)
 {
     constexpr size_t kLookAhead = 4;
     uint64_t common = 0;
     size_t i = 0;
     size_t j = 0;
-    while (i < n && j < m) {
+    while (i < n && j < m && common < enough) {
         if (equal(i, j)) {
             ++common;
             ++i;
@@ -187,8 +188,14 @@ bool similarColumns(const ColumnItem& a, const ColumnItem& b)
     };
     // The longest common subsequence is at least as long as any: most similar columns are told
     // without it.
-    if (mostlyCommon(greedyCommonLength(first.size(), second.size(), equal), first.size(), second.size())) return true;
-    return mostlyCommon(lcsLength(first.size(), second.size(), equal), first.size(), second.size());
+    // The fewest common cells that make the columns similar: the greedy walk need find no more.
+    const size_t n = first.size();
+    const size_t m = second.size();
+    auto enough = static_cast<uint64_t>(0.49 * static_cast<double>(n + m) / 2.0);
+    while (enough > 0 && mostlyCommon(enough - 1, n, m)) --enough;
+    while (!mostlyCommon(enough, n, m)) ++enough;
+    if (mostlyCommon(greedyCommonLength(n, m, enough, equal), n, m)) return true;
+    return mostlyCommon(lcsLength(n, m, equal), n, m);
 }
 
 bool equalRows(const RowItem& a, const RowItem& b)
