@@ -117,11 +117,16 @@ std::vector<CellItem> cellsOfRow(const core::ComPtr<ITabraDocument>& document, i
 
 void contentsOfRow(ITabraDocument& document, int32_t row, std::vector<const ContentRecord*>& out)
 {
-    const int32_t count = std::max(columnCountOfSet(*document.getColumnSetOfRow(row)), 0);
-    out.assign(static_cast<size_t>(count), nullptr);
     CellVector* records = nullptr;
-    if (!document.getRowCells(row, records)) return;
-    for (const CellRecord& record : records->records())
+    contentsOfPlaces(document.getRowCells(row, records) ? records : nullptr, columnCountOfSet(*document.getColumnSetOfRow(row)), out);
+}
+
+void contentsOfPlaces(const CellVector* cells, int32_t places, std::vector<const ContentRecord*>& out)
+{
+    const int32_t count = std::max(places, 0);
+    out.assign(static_cast<size_t>(count), nullptr);
+    if (!cells) return;
+    for (const CellRecord& record : cells->records())
         if (record.column >= 0 && record.column < count) out[static_cast<size_t>(record.column)] = &record.properties;
 }
 

@@ -174,10 +174,10 @@ uint64_t RowTexts::commonCount(size_t n, size_t m, Equal&& equal)
 
 bool RowTexts::similar(size_t i, const RowTexts& other, size_t j) const
 {
-    if (&other != this && other.id_ != partner_) {
-        // Rows found equal are remembered for one partner at a time.
-        partner_ = other.id_;
-        for (const Row& entry : rows_) entry.equalTo = kNone;
+    if (&other != this && other.partner_ != id_) {
+        // The other's rows remember the rows of one partner at a time.
+        other.partner_ = id_;
+        for (const Row& entry : other.rows_) entry.equalTo = kNone;
     }
     if (knownEqual(i, other, j)) return true;
     const Row& row = rows_[i];
@@ -205,7 +205,7 @@ bool RowTexts::similar(size_t i, const RowTexts& other, size_t j) const
             readCells();
             for (x = 0; x < n && equal(x, x);) ++x;
             if (x == n) {
-                if (&other != this) row.equalTo = static_cast<uint32_t>(j);
+                if (&other != this) otherRow.equalTo = static_cast<uint32_t>(i);
                 return true;
             }
         }
@@ -215,6 +215,11 @@ bool RowTexts::similar(size_t i, const RowTexts& other, size_t j) const
     if (!mostlyCommon(commonCount(n, m, [&](size_t x, size_t y) { return mayBeEqual(keys[x], otherKeys[y]); }), n, m)) return false;
     readCells();
     return mostlyCommon(commonCount(n, m, equal), n, m);
+}
+
+void RowTexts::contentsOf(size_t i, std::vector<const ContentRecord*>& out) const
+{
+    contentsOfPlaces(rows_[i].cells, rows_[i].positions, out);
 }
 
 bool RowTexts::pairsByColumn(size_t i, const RowTexts& other, size_t j) const

@@ -26,6 +26,8 @@ public:
     int32_t row(size_t i) const noexcept { return top_ + static_cast<int32_t>(i); }
     // The number of cell places of row i (cellsOfRow).
     int32_t placesOf(size_t i) const noexcept { return rows_[i].positions; }
+    // The contents of row i's places (contentsOfRow), into out.
+    void contentsOf(size_t i, std::vector<const ContentRecord*>& out) const;
 
     // similarRows of row i of these and row j of other.
     bool similar(size_t i, const RowTexts& other, size_t j) const;
@@ -46,8 +48,8 @@ private:
         int32_t positions = 0;
         // The keys of the row's text cells are firstKey up to the next row's firstKey.
         uint32_t firstKey = 0;
-        // The row of the partner (the other RowTexts compared with) whose text cells were found
-        // equal one by one to these, or kNone.
+        // The row of the partner (the RowTexts that compared its rows with these) whose text
+        // cells it found equal one by one to these, or kNone.
         mutable uint32_t equalTo = kNone;
     };
     static constexpr uint32_t kNone = UINT32_MAX;
@@ -61,7 +63,7 @@ private:
     // Whether row i is known to have its text cells equal one by one to row j of other.
     bool knownEqual(size_t i, const RowTexts& other, size_t j) const noexcept
     {
-        return other.id_ == partner_ && rows_[i].equalTo == j;
+        return other.partner_ == id_ && other.rows_[j].equalTo == i;
     }
     template <class Equal>
     static uint64_t commonCount(size_t n, size_t m, Equal&& equal);
@@ -72,7 +74,7 @@ private:
     // By text cell: the text's key, with kStartsNamedArea where a named area starts at the cell.
     std::vector<uint32_t> keys_;
     // Unique in the process (another RowTexts may take the place of one that is gone); that of
-    // the other RowTexts these were last compared with (0: none).
+    // the RowTexts that last compared its rows with these (0: none).
     uint64_t id_;
     mutable uint64_t partner_ = 0;
 };

@@ -79,22 +79,28 @@ private:
 // The rows of the base, the second and the third version that one merged row stands for.
 using RowTriple = std::array<int32_t, 3>;
 
+// The rows of the three bands, read for their alignments; kept for the merge of the rows' cells.
+struct BandTexts {
+    const RowTexts& base;
+    const RowTexts& second;
+    const RowTexts& third;
+};
+
+// The indexes, in the bands, of the rows that one merged row stands for.
+using IndexTriple = std::array<uint32_t, 3>;
+
 // Most merged rows pair their cells column by column with the base's in both versions: merged
 // place by place, as the alignments of their cells would pair them. False, and nothing written,
 // for any other rows.
-bool mergeRowCellsByColumn(MergeContext& context, const RowTriple& rows, int32_t resultRow)
+bool mergeRowCellsByColumn(MergeContext& context, const BandTexts& texts, const IndexTriple& at, const RowTriple& rows,
+                           int32_t resultRow)
 {
+    if (!texts.base.pairsByColumn(at[0], texts.second, at[1]) || !texts.base.pairsByColumn(at[0], texts.third, at[2])) return false;
     // Kept between calls: the three rows' contents.
     thread_local std::array<std::vector<const ContentRecord*>, 3> contents;
-    for (Version version : {Version::Base, Version::Second, Version::Third}) {
-        const auto v = static_cast<size_t>(version);
-        contentsOfRow(context.input(version), rows[v], contents[v]);
-    }
-    for (Version version : {Version::Second, Version::Third}) {
-        const auto v = static_cast<size_t>(version);
-        if (!equalCellsByColumn(context.input(Version::Base), rows[0], contents[0], context.input(version), rows[v], contents[v]))
-            return false;
-    }
+    texts.base.contentsOf(at[0], contents[0]);
+    texts.second.contentsOf(at[1], contents[1]);
+    texts.third.contentsOf(at[2], contents[2]);
     const size_t width = contents[0].size();
     std::vector<CellRecord> records;
     records.reserve(width);
@@ -108,9 +114,9 @@ bool mergeRowCellsByColumn(MergeContext& context, const RowTriple& rows, int32_t
     return true;
 }
 
-void mergeRowCells(MergeContext& context, const RowTriple& rows, int32_t resultRow)
+void mergeRowCells(MergeContext& context, const BandTexts& texts, const IndexTriple& at, const RowTriple& rows, int32_t resultRow)
 {
-    if (mergeRowCellsByColumn(context, rows, resultRow)) return;
+    if (mergeRowCellsByColumn(context, texts, at, rows, resultRow)) return;
     const auto cellsOf = [&](Version version) { return cellsOfRow(context.inputPointer(version), rows[static_cast<size_t>(version)]); };
     const std::vector<CellItem> base = cellsOf(Version::Base);
     const auto withSecond = alignSequences(base, cellsOf(Version::Second), equalCells);
@@ -159,12 +165,13 @@ void mergeRowFormat(MergeContext& context, const RowTriple& rows, int32_t result
     if (merged != 0) *context.result().getOrAddRow(resultRow) = merged;
 }
 
-void mergeRow(MergeContext& context, const RowTriple& rows)
+void mergeRow(MergeContext& context, const BandTexts& texts, const IndexTriple& at)
 {
+    const RowTriple rows{texts.base.row(at[0]), texts.second.row(at[1]), texts.third.row(at[2])};
     const int32_t resultRow = context.appendRow();
     mergeRowColumnSet(context, rows, resultRow);
     mergeRowFormat(context, rows, resultRow);
-    mergeRowCells(context, rows, resultRow);
+    mergeRowCells(context, texts, at, rows, resultRow);
     context.rows(Version::Third).insertOrAssign(rows[2], resultRow);
     context.rows(Version::Second).insertOrAssign(rows[1], resultRow);
 }
@@ -198,29 +205,25 @@ void copyRow(MergeContext& context, Version version, int32_t row)
 
 RowBand mergeBands(MergeContext& context, const std::array<RowBand, 3>& bands)
 {
-    // The rows as their indexes in their bands; the base's texts serve both alignments.
-    std::vector<AlignedItem<uint32_t>> withThird;
-    std::vector<AlignedItem<uint32_t>> withSecond;
-    {
-        const RowTexts base(context.input(Version::Base), bands[0]);
-        withThird = alignRows(base, RowTexts(context.input(Version::Third), bands[2]));
-        withSecond = alignRows(base, RowTexts(context.input(Version::Second), bands[1]));
-    }
-    const auto rowOf = [&](Version version, uint32_t index) { return bands[static_cast<size_t>(version)].top + static_cast<int32_t>(index); };
-    const auto entries = mergeAlignments(withSecond, withThird, [&](MergedList<uint32_t>& list, uint32_t second, uint32_t third) {
-        list.fromSecond(second);
-        if (!equalRows({context.inputPointer(Version::Second), rowOf(Version::Second, second)},
-                       {context.inputPointer(Version::Third), rowOf(Version::Third, third)}))
-            list.fromThird(third);
-    });
+    // The base's rows serve both alignments; the rows found equal in either are remembered by
+    // that version's rows for the merge of their cells.
+    const RowTexts base(context.input(Version::Base), bands[0]);
+    const RowTexts second(context.input(Version::Second), bands[1]);
+    const RowTexts third(context.input(Version::Third), bands[2]);
+    const BandTexts texts{base, second, third};
+    const auto entries = mergeAlignments(alignRows(base, second), alignRows(base, third),
+                                         [&](MergedList<uint32_t>& list, uint32_t inSecond, uint32_t inThird) {
+                                             list.fromSecond(inSecond);
+                                             if (!equalRows({context.inputPointer(Version::Second), second.row(inSecond)},
+                                                            {context.inputPointer(Version::Third), third.row(inThird)}))
+                                                 list.fromThird(inThird);
+                                         });
     const int32_t first = context.nextRow();
     for (const auto& entry : entries) {
         switch (entry.source) {
-        case MergeSource::Merged:
-            mergeRow(context, {rowOf(Version::Base, entry.base), rowOf(Version::Second, entry.second), rowOf(Version::Third, entry.third)});
-            break;
-        case MergeSource::ThirdVersion: copyRow(context, Version::Third, rowOf(Version::Third, entry.third)); break;
-        case MergeSource::SecondVersion: copyRow(context, Version::Second, rowOf(Version::Second, entry.second)); break;
+        case MergeSource::Merged: mergeRow(context, texts, {entry.base, entry.second, entry.third}); break;
+        case MergeSource::ThirdVersion: copyRow(context, Version::Third, third.row(entry.third)); break;
+        case MergeSource::SecondVersion: copyRow(context, Version::Second, second.row(entry.second)); break;
         }
     }
     return {first, context.nextRow() - 1};
