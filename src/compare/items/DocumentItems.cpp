@@ -107,18 +107,14 @@ int32_t columnCountOfSet(ColumnSet& set)
 std::vector<CellItem> cellsOfRow(const core::ComPtr<ITabraDocument>& document, int32_t row)
 {
     std::vector<const ContentRecord*> contents;
-    contentsOfRow(*document, row, contents);
+    CellVector* records = nullptr;
+    contentsOfPlaces(document->getRowCells(row, records) ? records : nullptr, columnCountOfSet(*document->getColumnSetOfRow(row)),
+                     contents);
     std::vector<CellItem> cells;
     cells.reserve(contents.size());
     for (size_t column = 0; column < contents.size(); ++column)
         cells.push_back({document, row, static_cast<int32_t>(column), contents[column]});
     return cells;
-}
-
-void contentsOfRow(ITabraDocument& document, int32_t row, std::vector<const ContentRecord*>& out)
-{
-    CellVector* records = nullptr;
-    contentsOfPlaces(document.getRowCells(row, records) ? records : nullptr, columnCountOfSet(*document.getColumnSetOfRow(row)), out);
 }
 
 void contentsOfPlaces(const CellVector* cells, int32_t places, std::vector<const ContentRecord*>& out)

@@ -68,21 +68,6 @@ bool equalCellsAt(ITabraDocument& a, int32_t rowA, int32_t columnA, const Conten
     return equalCellTexts(contentA, contentB) || sameAreaStart(a, rowA, columnA, b, rowB, columnB);
 }
 
-bool equalCellsByColumn(ITabraDocument& a, int32_t rowA, const std::vector<const ContentRecord*>& contentsA, ITabraDocument& b,
-                        int32_t rowB, const std::vector<const ContentRecord*>& contentsB)
-{
-    if (contentsA.size() != contentsB.size()) return false;
-    for (size_t column = 0; column < contentsA.size(); ++column) {
-        const ContentRecord* x = contentsA[column];
-        const ContentRecord* y = contentsB[column];
-        // Two places without a cell hold the same (no) text.
-        if (!x && !y) continue;
-        const auto c = static_cast<int32_t>(column);
-        if (!equalCellsAt(a, rowA, c, x, b, rowB, c, y)) return false;
-    }
-    return true;
-}
-
 namespace {
 
 void collectTextCells(const RowItem& row, std::vector<TextCell>& cells)

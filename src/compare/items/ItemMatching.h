@@ -26,11 +26,6 @@ bool equalCells(const CellItem& a, const CellItem& b);
 bool equalCellsAt(ITabraDocument& a, int32_t rowA, int32_t columnA, const ContentRecord* contentA, ITabraDocument& b, int32_t rowB,
                   int32_t columnB, const ContentRecord* contentB);
 
-// Whether two rows pair their cells column by column: as many positions (contentsOfRow gave
-// their contents) and equalCells at each.
-bool equalCellsByColumn(ITabraDocument& a, int32_t rowA, const std::vector<const ContentRecord*>& contentsA, ITabraDocument& b,
-                        int32_t rowB, const std::vector<const ContentRecord*>& contentsB);
-
 // A cell of a row that holds a text, with its content (valid while the document is only read).
 struct TextCell {
     ITabraDocument* document = nullptr;

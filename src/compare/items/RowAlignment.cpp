@@ -21,24 +21,4 @@ std::vector<AlignedItem<uint32_t>> alignRows(const RowTexts& first, const RowTex
     return aligned;
 }
 
-std::vector<AlignedItem<RowItem>> alignRows(const core::ComPtr<ITabraDocument>& first, RowBand firstBand,
-                                            const core::ComPtr<ITabraDocument>& second, RowBand secondBand)
-{
-    std::vector<AlignedItem<uint32_t>> aligned;
-    {
-        const RowTexts textsOfFirst(*first, firstBand);
-        const RowTexts textsOfSecond(*second, secondBand);
-        aligned = alignRows(textsOfFirst, textsOfSecond);
-    }
-    std::vector<AlignedItem<RowItem>> rows;
-    rows.reserve(aligned.size());
-    for (const AlignedItem<uint32_t>& entry : aligned) {
-        AlignedItem<RowItem>& row = rows.emplace_back();
-        row.side = entry.side;
-        if (entry.side != AlignSide::SecondOnly) row.first = {first, firstBand.top + static_cast<int32_t>(entry.first)};
-        if (entry.side != AlignSide::FirstOnly) row.second = {second, secondBand.top + static_cast<int32_t>(entry.second)};
-    }
-    return rows;
-}
-
 }  // namespace tabra

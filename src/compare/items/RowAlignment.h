@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "compare/align/SequenceAlignment.h"
-#include "compare/items/DocumentItems.h"
 
 namespace tabra {
 
@@ -14,7 +13,5 @@ class RowTexts;
 
 // The rows as their indexes in first and second.
 std::vector<AlignedItem<uint32_t>> alignRows(const RowTexts& first, const RowTexts& second);
-std::vector<AlignedItem<RowItem>> alignRows(const core::ComPtr<ITabraDocument>& first, RowBand firstBand,
-                                            const core::ComPtr<ITabraDocument>& second, RowBand secondBand);
 
 }  // namespace tabra

@@ -3,7 +3,7 @@
 // cells, column counts and the keys of its text cells. Where a text is one plain text (the inline
 // form, or one entry in the full form) its key is a hash of its units; two such cells with
 // different hashes hold different texts, so two rows are compared text by text only where the
-// keys allow the texts to be equal. The answers are those of similarRows and equalCellsByColumn.
+// keys allow the texts to be equal. The answers are those of similarRows and equalCells.
 // Valid while the document is only read.
 #include <cstddef>
 #include <cstdint>
@@ -26,12 +26,13 @@ public:
     int32_t row(size_t i) const noexcept { return top_ + static_cast<int32_t>(i); }
     // The number of cell places of row i (cellsOfRow).
     int32_t placesOf(size_t i) const noexcept { return rows_[i].positions; }
-    // The contents of row i's places (contentsOfRow), into out.
+    // The contents of row i's places (cellsOfRow), into out.
     void contentsOf(size_t i, std::vector<const ContentRecord*>& out) const;
 
     // similarRows of row i of these and row j of other.
     bool similar(size_t i, const RowTexts& other, size_t j) const;
-    // equalCellsByColumn of row i of these and row j of other.
+    // Whether row i of these and row j of other have as many places (cellsOfRow) and equalCells
+    // at each.
     bool pairsByColumn(size_t i, const RowTexts& other, size_t j) const;
 
     // The key of a cell's text: the hash, or kCompareInFull for a text of another form.
@@ -42,8 +43,8 @@ public:
 private:
     struct Row {
         const CellVector* cells = nullptr;  // null for a row without cells
-        // The text cells similarRows compares lie below textColumns; equalCellsByColumn compares
-        // the places below positions.
+        // The text cells similarRows compares lie below textColumns; pairsByColumn compares the
+        // places below positions.
         int32_t textColumns = 0;
         int32_t positions = 0;
         // The keys of the row's text cells are firstKey up to the next row's firstKey.

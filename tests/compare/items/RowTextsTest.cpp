@@ -1,10 +1,11 @@
 // The row texts' keyed comparisons against the plain ones they stand for, on random rows whose
-// texts repeat in every form a cell can hold them: similarRows, equalCellsByColumn and the
+// texts repeat in every form a cell can hold them: similarRows, equalCells place by place and the
 // alignment of two bands.
 #include "compare/items/RowTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -92,13 +93,12 @@ core::ComPtr<ITabraDocument> documentOf(std::mt19937& random, const RowSpecs& ro
     return document;
 }
 
-bool equalCellsByColumnOf(const core::ComPtr<ITabraDocument>& a, int32_t rowA, const core::ComPtr<ITabraDocument>& b, int32_t rowB)
+// Whether the cells of two rows pair place by place.
+bool equalCellsByColumn(const core::ComPtr<ITabraDocument>& a, int32_t rowA, const core::ComPtr<ITabraDocument>& b, int32_t rowB)
 {
-    std::vector<const ContentRecord*> contentsA;
-    std::vector<const ContentRecord*> contentsB;
-    contentsOfRow(*a, rowA, contentsA);
-    contentsOfRow(*b, rowB, contentsB);
-    return equalCellsByColumn(*a, rowA, contentsA, *b, rowB, contentsB);
+    const std::vector<CellItem> cellsA = cellsOfRow(a, rowA);
+    const std::vector<CellItem> cellsB = cellsOfRow(b, rowB);
+    return cellsA.size() == cellsB.size() && std::equal(cellsA.begin(), cellsA.end(), cellsB.begin(), equalCells);
 }
 
 TEST(RowTextsTest, TheKeyedComparisonsAnswerAsSimilarRowsAndEqualCellsByColumn)
@@ -118,7 +118,7 @@ TEST(RowTextsTest, TheKeyedComparisonsAnswerAsSimilarRowsAndEqualCellsByColumn)
             for (size_t j = 0; j < rowsB.size(); ++j) {
                 ASSERT_EQ(textsA.similar(i, textsB, j), similarRows(rowsA[i], rowsB[j])) << i << " " << j;
                 // Asked after similar(), which remembers the rows it found equal.
-                ASSERT_EQ(textsA.pairsByColumn(i, textsB, j), equalCellsByColumnOf(a, rowsA[i].row, b, rowsB[j].row)) << i << " " << j;
+                ASSERT_EQ(textsA.pairsByColumn(i, textsB, j), equalCellsByColumn(a, rowsA[i].row, b, rowsB[j].row)) << i << " " << j;
                 ASSERT_EQ(textsA.similar(i, textsA, j), similarRows(rowsA[i], rowsA[j])) << i << " " << j;
             }
         }
@@ -138,15 +138,17 @@ TEST(RowTextsTest, RowsAlignAsWithSimilarRows)
         const std::vector<RowItem> rowsA = rowsOfBand(a, {0, 29});
         const std::vector<RowItem> rowsB = rowsOfBand(b, {0, 24});
         const auto expected = alignSequences(rowsA, rowsB, similarRows);
-        const auto aligned = alignRows(a, {0, 29}, b, {0, 24});
+        const RowTexts textsA(*a, {0, 29});
+        const RowTexts textsB(*b, {0, 24});
+        const auto aligned = alignRows(textsA, textsB);
         ASSERT_EQ(aligned.size(), expected.size());
         for (size_t k = 0; k < aligned.size(); ++k) {
             EXPECT_EQ(aligned[k].side, expected[k].side) << k;
             if (expected[k].side != AlignSide::SecondOnly) {
-                EXPECT_EQ(aligned[k].first.row, expected[k].first.row) << k;
+                EXPECT_EQ(static_cast<int32_t>(aligned[k].first), expected[k].first.row) << k;
             }
             if (expected[k].side != AlignSide::FirstOnly) {
-                EXPECT_EQ(aligned[k].second.row, expected[k].second.row) << k;
+                EXPECT_EQ(static_cast<int32_t>(aligned[k].second), expected[k].second.row) << k;
             }
         }
     }
