@@ -9,6 +9,7 @@
 #include "compare/content/ContentComparison.h"
 #include "compare/items/ItemMatching.h"
 #include "compare/items/RowAlignment.h"
+#include "compare/items/RowTexts.h"
 #include "model/content/ContentRecord.h"
 #include "model/content/FormatPairView.h"
 #include "model/drawing/DrawingItem.h"
@@ -85,28 +86,32 @@ void DocumentComparator::compare()
 
 void DocumentComparator::compareRowBands(RowBand inB, RowBand inA)
 {
-    const auto aligned = alignRows(rowsOfBand(b_, inB), rowsOfBand(a_, inA));
-    for (const auto& entry : aligned) {
+    const RowTexts textsB(*b_, inB);
+    const RowTexts textsA(*a_, inA);
+    for (const auto& entry : alignRows(textsB, textsA)) {
         if (entry.side == AlignSide::Both) {
-            rowCounterparts_.insertOrAssign(entry.second.row, entry.first.row);
-            compareCellsOfRows(entry.first.row, entry.second.row);
+            rowCounterparts_.insertOrAssign(textsA.row(entry.second), textsB.row(entry.first));
+            compareCellsOfRows(textsB, entry.first, textsA, entry.second);
         } else if (entry.side == AlignSide::SecondOnly) {
-            markRowsOnlyInA({entry.second.row, entry.second.row});
+            const int32_t row = textsA.row(entry.second);
+            markRowsOnlyInA({row, row});
         }
     }
 }
 
-void DocumentComparator::compareCellsOfRows(int32_t rowB, int32_t rowA)
+void DocumentComparator::compareCellsOfRows(const RowTexts& inB, size_t i, const RowTexts& inA, size_t j)
 {
-    const std::vector<CellItem> inB = cellsOfRow(b_, rowB);
-    const std::vector<CellItem> inA = cellsOfRow(a_, rowA);
+    const int32_t rowB = inB.row(i);
+    const int32_t rowA = inA.row(j);
     // Most matched rows pair their cells column by column: kept as one entry, their masks found
     // when asked.
-    if (inB.size() == inA.size() && std::equal(inB.begin(), inB.end(), inA.begin(), equalCells)) {
-        pairedRows_.insertOrAssign(rowA, {rowB, static_cast<int32_t>(inA.size())});
+    if (inB.pairsByColumn(i, inA, j)) {
+        pairedRows_.insertOrAssign(rowA, {rowB, inA.placesOf(j)});
         return;
     }
-    for (const auto& entry : alignSequences(inB, inA, equalCells)) {
+    const std::vector<CellItem> cellsB = cellsOfRow(b_, rowB);
+    const std::vector<CellItem> cellsA = cellsOfRow(a_, rowA);
+    for (const auto& entry : alignSequences(cellsB, cellsA, equalCells)) {
         const ComparedPosition positionA{entry.second.row, entry.second.column};
         if (entry.side == AlignSide::Both) {
             cellCounterparts_.insertOrAssign(positionA, {entry.first.row, entry.first.column});

@@ -17,6 +17,8 @@
 
 namespace tabra {
 
+class RowTexts;
+
 class DocumentComparator : public core::ObjectRoot, public IDocumentComparator, public ICellChangeReport {
 public:
     static constexpr GUID kClassId = kDocumentComparatorClassId;
@@ -48,7 +50,8 @@ public:
 private:
     void attach(core::ComPtr<ITabraDocument> reference, core::ComPtr<ITabraDocument> compared);
     void compareRowBands(RowBand inB, RowBand inA);
-    void compareCellsOfRows(int32_t rowB, int32_t rowA);
+    // Row i of the reference's band with its counterpart, row j of the compared document's.
+    void compareCellsOfRows(const RowTexts& inB, size_t i, const RowTexts& inA, size_t j);
     void compareStructures();
     void markRowsOnlyInA(RowBand band);
     void spreadOverMergedAreas();

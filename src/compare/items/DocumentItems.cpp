@@ -106,15 +106,24 @@ int32_t columnCountOfSet(ColumnSet& set)
 
 std::vector<CellItem> cellsOfRow(const core::ComPtr<ITabraDocument>& document, int32_t row)
 {
-    const int32_t count = columnCountOfSet(*document->getColumnSetOfRow(row));
-    std::vector<CellItem> cells;
-    cells.reserve(static_cast<size_t>(std::max(count, 0)));
-    for (int32_t column = 0; column < count; ++column) cells.push_back({document, row, column, nullptr});
+    std::vector<const ContentRecord*> contents;
     CellVector* records = nullptr;
-    if (!document->getRowCells(row, records)) return cells;
-    for (const CellRecord& record : records->records())
-        if (record.column >= 0 && record.column < count) cells[static_cast<size_t>(record.column)].content = &record.properties;
+    contentsOfPlaces(document->getRowCells(row, records) ? records : nullptr, columnCountOfSet(*document->getColumnSetOfRow(row)),
+                     contents);
+    std::vector<CellItem> cells;
+    cells.reserve(contents.size());
+    for (size_t column = 0; column < contents.size(); ++column)
+        cells.push_back({document, row, static_cast<int32_t>(column), contents[column]});
     return cells;
+}
+
+void contentsOfPlaces(const CellVector* cells, int32_t places, std::vector<const ContentRecord*>& out)
+{
+    const int32_t count = std::max(places, 0);
+    out.assign(static_cast<size_t>(count), nullptr);
+    if (!cells) return;
+    for (const CellRecord& record : cells->records())
+        if (record.column >= 0 && record.column < count) out[static_cast<size_t>(record.column)] = &record.properties;
 }
 
 std::vector<ColumnItem> columnsOfColumnSet(const core::ComPtr<ITabraDocument>& document, ColumnSet& set)

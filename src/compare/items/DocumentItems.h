@@ -15,6 +15,7 @@
 
 namespace tabra {
 
+class CellVector;
 class ColumnSet;
 
 // One named cell area of a document.
@@ -93,6 +94,8 @@ std::vector<RowItem> rowsOfBand(const core::ComPtr<ITabraDocument>& document, Ro
 int32_t columnCountOfSet(ColumnSet& set);
 // Every cell position of the row, whether it holds a cell or not, with the cells' contents.
 std::vector<CellItem> cellsOfRow(const core::ComPtr<ITabraDocument>& document, int32_t row);
+// The contents of the first places of a row's cells (null where there is no cell), into out.
+void contentsOfPlaces(const CellVector* cells, int32_t places, std::vector<const ContentRecord*>& out);
 // The columns of a set (columnCountOfSet of them), each with the cells of the rows that use it.
 std::vector<ColumnItem> columnsOfColumnSet(const core::ComPtr<ITabraDocument>& document, ColumnSet& set);
 

@@ -59,8 +59,13 @@ bool cellAreaName(ITabraDocument& document, int32_t row, int32_t column, std::u1
 
 bool equalCells(const CellItem& a, const CellItem& b)
 {
-    if (equalCellTexts(a.content, b.content)) return true;
-    return sameAreaStart(*a.document, a.row, a.column, *b.document, b.row, b.column);
+    return equalCellsAt(*a.document, a.row, a.column, a.content, *b.document, b.row, b.column, b.content);
+}
+
+bool equalCellsAt(ITabraDocument& a, int32_t rowA, int32_t columnA, const ContentRecord* contentA, ITabraDocument& b, int32_t rowB,
+                  int32_t columnB, const ContentRecord* contentB)
+{
+    return equalCellTexts(contentA, contentB) || sameAreaStart(a, rowA, columnA, b, rowB, columnB);
 }
 
 namespace {
@@ -90,8 +95,12 @@ std::vector<TextCell> textCellsOfRow(const RowItem& row)
 
 bool equalTextCells(const TextCell& a, const TextCell& b)
 {
-    if (equalCellTexts(a.content, b.content)) return true;
-    return sameAreaStart(*a.document, a.row, a.column, *b.document, b.row, b.column);
+    return equalCellsAt(*a.document, a.row, a.column, a.content, *b.document, b.row, b.column, b.content);
+}
+
+bool mostlyCommon(uint64_t common, size_t n, size_t m)
+{
+    return 2.0 * static_cast<double>(common) / static_cast<double>(n + m) > 0.49;
 }
 
 bool similarRows(const RowItem& a, const RowItem& b)
@@ -108,7 +117,7 @@ bool similarRows(const RowItem& a, const RowItem& b)
         return true;
     const uint64_t common =
         lcsLength(first.size(), second.size(), [&](size_t i, size_t j) { return equalTextCells(first[i], second[j]); });
-    return 2.0 * static_cast<double>(common) / static_cast<double>(first.size() + second.size()) > 0.49;
+    return mostlyCommon(common, first.size(), second.size());
 }
 
 namespace {
@@ -116,14 +125,15 @@ namespace {
 // A common subsequence found in one pass, each mismatch resynchronised by looking a few places
 // ahead on either side: a lower bound of the longest one, exact for columns that differ only in
 // scattered inserted, deleted or changed cells.
+// The walk stops once it has found enough.
 template <class Equal>
-uint64_t greedyCommonLength(size_t n, size_t m, Equal&& equal)
+uint64_t greedyCommonLength(size_t n, size_t m, uint64_t enough, Equal&& equal)
 {
     constexpr size_t kLookAhead = 4;
     uint64_t common = 0;
     size_t i = 0;
     size_t j = 0;
-    while (i < n && j < m) {
+    while (i < n && j < m && common < enough) {
         if (equal(i, j)) {
             ++common;
             ++i;
@@ -149,11 +159,6 @@ uint64_t greedyCommonLength(size_t n, size_t m, Equal&& equal)
     return common;
 }
 
-bool mostlyCommon(uint64_t common, size_t n, size_t m)
-{
-    return 2.0 * static_cast<double>(common) / static_cast<double>(n + m) > 0.49;
-}
-
 }  // namespace
 
 bool similarColumns(const ColumnItem& a, const ColumnItem& b)
@@ -168,8 +173,14 @@ bool similarColumns(const ColumnItem& a, const ColumnItem& b)
     };
     // The longest common subsequence is at least as long as any: most similar columns are told
     // without it.
-    if (mostlyCommon(greedyCommonLength(first.size(), second.size(), equal), first.size(), second.size())) return true;
-    return mostlyCommon(lcsLength(first.size(), second.size(), equal), first.size(), second.size());
+    // The fewest common cells that make the columns similar: the greedy walk need find no more.
+    const size_t n = first.size();
+    const size_t m = second.size();
+    auto enough = static_cast<uint64_t>(0.49 * static_cast<double>(n + m) / 2.0);
+    while (enough > 0 && mostlyCommon(enough - 1, n, m)) --enough;
+    while (!mostlyCommon(enough, n, m)) ++enough;
+    if (mostlyCommon(greedyCommonLength(n, m, enough, equal), n, m)) return true;
+    return mostlyCommon(lcsLength(n, m, equal), n, m);
 }
 
 bool equalRows(const RowItem& a, const RowItem& b)

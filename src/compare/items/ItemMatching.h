@@ -1,6 +1,8 @@
 #pragma once
 // When an item of one document stands for an item of another: cells with the same text (or that
 // start named areas of the same name), and rows whose text cells are mostly common.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,9 @@ bool cellAreaName(ITabraDocument& document, int32_t row, int32_t column, std::u1
 // Equal texts (in every language), or both cells start a named area and the names are the same;
 // the items' contents as cellsOfRow found them.
 bool equalCells(const CellItem& a, const CellItem& b);
+// The same for cells given by place and content (null: no cell).
+bool equalCellsAt(ITabraDocument& a, int32_t rowA, int32_t columnA, const ContentRecord* contentA, ITabraDocument& b, int32_t rowB,
+                  int32_t columnB, const ContentRecord* contentB);
 
 // A cell of a row that holds a text, with its content (valid while the document is only read).
 struct TextCell {
@@ -32,6 +37,9 @@ struct TextCell {
 // The cells of the row, within its column count, that hold a text.
 std::vector<TextCell> textCellsOfRow(const RowItem& row);
 bool equalTextCells(const TextCell& a, const TextCell& b);
+
+// Whether common items of two sequences of n and m items make more than 49 percent of them.
+bool mostlyCommon(uint64_t common, size_t n, size_t m);
 
 // Rows without text are similar; otherwise the common text cells make more than 49 percent of
 // the two rows' text cells.

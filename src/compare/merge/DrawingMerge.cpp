@@ -155,7 +155,9 @@ void mergeDrawings(MergeContext& context)
     }
     for (const core::ComPtr<DrawingItem>& drawing : second) {
         if (baseTopLevel.contains(idOf(*drawing)) || baseIds.contains(idOf(*drawing))) continue;
-        if (!drawing->getChildren().empty()) {
+        // A group new in the second version stays out when the other passes put any of its
+        // drawings into the result already; any other drawing is added even under a taken id.
+        if (drawing->getDrawingType() == kGroupDrawing) {
             const std::vector<int32_t> ids = idsOf(*drawing);
             if (std::any_of(ids.begin(), ids.end(), [&](int32_t id) { return handled.contains(id); })) continue;
         }

@@ -1,10 +1,12 @@
 #include "compare/merge/RowMerge.h"
 
+#include <array>
 #include <vector>
 
 #include "compare/align/SequenceAlignment.h"
 #include "compare/items/ItemMatching.h"
 #include "compare/items/RowAlignment.h"
+#include "compare/items/RowTexts.h"
 #include "compare/merge/AlignmentMerge.h"
 #include "compare/merge/ColumnSetMerge.h"
 #include "compare/merge/ThreeWayRule.h"
@@ -29,14 +31,14 @@ ContentRecord copiedContent(MergeContext& context, Version version, const Conten
 
 bool isEmpty(const ContentRecord& content) { return content.getPropertyBits() == 0 && content.getFormatIndex() == 0; }
 
-ContentRecord mergedContent(MergeContext& context, const CellItem& base, const CellItem& second, const CellItem& third)
+// The merge of three cells' contents (null: no cell).
+ContentRecord mergedContent(MergeContext& context, const ContentRecord* base, const ContentRecord* second, const ContentRecord* third)
 {
     const ContentRecord empty;
-    ContentRecord merged = mergeContentRecords(base.content ? *base.content : empty, second.content ? *second.content : empty,
-                                               third.content ? *third.content : empty);
-    const int32_t format = context.mergedFormat(context.resultFormat(Version::Base, static_cast<uint64_t>(formatOf(base.content))),
-                                                context.resultFormat(Version::Second, static_cast<uint64_t>(formatOf(second.content))),
-                                                context.resultFormat(Version::Third, static_cast<uint64_t>(formatOf(third.content))));
+    ContentRecord merged = mergeContentRecords(base ? *base : empty, second ? *second : empty, third ? *third : empty);
+    const int32_t format = context.mergedFormat(context.resultFormat(Version::Base, static_cast<uint64_t>(formatOf(base))),
+                                                context.resultFormat(Version::Second, static_cast<uint64_t>(formatOf(second))),
+                                                context.resultFormat(Version::Third, static_cast<uint64_t>(formatOf(third))));
     merged.setFormatIndex(static_cast<uint64_t>(format));
     return merged;
 }
@@ -74,17 +76,57 @@ private:
     std::vector<std::pair<int32_t, int32_t>> pairs_;
 };
 
-void mergeRowCells(MergeContext& context, const std::array<RowItem, 3>& rows, int32_t resultRow)
+// The rows of the base, the second and the third version that one merged row stands for.
+using RowTriple = std::array<int32_t, 3>;
+
+// The rows of the three bands, read for their alignments; kept for the merge of the rows' cells.
+struct BandTexts {
+    const RowTexts& base;
+    const RowTexts& second;
+    const RowTexts& third;
+};
+
+// The indexes, in the bands, of the rows that one merged row stands for.
+using IndexTriple = std::array<uint32_t, 3>;
+
+// Most merged rows pair their cells column by column with the base's in both versions: merged
+// place by place, as the alignments of their cells would pair them. False, and nothing written,
+// for any other rows.
+bool mergeRowCellsByColumn(MergeContext& context, const BandTexts& texts, const IndexTriple& at, const RowTriple& rows,
+                           int32_t resultRow)
 {
-    const std::vector<CellItem> base = cellsOfRow(rows[0].document, rows[0].row);
-    const auto withSecond = alignSequences(base, cellsOfRow(rows[1].document, rows[1].row), equalCells);
-    const auto withThird = alignSequences(base, cellsOfRow(rows[2].document, rows[2].row), equalCells);
+    if (!texts.base.pairsByColumn(at[0], texts.second, at[1]) || !texts.base.pairsByColumn(at[0], texts.third, at[2])) return false;
+    // Kept between calls: the three rows' contents.
+    thread_local std::array<std::vector<const ContentRecord*>, 3> contents;
+    texts.base.contentsOf(at[0], contents[0]);
+    texts.second.contentsOf(at[1], contents[1]);
+    texts.third.contentsOf(at[2], contents[2]);
+    const size_t width = contents[0].size();
+    std::vector<CellRecord> records;
+    records.reserve(width);
+    for (size_t j = 0; j < width; ++j) {
+        ContentRecord content = mergedContent(context, contents[0][j], contents[1][j], contents[2][j]);
+        if (!isEmpty(content)) records.push_back({static_cast<int32_t>(j), std::move(content)});
+    }
+    context.cells(Version::Second).recordRow(rows[1], resultRow, static_cast<int32_t>(width));
+    context.cells(Version::Third).recordRow(rows[2], resultRow, static_cast<int32_t>(width));
+    if (!records.empty()) context.result().adoptRowCells(resultRow, std::move(records));
+    return true;
+}
+
+void mergeRowCells(MergeContext& context, const BandTexts& texts, const IndexTriple& at, const RowTriple& rows, int32_t resultRow)
+{
+    if (mergeRowCellsByColumn(context, texts, at, rows, resultRow)) return;
+    const auto cellsOf = [&](Version version) { return cellsOfRow(context.inputPointer(version), rows[static_cast<size_t>(version)]); };
+    const std::vector<CellItem> base = cellsOf(Version::Base);
+    const auto withSecond = alignSequences(base, cellsOf(Version::Second), equalCells);
+    const auto withThird = alignSequences(base, cellsOf(Version::Third), equalCells);
     const auto entries = mergeAlignments(withSecond, withThird, [](MergedList<CellItem>& list, const CellItem& second, const CellItem& third) {
         list.fromSecond(second);
         if (!equalCells(second, third)) list.fromThird(third);
     });
-    RowLandings second(context, Version::Second, rows[1].row, resultRow);
-    RowLandings third(context, Version::Third, rows[2].row, resultRow);
+    RowLandings second(context, Version::Second, rows[1], resultRow);
+    RowLandings third(context, Version::Third, rows[2], resultRow);
     std::vector<CellRecord> records;
     records.reserve(entries.size());
     for (size_t j = 0; j < entries.size(); ++j) {
@@ -92,7 +134,7 @@ void mergeRowCells(MergeContext& context, const std::array<RowItem, 3>& rows, in
         const auto column = static_cast<int32_t>(j);
         ContentRecord content;
         if (entry.source == MergeSource::Merged) {
-            content = mergedContent(context, entry.base, entry.second, entry.third);
+            content = mergedContent(context, entry.base.content, entry.second.content, entry.third.content);
             second.add(entry.second.column, column);
             third.add(entry.third.column, column);
         } else {
@@ -114,24 +156,24 @@ int32_t rowFormatOf(ITabraDocument& document, int32_t row)
     return document.findRow(row, format) && format ? static_cast<int32_t>(*format) : 0;
 }
 
-void mergeRowFormat(MergeContext& context, const std::array<RowItem, 3>& rows, int32_t resultRow)
+void mergeRowFormat(MergeContext& context, const RowTriple& rows, int32_t resultRow)
 {
     const auto translated = [&](Version version) {
-        const RowItem& row = rows[static_cast<size_t>(version)];
-        return context.resultFormat(version, static_cast<uint64_t>(rowFormatOf(*row.document, row.row)));
+        return context.resultFormat(version, static_cast<uint64_t>(rowFormatOf(context.input(version), rows[static_cast<size_t>(version)])));
     };
     const int32_t merged = context.mergedFormat(translated(Version::Base), translated(Version::Second), translated(Version::Third));
     if (merged != 0) *context.result().getOrAddRow(resultRow) = merged;
 }
 
-void mergeRow(MergeContext& context, const std::array<RowItem, 3>& rows)
+void mergeRow(MergeContext& context, const BandTexts& texts, const IndexTriple& at)
 {
+    const RowTriple rows{texts.base.row(at[0]), texts.second.row(at[1]), texts.third.row(at[2])};
     const int32_t resultRow = context.appendRow();
-    mergeRowColumnSet(context, {rows[0].row, rows[1].row, rows[2].row}, resultRow);
+    mergeRowColumnSet(context, rows, resultRow);
     mergeRowFormat(context, rows, resultRow);
-    mergeRowCells(context, rows, resultRow);
-    context.rows(Version::Third).insertOrAssign(rows[2].row, resultRow);
-    context.rows(Version::Second).insertOrAssign(rows[1].row, resultRow);
+    mergeRowCells(context, texts, at, rows, resultRow);
+    context.rows(Version::Third).insertOrAssign(rows[2], resultRow);
+    context.rows(Version::Second).insertOrAssign(rows[1], resultRow);
 }
 
 }  // namespace
@@ -163,19 +205,25 @@ void copyRow(MergeContext& context, Version version, int32_t row)
 
 RowBand mergeBands(MergeContext& context, const std::array<RowBand, 3>& bands)
 {
-    const std::vector<RowItem> base = rowsOfBand(context.inputPointer(Version::Base), bands[0]);
-    const auto withThird = alignRows(base, rowsOfBand(context.inputPointer(Version::Third), bands[2]));
-    const auto withSecond = alignRows(base, rowsOfBand(context.inputPointer(Version::Second), bands[1]));
-    const auto entries = mergeAlignments(withSecond, withThird, [](MergedList<RowItem>& list, const RowItem& second, const RowItem& third) {
-        list.fromSecond(second);
-        if (!equalRows(second, third)) list.fromThird(third);
-    });
+    // The base's rows serve both alignments; the rows found equal in either are remembered by
+    // that version's rows for the merge of their cells.
+    const RowTexts base(context.input(Version::Base), bands[0]);
+    const RowTexts second(context.input(Version::Second), bands[1]);
+    const RowTexts third(context.input(Version::Third), bands[2]);
+    const BandTexts texts{base, second, third};
+    const auto entries = mergeAlignments(alignRows(base, second), alignRows(base, third),
+                                         [&](MergedList<uint32_t>& list, uint32_t inSecond, uint32_t inThird) {
+                                             list.fromSecond(inSecond);
+                                             if (!equalRows({context.inputPointer(Version::Second), second.row(inSecond)},
+                                                            {context.inputPointer(Version::Third), third.row(inThird)}))
+                                                 list.fromThird(inThird);
+                                         });
     const int32_t first = context.nextRow();
     for (const auto& entry : entries) {
         switch (entry.source) {
-        case MergeSource::Merged: mergeRow(context, {entry.base, entry.second, entry.third}); break;
-        case MergeSource::ThirdVersion: copyRow(context, Version::Third, entry.third.row); break;
-        case MergeSource::SecondVersion: copyRow(context, Version::Second, entry.second.row); break;
+        case MergeSource::Merged: mergeRow(context, texts, {entry.base, entry.second, entry.third}); break;
+        case MergeSource::ThirdVersion: copyRow(context, Version::Third, third.row(entry.third)); break;
+        case MergeSource::SecondVersion: copyRow(context, Version::Second, second.row(entry.second)); break;
         }
     }
     return {first, context.nextRow() - 1};

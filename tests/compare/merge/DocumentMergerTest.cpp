@@ -393,5 +393,48 @@ TEST_F(DocumentMergerTest, DrawingsDeletedByTheThirdGoAddedOnesComeEachWithItsOw
     EXPECT_NE(drawings[0]->getId(), drawings[1]->getId());
 }
 
+TEST_F(DocumentMergerTest, ASecondsNewGroupUnderAnIdTheThirdAddedStaysOutAnyOtherDrawingComesToo)
+{
+    struct Case {
+        const char* name;
+        uint32_t type;
+        int members;
+        size_t expectedDrawings;
+    };
+    const Case cases[] = {
+        {"a group without members", kGroupDrawing, 0, 2},
+        {"a group with a member", kGroupDrawing, 1, 2},
+        {"a rectangle", kRectangleDrawing, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto base = gridDocument(kBase);
+        addDrawing(*base, {0, 0, 1, 1});
+        const auto second = core::query<ITabraDocument>(core::query<ICloneable>(base)->clone());
+        const auto third = core::query<ITabraDocument>(core::query<ICloneable>(base)->clone());
+        core::query<IDocumentLink>(second)->setLinkInt(1);
+        core::query<IDocumentLink>(third)->setLinkInt(1);
+        const uint32_t thirdsId = addDrawing(*third, {2, 2, 3, 3})->getId();
+        core::ComPtr<DrawingItem> added = DrawingItem::create();
+        added->initialize(nullptr, c.type);
+        added->setAnchor(CellArea::fromRect({1, 1, 2, 2}));
+        for (int i = 0; i < c.members; ++i) {
+            core::ComPtr<DrawingItem> member = DrawingItem::create();
+            member->initialize(nullptr, kRectangleDrawing);
+            member->setAnchor(CellArea::fromRect({1, 1, 2, 2}));
+            added->addChild(*member);
+        }
+        second->insertDrawing(added.get(), nullptr, true);
+        ASSERT_EQ(added->getId(), thirdsId);
+        const auto result = merge(*base, *second, *third);
+        const DrawingList& drawings = result->getDrawings();
+        ASSERT_EQ(drawings.size(), c.expectedDrawings);
+        EXPECT_EQ(drawings[1]->getAnchor().first.row, 2);
+        if (c.expectedDrawings == 3) {
+            EXPECT_EQ(drawings[2]->getDrawingType(), c.type);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tabra::test

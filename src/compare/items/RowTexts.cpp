@@ -1,0 +1,266 @@
+#include "compare/items/RowTexts.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "compare/align/SequenceAlignment.h"
+#include "compare/items/ItemMatching.h"
+#include "core/FormattedString.h"
+#include "model/area/NamedAreas.h"
+#include "model/content/ContentRecord.h"
+#include "model/sheet/ColumnSet.h"
+#include "model/sheet/RowStorage.h"
+
+namespace tabra {
+
+namespace {
+
+constexpr uint32_t kHashBits = RowTexts::kStartsNamedArea - 1;
+
+uint32_t hashOf(std::u16string_view units)
+{
+    const uint64_t hash = std::hash<std::u16string_view>{}(units);
+    return static_cast<uint32_t>(hash ^ (hash >> 32)) & kHashBits;
+}
+
+uint32_t hashOf(const TextView& text)
+{
+    // Kept between calls: widening a one-byte text needs room.
+    thread_local std::u16string scratch;
+    return hashOf(text.units(scratch));
+}
+
+// Whether two keys allow their texts to be equal (kCompareInFull: any text may be).
+bool mayBeEqual(uint32_t key, uint32_t otherKey)
+{
+    if ((key | otherKey) & RowTexts::kCompareInFull) return true;
+    return (key & kHashBits) == (otherKey & kHashBits) || (key & otherKey & RowTexts::kStartsNamedArea) != 0;
+}
+
+// The cells where a named area starts, as cellAreaName finds them: (row << 32) + column.
+uint64_t placeKey(int32_t row, int32_t column)
+{
+    return uint64_t{static_cast<uint32_t>(row)} << 32 | static_cast<uint32_t>(column);
+}
+std::unordered_set<uint64_t> namedAreaStarts(ITabraDocument& document)
+{
+    std::unordered_set<uint64_t> starts;
+    for (const auto& [name, target] : document.getNamedAreas())
+        if (target.kind == NamedAreaRef::kArea) starts.insert(placeKey(target.area.top(), target.area.left()));
+    return starts;
+}
+
+// The cells of a repeated text often share its storage: their key is found once.
+class KeyCache {
+public:
+    uint32_t keyOf(const ContentRecord& content)
+    {
+        const std::optional<ContentRecord::InlineTextView> text = content.inlineText();
+        if (!text) return RowTexts::keyOf(content);
+        const void* data = text->text.data();
+        if (!data) return hashOf(text->text);
+        Entry& entry = entries_[(reinterpret_cast<uintptr_t>(data) >> 4) % entries_.size()];
+        if (entry.data != data || entry.size != text->text.size()) entry = {data, text->text.size(), hashOf(text->text)};
+        return entry.key;
+    }
+
+private:
+    struct Entry {
+        const void* data = nullptr;
+        size_t size = 0;
+        uint32_t key = 0;
+    };
+    std::array<Entry, 4096> entries_{};
+};
+
+const CellVector::Records kNoRecords;
+
+uint64_t nextId()
+{
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
+uint32_t RowTexts::keyOf(const ContentRecord& content)
+{
+    if (const std::optional<ContentRecord::InlineTextView> text = content.inlineText()) return hashOf(text->text);
+    // Two plain texts of one entry each (none: the empty text) are equal in every language only
+    // when their units are; formatted and multilingual texts are compared in full.
+    const core::FormattedString text = content.getFormattedText();
+    const auto& entries = text.getData().content();
+    if (text.getFormatted() || entries.size() > 1) return kCompareInFull;
+    return hashOf(entries.empty() ? std::u16string_view() : std::u16string_view(entries.front().second));
+}
+
+RowTexts::RowTexts(ITabraDocument& document, RowBand band) : document_(&document), top_(band.top), id_(nextId())
+{
+    if (band.bottom < band.top) return;
+    rows_.reserve(static_cast<size_t>(int64_t(band.bottom) - band.top + 1));
+    const std::unordered_set<uint64_t> starts = namedAreaStarts(document);
+    const auto cache = std::make_unique<KeyCache>();
+    std::vector<const CellRecord*> cells;
+    for (int64_t at = band.top; at <= band.bottom; ++at) {
+        const auto row = static_cast<int32_t>(at);
+        CellVector* records = nullptr;
+        Row entry;
+        entry.cells = document.getRowCells(row, records) ? records : nullptr;
+        entry.textColumns = static_cast<int32_t>(document.getColumnCountOfRow(row));
+        entry.positions = std::max(columnCountOfSet(*document.getColumnSetOfRow(row)), 0);
+        entry.firstKey = static_cast<uint32_t>(keys_.size());
+        rows_.push_back(entry);
+        collectTextCells(entry, cells);
+        for (const CellRecord* cell : cells) {
+            const bool startsArea = !starts.empty() && starts.contains(placeKey(row, cell->column));
+            keys_.push_back(cache->keyOf(cell->properties) | (startsArea ? kStartsNamedArea : 0));
+        }
+    }
+}
+
+void RowTexts::collectTextCells(const Row& row, std::vector<const CellRecord*>& out)
+{
+    out.clear();
+    if (!row.cells) return;
+    for (const CellRecord& record : row.cells->records()) {
+        if (record.column >= row.textColumns) break;
+        if (record.column < 0 || !record.properties.hasProperty(ContentRecord::kText)) continue;
+        out.push_back(&record);
+    }
+}
+
+bool RowTexts::equalTexts(size_t i, const CellRecord& cell, uint32_t key, const RowTexts& other, size_t j, const CellRecord& otherCell,
+                          uint32_t otherKey) const
+{
+    if (!mayBeEqual(key, otherKey)) return false;
+    // Only cells that both start named areas may be equal by the areas' names.
+    if ((key & otherKey & kStartsNamedArea) == 0) return equalCellTexts(&cell.properties, &otherCell.properties);
+    return equalCellsAt(*document_, row(i), cell.column, &cell.properties, *other.document_, other.row(j), otherCell.column,
+                        &otherCell.properties);
+}
+
+bool RowTexts::samePlaceCells(size_t i, const CellRecord* cell, const RowTexts& other, size_t j, const CellRecord* otherCell) const
+{
+    const int32_t column = cell ? cell->column : otherCell->column;
+    return equalCellsAt(*document_, row(i), column, cell ? &cell->properties : nullptr, *other.document_, other.row(j), column,
+                        otherCell ? &otherCell->properties : nullptr);
+}
+
+template <class Equal>
+uint64_t RowTexts::commonCount(size_t n, size_t m, Equal&& equal)
+{
+    // Rows of a few text cells: the table of prefix lengths, one row of it at a time, asks each
+    // pair once and needs no room of its own.
+    constexpr size_t kSmallTable = 4096;
+    if (n * m > kSmallTable) return lcsLength(n, m, equal);
+    thread_local std::vector<uint32_t> lengths;
+    lengths.assign(m + 1, 0);
+    for (size_t x = 0; x < n; ++x) {
+        uint32_t diagonal = 0;
+        for (size_t y = 1; y <= m; ++y) {
+            const uint32_t above = lengths[y];
+            lengths[y] = equal(x, y - 1) ? diagonal + 1 : std::max(above, lengths[y - 1]);
+            diagonal = above;
+        }
+    }
+    return lengths[m];
+}
+
+bool RowTexts::similar(size_t i, const RowTexts& other, size_t j) const
+{
+    if (&other != this && other.partner_ != id_) {
+        // The other's rows remember the rows of one partner at a time.
+        other.partner_ = id_;
+        for (const Row& entry : other.rows_) entry.equalTo = kNone;
+    }
+    if (knownEqual(i, other, j)) return true;
+    const Row& row = rows_[i];
+    const Row& otherRow = other.rows_[j];
+    const uint32_t* keys = keys_.data() + row.firstKey;
+    const uint32_t* otherKeys = other.keys_.data() + otherRow.firstKey;
+    const size_t n = endOf(i) - row.firstKey;
+    const size_t m = other.endOf(j) - otherRow.firstKey;
+    if (n == 0 && m == 0) return true;
+    // Kept between calls: the two rows' text cells, read only where the keys leave the answer open.
+    thread_local std::vector<const CellRecord*> cells;
+    thread_local std::vector<const CellRecord*> otherCells;
+    bool read = false;
+    const auto readCells = [&] {
+        if (read) return;
+        collectTextCells(row, cells);
+        collectTextCells(otherRow, otherCells);
+        read = true;
+    };
+    const auto equal = [&](size_t x, size_t y) { return equalTexts(i, *cells[x], keys[x], other, j, *otherCells[y], otherKeys[y]); };
+    if (n == m) {
+        size_t x = 0;
+        while (x < n && mayBeEqual(keys[x], otherKeys[x])) ++x;
+        if (x == n) {
+            readCells();
+            for (x = 0; x < n && equal(x, x);) ++x;
+            if (x == n) {
+                if (&other != this) otherRow.equalTo = static_cast<uint32_t>(i);
+                return true;
+            }
+        }
+    }
+    // No more common cells than the shorter row has, nor than the keys allow.
+    if (!mostlyCommon(std::min(n, m), n, m)) return false;
+    if (!mostlyCommon(commonCount(n, m, [&](size_t x, size_t y) { return mayBeEqual(keys[x], otherKeys[y]); }), n, m)) return false;
+    readCells();
+    return mostlyCommon(commonCount(n, m, equal), n, m);
+}
+
+void RowTexts::contentsOf(size_t i, std::vector<const ContentRecord*>& out) const
+{
+    contentsOfPlaces(rows_[i].cells, rows_[i].positions, out);
+}
+
+bool RowTexts::pairsByColumn(size_t i, const RowTexts& other, size_t j) const
+{
+    const Row& row = rows_[i];
+    const Row& otherRow = other.rows_[j];
+    if (row.positions != otherRow.positions) return false;
+    const int32_t positions = row.positions;
+    // The text cells similar() found equal one by one: the pair of the same rank needs no comparing.
+    const bool known = knownEqual(i, other, j);
+    const CellVector::Records& records = row.cells ? row.cells->records() : kNoRecords;
+    const CellVector::Records& otherRecords = otherRow.cells ? otherRow.cells->records() : kNoRecords;
+    size_t x = 0;
+    size_t y = 0;
+    uint32_t key = row.firstKey;
+    uint32_t otherKey = otherRow.firstKey;
+    while (x < records.size() && records[x].column < 0) ++x;
+    while (y < otherRecords.size() && otherRecords[y].column < 0) ++y;
+    // Places without a cell on either side hold the same (no) text.
+    while (true) {
+        const int32_t column = std::min(x < records.size() ? records[x].column : INT32_MAX,
+                                        y < otherRecords.size() ? otherRecords[y].column : INT32_MAX);
+        if (column >= positions) return true;
+        const CellRecord* cell = x < records.size() && records[x].column == column ? &records[x++] : nullptr;
+        const CellRecord* otherCell = y < otherRecords.size() && otherRecords[y].column == column ? &otherRecords[y++] : nullptr;
+        const bool text = cell && cell->properties.hasProperty(ContentRecord::kText);
+        const bool otherText = otherCell && otherCell->properties.hasProperty(ContentRecord::kText);
+        const bool keyed = text && column < row.textColumns;
+        const bool otherKeyed = otherText && column < otherRow.textColumns;
+        if (keyed && otherKeyed) {
+            const bool sameRank = key - row.firstKey == otherKey - otherRow.firstKey;
+            const uint32_t keyHere = keys_[key++];
+            const uint32_t otherKeyHere = other.keys_[otherKey++];
+            if (known && sameRank) continue;
+            if (!mayBeEqual(keyHere, otherKeyHere)) return false;
+        } else {
+            if (keyed) ++key;
+            if (otherKeyed) ++otherKey;
+        }
+        if (!samePlaceCells(i, cell, other, j, otherCell)) return false;
+    }
+}
+
+}  // namespace tabra
