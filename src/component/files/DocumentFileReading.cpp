@@ -31,10 +31,16 @@ void readXlsxFile(ITabraDocument& document, core::IByteStream& stream, DocumentF
     document.readXlsxStream(&stream, valuesReadingMode);
 }
 
+void readXlsFile(ITabraDocument& document, const core::URL& url, DocumentFileType, uint64_t valuesReadingMode)
+{
+    document.readXlsFromUrl(url.toString(), valuesReadingMode);
+}
+
 void readDocumentFromStream(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
                             uint64_t valuesReadingMode)
 {
     checkFileTypeAvailable(type, FileAccess::Reading);
+    checkStreamReadable(type);
     fileTypeRow(type).read(document, stream, type, valuesReadingMode);
 }
 
@@ -143,14 +149,20 @@ void readDocumentByExtension(ITabraDocument& document, const core::URL& url, uin
 {
     const DocumentFileType type = fileTypeOfExtension(url);
     checkFileTypeAvailable(type, FileAccess::Reading);
-    core::ComPtr<core::IByteStream> file = openToRead(url);
     if (type == DocumentFileType::TXT) {
+        core::ComPtr<core::IByteStream> file = openToRead(url);
         if (startsWithTabrixSignature(*file))
             document.readTabrixFile(*file, true);
         else
             document.setFromTabSeparatedText(readPlainTextOfEitherType(*file).c_str());
         return;
     }
+    if (const FileTypeFileReader readFile = fileTypeRow(type).readFile) {
+        document.setHostValue(static_cast<uint32_t>(type));
+        readFile(document, url, type, valuesReadingMode);
+        return;
+    }
+    core::ComPtr<core::IByteStream> file = openToRead(url);
     readDocumentRecordingImport(document, *file, type, valuesReadingMode);
 }
 
