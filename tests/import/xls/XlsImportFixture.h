@@ -73,9 +73,10 @@ inline std::vector<uint8_t> bof(uint16_t type, uint16_t version = 0x0600)
     return Body().u16(version).u16(type).u16(0).u16(0).u32(0).u32(0);
 }
 
-// A workbook of one worksheet: globals with one font, 16 style XFs and one cell XF (index 16),
-// then the sheet's records between its BOF and EOF. The BOUNDSHEET offset is patched in.
-inline BiffStream workbookOf(const BiffStream& sheet, const std::vector<std::vector<uint8_t>>& sstAndMore = {})
+// A workbook of worksheets: globals with one font, 16 style XFs and one cell XF (index 16) and
+// the records given, then each sheet's records between its BOF and EOF. The BOUNDSHEET offsets
+// are patched in.
+inline BiffStream workbookOf(const std::vector<BiffStream>& sheets, const std::vector<std::vector<uint8_t>>& globals = {})
 {
     BiffStream out;
     out.record(0x0809, bof(0x0005));
@@ -83,14 +84,24 @@ inline BiffStream workbookOf(const BiffStream& sheet, const std::vector<std::vec
                            .u8('a').u8('l'));
     for (int i = 0; i <= 16; ++i)
         out.record(0x00E0, Body().u16(0).u16(0).u16(i < 16 ? 0xFFF5 : 0).u8(0x20).u8(0).u8(0).u8(0).u32(0).u32(0).u16(0x20C0));
-    const size_t boundSheet = out.size() + 4;
-    out.record(0x0085, Body().u32(0).u16(0).u8(5).u8(0).u8('S').u8('h').u8('e').u8('e').u8('t'));
-    for (const std::vector<uint8_t>& body : sstAndMore) out.record(body[0] | body[1] << 8, {body.begin() + 2, body.end()});
+    std::vector<size_t> offsets;
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        offsets.push_back(out.size() + 4);
+        out.record(0x0085, Body().u32(0).u16(0).u8(6).u8(0).u8('S').u8('h').u8('e').u8('e').u8('t').u8(uint8_t('1' + i)));
+    }
+    for (const std::vector<uint8_t>& body : globals) out.record(uint16_t(body[0] | body[1] << 8), {body.begin() + 2, body.end()});
     out.record(0x000A, {});
-    const uint32_t offset = uint32_t(out.size());
-    for (int i = 0; i < 4; ++i) out.bytes()[boundSheet + size_t(i)] = uint8_t(offset >> (8 * i));
-    out.bytes().insert(out.bytes().end(), sheet.bytes().begin(), sheet.bytes().end());
+    for (size_t s = 0; s < sheets.size(); ++s) {
+        const uint32_t offset = uint32_t(out.size());
+        for (int i = 0; i < 4; ++i) out.bytes()[offsets[s] + size_t(i)] = uint8_t(offset >> (8 * i));
+        out.bytes().insert(out.bytes().end(), sheets[s].bytes().begin(), sheets[s].bytes().end());
+    }
     return out;
+}
+
+inline BiffStream workbookOf(const BiffStream& sheet, const std::vector<std::vector<uint8_t>>& globals = {})
+{
+    return workbookOf(std::vector<BiffStream>{sheet}, globals);
 }
 
 // A record of the globals for workbookOf: its id first.

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "import/xls/XlsImportFixture.h"
+#include "import/xlsx/DocumentDump.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/format/FormatPairView.h"
+#include "model/sheet/GroupTree.h"
 #include "model/services/ResourceText.h"
 
 namespace tabra::xls::test {
@@ -118,6 +123,65 @@ TEST_F(XlsImportTest, AChartInsideASheetIsSkippedToItsEndAndTheSheetGoesOn)
     })));
     EXPECT_EQ(text(), "before\t\nafter\t\n\n");
     EXPECT_FALSE(document->getMergedCells().empty());
+}
+
+// A cell XF (index 17) with the rotation byte given.
+std::vector<uint8_t> rotatedXf(uint8_t rotation)
+{
+    return Body().u16(0).u16(0).u16(0).u8(0x20).u8(rotation).u8(0).u8(0).u32(0).u32(0).u16(0x20C0);
+}
+
+TEST_F(XlsImportTest, RotationsTurnTextUpwardAndStackedTextStandsUpright)
+{
+    for (const auto& [rotation, orientation] : std::vector<std::pair<uint8_t, int64_t>>{{45, 450}, {90, 900}, {255, 900}, {135, -1}}) {
+        SetUp();
+        importStream(workbookOf(sheetOf({{kLabel, Body().u16(0).u16(0).u16(17).text("turned")}}), {globalsRecord(0x00E0, rotatedXf(rotation))}));
+        FormatPairView view;
+        ASSERT_TRUE(document->findCell(0, 0, view) && view.second());
+        uint32_t value = 0;
+        const bool has = view.second()->getProperty(kPropTextOrientation, value);
+        EXPECT_EQ(has ? int64_t(value) : -1, orientation) << int(rotation);
+    }
+}
+
+TEST_F(XlsImportTest, RowsOfADeeperLevelGetTheGroupsAroundThem)
+{
+    constexpr uint16_t kRow = 0x0208;
+    Records records;
+    for (uint16_t row = 1; row <= 3; ++row) records.push_back({kRow, Body().u16(row).u16(0).u16(1).u16(255).u16(0).u16(0).u16(2).u16(15)});
+    records.push_back({kLabel, label(3, 0, "detail")});
+    importStream(workbookOf(sheetOf(records)));
+    const GroupTree& groups = document->getRowGroupsAlias();
+    ASSERT_EQ(groups.size(), 2u);
+    std::set<uint32_t> levels;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const GroupNode& node = groups.at(int64_t(i));
+        EXPECT_EQ(node.begin, 1);
+        EXPECT_EQ(node.end, 3);
+        levels.insert(uint32_t(node.level));
+    }
+    EXPECT_EQ(levels, (std::set<uint32_t>{0, 1}));
+}
+
+TEST_F(XlsImportTest, RowsOfASheetStackedPastRow65535LandWhereTheyBelong)
+{
+    constexpr uint16_t kRow = 0x0208, kBlank = 0x0201;
+    const BiffStream first = sheetOf({{kLabel, label(65535, 0, "last row")}});
+    const BiffStream second = sheetOf({{kRow, Body().u16(1).u16(0).u16(1).u16(255).u16(0).u16(0).u16(0x20).u16(15)},
+                                       {kBlank, Body().u16(1).u16(1).u16(16)},
+                                       {kMulBlank, Body().u16(2).u16(0).u16(16).u16(16).u16(1)},
+                                       {kLabel, label(3, 0, "second sheet")}});
+    importStream(workbookOf(std::vector<BiffStream>{first, second}));
+    FormatPairView view;
+    ASSERT_TRUE(document->findCell(65535, 0, view) && view.first());
+    EXPECT_EQ(view.first()->getTextString(), u"last row");
+    ASSERT_TRUE(document->findCell(65536 + 3, 0, view) && view.first());
+    EXPECT_EQ(view.first()->getTextString(), u"second sheet");
+    EXPECT_TRUE(document->findCell(65536 + 1, 1, view));
+    EXPECT_TRUE(document->findCell(65536 + 2, 1, view));
+    EXPECT_FALSE(document->findCell(1, 1, view));
+    const std::string layout = xlsx::test::DocumentDump(*document).layout();
+    EXPECT_NE(layout.find("row\t65537\t-\t1\n"), std::string::npos) << layout;
 }
 
 // Streams that are refused: each raises core::FileException code 8 with the text given.
