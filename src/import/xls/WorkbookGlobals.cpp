@@ -24,8 +24,24 @@ enum GlobalsRecord : uint16_t {
     kFormat = 0x041E,
     kBof = 0x0809,
     kContinueFrt12 = 0x0875,
+    kXfCrc = 0x087C,
+    kXfExt = 0x087D,
     kTheme = 0x0896,
 };
+
+// Extension properties of an XFEXT record that the cell formats take: the fill's foreground and
+// background colours, the border colours, the text colour.
+enum XfExtProperty : uint16_t {
+    kExtForeground = 4,
+    kExtBackground = 5,
+    kExtTopBorder = 7,
+    kExtRightBorder = 10,
+    kExtTextColor = 13,
+};
+// The colour kinds of a full colour: automatic, indexed, RGB, theme.
+enum ColorKind : uint16_t { kColorAuto = 0, kColorIndexed = 1, kColorRgb = 2, kColorTheme = 3 };
+constexpr size_t kExtPropertyHeader = 4;
+constexpr double kTintScale = 32767;
 
 // The first palette index a PALETTE record sets, and the most it sets.
 constexpr uint32_t kFirstPaletteIndex = 8;
@@ -97,6 +113,60 @@ void readSharedStrings(BiffReader& reader, std::vector<std::u16string>& strings)
     }
 }
 
+// A full colour: its kind, tint and value (RGB bytes red first); none for an automatic colour or
+// a kind not known.
+std::optional<excel::StyleColor> fullColor(BiffReader& reader)
+{
+    const uint16_t kind = reader.u16();
+    const int16_t tint = int16_t(reader.u16());
+    const uint32_t value = reader.u32();
+    excel::StyleColor color;
+    color.tint = tint / kTintScale;
+    switch (kind) {
+    case kColorIndexed: color.kind = excel::StyleColor::Kind::Indexed; color.value = value; break;
+    case kColorRgb:
+        color.kind = excel::StyleColor::Kind::Argb;
+        color.value = 0xFF000000u | (value & 0xFF) << 16 | (value & 0xFF00) | (value >> 16 & 0xFF);
+        break;
+    case kColorTheme: color.kind = excel::StyleColor::Kind::Theme; color.value = value; break;
+    default: return std::nullopt;
+    }
+    return color;
+}
+
+// An XFEXT record's colours into its XF; properties are read no further than the record holds.
+void readXfExt(BiffReader& reader, std::vector<XfRecord>& xfs)
+{
+    reader.skip(kFrtHeaderSize);
+    reader.u16();
+    const uint16_t index = reader.u16();
+    reader.u16();
+    const uint16_t count = reader.u16();
+    if (index >= xfs.size()) return;
+    XfRecord& xf = xfs[index];
+    for (uint16_t i = 0; i < count && reader.left() >= kExtPropertyHeader; ++i) {
+        const uint16_t type = reader.u16();
+        const uint16_t size = reader.u16();
+        if (size < kExtPropertyHeader || reader.left() < size - kExtPropertyHeader) return;
+        const size_t end = reader.left() - (size - kExtPropertyHeader);
+        if (size - kExtPropertyHeader >= 8) {
+            if (type == kExtForeground) xf.foregroundColor = fullColor(reader);
+            if (type == kExtBackground) xf.backgroundColor = fullColor(reader);
+            if (type == kExtTextColor) xf.textColor = fullColor(reader);
+            if (type >= kExtTopBorder && type <= kExtRightBorder && !xf.borderColor) xf.borderColor = fullColor(reader);
+        }
+        reader.skip(reader.left() - end);
+    }
+}
+
+// The Office theme's colours, which a workbook without a theme of its own shows.
+void setDefaultTheme(excel::WorkbookColors& colors)
+{
+    constexpr uint32_t kOfficeTheme[] = {0xFFFFFF, 0x000000, 0xEEECE1, 0x1F497D, 0x4F81BD, 0xC0504D,
+                                         0x9BBB59, 0x8064A2, 0x4BACC6, 0xF79646, 0x0000FF, 0x800080};
+    for (uint32_t slot = 0; slot < std::size(kOfficeTheme); ++slot) colors.setThemeColor(slot, kOfficeTheme[slot]);
+}
+
 // The body of a THEME record with the continuations in ContinueFrt12 records after it.
 std::vector<uint8_t> themePackage(BiffReader& reader)
 {
@@ -140,12 +210,18 @@ void readTheme(BiffReader& reader, excel::WorkbookColors& colors)
 WorkbookGlobals readWorkbookGlobals(BiffReader& reader)
 {
     WorkbookGlobals globals;
+    setDefaultTheme(globals.colors);
+    // XFEXT colours count only while an XFCRC record finds as many XF records as it counts.
+    bool extensionsValid = true;
     if (!reader.next() || reader.id() != kBof) raiseWrongFormat(kLineWrongVersion, u"the workbook stream starts with no BOF record");
     readBof(reader);
     while (true) {
         if (!reader.next()) raiseWrongFormat(kLineNoGlobalsEnd, u"the workbook globals end before their EOF record");
         switch (reader.id()) {
-        case kEof: return globals;
+        case kEof:
+            if (!extensionsValid)
+                for (XfRecord& xf : globals.xfs) xf.textColor = xf.foregroundColor = xf.backgroundColor = xf.borderColor = std::nullopt;
+            return globals;
         case kFilePass: raiseFileNotFound(kLineEncrypted, u"the workbook is encrypted");
         case kBof: readBof(reader); break;
         case kDateMode: globals.date1904 = reader.u16() == 1; break;
@@ -167,6 +243,11 @@ WorkbookGlobals readWorkbookGlobals(BiffReader& reader)
             break;
         }
         case kTheme: readTheme(reader, globals.colors); break;
+        case kXfCrc:
+            reader.skip(kFrtHeaderSize + 2);
+            if (reader.u16() != globals.xfs.size()) extensionsValid = false;
+            break;
+        case kXfExt: readXfExt(reader, globals.xfs); break;
         default: break;
         }
     }

@@ -3,6 +3,7 @@
 // palette and theme colours, shared strings, date system and sheets, as the records give them.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct XfRecord {
     uint32_t border = 0;
     uint32_t borderAndPattern = 0;
     uint16_t patternColors = 0;
+    // The colours of the XF's XFEXT record, when the XFCRC count check allows them.
+    std::optional<excel::StyleColor> textColor, foregroundColor, backgroundColor, borderColor;
 };
 
 struct SheetRecord {

@@ -151,6 +151,9 @@ CellFormat XfFormats::convert(const XfRecord& xf, uint32_t defaultAlignment) con
         if (fonts_[fontIndex].color >= 0) format.setProperty(kPropTextColor, static_cast<uint32_t>(fonts_[fontIndex].color));
     }
 
+    if (const int32_t color = globals_.colors.resolve(document_, xf.textColor); color >= 0)
+        format.setProperty(kPropTextColor, static_cast<uint32_t>(color));
+
     const XfRecord& aligned = xf;
     bool bySelection = false;
     format.setProperty(kPropHorizontalAlignment, horizontalAlignment(bits(aligned.alignment, 0, 3), defaultAlignment, bySelection));
@@ -196,6 +199,7 @@ void XfFormats::applyBorders(const XfRecord& xf, CellFormat& format) const
             color = document_.addColor(core::Color(0, 0, 0));
         else if (side.color == 65 || side.color == 67 || side.color == 80)
             color = document_.addColor(core::Color(0xFF, 0xFF, 0xFF));
+        if (const int32_t own = globals_.colors.resolve(document_, xf.borderColor); own >= 0) color = own;
         if (color >= 0) format.setProperty(kPropBorderColor, static_cast<uint32_t>(color));
     }
 }
@@ -209,11 +213,15 @@ void XfFormats::applyFill(const XfRecord& xf, CellFormat& format) const
     format.setProperty(kPropPattern, pattern);
     const bool solid = pattern == excel::kSolidPattern;
     const uint32_t fore = bits(xf.patternColors, 0, 7), back = bits(xf.patternColors, 7, 7);
-    if (const int32_t color = paletteColor(fore); color >= 0) format.setProperty(solid ? kPropBackColor : kPropPatternColor, uint32_t(color));
-    int32_t color = paletteColor(back);
-    if (back == 67 || back == 77 || back == 80) color = document_.addColor(core::Color(0xFF, 0xFF, 0xFF));
-    if (back == 78 || back == 79 || back == 81 || back == 127) color = document_.addColor(core::Color(0, 0, 0));
-    if (color >= 0 && !solid) format.setProperty(kPropBackColor, uint32_t(color));
+    // The colours of the XF's extension stand for its palette colours.
+    int32_t foreground = globals_.colors.resolve(document_, xf.foregroundColor);
+    if (foreground < 0) foreground = paletteColor(fore);
+    if (foreground >= 0) format.setProperty(solid ? kPropBackColor : kPropPatternColor, uint32_t(foreground));
+    int32_t background = globals_.colors.resolve(document_, xf.backgroundColor);
+    if (background < 0) background = paletteColor(back);
+    if (back == 67 || back == 77 || back == 80) background = document_.addColor(core::Color(0xFF, 0xFF, 0xFF));
+    if (back == 78 || back == 79 || back == 81 || back == 127) background = document_.addColor(core::Color(0, 0, 0));
+    if (background >= 0 && !solid) format.setProperty(kPropBackColor, uint32_t(background));
 }
 
 int32_t XfFormats::paletteColor(uint32_t index) const
