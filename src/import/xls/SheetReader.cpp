@@ -67,7 +67,8 @@ constexpr uint32_t kSheetColumns = 256;
 constexpr uint16_t kNonNumberResult = 0xFFFF;
 enum ResultKind : uint8_t { kStringResult = 0, kBooleanResult = 1, kErrorResult = 2, kEmptyResult = 3 };
 // ROW options: the outline level, hidden, a height of its own.
-constexpr uint16_t kRowHidden = 0x20, kRowOwnHeight = 0x40;
+constexpr uint16_t kRowHidden = 0x20, kRowOwnHeight = 0x40, kRowFormatted = 0x80;
+constexpr uint16_t kRowXfMask = 0x0FFF;
 constexpr uint16_t kRowHeightMask = 0x7FFF;
 constexpr uint16_t kColumnHidden = 0x01;
 // WSBOOL: summary rows below the detail, summary columns right of it.
@@ -82,7 +83,6 @@ constexpr uint32_t kMaxMergedRows = 1024;
 constexpr uint32_t kTwipsPerQuarterPoint = 5;
 constexpr uint32_t kWidthUnitsPerCharacter = 256;
 constexpr uint32_t kMaxWidthCharacters = 255;
-constexpr uint32_t kEighthsPerCharacter = 8;
 
 RecordDocument* recordsOf(ITabraDocument& document) { return dynamic_cast<RecordDocument*>(&document); }
 
@@ -299,8 +299,10 @@ void SheetReader::readRow(BiffReader& reader)
     reader.u16();
     reader.u16();
     const uint16_t options = reader.u16();
+    const uint16_t xf = reader.u16() & kRowXfMask;
     const bool hidden = options & kRowHidden;
     CellFormat format;
+    if (options & kRowFormatted) format = workbook_.formats->cellFormat(xf, kAlignRight);
     if (hidden) format.setProperty(kPropHidden, 1);
     if (options & kRowOwnHeight) format.setProperty(kPropHeight, uint32_t(height & kRowHeightMask) / kTwipsPerQuarterPoint);
     if (format.mask() != 0) {
@@ -320,7 +322,7 @@ void SheetReader::readColumnInfo(BiffReader& reader)
     column.first = reader.u16();
     column.last = std::min<uint32_t>(reader.u16(), kSheetColumns - 1);
     column.width = reader.u16();
-    reader.u16();
+    column.xf = reader.u16();
     const uint16_t options = reader.u16();
     column.hidden = options & kColumnHidden;
     column.outlineLevel = (options >> 8) & 7u;
@@ -486,8 +488,9 @@ void SheetReader::applyDefaultFormat(ColumnSet* set)
     if (!defaultColumnWidth_ && workbook_.contentSheetCount <= 1) return;
     CellFormat format;
     document_.getDefaultFormat(format);
+    // Characters of the default width, with their padding, in eighths of a character.
     if (defaultColumnWidth_ && *defaultColumnWidth_ > 0)
-        format.setProperty(kPropWidth, std::min(*defaultColumnWidth_, kMaxWidthCharacters) * kEighthsPerCharacter);
+        format.setProperty(kPropWidth, uint32_t(std::floor((std::min(*defaultColumnWidth_, kMaxWidthCharacters) * 256.0 * 1.2 * 8.0 - 0.5) / 292.0 + 0.5)));
     if (workbook_.contentSheetCount > 1)
         set->setDefaultFormat(static_cast<uint64_t>(document_.addFormat(format)));
     else
@@ -502,7 +505,7 @@ void SheetReader::applyColumns(ColumnSet* set)
     const uint32_t lastColumn = uint32_t(outcome_.maxColumn);
     for (const Column& column : columns_) {
         if (column.first > lastColumn) break;
-        CellFormat format;
+        CellFormat format = workbook_.formats->cellFormat(column.xf, kAlignRight);
         format.setProperty(kPropWidth, uint32_t(excel::columnWidthFromCharacters(double(column.width) / kWidthUnitsPerCharacter,
                                                                                  workbook_.columnWidthUnit)));
         format.setProperty(kPropHidden, column.hidden ? 1 : 0);

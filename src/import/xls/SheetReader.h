@@ -71,6 +71,7 @@ private:
     struct Column {
         uint32_t first = 0, last = 0;
         uint32_t width = 0;  // 1/256 of a character
+        uint16_t xf = 0;
         bool hidden = false;
         uint32_t outlineLevel = 0;
     };

@@ -184,6 +184,17 @@ TEST_F(XlsImportTest, RowsOfASheetStackedPastRow65535LandWhereTheyBelong)
     EXPECT_NE(layout.find("row\t65537\t-\t1\n"), std::string::npos) << layout;
 }
 
+TEST_F(XlsImportTest, TheDefaultColumnWidthCountsItsCharactersWithTheirPadding)
+{
+    constexpr uint16_t kDefColWidth = 0x0055;
+    importStream(workbookOf(sheetOf({{kDefColWidth, Body().u16(8)}, {kLabel, label(0, 0, "x")}})));
+    CellFormat format;
+    document->getDefaultFormat(format);
+    uint32_t width = 0;
+    ASSERT_TRUE(format.getProperty(kPropWidth, width));
+    EXPECT_EQ(width, 67u);
+}
+
 // Streams that are refused: each raises core::FileException code 8 with the text given.
 struct RefusedStream {
     const char* name;
