@@ -4,7 +4,9 @@
 // the platform's services as the host gives them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -128,8 +130,10 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(createDocumentObject(nullptr, ITabraDocument::iid, document.putVoid()), S_OK);
-        folder = std::filesystem::temp_directory_path() /
-                 ("tabra-xls-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // Parameterised tests are named "Test/case": one folder of both parts.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        folder = std::filesystem::temp_directory_path() / ("tabra-xls-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::create_directories(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
