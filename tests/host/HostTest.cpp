@@ -139,7 +139,7 @@ TEST(Host, HelpPrintsTheUsageAndTheFileTypes)
     // the component reads and writes it.
     const std::string types = "\nfile types (name, the extension that selects it, whether it is read and written):\n"
                               "  TBR      .tbr   read   write\n"
-                              "  XLS      .xls   -      write\n"
+                              "  XLS      .xls   read   write\n"
                               "  HTML     .html  -      write\n"
                               "  TXT      .txt   read   write\n"
                               "  TBR7     .tbr7  read   write\n"
@@ -237,8 +237,10 @@ TEST(Host, ConvertKnowsTheComponentsFileTypes)
         std::string expected;
     };
     const std::string xls = writeFile("a.xls", "");
+    const std::string ods = writeFile("a.ods", "");
     const Case cases[] = {
-        {"convert " + xls + " b.txt", "cannot read " + xls + ": reading XLS is not available yet (readable: TBR, TXT, TBR7, XLSX, ANSITXT)"},
+        {"convert " + ods + " b.txt", "cannot read " + ods + ": reading ODS is not available yet (readable: TBR, XLS, TXT, TBR7, XLSX, ANSITXT)"},
+        {"convert " + xls + " b.txt", "cannot read " + xls + ": the file format is wrong or the file cannot be read"},
         {"convert Book.XLSX b.ods", "cannot read Book.XLSX: no such file"},
         {"convert a.docx b --type pdf_a_3", "cannot read a.docx: DOCX files cannot be read"},
         {"convert a.xlsx b --type TBR7", "cannot read a.xlsx: no such file"},
@@ -253,6 +255,7 @@ TEST(Host, ConvertKnowsTheComponentsFileTypes)
         EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.args << ": " << r.err;
     }
     std::remove(xls.c_str());
+    std::remove(ods.c_str());
 }
 
 // Each message says which side failed, names the file by the path given and says what is wrong.

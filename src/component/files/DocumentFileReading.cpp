@@ -31,10 +31,16 @@ void readXlsxFile(ITabraDocument& document, core::IByteStream& stream, DocumentF
     document.readXlsxStream(&stream, valuesReadingMode);
 }
 
+void readXlsFile(ITabraDocument& document, const core::URL& url, DocumentFileType, uint64_t valuesReadingMode)
+{
+    document.readXlsFromUrl(url.toString(), valuesReadingMode);
+}
+
 void readDocumentFromStream(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
                             uint64_t valuesReadingMode)
 {
     checkFileTypeAvailable(type, FileAccess::Reading);
+    checkStreamReadable(type);
     fileTypeRow(type).read(document, stream, type, valuesReadingMode);
 }
 
@@ -151,16 +157,23 @@ namespace {
     throw core::FileException(core::FileException::kWrongFormat, u"DocumentFileReading", __LINE__, name, std::move(text));
 }
 
-void readByType(ITabraDocument& document, core::IByteStream& file, DocumentFileType type, uint64_t valuesReadingMode)
+void readByType(ITabraDocument& document, const core::URL& url, DocumentFileType type, uint64_t valuesReadingMode)
 {
     if (type == DocumentFileType::TXT) {
-        if (startsWithTabrixSignature(file))
-            document.readTabrixFile(file, true);
+        core::ComPtr<core::IByteStream> file = openToRead(url);
+        if (startsWithTabrixSignature(*file))
+            document.readTabrixFile(*file, true);
         else
-            document.setFromTabSeparatedText(readPlainTextOfEitherType(file).c_str());
+            document.setFromTabSeparatedText(readPlainTextOfEitherType(*file).c_str());
         return;
     }
-    readDocumentRecordingImport(document, file, type, valuesReadingMode);
+    if (const FileTypeFileReader readFile = fileTypeRow(type).readFile) {
+        document.setHostValue(static_cast<uint32_t>(type));
+        readFile(document, url, type, valuesReadingMode);
+        return;
+    }
+    core::ComPtr<core::IByteStream> file = openToRead(url);
+    readDocumentRecordingImport(document, *file, type, valuesReadingMode);
 }
 
 }  // namespace
@@ -169,9 +182,8 @@ void readDocumentByExtension(ITabraDocument& document, const core::URL& url, uin
 {
     const DocumentFileType type = fileTypeOfExtension(url);
     checkFileTypeAvailable(type, FileAccess::Reading);
-    core::ComPtr<core::IByteStream> file = openToRead(url);
     try {
-        readByType(document, *file, type, valuesReadingMode);
+        readByType(document, url, type, valuesReadingMode);
     } catch (const core::ListStreamException& e) {
         raiseWrongFormatOfFile(url, e);
     } catch (const core::FileException& e) {

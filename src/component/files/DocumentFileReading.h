@@ -1,6 +1,6 @@
 #pragma once
 // Reading a document of a file type from a byte stream, or from a file by its extension. A type the component cannot read
-// yet is refused before anything is read; a text that cannot be read leaves the document as it was.
+// yet, or not from a stream (XLS), is refused before anything is read; a text that cannot be read leaves the document as it was.
 #include "component/files/DocumentFileTypes.h"
 #include "core/Stream.h"
 #include "core/Url.h"
@@ -43,5 +43,11 @@ void readNativeFile(ITabraDocument& document, core::IByteStream& stream, Documen
 void readPlainTextFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
                        uint64_t valuesReadingMode);
 void readXlsxFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, uint64_t valuesReadingMode);
+
+// The readers of a file by its path, for the types that are not read from a stream.
+using FileTypeFileReader = void (*)(ITabraDocument& document, const core::URL& url, DocumentFileType type,
+                                    uint64_t valuesReadingMode);
+// XLS: the compound file is read in place.
+void readXlsFile(ITabraDocument& document, const core::URL& url, DocumentFileType type, uint64_t valuesReadingMode);
 
 }  // namespace tabra

@@ -79,7 +79,7 @@ std::u16string_view fileTypeName(DocumentFileType type) noexcept { return fileTy
 bool isFileTypeAvailable(DocumentFileType type, FileAccess access) noexcept
 {
     const FileTypeRow& row = fileTypeRow(type);
-    return access == FileAccess::Reading ? row.read != nullptr : row.write != nullptr || row.writeFile != nullptr;
+    return access == FileAccess::Reading ? row.read != nullptr || row.readFile != nullptr : row.write != nullptr || row.writeFile != nullptr;
 }
 
 std::u16string availableFileTypes(FileAccess access)
@@ -99,6 +99,12 @@ void checkFileTypeAvailable(DocumentFileType type, FileAccess access)
     const bool reading = access == FileAccess::Reading;
     raise(std::u16string(reading ? u"reading " : u"writing ") + std::u16string(fileTypeName(type)) +
           u" is not available yet (" + (reading ? u"readable: " : u"writable: ") + availableFileTypes(access) + u")");
+}
+
+void checkStreamReadable(DocumentFileType type)
+{
+    if (fileTypeRow(type).read) return;
+    raise(u"reading " + std::u16string(fileTypeName(type)) + u" from a stream is not available: it is read from a file by its path");
 }
 
 }  // namespace tabra

@@ -35,4 +35,7 @@ std::u16string availableFileTypes(FileAccess access);
 // (writable: TBR, TBR7, TXT, ANSITXT)".
 void checkFileTypeAvailable(DocumentFileType type, FileAccess access);
 
+// When a readable type is read only from a file by its path (XLS), a script error saying so.
+void checkStreamReadable(DocumentFileType type);
+
 }  // namespace tabra

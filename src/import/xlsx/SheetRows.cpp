@@ -11,7 +11,7 @@
 
 namespace tabra::xlsx {
 
-const NumberFormatOfCell& SheetCellContext::numberFormat(StyleKey style) const noexcept
+const excel::NumberFormatOfCell& SheetCellContext::numberFormat(StyleKey style) const noexcept
 {
     if (style < 0) return *formatWithoutStyle;
     return static_cast<uint64_t>(style) < styleFormats.size() ? *styleFormats[static_cast<size_t>(style)] : *formatPastStyles;
@@ -133,9 +133,9 @@ void SheetRowParser::readCell(excel::XmlPartReader& part, ParsedRow& row, uint32
     }
     const std::optional<core::Numeric> number = numericOf(value_);
     if (!number) return text(value_, kAlignLeft, nullptr, false);
-    const NumberFormatOfCell& format = context_.numberFormat(style);
+    const excel::NumberFormatOfCell& format = context_.numberFormat(style);
     if (context_.valueMode || format.compiled->hasColorTags()) return defer(row, documentColumn, DeferredCell::Kind::Number, style, kAlignRight, value_);
-    const ShownNumber shown = shownNumber(nullptr, *number, format, context_.dateSystem);
+    const excel::ShownNumber shown = excel::shownNumber(nullptr, *number, format, context_.dateSystem);
     if (!row.cells.empty() && row.cells.back().column >= documentColumn) row.inColumnOrder = false;
     if (shown.text.empty()) row.emptyTexts.push_back(static_cast<uint32_t>(row.cells.size()));
     CellRecord& cell = row.cells.emplace_back();

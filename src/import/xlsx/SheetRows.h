@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/LocalWString.h"
-#include "import/xlsx/NumberCells.h"
+#include "model/excel/NumberCells.h"
 #include "import/xlsx/RepeatedTexts.h"
 #include "import/xlsx/SheetCellValues.h"
 #include "model/content/ContentRecord.h"
@@ -60,13 +60,13 @@ struct SheetCellContext {
     std::optional<std::u16string> textKey;
     std::array<ContentRecord, 2> truthCells;  // false, true: the records of their texts
     // The number format of each style, of the styles past the last, and of a cell without style.
-    std::vector<const NumberFormatOfCell*> styleFormats;
-    const NumberFormatOfCell* formatPastStyles = nullptr;
-    const NumberFormatOfCell* formatWithoutStyle = nullptr;
+    std::vector<const excel::NumberFormatOfCell*> styleFormats;
+    const excel::NumberFormatOfCell* formatPastStyles = nullptr;
+    const excel::NumberFormatOfCell* formatWithoutStyle = nullptr;
     bool valueMode = false;
     excel::ExcelDateSystem dateSystem = excel::ExcelDateSystem::Since1900;
 
-    const NumberFormatOfCell& numberFormat(StyleKey style) const noexcept;
+    const excel::NumberFormatOfCell& numberFormat(StyleKey style) const noexcept;
 };
 
 // A cell whose making needs the document: its column, what its value is and its raw value.

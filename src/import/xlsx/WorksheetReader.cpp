@@ -235,7 +235,7 @@ private:
 
 void WorksheetReader::readSheetData(excel::XmlPartReader& part)
 {
-    rowGroups_ = std::make_unique<OutlineGroups>(*workbook_.rowGroups, rowOffset_, summaryBelow_ ? 2 : 1);
+    rowGroups_ = std::make_unique<excel::OutlineGroups>(*workbook_.rowGroups, rowOffset_, summaryBelow_ ? 2 : 1);
     defaultHeightFixesRows_ = defaultRowHeight().has_value();
     const SheetCellContext context = cellContext();
     SheetPieces pieces(context, [this](ParsedRows& rows) { applyRows(rows); });
@@ -438,7 +438,7 @@ RecordDocument& WorksheetReader::records() const
     return *records_;
 }
 
-const NumberFormatOfCell& WorksheetReader::numberFormat(StyleKey style)
+const excel::NumberFormatOfCell& WorksheetReader::numberFormat(StyleKey style)
 {
     if (lastNumberFormat_ && lastNumberFormat_->first == style) return *lastNumberFormat_->second;
     auto found = numberFormats_.find(style);
@@ -446,7 +446,7 @@ const NumberFormatOfCell& WorksheetReader::numberFormat(StyleKey style)
         // Styles of one number format share its compiled form.
         const uint32_t id = workbook_.styles->numberFormatId(style >= 0 ? static_cast<uint32_t>(style) : 0);
         auto format = formatsById_.find(id);
-        if (format == formatsById_.end()) format = formatsById_.emplace(id, numberFormatOfCell(id, workbook_.styles->numberFormatCode(id))).first;
+        if (format == formatsById_.end()) format = formatsById_.emplace(id, excel::numberFormatOfCell(id, workbook_.styles->numberFormatCode(id))).first;
         found = numberFormats_.emplace(style, &format->second).first;
     }
     lastNumberFormat_ = &*found;
@@ -481,19 +481,19 @@ void WorksheetReader::writeText(int32_t sheetRow, int32_t column, const std::u16
                                 int32_t runFont, ContentRecord* shared)
 {
     // The text stays as it is; the text section of the number format may colour it.
-    const NumberFormatOfCell& format = numberFormat(style);
-    const int32_t color = format.textSection ? textSectionColor(records(), text, format) : excel::kNoColor;
+    const excel::NumberFormatOfCell& format = numberFormat(style);
+    const int32_t color = format.textSection ? excel::textSectionColor(records(), text, format) : excel::kNoColor;
     writeCell(sheetRow, column, &text, formatIndex({style, defaultAlignment, color, false, whiteOver(style, column), runFont}), shared);
 }
 
 void WorksheetReader::writeNumber(int32_t sheetRow, int32_t column, const core::Numeric& number, StyleKey style)
 {
     if (workbook_.valueMode) {
-        writeValue(sheetRow, column, typedNumber(records(), number, numberFormat(style), dateSystem()),
+        writeValue(sheetRow, column, excel::typedNumber(records(), number, numberFormat(style), dateSystem()),
                    cellFormat(style, kAlignRight, whiteOver(style, column)));
         return;
     }
-    const ShownNumber shown = shownNumber(&records(), number, numberFormat(style), dateSystem());
+    const excel::ShownNumber shown = excel::shownNumber(&records(), number, numberFormat(style), dateSystem());
     writeCell(sheetRow, column, &shown.text, formatIndex({style, kAlignRight, shown.colorIndex, true, whiteOver(style, column)}));
 }
 
@@ -504,12 +504,12 @@ void WorksheetReader::writeDate(int32_t sheetRow, int32_t column, const std::u16
     const bool white = whiteOver(style, column);
     if (!iso) return writeCell(sheetRow, column, &text, formatIndex({style, kAlignLeft, excel::kNoColor, false, white}));
     if (workbook_.valueMode)
-        return writeValue(sheetRow, column, typedDate(records(), iso->date, iso->timeOnly, numberFormat(style)),
+        return writeValue(sheetRow, column, excel::typedDate(records(), iso->date, iso->timeOnly, numberFormat(style)),
                           cellFormat(style, kAlignRight, white));
     // A date or time format shows the date; another keeps the ISO form the file gives.
     std::u16string shown = isoDateCellText(text);
     int32_t color = -1;
-    if (const auto own = dateFormatString(records(), numberFormat(style))) {
+    if (const auto own = excel::dateFormatString(records(), numberFormat(style))) {
         shown = core::format(core::Value(iso->date), own->first);
         color = own->second;
     }
@@ -537,7 +537,7 @@ void WorksheetReader::writeCell(int32_t sheetRow, int32_t column, const std::u16
     record.setFormatIndex(static_cast<uint64_t>(formatIndex));
 }
 
-void WorksheetReader::writeValue(int32_t sheetRow, int32_t column, TypedNumber typed, CellFormat format)
+void WorksheetReader::writeValue(int32_t sheetRow, int32_t column, excel::TypedNumber typed, CellFormat format)
 {
     format.setProperty(kPropValueType, static_cast<uint32_t>(document_.addTypePattern(typed.value.domain().pattern())));
     format.setProperty(kPropContainsValue, 1);
@@ -626,12 +626,12 @@ std::optional<uint32_t> WorksheetReader::applyDefaultFormat(ColumnSet* set)
     CellFormat format;
     document_.getDefaultFormat(format);
     if (const std::optional<double> width = doubleOf(defaultColWidth_); width && *width > 0)
-        format.setProperty(kPropWidth, static_cast<uint32_t>(std::trunc(std::min(*width, kMaxColumnWidthCharacters)) * 8));
+        format.setProperty(kPropWidth, static_cast<uint32_t>(std::trunc(std::min(*width, excel::kMaxColumnWidthCharacters)) * 8));
     // A col element over the rest of the sheet sizes the columns past the last cell as well; the
     // columns before it keep the sheet's default width.
     std::optional<uint32_t> keptWidth;
     if (const Column* rest = restOfSheetColumn())
-        if (const int32_t width = columnWidthFromCharacters(rest->width, workbook_.columnWidthUnit); width > 0) {
+        if (const int32_t width = excel::columnWidthFromCharacters(rest->width, workbook_.columnWidthUnit); width > 0) {
             uint32_t sheetWidth = 0;
             if (format.getProperty(kPropWidth, sheetWidth)) keptWidth = sheetWidth;
             format.setProperty(kPropWidth, static_cast<uint32_t>(width));
@@ -661,7 +661,7 @@ std::optional<uint32_t> WorksheetReader::defaultRowHeight() const
 
 void WorksheetReader::applyColumns(ColumnSet* set, std::optional<uint32_t> keptWidth)
 {
-    OutlineGroups groups(*workbook_.columnGroups, 0, summaryRight_ ? 2 : 1);
+    excel::OutlineGroups groups(*workbook_.columnGroups, 0, summaryRight_ ? 2 : 1);
     // Columns past the last cell are left to the default format: a col element over the whole
     // sheet writes no more columns than the sheet uses.
     const uint32_t lastColumn = static_cast<uint32_t>(outcome_.maxColumn) + 1;
@@ -669,7 +669,7 @@ void WorksheetReader::applyColumns(ColumnSet* set, std::optional<uint32_t> keptW
     for (const Column& column : columns_) {
         if (column.min > lastColumn) break;
         CellFormat format = column.styled;
-        if (column.width >= 0) format.setProperty(kPropWidth, static_cast<uint32_t>(columnWidthFromCharacters(column.width, workbook_.columnWidthUnit)));
+        if (column.width >= 0) format.setProperty(kPropWidth, static_cast<uint32_t>(excel::columnWidthFromCharacters(column.width, workbook_.columnWidthUnit)));
         format.setProperty(kPropHidden, column.hidden ? 1 : 0);
         for (uint32_t c = column.min; c <= std::min(column.max, lastColumn); ++c) {
             document_.setColumnFormat(static_cast<int32_t>(c) - 1, set, format);

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "import/xlsx/CellReferences.h"
-#include "import/xlsx/ColumnWidthUnit.h"
-#include "import/xlsx/NumberCells.h"
-#include "import/xlsx/OutlineGroups.h"
+#include "model/excel/ColumnWidthUnit.h"
+#include "model/excel/NumberCells.h"
+#include "model/excel/OutlineGroups.h"
 #include "import/xlsx/PassedOver.h"
 #include "import/xlsx/RepeatedTexts.h"
 #include "import/xlsx/SharedStrings.h"
@@ -53,7 +53,7 @@ struct WorkbookContext {
     const SharedStringCells* sharedStrings = nullptr;
     bool valueMode = false;   // typed values instead of display texts
     bool date1904 = false;
-    ColumnWidthUnit columnWidthUnit;  // of the column widths
+    excel::ColumnWidthUnit columnWidthUnit;  // of the column widths
     int32_t contentSheetCount = 0;
     std::vector<RefPtr<GroupNode>>* rowGroups = nullptr;
     std::vector<RefPtr<GroupNode>>* columnGroups = nullptr;
@@ -120,7 +120,7 @@ private:
     RecordDocument& records() const;
     // The text of a truth value, from the resources.
     const std::u16string& truthText(bool truth);
-    const NumberFormatOfCell& numberFormat(StyleKey style);
+    const excel::NumberFormatOfCell& numberFormat(StyleKey style);
     // The format pool index of the look, added once per distinct look.
     int32_t formatIndex(const CellLook& look);
     // shared: the record of a repeated text (a shared string, a truth value), whose text block the
@@ -134,7 +134,7 @@ private:
     void writeDate(int32_t sheetRow, int32_t column, const std::u16string& text, StyleKey style);
     void writeCell(int32_t sheetRow, int32_t column, const std::u16string* text, int32_t formatIndex,
                    ContentRecord* shared = nullptr);
-    void writeValue(int32_t sheetRow, int32_t column, TypedNumber typed, CellFormat format);
+    void writeValue(int32_t sheetRow, int32_t column, excel::TypedNumber typed, CellFormat format);
     void finishSheet();
     // The column formats; keptWidth: the width of the columns before a col over the rest of the
     // sheet that no col gives a width of their own.
@@ -162,15 +162,15 @@ private:
     bool defaultHeightFixesRows_ = false;  // the sheet's default format gets a height
     bool summaryBelow_ = true, summaryRight_ = true;
     int32_t previousRow_ = -1;
-    std::unique_ptr<OutlineGroups> rowGroups_;
+    std::unique_ptr<excel::OutlineGroups> rowGroups_;
     std::vector<excel::CellRect> merges_;
     std::vector<int32_t> rowBreaks_;     // zero-based sheet rows that end a page
     std::vector<int32_t> columnBreaks_;  // zero-based columns that end a page
     excel::ConditionalFormats conditionalFormats_;
     std::map<CellLook, int32_t> formatIndexes_;
-    std::unordered_map<uint32_t, NumberFormatOfCell> formatsById_;
-    std::unordered_map<StyleKey, const NumberFormatOfCell*> numberFormats_;
-    const std::pair<const StyleKey, const NumberFormatOfCell*>* lastNumberFormat_ = nullptr;  // of the last lookup
+    std::unordered_map<uint32_t, excel::NumberFormatOfCell> formatsById_;
+    std::unordered_map<StyleKey, const excel::NumberFormatOfCell*> numberFormats_;
+    const std::pair<const StyleKey, const excel::NumberFormatOfCell*>* lastNumberFormat_ = nullptr;  // of the last lookup
     std::array<std::optional<std::u16string>, 2> truthTexts_;      // false, true: read once
     RepeatedTexts repeatedTexts_;                                  // of the cells written here
 };

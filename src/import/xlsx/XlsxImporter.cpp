@@ -253,7 +253,7 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
     workbook.sharedStrings = &sharedStrings_;
     workbook.valueMode = static_cast<uint32_t>(options_) != 0;
     workbook.date1904 = date1904_;
-    workbook.columnWidthUnit = measureColumnWidthUnit(document, font);
+    workbook.columnWidthUnit = excel::measureColumnWidthUnit(document, font);
     workbook.contentSheetCount = contentSheetCount;
     workbook.rowGroups = &rowGroups_;
     workbook.columnGroups = &columnGroups_;

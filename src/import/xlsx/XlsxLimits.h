@@ -19,7 +19,5 @@ inline constexpr int32_t kMaxDocumentRows = 1 << 22;
 // Sheets of one workbook; style records of one list; shared strings.
 inline constexpr uint32_t kMaxSheets = 4096;
 inline constexpr uint32_t kMaxStyleRecords = 65536;
-// The widest column, in characters.
-inline constexpr double kMaxColumnWidthCharacters = 255;
 
 }  // namespace tabra::xlsx

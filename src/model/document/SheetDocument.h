@@ -168,6 +168,8 @@ public:
     // ---- XLSX packages, read by the XLSX importer (SheetDocumentXlsxImport.cpp) -------------------
     void readXlsxStream(core::IByteStream* stream, uint64_t options) override;
     void readXlsxFile(std::u16string_view path, uint64_t options) override;
+    void readXlsFile(std::u16string_view path, uint64_t options) override;
+    void readXlsFromUrl(std::u16string_view url, uint64_t options) override;
 
     // ---- Registered services (SheetDocumentServices.cpp) ---------------------------------------------
     // The language settings, the style object and the picture context go to their setters; any

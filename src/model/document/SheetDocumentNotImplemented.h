@@ -50,13 +50,11 @@ protected:
     [[noreturn]] static void notImplemented(const char* operation);
 
 public:
-    // ---- XLS and ODS import entry points: their importers are not built yet ---------------------------
+    // ---- The XLS storage and ODS import entry points: their importers are not built yet ----------------
     void importXlsFromStorage(const core::Value&, std::u16string_view, uint64_t) override
     { notImplemented("importXlsFromStorage"); }
     void importOdsFromGlobalMemory(const core::Value&, std::u16string_view) override
     { notImplemented("importOdsFromGlobalMemory"); }
-    void readXlsFile(std::u16string_view, uint64_t) override { notImplemented("readXlsFile"); }
-    void readXlsFromUrl(std::u16string_view, uint64_t) override { notImplemented("readXlsFromUrl"); }
     void readOdsStream(core::IByteStream*, uint64_t) override { notImplemented("readOdsStream"); }
     void readOdsFile(std::u16string_view, uint64_t) override { notImplemented("readOdsFile"); }
 };

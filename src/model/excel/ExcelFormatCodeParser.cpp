@@ -80,11 +80,12 @@ char16_t localeIdentifier(std::u16string_view content)
 // The run of date and time letters of a token: its text (the bracket's content for elapsed units).
 size_t runLength(const ExcelFormatToken& token) { return token.text.size(); }
 
-// A pattern text for the platform's date patterns: runs holding letters or quotes are quoted.
+// A pattern text for the platform's date patterns: runs holding letters, quotes or the item
+// separator ";" of format strings are quoted.
 std::u16string quotedPatternText(std::u16string_view text)
 {
     const bool needsQuotes = std::any_of(text.begin(), text.end(), [](char16_t c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'\'';
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'\'' || c == u';';
     });
     if (!needsQuotes) return std::u16string(text);
     std::u16string quoted = u"'";

@@ -54,6 +54,11 @@ const std::array<uint32_t, kIndexedColorCount>& defaultIndexedColors() { return 
 
 WorkbookColors::WorkbookColors() : indexed_(kDefaultIndexed) {}
 
+void WorkbookColors::setThemeColor(uint32_t slot, uint32_t rgb)
+{
+    if (slot < theme_.size()) theme_[slot] = rgb & 0xFFFFFFu;
+}
+
 void WorkbookColors::setIndexedColor(uint32_t index, uint32_t argb)
 {
     if (index < indexed_.size()) indexed_[index] = argb & 0xFFFFFFu;

@@ -31,6 +31,8 @@ public:
 
     // The rgbColor entries of an indexedColors element replace the table's from index 0 on.
     void setIndexedColor(uint32_t index, uint32_t argb);
+    // A theme slot's colour, 0xRRGGBB, until a theme part gives its own.
+    void setThemeColor(uint32_t slot, uint32_t rgb);
     // Reads the theme part's colour scheme (the reader before the part's first node).
     void readTheme(XmlPartReader& part);
 

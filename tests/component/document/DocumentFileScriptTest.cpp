@@ -142,10 +142,9 @@ TEST_F(DocumentFileScriptTest, TypesWithoutAReaderOrWriterAreRefusedByName)
         {"d.Write(" + out + ", \"PDF_A_3\", 1)", "Invalid parameter type (parameter 3)"},
         {"d.Write(" + out + ", \"NOPE\")", "no file type is named \"NOPE\""},
         {"d.Write(" + out + ", 25)", "no file type is named \"25\""},
-        {"d.Read(\"" + path("in.xls") + "\")", "reading XLS is not available yet (readable: TBR, TXT, TBR7, XLSX, ANSITXT)"},
-        {"d.Read(\"" + path("in.xls") + "\", , \"TXT\")", "reading XLS is not available yet"},
+        {"d.Read(\"" + path("in.ods") + "\")", "reading ODS is not available yet (readable: TBR, XLS, TXT, TBR7, XLSX, ANSITXT)"},
+        {"d.Read(\"" + path("in.ods") + "\", , \"TXT\")", "reading ODS is not available yet"},
         {"d.Read(\"" + path("in.ODS") + "\")", "reading ODS is not available yet"},
-        {"d.Read(\"" + path("in.xls") + "\")", "reading XLS is not available yet"},
     };
     for (const auto& c : cases) {
         const std::string message = failure(withDocument(c.statement + "\n"));
@@ -196,7 +195,8 @@ TEST_F(DocumentFileScriptTest, TheHostReadsAFileByItsExtension)
     std::u16string text;
     document->getTabSeparatedText(text, true);
     EXPECT_EQ(text, u"x\ty");
-    EXPECT_THROW(operations->readFromFileByExtension(url("in.xls"), 0), core::ContextException);
+    EXPECT_THROW(operations->readFromFileByExtension(url("in.ods"), 0), core::ContextException);
+    EXPECT_THROW(operations->readFromFileByExtension(url("in.xls"), 0), core::FileException);
     EXPECT_THROW(operations->readFromFileByExtension(url("missing.tbr"), 0), core::FileException);
     document->getTabSeparatedText(text, true);
     EXPECT_EQ(text, u"x\ty");

@@ -322,7 +322,7 @@ TEST_F(DocumentStreamFilesTest, AnyTypeStreamRefusesWhatItCannotRead)
         {"truncated package", streamOf(std::string("PK\x03\x04\x14\x00", 6)), nullptr, false},
         {"ODS of the corpus", streamOfFile(test::corpusPath("calamine/any_sheets.ods")), "reading ODS is not available yet",
          true},
-        {"XLS of the corpus", streamOfFile(test::corpusPath("calamine/any_sheets.xls")), "reading XLS is not available yet",
+        {"XLS of the corpus", streamOfFile(test::corpusPath("calamine/any_sheets.xls")), "reading XLS from a stream is not available",
          true},
     };
     for (const auto& c : cases) {

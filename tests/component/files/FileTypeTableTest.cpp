@@ -47,7 +47,7 @@ constexpr FileTypeTarget kStream = FileTypeTarget::Stream;
 constexpr FileTypeTarget kFileOnly = FileTypeTarget::FileOnly;
 // In the enumeration's order.
 const ExpectedType kExpected[] = {
-    {"TBR", 0, "tbr", true, true, kStream},        {"XLS", 1, "xls", false, true, kFileOnly},
+    {"TBR", 0, "tbr", true, true, kStream},        {"XLS", 1, "xls", true, true, kFileOnly},
     {"HTML", 2, "html", false, true, kFileOnly},   {"TXT", 3, "txt", true, true, kStream},
     {"TBR7", 4, "tbr7", true, true, kStream},      {"HTML3", 5, "", false, true, kFileOnly},
     {"HTML4", 6, "", false, true, kFileOnly},      {"XLS95", 7, "", false, false, kFileOnly},
@@ -195,7 +195,7 @@ TEST_F(FileTypeTableTest, EveryReadableRowReadsAFileOfItsTypeAndTheOthersAreRefu
             const std::string file = path("unread");
             writeBytes(file, "x");
             EXPECT_EQ(messageOf([&] { readFirstRow(file, row.code); }),
-                      "reading " + name + " is not available yet (readable: TBR, TXT, TBR7, XLSX, ANSITXT)");
+                      "reading " + name + " is not available yet (readable: TBR, XLS, TXT, TBR7, XLSX, ANSITXT)");
             continue;
         }
         std::string file = path("in." + name);
@@ -213,6 +213,17 @@ TEST_F(FileTypeTableTest, EveryReadableRowReadsAFileOfItsTypeAndTheOthersAreRefu
             writeBytes(file, "x\tb\r\n");
             expected = "x\tb";
             break;
+        case DocumentFileType::XLS: {
+            // Read by its path, never from a stream; made by Excel: the first row of its first
+            // sheet holds 1 and 2.
+            file = test::corpusPath("calamine/any_sheets.xls").string();
+            EXPECT_EQ(messageOf([&] { readFirstRow(file, row.code); }),
+                      "reading XLS from a stream is not available: it is read from a file by its path");
+            core::ComPtr<ITabraDocument> document = newDocument();
+            readDocumentByExtension(*document, urlOf(file));
+            EXPECT_EQ(firstRowOf(*document), "1\t2");
+            continue;
+        }
         case DocumentFileType::XLSX:
             // Made by Excel: the first row of its first sheet holds 1 and 2.
             file = test::corpusPath("calamine/any_sheets.xlsx").string();

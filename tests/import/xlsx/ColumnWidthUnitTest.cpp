@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "import/xlsx/ColumnWidthUnit.h"
+#include "model/excel/ColumnWidthUnit.h"
 #include "import/xlsx/XlsxImportFixture.h"
 #include "model/measure/MeasureContext.h"
 #include "model/measure/UnitScale.h"
@@ -17,9 +17,9 @@ namespace tabra::xlsx::test {
 namespace {
 
 // A 96-dpi metrics record in the device-independent mode, or in the mode of the measured "X".
-ColumnWidthUnit screenUnit(double zero, bool deviceIndependent, int32_t charWidth = 9)
+excel::ColumnWidthUnit screenUnit(double zero, bool deviceIndependent, int32_t charWidth = 9)
 {
-    ColumnWidthUnit unit;
+    excel::ColumnWidthUnit unit;
     unit.zeroCharWidth = zero;
     unit.metrics.horizontalResolution = unit.metrics.verticalResolution = 96;
     unit.metrics.fixedCharWidth = kFixedCharWidth;
@@ -44,8 +44,8 @@ TEST(XlsxColumnWidths, WidthsCountInPixelsOfTheZeroOfTheDefaultFont)
         {8.43, 8, 77}, {10, 9, 103}, {1e300, 7, 2040}, {std::nan(""), 7, 0},
     };
     for (const auto& c : cases) {
-        const ColumnWidthUnit unit = screenUnit(c.zero, true);
-        const int32_t eighths = columnWidthFromCharacters(c.width, unit);
+        const excel::ColumnWidthUnit unit = screenUnit(c.zero, true);
+        const int32_t eighths = excel::columnWidthFromCharacters(c.width, unit);
         EXPECT_EQ(eighths, c.eighths) << c.width << " at " << c.zero;
         if (c.eighths > 0) {
             EXPECT_EQ(UnitScale::toDevice(unit.metrics, eighths), pixelsOf(c.width, c.zero)) << c.width;
@@ -59,9 +59,9 @@ TEST(XlsxColumnWidths, TheLayoutersConversionGivesThePixelsBackInEitherWidthMode
     // In the device-independent mode an eighth is less than a pixel: every width comes back whole;
     // in the mode of the measured "X" (9 pixels here) it comes back within the pixel an eighth spans.
     for (const bool deviceIndependent : {true, false}) {
-        const ColumnWidthUnit unit = screenUnit(7, deviceIndependent);
+        const excel::ColumnWidthUnit unit = screenUnit(7, deviceIndependent);
         for (double width = 0.25; width <= 255; width += 0.25) {
-            const int32_t back = UnitScale::toDevice(unit.metrics, columnWidthFromCharacters(width, unit));
+            const int32_t back = UnitScale::toDevice(unit.metrics, excel::columnWidthFromCharacters(width, unit));
             if (deviceIndependent) {
                 ASSERT_EQ(back, pixelsOf(width, 7)) << width;
             } else {
@@ -69,7 +69,7 @@ TEST(XlsxColumnWidths, TheLayoutersConversionGivesThePixelsBackInEitherWidthMode
             }
         }
     }
-    EXPECT_EQ(columnWidthFromCharacters(8.43, screenUnit(7, false)), 52);
+    EXPECT_EQ(excel::columnWidthFromCharacters(8.43, screenUnit(7, false)), 52);
 }
 
 TEST_F(XlsxImportTest, TheDigitsOfTheOfficeFacesAreTheUnitWhicheverFaceTheMachineShows)

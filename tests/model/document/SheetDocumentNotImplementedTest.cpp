@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/Utf.h"
+#include "core/Value.h"
 #include "model/DocumentTestSupport.h"
 #include "model/area/AreaRef.h"
 #include "model/common/TabraException.h"
@@ -34,7 +35,7 @@ TEST_P(SheetDocumentNotImplementedTest, RaisesFailureNamingTheOperation)
 INSTANTIATE_TEST_SUITE_P(
     Operations, SheetDocumentNotImplementedTest,
     testing::Values(PendingCase{"readOdsFile", [](ITabraDocument& d) { d.readOdsFile(u"sheet.ods", 0); }},
-                    PendingCase{"readXlsFile", [](ITabraDocument& d) { d.readXlsFile(u"sheet.xls", 0); }}),
+                    PendingCase{"importXlsFromStorage", [](ITabraDocument& d) { d.importXlsFromStorage(core::Value(), u"", 0); }}),
     [](const testing::TestParamInfo<PendingCase>& p) {
         std::string name = p.param.name;
         for (char& c : name)

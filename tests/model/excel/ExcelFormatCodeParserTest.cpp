@@ -281,6 +281,9 @@ TEST_F(ExcelFormatTranslation, WritesDateAndTimeSectionsAsDatePatterns)
         // Letters of literals are quoted so that they are not read as pattern letters.
         {u"d \"of\" mmmm", kNewVersion, "DF='d ''of'' MMMM';"},
         {u"yyyy\\'", kNewVersion, "DF='yyyy''''''''';"},
+        // A literal ";" stays inside the quoted value, so that it ends no item of the format string.
+        {u"yyyy\";\"mm", kNewVersion, "DF='yyyy'';''MM';"},
+        {u"dd\\;mm", kNewVersion, "DF='dd'';''MM';"},
         {u"0.0;dd", kNewVersion, "DF='0,0';"},
     };
     for (const Case& c : cases) {

@@ -8,7 +8,7 @@
 #include "model/common/RefCounted.h"
 #include "model/sheet/GroupNode.h"
 
-namespace tabra::xlsx {
+namespace tabra::excel {
 
 // Excel's deepest outline level.
 inline constexpr uint32_t kMaxOutlineLevel = 7;
@@ -37,4 +37,4 @@ private:
     std::vector<OpenGroup> open_;  // outermost first
 };
 
-}  // namespace tabra::xlsx
+}  // namespace tabra::excel

@@ -1,4 +1,4 @@
-#include "import/xlsx/NumberCells.h"
+#include "model/excel/NumberCells.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,7 +15,7 @@
 #include "model/interface/RecordDocument.h"
 #include "model/services/ServiceAccess.h"
 
-namespace tabra::xlsx {
+namespace tabra::excel {
 
 namespace {
 
@@ -28,17 +28,17 @@ constexpr std::ptrdiff_t kTextSection = 3;
 // The document's format string of a built-in date format, when it applies.
 const std::u16string* builtinDateFormat(uint32_t id)
 {
-    if (getCompatibilityVersion() < excel::kBuiltinDateFormatsVersion) return nullptr;
-    const auto& builtins = excel::builtinFormats();
+    if (getCompatibilityVersion() < kBuiltinDateFormatsVersion) return nullptr;
+    const auto& builtins = builtinFormats();
     const auto found = builtins.find(id);
     return found == builtins.end() ? nullptr : &found->second;
 }
 
 // The date of a serial; none past the years a date holds.
-std::optional<core::Date> serialDate(const core::Numeric& serial, excel::ExcelDateSystem dateSystem)
+std::optional<core::Date> serialDate(const core::Numeric& serial, ExcelDateSystem dateSystem)
 {
     try {
-        return excel::serialToDate(serial, dateSystem);
+        return serialToDate(serial, dateSystem);
     } catch (const core::IllegalArgumentException&) {
         return std::nullopt;
     }
@@ -56,14 +56,14 @@ NumberFormatOfCell numberFormatOfCell(uint32_t id, std::u16string code)
     NumberFormatOfCell format{id, std::move(code)};
     format.builtinDate = builtinDateFormat(id);
     // A built-in date format shows the text of the process's own date form.
-    format.compiled = std::make_shared<const excel::ExcelCompiledFormat>(format.builtinDate ? excel::localDateCode(id) : format.code,
+    format.compiled = std::make_shared<const ExcelCompiledFormat>(format.builtinDate ? localDateCode(id) : format.code,
                                                                          getCompatibilityVersion());
     // Only a fourth section formats texts: it follows three separators.
     format.textSection = std::count(format.code.begin(), format.code.end(), u';') >= kTextSection;
     return format;
 }
 
-ShownNumber shownNumber(RecordDocument* document, const core::Numeric& value, const NumberFormatOfCell& format, excel::ExcelDateSystem dateSystem)
+ShownNumber shownNumber(RecordDocument* document, const core::Numeric& value, const NumberFormatOfCell& format, ExcelDateSystem dateSystem)
 {
     if (!format.compiled->hasSections()) return {value.toString()};
     excel::ExcelShownText shown =
@@ -71,10 +71,10 @@ ShownNumber shownNumber(RecordDocument* document, const core::Numeric& value, co
     return {std::move(shown.text), shown.colorIndex};
 }
 
-TypedNumber typedNumber(RecordDocument& document, const core::Numeric& value, const NumberFormatOfCell& format, excel::ExcelDateSystem dateSystem)
+TypedNumber typedNumber(RecordDocument& document, const core::Numeric& value, const NumberFormatOfCell& format, ExcelDateSystem dateSystem)
 {
     const excel::ExcelNumberFormat translated =
-        format.builtinDate ? excel::ExcelNumberFormat{true, *format.builtinDate, excel::kNoColor}
+        format.builtinDate ? excel::ExcelNumberFormat{true, *format.builtinDate, kNoColor}
                            : excel::translateExcelNumberFormat(document, value.toString(), format.code, format.id);
     if (translated.isDate)
         if (const std::optional<core::Date> date = serialDate(value, dateSystem))
@@ -85,7 +85,7 @@ TypedNumber typedNumber(RecordDocument& document, const core::Numeric& value, co
 
 std::optional<std::pair<std::u16string, int32_t>> dateFormatString(RecordDocument& document, const NumberFormatOfCell& format)
 {
-    if (format.builtinDate) return std::pair(*format.builtinDate, excel::kNoColor);
+    if (format.builtinDate) return std::pair(*format.builtinDate, kNoColor);
     const excel::ExcelNumberFormat translated = excel::translateExcelNumberFormat(document, u"0", format.code, format.id);
     if (!translated.isDate) return std::nullopt;
     return std::pair(translated.formatString, translated.colorIndex);
@@ -97,13 +97,13 @@ TypedNumber typedDate(RecordDocument& document, const core::Date& date, bool tim
     if (auto own = dateFormatString(document, format)) return {std::move(value), own->first, own->second};
     if (timeOnly) return {std::move(value), std::u16string(core::term_string(core::kDateLocalFormat, core::settings().language())) + u"=T;"};
     const bool timeOfDay = date.getTicks() % core::Date::kTicksPerDay != 0;
-    return {std::move(value), excel::builtinFormats().at(timeOfDay ? kBuiltinDateTime : kBuiltinDate)};
+    return {std::move(value), builtinFormats().at(timeOfDay ? kBuiltinDateTime : kBuiltinDate)};
 }
 
 int32_t textSectionColor(RecordDocument& document, std::u16string_view text, const NumberFormatOfCell& format)
 {
-    if (!format.textSection) return excel::kNoColor;
+    if (!format.textSection) return kNoColor;
     return excel::excelTextSection(document, text, format.code).colorIndex;
 }
 
-}  // namespace tabra::xlsx
+}  // namespace tabra::excel

@@ -19,14 +19,14 @@ namespace tabra {
 class RecordDocument;
 }
 
-namespace tabra::xlsx {
+namespace tabra::excel {
 
 // The cell's number format: its id and its code (the styles part's own or the built-in one), and
 // what the cells of a style share of it, made once by numberFormatOfCell.
 struct NumberFormatOfCell {
     uint32_t id = 0;
     std::u16string code;
-    std::shared_ptr<const excel::ExcelCompiledFormat> compiled;
+    std::shared_ptr<const ExcelCompiledFormat> compiled;
     const std::u16string* builtinDate = nullptr;  // the document format string of a built-in date format that applies
     bool textSection = false;                      // the code has a fourth section, for texts
 };
@@ -35,24 +35,24 @@ NumberFormatOfCell numberFormatOfCell(uint32_t id, std::u16string code);
 
 struct ShownNumber {
     std::u16string text;
-    int32_t colorIndex = excel::kNoColor;  // of the code's colour tag
+    int32_t colorIndex = kNoColor;  // of the code's colour tag
 };
 
 struct TypedNumber {
     core::TypedValue value;        // a Number, or a Date under a date or time format
     std::u16string formatString;   // empty: the document's own form
-    int32_t colorIndex = excel::kNoColor;
+    int32_t colorIndex = kNoColor;
 };
 
 // The text of the number under the format, dates counted in the workbook's date system. The
 // format's colour tags go to the document's colour pool; document may be null for a format
 // without them, and the text is then made without touching anything shared.
 ShownNumber shownNumber(RecordDocument* document, const core::Numeric& value, const NumberFormatOfCell& format,
-                        excel::ExcelDateSystem dateSystem);
+                        ExcelDateSystem dateSystem);
 // The typed value of the number under the format; a serial past the dates a Date holds stays a
 // Number.
 TypedNumber typedNumber(RecordDocument& document, const core::Numeric& value, const NumberFormatOfCell& format,
-                        excel::ExcelDateSystem dateSystem);
+                        ExcelDateSystem dateSystem);
 // The document format string of a date or time format, with the colour of its colour tag; none
 // for a number format.
 std::optional<std::pair<std::u16string, int32_t>> dateFormatString(RecordDocument& document, const NumberFormatOfCell& format);
@@ -63,4 +63,4 @@ TypedNumber typedDate(RecordDocument& document, const core::Date& date, bool tim
 // The colour that the format's text section gives a text cell.
 int32_t textSectionColor(RecordDocument& document, std::u16string_view text, const NumberFormatOfCell& format);
 
-}  // namespace tabra::xlsx
+}  // namespace tabra::excel

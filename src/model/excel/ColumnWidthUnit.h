@@ -10,10 +10,12 @@ namespace tabra {
 struct ITabraDocument;
 }
 
-namespace tabra::xlsx {
+namespace tabra::excel {
 
 // The width where the font cannot be measured: that of "0" in an 11-point sans-serif font.
 inline constexpr double kFallbackZeroCharWidth = 7;
+// The widest column, in characters.
+inline constexpr double kMaxColumnWidthCharacters = 255;
 
 struct ColumnWidthUnit {
     double zeroCharWidth = kFallbackZeroCharWidth;  // pixels at 96 dpi of "0" in the default font
@@ -34,4 +36,4 @@ ColumnWidthUnit measureColumnWidthUnit(ITabraDocument& document, std::optional<i
 // positive, at most 255 characters.
 int32_t columnWidthFromCharacters(double width, const ColumnWidthUnit& unit);
 
-}  // namespace tabra::xlsx
+}  // namespace tabra::excel

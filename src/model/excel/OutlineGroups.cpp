@@ -1,8 +1,8 @@
-#include "import/xlsx/OutlineGroups.h"
+#include "model/excel/OutlineGroups.h"
 
 #include <algorithm>
 
-namespace tabra::xlsx {
+namespace tabra::excel {
 
 OutlineGroups::OutlineGroups(std::vector<RefPtr<GroupNode>>& out, int32_t offset, int32_t headerPlacement)
     : out_(out), offset_(offset), headerPlacement_(headerPlacement)
@@ -34,4 +34,4 @@ void OutlineGroups::closeTo(size_t depth)
     }
 }
 
-}  // namespace tabra::xlsx
+}  // namespace tabra::excel

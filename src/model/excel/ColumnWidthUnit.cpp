@@ -1,4 +1,4 @@
-#include "import/xlsx/ColumnWidthUnit.h"
+#include "model/excel/ColumnWidthUnit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,14 +6,13 @@
 
 #include "core/Exception.h"
 #include "core/String.h"
-#include "import/xlsx/XlsxLimits.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/measure/ImportMeasureContext.h"
 #include "model/measure/MeasureContext.h"
 #include "model/measure/TextLayout.h"
 #include "model/measure/UnitScale.h"
 
-namespace tabra::xlsx {
+namespace tabra::excel {
 
 namespace {
 
@@ -106,4 +105,4 @@ int32_t columnWidthFromCharacters(double width, const ColumnWidthUnit& unit)
     return std::clamp(UnitScale::fromDevice(unit.metrics, static_cast<int32_t>(std::min(pixels, 1e9))), 0, kMaxColumnWidthEighths);
 }
 
-}  // namespace tabra::xlsx
+}  // namespace tabra::excel

@@ -1,0 +1,138 @@
+#pragma once
+// One worksheet substream of a BIFF8 workbook read into the document at the document rows given
+// to it: cell values with their formats, rows, columns, outline groups, merged areas, page
+// breaks and the sheet's window.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Com.h"
+#include "core/Numeric.h"
+#include "model/common/RefCounted.h"
+#include "model/excel/CellRect.h"
+#include "model/excel/ColumnWidthUnit.h"
+#include "model/excel/ExcelSerialDate.h"
+#include "model/excel/NumberCells.h"
+#include "model/excel/OutlineGroups.h"
+#include "model/format/CellFormat.h"
+#include "model/interface/IDocumentText.h"
+#include "model/sheet/GroupNode.h"
+
+namespace tabra {
+struct ITabraDocument;
+struct IDocumentText;
+class ColumnSet;
+class RecordDocument;
+}
+
+namespace tabra::xls {
+
+class BiffReader;
+class XfFormats;
+struct WorkbookGlobals;
+
+// What every sheet of one import shares.
+struct WorkbookContext {
+    ITabraDocument* document = nullptr;
+    const WorkbookGlobals* globals = nullptr;
+    XfFormats* formats = nullptr;
+    bool valueMode = false;  // typed values instead of display texts
+    excel::ExcelDateSystem dateSystem = excel::ExcelDateSystem::Since1900;
+    excel::ColumnWidthUnit columnWidthUnit;
+    int32_t contentSheetCount = 0;
+    std::vector<RefPtr<GroupNode>>* rowGroups = nullptr;
+    std::vector<RefPtr<GroupNode>>* columnGroups = nullptr;
+};
+
+// What the reading of one sheet found.
+struct SheetOutcome {
+    int32_t lastRow = 0;      // the last used sheet row
+    int32_t maxColumn = 0;    // the last used column
+    bool rightToLeft = false;
+    int32_t frozenRows = 0;
+    int32_t frozenColumns = 0;
+};
+
+// Whether the sheet whose BOF is at the reader's place holds cells, merged areas, notes or
+// drawings.
+bool sheetHasContent(BiffReader& reader);
+
+class SheetReader {
+public:
+    SheetReader(const WorkbookContext& workbook, int32_t rowOffset);
+    // Reads from the sheet's BOF to its EOF, or to the stream's end, and finishes the sheet in
+    // the document. An embedded substream (a chart's) is skipped to its own EOF.
+    SheetOutcome read(BiffReader& reader);
+
+private:
+    struct Column {
+        uint32_t first = 0, last = 0;
+        uint32_t width = 0;  // 1/256 of a character
+        uint16_t xf = 0;
+        bool hidden = false;
+        uint32_t outlineLevel = 0;
+    };
+    struct PendingFormula {
+        int32_t row = -1, column = -1;
+        uint16_t xf = 0;
+    };
+    void dispatch(BiffReader& reader);
+    void skipSubstream(BiffReader& reader);
+    void readDimensions(BiffReader& reader);
+    void readNumber(BiffReader& reader);
+    void readRk(BiffReader& reader);
+    void readMulRk(BiffReader& reader);
+    void readLabelSst(BiffReader& reader);
+    void readLabel(BiffReader& reader, bool rich);
+    void readBlank(BiffReader& reader);
+    void readMulBlank(BiffReader& reader);
+    void readBoolErr(BiffReader& reader);
+    void readFormula(BiffReader& reader);
+    void readString(BiffReader& reader);
+    void readRow(BiffReader& reader);
+    void readColumnInfo(BiffReader& reader);
+    void readMergedCells(BiffReader& reader);
+    void readPageBreaks(BiffReader& reader, std::vector<int32_t>& into);
+    void readWindow(BiffReader& reader);
+    void readPane(BiffReader& reader);
+
+    void noteCell(uint32_t row, uint32_t column);
+    void writeNumber(uint32_t row, uint32_t column, uint16_t xf, double value);
+    void writeText(uint32_t row, uint32_t column, uint16_t xf, const std::u16string& text, uint32_t defaultAlignment,
+                   std::optional<int32_t> runFont = std::nullopt);
+    void writeBlank(uint32_t row, uint32_t column, uint16_t xf);
+    void writeCell(uint32_t row, uint32_t column, const std::u16string* text, int32_t formatIndex);
+    void writeValue(uint32_t row, uint32_t column, excel::TypedNumber typed, CellFormat format);
+    int32_t formatIndex(uint16_t xf, uint32_t defaultAlignment, int32_t textColor = -1, std::optional<int32_t> font = std::nullopt);
+    const std::u16string& truthText(bool truth);
+    RecordDocument& records() const;
+
+    void finishSheet();
+    void applyDefaultFormat(ColumnSet* set);
+    void applyColumns(ColumnSet* set);
+
+    const WorkbookContext& workbook_;
+    ITabraDocument& document_;
+    RecordDocument* records_;
+    core::ComPtr<IDocumentText> texts_;
+    int32_t rowOffset_;
+    SheetOutcome outcome_;
+    bool ended_ = false;
+    bool frozen_ = false;
+    bool summaryBelow_ = true, summaryRight_ = true;
+    std::optional<uint32_t> defaultColumnWidth_;  // characters
+    int32_t lastUsedRow_ = -1;                    // by DIMENSIONS
+    int32_t previousRow_ = -1;
+    std::unique_ptr<excel::OutlineGroups> rowGroups_;
+    std::vector<Column> columns_;
+    std::vector<excel::CellRect> merges_;
+    std::vector<int32_t> rowBreaks_, columnBreaks_;
+    PendingFormula formula_;
+    std::map<uint64_t, int32_t> formatIndexes_;  // (XF, alignment, colour, font) -> pool index
+    std::optional<std::u16string> truthTexts_[2];
+};
+
+}  // namespace tabra::xls

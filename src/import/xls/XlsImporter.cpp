@@ -1,0 +1,155 @@
+#include "import/xls/XlsImporter.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/CompoundFile.h"
+#include "core/Exception.h"
+#include "core/Line.h"
+#include "core/Utf.h"
+#include "import/xls/BiffReader.h"
+#include "import/xls/SheetReader.h"
+#include "import/xls/WorkbookGlobals.h"
+#include "import/xls/XfFormats.h"
+#include "import/xls/XlsErrors.h"
+#include "model/area/AreaRef.h"
+#include "model/area/ImportedAreaNames.h"
+#include "model/area/NamedAreas.h"
+#include "model/excel/ColumnWidthUnit.h"
+#include "model/interface/IDocumentText.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/settings/ViewSettings.h"
+#include "model/sheet/ColumnSet.h"
+#include "model/sheet/GroupTree.h"
+
+namespace tabra::xls {
+
+namespace {
+
+// addNamedArea: a taken name is made unique with a numeric suffix.
+constexpr int32_t kUniqueName = 2;
+// BOUNDSHEET options: the visibility and the sheet type (0 a worksheet).
+constexpr uint16_t kSheetVisibility = 0x0003;
+constexpr uint16_t kSheetType = 0xFF00;
+// The document rows all sheets of a workbook take together, and the rows of one sheet.
+constexpr int32_t kMaxDocumentRows = 1 << 22;
+constexpr int32_t kSheetRows = 65536;
+
+std::vector<uint8_t> workbookStreamOf(std::u16string_view path)
+{
+    const std::filesystem::path file(core::utf16_to_utf8(path));
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) raiseFileNotFound(kLineNoCompoundFile, u"there is no such file", path);
+    core::ComPtr<core::IStorage> storage;
+    try {
+        storage = core::open_compound_file(path);
+    } catch (const core::FileException& e) {
+        raiseWrongFormat(kLineNoCompoundFile, e.message(), path);
+    }
+    core::ComPtr<core::IByteStream> stream;
+    try {
+        stream = core::open_compound_stream(*storage, u"Workbook");
+    } catch (const core::FileException&) {
+        raiseWrongFormat(kLineNoWorkbookStream, u"the file holds no BIFF8 \"Workbook\" stream", path);
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(stream->seek(0, core::SeekOrigin::End)));
+    stream->seek(0, core::SeekOrigin::Begin);
+    size_t got = 0;
+    for (size_t n; got < bytes.size() && (n = stream->read(bytes.data() + got, bytes.size() - got)) != 0;) got += n;
+    bytes.resize(got);
+    return bytes;
+}
+
+// The frozen rows and columns of the first sheet stay fixed in the document's view.
+void fixFrozenPane(ITabraDocument& document, const SheetOutcome& outcome, int32_t firstRow)
+{
+    if (outcome.frozenRows == 0 && outcome.frozenColumns == 0) return;
+    ViewSettings settings;
+    document.getViewSettings(settings);
+    settings.fixedRow = outcome.frozenRows;
+    settings.fixedColumn = outcome.frozenColumns;
+    settings.fixedColumnRow = firstRow;
+    document.setViewSettings(settings);
+}
+
+}  // namespace
+
+void XlsImporter::importFile(std::u16string_view path, ITabraDocument& document)
+{
+    const std::vector<uint8_t> stream = workbookStreamOf(path);
+    try {
+        importWorkbook(stream, document);
+    } catch (const core::FileException& e) {
+        if (!e.url().empty()) throw;
+        throw core::FileException(e.code(), e.sourceFile(), e.line(), std::u16string(path), e.message());
+    }
+}
+
+void XlsImporter::importWorkbook(std::span<const uint8_t> stream, ITabraDocument& document)
+{
+    document.addFormat(CellFormat());
+    document.addLine(core::Y4Line(0, 1, core::kDefaultLineStyleClass));
+
+    BiffReader reader(stream);
+    const WorkbookGlobals globals = readWorkbookGlobals(reader);
+    XfFormats formats(globals, document);
+
+    std::vector<const SheetRecord*> sheets;
+    for (const SheetRecord& sheet : globals.sheets) {
+        if ((sheet.flags & kSheetVisibility) != 0 || (sheet.flags & kSheetType) != 0) continue;
+        if (reader.seek(sheet.offset) && sheetHasContent(reader)) sheets.push_back(&sheet);
+    }
+
+    const std::optional<int32_t> font = formats.firstFont();
+    if (font) {
+        CellFormat format;
+        document.getDefaultFormat(format);
+        format.setProperty(kPropFont, static_cast<uint32_t>(*font));
+        document.setDefaultFormat(format);
+    }
+
+    WorkbookContext workbook;
+    workbook.document = &document;
+    workbook.globals = &globals;
+    workbook.formats = &formats;
+    workbook.valueMode = static_cast<uint32_t>(options_) != 0;
+    workbook.dateSystem = globals.date1904 ? excel::ExcelDateSystem::Since1904 : excel::ExcelDateSystem::Since1900;
+    workbook.columnWidthUnit = excel::measureColumnWidthUnit(document, font);
+    workbook.contentSheetCount = static_cast<int32_t>(sheets.size());
+    workbook.rowGroups = &rowGroups_;
+    workbook.columnGroups = &columnGroups_;
+
+    int32_t nextRow = 0;
+    uint32_t sheetIndex = 0;
+    for (const SheetRecord* sheet : sheets) {
+        if (nextRow > kMaxDocumentRows - kSheetRows) raiseWrongFormat(kLineTooManyRows, u"the workbook has more rows than a document holds");
+        reader.seek(sheet->offset);
+        const SheetOutcome outcome = SheetReader(workbook, nextRow).read(reader);
+        if (sheetIndex == 0) {
+            fixFrozenPane(document, outcome, nextRow);
+            document.setTextDirection(outcome.rightToLeft ? 1 : 0);
+        }
+        core::ComPtr<ColumnSet> set = document.getColumnSetOfRow(nextRow);
+        const AreaOwner owner(static_cast<IUnknown*>(static_cast<IColumnSet*>(set.get())));
+        std::u16string name = sheet->name;
+        makeValidAreaName(name, sheetIndex);
+        document.addNamedArea(name, NamedAreaRef(AreaRef(nextRow, nextRow + outcome.lastRow, owner)), kUniqueName, nullptr);
+        nextRow += outcome.lastRow + 1;
+        if (sheets.size() > 1) document.setPageBottom(AreaRef(nextRow - 1, nextRow - 1, owner), true);
+        ++sheetIndex;
+    }
+
+    const auto order = [](const RefPtr<GroupNode>& a, const RefPtr<GroupNode>& b) {
+        return a->begin != b->begin ? a->begin < b->begin : a->level < b->level;
+    };
+    for (auto* groups : {&rowGroups_, &columnGroups_}) {
+        std::stable_sort(groups->begin(), groups->end(), order);
+        GroupTree tree;
+        for (RefPtr<GroupNode>& node : *groups) tree.insert(node);
+        document.setGroupNodes(groups == &columnGroups_, tree);
+    }
+    document.linkGroupHierarchy();
+}
+
+}  // namespace tabra::xls

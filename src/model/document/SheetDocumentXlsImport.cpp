@@ -1,0 +1,42 @@
+// Reading an XLS workbook: the document empties itself and hands the file's path to the XLS
+// importer, made by its class identifier. The compound file is read in place, by its path; a file
+// that cannot be opened leaves the document as it was.
+#include "core/Exception.h"
+#include "core/FileSystem.h"
+#include "core/Url.h"
+#include "model/common/TabraException.h"
+#include "model/document/SheetDocument.h"
+#include "model/interface/IXlsImporter.h"
+#include "model/common/ResourceText.h"
+#include "model/services/ServiceAccess.h"
+
+namespace tabra {
+
+namespace {
+
+void importXls(SheetDocument& document, const core::URL& url, uint64_t options)
+{
+    core::ComPtr<IXlsImporter> importer = createByIds<IXlsImporter>(kXlsImporterClassId, IXlsImporter::iid);
+    if (!importer) throw TabraException(TabraException::kFailure, u"the process offers no XLS importer");
+    core::IFileSystem* files = getFileSystemService();
+    if (!files) throw TabraException(TabraException::kFailure, u"the platform offers no file system");
+    if (!files->open(url, core::kOpenRead | core::kOpenShareRead))
+        throw core::FileException(core::FileException::kWrongFormat, u"ImportXLS", 0, url.toString(),
+                                  loadResourceString("IDS_TABRAEXCEPTION_IMPORT_FILE_NOT_FOUND"));
+    document.clearContent();
+    importer->importFile(url.fullPathName(), &document, options);
+}
+
+}  // namespace
+
+void SheetDocument::readXlsFile(std::u16string_view path, uint64_t options)
+{
+    importXls(*this, core::URL::prepareURL(std::u16string(path), false), options);
+}
+
+void SheetDocument::readXlsFromUrl(std::u16string_view url, uint64_t options)
+{
+    importXls(*this, core::URL::prepareURL(std::u16string(url), false), options);
+}
+
+}  // namespace tabra

@@ -1,0 +1,28 @@
+// Feeds arbitrary bytes as the "Workbook" stream of an XLS file to the importer: the globals' and
+// the worksheets' record loops, strings over CONTINUE records, cells, rows, columns, merged areas
+// and breaks, in both reading modes. A fault must be the importer's FileException code 8; any
+// other exception aborts.
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include "core/Com.h"
+#include "core/Exception.h"
+#include "import/xls/XlsImporter.h"
+#include "model/document/SheetDocument.h"
+#include "model/interface/ITabraDocument.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using namespace tabra;
+    for (const uint64_t options : {uint64_t{0}, uint64_t{1}}) {
+        core::ComPtr<ITabraDocument> document;
+        if (createDocumentObject(nullptr, ITabraDocument::iid, document.putVoid()) != S_OK) std::abort();
+        try {
+            xls::XlsImporter(options).importWorkbook(std::span<const uint8_t>(data, size), *document);
+        } catch (const core::FileException& e) {
+            if (e.code() != core::FileException::kWrongFormat) std::abort();
+        }
+    }
+    return 0;
+}

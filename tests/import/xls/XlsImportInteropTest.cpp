@@ -1,0 +1,110 @@
+// The XLS importer on workbooks that other programs write (python3-xlwt, LibreOffice, and the
+// calamine corpus), compared with what python3-xlrd reads of the same files.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "import/xls/XlsImportFixture.h"
+#include "import/xlsx/DocumentDump.h"
+#include "model/common/ResourceText.h"
+#include "support/CommandOutput.h"
+#include "support/Corpus.h"
+#include "support/Oracle.h"
+
+namespace tabra::xls::test {
+namespace {
+
+using tabra::test::CommandResult;
+using tabra::test::runCommand;
+using tabra::test::corpusFiles;
+using tabra::test::corpusPath;
+
+std::string scriptPath(const char* name) { return std::string(TABRA_SOURCE_DIR) + "/tests/import/xls/" + name; }
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// Every line that xlrd reads of the first sheet is a line of the document's dump.
+void expectXlrdAgrees(ITabraDocument& document, const std::filesystem::path& file)
+{
+    const CommandResult facts = runCommand("/usr/bin/python3 " + scriptPath("xls_facts.py") + " '" + file.string() + "'");
+    if (facts.status != 0) return;  // xlrd does not read the file
+    xlsx::test::DocumentDump dump(document);
+    const std::vector<std::string> ours = linesOf(dump.cells(false) + dump.layout());
+    const std::set<std::string> have(ours.begin(), ours.end());
+    for (const std::string& line : linesOf(facts.out)) EXPECT_TRUE(have.count(line)) << file.filename() << ": " << line;
+}
+
+TEST_F(XlsImportTest, InteropXlwtWorkbookReadsAsXlrdReadsIt)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("xlwt", "xlrd");
+    const std::filesystem::path file = folder / "xlwt.xls";
+    ASSERT_EQ(runCommand("/usr/bin/python3 " + scriptPath("make_xlwt_book.py") + " '" + file.string() + "'").status, 0);
+    importFile(file);
+    expectXlrdAgrees(*document, file);
+    xlsx::test::DocumentDump dump(*document);
+    const std::string cells = dump.cells(false), layout = dump.layout();
+    for (const char* line : {"cell\t1\t1\tt\t1,234,567.89", "cell\t2\t0\tt\t05.03.2024", "cell\t2\t1\tt\t12.50%"})
+        EXPECT_NE(cells.find(line), std::string::npos) << line << "\n" << cells;
+    EXPECT_NE(cells.find("cell\t3\t0\tt\t" + core::utf16_to_utf8(loadResourceString("IDS_TABRA_TRUE_STATEMENT"))), std::string::npos);
+    // The hidden column, the group of rows 7 to 9, both sheets with a page end after the first.
+    const size_t column = layout.find("column\t0\t3\t");
+    ASSERT_NE(column, std::string::npos) << layout;
+    EXPECT_EQ(layout.substr(layout.find('\n', column) - 2, 2), "\t1") << layout;
+    EXPECT_NE(layout.find("group\trows\t7\t9\t0\t0"), std::string::npos) << layout;
+    EXPECT_NE(layout.find("area\tFirst\t0\t9"), std::string::npos) << layout;
+    EXPECT_NE(layout.find("area\tSecond_sheet\t10\t11"), std::string::npos) << layout;
+    EXPECT_NE(layout.find("break\t9"), std::string::npos) << layout;
+}
+
+TEST_F(XlsImportTest, InteropXlwt1904WorkbookShowsItsDates)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("xlwt", "xlrd");
+    const std::filesystem::path file = folder / "xlwt1904.xls";
+    ASSERT_EQ(runCommand("/usr/bin/python3 " + scriptPath("make_xlwt_book.py") + " '" + file.string() + "' 1904").status, 0);
+    importFile(file);
+    EXPECT_NE(xlsx::test::DocumentDump(*document).cells(false).find("cell\t2\t0\tt\t05.03.2024"), std::string::npos);
+}
+
+TEST_F(XlsImportTest, InteropLibreOfficeWorkbookReadsAsXlrdReadsIt)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_PYTHON_MODULES("xlwt", "xlrd");
+    // LibreOffice's own BIFF8 writer, of a workbook that xlwt wrote.
+    const std::filesystem::path source = folder / "source.xls", out = folder / "out";
+    ASSERT_EQ(runCommand("/usr/bin/python3 " + scriptPath("make_xlwt_book.py") + " '" + source.string() + "'").status, 0);
+    ASSERT_EQ(runCommand("cd '" + folder.string() + "' && HOME='" + folder.string() + "' soffice --headless --convert-to xls:\"MS Excel 97\" --outdir '" +
+                         out.string() + "' '" + source.string() + "' >/dev/null 2>&1")
+                  .status,
+              0);
+    importFile(out / "source.xls");
+    expectXlrdAgrees(*document, out / "source.xls");
+}
+
+// Every .xls of the corpus imports or fails with FileException code 8, and where xlrd reads it the
+// texts agree.
+TEST_F(XlsImportTest, InteropCorpusWorkbooksImportOrFailCleanly)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("xlrd");
+    for (const std::string& name : corpusFiles("calamine", {".xls"})) {
+        SetUp();
+        bool imported = true;
+        try {
+            importFile(corpusPath("calamine/" + name));
+        } catch (const core::FileException& e) {
+            imported = false;
+            EXPECT_EQ(e.code(), core::FileException::kWrongFormat) << name;
+        }
+        if (imported) expectXlrdAgrees(*document, corpusPath("calamine/" + name));
+    }
+}
+
+}  // namespace
+}  // namespace tabra::xls::test
