@@ -441,23 +441,7 @@ void SheetReader::writeCell(uint32_t row, uint32_t column, const std::u16string*
 
 void SheetReader::writeValue(uint32_t row, uint32_t column, excel::TypedNumber typed, CellFormat format)
 {
-    format.setProperty(kPropValueType, static_cast<uint32_t>(document_.addTypePattern(typed.value.domain().pattern())));
-    format.setProperty(kPropContainsValue, 1);
-    if (!typed.formatString.empty() && texts_) {
-        core::LocalWString formatString;
-        texts_->setLocalText(formatString, typed.formatString);
-        format.setProperty(kPropFormat, static_cast<uint32_t>(document_.addFormatString(formatString)));
-    }
-    if (typed.colorIndex >= 0) format.setProperty(kPropTextColor, static_cast<uint32_t>(typed.colorIndex));
-    CellFormatRef cell(nullptr, nullptr);
-    const int32_t documentRow = rowOffset_ + int32_t(row);
-    document_.getOrAddCell(cell, documentRow, int32_t(column));
-    ContentRecord& record = *cell.owner();
-    record.setFormatIndex(static_cast<uint64_t>(document_.addFormat(format)));
-    record.expand();
-    record.setTypedValue(&typed.value);
-    const int32_t position[2] = {int32_t(column), documentRow};
-    document_.refreshCellValueText(record, format, position);
+    excel::writeTypedNumber(document_, texts_.get(), rowOffset_ + int32_t(row), int32_t(column), typed, std::move(format));
 }
 
 void SheetReader::finishSheet()

@@ -15,13 +15,13 @@
 #include "model/area/AreaRef.h"
 #include "model/area/ImportedAreaNames.h"
 #include "model/area/NamedAreas.h"
+#include "model/excel/OutlineGroups.h"
 #include "model/excel/ColumnWidthUnit.h"
 #include "model/interface/IDocumentText.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/settings/ViewSettings.h"
 #include "model/sheet/ColumnSet.h"
-#include "model/sheet/GroupTree.h"
 
 namespace tabra::xls {
 
@@ -140,16 +140,7 @@ void XlsImporter::importWorkbook(std::span<const uint8_t> stream, ITabraDocument
         ++sheetIndex;
     }
 
-    const auto order = [](const RefPtr<GroupNode>& a, const RefPtr<GroupNode>& b) {
-        return a->begin != b->begin ? a->begin < b->begin : a->level < b->level;
-    };
-    for (auto* groups : {&rowGroups_, &columnGroups_}) {
-        std::stable_sort(groups->begin(), groups->end(), order);
-        GroupTree tree;
-        for (RefPtr<GroupNode>& node : *groups) tree.insert(node);
-        document.setGroupNodes(groups == &columnGroups_, tree);
-    }
-    document.linkGroupHierarchy();
+    excel::setDocumentGroups(document, rowGroups_, columnGroups_);
 }
 
 }  // namespace tabra::xls

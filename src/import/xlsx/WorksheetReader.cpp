@@ -539,22 +539,7 @@ void WorksheetReader::writeCell(int32_t sheetRow, int32_t column, const std::u16
 
 void WorksheetReader::writeValue(int32_t sheetRow, int32_t column, excel::TypedNumber typed, CellFormat format)
 {
-    format.setProperty(kPropValueType, static_cast<uint32_t>(document_.addTypePattern(typed.value.domain().pattern())));
-    format.setProperty(kPropContainsValue, 1);
-    if (!typed.formatString.empty() && texts_) {
-        core::LocalWString formatString;
-        texts_->setLocalText(formatString, typed.formatString);
-        format.setProperty(kPropFormat, static_cast<uint32_t>(document_.addFormatString(formatString)));
-    }
-    if (typed.colorIndex >= 0) format.setProperty(kPropTextColor, static_cast<uint32_t>(typed.colorIndex));
-    CellFormatRef cell(nullptr, nullptr);
-    document_.getOrAddCell(cell, rowOffset_ + sheetRow, column);
-    ContentRecord& record = *cell.owner();
-    record.setFormatIndex(static_cast<uint64_t>(document_.addFormat(format)));
-    record.expand();
-    record.setTypedValue(&typed.value);
-    const int32_t position[2] = {column, rowOffset_ + sheetRow};
-    document_.refreshCellValueText(record, format, position);
+    excel::writeTypedNumber(document_, texts_.get(), rowOffset_ + sheetRow, column, typed, std::move(format));
 }
 
 void WorksheetReader::readMergeCells(excel::XmlPartReader& part)

@@ -17,6 +17,7 @@
 #include "model/area/ImportedAreaNames.h"
 #include "model/area/NamedAreas.h"
 #include "model/common/ResourceText.h"
+#include "model/excel/OutlineGroups.h"
 #include "model/excel/BooleanAttribute.h"
 #include "model/excel/PackagePartNames.h"
 #include "model/excel/XmlPartReader.h"
@@ -25,7 +26,6 @@
 #include "model/services/ComponentServices.h"
 #include "model/settings/ViewSettings.h"
 #include "model/sheet/ColumnSet.h"
-#include "model/sheet/GroupTree.h"
 #include "xml2/XmlException.h"
 
 namespace tabra::xlsx {
@@ -288,16 +288,7 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
     }
     if (rightToLeft) document.setTextDirection(*rightToLeft ? 1 : 0);
 
-    const auto order = [](const RefPtr<GroupNode>& a, const RefPtr<GroupNode>& b) {
-        return a->begin != b->begin ? a->begin < b->begin : a->level < b->level;
-    };
-    for (auto* groups : {&rowGroups_, &columnGroups_}) {
-        std::stable_sort(groups->begin(), groups->end(), order);
-        GroupTree tree;
-        for (RefPtr<GroupNode>& node : *groups) tree.insert(node);
-        document.setGroupNodes(groups == &columnGroups_, tree);
-    }
-    document.linkGroupHierarchy();
+    excel::setDocumentGroups(document, rowGroups_, columnGroups_);
 }
 
 }  // namespace tabra::xlsx

@@ -5,6 +5,7 @@
 
 #include "core/Exception.h"
 #include "core/FormatTerms.h"
+#include "core/LocalWString.h"
 #include "core/Settings.h"
 #include "core/TypeIds.h"
 #include "core/Value.h"
@@ -12,6 +13,10 @@
 #include "model/excel/ExcelBuiltinFormats.h"
 #include "model/excel/ExcelNumberFormat.h"
 #include "model/excel/ExcelSerialDate.h"
+#include "model/content/ContentRecord.h"
+#include "model/format/CellFormatRef.h"
+#include "model/interface/IDocumentText.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/interface/RecordDocument.h"
 #include "model/services/ServiceAccess.h"
 
@@ -104,6 +109,27 @@ int32_t textSectionColor(RecordDocument& document, std::u16string_view text, con
 {
     if (!format.textSection) return kNoColor;
     return excel::excelTextSection(document, text, format.code).colorIndex;
+}
+
+void writeTypedNumber(ITabraDocument& document, IDocumentText* texts, int32_t row, int32_t column, const TypedNumber& typed,
+                      CellFormat format)
+{
+    format.setProperty(kPropValueType, static_cast<uint32_t>(document.addTypePattern(typed.value.domain().pattern())));
+    format.setProperty(kPropContainsValue, 1);
+    if (!typed.formatString.empty() && texts) {
+        core::LocalWString formatString;
+        texts->setLocalText(formatString, typed.formatString);
+        format.setProperty(kPropFormat, static_cast<uint32_t>(document.addFormatString(formatString)));
+    }
+    if (typed.colorIndex >= 0) format.setProperty(kPropTextColor, static_cast<uint32_t>(typed.colorIndex));
+    CellFormatRef cell(nullptr, nullptr);
+    document.getOrAddCell(cell, row, column);
+    ContentRecord& record = *cell.owner();
+    record.setFormatIndex(static_cast<uint64_t>(document.addFormat(format)));
+    record.expand();
+    record.setTypedValue(&typed.value);
+    const int32_t position[2] = {column, row};
+    document.refreshCellValueText(record, format, position);
 }
 
 }  // namespace tabra::excel

@@ -15,7 +15,11 @@
 #include "model/excel/ExcelSerialDate.h"
 #include "model/excel/WorkbookColors.h"
 
+#include "model/format/CellFormat.h"
+
 namespace tabra {
+class IDocumentText;
+class ITabraDocument;
 class RecordDocument;
 }
 
@@ -62,5 +66,10 @@ std::optional<std::pair<std::u16string, int32_t>> dateFormatString(RecordDocumen
 TypedNumber typedDate(RecordDocument& document, const core::Date& date, bool timeOnly, const NumberFormatOfCell& format);
 // The colour that the format's text section gives a text cell.
 int32_t textSectionColor(RecordDocument& document, std::u16string_view text, const NumberFormatOfCell& format);
+// Puts the typed value into the document's cell under the cell's format, which gains the value's
+// type, its document format string (through texts, when given) and its colour, and has the cell
+// show its text.
+void writeTypedNumber(ITabraDocument& document, IDocumentText* texts, int32_t row, int32_t column, const TypedNumber& typed,
+                      CellFormat format);
 
 }  // namespace tabra::excel

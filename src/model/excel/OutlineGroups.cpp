@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "model/interface/ITabraDocument.h"
+#include "model/sheet/GroupTree.h"
+
 namespace tabra::excel {
 
 OutlineGroups::OutlineGroups(std::vector<RefPtr<GroupNode>>& out, int32_t offset, int32_t headerPlacement)
@@ -32,6 +35,20 @@ void OutlineGroups::closeTo(size_t depth)
         out_.push_back(std::move(node));
         open_.pop_back();
     }
+}
+
+void setDocumentGroups(ITabraDocument& document, std::vector<RefPtr<GroupNode>>& rows, std::vector<RefPtr<GroupNode>>& columns)
+{
+    const auto order = [](const RefPtr<GroupNode>& a, const RefPtr<GroupNode>& b) {
+        return a->begin != b->begin ? a->begin < b->begin : a->level < b->level;
+    };
+    for (auto* groups : {&rows, &columns}) {
+        std::stable_sort(groups->begin(), groups->end(), order);
+        GroupTree tree;
+        for (RefPtr<GroupNode>& node : *groups) tree.insert(node);
+        document.setGroupNodes(groups == &columns, tree);
+    }
+    document.linkGroupHierarchy();
 }
 
 }  // namespace tabra::excel

@@ -8,6 +8,10 @@
 #include "model/common/RefCounted.h"
 #include "model/sheet/GroupNode.h"
 
+namespace tabra {
+class ITabraDocument;
+}
+
 namespace tabra::excel {
 
 // Excel's deepest outline level.
@@ -36,5 +40,9 @@ private:
     };
     std::vector<OpenGroup> open_;  // outermost first
 };
+
+// Hands the groups of rows and of columns to the document, each ordered by first line and then
+// depth, and links their hierarchy.
+void setDocumentGroups(ITabraDocument& document, std::vector<RefPtr<GroupNode>>& rows, std::vector<RefPtr<GroupNode>>& columns);
 
 }  // namespace tabra::excel
