@@ -79,3 +79,47 @@ report_peer_ratio() {
       'BEGIN { printf "the fastest peer takes %.1f times as long as ours (ours is %.2f of its time; goal: at most 0.2)\n", b / a, a / b }'
   fi
 }
+
+# report_per_cell NAME SECONDS KIB: one line of a program's seconds and peak bytes per cell ($cells).
+report_per_cell() {
+  awk -v name="$1" -v s="$2" -v kib="$3" -v cells="$cells" \
+    'BEGIN { printf "%-22s %8.2f s  %6.1f peak bytes per cell\n", name ":", s, kib * 1024 / cells }'
+}
+
+# measure_csv_peers BOOK: LibreOffice and Gnumeric writing BOOK as CSV, each reported per cell;
+# sets fastest_s to the faster one's seconds (empty when neither ran).
+measure_csv_peers() {
+  local book=$1 result
+  fastest_s=""
+  if command -v soffice >/dev/null; then
+    # A profile of its own, so that a LibreOffice running elsewhere on the machine is not reused.
+    if result=$(measure "LibreOffice" "$work/lo/book.csv" soffice -env:UserInstallation="file://$work/lo-profile" \
+                  --headless --convert-to csv --outdir "$work/lo" "$book"); then
+      read -r lo_s lo_kib <<<"$result"
+      report_per_cell "LibreOffice (csv)" "$lo_s" "$lo_kib"
+      fastest_s=$lo_s
+    fi
+  else
+    echo "LibreOffice: soffice is not installed"
+  fi
+  if command -v ssconvert >/dev/null; then
+    if result=$(measure "Gnumeric" "$work/book.csv" ssconvert "$book" "$work/book.csv"); then
+      read -r gn_s gn_kib <<<"$result"
+      report_per_cell "Gnumeric (csv)" "$gn_s" "$gn_kib"
+      if [ -z "$fastest_s" ] || awk -v a="$gn_s" -v b="$fastest_s" 'BEGIN { exit !(a < b) }'; then fastest_s=$gn_s; fi
+    fi
+  else
+    echo "Gnumeric: ssconvert is not installed"
+  fi
+}
+
+# report_import_goals OURS_S OURS_KIB: ours against the fastest peer (fastest_s) and per cell, with
+# the goals of an import.
+report_import_goals() {
+  if [ -n "$fastest_s" ]; then
+    awk -v ours="$1" -v peer="$fastest_s" \
+      'BEGIN { printf "ours / fastest peer: %.3f of its time (goal: at most 0.2)\n", ours / peer }'
+  fi
+  awk -v kib="$2" -v cells="$cells" \
+    'BEGIN { printf "ours: %.1f peak bytes per cell (goal: at most 64)\n", kib * 1024 / cells }'
+}

@@ -23,33 +23,8 @@ soffice -env:UserInstallation="file://$work/lo-profile" --headless --convert-to 
 book="$work/xls/book.xls"
 echo "the XLS file: $(stat -c %s "$book") bytes"
 
-report() {
-  awk -v name="$1" -v s="$2" -v kib="$3" -v cells="$cells" \
-    'BEGIN { printf "%-22s %8.2f s  %6.1f peak bytes per cell\n", name ":", s, kib * 1024 / cells }'
-}
-
 read -r ours_s ours_kib < <(measure "tabra convert" "$work/book.txt" "$build/host/tabra" convert "$book" "$work/book.txt")
-report "tabra convert (txt)" "$ours_s" "$ours_kib"
+report_per_cell "tabra convert (txt)" "$ours_s" "$ours_kib"
 
-fastest=""
-if result=$(measure "LibreOffice" "$work/lo/book.csv" soffice -env:UserInstallation="file://$work/lo-profile" \
-              --headless --convert-to csv --outdir "$work/lo" "$book"); then
-  read -r lo_s lo_kib <<<"$result"
-  report "LibreOffice (csv)" "$lo_s" "$lo_kib"
-  fastest=$lo_s
-fi
-if command -v ssconvert >/dev/null; then
-  if result=$(measure "Gnumeric" "$work/book.csv" ssconvert "$book" "$work/book.csv"); then
-    read -r gn_s gn_kib <<<"$result"
-    report "Gnumeric (csv)" "$gn_s" "$gn_kib"
-    if [ -z "$fastest" ] || awk -v a="$gn_s" -v b="$fastest" 'BEGIN { exit !(a < b) }'; then fastest=$gn_s; fi
-  fi
-else
-  echo "Gnumeric: ssconvert is not installed"
-fi
-if [ -n "$fastest" ]; then
-  awk -v ours="$ours_s" -v peer="$fastest" \
-    'BEGIN { printf "ours / fastest peer: %.3f of its time (goal: at most 0.2)\n", ours / peer }'
-fi
-awk -v kib="$ours_kib" -v cells="$cells" \
-  'BEGIN { printf "ours: %.1f peak bytes per cell (goal: at most 64)\n", kib * 1024 / cells }'
+measure_csv_peers "$book"
+report_import_goals "$ours_s" "$ours_kib"
