@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cctype>
 #include <mutex>
 #include <shared_mutex>
@@ -158,6 +159,59 @@ TEST(Com, AggregatedObjectDelegatesToTheOuterObject)
     outerUnknown->Release();
     EXPECT_EQ(gAlive, 0);
     EXPECT_EQ(core::module_lock_count(), locksBefore);
+}
+
+// An aggregated inner object asked blindly, as an extension is: IBeta after a pause, so that
+// threads ask it at once; IAlpha by asking its outer object back.
+class PausingInner : public core::ObjectRoot, public IBeta {
+public:
+    void* findInterface(const IID& iid) noexcept override
+    {
+        if (iid == IBeta::iid) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            return static_cast<IBeta*>(this);
+        }
+        void* back = nullptr;
+        if (iid == IAlpha::iid && succeeded(controllingUnknown()->QueryInterface(iid, &back))) {
+            static_cast<IUnknown*>(back)->Release();
+            return back;
+        }
+        return nullptr;
+    }
+    int beta() override { return 2; }
+};
+
+class BlindOuter : public core::ObjectRoot, public IUnknown {
+public:
+    void* findInterface(const IID& iid) noexcept override
+    {
+        if (iid == IUnknown::iid) return static_cast<IUnknown*>(this);
+        return core::find_in_inner(inner.get(), iid);
+    }
+    core::ComPtr<IUnknown> inner;
+};
+
+TEST(Com, BlindAggregationAnswersEveryThreadAndRefusesTheInnerObjectsQuestionBack)
+{
+    core::ComPtr<IUnknown> outer;
+    ASSERT_EQ(core::create_plain<BlindOuter>(IUnknown::iid, outer.putVoid()), S_OK);
+    auto* blind = static_cast<BlindOuter*>(outer.get());
+    ASSERT_EQ(core::creator_plain_or_aggregated<PausingInner>(outer.get(), IUnknown::iid, blind->inner.putVoid()), S_OK);
+
+    // The inner object asks back while it answers: the question back is answered null, not again.
+    EXPECT_FALSE(core::query<IAlpha>(outer.get()));
+
+    // One object asked on several threads at once: every question is answered.
+    std::atomic<int> unanswered{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 50; ++i)
+                if (!core::query<IBeta>(outer.get())) ++unanswered;
+        });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(unanswered, 0);
+    blind->inner.reset();
 }
 
 TEST(Com, ClassFactoryRefusesAggregationForOtherInterfaces)

@@ -1,5 +1,8 @@
 #include "core/Com.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace core {
 
 namespace {
@@ -50,13 +53,19 @@ HRESULT class_object_for(Creator creator, const IID& iid, void** out) noexcept
     return create_plain<ClassFactory>(iid, out, creator);
 }
 
-void* find_in_inner(IUnknown* inner, bool& busy, const IID& iid) noexcept
+void* find_in_inner(IUnknown* inner, const IID& iid) noexcept
 {
-    if (!inner || busy) return nullptr;
-    busy = true;
+    // The inner objects this thread is asking now, innermost last: the chains are a few deep.
+    thread_local std::vector<IUnknown*> asking;
+    if (!inner || std::find(asking.begin(), asking.end(), inner) != asking.end()) return nullptr;
+    try {
+        asking.push_back(inner);
+    } catch (...) {
+        return nullptr;
+    }
     void* found = nullptr;
     const HRESULT hr = inner->QueryInterface(iid, &found);
-    busy = false;
+    asking.pop_back();
     if (failed(hr) || !found) return nullptr;
     static_cast<IUnknown*>(found)->Release();
     return found;

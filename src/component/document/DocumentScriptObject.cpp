@@ -48,9 +48,7 @@ HRESULT DocumentScriptObject::finalConstruct()
 {
     const HRESULT hr = modelCreator_(controllingUnknown(), IUnknown::iid, inner_.putVoid());
     if (failed(hr)) return hr;
-    bool querying = false;
-    model_ = static_cast<SheetDocument*>(
-        static_cast<ITabraDocument*>(core::find_in_inner(inner_.get(), querying, ITabraDocument::iid)));
+    model_ = static_cast<SheetDocument*>(static_cast<ITabraDocument*>(core::find_in_inner(inner_.get(), ITabraDocument::iid)));
     if (!model_) return E_NOINTERFACE;
     model_->setFileEntries(this);
     bindToType(processDocumentType().get());

@@ -26,7 +26,7 @@ void AggregatedExtension::aggregate(const GUID& category, IUnknown* outer)
 
 void* AggregatedExtension::find(const IID& iid) noexcept
 {
-    return inner_ ? core::find_in_inner(inner_.get(), busy_, iid) : nullptr;
+    return inner_ ? core::find_in_inner(inner_.get(), iid) : nullptr;
 }
 
 void AggregatedExtension::release() noexcept

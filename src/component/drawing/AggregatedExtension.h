@@ -21,7 +21,6 @@ public:
 private:
     core::ComPtr<IUnknown> inner_;
     IUnknown* extension_ = nullptr;
-    bool busy_ = false;
 };
 
 }  // namespace tabra

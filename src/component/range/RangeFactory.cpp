@@ -44,7 +44,7 @@ const ClassRecordLink gLink(gRecords);
 void* RangeFactory::findInterface(const IID& iid) noexcept
 {
     if (iid == IUnknown::iid) return static_cast<IUnknown*>(this);
-    return inner_ ? core::find_in_inner(inner_.get(), innerBusy_, iid) : nullptr;
+    return inner_ ? core::find_in_inner(inner_.get(), iid) : nullptr;
 }
 
 HRESULT RangeFactory::finalConstruct()

@@ -41,7 +41,6 @@ private:
     core::ComPtr<ITabraDocument> document_;
     core::ComPtr<IUnknown> inner_;
     SpreadsheetDocumentRange* range_ = nullptr;
-    bool innerBusy_ = false;
 };
 
 // A new factory with its range, not yet bound; null when it cannot be made.

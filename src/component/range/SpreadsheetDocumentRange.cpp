@@ -48,7 +48,7 @@ void* SpreadsheetDocumentRange::findInterface(const IID& iid) noexcept
                                  IRangeViewLink, IRangeRecordValues, IConnectionPointContainer, IAreaFormat,
                                  IFormatAccess, IRangeListener>(this, iid))
         return own;
-    return extension_ ? core::find_in_inner(extension_.get(), extensionBusy_, iid) : nullptr;
+    return extension_ ? core::find_in_inner(extension_.get(), iid) : nullptr;
 }
 
 HRESULT SpreadsheetDocumentRange::finalConstruct()

@@ -205,7 +205,6 @@ private:
     core::ComPtr<IUnknown> extension_;
     // The extension's interface of the extension category (not counted: it lives inside this range).
     IUnknown* extensionInterface_ = nullptr;
-    bool extensionBusy_ = false;
     // The document of a detached copy, counted.
     core::ComPtr<ITabraDocument> heldDocument_;
 };

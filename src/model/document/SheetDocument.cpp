@@ -52,7 +52,7 @@ void* SheetDocument::findInterface(const IID& iid) noexcept
                                  IDocumentTemplateName, ITabSeparatedTextSource>(this, iid))
         return own;
     // Blind aggregation: what the document does not answer, the extension may.
-    return core::find_in_inner(documentExtension_.get(), queryingExtension_, iid);
+    return core::find_in_inner(documentExtension_.get(), iid);
 }
 
 void SheetDocument::finalRelease() noexcept

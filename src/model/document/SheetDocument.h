@@ -1565,7 +1565,6 @@ private:
     core::ComPtr<IUnknown> documentExtension_;
     DocumentViews views_;
     DocumentPagination pagination_;
-    bool queryingExtension_ = false;
     bool closed_ = false;
     SheetColumnSets sheetSets_;
     // Set by loading a part: the column sets read with it.

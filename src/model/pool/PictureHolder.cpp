@@ -32,7 +32,7 @@ void* PictureHolder::findInterface(const IID& iid) noexcept
 {
     if (void* own = core::findIn<IPictureHolder>(this, iid)) return own;
     // Blind aggregation: what the holder does not answer, the extension may.
-    return core::find_in_inner(extensionInner_.get(), queryingExtension_, iid);
+    return core::find_in_inner(extensionInner_.get(), iid);
 }
 
 void PictureHolder::setPicture(const core::Y4Picture& picture, core::IPictureContext* context)

@@ -56,7 +56,6 @@ private:
     // the holder and lives exactly as long as the holder.
     core::ComPtr<IUnknown> extensionInner_;
     IPictureHolderExtension* extension_ = nullptr;
-    bool queryingExtension_ = false;
 };
 
 }  // namespace tabra

@@ -159,9 +159,10 @@ void* findIn(Self* self, const IID& iid) noexcept
 
 // For findInterface of an object that aggregates an inner object blindly: the inner object's
 // answer for an interface the object does not have itself, without the reference the inner object
-// added (the caller's wrapper counts the outer object); null when it has none. busy guards against
-// an inner object that asks its outer object back while it answers.
-void* find_in_inner(IUnknown* inner, bool& busy, const IID& iid) noexcept;
+// added (the caller's wrapper counts the outer object); null when it has none. An inner object that
+// asks its outer object back while it answers is answered null; the guard is the calling thread's,
+// so that queries of one object on several threads never see each other's.
+void* find_in_inner(IUnknown* inner, const IID& iid) noexcept;
 
 // A plain object: its own atomic count; the last Release deletes it.
 template <class T>
