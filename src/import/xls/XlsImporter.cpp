@@ -15,12 +15,12 @@
 #include "model/area/AreaRef.h"
 #include "model/area/ImportedAreaNames.h"
 #include "model/area/NamedAreas.h"
+#include "model/excel/FrozenPane.h"
 #include "model/excel/OutlineGroups.h"
 #include "model/excel/ColumnWidthUnit.h"
 #include "model/interface/IDocumentText.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
-#include "model/settings/ViewSettings.h"
 #include "model/sheet/ColumnSet.h"
 
 namespace tabra::xls {
@@ -59,18 +59,6 @@ std::vector<uint8_t> workbookStreamOf(std::u16string_view path)
     for (size_t n; got < bytes.size() && (n = stream->read(bytes.data() + got, bytes.size() - got)) != 0;) got += n;
     bytes.resize(got);
     return bytes;
-}
-
-// The frozen rows and columns of the first sheet stay fixed in the document's view.
-void fixFrozenPane(ITabraDocument& document, const SheetOutcome& outcome, int32_t firstRow)
-{
-    if (outcome.frozenRows == 0 && outcome.frozenColumns == 0) return;
-    ViewSettings settings;
-    document.getViewSettings(settings);
-    settings.fixedRow = outcome.frozenRows;
-    settings.fixedColumn = outcome.frozenColumns;
-    settings.fixedColumnRow = firstRow;
-    document.setViewSettings(settings);
 }
 
 }  // namespace
@@ -127,7 +115,7 @@ void XlsImporter::importWorkbook(std::span<const uint8_t> stream, ITabraDocument
         reader.seek(sheet->offset);
         const SheetOutcome outcome = SheetReader(workbook, nextRow).read(reader);
         if (sheetIndex == 0) {
-            fixFrozenPane(document, outcome, nextRow);
+            excel::fixFrozenPane(document, outcome.frozenRows, outcome.frozenColumns, nextRow);
             document.setTextDirection(outcome.rightToLeft ? 1 : 0);
         }
         core::ComPtr<ColumnSet> set = document.getColumnSetOfRow(nextRow);

@@ -17,6 +17,7 @@
 #include "model/area/ImportedAreaNames.h"
 #include "model/area/NamedAreas.h"
 #include "model/common/ResourceText.h"
+#include "model/excel/FrozenPane.h"
 #include "model/excel/OutlineGroups.h"
 #include "model/excel/BooleanAttribute.h"
 #include "model/excel/PackagePartNames.h"
@@ -24,7 +25,6 @@
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/services/ComponentServices.h"
-#include "model/settings/ViewSettings.h"
 #include "model/sheet/ColumnSet.h"
 #include "xml2/XmlException.h"
 
@@ -71,18 +71,6 @@ std::u16string streamUrl(core::IByteStream& stream)
     if (!url.empty()) text += u" (" + url + u")";
     if (!cause.message().empty()) text += u": " + cause.message();
     throw core::FileException(core::FileException::kWrongFormat, u"ImportXlsX", line, url, text);
-}
-
-// The frozen rows and columns of the first sheet stay fixed in the document's view.
-void fixFrozenPane(ITabraDocument& document, const SheetOutcome& outcome, int32_t firstRow)
-{
-    if (outcome.frozenRows == 0 && outcome.frozenColumns == 0) return;
-    ViewSettings settings;
-    document.getViewSettings(settings);
-    settings.fixedRow = outcome.frozenRows;
-    settings.fixedColumn = outcome.frozenColumns;
-    settings.fixedColumnRow = firstRow;
-    document.setViewSettings(settings);
 }
 
 }  // namespace
@@ -274,7 +262,7 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
         const SheetOutcome outcome = sheet.read(*reader);
         reader->finish();
         if (outcome.empty) continue;
-        if (sheetIndex == 0) fixFrozenPane(document, outcome, nextRow);
+        if (sheetIndex == 0) excel::fixFrozenPane(document, outcome.frozenRows, outcome.frozenColumns, nextRow);
         core::ComPtr<ColumnSet> set = document.getColumnSetOfRow(nextRow);
         const AreaOwner owner(static_cast<IUnknown*>(static_cast<IColumnSet*>(set.get())));
         NamedAreaRef area(AreaRef(nextRow, nextRow + outcome.lastRow, owner));
