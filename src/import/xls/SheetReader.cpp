@@ -10,6 +10,7 @@
 #include "core/TypedValue.h"
 #include "import/xls/BiffReader.h"
 #include "import/xls/CellErrors.h"
+#include "import/xls/SheetNumbers.h"
 #include "import/xls/WorkbookGlobals.h"
 #include "import/xls/XfFormats.h"
 #include "import/xls/XlsErrors.h"
@@ -57,7 +58,14 @@ enum SheetRecord : uint16_t {
     kWindow2 = 0x023E,
     kRk = 0x027E,
     kBof = 0x0809,
+    kCondFmt = 0x01B0,
+    kCf = 0x01B1,
     kFeature11 = 0x0872,
+    kList12 = 0x0877,
+    kFeature12 = 0x0878,
+    kCondFmt12 = 0x0879,
+    kCf12 = 0x087A,
+    kCfEx = 0x087B,
 };
 
 // BIFF8 sheets hold 65,536 rows of 256 columns.
@@ -88,15 +96,6 @@ RecordDocument* recordsOf(ITabraDocument& document) { return dynamic_cast<Record
 
 AreaOwner ownerOf(ColumnSet* set) { return AreaOwner(static_cast<IUnknown*>(static_cast<IColumnSet*>(set))); }
 
-// The number of an RK value: a 30-bit integer or the high 30 bits of a double, either divided by
-// 100 when bit 0 is set.
-double rkNumber(uint32_t rk)
-{
-    double value = (rk & 2) ? double(int32_t(rk) >> 2) : std::bit_cast<double>(uint64_t(rk & ~3u) << 32);
-    if (rk & 1) value /= 100;
-    return value;
-}
-
 }  // namespace
 
 bool sheetHasContent(BiffReader& reader)
@@ -122,6 +121,7 @@ SheetReader::SheetReader(const WorkbookContext& workbook, int32_t rowOffset)
 
 SheetOutcome SheetReader::read(BiffReader& reader)
 {
+    sheetStart_.emplace(reader);
     if (!reader.next() || reader.id() != kBof) raiseWrongFormat(kLineBadSheetOffset, u"a sheet does not start with a BOF record");
     if (reader.u16() != kBiff8Version) raiseWrongFormat(kLineWrongVersion, u"a sheet is not of BIFF8");
     while (!ended_ && reader.next()) dispatch(reader);
@@ -160,7 +160,14 @@ void SheetReader::dispatch(BiffReader& reader)
     case kVerticalPageBreaks: readPageBreaks(reader, columnBreaks_); break;
     case kWindow2: readWindow(reader); break;
     case kPane: readPane(reader); break;
-    default: break;  // conditional formats, tables, notes and drawings are not read here
+    case kCondFmt: conditionalFormats_.readCondFmt(reader, false); break;
+    case kCondFmt12: conditionalFormats_.readCondFmt(reader, true); break;
+    case kCf: conditionalFormats_.readCf(reader); break;
+    case kCf12: conditionalFormats_.readCf12(reader); break;
+    case kCfEx: conditionalFormats_.readCfEx(reader); break;
+    case kFeature11: case kFeature12: tables_.readFeature(reader); break;
+    case kList12: tables_.readList12(reader); break;
+    default: break;  // notes and drawings are not read here
     }
 }
 
@@ -448,6 +455,7 @@ void SheetReader::finishSheet()
 {
     if (rowGroups_) rowGroups_->finish();
     outcome_.lastRow = std::max(outcome_.lastRow, lastUsedRow_);
+    tables_.raiseExtent(tableStyleSources(), outcome_.lastRow, outcome_.maxColumn);
     core::ComPtr<ColumnSet> set = document_.getDefaultColumnSet();
     if (workbook_.contentSheetCount > 1) {
         set = ColumnSet::create();
@@ -465,6 +473,27 @@ void SheetReader::finishSheet()
         if (column <= outcome_.maxColumn) document_.setPageBottom(AreaRef::makeColumns(column, column, ownerOf(set.get())), true);
     for (int32_t row : rowBreaks_)
         if (row <= outcome_.lastRow) document_.setPageBottom(AreaRef(rowOffset_ + row, rowOffset_ + row, ownerOf(set.get())), true);
+    tables_.paint(tableStyleSources(), rowOffset_, document_);
+    applyConditionalFormats();
+}
+
+TableStyleSources SheetReader::tableStyleSources() const
+{
+    return {workbook_.presetTableStyles, &workbook_.globals->tableStyles, &workbook_.globals->colors};
+}
+
+void SheetReader::applyConditionalFormats()
+{
+    ConditionalSheetPlace place;
+    place.document = &document_;
+    place.colors = &workbook_.globals->colors;
+    place.date1904 = workbook_.dateSystem == excel::ExcelDateSystem::Since1904;
+    place.valueMode = workbook_.valueMode;
+    place.rowOffset = rowOffset_;
+    place.lastRow = outcome_.lastRow;
+    place.maxColumn = outcome_.maxColumn;
+    place.sheetStart = sheetStart_ ? &*sheetStart_ : nullptr;
+    conditionalFormats_.apply(place);
 }
 
 void SheetReader::applyDefaultFormat(ColumnSet* set)

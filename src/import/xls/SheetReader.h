@@ -11,6 +11,9 @@
 
 #include "core/Com.h"
 #include "core/Numeric.h"
+#include "import/xls/BiffReader.h"
+#include "import/xls/ConditionalFormatRecords.h"
+#include "import/xls/WorksheetTables.h"
 #include "model/common/RefCounted.h"
 #include "model/excel/CellRect.h"
 #include "model/excel/ColumnWidthUnit.h"
@@ -28,9 +31,12 @@ class ColumnSet;
 class RecordDocument;
 }
 
+namespace tabra::excel {
+class PresetTableStyles;
+}
+
 namespace tabra::xls {
 
-class BiffReader;
 class XfFormats;
 struct WorkbookGlobals;
 
@@ -45,6 +51,7 @@ struct WorkbookContext {
     int32_t contentSheetCount = 0;
     std::vector<RefPtr<GroupNode>>* rowGroups = nullptr;
     std::vector<RefPtr<GroupNode>>* columnGroups = nullptr;
+    const excel::PresetTableStyles* presetTableStyles = nullptr;
 };
 
 // What the reading of one sheet found.
@@ -111,6 +118,8 @@ private:
     RecordDocument& records() const;
 
     void finishSheet();
+    TableStyleSources tableStyleSources() const;
+    void applyConditionalFormats();
     void applyDefaultFormat(ColumnSet* set);
     void applyColumns(ColumnSet* set);
 
@@ -133,6 +142,9 @@ private:
     PendingFormula formula_;
     std::map<uint64_t, int32_t> formatIndexes_;  // (XF, alignment, colour, font) -> pool index
     std::optional<std::u16string> truthTexts_[2];
+    std::optional<BiffReader> sheetStart_;  // before the sheet's BOF
+    WorksheetTables tables_;
+    SheetConditionalFormats conditionalFormats_;
 };
 
 }  // namespace tabra::xls

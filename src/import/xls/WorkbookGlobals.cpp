@@ -27,6 +27,9 @@ enum GlobalsRecord : uint16_t {
     kXfCrc = 0x087C,
     kXfExt = 0x087D,
     kTheme = 0x0896,
+    kDxf = 0x088D,
+    kTableStyle = 0x088F,
+    kTableStyleElement = 0x0890,
 };
 
 // Extension properties of an XFEXT record that the cell formats take: the fill's foreground and
@@ -248,6 +251,9 @@ WorkbookGlobals readWorkbookGlobals(BiffReader& reader)
             if (reader.u16() != globals.xfs.size()) extensionsValid = false;
             break;
         case kXfExt: readXfExt(reader, globals.xfs); break;
+        case kDxf: readDifferentialFormat(reader, globals.tableStyles); break;
+        case kTableStyle: readTableStyle(reader, globals.tableStyles); break;
+        case kTableStyleElement: readTableStyleElement(reader, globals.tableStyles); break;
         default: break;
         }
     }

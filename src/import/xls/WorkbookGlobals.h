@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "import/xls/WorkbookTableStyles.h"
 #include "model/excel/WorkbookColors.h"
 
 namespace tabra::xls {
@@ -55,6 +56,7 @@ struct WorkbookGlobals {
     bool date1904 = false;
     // The palette of a PALETTE record from index 8 on, and the theme's colours.
     excel::WorkbookColors colors;
+    WorkbookTableStyles tableStyles;
 };
 
 // Reads the globals from the stream's first BOF to their EOF. A first BOF not of BIFF8 and a

@@ -1,11 +1,11 @@
 #include "import/xls/XfFormats.h"
 
-#include <array>
 #include <string_view>
 
 #include "core/Color.h"
 #include "core/Font.h"
 #include "core/Line.h"
+#include "import/xls/BiffStyleCodes.h"
 #include "import/xls/WorkbookGlobals.h"
 #include "import/xls/XlsErrors.h"
 #include "model/excel/ExcelBuiltinFormats.h"
@@ -32,15 +32,6 @@ constexpr uint8_t kRotationStacked = 255;
 constexpr uint32_t kStackedOrientation = 900;
 // Palette indexes past the 64 palette colours that name the system's window colours.
 constexpr uint32_t kPaletteSize = 64;
-
-// Border line styles and fill patterns by BIFF code, by the names of the XLSX style model.
-constexpr std::array<std::u16string_view, 14> kLineStyles = {
-    u"none", u"thin", u"medium", u"dashed", u"dotted", u"thick", u"double", u"hair", u"mediumDashed", u"dashDot",
-    u"mediumDashDot", u"dashDotDot", u"mediumDashDotDot", u"slantDashDot"};
-constexpr std::array<std::u16string_view, 19> kFillPatterns = {
-    u"none", u"solid", u"mediumGray", u"darkGray", u"lightGray", u"darkHorizontal", u"darkVertical",
-    u"darkDown", u"darkUp", u"darkGrid", u"darkTrellis", u"lightHorizontal", u"lightVertical", u"lightDown",
-    u"lightUp", u"lightGrid", u"lightTrellis", u"gray125", u"gray0625"};
 
 uint32_t bits(uint32_t word, int first, int count) { return (word >> first) & ((1u << count) - 1); }
 
@@ -189,8 +180,9 @@ void XfFormats::applyBorders(const XfRecord& xf, CellFormat& format) const
                           {kPropBottomBorder, bits(xf.border, 12, 4), bits(xf.borderAndPattern, 7, 7)}};
     bool colored = false;
     for (const Side& side : sides) {
-        if (side.style == 0 || side.style >= kLineStyles.size()) continue;
-        const int32_t line = document_.addLine(excel::lineOfStyle(kLineStyles[side.style]));
+        const std::u16string_view style = biffLineStyle(side.style);
+        if (side.style == 0 || style.empty()) continue;
+        const int32_t line = document_.addLine(excel::lineOfStyle(style));
         if (line > 0 && line <= 0xFF) format.setProperty(side.property, static_cast<uint32_t>(line));
         if (colored) continue;
         colored = true;
@@ -207,8 +199,8 @@ void XfFormats::applyBorders(const XfRecord& xf, CellFormat& format) const
 void XfFormats::applyFill(const XfRecord& xf, CellFormat& format) const
 {
     const uint32_t fls = bits(xf.borderAndPattern, 26, 6);
-    if (fls == 0 || fls >= kFillPatterns.size()) return;
-    const uint32_t pattern = excel::patternOfName(kFillPatterns[fls]);
+    if (fls == 0 || biffFillPattern(fls).empty()) return;
+    const uint32_t pattern = excel::patternOfName(biffFillPattern(fls));
     if (pattern == excel::kUnknownPattern || pattern == excel::kNoFillPattern) return;
     format.setProperty(kPropPattern, pattern);
     const bool solid = pattern == excel::kSolidPattern;

@@ -17,6 +17,7 @@ enum XlsFailureLine : int {
     kLineBadSheetOffset,
     kLineBadXfIndex,
     kLineTooManyRows,
+    kLineTableStyleFormat,
 };
 
 [[noreturn]] void raiseWrongFormat(XlsFailureLine line, std::u16string_view detail, std::u16string_view url = {});

@@ -21,6 +21,7 @@
 #include "model/interface/IDocumentText.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/services/ComponentServices.h"
 #include "model/sheet/ColumnSet.h"
 
 namespace tabra::xls {
@@ -62,6 +63,11 @@ std::vector<uint8_t> workbookStreamOf(std::u16string_view path)
 }
 
 }  // namespace
+
+XlsImporter::XlsImporter(uint64_t options) : options_(options)
+{
+    if (IComponentServices* environment = getTabraEnvironment()) presetTableStyles_ = environment->getPresetTableStyles();
+}
 
 void XlsImporter::importFile(std::u16string_view path, ITabraDocument& document)
 {
@@ -107,6 +113,7 @@ void XlsImporter::importWorkbook(std::span<const uint8_t> stream, ITabraDocument
     workbook.contentSheetCount = static_cast<int32_t>(sheets.size());
     workbook.rowGroups = &rowGroups_;
     workbook.columnGroups = &columnGroups_;
+    workbook.presetTableStyles = presetTableStyles_.get();
 
     int32_t nextRow = 0;
     uint32_t sheetIndex = 0;

@@ -62,7 +62,7 @@ bool isBlank(std::u16string_view text)
     return std::all_of(text.begin(), text.end(), [](char16_t c) { return c == u' '; });
 }
 
-// A quoted text operand ("abc", with "" for a quotation mark), lower-cased; none for any other.
+// A quoted text operand ("abc", with "" for a quotation mark); none for any other.
 std::optional<std::u16string> quotedOperand(std::u16string_view formula)
 {
     if (formula.size() < 2 || formula.front() != u'"' || formula.back() != u'"') return std::nullopt;
@@ -72,7 +72,7 @@ std::optional<std::u16string> quotedOperand(std::u16string_view formula)
         text.push_back(inner[i]);
         if (inner[i] == u'"' && i + 1 < inner.size() && inner[i + 1] == u'"') ++i;
     }
-    return core::to_lower(text);
+    return text;
 }
 
 // The rules tested cell by cell.
@@ -193,6 +193,7 @@ CfNumbers ConditionalFormats::readNumbers() const
 
 CfFormat ConditionalFormats::ruleFormat(const CfRule& rule)
 {
+    if (rule.format) return *rule.format;
     if (!sheet_.formats || !sheet_.colors) return {};
     const std::vector<DifferentialFormat>& formats = *sheet_.formats;
     core::Numeric id;
@@ -334,9 +335,11 @@ bool ConditionalFormats::matchCellIs(const CfRule& rule, const CfPosition& posit
     for (const std::u16string& formula : rule.formulas) {
         std::optional<std::u16string> operand = quotedOperand(formula);
         if (!operand) return false;
-        operands.push_back(std::move(*operand));
+        operands.push_back(sheet_.exactTexts ? std::move(*operand) : core::to_lower(*operand));
     }
-    return evaluateTextOperator(rule.operatorName, core::to_lower(cellText(position)), operands);
+    if (!sheet_.exactTexts) return evaluateTextOperator(rule.operatorName, core::to_lower(cellText(position)), operands);
+    const std::u16string text = cellText(position);
+    return !text.empty() && evaluateTextOperator(rule.operatorName, text, operands);
 }
 
 bool ConditionalFormats::matchCellRule(const CfRule& rule, const CfPosition& position)

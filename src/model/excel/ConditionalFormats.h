@@ -56,6 +56,13 @@ struct CfValueObject {
     std::u16string val;
 };
 
+// What a rule lays over the cells it holds for: the cell format and the number format of its
+// differential format (an empty code leaves the cells' own).
+struct CfFormat {
+    CellFormat cell;
+    DifferentialNumberFormat number;
+};
+
 struct CfRule {
     core::Numeric priority;  // 0 without one
     std::u16string type, operatorName, text, timePeriod, dxfId;
@@ -63,6 +70,8 @@ struct CfRule {
     std::vector<std::u16string> formulas;
     std::vector<CfValueObject> scalePoints;
     std::vector<StyleColor> scaleColors;
+    // The rule's format as its reader made it, in place of a differential format named by dxfId.
+    std::optional<CfFormat> format;
 };
 
 // A position in document coordinates.
@@ -83,12 +92,6 @@ struct CfStatistics {
     std::map<std::u16string, std::vector<CfPosition>> texts;
 };
 
-// What a rule lays over the cells it holds for: the cell format and the number format of its
-// differential format (an empty code leaves the cells' own).
-struct CfFormat {
-    CellFormat cell;
-    DifferentialNumberFormat number;
-};
 
 struct CfBlock {
     std::vector<CellRect> ranges;  // document coordinates, inside the sheet's extent
@@ -104,6 +107,9 @@ struct ConditionalSheet {
     const WorkbookColors* colors = nullptr;
     bool date1904 = false;
     bool valueMode = false;  // cells hold typed values instead of display texts
+    // How cellIs compares texts: without regard to case, an empty cell as the empty text; or
+    // (exactTexts) code unit by code unit, only cells that hold a text.
+    bool exactTexts = false;
     // The numbers of the number cells inside the ranges (document coordinates), asked for once
     // when the rules are evaluated; without it the rules see no numbers. Its errors pass.
     std::function<CfNumbers(const std::vector<CellRect>&)> numbersInRanges;

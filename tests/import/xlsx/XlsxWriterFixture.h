@@ -20,26 +20,18 @@
 #include "model/excel/PresetTableStyles.h"
 #include "support/CommandOutput.h"
 #include "support/Oracle.h"
+#include "support/PresetTableStylesOfSourceTree.h"
 #include "xml2/XmlReader.h"
 
 namespace tabra::xlsx::test {
 
-inline const std::string kPresetResource = std::string(TABRA_SOURCE_DIR) + "/resources/tabra/presetTableStyles.xml";
+using tabra::test::kPresetResource;
+using tabra::test::presetStylesOfSourceTree;
 
 inline std::string fileText(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-inline std::shared_ptr<const excel::PresetTableStyles> presetStylesOfSourceTree()
-{
-    const std::string xml = fileText(kPresetResource);
-    auto styles = std::make_shared<excel::PresetTableStyles>();
-    const core::ComPtr<xml2::IXmlReader> reader = xml2::create_xml_reader();
-    reader->openBuffer(xml.data(), xml.size(), {});
-    excel::readPresetTableStyleDocument(*reader, *styles);
-    return styles;
 }
 
 class XlsxWriterTest : public XlsxImportTest {
