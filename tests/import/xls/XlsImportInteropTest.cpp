@@ -5,9 +5,12 @@
 #include <set>
 #include <sstream>
 
+#include "core/Color.h"
 #include "import/xls/XlsImportFixture.h"
 #include "import/xlsx/DocumentDump.h"
 #include "model/common/ResourceText.h"
+#include "model/content/FormatPairView.h"
+#include "model/format/CellFormatProperties.h"
 #include "support/CommandOutput.h"
 #include "support/Corpus.h"
 #include "support/Oracle.h"
@@ -86,6 +89,41 @@ TEST_F(XlsImportTest, InteropLibreOfficeWorkbookReadsAsXlrdReadsIt)
               0);
     importFile(out / "source.xls");
     expectXlrdAgrees(*document, out / "source.xls");
+}
+
+// A cell-value rule of an xlsx that openpyxl writes, saved as XLS by LibreOffice (as CONDFMT and
+// CF records): its fill lands on exactly the cells that openpyxl's reading of the rule selects.
+TEST_F(XlsImportTest, InteropLibreOfficeConditionalFormatFillsTheCellsItHoldsFor)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_PYTHON_MODULES("openpyxl");
+    const std::filesystem::path source = folder / "rules.xlsx", out = folder / "out";
+    const CommandResult expected = runCommand("/usr/bin/python3 " + scriptPath("make_cf_book.py") + " '" + source.string() + "'");
+    ASSERT_EQ(expected.status, 0) << expected.out;
+    ASSERT_EQ(runCommand("cd '" + folder.string() + "' && HOME='" + folder.string() + "' soffice --headless --convert-to xls:\"MS Excel 97\" --outdir '" +
+                         out.string() + "' '" + source.string() + "' >/dev/null 2>&1")
+                  .status,
+              0);
+    importFile(out / "rules.xls");
+    const std::vector<std::string> lines = linesOf(expected.out);
+    ASSERT_EQ(lines.size(), 10u) << expected.out;
+    for (const std::string& line : lines) {
+        std::istringstream fields(line);
+        int32_t row = 0, column = 0;
+        std::string colour;
+        fields >> row >> column >> colour;
+        FormatPairView view;
+        ASSERT_TRUE(document->findCell(row, column, view) && view.second()) << line;
+        uint32_t index = 0;
+        std::string ours = "-";
+        if (view.second()->getProperty(kPropBackColor, index)) {
+            const core::Color& color = document->getColor(int32_t(index));
+            char text[8];
+            std::snprintf(text, sizeof text, "%02X%02X%02X", color.red(), color.green(), color.blue());
+            ours = text;
+        }
+        EXPECT_EQ(ours, colour) << line;
+    }
 }
 
 // Every .xls of the corpus imports or fails with FileException code 8, and where xlrd reads it the

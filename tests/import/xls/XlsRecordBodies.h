@@ -119,3 +119,55 @@ inline Bytes cfEx(uint16_t id, uint16_t index, uint8_t comparison, uint16_t prio
 }
 
 }  // namespace tabra::xls::test
+
+namespace tabra::xls::test {
+
+// A FEATURE11 table over range with totalsRows rows of totals.
+inline Bytes feature11(const Rect& range, uint32_t totalsRows = 0)
+{
+    return Body().u16(0x0872).u16(0) + rect(range) + Body().u16(5).u8(0).u32(0).u16(1).u32(0).u16(0) + rect(range) +
+           Body().u32(0).u32(1).u32(1).u32(totalsRows).u32(0).u32(0).u16(0).u16(0).u32(0);
+}
+
+// A LIST12 of a table's style: flags bit 0 first column, 1 last column, 2 row stripes, 3 column
+// stripes.
+inline Bytes list12Style(uint16_t flags, const std::string& name)
+{
+    return Body().u16(0x0877).u16(0).u32(0).u32(0).u16(1).u32(1).u16(flags).text(name);
+}
+
+// Properties of a DXF record.
+inline Bytes dxfSolidFill(uint32_t rgb)
+{
+    // The colour's flags: RGB kind (2) in bits 1-7, bit 0 the value valid; red in the low byte.
+    const uint32_t bgr = (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
+    return Body().u16(0).u16(5).u8(1) + Body().u16(2).u16(12).u8(0x05).u8(0).u16(0).u32(bgr);
+}
+inline Bytes dxfBold() { return Body().u16(25).u16(6).u16(700); }
+
+// A DXF record of the properties, counted by their own sizes.
+inline Bytes dxf(const std::vector<Bytes>& parts)
+{
+    Bytes properties;
+    for (const Bytes& part : parts) properties = properties + part;
+    uint16_t count = 0;
+    for (size_t at = 0; at + 4 <= properties.size(); at += size_t(properties[at + 2] | properties[at + 3] << 8)) ++count;
+    return frtHeader(0x088D) + Body().u16(0).u16(0).u16(count) + properties;
+}
+
+inline Bytes tableStyle(const std::string& name)
+{
+    Body body;
+    body.u16(0).u32(0).u16(uint16_t(name.size()));
+    for (const char c : name) body.u16(uint16_t(c));
+    return frtHeader(0x088F) + body;
+}
+
+// An element of the current table style: its type (0 whole table, 1 header row, 5 first row
+// stripe ...), stripe size and DXF index.
+inline Bytes tableStyleElement(uint32_t type, uint32_t size, uint32_t index)
+{
+    return frtHeader(0x0890) + Body().u32(type).u32(size).u32(index);
+}
+
+}  // namespace tabra::xls::test
