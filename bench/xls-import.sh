@@ -4,7 +4,9 @@
 # to LibreOffice (soffice --headless --convert-to csv) and Gnumeric (ssconvert) on the same XLS
 # file in the same run. Reports seconds (best of RUNS) and the peak resident memory per cell of
 # each program, and the ratio of ours to the fastest peer. A peer that is not installed is
-# reported missing; without LibreOffice there is no XLS file to read.
+# reported missing; without LibreOffice there is no XLS file to read. The same file with a colour
+# scale over column C and a cell-value rule over column D (all 65,536 rows each) is read too, and
+# its time set against the plain file's (goal: at most a fifth more).
 #   bench/xls-import.sh [ROWS=65536] [RUNS=3]   (TABRA_BUILD_DIR picks the Release build folder)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,6 +27,11 @@ echo "the XLS file: $(stat -c %s "$book") bytes"
 
 read -r ours_s ours_kib < <(measure "tabra convert" "$work/book.txt" "$build/host/tabra" convert "$book" "$work/book.txt")
 report_per_cell "tabra convert (txt)" "$ours_s" "$ours_kib"
+
+/usr/bin/python3 "$root/bench/add_xls_conditional_formats.py" "$book" "$work/xls/rules.xls"
+read -r rules_s rules_kib < <(measure "tabra convert, rules" "$work/rules.txt" "$build/host/tabra" convert "$work/xls/rules.xls" "$work/rules.txt")
+report_per_cell "tabra convert (rules)" "$rules_s" "$rules_kib"
+awk -v a="$rules_s" -v b="$ours_s" 'BEGIN { printf "conditional formats: %.2f of the plain import'"'"'s time (goal: at most 1.2)\n", a / b }'
 
 measure_csv_peers "$book"
 report_import_goals "$ours_s" "$ours_kib"

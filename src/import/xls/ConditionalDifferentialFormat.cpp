@@ -8,6 +8,7 @@
 #include "model/excel/ExcelFonts.h"
 #include "model/excel/ExcelStyleNames.h"
 #include "model/excel/WorkbookColors.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
 
@@ -18,6 +19,10 @@ namespace {
 // The parts of a DXFN that its flags announce, and the attributes they say are not given.
 constexpr uint32_t kNumberPart = 1u << 25, kFontPart = 1u << 26, kAlignmentPart = 1u << 27, kBorderPart = 1u << 28,
                    kPatternPart = 1u << 29, kProtectionPart = 1u << 30;
+constexpr uint32_t kHorizontalNotGiven = 1u << 0, kVerticalNotGiven = 1u << 1, kWrapNotGiven = 1u << 2, kRotationNotGiven = 1u << 3,
+                   kJustifyLastNotGiven = 1u << 4, kIndentNotGiven = 1u << 5;
+constexpr uint8_t kWrap = 0x08, kJustifyLast = 0x80;
+constexpr uint32_t kPlacementWrap = 3;
 constexpr uint32_t kLeftNotGiven = 1u << 10, kRightNotGiven = 1u << 11, kTopNotGiven = 1u << 12, kBottomNotGiven = 1u << 13;
 constexpr uint32_t kPatternNotGiven = 1u << 16, kForegroundNotGiven = 1u << 17, kBackgroundNotGiven = 1u << 18;
 constexpr uint16_t kUserNumberFormat = 0x0001;
@@ -153,6 +158,25 @@ int32_t applyBorders(uint64_t border, uint32_t flags, CellFormat& format, const 
     return borderColor;
 }
 
+// The alignment the rule gives: a general horizontal alignment leaves the cell's own.
+void applyAlignment(const DxfnAlignment& alignment, uint32_t flags, CellFormat& format)
+{
+    constexpr uint32_t kGeneral = 0xFFFFFFFF;
+    if (!(flags & kHorizontalNotGiven)) {
+        bool bySelection = false;
+        const uint32_t horizontal = biffHorizontalAlignment(bits(alignment.alignment, 0, 3), kGeneral, bySelection);
+        if (horizontal != kGeneral) format.setProperty(kPropHorizontalAlignment, horizontal);
+        if (bySelection) format.setProperty(kPropBySelectedColumns, 1);
+    }
+    if (!(flags & kVerticalNotGiven)) format.setProperty(kPropVerticalAlignment, biffVerticalAlignment(bits(alignment.alignment, 4, 3)));
+    if (!(flags & kWrapNotGiven) && (alignment.alignment & kWrap)) format.setProperty(kPropTextPlacement, kPlacementWrap);
+    if (!(flags & kRotationNotGiven))
+        if (const std::optional<uint32_t> orientation = biffTextOrientation(alignment.rotation))
+            format.setProperty(kPropTextOrientation, *orientation);
+    if (!(flags & kJustifyLastNotGiven) && (alignment.alignment & kJustifyLast)) format.setProperty(kPropHorizontalAlignment, kAlignJustify);
+    if (!(flags & kIndentNotGiven)) format.setProperty(kPropIndent, bits(alignment.indent, 0, 4));
+}
+
 void applyFont(const DxfnFont& font, CellFormat& format, const excel::WorkbookColors& colors, ITabraDocument& document)
 {
     excel::DifferentialFont face;
@@ -239,6 +263,7 @@ excel::CfFormat cfFormatOfDxfn(const Dxfn& dxfn, const excel::WorkbookColors& co
     excel::CfFormat result;
     CellFormat& format = result.cell;
     int32_t borderColor = dxfn.border ? applyBorders(*dxfn.border, dxfn.flags, format, colors, document) : -1;
+    if (dxfn.alignment) applyAlignment(*dxfn.alignment, dxfn.flags, format);
     if (dxfn.font) applyFont(*dxfn.font, format, colors, document);
     int32_t foreground = -1, background = -1;
     if (dxfn.pattern) {

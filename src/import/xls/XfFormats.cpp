@@ -27,9 +27,6 @@ constexpr uint8_t kDoubleUnderline = 2, kDoubleAccountingUnderline = 0x22;
 constexpr uint8_t kWrap = 0x08, kShrinkToFit = 0x10;
 constexpr uint8_t kHorizontalJustify = 5;
 constexpr uint32_t kPlacementShrink = 1, kPlacementWrap = 3;
-constexpr uint8_t kRotationStacked = 255;
-// Stacked text, which the document cannot show, stands upright like text turned by 90 degrees.
-constexpr uint32_t kStackedOrientation = 900;
 // Palette indexes past the 64 palette colours that name the system's window colours.
 constexpr uint32_t kPaletteSize = 64;
 
@@ -48,27 +45,6 @@ excel::DifferentialFont styleFontOf(const FontRecord& record)
     font.charset = record.charset;
     font.family = record.family;
     return font;
-}
-
-uint32_t horizontalAlignment(uint32_t biff, uint32_t defaultAlignment, bool& bySelection)
-{
-    switch (biff) {
-    case 1: return kAlignLeft;
-    case 2: return kAlignCenter;
-    case 3: return kAlignRight;
-    case 4: return kAlignJustify;
-    case 6: bySelection = true; return kAlignCenter;
-    default: return defaultAlignment;
-    }
-}
-
-uint32_t verticalAlignment(uint32_t biff)
-{
-    switch (biff) {
-    case 0: return kAlignTop;
-    case 1: return kAlignMiddle;
-    default: return kAlignBottom;
-    }
 }
 
 }  // namespace
@@ -147,19 +123,17 @@ CellFormat XfFormats::convert(const XfRecord& xf, uint32_t defaultAlignment) con
 
     const XfRecord& aligned = xf;
     bool bySelection = false;
-    format.setProperty(kPropHorizontalAlignment, horizontalAlignment(bits(aligned.alignment, 0, 3), defaultAlignment, bySelection));
+    format.setProperty(kPropHorizontalAlignment, biffHorizontalAlignment(bits(aligned.alignment, 0, 3), defaultAlignment, bySelection));
     if (bySelection) format.setProperty(kPropBySelectedColumns, 1);
-    format.setProperty(kPropVerticalAlignment, verticalAlignment(bits(aligned.alignment, 4, 3)));
+    format.setProperty(kPropVerticalAlignment, biffVerticalAlignment(bits(aligned.alignment, 4, 3)));
     if ((aligned.alignment & kWrap) || bits(aligned.alignment, 0, 3) == kHorizontalJustify)
         format.setProperty(kPropTextPlacement, kPlacementWrap);
     else if (aligned.indent & kShrinkToFit)
         format.setProperty(kPropTextPlacement, kPlacementShrink);
     if (const uint32_t indent = bits(aligned.indent, 0, 4); indent > 0) format.setProperty(kPropIndent, indent);
     // Text turned downward (91 to 180) is not shown turned: the document turns text upward only.
-    if (xf.rotation >= 1 && xf.rotation <= 90)
-        format.setProperty(kPropTextOrientation, uint32_t(xf.rotation) * 10);
-    else if (xf.rotation == kRotationStacked)
-        format.setProperty(kPropTextOrientation, kStackedOrientation);
+    if (const std::optional<uint32_t> orientation = biffTextOrientation(xf.rotation))
+        format.setProperty(kPropTextOrientation, *orientation);
 
     applyBorders(xf, format);
     applyFill(xf, format);

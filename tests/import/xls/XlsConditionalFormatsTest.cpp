@@ -8,6 +8,7 @@
 #include "import/xls/XlsImportFixture.h"
 #include "import/xls/XlsRecordBodies.h"
 #include "model/content/FormatPairView.h"
+#include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormatProperties.h"
 
 namespace tabra::xls::test {
@@ -178,6 +179,28 @@ TEST_F(XlsConditionalFormatsTest, AFontNameLongerThanItsBlockIsCutAtTheBlock)
     importSheet(records);
     EXPECT_EQ(colorAt(0, 0, kPropTextColor), kRed);
     EXPECT_EQ(weightAt(0, 0), 700);
+}
+
+TEST_F(XlsConditionalFormatsTest, TheAlignmentPartGivesAlignmentWrapRotationAndIndent)
+{
+    // Left aligned with the justify-last bit, wrapped, centred vertically, turned by 45 degrees,
+    // indented by 2; borders and fill not given.
+    const std::vector<uint8_t> dxfn = Body().u32(0xFFC0 | 1u << 27).u16(0).u8(0x01 | 0x08 | 0x10 | 0x80).u8(45).u16(2).u32(0);
+    Records records = numbers({1});
+    records.push_back({kCondFmt, condFmt(1, {0, 0, 0, 0})});
+    records.push_back({kCf, cf(1, 5, dxfn, integerToken(0), {})});
+    importSheet(records);
+    FormatPairView view;
+    ASSERT_TRUE(document->findCell(0, 0, view) && view.second());
+    const auto property = [&](int n) {
+        uint32_t value = 0;
+        return view.second()->getProperty(n, value) ? int64_t(value) : -1;
+    };
+    EXPECT_EQ(property(kPropHorizontalAlignment), kAlignJustify);
+    EXPECT_EQ(property(kPropVerticalAlignment), kAlignMiddle);
+    EXPECT_EQ(property(kPropTextPlacement), 3);
+    EXPECT_EQ(property(kPropTextOrientation), 450);
+    EXPECT_EQ(property(kPropIndent), 2);
 }
 
 TEST_F(XlsConditionalFormatsTest, ABlockOutsideTheUsedCellsFormatsNothing)
