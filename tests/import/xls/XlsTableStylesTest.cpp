@@ -9,6 +9,7 @@
 #include "import/xlsx/DocumentDump.h"
 #include "model/content/FormatPairView.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/sheet/ColumnSet.h"
 #include "support/PresetTableStylesOfSourceTree.h"
 
 namespace tabra::xls::test {
@@ -90,6 +91,8 @@ TEST_F(XlsTableStylesTest, AWorkbookStylePaintsItsElementsAndRaisesTheSheetToThe
     EXPECT_EQ(backColor(0, 0), "-");
     const std::string layout = xlsx::test::DocumentDump(*document).layout();
     EXPECT_NE(layout.find("area\tSheet1\t0\t6\n"), std::string::npos) << layout;
+    // The sheet's columns reach the table's last column.
+    EXPECT_EQ(document->getColumnSetOfRow(0)->getColumnCount(), 3);
 }
 
 TEST_F(XlsTableStylesTest, RowStripesOffLeaveTheWholeTableFormat)
