@@ -125,7 +125,7 @@ TEST_P(XlsPeerWorkbookTest, InteropPeerSavedWorkbookReadsAsXlrdReadsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, XlsPeerWorkbookTest, ::testing::Values("soffice", "ssconvert"),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& writer) { return writer.param; });
 
 // Every .xls of the corpus imports or fails with FileException code 8, and where xlrd reads it the
 // texts agree.
