@@ -307,7 +307,7 @@ void SheetReader::readString(BiffReader& reader)
 void SheetReader::readRow(BiffReader& reader)
 {
     const uint16_t row = reader.u16();
-    if (!placed(row, 0)) return;
+    if (int32_t(row) < anchorRow_) return;
     reader.u16();
     reader.u16();
     const uint16_t height = reader.u16();
@@ -484,7 +484,9 @@ void SheetReader::finishSheet()
     }
     set->ensureColumnCount(outcome_.maxColumn + 1);
     if (several && selection_) set->ensureColumnCount(int32_t(selection_->lastColumn - selection_->firstColumn) + 1);
-    applyDefaultFormat(set.get());
+    findSheetDefault();
+    // A single sheet copied into a host's document leaves the document's defaults as they are.
+    if (!workbook_.anchor || several) applyDefaultFormat(set.get());
     applyColumns(set.get());
     for (const excel::CellRect& rect : merges_) {
         if (rect.top == rect.bottom && rect.left == rect.right) continue;
@@ -510,15 +512,18 @@ CellFormat SheetReader::columnFormat(const Column& column)
     return format;
 }
 
-void SheetReader::applyDefaultFormat(ColumnSet* set)
+void SheetReader::findSheetDefault()
 {
     std::vector<ColumnRange> ranges;
     ranges.reserve(columns_.size());
     for (const Column& column : columns_) ranges.push_back({column.first, column.last});
-    const std::optional<size_t> toEnd = lastRangeToEnd(ranges);
-    if (toEnd) sheetDefault_ = sheetDefaultFormat(columnFormat(columns_[*toEnd]));
+    if (const std::optional<size_t> toEnd = lastRangeToEnd(ranges)) sheetDefault_ = sheetDefaultFormat(columnFormat(columns_[*toEnd]));
+}
+
+void SheetReader::applyDefaultFormat(ColumnSet* set)
+{
     const std::optional<int32_t> fontColor = workbook_.formats->firstFontColor();
-    if (!defaultColumnWidth_ && !toEnd && !fontColor && workbook_.contentSheetCount <= 1) return;
+    if (!defaultColumnWidth_ && sheetDefault_.mask() == 0 && !fontColor && workbook_.contentSheetCount <= 1) return;
     CellFormat format;
     document_.getDefaultFormat(format);
     // Characters of the default width, with their padding, in eighths of a character.
@@ -537,16 +542,17 @@ void SheetReader::applyColumns(ColumnSet* set)
     const bool several = workbook_.contentSheetCount > 1;
     std::stable_sort(columns_.begin(), columns_.end(), [](const Column& a, const Column& b) { return a.first < b.first; });
     excel::OutlineGroups groups(*workbook_.columnGroups, 0, summaryRight_ ? 2 : 1);
-    // Columns past the last cell keep the default format; so do those of a single sheet's record
-    // to the right edge, which is that format.
+    // Columns past the last cell keep the default format; so do those of a single file sheet's
+    // record to the right edge, which is that format.
+    const bool toEndIsDefault = !several && !workbook_.anchor;
     const int32_t lastColumn = outcome_.maxColumn;
     for (const Column& column : columns_) {
         if (documentColumn(column.first) > lastColumn) break;
         const bool toEnd = reachesSheetEnd({column.first, column.last});
         CellFormat format = columnFormat(column);
-        if (!several) fillDefaultProperties(format, sheetDefault_.mask(), document_, workbook_.formats->firstFont());
+        if (toEndIsDefault) fillDefaultProperties(format, sheetDefault_.mask(), document_, workbook_.formats->firstFont());
         for (uint32_t c = std::max<uint32_t>(column.first, uint32_t(anchorColumn_)); c <= column.last && documentColumn(c) <= lastColumn; ++c) {
-            if (several || !toEnd) document_.setColumnFormat(documentColumn(c), set, format);
+            if (!toEndIsDefault || !toEnd) document_.setColumnFormat(documentColumn(c), set, format);
             groups.add(documentColumn(c), column.outlineLevel, column.hidden);
         }
     }

@@ -123,6 +123,7 @@ private:
     RecordDocument& records() const;
 
     void finishSheet();
+    void findSheetDefault();
     void applyDefaultFormat(ColumnSet* set);
     void applyColumns(ColumnSet* set);
     CellFormat columnFormat(const Column& column);

@@ -14,7 +14,7 @@
 namespace tabra::xls::test {
 namespace {
 
-constexpr uint16_t kLabel = 0x0204, kNumber = 0x0203, kDimensions = 0x0200, kMergedCells = 0x00E5, kSelection = 0x001D;
+constexpr uint16_t kLabel = 0x0204, kNumber = 0x0203, kRow = 0x0208, kDimensions = 0x0200, kMergedCells = 0x00E5, kSelection = 0x001D;
 constexpr core::Rect kNoTarget{-1, -1, -1, -1};
 
 std::vector<uint8_t> label(uint16_t row, uint16_t column, const std::string& text) { return Body().u16(row).u16(column).u16(16).text(text); }
@@ -51,6 +51,7 @@ protected:
 TEST_F(XlsStorageImportTest, TheFirstUsedCellLandsAtTheSheetsFirstRowAndColumnZero)
 {
     importStorage(workbookOf(sheetOf({{kDimensions, dimensions(5, 8, 2, 5)},
+                                      {kRow, Body().u16(6).u16(2).u16(5).u16(600).u16(0).u16(0).u16(0x0040).u16(15)},
                                       {kLabel, label(5, 2, "first")},
                                       {kNumber, Body().u16(6).u16(4).u16(16).f64(42)},
                                       {kLabel, label(7, 3, "merged")},
@@ -58,6 +59,8 @@ TEST_F(XlsStorageImportTest, TheFirstUsedCellLandsAtTheSheetsFirstRowAndColumnZe
     EXPECT_EQ(text(), "first\t\t\n\t\t42\n\tmerged\t");
     const std::string layout = xlsx::test::DocumentDump(*document).layout();
     EXPECT_NE(layout.find("merge\t2\t1\t2\t2"), std::string::npos) << layout;
+    // The sheet's row 6, 30 points high, is the document's row 1.
+    EXPECT_NE(layout.find("row\t1\t120\t0"), std::string::npos) << layout;
     EXPECT_EQ(layout.find("area\t"), std::string::npos) << layout;
 }
 
