@@ -10,6 +10,7 @@
 #include "core/TypedValue.h"
 #include "import/xls/BiffReader.h"
 #include "import/xls/CellErrors.h"
+#include "import/xls/ColumnDefaults.h"
 #include "import/xls/SheetNumbers.h"
 #include "import/xls/WorkbookGlobals.h"
 #include "import/xls/XfFormats.h"
@@ -36,6 +37,7 @@ enum SheetRecord : uint16_t {
     kVerticalPageBreaks = 0x001A,
     kHorizontalPageBreaks = 0x001B,
     kNote = 0x001C,
+    kSelection = 0x001D,
     kPane = 0x0041,
     kDefColWidth = 0x0055,
     kObj = 0x005D,
@@ -93,6 +95,8 @@ constexpr uint32_t kWidthUnitsPerCharacter = 256;
 constexpr uint32_t kMaxWidthCharacters = 255;
 
 RecordDocument* recordsOf(ITabraDocument& document) { return dynamic_cast<RecordDocument*>(&document); }
+
+bool hasFillColor(const CellFormat& format) { return format.hasProperty(kPropBackColor) || format.hasProperty(kPropPatternColor); }
 
 AreaOwner ownerOf(ColumnSet* set) { return AreaOwner(static_cast<IUnknown*>(static_cast<IColumnSet*>(set))); }
 
@@ -160,6 +164,9 @@ void SheetReader::dispatch(BiffReader& reader)
     case kVerticalPageBreaks: readPageBreaks(reader, columnBreaks_); break;
     case kWindow2: readWindow(reader); break;
     case kPane: readPane(reader); break;
+    case kSelection:
+        if (workbook_.anchor) selection_ = readSelection(reader);
+        break;
     case kCondFmt: conditionalFormats_.readCondFmt(reader, false); break;
     case kCondFmt12: conditionalFormats_.readCondFmt(reader, true); break;
     case kCf: conditionalFormats_.readCf(reader); break;
@@ -184,15 +191,20 @@ void SheetReader::skipSubstream(BiffReader& reader)
 
 void SheetReader::readDimensions(BiffReader& reader)
 {
-    reader.u32();
+    const uint32_t firstRow = std::min(reader.u32(), kSheetRows - 1);
     const uint32_t rowEnd = std::min(reader.u32(), kSheetRows);
     if (rowEnd > 0) lastUsedRow_ = std::max<int32_t>(lastUsedRow_, int32_t(rowEnd) - 1);
+    const uint32_t firstColumn = std::min<uint32_t>(reader.u16(), kSheetColumns - 1);
+    if (workbook_.anchor) {
+        anchorRow_ = int32_t(firstRow);
+        anchorColumn_ = int32_t(firstColumn);
+    }
 }
 
 void SheetReader::noteCell(uint32_t row, uint32_t column)
 {
-    outcome_.lastRow = std::max(outcome_.lastRow, int32_t(row));
-    outcome_.maxColumn = std::max(outcome_.maxColumn, int32_t(column));
+    outcome_.lastRow = std::max(outcome_.lastRow, int32_t(row) - anchorRow_);
+    outcome_.maxColumn = std::max(outcome_.maxColumn, documentColumn(column));
 }
 
 void SheetReader::readNumber(BiffReader& reader)
@@ -236,7 +248,9 @@ void SheetReader::readLabel(BiffReader& reader, bool rich)
     const uint16_t row = reader.u16(), column = reader.u16(), xf = reader.u16();
     const uint16_t count = reader.u16();
     // The string's formatting runs are in the body after it (RSTRING) instead of in the string.
-    const std::u16string text = reader.stringOfCount(count);
+    std::u16string text = reader.stringOfCount(count);
+    if (workbook_.anchor && placed(row, column))
+        completeCutText(*workbook_.anchor, texts_.get(), documentRow(row), documentColumn(column), text);
     std::optional<int32_t> runFont;
     if (rich && reader.left() >= 6 && reader.u16() > 0) {
         const uint16_t firstCharacter = reader.u16(), font = reader.u16();
@@ -300,6 +314,7 @@ void SheetReader::readString(BiffReader& reader)
 void SheetReader::readRow(BiffReader& reader)
 {
     const uint16_t row = reader.u16();
+    if (int32_t(row) < anchorRow_) return;
     reader.u16();
     reader.u16();
     const uint16_t height = reader.u16();
@@ -312,11 +327,16 @@ void SheetReader::readRow(BiffReader& reader)
     if (options & kRowFormatted) format = workbook_.formats->cellFormat(xf, kAlignRight);
     if (hidden) format.setProperty(kPropHidden, 1);
     if (options & kRowOwnHeight) format.setProperty(kPropHeight, uint32_t(height & kRowHeightMask) / kTwipsPerQuarterPoint);
-    if (format.mask() != 0) {
-        document_.setRowFormat(rowOffset_ + int32_t(row), format);
-        outcome_.lastRow = std::max(outcome_.lastRow, int32_t(row));
+    if (hasFillColor(format)) {
+        if (ownFillRows_.size() <= row) ownFillRows_.resize(size_t(row) + 1);
+        ownFillRows_[row] = true;
     }
-    if (!rowGroups_) rowGroups_ = std::make_unique<excel::OutlineGroups>(*workbook_.rowGroups, rowOffset_, summaryBelow_ ? 2 : 1);
+    if (format.mask() != 0) {
+        document_.setRowFormat(documentRow(row), format);
+        outcome_.lastRow = std::max(outcome_.lastRow, int32_t(row) - anchorRow_);
+    }
+    if (!rowGroups_)
+        rowGroups_ = std::make_unique<excel::OutlineGroups>(*workbook_.rowGroups, rowOffset_ - anchorRow_, summaryBelow_ ? 2 : 1);
     if (int32_t(row) > previousRow_) {
         rowGroups_->add(row, options & 7u, hidden);
         previousRow_ = row;
@@ -333,7 +353,10 @@ void SheetReader::readColumnInfo(BiffReader& reader)
     const uint16_t options = reader.u16();
     column.hidden = options & kColumnHidden;
     column.outlineLevel = (options >> 8) & 7u;
-    if (column.first <= column.last) columns_.push_back(column);
+    if (column.first > column.last) return;
+    columns_.push_back(column);
+    if (hasFillColor(workbook_.formats->cellFormat(column.xf, kAlignRight)))
+        for (uint32_t c = column.first; c <= column.last; ++c) ownFillColumns_.set(c);
 }
 
 void SheetReader::readMergedCells(BiffReader& reader)
@@ -341,7 +364,7 @@ void SheetReader::readMergedCells(BiffReader& reader)
     const size_t count = std::min<size_t>(reader.u16(), reader.left() / 8);
     for (size_t i = 0; i < count; ++i) {
         const uint32_t top = reader.u16(), bottom = reader.u16(), left = reader.u16(), right = reader.u16();
-        if (bottom < top || right < left || right >= kSheetColumns) continue;
+        if (bottom < top || right < left || right >= kSheetColumns || !placed(top, left)) continue;
         const excel::CellRect rect{int32_t(left), int32_t(top), int32_t(right), int32_t(std::min(bottom, top + kMaxMergedRows - 1))};
         merges_.push_back(rect);
         noteCell(uint32_t(rect.bottom), uint32_t(rect.right));
@@ -388,13 +411,18 @@ RecordDocument& SheetReader::records() const
     return *records_;
 }
 
-int32_t SheetReader::formatIndex(uint16_t xf, uint32_t defaultAlignment, int32_t textColor, std::optional<int32_t> font)
+bool SheetReader::ownFill(uint32_t row, uint32_t column) const
 {
-    const uint64_t key = uint64_t(xf) << 48 | uint64_t(defaultAlignment & 0xFF) << 40 | uint64_t(uint32_t(textColor) & 0xFFFFF) << 20 |
-                         uint64_t(font ? uint32_t(*font) & 0xFFFFF : 0xFFFFF);
+    return (row < ownFillRows_.size() && ownFillRows_[row]) || (column < ownFillColumns_.size() && ownFillColumns_[column]);
+}
+
+int32_t SheetReader::formatIndex(uint16_t xf, uint32_t defaultAlignment, bool filled, int32_t textColor, std::optional<int32_t> font)
+{
+    const uint64_t key = uint64_t(xf) << 48 | uint64_t(filled) << 47 | uint64_t(defaultAlignment & 0x7F) << 40 |
+                         uint64_t(uint32_t(textColor) & 0xFFFFF) << 20 | uint64_t(font ? uint32_t(*font) & 0xFFFFF : 0xFFFFF);
     const auto found = formatIndexes_.find(key);
     if (found != formatIndexes_.end()) return found->second;
-    CellFormat format = workbook_.formats->cellFormat(xf, defaultAlignment);
+    CellFormat format = workbook_.formats->cellFormat(xf, defaultAlignment, filled);
     if (textColor >= 0) format.setProperty(kPropTextColor, uint32_t(textColor));
     if (font) format.setProperty(kPropFont, uint32_t(*font));
     const int32_t index = document_.addFormat(format);
@@ -404,39 +432,39 @@ int32_t SheetReader::formatIndex(uint16_t xf, uint32_t defaultAlignment, int32_t
 
 void SheetReader::writeNumber(uint32_t row, uint32_t column, uint16_t xf, double value)
 {
-    if (column >= kSheetColumns) return;
+    if (column >= kSheetColumns || !placed(row, column)) return;
     noteCell(row, column);
     if (!std::isfinite(value)) return writeBlank(row, column, xf);
     const core::Numeric number = core::Numeric::fromDouble(value);
     const excel::NumberFormatOfCell& format = workbook_.formats->numberFormat(xf);
     if (workbook_.valueMode)
         return writeValue(row, column, excel::typedNumber(records(), number, format, workbook_.dateSystem),
-                          workbook_.formats->cellFormat(xf, kAlignRight));
+                          workbook_.formats->cellFormat(xf, kAlignRight, ownFill(row, column)));
     const excel::ShownNumber shown = excel::shownNumber(&records(), number, format, workbook_.dateSystem);
-    writeCell(row, column, &shown.text, formatIndex(xf, kAlignRight, shown.colorIndex));
+    writeCell(row, column, &shown.text, formatIndex(xf, kAlignRight, ownFill(row, column), shown.colorIndex));
 }
 
 void SheetReader::writeText(uint32_t row, uint32_t column, uint16_t xf, const std::u16string& text, uint32_t defaultAlignment,
                             std::optional<int32_t> runFont)
 {
-    if (column >= kSheetColumns) return;
+    if (column >= kSheetColumns || !placed(row, column)) return;
     noteCell(row, column);
     const excel::NumberFormatOfCell& format = workbook_.formats->numberFormat(xf);
     const int32_t color = format.textSection ? excel::textSectionColor(records(), text, format) : -1;
-    writeCell(row, column, &text, formatIndex(xf, defaultAlignment, color, runFont));
+    writeCell(row, column, &text, formatIndex(xf, defaultAlignment, ownFill(row, column), color, runFont));
 }
 
 void SheetReader::writeBlank(uint32_t row, uint32_t column, uint16_t xf)
 {
-    if (column >= kSheetColumns) return;
+    if (column >= kSheetColumns || !placed(row, column)) return;
     noteCell(row, column);
-    writeCell(row, column, nullptr, formatIndex(xf, kAlignLeft));
+    writeCell(row, column, nullptr, formatIndex(xf, kAlignLeft, ownFill(row, column)));
 }
 
 void SheetReader::writeCell(uint32_t row, uint32_t column, const std::u16string* text, int32_t formatIndex)
 {
     CellFormatRef cell(nullptr, nullptr);
-    document_.getOrAddCell(cell, rowOffset_ + int32_t(row), int32_t(column));
+    document_.getOrAddCell(cell, documentRow(row), documentColumn(column));
     ContentRecord& record = *cell.owner();
     if (text && texts_) {
         core::LocalWString local;
@@ -448,31 +476,42 @@ void SheetReader::writeCell(uint32_t row, uint32_t column, const std::u16string*
 
 void SheetReader::writeValue(uint32_t row, uint32_t column, excel::TypedNumber typed, CellFormat format)
 {
-    excel::writeTypedNumber(document_, texts_.get(), rowOffset_ + int32_t(row), int32_t(column), typed, std::move(format));
+    excel::writeTypedNumber(document_, texts_.get(), documentRow(row), documentColumn(column), typed, std::move(format));
 }
 
 void SheetReader::finishSheet()
 {
     if (rowGroups_) rowGroups_->finish();
-    outcome_.lastRow = std::max(outcome_.lastRow, lastUsedRow_);
-    tables_.raiseExtent(tableStyleSources(), outcome_.lastRow, outcome_.maxColumn);
+    outcome_.lastRow = std::max(outcome_.lastRow, lastUsedRow_ - anchorRow_);
+    if (!shifted()) tables_.raiseExtent(tableStyleSources(), outcome_.lastRow, outcome_.maxColumn);
     core::ComPtr<ColumnSet> set = document_.getDefaultColumnSet();
-    if (workbook_.contentSheetCount > 1) {
+    const bool several = workbook_.contentSheetCount > 1;
+    if (several) {
         set = ColumnSet::create();
         document_.assignColumnSetToRows(set.get(), AreaRef(rowOffset_, rowOffset_ + outcome_.lastRow, ownerOf(set.get())));
     }
     set->ensureColumnCount(outcome_.maxColumn + 1);
-    applyDefaultFormat(set.get());
+    if (several && selection_) set->ensureColumnCount(int32_t(selection_->lastColumn - selection_->firstColumn) + 1);
+    findSheetDefault();
+    // A single sheet copied into a host's document leaves the document's defaults as they are.
+    if (!workbook_.anchor || several) applyDefaultFormat(set.get());
     applyColumns(set.get());
     for (const excel::CellRect& rect : merges_) {
         if (rect.top == rect.bottom && rect.left == rect.right) continue;
-        document_.mergeArea(MergeEntry(core::Rect{rect.left, rowOffset_ + rect.top, rect.right, rowOffset_ + rect.bottom}, MergeEntry::kMerge,
-                                       workbook_.contentSheetCount > 1 ? set : nullptr));
+        const core::Rect area{documentColumn(uint32_t(rect.left)), documentRow(uint32_t(rect.top)), documentColumn(uint32_t(rect.right)),
+                              documentRow(uint32_t(rect.bottom))};
+        document_.mergeArea(MergeEntry(area, MergeEntry::kMerge, several ? set : nullptr));
     }
     for (int32_t column : columnBreaks_)
-        if (column <= outcome_.maxColumn) document_.setPageBottom(AreaRef::makeColumns(column, column, ownerOf(set.get())), true);
+        if (column >= anchorColumn_ && documentColumn(uint32_t(column)) <= outcome_.maxColumn)
+            document_.setPageBottom(AreaRef::makeColumns(documentColumn(uint32_t(column)), documentColumn(uint32_t(column)), ownerOf(set.get())), true);
     for (int32_t row : rowBreaks_)
-        if (row <= outcome_.lastRow) document_.setPageBottom(AreaRef(rowOffset_ + row, rowOffset_ + row, ownerOf(set.get())), true);
+        if (row >= anchorRow_ && row - anchorRow_ <= outcome_.lastRow)
+            document_.setPageBottom(AreaRef(documentRow(uint32_t(row)), documentRow(uint32_t(row)), ownerOf(set.get())), true);
+    if (workbook_.anchor && !several) sizeToTarget(document_, workbook_.anchor->target, outcome_.lastRow + 1, outcome_.maxColumn + 1);
+    // A sheet anchored at its first used cell past A1 is moved; its tables and conditional
+    // formats are not placed there yet.
+    if (shifted()) return;
     tables_.paint(tableStyleSources(), rowOffset_, document_);
     applyConditionalFormats();
 }
@@ -496,14 +535,35 @@ void SheetReader::applyConditionalFormats()
     conditionalFormats_.apply(place);
 }
 
+
+CellFormat SheetReader::columnFormat(const Column& column)
+{
+    CellFormat format = workbook_.formats->cellFormat(column.xf, kAlignRight);
+    format.setProperty(kPropWidth, uint32_t(excel::columnWidthFromCharacters(double(column.width) / kWidthUnitsPerCharacter,
+                                                                             workbook_.columnWidthUnit)));
+    format.setProperty(kPropHidden, column.hidden ? 1 : 0);
+    return format;
+}
+
+void SheetReader::findSheetDefault()
+{
+    std::vector<ColumnRange> ranges;
+    ranges.reserve(columns_.size());
+    for (const Column& column : columns_) ranges.push_back({column.first, column.last});
+    if (const std::optional<size_t> toEnd = lastRangeToEnd(ranges)) sheetDefault_ = sheetDefaultFormat(columnFormat(columns_[*toEnd]));
+}
+
 void SheetReader::applyDefaultFormat(ColumnSet* set)
 {
-    if (!defaultColumnWidth_ && workbook_.contentSheetCount <= 1) return;
+    const std::optional<int32_t> fontColor = workbook_.formats->firstFontColor();
+    if (!defaultColumnWidth_ && sheetDefault_.mask() == 0 && !fontColor && workbook_.contentSheetCount <= 1) return;
     CellFormat format;
     document_.getDefaultFormat(format);
     // Characters of the default width, with their padding, in eighths of a character.
     if (defaultColumnWidth_ && *defaultColumnWidth_ > 0)
         format.setProperty(kPropWidth, uint32_t(std::floor((std::min(*defaultColumnWidth_, kMaxWidthCharacters) * 256.0 * 1.2 * 8.0 - 0.5) / 292.0 + 0.5)));
+    if (fontColor) format.setProperty(kPropTextColor, uint32_t(*fontColor));
+    CellFormat::copyTo(sheetDefault_, format, sheetDefault_.mask(), false);
     if (workbook_.contentSheetCount > 1)
         set->setDefaultFormat(static_cast<uint64_t>(document_.addFormat(format)));
     else
@@ -512,19 +572,21 @@ void SheetReader::applyDefaultFormat(ColumnSet* set)
 
 void SheetReader::applyColumns(ColumnSet* set)
 {
-    std::sort(columns_.begin(), columns_.end(), [](const Column& a, const Column& b) { return a.first < b.first; });
+    const bool several = workbook_.contentSheetCount > 1;
+    std::stable_sort(columns_.begin(), columns_.end(), [](const Column& a, const Column& b) { return a.first < b.first; });
     excel::OutlineGroups groups(*workbook_.columnGroups, 0, summaryRight_ ? 2 : 1);
-    // Columns past the last cell keep the default format.
-    const uint32_t lastColumn = uint32_t(outcome_.maxColumn);
+    // Columns past the last cell keep the default format; so do those of a single file sheet's
+    // record to the right edge, which is that format.
+    const bool toEndIsDefault = !several && !workbook_.anchor;
+    const int32_t lastColumn = outcome_.maxColumn;
     for (const Column& column : columns_) {
-        if (column.first > lastColumn) break;
-        CellFormat format = workbook_.formats->cellFormat(column.xf, kAlignRight);
-        format.setProperty(kPropWidth, uint32_t(excel::columnWidthFromCharacters(double(column.width) / kWidthUnitsPerCharacter,
-                                                                                 workbook_.columnWidthUnit)));
-        format.setProperty(kPropHidden, column.hidden ? 1 : 0);
-        for (uint32_t c = column.first; c <= std::min(column.last, lastColumn); ++c) {
-            document_.setColumnFormat(int32_t(c), set, format);
-            groups.add(int32_t(c), column.outlineLevel, column.hidden);
+        if (documentColumn(column.first) > lastColumn) break;
+        const bool toEnd = reachesSheetEnd({column.first, column.last});
+        CellFormat format = columnFormat(column);
+        if (toEndIsDefault) fillDefaultProperties(format, sheetDefault_.mask(), document_, workbook_.formats->firstFont());
+        for (uint32_t c = std::max<uint32_t>(column.first, uint32_t(anchorColumn_)); c <= column.last && documentColumn(c) <= lastColumn; ++c) {
+            if (!toEndIsDefault || !toEnd) document_.setColumnFormat(documentColumn(c), set, format);
+            groups.add(documentColumn(c), column.outlineLevel, column.hidden);
         }
     }
     groups.finish();

@@ -3,6 +3,7 @@
 // to it: cell values with their formats, rows, columns, outline groups, merged areas, page
 // breaks and the sheet's window.
 #include <cstdint>
+#include <bitset>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "import/xls/ConditionalFormatRecords.h"
 #include "import/xls/WorksheetTables.h"
 #include "model/common/RefCounted.h"
+#include "import/xls/SheetAnchor.h"
 #include "model/excel/CellRect.h"
 #include "model/excel/ColumnWidthUnit.h"
 #include "model/excel/ExcelSerialDate.h"
@@ -52,12 +54,14 @@ struct WorkbookContext {
     std::vector<RefPtr<GroupNode>>* rowGroups = nullptr;
     std::vector<RefPtr<GroupNode>>* columnGroups = nullptr;
     const excel::PresetTableStyles* presetTableStyles = nullptr;
+    // A storage import: sheets anchored at their first used cell.
+    std::optional<SheetAnchor> anchor;
 };
 
 // What the reading of one sheet found.
 struct SheetOutcome {
-    int32_t lastRow = 0;      // the last used sheet row
-    int32_t maxColumn = 0;    // the last used column
+    int32_t lastRow = 0;      // the last used row, counted from the sheet's first document row
+    int32_t maxColumn = 0;    // the last used document column
     bool rightToLeft = false;
     int32_t frozenRows = 0;
     int32_t frozenColumns = 0;
@@ -107,21 +111,32 @@ private:
     void readPane(BiffReader& reader);
 
     void noteCell(uint32_t row, uint32_t column);
+    // Sheet rows and columns in the document; a cell before an anchor's first used cell has no
+    // place there.
+    bool placed(uint32_t row, uint32_t column) const { return int32_t(row) >= anchorRow_ && int32_t(column) >= anchorColumn_; }
+    int32_t documentRow(uint32_t row) const { return rowOffset_ + int32_t(row) - anchorRow_; }
+    int32_t documentColumn(uint32_t column) const { return int32_t(column) - anchorColumn_; }
+    bool shifted() const { return anchorRow_ != 0 || anchorColumn_ != 0; }
     void writeNumber(uint32_t row, uint32_t column, uint16_t xf, double value);
     void writeText(uint32_t row, uint32_t column, uint16_t xf, const std::u16string& text, uint32_t defaultAlignment,
                    std::optional<int32_t> runFont = std::nullopt);
     void writeBlank(uint32_t row, uint32_t column, uint16_t xf);
     void writeCell(uint32_t row, uint32_t column, const std::u16string* text, int32_t formatIndex);
     void writeValue(uint32_t row, uint32_t column, excel::TypedNumber typed, CellFormat format);
-    int32_t formatIndex(uint16_t xf, uint32_t defaultAlignment, int32_t textColor = -1, std::optional<int32_t> font = std::nullopt);
+    int32_t formatIndex(uint16_t xf, uint32_t defaultAlignment, bool filled, int32_t textColor = -1,
+                        std::optional<int32_t> font = std::nullopt);
+    // Whether the cell's row or column has a fill colour of its own.
+    bool ownFill(uint32_t row, uint32_t column) const;
     const std::u16string& truthText(bool truth);
     RecordDocument& records() const;
 
     void finishSheet();
     TableStyleSources tableStyleSources() const;
     void applyConditionalFormats();
+    void findSheetDefault();
     void applyDefaultFormat(ColumnSet* set);
     void applyColumns(ColumnSet* set);
+    CellFormat columnFormat(const Column& column);
 
     const WorkbookContext& workbook_;
     ITabraDocument& document_;
@@ -134,9 +149,14 @@ private:
     bool summaryBelow_ = true, summaryRight_ = true;
     std::optional<uint32_t> defaultColumnWidth_;  // characters
     int32_t lastUsedRow_ = -1;                    // by DIMENSIONS
+    int32_t anchorRow_ = 0, anchorColumn_ = 0;    // the first used cell of an anchored sheet
+    std::optional<SelectedRange> selection_;
     int32_t previousRow_ = -1;
     std::unique_ptr<excel::OutlineGroups> rowGroups_;
     std::vector<Column> columns_;
+    CellFormat sheetDefault_;  // of the column record to the right edge
+    std::vector<bool> ownFillRows_;
+    std::bitset<256> ownFillColumns_;
     std::vector<excel::CellRect> merges_;
     std::vector<int32_t> rowBreaks_, columnBreaks_;
     PendingFormula formula_;

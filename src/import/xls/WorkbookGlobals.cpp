@@ -35,6 +35,8 @@ enum GlobalsRecord : uint16_t {
 // Extension properties of an XFEXT record that the cell formats take: the fill's foreground and
 // background colours, the border colours, the text colour.
 enum XfExtProperty : uint16_t {
+    kExtRawForeground = 0,
+    kExtRawBackground = 1,
     kExtForeground = 4,
     kExtBackground = 5,
     kExtTopBorder = 7,
@@ -116,6 +118,12 @@ void readSharedStrings(BiffReader& reader, std::vector<std::u16string>& strings)
     }
 }
 
+// A colour as its 32-bit value gives it, red in the low byte.
+excel::StyleColor rawColor(uint32_t value)
+{
+    return {excel::StyleColor::Kind::Argb, 0xFF000000u | (value & 0xFF) << 16 | (value & 0xFF00) | (value >> 16 & 0xFF), 0};
+}
+
 // A full colour: its kind, tint and value (RGB bytes red first); none for an automatic colour or
 // a kind not known.
 std::optional<excel::StyleColor> fullColor(BiffReader& reader)
@@ -127,10 +135,7 @@ std::optional<excel::StyleColor> fullColor(BiffReader& reader)
     color.tint = tint / kTintScale;
     switch (kind) {
     case kColorIndexed: color.kind = excel::StyleColor::Kind::Indexed; color.value = value; break;
-    case kColorRgb:
-        color.kind = excel::StyleColor::Kind::Argb;
-        color.value = 0xFF000000u | (value & 0xFF) << 16 | (value & 0xFF00) | (value >> 16 & 0xFF);
-        break;
+    case kColorRgb: color = {excel::StyleColor::Kind::Argb, rawColor(value).value, color.tint}; break;
     case kColorTheme: color.kind = excel::StyleColor::Kind::Theme; color.value = value; break;
     default: return std::nullopt;
     }
@@ -152,6 +157,8 @@ void readXfExt(BiffReader& reader, std::vector<XfRecord>& xfs)
         const uint16_t size = reader.u16();
         if (size < kExtPropertyHeader || reader.left() < size - kExtPropertyHeader) return;
         const size_t end = reader.left() - (size - kExtPropertyHeader);
+        if ((type == kExtRawForeground || type == kExtRawBackground) && size - kExtPropertyHeader >= 4)
+            (type == kExtRawForeground ? xf.foregroundColor : xf.backgroundColor) = rawColor(reader.u32());
         if (size - kExtPropertyHeader >= 8) {
             if (type == kExtForeground) xf.foregroundColor = fullColor(reader);
             if (type == kExtBackground) xf.backgroundColor = fullColor(reader);

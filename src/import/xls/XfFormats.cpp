@@ -27,8 +27,9 @@ constexpr uint8_t kDoubleUnderline = 2, kDoubleAccountingUnderline = 0x22;
 constexpr uint8_t kWrap = 0x08, kShrinkToFit = 0x10;
 constexpr uint8_t kHorizontalJustify = 5;
 constexpr uint32_t kPlacementShrink = 1, kPlacementWrap = 3;
-// Palette indexes past the 64 palette colours that name the system's window colours.
+// The palette's 64 colours, and the indexes past them that name the system's window colours.
 constexpr uint32_t kPaletteSize = 64;
+constexpr uint32_t kSystemWindow = 64, kSystemWindowText = 65;
 
 uint32_t bits(uint32_t word, int first, int count) { return (word >> first) & ((1u << count) - 1); }
 
@@ -72,6 +73,12 @@ std::optional<int32_t> XfFormats::firstFont() const
     return fonts_.front().index;
 }
 
+std::optional<int32_t> XfFormats::firstFontColor() const
+{
+    if (fonts_.empty() || fonts_.front().color < 0) return std::nullopt;
+    return fonts_.front().color;
+}
+
 std::optional<int32_t> XfFormats::documentFont(uint32_t fontIndex) const
 {
     if (fontIndex >= kMissingFont) --fontIndex;
@@ -85,12 +92,12 @@ const XfRecord& XfFormats::record(uint16_t xf) const
     return globals_.xfs[xf];
 }
 
-const CellFormat& XfFormats::cellFormat(uint16_t xf, uint32_t defaultAlignment)
+const CellFormat& XfFormats::cellFormat(uint16_t xf, uint32_t defaultAlignment, bool ownFill)
 {
-    const uint32_t key = uint32_t(xf) << 8 | defaultAlignment;
+    const uint32_t key = uint32_t(xf) << 9 | uint32_t(ownFill) << 8 | (defaultAlignment & 0xFF);
     const auto found = formats_.find(key);
     if (found != formats_.end()) return found->second;
-    return formats_.emplace(key, convert(record(xf), defaultAlignment)).first->second;
+    return formats_.emplace(key, convert(record(xf), defaultAlignment, ownFill)).first->second;
 }
 
 const excel::NumberFormatOfCell& XfFormats::numberFormat(uint16_t xf)
@@ -103,7 +110,7 @@ const excel::NumberFormatOfCell& XfFormats::numberFormat(uint16_t xf)
     return numberFormats_.emplace(id, excel::numberFormatOfCell(id, std::move(code))).first->second;
 }
 
-CellFormat XfFormats::convert(const XfRecord& xf, uint32_t defaultAlignment) const
+CellFormat XfFormats::convert(const XfRecord& xf, uint32_t defaultAlignment, bool ownFill) const
 {
     CellFormat format;
     format.setProperty(kPropHorizontalAlignment, defaultAlignment);
@@ -136,7 +143,7 @@ CellFormat XfFormats::convert(const XfRecord& xf, uint32_t defaultAlignment) con
         format.setProperty(kPropTextOrientation, *orientation);
 
     applyBorders(xf, format);
-    applyFill(xf, format);
+    applyFill(xf, format, ownFill);
     return format;
 }
 
@@ -170,7 +177,7 @@ void XfFormats::applyBorders(const XfRecord& xf, CellFormat& format) const
     }
 }
 
-void XfFormats::applyFill(const XfRecord& xf, CellFormat& format) const
+void XfFormats::applyFill(const XfRecord& xf, CellFormat& format, bool ownFill) const
 {
     const uint32_t fls = bits(xf.borderAndPattern, 26, 6);
     if (fls == 0 || biffFillPattern(fls).empty()) return;
@@ -179,16 +186,21 @@ void XfFormats::applyFill(const XfRecord& xf, CellFormat& format) const
     format.setProperty(kPropPattern, pattern);
     const bool solid = pattern == excel::kSolidPattern;
     const uint32_t fore = bits(xf.patternColors, 0, 7), back = bits(xf.patternColors, 7, 7);
-    // The colours of the XF's extension stand for its palette colours.
+    // The colours of the XF's extension stand for its palette colours. The system window
+    // colours show white over a row or column filled of its own, and nothing elsewhere.
     int32_t foreground = globals_.colors.resolve(document_, xf.foregroundColor);
     if (foreground < 0) foreground = paletteColor(fore);
+    if (foreground < 0 && ownFill && (fore == kSystemWindow || fore == kSystemWindowText)) foreground = white();
     if (foreground >= 0) format.setProperty(solid ? kPropBackColor : kPropPatternColor, uint32_t(foreground));
     int32_t background = globals_.colors.resolve(document_, xf.backgroundColor);
     if (background < 0) background = paletteColor(back);
-    if (back == 67 || back == 77 || back == 80) background = document_.addColor(core::Color(0xFF, 0xFF, 0xFF));
+    if (background < 0 && ownFill && back == kSystemWindow) background = white();
+    if (back == 67 || back == 77 || back == 80) background = white();
     if (back == 78 || back == 79 || back == 81 || back == 127) background = document_.addColor(core::Color(0, 0, 0));
     if (background >= 0 && !solid) format.setProperty(kPropBackColor, uint32_t(background));
 }
+
+int32_t XfFormats::white() const { return document_.addColor(core::Color(0xFF, 0xFF, 0xFF)); }
 
 int32_t XfFormats::paletteColor(uint32_t index) const
 {

@@ -37,6 +37,16 @@ constexpr uint16_t kSheetType = 0xFF00;
 constexpr int32_t kMaxDocumentRows = 1 << 22;
 constexpr int32_t kSheetRows = 65536;
 
+std::vector<uint8_t> bytesOf(core::IByteStream& stream)
+{
+    std::vector<uint8_t> bytes(static_cast<size_t>(stream.seek(0, core::SeekOrigin::End)));
+    stream.seek(0, core::SeekOrigin::Begin);
+    size_t got = 0;
+    for (size_t n; got < bytes.size() && (n = stream.read(bytes.data() + got, bytes.size() - got)) != 0;) got += n;
+    bytes.resize(got);
+    return bytes;
+}
+
 std::vector<uint8_t> workbookStreamOf(std::u16string_view path)
 {
     const std::filesystem::path file(core::utf16_to_utf8(path));
@@ -54,12 +64,7 @@ std::vector<uint8_t> workbookStreamOf(std::u16string_view path)
     } catch (const core::FileException&) {
         raiseWrongFormat(kLineNoWorkbookStream, u"the file holds no BIFF8 \"Workbook\" stream", path);
     }
-    std::vector<uint8_t> bytes(static_cast<size_t>(stream->seek(0, core::SeekOrigin::End)));
-    stream->seek(0, core::SeekOrigin::Begin);
-    size_t got = 0;
-    for (size_t n; got < bytes.size() && (n = stream->read(bytes.data() + got, bytes.size() - got)) != 0;) got += n;
-    bytes.resize(got);
-    return bytes;
+    return bytesOf(*stream);
 }
 
 }  // namespace
@@ -78,6 +83,22 @@ void XlsImporter::importFile(std::u16string_view path, ITabraDocument& document)
         if (!e.url().empty()) throw;
         throw core::FileException(e.code(), e.sourceFile(), e.line(), std::u16string(path), e.message());
     }
+}
+
+void XlsImporter::importStorage(core::IStorage* storage, ITabraDocument& document, const core::Rect& target, IXlsCellTexts* texts)
+{
+    std::vector<uint8_t> stream;
+    if (storage) {
+        core::ComPtr<core::IByteStream> workbook;
+        try {
+            workbook = core::open_compound_stream(*storage, u"Workbook");
+        } catch (const core::FileException&) {
+            raiseWrongFormat(kLineNoWorkbookStream, u"the storage holds no BIFF8 \"Workbook\" stream");
+        }
+        stream = bytesOf(*workbook);
+    }
+    storage_ = StorageTarget{target, texts};
+    importWorkbook(stream, document);
 }
 
 void XlsImporter::importWorkbook(std::span<const uint8_t> stream, ITabraDocument& document)
@@ -114,6 +135,7 @@ void XlsImporter::importWorkbook(std::span<const uint8_t> stream, ITabraDocument
     workbook.rowGroups = &rowGroups_;
     workbook.columnGroups = &columnGroups_;
     workbook.presetTableStyles = presetTableStyles_.get();
+    if (storage_) workbook.anchor = SheetAnchor{storage_->area, storage_->texts};
 
     int32_t nextRow = 0;
     uint32_t sheetIndex = 0;
@@ -127,9 +149,11 @@ void XlsImporter::importWorkbook(std::span<const uint8_t> stream, ITabraDocument
         }
         core::ComPtr<ColumnSet> set = document.getColumnSetOfRow(nextRow);
         const AreaOwner owner(static_cast<IUnknown*>(static_cast<IColumnSet*>(set.get())));
-        std::u16string name = sheet->name;
-        makeValidAreaName(name, sheetIndex);
-        document.addNamedArea(name, NamedAreaRef(AreaRef(nextRow, nextRow + outcome.lastRow, owner)), kUniqueName, nullptr);
+        if (!storage_) {
+            std::u16string name = sheet->name;
+            makeValidAreaName(name, sheetIndex);
+            document.addNamedArea(name, NamedAreaRef(AreaRef(nextRow, nextRow + outcome.lastRow, owner)), kUniqueName, nullptr);
+        }
         nextRow += outcome.lastRow + 1;
         if (sheets.size() > 1) document.setPageBottom(AreaRef(nextRow - 1, nextRow - 1, owner), true);
         ++sheetIndex;

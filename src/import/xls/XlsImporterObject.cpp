@@ -16,4 +16,11 @@ void XlsImporterObject::importFile(std::u16string_view path, ITabraDocument* doc
     XlsImporter(options).importFile(path, *document);
 }
 
+void XlsImporterObject::importStorage(core::IStorage* storage, ITabraDocument* document, uint64_t options, const core::Rect& target,
+                                      IXlsCellTexts* texts)
+{
+    if (!document) throw core::IllegalArgumentException(u"document", u"tabra", u"importStorage", u"none is given");
+    XlsImporter(options).importStorage(storage, *document, target, texts);
+}
+
 }  // namespace tabra::xls

@@ -12,6 +12,8 @@ public:
 
     void* findInterface(const IID& iid) noexcept override { return core::findIn<IXlsImporter>(this, iid); }
     void importFile(std::u16string_view path, ITabraDocument* document, uint64_t options) override;
+    void importStorage(core::IStorage* storage, ITabraDocument* document, uint64_t options, const core::Rect& target,
+                       IXlsCellTexts* texts) override;
 };
 
 }  // namespace tabra::xls

@@ -169,6 +169,7 @@ public:
     void readXlsxStream(core::IByteStream* stream, uint64_t options) override;
     void readXlsxFile(std::u16string_view path, uint64_t options) override;
     void readXlsFile(std::u16string_view path, uint64_t options) override;
+    void importXlsFromStorage(const core::Value& source, std::u16string_view areaText, uint64_t options) override;
     void readXlsFromUrl(std::u16string_view url, uint64_t options) override;
 
     // ---- Registered services (SheetDocumentServices.cpp) ---------------------------------------------

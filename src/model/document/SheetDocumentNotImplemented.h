@@ -51,8 +51,6 @@ protected:
 
 public:
     // ---- The XLS storage and ODS import entry points: their importers are not built yet ----------------
-    void importXlsFromStorage(const core::Value&, std::u16string_view, uint64_t) override
-    { notImplemented("importXlsFromStorage"); }
     void importOdsFromGlobalMemory(const core::Value&, std::u16string_view) override
     { notImplemented("importOdsFromGlobalMemory"); }
     void readOdsStream(core::IByteStream*, uint64_t) override { notImplemented("readOdsStream"); }

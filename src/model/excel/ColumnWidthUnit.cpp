@@ -101,7 +101,9 @@ int32_t columnWidthFromCharacters(double width, const ColumnWidthUnit& unit)
 {
     if (!(width > 0)) return 0;
     width = std::min(width, kMaxColumnWidthCharacters);
-    const double pixels = std::trunc(std::round(width * 256) * unit.zeroCharWidth / 256);
+    // Widths count 1/256 of a character, which writers truncate from whole pixels; half a pixel's
+    // worth of 256ths (128 / the digit width, whole) brings a written width back to its pixels.
+    const double pixels = std::trunc((std::round(width * 256) + std::trunc(128 / unit.zeroCharWidth)) * unit.zeroCharWidth / 256);
     return std::clamp(UnitScale::fromDevice(unit.metrics, static_cast<int32_t>(std::min(pixels, 1e9))), 0, kMaxColumnWidthEighths);
 }
 

@@ -32,8 +32,9 @@ struct ColumnWidthUnit {
 ColumnWidthUnit measureColumnWidthUnit(ITabraDocument& document, std::optional<int32_t> fontIndex);
 
 // Width of a column in eighths of a character from its width in characters of the unit's "0":
-// whole pixels at 96 dpi, converted through the unit's metrics record; 0 for a width that is not
-// positive, at most 255 characters.
+// the whole pixels at 96 dpi that the width stands for (a width truncated from whole pixels gives
+// them back), converted through the unit's metrics record; 0 for a width that is not positive,
+// at most 255 characters.
 int32_t columnWidthFromCharacters(double width, const ColumnWidthUnit& unit);
 
 }  // namespace tabra::excel

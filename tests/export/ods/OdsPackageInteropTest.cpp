@@ -92,9 +92,9 @@ TEST_F(OdsPackageInteropTest, OdfpyReadsTheValuesTheSpansAndTheStyles)
     EXPECT_THAT(out, HasSubstr("\\u5b8b\\u4f53"));
     EXPECT_THAT(out, HasSubstr("\"background-color\": \"#123456\""));
     EXPECT_THAT(out, HasSubstr("\"wrap-option\": \"wrap\""));
-    // The second column set's wide column spans the grid columns of B, hidden C and part of D,
-    // and its text runs on into the one after it.
-    EXPECT_THAT(out, HasSubstr("\"spans\": [\"4\", null], \"text\": \"last\""));
+    // The second column set's wide column ends where B and the hidden C do, and its text runs on
+    // over C into D.
+    EXPECT_THAT(out, HasSubstr("\"spans\": [\"3\", null], \"text\": \"last\""));
 }
 
 TEST_F(OdsPackageInteropTest, OdfpyReadsTheColumnsRowsGroupsNamesAndPage)
@@ -121,6 +121,42 @@ TEST_F(OdsPackageInteropTest, OdfpyReadsTheColumnsRowsGroupsNamesAndPage)
     EXPECT_THAT(out, HasSubstr("\"print-orientation\": \"landscape\"")) << out;
     EXPECT_THAT(out, HasSubstr("\"scale-to\": \"80%\"")) << out;
     EXPECT_THAT(out, HasSubstr("\"region-left\": \"R&D  of <page-number><page-count>\"")) << out;
+}
+
+TEST_F(OdsPackageInteropTest, AHiddenColumnLeavesTheEdgesOfASecondColumnSetWhereTheyAre)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("odf");
+    // Row 0: A 160, B 144, C hidden, D and E 144; row 1 in a set of four columns, 160 and 144s.
+    document->getDefaultColumnSet()->setColumnCount(5);
+    setColumn(0, {{kPropWidth, 160}});
+    setColumn(1, {{kPropWidth, 144}});
+    setColumn(2, {{kPropWidth, 144}, {kPropHidden, 1}});
+    setColumn(3, {{kPropWidth, 144}});
+    setColumn(4, {{kPropWidth, 144}});
+    const core::ComPtr<ColumnSet> second = ColumnSet::create();
+    second->setColumnCount(4);
+    document->assignColumnSetToRows(second.get(), AreaRef(1, 1, nullptr));
+    setColumn(0, {{kPropWidth, 160}}, second.get());
+    for (int32_t column = 1; column < 4; ++column) setColumn(column, {{kPropWidth, 144}}, second.get());
+    for (int32_t column : {0, 1, 3, 4}) setCell(0, column, std::u16string(1, char16_t(u'a' + column)) + u"0");
+    for (int32_t column : {0, 1, 2, 3}) setCell(1, column, std::u16string(1, char16_t(u'a' + column)) + u"1");
+    const std::string out = probe("ods/ods_probe.py", "'" + writeOds() + "' | /usr/bin/python3 " + std::string(TABRA_SOURCE_DIR) +
+                                                          "/tests/export/ods/ods_cell_columns.py");
+    // The grid's columns are A, B, the hidden C, D and E: every cell of row 0 in its own column
+    // (B's text may run on into the empty hidden column); row 1's third cell spans the hidden
+    // column and D, its fourth is E.
+    for (const char* line : {"A1\ta0\t1", "D1\td0\t1", "E1\te0\t1", "A2\ta1\t1", "B2\tb1\t1", "C2\tc1\t2", "E2\td1\t1"})
+        EXPECT_THAT(out, HasSubstr(std::string(line) + "\n")) << out;
+    EXPECT_THAT(out, Not(HasSubstr("column\t5\t"))) << out;
+    // D and E keep the width of 144 units that B has; the hidden column is written hidden.
+    EXPECT_THAT(out, HasSubstr("collapse")) << out;
+    const auto widthOf = [&](int column) {
+        const std::string key = "column\t" + std::to_string(column) + "\t";
+        const size_t at = out.find(key);
+        return at == std::string::npos ? std::string() : out.substr(at + key.size(), out.find('\t', at + key.size()) - at - key.size());
+    };
+    EXPECT_EQ(widthOf(3), widthOf(1)) << out;
+    EXPECT_EQ(widthOf(4), widthOf(1)) << out;
 }
 
 TEST_F(OdsPackageInteropTest, LibreOfficeReadsTheCellsAsTabrasOwnText)

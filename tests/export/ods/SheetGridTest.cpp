@@ -63,6 +63,21 @@ TEST_F(SheetGridTest, TwoColumnSetsShareTheGridOfAllTheirEdges)
     EXPECT_EQ(sheet.gridRows[2].columns, sheet.gridRows[1].columns);
 }
 
+TEST_F(SheetGridTest, AHiddenColumnLeavesTheEdgesAfterItWhereTheirWidthsPutThem)
+{
+    // Row 0: 20, 30, a hidden column, 30, 40; row 1: 20, 30, 30, 40.
+    bindSheet();
+    setWidths(defaultSet(), {20, 30, 0, 30, 40});
+    setOfRows(1, 1, {20, 30, 30, 40});
+    putCell(0, 0, formatWith({}), u"a");
+    putCell(1, 0, formatWith({}), u"b");
+    ods::buildSheetGrid(sheet);
+    // The hidden column repeats the edge before it, a grid column of width 0.
+    EXPECT_EQ(sheet.grid.columnEdges, (std::vector<int32_t>{20, 50, 50, 80, 120}));
+    EXPECT_EQ(sheet.grid.extraGridColumns[0], (std::vector<int64_t>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(sheet.grid.extraGridColumns[1], (std::vector<int64_t>{0, 0, 1, 0}));
+}
+
 TEST_F(SheetGridTest, DocumentPositionsBecomeGridPositions)
 {
     twoColumnSets();

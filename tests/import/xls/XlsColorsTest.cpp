@@ -85,6 +85,51 @@ TEST_F(XlsColorsTest, ExtensionColoursStandForThePaletteColours)
     EXPECT_EQ(colorOf(kPropBackColor), 0xFF0000);
 }
 
+TEST_F(XlsColorsTest, RawExtensionColoursGiveTheFillColours)
+{
+    // Properties 0 and 1: the fill's foreground and background as plain values, red in the low
+    // byte; a later full colour of the same side replaces them.
+    auto rawExt = [](std::vector<std::pair<uint16_t, uint32_t>> properties, bool thenTheme) {
+        std::vector<uint8_t> body = frtHeader(kXfExt);
+        Body rest;
+        rest.u16(0).u16(17).u16(0).u16(uint16_t(properties.size() + (thenTheme ? 1 : 0)));
+        for (const auto& [type, value] : properties) rest.u16(type).u16(8).u32(value);
+        if (thenTheme) rest.u16(4).u16(20).u16(3).u16(0).u32(4).u32(0).u32(0);
+        const std::vector<uint8_t> tail = rest;
+        body.insert(body.end(), tail.begin(), tail.end());
+        return body;
+    };
+    importCell({globalsRecord(kXfExt, rawExt({{0, 0x563412}, {1, 0x00FF00}}, false))});
+    EXPECT_EQ(colorOf(kPropBackColor), 0x123456);
+    SetUp();
+    importCell({globalsRecord(kXfExt, rawExt({{0, 0x563412}}, true))});
+    EXPECT_EQ(colorOf(kPropBackColor), 0x4F81BD);
+}
+
+TEST_F(XlsColorsTest, SystemWindowColourShowsWhiteOnlyOverAFilledRowOrColumn)
+{
+    constexpr uint16_t kRow = 0x0208, kColInfo = 0x007D;
+    // XF 17: a solid fill of the window colour (64); XF 18: a solid red fill for row 0 and
+    // column 2.
+    const std::vector<uint8_t> windowFill = Body().u16(0).u16(0).u16(0).u8(0x20).u8(0).u8(0).u8(0).u32(0).u32(1u << 26).u16(0x2000 | 64);
+    importStream(workbookOf(sheetOf({{kColInfo, Body().u16(2).u16(2).u16(2560).u16(18).u16(0).u16(0)},
+                                     {kRow, Body().u16(0).u16(0).u16(3).u16(255).u16(0).u16(0).u16(0x0180).u16(18)},
+                                     {kLabel, Body().u16(0).u16(0).u16(17).text("filled row")},
+                                     {kLabel, Body().u16(1).u16(0).u16(17).text("plain")},
+                                     {kLabel, Body().u16(1).u16(2).u16(17).text("filled column")}}),
+                            {globalsRecord(kXf, windowFill), globalsRecord(kXf, solidXf())}));
+    auto backColor = [&](int32_t row, int32_t column) -> int64_t {
+        FormatPairView view;
+        uint32_t index = 0;
+        if (!document->findCell(row, column, view) || !view.second() || !view.second()->getProperty(kPropBackColor, index)) return kNoColor;
+        const core::Color& color = document->getColor(int32_t(index));
+        return int64_t(color.red()) << 16 | color.green() << 8 | color.blue();
+    };
+    EXPECT_EQ(backColor(0, 0), 0xFFFFFF);
+    EXPECT_EQ(backColor(1, 0), kNoColor);
+    EXPECT_EQ(backColor(1, 2), 0xFFFFFF);
+}
+
 TEST_F(XlsColorsTest, AThemeContinuedInContinueFrt12RecordsIsReadWhole)
 {
     // A stored theme part long enough to need three records.

@@ -34,10 +34,12 @@ std::vector<std::string> linesOf(const std::string& text)
     return lines;
 }
 
-// Every line that xlrd reads of the first sheet is a line of the document's dump.
-void expectXlrdAgrees(ITabraDocument& document, const std::filesystem::path& file)
+// Every line that xlrd reads of the first sheet is a line of the document's dump; with view, its
+// frozen panes and row page breaks too.
+void expectXlrdAgrees(ITabraDocument& document, const std::filesystem::path& file, bool view = false)
 {
-    const CommandResult facts = runCommand("/usr/bin/python3 " + scriptPath("xls_facts.py") + " '" + file.string() + "'");
+    const CommandResult facts =
+        runCommand("/usr/bin/python3 " + scriptPath("xls_facts.py") + " '" + file.string() + "'" + (view ? " --view" : ""));
     if (facts.status != 0) return;  // xlrd does not read the file
     xlsx::test::DocumentDump dump(document);
     const std::vector<std::string> ours = linesOf(dump.cells(false) + dump.layout());
@@ -125,6 +127,41 @@ TEST_F(XlsImportTest, InteropLibreOfficeConditionalFormatFillsTheCellsItHoldsFor
         EXPECT_EQ(ours, colour) << line;
     }
 }
+
+// A workbook that openpyxl writes, saved as XLS by LibreOffice and by gnumeric: strings longer
+// than a record, colours off the default palette, frozen panes, page breaks and a second sheet.
+class XlsPeerWorkbookTest : public XlsImportTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(XlsPeerWorkbookTest, InteropPeerSavedWorkbookReadsAsXlrdReadsIt)
+{
+    const std::string writer = GetParam();
+    TABRA_REQUIRE_ORACLE(writer == "soffice" ? "soffice" : "ssconvert");
+    TABRA_REQUIRE_PYTHON_MODULES("openpyxl", "xlrd");
+    const std::filesystem::path source = folder / "book.xlsx", out = folder / "book.xls";
+    ASSERT_EQ(runCommand("/usr/bin/python3 " + scriptPath("make_openpyxl_book.py") + " '" + source.string() + "'").status, 0);
+    const std::string convert = writer == "soffice"
+                                    ? "cd '" + folder.string() + "' && HOME='" + folder.string() + "' soffice --headless --convert-to xls --outdir '" +
+                                          folder.string() + "' '" + source.string() + "'"
+                                    : "HOME='" + folder.string() + "' ssconvert '" + source.string() + "' '" + out.string() + "'";
+    ASSERT_EQ(runCommand(convert + " >/dev/null 2>&1").status, 0);
+    importFile(out);
+    expectXlrdAgrees(*document, out, true);
+    xlsx::test::DocumentDump dump(*document);
+    const std::string cells = dump.cells(false), layout = dump.layout();
+    // Both long texts whole, the second sheet after the first.
+    EXPECT_NE(cells.find("latin 00899 "), std::string::npos);
+    EXPECT_NE(cells.find("кириллица 0599 "), std::string::npos);
+    EXPECT_NE(layout.find("area\tSecond\t12\t13"), std::string::npos) << layout;
+    // The fill keeps its colour, which the default palette lacks (the writers may move it into
+    // their own palette, but not onto another colour).
+    FormatPairView view;
+    uint32_t back = 0;
+    ASSERT_TRUE(document->findCell(1, 1, view) && view.second() && view.second()->getProperty(kPropBackColor, back));
+    EXPECT_EQ(document->getColor(int32_t(back)).rgb(), 0x563412u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, XlsPeerWorkbookTest, ::testing::Values("soffice", "ssconvert"),
+                         [](const ::testing::TestParamInfo<std::string>& writer) { return writer.param; });
 
 // Every .xls of the corpus imports or fails with FileException code 8, and where xlrd reads it the
 // texts agree.

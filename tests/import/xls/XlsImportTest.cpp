@@ -2,6 +2,7 @@
 // strings over CONTINUE records, the date system, and streams that are cut, malformed or hostile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -283,6 +284,47 @@ TEST_F(XlsImportTest, FilesThatAreNoBiff8WorkbooksAreRefusedWithTheirTexts)
     }
     importFile(compoundFile(workbook.bytes()));
     EXPECT_EQ(this->text(), "in a Book");
+}
+
+TEST_F(XlsImportTest, AColumnRecordToTheRightEdgeIsTheSheetsDefaultFormat)
+{
+    constexpr uint16_t kColInfo = 0x007D, kXf = 0x00E0, kFont = 0x0031;
+    // XF 17: a solid red fill, for columns 1 to 255 (20 characters wide); column 0 has its own
+    // record of XF 16, 10 characters wide. A red first font colours the default format's text.
+    const std::vector<uint8_t> filled = Body().u16(0).u16(0).u16(0).u8(0x20).u8(0).u8(0).u8(0).u32(0).u32(1u << 26).u16(0x2000 | 10);
+    BiffStream stream = workbookOf(sheetOf({{kColInfo, Body().u16(0).u16(0).u16(10 * 256).u16(16).u16(0).u16(0)},
+                                            {kColInfo, Body().u16(1).u16(255).u16(20 * 256).u16(17).u16(0).u16(0)},
+                                            {kLabel, label(0, 0, "own")},
+                                            {kLabel, label(0, 2, "edge")}}),
+                                   {globalsRecord(kXf, filled)});
+    // The first FONT record's colour (its body's third field): palette index 10.
+    std::vector<uint8_t>& bytes = stream.bytes();
+    const uint8_t fontId[] = {uint8_t(kFont), uint8_t(kFont >> 8)};
+    const size_t font = size_t(std::search(bytes.begin(), bytes.end(), std::begin(fontId), std::end(fontId)) - bytes.begin());
+    ASSERT_LT(font + 9, bytes.size());
+    bytes[font + 8] = 10;
+    bytes[font + 9] = 0;
+    importStream(stream);
+
+    CellFormat defaults;
+    document->getDefaultFormat(defaults);
+    uint32_t width = 0, back = 0, color = 0;
+    ASSERT_TRUE(defaults.getProperty(kPropWidth, width));
+    ASSERT_TRUE(defaults.getProperty(kPropBackColor, back));
+    EXPECT_EQ(document->getColor(int32_t(back)).rgb(), 0x0000FFu);
+    ASSERT_TRUE(defaults.getProperty(kPropTextColor, color));
+    EXPECT_EQ(document->getColor(int32_t(color)).rgb(), 0x0000FFu);
+    // Column 0 keeps its own width and none of the default format's fill; column 2 has no format
+    // of its own.
+    const CellFormat* own = nullptr;
+    ASSERT_TRUE(document->findColumnFormatOfRow(0, 0, own) && own);
+    uint32_t ownWidth = 0, ownBack = 0;
+    ASSERT_TRUE(own->getProperty(kPropWidth, ownWidth));
+    EXPECT_LT(ownWidth, width);
+    ASSERT_TRUE(own->getProperty(kPropBackColor, ownBack));
+    EXPECT_TRUE(document->getColor(int32_t(ownBack)).isStyle());
+    const CellFormat* edge = nullptr;
+    EXPECT_FALSE(document->findColumnFormatOfRow(0, 2, edge) && edge);
 }
 
 }  // namespace

@@ -23,3 +23,11 @@ for r1, r2, c1, c2 in sheet.merged_cells:
 for r, info in sorted(sheet.rowinfo_map.items()):
     if r < sheet.nrows and (info.height_mismatch or info.hidden):
         print('row\t%d\t%s\t%d' % (r, str(info.height // 5) if info.height_mismatch else '-', info.hidden))
+# With "--view": the frozen panes and the row page breaks too (each break names the first row of
+# the page after it).
+if '--view' in sys.argv[2:]:
+    frozen = sheet.panes_are_frozen
+    print('fixed\t%d\t%d' % (sheet.horz_split_pos if frozen else 0, sheet.vert_split_pos if frozen else 0))
+    for row, first, last in sheet.horizontal_page_breaks:
+        if 0 < row <= sheet.nrows:
+            print('break\t%d' % (row - 1))

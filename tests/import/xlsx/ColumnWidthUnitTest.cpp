@@ -28,9 +28,11 @@ excel::ColumnWidthUnit screenUnit(double zero, bool deviceIndependent, int32_t c
     return unit;
 }
 
+// The pixels a width in 256ths of the digit stands for, as the spreadsheet that writes them
+// counts: half a pixel's worth of 256ths added, then truncated.
 int32_t pixelsOf(double width, double zero)
 {
-    return static_cast<int32_t>(std::trunc(std::round(std::min(width, 255.0) * 256) * zero / 256));
+    return static_cast<int32_t>(std::trunc((std::round(std::min(width, 255.0) * 256) + std::trunc(128 / zero)) * zero / 256));
 }
 
 TEST(XlsxColumnWidths, WidthsCountInPixelsOfTheZeroOfTheDefaultFont)
@@ -40,7 +42,8 @@ TEST(XlsxColumnWidths, WidthsCountInPixelsOfTheZeroOfTheDefaultFont)
         double width, zero;
         int32_t eighths;
     } cases[] = {
-        {8.43, 7, 67}, {10, 7, 80}, {15.7109375, 7, 125}, {0, 7, 0}, {-3, 7, 0},
+        // 15.7109375 is 4,022/256: a column of 110 pixels, its width truncated to 256ths.
+        {8.43, 7, 67}, {10, 7, 80}, {15.7109375, 7, 126}, {0, 7, 0}, {-3, 7, 0},
         {8.43, 8, 77}, {10, 9, 103}, {1e300, 7, 2040}, {std::nan(""), 7, 0},
     };
     for (const auto& c : cases) {

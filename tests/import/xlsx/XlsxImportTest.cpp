@@ -206,7 +206,7 @@ TEST_F(XlsxImportTest, RowHeightsColumnWidthsHiddenLinesAndOutlineGroups)
         int32_t column;
         uint32_t width;
         bool hidden;
-    } columns[] = {{0, 67, false}, {1, 125, true}, {2, 125, true}, {3, 80, false}, {4, 80, false}};
+    } columns[] = {{0, 67, false}, {1, 126, true}, {2, 126, true}, {3, 80, false}, {4, 80, false}};
     for (const auto& c : columns) {
         const CellFormat* format = nullptr;
         ASSERT_TRUE(document->findColumnFormatOfRow(0, c.column, format)) << c.column;

@@ -160,7 +160,9 @@ def zero_widths(workbook):
 
 
 def column_eighths(width, zero_width):
-    pixels = math.trunc(round(width * 256) * zero_width / 256)
+    # The whole pixels of a width in 256ths of the digit, as spreadsheets count them: half a
+    # pixel's worth of 256ths added, then truncated.
+    pixels = math.trunc((round(width * 256) + math.trunc(128 / zero_width)) * zero_width / 256)
     return int(math.floor(pixels * 3 * 8 / 21 + 0.5))
 
 

@@ -165,7 +165,9 @@ void TableWriter::writeColumns()
         const GridInterval& interval =
             static_cast<size_t>(g) < sheet_.gridColumns.size() ? sheet_.gridColumns[static_cast<size_t>(g)] : single;
         const bool pageBreak = sheet_.columnPageBreaks.count(interval.first) != 0 && interval.first != 0;
-        const std::u16string width = millimetresText(columnUnitsToMillimetres(int64_t{interval.second} - interval.first, metrics));
+        // A hidden column's grid column, of width 0, is written one unit wide: widths are positive.
+        const int64_t units = std::max<int64_t>(int64_t{interval.second} - interval.first, 1);
+        const std::u16string width = millimetresText(columnUnitsToMillimetres(units, metrics));
         columns_.push_back({styles_.axes.columnStyle(width, pageBreak), hidden[static_cast<size_t>(g)]});
     }
     std::vector<GridColumnRange> groups;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <set>
+#include <map>
 #include <vector>
 
 #include "export/ods/grid/CellPictureDrawings.h"
@@ -28,11 +28,12 @@ int32_t clamped(int64_t value)
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-// A column's width on the grid: a hidden column, of width 0, keeps a grid column of its own one
-// unit wide, so that its cells stay apart from their neighbours'.
-int32_t gridWidthOf(ITabraDocument& document, int32_t row, int32_t column)
+// A column's width on the grid. A hidden column, of width 0, repeats the edge before it: it
+// becomes a grid column of its own, of width 0, and the edges after it stay where the widths put
+// them, as do those of the other column sets.
+int32_t columnWidthOf(ITabraDocument& document, int32_t row, int32_t column)
 {
-    return std::max(document.getColumnWidthOfRow(row, column), 1);
+    return std::max(document.getColumnWidthOfRow(row, column), 0);
 }
 
 int32_t columnCountOf(ITabraDocument& document, int32_t row)
@@ -47,12 +48,13 @@ bool isHiddenRow(ITabraDocument& document, int32_t row)
     return document.getRowFormat(row, format).getProperty(kPropHidden, hidden) && hidden != 0;
 }
 
-// Row edges, column edges and column page breaks of the document's rows.
+// Row edges, column edges and column page breaks of the document's rows. An edge where one row
+// ends several columns (hidden ones after a visible one) is there as many times.
 void collectEdges(SheetData& sheet, int32_t rowCount)
 {
     ITabraDocument& document = *sheet.document;
     SheetGridRecord& grid = sheet.grid;
-    std::set<int32_t> columnEdges;
+    std::map<int32_t, size_t> columnEdges;  // edge -> the most columns of one row ending there
     int64_t y = 0;
     for (int32_t row = 0; row < rowCount; ++row) {
         y += sheet.layouter->rowHeight(row);
@@ -61,21 +63,26 @@ void collectEdges(SheetData& sheet, int32_t rowCount)
         if (isHiddenRow(document, row) || grid.rowEdges.empty() || grid.rowEdges.back() != bottom)
             grid.rowEdges.push_back(bottom);
         int64_t x = 0;
+        size_t ending = 0;
         const int32_t columns = columnCountOf(document, row);
         for (int32_t column = 0; column < columns; ++column) {
-            const int32_t width = gridWidthOf(document, row, column);
+            const int32_t width = columnWidthOf(document, row, column);
+            const int32_t left = clamped(x);
             x += width;
             const int32_t right = clamped(x);
-            columnEdges.insert(right);
+            ending = column > 0 && right == left ? ending + 1 : 1;
+            size_t& most = columnEdges[right];
+            most = std::max(most, ending);
             CellFormat format;
             document.getColumnFormatOfRow(row, column, format);
             uint32_t flags = 0;
             if (!format.getProperty(kPropHeight, flags)) continue;
             if (flags & kPageBottom) sheet.columnPageBreaks[right] = true;
-            if (flags & kPageTop) sheet.columnPageBreaks[clamped(x - width)] = true;
+            if (flags & kPageTop) sheet.columnPageBreaks[left] = true;
         }
     }
-    grid.columnEdges.assign(columnEdges.begin(), columnEdges.end());
+    grid.columnEdges.clear();
+    for (const auto& [edge, count] : columnEdges) grid.columnEdges.insert(grid.columnEdges.end(), count, edge);
 }
 
 // For each cell, the grid columns whose right edges lie inside it, its own right edge excluded.
@@ -90,7 +97,7 @@ void countExtraGridColumns(SheetData& sheet, int32_t rowCount)
         int64_t x = 0;
         size_t j = 0;
         for (int32_t column = 0; column < columns; ++column) {
-            x += gridWidthOf(document, row, column);
+            x += columnWidthOf(document, row, column);
             const int32_t right = clamped(x);
             while (j < edges.size()) {
                 if (edges[j++] >= right) break;
@@ -167,7 +174,7 @@ std::vector<GridInterval> columnIntervalsOf(ITabraDocument& document, int32_t ro
     intervals.reserve(static_cast<size_t>(columns) + 1);
     int64_t x = 0;
     for (int32_t column = 0; column < columns; ++column) {
-        const int64_t right = x + gridWidthOf(document, row, column);
+        const int64_t right = x + columnWidthOf(document, row, column);
         intervals.emplace_back(clamped(x), clamped(right));
         x = right;
     }
