@@ -397,6 +397,9 @@ TEST_F(PdfWriterScriptTest, FilesTheAccessCheckRefusesAreNotOpened)
         EXPECT_EQ(file->code(), core::kFileAccessRefused);
     }
     EXPECT_EQ(read(path("outside.pdf")), "%PDF-1.7\n");
+    core::settings().setFileAccessFolders(std::nullopt);
+    EXPECT_NE(innerOf([&] { callMethod(*writer, u"Open", {core::Value(core::widen(path("missing.pdf")))}); }), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(path("missing.pdf"))) << "opening does not create the file";
 }
 
 }  // namespace
