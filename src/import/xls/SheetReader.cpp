@@ -21,6 +21,7 @@
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/RecordDocument.h"
+#include "model/measure/UnitScale.h"
 #include "model/merge/MergeEntry.h"
 #include "model/common/ResourceText.h"
 #include "model/sheet/ColumnSet.h"
@@ -48,6 +49,7 @@ enum SheetRecord : uint16_t {
     kLabelSst = 0x00FD,
     kTxo = 0x01B6,
     kDimensions = 0x0200,
+    kDefaultRowHeight = 0x0225,
     kBlank = 0x0201,
     kNumber = 0x0203,
     kLabel = 0x0204,
@@ -160,7 +162,19 @@ void SheetReader::dispatch(BiffReader& reader)
     case kVerticalPageBreaks: readPageBreaks(reader, columnBreaks_); break;
     case kWindow2: readWindow(reader); break;
     case kPane: readPane(reader); break;
-    default: break;  // conditional formats, tables, notes and drawings are not read here
+    case kDefaultRowHeight:
+        reader.u16();
+        defaultRowHeight_ = reader.u16();
+        break;
+    case kMsoDrawing: drawings_.readDrawing(reader); break;
+    case kObj: drawings_.readObject(reader); break;
+    case kTxo: drawings_.readText(reader, *workbook_.formats); break;
+    case kNote: {
+        const SheetDrawings::NoteCell cell = drawings_.readNote(reader, document_, texts_.get(), rowOffset_);
+        if (cell.column < kSheetColumns) noteCell(cell.row, cell.column);
+        break;
+    }
+    default: break;  // conditional formats and tables are not read here
     }
 }
 
@@ -448,6 +462,10 @@ void SheetReader::finishSheet()
 {
     if (rowGroups_) rowGroups_->finish();
     outcome_.lastRow = std::max(outcome_.lastRow, lastUsedRow_);
+    // The sheet reaches as far as its drawings.
+    if (const auto row = drawings_.tree().lastAnchorRow()) outcome_.lastRow = std::max<int32_t>(outcome_.lastRow, int32_t(std::min(*row, kSheetRows - 1)));
+    if (const auto column = drawings_.tree().lastAnchorColumn())
+        outcome_.maxColumn = std::max<int32_t>(outcome_.maxColumn, int32_t(std::min(*column, kSheetColumns - 1)));
     core::ComPtr<ColumnSet> set = document_.getDefaultColumnSet();
     if (workbook_.contentSheetCount > 1) {
         set = ColumnSet::create();
@@ -465,6 +483,25 @@ void SheetReader::finishSheet()
         if (column <= outcome_.maxColumn) document_.setPageBottom(AreaRef::makeColumns(column, column, ownerOf(set.get())), true);
     for (int32_t row : rowBreaks_)
         if (row <= outcome_.lastRow) document_.setPageBottom(AreaRef(rowOffset_ + row, rowOffset_ + row, ownerOf(set.get())), true);
+    insertDrawings(set.get());
+}
+
+void SheetReader::insertDrawings(ColumnSet* set)
+{
+    if (drawings_.tree().topLevel().empty()) return;
+    const ZoomScale& metrics = workbook_.columnWidthUnit.metrics;
+    // Excel's standard row, 12.75 points, where the sheet gives no default.
+    const int32_t defaultHeight = int32_t(defaultRowHeight_.value_or(255) / kTwipsPerQuarterPoint);
+    SheetDrawingContext sheet{document_, texts_.get(), workbook_.globals->colors, workbook_.drawingGroup, drawings_.objectTypes(), rowOffset_, {}, {}};
+    sheet.columnWidth = [&](uint32_t column) {
+        const int32_t device = UnitScale::toDevice(metrics, document_.getColumnWidth(int32_t(std::min(column, kSheetColumns)), set));
+        return std::max(core::MulDiv(device, 28800, metrics.horizontalResolution * metrics.effectiveScale), 0);
+    };
+    sheet.rowHeight = [&](uint32_t row) {
+        const int32_t height = document_.getRowHeight(rowOffset_ + int32_t(row));
+        return height > 0 ? height : defaultHeight;
+    };
+    insertSheetDrawings(sheet, drawings_.tree().topLevel());
 }
 
 void SheetReader::applyDefaultFormat(ColumnSet* set)

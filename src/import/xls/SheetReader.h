@@ -11,6 +11,7 @@
 
 #include "core/Com.h"
 #include "core/Numeric.h"
+#include "import/xls/drawing/SheetDrawings.h"
 #include "model/common/RefCounted.h"
 #include "model/excel/CellRect.h"
 #include "model/excel/ColumnWidthUnit.h"
@@ -32,6 +33,7 @@ namespace tabra::xls {
 
 class BiffReader;
 class XfFormats;
+struct DrawingGroup;
 struct WorkbookGlobals;
 
 // What every sheet of one import shares.
@@ -39,6 +41,7 @@ struct WorkbookContext {
     ITabraDocument* document = nullptr;
     const WorkbookGlobals* globals = nullptr;
     XfFormats* formats = nullptr;
+    const DrawingGroup* drawingGroup = nullptr;
     bool valueMode = false;  // typed values instead of display texts
     excel::ExcelDateSystem dateSystem = excel::ExcelDateSystem::Since1900;
     excel::ColumnWidthUnit columnWidthUnit;
@@ -111,6 +114,7 @@ private:
     RecordDocument& records() const;
 
     void finishSheet();
+    void insertDrawings(ColumnSet* set);
     void applyDefaultFormat(ColumnSet* set);
     void applyColumns(ColumnSet* set);
 
@@ -133,6 +137,8 @@ private:
     PendingFormula formula_;
     std::map<uint64_t, int32_t> formatIndexes_;  // (XF, alignment, colour, font) -> pool index
     std::optional<std::u16string> truthTexts_[2];
+    SheetDrawings drawings_;
+    std::optional<uint16_t> defaultRowHeight_;  // twips
 };
 
 }  // namespace tabra::xls

@@ -20,6 +20,7 @@ enum GlobalsRecord : uint16_t {
     kBoundSheet = 0x0085,
     kPalette = 0x0092,
     kXf = 0x00E0,
+    kMsoDrawingGroup = 0x00EB,
     kSst = 0x00FC,
     kFormat = 0x041E,
     kBof = 0x0809,
@@ -205,6 +206,14 @@ void readTheme(BiffReader& reader, excel::WorkbookColors& colors)
     }
 }
 
+void appendDrawingGroup(BiffReader& reader, std::vector<uint8_t>& bytes)
+{
+    for (bool more = true; more; more = reader.peekId() == kRecordContinue && reader.next()) {
+        const std::span<const uint8_t> body = reader.bytes(reader.left());
+        bytes.insert(bytes.end(), body.begin(), body.end());
+    }
+}
+
 }  // namespace
 
 WorkbookGlobals readWorkbookGlobals(BiffReader& reader)
@@ -248,6 +257,7 @@ WorkbookGlobals readWorkbookGlobals(BiffReader& reader)
             if (reader.u16() != globals.xfs.size()) extensionsValid = false;
             break;
         case kXfExt: readXfExt(reader, globals.xfs); break;
+        case kMsoDrawingGroup: appendDrawingGroup(reader, globals.drawingGroup); break;
         default: break;
         }
     }

@@ -55,6 +55,9 @@ struct WorkbookGlobals {
     bool date1904 = false;
     // The palette of a PALETTE record from index 8 on, and the theme's colours.
     excel::WorkbookColors colors;
+    // The OfficeArt drawing group: the bodies of the MSODRAWINGGROUP records and of the CONTINUE
+    // records after them, joined.
+    std::vector<uint8_t> drawingGroup;
 };
 
 // Reads the globals from the stream's first BOF to their EOF. A first BOF not of BIFF8 and a
