@@ -23,6 +23,7 @@
 #include "model/pool/PictureHolder.h"
 #include "services/PlatformServices.h"
 #include "support/CommandOutput.h"
+#include "support/Corpus.h"
 #include "support/Oracle.h"
 
 namespace tabra {
@@ -137,6 +138,37 @@ TEST_F(XlsDrawingsImportTest, InteropLibreOfficeWorkbookGivesItsPictureNoteShape
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(pairs, 1);
+}
+
+// Excel's own workbook of a JPEG and a PNG picture, one on each sheet: the pictures are those that
+// LibreOffice finds in it.
+TEST_F(XlsDrawingsImportTest, InteropCorpusPicturesAreThoseLibreOfficeReads)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
+    const fs::path book = test::corpusPath("calamine/picture.xls");
+    ASSERT_EQ(runCommand("cd " + quoted(folder) + " && HOME=" + quoted(folder) + " soffice --headless --convert-to xlsx --outdir " +
+                         quoted(folder) + " " + quoted(book) + " >/dev/null 2>&1")
+                  .status,
+              0);
+    const std::string expected =
+        commandOutput("/usr/bin/python3 -c \"import io, sys, zipfile; from PIL import Image; z = zipfile.ZipFile(sys.argv[1]); "
+                      "[print(i.format, i.size) for i in (Image.open(io.BytesIO(z.read(n))) for n in sorted(z.namelist()) if n.startswith('xl/media/'))]\" " +
+                      quoted(folder / "picture.xlsx"));
+    ASSERT_FALSE(expected.empty());
+
+    const core::ComPtr<ITabraDocument> document = newTabraDocument();
+    const core::ComPtr<IDocumentOperations> operations = core::query<IDocumentOperations>(document.get());
+    ASSERT_TRUE(operations);
+    operations->readFromFileByExtension(core::URL(core::kFileScheme, core::utf8_to_utf16(book.string())), 0);
+    std::string ours;
+    for (const core::ComPtr<DrawingItem>& drawing : document->getDrawings()) {
+        ASSERT_EQ(drawing->getDrawingType(), kPictureDrawing);
+        const core::ComPtr<PictureHolder> holder = document->getPicture(drawing->getPictureId());
+        ASSERT_TRUE(holder && holder->picture());
+        ours += pilFormatAndSize(holder->picture()->bytes());
+    }
+    EXPECT_EQ(ours, expected);
 }
 
 TEST_F(XlsDrawingsImportTest, InteropWorkbookWithPicturesWritesPdfAndXlsx)

@@ -158,6 +158,32 @@ TEST_F(XlsDrawingsTest, GroupMembersLieInTenThousandthsOfTheirGroup)
     EXPECT_EQ(drawing.getChildren()[1]->getStoredAnchor(), (CellArea{{5000, 0, 0, 0}, {0, 10000, 0, 0}}));
 }
 
+TEST_F(XlsDrawingsTest, NestedGroupLiesInItsParentByItsChildAnchor)
+{
+    const Bytes inner = container(0xF003, {
+        container(0xF004, {rect(0xF009, 0, 0, 100, 100), fsp(1027, 0x203), rect(0xF00F, 1000, 0, 2000, 1000)}),
+        shapeOf(1028, 0xA02, {rect(0xF00F, 0, 0, 50, 100)}),
+    });
+    const Bytes outer = container(0xF003, {
+        container(0xF004, {rect(0xF009, 0, 0, 2000, 1000), fsp(1025, 0x201), clientAnchor(1, 0, 1, 0, 6, 0, 8, 0)}),
+        shapeOf(1026, 0xA02, {rect(0xF00F, 0, 0, 1000, 1000)}),
+        inner,
+    });
+    importSheet({record(kMsoDrawing, sheetDrawing({outer})), record(kObj, objRecord(0, 1)), record(kObj, objRecord(2, 2)),
+                 record(kObj, objRecord(0, 3)), record(kObj, objRecord(3, 4))});
+    ASSERT_EQ(drawings().size(), 1u);
+    const DrawingItem& group = *drawings().front();
+    ASSERT_EQ(group.getChildren().size(), 2u);
+    EXPECT_EQ(group.getChildren()[0]->getDrawingType(), kRectangleDrawing);
+    const DrawingItem& nested = *group.getChildren()[1];
+    EXPECT_EQ(nested.getDrawingType(), kGroupDrawing);
+    EXPECT_EQ(nested.getStoredAnchor(), (CellArea{{5000, 0, 0, 0}, {10000, 10000, 0, 0}}));
+    ASSERT_EQ(nested.getChildren().size(), 1u);
+    EXPECT_EQ(nested.getChildren()[0]->getDrawingType(), kEllipseDrawing);
+    // In the nested group's own coordinates.
+    EXPECT_EQ(nested.getChildren()[0]->getStoredAnchor(), (CellArea{{0, 0, 0, 0}, {5000, 10000, 0, 0}}));
+}
+
 TEST_F(XlsDrawingsTest, ShapesOfLaterRecordsJoinTheOpenGroup)
 {
     // The outermost group opens in the first record; its second shape comes in the next record.

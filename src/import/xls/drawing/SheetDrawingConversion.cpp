@@ -36,7 +36,9 @@ constexpr int64_t kEmuPerInch = 914400;
 constexpr int64_t kDocumentUnitsPerInch = 288;
 // From this compatibility version on, a text of blanks makes no text drawing.
 constexpr int32_t kBlankTextsDropVersion = 80314;
-constexpr uint32_t kNoObjectType = 0xFFFF;
+constexpr uint16_t kNoObjectType = 0xFFFF;
+// The text record's alignment code that centres, horizontally and vertically.
+constexpr uint32_t kCentredText = 2;
 
 struct DrawingKind {
     uint32_t type = 0;
@@ -275,9 +277,8 @@ core::ComPtr<DrawingItem> SheetConverter::withText(core::ComPtr<DrawingItem> dra
     if (text.color >= 0) format.setProperty(kPropTextColor, uint32_t(text.color));
     // Only a rectangle aligns its text as the record says; other shapes centre it.
     const bool own = drawing->getDrawingType() == kRectangleDrawing;
-    const uint32_t centred = 2;
-    if (const auto h = horizontalAlignmentOf(own ? (text.options >> 1) & 7u : centred)) format.setProperty(kPropHorizontalAlignment, *h);
-    if (const auto v = verticalAlignmentOf(own ? (text.options >> 4) & 7u : centred)) format.setProperty(kPropVerticalAlignment, *v);
+    if (const auto h = horizontalAlignmentOf(own ? (text.options >> 1) & 7u : kCentredText)) format.setProperty(kPropHorizontalAlignment, *h);
+    if (const auto v = verticalAlignmentOf(own ? (text.options >> 4) & 7u : kCentredText)) format.setProperty(kPropVerticalAlignment, *v);
     if (const auto orientation = textOrientationOf(text.rotation)) format.setProperty(kPropTextOrientation, *orientation);
     textDrawing->getContent().setFormatIndex(uint64_t(sheet_.document.addFormat(format)));
 

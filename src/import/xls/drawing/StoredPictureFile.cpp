@@ -41,9 +41,9 @@ size_t headerAndPaletteSize(std::span<const uint8_t> bitmap)
     const uint32_t bits = u16At(bitmap, kBitCountOffset);
     const uint32_t used = u32At(bitmap, kColorsUsedOffset);
     const uint32_t compression = u32At(bitmap, kCompressionOffset);
-    size_t colors = used != 0 ? used : (bits <= 8 ? size_t{1} << bits : 0);
-    size_t masks = header == kInfoHeaderSize && compression == kBitFields ? kColorMasksSize : 0;
-    return header + masks + std::min<size_t>(colors, bitmap.size()) * kPaletteEntrySize;
+    const size_t colors = used != 0 ? used : (bits <= 8 ? size_t{1} << bits : 0);
+    const size_t masks = header == kInfoHeaderSize && compression == kBitFields ? kColorMasksSize : 0;
+    return header + masks + colors * kPaletteEntrySize;
 }
 
 }  // namespace
