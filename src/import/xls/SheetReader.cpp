@@ -463,9 +463,10 @@ void SheetReader::finishSheet()
     if (rowGroups_) rowGroups_->finish();
     outcome_.lastRow = std::max(outcome_.lastRow, lastUsedRow_);
     // The sheet reaches as far as its drawings.
-    if (const auto row = drawings_.tree().lastAnchorRow()) outcome_.lastRow = std::max<int32_t>(outcome_.lastRow, int32_t(std::min(*row, kSheetRows - 1)));
-    if (const auto column = drawings_.tree().lastAnchorColumn())
-        outcome_.maxColumn = std::max<int32_t>(outcome_.maxColumn, int32_t(std::min(*column, kSheetColumns - 1)));
+    if (const std::optional<DrawingsExtent> extent = drawingsExtent(drawings_.tree().topLevel(), drawings_.objectTypes())) {
+        outcome_.lastRow = std::max<int32_t>(outcome_.lastRow, int32_t(std::min(extent->lastRow, kSheetRows - 1)));
+        outcome_.maxColumn = std::max<int32_t>(outcome_.maxColumn, int32_t(std::min(extent->lastColumn, kSheetColumns - 1)));
+    }
     core::ComPtr<ColumnSet> set = document_.getDefaultColumnSet();
     if (workbook_.contentSheetCount > 1) {
         set = ColumnSet::create();

@@ -4,6 +4,7 @@
 // bytes), each read within bounded memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -264,14 +265,32 @@ TEST_F(XlsDrawingsTest, NoteTakesItsShapesTextAndRaisesTheUsedColumns)
     document->getOrAddCell(cell, 2, 40);
     ASSERT_EQ(cell.owner()->getNote().content().size(), 1u);
     EXPECT_EQ(cell.owner()->getNote().content()[0].second, u"note text");
-    // The anchor's last column counts, and so does the note's, as used columns of the sheet.
-    EXPECT_GE(document->getDefaultColumnSet()->getColumnCount(), 44);
+    // The note's column counts among the used columns; its shape, which makes no drawing, not.
+    EXPECT_EQ(document->getDefaultColumnSet()->getColumnCount(), 41);
 }
 
 TEST_F(XlsDrawingsTest, NoteColumnCountsAmongTheUsedColumns)
 {
     importSheet({record(kNote, noteRecord(0, 40, 1)), record(0x0203, Body().u16(0).u16(0).u16(16).f64(1))});
     EXPECT_GE(document->getDefaultColumnSet()->getColumnCount(), 41);
+}
+
+TEST_F(XlsDrawingsTest, DrawingsRaiseTheUsedAreaAndShapesWithoutDrawingsDoNot)
+{
+    const Records cell = {record(0x0203, Body().u16(0).u16(0).u16(16).f64(1))};
+    Records drawn = shapeRecords(shapeOf(1025, 0xA00, {clientAnchor(38, 0, 998, 0, 40, 0, 1000, 0)}), 2, 1);
+    drawn.insert(drawn.end(), cell.begin(), cell.end());
+    importSheet(drawn);
+    EXPECT_EQ(document->getDefaultColumnSet()->getColumnCount(), 41);
+    const std::string rows = text();
+    // Rows 0 to 1000, a line feed between each two.
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 1000);
+    // A chart is not drawn: its anchor leaves the sheet as its cells make it.
+    SetUp();
+    Records chart = shapeRecords(shapeOf(1025, 0xA00, {clientAnchor(38, 0, 998, 0, 40, 0, 1000, 0)}), 5, 1);
+    chart.insert(chart.end(), cell.begin(), cell.end());
+    importSheet(chart);
+    EXPECT_EQ(document->getDefaultColumnSet()->getColumnCount(), 1);
 }
 
 // ---- The picture store --------------------------------------------------------------------------

@@ -163,8 +163,6 @@ void ShapeTreeReader::readAtom(uint16_t type, uint16_t instance, std::span<const
     case kClientAnchor:
         if (body.size() < kClientAnchorSize) return;
         target->anchor = anchorAt(body);
-        lastRow_ = std::max<uint32_t>(lastRow_.value_or(0), target->anchor.row2);
-        lastColumn_ = std::max<uint32_t>(lastColumn_.value_or(0), target->anchor.col2);
         break;
     case kFopt: {
         std::vector<ShapeProperty> table = readPropertyTable(body, instance);

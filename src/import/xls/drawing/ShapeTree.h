@@ -83,10 +83,6 @@ public:
     // The first shape not taken yet whose id, within its drawing's block of ids, is the object id.
     OfficeArtShape* findShapeOfObject(uint16_t objectId) const noexcept;
 
-    // The largest last row and last column of any shape's anchor, when a shape has one.
-    std::optional<uint32_t> lastAnchorRow() const noexcept { return lastRow_; }
-    std::optional<uint32_t> lastAnchorColumn() const noexcept { return lastColumn_; }
-
 private:
     struct Open {
         uint64_t end = 0;  // the container's end in the drawing's bytes
@@ -104,7 +100,6 @@ private:
     std::vector<Open> open_;
     std::vector<ShapeNode> top_;
     OfficeArtShape* last_ = nullptr;
-    std::optional<uint32_t> lastRow_, lastColumn_;
 };
 
 }  // namespace tabra::xls

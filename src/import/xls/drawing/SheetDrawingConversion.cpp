@@ -123,6 +123,49 @@ CellArea placeArea(int64_t left, int64_t top, int64_t right, int64_t bottom)
 
 const CellArea kWholeGroup = placeArea(0, 0, kGroupPlaceUnits, kGroupPlaceUnits);
 
+// The kind of the shape's OBJ record, which OBJ records count within the drawing's block of 1024
+// shape ids.
+uint16_t objectTypeOf(uint32_t shapeId, const std::map<uint16_t, uint16_t>& objectTypes)
+{
+    for (const uint32_t id : {shapeId % shape::kObjectIdBase, shapeId - shape::kObjectIdBase}) {
+        const auto found = objectTypes.find(uint16_t(id));
+        if (found != objectTypes.end()) return found->second;
+    }
+    return kNoObjectType;
+}
+
+// The kind of drawing a shape other than a group's own makes; none for one that makes none.
+std::optional<DrawingKind> drawnKindOf(const OfficeArtShape& shape, const std::map<uint16_t, uint16_t>& objectTypes)
+{
+    if (shape.takenByNote || (shape.flags & (shape::kDeletedFlag | shape::kGroupShapeFlag))) return std::nullopt;
+    const std::optional<DrawingKind> kind = drawingKindOf(objectTypeOf(shape.id, objectTypes));
+    return kind && kind->type != kGroupDrawing ? kind : std::nullopt;
+}
+
+// Widens the extent by the anchors of the drawn shapes among the nodes and of the groups that hold
+// one; whether any of them is drawn.
+bool widenByDrawn(const std::vector<ShapeNode>& nodes, const std::map<uint16_t, uint16_t>& objectTypes, std::optional<DrawingsExtent>& extent)
+{
+    const auto widen = [&](const ClientAnchor& a) {
+        if (a.isZero()) return;
+        if (!extent) extent = DrawingsExtent{};
+        extent->lastRow = std::max<uint32_t>({extent->lastRow, a.row1, a.row2});
+        extent->lastColumn = std::max<uint32_t>({extent->lastColumn, a.col1, a.col2});
+    };
+    bool drawn = false;
+    for (const ShapeNode& node : nodes) {
+        if (node.shape && drawnKindOf(*node.shape, objectTypes)) {
+            widen(node.shape->anchor);
+            drawn = true;
+        }
+        if (node.group && widenByDrawn(node.group->children, objectTypes, extent)) {
+            if (const OfficeArtShape* own = node.group->groupShape()) widen(own->anchor);
+            drawn = true;
+        }
+    }
+    return drawn;
+}
+
 class SheetConverter {
 public:
     explicit SheetConverter(const SheetDrawingContext& sheet) : sheet_(sheet) {}
@@ -140,7 +183,6 @@ private:
     bool setPicture(DrawingItem& drawing, const OfficeArtShape& shape);
     core::ComPtr<DrawingItem> withText(core::ComPtr<DrawingItem> drawing, const OfficeArtShape& shape, const CellArea& place);
     CellArea textPlace(const OfficeArtShape& shape);
-    uint16_t objectTypeOf(uint32_t shapeId) const;
     int64_t columnLeft(uint32_t column);
     int64_t rowTop(uint32_t row);
 
@@ -200,9 +242,8 @@ core::ComPtr<DrawingItem> SheetConverter::convertGroup(const ShapeGroup& group, 
 
 core::ComPtr<DrawingItem> SheetConverter::convertShape(const OfficeArtShape& shape, const ShapeRect& space)
 {
-    if (shape.takenByNote || (shape.flags & (shape::kDeletedFlag | shape::kGroupShapeFlag))) return nullptr;
-    const std::optional<DrawingKind> kind = drawingKindOf(objectTypeOf(shape.id));
-    if (!kind || kind->type == kGroupDrawing) return nullptr;
+    const std::optional<DrawingKind> kind = drawnKindOf(shape, sheet_.objectTypes);
+    if (!kind) return nullptr;
     core::ComPtr<DrawingItem> drawing = newDrawing(kind->type);
     const std::optional<CellArea> place = placeOf(shape, &space);
     if (place) drawing->setAnchor(*place);
@@ -310,16 +351,6 @@ CellArea SheetConverter::textPlace(const OfficeArtShape& shape)
                      kGroupPlaceUnits - margin(shape::kTextBottom, height));
 }
 
-uint16_t SheetConverter::objectTypeOf(uint32_t shapeId) const
-{
-    // OBJ records count their objects within the drawing's block of 1024 shape ids.
-    for (const uint32_t id : {shapeId % shape::kObjectIdBase, shapeId - shape::kObjectIdBase}) {
-        const auto found = sheet_.objectTypes.find(uint16_t(id));
-        if (found != sheet_.objectTypes.end()) return found->second;
-    }
-    return kNoObjectType;
-}
-
 int64_t SheetConverter::columnLeft(uint32_t column)
 {
     if (columnLefts_.empty()) columnLefts_.push_back(0);
@@ -335,6 +366,13 @@ int64_t SheetConverter::rowTop(uint32_t row)
 }
 
 }  // namespace
+
+std::optional<DrawingsExtent> drawingsExtent(const std::vector<ShapeNode>& topLevel, const std::map<uint16_t, uint16_t>& objectTypes)
+{
+    std::optional<DrawingsExtent> extent;
+    widenByDrawn(topLevel, objectTypes, extent);
+    return extent;
+}
 
 void insertSheetDrawings(const SheetDrawingContext& sheet, const std::vector<ShapeNode>& topLevel)
 {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "import/xls/drawing/ShapeTree.h"
@@ -35,6 +36,14 @@ struct SheetDrawingContext {
     std::function<int32_t(uint32_t column)> columnWidth;
     std::function<int32_t(uint32_t row)> rowHeight;
 };
+
+// The last row and column that the anchors of the shapes that make drawings reach; none without
+// such a shape.
+struct DrawingsExtent {
+    uint32_t lastRow = 0;
+    uint32_t lastColumn = 0;
+};
+std::optional<DrawingsExtent> drawingsExtent(const std::vector<ShapeNode>& topLevel, const std::map<uint16_t, uint16_t>& objectTypes);
 
 // Inserts the drawings of the tree's top level into the document, in file order. A group that is
 // placed nowhere (the drawing's own outermost group) gives its members one by one.
