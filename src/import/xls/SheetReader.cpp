@@ -49,13 +49,13 @@ enum SheetRecord : uint16_t {
     kLabelSst = 0x00FD,
     kTxo = 0x01B6,
     kDimensions = 0x0200,
-    kDefaultRowHeight = 0x0225,
     kBlank = 0x0201,
     kNumber = 0x0203,
     kLabel = 0x0204,
     kBoolErr = 0x0205,
     kString = 0x0207,
     kRow = 0x0208,
+    kDefaultRowHeight = 0x0225,
     kWindow2 = 0x023E,
     kRk = 0x027E,
     kBof = 0x0809,
@@ -85,6 +85,10 @@ constexpr uint32_t kMaxMergedRows = 1024;
 constexpr uint32_t kTwipsPerQuarterPoint = 5;
 constexpr uint32_t kWidthUnitsPerCharacter = 256;
 constexpr uint32_t kMaxWidthCharacters = 255;
+// Excel's standard row height, 12.75 points, in twips.
+constexpr uint16_t kStandardRowHeight = 255;
+// Document units (1/288 inch) of one inch at a scale of 100 percent.
+constexpr int32_t kDocumentUnitsAtFullScale = 28800;
 
 RecordDocument* recordsOf(ITabraDocument& document) { return dynamic_cast<RecordDocument*>(&document); }
 
@@ -491,12 +495,11 @@ void SheetReader::insertDrawings(ColumnSet* set)
 {
     if (drawings_.tree().topLevel().empty()) return;
     const ZoomScale& metrics = workbook_.columnWidthUnit.metrics;
-    // Excel's standard row, 12.75 points, where the sheet gives no default.
-    const int32_t defaultHeight = int32_t(defaultRowHeight_.value_or(255) / kTwipsPerQuarterPoint);
+    const int32_t defaultHeight = int32_t(defaultRowHeight_.value_or(kStandardRowHeight) / kTwipsPerQuarterPoint);
     SheetDrawingContext sheet{document_, texts_.get(), workbook_.globals->colors, workbook_.drawingGroup, drawings_.objectTypes(), rowOffset_, {}, {}};
     sheet.columnWidth = [&](uint32_t column) {
         const int32_t device = UnitScale::toDevice(metrics, document_.getColumnWidth(int32_t(std::min(column, kSheetColumns)), set));
-        return std::max(core::MulDiv(device, 28800, metrics.horizontalResolution * metrics.effectiveScale), 0);
+        return std::max(core::MulDiv(device, kDocumentUnitsAtFullScale, metrics.horizontalResolution * metrics.effectiveScale), 0);
     };
     sheet.rowHeight = [&](uint32_t row) {
         const int32_t height = document_.getRowHeight(rowOffset_ + int32_t(row));
