@@ -23,6 +23,7 @@
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/RecordDocument.h"
+#include "model/measure/UnitScale.h"
 #include "model/merge/MergeEntry.h"
 #include "model/common/ResourceText.h"
 #include "model/sheet/ColumnSet.h"
@@ -59,6 +60,7 @@ enum SheetRecord : uint16_t {
     kBoolErr = 0x0205,
     kString = 0x0207,
     kRow = 0x0208,
+    kDefaultRowHeight = 0x0225,
     kWindow2 = 0x023E,
     kRk = 0x027E,
     kBof = 0x0809,
@@ -93,6 +95,10 @@ constexpr uint32_t kMaxMergedRows = 1024;
 constexpr uint32_t kTwipsPerQuarterPoint = 5;
 constexpr uint32_t kWidthUnitsPerCharacter = 256;
 constexpr uint32_t kMaxWidthCharacters = 255;
+// Excel's standard row height, 12.75 points, in twips.
+constexpr uint16_t kStandardRowHeight = 255;
+// Document units (1/288 inch) of one inch at a scale of 100 percent.
+constexpr int32_t kDocumentUnitsAtFullScale = 28800;
 
 RecordDocument* recordsOf(ITabraDocument& document) { return dynamic_cast<RecordDocument*>(&document); }
 
@@ -174,7 +180,19 @@ void SheetReader::dispatch(BiffReader& reader)
     case kCfEx: conditionalFormats_.readCfEx(reader); break;
     case kFeature11: case kFeature12: tables_.readFeature(reader); break;
     case kList12: tables_.readList12(reader); break;
-    default: break;  // notes and drawings are not read here
+    case kDefaultRowHeight:
+        reader.u16();
+        defaultRowHeight_ = reader.u16();
+        break;
+    case kMsoDrawing: drawings_.readDrawing(reader); break;
+    case kObj: drawings_.readObject(reader); break;
+    case kTxo: drawings_.readText(reader, *workbook_.formats); break;
+    case kNote: {
+        const SheetDrawings::NoteCell cell = drawings_.readNote(reader, document_, texts_.get(), rowOffset_);
+        if (cell.column < kSheetColumns) noteCell(cell.row, cell.column);
+        break;
+    }
+    default: break;
     }
 }
 
@@ -484,6 +502,12 @@ void SheetReader::finishSheet()
     if (rowGroups_) rowGroups_->finish();
     outcome_.lastRow = std::max(outcome_.lastRow, lastUsedRow_ - anchorRow_);
     if (!shifted()) tables_.raiseExtent(tableStyleSources(), outcome_.lastRow, outcome_.maxColumn);
+    // The sheet reaches as far as its drawings.
+    const std::optional<DrawingsExtent> extent = shifted() ? std::nullopt : drawingsExtent(drawings_.tree().topLevel(), drawings_.objectTypes());
+    if (extent) {
+        outcome_.lastRow = std::max<int32_t>(outcome_.lastRow, int32_t(std::min(extent->lastRow, kSheetRows - 1)));
+        outcome_.maxColumn = std::max<int32_t>(outcome_.maxColumn, int32_t(std::min(extent->lastColumn, kSheetColumns - 1)));
+    }
     core::ComPtr<ColumnSet> set = document_.getDefaultColumnSet();
     const bool several = workbook_.contentSheetCount > 1;
     if (several) {
@@ -509,11 +533,12 @@ void SheetReader::finishSheet()
         if (row >= anchorRow_ && row - anchorRow_ <= outcome_.lastRow)
             document_.setPageBottom(AreaRef(documentRow(uint32_t(row)), documentRow(uint32_t(row)), ownerOf(set.get())), true);
     if (workbook_.anchor && !several) sizeToTarget(document_, workbook_.anchor->target, outcome_.lastRow + 1, outcome_.maxColumn + 1);
-    // A sheet anchored at its first used cell past A1 is moved; its tables and conditional
-    // formats are not placed there yet.
+    // A sheet anchored at its first used cell past A1 is moved; its tables, conditional formats
+    // and drawings are not placed there yet.
     if (shifted()) return;
     tables_.paint(tableStyleSources(), rowOffset_, document_);
     applyConditionalFormats();
+    insertDrawings(set.get());
 }
 
 TableStyleSources SheetReader::tableStyleSources() const
@@ -551,6 +576,23 @@ void SheetReader::findSheetDefault()
     ranges.reserve(columns_.size());
     for (const Column& column : columns_) ranges.push_back({column.first, column.last});
     if (const std::optional<size_t> toEnd = lastRangeToEnd(ranges)) sheetDefault_ = sheetDefaultFormat(columnFormat(columns_[*toEnd]));
+}
+
+void SheetReader::insertDrawings(ColumnSet* set)
+{
+    if (drawings_.tree().topLevel().empty()) return;
+    const ZoomScale& metrics = workbook_.columnWidthUnit.metrics;
+    const int32_t defaultHeight = int32_t(defaultRowHeight_.value_or(kStandardRowHeight) / kTwipsPerQuarterPoint);
+    SheetDrawingContext sheet{document_, texts_.get(), workbook_.globals->colors, workbook_.drawingGroup, drawings_.objectTypes(), rowOffset_, {}, {}};
+    sheet.columnWidth = [&](uint32_t column) {
+        const int32_t device = UnitScale::toDevice(metrics, document_.getColumnWidth(int32_t(std::min(column, kSheetColumns)), set));
+        return std::max(core::MulDiv(device, kDocumentUnitsAtFullScale, metrics.horizontalResolution * metrics.effectiveScale), 0);
+    };
+    sheet.rowHeight = [&](uint32_t row) {
+        const int32_t height = document_.getRowHeight(rowOffset_ + int32_t(row));
+        return height > 0 ? height : defaultHeight;
+    };
+    insertSheetDrawings(sheet, drawings_.tree().topLevel());
 }
 
 void SheetReader::applyDefaultFormat(ColumnSet* set)

@@ -15,6 +15,7 @@
 #include "import/xls/BiffReader.h"
 #include "import/xls/ConditionalFormatRecords.h"
 #include "import/xls/WorksheetTables.h"
+#include "import/xls/drawing/SheetDrawings.h"
 #include "model/common/RefCounted.h"
 #include "import/xls/SheetAnchor.h"
 #include "model/excel/CellRect.h"
@@ -40,6 +41,7 @@ class PresetTableStyles;
 namespace tabra::xls {
 
 class XfFormats;
+struct DrawingGroup;
 struct WorkbookGlobals;
 
 // What every sheet of one import shares.
@@ -47,6 +49,7 @@ struct WorkbookContext {
     ITabraDocument* document = nullptr;
     const WorkbookGlobals* globals = nullptr;
     XfFormats* formats = nullptr;
+    const DrawingGroup* drawingGroup = nullptr;
     bool valueMode = false;  // typed values instead of display texts
     excel::ExcelDateSystem dateSystem = excel::ExcelDateSystem::Since1900;
     excel::ColumnWidthUnit columnWidthUnit;
@@ -134,6 +137,7 @@ private:
     TableStyleSources tableStyleSources() const;
     void applyConditionalFormats();
     void findSheetDefault();
+    void insertDrawings(ColumnSet* set);
     void applyDefaultFormat(ColumnSet* set);
     void applyColumns(ColumnSet* set);
     CellFormat columnFormat(const Column& column);
@@ -165,6 +169,8 @@ private:
     std::optional<BiffReader> sheetStart_;  // before the sheet's BOF
     WorksheetTables tables_;
     SheetConditionalFormats conditionalFormats_;
+    SheetDrawings drawings_;
+    std::optional<uint16_t> defaultRowHeight_;  // twips
 };
 
 }  // namespace tabra::xls

@@ -20,6 +20,7 @@ enum GlobalsRecord : uint16_t {
     kBoundSheet = 0x0085,
     kPalette = 0x0092,
     kXf = 0x00E0,
+    kMsoDrawingGroup = 0x00EB,
     kSst = 0x00FC,
     kFormat = 0x041E,
     kBof = 0x0809,
@@ -215,6 +216,14 @@ void readTheme(BiffReader& reader, excel::WorkbookColors& colors)
     }
 }
 
+void appendDrawingGroup(BiffReader& reader, std::vector<uint8_t>& bytes)
+{
+    for (bool more = true; more; more = reader.peekId() == kRecordContinue && reader.next()) {
+        const std::span<const uint8_t> body = reader.bytes(reader.left());
+        bytes.insert(bytes.end(), body.begin(), body.end());
+    }
+}
+
 }  // namespace
 
 WorkbookGlobals readWorkbookGlobals(BiffReader& reader)
@@ -261,6 +270,7 @@ WorkbookGlobals readWorkbookGlobals(BiffReader& reader)
         case kDxf: readDifferentialFormat(reader, globals.tableStyles); break;
         case kTableStyle: readTableStyle(reader, globals.tableStyles); break;
         case kTableStyleElement: readTableStyleElement(reader, globals.tableStyles); break;
+        case kMsoDrawingGroup: appendDrawingGroup(reader, globals.drawingGroup); break;
         default: break;
         }
     }

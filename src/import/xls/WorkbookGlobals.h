@@ -57,6 +57,9 @@ struct WorkbookGlobals {
     // The palette of a PALETTE record from index 8 on, and the theme's colours.
     excel::WorkbookColors colors;
     WorkbookTableStyles tableStyles;
+    // The OfficeArt drawing group: the bodies of the MSODRAWINGGROUP records and of the CONTINUE
+    // records after them, joined.
+    std::vector<uint8_t> drawingGroup;
 };
 
 // Reads the globals from the stream's first BOF to their EOF. A first BOF not of BIFF8 and a

@@ -86,6 +86,12 @@ std::optional<int32_t> XfFormats::documentFont(uint32_t fontIndex) const
     return fonts_[fontIndex].index;
 }
 
+int32_t XfFormats::documentFontColor(uint32_t fontIndex) const
+{
+    if (fontIndex >= kMissingFont) --fontIndex;
+    return fontIndex < fonts_.size() ? fonts_[fontIndex].color : -1;
+}
+
 const XfRecord& XfFormats::record(uint16_t xf) const
 {
     if (xf >= globals_.xfs.size()) raiseWrongFormat(kLineBadXfIndex, u"a cell names an XF record that the workbook lacks");

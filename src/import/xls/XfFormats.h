@@ -38,6 +38,8 @@ public:
     std::optional<int32_t> firstFontColor() const;
     // The document font of a FONT record index as cells and runs count them (no index 4).
     std::optional<int32_t> documentFont(uint32_t fontIndex) const;
+    // The document colour of that font; -1 for a font without a colour or an index past them.
+    int32_t documentFontColor(uint32_t fontIndex) const;
 
 private:
     struct Font {

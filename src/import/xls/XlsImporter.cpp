@@ -12,6 +12,7 @@
 #include "import/xls/WorkbookGlobals.h"
 #include "import/xls/XfFormats.h"
 #include "import/xls/XlsErrors.h"
+#include "import/xls/drawing/DrawingGroup.h"
 #include "model/area/AreaRef.h"
 #include "model/area/ImportedAreaNames.h"
 #include "model/area/NamedAreas.h"
@@ -128,6 +129,8 @@ void XlsImporter::importWorkbook(std::span<const uint8_t> stream, ITabraDocument
     workbook.document = &document;
     workbook.globals = &globals;
     workbook.formats = &formats;
+    const DrawingGroup drawingGroup = readDrawingGroup(globals.drawingGroup);
+    workbook.drawingGroup = &drawingGroup;
     workbook.valueMode = static_cast<uint32_t>(options_) != 0;
     workbook.dateSystem = globals.date1904 ? excel::ExcelDateSystem::Since1904 : excel::ExcelDateSystem::Since1900;
     workbook.columnWidthUnit = excel::measureColumnWidthUnit(document, font);

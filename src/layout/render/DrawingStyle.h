@@ -7,21 +7,12 @@
 #include "core/Color.h"
 #include "core/Com.h"
 #include "layout/graphics/IGraphicsContext.h"
+#include "model/drawing/DrawingLineTypes.h"
 
 namespace tabra {
 
 class CellFormat;
 struct ITabraDocument;
-
-// Drawing line types.
-enum DrawingLineType : uint32_t {
-    kNoDrawingLine = 0,
-    kSolidDrawingLine = 1,
-    kDashedDrawingLine = 2,
-    kDottedDrawingLine = 3,
-    kDashDottedDrawingLine = 4,
-    kDashDottedDottedDrawingLine = 5,
-};
 
 // Outline sides of a drawing's format.
 inline constexpr uint8_t kOutlineLeft = 1;

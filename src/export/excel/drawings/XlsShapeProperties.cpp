@@ -27,8 +27,6 @@ namespace {
 
 constexpr uint16_t kCommonFlags = 0x6011;
 constexpr uint32_t kFspHaveAnchorAndType = 0x00000A00;
-constexpr uint32_t kFlipHorizontal = 1u << 6;
-constexpr uint32_t kFlipVertical = 1u << 7;
 constexpr size_t kCommonTypeOffset = 0;
 constexpr size_t kCommonFlagsOffset = 4;
 
@@ -41,8 +39,6 @@ constexpr uint32_t kFlatEndCap = 2;
 constexpr uint32_t kAllSides = 15;
 constexpr uint32_t kAbsentSides = 255;
 constexpr uint32_t kNoPattern = 255;
-constexpr uint32_t kSolidFillType = 0;
-constexpr uint32_t kTextureFillType = 2;
 // The platform style colour of a window's background.
 constexpr int32_t kWindowBackStyleColor = -10;
 
@@ -211,7 +207,7 @@ void buildShapeAnchor(const XlsShapeSheet& sheet, const DrawingItem& drawing, Xl
     storeU16(body + 12, fraction(int64_t{anchor.second.dx} * 1024, widthRight));
     storeU16(body + 14, static_cast<uint16_t>(anchor.second.row));
     storeU16(body + 16, fraction(int64_t{anchor.second.dy} * 256, heightBottom));
-    setFlags(records.fsp, kFspHaveAnchorAndType | (flipV ? kFlipVertical : 0) | (flipH ? kFlipHorizontal : 0));
+    setFlags(records.fsp, kFspHaveAnchorAndType | (flipV ? shape::kFlipVerticalFlag : 0) | (flipH ? shape::kFlipHorizontalFlag : 0));
 }
 
 namespace {
@@ -269,10 +265,10 @@ void setShapeLineAndFill(const XlsShapeSheet& sheet, const DrawingItem& drawing,
         opacity = shape::kOpaque;
         const auto tile = sheet.pictureMaps.patternTiles.find(drawing.getId());
         if (pattern != 0 && tile != sheet.pictureMaps.patternTiles.end()) {
-            records.fopt.setProperty(shape::kFillType, kTextureFillType);
+            records.fopt.setProperty(shape::kFillType, shape::kTextureFill);
             records.fopt.setProperty(shape::kFillBlip, tile->second + 1);
         } else {
-            records.fopt.setProperty(shape::kFillType, kSolidFillType);
+            records.fopt.setProperty(shape::kFillType, shape::kSolidFill);
         }
     }
     records.fopt.setProperty(shape::kFillColor, fillColor);
@@ -314,7 +310,7 @@ void setPictureShapeProperties(const XlsShapeSheet& sheet, const DrawingItem& dr
     const CellFormat* format = formatOf(sheet, drawing);
     if (!format || !format->hasProperty(kPropBackColor)) records.fopt.setProperty(shape::kFillOpacity, 0);
     records.fopt.setProperty(shape::kProtectionBooleans, 0x00800080);
-    records.fopt.setProperty(shape::kFillType, kSolidFillType);
+    records.fopt.setProperty(shape::kFillType, shape::kSolidFill);
     // A drawing whose picture is not in the store (an object without one) names no picture: the
     // first entry would be another drawing's.
     const auto entry = sheet.pictureMaps.pictures.find(drawing.getId());

@@ -14,6 +14,7 @@
 #include "export/excel/records/BiffTxoRecord.h"
 #include "export/excel/records/OfficeArtFoptRecord.h"
 #include "export/excel/records/XlsFixedRecords.h"
+#include "model/excel/OfficeArtShapeProperties.h"
 #include "model/interface/ITabraLayouter.h"
 
 namespace tabra {
@@ -23,58 +24,6 @@ class DrawingItem;
 class SheetGrid;
 class SheetGridCellTexts;
 struct ITabraDocument;
-
-// Shape property numbers (OfficeArt FOPT), with the blip flag where a property names a picture.
-namespace shape {
-inline constexpr uint16_t kRotation = 4;
-inline constexpr uint16_t kProtectionBooleans = 127;
-inline constexpr uint16_t kTextId = 128;
-inline constexpr uint16_t kTextLeft = 129;
-inline constexpr uint16_t kTextTop = 130;
-inline constexpr uint16_t kTextRight = 131;
-inline constexpr uint16_t kTextBottom = 132;
-inline constexpr uint16_t kWrapText = 133;
-inline constexpr uint16_t kAnchorText = 135;
-inline constexpr uint16_t kTextDirection = 139;
-inline constexpr uint16_t kGeoTextBooleans = 188;
-inline constexpr uint16_t kCommentTextBooleans = 190;
-inline constexpr uint16_t kTextBooleans = 191;
-inline constexpr uint16_t kCropFromTop = 256;
-inline constexpr uint16_t kCropFromBottom = 257;
-inline constexpr uint16_t kCropFromLeft = 258;
-inline constexpr uint16_t kCropFromRight = 259;
-inline constexpr uint16_t kPictureBlip = 0x4000 | 260;
-inline constexpr uint16_t kShadowOffset = 344;
-inline constexpr uint16_t kFillType = 384;
-inline constexpr uint16_t kFillColor = 385;
-inline constexpr uint16_t kFillOpacity = 386;
-inline constexpr uint16_t kFillBlip = 0x4000 | 390;
-inline constexpr uint16_t kFillStyleBooleans = 447;
-inline constexpr uint16_t kLineColor = 448;
-inline constexpr uint16_t kLineWidth = 459;
-inline constexpr uint16_t kLineDashing = 462;
-inline constexpr uint16_t kLineEndCapStyle = 471;
-inline constexpr uint16_t kLineStyleBooleans = 511;
-inline constexpr uint16_t kGroupShapeBooleans = 959;
-
-// Shape types of the FSP instance.
-inline constexpr uint16_t kRectangleShape = 1;
-inline constexpr uint16_t kEllipseShape = 3;
-inline constexpr uint16_t kLineShape = 20;
-inline constexpr uint16_t kTextBoxShape = 202;
-
-// Object types of the OBJ's common sub-record.
-inline constexpr uint16_t kLineObject = 1;
-inline constexpr uint16_t kRectangleObject = 2;
-inline constexpr uint16_t kOvalObject = 3;
-inline constexpr uint16_t kNoteObject = 25;
-
-// Scheme colours: the system foreground and background.
-inline constexpr uint32_t kForegroundColor = 0x08000040;
-inline constexpr uint32_t kBackgroundColor = 0x08000041;
-// 1.0 in 16.16 fixed point.
-inline constexpr uint32_t kOpaque = 0x00010000;
-}  // namespace shape
 
 // The picture-store entries of a sheet's drawings, by drawing id, 0-based.
 struct XlsSheetPictureMaps {

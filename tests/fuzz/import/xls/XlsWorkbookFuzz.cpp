@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes as the "Workbook" stream of an XLS file to the importer: the globals' and
 // the worksheets' record loops, strings over CONTINUE records, cells, rows, columns, merged areas
-// and breaks, in both reading modes. A fault must be the importer's FileException code 8; any
+// and breaks, the drawing group's picture store, the sheets' drawings with their objects, texts
+// and notes, in both reading modes. A fault must be the importer's FileException code 8; any
 // other exception aborts.
 #include <cstdint>
 #include <cstdlib>
