@@ -1,5 +1,6 @@
 #include "pdf/PdfObjects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -54,10 +55,26 @@ std::string xrefTableLine(const XrefEntry& entry)
     return formatBytes("%010llu %05u %c\r\n", entry.offset, entry.generation, entry.inUse ? 'n' : 'f');
 }
 
-void appendBigEndian32(std::string& out, uint32_t value)
+void appendBigEndian(std::string& out, uint64_t value, int width)
 {
-    for (int shift = 24; shift >= 0; shift -= 8)
+    for (int shift = 8 * (width - 1); shift >= 0; shift -= 8)
         out.push_back(static_cast<char>((value >> shift) & 0xFF));
+}
+
+// The bytes a field needs for the value, at least the given minimum.
+int fieldWidth(uint64_t largest, int minimum)
+{
+    int width = minimum;
+    while (width < 8 && (largest >> (8 * width)) != 0)
+        ++width;
+    return width;
+}
+
+// "/ID [ <first> <new> ]": the file's first identifier stays when given, the second is new.
+std::string identifierEntry(std::string_view firstId)
+{
+    const std::string id = newFileIdentifier();
+    return formatBytes("/ID [ <%s> <%s> ]\n", firstId.empty() ? id : std::string(firstId), id);
 }
 
 }  // namespace
@@ -222,11 +239,21 @@ std::string newFileIdentifier()
 }
 
 uint64_t writeXrefStream(PDFWriterState& state, core::IByteStream* stream, uint32_t rootNumber, uint32_t rootGeneration,
-                         uint64_t previousXref, uint32_t size)
+                         uint64_t previousXref, uint32_t size, std::string_view firstId)
 {
     const uint64_t start = streamPosition(stream);
     beginNewObject(state, stream, "XRef");
     const uint32_t listedSize = size + 1;
+
+    // Offsets take four bytes and generations one, or as many more as the largest needs.
+    uint64_t largestOffset = 0;
+    uint64_t largestGeneration = 0;
+    for (const XrefEntry& entry : state.xrefEntries) {
+        largestOffset = std::max(largestOffset, entry.offset);
+        largestGeneration = std::max<uint64_t>(largestGeneration, entry.generation);
+    }
+    const int offsetWidth = fieldWidth(largestOffset, 4);
+    const int generationWidth = fieldWidth(largestGeneration, 1);
 
     std::string index;
     std::string table;
@@ -236,9 +263,9 @@ uint64_t writeXrefStream(PDFWriterState& state, core::IByteStream* stream, uint3
         index += formatBytes("%u %llu", state.xrefEntries[run.first].objectNumber, static_cast<uint64_t>(run.length));
         for (size_t i = run.first; i < run.first + run.length; ++i) {
             const XrefEntry& entry = state.xrefEntries[i];
-            table.push_back(1);
-            appendBigEndian32(table, static_cast<uint32_t>(entry.offset & 0xFFFFFFFFu));
-            table.push_back(static_cast<char>(entry.generation & 0xFF));
+            table.push_back(entry.inUse ? 1 : 0);
+            appendBigEndian(table, entry.offset, offsetWidth);
+            appendBigEndian(table, entry.generation, generationWidth);
         }
     }
     const std::vector<uint8_t> compressed = core::deflate_bytes(table.data(), table.size(), core::DeflateFormat::Zlib);
@@ -246,9 +273,9 @@ uint64_t writeXrefStream(PDFWriterState& state, core::IByteStream* stream, uint3
     writeFormatted(stream, "/Size %u\n/Index [%s]\n/Root %u %u R\n", listedSize, index, rootNumber, rootGeneration);
     if (previousXref != 0)
         writeFormatted(stream, "/Prev %llu\n", previousXref);
-    const std::string id = newFileIdentifier();
-    writeFormatted(stream, "/W [1 4 1]\n/Filter /FlateDecode\n/Length %llu\n/ID [ <%s> <%s> ]\n>>\nstream\n",
-                   static_cast<uint64_t>(compressed.size()), id, id);
+    writeFormatted(stream, "/W [1 %d %d]\n/Filter /FlateDecode\n/Length %llu\n", offsetWidth, generationWidth,
+                   static_cast<uint64_t>(compressed.size()));
+    pdf_write_bytes(stream, identifierEntry(firstId) + ">>\nstream\n");
     stream->write(compressed.data(), compressed.size());
     pdf_write_bytes(stream, "\nendstream\nendobj\n");
     return start;
@@ -260,13 +287,12 @@ void writeStartXref(core::IByteStream* stream, uint64_t startXref)
 }
 
 void writeTrailer(core::IByteStream* stream, uint64_t startXref, uint32_t rootNumber, uint32_t rootGeneration,
-                  uint64_t previousXref, uint32_t size)
+                  uint64_t previousXref, uint32_t size, std::string_view firstId)
 {
     writeFormatted(stream, "trailer\n<<\n/Size %u\n/Root %u %u R\n", size, rootNumber, rootGeneration);
     if (previousXref != 0)
         writeFormatted(stream, "/Prev %llu\n", previousXref);
-    const std::string id = newFileIdentifier();
-    writeFormatted(stream, "/ID [ <%s> <%s> ]\n>>\n", id, id);
+    pdf_write_bytes(stream, identifierEntry(firstId) + ">>\n");
     writeStartXref(stream, startXref);
 }
 

@@ -22,6 +22,14 @@ struct PDFEmbeddedFile {
     int32_t relationship = 0;      // 0 /Unspecified, 1 /Source, 2 /Data, 3 /Alternative, 4 /Supplement
 };
 
+// A file an update attaches. An update refuses a record without content or without name.
+struct PDFAttachmentRecord {
+    std::u16string fileName;
+    core::ComPtr<core::IByteStream> content;  // read from its start
+    std::u16string mimeType;                  // empty: application/octet-stream
+    int32_t relationship = 0;                 // as in PDFEmbeddedFile
+};
+
 // A signed signature field: the two signed byte ranges and the signature bytes.
 struct PDFSignatureRecord {
     std::u16string fieldName;

@@ -180,4 +180,9 @@ void PDFDictionary::set(PDFName name, PDFObject value)
     entries_[std::move(name)] = std::move(value);
 }
 
+void PDFDictionary::erase(std::string_view name)
+{
+    entries_.erase(PDFName(name));
+}
+
 }  // namespace tabra

@@ -126,6 +126,8 @@ public:
     bool get(std::string_view name, PDFObject& out) const;
     const PDFObject* find(std::string_view name) const;
     void set(PDFName name, PDFObject value);
+    // Removes the entry of the name, when there is one.
+    void erase(std::string_view name);
     size_t size() const noexcept { return entries_.size(); }
     bool empty() const noexcept { return entries_.empty(); }
     void clear() { entries_.clear(); }

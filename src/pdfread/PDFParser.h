@@ -17,6 +17,7 @@
 #include "core/Geometry.h"
 #include "core/Stream.h"
 #include "pdfread/IPDFParser.h"
+#include "pdfread/PDFEmbeddedFilesTree.h"
 #include "pdfread/PDFObject.h"
 #include "pdfread/PDFStreamData.h"
 #include "pdfread/PDFXref.h"
@@ -151,6 +152,21 @@ public:
     // always is read): an update then continues the file's form.
     bool hasXrefStream() const;
 
+    // ---- Attachment updates (PDFAttachmentUpdate.cpp) ----
+    // Appends one update that adds the attachments, replacing those of the same names: a name
+    // given twice is written once, with its last record. Code 6 for a file of PDF 1.0 to 1.3, for
+    // PDF/A-1 and PDF/A-2, and for a record without content or name, before anything is written.
+    // The names dictionary keeps its other trees; the tree, /Kids included, is written as one
+    // leaf of every file. /AF is rewritten where the catalog has it, and made for PDF/A-3 and for
+    // a catalog without /Names. False, nothing written, when the update cannot begin.
+    bool writeAttachments(const std::vector<PDFAttachmentRecord>& attachments);
+    // Appends one update that removes the first attachment of each name; names without one are
+    // passed over. Without attachments left, the tree (and the names dictionary when it holds
+    // nothing else) goes, and /AF keeps only what is still attached.
+    bool writeAttachmentsDeletion(const std::vector<std::u16string>& names);
+    // What the catalog's /Names gives of the attachments.
+    EmbeddedFilesTree collectEmbeddedFiles(const PDFStreamObject& catalog);
+
     // The object under the number and generation. The newest section that lists the number
     // decides: free there, of another generation, or unreadable where it points, it is not found.
     bool getObject(uint32_t number, uint32_t generation, PDFStreamObject& out);
@@ -195,6 +211,10 @@ private:
     bool collectNameTreeFiles(const PDFStreamObject& node, size_t depth, std::set<uint32_t>& visited,
                               std::vector<PDFEmbeddedFile>& out);
     bool readEmbeddedFile(const PDFReference& fileSpec, PDFEmbeddedFile& out);
+    void collectTreeEntries(const PDFStreamObject& node, size_t depth, std::set<uint32_t>& visited,
+                            std::vector<EmbeddedFileEntry>& out);
+    // The catalog's /AF references, read through a reference to the array too.
+    std::vector<pdf::ObjectId> readAssociatedFiles(const PDFStreamObject& catalog);
 public:
     // The display name of a file dictionary: /UF, else /F, as a text string; empty for none.
     static std::u16string getFileSpecName(const PDFDictionary& fileSpec);

@@ -140,6 +140,27 @@ TEST_F(PdfObjectsTest, XrefStreamListsItselfWithBigEndianOffsets)
     EXPECT_EQ(table, expected);
 }
 
+// Offsets from 4 GB and generations above 255 widen their fields instead of losing high bytes;
+// free entries are rows of type 0.
+TEST_F(PdfObjectsTest, XrefStreamFieldsWidenForLargeOffsetsAndGenerations)
+{
+    pdf::PDFWriterState state;
+    state.nextObjectNumber = 20;
+    state.xrefEntries.push_back({0x0102030405ull, 18, 300, 1});
+    state.xrefEntries.push_back({0, 19, 2, 0});
+    pdf::writeXrefStream(state, output.get(), 1, 0, 0, 20, "ABCD");
+    const std::string text = written();
+    EXPECT_NE(text.find("/W [1 5 2]\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("/ID [ <ABCD> <"), std::string::npos) << "the first identifier kept";
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(text, match, std::regex("/Length ([0-9]+)\n")));
+    const size_t start = text.find("stream\n", text.find(">>\n")) + 7;
+    const std::vector<uint8_t> table =
+        core::inflate_bytes(text.data() + start, std::stoul(match[1]), core::DeflateFormat::Zlib, 100);
+    const std::vector<uint8_t> expected{1, 1, 2, 3, 4, 5, 1, 44, 0, 0, 0, 0, 0, 0, 0, 2, 1, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(table, expected);
+}
+
 TEST(PdfWriterStateTest, SubsetTagsCountOverTheLettersWithACarry)
 {
     pdf::PDFWriterState state;
