@@ -138,6 +138,12 @@ void PDFIncrementalUpdate::checkEntries(XrefForm form) const
 
 void PDFIncrementalUpdate::commit(pdf::ObjectId root, XrefForm form)
 {
+    close(root, form);
+    append();
+}
+
+void PDFIncrementalUpdate::close(pdf::ObjectId root, XrefForm form)
+{
     std::stable_sort(state_.xrefEntries.begin(), state_.xrefEntries.end(),
                      [](const pdf::XrefEntry& a, const pdf::XrefEntry& b) { return a.objectNumber < b.objectNumber; });
     checkEntries(form);
@@ -151,7 +157,6 @@ void PDFIncrementalUpdate::commit(pdf::ObjectId root, XrefForm form)
                                                    state_.nextObjectNumber, firstId);
         pdf::writeStartXref(stream(), xref);
     }
-    append();
 }
 
 void PDFIncrementalUpdate::append()

@@ -59,13 +59,20 @@ public:
     // written in a classic table (a generation above 65535, an offset beyond ten digits); with
     // IOException when the file changed since it was read or takes fewer bytes than given.
     void commit(pdf::ObjectId root, XrefForm form);
+    // commit in two steps, for an update that is completed in place before it joins the file (a
+    // signature over the closed update): close writes the section and the trailer, append hands
+    // the update to the file.
+    void close(pdf::ObjectId root, XrefForm form);
+    void append();
+
+    // The file's size when the update began: where the update's first byte goes.
+    uint64_t fileSize() const noexcept { return fileSize_; }
 
 private:
     PDFIncrementalUpdate(PDFParser& parser, PDFStreamObject catalog, uint32_t size, uint64_t fileSize);
     void checkEntries(XrefForm form) const;
     // The hexadecimal digits of the first element of the trailer's /ID; empty without one.
     std::string firstFileIdentifier() const;
-    void append();
 
     PDFParser* parser_;
     PDFStreamObject catalog_;
