@@ -291,5 +291,43 @@ TEST_F(PDFIncrementalUpdateTest, DeletingTheLastAttachmentLeavesNoNamesNorAssoci
     EXPECT_NE(catalog.dictionary.find("/Pages"), nullptr);
 }
 
+// PDF/A-3 files associate every attachment with the document, also where the catalog has /Names
+// but no /AF yet; PDF/A-1 and PDF/A-2 files take none.
+TEST_F(PDFIncrementalUpdateTest, PdfAPartDecidesOverAssociatedFiles)
+{
+    const auto withPart = [](int part) {
+        const std::string xmp = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+                                "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
+                                "rdf:about=\"\" xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\" pdfaid:part=\"" +
+                                std::to_string(part) + "\" pdfaid:conformance=\"B\"/></rdf:RDF></x:xmpmeta>";
+        PdfBuilder pdf;
+        pdf.object(1, "<< /Type /Catalog /Pages 2 0 R /Names 3 0 R /Metadata 4 0 R >>");
+        pdf.object(2, "<< /Type /Pages /Kids [] /Count 0 >>");
+        pdf.object(3, "<< /Dests << /Names [] >> >>");
+        pdf.stream(4, "/Type /Metadata /Subtype /XML", xmp);
+        pdf.table("/Size 5 /Root 1 0 R");
+        return pdf.bytes();
+    };
+    ASSERT_TRUE(openFile(withPart(3))->writeAttachments({{u"a.txt", content("a"), {}, 0}}));
+    const core::ComPtr<PDFParser> parser = openFile(bytes());
+    const PDFStreamObject catalog = parser->getCatalog();
+    const PDFObject* files = catalog.dictionary.find("/AF");
+    ASSERT_NE(files, nullptr);
+    ASSERT_EQ(files->array().size(), 1u);
+    PDFStreamObject spec;
+    ASSERT_TRUE(parser->resolve(&files->array()[0], spec));
+    EXPECT_EQ(PDFParser::getFileSpecName(spec.dictionary), u"a.txt");
+    for (int part : {1, 2}) {
+        const std::string file = withPart(part);
+        try {
+            openFile(file)->writeAttachments({{u"a.txt", content("a"), {}, 0}});
+            ADD_FAILURE() << "PDF/A-" << part << " took an attachment";
+        } catch (const PDFParserException& e) {
+            EXPECT_EQ(e.code(), PDFParserException::kInvalidFormat);
+        }
+        EXPECT_EQ(bytes(), file);
+    }
+}
+
 }  // namespace
 }  // namespace tabra::test

@@ -2,6 +2,7 @@
 
 #include "component/document/DocumentValueTypes.h"
 #include "component/pdfreader/IPDFSignatureDescriptionData.h"
+#include "component/pdfreader/PdfScriptCalls.h"
 #include "component/scripting/ContextExceptions.h"
 #include "component/scripting/ProcessObjects.h"
 #include "component/scripting/ScriptArguments.h"
@@ -26,7 +27,6 @@ namespace {
 
 using R = PDFReader;
 
-constexpr int kFirstBeginRow = 6;
 constexpr uint32_t kOpenMode = core::kOpenRead | core::kOpenShareRead;
 
 const core::TypeDomainPattern kAnyResult;
@@ -64,41 +64,19 @@ const MethodDescriptor kMethods[] = {
 constexpr int kVerifySignaturesMethod = 2;
 constexpr int kVerifySignatureMethod = 3;
 
-const core::GenericValue* argumentAt(const core::ArgumentList& arguments, size_t n)
-{
-    return n < arguments.size() ? arguments[n] : nullptr;
-}
+using pdfscript::argumentAt;
+using pdfscript::cryptoManagerArgument;
+using pdfscript::wrappingFailures;
 
-// The crypto manager of argument n, else the parameter type mismatch.
-core::ComPtr<IUnknown> cryptoManagerArgument(const core::ArgumentList& arguments, int n)
+// Where the verification methods give their answer (the output parameter's place); -1 elsewhere.
+int outputIndexOf(int method)
 {
-    const core::GenericValue* argument = argumentAt(arguments, static_cast<size_t>(n));
-    core::ComPtr<core::ICryptoManager> manager =
-        argument ? queryHeldObject<core::ICryptoManager>(*argument) : core::ComPtr<core::ICryptoManager>();
-    if (!manager) core::parameter_type_mismatch(n);
-    return core::ComPtr<IUnknown>(manager.get());
+    return method == kVerifySignaturesMethod || method == kVerifySignatureMethod ? 1 : -1;
 }
 
 void setOutput(const core::ArgumentList& arguments, size_t n, const core::Value& value)
 {
     if (n < arguments.size() && arguments[n]) arguments[n]->assign(value);
-}
-
-// Runs a body; the errors of the parser, the file and the cryptography reach the script wrapped.
-template <class Body>
-void wrappingFailures(Body&& body)
-{
-    try {
-        body();
-    } catch (const PDFParserException& e) {
-        throw makeContextException(e);
-    } catch (const core::FileException& e) {
-        throw makeContextException(e);
-    } catch (const core::IOException& e) {
-        throw makeContextException(e);
-    } catch (const ext::ExtCryptoException& e) {
-        throw makeContextException(e);
-    }
 }
 
 // The signer's certificate the crypto manager finds in the signature; none when it finds none.
@@ -159,27 +137,7 @@ HRESULT PDFReader::finalConstruct()
 
 void PDFReader::open(const core::ArgumentList& arguments)
 {
-    const core::GenericValue* argument = argumentAt(arguments, 0);
-    if (!argument || argument->isUndefined()) return;
-    try {
-        if (argument->isString()) {
-            core::IFileAccessCheck* access = getFileAccessCheckService();
-            core::IFileSystem* files = getFileSystemService();
-            if (!access || !files)
-                throw core::Exception(u"the platform offers no file access check or file system to open a file");
-            access->checkFilesAllowed(core::kAnyFileAccess);
-            const core::URL url = core::URL::prepareURL(argument->getString(), false);
-            access->checkUrl(url);
-            source_ = files->open(url, kOpenMode);
-            return;
-        }
-        // Neither a file name nor a stream: the script is told, rather than left with its old source.
-        core::ComPtr<core::IByteStream> stream = queryHeldObject<core::IByteStream>(*argument);
-        if (!stream) core::parameter_type_mismatch(0);
-        source_ = stream;
-    } catch (const core::Exception& e) {
-        throw makeContextException(e);
-    }
+    if (core::ComPtr<core::IByteStream> source = pdfscript::openSource(arguments, kOpenMode)) source_ = source;
 }
 
 void PDFReader::requireSource() const
@@ -187,13 +145,7 @@ void PDFReader::requireSource() const
     if (!source_) raiseScriptError("IDS_PDF_READER_WRITER_UNITIALIZED_OBJECT");
 }
 
-core::ComPtr<PDFParser> PDFReader::openParser()
-{
-    core::ComPtr<PDFParser> parser = PDFParser::create();
-    parser->checkHeader(source_.get());
-    parser->readTrailer();
-    return parser;
-}
+core::ComPtr<PDFParser> PDFReader::openParser() { return pdfscript::openParser(source_.get()); }
 
 // ---- Bodies ----
 
@@ -299,34 +251,15 @@ bool PDFReader::closeMethod(int, core::GenericValue*, const core::ArgumentList&)
 
 bool PDFReader::beginMethod(int methodIndex, core::GenericValue*, const core::ArgumentList& arguments)
 {
-    const int method = (methodIndex - kFirstBeginRow) / 2;
-    const core::GenericValue* first = argumentAt(arguments, 0);
-    const core::ComPtr<core::INotifyDescription> notification =
-        first ? queryHeldObject<core::INotifyDescription>(*first) : core::ComPtr<core::INotifyDescription>();
-    if (!notification) core::parameter_type_mismatch(0);
-    core::IAsyncCallService* async = getAsyncCallService();
-    if (!async) throw core::ContextException(u"the platform offers no asynchronous calls", {});
-    core::AsyncCallEntries entries;
-    for (size_t i = 1; i < arguments.size(); ++i) entries.push_back({core::kAsyncEntryArgument, arguments[i], -1});
-    core::Value output;
-    if (method == kVerifySignaturesMethod || method == kVerifySignatureMethod)
-        entries.push_back({core::kAsyncEntryOutputArgument, &output, 1});
-    async->notifyingStart(this, method, entries, notification.get(), false, 1, nullptr);
+    pdfscript::startNotifying(this, methodIndex, arguments, outputIndexOf(pdfscript::beginRowMethod(methodIndex)));
     return true;
 }
 
 bool PDFReader::asyncMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments)
 {
-    const int method = (methodIndex - kFirstBeginRow - 1) / 2;
-    core::IAsyncCallService* async = getAsyncCallService();
-    if (!async) throw core::ContextException(u"the platform offers no asynchronous calls", {});
-    core::AsyncCallEntries entries;
-    for (core::GenericValue* argument : arguments) entries.push_back({core::kAsyncEntryArgument, argument, -1});
-    core::Value output;
-    if (method == kVerifySignaturesMethod || method == kVerifySignatureMethod)
-        entries.push_back({core::kAsyncEntryOutputArgument, &output, 1});
-    const core::ComPtr<core::IValue> started = async->returningStart(this, method, entries, false, 1, nullptr);
-    if (result) result->assign(core::Value(started.get()));
+    const core::Value started =
+        pdfscript::startReturning(this, methodIndex, arguments, outputIndexOf(pdfscript::asyncRowMethod(methodIndex)));
+    if (result) result->assign(started);
     return true;
 }
 
