@@ -11,6 +11,7 @@ namespace tabra {
 
 namespace {
 
+// What collectReferences answers as the number of an array written in place.
 constexpr uint32_t kDirect = ~uint32_t{0};
 
 bool isIdentity(const PDFObjectIdentity& identity) { return identity.number >= 0 && identity.generation >= 0; }
@@ -37,8 +38,7 @@ PDFObject dictionaryValue(const PDFDictionary& dictionary)
     return out;
 }
 
-// The form dictionary as it stands (an empty one for none), and its identity when it is an
-// object of its own.
+// The form dictionary as it stands, given through a reference or in place; empty for none.
 PDFDictionary readForm(PDFParser& parser, const PDFStreamObject& catalog)
 {
     PDFStreamObject form;
@@ -83,8 +83,10 @@ PDFDictionary resourcesWithFormFonts(PDFIncrementalUpdate& update, const PDFDict
     if (parser.resolveDictionary(form.find("/DR"), resourcesObject)) resources = resourcesObject.dictionary;
     PDFDictionary encodings = subDictionary(parser, resources, "/Encoding");
     PDFDictionary fonts = subDictionary(parser, resources, "/Font");
-    pdf::ObjectId encoding = isIdentity(present.encoding) ? idOf(present.encoding) : pdf::ObjectId{kDirect, 0};
-    if (encoding.number == kDirect) {
+    pdf::ObjectId encoding{0, 0};
+    if (isIdentity(present.encoding)) {
+        encoding = idOf(present.encoding);
+    } else {
         encoding = {pdf::writePdfDocEncoding(update.state(), update.stream()), 0};
         encodings.set("/PDFDocEncoding", pdf::referenceTo(encoding));
     }

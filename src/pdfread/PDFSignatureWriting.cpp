@@ -4,7 +4,6 @@
 // file's last byte; the provider signs the file and the update around /Contents, read through a
 // view of the two; only when the signature fits its room is it written in, and the update then
 // joins the file in one write. A failure on the way leaves the file as it was.
-#include <cstdio>
 #include <string>
 
 #include "core/Converter.h"
@@ -12,7 +11,6 @@
 #include "core/Date.h"
 #include "core/Settings.h"
 #include "core/String.h"
-#include "model/interface/ITabraLayouter.h"
 #include "pdf/PdfFormFields.h"
 #include "pdf/PdfWriterText.h"
 #include "pdfread/PDFFieldUpdate.h"

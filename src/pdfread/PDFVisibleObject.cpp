@@ -2,7 +2,6 @@
 // whose appearance shows it, and the appearance forms that a visible signature shares.
 #include "pdfread/PDFVisibleObject.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/Converter.h"
