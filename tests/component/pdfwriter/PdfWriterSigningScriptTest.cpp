@@ -19,7 +19,10 @@
 #include "core/String.h"
 #include "core/TempFiles.h"
 #include "crypto/CryptoManager.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/services/ServiceAccess.h"
 #include "services/PlatformServices.h"
+#include "support/DocumentContent.h"
 #include "support/Oracle.h"
 #include "support/PilPicture.h"
 
@@ -37,7 +40,7 @@ protected:
     void SetUp() override
     {
         ComponentProcessTest::SetUp();
-        for (const char* program : {"openssl", "pdfsig", "certutil", "qpdf", "pdftoppm"}) TABRA_REQUIRE_ORACLE(program);
+        for (const char* program : {"openssl", "pdfsig", "certutil", "qpdf", "pdftoppm", "pdftotext"}) TABRA_REQUIRE_ORACLE(program);
         TABRA_REQUIRE_PYTHON_MODULES("pypdf", "pikepdf", "PIL");
         const std::string source = std::string(TABRA_SOURCE_DIR) + "/tests";
         run("sh '" + source + "/component/pdfreader/make_ca.sh' '" + path("") + "'");
@@ -146,6 +149,24 @@ TEST_F(PdfWriterSigningScriptTest, AVisibleSignatureShowsItsPictureAndIsValid)
     EXPECT_EQ(output("/usr/bin/python3 -c \"\nimport pypdf\nr = pypdf.PdfReader('" + path("plain.pdf") +
                      "')\nw = r.pages[0]['/Annots'][-1].get_object()\nprint(w['/T'], w['/FT'], w['/F'], '/AP' in w)\n\""),
               "Директор /Sig 132 True\n");
+}
+
+TEST_F(PdfWriterSigningScriptTest, ADocumentAsPresentationShowsItsTexts)
+{
+    const core::ComPtr<tabra::ITabraDocument> document = core::query<tabra::ITabraDocument>(tabra::createTabraDocument());
+    ASSERT_TRUE(document);
+    tabra::test::setCellText(*document, 0, 0, u"Утверждаю");
+    const core::ComPtr<core::IContext> writer = create(tabra::kPDFWriterClassId);
+    callMethod(*writer, u"Open", {core::Value(core::widen(path("plain.pdf")))});
+    const core::ComPtr<core::IContext> description = create(tabra::kPDFSignatureDescriptionClassId);
+    writeProperty(*description, u"PageNumber", core::Value(core::Numeric(2)));
+    callMethod(*writer, u"WriteSignature",
+               {manager(), valueOf(description), core::Value(core::query<core::IValue>(document.get()).get())});
+    const std::string report = pdfsig("plain.pdf");
+    EXPECT_EQ(countOf(report, "Signature is Valid"), 1u) << report;
+    run("qpdf --check '" + path("plain.pdf") + "'");
+    const std::string text = output("pdftotext -f 2 -l 2 '" + path("plain.pdf") + "' -");
+    EXPECT_NE(text.find("Утверждаю"), std::string::npos) << text;
 }
 
 TEST_F(PdfWriterSigningScriptTest, AsynchronousFormsAppendOneUpdateEach)
