@@ -70,11 +70,13 @@ int fieldWidth(uint64_t largest, int minimum)
     return width;
 }
 
-// "/ID [ <first> <new> ]": the file's first identifier stays when given, the second is new.
-std::string identifierEntry(std::string_view firstId)
+// The carried entries and "/ID [ <first> <new> ]": the file's first identifier stays when given,
+// the second is new.
+std::string carriedEntries(const TrailerCarryOver& carried)
 {
     const std::string id = newFileIdentifier();
-    return formatBytes("/ID [ <%s> <%s> ]\n", firstId.empty() ? id : std::string(firstId), id);
+    return std::string(carried.entries) +
+           formatBytes("/ID [ <%s> <%s> ]\n", carried.firstId.empty() ? id : std::string(carried.firstId), id);
 }
 
 }  // namespace
@@ -239,7 +241,7 @@ std::string newFileIdentifier()
 }
 
 uint64_t writeXrefStream(PDFWriterState& state, core::IByteStream* stream, uint32_t rootNumber, uint32_t rootGeneration,
-                         uint64_t previousXref, uint32_t size, std::string_view firstId)
+                         uint64_t previousXref, uint32_t size, const TrailerCarryOver& carried)
 {
     const uint64_t start = streamPosition(stream);
     beginNewObject(state, stream, "XRef");
@@ -275,7 +277,7 @@ uint64_t writeXrefStream(PDFWriterState& state, core::IByteStream* stream, uint3
         writeFormatted(stream, "/Prev %llu\n", previousXref);
     writeFormatted(stream, "/W [1 %d %d]\n/Filter /FlateDecode\n/Length %llu\n", offsetWidth, generationWidth,
                    static_cast<uint64_t>(compressed.size()));
-    pdf_write_bytes(stream, identifierEntry(firstId) + ">>\nstream\n");
+    pdf_write_bytes(stream, carriedEntries(carried) + ">>\nstream\n");
     stream->write(compressed.data(), compressed.size());
     pdf_write_bytes(stream, "\nendstream\nendobj\n");
     return start;
@@ -287,12 +289,12 @@ void writeStartXref(core::IByteStream* stream, uint64_t startXref)
 }
 
 void writeTrailer(core::IByteStream* stream, uint64_t startXref, uint32_t rootNumber, uint32_t rootGeneration,
-                  uint64_t previousXref, uint32_t size, std::string_view firstId)
+                  uint64_t previousXref, uint32_t size, const TrailerCarryOver& carried)
 {
     writeFormatted(stream, "trailer\n<<\n/Size %u\n/Root %u %u R\n", size, rootNumber, rootGeneration);
     if (previousXref != 0)
         writeFormatted(stream, "/Prev %llu\n", previousXref);
-    pdf_write_bytes(stream, identifierEntry(firstId) + ">>\n");
+    pdf_write_bytes(stream, carriedEntries(carried) + ">>\n");
     writeStartXref(stream, startXref);
 }
 

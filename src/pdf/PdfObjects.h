@@ -106,15 +106,20 @@ void writeLengthObject(PDFWriterState& state, core::IByteStream* stream, uint32_
 
 // The classic cross-reference table of the entries; answers where "xref" begins.
 uint64_t writeXrefTable(PDFWriterState& state, core::IByteStream* stream);
+// What an update's trailer carries over from the file's: the first file identifier (hexadecimal
+// digits; empty for a new one) and entries such as /Info, as lines ending in a line feed.
+struct TrailerCarryOver {
+    std::string_view firstId;
+    std::string_view entries;
+};
+
 // A cross-reference stream that lists itself too; answers where its object begins. Rows give
 // offsets in four bytes and generations in one, wider where an entry needs it (/W says which).
-// firstId, hexadecimal digits, is the first file identifier to keep; empty for a new one.
 uint64_t writeXrefStream(PDFWriterState& state, core::IByteStream* stream, uint32_t rootNumber, uint32_t rootGeneration,
-                         uint64_t previousXref, uint32_t size, std::string_view firstId = {});
-// The trailer with a new file identifier (after firstId when given), "startxref" and the end of
-// the file.
+                         uint64_t previousXref, uint32_t size, const TrailerCarryOver& carried = {});
+// The trailer with a new file identifier, "startxref" and the end of the file.
 void writeTrailer(core::IByteStream* stream, uint64_t startXref, uint32_t rootNumber, uint32_t rootGeneration,
-                  uint64_t previousXref, uint32_t size, std::string_view firstId = {});
+                  uint64_t previousXref, uint32_t size, const TrailerCarryOver& carried = {});
 // "startxref", the offset and "%%EOF", each on its own line.
 void writeStartXref(core::IByteStream* stream, uint64_t startXref);
 

@@ -67,8 +67,10 @@ std::vector<pdf::ObjectId> associatedFilesAfter(const std::vector<pdf::ObjectId>
                                                 const std::vector<pdf::NameTreeEntry>& nameEntries)
 {
     std::unordered_set<uint32_t> treeFiles;
-    for (const EmbeddedFileEntry& entry : tree.entries)
-        treeFiles.insert(entry.fileSpec.number);
+    for (const EmbeddedFileEntry& entry : tree.entries) {
+        if (!entry.inlineFileSpec)
+            treeFiles.insert(entry.fileSpec.number);
+    }
     std::vector<pdf::ObjectId> out;
     for (const pdf::ObjectId& file : before) {
         if (!treeFiles.count(file.number))
@@ -79,13 +81,20 @@ std::vector<pdf::ObjectId> associatedFilesAfter(const std::vector<pdf::ObjectId>
     return out;
 }
 
-// The tree's entries that go on unchanged: those whose name is not among the names handled.
-std::vector<pdf::NameTreeEntry> keptEntries(const EmbeddedFilesTree& tree, const std::set<std::u16string>& handled)
+// The tree's entries that go on unchanged: those whose name is not among the names handled. A
+// file dictionary the tree held in place becomes an object of its own, which the new leaf lists.
+std::vector<pdf::NameTreeEntry> keptEntries(PDFIncrementalUpdate& update, const EmbeddedFilesTree& tree,
+                                            const std::set<std::u16string>& handled)
 {
     std::vector<pdf::NameTreeEntry> out;
     for (const EmbeddedFileEntry& entry : tree.entries) {
-        if (!handled.count(entry.name))
-            out.push_back({entry.fileSpec.number, entry.fileSpec.generation, entry.name});
+        if (handled.count(entry.name))
+            continue;
+        const pdf::ObjectId spec =
+            entry.inlineFileSpec
+                ? update.writeDictionaryObject({pdf::kNewObject, pdf::kNewObject}, {}, *entry.inlineFileSpec)
+                : entry.fileSpec;
+        out.push_back({spec.number, spec.generation, entry.name});
     }
     return out;
 }
@@ -133,15 +142,21 @@ void PDFParser::collectTreeEntries(const PDFStreamObject& node, size_t depth, st
     if (names && names->is(kPDFArray)) {
         const PDFArray& items = names->array();
         for (size_t i = 0; i + 1 < items.size(); i += 2) {
-            const std::optional<pdf::ObjectId> spec = identityOf(&items[i + 1]);
-            PDFStreamObject file;
-            if (!spec || !getObject(spec->number, spec->generation, file))
-                continue;
             EmbeddedFileEntry entry;
+            PDFStreamObject file;
+            if (const std::optional<pdf::ObjectId> spec = identityOf(&items[i + 1])) {
+                if (!getObject(spec->number, spec->generation, file))
+                    continue;
+                entry.fileSpec = *spec;
+            } else if (items[i + 1].is(kPDFDictionary)) {
+                file.dictionary = PDFDictionary::from(items[i + 1].dictionary());
+                entry.inlineFileSpec = file.dictionary;
+            } else {
+                continue;
+            }
             entry.name = getFileSpecName(file.dictionary);
             if (entry.name.empty())
                 entry.name = pdf::textOf(items[i]);
-            entry.fileSpec = *spec;
             if (const PDFObject* files = file.dictionary.find("/EF"); files && files->is(kPDFDictionary))
                 entry.fileStream = identityOf(files->dictionary().find("/F"));
             out.push_back(std::move(entry));
@@ -223,13 +238,16 @@ bool PDFParser::writeAttachments(const std::vector<PDFAttachmentRecord>& attachm
                                entry->fileStream ? id.generation : pdf::kNewObject);
         replacedStreams.push_back(id);
     }
-    std::vector<pdf::NameTreeEntry> nameEntries = keptEntries(tree, replacedNames);
+    std::vector<pdf::NameTreeEntry> nameEntries = keptEntries(*update, tree, replacedNames);
     pdf::writeAttachments(state, out, addedStreams, nameEntries);
     for (size_t i = 0; i < replaced.size(); ++i) {
         const auto& [record, entry] = replaced[i];
-        const pdf::ObjectId spec = PDFIncrementalUpdate::replacement(entry->fileSpec.number, entry->fileSpec.generation);
+        const pdf::ObjectId spec = entry->inlineFileSpec ? pdf::ObjectId{state.nextObjectNumber, 0}
+                                                         : PDFIncrementalUpdate::replacement(entry->fileSpec.number,
+                                                                                             entry->fileSpec.generation);
         pdf::writeFileSpec(state, out, record->fileName, record->relationship, replacedStreams[i].number,
-                           replacedStreams[i].generation, spec.number, spec.generation);
+                           replacedStreams[i].generation, entry->inlineFileSpec ? pdf::kNewObject : spec.number,
+                           spec.generation);
         nameEntries.push_back({spec.number, spec.generation, record->fileName});
     }
 
@@ -262,14 +280,18 @@ bool PDFParser::writeAttachmentsDeletion(const std::vector<std::u16string>& name
     for (size_t i = 0; i < deleted.size(); ++i) {
         const EmbeddedFileEntry& entry = *deleted[i];
         const EmbeddedFileEntry* next = i + 1 < deleted.size() ? deleted[i + 1] : nullptr;
-        const uint32_t nextFree = !next ? 0 : next->fileStream ? next->fileStream->number : next->fileSpec.number;
+        const uint32_t nextFree = !next                ? 0
+                                  : next->fileStream    ? next->fileStream->number
+                                  : next->inlineFileSpec ? 0
+                                                         : next->fileSpec.number;
         if (entry.fileStream)
             update->freeObject(entry.fileStream->number, freedGeneration(entry.fileStream->generation),
-                               entry.fileSpec.number);
-        update->freeObject(entry.fileSpec.number, freedGeneration(entry.fileSpec.generation), nextFree);
+                               entry.inlineFileSpec ? nextFree : entry.fileSpec.number);
+        if (!entry.inlineFileSpec)
+            update->freeObject(entry.fileSpec.number, freedGeneration(entry.fileSpec.generation), nextFree);
     }
 
-    const std::vector<pdf::NameTreeEntry> kept = keptEntries(tree, deletedNames);
+    const std::vector<pdf::NameTreeEntry> kept = keptEntries(*update, tree, deletedNames);
     PDFDictionary entries = catalog.dictionary;
     if (!kept.empty()) {
         entries.set("/Names", pdf::referenceTo(writeNamesWithTree(*update, tree, kept)));

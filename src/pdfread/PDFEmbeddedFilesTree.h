@@ -15,6 +15,8 @@ namespace tabra {
 struct EmbeddedFileEntry {
     std::u16string name;  // the file dictionary's name, else the tree's key
     pdf::ObjectId fileSpec{0, 0};
+    // A file dictionary written in place in the tree instead of referred to (fileSpec unused).
+    std::optional<PDFDictionary> inlineFileSpec;
     std::optional<pdf::ObjectId> fileStream;  // /EF /F, when the file dictionary gives one
 };
 

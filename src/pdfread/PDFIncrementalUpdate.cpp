@@ -136,25 +136,35 @@ void PDFIncrementalUpdate::checkEntries(XrefForm form) const
     }
 }
 
+std::string PDFIncrementalUpdate::carriedTrailerEntries() const
+{
+    const PDFObject* info = parser_->trailer().find("/Info");
+    if (!info || !info->is(kPDFReference))
+        return {};
+    return "/Info " + pdf::objectText(*info) + "\n";
+}
+
 void PDFIncrementalUpdate::commit(pdf::ObjectId root, XrefForm form)
 {
-    close(root, form);
+    finish(root, form);
     append();
 }
 
-void PDFIncrementalUpdate::close(pdf::ObjectId root, XrefForm form)
+void PDFIncrementalUpdate::finish(pdf::ObjectId root, XrefForm form)
 {
     std::stable_sort(state_.xrefEntries.begin(), state_.xrefEntries.end(),
                      [](const pdf::XrefEntry& a, const pdf::XrefEntry& b) { return a.objectNumber < b.objectNumber; });
     checkEntries(form);
     const uint64_t previous = parser_->startxrefOffset();
     const std::string firstId = firstFileIdentifier();
+    const std::string entries = carriedTrailerEntries();
+    const pdf::TrailerCarryOver carried{firstId, entries};
     if (form == XrefForm::Table) {
         const uint64_t xref = pdf::writeXrefTable(state_, stream());
-        pdf::writeTrailer(stream(), xref, root.number, root.generation, previous, state_.nextObjectNumber, firstId);
+        pdf::writeTrailer(stream(), xref, root.number, root.generation, previous, state_.nextObjectNumber, carried);
     } else {
         const uint64_t xref = pdf::writeXrefStream(state_, stream(), root.number, root.generation, previous,
-                                                   state_.nextObjectNumber, firstId);
+                                                   state_.nextObjectNumber, carried);
         pdf::writeStartXref(stream(), xref);
     }
 }
@@ -164,7 +174,7 @@ void PDFIncrementalUpdate::append()
     core::IByteStream& file = *parser_->stream();
     if (file.seek(0, core::SeekOrigin::End) != fileSize_)
         throw core::IOException(u"the PDF file changed while its update was being made");
-    const std::vector<uint8_t>& bytes = buffer_->bytes();
+    const std::vector<uint8_t>& bytes = pendingBytes();
     if (file.write(bytes.data(), bytes.size()) != bytes.size())
         throw core::IOException(u"the PDF file took only part of its update");
     file.flush();

@@ -54,25 +54,27 @@ public:
     pdf::ObjectId writeReferenceArray(pdf::ObjectId id, const std::vector<pdf::ObjectId>& references);
 
     // Closes the update with its cross-reference section in the form given and a trailer naming
-    // the catalog revision root, keeping the file's first /ID, and appends it to the file. Refused
-    // with code 6, the file untouched, when an object was listed twice or an entry cannot be
-    // written in a classic table (a generation above 65535, an offset beyond ten digits); with
-    // IOException when the file changed since it was read or takes fewer bytes than given.
-    void commit(pdf::ObjectId root, XrefForm form);
-    // commit in two steps, for an update that is completed in place before it joins the file (a
-    // signature over the closed update): close writes the section and the trailer, append hands
-    // the update to the file.
-    void close(pdf::ObjectId root, XrefForm form);
-    void append();
-
-    // The file's size when the update began: where the update's first byte goes.
+    // the catalog revision root, keeping the file's first /ID and its /Info. Refused with code 6
+    // when an object was listed twice or an entry cannot be written in a classic table (a
+    // generation above 65535, an offset beyond ten digits). Nothing is written after finish.
+    void finish(pdf::ObjectId root, XrefForm form);
+    // The finished update's bytes, which begin at the offset fileSize(): a writer that fills in a
+    // reserved place (a signature) changes them here before append.
+    std::vector<uint8_t>& pendingBytes() noexcept { return buffer_->bytes(); }
     uint64_t fileSize() const noexcept { return fileSize_; }
+    // Appends the pending bytes to the file in one write; IOException when the file changed since
+    // it was read or takes fewer bytes than given.
+    void append();
+    // finish, then append.
+    void commit(pdf::ObjectId root, XrefForm form);
 
 private:
     PDFIncrementalUpdate(PDFParser& parser, PDFStreamObject catalog, uint32_t size, uint64_t fileSize);
     void checkEntries(XrefForm form) const;
     // The hexadecimal digits of the first element of the trailer's /ID; empty without one.
     std::string firstFileIdentifier() const;
+    // The lines of the trailer's entries that every revision carries (/Info).
+    std::string carriedTrailerEntries() const;
 
     PDFParser* parser_;
     PDFStreamObject catalog_;

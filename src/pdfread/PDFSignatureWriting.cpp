@@ -4,6 +4,7 @@
 // file's last byte; the provider signs the file and the update around /Contents, read through a
 // view of the two; only when the signature fits its room is it written in, and the update then
 // joins the file in one write. A failure on the way leaves the file as it was.
+#include <algorithm>
 #include <string>
 
 #include "core/Converter.h"
@@ -78,20 +79,26 @@ pdf::ObjectId writeFieldLock(PDFIncrementalUpdate& update)
     return {number, 0};
 }
 
-// "[0 a b c]" in C-locale digits over the start of the reserved blanks.
-void patchByteRange(core::IByteStream* stream, const PDFSignaturePlaceholders& placeholders)
+// Text over the finished update's bytes at the file offset, which lies inside a reserved place.
+void fillIn(PDFIncrementalUpdate& update, int64_t offset, const std::string& text)
 {
-    const uint64_t back = stream->seek(0, core::SeekOrigin::Current);
-    stream->seek(placeholders.byteRangeOffset, core::SeekOrigin::Begin);
-    const std::array<int64_t, 4>& range = placeholders.byteRange;
-    pdf_write_bytes(stream, "[" + std::to_string(range[0]) + " " + std::to_string(range[1]) + " " +
-                                std::to_string(range[2]) + " " + std::to_string(range[3]) + "]");
-    stream->seek(static_cast<int64_t>(back), core::SeekOrigin::Begin);
+    std::vector<uint8_t>& bytes = update.pendingBytes();
+    const uint64_t at = static_cast<uint64_t>(offset) - update.fileSize();
+    std::copy(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-// The signature's bytes as lower-case hexadecimal digits at the stream's position; false, with
-// nothing written, when the signature cannot be read whole.
-bool hexEncode(core::IByteStream* stream, core::IByteStream& signature)
+// "[0 a b c]" in C-locale digits over the start of the reserved blanks.
+void patchByteRange(PDFIncrementalUpdate& update, const PDFSignaturePlaceholders& placeholders)
+{
+    const std::array<int64_t, 4>& range = placeholders.byteRange;
+    fillIn(update, placeholders.byteRangeOffset,
+           "[" + std::to_string(range[0]) + " " + std::to_string(range[1]) + " " + std::to_string(range[2]) + " " +
+               std::to_string(range[3]) + "]");
+}
+
+// The signature's bytes as lower-case hexadecimal digits at the start of the reserved zeros;
+// false, with nothing written, when the signature cannot be read whole.
+bool hexEncode(PDFIncrementalUpdate& update, const PDFSignaturePlaceholders& placeholders, core::IByteStream& signature)
 {
     const uint64_t size = signature.seek(0, core::SeekOrigin::End);
     signature.seek(0, core::SeekOrigin::Begin);
@@ -106,7 +113,7 @@ bool hexEncode(core::IByteStream* stream, core::IByteStream& signature)
         digits += kDigits[static_cast<uint8_t>(c) >> 4];
         digits += kDigits[static_cast<uint8_t>(c) & 0x0F];
     }
-    pdf_write_bytes(stream, digits);
+    fillIn(update, placeholders.digitsOffset, digits);
     return true;
 }
 
@@ -198,13 +205,13 @@ std::optional<PDFParser::SignatureUpdate> PDFParser::prepareSignatureUpdate(cons
         extra.set("/Perms", permsValue);
     }
     const pdf::ObjectId root = writeCatalogWithForm(writing, form, extra);
-    writing.close(root, hasXrefStream() ? PDFIncrementalUpdate::XrefForm::Stream : PDFIncrementalUpdate::XrefForm::Table);
+    writing.finish(root, hasXrefStream() ? PDFIncrementalUpdate::XrefForm::Stream : PDFIncrementalUpdate::XrefForm::Table);
 
     PDFSignaturePlaceholders& placeholders = out.placeholders;
     const int64_t fileEnd = static_cast<int64_t>(writing.stream()->size());
     placeholders.byteRange = {0, placeholders.contentsStart, placeholders.contentsEnd, fileEnd - placeholders.contentsEnd};
     placeholders.digitsOffset = placeholders.contentsStart + 1;
-    patchByteRange(writing.stream(), placeholders);
+    patchByteRange(writing, placeholders);
     return out;
 }
 
@@ -236,8 +243,7 @@ bool PDFParser::writeSignature(IUnknown* cryptoManager, const PDFSignatureReques
     if (length > kMaxSignatureBytes)
         throw PDFParserException(PDFParserException::kSignatureTooLong, "IDS_PDFPARSEREXCEPTION_SIGNATURE_TOO_LONG",
                                  core::widen(std::to_string(length) + " bytes"));
-    update.stream()->seek(placeholders.digitsOffset, core::SeekOrigin::Begin);
-    if (!hexEncode(update.stream(), *signature)) return false;
+    if (!hexEncode(update, placeholders, *signature)) return false;
     update.append();
     return true;
 }

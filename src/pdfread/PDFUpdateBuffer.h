@@ -32,7 +32,7 @@ public:
     void close() override {}
 
     uint64_t base() const noexcept { return base_; }
-    const std::vector<uint8_t>& bytes() const noexcept { return bytes_; }
+    std::vector<uint8_t>& bytes() noexcept { return bytes_; }
 
 private:
     uint64_t base_;

@@ -148,10 +148,10 @@ TEST_F(PdfObjectsTest, XrefStreamFieldsWidenForLargeOffsetsAndGenerations)
     state.nextObjectNumber = 20;
     state.xrefEntries.push_back({0x0102030405ull, 18, 300, 1});
     state.xrefEntries.push_back({0, 19, 2, 0});
-    pdf::writeXrefStream(state, output.get(), 1, 0, 0, 20, "ABCD");
+    pdf::writeXrefStream(state, output.get(), 1, 0, 0, 20, {"ABCD", "/Info 3 0 R\n"});
     const std::string text = written();
     EXPECT_NE(text.find("/W [1 5 2]\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("/ID [ <ABCD> <"), std::string::npos) << "the first identifier kept";
+    EXPECT_NE(text.find("/Info 3 0 R\n/ID [ <ABCD> <"), std::string::npos) << "the first identifier kept";
     std::smatch match;
     ASSERT_TRUE(std::regex_search(text, match, std::regex("/Length ([0-9]+)\n")));
     const size_t start = text.find("stream\n", text.find(">>\n")) + 7;

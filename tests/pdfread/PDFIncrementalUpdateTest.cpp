@@ -69,7 +69,8 @@ std::string simpleFile(const std::string& catalogEntries = "", const std::string
 
 TEST_F(PDFIncrementalUpdateTest, CatalogRevisionClosesWithTableTrailerAndTheFirstIdKept)
 {
-    const std::string before = simpleFile("", "/ID [<00112233445566778899AABBCCDDEEFF> <00112233445566778899AABBCCDDEEFF>]");
+    const std::string before =
+        simpleFile("", "/Info 2 0 R /ID [<00112233445566778899AABBCCDDEEFF> <00112233445566778899AABBCCDDEEFF>]");
     const core::ComPtr<PDFParser> parser = openFile(before);
     std::optional<PDFIncrementalUpdate> update = PDFIncrementalUpdate::begin(*parser);
     ASSERT_TRUE(update);
@@ -87,6 +88,7 @@ TEST_F(PDFIncrementalUpdateTest, CatalogRevisionClosesWithTableTrailerAndTheFirs
     EXPECT_NE(added.find(pdf::formatBytes("%010llu 00001 n\r\n", static_cast<uint64_t>(before.size()))),
               std::string::npos) << added;
     EXPECT_NE(added.find("/Root 1 1 R\n"), std::string::npos);
+    EXPECT_NE(added.find("/Info 2 0 R\n"), std::string::npos) << "the document information stays";
     EXPECT_NE(added.find("/Prev " + std::to_string(parser->startxrefOffset()) + "\n"), std::string::npos);
     std::smatch id;
     ASSERT_TRUE(std::regex_search(added, id, std::regex("/ID \\[ <([0-9A-F]+)> <([0-9A-F]+)> \\]")));
@@ -271,6 +273,21 @@ TEST_F(PDFIncrementalUpdateTest, AttachmentsAreAddedReplacedAndDeletedKeepingOth
     ASSERT_TRUE(tree.namesDictionary) << "the names dictionary stays for /Dests";
     EXPECT_EQ(tree.namesDictionary->find("/EmbeddedFiles"), nullptr);
     EXPECT_NE(tree.namesDictionary->find("/Dests"), nullptr);
+}
+
+// A file dictionary the tree holds in place stays attached: the new leaf refers to it as an
+// object of its own.
+TEST_F(PDFIncrementalUpdateTest, FileDictionariesWrittenInPlaceInTheTreeStay)
+{
+    PdfBuilder pdf;
+    pdf.object(1, "<< /Type /Catalog /Names << /EmbeddedFiles << /Names [(in) << /Type /Filespec /F (in.txt) "
+                  "/EF << /F 2 0 R >> >>] >> >> >>");
+    pdf.stream(2, "/Type /EmbeddedFile", "inside");
+    pdf.table("/Size 3 /Root 1 0 R");
+    ASSERT_TRUE(openFile(pdf.bytes())->writeAttachments({{u"new.txt", content("new"), {}, 0}}));
+    EXPECT_EQ(attachmentNames(*openFile(bytes())), (std::vector<std::u16string>{u"in.txt=inside", u"new.txt=new"}));
+    ASSERT_TRUE(openFile(bytes())->writeAttachmentsDeletion({u"new.txt"}));
+    EXPECT_EQ(attachmentNames(*openFile(bytes())), (std::vector<std::u16string>{u"in.txt=inside"}));
 }
 
 TEST_F(PDFIncrementalUpdateTest, DeletingTheLastAttachmentLeavesNoNamesNorAssociatedFilesBehind)

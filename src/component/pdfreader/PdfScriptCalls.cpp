@@ -39,7 +39,11 @@ core::ComPtr<core::IByteStream> openSource(const core::ArgumentList& arguments, 
             access->checkFilesAllowed(core::kAnyFileAccess);
             const core::URL url = core::URL::prepareURL(argument->getString(), false);
             access->checkUrl(url);
-            return core::ComPtr<core::IByteStream>(files->open(url, openMode).get());
+            // A missing file is not created by a writer: opened for reading, it gives the file
+            // system's own error.
+            const bool missing = (openMode & core::kOpenWrite) != 0 && !files->exists(url);
+            return core::ComPtr<core::IByteStream>(
+                files->open(url, missing ? core::kOpenRead | core::kOpenShareRead : openMode).get());
         }
         // Neither a file name nor a stream: the script is told, rather than left with its old source.
         core::ComPtr<core::IByteStream> stream = queryHeldObject<core::IByteStream>(*argument);

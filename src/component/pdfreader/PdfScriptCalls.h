@@ -29,7 +29,7 @@ const core::GenericValue* argumentAt(const core::ArgumentList& arguments, size_t
 core::ComPtr<IUnknown> cryptoManagerArgument(const core::ArgumentList& arguments, int n);
 
 // The source argument 0 names: a file name, checked by the file access check and opened with the
-// mode, or a stream. Null for a missing or Undefined argument (the caller keeps its source);
+// mode (a missing file is an error, never created), or a stream. Null for a missing or Undefined argument (the caller keeps its source);
 // every failure a core::ContextException carrying the error.
 core::ComPtr<core::IByteStream> openSource(const core::ArgumentList& arguments, uint32_t openMode);
 // A parser over the source with its header and trailer read.

@@ -147,6 +147,7 @@ TEST_F(PdfWriterScriptTest, AttachmentUpdatesOfOtherWritersFilesInterop)
     TABRA_REQUIRE_ORACLE("soffice");
     TABRA_REQUIRE_ORACLE("qpdf");
     TABRA_REQUIRE_ORACLE("pdfdetach");
+    TABRA_REQUIRE_ORACLE("pdfinfo");
     TABRA_REQUIRE_PYTHON_MODULES("pikepdf", "pypdf");
     makeFixtures();
     std::ofstream(path("table.csv")) << "a,1\nb,2\nc,3\n";
@@ -173,6 +174,10 @@ TEST_F(PdfWriterScriptTest, AttachmentUpdatesOfOtherWritersFilesInterop)
         expected.push_back({"new.txt", "new text\n"});
         expected.push_back({"data.bin", kBinary});
         expectAttachments(file, expected);
+        const auto information = [&](const std::string& pdf) {
+            return output("pdfinfo '" + pdf + "' | grep -E '^(Producer|Creator|Pages):'");
+        };
+        EXPECT_EQ(information(file), information(path(name))) << "the document information stays";
 
         const std::string added = copy("updated-" + name, "added-" + name);
         callMethod(*writer, u"WriteAttachments", {collection({{u"new.txt", "replaced\n"}})});
@@ -394,6 +399,9 @@ TEST_F(PdfWriterScriptTest, FilesTheAccessCheckRefusesAreNotOpened)
         EXPECT_EQ(file->code(), core::kFileAccessRefused);
     }
     EXPECT_EQ(read(path("outside.pdf")), "%PDF-1.7\n");
+    core::settings().setFileAccessFolders(std::nullopt);
+    EXPECT_NE(innerOf([&] { callMethod(*writer, u"Open", {core::Value(core::widen(path("missing.pdf")))}); }), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(path("missing.pdf"))) << "opening does not create the file";
 }
 
 }  // namespace
