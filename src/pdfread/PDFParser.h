@@ -18,7 +18,9 @@
 #include "core/Stream.h"
 #include "pdfread/IPDFParser.h"
 #include "pdfread/PDFEmbeddedFilesTree.h"
+#include "pdfread/PDFIncrementalUpdate.h"
 #include "pdfread/PDFObject.h"
+#include "pdfread/PDFSignatureWriting.h"
 #include "pdfread/PDFStreamData.h"
 #include "pdfread/PDFXref.h"
 
@@ -167,6 +169,35 @@ public:
     // What the catalog's /Names gives of the attachments.
     EmbeddedFilesTree collectEmbeddedFiles(const PDFStreamObject& catalog);
 
+    // ---- Visible objects (PDFVisibleObject.cpp) ----
+    // Appends one update that shows the object (a picture value or a spreadsheet document, or
+    // none) in a new read-only text field on the page (1-based, -1 the last), at left and top and
+    // of width and height in millimetres from the page box's top-left corner (-1: the free place,
+    // the natural size). Code 13 for no such page, code 10 for a text field of the name, code 9
+    // for a document that cannot be paginated, all before the file changes. False, the file
+    // unchanged, when the update cannot begin or the object gives no content.
+    bool writeRepresentationObject(const std::u16string& name, IUnknown* object, int32_t pageNumber, int32_t left,
+                                   int32_t top, int32_t width, int32_t height);
+
+    // ---- Signatures (PDFSignatureWriting.cpp) ----
+    // The signature handler a signature names when the settings name none for its provider.
+    static constexpr const char* kDefaultSignatureFilter = "Adobe.NoHandler";
+    // Appends one update that adds a signature field on the page with the signature the crypto
+    // manager's provider makes over the whole file but the signature itself. The update is
+    // built and signed in memory and joins the file only when the signature fits its room: every
+    // failure leaves the file as it was. Code 13 (no such page), 10 (a signature field of the
+    // name), 12 (a certification of a document that has a signature field) and 14 (a signature
+    // longer than 8192 bytes); the provider's errors pass through. False, the file unchanged, for
+    // a manager without signature provider, an update that cannot begin or a presentation that
+    // gives no content.
+    bool writeSignature(IUnknown* cryptoManager, const PDFSignatureRequest& request);
+    // The same update with its room for the signature left empty (zeros), appended as it is;
+    // placeholders receives where the room is.
+    bool writeSignatureUpdate(const PDFSignatureRequest& request, const std::string& filterName,
+                              PDFSignaturePlaceholders& placeholders);
+    // The handler the settings name for the provider of the crypto manager, else the default.
+    static std::string signatureFilterName(IUnknown* cryptoManager);
+
     // The object under the number and generation. The newest section that lists the number
     // decides: free there, of another generation, or unreadable where it points, it is not found.
     bool getObject(uint32_t number, uint32_t generation, PDFStreamObject& out);
@@ -196,6 +227,14 @@ public:
     PDFDecodeLimits& decodeLimits() noexcept { return limits_; }
 
 private:
+    // A signature update closed in memory, and where its room is.
+    struct SignatureUpdate {
+        PDFIncrementalUpdate update;
+        PDFSignaturePlaceholders placeholders;
+    };
+    std::optional<SignatureUpdate> prepareSignatureUpdate(const PDFSignatureRequest& request,
+                                                          const std::string& filterName);
+
     bool readStartXref(uint64_t position, PDFXrefSection& out);
     bool readXrefAt(uint64_t offset, PDFXrefSection& out);
     bool readXrefStreamAt(const std::string& line, uint64_t lineStart, PDFXrefSection& out);

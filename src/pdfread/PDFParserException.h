@@ -16,7 +16,13 @@ public:
     static constexpr uint32_t kUnsupportedFilter = 3;
     static constexpr uint32_t kInvalidFormat = 6;
     static constexpr uint32_t kInvalidCryptoProvider = 8;
+    static constexpr uint32_t kRepaginateError = 9;
+    static constexpr uint32_t kNotUniqueSignatureName = 10;
     static constexpr uint32_t kSignatureNotFound = 11;
+    static constexpr uint32_t kNotUniqueCertificationSignature = 12;
+    static constexpr uint32_t kInvalidPageNumber = 13;
+    // A signature that does not fit the room its file reserves for it.
+    static constexpr uint32_t kSignatureTooLong = 14;
 
     // Code 0 and an empty message.
     PDFParserException();

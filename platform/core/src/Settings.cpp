@@ -30,6 +30,10 @@ struct InitialValues {
     int32_t interfaceVariant = 0;
     std::string settingsDir;
     std::string trustStoreFile;
+    std::string signingCertificateFile;
+    std::string signingKeyFile;
+    std::string signingPassphraseFile;
+    std::vector<SignatureFilter> signatureFilters;
     std::optional<std::vector<std::string>> fileAccessFolders;
     int32_t pdfExportThreads = 0;
     int32_t importThreads = 0;
@@ -85,6 +89,25 @@ void readFolders(const char* name, std::optional<std::vector<std::string>>& targ
     target = std::move(folders);
 }
 
+// "provider name=Filter" pairs separated by ";"; a part without "=" or with an empty side is
+// left out.
+void readSignatureFilters(const char* name, std::vector<SignatureFilter>& target)
+{
+    const char* text = variable(name);
+    if (!text) return;
+    std::vector<SignatureFilter> filters;
+    std::string_view rest(text);
+    while (!rest.empty()) {
+        const size_t end = rest.find(';');
+        const std::string_view part = rest.substr(0, end);
+        const size_t equals = part.rfind('=');
+        if (equals != std::string_view::npos && equals > 0 && equals + 1 < part.size())
+            filters.push_back({utf8_to_utf16(std::string(part.substr(0, equals))), std::string(part.substr(equals + 1))});
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    target = std::move(filters);
+}
+
 void readLanguage(const char* name, int& target)
 {
     const char* text = variable(name);
@@ -109,6 +132,10 @@ const InitialValues& initialValues()
         readInt("TABRA_INTERFACE_VARIANT", v.interfaceVariant);
         readString("TABRA_SETTINGS_DIR", v.settingsDir);
         readString("TABRA_TRUST_STORE", v.trustStoreFile);
+        readString("TABRA_SIGNING_CERTIFICATE", v.signingCertificateFile);
+        readString("TABRA_SIGNING_KEY", v.signingKeyFile);
+        readString("TABRA_SIGNING_PASSPHRASE_FILE", v.signingPassphraseFile);
+        readSignatureFilters("TABRA_SIGNATURE_FILTERS", v.signatureFilters);
         readFolders("TABRA_FILE_ACCESS", v.fileAccessFolders);
         readInt("TABRA_PDF_THREADS", v.pdfExportThreads);
         readInt("TABRA_IMPORT_THREADS", v.importThreads);
@@ -146,6 +173,10 @@ void Settings::assignInitial()
     resourceDir_ = v.resourceDir;
     settingsDir_ = v.settingsDir;
     trustStoreFile_ = v.trustStoreFile;
+    signingCertificateFile_ = v.signingCertificateFile;
+    signingKeyFile_ = v.signingKeyFile;
+    signingPassphraseFile_ = v.signingPassphraseFile;
+    signatureFilters_ = v.signatureFilters;
     fileAccessFolders_ = v.fileAccessFolders;
 }
 
@@ -222,6 +253,54 @@ void Settings::setTrustStoreFile(std::string path)
 {
     std::lock_guard lock(mutex_);
     trustStoreFile_ = std::move(path);
+}
+
+std::string Settings::signingCertificateFile() const
+{
+    std::lock_guard lock(mutex_);
+    return signingCertificateFile_;
+}
+
+void Settings::setSigningCertificateFile(std::string path)
+{
+    std::lock_guard lock(mutex_);
+    signingCertificateFile_ = std::move(path);
+}
+
+std::string Settings::signingKeyFile() const
+{
+    std::lock_guard lock(mutex_);
+    return signingKeyFile_;
+}
+
+void Settings::setSigningKeyFile(std::string path)
+{
+    std::lock_guard lock(mutex_);
+    signingKeyFile_ = std::move(path);
+}
+
+std::string Settings::signingPassphraseFile() const
+{
+    std::lock_guard lock(mutex_);
+    return signingPassphraseFile_;
+}
+
+void Settings::setSigningPassphraseFile(std::string path)
+{
+    std::lock_guard lock(mutex_);
+    signingPassphraseFile_ = std::move(path);
+}
+
+std::vector<SignatureFilter> Settings::signatureFilters() const
+{
+    std::lock_guard lock(mutex_);
+    return signatureFilters_;
+}
+
+void Settings::setSignatureFilters(std::vector<SignatureFilter> filters)
+{
+    std::lock_guard lock(mutex_);
+    signatureFilters_ = std::move(filters);
 }
 
 std::optional<std::vector<std::string>> Settings::fileAccessFolders() const

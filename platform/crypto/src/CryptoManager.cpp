@@ -7,6 +7,7 @@
 
 #include "Certificate.h"
 #include "OpenSslHandles.h"
+#include "Signer.h"
 #include "core/ArrayValue.h"
 #include "core/ContextDef.h"
 #include "core/ContextImpl.h"
@@ -89,6 +90,17 @@ struct SignerStackFree {
     void operator()(STACK_OF(X509) * certificates) const noexcept { sk_X509_free(certificates); }
 };
 
+// The name of the provider: the library that signs and verifies.
+class ProviderDescription : public core::ObjectRoot, public core::ObjectValueCore, public core::IProviderDescription {
+public:
+    void* findInterface(const IID& iid) noexcept override
+    {
+        return core::findIn<core::IValue, core::IProviderDescription>(this, iid);
+    }
+    const GUID* getTypeGuid() override { return &core::IProviderDescription::iid; }
+    std::u16string name() override { return u"OpenSSL"; }
+};
+
 class CryptoManager : public core::ObjectRoot,
                       public core::ObjectValueCore,
                       public core::ICryptoManager,
@@ -109,6 +121,20 @@ public:
         for (const core::SignedData& item : items)
             answers->insert(answers->count(), verifyOne(source, item));
         return valueOf(answers);
+    }
+
+    void sign(core::IByteStream& source, const std::vector<core::ByteRange>& ranges, core::IByteStream& out,
+              IUnknown* certificate, bool detached) override
+    {
+        sign_ranges(source, ranges, out, certificate, detached);
+    }
+
+    core::Value providerDescription() override
+    {
+        core::ComPtr<core::IValue> description;
+        if (failed(core::create_plain<ProviderDescription>(core::IValue::iid, description.putVoid())))
+            throw std::bad_alloc();
+        return core::Value(description.get());
     }
 
     core::Value certificatesOf(core::IByteStream* signatureData) override

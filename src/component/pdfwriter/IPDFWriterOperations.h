@@ -9,6 +9,7 @@
 namespace tabra {
 
 struct IPDFAttachmentCollection;
+struct IPDFRepresentationObjectDescriptionData;
 struct IPDFSignatureDescriptionData;
 
 struct IPDFWriterOperations : IUnknown {
@@ -21,8 +22,8 @@ struct IPDFWriterOperations : IUnknown {
     // A signature of the description; presentation a picture value, a spreadsheet document or null.
     virtual void writeSignatureTask(IUnknown* cryptoManager, IPDFSignatureDescriptionData* description,
                                     IUnknown* presentation) = 0;
-    // The visible object the description gives (a PDFRepresentationObjectDescription).
-    virtual void writeRepresentationObjectTask(IUnknown* description) = 0;
+    // The visible object the description gives.
+    virtual void writeRepresentationObjectTask(IPDFRepresentationObjectDescriptionData* description) = 0;
 
 protected:
     ~IPDFWriterOperations() = default;

@@ -2,11 +2,13 @@
 
 #include "component/pdfreader/IPDFSignatureDescriptionData.h"
 #include "component/pdfreader/PdfScriptCalls.h"
+#include "component/pdfwriter/IPDFRepresentationObjectDescriptionData.h"
 #include "component/scripting/ContextExceptions.h"
 #include "component/scripting/ProcessObjects.h"
 #include "component/scripting/TypeBinding.h"
 #include "core/ArgumentErrors.h"
 #include "core/BinaryDataValue.h"
+#include "core/Cryptography.h"
 #include "core/FileSystem.h"
 #include "core/PictureValue.h"
 #include "core/TypeIds.h"
@@ -56,18 +58,11 @@ const MethodDescriptor kMethods[] = {
     {17, {u"CloseAsync", u"ЗакрытьАсинх"}, &W::asyncMethod, true, kAsyncResult, false, 0},
 };
 
-// An update the parser declined (no catalog or no /Size to build on): the script is told, as
-// for any other failed write.
-[[noreturn]] void raiseDeclined()
+// An update the parser declined (by default: no catalog or no /Size to build on): the script is
+// told, as for any other failed write.
+[[noreturn]] void raiseDeclined(const char16_t* why = u"the file has no catalog or no /Size that an update can build on")
 {
-    throw PDFParserException(PDFParserException::kInvalidFormat, "IDS_PDFPARSEREXCEPTION_INVALID_FORMAT",
-                             u"the file has no catalog or no /Size that an update can build on");
-}
-
-// Until signing and visible objects are built, their methods say so instead of doing nothing.
-[[noreturn]] void raiseNotAvailable(const char16_t* what)
-{
-    throw core::ContextException(std::u16string(what) + u" is not available yet in this version", {});
+    throw PDFParserException(PDFParserException::kInvalidFormat, "IDS_PDFPARSEREXCEPTION_INVALID_FORMAT", why);
 }
 
 // The attachment as the update writes it; its content a stream only when it is binary data.
@@ -148,14 +143,43 @@ void PDFWriter::writeAttachmentsDeletionTask(core::IArrayValue* names)
     });
 }
 
-void PDFWriter::writeSignatureTask(IUnknown*, IPDFSignatureDescriptionData*, IUnknown*)
+void PDFWriter::writeSignatureTask(IUnknown* cryptoManager, IPDFSignatureDescriptionData* description,
+                                   IUnknown* presentation)
 {
-    raiseNotAvailable(u"Signing a PDF file");
+    PDFSignatureRequest request;
+    request.fieldName = description->getName();
+    request.certificate = description->getCertificate();
+    request.presentation = presentation;
+    request.pageNumber = description->getPageNumber();
+    request.left = description->getLeft();
+    request.top = description->getTop();
+    request.width = description->getWidth();
+    request.height = description->getHeight();
+    request.signatureType = description->getSignatureType();
+    request.documentLock = description->getDocumentLock();
+    request.permissions = description->getModificationAccessPermissions();
+    pdfscript::wrappingFailures([&] {
+        if (!core::query<core::ISignatureProvider>(cryptoManager))
+            throw PDFParserException(PDFParserException::kInvalidCryptoProvider,
+                                     "IDS_PDFPARSEREXCEPTION_INVALID_CRYPTOPROVIDER");
+        if (!pdfscript::openParser(source_.get())->writeSignature(cryptoManager, request))
+            raiseDeclined(u"the file has no catalog, page or /Size that an update can build on, or the presentation "
+                          u"gives nothing to show");
+    });
 }
 
-void PDFWriter::writeRepresentationObjectTask(IUnknown*)
+void PDFWriter::writeRepresentationObjectTask(IPDFRepresentationObjectDescriptionData* description)
 {
-    raiseNotAvailable(u"Placing a visible object in a PDF file");
+    pdfscript::wrappingFailures([&] {
+        const bool written = pdfscript::openParser(source_.get())
+                                 ->writeRepresentationObject(description->getName(), description->getObject(),
+                                                             description->getPageNumber(), description->getLeft(),
+                                                             description->getTop(), description->getWidth(),
+                                                             description->getHeight());
+        if (!written)
+            raiseDeclined(u"the file has no catalog, page or /Size that an update can build on, or the object gives "
+                          u"nothing to show");
+    });
 }
 
 // ---- Methods ----
@@ -204,10 +228,10 @@ bool PDFWriter::writeRepresentationObjectMethod(int, core::GenericValue*, const 
 {
     requireSource();
     const core::GenericValue* argument = argumentAt(arguments, 0);
-    core::IValue* description = argument ? argument->getIValue() : nullptr;
-    const GUID* type = description ? description->getTypeGuid() : nullptr;
-    if (!type || !(*type == kPDFRepresentationObjectDescriptionTypeId)) core::parameter_type_mismatch(0);
-    writeRepresentationObjectTask(description);
+    const core::ComPtr<IPDFRepresentationObjectDescriptionData> description =
+        argument ? queryHeldObject<IPDFRepresentationObjectDescriptionData>(*argument) : nullptr;
+    if (!description) core::parameter_type_mismatch(0);
+    writeRepresentationObjectTask(description.get());
     return true;
 }
 

@@ -27,7 +27,7 @@ public:
     void writeAttachmentsDeletionTask(core::IArrayValue* names) override;
     void writeSignatureTask(IUnknown* cryptoManager, IPDFSignatureDescriptionData* description,
                             IUnknown* presentation) override;
-    void writeRepresentationObjectTask(IUnknown* description) override;
+    void writeRepresentationObjectTask(IPDFRepresentationObjectDescriptionData* description) override;
 
     // ---- Method rows ----
     bool openMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);

@@ -3,6 +3,7 @@
 // Open opens it.
 #include "component/pdfattachments/PdfAttachmentTypes.h"
 #include "component/pdfreader/PdfReaderTypes.h"
+#include "component/pdfwriter/PDFRepresentationObjectDescription.h"
 #include "component/pdfwriter/PDFWriter.h"
 #include "component/pdfwriter/PdfWriterTypes.h"
 #include "component/registration/ClassRecord.h"
@@ -35,7 +36,7 @@ const MethodParamTable& writerMethodParams()
     const ParamDescriptor presentation{{u"SignaturePresentation", u"ПредставлениеПодписи"}, true, false,
                                        core::TypeDomainPattern({kSpreadsheetDocumentType.typeId, core::kPictureTypeId})};
     const ParamDescriptor object{{u"RepresentationObjectDescription", u"ОписаниеОтображаемогоОбъекта"}, false, false,
-                                 core::TypeDomainPattern(kPDFRepresentationObjectDescriptionTypeId)};
+                                 core::TypeDomainPattern(kPDFRepresentationObjectDescriptionType.typeId)};
     static const MethodParamTable table({
         {u"Открыть", {{fileName}, {source}}},
         {u"ЗаписатьВложения", {{collection}}},

@@ -1,6 +1,5 @@
 #pragma once
-// The scripting type PDFWriter, with the class identifier of its instances, and the type of the
-// representation-object descriptions it takes.
+// The scripting type PDFWriter, with the class identifier of its instances.
 #include "component/scripting/TypeNames.h"
 #include "core/Guid.h"
 
@@ -9,7 +8,5 @@ namespace tabra {
 inline constexpr ScriptType kPDFWriterType{
     core::guid("{ED806DA9-0898-439D-BD6C-718844EE492D}"), {u"PDFWriter", u"ЗаписьPDF"}, nullptr};
 inline constexpr GUID kPDFWriterClassId = core::guid("{74C099F0-523D-4BC4-871B-0366BF5C2EDE}");
-
-inline constexpr GUID kPDFRepresentationObjectDescriptionTypeId = core::guid("{A00564EB-3EDB-4977-8C97-A26E10956770}");
 
 }  // namespace tabra

@@ -10,6 +10,7 @@
 #include "export/pdf/PdfExporter.h"
 #include "export/pdf/PdfPagePainter.h"
 #include "export/pdf/PdfPageWorkers.h"
+#include "export/pdf/PdfPaintingOptions.h"
 #include "image/PictureService.h"
 #include "layout/layouter/TabraLayouter.h"
 #include "layout/painter/ITabraContentPainter.h"
@@ -99,18 +100,8 @@ bool paintsOnWorkers(ITabraDocument& document, const TabraLayouter* layouter, co
 
 }  // namespace
 
-void PDFExporter::paintDocument(size_t index, const ExportOptions& options)
+ContentPainterOptions pdf::exportPaintingOptions(ITabraDocument& document, bool blackAndWhite)
 {
-    ITabraDocument& document = *documents_[index];
-    ITabraLayouter& layouter = *layouters_[index];
-    IPaginator& paginator = *paginators_[paginators_.size() - documents_.size() + index];
-
-    pointPainterAt(index);
-    core::Value printedBlackAndWhite;
-    const bool blackAndWhite =
-        options.printOnOpen && document.getPrintSetting(printedBlackAndWhite, kPrintBlackAndWhite).getBoolean();
-    pagePainter_->setBlackAndWhite(blackAndWhite);
-
     ContentPainterOptions painting;
     painting.blackAndWhite = blackAndWhite;
     core::Color color;
@@ -123,6 +114,22 @@ void PDFExporter::paintDocument(size_t index, const ExportOptions& options)
     painting.backgroundPicture = backgroundImageOf(document);
     const auto [tableWidth, usedRows] = document.getTableSize();
     painting.viewExtent = core::Point{static_cast<int32_t>(tableWidth), usedRows};
+    return painting;
+}
+
+void PDFExporter::paintDocument(size_t index, const ExportOptions& options)
+{
+    ITabraDocument& document = *documents_[index];
+    ITabraLayouter& layouter = *layouters_[index];
+    IPaginator& paginator = *paginators_[paginators_.size() - documents_.size() + index];
+
+    pointPainterAt(index);
+    core::Value printedBlackAndWhite;
+    const bool blackAndWhite =
+        options.printOnOpen && document.getPrintSetting(printedBlackAndWhite, kPrintBlackAndWhite).getBoolean();
+    pagePainter_->setBlackAndWhite(blackAndWhite);
+
+    const ContentPainterOptions painting = pdf::exportPaintingOptions(document, blackAndWhite);
     const ZoomScale attachedMetrics = *layouter.getMetrics();
     contentPainter_->attach(&document, attachedMetrics, pageTarget_.get(), painting);
 

@@ -1,22 +1,16 @@
 // Writing the file of a PDF export once every document is painted, in the order that lets each
 // object refer only to objects written before it, except the pages the pages tree reserves.
-#include <map>
 
 #include "core/BinaryDataValue.h"
 #include "export/pdf/PdfCatalog.h"
 #include "export/pdf/PdfExporter.h"
-#include "export/pdf/PdfFontObjects.h"
-#include "export/pdf/PdfImages.h"
 #include "export/pdf/PdfPagePainter.h"
+#include "export/pdf/PdfPaintedResources.h"
 #include "export/pdf/PdfPageWidgets.h"
 #include "export/pdf/PdfPages.h"
-#include "export/pdf/PdfPatternObjects.h"
-#include "export/pdf/PdfShadings.h"
 #include "model/interface/IPdfAttachments.h"
 #include "model/settings/PrintSettingValues.h"
-#include "pdf/PdfFileObjectSink.h"
 #include "pdf/PdfObjects.h"
-#include "pdf/PdfWriterText.h"
 
 namespace tabra {
 
@@ -61,40 +55,8 @@ void PDFExporter::writeDocument(core::IByteStream* output, const ExportOptions& 
     }
 
     state_.nextObjectNumber = 1;
-    pdf::PageResourceObjects objects;
-    std::map<int, uint32_t> colorSpaceNumbers;
-    for (const auto& [id, colorSpace] : painter.colorSpaces()) {
-        pdf::writeRawObject(state_, output, static_cast<int>(id), colorSpace.definition, colorSpaceNumbers);
-        objects.colorSpaces[id] = {pdf::escapeNameW(colorSpace.name), colorSpaceNumbers[static_cast<int>(id)]};
-    }
-
-    pdf::PdfFileObjectSink sink(state_, output);
-    const pdf::PdfFontCache& fonts = painter.fonts();
-    for (const auto& [number, object] : pdf::writeFonts(sink, fonts, static_cast<int32_t>(documents_.size()), level))
-        objects.fonts[number] = {pdf::escapeNameW(fonts.entries().at(number).name), static_cast<uint32_t>(object)};
-
-    std::map<uint32_t, uint32_t> imageNumbers;
-    for (const auto& [number, image] : painter.images()) {
-        pdf::writeImage(state_, output, number, image, level, imageNumbers);
-        objects.images[number] = {pdf::escapeNameW(image.name), imageNumbers[number]};
-    }
-
-    for (const auto& [name, gradient] : painter.gradients()) {
-        objects.shadings[gradient.patternName] = pdf::writeShadingPattern(state_, output, gradient.gradient, false);
-        if (!gradient.maskName.empty())
-            objects.softMasks[gradient.maskName] = pdf::writeSoftMask(state_, output, gradient.gradient, gradient.box);
-    }
-
-    const uint32_t patternState =
-        painter.patterns().empty() ? pdf::kNoObjectNumber : pdf::writeDefaultExtGState(state_, output);
-    std::map<uint64_t, uint32_t> patternNumbers;
-    pdf::writeGroupsAndPatterns(
-        state_, output, painter.groups(), painter.patterns(),
-        [&](uint64_t number, const CustomPatternDesc& pattern) {
-            return pdf::writeTilingPattern(state_, output, number, pattern, imageNumbers, painter.images(),
-                                           patternNumbers, objects.groups, patternState);
-        },
-        objects, level);
+    const pdf::PageResourceObjects objects =
+        pdf::writePaintedResources(state_, output, painter, static_cast<int32_t>(documents_.size()), level);
 
     pdf::CatalogOptions catalog;
     catalog.printOnOpen = options.printOnOpen;

@@ -376,7 +376,9 @@ TEST_F(PdfWriterScriptTest, WritingMethodsCheckTheirSourceAndArguments)
     EXPECT_EQ(mismatch(u"WriteRepresentationObject", {description}),
               tabra::test::parameterText("IDS_PARAMETER_TYPE_MISMATCH", 0));
     const std::string before = read(path("plain.pdf"));
-    EXPECT_NE(mismatch(u"WriteSignature", {manager, description}).find(u"not available"), std::u16string::npos);
+    // A file without pages cannot be signed: raised, the file as it was.
+    EXPECT_EQ(mismatch(u"WriteSignature", {manager, description}),
+              tabra::test::componentText("IDS_PDFPARSEREXCEPTION_INVALID_PAGE_NUMBER"));
     EXPECT_EQ(read(path("plain.pdf")), before);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The cryptography manager's verifying side as scripts and the component see it: the manager
-// object (the script's CryptoManager), its signature provider, which verifies detached
-// signatures over byte ranges of a stream, its certificate lookup, and certificates. The
-// implementation over OpenSSL is the crypto layer's (crypto/CryptoManager.h).
+// The cryptography manager as scripts and the component see it: the manager object (the script's
+// CryptoManager) with the description of its provider, its signature provider, which signs and
+// verifies detached signatures over byte ranges of a stream, its certificate lookup, and
+// certificates. The implementation over OpenSSL is the crypto layer's (crypto/CryptoManager.h).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +35,9 @@ struct SignedData {
 struct ICryptoManager : IUnknown {
     static constexpr GUID iid = guid("{4770C256-84EE-4ED8-B1F3-A7299B193CDD}");
 
+    // A value whose object answers IProviderDescription.
+    virtual Value providerDescription() = 0;
+
 protected:
     ~ICryptoManager() = default;
 };
@@ -47,9 +50,26 @@ struct ISignatureProvider : IUnknown {
     // false when it does not. A source shorter than a range fails that item. Errors of the source
     // stream pass through.
     virtual Value verify(IByteStream& source, const std::vector<SignedData>& items) = 0;
+    // Writes into out the DER of a CMS signed-data container over the bytes the ranges select, in
+    // order: detached (the content left out) when detached is set. The source is read in pieces,
+    // never whole. certificate, when given, must be the signer the provider is set up with.
+    // Failures (no signer set up, a range outside the source, a refusal of the library) raise
+    // ext::ExtCryptoException; errors of the streams pass through.
+    virtual void sign(IByteStream& source, const std::vector<ByteRange>& ranges, IByteStream& out,
+                      IUnknown* certificate, bool detached) = 0;
 
 protected:
     ~ISignatureProvider() = default;
+};
+
+// The name of the provider behind a crypto manager.
+struct IProviderDescription : IUnknown {
+    static constexpr GUID iid = guid("{6CF4064B-ADF9-4A5A-8171-A2AAA8282FF0}");
+
+    virtual std::u16string name() = 0;
+
+protected:
+    ~IProviderDescription() = default;
 };
 
 struct ICertificateLookup : IUnknown {

@@ -28,6 +28,18 @@
 //                            kDefaultNativeFileLimit); a read holds the whole file in memory
 //   TABRA_FILE_ACCESS        the folders whose files scripts may open, separated by ":", or "none"
 //                            for no file (default unset: every file); see core/FileAccessCheck.h
+//   TABRA_TRUST_STORE        PEM file of the certificate authorities signature verification trusts
+//                            (default empty: none)
+//   TABRA_SIGNING_CERTIFICATE  the signer of new signatures: a PEM file (the signer's certificate
+//                            first, then its chain, optionally its key) or a PKCS #12 file
+//                            (default empty: no signer)
+//   TABRA_SIGNING_KEY        PEM file of the signer's private key (default empty: the key is in
+//                            the certificate file)
+//   TABRA_SIGNING_PASSPHRASE_FILE  file whose first line is the passphrase of the key or of the
+//                            PKCS #12 file (default empty: no passphrase); the passphrase itself is
+//                            never a setting, so that it is not kept in the environment
+//   TABRA_SIGNATURE_FILTERS  the signature handler (/Filter) written for a provider name, as
+//                            "provider name=Filter" pairs separated by ";" (default empty)
 //
 // Every operation is thread-safe.
 #include <atomic>
@@ -38,6 +50,13 @@
 #include <vector>
 
 namespace core {
+
+// The signature handler (/Filter) a signature names when its provider has the name (compared
+// without regard to case).
+struct SignatureFilter {
+    std::u16string providerName;
+    std::string filter;
+};
 
 inline constexpr int32_t kDefaultCompatibilityVersion = 80316;
 inline constexpr int32_t kDefaultTraceLevel = 3;
@@ -84,6 +103,17 @@ public:
     // is trusted.
     std::string trustStoreFile() const;
     void setTrustStoreFile(std::string path);
+
+    // The signer of new signatures and where its key and passphrase are; empty: none.
+    std::string signingCertificateFile() const;
+    void setSigningCertificateFile(std::string path);
+    std::string signingKeyFile() const;
+    void setSigningKeyFile(std::string path);
+    std::string signingPassphraseFile() const;
+    void setSigningPassphraseFile(std::string path);
+
+    std::vector<SignatureFilter> signatureFilters() const;
+    void setSignatureFilters(std::vector<SignatureFilter> filters);
 
     // The folders whose files scripts may open; none: every file; an empty list: no file.
     std::optional<std::vector<std::string>> fileAccessFolders() const;
@@ -154,6 +184,10 @@ private:
     std::string resourceDir_;
     std::string settingsDir_;
     std::string trustStoreFile_;
+    std::string signingCertificateFile_;
+    std::string signingKeyFile_;
+    std::string signingPassphraseFile_;
+    std::vector<SignatureFilter> signatureFilters_;
     std::optional<std::vector<std::string>> fileAccessFolders_;
 };
 

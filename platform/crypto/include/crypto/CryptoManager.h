@@ -1,6 +1,7 @@
 #pragma once
-// The cryptography manager on OpenSSL 3: a crypto manager value whose signature provider checks
-// detached CMS (PKCS #7) signatures over byte ranges of a stream, and whose certificate lookup
+// The cryptography manager on OpenSSL 3: a crypto manager value whose signature provider makes
+// and checks detached CMS (PKCS #7) signatures over byte ranges of a stream (the signer is the
+// one the signing settings name, see core/Settings.h), and whose certificate lookup
 // gives the certificates a signature carries. The trust store is a file of PEM certificates
 // named by the trust-store setting (core::Settings::trustStoreFile); no certificate is built in,
 // so without the setting no signer is trusted and every signature answers false.
@@ -26,7 +27,8 @@ public:
     [[noreturn]] void rethrow() const override;
 };
 
-// A new crypto manager that trusts the certificates of the PEM file (none for an empty path).
+// A new crypto manager that trusts the certificates of the PEM file (none for an empty path) and
+// signs as the signer of the signing settings (core::Settings::signingCertificateFile).
 core::ComPtr<core::ICryptoManager> create_crypto_manager(const std::string& trustStoreFile);
 
 // Registers the scripting type CryptoManager; New CryptoManager() trusts the store of the setting.
