@@ -1,5 +1,6 @@
 #include "import/ods/styles/CellStyleApplication.h"
 
+#include "import/ods/numbers/OdsMapConditions.h"
 #include "import/ods/styles/CellFormatState.h"
 #include "import/ods/styles/StylePropertyMappers.h"
 
@@ -36,10 +37,11 @@ void CellStyleApplier::applyDefaultStyle(std::u16string_view family, std::u16str
     applyValueTypeAlignment(valueType, state, false);
 }
 
-void CellStyleApplier::applyDataStyleTextProperties(std::u16string_view name, OdsCellFormatState& state)
+void CellStyleApplier::applyDataStyleTextProperties(std::u16string_view name, OdsCellFormatState& state) const
 {
-    visited_.clear();
-    applyDataStyleChain(name, state);
+    if (name.empty()) return;
+    if (const OdsDataStyleRecord* dataStyle = tables_.dataStyles().resolve(name, state.content))
+        applyTextProperties(dataStyle->textProperties.get(), state);
 }
 
 bool CellStyleApplier::applyStyleChain(std::u16string_view name, std::u16string_view valueType, OdsCellFormatState& state, int mapDepth)
@@ -47,26 +49,11 @@ bool CellStyleApplier::applyStyleChain(std::u16string_view name, std::u16string_
     return forEachInParentChain(tables_, name, visited_, [&](const OdsStyleRecord& style) {
         if (mapDepth < kMaxMapDepth)
             for (const OdsStyleMapRecord& map : style.maps)
-                if (conditions_.cellContentHolds(map.condition, state.content))
+                if (matchCellContentCondition(map.condition, state.content))
                     applyStyleChain(map.applyStyleName, valueType, state, mapDepth + 1);
-        applyDataStyleChain(style.dataStyleName, state);
+        applyDataStyleTextProperties(style.dataStyleName, state);
         applyStyleProperties(style.properties, state);
     });
-}
-
-void CellStyleApplier::applyDataStyleChain(std::u16string_view name, OdsCellFormatState& state)
-{
-    while (!name.empty()) {
-        const auto* dataStyle = dynamic_cast<const OdsDataStyleEntry*>(tables_.findEntry(name));
-        if (!dataStyle || !visited_.enter(dataStyle)) return;
-        // A data style whose map holds shows the mapped style's text instead of its own.
-        if (dataStyle->kind != OdsStyleKind::Text && dataStyle->map && conditions_.valueHolds(dataStyle->map->condition, state.content)) {
-            name = dataStyle->map->applyStyleName;
-            continue;
-        }
-        applyTextProperties(recordOf(dataStyle->textProperties), state);
-        return;
-    }
 }
 
 }  // namespace tabra::ods

@@ -13,33 +13,21 @@ namespace tabra::ods {
 class OdsStyleTables;
 struct OdsCellFormatState;
 
-// The tests of style:map conditions on a cell's content.
-class OdsStyleConditions {
-public:
-    virtual ~OdsStyleConditions() = default;
-    // The condition of a cell style's map ("cell-content()<0" and the like).
-    virtual bool cellContentHolds(std::u16string_view condition, std::u16string_view content) const = 0;
-    // The condition of a data style's map ("value()>=0" and the like).
-    virtual bool valueHolds(std::u16string_view condition, std::u16string_view content) const = 0;
-};
-
 class CellStyleApplier {
 public:
-    CellStyleApplier(const OdsStyleTables& tables, const OdsStyleConditions& conditions) noexcept
-        : tables_(tables), conditions_(conditions) {}
+    explicit CellStyleApplier(const OdsStyleTables& tables) noexcept : tables_(tables) {}
 
-    // valueType: the cell's office:value-type. A name that is not there changes nothing; one that
-    // finds a data style is the wrong-format error.
+    // valueType: the cell's office:value-type; the maps' conditions test the state's content. A
+    // name that is not there changes nothing; one that finds a data style is the wrong-format error.
     void applyCellStyle(std::u16string_view name, std::u16string_view valueType, OdsCellFormatState& state);
     void applyDefaultStyle(std::u16string_view family, std::u16string_view valueType, OdsCellFormatState& state);
-    void applyDataStyleTextProperties(std::u16string_view name, OdsCellFormatState& state);
+    // The text properties of the data style that shows the content (its map followed).
+    void applyDataStyleTextProperties(std::u16string_view name, OdsCellFormatState& state) const;
 
 private:
     bool applyStyleChain(std::u16string_view name, std::u16string_view valueType, OdsCellFormatState& state, int mapDepth);
-    void applyDataStyleChain(std::u16string_view name, OdsCellFormatState& state);
 
     const OdsStyleTables& tables_;
-    const OdsStyleConditions& conditions_;
     VisitedStyles visited_;
 };
 

@@ -4,7 +4,7 @@
 
 namespace tabra::ods {
 
-bool VisitedStyles::enter(const OdsStyleEntry* entry)
+bool VisitedStyles::enter(const OdsStyleRecord* entry)
 {
     if (entries_.size() >= kMaxAppliedStyles || std::find(entries_.begin(), entries_.end(), entry) != entries_.end()) return false;
     entries_.push_back(entry);

@@ -10,17 +10,17 @@
 
 namespace tabra::ods {
 
-// The styles one application may enter, maps and data styles included.
+// The styles one application may enter, those of maps included.
 inline constexpr size_t kMaxAppliedStyles = 256;
 
 class VisitedStyles {
 public:
     void clear() noexcept { entries_.clear(); }
     // False when the entry was entered before or kMaxAppliedStyles are entered already.
-    bool enter(const OdsStyleEntry* entry);
+    bool enter(const OdsStyleRecord* entry);
 
 private:
-    std::vector<const OdsStyleEntry*> entries_;
+    std::vector<const OdsStyleRecord*> entries_;
 };
 
 // Calls apply for the style of the name and then for each parent, until a name finds nothing

@@ -1,7 +1,6 @@
 #pragma once
-// The wrong-format error of the style readers and appliers: core::FileException code 8 with the
-// source "ImportODS" and a text that says which value or style is wrong; the importer replaces it
-// by the one that names the package.
+// The wrong-format errors of the style readers and appliers (import/ods/numbers/OdsFormatError.h),
+// with a text that says which value or style is wrong.
 #include <string>
 #include <string_view>
 

@@ -1,5 +1,6 @@
 #include "import/ods/styles/StyleReader.h"
 
+#include "import/ods/numbers/OdsStyleMap.h"
 #include "import/ods/styles/StyleConversion.h"
 #include "import/ods/styles/StyleRecords.h"
 #include "import/ods/styles/StyleTables.h"
@@ -52,7 +53,7 @@ std::shared_ptr<OdsStyleRecord> readStyle(excel::XmlPartReader& part, const OdsS
         if (readSharedProperties(part, conversion, style->properties)) return true;
         const std::u16string_view name = part.localName();
         if (name == u"table-properties") style->table = readTableProperties(part);
-        else if (name == u"map") style->maps.push_back(readStyleMap(part));
+        else if (name == u"map") style->maps.push_back(readStyleMap(part.reader()));
         else if (name == u"graphic-properties") style->graphic = convertGraphicProperties(readGraphicProperties(part), tables, conversion);
         else return false;
         return true;
@@ -74,25 +75,21 @@ std::shared_ptr<OdsDefaultStyleRecord> readDefaultStyle(excel::XmlPartReader& pa
     return style;
 }
 
-OdsStyleMapRecord readStyleMap(excel::XmlPartReader& part)
+OdsTextPropertiesReader textPropertiesReader(StyleConversion& conversion)
 {
-    OdsStyleMapRecord map{part.attribute(u"style:apply-style-name"), part.attribute(u"style:base-cell-address"),
-                          part.attribute(u"style:condition")};
-    part.skip();
-    return map;
+    return [&conversion](xml2::IXmlReader& reader) {
+        excel::XmlPartReader part(reader);
+        return std::make_shared<const OdsTextProperties>(convertTextProperties(readTextProperties(part), conversion));
+    };
 }
 
 bool readStyleElement(excel::XmlPartReader& part, OdsStyleTables& tables, StyleConversion& conversion)
 {
     const std::u16string_view name = part.localName();
     if (name == u"style") {
-        std::shared_ptr<OdsStyleRecord> style = readStyle(part, tables, conversion);
-        std::u16string key = style->name;
-        tables.addStyle(std::move(key), std::move(style));
+        tables.addStyle(readStyle(part, tables, conversion));
     } else if (name == u"default-style") {
-        std::shared_ptr<OdsDefaultStyleRecord> style = readDefaultStyle(part, tables, conversion);
-        std::u16string family = style->family;
-        tables.addDefaultStyle(std::move(family), std::move(style));
+        tables.addDefaultStyle(readDefaultStyle(part, tables, conversion));
     } else if (name == u"hatch") {
         tables.addHatch(readHatch(part));
     } else if (name == u"stroke-dash") {
@@ -100,7 +97,7 @@ bool readStyleElement(excel::XmlPartReader& part, OdsStyleTables& tables, StyleC
     } else if (name == u"gradient") {
         tables.addGradient(readGradient(part));
     } else {
-        return false;
+        return tables.readDataStyle(part.reader());
     }
     return true;
 }

@@ -4,6 +4,8 @@
 // into the document's pools at that moment and the record keeps pool indexes and codes.
 #include <memory>
 
+#include "import/ods/numbers/OdsDataStyleReader.h"
+
 namespace tabra::excel {
 class XmlPartReader;
 }
@@ -13,7 +15,6 @@ namespace tabra::ods {
 class OdsStyleTables;
 class StyleConversion;
 struct OdsDefaultStyleRecord;
-struct OdsStyleMapRecord;
 struct OdsStyleRecord;
 
 // From the start of a style:style to its end. The graphic properties find the definitions of
@@ -23,12 +24,12 @@ std::shared_ptr<OdsStyleRecord> readStyle(excel::XmlPartReader& part, const OdsS
 // and graphic properties.
 std::shared_ptr<OdsDefaultStyleRecord> readDefaultStyle(excel::XmlPartReader& part, const OdsStyleTables& tables,
                                                         StyleConversion& conversion);
-// From the start of a style:map to its end.
-OdsStyleMapRecord readStyleMap(excel::XmlPartReader& part);
+// The reader of the text properties of data styles, converting into the same pools.
+OdsTextPropertiesReader textPropertiesReader(StyleConversion& conversion);
 
-// On an element of a styles section: reads a style, a default style, a hatch, a gradient or a
-// stroke dash into the tables and answers true; answers false, the reader unmoved, for any other
-// element.
+// On an element of a styles section: reads a style, a default style, a data style, a hatch, a
+// gradient or a stroke dash into the tables and answers true; answers false, the reader unmoved,
+// for any other element.
 bool readStyleElement(excel::XmlPartReader& part, OdsStyleTables& tables, StyleConversion& conversion);
 
 }  // namespace tabra::ods

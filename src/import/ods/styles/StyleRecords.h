@@ -1,13 +1,11 @@
 #pragma once
-// The records of the style table: a style (style:style) with its converted properties, its
-// parent and data style names and its maps; a family's default style; and the common head of
-// the data styles, which share the table with the styles.
-#include <cstdint>
-#include <memory>
+// The records of the style tables: a style (style:style) with its converted properties, its
+// parent and data style names and its maps, and a family's default style.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "import/ods/numbers/OdsStyleMap.h"
 #include "import/ods/styles/CellProperties.h"
 #include "import/ods/styles/GraphicProperties.h"
 #include "import/ods/styles/ParagraphProperties.h"
@@ -15,31 +13,6 @@
 #include "import/ods/styles/TextProperties.h"
 
 namespace tabra::ods {
-
-enum class OdsStyleKind : uint32_t {
-    Style = 0,         // style:style
-    DefaultStyle = 1,  // style:default-style
-    Boolean = 2,
-    Currency = 3,
-    Date = 4,
-    Number = 5,
-    Time = 6,
-    Percentage = 7,
-    Text = 8,
-};
-
-struct OdsStyleEntry {
-    explicit OdsStyleEntry(OdsStyleKind entryKind) noexcept : kind(entryKind) {}
-    virtual ~OdsStyleEntry() = default;
-    OdsStyleKind kind;
-};
-
-// A style:map child: the style applied when the condition holds.
-struct OdsStyleMapRecord {
-    std::u16string applyStyleName;   // style:apply-style-name
-    std::u16string baseCellAddress;  // style:base-cell-address
-    std::u16string condition;        // style:condition
-};
 
 // The converted properties a style or a default style holds; each absent without its child.
 struct OdsStyleProperties {
@@ -50,8 +23,7 @@ struct OdsStyleProperties {
     std::optional<OdsTextProperties> text;
 };
 
-struct OdsStyleRecord : OdsStyleEntry {
-    OdsStyleRecord() noexcept : OdsStyleEntry(OdsStyleKind::Style) {}
+struct OdsStyleRecord {
     std::u16string name;             // style:name
     std::u16string dataStyleName;    // style:data-style-name
     std::u16string parentStyleName;  // style:parent-style-name
@@ -61,18 +33,10 @@ struct OdsStyleRecord : OdsStyleEntry {
     std::vector<OdsStyleMapRecord> maps;              // in document order
 };
 
-struct OdsDefaultStyleRecord : OdsStyleEntry {
-    OdsDefaultStyleRecord() noexcept : OdsStyleEntry(OdsStyleKind::DefaultStyle) {}
+struct OdsDefaultStyleRecord {
     std::u16string family;  // style:family
     OdsStyleProperties properties;
     std::optional<OdsGraphicProperties> graphic;  // the family "graphic" gives drawings theirs
-};
-
-// What the cell styles use of a data style: its text properties and its map.
-struct OdsDataStyleEntry : OdsStyleEntry {
-    using OdsStyleEntry::OdsStyleEntry;
-    std::optional<OdsTextProperties> textProperties;
-    std::optional<OdsStyleMapRecord> map;
 };
 
 // The record of a property group, null when the style has none.

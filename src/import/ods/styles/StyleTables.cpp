@@ -21,14 +21,27 @@ void store(Table& table, std::u16string name, Record record)
 
 }  // namespace
 
-void OdsStyleTables::addStyle(std::u16string name, std::shared_ptr<const OdsStyleEntry> entry)
+OdsStyleTables::OdsStyleTables(OdsTextPropertiesReader textProperties) : dataStyles_(std::move(textProperties)) {}
+
+void OdsStyleTables::addStyle(std::shared_ptr<const OdsStyleRecord> style)
 {
-    store(styles_, std::move(name), std::move(entry));
+    std::u16string name = style->name;
+    store(styles_, std::move(name), std::move(style));
 }
 
-void OdsStyleTables::addDefaultStyle(std::u16string family, std::shared_ptr<const OdsDefaultStyleRecord> entry)
+void OdsStyleTables::addDefaultStyle(std::shared_ptr<const OdsDefaultStyleRecord> style)
 {
-    store(defaultStyles_, std::move(family), std::move(entry));
+    std::u16string family = style->family;
+    store(defaultStyles_, std::move(family), std::move(style));
+}
+
+bool OdsStyleTables::readDataStyle(xml2::IXmlReader& reader)
+{
+    std::u16string name;
+    reader.getAttribute(u"style:name", name);
+    if (!dataStyles_.readDataStyle(reader)) return false;
+    styles_.erase(name);
+    return true;
 }
 
 void OdsStyleTables::addHatch(OdsHatchRecord hatch)
@@ -49,29 +62,23 @@ void OdsStyleTables::addGradient(OdsGradientRecord gradient)
     store(gradients_, std::move(name), std::move(gradient));
 }
 
-const OdsStyleEntry* OdsStyleTables::findEntry(std::u16string_view name) const
-{
-    const auto* entry = find(styles_, name);
-    return entry ? entry->get() : nullptr;
-}
-
 const OdsStyleRecord* OdsStyleTables::findStyle(std::u16string_view name) const
 {
-    const OdsStyleEntry* entry = findEntry(name);
-    if (entry && entry->kind != OdsStyleKind::Style) raiseWrongStyleKind(name, u"cell, column or drawing style");
-    return static_cast<const OdsStyleRecord*>(entry);
+    const OdsStyleRecord* style = findStyleIfAny(name);
+    if (!style && dataStyles_.find(name)) raiseWrongStyleKind(name, u"cell, column or drawing style");
+    return style;
 }
 
 const OdsStyleRecord* OdsStyleTables::findStyleIfAny(std::u16string_view name) const
 {
-    const OdsStyleEntry* entry = findEntry(name);
-    return entry && entry->kind == OdsStyleKind::Style ? static_cast<const OdsStyleRecord*>(entry) : nullptr;
+    const auto* style = find(styles_, name);
+    return style ? style->get() : nullptr;
 }
 
 const OdsDefaultStyleRecord* OdsStyleTables::findDefaultStyle(std::u16string_view family) const
 {
-    const auto* entry = find(defaultStyles_, family);
-    return entry ? entry->get() : nullptr;
+    const auto* style = find(defaultStyles_, family);
+    return style ? style->get() : nullptr;
 }
 
 const OdsHatchRecord* OdsStyleTables::findHatch(std::u16string_view name) const { return find(hatches_, name); }

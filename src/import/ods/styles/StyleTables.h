@@ -1,12 +1,14 @@
 #pragma once
-// The importer's tables of styles for one import: named styles and data styles by name, default
-// styles by family, and the hatch, gradient and stroke-dash definitions by name. A later
-// definition of a name replaces the earlier one; names are compared exactly.
+// The importer's tables of styles for one import: named styles by name, with the data styles
+// beside them; default styles by family; and the hatch, gradient and stroke-dash definitions by
+// name. A later definition of a name replaces the earlier one, a data style a style of its name
+// and the other way round; names are compared exactly.
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "import/ods/numbers/OdsDataStyleTable.h"
 #include "import/ods/styles/FillDefinitions.h"
 #include "import/ods/styles/StyleRecords.h"
 
@@ -14,30 +16,36 @@ namespace tabra::ods {
 
 class OdsStyleTables {
 public:
-    void addStyle(std::u16string name, std::shared_ptr<const OdsStyleEntry> entry);
-    void addDefaultStyle(std::u16string family, std::shared_ptr<const OdsDefaultStyleRecord> entry);
+    // textProperties: the reader of the text properties the data styles keep.
+    explicit OdsStyleTables(OdsTextPropertiesReader textProperties = {});
+
+    void addStyle(std::shared_ptr<const OdsStyleRecord> style);
+    void addDefaultStyle(std::shared_ptr<const OdsDefaultStyleRecord> style);
+    // On the start of a data-style element: reads it into the data styles; false, the reader
+    // unmoved, for another element.
+    bool readDataStyle(xml2::IXmlReader& reader);
     void addHatch(OdsHatchRecord hatch);
     void addStrokeDash(OdsStrokeDashRecord dash);
     void addGradient(OdsGradientRecord gradient);
 
-    // The style or data style of the name; null when there is none.
-    const OdsStyleEntry* findEntry(std::u16string_view name) const;
     // The style:style of the name, for a cell, a column or a drawing; null when there is none.
-    // A data style or a default style of the name is the wrong-format error.
+    // A name whose latest definition is a data style is the wrong-format error.
     const OdsStyleRecord* findStyle(std::u16string_view name) const;
-    // The same for the readers that pass over a record of another kind (rows, tables): null.
+    // The same for the readers that pass over a data style of the name (rows, tables): null.
     const OdsStyleRecord* findStyleIfAny(std::u16string_view name) const;
     // The default style of the family; null when there is none.
     const OdsDefaultStyleRecord* findDefaultStyle(std::u16string_view family) const;
     const OdsHatchRecord* findHatch(std::u16string_view name) const;
     const OdsStrokeDashRecord* findStrokeDash(std::u16string_view name) const;
     const OdsGradientRecord* findGradient(std::u16string_view name) const;
+    const OdsDataStyleTable& dataStyles() const noexcept { return dataStyles_; }
 
 private:
     template <class Record>
     using Table = std::map<std::u16string, Record, std::less<>>;
 
-    Table<std::shared_ptr<const OdsStyleEntry>> styles_;
+    Table<std::shared_ptr<const OdsStyleRecord>> styles_;
+    OdsDataStyleTable dataStyles_;
     Table<std::shared_ptr<const OdsDefaultStyleRecord>> defaultStyles_;
     Table<OdsHatchRecord> hatches_;
     Table<OdsStrokeDashRecord> strokeDashes_;

@@ -11,33 +11,14 @@
 namespace tabra::ods::test {
 namespace {
 
-// Conditions of the form "<0" and ">=0" on the content read as a number.
-class SignConditions : public OdsStyleConditions {
-public:
-    bool cellContentHolds(std::u16string_view condition, std::u16string_view content) const override
-    {
-        return holds(condition, content);
-    }
-    bool valueHolds(std::u16string_view condition, std::u16string_view content) const override { return holds(condition, content); }
-
-private:
-    static bool holds(std::u16string_view condition, std::u16string_view content)
-    {
-        const bool negative = !content.empty() && content[0] == u'-';
-        if (condition.ends_with(u"<0")) return negative;
-        if (condition.ends_with(u">=0")) return !negative;
-        return false;
-    }
-};
-
-// A number data style with a map, as the data-style reader makes one.
-std::shared_ptr<OdsDataStyleEntry> numberStyle(int32_t textColor, std::u16string mapCondition, std::u16string mapStyle)
+// A number data style with a text colour and, when mapStyle is given, a map to it.
+std::string numberStyle(const std::string& name, const std::string& color, const std::string& mapCondition = "",
+                        const std::string& mapStyle = "")
 {
-    auto entry = std::make_shared<OdsDataStyleEntry>(OdsStyleKind::Number);
-    entry->textProperties = OdsTextProperties();
-    entry->textProperties->textColor = textColor;
-    if (!mapStyle.empty()) entry->map = OdsStyleMapRecord{std::move(mapStyle), u"", std::move(mapCondition)};
-    return entry;
+    return "<number:number-style style:name=\"" + name + "\"><number:number number:decimal-places=\"2\"/>"
+           "<style:text-properties fo:color=\"" + color + "\"/>" +
+           (mapStyle.empty() ? "" : "<style:map style:condition=\"" + mapCondition + "\" style:apply-style-name=\"" + mapStyle + "\"/>") +
+           "</number:number-style>";
 }
 
 class StyleApplication : public StyleFixture {
@@ -57,8 +38,7 @@ protected:
         return rgbOf(static_cast<int32_t>(*index));
     }
 
-    SignConditions conditions;
-    CellStyleApplier applier{tables, conditions};
+    CellStyleApplier applier{tables};
 };
 
 std::string styleOf(const std::string& name, const std::string& parent, const std::string& children)
@@ -116,28 +96,20 @@ TEST_F(StyleApplication, AMapWhoseConditionHoldsComesFirst)
 
 TEST_F(StyleApplication, ADataStylesMapChoosesTheTextPropertiesOfItsStyle)
 {
-    const int32_t red = conversion.addColor(rgb(255, 0, 0));
-    const int32_t blue = conversion.addColor(rgb(0, 0, 255));
-    tables.addStyle(u"positive", numberStyle(blue, u"", u""));
-    tables.addStyle(u"number", numberStyle(red, u"value()>=0", u"positive"));
-    tables.addStyle(u"cycle", numberStyle(red, u"value()>=0", u"cycle"));
-    read(styleOf("s", "", "") + "<style:style style:name=\"c\" style:data-style-name=\"cycle\"/>");
-    // The style names its data style through its attribute; the tables hold the record.
-    auto withData = std::make_shared<OdsStyleRecord>(*tables.findStyle(u"s"));
-    withData->dataStyleName = u"number";
-    tables.addStyle(u"s", withData);
-    EXPECT_EQ(cell(u"s", u"float", u"3").format.findProperty(kPropTextColor), static_cast<uint32_t>(blue));
-    EXPECT_EQ(cell(u"s", u"float", u"-3").format.findProperty(kPropTextColor), static_cast<uint32_t>(red));
-    // A map back to itself ends, its own colour then unused.
-    EXPECT_FALSE(cell(u"c", u"float", u"3").format.hasProperty(kPropTextColor));
+    read(numberStyle("positive", "#0000FF") + numberStyle("number", "#FF0000", "value()&gt;=0", "positive") +
+         "<style:style style:name=\"s\" style:data-style-name=\"number\"/>");
+    EXPECT_EQ(rgbOf(static_cast<int32_t>(*cell(u"s", u"float", u"3").format.findProperty(kPropTextColor))), rgb(0, 0, 255));
+    EXPECT_EQ(rgbOf(static_cast<int32_t>(*cell(u"s", u"float", u"-3").format.findProperty(kPropTextColor))), rgb(255, 0, 0));
 }
 
-TEST_F(StyleApplication, ANameOfADataStyleIsTheWrongFormatError)
+TEST_F(StyleApplication, TheLatestDefinitionOfANameDecidesWhetherItIsADataStyle)
 {
-    tables.addStyle(u"N1", numberStyle(kNoIndex, u"", u""));
-    read(styleOf("child", "N1", ""));
+    read(styleOf("N1", "", background("#FF0000")) + numberStyle("N1", "#000000") + styleOf("child", "N1", "") +
+         numberStyle("N2", "#000000") + styleOf("N2", "", background("#00FF00")));
     EXPECT_THROW(cell(u"N1", u"float"), core::FileException);
     EXPECT_THROW(cell(u"child", u"float"), core::FileException);
+    EXPECT_EQ(backRgb(cell(u"N2", u"float")), rgb(0, 255, 0));
+    EXPECT_EQ(tables.findStyleIfAny(u"N1"), nullptr);
 }
 
 TEST_F(StyleApplication, AStyleWithCellPropertiesDecidesRotationAndWrapping)
@@ -249,7 +221,7 @@ TEST_F(DrawingStyles, TextAreaAlignmentsOverrideAndDataStylesAreErrors)
     applyDrawingStyle(tables, u"g", drawing, text);
     EXPECT_EQ(text.format.findProperty(kPropVerticalAlignment), 24u);
     EXPECT_EQ(text.format.findProperty(kPropHorizontalAlignment), 6u);
-    tables.addStyle(u"N1", numberStyle(kNoIndex, u"", u""));
+    read(numberStyle("N1", "#000000"));
     EXPECT_THROW(applyDrawingStyle(tables, u"N1", drawing, text), core::FileException);
     EXPECT_THROW(applyTextStyle(tables, u"N1", text), core::FileException);
 }
