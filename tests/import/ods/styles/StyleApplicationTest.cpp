@@ -82,6 +82,15 @@ TEST_F(StyleApplication, ParentChainsThatComeBackEnd)
     EXPECT_EQ(backRgb(cell(u"self", u"string")), rgb(0, 255, 0));
 }
 
+TEST_F(StyleApplication, AParentChainLongerThanAnyRealOneIsCut)
+{
+    std::string styles = styleOf("s0", "", background("#FF0000"));
+    for (size_t i = 1; i <= 5000; ++i) styles += styleOf("s" + std::to_string(i), "s" + std::to_string(i - 1), "");
+    read(styles + styleOf("near", "s3", ""));
+    EXPECT_FALSE(backRgb(cell(u"s5000", u"string")));
+    EXPECT_EQ(backRgb(cell(u"near", u"string")), rgb(255, 0, 0));
+}
+
 TEST_F(StyleApplication, AMapWhoseConditionHoldsComesFirst)
 {
     read(styleOf("negative", "", background("#FF0000")) +
