@@ -4,7 +4,7 @@
 // decided already. The first style that sets a property wins; later, more general styles only
 // fill what is still open.
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 #include "core/Font.h"
 #include "model/format/CellFormat.h"
@@ -59,13 +59,14 @@ enum GraphicPropertyFlag : uint32_t {
 
 struct OdsCellFormatState {
     CellFormat format;
-    core::Y4LogFont font;
+    core::Y4LogFont logFont;
+    bool fontSet = false;  // a style set a property of the font
     uint32_t cellFlags = 0;
     uint32_t paragraphFlags = 0;
     uint32_t textFlags = 0;
     uint32_t graphicFlags = 0;
-    // The cell's content text, which the map conditions compare; it outlives the state's use.
-    std::u16string_view content;
+    // The cell's content text, which the map conditions compare.
+    std::u16string content;
     // Set when a data style's own parts gave the cell its format string.
     bool dataStyleFormatUsed = false;
     // A style's paragraph properties asked for the alignment the value type implies; it is set,

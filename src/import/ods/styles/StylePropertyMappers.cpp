@@ -139,7 +139,7 @@ void applyTextProperties(const OdsTextProperties* properties, OdsCellFormatState
 {
     if (!properties) return;
     CellFormat& format = state.format;
-    core::Y4LogFont& font = state.font;
+    core::Y4LogFont& font = state.logFont;
     uint32_t& flags = state.textFlags;
     if (properties->backColor != kNoIndex && decide(flags, kTextBackColor)) setProperty(format, kPropBackColor, properties->backColor);
     if (properties->textColor != kNoIndex && decide(flags, kTextColor)) setProperty(format, kPropTextColor, properties->textColor);
@@ -148,14 +148,17 @@ void applyTextProperties(const OdsTextProperties* properties, OdsCellFormatState
         if (!face.empty()) {
             font.setFaceName(face);
             flags |= kTextFaceName;
+            state.fontSet = true;
         }
     }
+    const uint32_t fontFlags = flags;
     if (!properties->fontSize.isZero() && decide(flags, kTextFontHeight)) font.height = tenths(properties->fontSize);
     if (!properties->fontWeight.isZero() && decide(flags, kTextFontWeight))
         font.weight = clampedInt(properties->fontWeight.toDouble());
     if (properties->strikeThrough && decide(flags, kTextStrikeOut)) font.strikeOut = 1;
     if (properties->underline && decide(flags, kTextUnderline)) font.underline = 1;
     if (properties->italic && decide(flags, kTextItalic)) font.italic = 1;
+    if (flags != fontFlags) state.fontSet = true;
     if (!properties->rotationAngle.isZero() && decide(flags, kTextOrientation))
         setProperty(format, kPropTextOrientation, tenths(properties->rotationAngle));
     if (properties->indent > 0 && decide(flags, kTextIndent)) setProperty(format, kPropIndent, clampedInt(properties->indent));

@@ -54,6 +54,8 @@ TEST_F(StyleApplication, AStyleWinsOverItsParent)
     read(styleOf("parent", "", background("#0000FF")) + styleOf("red", "parent", background("#FF0000")) + styleOf("plain", "parent", ""));
     EXPECT_EQ(backRgb(cell(u"red", u"float")), rgb(255, 0, 0));
     EXPECT_EQ(backRgb(cell(u"plain", u"float")), rgb(0, 0, 255));
+    // No style of the chain touched the font.
+    EXPECT_FALSE(cell(u"red", u"float").fontSet);
 }
 
 TEST_F(StyleApplication, AParentsAlignmentReachesTheCellBeforeTheValueTypesDefault)
@@ -78,7 +80,7 @@ TEST_F(StyleApplication, ParentChainsThatComeBackEnd)
          styleOf("self", "self", background("#00FF00")));
     const OdsCellFormatState a = cell(u"a", u"string");
     EXPECT_EQ(backRgb(a), rgb(255, 0, 0));
-    EXPECT_EQ(a.font.height, 120);
+    EXPECT_EQ(a.logFont.height, 120);
     EXPECT_EQ(backRgb(cell(u"self", u"string")), rgb(0, 255, 0));
 }
 
@@ -157,11 +159,12 @@ TEST_F(StyleApplication, FontsFromTextPropertiesAndFalseFlagsLeaveThemOpen)
          styleOf("child", "parent", "<style:text-properties fo:font-style=\"normal\" fo:font-family=\"Child Face\" "
                                     "style:text-underline-style=\"solid\" fo:color=\"#00FF00\"/>"));
     const OdsCellFormatState state = cell(u"child", u"string");
-    EXPECT_EQ(state.font.faceName(), u"Child Face");
-    EXPECT_EQ(state.font.italic, 1);
-    EXPECT_EQ(state.font.weight, 700);
-    EXPECT_EQ(state.font.height, 140);
-    EXPECT_EQ(state.font.underline, 1);
+    EXPECT_TRUE(state.fontSet);
+    EXPECT_EQ(state.logFont.faceName(), u"Child Face");
+    EXPECT_EQ(state.logFont.italic, 1);
+    EXPECT_EQ(state.logFont.weight, 700);
+    EXPECT_EQ(state.logFont.height, 140);
+    EXPECT_EQ(state.logFont.underline, 1);
     EXPECT_EQ(rgbOf(static_cast<int32_t>(*state.format.findProperty(kPropTextColor))), rgb(0, 255, 0));
 }
 
@@ -241,11 +244,11 @@ TEST_F(DrawingStyles, ATextStylesFontSizeUnlessAnEarlierStyleSetOne)
          "<style:style style:name=\"T1\"><style:text-properties fo:font-size=\"16pt\"/></style:style>");
     OdsCellFormatState text;
     applyTextStyle(tables, u"P1", text);
-    EXPECT_EQ(text.font.height, 100);
+    EXPECT_EQ(text.logFont.height, 100);
     OdsCellFormatState spanFirst;
     applyTextStyle(tables, u"T1", spanFirst);
     applyTextStyle(tables, u"P1", spanFirst);
-    EXPECT_EQ(spanFirst.font.height, 160);
+    EXPECT_EQ(spanFirst.logFont.height, 160);
 }
 
 }  // namespace

@@ -147,10 +147,10 @@ TEST_F(StylesInterop, CellLooksAreWhatLibreOfficeShows)
                 fill = text;
             }
             EXPECT_EQ(fill, lo[1]) << address;
-            EXPECT_EQ(state.font.weight >= 700 ? "1" : "0", lo[2]) << address;
-            EXPECT_EQ(state.font.italic ? "1" : "0", lo[3]) << address;
-            EXPECT_DOUBLE_EQ(state.font.height / 10.0, std::stod(lo[4])) << address;
-            EXPECT_EQ(exportedFace(state.font.faceName()), lo[5]) << address;
+            EXPECT_EQ(state.logFont.weight >= 700 ? "1" : "0", lo[2]) << address;
+            EXPECT_EQ(state.logFont.italic ? "1" : "0", lo[3]) << address;
+            EXPECT_DOUBLE_EQ(state.logFont.height / 10.0, std::stod(lo[4])) << address;
+            EXPECT_EQ(exportedFace(state.logFont.faceName()), lo[5]) << address;
             const std::string general = line[3] == "string" ? "left" : "right";
             const std::map<uint32_t, std::string> alignments = {{0, "left"}, {2, "right"}, {6, "center"}};
             EXPECT_EQ(alignments.at(format.propertyOr(kPropHorizontalAlignment, 99)), lo[6] == "general" ? general : lo[6]) << address;
