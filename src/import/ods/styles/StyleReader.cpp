@@ -97,7 +97,7 @@ bool readStyleElement(excel::XmlPartReader& part, OdsStyleTables& tables, StyleC
     } else if (name == u"gradient") {
         tables.addGradient(readGradient(part));
     } else {
-        return tables.readDataStyle(part.reader());
+        return tables.readDataStyle(part.reader(), textPropertiesReader(conversion));
     }
     return true;
 }

@@ -24,7 +24,7 @@ std::shared_ptr<OdsStyleRecord> readStyle(excel::XmlPartReader& part, const OdsS
 // and graphic properties.
 std::shared_ptr<OdsDefaultStyleRecord> readDefaultStyle(excel::XmlPartReader& part, const OdsStyleTables& tables,
                                                         StyleConversion& conversion);
-// The reader of the text properties of data styles, converting into the same pools.
+// The reader of the text properties of data styles, converting through the conversion.
 OdsTextPropertiesReader textPropertiesReader(StyleConversion& conversion);
 
 // On an element of a styles section: reads a style, a default style, a data style, a hatch, a

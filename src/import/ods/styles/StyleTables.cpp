@@ -21,8 +21,6 @@ void store(Table& table, std::u16string name, Record record)
 
 }  // namespace
 
-OdsStyleTables::OdsStyleTables(OdsTextPropertiesReader textProperties) : dataStyles_(std::move(textProperties)) {}
-
 void OdsStyleTables::addStyle(std::shared_ptr<const OdsStyleRecord> style)
 {
     std::u16string name = style->name;
@@ -35,12 +33,13 @@ void OdsStyleTables::addDefaultStyle(std::shared_ptr<const OdsDefaultStyleRecord
     store(defaultStyles_, std::move(family), std::move(style));
 }
 
-bool OdsStyleTables::readDataStyle(xml2::IXmlReader& reader)
+bool OdsStyleTables::readDataStyle(xml2::IXmlReader& reader, const OdsTextPropertiesReader& textProperties)
 {
-    std::u16string name;
-    reader.getAttribute(u"style:name", name);
-    if (!dataStyles_.readDataStyle(reader)) return false;
-    styles_.erase(name);
+    const std::optional<OdsDataStyleKind> kind = dataStyleKindOf(reader.localName());
+    if (!kind) return false;
+    OdsDataStyleRecord style = tabra::ods::readDataStyle(reader, *kind, textProperties);
+    styles_.erase(style.name);
+    dataStyles_.add(std::move(style));
     return true;
 }
 

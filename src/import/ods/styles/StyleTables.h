@@ -16,14 +16,11 @@ namespace tabra::ods {
 
 class OdsStyleTables {
 public:
-    // textProperties: the reader of the text properties the data styles keep.
-    explicit OdsStyleTables(OdsTextPropertiesReader textProperties = {});
-
     void addStyle(std::shared_ptr<const OdsStyleRecord> style);
     void addDefaultStyle(std::shared_ptr<const OdsDefaultStyleRecord> style);
-    // On the start of a data-style element: reads it into the data styles; false, the reader
-    // unmoved, for another element.
-    bool readDataStyle(xml2::IXmlReader& reader);
+    // On the start of a data-style element: reads it into the data styles, its text properties
+    // through textProperties; false, the reader unmoved, for another element.
+    bool readDataStyle(xml2::IXmlReader& reader, const OdsTextPropertiesReader& textProperties);
     void addHatch(OdsHatchRecord hatch);
     void addStrokeDash(OdsStrokeDashRecord dash);
     void addGradient(OdsGradientRecord gradient);

@@ -11,7 +11,7 @@ class Graphic : public StyleFixture {
 protected:
     const OdsGraphicProperties& graphic(const std::string& definitions, const std::string& attributes)
     {
-        tables = OdsStyleTables(textPropertiesReader(conversion));
+        tables = OdsStyleTables();
         read(definitions + "<style:style style:name=\"gr\" style:family=\"graphic\"><style:graphic-properties " + attributes +
              "/></style:style>");
         return *style(u"gr").graphic;

@@ -52,7 +52,7 @@ protected:
 
     core::ComPtr<ITabraDocument> document = tabra::test::newDocument();
     StyleConversion conversion{*document};
-    OdsStyleTables tables{textPropertiesReader(conversion)};
+    OdsStyleTables tables;
 };
 
 // 0x00BBGGRR of red, green and blue.
