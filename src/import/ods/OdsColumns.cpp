@@ -1,9 +1,12 @@
 #include "import/ods/OdsColumns.h"
 
 #include <algorithm>
+#include <optional>
 
-#include "import/ods/OdsStyleHooks.h"
 #include "import/ods/OdsTableState.h"
+#include "import/ods/styles/CellStyleApplication.h"
+#include "import/ods/styles/ColumnFormats.h"
+#include "import/ods/styles/StyleConversion.h"
 #include "model/area/AreaRef.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
@@ -13,23 +16,16 @@ namespace tabra::ods {
 
 namespace {
 
-// A description that stands for the rest of the sheet: it reaches past column 1020 and spans
-// more than 700 columns.
-constexpr int32_t kHugeSpanEnd = 1020;
-constexpr int32_t kHugeSpanColumns = 700;
+bool isHugeSpan(const OdsColumnRecord& record) { return isHugeColumnSpan(record.firstColumn, record.lastColumn); }
 
-bool isHugeColumnSpan(const OdsColumnRecord& record)
+// The record's format from its styles and visibility, with the default width where its style
+// gives none.
+OdsColumnFormat columnFormatOf(const OdsTableState& state, const OdsColumnRecord& record)
 {
-    return record.lastColumn > kHugeSpanEnd && record.lastColumn - record.firstColumn + 1 > kHugeSpanColumns;
-}
-
-CellFormat columnFormat(const OdsTableState& state, const OdsColumnRecord& record)
-{
-    CellFormat format;
-    const OdsColumnStyle style = columnStyleOf(*state.context.styles, record.styleName);
-    format.setProperty(kPropWidth, style.width != 0 ? style.width : uint32_t(state.context.defaultColumnWidth));
-    if (record.visibility == u"collapse") format.setProperty(kPropHidden, 1);
-    return format;
+    CellStyleApplier applier(*state.context.styles);
+    OdsColumnFormat column = columnFormat(*state.context.styles, applier, {record.styleName, record.defaultCellStyleName, record.visibility});
+    if (!column.format.hasProperty(kPropWidth)) column.format.setProperty(kPropWidth, uint32_t(state.context.defaultColumnWidth));
+    return column;
 }
 
 AreaOwner ownerOf(ColumnSet* set) { return AreaOwner(static_cast<IUnknown*>(static_cast<IColumnSet*>(set))); }
@@ -38,9 +34,9 @@ AreaOwner ownerOf(ColumnSet* set) { return AreaOwner(static_cast<IUnknown*>(stat
 
 void defaultColumnFormatOf(OdsTableState& state)
 {
-    const auto huge = std::find_if(state.columnRecords.rbegin(), state.columnRecords.rend(), isHugeColumnSpan);
+    const auto huge = std::find_if(state.columnRecords.rbegin(), state.columnRecords.rend(), isHugeSpan);
     if (huge != state.columnRecords.rend()) {
-        state.defaultColumnFormat = columnFormat(state, *huge);
+        state.defaultColumnFormat = columnFormatOf(state, *huge).format;
         return;
     }
     state.defaultColumnFormat.setProperty(kPropWidth, uint32_t(state.context.defaultColumnWidth));
@@ -51,14 +47,23 @@ void writeColumns(OdsTableState& state)
     ITabraDocument& document = *state.context.document;
     core::ComPtr<ColumnSet> set = state.columnSet ? state.columnSet : document.getColumnSetOfRow(state.rowOffset);
     const int32_t lastColumn = state.usedColumnCount - 1;
+    // The only table with content gives its columns the fixed values of what the columns past
+    // them have.
+    std::optional<StyleConversion> conversion;
+    std::optional<ColumnDefaults> defaults;
+    if (state.context.tablesWithContent == 1) defaults.emplace(conversion.emplace(document), state.context.defaultColumnWidth);
     for (const OdsColumnRecord& record : state.columnRecords) {
         if (record.firstColumn > lastColumn) break;
-        const CellFormat format = columnFormat(state, record);
-        const bool pageBreak = columnStyleOf(*state.context.styles, record.styleName).pageBreak;
-        for (int32_t c = record.firstColumn; c <= std::min(record.lastColumn, lastColumn); ++c) {
-            document.setColumnFormat(c, set.get(), format);
-            if (pageBreak && c > 0) document.setPageBottom(AreaRef::makeColumns(c - 1, c - 1, ownerOf(set.get())), true);
+        OdsColumnFormat column = columnFormatOf(state, record);
+        if (defaults) {
+            // The description of the rest of the sheet leaves its columns the column set's format.
+            if (isHugeSpan(record)) continue;
+            defaults->complete(column.format, state.defaultColumnFormat);
         }
+        // One break per description, before its first column.
+        if (column.pageBreak && record.firstColumn > 0)
+            document.setPageBottom(AreaRef::makeColumns(record.firstColumn - 1, record.firstColumn - 1, ownerOf(set.get())), true);
+        for (int32_t c = record.firstColumn; c <= std::min(record.lastColumn, lastColumn); ++c) document.setColumnFormat(c, set.get(), column.format);
     }
     for (const OdsColumnGroupEntry& group : state.columnGroups) {
         RefPtr<GroupNode> node = makeRef<GroupNode>();

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/Stream.h"
-#include "import/ods/OdsStyleTables.h"
+#include "import/ods/styles/StyleTables.h"
 #include "import/ods/OdsTableState.h"
 #include "model/common/RefCounted.h"
 #include "model/sheet/GroupNode.h"

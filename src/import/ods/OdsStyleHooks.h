@@ -2,8 +2,8 @@
 // Where styles reach the readers of the package: the two style sections are handed here whole,
 // and the body readers ask here, by style name, what a table, row or column style says and have
 // a cell's styles applied to its working format. One function per section and per kind of
-// style, so that style reading and application plug in at one place each. Until styles are
-// read, the sections are passed over and every style says nothing.
+// style, so that style reading and application plug in at one place each. Columns take their
+// formats from import/ods/styles/ColumnFormats.h.
 #include <cstdint>
 #include <string_view>
 
@@ -17,7 +17,7 @@ class XmlPartReader;
 
 namespace tabra::ods {
 
-struct OdsStyleTables;
+class OdsStyleTables;
 struct OdsCellFormatState;
 
 // From the start of office:styles of styles.xml, or of office:automatic-styles of content.xml,
@@ -26,7 +26,7 @@ void readCommonStyles(excel::XmlPartReader& part, OdsStyleTables& tables, ITabra
 void readAutomaticStyles(excel::XmlPartReader& part, OdsStyleTables& tables, ITabraDocument& document);
 
 // What a table's style says of the table. A style:style without table properties raises the
-// wrong-format error; a name the tables do not hold, or of another kind, says nothing.
+// wrong-format error; a name the tables do not hold, or of a data style, says nothing.
 struct OdsTableStyle {
     bool hidden = false;       // table:display "false"
     bool rightToLeft = false;  // style:writing-mode "rl..."
@@ -42,14 +42,6 @@ struct OdsRowStyle {
     bool pageBreak = false;
 };
 OdsRowStyle rowStyleOf(const OdsStyleTables& tables, std::u16string_view styleName);
-
-// What a column's style says: its width in eighths of a character (0: the default width), and
-// whether a page begins at the column.
-struct OdsColumnStyle {
-    uint32_t width = 0;
-    bool pageBreak = false;
-};
-OdsColumnStyle columnStyleOf(const OdsStyleTables& tables, std::u16string_view styleName);
 
 // The style of the name, with its parents and maps, applied to the cell's working format
 // (properties already decided stay); valueType: the cell's office:value-type.

@@ -22,7 +22,7 @@ class ColumnSet;
 
 namespace tabra::ods {
 
-struct OdsStyleTables;
+class OdsStyleTables;
 class OdsPackage;
 
 // The cells of a paste source range, first and last inclusive.

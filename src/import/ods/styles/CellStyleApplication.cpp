@@ -1,7 +1,7 @@
 #include "import/ods/styles/CellStyleApplication.h"
 
 #include "import/ods/numbers/OdsMapConditions.h"
-#include "import/ods/styles/CellFormatState.h"
+#include "import/ods/OdsCellFormatState.h"
 #include "import/ods/styles/StylePropertyMappers.h"
 
 namespace tabra::ods {

@@ -3,14 +3,13 @@
 #include "core/Color.h"
 #include "core/Font.h"
 #include "core/Line.h"
-#include "import/ods/styles/CellFormatState.h"
+#include "import/ods/OdsCellFormatState.h"
+#include "import/ods/OdsSupport.h"
 #include "import/ods/styles/CellStyleApplication.h"
 #include "import/ods/styles/StyleConversion.h"
 #include "import/ods/styles/StyleTables.h"
-#include "import/ods/styles/StyleValues.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/interface/ITabraDocument.h"
-#include "model/measure/UnitScale.h"
 
 namespace tabra::ods {
 
@@ -18,9 +17,6 @@ namespace {
 
 constexpr int64_t kHugeSpanStart = 1020;
 constexpr int64_t kHugeSpanLength = 700;
-// The default column width and row height of a table, in millimetres.
-constexpr double kDefaultColumnWidthMm = 22.67;
-constexpr double kDefaultRowHeightMm = 4.53;
 constexpr uint32_t kNoPattern = 255;
 constexpr uint32_t kStretchPicture = 2;
 constexpr uint32_t kAutomaticTextPosition = 5;
@@ -53,10 +49,8 @@ bool isHugeColumnSpan(int64_t firstColumn, int64_t lastColumn) noexcept
     return lastColumn > kHugeSpanStart && lastColumn - firstColumn > kHugeSpanLength;
 }
 
-ColumnDefaults::ColumnDefaults(StyleConversion& conversion)
+ColumnDefaults::ColumnDefaults(StyleConversion& conversion, int32_t defaultWidth)
 {
-    const int32_t pixels = columnPixels(core::Numeric::fromDouble(kDefaultColumnWidthMm), conversion.unitScale());
-    defaultWidth_ = UnitScale::fromDevice(conversion.unitScale(), pixels);
     core::Y4LogFont font;
     font.setFaceName(u"Arial");
     font.height = core::kDefaultFontSize;
@@ -64,8 +58,8 @@ ColumnDefaults::ColumnDefaults(StyleConversion& conversion)
     const uint32_t line = static_cast<uint32_t>(conversion.addLine(0, 1, core::kDefaultLineStyleClass));
     for (const int side : {kPropLeftBorder, kPropTopBorder, kPropRightBorder, kPropBottomBorder}) values_[side] = line;
     values_[kPropBorderColor] = styleColor(conversion, core::kStyleColorNoteText);
-    values_[kPropHeight] = static_cast<uint32_t>(quarterPoints(core::Numeric::fromDouble(kDefaultRowHeightMm)));
-    values_[kPropWidth] = static_cast<uint32_t>(defaultWidth_);
+    values_[kPropHeight] = kDefaultRowHeight;
+    values_[kPropWidth] = static_cast<uint32_t>(defaultWidth);
     values_[kPropHorizontalAlignment] = kAbsentHorizontalAlignment;
     values_[kPropVerticalAlignment] = kAbsentVerticalAlignment;
     values_[kPropTextColor] = styleColor(conversion, core::kStyleColorText);

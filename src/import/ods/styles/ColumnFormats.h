@@ -40,15 +40,13 @@ bool isHugeColumnSpan(int64_t firstColumn, int64_t lastColumn) noexcept;
 // type), pooled once.
 class ColumnDefaults {
 public:
-    explicit ColumnDefaults(StyleConversion& conversion);
+    // defaultWidth: the table's default column width, eighths of a character.
+    ColumnDefaults(StyleConversion& conversion, int32_t defaultWidth);
     // Gives format each property of reference it lacks, with its fixed value.
     void complete(CellFormat& format, const CellFormat& reference) const;
-    // 22.67 mm in eighths of a character.
-    int32_t defaultWidth() const noexcept { return defaultWidth_; }
 
 private:
     std::array<std::optional<uint32_t>, kCellFormatPropertyCount> values_{};
-    int32_t defaultWidth_ = 0;
 };
 
 }  // namespace tabra::ods

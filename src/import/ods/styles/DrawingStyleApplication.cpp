@@ -1,6 +1,6 @@
 #include "import/ods/styles/DrawingStyleApplication.h"
 
-#include "import/ods/styles/CellFormatState.h"
+#include "import/ods/OdsCellFormatState.h"
 #include "import/ods/styles/StyleChain.h"
 #include "import/ods/styles/StylePropertyMappers.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/Color.h"
 #include "core/Line.h"
-#include "import/ods/styles/StyleValues.h"
+#include "import/ods/OdsValueParsers.h"
 #include "model/excel/ColumnWidthUnit.h"
 #include "model/interface/ITabraDocument.h"
 
@@ -19,7 +19,7 @@ int32_t StyleConversion::addColor(uint32_t rgb) { return document_.addColor(core
 
 int32_t StyleConversion::addColor(std::u16string_view text)
 {
-    const std::optional<uint32_t> rgb = parseStyleColor(text);
+    const std::optional<uint32_t> rgb = parseHexColor(text);
     return rgb ? addColor(*rgb) : kNoIndex;
 }
 

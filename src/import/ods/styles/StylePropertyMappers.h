@@ -4,7 +4,7 @@
 // graphic properties of drawings. Each does nothing for an absent record.
 #include <string_view>
 
-#include "import/ods/styles/CellFormatState.h"
+#include "import/ods/OdsCellFormatState.h"
 
 namespace tabra {
 class CellFormat;

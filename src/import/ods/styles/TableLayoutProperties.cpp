@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "import/ods/OdsSupport.h"
 #include "import/ods/styles/StyleConversion.h"
 #include "import/ods/styles/StyleValues.h"
 #include "model/excel/XmlPartReader.h"
@@ -45,7 +46,7 @@ OdsColumnProperties convertColumnProperties(const OdsColumnPropertyAttributes& a
 {
     OdsColumnProperties properties;
     if (const std::optional<core::Numeric> width = parseStyleLength(attributes.columnWidth)) {
-        const int32_t pixels = columnPixels(*width, conversion.unitScale());
+        const int32_t pixels = scaleToDevice(conversion.unitScale(), width->toDouble());
         properties.width = std::clamp(UnitScale::fromDevice(conversion.unitScale(), std::max(pixels, 0)), 0, kMaxColumnWidth);
     }
     properties.pageBreak = breaksBefore(attributes.breakBefore);
@@ -56,7 +57,7 @@ OdsRowProperties convertRowProperties(const OdsRowPropertyAttributes& attributes
 {
     OdsRowProperties properties;
     if (const std::optional<core::Numeric> height = parseStyleLength(attributes.rowHeight))
-        properties.height = std::max(quarterPoints(*height), 0);
+        properties.height = std::max(millimetresTo288ths(height->toDouble()), 0);
     properties.pageBreak = breaksBefore(attributes.breakBefore);
     properties.optimalHeight = attributes.useOptimalRowHeight == u"true";
     return properties;

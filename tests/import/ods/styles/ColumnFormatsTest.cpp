@@ -59,15 +59,16 @@ TEST_F(ColumnFormats, HugeSpansAreTheRestOfTheSheet)
 
 TEST_F(ColumnFormats, CompletionGivesTheFixedValuesOfWhatTheReferenceHas)
 {
-    const ColumnDefaults defaults(conversion);
+    const ColumnDefaults defaults(conversion, 97);
     CellFormat reference;
-    for (const int property : {kPropFont, kPropLeftBorder, kPropHeight, kPropWidth, kPropHorizontalAlignment, kPropPattern,
+    for (const int property : {kPropFont, kPropLeftBorder, kPropHeight, kPropWidth, kPropHorizontalAlignment, kPropPattern, kPropTextOrientation,
                                kPropProtection, kPropTextPosition, kPropValueType, kPropBackColor})
         reference.setProperty(property, 0);
     CellFormat format;
     format.setProperty(kPropWidth, 123);
     defaults.complete(format, reference);
     EXPECT_EQ(format.findProperty(kPropWidth), 123u);
+    EXPECT_EQ(format.findProperty(kPropTextOrientation), 0u);
     EXPECT_EQ(format.findProperty(kPropHeight), 51u);
     EXPECT_EQ(format.findProperty(kPropHorizontalAlignment), 5u);
     EXPECT_EQ(format.findProperty(kPropPattern), 255u);
@@ -82,7 +83,6 @@ TEST_F(ColumnFormats, CompletionGivesTheFixedValuesOfWhatTheReferenceHas)
     const core::Color& back = document->getColor(static_cast<int32_t>(*format.findProperty(kPropBackColor)));
     EXPECT_TRUE(back.isStyle());
     EXPECT_EQ(back.id().number, core::kStyleColorBack);
-    EXPECT_EQ(UnitScale::toDevice(conversion.unitScale(), defaults.defaultWidth()), 86);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Exception.h"
-#include "import/ods/styles/CellFormatState.h"
+#include "import/ods/OdsCellFormatState.h"
 #include "import/ods/styles/CellStyleApplication.h"
 #include "import/ods/styles/DrawingStyleApplication.h"
 #include "import/ods/styles/StyleFixture.h"

@@ -1,8 +1,10 @@
-// Lengths and colours of style attributes, and their conversions into the document's units.
+// Lengths, colours, numbers and point sizes of style attributes.
 #include "import/ods/styles/StyleValues.h"
 
 #include <gtest/gtest.h>
 
+#include "import/ods/OdsSupport.h"
+#include "import/ods/OdsValueParsers.h"
 #include "model/measure/ZoomScale.h"
 
 namespace tabra::ods {
@@ -23,25 +25,39 @@ TEST(StyleValues, LengthsAreMillimetresByTheirUnit)
     EXPECT_NEAR(millimetres(u"96px"), 25.4, 1e-12);
     EXPECT_NEAR(millimetres(u"1pc"), 25.4 / 6, 1e-12);
     EXPECT_DOUBLE_EQ(millimetres(u"3.5mm"), 3.5);
-    // A unit it does not know, in another case too, is -1 mm.
+    // A unit it does not know, in another case too, is -1 mm; a text without a number before its
+    // last two characters is none.
     EXPECT_DOUBLE_EQ(millimetres(u"2CM"), -1);
-    EXPECT_DOUBLE_EQ(millimetres(u"10"), -1);
+    EXPECT_FALSE(parseStyleLength(u"10"));
 }
 
-TEST(StyleValues, ATextTooShortIsNoLengthAndNoColour)
+TEST(StyleValues, ColoursAreReadFromTheirLastSixCharactersAndShortOnesAreNone)
+{
+    EXPECT_EQ(parseHexColor(u"#FF8000"), 0x80FFu);
+    EXPECT_EQ(parseHexColor(u"#ff8000"), 0x80FFu);
+    EXPECT_EQ(parseHexColor(u"#GG8000"), 0x8000u);
+    EXPECT_EQ(parseHexColor(u"##99CCFF"), 0xFFCC99u);
+    EXPECT_FALSE(parseHexColor(u"#FFF"));
+    EXPECT_FALSE(parseHexColor(u"FFFFFF"));
+}
+
+TEST(StyleValues, RowHeightsAndColumnPixelsRoundHalfUp)
+{
+    EXPECT_EQ(millimetresTo288ths(millimetres(u"0.452cm")), 51);
+    EXPECT_EQ(millimetresTo288ths(millimetres(u"1in")), 288);
+    EXPECT_EQ(millimetresTo288ths(millimetres(u"0.35cm")), 40);
+    ZoomScale scale;
+    scale.horizontalResolution = 96;
+    EXPECT_EQ(scaleToDevice(scale, millimetres(u"2.54cm")), 96);
+    EXPECT_EQ(scaleToDevice(scale, millimetres(u"2.258cm")), 85);
+}
+
+TEST(StyleValues, ATextTooShortOrTooLargeIsNoLength)
 {
     EXPECT_FALSE(parseStyleLength(u"1"));
     EXPECT_FALSE(parseStyleLength(u""));
-    EXPECT_FALSE(parseStyleColor(u"#FFF"));
-    EXPECT_FALSE(parseStyleColor(u"FFFFFF"));
-}
-
-TEST(StyleValues, ColoursAreReadFromTheirLastSixCharacters)
-{
-    EXPECT_EQ(parseStyleColor(u"#FF8000"), 0x80FFu);
-    EXPECT_EQ(parseStyleColor(u"#ff8000"), 0x80FFu);
-    EXPECT_EQ(parseStyleColor(u"#GG8000"), 0x8000u);
-    EXPECT_EQ(parseStyleColor(u"##99CCFF"), 0xFFCC99u);
+    EXPECT_FALSE(parseStyleLength(u"9e999cm"));
+    EXPECT_EQ(parseStyleLength(u"1e900mm"), core::Numeric(int64_t{1'000'000'000'000}));
 }
 
 TEST(StyleValues, PointSizesRoundToOneDecimal)
@@ -60,29 +76,16 @@ TEST(StyleValues, PointSizesRoundToOneDecimal)
     }
 }
 
-TEST(StyleValues, QuarterPointsRoundHalfUp)
-{
-    EXPECT_EQ(quarterPoints(*parseStyleLength(u"0.452cm")), 51);
-    EXPECT_EQ(quarterPoints(*parseStyleLength(u"1in")), 288);
-    EXPECT_EQ(quarterPoints(*parseStyleLength(u"0.35cm")), 40);
-    // A negative length is only truncated.
-    EXPECT_EQ(quarterPoints(core::Numeric(-1)), -11);
-}
-
-TEST(StyleValues, ColumnPixelsAndIndentsFollowTheUnitScale)
+TEST(StyleValues, IndentsAreCharacterWidthsOfTheUnitScale)
 {
     ZoomScale scale;
-    scale.horizontalResolution = 96;
     scale.fixedCharWidth = 21;
-    EXPECT_EQ(columnPixels(*parseStyleLength(u"2.54cm"), scale), 96);
-    EXPECT_EQ(columnPixels(*parseStyleLength(u"2.258cm"), scale), 85);
     EXPECT_NEAR(indentCharacters(*parseStyleLength(u"2.54cm"), scale), 288.0 / 21, 1e-12);
     EXPECT_NEAR(indentCharacters(*parseStyleLength(u"0.35cm"), scale), 40.0 / 21, 1e-12);
 }
 
-TEST(StyleValues, HugeNumbersStayInRange)
+TEST(StyleValues, HugeWidthsAndNumbersStayInRange)
 {
-    EXPECT_EQ(quarterPoints(*parseStyleLength(u"1e900cm")), INT32_MAX);
     EXPECT_EQ(lineWidth(*parseStyleLength(u"99999999999999999999pt")), static_cast<uint32_t>(INT32_MAX));
     EXPECT_EQ(leadingNumber(u"90deg").toDouble(), 90);
     EXPECT_TRUE(leadingNumber(u"deg").isZero());
