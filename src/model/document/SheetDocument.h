@@ -1,12 +1,11 @@
 #pragma once
 // The spreadsheet document: one object that owns the whole model and offers it through the main
-// document interface and the smaller interfaces of model/document/SheetDocumentNotImplemented.h. It is always
+// document interface and the smaller interfaces of model/document/SheetDocumentBases.h. It is always
 // made by its class factory (createDocumentObject), standalone or aggregated into an outer
 // object, and final-constructed before it is handed out.
 //
 // The implementation is split by concern into the SheetDocument*.cpp files of this folder, each named
-// after the operations it holds; the sections below name the file of each group. What the
-// document does not carry out yet is listed in SheetDocumentNotImplemented.h.
+// after the operations it holds; the sections below name the file of each group.
 //
 // The document's state lives in part objects, each with its own header in the folder of its
 // concept (model/sheet, model/pool, model/settings, model/merge, model/drawing, model/table,
@@ -38,7 +37,7 @@
 #include "model/document/DocumentViews.h"
 #include "model/document/StreamedDocumentLinks.h"
 #include "model/document/StyleSource.h"
-#include "model/document/SheetDocumentNotImplemented.h"
+#include "model/document/SheetDocumentBases.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/SheetDrawings.h"
 #include "model/format/FormatDefaults.h"
@@ -103,7 +102,7 @@ using TabraDocumentAggregate = core::AggregatedObject<SheetDocument>;
 // The class factory's creator: standalone without an outer object, aggregated with one.
 HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexcept;
 
-class SheetDocument : public SheetDocumentNotImplemented,
+class SheetDocument : public SheetDocumentBases,
                  public FormatAttributePools,
                  public LegacyFormatDocument,
                  public DocumentHostHandles,
@@ -171,6 +170,10 @@ public:
     void readXlsFile(std::u16string_view path, uint64_t options) override;
     void importXlsFromStorage(const core::Value& source, std::u16string_view areaText, uint64_t options) override;
     void readXlsFromUrl(std::u16string_view url, uint64_t options) override;
+    // ---- ODS packages, read by the ODS importer (SheetDocumentOdsImport.cpp) ----------------------
+    void readOdsStream(core::IByteStream* stream, uint64_t options) override;
+    void readOdsFile(std::u16string_view path, uint64_t options) override;
+    void importOdsFromGlobalMemory(const core::Value& source, std::u16string_view rangeText) override;
 
     // ---- Registered services (SheetDocumentServices.cpp) ---------------------------------------------
     // The language settings, the style object and the picture context go to their setters; any
