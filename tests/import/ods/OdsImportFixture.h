@@ -11,17 +11,13 @@
 #include <vector>
 
 #include "core/Exception.h"
-#include "core/LocalWString.h"
 #include "core/Stream.h"
-#include "core/TypeIds.h"
-#include "core/TypedValue.h"
 #include "core/Utf.h"
+#include "import/ods/OdsCellFacts.h"
 #include "import/ods/OdsImporter.h"
 #include "import/xlsx/DocumentDump.h"
 #include "import/xlsx/XlsxTestPackages.h"
 #include "model/DocumentTestSupport.h"
-#include "model/content/ContentRecord.h"
-#include "model/content/FormatPairView.h"
 #include "model/document/SheetDocument.h"
 #include "model/interface/ITabraDocument.h"
 #include "services/PlatformServices.h"
@@ -133,28 +129,7 @@ protected:
         document->getTabSeparatedText(out, false);
         return core::utf16_to_utf8(out);
     }
-    // "n 1500", "d 2024-01-15T00:00:00", "b 1", "t text" or "" for the cell.
-    std::string cell(int32_t row, int32_t column)
-    {
-        FormatPairView view;
-        if (!document->findCell(row, column, view)) return "";
-        core::TypedValue value;
-        if (view.second() && view.second()->hasProperty(kPropContainsValue) && document->getCellValue(view, value)) {
-            const core::TypeDomainPattern pattern = value.domain().pattern();
-            if (pattern == core::TypeDomainPattern(core::kNumberTypeId)) return "n " + core::utf16_to_utf8(value.value().getNumeric().toString());
-            if (pattern == core::TypeDomainPattern(core::kDateTypeId)) return "d " + xlsx::test::isoText(value.value().getDate());
-            if (pattern == core::TypeDomainPattern(core::kBooleanTypeId)) return std::string("b ") + (value.value().getBoolean() ? "1" : "0");
-        }
-        const std::u16string shown = view.first() ? view.first()->getTextString() : std::u16string();
-        return shown.empty() ? "" : "t " + core::utf16_to_utf8(shown);
-    }
-    std::string note(int32_t row, int32_t column)
-    {
-        FormatPairView view;
-        if (!document->findCell(row, column, view) || !view.first()) return "";
-        const core::LocalWString& local = view.first()->getNote();
-        return local.empty() ? "" : core::utf16_to_utf8(local.content().front().second);
-    }
+    std::string cell(int32_t row, int32_t column) { return cellFact(*document, row, column); }
     std::string layout() { return xlsx::test::DocumentDump(*document).layout(); }
 
 private:
