@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 
 const std::string kOdsCells = std::string(TABRA_SOURCE_DIR) + "/tests/import/ods/ods_cells.py";
 const std::string kOdfBook = std::string(TABRA_SOURCE_DIR) + "/tests/import/ods/make_odf_book.py";
+const std::string kXlsxwriterBook = std::string(TABRA_SOURCE_DIR) + "/tests/import/ods/make_xlsxwriter_book.py";
 
 // The escapes of ods_cells.py undone.
 std::string unescaped(const std::string& text)
@@ -161,6 +162,42 @@ TEST_F(OdsReadingInteropTest, TheTableOfCellsOdfpyWritesIsReadWithItsValuesTexts
     document->readOdsFile(core::utf8_to_utf16(file.string()), 0);
     EXPECT_EQ(ods::test::cellFact(*document, 0, 0), "t 1500");
     EXPECT_EQ(ods::test::cellFact(*document, 0, 1), "t 25%");
+}
+
+// LibreOffice's ODS of an XLSX that xlsxwriter writes: print titles as header rows and columns,
+// a hidden column, outline groups of rows and columns, two visible sheets. (Converted headless,
+// LibreOffice writes no view settings: frozen panes are tested with settings the tests write.)
+TEST_F(OdsReadingInteropTest, LibreOfficesPackageOfAWorkbookKeepsItsHeadersHiddenColumnsAndGroups)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("odf", "xlsxwriter");
+    TABRA_REQUIRE_ORACLE("soffice");
+    const fs::path xlsx = folder / "book.xlsx";
+    ASSERT_EQ(test::runCommand("/usr/bin/python3 '" + kXlsxwriterBook + "' '" + xlsx.string() + "'").status, 0);
+    test::runCommand("cd '" + folder.string() + "' && soffice -env:UserInstallation=file://" + (folder / "lo").string() +
+                     " --headless --convert-to ods --outdir '" + folder.string() + "' '" + xlsx.string() + "' >/dev/null 2>&1");
+    const fs::path ods = folder / "book.ods";
+    ASSERT_TRUE(fs::exists(ods));
+    document->readOdsFile(core::utf8_to_utf16(ods.string()), 1);
+    EXPECT_EQ(ods::test::cellFact(*document, 0, 0), "t Item");
+    EXPECT_EQ(ods::test::cellFact(*document, 1, 0), "t item 1");
+    EXPECT_EQ(ods::test::cellFact(*document, 5, 5), "n 55");
+    EXPECT_EQ(ods::test::cellFact(*document, 6, 0), "t second sheet");
+    const std::string layout = xlsx::test::DocumentDump(*document).layout();
+    for (const char* line : {"group\trows\t2\t4\t0\t0\n", "group\tcolumns\t4\t5\t0\t0\n", "area\tSheet1\t0\t5\n",
+                             "area\tSheet2\t6\t7\n", "break\t5\n"})
+        EXPECT_NE(layout.find(line), std::string::npos) << line << layout;
+    // The columns after the header column keep their places: D (3) is the hidden one.
+    std::istringstream lines(layout);
+    std::map<std::string, std::string> hiddenOfColumn;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string kind, set, column, width, hiddenFlag;
+        fields >> kind >> set >> column >> width >> hiddenFlag;
+        if (kind == "column" && set == "0") hiddenOfColumn[column] = hiddenFlag;
+    }
+    EXPECT_EQ(hiddenOfColumn["3"], "1") << layout;
+    for (const char* column : {"0", "1", "2", "4", "5"}) EXPECT_EQ(hiddenOfColumn[column], "0") << column << layout;
+    expectOdfpyFacts(ods, odfpyFacts(ods));
 }
 
 }  // namespace
