@@ -18,6 +18,7 @@
 #include "import/xlsx/DocumentDump.h"
 #include "import/xlsx/XlsxTestPackages.h"
 #include "model/DocumentTestSupport.h"
+#include "model/RecordDocumentFakes.h"
 #include "model/document/SheetDocument.h"
 #include "model/interface/ITabraDocument.h"
 #include "services/PlatformServices.h"
@@ -88,7 +89,12 @@ inline std::vector<uint8_t> fileBytes(const std::filesystem::path& path)
 
 class OdsImportTest : public ::testing::Test {
 protected:
-    OdsImportTest() { services::register_platform_services(process_.process()); }
+    OdsImportTest()
+    {
+        services::register_platform_services(process_.process());
+        // Notes get their objects from a stand-in of the component's drawing class.
+        process_.process().registerClass({.clsid = kDrawingItemClassId, .creator = core::creator_plain_only<tabra::test::FakeNote>});
+    }
 
     void SetUp() override
     {
@@ -130,6 +136,7 @@ protected:
         return core::utf16_to_utf8(out);
     }
     std::string cell(int32_t row, int32_t column) { return cellFact(*document, row, column); }
+    std::string note(int32_t row, int32_t column) { return noteFact(*document, row, column); }
     std::string layout() { return xlsx::test::DocumentDump(*document).layout(); }
 
 private:

@@ -118,6 +118,22 @@ TEST_F(OdsImportTest, RepeatsOfAValueCellAreCutToTheTableAndTheCellsAnElementMay
     EXPECT_EQ(cell(65536, 0), "n 2");
 }
 
+TEST_F(OdsImportTest, TheLastAnnotationOfACellBecomesItsNoteWithItsCommentBox)
+{
+    const std::string rows = "<table:table-row table:number-rows-repeated=\"2\"><table:table-cell office:value-type=\"string\">"
+                             "<text:p>noted</text:p><office:annotation><text:p>first</text:p></office:annotation>"
+                             "<office:annotation><text:p>a</text:p><text:p>b</text:p></office:annotation></table:table-cell>"
+                             "</table:table-row>";
+    importParts(packageOf(contentOf(tableOf("T", rows))));
+    for (int32_t row = 0; row < 2; ++row) {
+        EXPECT_EQ(cell(row, 0), "t noted");
+        EXPECT_EQ(note(row, 0), "a\nb\n");
+        FormatPairView view;
+        ASSERT_TRUE(document->findCell(row, 0, view) && view.first());
+        EXPECT_NE(ContentRecord::getObject(*view.first()), nullptr);
+    }
+}
+
 TEST_F(OdsImportTest, HeaderRowsAndHeaderColumnsAreReadAsOrdinaryOnes)
 {
     const std::string rows =
