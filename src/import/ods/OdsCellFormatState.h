@@ -16,7 +16,6 @@ struct OdsCellFormatState {
     CellFormat format;
     core::Y4LogFont logFont;   // "Arial" 10 pt until a style says otherwise
     bool fontSet = false;      // a style set a property of the font
-    uint32_t decided[4] = {};  // marks of the properties decided, for the style appliers
     std::u16string content;    // the cell's value as a text, by its value type
     bool dataStyleFormatUsed = false;
 };

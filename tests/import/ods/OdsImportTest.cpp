@@ -56,6 +56,14 @@ TEST_F(OdsImportTest, ParagraphsKeepAllTheirText)
     EXPECT_EQ(cell(0, 0), "t a\nb\tc   defg h\nsecond");
 }
 
+TEST_F(OdsImportTest, ARunOfBlanksIsBounded)
+{
+    const std::string row = "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>a<text:s text:c=\"2000000000\"/>b"
+                            "</text:p></table:table-cell></table:table-row>";
+    importParts(packageOf(contentOf(tableOf("T", row))));
+    EXPECT_EQ(cell(0, 0), "t a" + std::string(1024, ' ') + "b");
+}
+
 TEST_F(OdsImportTest, TextNestedPastItsLimitIsTheWrongFormat)
 {
     std::string nested;
@@ -156,6 +164,14 @@ TEST_F(OdsImportTest, HeaderRowsAndHeaderColumnsAreReadAsOrdinaryOnes)
     const size_t column2 = dump.find("column\t0\t2\t");
     ASSERT_NE(column2, std::string::npos) << dump;
     EXPECT_EQ(dump.substr(dump.find('\n', column2) - 1, 1), "1") << dump;
+}
+
+TEST_F(OdsImportTest, ATableWhoseRowsAreAllHeaderRowsHasContent)
+{
+    const std::string rows = "<table:table-header-rows><table:table-row>" + valueCell("string", "", "only") +
+                             "</table:table-row></table:table-header-rows>";
+    importParts(packageOf(contentOf(tableOf("T", rows))));
+    EXPECT_EQ(text(), "only");
 }
 
 TEST_F(OdsImportTest, RowAndColumnGroupsBecomeTheDocumentsGroups)
