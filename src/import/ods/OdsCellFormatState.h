@@ -62,13 +62,13 @@ struct OdsCellFormatState {
     OdsCellFormatState();
 
     CellFormat format;
-    core::Y4LogFont logFont;
-    bool fontSet = false;  // a style set a property of the font
+    core::Y4LogFont logFont;  // "Arial" 10 pt until a style says otherwise
+    bool fontSet = false;     // a style set a property of the font
     uint32_t cellFlags = 0;
     uint32_t paragraphFlags = 0;
     uint32_t textFlags = 0;
     uint32_t graphicFlags = 0;
-    // The cell's content text, which the map conditions compare.
+    // The cell's value as a text, by its value type, which the map conditions compare.
     std::u16string content;
     // Set when a data style's own parts gave the cell its format string.
     bool dataStyleFormatUsed = false;

@@ -87,7 +87,7 @@ core::LocalWString localText(IDocumentText* texts, const std::u16string& text)
 // most kMaxCellsPerElement cells.
 int32_t rowsOfCell(const OdsTableState& state, int32_t repeat, int32_t columns)
 {
-    const int64_t rows = std::min<int64_t>({std::max(repeat, 1), kMaxTableRows - state.rowPosition,
+    const int64_t rows = std::min<int64_t>({std::max(repeat, 1), kMaxContentRowRepeat, kMaxTableRows - state.rowPosition,
                                             std::max<int64_t>(kMaxCellsPerElement / std::max(columns, 1), 1)});
     return int32_t(std::max<int64_t>(rows, 1));
 }
@@ -165,7 +165,9 @@ void writeColumn(OdsTableState& state, CellWriting& writing, std::u16string_view
     OdsCellFormatState format = formatOfColumn(state, writing, columnStyle);
     const bool typedValue = writing.valueMode && writing.value;
     const std::u16string formatString = typedValue ? formatStringOf(state, writing, format, columnStyle) : std::u16string();
-    const int32_t formatIndex = typedValue ? -1 : document.addFormat(format.format);
+    const CellFormat cellFormat =
+        typedValue ? excel::typedNumberFormat(document, context.texts, {*writing.value, formatString, -1}, format.format) : format.format;
+    const int32_t formatIndex = document.addFormat(cellFormat);
     const CellPosition origin = context.hasSourceRange ? context.sourceRange.first : CellPosition{};
     const int32_t column = state.columnPosition - origin.column;
     for (int32_t r = 0; r < writing.rows; ++r) {
@@ -177,16 +179,15 @@ void writeColumn(OdsTableState& state, CellWriting& writing, std::u16string_view
         if (typedValue || !writing.cell.paragraphs.empty() || !writing.valueMode)
             state.usedColumnCount = std::max(state.usedColumnCount, state.columnPosition + 1);
         if (typedValue) {
-            excel::writeTypedNumber(document, context.texts, documentRow, column, {*writing.value, formatString, -1}, format.format);
-            if (!writing.cell.annotation) continue;
+            ContentRecord& record = excel::writeTypedValue(document, documentRow, column, *writing.value, cellFormat, formatIndex);
+            if (writing.cell.annotation) applyAnnotation(state, *writing.cell.annotation, record);
+            continue;
         }
         CellFormatRef cell(nullptr, nullptr);
         document.getOrAddCell(cell, documentRow, column);
         ContentRecord& record = *cell.owner();
-        if (!typedValue) {
-            if (!writing.cell.paragraphs.empty()) record.setText(writing.local);
-            record.setFormatIndex(uint64_t(formatIndex));
-        }
+        if (!writing.cell.paragraphs.empty()) record.setText(writing.local);
+        record.setFormatIndex(uint64_t(formatIndex));
         if (writing.cell.annotation) applyAnnotation(state, *writing.cell.annotation, record);
     }
 }

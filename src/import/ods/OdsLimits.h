@@ -10,8 +10,11 @@ inline constexpr int32_t kMaxTableRows = 1048576;
 inline constexpr int32_t kMaxTableColumns = 16384;
 // The document rows all tables of a package take together.
 inline constexpr int32_t kMaxDocumentRows = 1 << 22;
+// Rows that one table:table-row with content stands for; a filler row without content may stand
+// for all the table's rows.
+inline constexpr int32_t kMaxContentRowRepeat = 65536;
 // Cells that one repeated cell element writes (columns times rows); more rows are cut.
-inline constexpr int64_t kMaxCellsPerElement = int64_t{1} << 20;
+inline constexpr int64_t kMaxCellsPerElement = int64_t{1} << 16;
 // Cells that one package writes in all; more fail as the wrong format.
 inline constexpr int64_t kMaxCellsPerPackage = int64_t{1} << 25;
 // Blanks one text:s stands for.

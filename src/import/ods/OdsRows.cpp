@@ -39,7 +39,6 @@ bool readTableRow(OdsTableState& state, excel::XmlPartReader& part)
     if (!repeat.empty()) row.repeat = rowRepeat(state, repeat);
     row.styleName = part.attribute(u"table:style-name");
     row.visibility = part.attribute(u"table:visibility");
-    if (!state.context.hasSourceRange) queueRowFormat(state, row);
 
     bool content = false;
     while (part.next() && !part.isEnd(u"table-row")) {
@@ -54,6 +53,9 @@ bool readTableRow(OdsTableState& state, excel::XmlPartReader& part)
             part.skip();
         }
     }
+    // A row with content stands for no more rows than its cells were written to.
+    if (content) row.repeat = std::min(row.repeat, kMaxContentRowRepeat);
+    if (!state.context.hasSourceRange) queueRowFormat(state, row);
     state.rowPosition = std::min(state.rowPosition + std::max(row.repeat, 1), kMaxTableRows);
     state.columnPosition = 0;
     if (!content) return false;

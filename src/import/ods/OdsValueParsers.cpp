@@ -101,6 +101,7 @@ std::optional<core::Numeric> parseLength(std::u16string_view text)
 {
     if (text.size() < 2) return std::nullopt;
     const std::u16string_view unit = text.substr(text.size() - 2);
+    if (unit != u"mm" && unit != u"cm" && unit != u"in" && unit != u"pt" && unit != u"pc" && unit != u"px") return core::Numeric(-1);
     core::Numeric number;
     if (!core::Numeric::parse(text.substr(0, text.size() - 2), number)) return std::nullopt;
     const core::Numeric inch = core::Numeric::fromDouble(25.4);
@@ -110,8 +111,7 @@ std::optional<core::Numeric> parseLength(std::u16string_view text)
     if (unit == u"in") return number * inch;
     if (unit == u"pt") return number * inch / points;
     if (unit == u"pc") return number * inch / points * core::Numeric(12);
-    if (unit == u"px") return number * inch / points * core::Numeric::fromDouble(0.75);
-    return core::Numeric(-1);
+    return number * inch / points * core::Numeric::fromDouble(0.75);
 }
 
 std::optional<core::Date> parseIsoDateTime(std::u16string_view text)

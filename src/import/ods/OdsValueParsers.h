@@ -33,7 +33,7 @@ std::optional<uint32_t> parseHexColor(std::u16string_view text);
 
 // A length as millimetres: the number before the last two characters in the unit they name
 // ("mm", "cm", "in", "pt", "pc", "px", compared with case); -1 for another unit. None for a text
-// of fewer than two characters or a number that cannot be read.
+// of fewer than two characters or a number of a known unit that cannot be read.
 std::optional<core::Numeric> parseLength(std::u16string_view text);
 
 // "YYYY-MM-DD[THH:MM:SS[.fff][zone]]": fractions and zones are dropped; fields beyond their

@@ -111,8 +111,7 @@ int32_t textSectionColor(RecordDocument& document, std::u16string_view text, con
     return excel::excelTextSection(document, text, format.code).colorIndex;
 }
 
-void writeTypedNumber(ITabraDocument& document, IDocumentText* texts, int32_t row, int32_t column, const TypedNumber& typed,
-                      CellFormat format)
+CellFormat typedNumberFormat(ITabraDocument& document, IDocumentText* texts, const TypedNumber& typed, CellFormat format)
 {
     format.setProperty(kPropValueType, static_cast<uint32_t>(document.addTypePattern(typed.value.domain().pattern())));
     format.setProperty(kPropContainsValue, 1);
@@ -122,14 +121,28 @@ void writeTypedNumber(ITabraDocument& document, IDocumentText* texts, int32_t ro
         format.setProperty(kPropFormat, static_cast<uint32_t>(document.addFormatString(formatString)));
     }
     if (typed.colorIndex >= 0) format.setProperty(kPropTextColor, static_cast<uint32_t>(typed.colorIndex));
+    return format;
+}
+
+ContentRecord& writeTypedValue(ITabraDocument& document, int32_t row, int32_t column, const core::TypedValue& value,
+                               const CellFormat& format, int32_t formatIndex)
+{
     CellFormatRef cell(nullptr, nullptr);
     document.getOrAddCell(cell, row, column);
     ContentRecord& record = *cell.owner();
-    record.setFormatIndex(static_cast<uint64_t>(document.addFormat(format)));
+    record.setFormatIndex(static_cast<uint64_t>(formatIndex));
     record.expand();
-    record.setTypedValue(&typed.value);
+    record.setTypedValue(&value);
     const int32_t position[2] = {column, row};
     document.refreshCellValueText(record, format, position);
+    return record;
+}
+
+void writeTypedNumber(ITabraDocument& document, IDocumentText* texts, int32_t row, int32_t column, const TypedNumber& typed,
+                      CellFormat format)
+{
+    const CellFormat typedFormat = typedNumberFormat(document, texts, typed, std::move(format));
+    writeTypedValue(document, row, column, typed.value, typedFormat, document.addFormat(typedFormat));
 }
 
 }  // namespace tabra::excel

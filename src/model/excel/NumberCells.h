@@ -21,6 +21,7 @@ namespace tabra {
 class IDocumentText;
 class ITabraDocument;
 class RecordDocument;
+class ContentRecord;
 }
 
 namespace tabra::excel {
@@ -66,6 +67,13 @@ std::optional<std::pair<std::u16string, int32_t>> dateFormatString(RecordDocumen
 TypedNumber typedDate(RecordDocument& document, const core::Date& date, bool timeOnly, const NumberFormatOfCell& format);
 // The colour that the format's text section gives a text cell.
 int32_t textSectionColor(RecordDocument& document, std::u16string_view text, const NumberFormatOfCell& format);
+// The cell's format with the value's type, its document format string (through texts, when
+// given) and its colour.
+CellFormat typedNumberFormat(ITabraDocument& document, IDocumentText* texts, const TypedNumber& typed, CellFormat format);
+// Puts the value into the document's cell under that format (formatIndex: its pool index) and has
+// the cell show its text; the cell's record.
+ContentRecord& writeTypedValue(ITabraDocument& document, int32_t row, int32_t column, const core::TypedValue& value,
+                               const CellFormat& format, int32_t formatIndex);
 // Puts the typed value into the document's cell under the cell's format, which gains the value's
 // type, its document format string (through texts, when given) and its colour, and has the cell
 // show its text.
