@@ -132,10 +132,15 @@ bool matchCellContentCondition(std::u16string_view condition, std::u16string_vie
     return false;
 }
 
+bool matchValueCondition(std::u16string_view condition, std::u16string_view content)
+{
+    if (!condition.starts_with(kValue)) return false;
+    return compareWithOperator(content, condition.substr(kValue.size()));
+}
+
 bool matchValueCondition(const OdsStyleMapRecord* map, std::u16string_view content)
 {
-    if (!map || !std::u16string_view(map->condition).starts_with(kValue)) return false;
-    return compareWithOperator(content, std::u16string_view(map->condition).substr(kValue.size()));
+    return map && matchValueCondition(map->condition, content);
 }
 
 }  // namespace tabra::ods
