@@ -1,5 +1,7 @@
 #include "import/ods/numbers/OdsFormatStrings.h"
 
+#include <algorithm>
+
 #include "core/FormatTerms.h"
 #include "core/Numeric.h"
 #include "core/NumericFormat.h"
@@ -109,16 +111,15 @@ bool appendNumberFormat(const OdsDataStyleTable& table, std::u16string_view name
     return true;
 }
 
-// A literal text of a date pattern: quoted when it holds a letter, a quote or the item separator,
-// so that it never reads as pattern letters.
+// A literal text of a date pattern: quoted when it holds a letter (of any script), a quote or the
+// item separator, so that it never reads as pattern letters.
 std::u16string patternLiteral(std::u16string_view text)
 {
-    for (char16_t c : text) {
-        const bool plain = c == u' ' || (c >= u'0' && c <= u'9') || (c < 0x80 && c > u' ' && !(c >= u'A' && c <= u'Z') &&
-                                                                      !(c >= u'a' && c <= u'z') && c != u'\'' && c != u';');
-        if (!plain) return quoted(text);
-    }
-    return std::u16string(text);
+    const bool plain = std::all_of(text.begin(), text.end(), [](char16_t c) {
+        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        return c >= u' ' && c < 0x80 && !letter && c != u'\'' && c != u';';
+    });
+    return plain ? std::u16string(text) : quoted(text);
 }
 
 void repeatLetter(std::u16string& pattern, const core::Term& letter, int count)

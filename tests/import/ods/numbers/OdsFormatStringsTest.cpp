@@ -133,9 +133,12 @@ TEST_F(OdsFormatStrings, DatesAndTimes)
 TEST_F(OdsFormatStrings, DatePatternLettersFollowTheLanguage)
 {
     read("<number:date-style style:name=\"D\"><number:year number:style=\"short\"/><number:text>-</number:text>"
-         "<number:month/></number:date-style>");
+         "<number:month/></number:date-style>"
+         "<number:date-style style:name=\"R\"><number:year number:style=\"long\"/><number:text> г.</number:text></number:date-style>");
     core::settings().setLanguage(core::kLanguageRussian);
     EXPECT_EQ(build(u"date", u"1", u"D").text, u"ДФ='гг-М';");
+    // A literal of Cyrillic letters is quoted: it would read as Russian pattern letters.
+    EXPECT_EQ(build(u"date", u"1", u"R").text, u"ДФ='ггг'' г.''';");
 }
 
 TEST_F(OdsFormatStrings, Booleans)
