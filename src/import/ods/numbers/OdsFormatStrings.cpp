@@ -180,12 +180,12 @@ bool appendCellFormatString(const OdsDataStyleTable& dataStyles, const OdsFormat
     const std::u16string_view type = cell.valueType;
     if (type == u"float") {
         if (cell.dataStyleName) return appendNumberFormat(dataStyles, *cell.dataStyleName, OdsDataStyleKind::Number, cell.content, formatString);
-        if (!dataStyles.find(cell.styleName)) appendDefaultNumberFormat(formatString, cell.content);
+        if (cell.styleName.empty() || !dataStyles.find(cell.styleName)) appendDefaultNumberFormat(formatString, cell.content);
         return false;
     }
     if (type != u"boolean" && type != u"currency" && type != u"date" && type != u"percentage" && type != u"time") return false;
     if (!cell.dataStyleName) {
-        if (dataStyles.find(cell.styleName))
+        if (!cell.styleName.empty() && dataStyles.find(cell.styleName))
             raiseOdsFormatError(kLineCellStyleKind, u"the style \"" + std::u16string(cell.styleName) + u"\" of a value cell is a data style");
         return false;
     }

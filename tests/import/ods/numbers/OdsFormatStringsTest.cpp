@@ -56,6 +56,7 @@ protected:
 
 TEST_F(OdsFormatStrings, FloatWithoutStyleShowsItsOwnDigits)
 {
+    read("<number:number-style><number:number number:decimal-places=\"3\"/></number:number-style>");  // a style without a name
     std::u16string out;
     EXPECT_FALSE(appendCellFormatString(table_, {u"float", u"1234.5", u"", nullptr}, out));
     EXPECT_EQ(out, u"NDS='.';ND=5;NFD=1;NGS=',';NG=0,0;NZ=0000.0;");
