@@ -150,7 +150,7 @@ TEST(Host, HelpPrintsTheUsageAndTheFileTypes)
                               "  XLSX     .xlsx  read   write\n"
                               "  DOCX     .docx  -      write\n"
                               "  ANSITXT  -      read   write\n"
-                              "  ODS      .ods   -      write\n"
+                              "  ODS      .ods   read   write\n"
                               "  PDF      .pdf   -      write\n"
                               "  HTML5    -      -      write\n"
                               "  PDF_A_1  -      -      write\n"
@@ -239,7 +239,7 @@ TEST(Host, ConvertKnowsTheComponentsFileTypes)
     const std::string xls = writeFile("a.xls", "");
     const std::string ods = writeFile("a.ods", "");
     const Case cases[] = {
-        {"convert " + ods + " b.txt", "cannot read " + ods + ": reading ODS is not available yet (readable: TBR, XLS, TXT, TBR7, XLSX, ANSITXT)"},
+        {"convert " + ods + " b.txt", "cannot read " + ods + ": the file format is wrong or the file cannot be read"},
         {"convert " + xls + " b.txt", "cannot read " + xls + ": the file format is wrong or the file cannot be read"},
         {"convert Book.XLSX b.ods", "cannot read Book.XLSX: no such file"},
         {"convert a.docx b --type pdf_a_3", "cannot read a.docx: DOCX files cannot be read"},

@@ -31,6 +31,11 @@ void readXlsxFile(ITabraDocument& document, core::IByteStream& stream, DocumentF
     document.readXlsxStream(&stream, valuesReadingMode);
 }
 
+void readOdsFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType, uint64_t valuesReadingMode)
+{
+    document.readOdsStream(&stream, valuesReadingMode);
+}
+
 void readXlsFile(ITabraDocument& document, const core::URL& url, DocumentFileType, uint64_t valuesReadingMode)
 {
     document.readXlsFromUrl(url.toString(), valuesReadingMode);

@@ -43,6 +43,7 @@ void readNativeFile(ITabraDocument& document, core::IByteStream& stream, Documen
 void readPlainTextFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type,
                        uint64_t valuesReadingMode);
 void readXlsxFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, uint64_t valuesReadingMode);
+void readOdsFile(ITabraDocument& document, core::IByteStream& stream, DocumentFileType type, uint64_t valuesReadingMode);
 
 // The readers of a file by its path, for the types that are not read from a stream.
 using FileTypeFileReader = void (*)(ITabraDocument& document, const core::URL& url, DocumentFileType type,

@@ -63,7 +63,7 @@ inline constexpr std::array<FileTypeRow, kFileTypeCodeLimit> kFileTypeTable{{
     {DocumentFileType::ANSITXT, u"ANSITXT", {}, {}, "IDS_TABRA_FILETYPE_TXTANSI", PathReading::NotAsThisType,
      FileTypeTarget::Stream, &readPlainTextFile, &writePlainTextFile, nullptr, nullptr},
     {DocumentFileType::ODS, u"ODS", {}, u"ods", "IDS_TABRA_FILETYPE_ODS", PathReading::AsThisType,
-     FileTypeTarget::Stream, nullptr, &writeOdsFile, nullptr, nullptr},
+     FileTypeTarget::Stream, &readOdsFile, &writeOdsFile, nullptr, nullptr},
     {DocumentFileType::PDF, u"PDF", {}, u"pdf", "IDS_TABRA_FILETYPE_PDF", PathReading::NotAsThisType,
      FileTypeTarget::Stream, nullptr, &writePdfFile, nullptr, nullptr},
     {DocumentFileType::HTML5, u"HTML5", u"HTM5", {}, "IDS_TABRA_FILETYPE_HTML5", PathReading::NotAsThisType,

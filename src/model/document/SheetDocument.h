@@ -170,6 +170,10 @@ public:
     void readXlsxFile(std::u16string_view path, uint64_t options) override;
     void readXlsFile(std::u16string_view path, uint64_t options) override;
     void readXlsFromUrl(std::u16string_view url, uint64_t options) override;
+    // ---- ODS packages, read by the ODS importer (SheetDocumentOdsImport.cpp) ----------------------
+    void readOdsStream(core::IByteStream* stream, uint64_t options) override;
+    void readOdsFile(std::u16string_view path, uint64_t options) override;
+    void importOdsFromGlobalMemory(const core::Value& source, std::u16string_view rangeText) override;
 
     // ---- Registered services (SheetDocumentServices.cpp) ---------------------------------------------
     // The language settings, the style object and the picture context go to their setters; any

@@ -50,13 +50,9 @@ protected:
     [[noreturn]] static void notImplemented(const char* operation);
 
 public:
-    // ---- The XLS storage and ODS import entry points: their importers are not built yet ----------------
+    // ---- The XLS storage import entry point: its importer is not built yet ----------------
     void importXlsFromStorage(const core::Value&, std::u16string_view, uint64_t) override
     { notImplemented("importXlsFromStorage"); }
-    void importOdsFromGlobalMemory(const core::Value&, std::u16string_view) override
-    { notImplemented("importOdsFromGlobalMemory"); }
-    void readOdsStream(core::IByteStream*, uint64_t) override { notImplemented("readOdsStream"); }
-    void readOdsFile(std::u16string_view, uint64_t) override { notImplemented("readOdsFile"); }
 };
 
 }  // namespace tabra

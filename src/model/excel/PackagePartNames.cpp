@@ -6,7 +6,7 @@
 
 namespace tabra::excel {
 
-std::optional<std::u16string> resolvePartTarget(std::u16string_view sourcePart, std::u16string_view target)
+std::optional<std::u16string> resolvePartName(std::u16string_view sourcePart, std::u16string_view target)
 {
     if (target.empty()) return std::nullopt;
     for (char16_t c : target)
@@ -38,7 +38,14 @@ std::optional<std::u16string> resolvePartTarget(std::u16string_view sourcePart, 
         name += u'/';
         name += part;
     }
-    return core::to_lower(name);
+    return name;
+}
+
+std::optional<std::u16string> resolvePartTarget(std::u16string_view sourcePart, std::u16string_view target)
+{
+    std::optional<std::u16string> name = resolvePartName(sourcePart, target);
+    if (name) *name = core::to_lower(*name);
+    return name;
 }
 
 std::u16string relationshipsPartOf(std::u16string_view partName)

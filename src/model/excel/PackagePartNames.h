@@ -11,6 +11,8 @@ namespace tabra::excel {
 // result for an empty target, one with a scheme or a drive (":"), a backslash, a control
 // character, or ".." parts that leave the package.
 std::optional<std::u16string> resolvePartTarget(std::u16string_view sourcePart, std::u16string_view target);
+// The same with the letters as the source and target write them.
+std::optional<std::u16string> resolvePartName(std::u16string_view sourcePart, std::u16string_view target);
 
 // The relationships part of a part: "/xl/worksheets/sheet1.xml" gives
 // "/xl/worksheets/_rels/sheet1.xml.rels" (the last "/" decides).

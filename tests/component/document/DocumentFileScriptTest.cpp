@@ -142,9 +142,6 @@ TEST_F(DocumentFileScriptTest, TypesWithoutAReaderOrWriterAreRefusedByName)
         {"d.Write(" + out + ", \"PDF_A_3\", 1)", "Invalid parameter type (parameter 3)"},
         {"d.Write(" + out + ", \"NOPE\")", "no file type is named \"NOPE\""},
         {"d.Write(" + out + ", 25)", "no file type is named \"25\""},
-        {"d.Read(\"" + path("in.ods") + "\")", "reading ODS is not available yet (readable: TBR, XLS, TXT, TBR7, XLSX, ANSITXT)"},
-        {"d.Read(\"" + path("in.ods") + "\", , \"TXT\")", "reading ODS is not available yet"},
-        {"d.Read(\"" + path("in.ODS") + "\")", "reading ODS is not available yet"},
     };
     for (const auto& c : cases) {
         const std::string message = failure(withDocument(c.statement + "\n"));
@@ -177,7 +174,8 @@ TEST_F(DocumentFileScriptTest, AFileIsReadByItsExtension)
         EXPECT_EQ(run(withDocument("d.Read(" + c.read + ")\nprint d.Area(\"R1C1\").Text\n")), std::string(c.cell) + "\n") << c.read;
     writeFile(path("text.XLSX"), "x\ty\r\n");
     writeFile(path("text.tbr"), "x\ty\r\n");
-    for (const char* name : {"text.XLSX", "text.tbr"})
+    writeFile(path("text.ODS"), "x\ty\r\n");
+    for (const char* name : {"text.XLSX", "text.tbr", "text.ODS"})
         EXPECT_NE(failure(withDocument("d.Read(\"" + path(name) + "\", , \"TXT\")\n")).find("The file format is wrong"),
                   std::string::npos)
             << name;
@@ -195,7 +193,7 @@ TEST_F(DocumentFileScriptTest, TheHostReadsAFileByItsExtension)
     std::u16string text;
     document->getTabSeparatedText(text, true);
     EXPECT_EQ(text, u"x\ty");
-    EXPECT_THROW(operations->readFromFileByExtension(url("in.ods"), 0), core::ContextException);
+    EXPECT_THROW(operations->readFromFileByExtension(url("in.ods"), 0), core::FileException);
     EXPECT_THROW(operations->readFromFileByExtension(url("in.xls"), 0), core::FileException);
     EXPECT_THROW(operations->readFromFileByExtension(url("missing.tbr"), 0), core::FileException);
     document->getTabSeparatedText(text, true);

@@ -176,9 +176,7 @@ TEST_F(DocumentStreamFilesTest, ReadingRefusalsLeaveTheDocumentAsItWas)
     const struct {
         const char* name;
         DocumentFileType type;
-        bool illegalArgument;  // else the refusal of a type not read yet
-    } cases[] = {{"XLSX", DocumentFileType::XLSX, true}, {"TXT", DocumentFileType::TXT, true},
-                 {"PDF", DocumentFileType::PDF, true}, {"ODS", DocumentFileType::ODS, false}};
+    } cases[] = {{"XLSX", DocumentFileType::XLSX}, {"TXT", DocumentFileType::TXT}, {"PDF", DocumentFileType::PDF}};
     for (const auto& c : cases) {
         core::ComPtr<ITabraDocument> document = filledDocument();
         core::query<IDocumentChangeTracking>(document)->resetChangeTracking();
@@ -187,18 +185,34 @@ TEST_F(DocumentStreamFilesTest, ReadingRefusalsLeaveTheDocumentAsItWas)
             files(document)->readFile(stream.get(), 0, code(c.type));
             ADD_FAILURE() << c.name << ": no error";
         } catch (const core::IllegalArgumentException& e) {
-            EXPECT_TRUE(c.illegalArgument) << c.name << ": " << core::utf16_to_utf8(e.message());
             EXPECT_EQ(e.argument(), u"format") << c.name;
             EXPECT_EQ(e.source(), u"DocumentScriptObject") << c.name;
-        } catch (const core::ContextException& e) {
-            EXPECT_FALSE(c.illegalArgument) << c.name;
-            EXPECT_EQ(core::utf16_to_utf8(e.message()).rfind("reading ODS is not available yet", 0), 0u)
-                << core::utf16_to_utf8(e.message());
         }
         EXPECT_EQ(document->getChangeState(), 0u) << c.name;
         EXPECT_EQ(text(*document), text(*filledDocument())) << c.name;
     }
     EXPECT_THROW(files(newDocument())->readFile(nullptr, 0, 0), core::IllegalArgumentException);
+}
+
+// An ODS stream that holds no package fails before the document is emptied.
+TEST_F(DocumentStreamFilesTest, AStreamThatIsNoOdsPackageIsAWrongFormatAndKeepsTheDocument)
+{
+    core::ComPtr<ITabraDocument> document = filledDocument();
+    core::ComPtr<core::IByteStream> stream = core::create_memory_stream(written(DocumentFileType::TBR));
+    try {
+        files(document)->readFile(stream.get(), 0, code(DocumentFileType::ODS));
+        ADD_FAILURE() << "no error";
+    } catch (const core::FileException& e) {
+        EXPECT_EQ(e.code(), core::FileException::kWrongFormat);
+    }
+    EXPECT_EQ(text(*document), text(*filledDocument()));
+}
+
+TEST_F(DocumentStreamFilesTest, AnOdsStreamIsRead)
+{
+    core::ComPtr<ITabraDocument> document = newDocument();
+    files(document)->readFile(streamOfFile(test::corpusPath("calamine/any_sheets.ods")).get(), 0, code(DocumentFileType::ODS));
+    EXPECT_EQ(text(*document).substr(0, 3), "1\t2");
 }
 
 TEST_F(DocumentStreamFilesTest, ABadNativeStreamIsAWrongFormatAndKeepsTheDocument)
@@ -320,8 +334,6 @@ TEST_F(DocumentStreamFilesTest, AnyTypeStreamRefusesWhatItCannotRead)
         {"garbage", streamOf(std::string("\x00\xFF\x13garbage\x7F", 11)), nullptr, true},
         {"truncated signature", streamOf("TABRI"), nullptr, true},
         {"truncated package", streamOf(std::string("PK\x03\x04\x14\x00", 6)), nullptr, false},
-        {"ODS of the corpus", streamOfFile(test::corpusPath("calamine/any_sheets.ods")), "reading ODS is not available yet",
-         true},
         {"XLS of the corpus", streamOfFile(test::corpusPath("calamine/any_sheets.xls")), "reading XLS from a stream is not available",
          true},
     };

@@ -53,7 +53,7 @@ const ExpectedType kExpected[] = {
     {"HTML4", 6, "", false, true, kFileOnly},      {"XLS95", 7, "", false, false, kFileOnly},
     {"XLS97", 8, "", false, true, kFileOnly},     {"XLSX", 9, "xlsx", true, true, kStream},
     {"DOCX", 11, "docx", false, true, kStream},   {"ANSITXT", 10, "", true, true, kStream},
-    {"ODS", 12, "ods", false, true, kStream},      {"PDF", 13, "pdf", false, true, kStream},
+    {"ODS", 12, "ods", true, true, kStream},      {"PDF", 13, "pdf", false, true, kStream},
     {"HTML5", 14, "", false, true, kFileOnly},     {"PDF_A_1", 15, "", false, true, kStream},
     {"PDF_A_2", 16, "", false, true, kStream},     {"PDF_A_3", 17, "", false, true, kStream},
 };
@@ -195,7 +195,7 @@ TEST_F(FileTypeTableTest, EveryReadableRowReadsAFileOfItsTypeAndTheOthersAreRefu
             const std::string file = path("unread");
             writeBytes(file, "x");
             EXPECT_EQ(messageOf([&] { readFirstRow(file, row.code); }),
-                      "reading " + name + " is not available yet (readable: TBR, XLS, TXT, TBR7, XLSX, ANSITXT)");
+                      "reading " + name + " is not available yet (readable: TBR, XLS, TXT, TBR7, XLSX, ANSITXT, ODS)");
             continue;
         }
         std::string file = path("in." + name);
@@ -227,6 +227,11 @@ TEST_F(FileTypeTableTest, EveryReadableRowReadsAFileOfItsTypeAndTheOthersAreRefu
         case DocumentFileType::XLSX:
             // Made by Excel: the first row of its first sheet holds 1 and 2.
             file = test::corpusPath("calamine/any_sheets.xlsx").string();
+            expected = "1\t2";
+            break;
+        case DocumentFileType::ODS:
+            // Made by LibreOffice: the first row of its first sheet holds 1 and 2.
+            file = test::corpusPath("calamine/any_sheets.ods").string();
             expected = "1\t2";
             break;
         default:

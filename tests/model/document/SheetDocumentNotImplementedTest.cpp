@@ -34,8 +34,7 @@ TEST_P(SheetDocumentNotImplementedTest, RaisesFailureNamingTheOperation)
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, SheetDocumentNotImplementedTest,
-    testing::Values(PendingCase{"readOdsFile", [](ITabraDocument& d) { d.readOdsFile(u"sheet.ods", 0); }},
-                    PendingCase{"importXlsFromStorage", [](ITabraDocument& d) { d.importXlsFromStorage(core::Value(), u"", 0); }}),
+    testing::Values(PendingCase{"importXlsFromStorage", [](ITabraDocument& d) { d.importXlsFromStorage(core::Value(), u"", 0); }}),
     [](const testing::TestParamInfo<PendingCase>& p) {
         std::string name = p.param.name;
         for (char& c : name)

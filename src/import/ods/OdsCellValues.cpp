@@ -1,0 +1,264 @@
+#include "import/ods/OdsCellValues.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/Font.h"
+#include "core/LocalWString.h"
+#include "core/TypeIds.h"
+#include "core/Value.h"
+#include "import/ods/OdsCellFormatState.h"
+#include "import/ods/OdsCells.h"
+#include "import/ods/OdsErrors.h"
+#include "import/ods/OdsLimits.h"
+#include "import/ods/OdsRecords.h"
+#include "import/ods/OdsRows.h"
+#include "import/ods/OdsStyleHooks.h"
+#include "import/ods/OdsSupport.h"
+#include "import/ods/OdsTableState.h"
+#include "import/ods/OdsValueParsers.h"
+#include "model/content/ContentRecord.h"
+#include "model/content/NoteObject.h"
+#include "model/excel/NumberCells.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/format/CellFormatRef.h"
+#include "model/interface/IDocumentText.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/interface/RecordDocument.h"
+
+namespace tabra::ods {
+
+namespace {
+
+// Empty cells are written for their style only within these bounds: the filler that ends a
+// table, repeated over many columns or rows, writes nothing.
+constexpr int32_t kStyledEmptyColumns = 250;
+constexpr int32_t kStyledEmptyRows = 30000;
+
+constexpr std::u16string_view kDefaultStyleName = u"Default";
+
+const core::Date kDayZero{1899, 12, 30};
+
+bool namesStyle(std::u16string_view name) { return !name.empty() && name != kDefaultStyleName; }
+
+core::TypedValue typed(const GUID& typeId, core::Value value)
+{
+    return core::TypedValue(core::TypeDomain(core::TypeDomainPattern(typeId)), std::move(value));
+}
+
+std::optional<core::Numeric> numberOf(std::u16string_view text)
+{
+    NumberPair pair;
+    splitNumberExponent(pair, text);
+    if (std::optional<core::Numeric> scaled = scaleNumericByExponent(pair)) return scaled;
+    // A small "e" is read as an exponent too.
+    core::Numeric number;
+    if (core::Numeric::parse(text, number)) return number;
+    return std::nullopt;
+}
+
+std::optional<core::Date> dateOf(const OdsCellAttributes& attributes)
+{
+    if (attributes.valueType == u"date") return parseIsoDateTime(attributes.dateValue);
+    if (attributes.valueType == u"time") return parseIsoDuration(attributes.timeValue);
+    return std::nullopt;
+}
+
+// The paragraphs joined by line feeds.
+std::u16string cellText(const std::vector<RefPtr<OdsParagraphRecord>>& paragraphs)
+{
+    std::u16string text;
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0) text += u'\n';
+        text += paragraphs[i]->text();
+        if (text.size() > kMaxCellTextLength) raiseWrongFormat(kLineTooManyCells, u"a cell text is too long");
+    }
+    return text;
+}
+
+core::LocalWString localText(IDocumentText* texts, const std::u16string& text)
+{
+    core::LocalWString local;
+    if (texts) texts->setLocalText(local, text);
+    return local;
+}
+
+// The rows one cell element is written to: its row's repeat, cut so that the element writes at
+// most kMaxCellsPerElement cells.
+int32_t rowsOfCell(const OdsTableState& state, int32_t repeat, int32_t columns)
+{
+    const int64_t rows = std::min<int64_t>({std::max(repeat, 1), kMaxTableRows - state.rowPosition,
+                                            std::max<int64_t>(kMaxCellsPerElement / std::max(columns, 1), 1)});
+    return int32_t(std::max<int64_t>(rows, 1));
+}
+
+struct CellWriting {
+    const OdsCellRecord& cell;
+    const OdsRowRecord& row;
+    bool valueMode;
+    int32_t rows;
+    std::optional<core::TypedValue> value;
+    std::u16string text;
+    core::LocalWString local;
+};
+
+// The working format of one column of the cell, its styles applied.
+OdsCellFormatState formatOfColumn(OdsTableState& state, const CellWriting& writing, std::u16string_view columnStyle)
+{
+    const OdsStyleTables& styles = *state.context.styles;
+    ITabraDocument& document = *state.context.document;
+    const OdsCellAttributes& attributes = writing.cell.attributes;
+    OdsCellFormatState format;
+    format.content = contentTextOf(attributes);
+    if (!writing.cell.paragraphs.empty()) {
+        const OdsParagraphRecord& first = *writing.cell.paragraphs.front();
+        if (!first.spans.empty()) applyTextStyle(format, styles, first.spans.front().styleName, document);
+        applyTextStyle(format, styles, first.styleName, document);
+    }
+    if (!attributes.styleName.empty()) {
+        applyCellStyle(format, styles, attributes.styleName, attributes.valueType, document);
+    } else {
+        applyCellStyle(format, styles, writing.row.defaultCellStyleName, attributes.valueType, document);
+        applyCellStyle(format, styles, columnStyle, attributes.valueType, document);
+        applyDefaultStyle(format, styles, u"table-cell", attributes.valueType, document);
+    }
+    if (format.fontSet) format.format.setProperty(kPropFont, uint32_t(document.addFont(core::Font(format.logFont))));
+    return format;
+}
+
+std::u16string formatStringOf(OdsTableState& state, const CellWriting& writing, OdsCellFormatState& format,
+                              std::u16string_view columnStyle)
+{
+    const OdsStyleTables& styles = *state.context.styles;
+    ITabraDocument& document = *state.context.document;
+    const OdsCellAttributes& attributes = writing.cell.attributes;
+    std::u16string formatString;
+    if (!attributes.styleName.empty())
+        formatStringForCell(formatString, format, styles, attributes.valueType, attributes.styleName, document);
+    else if (!columnStyle.empty())
+        formatStringForCell(formatString, format, styles, attributes.valueType, columnStyle, document);
+    if (!format.dataStyleFormatUsed)
+        formatStringForCell(formatString, format, styles, attributes.valueType, writing.row.defaultCellStyleName, document);
+    return formatString;
+}
+
+void applyAnnotation(OdsTableState& state, const OdsAnnotationRecord& annotation, ContentRecord& record)
+{
+    if (!state.context.records) return;
+    std::u16string note;
+    for (const RefPtr<OdsParagraphRecord>& paragraph : annotation.paragraphs) note += paragraph->text() + u'\n';
+    if (note.size() > kMaxCellTextLength) raiseWrongFormat(kLineTooManyCells, u"a note is too long");
+    if (!annotation.paragraphs.empty()) record.setNote(localText(state.context.texts, note));
+    ContentRecord::ensureObject(*state.context.records, record);
+}
+
+void countCell(OdsImportContext& context)
+{
+    if (++context.cellsWritten > kMaxCellsPerPackage) raiseWrongFormat(kLineTooManyCells, u"the tables hold too many cells");
+}
+
+// Writes one column of the cell to its rows.
+void writeColumn(OdsTableState& state, CellWriting& writing, std::u16string_view columnStyle)
+{
+    OdsImportContext& context = state.context;
+    ITabraDocument& document = *context.document;
+    OdsCellFormatState format = formatOfColumn(state, writing, columnStyle);
+    const bool typedValue = writing.valueMode && writing.value;
+    const std::u16string formatString = typedValue ? formatStringOf(state, writing, format, columnStyle) : std::u16string();
+    const int32_t formatIndex = typedValue ? -1 : document.addFormat(format.format);
+    const CellPosition origin = context.hasSourceRange ? context.sourceRange.first : CellPosition{};
+    const int32_t column = state.columnPosition - origin.column;
+    for (int32_t r = 0; r < writing.rows; ++r) {
+        const int32_t row = state.rowPosition + r;
+        if (context.hasSourceRange && row > context.sourceRange.last.row) break;
+        const int32_t documentRow = row + state.rowOffset - origin.row;
+        if (documentRow < 0) continue;
+        countCell(context);
+        if (typedValue || !writing.cell.paragraphs.empty() || !writing.valueMode)
+            state.usedColumnCount = std::max(state.usedColumnCount, state.columnPosition + 1);
+        if (typedValue) {
+            excel::writeTypedNumber(document, context.texts, documentRow, column, {*writing.value, formatString, -1}, format.format);
+            if (!writing.cell.annotation) continue;
+        }
+        CellFormatRef cell(nullptr, nullptr);
+        document.getOrAddCell(cell, documentRow, column);
+        ContentRecord& record = *cell.owner();
+        if (!typedValue) {
+            if (!writing.cell.paragraphs.empty()) record.setText(writing.local);
+            record.setFormatIndex(uint64_t(formatIndex));
+        }
+        if (writing.cell.annotation) applyAnnotation(state, *writing.cell.annotation, record);
+    }
+}
+
+}  // namespace
+
+std::optional<core::TypedValue> typedValueOf(const OdsCellAttributes& attributes)
+{
+    const std::u16string& type = attributes.valueType;
+    if (type == u"float" || type == u"currency" || type == u"percentage") {
+        std::optional<core::Numeric> number = numberOf(attributes.value);
+        if (!number) return std::nullopt;
+        if (type == u"percentage") *number *= core::Numeric(100);
+        return typed(core::kNumberTypeId, core::Value(*number));
+    }
+    if (type == u"boolean") {
+        // As written ("true", "false") or as a number.
+        const std::u16string& text = attributes.booleanValue;
+        bool truth = text == u"true";
+        if (!truth && text != u"false") {
+            const std::optional<core::Numeric> number = numberOf(text);
+            if (!number) return std::nullopt;
+            truth = *number != core::Numeric(0);
+        }
+        return typed(core::kBooleanTypeId, core::Value(truth));
+    }
+    if (const std::optional<core::Date> date = dateOf(attributes)) return typed(core::kDateTypeId, core::Value(*date));
+    return std::nullopt;
+}
+
+std::u16string contentTextOf(const OdsCellAttributes& attributes)
+{
+    const std::u16string& type = attributes.valueType;
+    if (type == u"boolean") return attributes.booleanValue;
+    if (type == u"float" || type == u"currency" || type == u"percentage") return attributes.value;
+    if (const std::optional<core::Date> date = dateOf(attributes))
+        return (core::Numeric((*date - kDayZero).ticks()) / core::Numeric(core::Date::kTicksPerDay)).toString();
+    return {};
+}
+
+bool applyCell(OdsTableState& state, const OdsCellRecord& cell, const OdsRowRecord& row)
+{
+    OdsImportContext& context = state.context;
+    const OdsCellAttributes& attributes = cell.attributes;
+    mergeCellSpans(state, cell);
+    const int32_t startColumn = state.columnPosition;
+    const int32_t columns = std::min(repeatCount(attributes.columnsRepeated, kMaxTableColumns), kMaxTableColumns - startColumn);
+    // Empty cells are written only for a style, and only a few of them.
+    const bool empty = attributes.valueType.empty();
+    if (columns <= 0 || (empty && (columns + startColumn > kStyledEmptyColumns || row.repeat + state.rowPosition >= kStyledEmptyRows))) {
+        state.columnPosition = std::min(startColumn + std::max(columns, 1), kMaxTableColumns);
+        return false;
+    }
+    CellWriting writing{cell, row, context.valueMode && attributes.valueType != u"string", rowsOfCell(state, row.repeat, columns), {}, {}, {}};
+    if (writing.valueMode) writing.value = typedValueOf(attributes);
+    if (!cell.paragraphs.empty()) {
+        writing.text = cellText(cell.paragraphs);
+        writing.local = localText(context.texts, writing.text);
+    }
+    bool written = false;
+    for (int32_t i = 0; i < columns; ++i, ++state.columnPosition) {
+        const int32_t record = findColumnRecord(state, state.columnPosition);
+        const std::u16string_view columnStyle = record < 0 ? std::u16string_view() : state.columnRecords[size_t(record)].defaultCellStyleName;
+        if (empty && !namesStyle(attributes.styleName) && !namesStyle(row.defaultCellStyleName) && !namesStyle(columnStyle)) continue;
+        if (context.hasSourceRange &&
+            (state.columnPosition < context.sourceRange.first.column || state.columnPosition > context.sourceRange.last.column))
+            continue;
+        state.isEmpty = false;
+        written = true;
+        writeColumn(state, writing, columnStyle);
+    }
+    return written;
+}
+
+}  // namespace tabra::ods

@@ -1,0 +1,39 @@
+#include "import/ods/OdsSupport.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/Numeric.h"
+
+namespace tabra::ods {
+
+int32_t roundLength(double value) noexcept
+{
+    if (!std::isfinite(value)) return 0;
+    constexpr double kLimit = std::numeric_limits<int32_t>::max();
+    const double truncated = std::trunc(std::fmax(std::fmin(value, kLimit), -kLimit));
+    return int32_t(value - truncated >= 0.5 ? truncated + 1 : truncated);
+}
+
+int32_t scaleToDevice(const ZoomScale& metrics, double millimetres) noexcept
+{
+    return roundLength(millimetres * metrics.horizontalResolution * metrics.effectiveScale / 2540.0);
+}
+
+int32_t scaleToDeviceAlt(const ZoomScale& metrics, double millimetres) noexcept
+{
+    return roundLength(millimetres * metrics.verticalResolution * metrics.effectiveScale / 2540.0);
+}
+
+int32_t millimetresTo288ths(double millimetres) noexcept { return roundLength(millimetres * 288.0 / 25.4); }
+
+int32_t repeatCount(std::u16string_view text, int32_t limit) noexcept
+{
+    core::Numeric count;
+    core::Numeric::parsePrefix(text, count);
+    if (count < core::Numeric(1)) return 1;
+    if (count > core::Numeric(limit)) return limit;
+    return count.toInt();
+}
+
+}  // namespace tabra::ods

@@ -1,0 +1,113 @@
+#include "import/ods/OdsTableReader.h"
+
+#include <algorithm>
+
+#include "import/ods/OdsColumns.h"
+#include "import/ods/OdsRows.h"
+#include "import/ods/OdsSupport.h"
+#include "import/ods/OdsTableState.h"
+#include "model/area/AreaRef.h"
+#include "model/excel/XmlPartReader.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/sheet/ColumnSet.h"
+
+namespace tabra::ods {
+
+namespace {
+
+AreaOwner ownerOf(ColumnSet* set) { return AreaOwner(static_cast<IUnknown*>(static_cast<IColumnSet*>(set))); }
+
+// Queued formats of rows that lie inside the table's used rows are written; a queue wholly below
+// them holds only trailing empty rows, which are dropped.
+void writeTrailingRowFormats(OdsTableState& state)
+{
+    if (state.pendingRowFormats.empty()) return;
+    if (state.pendingRowFormats.front().firstRow < state.rowOffset + state.usedRowCount)
+        writeQueuedRowFormats(state, true);
+    else
+        state.pendingRowFormats.clear();
+}
+
+// The rows [first, last] of the document that the table's rows take; with a source range those
+// of the range.
+std::pair<int32_t, int32_t> tableRows(const OdsTableState& state)
+{
+    const OdsImportContext& context = state.context;
+    if (context.hasSourceRange) return {state.rowOffset, state.rowOffset + (context.sourceRange.last.row - context.sourceRange.first.row)};
+    return {state.rowOffset, state.rowOffset + state.usedRowCount - 1};
+}
+
+void writeDefaultRowHeights(OdsTableState& state)
+{
+    CellFormat format;
+    format.setProperty(kPropHeight, kDefaultRowHeight);
+    const int32_t first = state.context.hasSourceRange ? state.rowOffset : state.rowPosition + state.rowOffset;
+    const int32_t last = tableRows(state).second;
+    for (int32_t r = std::max(first, 0); r <= last; ++r) state.context.document->setRowFormat(r, format);
+}
+
+// The table's rows get a column set of their own, or the document's default one when the package
+// has one table with content.
+void assignColumnSet(OdsTableState& state)
+{
+    ITabraDocument& document = *state.context.document;
+    const auto [first, last] = tableRows(state);
+    const int32_t columns = state.context.hasSourceRange
+                                ? state.context.sourceRange.last.column - state.context.sourceRange.first.column + 1
+                                : state.usedColumnCount;
+    const bool own = state.context.tablesWithContent > 1 && !state.context.pasteMode;
+    core::ComPtr<ColumnSet> set = own ? ColumnSet::create() : document.getDefaultColumnSet();
+    set->ensureColumnCount(columns);
+    if (own) {
+        set->setDefaultFormat(uint64_t(document.addFormat(state.defaultColumnFormat)));
+        if (first <= last) document.assignColumnSetToRows(set.get(), AreaRef(first, last, ownerOf(set.get())));
+    } else if (!state.context.pasteMode) {
+        CellFormat format;
+        document.getDefaultFormat(format);
+        CellFormat::copyTo(state.defaultColumnFormat, format, 0, false);
+        document.setDefaultFormat(format);
+    }
+    state.columnSet = set;
+}
+
+}  // namespace
+
+void readTable(OdsTableState& state, excel::XmlPartReader& part)
+{
+    while (part.next() && !part.isEnd(u"table")) {
+        if (part.isStart(u"table-header-rows") || part.isEnd(u"table-header-rows") || part.isStart(u"table-header-columns") ||
+            part.isEnd(u"table-header-columns"))
+            continue;
+        if (part.isStart(u"table-row"))
+            readTableRow(state, part);
+        else if (part.isStart(u"table-column"))
+            readTableColumn(state, part);
+        else if (part.isStart(u"table-row-group"))
+            readRowGroup(state, part);
+        else if (part.isStart(u"table-column-group"))
+            readColumnGroup(state, part);
+        else if (part.isStart())
+            part.skip();
+    }
+    writeTrailingRowFormats(state);
+    if (!state.isEmpty) {
+        defaultColumnFormatOf(state);
+        writeDefaultRowHeights(state);
+        assignColumnSet(state);
+        if (state.tableIndex != 0) writeColumns(state);
+    }
+    applyPageBreaks(state);
+}
+
+void applyPageBreaks(OdsTableState& state)
+{
+    ITabraDocument& document = *state.context.document;
+    for (const OdsPageBreak& pageBreak : state.pageBreaks)
+        for (int32_t r = std::max(pageBreak.first, 1); r <= pageBreak.last; ++r) {
+            const core::ComPtr<ColumnSet> set = document.getColumnSetOfRow(r - 1);
+            document.setPageBottom(AreaRef(r - 1, r - 1, ownerOf(set.get())), true);
+        }
+}
+
+}  // namespace tabra::ods
