@@ -6,7 +6,7 @@
 #include "core/Numeric.h"
 #include "core/NumericFormat.h"
 #include "core/Settings.h"
-#include "import/ods/numbers/OdsFormatError.h"
+#include "import/ods/OdsErrors.h"
 #include "model/common/ResourceText.h"
 #include "model/excel/ExcelFormatCodeParser.h"
 #include "model/excel/ExcelFormatKeys.h"
@@ -14,6 +14,9 @@
 namespace tabra::ods {
 
 namespace {
+
+// The wrong-format error of a value cell whose style name finds a data style.
+constexpr int kLineValueCellStyle = 2150;
 
 using excel::formatKey;
 using excel::integerText;
@@ -186,7 +189,7 @@ bool appendCellFormatString(const OdsDataStyleTable& dataStyles, const OdsFormat
     if (type != u"boolean" && type != u"currency" && type != u"date" && type != u"percentage" && type != u"time") return false;
     if (!cell.dataStyleName) {
         if (!cell.styleName.empty() && dataStyles.find(cell.styleName))
-            raiseOdsFormatError(kLineCellStyleKind, u"the style \"" + std::u16string(cell.styleName) + u"\" of a value cell is a data style");
+            raiseWrongFormat(kLineValueCellStyle, u"the style \"" + std::u16string(cell.styleName) + u"\" of a value cell is a data style");
         return false;
     }
     const std::u16string& name = *cell.dataStyleName;
