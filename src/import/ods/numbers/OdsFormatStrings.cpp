@@ -1,10 +1,12 @@
 #include "import/ods/numbers/OdsFormatStrings.h"
 
+#include <algorithm>
+
 #include "core/FormatTerms.h"
 #include "core/Numeric.h"
 #include "core/NumericFormat.h"
 #include "core/Settings.h"
-#include "import/ods/numbers/OdsFormatError.h"
+#include "import/ods/OdsErrors.h"
 #include "model/common/ResourceText.h"
 #include "model/excel/ExcelFormatCodeParser.h"
 #include "model/excel/ExcelFormatKeys.h"
@@ -12,6 +14,9 @@
 namespace tabra::ods {
 
 namespace {
+
+// The wrong-format error of a value cell whose style name finds a data style.
+constexpr int kLineValueCellStyle = 2150;
 
 using excel::formatKey;
 using excel::integerText;
@@ -109,16 +114,15 @@ bool appendNumberFormat(const OdsDataStyleTable& table, std::u16string_view name
     return true;
 }
 
-// A literal text of a date pattern: quoted when it holds a letter, a quote or the item separator,
-// so that it never reads as pattern letters.
+// A literal text of a date pattern: quoted when it holds a letter (of any script), a quote or the
+// item separator, so that it never reads as pattern letters.
 std::u16string patternLiteral(std::u16string_view text)
 {
-    for (char16_t c : text) {
-        const bool plain = c == u' ' || (c >= u'0' && c <= u'9') || (c < 0x80 && c > u' ' && !(c >= u'A' && c <= u'Z') &&
-                                                                      !(c >= u'a' && c <= u'z') && c != u'\'' && c != u';');
-        if (!plain) return quoted(text);
-    }
-    return std::u16string(text);
+    const bool plain = std::all_of(text.begin(), text.end(), [](char16_t c) {
+        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        return c >= u' ' && c < 0x80 && !letter && c != u'\'' && c != u';';
+    });
+    return plain ? std::u16string(text) : quoted(text);
 }
 
 void repeatLetter(std::u16string& pattern, const core::Term& letter, int count)
@@ -179,13 +183,13 @@ bool appendCellFormatString(const OdsDataStyleTable& dataStyles, const OdsFormat
     const std::u16string_view type = cell.valueType;
     if (type == u"float") {
         if (cell.dataStyleName) return appendNumberFormat(dataStyles, *cell.dataStyleName, OdsDataStyleKind::Number, cell.content, formatString);
-        if (!dataStyles.find(cell.styleName)) appendDefaultNumberFormat(formatString, cell.content);
+        if (cell.styleName.empty() || !dataStyles.find(cell.styleName)) appendDefaultNumberFormat(formatString, cell.content);
         return false;
     }
     if (type != u"boolean" && type != u"currency" && type != u"date" && type != u"percentage" && type != u"time") return false;
     if (!cell.dataStyleName) {
-        if (dataStyles.find(cell.styleName))
-            raiseOdsFormatError(kLineCellStyleKind, u"the style \"" + std::u16string(cell.styleName) + u"\" of a value cell is a data style");
+        if (!cell.styleName.empty() && dataStyles.find(cell.styleName))
+            raiseWrongFormat(kLineValueCellStyle, u"the style \"" + std::u16string(cell.styleName) + u"\" of a value cell is a data style");
         return false;
     }
     const std::u16string& name = *cell.dataStyleName;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/Numeric.h"
+#include "import/ods/OdsValueParsers.h"
 
 namespace tabra::ods {
 
@@ -36,8 +37,6 @@ std::optional<core::Numeric> numberOf(std::u16string_view text)
     return value;
 }
 
-bool isQuoted(std::u16string_view text) { return text.size() >= 2 && text.front() == u'"' && text.back() == u'"'; }
-
 template <class T>
 bool holds(Operator op, const T& a, const T& b)
 {
@@ -65,7 +64,7 @@ bool compare(std::u16string_view content, Operator op, std::u16string_view opera
     const std::optional<core::Numeric> a = numberOf(content);
     const std::optional<core::Numeric> b = numberOf(operand);
     if (a && b) return holds(op, *a, *b);
-    if (isQuoted(content) && isQuoted(operand)) return holds(op, content, operand);
+    if (isQuotedText(content) && isQuotedText(operand)) return holds(op, content, operand);
     const bool truthDiffers = contentTruth(content) != (operand == u"true");
     if (op == Operator::Equal) return !truthDiffers;
     if (op == Operator::NotEqual) return truthDiffers;
@@ -118,7 +117,7 @@ bool matchBetween(std::u16string_view arguments, std::u16string_view content, bo
     if (!bounds) return false;
     const std::optional<core::Numeric> low = numberOf(bounds->first), high = numberOf(bounds->second), value = numberOf(content);
     if (low && high && value) return between(*low, *value, *high, inside);
-    if (isQuoted(bounds->first) && isQuoted(bounds->second) && isQuoted(content)) return between(bounds->first, content, bounds->second, inside);
+    if (isQuotedText(bounds->first) && isQuotedText(bounds->second) && isQuotedText(content)) return between(bounds->first, content, bounds->second, inside);
     return false;
 }
 
@@ -132,10 +131,15 @@ bool matchCellContentCondition(std::u16string_view condition, std::u16string_vie
     return false;
 }
 
+bool matchValueCondition(std::u16string_view condition, std::u16string_view content)
+{
+    if (!condition.starts_with(kValue)) return false;
+    return compareWithOperator(content, condition.substr(kValue.size()));
+}
+
 bool matchValueCondition(const OdsStyleMapRecord* map, std::u16string_view content)
 {
-    if (!map || !std::u16string_view(map->condition).starts_with(kValue)) return false;
-    return compareWithOperator(content, std::u16string_view(map->condition).substr(kValue.size()));
+    return map && matchValueCondition(map->condition, content);
 }
 
 }  // namespace tabra::ods

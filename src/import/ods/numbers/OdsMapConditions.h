@@ -14,7 +14,8 @@
 namespace tabra::ods {
 
 bool matchCellContentCondition(std::u16string_view condition, std::u16string_view content);
-// False without a map.
+// The condition of a data style's map; false without a map.
+bool matchValueCondition(std::u16string_view condition, std::u16string_view content);
 bool matchValueCondition(const OdsStyleMapRecord* map, std::u16string_view content);
 
 }  // namespace tabra::ods

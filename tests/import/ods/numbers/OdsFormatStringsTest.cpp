@@ -56,6 +56,7 @@ protected:
 
 TEST_F(OdsFormatStrings, FloatWithoutStyleShowsItsOwnDigits)
 {
+    read("<number:number-style><number:number number:decimal-places=\"3\"/></number:number-style>");  // a style without a name
     std::u16string out;
     EXPECT_FALSE(appendCellFormatString(table_, {u"float", u"1234.5", u"", nullptr}, out));
     EXPECT_EQ(out, u"NDS='.';ND=5;NFD=1;NGS=',';NG=0,0;NZ=0000.0;");
@@ -133,9 +134,12 @@ TEST_F(OdsFormatStrings, DatesAndTimes)
 TEST_F(OdsFormatStrings, DatePatternLettersFollowTheLanguage)
 {
     read("<number:date-style style:name=\"D\"><number:year number:style=\"short\"/><number:text>-</number:text>"
-         "<number:month/></number:date-style>");
+         "<number:month/></number:date-style>"
+         "<number:date-style style:name=\"R\"><number:year number:style=\"long\"/><number:text> г.</number:text></number:date-style>");
     core::settings().setLanguage(core::kLanguageRussian);
     EXPECT_EQ(build(u"date", u"1", u"D").text, u"ДФ='гг-М';");
+    // A literal of Cyrillic letters is quoted: it would read as Russian pattern letters.
+    EXPECT_EQ(build(u"date", u"1", u"R").text, u"ДФ='ггг'' г.''';");
 }
 
 TEST_F(OdsFormatStrings, Booleans)
