@@ -1,5 +1,5 @@
 #pragma once
-// The wrong-format errors of the style readers and appliers (import/ods/numbers/OdsFormatError.h),
+// The wrong-format errors of the style readers and appliers (import/ods/OdsErrors.h),
 // with a text that says which value or style is wrong.
 #include <string>
 #include <string_view>
