@@ -186,6 +186,17 @@ TEST_F(XlsxDrawingsTest, TheSheetsExtentGrowsToCoverItsDrawings)
     EXPECT_EQ(bottom, 20);
 }
 
+// A chart's frame is not read: a sheet of nothing else stays empty and takes no rows.
+TEST_F(XlsxDrawingsTest, ASheetOfOnlyAnUnreadFrameStaysEmpty)
+{
+    import(drawingBook(anchors({twoCell("1", "0", "1", "0", "7", "0", "20", "0",
+                                        "<xdr:graphicFrame macro=\"\"><xdr:nvGraphicFramePr><xdr:cNvPr id=\"2\" name=\"Chart 1\"/>"
+                                        "<xdr:cNvGraphicFramePr/></xdr:nvGraphicFramePr><a:graphic/></xdr:graphicFrame>"),
+                                twoCell("0", "0", "0", "0", "1", "0", "1", "0", shape("triangle"))})));
+    EXPECT_TRUE(drawings().empty());
+    EXPECT_EQ(document->getNamedAreas().size(), 0u);
+}
+
 TEST(ChildRectInGroupTest, MembersAreTenThousandthsOfTheChildSpace)
 {
     Transform2D space;

@@ -111,7 +111,11 @@ private:
     core::ComPtr<DrawingItem> groupDrawing(const GroupShape& group);
     // The anchor's area at document rows, the sheet's extent grown to cover it.
     std::optional<CellArea> sheetArea(const excel::DrawingAnchor& anchor);
-    void insert(DrawingItem& drawing) { sheet_.document.insertDrawing(&drawing, nullptr, true); }
+    void insert(DrawingItem& drawing)
+    {
+        sheet_.document.insertDrawing(&drawing, nullptr, true);
+        sheet_.outcome.empty = false;
+    }
 
     DrawingSheet& sheet_;
 };
@@ -160,7 +164,9 @@ void Converter::applyFill(CellFormat& format, const ShapeProperties& properties)
 void Converter::setLine(CellFormat& format, uint32_t type, int64_t width)
 {
     const uint32_t held = uint32_t(std::clamp<int64_t>(width, 0, 0xFFFF));
-    format.setProperty(kPropLeftBorder, uint32_t(sheet_.document.addLine(core::Y4Line(type, held, core::kDrawingLineStyleClass))));
+    const auto line = uint32_t(sheet_.document.addLine(core::Y4Line(type, held, core::kDrawingLineStyleClass)));
+    // Past the lines a format can name, the drawing keeps the default outline.
+    if (CellFormat::fitsProperty(kPropLeftBorder, line)) format.setProperty(kPropLeftBorder, line);
 }
 
 int64_t lineWidthOf(const LineProperties& line, int64_t absent)
@@ -169,13 +175,16 @@ int64_t lineWidthOf(const LineProperties& line, int64_t absent)
     return int64_t(std::floor(double(leadingWhole(line.w)) / kEmuPerPoint + 0.5));
 }
 
-// The line's colour into the format; false when the line names none.
-bool applyLineColor(const LineProperties& line, const std::function<void(const excel::ColorChoice&)>& set)
+// Hands set the line's colour: of its solid fill, its pattern's foreground or its first gradient
+// stop; nothing when it has none.
+void applyLineColor(const LineProperties& line, const std::function<void(const excel::ColorChoice&)>& set)
 {
-    if (line.kinds & FillKinds::Solid) return set(line.solidFill), true;
-    if (line.kinds & FillKinds::Pattern) return set(line.pattFill.fgClr), true;
-    if ((line.kinds & FillKinds::Gradient) && !line.gsLst.empty()) return set(line.gsLst.front().color), true;
-    return false;
+    if (line.kinds & FillKinds::Solid)
+        set(line.solidFill);
+    else if (line.kinds & FillKinds::Pattern)
+        set(line.pattFill.fgClr);
+    else if ((line.kinds & FillKinds::Gradient) && !line.gsLst.empty())
+        set(line.gsLst.front().color);
 }
 
 CellFormat Converter::shapeFormat(const Shape& shape)
@@ -187,15 +196,21 @@ CellFormat Converter::shapeFormat(const Shape& shape)
     if (style && style->lnRef.present) setColor(format, kPropBorderColor, style->lnRef.color);
     if (style && style->fontRef.present) setColor(format, kPropTextColor, style->fontRef.color);
     applyFill(format, shape.spPr);
-    const auto setBorder = [&](const excel::ColorChoice& color) { setColor(format, kPropBorderColor, color); };
-    if (!shape.spPr.line) return setLine(format, kSolidLine, 2), format;
+    if (!shape.spPr.line) {
+        setLine(format, kSolidLine, 2);
+        return format;
+    }
     const LineProperties& line = *shape.spPr.line;
-    if (line.noFill) return setLine(format, kNoLine, lineWidthOf(line, 2)), format;
+    if (line.noFill) {
+        setLine(format, kNoLine, lineWidthOf(line, 2));
+        return format;
+    }
+    // A line's pattern replaces the fill's.
     if ((line.kinds & FillKinds::Pattern) && !(line.kinds & FillKinds::Solid)) {
         const uint32_t pattern = patternFromPreset(line.pattFill.prst);
         if (pattern != kUnknownPattern) format.setProperty(kPropPattern, pattern);
     }
-    applyLineColor(line, setBorder);
+    applyLineColor(line, [&](const excel::ColorChoice& color) { setColor(format, kPropBorderColor, color); });
     setLine(format, lineTypeFromDash(line.prstDash), lineWidthOf(line, 2));
     return format;
 }
@@ -204,7 +219,10 @@ CellFormat Converter::pictureFormat(const Picture& picture)
 {
     CellFormat format;
     applyFill(format, picture.spPr);
-    if (!picture.spPr.line) return setLine(format, kNoLine, 0), format;
+    if (!picture.spPr.line) {
+        setLine(format, kNoLine, 0);
+        return format;
+    }
     const LineProperties& line = *picture.spPr.line;
     applyLineColor(line, [&](const excel::ColorChoice& color) { setColor(format, kPropBorderColor, color); });
     setLine(format, line.noFill ? kNoLine : lineTypeFromDash(line.prstDash), lineWidthOf(line, 1));

@@ -31,10 +31,11 @@ struct DrawingSheet {
     const std::map<std::u16string, std::vector<uint8_t>>& images;
     int32_t rowOffset = 0;          // the document row of the sheet's first row
     ITabraLayouter* layouter = nullptr;  // unscaled, for absolute anchors; none leaves them unplaced
-    SheetOutcome& outcome;          // its extent grows to cover the drawings
+    SheetOutcome& outcome;          // no longer empty once a drawing is made, its extent covering them
 };
 
-// Makes the anchor's object (a shape before a picture before a group) into drawings.
+// Makes the anchor's object (a shape before a picture before a group) into drawings; an anchor
+// of nothing that makes one (a chart's frame, a shape of another geometry) leaves the sheet as it is.
 void importDrawing(DrawingSheet& sheet, const AnchoredDrawing& drawing);
 
 // The place of a member in its group, in ten-thousandths of the group's coordinate space; a

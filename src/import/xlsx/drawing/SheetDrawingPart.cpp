@@ -101,7 +101,6 @@ void importSheetDrawing(const WorkbookContext& workbook, std::u16string_view she
             part->skip();
             continue;
         }
-        outcome.empty = false;
         const AnchoredDrawing drawing = readAnchor(*part);
         if (drawing.anchor.kind == excel::DrawingAnchor::Kind::Absolute && !layouter) sheet.layouter = (layouter = placingLayouter(document)).get();
         importDrawing(sheet, drawing);
