@@ -27,6 +27,7 @@
 #include "import/xlsx/XlsxImporter.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxStyles.h"
+#include "import/xlsx/drawing/SheetDrawingPart.h"
 #include "model/area/AreaRef.h"
 #include "model/common/ResourceText.h"
 #include "model/content/ContentRecord.h"
@@ -104,6 +105,7 @@ WorksheetReader::WorksheetReader(const WorkbookContext& workbook, int32_t rowOff
 SheetOutcome WorksheetReader::read(excel::XmlPartReader& part)
 {
     if (!part.next() || !part.isStart(u"worksheet")) return outcome_;
+    std::u16string drawingId;
     while (part.next() && !part.isEnd(u"worksheet")) {
         if (!part.isStart()) continue;
         const std::u16string name(part.localName());
@@ -135,11 +137,16 @@ SheetOutcome WorksheetReader::read(excel::XmlPartReader& part)
             readBreaks(part, kMaxSheetColumns, columnBreaks_);
         } else if (name == u"conditionalFormatting") {
             readConditionalFormatting(part, outcome_, rowOffset_, conditionalFormats_);
+        } else if (name == u"drawing") {
+            drawingId = relationshipIdOf(part);
+            part.skip();
         } else {
-            // Page setup, hyperlinks, validations and drawings are not read here.
+            // Page setup, hyperlinks, validations and comments are not read here.
             part.skip();
         }
     }
+    // The drawings after the cells, so that the sheet's extent covers both.
+    if (!drawingId.empty()) importSheetDrawing(workbook_, sheetPart_, drawingId, rowOffset_, outcome_);
     if (!outcome_.empty) finishSheet();
     return outcome_;
 }

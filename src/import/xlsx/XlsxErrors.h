@@ -23,6 +23,7 @@ inline constexpr int kLineXmlError = 19401;
 inline constexpr int kLineTooManyRecords = 19402;
 inline constexpr int kLineTableStyleFormat = 19403;  // a table-style element names no differential format
 inline constexpr int kLineSheetPart = 19404;         // a sheet of the workbook has no worksheet part
+inline constexpr int kLineGroupDepth = 19405;        // drawing groups nested deeper than their limit
 
 [[noreturn]] void raiseWrongFormat(int line);
 // The same with a text that says what is wrong.

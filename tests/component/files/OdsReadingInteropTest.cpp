@@ -48,7 +48,6 @@ std::string unescaped(const std::string& text)
 
 struct OdfpyFacts {
     bool read = false;
-    bool hidden = false;  // a table is hidden by its style
     std::map<std::pair<int32_t, int32_t>, std::string> cells;
     std::vector<std::string> areas;  // "area NAME FIRST LAST" as DocumentDump writes them
 };
@@ -64,9 +63,7 @@ OdfpyFacts odfpyFacts(const fs::path& file)
         std::istringstream fields(line);
         std::string kind;
         std::getline(fields, kind, '\t');
-        if (kind == "hidden") {
-            facts.hidden = true;
-        } else if (kind == "table") {
+        if (kind == "table") {
             facts.areas.push_back("area" + line.substr(5) + "\n");
         } else if (kind == "cell") {
             std::string row, column, type, value;
@@ -126,8 +123,7 @@ TEST_F(OdsReadingInteropTest, EveryCorpusFileImportsOrIsTheWrongFormatAndHoldsWh
             continue;
         }
         const OdfpyFacts facts = odfpyFacts(entry.path());
-        // Tables hidden by their style are left to the reading of styles.
-        if (!facts.read || facts.hidden) continue;
+        if (!facts.read) continue;
         expectOdfpyFacts(entry.path(), facts);
         ++compared;
     }

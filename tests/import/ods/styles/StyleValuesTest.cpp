@@ -25,10 +25,11 @@ TEST(StyleValues, LengthsAreMillimetresByTheirUnit)
     EXPECT_NEAR(millimetres(u"96px"), 25.4, 1e-12);
     EXPECT_NEAR(millimetres(u"1pc"), 25.4 / 6, 1e-12);
     EXPECT_DOUBLE_EQ(millimetres(u"3.5mm"), 3.5);
-    // A unit it does not know, in another case too, is -1 mm; a text without a number before its
-    // last two characters is none.
+    // A unit it does not know, in another case too or missing (the last two characters are then
+    // digits), is -1 mm; a unit without a number before it is none.
     EXPECT_DOUBLE_EQ(millimetres(u"2CM"), -1);
-    EXPECT_FALSE(parseStyleLength(u"10"));
+    EXPECT_DOUBLE_EQ(millimetres(u"10"), -1);
+    EXPECT_FALSE(parseStyleLength(u"mm"));
 }
 
 TEST(StyleValues, ColoursAreReadFromTheirLastSixCharactersAndShortOnesAreNone)
