@@ -27,6 +27,7 @@
 #include "import/xlsx/XlsxImporter.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxStyles.h"
+#include "import/xlsx/comments/SheetComments.h"
 #include "model/area/AreaRef.h"
 #include "model/common/ResourceText.h"
 #include "model/content/ContentRecord.h"
@@ -104,6 +105,7 @@ WorksheetReader::WorksheetReader(const WorkbookContext& workbook, int32_t rowOff
 SheetOutcome WorksheetReader::read(excel::XmlPartReader& part)
 {
     if (!part.next() || !part.isStart(u"worksheet")) return outcome_;
+    std::u16string vmlDrawingId;
     while (part.next() && !part.isEnd(u"worksheet")) {
         if (!part.isStart()) continue;
         const std::u16string name(part.localName());
@@ -135,11 +137,16 @@ SheetOutcome WorksheetReader::read(excel::XmlPartReader& part)
             readBreaks(part, kMaxSheetColumns, columnBreaks_);
         } else if (name == u"conditionalFormatting") {
             readConditionalFormatting(part, outcome_, rowOffset_, conditionalFormats_);
+        } else if (name == u"legacyDrawing") {
+            vmlDrawingId = relationshipIdOf(part);
+            part.skip();
         } else {
             // Page setup, hyperlinks, validations and drawings are not read here.
             part.skip();
         }
     }
+    // The notes after the cells, on this thread: the comments part, then the boxes of its VML drawing.
+    if (workbook_.package && !sheetPart_.empty()) importSheetComments(workbook_, sheetPart_, vmlDrawingId, rowOffset_, outcome_);
     if (!outcome_.empty) finishSheet();
     return outcome_;
 }

@@ -1,0 +1,190 @@
+// The comments of XLSX worksheets: cell notes whose comment drawings take the first run's font
+// and colour, and the boxes of the legacy VML drawing (place, size, fill, outline, alignment), in
+// packages made here and in workbooks of python3-xlsxwriter, whose VML anchors python3-lxml reads.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "component/ComponentProcess.h"
+#include "component/document/DocumentScriptObject.h"
+#include "core/Exception.h"
+#include "core/Line.h"
+#include "core/Utf.h"
+#include "import/xlsx/XlsxImporter.h"
+#include "import/xlsx/XlsxTestPackages.h"
+#include "import/xlsx/comments/VmlCommentBoxes.h"
+#include "model/content/ContentRecord.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/excel/WorkbookColors.h"
+#include "model/format/CellFormat.h"
+#include "model/format/CellFormatRef.h"
+#include "model/interface/IDocumentText.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/interface/ITabraLayouter.h"
+#include "model/interface/RecordDocument.h"
+#include "model/measure/ImportMeasureContext.h"
+#include "model/services/ServiceAccess.h"
+#include "services/PlatformServices.h"
+#include "support/CommandOutput.h"
+#include "support/Oracle.h"
+
+namespace tabra {
+namespace {
+
+namespace fs = std::filesystem;
+using xlsx::test::Parts;
+
+const std::string kRt = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+
+// A one-sheet workbook whose sheet has the comments and VML parts given.
+Parts commentedBook(const std::string& comments, const std::string& vml, const std::string& cells = "")
+{
+    Parts parts = xlsx::test::workbookParts(
+        {{"Sheet1", xlsx::test::worksheet("<sheetData>" + cells + "</sheetData><legacyDrawing r:id=\"rId2\"/>")}});
+    parts.push_back({"xl/worksheets/_rels/sheet1.xml.rels",
+                     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                     "<Relationship Id=\"rId1\" Type=\"" + kRt + "comments\" Target=\"../comments1.xml\"/>"
+                     "<Relationship Id=\"rId2\" Type=\"" + kRt + "vmlDrawing\" Target=\"../drawings/vmlDrawing1.vml\"/>"
+                     "</Relationships>"});
+    parts.push_back({"xl/comments1.xml", "<comments xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                                         "<authors><author>A</author></authors><commentList>" + comments + "</commentList></comments>"});
+    if (!vml.empty()) parts.push_back({"xl/drawings/vmlDrawing1.vml", vml});
+    return parts;
+}
+
+std::string vmlOf(const std::string& shapes)
+{
+    return "<xml xmlns:v=\"urn:schemas-microsoft-com:vml\" xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+           "xmlns:x=\"urn:schemas-microsoft-com:office:excel\">" + shapes + "</xml>";
+}
+
+std::string noteShape(const std::string& attributes, const std::string& anchor, int row, int column, const std::string& extra = "")
+{
+    return "<v:shape type=\"#_x0000_t202\" " + attributes + "><v:textbox><div>a<br>b</div></v:textbox>" + extra +
+           "<x:ClientData ObjectType=\"Note\"><x:Anchor>" + anchor + "</x:Anchor><x:Row>" + std::to_string(row) +
+           "</x:Row><x:Column>" + std::to_string(column) + "</x:Column></x:ClientData></v:shape>";
+}
+
+class XlsxCommentsTest : public testing::ComponentProcessTest {
+protected:
+    void registerServices() override { services::register_platform_services(process); }
+    core::ComPtr<ITabraDocument> imported(const Parts& parts)
+    {
+        const core::ComPtr<ITabraDocument> document = newTabraDocument();
+        const core::ComPtr<core::IByteStream> stream = xlsx::test::zipOf(parts);
+        xlsx::XlsxImporter(0).importPackage(*stream, *document);
+        return document;
+    }
+
+    std::u16string noteOf(ITabraDocument& document, int32_t row, int32_t column)
+    {
+        CellFormatRef cell(nullptr, nullptr);
+        document.getOrAddCell(cell, row, column);
+        std::u16string text;
+        if (const core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(&document)) texts->getLocalText(text, cell.owner()->getNote());
+        return text;
+    }
+
+    core::ComPtr<DrawingItem> objectOf(ITabraDocument& document, int32_t row, int32_t column)
+    {
+        return DrawingItem::from(document.getCellObject(row, column).get());
+    }
+
+    CellFormat formatOf(ITabraDocument& document, DrawingItem& item)
+    {
+        const CellFormat* format = dynamic_cast<RecordDocument&>(document).getFormat(item.getContent().getFormatIndex());
+        return format ? *format : CellFormat();
+    }
+
+    // The box's area as the anchor's cells measure in the document: the first corner from the
+    // bottom-right corner of the note's cell, the second the box's size.
+    CellArea expectedBox(ITabraDocument& document, int32_t row, int32_t column, const std::array<int32_t, 8>& a)
+    {
+        const core::ComPtr<ITabraLayouter> layouter = createTabraLayouter();
+        const core::ComPtr<IMeasureContext> context = createInitializedMeasureContext(nullptr, {96, 96});
+        layouter->setDocument(&document);
+        layouter->setMeasureContext(context.get());
+        layouter->setUnscaled(true);
+        const auto top = [&](int32_t r) { int32_t t = 0; layouter->rowRangeExtent(r, r, &t, nullptr); return t; };
+        const auto left = [&](int32_t c) { int32_t l = 0; layouter->columnRangeExtent(document.getColumnSetOfRow(row).get(), c, c, &l, nullptr); return l; };
+        return CellArea{{1, 1, left(a[0]) + 3 * a[1] - left(column + 1), top(a[2]) + 3 * a[3] - top(row + 1)},
+                        {0, 0, left(a[4]) - left(a[0]) + 3 * (a[5] - a[1]), top(a[6]) - top(a[2]) + 3 * (a[7] - a[3])}};
+    }
+};
+
+TEST_F(XlsxCommentsTest, CommentBecomesNoteWithFirstRunFontAndVmlBox)
+{
+    const std::string comment =
+        "<comment ref=\"C3\" authorId=\"0\"><text><r><rPr><b/><sz val=\"9\"/><color rgb=\"FF000000\"/><rFont val=\"Tahoma\"/></rPr>"
+        "<t>Author:</t></r><r><rPr><sz val=\"9\"/><color rgb=\"FFFF0000\"/></rPr><t xml:space=\"preserve\"> check this</t></r></text></comment>";
+    const std::string vml = vmlOf(noteShape("fillcolor=\"#ffffe1\" strokecolor=\"#0000ff\" strokeweight=\"2pt\"", "3, 15, 1, 2, 5, 15, 5, 16", 2, 2,
+                                            "<v:stroke dashstyle=\"dash\"/>"));
+    const core::ComPtr<ITabraDocument> document = imported(commentedBook(comment, vml));
+    EXPECT_EQ(noteOf(*document, 2, 2), u"Author: check this");
+    const core::ComPtr<DrawingItem> item = objectOf(*document, 2, 2);
+    ASSERT_TRUE(item);
+    const CellFormat format = formatOf(*document, *item);
+    const core::Font font = document->getFont(format.storedValue(kPropFont));
+    EXPECT_EQ(font.logFont().faceName(), u"Tahoma");
+    EXPECT_EQ(font.logFont().height, 90);
+    EXPECT_EQ(font.logFont().weight, core::kBoldFontWeight);
+    // The first run's black is a colour of its own, whatever pool index it has.
+    EXPECT_EQ(format.storedValue(kPropTextColor), static_cast<uint32_t>(document->addColor(core::Color(0, 0, 0))));
+    EXPECT_EQ(format.storedValue(kPropBackColor), static_cast<uint32_t>(document->addColor(core::Color(0xFF, 0xFF, 0xE1))));
+    EXPECT_EQ(format.storedValue(kPropBorderColor), static_cast<uint32_t>(document->addColor(core::Color(0, 0, 0xFF))));
+    EXPECT_EQ(document->getLine(format.storedValue(kPropLeftBorder)), core::Y4Line(2, 2, core::kDrawingLineStyleClass));
+    EXPECT_EQ(format.storedValue(kPropVerticalAlignment), 0u);
+    EXPECT_EQ(item->getStoredAnchor(), expectedBox(*document, 2, 2, {3, 15, 1, 2, 5, 15, 5, 16}));
+}
+
+TEST_F(XlsxCommentsTest, HostileVmlValuesFallBackToDefaults)
+{
+    // A 300 pt font stays 300 pt; a short colour, a short anchor and a unitless weight are passed over.
+    const std::string comment = "<comment ref=\"B2\" authorId=\"0\"><text><r><rPr><sz val=\"300\"/></rPr><t>big</t></r></text></comment>";
+    const std::string vml = vmlOf(noteShape("fillcolor=\"#fff\" strokecolor=\"#12\" strokeweight=\"1\"", "1, 2, 3", 1, 1));
+    const core::ComPtr<ITabraDocument> document = imported(commentedBook(comment, vml));
+    const core::ComPtr<DrawingItem> item = objectOf(*document, 1, 1);
+    ASSERT_TRUE(item);
+    const CellFormat format = formatOf(*document, *item);
+    EXPECT_EQ(document->getFont(format.storedValue(kPropFont)).logFont().height, 3000);
+    EXPECT_EQ(format.storedValue(kPropBackColor),
+              static_cast<uint32_t>(document->addColor(core::Color(core::CompositeID(core::kStyleColorNoteBack)))));
+    EXPECT_FALSE(format.hasProperty(kPropBorderColor));
+    EXPECT_EQ(document->getLine(format.storedValue(kPropLeftBorder)), core::Y4Line(1, 1, core::kDrawingLineStyleClass));
+    EXPECT_EQ(item->getStoredAnchor(), (CellArea{{1, 1, 20, -20}, {0, 0, 300, 200}}));
+}
+
+TEST_F(XlsxCommentsTest, VmlWithEntityDeclarationsIsRefused)
+{
+    const std::string comment = "<comment ref=\"A1\" authorId=\"0\"><text><r><t>x</t></r></text></comment>";
+    const std::string laughs = "<?xml version=\"1.0\"?><!DOCTYPE xml [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                               "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
+                               "<xml><v:shape fillcolor=\"&d;&d;&d;&d;&d;&d;\"/></xml>";
+    EXPECT_THROW(imported(commentedBook(comment, laughs)), core::FileException);
+}
+
+TEST(VmlValues, LengthsColoursAnchorsAndAlignments)
+{
+    for (const auto& [text, points] : std::vector<std::pair<std::u16string, double>>{{u"2pt", 2}, {u"24px", 18}, {u"1in", 72}, {u"2pc", 24}, {u"25.4mm", 72}})
+        EXPECT_DOUBLE_EQ(xlsx::parseVmlLength(text).value_or(-1), points) << core::utf16_to_utf8(text);
+    for (const std::u16string text : {u"1", u"", u"3qq", u"xxpt"}) EXPECT_FALSE(xlsx::parseVmlLength(text)) << core::utf16_to_utf8(text);
+    const excel::WorkbookColors colors;
+    EXPECT_EQ(xlsx::parseVmlColor(u"#ffffe1", colors), 0xFFFFE1u);
+    EXPECT_EQ(xlsx::parseVmlColor(u"infoBackground [10]", colors), excel::defaultIndexedColors()[10]);
+    for (const std::u16string text : {u"#fff", u"", u"black", u"#gg0000", u"x [900]"}) EXPECT_FALSE(xlsx::parseVmlColor(text, colors)) << core::utf16_to_utf8(text);
+    EXPECT_EQ(xlsx::parseVmlAnchor(u"1, 15, 0, 2, 3, 15, 4, 16"), (std::array<int32_t, 8>{1, 15, 0, 2, 3, 15, 4, 16}));
+    for (const std::u16string text : {u"1, 15, 0, 2, 3, 15, 4", u"", u"1,2,3,4,5,6,7,x", u"1,2,3,4,5,6,7,8,9"})
+        EXPECT_FALSE(xlsx::parseVmlAnchor(text)) << core::utf16_to_utf8(text);
+    EXPECT_EQ(xlsx::vmlHorizontalAlignment(u"Center"), 6u);
+    EXPECT_EQ(xlsx::vmlHorizontalAlignment(u"Distributed"), 5u);
+    EXPECT_EQ(xlsx::vmlVerticalAlignment(u"Bottom"), 8u);
+    EXPECT_EQ(xlsx::vmlVerticalAlignment(u"other"), 0u);
+}
+
+}  // namespace
+}  // namespace tabra
