@@ -32,8 +32,12 @@ std::vector<RichTextRun> readRichTextRuns(excel::XmlPartReader& part, std::u16st
     std::vector<RichTextRun> runs;
     while (part.next() && !part.isEnd(element)) {
         if (!part.isStart()) continue;
-        if (part.isStart(u"r") && runs.size() < kMaxStyleRecords)
+        if (runs.size() >= kMaxStyleRecords)
+            part.skip();
+        else if (part.isStart(u"r"))
             runs.push_back(readRun(part));
+        else if (part.isStart(u"t"))
+            runs.push_back({decodeEscapes(part.readText()), std::nullopt});
         else
             part.skip();
     }

@@ -21,7 +21,7 @@ struct RichTextRun {
 };
 
 // The reader on the start of the element that holds the runs (named element); returns on its end.
-// Text outside runs and phonetic runs are passed over.
+// A text of its own ("t" outside runs) is a run without properties; phonetic runs are passed over.
 std::vector<RichTextRun> readRichTextRuns(excel::XmlPartReader& part, std::u16string_view element);
 
 }  // namespace tabra::xlsx

@@ -28,6 +28,7 @@
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxStyles.h"
 #include "import/xlsx/comments/SheetComments.h"
+#include "import/xlsx/comments/VmlCommentBoxes.h"
 #include "model/area/AreaRef.h"
 #include "model/common/ResourceText.h"
 #include "model/content/ContentRecord.h"
@@ -145,9 +146,10 @@ SheetOutcome WorksheetReader::read(excel::XmlPartReader& part)
             part.skip();
         }
     }
-    // The notes after the cells, on this thread: the comments part, then the boxes of its VML drawing.
-    if (workbook_.package && !sheetPart_.empty()) importSheetComments(workbook_, sheetPart_, vmlDrawingId, rowOffset_, outcome_);
+    // The notes after the cells, on this thread; their boxes are measured on the finished sheet.
+    if (workbook_.package && !sheetPart_.empty()) importSheetComments(workbook_, sheetPart_, rowOffset_, outcome_);
     if (!outcome_.empty) finishSheet();
+    if (workbook_.package && !sheetPart_.empty()) importVmlCommentBoxes(workbook_, sheetPart_, vmlDrawingId, rowOffset_);
     return outcome_;
 }
 

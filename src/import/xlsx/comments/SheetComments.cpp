@@ -11,7 +11,6 @@
 #include "import/xlsx/XlsxImporter.h"
 #include "import/xlsx/XlsxStyles.h"
 #include "import/xlsx/comments/SheetPartLookup.h"
-#include "import/xlsx/comments/VmlCommentBoxes.h"
 #include "model/content/NoteObject.h"
 #include "model/excel/ExcelFonts.h"
 #include "model/excel/XmlPartReader.h"
@@ -39,8 +38,9 @@ CellFormat noteFormat(const WorkbookContext& workbook, const Comment& comment)
     format.setProperty(kPropBackColor, static_cast<uint32_t>(document.addColor(core::Color(core::CompositeID(core::kStyleColorNoteBack)))));
     format.setProperty(kPropTextColor, static_cast<uint32_t>(document.addColor(core::Color(core::CompositeID(core::kStyleColorNoteText)))));
     format.setProperty(kPropVerticalAlignment, 0);
-    if (comment.runs.empty()) return format;
-    const excel::DifferentialFont run = comment.runs.front().font.value_or(excel::DifferentialFont{});
+    // A text without runs of properties keeps the drawing's font and the note's text colour.
+    if (comment.runs.empty() || !comment.runs.front().font) return format;
+    const excel::DifferentialFont& run = *comment.runs.front().font;
     format.setProperty(kPropFont, static_cast<uint32_t>(document.addFont(core::Font(noteLogFont(run)))));
     // Pool index 0 is a colour like any other; only no colour and the automatic one keep the note's.
     if (workbook.styles)
@@ -108,8 +108,7 @@ core::Y4LogFont noteLogFont(const excel::DifferentialFont& run)
     return excel::logFontOf(font);
 }
 
-void importSheetComments(const WorkbookContext& workbook, std::u16string_view sheetPart, std::u16string_view vmlDrawingId,
-                         int32_t rowOffset, SheetOutcome& outcome)
+void importSheetComments(const WorkbookContext& workbook, std::u16string_view sheetPart, int32_t rowOffset, SheetOutcome& outcome)
 {
     if (!workbook.package || !workbook.document) return;
     const std::vector<ooxml::Relationship> relationships = relationshipsOf(*workbook.package, sheetPart);
@@ -118,7 +117,6 @@ void importSheetComments(const WorkbookContext& workbook, std::u16string_view sh
             readCommentsPart(workbook, *part, rowOffset, outcome);
             part->finish();
         }
-    importVmlCommentBoxes(workbook, sheetPart, relationships, vmlDrawingId, rowOffset);
 }
 
 }  // namespace tabra::xlsx

@@ -1,8 +1,8 @@
 #pragma once
 // The comments of a worksheet: its comments part (found through the sheet's relationships) made
 // into cell notes, each note's object a comment drawing with the note colours and the font and
-// colour of the comment's first run; then its legacy VML drawing, which gives those drawings
-// their boxes (VmlCommentBoxes.h).
+// colour of the comment's first run. The sheet's legacy VML drawing gives those drawings their
+// boxes afterwards (VmlCommentBoxes.h).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,11 +30,9 @@ Comment readComment(excel::XmlPartReader& part);
 // within the sizes a font takes), bold, italic, underline, character set and family.
 core::Y4LogFont noteLogFont(const excel::DifferentialFont& run);
 
-// The comments and the VML boxes of the worksheet sheetPart, whose rows lie at document rows from
-// rowOffset. vmlDrawingId: the relationship id of the worksheet's "legacyDrawing" element (empty
-// for none). A sheet without a comments part gets no notes; the sheet's extent in outcome grows
-// to cover the noted cells.
-void importSheetComments(const WorkbookContext& workbook, std::u16string_view sheetPart, std::u16string_view vmlDrawingId,
-                         int32_t rowOffset, SheetOutcome& outcome);
+// The comments of the worksheet sheetPart, whose rows lie at document rows from rowOffset. A sheet
+// without a comments part gets no notes; the sheet's extent in outcome grows to cover the noted
+// cells.
+void importSheetComments(const WorkbookContext& workbook, std::u16string_view sheetPart, int32_t rowOffset, SheetOutcome& outcome);
 
 }  // namespace tabra::xlsx

@@ -11,6 +11,7 @@
 #include "core/Stream.h"
 #include "core/Utf.h"
 #include "import/xlsx/WorksheetReader.h"
+#include "import/xlsx/XlsxImporter.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxPackage.h"
 #include "import/xlsx/XlsxStyles.h"
@@ -315,10 +316,11 @@ std::vector<uint8_t> closedBreaks(std::vector<uint8_t> bytes)
     return out;
 }
 
-void importVmlCommentBoxes(const WorkbookContext& workbook, std::u16string_view sheetPart,
-                           const std::vector<ooxml::Relationship>& relationships, std::u16string_view vmlDrawingId, int32_t rowOffset)
+void importVmlCommentBoxes(const WorkbookContext& workbook, std::u16string_view sheetPart, std::u16string_view vmlDrawingId, int32_t rowOffset)
 {
+    if (!workbook.package || !workbook.document) return;
     const XlsxPackage& package = *workbook.package;
+    const std::vector<ooxml::Relationship> relationships = relationshipsOf(package, sheetPart);
     const std::optional<std::u16string> name = vmlDrawingId.empty() ? sheetPartOfType(package, sheetPart, relationships, kVmlDrawingType)
                                                                      : sheetPartOfId(package, sheetPart, relationships, vmlDrawingId);
     if (!name) return;

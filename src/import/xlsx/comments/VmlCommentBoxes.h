@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/Color.h"
-#include "import/xlsx/Relationships.h"
 
 namespace tabra::excel {
 class WorkbookColors;
@@ -43,9 +42,9 @@ std::optional<std::array<int32_t, 8>> parseVmlAnchor(std::u16string_view text);
 // The VML part's bytes with every unclosed "<br>" closed.
 std::vector<uint8_t> closedBreaks(std::vector<uint8_t> bytes);
 
+// The boxes of the worksheet sheetPart, measured on the sheet's finished rows and columns.
 // vmlDrawingId: the relationship id of the worksheet's "legacyDrawing" element; when empty, the
 // sheet's first VML drawing relationship. Nothing happens without such a part.
-void importVmlCommentBoxes(const WorkbookContext& workbook, std::u16string_view sheetPart,
-                           const std::vector<ooxml::Relationship>& relationships, std::u16string_view vmlDrawingId, int32_t rowOffset);
+void importVmlCommentBoxes(const WorkbookContext& workbook, std::u16string_view sheetPart, std::u16string_view vmlDrawingId, int32_t rowOffset);
 
 }  // namespace tabra::xlsx
