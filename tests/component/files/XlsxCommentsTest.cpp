@@ -13,9 +13,12 @@
 #include "core/Line.h"
 #include "core/Utf.h"
 #include "import/xlsx/XlsxTestPackages.h"
+#include "import/xlsx/comments/SheetComments.h"
 #include "import/xlsx/comments/VmlCommentBoxes.h"
 #include "model/excel/WorkbookColors.h"
 #include "model/format/CellFormat.h"
+#include "model/format/CellFormatRef.h"
+#include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
 
 namespace tabra {
@@ -105,6 +108,45 @@ TEST_F(XlsxCommentsTest, VmlWithEntityDeclarationsIsRefused)
                                "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
                                "<xml><v:shape fillcolor=\"&d;&d;&d;&d;&d;&d;\"/></xml>";
     EXPECT_THROW(imported(commentedBook(comment, laughs)), core::FileException);
+}
+
+TEST_F(XlsxCommentsTest, NotesOfALaterSheetLieOnItsRowsAndTheLastCommentOfACellWins)
+{
+    const std::string first = xlsx::test::worksheet("<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"5\"><c r=\"A5\"><v>5</v></c></row></sheetData>");
+    const std::string second = xlsx::test::worksheet(
+        "<sheetData><row r=\"3\"><c r=\"B3\" t=\"inlineStr\"><is><t>here</t></is></c></row></sheetData><legacyDrawing r:id=\"rId2\"/>");
+    Parts parts = xlsx::test::workbookParts({{"First", first}, {"Second", second}});
+    parts.push_back({"xl/worksheets/_rels/sheet2.xml.rels",
+                     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                     "<Relationship Id=\"rId1\" Type=\"" + kRt + "comments\" Target=\"../comments1.xml\"/></Relationships>"});
+    parts.push_back({"xl/comments1.xml", "<comments xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><commentList>"
+                                         "<comment ref=\"B3\"><text><r><t>earlier</t></r></text></comment>"
+                                         "<comment ref=\"B3\"><text><r><t>later</t></r></text></comment></commentList></comments>"});
+    const core::ComPtr<ITabraDocument> document = imported(parts);
+    const core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(document.get());
+    ASSERT_TRUE(texts);
+    int32_t found = -1;
+    for (int32_t row = 0; row < 40 && found < 0; ++row) {
+        CellFormatRef cell(nullptr, nullptr);
+        document->getOrAddCell(cell, row, 1);
+        std::u16string text;
+        if (texts->getText(text, *cell.owner()) == u"here") found = row;
+    }
+    ASSERT_GT(found, 4) << "the second sheet's B3 lies below the first sheet";
+    EXPECT_EQ(noteOf(*document, found, 1), u"later");
+    EXPECT_EQ(noteOf(*document, 2, 1), u"");
+}
+
+TEST(NoteFont, SizesAreWholePointsHeldWithinTheFontSizes)
+{
+    for (const auto& [points, height] : std::vector<std::pair<double, int32_t>>{{10.5, 100}, {9, 90}, {300, 3000}, {5000, 40950}}) {
+        excel::DifferentialFont run;
+        run.size = points;
+        run.strike = true;
+        const core::Y4LogFont font = xlsx::noteLogFont(run);
+        EXPECT_EQ(font.height, height) << points;
+        EXPECT_EQ(font.strikeOut, 0) << points;
+    }
 }
 
 TEST(VmlValues, LengthsColoursAnchorsAndAlignments)

@@ -13,6 +13,7 @@
 #include "import/xlsx/comments/SheetPartLookup.h"
 #include "model/content/NoteObject.h"
 #include "model/excel/ExcelFonts.h"
+#include "model/excel/WorkbookColors.h"
 #include "model/excel/XmlPartReader.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatRef.h"
@@ -34,18 +35,17 @@ constexpr double kLargestNotePoints = 4095;
 CellFormat noteFormat(const WorkbookContext& workbook, const Comment& comment)
 {
     ITabraDocument& document = *workbook.document;
+    const std::optional<excel::DifferentialFont>& run = comment.runs.empty() ? std::nullopt : comment.runs.front().font;
+    // Pool index 0 is a colour like any other; only no colour and the automatic one keep the note's.
+    const int32_t runColor = run && workbook.styles ? workbook.styles->colors().resolve(document, run->color) : excel::kNoColor;
     CellFormat format;
     format.setProperty(kPropBackColor, static_cast<uint32_t>(document.addColor(core::Color(core::CompositeID(core::kStyleColorNoteBack)))));
     format.setProperty(kPropTextColor, static_cast<uint32_t>(document.addColor(core::Color(core::CompositeID(core::kStyleColorNoteText)))));
     format.setProperty(kPropVerticalAlignment, 0);
     // A text without runs of properties keeps the drawing's font and the note's text colour.
-    if (comment.runs.empty() || !comment.runs.front().font) return format;
-    const excel::DifferentialFont& run = *comment.runs.front().font;
-    format.setProperty(kPropFont, static_cast<uint32_t>(document.addFont(core::Font(noteLogFont(run)))));
-    // Pool index 0 is a colour like any other; only no colour and the automatic one keep the note's.
-    if (workbook.styles)
-        if (const int32_t color = workbook.styles->colors().resolve(document, run.color); color >= 0)
-            format.setProperty(kPropTextColor, static_cast<uint32_t>(color));
+    if (!run) return format;
+    format.setProperty(kPropFont, static_cast<uint32_t>(document.addFont(core::Font(noteLogFont(*run)))));
+    if (runColor >= 0) format.setProperty(kPropTextColor, static_cast<uint32_t>(runColor));
     return format;
 }
 
