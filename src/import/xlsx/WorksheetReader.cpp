@@ -27,6 +27,8 @@
 #include "import/xlsx/XlsxImporter.h"
 #include "import/xlsx/XlsxLimits.h"
 #include "import/xlsx/XlsxStyles.h"
+#include "import/xlsx/comments/SheetComments.h"
+#include "import/xlsx/comments/VmlCommentBoxes.h"
 #include "import/xlsx/drawing/SheetDrawingPart.h"
 #include "model/area/AreaRef.h"
 #include "model/common/ResourceText.h"
@@ -106,6 +108,7 @@ SheetOutcome WorksheetReader::read(excel::XmlPartReader& part)
 {
     if (!part.next() || !part.isStart(u"worksheet")) return outcome_;
     std::u16string drawingId;
+    std::u16string vmlDrawingId;
     while (part.next() && !part.isEnd(u"worksheet")) {
         if (!part.isStart()) continue;
         const std::u16string name(part.localName());
@@ -140,6 +143,9 @@ SheetOutcome WorksheetReader::read(excel::XmlPartReader& part)
         } else if (name == u"drawing") {
             drawingId = relationshipIdOf(part);
             part.skip();
+        } else if (name == u"legacyDrawing") {
+            vmlDrawingId = relationshipIdOf(part);
+            part.skip();
         } else {
             // Page setup, hyperlinks, validations and comments are not read here.
             part.skip();
@@ -147,7 +153,10 @@ SheetOutcome WorksheetReader::read(excel::XmlPartReader& part)
     }
     // The drawings after the cells, so that the sheet's extent covers both.
     if (!drawingId.empty()) importSheetDrawing(workbook_, sheetPart_, drawingId, rowOffset_, outcome_);
+    // The notes after the cells, on this thread; their boxes are measured on the finished sheet.
+    if (workbook_.package && !sheetPart_.empty()) importSheetComments(workbook_, sheetPart_, rowOffset_, outcome_);
     if (!outcome_.empty) finishSheet();
+    if (workbook_.package && !sheetPart_.empty()) importVmlCommentBoxes(workbook_, sheetPart_, vmlDrawingId, rowOffset_);
     return outcome_;
 }
 

@@ -18,6 +18,7 @@
 #include "import/xlsx/XlsxLimits.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/GroupMemberPlace.h"
+#include "model/excel/DrawingLineDash.h"
 #include "model/excel/WorkbookColors.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
@@ -35,7 +36,7 @@ using excel::leadingWhole;
 // Document pattern codes and drawing line types.
 constexpr uint32_t kNoPattern = 255;
 constexpr uint32_t kUnknownPattern = 18;
-constexpr uint32_t kNoLine = 0, kSolidLine = 1, kDashedLine = 2, kDottedLine = 3, kDashDottedLine = 4, kDashDottedDottedLine = 5;
+constexpr uint32_t kNoLine = 0, kSolidLine = 1;
 constexpr int64_t kEmuPerPoint = 12700;
 // From this compatibility version on, a text of blanks makes no text drawing.
 constexpr int32_t kBlankTextsDropVersion = 80314;
@@ -68,15 +69,6 @@ uint32_t patternFromPreset(std::u16string_view name)
     for (const auto& [preset, code] : kPatterns)
         if (preset == name) return code;
     return kUnknownPattern;
-}
-
-uint32_t lineTypeFromDash(std::u16string_view dash)
-{
-    if (dash == u"dash" || dash == u"lgDash" || dash == u"sysDash") return kDashedLine;
-    if (dash == u"dot" || dash == u"sysDot") return kDottedLine;
-    if (dash == u"dashDot" || dash == u"lgDashDot" || dash == u"sysDashDot") return kDashDottedLine;
-    if (dash == u"lgDashDotDot" || dash == u"sysDashDotDot") return kDashDottedDottedLine;
-    return kSolidLine;
 }
 
 bool isSet(std::u16string_view flag) { return flag == u"1" || flag == u"true"; }
@@ -211,7 +203,7 @@ CellFormat Converter::shapeFormat(const Shape& shape)
         if (pattern != kUnknownPattern) format.setProperty(kPropPattern, pattern);
     }
     applyLineColor(line, [&](const excel::ColorChoice& color) { setColor(format, kPropBorderColor, color); });
-    setLine(format, lineTypeFromDash(line.prstDash), lineWidthOf(line, 2));
+    setLine(format, excel::drawingLineKindFromDash(line.prstDash), lineWidthOf(line, 2));
     return format;
 }
 
@@ -225,7 +217,7 @@ CellFormat Converter::pictureFormat(const Picture& picture)
     }
     const LineProperties& line = *picture.spPr.line;
     applyLineColor(line, [&](const excel::ColorChoice& color) { setColor(format, kPropBorderColor, color); });
-    setLine(format, line.noFill ? kNoLine : lineTypeFromDash(line.prstDash), lineWidthOf(line, 1));
+    setLine(format, line.noFill ? kNoLine : excel::drawingLineKindFromDash(line.prstDash), lineWidthOf(line, 1));
     return format;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Stream.h"
+#include "import/xlsx/MeasuringLayouter.h"
 #include "import/xlsx/Relationships.h"
 #include "import/xlsx/WorksheetReader.h"
 #include "import/xlsx/XlsxImporter.h"
@@ -18,15 +19,10 @@
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraLayouter.h"
-#include "model/measure/ImportMeasureContext.h"
-#include "model/services/ServiceAccess.h"
 
 namespace tabra::xlsx {
 
 namespace {
-
-// The measuring resolution of the layouter that places absolute anchors.
-constexpr int32_t kMeasureDotsPerInch = 96;
 
 bool equalsNoCase(std::u16string_view a, std::u16string_view b)
 {
@@ -59,17 +55,6 @@ std::map<std::u16string, std::vector<uint8_t>> readImages(const XlsxPackage& pac
 }
 
 // A layouter over the document in document units, for anchors given by position.
-core::ComPtr<ITabraLayouter> placingLayouter(ITabraDocument& document)
-{
-    core::ComPtr<ITabraLayouter> layouter = createTabraLayouter();
-    if (!layouter) return {};
-    core::ComPtr<IMeasureContext> context = createInitializedMeasureContext(nullptr, {kMeasureDotsPerInch, kMeasureDotsPerInch});
-    layouter->setDocument(&document);
-    layouter->setMeasureContext(context.get());
-    layouter->setUnscaled(true);
-    return layouter;
-}
-
 bool isAnchor(std::u16string_view name)
 {
     return name == u"twoCellAnchor" || name == u"oneCellAnchor" || name == u"absoluteAnchor";
@@ -102,7 +87,7 @@ void importSheetDrawing(const WorkbookContext& workbook, std::u16string_view she
             continue;
         }
         const AnchoredDrawing drawing = readAnchor(*part);
-        if (drawing.anchor.kind == excel::DrawingAnchor::Kind::Absolute && !layouter) sheet.layouter = (layouter = placingLayouter(document)).get();
+        if (drawing.anchor.kind == excel::DrawingAnchor::Kind::Absolute && !layouter) sheet.layouter = (layouter = measuringLayouter(document)).get();
         importDrawing(sheet, drawing);
     }
     part->finish();
