@@ -120,5 +120,63 @@ TEST_F(OdsDrawingsTest, TheTablesRowsReachTheDrawingsBottom)
     EXPECT_GE(table.area.bottom(), 15);
 }
 
+std::string shapesTable(const std::string& shapes)
+{
+    return contentOf(tableOf("Sheet1", "<table:shapes>" + shapes + "</table:shapes><table:table-row><table:table-cell/></table:table-row>"));
+}
+
+TEST_F(OdsDrawingsTest, AGroupOfNoWidthPutsItsMembersAtItsLeftEdge)
+{
+    // One vertical line: the group's box has no width.
+    importParts(packageOf(shapesTable(R"(<draw:g><draw:line svg:x1="10mm" svg:y1="5mm" svg:x2="10mm" svg:y2="13mm"/></draw:g>)")));
+    const std::vector<DrawingItem*> groups = drawingsOfType(*document, kGroupDrawing);
+    ASSERT_EQ(groups.size(), 1u);
+    ASSERT_EQ(groups[0]->getChildren().size(), 1u);
+    EXPECT_EQ(placeOf(*groups[0]->getChildren()[0]), (std::vector<int32_t>{0, 0, 0, 10000}));
+}
+
+TEST_F(OdsDrawingsTest, AGroupWithoutMembersMakesNoDrawing)
+{
+    importParts(packageOf(shapesTable(R"(<draw:g/><draw:g><draw:g/></draw:g><draw:rect svg:x="1mm" svg:y="1mm" svg:width="2mm" svg:height="2mm"/>)")));
+    EXPECT_TRUE(drawingsOfType(*document, kGroupDrawing).empty());
+    EXPECT_EQ(drawingsOfType(*document, kRectangleDrawing).size(), 1u);
+}
+
+TEST_F(OdsDrawingsTest, NestedGroupsComeFirstAndLieInTheBoxThatHoldsThem)
+{
+    importParts(packageOf(shapesTable(R"(<draw:g><draw:rect svg:x="10mm" svg:y="10mm" svg:width="20mm" svg:height="20mm"/>)"
+                                      R"(<draw:g><draw:ellipse svg:x="20mm" svg:y="20mm" svg:width="10mm" svg:height="10mm"/></draw:g></draw:g>)")));
+    const std::vector<DrawingItem*> groups = drawingsOfType(*document, kGroupDrawing);
+    ASSERT_EQ(groups.size(), 1u);
+    const DrawingItem::Members& members = groups[0]->getChildren();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0]->getDrawingType(), uint32_t(kGroupDrawing));
+    EXPECT_EQ(placeOf(*members[0]), (std::vector<int32_t>{5000, 5000, 10000, 10000}));
+    EXPECT_EQ(members[1]->getDrawingType(), uint32_t(kRectangleDrawing));
+}
+
+TEST_F(OdsDrawingsTest, GroupsNestedTooDeepAreTheWrongFormat)
+{
+    std::string groups;
+    for (int i = 0; i < 10000; ++i) groups += "<draw:g>";
+    groups += R"(<draw:rect svg:x="1mm" svg:y="1mm" svg:width="2mm" svg:height="2mm"/>)";
+    for (int i = 0; i < 10000; ++i) groups += "</draw:g>";
+    EXPECT_EQ(failureOf(packageOf(shapesTable(groups))), 8);
+}
+
+TEST_F(OdsDrawingsTest, AShapeWithTextIsAGroupOfShapeAndText)
+{
+    importParts(packageOf(shapesTable(R"(<draw:ellipse draw:z-index="7" svg:x="1mm" svg:y="1mm" svg:width="20mm" svg:height="10mm">)"
+                                      R"(<text:p>round</text:p></draw:ellipse>)")));
+    const std::vector<DrawingItem*> groups = drawingsOfType(*document, kGroupDrawing);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0]->getZOrder(), 7u);
+    const DrawingItem::Members& members = groups[0]->getChildren();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0]->getDrawingType(), uint32_t(kEllipseDrawing));
+    EXPECT_EQ(members[1]->getDrawingType(), uint32_t(kTextDrawing));
+    EXPECT_EQ(placeOf(*members[1]), (std::vector<int32_t>{0, 0, 10000, 10000}));
+}
+
 }  // namespace
 }  // namespace tabra::ods::test
