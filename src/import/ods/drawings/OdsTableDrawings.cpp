@@ -63,16 +63,13 @@ bool readCellDrawing(OdsTableState& state, excel::XmlPartReader& part)
     }
     const RefPtr<OdsShapeRecord> shape = reader.readShape(part.reader());
     if (!shape) return false;
-    if (shape->kind == OdsShapeKind::Frame && shape->attributes.endCellAddress.empty()) {
-        // Placed by its lengths from its cell, once the table's rows and columns are known.
-        shape->cellRow = state.rowPosition;
-        shape->cellColumn = state.columnPosition;
-        state.shapes.push_back(shape);
-        return true;
-    }
     shape->cellRow = state.rowPosition;
     shape->cellColumn = state.columnPosition;
-    OdsDrawingBuilder(state).buildShape(*shape);
+    // A frame placed by its lengths from its cell waits until the table's rows and columns are known.
+    if (shape->kind == OdsShapeKind::Frame && shape->attributes.endCellAddress.empty())
+        state.shapes.push_back(shape);
+    else
+        OdsDrawingBuilder(state).buildShape(*shape);
     return true;
 }
 
