@@ -7,13 +7,14 @@
 #include "import/ods/OdsParagraphs.h"
 #include "import/ods/OdsSupport.h"
 #include "import/ods/OdsTableState.h"
+#include "import/ods/drawings/OdsTableDrawings.h"
 #include "model/excel/XmlPartReader.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/merge/MergeEntry.h"
 
 namespace tabra::ods {
 
-void readTableCell(OdsTableState&, excel::XmlPartReader& part, OdsCellRecord& cell)
+void readTableCell(OdsTableState& state, excel::XmlPartReader& part, OdsCellRecord& cell)
 {
     OdsCellAttributes& attributes = cell.attributes;
     attributes.booleanValue = part.attribute(u"office:boolean-value");
@@ -31,7 +32,7 @@ void readTableCell(OdsTableState&, excel::XmlPartReader& part, OdsCellRecord& ce
             cell.paragraphs.push_back(readParagraph(part.reader()));
         else if (part.isStart(u"annotation"))
             cell.annotation = readAnnotation(part);
-        else if (part.isStart())
+        else if (part.isStart() && !readCellDrawing(state, part))
             part.skip();
     }
 }

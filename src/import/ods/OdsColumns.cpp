@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "import/ods/OdsTableState.h"
+#include "import/ods/drawings/OdsTableDrawings.h"
 #include "import/ods/styles/CellStyleApplication.h"
 #include "import/ods/styles/ColumnFormats.h"
 #include "import/ods/styles/StyleConversion.h"
@@ -74,6 +75,7 @@ void writeColumns(OdsTableState& state)
         node->columnSet = set;
         state.context.columnGroups->push_back(std::move(node));
     }
+    addColumnsForDrawings(state);
 }
 
 }  // namespace tabra::ods

@@ -13,6 +13,7 @@
 #include "import/ods/OdsSupport.h"
 #include "import/ods/OdsTableReader.h"
 #include "import/ods/OdsViewSettings.h"
+#include "import/ods/drawings/OdsTableDrawings.h"
 #include "model/area/AreaRef.h"
 #include "model/area/ImportedAreaNames.h"
 #include "model/area/NamedAreas.h"
@@ -146,6 +147,7 @@ void OdsImporter::readTableElement(excel::XmlPartReader& part, ITabraDocument& d
     table->rowOffset = context_.pasteMode ? 0 : nextRow_;
     const bool first = tablesBuilt_ == 0;
     readTable(*table, part);
+    if (!first) buildTableShapes(*table);
     if (!table->isEmpty && !context_.pasteMode) {
         if (!rightToLeft_) rightToLeft_ = style.rightToLeft;
         placeTable(*table, document);
@@ -170,6 +172,7 @@ void OdsImporter::placeTable(const OdsTableState& table, ITabraDocument& documen
 
 void OdsImporter::finishSpreadsheet(ITabraDocument& document)
 {
+    if (firstTable_) buildTableShapes(*firstTable_);
     if (context_.pasteMode) return;
     if (firstTable_ && !firstTable_->isEmpty) writeColumns(*firstTable_);
     if (rightToLeft_) document.setTextDirection(*rightToLeft_ ? 1 : 0);

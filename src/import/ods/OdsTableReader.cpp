@@ -6,6 +6,7 @@
 #include "import/ods/OdsRows.h"
 #include "import/ods/OdsSupport.h"
 #include "import/ods/OdsTableState.h"
+#include "import/ods/drawings/OdsTableDrawings.h"
 #include "model/area/AreaRef.h"
 #include "model/excel/XmlPartReader.h"
 #include "model/format/CellFormatProperties.h"
@@ -87,10 +88,13 @@ void readTable(OdsTableState& state, excel::XmlPartReader& part)
             readRowGroup(state, part);
         else if (part.isStart(u"table-column-group"))
             readColumnGroup(state, part);
+        else if (part.isStart(u"shapes"))
+            readTableShapes(state, part);
         else if (part.isStart())
             part.skip();
     }
     writeTrailingRowFormats(state);
+    addRowsForDrawings(state);
     if (!state.isEmpty) {
         defaultColumnFormatOf(state);
         writeDefaultRowHeights(state);

@@ -9,6 +9,7 @@
 #include "core/Com.h"
 #include "import/ods/OdsRecords.h"
 #include "import/ods/OdsValueParsers.h"
+#include "import/ods/shapes/OdsShapeRecords.h"
 #include "model/common/RefCounted.h"
 #include "model/format/CellFormat.h"
 #include "model/sheet/GroupNode.h"
@@ -72,6 +73,13 @@ struct OdsTableState {
     std::vector<OdsColumnGroupEntry> columnGroups;
     std::vector<OdsRowFormat> pendingRowFormats;
     std::vector<OdsPageBreak> pageBreaks;
+    // Drawings built after the table: those of table:shapes and the frames of cells that end in
+    // no cell; and how far right and down those of table:shapes reach, in 96-dpi pixels.
+    std::vector<RefPtr<OdsShapeRecord>> shapes;
+    std::vector<RefPtr<OdsGroupRecord>> shapeGroups;
+    int32_t drawingsWidth = 0;
+    int32_t drawingsHeight = 0;
+
     CellFormat defaultColumnFormat;     // the format of the columns past the described ones
     core::ComPtr<ColumnSet> columnSet;  // the column set of the table's rows, once finished
 };

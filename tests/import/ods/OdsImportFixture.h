@@ -21,6 +21,7 @@
 #include "model/RecordDocumentFakes.h"
 #include "model/document/SheetDocument.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/pool/PictureHolder.h"
 #include "services/PlatformServices.h"
 
 namespace tabra::ods::test {
@@ -94,6 +95,8 @@ protected:
         services::register_platform_services(process_.process());
         // Notes get their objects from a stand-in of the component's drawing class.
         process_.process().registerClass({.clsid = kDrawingItemClassId, .creator = core::creator_plain_only<tabra::test::FakeNote>});
+        // Imported pictures go into the pool in holders, which the component registers in a host.
+        process_.process().registerClass({.clsid = PictureHolder::kClassId, .creator = PictureHolder::creator});
     }
 
     void SetUp() override
@@ -139,10 +142,7 @@ protected:
     std::string note(int32_t row, int32_t column) { return noteFact(*document, row, column); }
     std::string layout() { return xlsx::test::DocumentDump(*document).layout(); }
 
-private:
     tabra::test::CurrentProcess process_;
-
-protected:
     core::ComPtr<ITabraDocument> document;
     std::filesystem::path folder;
 };
