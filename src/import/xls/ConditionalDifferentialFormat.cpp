@@ -4,6 +4,7 @@
 #include "core/Line.h"
 #include "import/xls/BiffReader.h"
 #include "import/xls/BiffStyleCodes.h"
+#include "import/xls/FullColors.h"
 #include "model/excel/ExcelBuiltinFormats.h"
 #include "model/excel/ExcelFonts.h"
 #include "model/excel/ExcelStyleNames.h"
@@ -43,16 +44,9 @@ enum ExtensionType : uint16_t {
     kExtTextColor = 13,
 };
 constexpr size_t kExtPropertyHeader = 4;
-enum ColorKind : uint16_t { kColorIndexed = 1, kColorRgb = 2, kColorTheme = 3 };
-constexpr double kTintScale = 32767;
 constexpr uint32_t kPaletteSize = 64;
 
 uint32_t bits(uint32_t word, int first, int count) { return (word >> first) & ((1u << count) - 1); }
-
-excel::StyleColor rgbColor(uint32_t bgr)
-{
-    return {excel::StyleColor::Kind::Argb, 0xFF000000u | (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF)};
-}
 
 DxfnFont readFont(BiffReader& reader)
 {
@@ -110,7 +104,7 @@ void readExtensions(BiffReader& reader, Dxfn& dxfn)
         const size_t end = reader.left() - (size - kExtPropertyHeader);
         const size_t data = size - kExtPropertyHeader;
         if ((type == kExtRawForeground || type == kExtRawBackground) && data >= 4)
-            dxfn.extensions.push_back({type, rgbColor(reader.u32())});
+            dxfn.extensions.push_back({type, rawColor(reader.u32())});
         else if ((type == kExtForeground || type == kExtBackground || type == kExtTextColor ||
                   (type >= kExtFirstBorder && type <= kExtLastBorder)) && data >= 8)
             dxfn.extensions.push_back({type, readFullColor(reader)});
@@ -192,22 +186,6 @@ void applyFont(const DxfnFont& font, CellFormat& format, const excel::WorkbookCo
 }
 
 }  // namespace
-
-std::optional<excel::StyleColor> readFullColor(BiffReader& reader)
-{
-    const uint16_t kind = reader.u16();
-    const int16_t tint = int16_t(reader.u16());
-    const uint32_t value = reader.u32();
-    excel::StyleColor color;
-    switch (kind) {
-    case kColorIndexed: color = {excel::StyleColor::Kind::Indexed, value}; break;
-    case kColorRgb: color = rgbColor(value); break;
-    case kColorTheme: color = {excel::StyleColor::Kind::Theme, value}; break;
-    default: return std::nullopt;
-    }
-    color.tint = tint / kTintScale;
-    return color;
-}
 
 Dxfn readDxfn(BiffReader& reader)
 {

@@ -65,9 +65,6 @@ Dxfn readDxfn12(BiffReader& reader);
 // A DXFN with its extension properties when more than trailingBytes are left after it.
 Dxfn readDxfnWithExtensions(BiffReader& reader, size_t trailingBytes);
 
-// A full colour of an extension property (kind, tint, value); none for an automatic colour or a
-// kind not known.
-std::optional<excel::StyleColor> readFullColor(BiffReader& reader);
 
 // The format the rule lays over its cells: borders, alignment, font and text colour, fill, the
 // colours of the extension properties and the number format.

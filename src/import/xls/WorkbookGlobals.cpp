@@ -5,6 +5,7 @@
 #include "core/Exception.h"
 #include "ext/Zip.h"
 #include "import/xls/BiffReader.h"
+#include "import/xls/FullColors.h"
 #include "import/xls/XlsErrors.h"
 #include "model/excel/XmlPartReader.h"
 
@@ -44,10 +45,7 @@ enum XfExtProperty : uint16_t {
     kExtRightBorder = 10,
     kExtTextColor = 13,
 };
-// The colour kinds of a full colour: automatic, indexed, RGB, theme.
-enum ColorKind : uint16_t { kColorAuto = 0, kColorIndexed = 1, kColorRgb = 2, kColorTheme = 3 };
 constexpr size_t kExtPropertyHeader = 4;
-constexpr double kTintScale = 32767;
 
 // The first palette index a PALETTE record sets, and the most it sets.
 constexpr uint32_t kFirstPaletteIndex = 8;
@@ -119,30 +117,6 @@ void readSharedStrings(BiffReader& reader, std::vector<std::u16string>& strings)
     }
 }
 
-// A colour as its 32-bit value gives it, red in the low byte.
-excel::StyleColor rawColor(uint32_t value)
-{
-    return {excel::StyleColor::Kind::Argb, 0xFF000000u | (value & 0xFF) << 16 | (value & 0xFF00) | (value >> 16 & 0xFF), 0};
-}
-
-// A full colour: its kind, tint and value (RGB bytes red first); none for an automatic colour or
-// a kind not known.
-std::optional<excel::StyleColor> fullColor(BiffReader& reader)
-{
-    const uint16_t kind = reader.u16();
-    const int16_t tint = int16_t(reader.u16());
-    const uint32_t value = reader.u32();
-    excel::StyleColor color;
-    color.tint = tint / kTintScale;
-    switch (kind) {
-    case kColorIndexed: color.kind = excel::StyleColor::Kind::Indexed; color.value = value; break;
-    case kColorRgb: color = {excel::StyleColor::Kind::Argb, rawColor(value).value, color.tint}; break;
-    case kColorTheme: color.kind = excel::StyleColor::Kind::Theme; color.value = value; break;
-    default: return std::nullopt;
-    }
-    return color;
-}
-
 // An XFEXT record's colours into its XF; properties are read no further than the record holds.
 void readXfExt(BiffReader& reader, std::vector<XfRecord>& xfs)
 {
@@ -161,10 +135,10 @@ void readXfExt(BiffReader& reader, std::vector<XfRecord>& xfs)
         if ((type == kExtRawForeground || type == kExtRawBackground) && size - kExtPropertyHeader >= 4)
             (type == kExtRawForeground ? xf.foregroundColor : xf.backgroundColor) = rawColor(reader.u32());
         if (size - kExtPropertyHeader >= 8) {
-            if (type == kExtForeground) xf.foregroundColor = fullColor(reader);
-            if (type == kExtBackground) xf.backgroundColor = fullColor(reader);
-            if (type == kExtTextColor) xf.textColor = fullColor(reader);
-            if (type >= kExtTopBorder && type <= kExtRightBorder && !xf.borderColor) xf.borderColor = fullColor(reader);
+            if (type == kExtForeground) xf.foregroundColor = readFullColor(reader);
+            if (type == kExtBackground) xf.backgroundColor = readFullColor(reader);
+            if (type == kExtTextColor) xf.textColor = readFullColor(reader);
+            if (type >= kExtTopBorder && type <= kExtRightBorder && !xf.borderColor) xf.borderColor = readFullColor(reader);
         }
         reader.skip(reader.left() - end);
     }
