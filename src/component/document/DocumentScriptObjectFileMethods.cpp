@@ -14,6 +14,7 @@
 #include "core/ArgumentErrors.h"
 #include "core/AsyncCall.h"
 #include "core/Exception.h"
+#include "core/FileAccessCheck.h"
 #include "core/Url.h"
 #include "core/Utf.h"
 #include "core/Value.h"
@@ -86,6 +87,18 @@ void wrappingFailures(Operation&& operation)
     } catch (const core::Exception& e) {
         throw makeContextException(e);
     }
+}
+
+// What a script may open: refuses, as a script error, when it may open no file at all (asked
+// before the file's name is read).
+core::IFileAccessCheck& filesAllowed()
+{
+    core::IFileAccessCheck* access = getFileAccessCheckService();
+    wrappingFailures([&] {
+        if (!access) throw core::Exception(u"the platform offers no file access check to open a file");
+        access->checkFilesAllowed(core::kAnyFileAccess);
+    });
+    return *access;
 }
 
 // The call list of an asynchronous Write: the arguments from first on, then the closing outcome.
@@ -161,9 +174,14 @@ void DocumentScriptObject::writeFile(core::IByteStream* stream, uint32_t type, I
 // A file is read as the type of its extension: the type argument is for streams.
 bool DocumentScriptObject::read(int, core::GenericValue*, const core::ArgumentList& arguments)
 {
+    core::IFileAccessCheck& access = filesAllowed();
     const std::u16string name = fileNameArgument(arguments);
     const int32_t readingMode = readingModeArgument(arguments);
-    wrappingFailures([&] { readFromFileByExtension(core::URL::prepareURL(name, false), static_cast<uint32_t>(readingMode)); });
+    wrappingFailures([&] {
+        const core::URL url = core::URL::prepareURL(name, false);
+        access.checkUrl(url);
+        readFromFileByExtension(url, static_cast<uint32_t>(readingMode));
+    });
     return true;
 }
 
@@ -179,12 +197,17 @@ bool DocumentScriptObject::write(int methodIndex, core::GenericValue*, const cor
     if (async && !asyncBody) async->directCall();
     const int numberOffset = asyncBody ? 1 : 0;
     if (!model().isOutputEnabled()) raiseScriptError("IDS_TABRA_OUTPUTDISABLED");
+    core::IFileAccessCheck& access = filesAllowed();
     const std::u16string name = trimRight(fileNameArgument(arguments, numberOffset));
     const DocumentFileType type = fileTypeArgument(arguments, kWriteTypeArgument, DocumentFileType::TBR, numberOffset);
     IUnknown* attachments = attachmentsArgument(arguments, numberOffset);
     checkFileTypeAvailable(type, FileAccess::Writing);
     const core::URL url(core::kAutoFileScheme, name, false);
-    wrappingFailures([&] { writeDocumentToUrl(model(), url, type, attachments); });
+    // The file written is checked like one read: a script writes only where it may open files.
+    wrappingFailures([&] {
+        access.checkUrl(url);
+        writeDocumentToUrl(model(), url, type, attachments);
+    });
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "core/ArgumentErrors.h"
 #include "core/AsyncCall.h"
 #include "core/Exception.h"
+#include "core/Settings.h"
 #include "core/Url.h"
 #include "core/Value.h"
 #include "script/ScriptError.h"
@@ -334,6 +335,27 @@ TEST_F(DocumentFileScriptTest, TheAsynchronousFormsWriteThroughTheService)
         EXPECT_EQ(core::utf16_to_utf8(e.descr()), mismatch(1));
     }
     EXPECT_NE(mismatch(1), mismatch(2));
+}
+
+// Read and Write open only the files the access check allows: a refused name reads nothing and
+// writes no file, within the allowed folder both work, and with no folder allowed none does.
+TEST_F(DocumentFileScriptTest, ReadAndWriteOpenOnlyTheFilesTheAccessCheckAllows)
+{
+    fs::create_directories(path("allowed"));
+    writeFile(path("allowed/in.txt"), "a\tb\n");
+    writeFile(path("outside.txt"), "c\td\n");
+    core::settings().setFileAccessFolders(std::vector<std::string>{path("allowed")});
+    EXPECT_EQ(run(withDocument("d.Read(\"" + path("allowed/in.txt") + "\", , \"TXT\")\nd.Write(\"" + path("allowed/out.txt") +
+                               "\", \"TXT\")\n")),
+              "");
+    EXPECT_TRUE(fs::exists(path("allowed/out.txt")));
+    for (const std::string& refused : {path("outside.txt"), path("allowed/../outside.txt")})
+        EXPECT_NE(failure(withDocument("d.Read(\"" + refused + "\", , \"TXT\")\n")), "<no error>") << refused;
+    EXPECT_NE(failure(withDocument("d.Write(\"" + path("written.txt") + "\", \"TXT\")\n")), "<no error>");
+    EXPECT_FALSE(fs::exists(path("written.txt")));
+    core::settings().setFileAccessFolders(std::vector<std::string>{});
+    EXPECT_NE(failure(withDocument("d.Read(\"" + path("allowed/in.txt") + "\", , \"TXT\")\n")), "<no error>");
+    core::settings().setFileAccessFolders(std::nullopt);
 }
 
 }  // namespace
