@@ -1,13 +1,10 @@
 #include "component/pdfreader/PDFSignatureDescription.h"
 
-#include <cstdlib>
-
 #include "component/enums/EnumerationIds.h"
 #include "component/scripting/ScriptArguments.h"
 #include "component/scripting/TypeBinding.h"
 #include "core/ArgumentErrors.h"
 #include "core/EnumValues.h"
-#include "core/Numeric.h"
 #include "core/Process.h"
 #include "core/TypeIds.h"
 
@@ -22,7 +19,6 @@ const core::TypeDomainPattern kNumber(core::kNumberTypeId);
 const core::TypeDomainPattern kBoolean(core::kBooleanTypeId);
 
 constexpr int kPageNumberRow = 3;
-constexpr int kHeightRow = 7;
 
 const PropertyDescriptor kProperties[] = {
     {0, {u"Name", u"Имя"}, &D::getNameProperty, &D::setNameProperty, kString},
@@ -117,37 +113,14 @@ bool PDFSignatureDescription::getDateProperty(int, core::GenericValue& out)
     return true;
 }
 
-int32_t* PDFSignatureDescription::placementField(int propIndex) noexcept
-{
-    int32_t* fields[] = {&pageNumber_, &left_, &top_, &width_, &height_};
-    return propIndex >= kPageNumberRow && propIndex <= kHeightRow ? fields[propIndex - kPageNumberRow] : nullptr;
-}
-
 bool PDFSignatureDescription::getPlacementProperty(int propIndex, core::GenericValue& out)
 {
-    const int32_t* field = placementField(propIndex);
-    if (!field) return false;
-    if (*field == -1) {
-        out.clear();
-        return true;
-    }
-    // Sizes read as their absolute value: a negative width is a width all the same.
-    const bool size = propIndex >= kHeightRow - 1;
-    out.setNumeric(core::Numeric(static_cast<int64_t>(size ? std::llabs(int64_t{*field}) : *field)));
-    return true;
+    return placement_.get(propIndex - kPageNumberRow, out);
 }
 
 bool PDFSignatureDescription::setPlacementProperty(int propIndex, const core::GenericValue& value)
 {
-    int32_t* field = placementField(propIndex);
-    if (!field) return false;
-    if (value.isUndefined()) {
-        *field = -1;
-        return true;
-    }
-    if (!value.isNumber()) core::property_type_mismatch();
-    *field = value.getNumeric().toInt();
-    return true;
+    return placement_.set(propIndex - kPageNumberRow, value);
 }
 
 bool PDFSignatureDescription::getSignatureTypeProperty(int, core::GenericValue& out)

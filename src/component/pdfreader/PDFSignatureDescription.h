@@ -6,6 +6,7 @@
 #include <string>
 
 #include "component/pdfreader/IPDFSignatureDescriptionData.h"
+#include "component/pdfreader/PdfPagePlacement.h"
 #include "component/pdfreader/PdfReaderTypes.h"
 #include "component/scripting/ScriptObjectBase.h"
 
@@ -26,16 +27,16 @@ public:
     core::ICertificate* getCertificate() override { return certificate_.get(); }
     void setSigningDate(const core::Date& date) override { date_ = date; }
     const core::Date& getSigningDate() override { return date_; }
-    void setPageNumber(int32_t pageNumber) override { pageNumber_ = pageNumber; }
-    int32_t getPageNumber() override { return pageNumber_; }
-    void setLeft(int32_t left) override { left_ = left; }
-    int32_t getLeft() override { return left_; }
-    void setTop(int32_t top) override { top_ = top; }
-    int32_t getTop() override { return top_; }
-    void setWidth(int32_t width) override { width_ = width; }
-    int32_t getWidth() override { return width_; }
-    void setHeight(int32_t height) override { height_ = height; }
-    int32_t getHeight() override { return height_; }
+    void setPageNumber(int32_t pageNumber) override { placement_.pageNumber = pageNumber; }
+    int32_t getPageNumber() override { return placement_.pageNumber; }
+    void setLeft(int32_t left) override { placement_.left = left; }
+    int32_t getLeft() override { return placement_.left; }
+    void setTop(int32_t top) override { placement_.top = top; }
+    int32_t getTop() override { return placement_.top; }
+    void setWidth(int32_t width) override { placement_.width = width; }
+    int32_t getWidth() override { return placement_.width; }
+    void setHeight(int32_t height) override { placement_.height = height; }
+    int32_t getHeight() override { return placement_.height; }
     void setSignatureType(int32_t type) override { signatureType_ = type; }
     int32_t getSignatureType() override { return signatureType_; }
     void setDocumentLock(bool lock) override { documentLock_ = lock; }
@@ -60,16 +61,10 @@ public:
     bool setPermissionsProperty(int propIndex, const core::GenericValue& value);
 
 private:
-    int32_t* placementField(int propIndex) noexcept;
-
     std::u16string name_;
     core::ComPtr<core::ICertificate> certificate_;
     core::Date date_;
-    int32_t pageNumber_ = -1;
-    int32_t left_ = -1;
-    int32_t top_ = -1;
-    int32_t width_ = -1;
-    int32_t height_ = -1;
+    PdfPagePlacement placement_;
     int32_t signatureType_ = 0;
     bool documentLock_ = false;
     int32_t permissions_ = 0;

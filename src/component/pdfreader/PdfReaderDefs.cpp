@@ -6,8 +6,8 @@
 #include "component/pdfreader/PDFSignatureDescription.h"
 #include "component/pdfreader/PdfReaderTypes.h"
 #include "component/registration/ClassRecord.h"
-#include "component/scripting/ContextDef.h"
 #include "component/scripting/MethodParamTable.h"
+#include "component/scripting/SimpleTypeDefs.h"
 #include "core/AsyncCall.h"
 #include "core/Cryptography.h"
 #include "core/TypeIds.h"
@@ -49,30 +49,9 @@ const MethodParamTable& readerMethodParams()
     return table;
 }
 
-class PDFReaderDef : public ContextDef {
-public:
-    PDFReaderDef() noexcept : ContextDef(kPDFReaderType, pdfReaderTables()) {}
-    core::ComPtr<core::IValue> createIValue() override { return createBound<PDFReader>(); }
-    bool hasCtor(int argumentCount) override { return argumentCount == 0 || argumentCount == 1; }
-    core::ComPtr<core::IValue> ctor(const core::ArgumentList& arguments) override
-    {
-        core::ComPtr<core::IValue> value = createIValue();
-        if (value) static_cast<PDFReader*>(static_cast<ScriptObjectBase*>(value.get()))->open(arguments);
-        return value;
-    }
-    int describeMethodParams(int methodIndex, int variantIndex, core::ContextVariantInfo* variant) override
-    {
-        return readerMethodParams().describe(*this, methodIndex, variantIndex, variant);
-    }
-};
-
-class PDFSignatureDescriptionDef : public ContextDef {
-public:
-    PDFSignatureDescriptionDef() noexcept : ContextDef(kPDFSignatureDescriptionType, pdfSignatureDescriptionTables()) {}
-    core::ComPtr<core::IValue> createIValue() override { return createBound<PDFSignatureDescription>(); }
-    bool hasCtor(int argumentCount) override { return argumentCount == 0; }
-    core::ComPtr<core::IValue> ctor(const core::ArgumentList&) override { return createIValue(); }
-};
+using PDFReaderDef = OpenableTypeDef<PDFReader, kPDFReaderType, pdfReaderTables, readerMethodParams>;
+using PDFSignatureDescriptionDef =
+    NewableTypeDef<PDFSignatureDescription, kPDFSignatureDescriptionType, pdfSignatureDescriptionTables>;
 
 ZOKA_ClassRecord gRecords[] = {
     makeClassRecord(kPDFReaderType.typeId, &core::creator_uncounted<PDFReaderDef>, core::SharingKind::ProcessSingle,

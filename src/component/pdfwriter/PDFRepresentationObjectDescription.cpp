@@ -1,10 +1,7 @@
 #include "component/pdfwriter/PDFRepresentationObjectDescription.h"
 
-#include <cstdlib>
-
 #include "component/scripting/TypeBinding.h"
 #include "core/ArgumentErrors.h"
-#include "core/Numeric.h"
 #include "core/PictureValue.h"
 #include "core/TypeIds.h"
 #include "model/interface/ITabraDocument.h"
@@ -19,8 +16,6 @@ const core::TypeDomainPattern kString(core::kStringTypeId);
 const core::TypeDomainPattern kNumber(core::kNumberTypeId);
 
 constexpr int kPageNumberRow = 1;
-constexpr int kWidthRow = 4;
-constexpr int kHeightRow = 5;
 // The parameter number a wrong Object reports.
 constexpr int kObjectParameter = 2;
 
@@ -68,37 +63,14 @@ bool PDFRepresentationObjectDescription::setNameProperty(int, const core::Generi
     return true;
 }
 
-int32_t* PDFRepresentationObjectDescription::placementField(int propIndex) noexcept
-{
-    int32_t* fields[] = {&pageNumber_, &left_, &top_, &width_, &height_};
-    return propIndex >= kPageNumberRow && propIndex <= kHeightRow ? fields[propIndex - kPageNumberRow] : nullptr;
-}
-
 bool PDFRepresentationObjectDescription::getPlacementProperty(int propIndex, core::GenericValue& out)
 {
-    const int32_t* field = placementField(propIndex);
-    if (!field) return false;
-    if (*field == -1) {
-        out.clear();
-        return true;
-    }
-    // Sizes read as their absolute value; the writer gets the value as set and orders the corners.
-    const bool size = propIndex >= kWidthRow;
-    out.setNumeric(core::Numeric(static_cast<int64_t>(size ? std::llabs(int64_t{*field}) : *field)));
-    return true;
+    return placement_.get(propIndex - kPageNumberRow, out);
 }
 
 bool PDFRepresentationObjectDescription::setPlacementProperty(int propIndex, const core::GenericValue& value)
 {
-    int32_t* field = placementField(propIndex);
-    if (!field) return false;
-    if (value.isUndefined()) {
-        *field = -1;
-        return true;
-    }
-    if (!value.isNumber()) core::property_type_mismatch();
-    *field = value.getNumeric().toInt();
-    return true;
+    return placement_.set(propIndex - kPageNumberRow, value);
 }
 
 bool PDFRepresentationObjectDescription::getObjectProperty(int, core::GenericValue& out)

@@ -5,6 +5,7 @@
 // WriteRepresentationObject reads them.
 #include <string>
 
+#include "component/pdfreader/PdfPagePlacement.h"
 #include "component/pdfwriter/IPDFRepresentationObjectDescriptionData.h"
 #include "component/scripting/ScriptObjectBase.h"
 #include "component/scripting/TypeNames.h"
@@ -31,16 +32,16 @@ public:
     // ---- IPDFRepresentationObjectDescriptionData ----
     void setName(const std::u16string& name) override { name_ = name; }
     const std::u16string& getName() override { return name_; }
-    void setPageNumber(int32_t pageNumber) override { pageNumber_ = pageNumber; }
-    int32_t getPageNumber() override { return pageNumber_; }
-    void setLeft(int32_t left) override { left_ = left; }
-    int32_t getLeft() override { return left_; }
-    void setTop(int32_t top) override { top_ = top; }
-    int32_t getTop() override { return top_; }
-    void setWidth(int32_t width) override { width_ = width; }
-    int32_t getWidth() override { return width_; }
-    void setHeight(int32_t height) override { height_ = height; }
-    int32_t getHeight() override { return height_; }
+    void setPageNumber(int32_t pageNumber) override { placement_.pageNumber = pageNumber; }
+    int32_t getPageNumber() override { return placement_.pageNumber; }
+    void setLeft(int32_t left) override { placement_.left = left; }
+    int32_t getLeft() override { return placement_.left; }
+    void setTop(int32_t top) override { placement_.top = top; }
+    int32_t getTop() override { return placement_.top; }
+    void setWidth(int32_t width) override { placement_.width = width; }
+    int32_t getWidth() override { return placement_.width; }
+    void setHeight(int32_t height) override { placement_.height = height; }
+    int32_t getHeight() override { return placement_.height; }
     void setObject(IUnknown* object) override { object_ = object; }
     IUnknown* getObject() override { return object_.get(); }
 
@@ -54,14 +55,8 @@ public:
     bool setObjectProperty(int propIndex, const core::GenericValue& value);
 
 private:
-    int32_t* placementField(int propIndex) noexcept;
-
     std::u16string name_;
-    int32_t pageNumber_ = -1;
-    int32_t left_ = -1;
-    int32_t top_ = -1;
-    int32_t width_ = -1;
-    int32_t height_ = -1;
+    PdfPagePlacement placement_;
     core::ComPtr<IUnknown> object_;
 };
 

@@ -2,23 +2,16 @@
 // its instance class. New PDFRepresentationObjectDescription() makes an empty description.
 #include "component/pdfwriter/PDFRepresentationObjectDescription.h"
 #include "component/registration/ClassRecord.h"
-#include "component/scripting/ContextDef.h"
+#include "component/scripting/SimpleTypeDefs.h"
 #include "core/UncountedObject.h"
 
 namespace tabra {
 
 namespace {
 
-class PDFRepresentationObjectDescriptionDef : public ContextDef {
-public:
-    PDFRepresentationObjectDescriptionDef() noexcept
-        : ContextDef(kPDFRepresentationObjectDescriptionType, pdfRepresentationObjectDescriptionTables())
-    {
-    }
-    core::ComPtr<core::IValue> createIValue() override { return createBound<PDFRepresentationObjectDescription>(); }
-    bool hasCtor(int argumentCount) override { return argumentCount == 0; }
-    core::ComPtr<core::IValue> ctor(const core::ArgumentList&) override { return createIValue(); }
-};
+using PDFRepresentationObjectDescriptionDef =
+    NewableTypeDef<PDFRepresentationObjectDescription, kPDFRepresentationObjectDescriptionType,
+                   pdfRepresentationObjectDescriptionTables>;
 
 ZOKA_ClassRecord gRecords[] = {
     makeClassRecord(kPDFRepresentationObjectDescriptionType.typeId,

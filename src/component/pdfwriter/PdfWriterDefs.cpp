@@ -7,8 +7,8 @@
 #include "component/pdfwriter/PDFWriter.h"
 #include "component/pdfwriter/PdfWriterTypes.h"
 #include "component/registration/ClassRecord.h"
-#include "component/scripting/ContextDef.h"
 #include "component/scripting/MethodParamTable.h"
+#include "component/scripting/SimpleTypeDefs.h"
 #include "core/AsyncCall.h"
 #include "core/Cryptography.h"
 #include "core/TypeIds.h"
@@ -58,22 +58,7 @@ const MethodParamTable& writerMethodParams()
     return table;
 }
 
-class PDFWriterDef : public ContextDef {
-public:
-    PDFWriterDef() noexcept : ContextDef(kPDFWriterType, pdfWriterTables()) {}
-    core::ComPtr<core::IValue> createIValue() override { return createBound<PDFWriter>(); }
-    bool hasCtor(int argumentCount) override { return argumentCount == 0 || argumentCount == 1; }
-    core::ComPtr<core::IValue> ctor(const core::ArgumentList& arguments) override
-    {
-        core::ComPtr<core::IValue> value = createIValue();
-        if (value) static_cast<PDFWriter*>(static_cast<ScriptObjectBase*>(value.get()))->open(arguments);
-        return value;
-    }
-    int describeMethodParams(int methodIndex, int variantIndex, core::ContextVariantInfo* variant) override
-    {
-        return writerMethodParams().describe(*this, methodIndex, variantIndex, variant);
-    }
-};
+using PDFWriterDef = OpenableTypeDef<PDFWriter, kPDFWriterType, pdfWriterTables, writerMethodParams>;
 
 ZOKA_ClassRecord gRecords[] = {
     makeClassRecord(kPDFWriterType.typeId, &core::creator_uncounted<PDFWriterDef>, core::SharingKind::ProcessSingle,
