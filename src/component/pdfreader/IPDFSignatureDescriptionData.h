@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "component/pdfreader/PdfPagePlacement.h"
 #include "core/Com.h"
 #include "core/Cryptography.h"
 #include "core/Date.h"
@@ -19,16 +20,8 @@ struct IPDFSignatureDescriptionData : IUnknown {
     virtual core::ICertificate* getCertificate() = 0;
     virtual void setSigningDate(const core::Date& date) = 0;
     virtual const core::Date& getSigningDate() = 0;
-    virtual void setPageNumber(int32_t pageNumber) = 0;
-    virtual int32_t getPageNumber() = 0;
-    virtual void setLeft(int32_t left) = 0;
-    virtual int32_t getLeft() = 0;
-    virtual void setTop(int32_t top) = 0;
-    virtual int32_t getTop() = 0;
-    virtual void setWidth(int32_t width) = 0;
-    virtual int32_t getWidth() = 0;
-    virtual void setHeight(int32_t height) = 0;
-    virtual int32_t getHeight() = 0;
+    // Where the object goes on its page, as given (-1: not given).
+    virtual PdfPagePlacement& placement() = 0;
     virtual void setSignatureType(int32_t type) = 0;
     virtual int32_t getSignatureType() = 0;
     virtual void setDocumentLock(bool lock) = 0;

@@ -103,11 +103,9 @@ core::ComPtr<core::IValue> describe(const PDFSignatureDescriptionRecord& record,
             description->setCertificate(certificate.get());
     }
     description->setSigningDate(record.signingDate);
-    description->setPageNumber(record.pageIndex == -1 ? -1 : record.pageIndex + 1);
-    description->setLeft(record.rectangle.left);
-    description->setTop(record.rectangle.top);
-    description->setWidth(record.rectangle.right - record.rectangle.left);
-    description->setHeight(record.rectangle.bottom - record.rectangle.top);
+    description->placement() = {record.pageIndex == -1 ? -1 : record.pageIndex + 1, record.rectangle.left,
+                                record.rectangle.top, record.rectangle.right - record.rectangle.left,
+                                record.rectangle.bottom - record.rectangle.top};
     description->setSignatureType(record.signatureType);
     if (record.signatureType == 0)
         description->setDocumentLock(std::holds_alternative<bool>(record.access) && std::get<bool>(record.access));

@@ -27,16 +27,7 @@ public:
     core::ICertificate* getCertificate() override { return certificate_.get(); }
     void setSigningDate(const core::Date& date) override { date_ = date; }
     const core::Date& getSigningDate() override { return date_; }
-    void setPageNumber(int32_t pageNumber) override { placement_.pageNumber = pageNumber; }
-    int32_t getPageNumber() override { return placement_.pageNumber; }
-    void setLeft(int32_t left) override { placement_.left = left; }
-    int32_t getLeft() override { return placement_.left; }
-    void setTop(int32_t top) override { placement_.top = top; }
-    int32_t getTop() override { return placement_.top; }
-    void setWidth(int32_t width) override { placement_.width = width; }
-    int32_t getWidth() override { return placement_.width; }
-    void setHeight(int32_t height) override { placement_.height = height; }
-    int32_t getHeight() override { return placement_.height; }
+    PdfPagePlacement& placement() override { return placement_; }
     void setSignatureType(int32_t type) override { signatureType_ = type; }
     int32_t getSignatureType() override { return signatureType_; }
     void setDocumentLock(bool lock) override { documentLock_ = lock; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "component/pdfreader/PdfPagePlacement.h"
 #include "core/Com.h"
 
 namespace tabra {
@@ -14,16 +15,8 @@ struct IPDFRepresentationObjectDescriptionData : IUnknown {
 
     virtual void setName(const std::u16string& name) = 0;
     virtual const std::u16string& getName() = 0;
-    virtual void setPageNumber(int32_t pageNumber) = 0;
-    virtual int32_t getPageNumber() = 0;
-    virtual void setLeft(int32_t left) = 0;
-    virtual int32_t getLeft() = 0;
-    virtual void setTop(int32_t top) = 0;
-    virtual int32_t getTop() = 0;
-    virtual void setWidth(int32_t width) = 0;
-    virtual int32_t getWidth() = 0;
-    virtual void setHeight(int32_t height) = 0;
-    virtual int32_t getHeight() = 0;
+    // Where the object goes on its page, as given (-1: not given).
+    virtual PdfPagePlacement& placement() = 0;
     // Keeps a reference to the object and lets the previous one go.
     virtual void setObject(IUnknown* object) = 0;
     // Without a reference for the caller.

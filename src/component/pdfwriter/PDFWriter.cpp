@@ -150,11 +150,12 @@ void PDFWriter::writeSignatureTask(IUnknown* cryptoManager, IPDFSignatureDescrip
     request.fieldName = description->getName();
     request.certificate = description->getCertificate();
     request.presentation = presentation;
-    request.pageNumber = description->getPageNumber();
-    request.left = description->getLeft();
-    request.top = description->getTop();
-    request.width = description->getWidth();
-    request.height = description->getHeight();
+    const PdfPagePlacement& placement = description->placement();
+    request.pageNumber = placement.pageNumber;
+    request.left = placement.left;
+    request.top = placement.top;
+    request.width = placement.width;
+    request.height = placement.height;
     request.signatureType = description->getSignatureType();
     request.documentLock = description->getDocumentLock();
     request.permissions = description->getModificationAccessPermissions();
@@ -170,12 +171,12 @@ void PDFWriter::writeSignatureTask(IUnknown* cryptoManager, IPDFSignatureDescrip
 
 void PDFWriter::writeRepresentationObjectTask(IPDFRepresentationObjectDescriptionData* description)
 {
+    const PdfPagePlacement& placement = description->placement();
     pdfscript::wrappingFailures([&] {
-        const bool written = pdfscript::openParser(source_.get())
-                                 ->writeRepresentationObject(description->getName(), description->getObject(),
-                                                             description->getPageNumber(), description->getLeft(),
-                                                             description->getTop(), description->getWidth(),
-                                                             description->getHeight());
+        const bool written =
+            pdfscript::openParser(source_.get())
+                ->writeRepresentationObject(description->getName(), description->getObject(), placement.pageNumber,
+                                            placement.left, placement.top, placement.width, placement.height);
         if (!written)
             raiseDeclined(u"the file has no catalog, page or /Size that an update can build on, or the object gives "
                           u"nothing to show");

@@ -58,12 +58,12 @@ TEST_F(PdfRepresentationObjectDescriptionTest, ValuesReadBackAndReachTheWriterAs
     EXPECT_EQ(readProperty(*context, u"PageNumber").getNumeric().toInt(), 3);
     EXPECT_EQ(readProperty(*context, u"Лево").getNumeric().toInt(), 10);
     EXPECT_EQ(readProperty(*context, u"Width").getNumeric().toInt(), 20) << "a size reads as its absolute value";
-    EXPECT_EQ(data->getWidth(), -20) << "the writer gets it as set";
+    EXPECT_EQ(data->placement().width, -20) << "the writer gets it as set";
     EXPECT_EQ(data->getName(), u"Печать");
     // Undefined takes a number back to not given.
     ASSERT_TRUE(writeProperty(*context, u"PageNumber", core::Value()));
     EXPECT_TRUE(readProperty(*context, u"PageNumber").isUndefined());
-    EXPECT_EQ(data->getPageNumber(), -1);
+    EXPECT_EQ(data->placement().pageNumber, -1);
     EXPECT_THROW(writeProperty(*context, u"Top", core::Value(std::u16string(u"x"))), core::Exception);
 }
 
