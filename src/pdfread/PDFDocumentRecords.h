@@ -54,13 +54,6 @@ struct PDFSignatureDescriptionRecord {
     PDFSignatureAccess access = false;
 };
 
-// Where a page was found: its place in the page list and its object's identity; all -1 when not.
-struct PDFPageLocation {
-    int32_t index = -1;
-    int32_t number = -1;
-    int32_t generation = -1;
-};
-
 // An indirect object's number and generation; both -1 for none.
 struct PDFObjectIdentity {
     int32_t number = -1;

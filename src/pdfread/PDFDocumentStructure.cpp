@@ -236,24 +236,69 @@ int32_t PDFParser::getTrailerSize(const PDFDictionary& trailer)
     return size && size->is(kPDFInteger) ? size->integer() : -1;
 }
 
-PDFPageLocation PDFParser::findPage(const PDFStreamObject& catalog, int32_t pageNumber, std::vector<PDFStreamObject>& pages)
+bool PDFParser::findPage(const PDFStreamObject& catalog, int32_t pageNumber, PDFStreamObject& page)
 {
-    PDFPageLocation location;
     const PDFObject* tree = catalog.dictionary.find("/Pages");
-    if (!tree)
-        return location;
+    if (!tree || (pageNumber < 1 && pageNumber != -1))
+        return false;
     PDFStreamObject root;
     const PDFReference& reference = tree->reference();
-    if (!getObject(reference.number, reference.generation, root) || !collectPages(root, pages))
-        return location;
-    const int64_t count = static_cast<int64_t>(pages.size());
-    const int64_t index = pageNumber == -1 ? std::max<int64_t>(count - 1, 0) : int64_t{pageNumber} - 1;
-    if (index >= 0 && index < count) {
-        location.index = static_cast<int32_t>(index);
-        location.number = static_cast<int32_t>(pages[static_cast<size_t>(index)].number);
-        location.generation = static_cast<int32_t>(pages[static_cast<size_t>(index)].generation);
+    if (!getObject(reference.number, reference.generation, root))
+        return false;
+    const bool fromEnd = pageNumber == -1;
+    int64_t remaining = fromEnd ? 0 : int64_t{pageNumber} - 1;
+    std::set<uint32_t> visited{root.number};
+    if (descendToPage(root, fromEnd, remaining, visited, 0, page) == PageSearch::Found)
+        return true;
+    std::vector<PDFStreamObject> pages;
+    if (!collectPages(root, pages) || pages.empty())
+        return false;
+    const size_t index = fromEnd ? pages.size() - 1 : static_cast<size_t>(pageNumber - 1);
+    if (index >= pages.size())
+        return false;
+    page = std::move(pages[index]);
+    return true;
+}
+
+// The kids are taken as collectPagesBelow takes them, from the front or from the back, so that a
+// tree whose counts are right gives the page the whole walk gives.
+PDFParser::PageSearch PDFParser::descendToPage(const PDFStreamObject& node, bool fromEnd, int64_t& remaining,
+                                               std::set<uint32_t>& visited, size_t depth, PDFStreamObject& page)
+{
+    if (!typeIsOrAbsent(node.dictionary, "/Pages"))
+        return PageSearch::Unknown;
+    const PDFObject* kids = node.dictionary.find("/Kids");
+    if (!kids || !kids->is(kPDFArray))
+        return PageSearch::Unknown;
+    const PDFArray& array = kids->array();
+    for (size_t i = 0; i < array.size(); ++i) {
+        const PDFObject& kid = array[fromEnd ? array.size() - 1 - i : i];
+        PDFStreamObject child;
+        if (!kid.is(kPDFReference) || !visited.insert(kid.reference().number).second || !resolve(&kid, child))
+            continue;
+        if (!hasName(child.dictionary, "/Type", "/Pages")) {
+            if (remaining == 0) {
+                page = std::move(child);
+                return PageSearch::Found;
+            }
+            --remaining;
+            continue;
+        }
+        if (depth >= kMaxTreeDepth)
+            continue;
+        const PDFObject* count = child.dictionary.find("/Count");
+        if (!count || !count->is(kPDFInteger) || count->integer() < 0)
+            return PageSearch::Unknown;
+        if (remaining >= count->integer()) {
+            remaining -= count->integer();
+            continue;
+        }
+        // The count puts the page below this node: found there, or the counts cannot be trusted.
+        return descendToPage(child, fromEnd, remaining, visited, depth + 1, page) == PageSearch::Found
+                   ? PageSearch::Found
+                   : PageSearch::Unknown;
     }
-    return location;
+    return PageSearch::Passed;
 }
 
 bool PDFParser::readRect(const PDFObject& value, PDFPageBox& box)

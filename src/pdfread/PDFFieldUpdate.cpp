@@ -103,12 +103,8 @@ PDFDictionary resourcesWithFormFonts(PDFIncrementalUpdate& update, const PDFDict
 
 bool readFieldPage(PDFParser& parser, const PDFStreamObject& catalog, int32_t pageNumber, PDFFieldPage& out)
 {
-    std::vector<PDFStreamObject> pages;
-    const PDFPageLocation location = parser.findPage(catalog, pageNumber, pages);
-    if (location.index < 0)
+    if (!parser.findPage(catalog, pageNumber, out.page))
         throw PDFParserException(PDFParserException::kInvalidPageNumber, "IDS_PDFPARSEREXCEPTION_INVALID_PAGE_NUMBER");
-    if (!parser.getObject(static_cast<uint32_t>(location.number), static_cast<uint32_t>(location.generation), out.page))
-        return false;
     const PDFObject* type = out.page.dictionary.find("/Type");
     if (type && type->is(kPDFName) && type->bytes() != "/Page") return false;
     if (!parser.getPageBox(out.page, out.box)) return false;

@@ -29,8 +29,8 @@ struct PDFFieldPage {
 };
 
 // The page of the number (1-based, -1 the last) with its box and annotations. PDFParserException
-// code 13 when there is no such page; false when the page, its box or its annotations cannot be
-// read, or it is no /Page.
+// code 13 when there is no such page; false when its box or its annotations cannot be read, or it
+// is no /Page.
 bool readFieldPage(PDFParser& parser, const PDFStreamObject& catalog, int32_t pageNumber, PDFFieldPage& out);
 
 // The widgets of the fields whose /P is the page.

@@ -114,8 +114,11 @@ public:
     // The PDF/A part the catalog's XMP metadata claims (1, 2 or 3 at level A or B); 0 for none.
     int32_t readMetadata(const PDFStreamObject& catalog);
 
-    // The page of the number (1-based, -1 for the last) in the catalog's page list.
-    PDFPageLocation findPage(const PDFStreamObject& catalog, int32_t pageNumber, std::vector<PDFStreamObject>& pages);
+    // The page of the number (1-based, -1 for the last) in the order collectPages gives, read into
+    // page; false when there is none. Only the nodes on the way down to it are read: a /Pages node
+    // passed on the way counts as its /Count pages. Where a count is missing or leads to no page,
+    // the whole tree is collected instead.
+    bool findPage(const PDFStreamObject& catalog, int32_t pageNumber, PDFStreamObject& page);
     // The page's visible box: /TrimBox, else /CropBox, else /MediaBox, each taken from the page or
     // the nearest page-tree node above it that has it; false when the box present cannot be read.
     bool getPageBox(const PDFStreamObject& page, PDFPageBox& box);
@@ -247,6 +250,12 @@ private:
                        std::set<uint32_t>& visited, std::vector<PDFTerminalField>& out);
     bool collectPagesBelow(const PDFStreamObject& node, std::vector<PDFStreamObject>& pages, std::set<uint32_t>& visited,
                            size_t depth);
+    // How a walk down towards one page ended in a subtree.
+    enum class PageSearch { Found, Passed, Unknown };
+    // Looks for the page that has remaining pages before it (after it, fromEnd) below the node,
+    // taking off remaining the pages of the subtrees passed; Unknown where a count cannot be used.
+    PageSearch descendToPage(const PDFStreamObject& node, bool fromEnd, int64_t& remaining, std::set<uint32_t>& visited,
+                             size_t depth, PDFStreamObject& page);
     bool collectNameTreeFiles(const PDFStreamObject& node, size_t depth, std::set<uint32_t>& visited,
                               std::vector<PDFEmbeddedFile>& out);
     bool readEmbeddedFile(const PDFReference& fileSpec, PDFEmbeddedFile& out);

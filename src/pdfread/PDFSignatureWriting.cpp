@@ -117,11 +117,11 @@ bool hexEncode(PDFIncrementalUpdate& update, const PDFSignaturePlaceholders& pla
     return true;
 }
 
-// The signature fields of the document, and code 10 or 12 where the request collides with them.
-std::vector<PDFTerminalField> checkSignatureFields(PDFParser& parser, const PDFStreamObject& catalog,
+// The signature fields among the form's, and code 10 or 12 where the request collides with them.
+std::vector<PDFTerminalField> checkSignatureFields(const std::vector<PDFTerminalField>& formFields,
                                                    const PDFSignatureRequest& request)
 {
-    std::vector<PDFTerminalField> fields = PDFParser::filterWidgetFields("/Sig", parser.getAcroFormFields(catalog));
+    std::vector<PDFTerminalField> fields = PDFParser::filterWidgetFields("/Sig", formFields);
     for (const PDFTerminalField& field : fields) {
         const PDFObject* name = field.field.dictionary.find("/T");
         if (!request.fieldName.empty() && name && (name->is(kPDFLiteralString) || name->is(kPDFHexString)) &&
@@ -168,9 +168,10 @@ std::optional<PDFParser::SignatureUpdate> PDFParser::prepareSignatureUpdate(cons
     const PDFStreamObject& catalog = update->catalog();
     PDFFieldPage page;
     if (!readFieldPage(*this, catalog, request.pageNumber, page)) return std::nullopt;
-    const std::vector<PDFTerminalField> signatureFields = checkSignatureFields(*this, catalog, request);
+    const std::vector<PDFTerminalField> formFields = getAcroFormFields(catalog);
+    const std::vector<PDFTerminalField> signatureFields = checkSignatureFields(formFields, request);
     const std::string generatedName =
-        request.fieldName.empty() ? makeSignatureName(fieldObjects(getAcroFormFields(catalog))) : std::string();
+        request.fieldName.empty() ? makeSignatureName(fieldObjects(formFields)) : std::string();
 
     SignatureUpdate out{std::move(*update), {}};
     PDFIncrementalUpdate& writing = out.update;

@@ -3,6 +3,7 @@
 // /Kids, indirect /Annots), and the value conversions they rest on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,68 @@ TEST_F(PDFDocument, PagesComeInTreeOrderAndATreeThatRefersBackEnds)
                                      "<< /Type /Page >>"}));
     EXPECT_EQ(pageNumbers(*held), (std::vector<uint32_t>{5, 4}));
     EXPECT_EQ(held->getPageCount(), 3u);
+}
+
+// A page looked up by its number is the one the walk of the whole tree gives at that number, on
+// trees whose counts are right, missing or too small for what lies below, that refer back, or
+// hold kids that are no page.
+TEST_F(PDFDocument, APageFoundByNumberIsTheWalksPageThere)
+{
+    struct Case {
+        const char* name;
+        std::string pages;
+        std::vector<std::string> others;
+    };
+    const std::vector<Case> cases = {
+        {"nested with counts", "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 4 >>",
+         {"<< /Type /Page >>", "<< /Type /Pages /Kids [6 0 R 7 0 R] /Count 2 >>", "<< /Type /Page >>",
+          "<< /Type /Page >>", "<< /Type /Page >>"}},
+        {"refers back, a node without count", "<< /Type /Pages /Kids [3 0 R 4 0 R 2 0 R] /Count 3 >>",
+         {"<< /Type /Pages /Kids [5 0 R 3 0 R 2 0 R] >>", "<< /Type /Page >>", "<< /Type /Page >>"}},
+        {"a root count too small", "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 1 >>",
+         {"<< /Type /Page >>", "<< /Type /Page >>", "<< /Type /Page >>"}},
+        {"kids that are no page reference", "<< /Type /Pages /Kids [(text) 3 0 R 40 0 R 4 0 R 5 0 R] /Count 3 >>",
+         {"<< /Type /Page >>", "<< /Type /Pages /Kids [] /Count 0 >>", "<< /Type /Page >>"}},
+        {"no kids", "<< /Type /Pages /Count 2 >>", {}},
+        {"no page tree", "<< /Type /Page /Kids [3 0 R] >>", {"<< /Type /Page >>"}},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        const auto held = open(document("", item.pages, item.others));
+        const std::vector<uint32_t> walked = pageNumbers(*held);
+        const PDFStreamObject catalog = held->getCatalog();
+        PDFStreamObject page;
+        for (int32_t number = 1; number <= static_cast<int32_t>(walked.size()); ++number) {
+            ASSERT_TRUE(held->findPage(catalog, number, page)) << number;
+            EXPECT_EQ(page.number, walked[static_cast<size_t>(number - 1)]) << number;
+        }
+        EXPECT_FALSE(held->findPage(catalog, static_cast<int32_t>(walked.size()) + 1, page));
+        EXPECT_FALSE(held->findPage(catalog, 0, page));
+        EXPECT_EQ(held->findPage(catalog, -1, page), !walked.empty());
+        if (!walked.empty()) {
+            EXPECT_EQ(page.number, walked.back());
+        }
+    }
+}
+
+// A node whose count claims more pages than lie below it is passed by its count: every number up
+// to the root's count still ends on a page of the tree.
+TEST_F(PDFDocument, ACountTooLargeStillEndsOnAPage)
+{
+    const auto held = open(document("", "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 3 >>",
+                                    {"<< /Type /Pages /Kids [5 0 R] /Count 2 >>", "<< /Type /Page >>",
+                                     "<< /Type /Page >>"}));
+    const std::vector<uint32_t> walked = pageNumbers(*held);
+    ASSERT_EQ(walked, (std::vector<uint32_t>{5, 4}));
+    const PDFStreamObject catalog = held->getCatalog();
+    for (const int32_t number : {1, 2, 3, -1}) {
+        PDFStreamObject page;
+        ASSERT_TRUE(held->findPage(catalog, number, page)) << number;
+        EXPECT_NE(std::find(walked.begin(), walked.end(), page.number), walked.end()) << number;
+    }
+    PDFStreamObject first;
+    ASSERT_TRUE(held->findPage(catalog, 1, first));
+    EXPECT_EQ(first.number, 5u);
 }
 
 TEST_F(PDFDocument, PageCountNeedsARoot)

@@ -240,9 +240,15 @@ TEST_F(PDFReadInterop, PageCountsAndAttachmentsEqualPoppler)
         const core::ComPtr<PDFParser> parser = open(read(path(name)));
         EXPECT_EQ(std::to_string(parser->getPageCount()) + "\n", info.out);
         std::vector<PDFStreamObject> pages;
-        PDFStreamObject catalog = parser->getCatalog();
-        parser->findPage(catalog, -1, pages);
+        const PDFStreamObject catalog = parser->getCatalog();
+        PDFStreamObject root;
+        ASSERT_TRUE(parser->resolve(catalog.dictionary.find("/Pages"), root));
+        parser->collectPages(root, pages);
         EXPECT_EQ(std::to_string(pages.size()) + "\n", info.out) << "the pages of the tree";
+        ASSERT_FALSE(pages.empty());
+        PDFStreamObject last;
+        ASSERT_TRUE(parser->findPage(catalog, -1, last));
+        EXPECT_EQ(last.number, pages.back().number);
     }
     const core::ComPtr<PDFParser> parser = open(read(path("attached.pdf")));
     std::vector<PDFEmbeddedFile> files;
@@ -345,6 +351,59 @@ TEST_F(PDFReadInterop, PdfaPartEqualsPdfinfoMeta)
     }
     const core::ComPtr<PDFParser> plain = open(read(path("pdfa1/sheet.pdf")));
     EXPECT_NE(plain->readMetadata(plain->getCatalog()), 0);
+}
+
+// A page found by its number is the page pypdf lists at that number, on a tree of nested nodes
+// (an empty one among them) with a classic table and with object streams.
+TEST_F(PDFReadInterop, PagesFoundByNumberArePypdfsPages)
+{
+    TABRA_REQUIRE_ORACLE("qpdf");
+    TABRA_REQUIRE_PYTHON_MODULES("pikepdf", "pypdf");
+    std::ofstream(path("tree.py")) << R"(import sys, pikepdf
+from pikepdf import Array, Dictionary, Name
+pdf = pikepdf.new()
+for i in range(9):
+    pdf.add_blank_page(page_size=(200 + i, 300))
+page = list(pdf.Root.Pages.Kids)
+root = pdf.Root.Pages
+def node(kids):
+    return pdf.make_indirect(Dictionary(Type=Name.Pages, Kids=Array(kids)))
+def count(tree):
+    total = 0
+    for kid in tree.Kids:
+        kid.Parent = tree
+        total += count(kid) if kid.Type == Name.Pages else 1
+    tree.Count = total
+    return total
+root.Kids = Array([page[0], node([page[1], node([page[2], page[3]]), page[4]]), node([]),
+                   node([page[5], page[6], page[7]]), page[8]])
+count(root)
+pdf.save(sys.argv[1])
+)";
+    run("/usr/bin/python3 '" + path("tree.py") + "' '" + path("nested.pdf") + "'");
+    run("qpdf --object-streams=generate '" + path("nested.pdf") + "' '" + path("nested-objstm.pdf") + "'");
+    for (const char* name : {"nested.pdf", "nested-objstm.pdf"}) {
+        SCOPED_TRACE(name);
+        const CommandResult listed = runCommand("/usr/bin/python3 -c \"import pypdf\nfor p in pypdf.PdfReader('" +
+                                                path(name) + "').pages: print(p.indirect_reference.idnum)\"");
+        ASSERT_EQ(listed.status, 0) << listed.out;
+        std::vector<uint32_t> expected;
+        std::istringstream in(listed.out);
+        for (uint32_t number; in >> number;) expected.push_back(number);
+        ASSERT_EQ(expected.size(), 9u);
+        const core::ComPtr<PDFParser> parser = open(read(path(name)));
+        const PDFStreamObject catalog = parser->getCatalog();
+        for (int32_t number = 1; number <= 9; ++number) {
+            PDFStreamObject page;
+            ASSERT_TRUE(parser->findPage(catalog, number, page)) << number;
+            EXPECT_EQ(page.number, expected[static_cast<size_t>(number - 1)]) << number;
+        }
+        PDFStreamObject page;
+        ASSERT_TRUE(parser->findPage(catalog, -1, page));
+        EXPECT_EQ(page.number, expected.back());
+        EXPECT_FALSE(parser->findPage(catalog, 0, page));
+        EXPECT_FALSE(parser->findPage(catalog, 10, page));
+    }
 }
 
 }  // namespace

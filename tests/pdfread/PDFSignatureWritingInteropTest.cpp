@@ -4,14 +4,19 @@
 // files by pikepdf and byte by byte (make_signing_inputs.py).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/ArrayValue.h"
 #include "core/Cryptography.h"
+#include "core/Exception.h"
 #include "core/Settings.h"
 #include "core/Stream.h"
 #include "core/String.h"
@@ -29,6 +34,77 @@ namespace {
 
 using test::CommandResult;
 using test::runCommand;
+
+// A file held in memory whose reads can come short: at most maxRead bytes each, and none past
+// readableEnd although the file goes on.
+class UnsteadyFile : public core::ObjectRoot, public core::IByteStream {
+public:
+    explicit UnsteadyFile(const std::string& bytes) : bytes(bytes) {}
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<core::IByteStream>(this, iid); }
+    size_t read(void* buffer, size_t size) override
+    {
+        const uint64_t end = std::min<uint64_t>(bytes.size(), readableEnd);
+        if (position_ >= end) return 0;
+        const size_t n = static_cast<size_t>(std::min<uint64_t>({size, end - position_, maxRead}));
+        std::copy_n(bytes.data() + position_, n, static_cast<char*>(buffer));
+        position_ += n;
+        return n;
+    }
+    size_t write(const void* data, size_t size) override
+    {
+        if (position_ + size > bytes.size()) bytes.resize(static_cast<size_t>(position_ + size));
+        std::copy_n(static_cast<const char*>(data), size, bytes.data() + position_);
+        position_ += size;
+        return size;
+    }
+    uint64_t seek(int64_t offset, core::SeekOrigin origin) override
+    {
+        const int64_t from = origin == core::SeekOrigin::Begin     ? 0
+                             : origin == core::SeekOrigin::Current ? static_cast<int64_t>(position_)
+                                                                   : static_cast<int64_t>(bytes.size());
+        position_ = static_cast<uint64_t>(std::max<int64_t>(0, from + offset));
+        return position_;
+    }
+    uint64_t size() override { return bytes.size(); }
+    void flush() override {}
+    void close() override {}
+
+    std::string bytes;
+    uint64_t maxRead = UINT64_MAX;
+    uint64_t readableEnd = UINT64_MAX;
+
+private:
+    uint64_t position_ = 0;
+};
+
+// A crypto manager that does something to the file just before its provider signs it.
+class SignerMeanwhile : public core::ObjectRoot, public core::ICryptoManager, public core::ISignatureProvider {
+public:
+    SignerMeanwhile(core::ICryptoManager* manager, std::function<void()> meanwhile)
+        : manager_(manager), provider_(core::query<core::ISignatureProvider>(manager)), meanwhile_(std::move(meanwhile))
+    {
+    }
+    void* findInterface(const IID& iid) noexcept override
+    {
+        return core::findIn<core::ICryptoManager, core::ISignatureProvider>(this, iid);
+    }
+    core::Value providerDescription() override { return manager_->providerDescription(); }
+    core::Value verify(core::IByteStream& source, const std::vector<core::SignedData>& items) override
+    {
+        return provider_->verify(source, items);
+    }
+    void sign(core::IByteStream& source, const std::vector<core::ByteRange>& ranges, core::IByteStream& out,
+              IUnknown* certificate, bool detached) override
+    {
+        meanwhile_();
+        provider_->sign(source, ranges, out, certificate, detached);
+    }
+
+private:
+    core::ComPtr<core::ICryptoManager> manager_;
+    core::ComPtr<core::ISignatureProvider> provider_;
+    std::function<void()> meanwhile_;
+};
 
 class PDFSignatureWritingInteropTest : public ::testing::Test {
 protected:
@@ -284,6 +360,54 @@ TEST_F(PDFSignatureWritingInteropTest, FailuresLeaveTheFileAsItWas)
         EXPECT_EQ(error.code(), PDFParserException::kInvalidPageNumber);
     }
     EXPECT_EQ(read(path("plain.pdf")), before);
+}
+
+// The signed bytes are read in pieces from the file: reads that come short are read on, and the
+// signature still covers the whole file. A file that ends early while it is signed, or changes
+// its length, is refused and gets nothing of the update.
+TEST_F(PDFSignatureWritingInteropTest, AShortReadWhileSigningLeavesTheFileAsItWas)
+{
+    const std::string before = read(path("plain.pdf"));
+    {
+        const core::ComPtr<UnsteadyFile> file(new core::Object<UnsteadyFile>(before));
+        file->maxRead = 7;
+        const core::ComPtr<PDFParser> parser = PDFParser::create();
+        parser->checkHeader(file.get());
+        parser->readTrailer();
+        ASSERT_TRUE(parser->writeSignature(manager_.get(), approval()));
+        std::ofstream(path("trickled.pdf"), std::ios::binary) << file->bytes;
+        EXPECT_EQ(file->bytes.compare(0, before.size(), before), 0);
+        expectSignedWhole("trickled.pdf", 1);
+    }
+    struct Case {
+        const char* name;
+        std::function<void(UnsteadyFile&)> meanwhile;
+        std::function<std::string(const std::string&)> expected;  // the file's bytes afterwards
+        bool refusedBySigner;  // else by the update, which finds the file changed
+    };
+    const auto asBefore = [](const std::string& bytes) { return bytes; };
+    const Case cases[] = {
+        {"reads end before the file does", [](UnsteadyFile& file) { file.readableEnd = file.bytes.size() / 2; },
+         asBefore, true},
+        {"the file shrinks", [](UnsteadyFile& file) { file.bytes.resize(file.bytes.size() / 2); },
+         [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }, true},
+        {"the file grows", [](UnsteadyFile& file) { file.bytes += "%% appended meanwhile\n"; },
+         [](const std::string& bytes) { return bytes + "%% appended meanwhile\n"; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const core::ComPtr<UnsteadyFile> file(new core::Object<UnsteadyFile>(before));
+        const core::ComPtr<core::ICryptoManager> manager(
+            new core::Object<SignerMeanwhile>(manager_.get(), [&] { c.meanwhile(*file); }));
+        const core::ComPtr<PDFParser> parser = PDFParser::create();
+        parser->checkHeader(file.get());
+        parser->readTrailer();
+        if (c.refusedBySigner)
+            EXPECT_THROW(parser->writeSignature(manager.get(), approval()), ext::ExtCryptoException);
+        else
+            EXPECT_THROW(parser->writeSignature(manager.get(), approval()), core::IOException);
+        EXPECT_EQ(file->bytes, c.expected(before));
+    }
 }
 
 TEST_F(PDFSignatureWritingInteropTest, TheHandlerNamedForTheProviderIsASetting)
