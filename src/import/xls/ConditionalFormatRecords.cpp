@@ -8,6 +8,7 @@
 #include "core/Numeric.h"
 #include "import/xls/BiffReader.h"
 #include "import/xls/SheetNumbers.h"
+#include "import/xls/SheetPassedOver.h"
 #include "model/excel/ConditionalFormats.h"
 #include "model/excel/ExcelStyleRecords.h"
 
@@ -184,18 +185,26 @@ excel::CfRule ruleOf(const XlsCfRule& rule, const ConditionalSheetPlace& place)
 }
 
 // The block's ranges (its bounding range when it lists none), normalised, cut to the used area
-// and moved to the sheet's document rows; ranges outside the used area are dropped.
+// and moved to the sheet's document cells; ranges outside the used area are dropped, and what
+// lies above or left of an anchored sheet's first used cell is cut off and tallied.
 std::vector<excel::CellRect> areasOf(const XlsCfBlock& block, const ConditionalSheetPlace& place)
 {
+    const SheetPlacement& at = place.placement;
+    const int32_t lastRow = at.anchorRow + place.lastRow, lastColumn = at.anchorColumn + place.maxColumn;
     std::vector<excel::CellRect> areas;
     const std::vector<excel::CellRect> ranges = block.ranges.empty() ? std::vector<excel::CellRect>{block.bound} : block.ranges;
     for (const excel::CellRect& range : ranges) {
         excel::CellRect r{std::min(range.left, range.right), std::min(range.top, range.bottom), std::max(range.left, range.right),
                           std::max(range.top, range.bottom)};
-        if (r.left > place.maxColumn || r.top > place.lastRow || r.right < 0 || r.bottom < 0) continue;
-        r = {std::max(r.left, 0), std::max(r.top, 0) + place.rowOffset, std::min(r.right, place.maxColumn),
-             std::min(r.bottom, place.lastRow) + place.rowOffset};
-        areas.push_back(r);
+        if (r.left > lastColumn || r.top > lastRow || r.right < 0 || r.bottom < 0) continue;
+        r = {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, lastColumn), std::min(r.bottom, lastRow)};
+        if (!at.holds(r.top, r.left)) {
+            const bool outside = !at.holds(r.bottom, r.right);
+            if (place.passedOver) ++(outside ? place.passedOver->formatRanges : place.passedOver->cutFormatRanges);
+            if (outside) continue;
+        }
+        areas.push_back({at.column(std::max(r.left, at.anchorColumn)), at.row(std::max(r.top, at.anchorRow)), at.column(r.right),
+                         at.row(r.bottom)});
     }
     return areas;
 }
@@ -321,9 +330,9 @@ void SheetConditionalFormats::apply(const ConditionalSheetPlace& place) const
     sheet.valueMode = place.valueMode;
     sheet.exactTexts = true;
     const BiffReader* start = place.sheetStart;
-    const int32_t rowOffset = place.rowOffset;
-    sheet.numbersInRanges = [start, rowOffset](const std::vector<excel::CellRect>& ranges) {
-        return start && !ranges.empty() ? sheetNumbersIn(*start, rowOffset, boundsOf(ranges)) : excel::CfNumbers();
+    const SheetPlacement placement = place.placement;
+    sheet.numbersInRanges = [start, placement](const std::vector<excel::CellRect>& ranges) {
+        return start && !ranges.empty() ? sheetNumbersIn(*start, placement, boundsOf(ranges)) : excel::CfNumbers();
     };
     excel::ConditionalFormats formats(std::move(sheet));
     for (const XlsCfBlock& block : blocks_) {

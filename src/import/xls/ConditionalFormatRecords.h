@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "import/xls/ConditionalDifferentialFormat.h"
+#include "import/xls/SheetPlacement.h"
 #include "model/excel/CellRect.h"
 
 namespace tabra {
@@ -23,6 +24,7 @@ class WorkbookColors;
 namespace tabra::xls {
 
 class BiffReader;
+struct SheetPassedOver;
 
 // The constant that a rule's formula starts with: its token (0x1E an integer, 0x1F a number,
 // 0x17 a text; any other is no constant) and value.
@@ -69,9 +71,11 @@ struct ConditionalSheetPlace {
     const excel::WorkbookColors* colors = nullptr;
     bool date1904 = false;
     bool valueMode = false;
-    int32_t rowOffset = 0;
-    int32_t lastRow = 0;    // the last used sheet row
-    int32_t maxColumn = 0;  // the last used column
+    SheetPlacement placement;
+    int32_t lastRow = 0;    // the last used row, counted from the sheet's first document row
+    int32_t maxColumn = 0;  // the last used document column
+    // Tallies the ranges that reach above or left of the sheet's anchor; may be null.
+    SheetPassedOver* passedOver = nullptr;
     // The sheet's BOF comes next: its number cells are read again from there.
     const BiffReader* sheetStart = nullptr;
 };

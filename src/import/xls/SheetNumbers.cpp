@@ -16,17 +16,16 @@ constexpr uint32_t kSheetColumns = 256;
 constexpr uint16_t kWorksheetSubstream = 0x0010;
 
 struct Collector {
-    int32_t rowOffset;
+    SheetPlacement placement;
     excel::CellRect bounds;
     excel::CfNumbers numbers;
 
     void add(uint32_t row, uint32_t column, double value)
     {
-        const int32_t documentRow = rowOffset + int32_t(row);
-        if (column >= kSheetColumns || !std::isfinite(value) || documentRow < bounds.top || documentRow > bounds.bottom ||
-            int32_t(column) < bounds.left || int32_t(column) > bounds.right)
-            return;
-        numbers.emplace_back(excel::cfPositionKey(documentRow, int32_t(column)), value);
+        if (column >= kSheetColumns || !std::isfinite(value) || !placement.holds(row, column)) return;
+        const int32_t documentRow = placement.row(row), documentColumn = placement.column(column);
+        if (documentRow < bounds.top || documentRow > bounds.bottom || documentColumn < bounds.left || documentColumn > bounds.right) return;
+        numbers.emplace_back(excel::cfPositionKey(documentRow, documentColumn), value);
     }
 };
 
@@ -85,9 +84,9 @@ double rkNumber(uint32_t rk)
     return value;
 }
 
-excel::CfNumbers sheetNumbersIn(BiffReader reader, int32_t rowOffset, const excel::CellRect& bounds)
+excel::CfNumbers sheetNumbersIn(BiffReader reader, const SheetPlacement& placement, const excel::CellRect& bounds)
 {
-    Collector out{rowOffset, bounds, {}};
+    Collector out{placement, bounds, {}};
     if (!reader.next() || reader.id() != kBof) return {};
     // Embedded substreams (a chart's) hold no cells of the sheet.
     for (size_t depth = 0; reader.next();) {

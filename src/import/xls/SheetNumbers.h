@@ -3,6 +3,7 @@
 // FORMULA), read again from the sheet's records for the rules that compare cells with numbers.
 #include <cstdint>
 
+#include "import/xls/SheetPlacement.h"
 #include "model/excel/CellRect.h"
 #include "model/excel/ConditionalFormats.h"
 
@@ -14,9 +15,9 @@ class BiffReader;
 // 100 when bit 0 is set.
 double rkNumber(uint32_t rk);
 
-// The finite numbers of the sheet whose BOF is the reader's next record, at document rows from
-// rowOffset on, inside bounds (document coordinates), ordered by position; a position written
-// twice keeps its last number.
-excel::CfNumbers sheetNumbersIn(BiffReader reader, int32_t rowOffset, const excel::CellRect& bounds);
+// The finite numbers of the sheet whose BOF is the reader's next record, at their document cells
+// as the placement gives them, inside bounds (document coordinates), ordered by position; a
+// position written twice keeps its last number.
+excel::CfNumbers sheetNumbersIn(BiffReader reader, const SheetPlacement& placement, const excel::CellRect& bounds);
 
 }  // namespace tabra::xls

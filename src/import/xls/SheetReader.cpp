@@ -123,10 +123,11 @@ bool sheetHasContent(BiffReader& reader)
     return false;
 }
 
-SheetReader::SheetReader(const WorkbookContext& workbook, int32_t rowOffset)
+SheetReader::SheetReader(const WorkbookContext& workbook, int32_t rowOffset, std::u16string where)
     : workbook_(workbook), document_(*workbook.document), records_(recordsOf(document_)),
-      texts_(core::query<IDocumentText>(&document_)), rowOffset_(rowOffset)
+      texts_(core::query<IDocumentText>(&document_)), where_(std::move(where))
 {
+    place_.rowOffset = rowOffset;
 }
 
 SheetOutcome SheetReader::read(BiffReader& reader)
@@ -187,11 +188,7 @@ void SheetReader::dispatch(BiffReader& reader)
     case kMsoDrawing: drawings_.readDrawing(reader); break;
     case kObj: drawings_.readObject(reader); break;
     case kTxo: drawings_.readText(reader, *workbook_.formats); break;
-    case kNote: {
-        const SheetDrawings::NoteCell cell = drawings_.readNote(reader, document_, texts_.get(), rowOffset_);
-        if (cell.column < kSheetColumns) noteCell(cell.row, cell.column);
-        break;
-    }
+    case kNote: readNote(reader); break;
     default: break;
     }
 }
@@ -214,15 +211,25 @@ void SheetReader::readDimensions(BiffReader& reader)
     if (rowEnd > 0) lastUsedRow_ = std::max<int32_t>(lastUsedRow_, int32_t(rowEnd) - 1);
     const uint32_t firstColumn = std::min<uint32_t>(reader.u16(), kSheetColumns - 1);
     if (workbook_.anchor) {
-        anchorRow_ = int32_t(firstRow);
-        anchorColumn_ = int32_t(firstColumn);
+        place_.anchorRow = int32_t(firstRow);
+        place_.anchorColumn = int32_t(firstColumn);
     }
+}
+
+void SheetReader::readNote(BiffReader& reader)
+{
+    const SheetDrawings::NoteCell cell = drawings_.readNote(reader, document_, texts_.get(), place_);
+    if (cell.column >= kSheetColumns) return;
+    if (place_.holds(cell.row, cell.column))
+        noteCell(cell.row, cell.column);
+    else
+        ++passedOver_.notes;
 }
 
 void SheetReader::noteCell(uint32_t row, uint32_t column)
 {
-    outcome_.lastRow = std::max(outcome_.lastRow, int32_t(row) - anchorRow_);
-    outcome_.maxColumn = std::max(outcome_.maxColumn, documentColumn(column));
+    outcome_.lastRow = std::max(outcome_.lastRow, place_.rowsFromFirst(row));
+    outcome_.maxColumn = std::max(outcome_.maxColumn, place_.column(column));
 }
 
 void SheetReader::readNumber(BiffReader& reader)
@@ -267,8 +274,8 @@ void SheetReader::readLabel(BiffReader& reader, bool rich)
     const uint16_t count = reader.u16();
     // The string's formatting runs are in the body after it (RSTRING) instead of in the string.
     std::u16string text = reader.stringOfCount(count);
-    if (workbook_.anchor && placed(row, column))
-        completeCutText(*workbook_.anchor, texts_.get(), documentRow(row), documentColumn(column), text);
+    if (workbook_.anchor && place_.holds(row, column))
+        completeCutText(*workbook_.anchor, texts_.get(), place_.row(row), place_.column(column), text);
     std::optional<int32_t> runFont;
     if (rich && reader.left() >= 6 && reader.u16() > 0) {
         const uint16_t firstCharacter = reader.u16(), font = reader.u16();
@@ -332,7 +339,7 @@ void SheetReader::readString(BiffReader& reader)
 void SheetReader::readRow(BiffReader& reader)
 {
     const uint16_t row = reader.u16();
-    if (int32_t(row) < anchorRow_) return;
+    if (int32_t(row) < place_.anchorRow) return;
     reader.u16();
     reader.u16();
     const uint16_t height = reader.u16();
@@ -350,11 +357,11 @@ void SheetReader::readRow(BiffReader& reader)
         ownFillRows_[row] = true;
     }
     if (format.mask() != 0) {
-        document_.setRowFormat(documentRow(row), format);
-        outcome_.lastRow = std::max(outcome_.lastRow, int32_t(row) - anchorRow_);
+        document_.setRowFormat(place_.row(row), format);
+        outcome_.lastRow = std::max(outcome_.lastRow, place_.rowsFromFirst(row));
     }
     if (!rowGroups_)
-        rowGroups_ = std::make_unique<excel::OutlineGroups>(*workbook_.rowGroups, rowOffset_ - anchorRow_, summaryBelow_ ? 2 : 1);
+        rowGroups_ = std::make_unique<excel::OutlineGroups>(*workbook_.rowGroups, place_.rowOffset - place_.anchorRow, summaryBelow_ ? 2 : 1);
     if (int32_t(row) > previousRow_) {
         rowGroups_->add(row, options & 7u, hidden);
         previousRow_ = row;
@@ -382,7 +389,7 @@ void SheetReader::readMergedCells(BiffReader& reader)
     const size_t count = std::min<size_t>(reader.u16(), reader.left() / 8);
     for (size_t i = 0; i < count; ++i) {
         const uint32_t top = reader.u16(), bottom = reader.u16(), left = reader.u16(), right = reader.u16();
-        if (bottom < top || right < left || right >= kSheetColumns || !placed(top, left)) continue;
+        if (bottom < top || right < left || right >= kSheetColumns || !place_.holds(top, left)) continue;
         const excel::CellRect rect{int32_t(left), int32_t(top), int32_t(right), int32_t(std::min(bottom, top + kMaxMergedRows - 1))};
         merges_.push_back(rect);
         noteCell(uint32_t(rect.bottom), uint32_t(rect.right));
@@ -450,7 +457,7 @@ int32_t SheetReader::formatIndex(uint16_t xf, uint32_t defaultAlignment, bool fi
 
 void SheetReader::writeNumber(uint32_t row, uint32_t column, uint16_t xf, double value)
 {
-    if (column >= kSheetColumns || !placed(row, column)) return;
+    if (column >= kSheetColumns || !place_.holds(row, column)) return;
     noteCell(row, column);
     if (!std::isfinite(value)) return writeBlank(row, column, xf);
     const core::Numeric number = core::Numeric::fromDouble(value);
@@ -465,7 +472,7 @@ void SheetReader::writeNumber(uint32_t row, uint32_t column, uint16_t xf, double
 void SheetReader::writeText(uint32_t row, uint32_t column, uint16_t xf, const std::u16string& text, uint32_t defaultAlignment,
                             std::optional<int32_t> runFont)
 {
-    if (column >= kSheetColumns || !placed(row, column)) return;
+    if (column >= kSheetColumns || !place_.holds(row, column)) return;
     noteCell(row, column);
     const excel::NumberFormatOfCell& format = workbook_.formats->numberFormat(xf);
     const int32_t color = format.textSection ? excel::textSectionColor(records(), text, format) : -1;
@@ -474,7 +481,7 @@ void SheetReader::writeText(uint32_t row, uint32_t column, uint16_t xf, const st
 
 void SheetReader::writeBlank(uint32_t row, uint32_t column, uint16_t xf)
 {
-    if (column >= kSheetColumns || !placed(row, column)) return;
+    if (column >= kSheetColumns || !place_.holds(row, column)) return;
     noteCell(row, column);
     writeCell(row, column, nullptr, formatIndex(xf, kAlignLeft, ownFill(row, column)));
 }
@@ -482,7 +489,7 @@ void SheetReader::writeBlank(uint32_t row, uint32_t column, uint16_t xf)
 void SheetReader::writeCell(uint32_t row, uint32_t column, const std::u16string* text, int32_t formatIndex)
 {
     CellFormatRef cell(nullptr, nullptr);
-    document_.getOrAddCell(cell, documentRow(row), documentColumn(column));
+    document_.getOrAddCell(cell, place_.row(row), place_.column(column));
     ContentRecord& record = *cell.owner();
     if (text && texts_) {
         core::LocalWString local;
@@ -494,25 +501,20 @@ void SheetReader::writeCell(uint32_t row, uint32_t column, const std::u16string*
 
 void SheetReader::writeValue(uint32_t row, uint32_t column, excel::TypedNumber typed, CellFormat format)
 {
-    excel::writeTypedNumber(document_, texts_.get(), documentRow(row), documentColumn(column), typed, std::move(format));
+    excel::writeTypedNumber(document_, texts_.get(), place_.row(row), place_.column(column), typed, std::move(format));
 }
 
 void SheetReader::finishSheet()
 {
     if (rowGroups_) rowGroups_->finish();
-    outcome_.lastRow = std::max(outcome_.lastRow, lastUsedRow_ - anchorRow_);
-    if (!shifted()) tables_.raiseExtent(tableStyleSources(), outcome_.lastRow, outcome_.maxColumn);
-    // The sheet reaches as far as its drawings.
-    const std::optional<DrawingsExtent> extent = shifted() ? std::nullopt : drawingsExtent(drawings_.tree().topLevel(), drawings_.objectTypes());
-    if (extent) {
-        outcome_.lastRow = std::max<int32_t>(outcome_.lastRow, int32_t(std::min(extent->lastRow, kSheetRows - 1)));
-        outcome_.maxColumn = std::max<int32_t>(outcome_.maxColumn, int32_t(std::min(extent->lastColumn, kSheetColumns - 1)));
-    }
+    outcome_.lastRow = std::max(outcome_.lastRow, place_.rowsFromFirst(lastUsedRow_));
+    tables_.raiseExtent(tableStyleSources(), place_, outcome_.lastRow, outcome_.maxColumn);
+    raiseToDrawings();
     core::ComPtr<ColumnSet> set = document_.getDefaultColumnSet();
     const bool several = workbook_.contentSheetCount > 1;
     if (several) {
         set = ColumnSet::create();
-        document_.assignColumnSetToRows(set.get(), AreaRef(rowOffset_, rowOffset_ + outcome_.lastRow, ownerOf(set.get())));
+        document_.assignColumnSetToRows(set.get(), AreaRef(place_.rowOffset, place_.rowOffset + outcome_.lastRow, ownerOf(set.get())));
     }
     set->ensureColumnCount(outcome_.maxColumn + 1);
     if (several && selection_) set->ensureColumnCount(int32_t(selection_->lastColumn - selection_->firstColumn) + 1);
@@ -522,23 +524,30 @@ void SheetReader::finishSheet()
     applyColumns(set.get());
     for (const excel::CellRect& rect : merges_) {
         if (rect.top == rect.bottom && rect.left == rect.right) continue;
-        const core::Rect area{documentColumn(uint32_t(rect.left)), documentRow(uint32_t(rect.top)), documentColumn(uint32_t(rect.right)),
-                              documentRow(uint32_t(rect.bottom))};
+        const core::Rect area{place_.column(uint32_t(rect.left)), place_.row(uint32_t(rect.top)), place_.column(uint32_t(rect.right)),
+                              place_.row(uint32_t(rect.bottom))};
         document_.mergeArea(MergeEntry(area, MergeEntry::kMerge, several ? set : nullptr));
     }
     for (int32_t column : columnBreaks_)
-        if (column >= anchorColumn_ && documentColumn(uint32_t(column)) <= outcome_.maxColumn)
-            document_.setPageBottom(AreaRef::makeColumns(documentColumn(uint32_t(column)), documentColumn(uint32_t(column)), ownerOf(set.get())), true);
+        if (column >= place_.anchorColumn && place_.column(uint32_t(column)) <= outcome_.maxColumn)
+            document_.setPageBottom(AreaRef::makeColumns(place_.column(uint32_t(column)), place_.column(uint32_t(column)), ownerOf(set.get())), true);
     for (int32_t row : rowBreaks_)
-        if (row >= anchorRow_ && row - anchorRow_ <= outcome_.lastRow)
-            document_.setPageBottom(AreaRef(documentRow(uint32_t(row)), documentRow(uint32_t(row)), ownerOf(set.get())), true);
+        if (row >= place_.anchorRow && row - place_.anchorRow <= outcome_.lastRow)
+            document_.setPageBottom(AreaRef(place_.row(uint32_t(row)), place_.row(uint32_t(row)), ownerOf(set.get())), true);
     if (workbook_.anchor && !several) sizeToTarget(document_, workbook_.anchor->target, outcome_.lastRow + 1, outcome_.maxColumn + 1);
-    // A sheet anchored at its first used cell past A1 is moved; its tables, conditional formats
-    // and drawings are not placed there yet.
-    if (shifted()) return;
-    tables_.paint(tableStyleSources(), rowOffset_, document_);
+    tables_.paint(tableStyleSources(), place_, document_, passedOver_);
     applyConditionalFormats();
     insertDrawings(set.get());
+    passedOver_.report(where_);
+}
+
+void SheetReader::raiseToDrawings()
+{
+    // The sheet reaches as far as its drawings.
+    const std::optional<DrawingsExtent> extent = drawingsExtent(drawings_.tree().topLevel(), drawings_.objectTypes(), place_);
+    if (!extent) return;
+    outcome_.lastRow = std::max(outcome_.lastRow, std::min(extent->lastRow, place_.rowsFromFirst(kSheetRows - 1)));
+    outcome_.maxColumn = std::max(outcome_.maxColumn, std::min(extent->lastColumn, place_.column(kSheetColumns - 1)));
 }
 
 TableStyleSources SheetReader::tableStyleSources() const
@@ -553,7 +562,8 @@ void SheetReader::applyConditionalFormats()
     place.colors = &workbook_.globals->colors;
     place.date1904 = workbook_.dateSystem == excel::ExcelDateSystem::Since1904;
     place.valueMode = workbook_.valueMode;
-    place.rowOffset = rowOffset_;
+    place.placement = place_;
+    place.passedOver = &passedOver_;
     place.lastRow = outcome_.lastRow;
     place.maxColumn = outcome_.maxColumn;
     place.sheetStart = sheetStart_ ? &*sheetStart_ : nullptr;
@@ -583,16 +593,16 @@ void SheetReader::insertDrawings(ColumnSet* set)
     if (drawings_.tree().topLevel().empty()) return;
     const ZoomScale& metrics = workbook_.columnWidthUnit.metrics;
     const int32_t defaultHeight = int32_t(defaultRowHeight_.value_or(kStandardRowHeight) / kTwipsPerQuarterPoint);
-    SheetDrawingContext sheet{document_, texts_.get(), workbook_.globals->colors, workbook_.drawingGroup, drawings_.objectTypes(), rowOffset_, {}, {}};
+    SheetDrawingContext sheet{document_, texts_.get(), workbook_.globals->colors, workbook_.drawingGroup, drawings_.objectTypes(), place_, {}, {}};
     sheet.columnWidth = [&](uint32_t column) {
         const int32_t device = UnitScale::toDevice(metrics, document_.getColumnWidth(int32_t(std::min(column, kSheetColumns)), set));
         return std::max(core::MulDiv(device, kDocumentUnitsAtFullScale, metrics.horizontalResolution * metrics.effectiveScale), 0);
     };
     sheet.rowHeight = [&](uint32_t row) {
-        const int32_t height = document_.getRowHeight(rowOffset_ + int32_t(row));
+        const int32_t height = document_.getRowHeight(place_.rowOffset + int32_t(row));
         return height > 0 ? height : defaultHeight;
     };
-    insertSheetDrawings(sheet, drawings_.tree().topLevel());
+    passedOver_.drawings += insertSheetDrawings(sheet, drawings_.tree().topLevel());
 }
 
 void SheetReader::applyDefaultFormat(ColumnSet* set)
@@ -622,13 +632,13 @@ void SheetReader::applyColumns(ColumnSet* set)
     const bool toEndIsDefault = !several && !workbook_.anchor;
     const int32_t lastColumn = outcome_.maxColumn;
     for (const Column& column : columns_) {
-        if (documentColumn(column.first) > lastColumn) break;
+        if (place_.column(column.first) > lastColumn) break;
         const bool toEnd = reachesSheetEnd({column.first, column.last});
         CellFormat format = columnFormat(column);
         if (toEndIsDefault) fillDefaultProperties(format, sheetDefault_.mask(), document_, workbook_.formats->firstFont());
-        for (uint32_t c = std::max<uint32_t>(column.first, uint32_t(anchorColumn_)); c <= column.last && documentColumn(c) <= lastColumn; ++c) {
-            if (!toEndIsDefault || !toEnd) document_.setColumnFormat(documentColumn(c), set, format);
-            groups.add(documentColumn(c), column.outlineLevel, column.hidden);
+        for (uint32_t c = std::max<uint32_t>(column.first, uint32_t(place_.anchorColumn)); c <= column.last && place_.column(c) <= lastColumn; ++c) {
+            if (!toEndIsDefault || !toEnd) document_.setColumnFormat(place_.column(c), set, format);
+            groups.add(place_.column(c), column.outlineLevel, column.hidden);
         }
     }
     groups.finish();

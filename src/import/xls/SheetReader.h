@@ -18,6 +18,8 @@
 #include "import/xls/drawing/SheetDrawings.h"
 #include "model/common/RefCounted.h"
 #include "import/xls/SheetAnchor.h"
+#include "import/xls/SheetPassedOver.h"
+#include "import/xls/SheetPlacement.h"
 #include "model/excel/CellRect.h"
 #include "model/excel/ColumnWidthUnit.h"
 #include "model/excel/ExcelSerialDate.h"
@@ -76,7 +78,8 @@ bool sheetHasContent(BiffReader& reader);
 
 class SheetReader {
 public:
-    SheetReader(const WorkbookContext& workbook, int32_t rowOffset);
+    // where names the sheet in the warnings of what it passes over.
+    SheetReader(const WorkbookContext& workbook, int32_t rowOffset, std::u16string where);
     // Reads from the sheet's BOF to its EOF, or to the stream's end, and finishes the sheet in
     // the document. An embedded substream (a chart's) is skipped to its own EOF.
     SheetOutcome read(BiffReader& reader);
@@ -113,13 +116,9 @@ private:
     void readWindow(BiffReader& reader);
     void readPane(BiffReader& reader);
 
+    void readNote(BiffReader& reader);
+
     void noteCell(uint32_t row, uint32_t column);
-    // Sheet rows and columns in the document; a cell before an anchor's first used cell has no
-    // place there.
-    bool placed(uint32_t row, uint32_t column) const { return int32_t(row) >= anchorRow_ && int32_t(column) >= anchorColumn_; }
-    int32_t documentRow(uint32_t row) const { return rowOffset_ + int32_t(row) - anchorRow_; }
-    int32_t documentColumn(uint32_t column) const { return int32_t(column) - anchorColumn_; }
-    bool shifted() const { return anchorRow_ != 0 || anchorColumn_ != 0; }
     void writeNumber(uint32_t row, uint32_t column, uint16_t xf, double value);
     void writeText(uint32_t row, uint32_t column, uint16_t xf, const std::u16string& text, uint32_t defaultAlignment,
                    std::optional<int32_t> runFont = std::nullopt);
@@ -135,6 +134,7 @@ private:
 
     void finishSheet();
     TableStyleSources tableStyleSources() const;
+    void raiseToDrawings();
     void applyConditionalFormats();
     void findSheetDefault();
     void insertDrawings(ColumnSet* set);
@@ -146,14 +146,15 @@ private:
     ITabraDocument& document_;
     RecordDocument* records_;
     core::ComPtr<IDocumentText> texts_;
-    int32_t rowOffset_;
+    std::u16string where_;
+    SheetPlacement place_;  // a cell before an anchor's first used cell has no place in the document
+    SheetPassedOver passedOver_;
     SheetOutcome outcome_;
     bool ended_ = false;
     bool frozen_ = false;
     bool summaryBelow_ = true, summaryRight_ = true;
     std::optional<uint32_t> defaultColumnWidth_;  // characters
     int32_t lastUsedRow_ = -1;                    // by DIMENSIONS
-    int32_t anchorRow_ = 0, anchorColumn_ = 0;    // the first used cell of an anchored sheet
     std::optional<SelectedRange> selection_;
     int32_t previousRow_ = -1;
     std::unique_ptr<excel::OutlineGroups> rowGroups_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "import/xls/BiffReader.h"
+#include "import/xls/SheetPassedOver.h"
 #include "import/xls/WorkbookTableStyles.h"
 #include "import/xls/XlsErrors.h"
 #include "model/excel/PresetTableStyles.h"
@@ -81,20 +82,22 @@ void WorksheetTables::readList12(BiffReader& reader)
     tables_.back().styles.push_back(std::move(info));
 }
 
-void WorksheetTables::raiseExtent(const TableStyleSources& sources, int32_t& lastRow, int32_t& maxColumn) const
+void WorksheetTables::raiseExtent(const TableStyleSources& sources, const SheetPlacement& placement, int32_t& lastRow,
+                                  int32_t& maxColumn) const
 {
     for (const WorksheetTable& table : tables_) {
         const excel::CellRect& r = table.range;
         if (r.left > r.right || r.top > r.bottom || r.right >= kSheetColumns) continue;
         for (const TableStyleInfo& info : table.styles) {
             if (!resolve(sources, info.styleName).style) continue;
-            lastRow = std::max(lastRow, r.bottom);
-            maxColumn = std::max(maxColumn, r.right);
+            lastRow = std::max(lastRow, placement.rowsFromFirst(r.bottom));
+            maxColumn = std::max(maxColumn, placement.column(r.right));
         }
     }
 }
 
-void WorksheetTables::paint(const TableStyleSources& sources, int32_t rowOffset, ITabraDocument& document) const
+void WorksheetTables::paint(const TableStyleSources& sources, const SheetPlacement& placement, ITabraDocument& document,
+                            SheetPassedOver& passedOver) const
 {
     if (!sources.colors) return;
     uint64_t budget = excel::kMaxTableGridCells;
@@ -105,6 +108,10 @@ void WorksheetTables::paint(const TableStyleSources& sources, int32_t rowOffset,
             const excel::ResolvedTableStyle style = resolve(sources, info.styleName);
             if (!style.style) continue;
             checkFormatsNamed(style);
+            if (!placement.holds(r.bottom, r.right)) {
+                ++passedOver.tables;
+                continue;
+            }
             // Tables past the cells a sheet may paint are left unpainted.
             if (cellsOf(r) > budget) continue;
             budget -= cellsOf(r);
@@ -114,7 +121,10 @@ void WorksheetTables::paint(const TableStyleSources& sources, int32_t rowOffset,
             options.showRowStripes = info.flags & kRowStripes;
             options.showColumnStripes = info.flags & kColumnStripes;
             options.hasTotalsRow = table.hasTotalsRow;
-            const excel::TableArea area{uint32_t(rowOffset + r.top), uint32_t(rowOffset + r.bottom), uint32_t(r.left), uint32_t(r.right)};
+            const int32_t top = std::max(r.top, placement.anchorRow), left = std::max(r.left, placement.anchorColumn);
+            if (top != r.top || left != r.left) ++passedOver.cutTables;
+            const excel::TableArea area{uint32_t(placement.row(top)), uint32_t(placement.row(r.bottom)), uint32_t(placement.column(left)),
+                                        uint32_t(placement.column(r.right)), uint32_t(top - r.top), uint32_t(left - r.left)};
             excel::paintTableStyle(style, options, area, *sources.colors, document);
         }
     }

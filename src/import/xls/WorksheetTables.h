@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "import/xls/SheetPlacement.h"
 #include "model/excel/CellRect.h"
 
 namespace tabra {
@@ -19,6 +20,7 @@ class WorkbookColors;
 namespace tabra::xls {
 
 class BiffReader;
+struct SheetPassedOver;
 struct WorkbookTableStyles;
 
 struct TableStyleInfo {
@@ -44,11 +46,15 @@ public:
     void readFeature(BiffReader& reader);
     void readList12(BiffReader& reader);
 
-    // Raises the sheet's last row and last column to those of every table that has a style.
-    void raiseExtent(const TableStyleSources& sources, int32_t& lastRow, int32_t& maxColumn) const;
-    // Paints every styled table at the sheet's document rows. A style element that names a
-    // differential format the style lacks raises the wrong-format error.
-    void paint(const TableStyleSources& sources, int32_t rowOffset, ITabraDocument& document) const;
+    // Raises the sheet's last row (counted from its first document row) and last document column
+    // to those of every table that has a style.
+    void raiseExtent(const TableStyleSources& sources, const SheetPlacement& placement, int32_t& lastRow, int32_t& maxColumn) const;
+    // Paints every styled table at the sheet's document cells; of a table that reaches above or
+    // left of an anchored sheet's first used cell, only the cells inside the document are painted,
+    // and the table is tallied. A style element that names a differential format the style lacks
+    // raises the wrong-format error.
+    void paint(const TableStyleSources& sources, const SheetPlacement& placement, ITabraDocument& document,
+               SheetPassedOver& passedOver) const;
 
 private:
     std::vector<WorksheetTable> tables_;

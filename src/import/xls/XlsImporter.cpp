@@ -145,7 +145,7 @@ void XlsImporter::importWorkbook(std::span<const uint8_t> stream, ITabraDocument
     for (const SheetRecord* sheet : sheets) {
         if (nextRow > kMaxDocumentRows - kSheetRows) raiseWrongFormat(kLineTooManyRows, u"the workbook has more rows than a document holds");
         reader.seek(sheet->offset);
-        const SheetOutcome outcome = SheetReader(workbook, nextRow).read(reader);
+        const SheetOutcome outcome = SheetReader(workbook, nextRow, u"sheet \"" + sheet->name + u"\" of the Workbook stream").read(reader);
         if (sheetIndex == 0) {
             excel::fixFrozenPane(document, outcome.frozenRows, outcome.frozenColumns, nextRow);
             document.setTextDirection(outcome.rightToLeft ? 1 : 0);

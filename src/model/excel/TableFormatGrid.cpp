@@ -112,11 +112,12 @@ void TableFormatGrid::mergeIntoCell(uint32_t column, uint32_t row, const CellFor
 void TableFormatGrid::applyToDocument(const TableArea& area, ITabraDocument& document) const
 {
     // Only the cells that the grid covers are visited, however large the area.
-    const uint64_t lastRow = std::min<uint64_t>(area.lastRow, uint64_t{area.firstRow} + rows_ - 1);
-    const uint64_t lastColumn = std::min<uint64_t>(area.lastColumn, uint64_t{area.firstColumn} + columns_ - 1);
+    if (area.rowsCut >= rows_ || area.columnsCut >= columns_) return;
+    const uint64_t lastRow = std::min<uint64_t>(area.lastRow, uint64_t{area.firstRow} + (rows_ - area.rowsCut) - 1);
+    const uint64_t lastColumn = std::min<uint64_t>(area.lastColumn, uint64_t{area.firstColumn} + (columns_ - area.columnsCut) - 1);
     for (uint64_t r = area.firstRow; r <= lastRow; ++r) {
         for (uint64_t c = area.firstColumn; c <= lastColumn; ++c) {
-            const uint64_t column = c - area.firstColumn, row = r - area.firstRow;
+            const uint64_t column = c - area.firstColumn + area.columnsCut, row = r - area.firstRow + area.rowsCut;
             CellFormatRef cell(nullptr, nullptr);
             document.getOrAddCell(cell, static_cast<int32_t>(r), static_cast<int32_t>(c));
             CellFormat merged = cell.format();

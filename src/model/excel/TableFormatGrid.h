@@ -15,12 +15,16 @@ struct ITabraDocument;
 
 namespace tabra::excel {
 
-// The table's cells in document coordinates, zero-based and inclusive.
+// The table's cells in document coordinates, zero-based and inclusive. A table whose first rows
+// or columns lie above or left of the document's grid gives their counts: they are painted with
+// the table, so that its header and stripes fall where they would, but not written.
 struct TableArea {
     uint32_t firstRow = 0;
     uint32_t lastRow = 0;
     uint32_t firstColumn = 0;
     uint32_t lastColumn = 0;
+    uint32_t rowsCut = 0;
+    uint32_t columnsCut = 0;
 };
 
 // Band widths of the stripes, each 1 by default.
@@ -54,7 +58,7 @@ public:
     // lines and border, pattern and back colours. Cells outside the grid are passed over.
     void mergeIntoCell(uint32_t column, uint32_t row, const CellFormat& format, ITabraDocument& document);
     // Merges the grid into the document's cells of the area (made where missing), the cells'
-    // own properties first.
+    // own properties first; the grid's rows and columns cut from the area are passed over.
     void applyToDocument(const TableArea& area, ITabraDocument& document) const;
 
 private:

@@ -93,7 +93,7 @@ void paintTableStyle(const ResolvedTableStyle& style, const TableStyleOptions& o
 {
     const std::vector<AreaFormatRecord> records = recordsOf(style, options, colors, document);
     const StripeSizes sizes = style.style ? parseStripeSize(*style.style) : StripeSizes();
-    TableFormatGrid grid(area.lastColumn - area.firstColumn + 1, area.lastRow - area.firstRow + 1);
+    TableFormatGrid grid(area.lastColumn - area.firstColumn + 1 + area.columnsCut, area.lastRow - area.firstRow + 1 + area.rowsCut);
     for (const AreaFormatRecord& record : records) paint(record, grid, sizes, options.hasTotalsRow, document);
     grid.applyToDocument(area, document);
 }

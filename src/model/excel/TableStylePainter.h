@@ -32,7 +32,8 @@ struct TableStyleOptions {
     bool hasTotalsRow = false;
 };
 
-// Paints the style over the area (at most kMaxTableGridCells cells). Elements that name no
+// Paints the style over the area, its cut rows and columns with it (at most kMaxTableGridCells
+// cells in all). Elements that name no
 // differential format of the style, or none, are passed over.
 void paintTableStyle(const ResolvedTableStyle& style, const TableStyleOptions& options, const TableArea& area,
                      const WorkbookColors& colors, ITabraDocument& document);

@@ -143,6 +143,13 @@ protected:
     {
         XlsImporter(options).importFile(core::utf8_to_utf16(path.string()), *document);
     }
+    // The workbook as a host hands it over: an open storage, its sheets anchored at their first
+    // used cells, sized to the target area (-1 where a bound is not given).
+    void importStorage(const BiffStream& stream, const core::Rect& target = {-1, -1, -1, -1}, IXlsCellTexts* texts = nullptr)
+    {
+        const core::ComPtr<core::IStorage> storage = core::open_compound_file(core::utf8_to_utf16(compoundFile(stream.bytes()).string()));
+        XlsImporter(0).importStorage(storage.get(), *document, target, texts);
+    }
     // A compound file holding the bytes as its stream of that name.
     std::filesystem::path compoundFile(const std::vector<uint8_t>& bytes, const char16_t* streamName = u"Workbook")
     {

@@ -170,4 +170,17 @@ inline Bytes tableStyleElement(uint32_t type, uint32_t size, uint32_t index)
     return frtHeader(0x0890) + Body().u32(type).u32(size).u32(index);
 }
 
+// The globals of a workbook style of the name: the whole table light grey (EEEEEE), a bold dark
+// header (112233, the DXF that headerFormat names), first row stripes of two rows in blue-grey
+// (445566).
+inline std::vector<Bytes> workbookTableStyle(const std::string& name, uint32_t headerFormat = 1)
+{
+    constexpr uint16_t kDxf = 0x088D, kTableStyle = 0x088F, kTableStyleElement = 0x0890;
+    return {globalsRecord(kDxf, dxf({dxfSolidFill(0xEEEEEE)})), globalsRecord(kDxf, dxf({dxfSolidFill(0x112233), dxfBold()})),
+            globalsRecord(kDxf, dxf({dxfSolidFill(0x445566)})), globalsRecord(kTableStyle, tableStyle(name)),
+            globalsRecord(kTableStyleElement, tableStyleElement(0, 1, 0)),
+            globalsRecord(kTableStyleElement, tableStyleElement(1, 1, headerFormat)),
+            globalsRecord(kTableStyleElement, tableStyleElement(5, 2, 2))};
+}
+
 }  // namespace tabra::xls::test

@@ -39,14 +39,7 @@ public:
     std::vector<std::pair<int32_t, int32_t>> asked;
 };
 
-class XlsStorageImportTest : public XlsImportTest {
-protected:
-    core::ComPtr<core::IStorage> storageOf(const BiffStream& stream) { return core::open_compound_file(core::utf8_to_utf16(compoundFile(stream.bytes()).string())); }
-    void importStorage(const BiffStream& stream, const core::Rect& target = kNoTarget, IXlsCellTexts* texts = nullptr)
-    {
-        XlsImporter(0).importStorage(storageOf(stream).get(), *document, target, texts);
-    }
-};
+using XlsStorageImportTest = XlsImportTest;
 
 TEST_F(XlsStorageImportTest, TheFirstUsedCellLandsAtTheSheetsFirstRowAndColumnZero)
 {

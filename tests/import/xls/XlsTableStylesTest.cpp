@@ -16,7 +16,6 @@ namespace tabra::xls::test {
 namespace {
 
 constexpr uint16_t kLabel = 0x0204, kFeature11 = 0x0872, kList12 = 0x0877;
-constexpr uint16_t kDxf = 0x088D, kTableStyle = 0x088F, kTableStyleElement = 0x0890;
 
 class XlsTableStylesTest : public XlsImportTest {
 protected:
@@ -43,16 +42,6 @@ protected:
         importer.setPresetTableStyles(tabra::test::presetStylesOfSourceTree());
         importer.importWorkbook(stream.bytes(), *document);
     }
-    // The workbook's style "Mine": the whole table light grey, a bold dark header, first row
-    // stripes of two rows in blue-grey.
-    static std::vector<std::vector<uint8_t>> customStyle(const std::string& name, uint32_t headerFormat = 1)
-    {
-        return {globalsRecord(kDxf, dxf({dxfSolidFill(0xEEEEEE)})), globalsRecord(kDxf, dxf({dxfSolidFill(0x112233), dxfBold()})),
-                globalsRecord(kDxf, dxf({dxfSolidFill(0x445566)})), globalsRecord(kTableStyle, tableStyle(name)),
-                globalsRecord(kTableStyleElement, tableStyleElement(0, 1, 0)),
-                globalsRecord(kTableStyleElement, tableStyleElement(1, 1, headerFormat)),
-                globalsRecord(kTableStyleElement, tableStyleElement(5, 2, 2))};
-    }
 };
 
 // TableStyleMedium9 of the resource: the header row in accent 1 (4F81BD) and bold, the first
@@ -64,7 +53,7 @@ TEST_F(XlsTableStylesTest, APresetStylePaintsItsHeaderAndStripes)
                                           {kFeature11, feature11({0, 3, 0, 2})},
                                           {kList12, list12Style(0x04, "TableStyleMedium9")}}),
                                  // A workbook style of the same name gives way to the preset.
-                                 customStyle("TableStyleMedium9")));
+                                 workbookTableStyle("TableStyleMedium9")));
     for (int32_t column = 0; column < 3; ++column) {
         EXPECT_EQ(backColor(0, column), "4F81BD") << column;
         EXPECT_TRUE(bold(0, column)) << column;
@@ -80,7 +69,7 @@ TEST_F(XlsTableStylesTest, AWorkbookStylePaintsItsElementsAndRaisesTheSheetToThe
     importStream(workbookOf(sheetOf({{kLabel, label(0, 0, "before")},
                                      {kFeature11, feature11({1, 6, 1, 2})},
                                      {kList12, list12Style(0x04, "Mine")}}),
-                            customStyle("Mine")));
+                            workbookTableStyle("Mine")));
     // Bands of two first-stripe rows and one second-stripe row (the whole table's colour).
     const char* expected[] = {"112233", "445566", "445566", "EEEEEE", "445566", "445566"};
     for (int32_t row = 1; row <= 6; ++row)
@@ -97,7 +86,7 @@ TEST_F(XlsTableStylesTest, AWorkbookStylePaintsItsElementsAndRaisesTheSheetToThe
 
 TEST_F(XlsTableStylesTest, RowStripesOffLeaveTheWholeTableFormat)
 {
-    importStream(workbookOf(sheetOf({{kFeature11, feature11({0, 3, 0, 0})}, {kList12, list12Style(0, "Mine")}}), customStyle("Mine")));
+    importStream(workbookOf(sheetOf({{kFeature11, feature11({0, 3, 0, 0})}, {kList12, list12Style(0, "Mine")}}), workbookTableStyle("Mine")));
     EXPECT_EQ(backColor(0, 0), "112233");
     for (int32_t row = 1; row <= 3; ++row) EXPECT_EQ(backColor(row, 0), "EEEEEE") << row;
 }
@@ -108,7 +97,7 @@ TEST_F(XlsTableStylesTest, StylesThatAreNotThereOrOptionsBeforeAnyTablePaintNoth
                                      {kLabel, label(0, 0, "x")},
                                      {kFeature11, feature11({0, 2, 0, 0})},
                                      {kList12, list12Style(0x04, "Nowhere")}}),
-                            customStyle("Mine")));
+                            workbookTableStyle("Mine")));
     EXPECT_EQ(backColor(0, 0), "-");
     FormatPairView view;
     EXPECT_FALSE(document->findCell(2, 0, view));
@@ -117,7 +106,7 @@ TEST_F(XlsTableStylesTest, StylesThatAreNotThereOrOptionsBeforeAnyTablePaintNoth
 TEST_F(XlsTableStylesTest, AnElementNamingAMissingDifferentialFormatIsTheWrongFormat)
 {
     try {
-        importStream(workbookOf(sheetOf({{kFeature11, feature11({0, 2, 0, 0})}, {kList12, list12Style(0, "Mine")}}), customStyle("Mine", 7)));
+        importStream(workbookOf(sheetOf({{kFeature11, feature11({0, 2, 0, 0})}, {kList12, list12Style(0, "Mine")}}), workbookTableStyle("Mine", 7)));
         FAIL() << "no error";
     } catch (const core::FileException& e) {
         EXPECT_EQ(e.code(), core::FileException::kWrongFormat);

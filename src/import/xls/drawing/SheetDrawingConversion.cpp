@@ -142,43 +142,69 @@ std::optional<DrawingKind> drawnKindOf(const OfficeArtShape& shape, const std::m
     return kind && kind->type != kGroupDrawing ? kind : std::nullopt;
 }
 
+// Whether the anchor reaches above or left of the sheet's anchor, where the document has no cells.
+bool outsideGrid(const ClientAnchor& a, const SheetPlacement& placement)
+{
+    return !a.isZero() && !placement.holds(std::min(a.row1, a.row2), std::min(a.col1, a.col2));
+}
+
+// The placed group's own shape, which gives the group its anchor; none for a group placed nowhere.
+const OfficeArtShape* placingShape(const ShapeGroup& group)
+{
+    const OfficeArtShape* own = group.groupShape();
+    return own && !(own->flags & shape::kDeletedFlag) ? own : nullptr;
+}
+
 // Widens the extent by the anchors of the drawn shapes among the nodes and of the groups that hold
 // one; whether any of them is drawn.
-bool widenByDrawn(const std::vector<ShapeNode>& nodes, const std::map<uint16_t, uint16_t>& objectTypes, std::optional<DrawingsExtent>& extent)
+bool widenByDrawn(const std::vector<ShapeNode>& nodes, const std::map<uint16_t, uint16_t>& objectTypes, const SheetPlacement& placement,
+                  std::optional<DrawingsExtent>& extent)
 {
     const auto widen = [&](const ClientAnchor& a) {
         if (a.isZero()) return;
         if (!extent) extent = DrawingsExtent{};
-        extent->lastRow = std::max<uint32_t>({extent->lastRow, a.row1, a.row2});
-        extent->lastColumn = std::max<uint32_t>({extent->lastColumn, a.col1, a.col2});
+        extent->lastRow = std::max({extent->lastRow, placement.rowsFromFirst(a.row1), placement.rowsFromFirst(a.row2)});
+        extent->lastColumn = std::max({extent->lastColumn, placement.column(a.col1), placement.column(a.col2)});
     };
     bool drawn = false;
     for (const ShapeNode& node : nodes) {
-        if (node.shape && drawnKindOf(*node.shape, objectTypes)) {
+        if (node.shape && drawnKindOf(*node.shape, objectTypes) && !outsideGrid(node.shape->anchor, placement)) {
             widen(node.shape->anchor);
             drawn = true;
         }
-        if (node.group && widenByDrawn(node.group->children, objectTypes, extent)) {
-            if (const OfficeArtShape* own = node.group->groupShape()) widen(own->anchor);
+        if (!node.group) continue;
+        const OfficeArtShape* placing = placingShape(*node.group);
+        if (placing && outsideGrid(placing->anchor, placement)) continue;
+        if (widenByDrawn(node.group->children, objectTypes, placement, extent)) {
+            const OfficeArtShape* own = node.group->groupShape();
+            if (own && !outsideGrid(own->anchor, placement)) widen(own->anchor);
             drawn = true;
         }
     }
     return drawn;
 }
 
+// Where a shape lies: its cells on the sheet, else its place in the group's coordinates; or
+// outside the document's grid.
+struct ShapePlace {
+    std::optional<CellArea> area;
+    bool outsideGrid = false;
+};
+
 class SheetConverter {
 public:
     explicit SheetConverter(const SheetDrawingContext& sheet) : sheet_(sheet) {}
 
     void insert(const std::vector<ShapeNode>& topLevel);
+    uint64_t passedOver() const noexcept { return passedOver_; }
 
 private:
     core::ComPtr<DrawingItem> convertGroup(const ShapeGroup& group, const ShapeRect* parentSpace, bool& placed);
     core::ComPtr<DrawingItem> convertShape(const OfficeArtShape& shape, const ShapeRect& space);
     core::ComPtr<DrawingItem> newDrawing(uint32_t type);
-    // Where a shape lies: its cells on the sheet, else its place in the group's coordinates.
-    std::optional<CellArea> placeOf(const OfficeArtShape& shape, const ShapeRect* space);
-    CellArea sheetArea(const ClientAnchor& anchor);
+    ShapePlace placeOf(const OfficeArtShape& shape, const ShapeRect* space);
+    // The anchor's cells in the document; none where it reaches above or left of the sheet's anchor.
+    std::optional<CellArea> sheetArea(const ClientAnchor& anchor);
     // False when the shape's picture entry holds no picture: the drawing is dropped.
     bool setPicture(DrawingItem& drawing, const OfficeArtShape& shape);
     core::ComPtr<DrawingItem> withText(core::ComPtr<DrawingItem> drawing, const OfficeArtShape& shape, const CellArea& place);
@@ -188,6 +214,7 @@ private:
 
     const SheetDrawingContext& sheet_;
     std::vector<int64_t> columnLefts_, rowTops_;  // built as far as asked
+    uint64_t passedOver_ = 0;                     // drawings outside the document's grid
 };
 
 void SheetConverter::insert(const std::vector<ShapeNode>& topLevel)
@@ -200,7 +227,7 @@ void SheetConverter::insert(const std::vector<ShapeNode>& topLevel)
         }
         bool placed = false;
         const core::ComPtr<DrawingItem> group = convertGroup(*node.group, nullptr, placed);
-        if (group->getChildren().empty()) continue;
+        if (!group || group->getChildren().empty()) continue;
         if (placed) {
             sheet_.document.insertDrawing(group.get(), nullptr, true);
             continue;
@@ -220,6 +247,12 @@ core::ComPtr<DrawingItem> SheetConverter::newDrawing(uint32_t type)
 core::ComPtr<DrawingItem> SheetConverter::convertGroup(const ShapeGroup& group, const ShapeRect* parentSpace, bool& placed)
 {
     const OfficeArtShape* own = group.groupShape();
+    const OfficeArtShape* placing = placingShape(group);
+    const ShapePlace place = placing ? placeOf(*placing, parentSpace) : ShapePlace{};
+    if (place.outsideGrid) {
+        ++passedOver_;
+        return nullptr;
+    }
     const ShapeRect space = own ? own->groupSpace : ShapeRect{};
     core::ComPtr<DrawingItem> drawing = newDrawing(kGroupDrawing);
     for (const ShapeNode& child : group.children) {
@@ -230,13 +263,12 @@ core::ComPtr<DrawingItem> SheetConverter::convertGroup(const ShapeGroup& group, 
         } else {
             bool memberPlaced = false;
             member = convertGroup(*child.group, &space, memberPlaced);
-            if (member->getChildren().empty()) member = nullptr;
+            if (member && member->getChildren().empty()) member = nullptr;
         }
         if (member) drawing->addChild(*member);
     }
-    const std::optional<CellArea> place = own && !(own->flags & shape::kDeletedFlag) ? placeOf(*own, parentSpace) : std::nullopt;
-    placed = place.has_value();
-    if (place) drawing->setAnchor(*place);
+    placed = place.area.has_value();
+    if (place.area) drawing->setAnchor(*place.area);
     return drawing;
 }
 
@@ -244,9 +276,13 @@ core::ComPtr<DrawingItem> SheetConverter::convertShape(const OfficeArtShape& sha
 {
     const std::optional<DrawingKind> kind = drawnKindOf(shape, sheet_.objectTypes);
     if (!kind) return nullptr;
+    const ShapePlace place = placeOf(shape, &space);
+    if (place.outsideGrid) {
+        ++passedOver_;
+        return nullptr;
+    }
     core::ComPtr<DrawingItem> drawing = newDrawing(kind->type);
-    const std::optional<CellArea> place = placeOf(shape, &space);
-    if (place) drawing->setAnchor(*place);
+    if (place.area) drawing->setAnchor(*place.area);
 
     ShapeLook look(sheet_.document, sheet_.colors, sheet_.group);
     if (kind->unfilled) look.setPattern(kNoFillPattern);
@@ -255,15 +291,18 @@ core::ComPtr<DrawingItem> SheetConverter::convertShape(const OfficeArtShape& sha
     drawing->getContent().setFormatIndex(uint64_t(sheet_.document.addFormat(look.format())));
 
     if (!setPicture(*drawing, shape)) return nullptr;
-    if (shape.hasProperty(shape::kTextId) && shape.text) return withText(drawing, shape, place.value_or(CellArea{}));
+    if (shape.hasProperty(shape::kTextId) && shape.text) return withText(drawing, shape, place.area.value_or(CellArea{}));
     return drawing;
 }
 
-std::optional<CellArea> SheetConverter::placeOf(const OfficeArtShape& shape, const ShapeRect* space)
+ShapePlace SheetConverter::placeOf(const OfficeArtShape& shape, const ShapeRect* space)
 {
-    if (!shape.anchor.isZero()) return sheetArea(flippedAnchor(shape.anchor, shape.flags));
+    if (!shape.anchor.isZero()) {
+        const std::optional<CellArea> area = sheetArea(flippedAnchor(shape.anchor, shape.flags));
+        return ShapePlace{area, !area};
+    }
     const ShapeRect& child = shape.childAnchor;
-    if (!space || child.width() == 0 || child.height() == 0) return std::nullopt;
+    if (!space || child.width() == 0 || child.height() == 0) return {};
     const auto share = [](int64_t at, int64_t origin, int64_t extent) {
         return extent != 0 ? (at - origin) * kGroupPlaceUnits / extent : 0;
     };
@@ -272,15 +311,18 @@ std::optional<CellArea> SheetConverter::placeOf(const OfficeArtShape& shape, con
     if (shape.flags & shape::kFlipHorizontalFlag) std::swap(left, right);
     if (shape.flags & shape::kFlipVerticalFlag) std::swap(top, bottom);
     const auto held = [](int64_t v) { return std::clamp<int64_t>(v, INT32_MIN, INT32_MAX); };
-    return placeArea(held(left), held(top), held(right), held(bottom));
+    return ShapePlace{placeArea(held(left), held(top), held(right), held(bottom))};
 }
 
-CellArea SheetConverter::sheetArea(const ClientAnchor& a)
+std::optional<CellArea> SheetConverter::sheetArea(const ClientAnchor& a)
 {
-    const auto corner = [&](uint16_t column, uint16_t dx, uint16_t row, uint16_t dy) {
-        const int64_t x = std::min<int64_t>(dx, kColumnOffsetUnits) * sheet_.columnWidth(column) / kColumnOffsetUnits;
-        const int64_t y = std::min<int64_t>(dy, kRowOffsetUnits) * sheet_.rowHeight(row) / kRowOffsetUnits;
-        return CellCorner{column, sheet_.rowOffset + row, int32_t(x), int32_t(y)};
+    const SheetPlacement& at = sheet_.placement;
+    if (outsideGrid(a, at)) return std::nullopt;
+    const auto corner = [&](uint16_t sheetColumn, uint16_t dx, uint16_t sheetRow, uint16_t dy) {
+        const int32_t column = at.column(sheetColumn), row = at.rowsFromFirst(sheetRow);
+        const int64_t x = std::min<int64_t>(dx, kColumnOffsetUnits) * sheet_.columnWidth(uint32_t(column)) / kColumnOffsetUnits;
+        const int64_t y = std::min<int64_t>(dy, kRowOffsetUnits) * sheet_.rowHeight(uint32_t(row)) / kRowOffsetUnits;
+        return CellCorner{column, at.rowOffset + row, int32_t(x), int32_t(y)};
     };
     return CellArea{corner(a.col1, a.dx1, a.row1, a.dy1), corner(a.col2, a.dx2, a.row2, a.dy2)};
 }
@@ -336,12 +378,14 @@ core::ComPtr<DrawingItem> SheetConverter::withText(core::ComPtr<DrawingItem> dra
 // sheet; a shape inside a group keeps its text over the whole shape.
 CellArea SheetConverter::textPlace(const OfficeArtShape& shape)
 {
-    if (shape.anchor.isZero()) return kWholeGroup;
-    const CellArea area = sheetArea(shape.anchor);
+    const std::optional<CellArea> place = shape.anchor.isZero() ? std::nullopt : sheetArea(shape.anchor);
+    if (!place) return kWholeGroup;
+    const CellArea& area = *place;
+    const int32_t rowOffset = sheet_.placement.rowOffset;
     const int64_t width = std::abs((columnLeft(uint32_t(area.second.column)) + area.second.columnOffset) -
                                    (columnLeft(uint32_t(area.first.column)) + area.first.columnOffset));
-    const int64_t height = std::abs((rowTop(uint32_t(area.second.row - sheet_.rowOffset)) + area.second.rowOffset) -
-                                    (rowTop(uint32_t(area.first.row - sheet_.rowOffset)) + area.first.rowOffset));
+    const int64_t height = std::abs((rowTop(uint32_t(area.second.row - rowOffset)) + area.second.rowOffset) -
+                                    (rowTop(uint32_t(area.first.row - rowOffset)) + area.first.rowOffset));
     const auto margin = [&](uint16_t number, int64_t extent) -> int64_t {
         const std::optional<uint32_t> emu = propertyValue(shape, number);
         if (!emu || extent <= 0) return 0;
@@ -367,16 +411,19 @@ int64_t SheetConverter::rowTop(uint32_t row)
 
 }  // namespace
 
-std::optional<DrawingsExtent> drawingsExtent(const std::vector<ShapeNode>& topLevel, const std::map<uint16_t, uint16_t>& objectTypes)
+std::optional<DrawingsExtent> drawingsExtent(const std::vector<ShapeNode>& topLevel, const std::map<uint16_t, uint16_t>& objectTypes,
+                                             const SheetPlacement& placement)
 {
     std::optional<DrawingsExtent> extent;
-    widenByDrawn(topLevel, objectTypes, extent);
+    widenByDrawn(topLevel, objectTypes, placement, extent);
     return extent;
 }
 
-void insertSheetDrawings(const SheetDrawingContext& sheet, const std::vector<ShapeNode>& topLevel)
+uint64_t insertSheetDrawings(const SheetDrawingContext& sheet, const std::vector<ShapeNode>& topLevel)
 {
-    SheetConverter(sheet).insert(topLevel);
+    SheetConverter converter(sheet);
+    converter.insert(topLevel);
+    return converter.passedOver();
 }
 
 }  // namespace tabra::xls

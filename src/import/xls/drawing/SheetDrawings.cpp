@@ -115,7 +115,8 @@ void SheetDrawings::readText(BiffReader& reader, const XfFormats& formats)
     if (OfficeArtShape* shape = tree_.lastShape()) shape->text = std::move(text);
 }
 
-SheetDrawings::NoteCell SheetDrawings::readNote(BiffReader& reader, ITabraDocument& document, IDocumentText* texts, int32_t rowOffset)
+SheetDrawings::NoteCell SheetDrawings::readNote(BiffReader& reader, ITabraDocument& document, IDocumentText* texts,
+                                                const SheetPlacement& placement)
 {
     NoteCell at;
     at.row = reader.u16();
@@ -123,12 +124,14 @@ SheetDrawings::NoteCell SheetDrawings::readNote(BiffReader& reader, ITabraDocume
     reader.u16();
     const uint16_t objectId = reader.u16();
     if (at.column >= kSheetColumns) return at;
-    CellFormatRef cell(nullptr, nullptr);
-    document.getOrAddCell(cell, rowOffset + int32_t(at.row), int32_t(at.column));
+    // The note's shape is the note's, placed or not: it makes no drawing.
     OfficeArtShape* shape = tree_.findShapeOfObject(objectId);
-    if (!shape) return at;
-    shape->takenByNote = true;
-    if (!shape->text || !shape->hasProperty(shape::kTextId) || !texts) return at;
+    if (shape) shape->takenByNote = true;
+    if (!placement.holds(at.row, at.column)) return at;
+    const int32_t row = placement.row(at.row), column = placement.column(at.column);
+    CellFormatRef cell(nullptr, nullptr);
+    document.getOrAddCell(cell, row, column);
+    if (!shape || !shape->text || !shape->hasProperty(shape::kTextId) || !texts) return at;
     ContentRecord& record = *cell.owner();
     core::LocalWString note;
     texts->setLocalText(note, shape->text->text);
@@ -139,7 +142,7 @@ SheetDrawings::NoteCell SheetDrawings::readNote(BiffReader& reader, ITabraDocume
     if (!records) return at;
     try {
         const core::ComPtr<INoteObject> object = ContentRecord::ensureObject(*records, record);
-        updateCellKeepingState(object.get(), int32_t(at.column), rowOffset + int32_t(at.row));
+        updateCellKeepingState(object.get(), column, row);
     } catch (const core::Exception&) {
         // No note object: the note stays the cell's text.
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 
+#include "import/xls/SheetPlacement.h"
 #include "import/xls/drawing/SheetDrawingConversion.h"
 #include "import/xls/drawing/ShapeTree.h"
 
@@ -32,9 +33,10 @@ public:
     // The text and the CONTINUE records of text and formatting runs after it, for the shape read
     // last; a font index past the workbook's fonts gives the text no font.
     void readText(BiffReader& reader, const XfFormats& formats);
-    // The note of the cell at the document row offset + its row: the text of the shape the note's
-    // object names, which then makes no drawing. The cell is made when it is not there.
-    NoteCell readNote(BiffReader& reader, ITabraDocument& document, IDocumentText* texts, int32_t rowOffset);
+    // The note of the cell at its place in the document: the text of the shape the note's object
+    // names, which then makes no drawing. The cell is made when it is not there; a cell that has
+    // no place in the document gets no note.
+    NoteCell readNote(BiffReader& reader, ITabraDocument& document, IDocumentText* texts, const SheetPlacement& placement);
 
     const ShapeTreeReader& tree() const noexcept { return tree_; }
     const std::map<uint16_t, uint16_t>& objectTypes() const noexcept { return objectTypes_; }
