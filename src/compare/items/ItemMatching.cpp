@@ -163,19 +163,16 @@ uint64_t greedyCommonLength(size_t n, size_t m, uint64_t enough, Equal&& equal)
 
 bool similarColumns(const ColumnItem& a, const ColumnItem& b)
 {
-    const std::vector<ColumnCell>& first = *a.cells;
-    const std::vector<ColumnCell>& second = *b.cells;
-    if (first.empty() || second.empty()) return first.empty() && second.empty();
+    if (a.size() == 0 || b.size() == 0) return a.size() == 0 && b.size() == 0;
     const auto equal = [&](size_t i, size_t j) {
-        const ColumnCell& x = first[i];
-        const ColumnCell& y = second[j];
-        return equalCellTexts(x.content, y.content) || sameAreaStart(*a.document, x.row, a.column, *b.document, y.row, b.column);
+        return equalCellTexts(a.contentAt(i), b.contentAt(j)) ||
+               sameAreaStart(*a.document, a.rowAt(i), a.column, *b.document, b.rowAt(j), b.column);
     };
     // The longest common subsequence is at least as long as any: most similar columns are told
     // without it.
     // The fewest common cells that make the columns similar: the greedy walk need find no more.
-    const size_t n = first.size();
-    const size_t m = second.size();
+    const size_t n = a.size();
+    const size_t m = b.size();
     auto enough = static_cast<uint64_t>(0.49 * static_cast<double>(n + m) / 2.0);
     while (enough > 0 && mostlyCommon(enough - 1, n, m)) --enough;
     while (!mostlyCommon(enough, n, m)) ++enough;

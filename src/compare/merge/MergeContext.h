@@ -73,6 +73,15 @@ public:
     // default, the set of the same id, or (third version) the set merged from it; else null.
     core::ComPtr<ColumnSet> counterpartColumnSet(Version version, ColumnSet* set) const;
 
+    // The sets of the base's, the second's and the third's row that a merged row was last made
+    // from, and the result set merged from them.
+    struct RecentColumnSets {
+        std::array<core::ComPtr<ColumnSet>, 3> sources;
+        core::ComPtr<ColumnSet> merged;
+        bool isDefault = false;
+    };
+    RecentColumnSets& recentColumnSets() noexcept { return recentColumnSets_; }
+
 private:
     static size_t index(Version version) noexcept { return static_cast<size_t>(version); }
 
@@ -87,6 +96,7 @@ private:
     CellLandings thirdCells_;
     CellLandings secondCells_;
     std::map<ColumnSetKey, core::ComPtr<ColumnSet>, ColumnSetKeyLess> columnSets_;
+    RecentColumnSets recentColumnSets_;
     int32_t nextRow_ = 0;
 };
 

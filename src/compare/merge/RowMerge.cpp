@@ -31,11 +31,13 @@ ContentRecord copiedContent(MergeContext& context, Version version, const Conten
 
 bool isEmpty(const ContentRecord& content) { return content.getPropertyBits() == 0 && content.getFormatIndex() == 0; }
 
-// The merge of three cells' contents (null: no cell).
-ContentRecord mergedContent(MergeContext& context, const ContentRecord* base, const ContentRecord* second, const ContentRecord* third)
+// The merge of three cells' contents (null: no cell); with textsEqual the three texts are known
+// equal.
+ContentRecord mergedContent(MergeContext& context, const ContentRecord* base, const ContentRecord* second, const ContentRecord* third,
+                            bool textsEqual = false)
 {
     const ContentRecord empty;
-    ContentRecord merged = mergeContentRecords(base ? *base : empty, second ? *second : empty, third ? *third : empty);
+    ContentRecord merged = mergeContentRecords(base ? *base : empty, second ? *second : empty, third ? *third : empty, textsEqual);
     const int32_t format = context.mergedFormat(context.resultFormat(Version::Base, static_cast<uint64_t>(formatOf(base))),
                                                 context.resultFormat(Version::Second, static_cast<uint64_t>(formatOf(second))),
                                                 context.resultFormat(Version::Third, static_cast<uint64_t>(formatOf(third))));
@@ -102,10 +104,13 @@ bool mergeRowCellsByColumn(MergeContext& context, const BandTexts& texts, const 
     texts.second.contentsOf(at[1], contents[1]);
     texts.third.contentsOf(at[2], contents[2]);
     const size_t width = contents[0].size();
+    // Places pair by their texts, or by the names of named areas that start there.
+    const bool textsEqual =
+        !texts.base.startsNamedAreas(at[0]) && !texts.second.startsNamedAreas(at[1]) && !texts.third.startsNamedAreas(at[2]);
     std::vector<CellRecord> records;
     records.reserve(width);
     for (size_t j = 0; j < width; ++j) {
-        ContentRecord content = mergedContent(context, contents[0][j], contents[1][j], contents[2][j]);
+        ContentRecord content = mergedContent(context, contents[0][j], contents[1][j], contents[2][j], textsEqual);
         if (!isEmpty(content)) records.push_back({static_cast<int32_t>(j), std::move(content)});
     }
     context.cells(Version::Second).recordRow(rows[1], resultRow, static_cast<int32_t>(width));
