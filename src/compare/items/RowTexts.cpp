@@ -108,8 +108,10 @@ RowTexts::RowTexts(ITabraDocument& document, RowBand band)
     rows_.reserve(static_cast<size_t>(int64_t(band.bottom) - band.top + 1));
     for (int64_t at = band.top; at <= band.bottom; ++at) {
         const auto row = static_cast<int32_t>(at);
-        CellVector* records = nullptr;
         Row entry;
+        int64_t* format = nullptr;
+        if (document.findRow(row, format) && format) entry.rowFormat = *format;
+        CellVector* records = nullptr;
         entry.cells = document.getRowCells(row, records) ? records : nullptr;
         entry.textColumns = static_cast<int32_t>(document.getColumnCountOfRow(row));
         entry.positions = std::max(columnCountOfSet(*document.getColumnSetOfRow(row)), 0);

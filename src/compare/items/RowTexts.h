@@ -1,6 +1,6 @@
 #pragma once
 // The rows of a band of one document as the row alignment reads them, read once: each row's
-// cells, column counts and number of text cells. Rows that pair text by text are told at once by
+// cells, row format, column counts and number of text cells. Rows that pair text by text are told at once by
 // their texts; the others by the keys of their text cells, found for a row when it is first
 // compared so: where a text is one plain text (the inline form, or one entry in the full form) its
 // key is a hash of its units; two such cells with different hashes hold different texts, so two
@@ -28,6 +28,8 @@ public:
     size_t size() const noexcept { return rows_.size(); }
     // The document row of row i.
     int32_t row(size_t i) const noexcept { return top_ + static_cast<int32_t>(i); }
+    // The row format index of row i (0 for a row that does not exist).
+    int64_t rowFormatOf(size_t i) const noexcept { return rows_[i].rowFormat; }
     // The number of cell places of row i (cellsOfRow).
     int32_t placesOf(size_t i) const noexcept { return rows_[i].positions; }
     // The contents of row i's places (cellsOfRow), into out.
@@ -50,6 +52,7 @@ public:
 private:
     struct Row {
         const CellVector* cells = nullptr;  // null for a row without cells
+        int64_t rowFormat = 0;
         // The text cells similarRows compares lie below textColumns; pairsByColumn compares the
         // places below positions.
         int32_t textColumns = 0;

@@ -59,8 +59,13 @@ public:
 
     // The result row after the last one written.
     int32_t nextRow() const noexcept { return nextRow_; }
-    // Makes row nextRow() exist in the result and moves on.
-    int32_t appendRow();
+    // Takes row nextRow() for the row written next and moves on. The row is made by its cells
+    // (written first, while it would be the result's last row), by setRowFormat or by finishRow.
+    int32_t appendRow() noexcept { return nextRow_++; }
+    // Gives the result row the format index (after its cells).
+    void setRowFormat(int32_t row, int64_t format);
+    // Makes the row exist in the result when nothing written to it made it.
+    void finishRow(int32_t row);
 
     void recordColumnSet(const ColumnSetKey& key, core::ComPtr<ColumnSet> set);
     core::ComPtr<ColumnSet> findColumnSet(const ColumnSetKey& key) const;

@@ -155,19 +155,16 @@ void mergeRowCells(MergeContext& context, const BandTexts& texts, const IndexTri
     if (!records.empty()) context.result().adoptRowCells(resultRow, std::move(records));
 }
 
-int32_t rowFormatOf(ITabraDocument& document, int32_t row)
+// The merged row format index (found before the cells' formats, which come after it in the
+// result's pool).
+int32_t mergedRowFormat(MergeContext& context, const BandTexts& texts, const IndexTriple& at)
 {
-    int64_t* format = nullptr;
-    return document.findRow(row, format) && format ? static_cast<int32_t>(*format) : 0;
-}
-
-void mergeRowFormat(MergeContext& context, const RowTriple& rows, int32_t resultRow)
-{
+    const std::array<const RowTexts*, 3> bands{&texts.base, &texts.second, &texts.third};
     const auto translated = [&](Version version) {
-        return context.resultFormat(version, static_cast<uint64_t>(rowFormatOf(context.input(version), rows[static_cast<size_t>(version)])));
+        const auto index = static_cast<size_t>(version);
+        return context.resultFormat(version, static_cast<uint64_t>(static_cast<int32_t>(bands[index]->rowFormatOf(at[index]))));
     };
-    const int32_t merged = context.mergedFormat(translated(Version::Base), translated(Version::Second), translated(Version::Third));
-    if (merged != 0) *context.result().getOrAddRow(resultRow) = merged;
+    return context.mergedFormat(translated(Version::Base), translated(Version::Second), translated(Version::Third));
 }
 
 void mergeRow(MergeContext& context, const BandTexts& texts, const IndexTriple& at)
@@ -175,8 +172,10 @@ void mergeRow(MergeContext& context, const BandTexts& texts, const IndexTriple& 
     const RowTriple rows{texts.base.row(at[0]), texts.second.row(at[1]), texts.third.row(at[2])};
     const int32_t resultRow = context.appendRow();
     mergeRowColumnSet(context, rows, resultRow);
-    mergeRowFormat(context, rows, resultRow);
+    const int32_t format = mergedRowFormat(context, texts, at);
     mergeRowCells(context, texts, at, rows, resultRow);
+    if (format != 0) context.setRowFormat(resultRow, format);
+    context.finishRow(resultRow);
     context.rows(Version::Third).insertOrAssign(rows[2], resultRow);
     context.rows(Version::Second).insertOrAssign(rows[1], resultRow);
 }
@@ -191,8 +190,7 @@ void copyRow(MergeContext& context, Version version, int32_t row)
     const core::ComPtr<ColumnSet> set = from.getColumnSetOfRow(row);
     if (set != from.getDefaultColumnSet()) result.setColumnSetOfRow(resultRow, context.resultColumnSetFor(version, set.get()));
     int64_t* format = nullptr;
-    if (from.findRow(row, format) && format && *format != 0)
-        *result.getOrAddRow(resultRow) = context.resultFormat(version, static_cast<uint64_t>(*format));
+    const int64_t rowFormat = from.findRow(row, format) && format ? *format : 0;
     CellVector* cells = nullptr;
     int32_t width = columnCountOfSet(*set);
     if (from.getRowCells(row, cells)) {
@@ -204,6 +202,8 @@ void copyRow(MergeContext& context, Version version, int32_t row)
         }
         if (!records.empty()) result.adoptRowCells(resultRow, std::move(records));
     }
+    if (rowFormat != 0) context.setRowFormat(resultRow, context.resultFormat(version, static_cast<uint64_t>(rowFormat)));
+    context.finishRow(resultRow);
     context.rows(version).insertOrAssign(row, resultRow);
     context.cells(version).recordRow(row, resultRow, width);
 }
