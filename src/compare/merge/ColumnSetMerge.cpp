@@ -43,8 +43,15 @@ void mergeColumnSet(MergeContext& context, const ColumnSets& sets, ColumnSet& re
         if (made) place->second = similarColumns(a, b);
         return place->second;
     };
-    const auto withThird = alignSequences(base, columns(Version::Third), similar);
-    const auto withSecond = alignSequences(base, columns(Version::Second), similar);
+    // Most columns keep their places: those found similar to the base's at once, together.
+    const auto aligned = [&](const std::vector<ColumnItem>& version) {
+        const std::vector<bool> atOnce = columnsSimilarAtOnce(base, version);
+        for (size_t c = 0; c < atOnce.size(); ++c)
+            if (atOnce[c]) known.try_emplace({base[c].rows.get(), base[c].column, version[c].rows.get(), version[c].column}, true);
+        return alignSequences(base, version, similar);
+    };
+    const auto withThird = aligned(columns(Version::Third));
+    const auto withSecond = aligned(columns(Version::Second));
     const auto entries = mergeAlignments(withSecond, withThird, [](MergedList<ColumnItem>& list, const ColumnItem&, const ColumnItem& third) {
         list.fromThird(third);
     });
