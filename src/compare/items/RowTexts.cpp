@@ -59,6 +59,12 @@ std::unordered_set<uint64_t> namedAreaStarts(ITabraDocument& document)
 
 const CellVector::Records kNoRecords;
 
+// Read in place: every cell of a band is asked.
+bool holdsText(const ContentRecord& content) noexcept
+{
+    return (content.getPropertyBits() & ContentRecord::bit(ContentRecord::kText)) != 0;
+}
+
 uint64_t nextId()
 {
     static std::atomic<uint64_t> last{0};
@@ -120,7 +126,7 @@ RowTexts::RowTexts(ITabraDocument& document, RowBand band)
         if (!entry.cells) continue;
         for (const CellRecord& record : entry.cells->records()) {
             if (record.column >= entry.textColumns) break;
-            if (record.column >= 0 && record.properties.hasProperty(ContentRecord::kText)) ++textCount_;
+            if (record.column >= 0 && holdsText(record.properties)) ++textCount_;
         }
     }
     for (const uint64_t place : namedAreaStarts_) namedAreaStartRows_.push_back(static_cast<int32_t>(place >> 32));
@@ -139,7 +145,7 @@ void RowTexts::collectTextCells(const Row& row, std::vector<const CellRecord*>& 
     if (!row.cells) return;
     for (const CellRecord& record : row.cells->records()) {
         if (record.column >= row.textColumns) break;
-        if (record.column < 0 || !record.properties.hasProperty(ContentRecord::kText)) continue;
+        if (record.column < 0 || !holdsText(record.properties)) continue;
         out.push_back(&record);
     }
 }
@@ -277,8 +283,8 @@ bool RowTexts::pairsByColumn(size_t i, const RowTexts& other, size_t j) const
         if (column >= positions) return true;
         const CellRecord* cell = x < records.size() && records[x].column == column ? &records[x++] : nullptr;
         const CellRecord* otherCell = y < otherRecords.size() && otherRecords[y].column == column ? &otherRecords[y++] : nullptr;
-        const bool text = cell && cell->properties.hasProperty(ContentRecord::kText);
-        const bool otherText = otherCell && otherCell->properties.hasProperty(ContentRecord::kText);
+        const bool text = cell && holdsText(cell->properties);
+        const bool otherText = otherCell && holdsText(otherCell->properties);
         const bool keyed = text && column < row.textColumns;
         const bool otherKeyed = otherText && column < otherRow.textColumns;
         if (keyed && otherKeyed) {

@@ -216,6 +216,11 @@ RowBand mergeBands(MergeContext& context, const std::array<RowBand, 3>& bands)
     const RowTexts second(context.input(Version::Second), bands[1]);
     const RowTexts third(context.input(Version::Third), bands[2]);
     const BandTexts texts{base, second, third};
+    // Every row of the versions lands in the result, most of them whole.
+    for (const auto& [version, rows] : {std::pair{Version::Second, &second}, std::pair{Version::Third, &third}}) {
+        context.rows(version).reserve(context.rows(version).size() + rows->size());
+        context.cells(version).reserveRows(rows->size());
+    }
     const auto entries = mergeAlignments(alignRows(base, second), alignRows(base, third),
                                          [&](MergedList<uint32_t>& list, uint32_t inSecond, uint32_t inThird) {
                                              list.fromSecond(inSecond);
