@@ -104,7 +104,7 @@ bool mergeRowCellsByColumn(MergeContext& context, const BandTexts& texts, const 
     texts.second.contentsOf(at[1], contents[1]);
     texts.third.contentsOf(at[2], contents[2]);
     const size_t width = contents[0].size();
-    // Places pair by their texts, or by the names of named areas that start there.
+    // The places pair by equalCells: by equal texts where no named area starts in the rows.
     const bool textsEqual =
         !texts.base.startsNamedAreas(at[0]) && !texts.second.startsNamedAreas(at[1]) && !texts.third.startsNamedAreas(at[2]);
     std::vector<CellRecord> records;
