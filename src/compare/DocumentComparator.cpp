@@ -88,6 +88,10 @@ void DocumentComparator::compareRowBands(RowBand inB, RowBand inA)
 {
     const RowTexts textsB(*b_, inB);
     const RowTexts textsA(*a_, inA);
+    // Most rows find counterparts, and most pair their cells column by column.
+    const size_t matched = std::min(textsA.size(), textsB.size());
+    rowCounterparts_.reserve(rowCounterparts_.size() + matched);
+    pairedRows_.reserve(pairedRows_.size() + matched);
     for (const auto& entry : alignRows(textsB, textsA)) {
         if (entry.side == AlignSide::Both) {
             rowCounterparts_.insertOrAssign(textsA.row(entry.second), textsB.row(entry.first));

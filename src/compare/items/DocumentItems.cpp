@@ -129,22 +129,30 @@ void contentsOfPlaces(const CellVector* cells, int32_t places, std::vector<const
 std::vector<ColumnItem> columnsOfColumnSet(const core::ComPtr<ITabraDocument>& document, ColumnSet& set)
 {
     const int32_t count = std::max(columnCountOfSet(set), 0);
-    std::vector<std::vector<ColumnCell>> columns(static_cast<size_t>(count));
+    auto rows = std::make_shared<std::vector<ColumnSetRow>>();
     const int32_t height = document->getUsedRowCount();
     for (int32_t row = 0; row < height; ++row) {
         if (document->getColumnSetOfRow(row).get() != &set) continue;
-        for (int32_t column = 0; column < count; ++column) columns[static_cast<size_t>(column)].push_back({row, nullptr});
         CellVector* records = nullptr;
-        if (!document->getRowCells(row, records)) continue;
-        for (const CellRecord& record : records->records())
-            if (record.column >= 0 && record.column < count) columns[static_cast<size_t>(record.column)].back().content = &record.properties;
+        rows->push_back({row, document->getRowCells(row, records) ? records : nullptr});
     }
     std::vector<ColumnItem> items;
-    items.reserve(columns.size());
-    for (size_t column = 0; column < columns.size(); ++column)
-        items.push_back({document.get(), std::make_shared<const std::vector<ColumnCell>>(std::move(columns[column])),
-                         static_cast<int32_t>(column)});
+    items.reserve(static_cast<size_t>(count));
+    for (int32_t column = 0; column < count; ++column) items.push_back({document.get(), rows, column});
     return items;
+}
+
+const ContentRecord* ColumnItem::contentAt(size_t i) const noexcept
+{
+    const CellVector* cells = (*rows)[i].cells;
+    if (!cells) return nullptr;
+    const CellVector::Records& records = cells->records();
+    // Rows of a cell in every column hold the column's cell at its own index.
+    const auto index = static_cast<size_t>(column);
+    if (index < records.size() && records[index].column == column) return &records[index].properties;
+    const auto found = std::lower_bound(records.begin(), records.end(), column,
+                                        [](const CellRecord& record, int32_t wanted) { return record.column < wanted; });
+    return found != records.end() && found->column == column ? &found->properties : nullptr;
 }
 
 }  // namespace tabra

@@ -47,17 +47,23 @@ struct CellItem {
     const ContentRecord* content = nullptr;
 };
 
-// One place of a column: its row and the content found there (null when there is no cell).
-struct ColumnCell {
+// One row that uses a column set, with its cells (null when it has none).
+struct ColumnSetRow {
     int32_t row = 0;
-    const ContentRecord* content = nullptr;
+    const CellVector* cells = nullptr;
 };
 
-// The cells of one column of a column set, one per row that uses the set, top to bottom.
+// The cells of one column of a column set, one per row that uses the set, top to bottom. The
+// columns of one set share its rows.
 struct ColumnItem {
     ITabraDocument* document = nullptr;
-    std::shared_ptr<const std::vector<ColumnCell>> cells;
+    std::shared_ptr<const std::vector<ColumnSetRow>> rows;
     int32_t column = 0;
+
+    size_t size() const noexcept { return rows->size(); }
+    int32_t rowAt(size_t i) const noexcept { return (*rows)[i].row; }
+    // The content of the column's cell in the i-th row (null when there is no cell).
+    const ContentRecord* contentAt(size_t i) const noexcept;
 };
 
 // Rows top to bottom, both inclusive; none when bottom < top.

@@ -124,63 +124,107 @@ namespace {
 
 // A common subsequence found in one pass, each mismatch resynchronised by looking a few places
 // ahead on either side: a lower bound of the longest one, exact for columns that differ only in
-// scattered inserted, deleted or changed cells.
-// The walk stops once it has found enough.
-template <class Equal>
-uint64_t greedyCommonLength(size_t n, size_t m, uint64_t enough, Equal&& equal)
-{
-    constexpr size_t kLookAhead = 4;
-    uint64_t common = 0;
-    size_t i = 0;
-    size_t j = 0;
-    while (i < n && j < m && common < enough) {
-        if (equal(i, j)) {
-            ++common;
-            ++i;
-            ++j;
-            continue;
+// scattered inserted, deleted or changed cells. The walk goes one step at a time and stops once
+// it has found enough.
+class GreedyWalk {
+public:
+    GreedyWalk(size_t n, size_t m, uint64_t enough) noexcept : n_(n), m_(m), enough_(enough) {}
+
+    bool done() const noexcept { return i_ >= n_ || j_ >= m_ || common_ >= enough_; }
+    uint64_t common() const noexcept { return common_; }
+
+    template <class Equal>
+    void step(Equal&& equal)
+    {
+        constexpr size_t kLookAhead = 4;
+        if (equal(i_, j_)) {
+            ++common_;
+            ++i_;
+            ++j_;
+            return;
         }
-        size_t skip = 1;
-        for (; skip <= kLookAhead; ++skip) {
-            if (j + skip < m && equal(i, j + skip)) {
-                j += skip;
-                break;
+        for (size_t skip = 1; skip <= kLookAhead; ++skip) {
+            if (j_ + skip < m_ && equal(i_, j_ + skip)) {
+                j_ += skip;
+                return;
             }
-            if (i + skip < n && equal(i + skip, j)) {
-                i += skip;
-                break;
+            if (i_ + skip < n_ && equal(i_ + skip, j_)) {
+                i_ += skip;
+                return;
             }
         }
-        if (skip > kLookAhead) {
-            ++i;
-            ++j;
-        }
+        ++i_;
+        ++j_;
     }
-    return common;
+
+private:
+    size_t n_;
+    size_t m_;
+    uint64_t enough_;
+    size_t i_ = 0;
+    size_t j_ = 0;
+    uint64_t common_ = 0;
+};
+
+// The fewest common cells that make columns of n and m cells similar: a greedy walk need find no
+// more.
+uint64_t enoughCommon(size_t n, size_t m)
+{
+    auto enough = static_cast<uint64_t>(0.49 * static_cast<double>(n + m) / 2.0);
+    while (enough > 0 && mostlyCommon(enough - 1, n, m)) --enough;
+    while (!mostlyCommon(enough, n, m)) ++enough;
+    return enough;
+}
+
+// equalCells of the cells of two columns, by their places in the columns.
+auto columnCellsEqual(const ColumnItem& a, const ColumnItem& b)
+{
+    return [&a, &b](size_t i, size_t j) {
+        return equalCellTexts(a.contentAt(i), b.contentAt(j)) ||
+               sameAreaStart(*a.document, a.rowAt(i), a.column, *b.document, b.rowAt(j), b.column);
+    };
 }
 
 }  // namespace
 
 bool similarColumns(const ColumnItem& a, const ColumnItem& b)
 {
-    const std::vector<ColumnCell>& first = *a.cells;
-    const std::vector<ColumnCell>& second = *b.cells;
-    if (first.empty() || second.empty()) return first.empty() && second.empty();
-    const auto equal = [&](size_t i, size_t j) {
-        const ColumnCell& x = first[i];
-        const ColumnCell& y = second[j];
-        return equalCellTexts(x.content, y.content) || sameAreaStart(*a.document, x.row, a.column, *b.document, y.row, b.column);
-    };
+    if (a.size() == 0 || b.size() == 0) return a.size() == 0 && b.size() == 0;
+    const auto equal = columnCellsEqual(a, b);
+    const size_t n = a.size();
+    const size_t m = b.size();
     // The longest common subsequence is at least as long as any: most similar columns are told
     // without it.
-    // The fewest common cells that make the columns similar: the greedy walk need find no more.
-    const size_t n = first.size();
-    const size_t m = second.size();
-    auto enough = static_cast<uint64_t>(0.49 * static_cast<double>(n + m) / 2.0);
-    while (enough > 0 && mostlyCommon(enough - 1, n, m)) --enough;
-    while (!mostlyCommon(enough, n, m)) ++enough;
-    if (mostlyCommon(greedyCommonLength(n, m, enough, equal), n, m)) return true;
+    GreedyWalk walk(n, m, enoughCommon(n, m));
+    while (!walk.done()) walk.step(equal);
+    if (mostlyCommon(walk.common(), n, m)) return true;
     return mostlyCommon(lcsLength(n, m, equal), n, m);
+}
+
+std::vector<bool> columnsSimilarAtOnce(const std::vector<ColumnItem>& first, const std::vector<ColumnItem>& second)
+{
+    const size_t count = std::min(first.size(), second.size());
+    std::vector<bool> similar(count, false);
+    std::vector<GreedyWalk> walks;
+    std::vector<size_t> places;
+    for (size_t c = 0; c < count; ++c) {
+        if (first[c].size() == 0 || second[c].size() == 0) continue;
+        walks.emplace_back(first[c].size(), second[c].size(), enoughCommon(first[c].size(), second[c].size()));
+        places.push_back(c);
+    }
+    // A step of each walk in turn: the walks go down the rows side by side, and each row's cells
+    // are read while they are at hand.
+    for (bool walking = true; walking;) {
+        walking = false;
+        for (size_t k = 0; k < walks.size(); ++k) {
+            if (walks[k].done()) continue;
+            walks[k].step(columnCellsEqual(first[places[k]], second[places[k]]));
+            walking = true;
+        }
+    }
+    for (size_t k = 0; k < walks.size(); ++k)
+        similar[places[k]] = mostlyCommon(walks[k].common(), first[places[k]].size(), second[places[k]].size());
+    return similar;
 }
 
 bool equalRows(const RowItem& a, const RowItem& b)

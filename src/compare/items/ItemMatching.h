@@ -47,6 +47,10 @@ bool similarRows(const RowItem& a, const RowItem& b);
 
 // Both without cells, or their cells (by equalCells) mostly common: more than 49 percent.
 bool similarColumns(const ColumnItem& a, const ColumnItem& b);
+// By place, for the columns of first and second at the same place: whether their cells are
+// shown mostly common without the longest common subsequence (then similarColumns is true; false
+// leaves the answer open). Found for all places in one walk down the rows.
+std::vector<bool> columnsSimilarAtOnce(const std::vector<ColumnItem>& first, const std::vector<ColumnItem>& second);
 
 // The same column count and, column by column, equal texts (in every language).
 bool equalRows(const RowItem& a, const RowItem& b);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_set>
 
@@ -56,8 +57,35 @@ std::unordered_set<uint64_t> namedAreaStarts(ITabraDocument& document)
     return starts;
 }
 
+const CellVector::Records kNoRecords;
+
+// Read in place: every cell of a band is asked.
+bool holdsText(const ContentRecord& content) noexcept
+{
+    return (content.getPropertyBits() & ContentRecord::bit(ContentRecord::kText)) != 0;
+}
+
+uint64_t nextId()
+{
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
+uint32_t RowTexts::keyOf(const ContentRecord& content)
+{
+    if (const std::optional<ContentRecord::InlineTextView> text = content.inlineText()) return hashOf(text->text);
+    // Two plain texts of one entry each (none: the empty text) are equal in every language only
+    // when their units are; formatted and multilingual texts are compared in full.
+    const core::FormattedString text = content.getFormattedText();
+    const auto& entries = text.getData().content();
+    if (text.getFormatted() || entries.size() > 1) return kCompareInFull;
+    return hashOf(entries.empty() ? std::u16string_view() : std::u16string_view(entries.front().second));
+}
+
 // The cells of a repeated text often share its storage: their key is found once.
-class KeyCache {
+class RowTexts::KeyCache {
 public:
     uint32_t keyOf(const ContentRecord& content)
     {
@@ -79,50 +107,37 @@ private:
     std::array<Entry, 4096> entries_{};
 };
 
-const CellVector::Records kNoRecords;
-
-uint64_t nextId()
-{
-    static std::atomic<uint64_t> last{0};
-    return ++last;
-}
-
-}  // namespace
-
-uint32_t RowTexts::keyOf(const ContentRecord& content)
-{
-    if (const std::optional<ContentRecord::InlineTextView> text = content.inlineText()) return hashOf(text->text);
-    // Two plain texts of one entry each (none: the empty text) are equal in every language only
-    // when their units are; formatted and multilingual texts are compared in full.
-    const core::FormattedString text = content.getFormattedText();
-    const auto& entries = text.getData().content();
-    if (text.getFormatted() || entries.size() > 1) return kCompareInFull;
-    return hashOf(entries.empty() ? std::u16string_view() : std::u16string_view(entries.front().second));
-}
-
-RowTexts::RowTexts(ITabraDocument& document, RowBand band) : document_(&document), top_(band.top), id_(nextId())
+RowTexts::RowTexts(ITabraDocument& document, RowBand band)
+    : document_(&document), top_(band.top), namedAreaStarts_(namedAreaStarts(document)), id_(nextId())
 {
     if (band.bottom < band.top) return;
     rows_.reserve(static_cast<size_t>(int64_t(band.bottom) - band.top + 1));
-    const std::unordered_set<uint64_t> starts = namedAreaStarts(document);
-    const auto cache = std::make_unique<KeyCache>();
-    std::vector<const CellRecord*> cells;
     for (int64_t at = band.top; at <= band.bottom; ++at) {
         const auto row = static_cast<int32_t>(at);
-        CellVector* records = nullptr;
         Row entry;
+        int64_t* format = nullptr;
+        if (document.findRow(row, format) && format) entry.rowFormat = *format;
+        CellVector* records = nullptr;
         entry.cells = document.getRowCells(row, records) ? records : nullptr;
         entry.textColumns = static_cast<int32_t>(document.getColumnCountOfRow(row));
         entry.positions = std::max(columnCountOfSet(*document.getColumnSetOfRow(row)), 0);
-        entry.firstKey = static_cast<uint32_t>(keys_.size());
+        entry.firstKey = static_cast<uint32_t>(textCount_);
         rows_.push_back(entry);
-        collectTextCells(entry, cells);
-        for (const CellRecord* cell : cells) {
-            const bool startsArea = !starts.empty() && starts.contains(placeKey(row, cell->column));
-            keys_.push_back(cache->keyOf(cell->properties) | (startsArea ? kStartsNamedArea : 0));
+        if (!entry.cells) continue;
+        for (const CellRecord& record : entry.cells->records()) {
+            if (record.column >= entry.textColumns) break;
+            if (record.column >= 0 && holdsText(record.properties)) ++textCount_;
         }
     }
+    for (const uint64_t place : namedAreaStarts_) namedAreaStartRows_.push_back(static_cast<int32_t>(place >> 32));
+    std::sort(namedAreaStartRows_.begin(), namedAreaStartRows_.end());
+    if (textCount_ > UINT32_MAX) throw std::length_error("too many text cells to compare");
+    // Most rows are told by their texts and never need keys: the room stays untouched for them.
+    keys_ = std::make_unique_for_overwrite<uint32_t[]>(textCount_);
+    keysFound_.assign(rows_.size(), false);
 }
+
+RowTexts::~RowTexts() = default;
 
 void RowTexts::collectTextCells(const Row& row, std::vector<const CellRecord*>& out)
 {
@@ -130,9 +145,39 @@ void RowTexts::collectTextCells(const Row& row, std::vector<const CellRecord*>& 
     if (!row.cells) return;
     for (const CellRecord& record : row.cells->records()) {
         if (record.column >= row.textColumns) break;
-        if (record.column < 0 || !record.properties.hasProperty(ContentRecord::kText)) continue;
+        if (record.column < 0 || !holdsText(record.properties)) continue;
         out.push_back(&record);
     }
+}
+
+bool RowTexts::startsNamedAreas(size_t i) const noexcept
+{
+    return std::binary_search(namedAreaStartRows_.begin(), namedAreaStartRows_.end(), row(i));
+}
+
+bool RowTexts::startsNamedArea(size_t i, const CellRecord& cell) const
+{
+    return !namedAreaStarts_.empty() && namedAreaStarts_.contains(placeKey(row(i), cell.column));
+}
+
+const uint32_t* RowTexts::keysOf(size_t i, const std::vector<const CellRecord*>& cells) const
+{
+    uint32_t* keys = keys_.get() + rows_[i].firstKey;
+    if (keysFound_[i]) return keys;
+    if (!keyCache_) keyCache_ = std::make_unique<KeyCache>();
+    for (size_t x = 0; x < cells.size(); ++x)
+        keys[x] = keyCache_->keyOf(cells[x]->properties) | (startsNamedArea(i, *cells[x]) ? kStartsNamedArea : 0);
+    keysFound_[i] = true;
+    return keys;
+}
+
+bool RowTexts::equalTexts(size_t i, const CellRecord& cell, const RowTexts& other, size_t j, const CellRecord& otherCell) const
+{
+    if (equalCellTexts(&cell.properties, &otherCell.properties)) return true;
+    // Only cells that both start named areas may be equal by the areas' names.
+    return startsNamedArea(i, cell) && other.startsNamedArea(j, otherCell) &&
+           equalCellsAt(*document_, row(i), cell.column, &cell.properties, *other.document_, other.row(j), otherCell.column,
+                        &otherCell.properties);
 }
 
 bool RowTexts::equalTexts(size_t i, const CellRecord& cell, uint32_t key, const RowTexts& other, size_t j, const CellRecord& otherCell,
@@ -182,39 +227,32 @@ bool RowTexts::similar(size_t i, const RowTexts& other, size_t j) const
     if (knownEqual(i, other, j)) return true;
     const Row& row = rows_[i];
     const Row& otherRow = other.rows_[j];
-    const uint32_t* keys = keys_.data() + row.firstKey;
-    const uint32_t* otherKeys = other.keys_.data() + otherRow.firstKey;
     const size_t n = endOf(i) - row.firstKey;
     const size_t m = other.endOf(j) - otherRow.firstKey;
     if (n == 0 && m == 0) return true;
-    // Kept between calls: the two rows' text cells, read only where the keys leave the answer open.
+    // Kept between calls: the two rows' text cells.
     thread_local std::vector<const CellRecord*> cells;
     thread_local std::vector<const CellRecord*> otherCells;
-    bool read = false;
-    const auto readCells = [&] {
-        if (read) return;
-        collectTextCells(row, cells);
-        collectTextCells(otherRow, otherCells);
-        read = true;
-    };
-    const auto equal = [&](size_t x, size_t y) { return equalTexts(i, *cells[x], keys[x], other, j, *otherCells[y], otherKeys[y]); };
+    collectTextCells(row, cells);
+    collectTextCells(otherRow, otherCells);
+    // Rows whose text cells are equal one by one have them all in common.
     if (n == m) {
         size_t x = 0;
-        while (x < n && mayBeEqual(keys[x], otherKeys[x])) ++x;
+        while (x < n && equalTexts(i, *cells[x], other, j, *otherCells[x])) ++x;
         if (x == n) {
-            readCells();
-            for (x = 0; x < n && equal(x, x);) ++x;
-            if (x == n) {
-                if (&other != this) otherRow.equalTo = static_cast<uint32_t>(i);
-                return true;
-            }
+            if (&other != this) otherRow.equalTo = static_cast<uint32_t>(i);
+            return true;
         }
     }
     // No more common cells than the shorter row has, nor than the keys allow.
     if (!mostlyCommon(std::min(n, m), n, m)) return false;
+    const uint32_t* keys = keysOf(i, cells);
+    const uint32_t* otherKeys = other.keysOf(j, otherCells);
     if (!mostlyCommon(commonCount(n, m, [&](size_t x, size_t y) { return mayBeEqual(keys[x], otherKeys[y]); }), n, m)) return false;
-    readCells();
-    return mostlyCommon(commonCount(n, m, equal), n, m);
+    return mostlyCommon(commonCount(n, m, [&](size_t x, size_t y) {
+                            return equalTexts(i, *cells[x], keys[x], other, j, *otherCells[y], otherKeys[y]);
+                        }),
+                        n, m);
 }
 
 void RowTexts::contentsOf(size_t i, std::vector<const ContentRecord*>& out) const
@@ -245,19 +283,20 @@ bool RowTexts::pairsByColumn(size_t i, const RowTexts& other, size_t j) const
         if (column >= positions) return true;
         const CellRecord* cell = x < records.size() && records[x].column == column ? &records[x++] : nullptr;
         const CellRecord* otherCell = y < otherRecords.size() && otherRecords[y].column == column ? &otherRecords[y++] : nullptr;
-        const bool text = cell && cell->properties.hasProperty(ContentRecord::kText);
-        const bool otherText = otherCell && otherCell->properties.hasProperty(ContentRecord::kText);
+        const bool text = cell && holdsText(cell->properties);
+        const bool otherText = otherCell && holdsText(otherCell->properties);
         const bool keyed = text && column < row.textColumns;
         const bool otherKeyed = otherText && column < otherRow.textColumns;
         if (keyed && otherKeyed) {
             const bool sameRank = key - row.firstKey == otherKey - otherRow.firstKey;
-            const uint32_t keyHere = keys_[key++];
-            const uint32_t otherKeyHere = other.keys_[otherKey++];
+            ++key;
+            ++otherKey;
             if (known && sameRank) continue;
-            if (!mayBeEqual(keyHere, otherKeyHere)) return false;
         } else {
             if (keyed) ++key;
             if (otherKeyed) ++otherKey;
+            // Two places without a text hold the same (empty) text.
+            if (!text && !otherText) continue;
         }
         if (!samePlaceCells(i, cell, other, j, otherCell)) return false;
     }

@@ -1,12 +1,15 @@
 #pragma once
 // The rows of a band of one document as the row alignment reads them, read once: each row's
-// cells, column counts and the keys of its text cells. Where a text is one plain text (the inline
-// form, or one entry in the full form) its key is a hash of its units; two such cells with
-// different hashes hold different texts, so two rows are compared text by text only where the
-// keys allow the texts to be equal. The answers are those of similarRows and equalCells.
-// Valid while the document is only read.
+// cells, row format, column counts and number of text cells. Rows that pair text by text are told at once by
+// their texts; the others by the keys of their text cells, found for a row when it is first
+// compared so: where a text is one plain text (the inline form, or one entry in the full form) its
+// key is a hash of its units; two such cells with different hashes hold different texts, so two
+// rows are compared text by text only where the keys allow the texts to be equal. The answers are
+// those of similarRows and equalCells. Valid while the document is only read.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "compare/items/DocumentItems.h"
@@ -20,10 +23,13 @@ struct CellRecord;
 class RowTexts {
 public:
     RowTexts(ITabraDocument& document, RowBand band);
+    ~RowTexts();
 
     size_t size() const noexcept { return rows_.size(); }
     // The document row of row i.
     int32_t row(size_t i) const noexcept { return top_ + static_cast<int32_t>(i); }
+    // The row format index of row i (0 for a row that does not exist).
+    int64_t rowFormatOf(size_t i) const noexcept { return rows_[i].rowFormat; }
     // The number of cell places of row i (cellsOfRow).
     int32_t placesOf(size_t i) const noexcept { return rows_[i].positions; }
     // The contents of row i's places (cellsOfRow), into out.
@@ -35,6 +41,9 @@ public:
     // at each.
     bool pairsByColumn(size_t i, const RowTexts& other, size_t j) const;
 
+    // Whether a named area starts at a cell of row i (its cells may then pair by the area's name).
+    bool startsNamedAreas(size_t i) const noexcept;
+
     // The key of a cell's text: the hash, or kCompareInFull for a text of another form.
     static uint32_t keyOf(const ContentRecord& content);
     static constexpr uint32_t kCompareInFull = uint32_t{1} << 31;
@@ -43,11 +52,12 @@ public:
 private:
     struct Row {
         const CellVector* cells = nullptr;  // null for a row without cells
+        int64_t rowFormat = 0;
         // The text cells similarRows compares lie below textColumns; pairsByColumn compares the
         // places below positions.
         int32_t textColumns = 0;
         int32_t positions = 0;
-        // The keys of the row's text cells are firstKey up to the next row's firstKey.
+        // The row's text cells are firstKey up to the next row's firstKey, in keys_ too.
         uint32_t firstKey = 0;
         // The row of the partner (the RowTexts that compared its rows with these) whose text
         // cells it found equal one by one to these, or kNone.
@@ -55,9 +65,17 @@ private:
     };
     static constexpr uint32_t kNone = UINT32_MAX;
 
-    size_t endOf(size_t i) const noexcept { return i + 1 < rows_.size() ? rows_[i + 1].firstKey : keys_.size(); }
+    class KeyCache;
+
+    size_t endOf(size_t i) const noexcept { return i + 1 < rows_.size() ? rows_[i + 1].firstKey : textCount_; }
     // The text cells of the row, those its keys stand for, in order.
     static void collectTextCells(const Row& row, std::vector<const CellRecord*>& out);
+    // The keys of row i's text cells, found when first asked for.
+    const uint32_t* keysOf(size_t i, const std::vector<const CellRecord*>& cells) const;
+    bool startsNamedArea(size_t i, const CellRecord& cell) const;
+    // equalCells of text cells of row i and of other's row j; with their keys, which tell most
+    // unequal texts apart without reading them.
+    bool equalTexts(size_t i, const CellRecord& cell, const RowTexts& other, size_t j, const CellRecord& otherCell) const;
     bool equalTexts(size_t i, const CellRecord& cell, uint32_t key, const RowTexts& other, size_t j, const CellRecord& otherCell,
                     uint32_t otherKey) const;
     bool samePlaceCells(size_t i, const CellRecord* cell, const RowTexts& other, size_t j, const CellRecord* otherCell) const;
@@ -72,8 +90,16 @@ private:
     ITabraDocument* document_;
     int32_t top_;
     std::vector<Row> rows_;
-    // By text cell: the text's key, with kStartsNamedArea where a named area starts at the cell.
-    std::vector<uint32_t> keys_;
+    size_t textCount_ = 0;
+    // The cells where named areas start, as cellAreaName finds them: (row << 32) + column.
+    std::unordered_set<uint64_t> namedAreaStarts_;
+    // The rows of those cells, in order.
+    std::vector<int32_t> namedAreaStartRows_;
+    // By text cell: the text's key, with kStartsNamedArea where a named area starts at the cell;
+    // set for the rows whose keysFound_ is set.
+    mutable std::unique_ptr<uint32_t[]> keys_;
+    mutable std::vector<bool> keysFound_;
+    mutable std::unique_ptr<KeyCache> keyCache_;
     // Unique in the process (another RowTexts may take the place of one that is gone); that of
     // the RowTexts that last compared its rows with these (0: none).
     uint64_t id_;

@@ -13,6 +13,8 @@ public:
     // Cells (row, 0) to (row, width - 1) went to (resultRow, 0) to (resultRow, width - 1).
     void recordRow(int32_t row, int32_t resultRow, int32_t width) { rows_.insertOrAssign(row, {resultRow, width}); }
     void record(ComparedPosition cell, ComparedPosition landing) { cells_.insertOrAssign(cell, landing); }
+    // Room for count more whole rows.
+    void reserveRows(size_t count) { rows_.reserve(rows_.size() + count); }
 
     std::optional<ComparedPosition> find(ComparedPosition cell) const noexcept
     {

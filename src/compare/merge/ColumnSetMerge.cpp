@@ -1,6 +1,8 @@
 #include "compare/merge/ColumnSetMerge.h"
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -35,14 +37,21 @@ void mergeColumnSet(MergeContext& context, const ColumnSets& sets, ColumnSet& re
     };
     const std::vector<ColumnItem> base = columns(Version::Base);
     // The alignment asks about a pair more than once; each answer compares whole columns.
-    std::map<std::pair<const void*, const void*>, bool> known;
+    std::map<std::tuple<const void*, int32_t, const void*, int32_t>, bool> known;
     const auto similar = [&known](const ColumnItem& a, const ColumnItem& b) {
-        const auto [place, made] = known.try_emplace({a.cells.get(), b.cells.get()}, false);
+        const auto [place, made] = known.try_emplace({a.rows.get(), a.column, b.rows.get(), b.column}, false);
         if (made) place->second = similarColumns(a, b);
         return place->second;
     };
-    const auto withThird = alignSequences(base, columns(Version::Third), similar);
-    const auto withSecond = alignSequences(base, columns(Version::Second), similar);
+    // Most columns keep their places: those found similar to the base's at once, together.
+    const auto aligned = [&](const std::vector<ColumnItem>& version) {
+        const std::vector<bool> atOnce = columnsSimilarAtOnce(base, version);
+        for (size_t c = 0; c < atOnce.size(); ++c)
+            if (atOnce[c]) known.try_emplace({base[c].rows.get(), base[c].column, version[c].rows.get(), version[c].column}, true);
+        return alignSequences(base, version, similar);
+    };
+    const auto withThird = aligned(columns(Version::Third));
+    const auto withSecond = aligned(columns(Version::Second));
     const auto entries = mergeAlignments(withSecond, withThird, [](MergedList<ColumnItem>& list, const ColumnItem&, const ColumnItem& third) {
         list.fromThird(third);
     });
@@ -86,17 +95,24 @@ void mergeDefaultColumnSet(MergeContext& context)
 void mergeRowColumnSet(MergeContext& context, const std::array<int32_t, 3>& rows, int32_t resultRow)
 {
     const ColumnSets sets = setsOfRows(context, rows);
-    const ColumnSetKey key = keyOf(sets);
     ITabraDocument& result = context.result();
-    if (const core::ComPtr<ColumnSet> merged = context.findColumnSet(key)) {
-        if (merged != result.getDefaultColumnSet()) result.setColumnSetOfRow(resultRow, merged);
-        return;
+    // Runs of rows use the same three sets: the set merged from them is looked up once a run.
+    MergeContext::RecentColumnSets& recent = context.recentColumnSets();
+    const bool same = recent.merged && std::equal(sets.begin(), sets.end(), recent.sources.begin(),
+                                                  [](const auto& set, const auto& source) { return set.get() == source.get(); });
+    if (!same) {
+        const ColumnSetKey key = keyOf(sets);
+        core::ComPtr<ColumnSet> merged = context.findColumnSet(key);
+        if (!merged) {
+            merged = result.createColumnSetCopy(result.getDefaultColumnSet().get(), nullptr, kTranslateAllProperties, false);
+            merged->newUuid();
+            mergeColumnSet(context, sets, *merged);
+            context.recordColumnSet(key, merged);
+        }
+        const bool isDefault = merged == result.getDefaultColumnSet();
+        recent = {sets, std::move(merged), isDefault};
     }
-    const core::ComPtr<ColumnSet> made = result.createColumnSetCopy(result.getDefaultColumnSet().get(), nullptr, kTranslateAllProperties, false);
-    made->newUuid();
-    result.setColumnSetOfRow(resultRow, made);
-    mergeColumnSet(context, sets, *made);
-    context.recordColumnSet(key, made);
+    if (!recent.isDefault) result.setColumnSetOfRow(resultRow, recent.merged);
 }
 
 }  // namespace tabra

@@ -50,12 +50,18 @@ int32_t MergeContext::mergedFormat(int32_t base, int32_t second, int32_t third)
     return merged;
 }
 
-int32_t MergeContext::appendRow()
+// The result's rows are written in order, so the row is its last one and found without a search.
+void MergeContext::setRowFormat(int32_t row, int64_t format)
 {
-    const int32_t row = nextRow_++;
-    result_->getOrAddRow(row);
-    if (result_->getUsedRowCount() < nextRow_) result_->setUsedRowCount(nextRow_);
-    return row;
+    int64_t* index = nullptr;
+    if (!result_->findRow(row, index)) index = result_->getOrAddRow(row);
+    *index = format;
+}
+
+void MergeContext::finishRow(int32_t row)
+{
+    int64_t* index = nullptr;
+    if (!result_->findRow(row, index)) result_->getOrAddRow(row);
 }
 
 void MergeContext::recordColumnSet(const ColumnSetKey& key, core::ComPtr<ColumnSet> set) { columnSets_.insert_or_assign(key, std::move(set)); }

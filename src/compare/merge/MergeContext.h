@@ -59,8 +59,13 @@ public:
 
     // The result row after the last one written.
     int32_t nextRow() const noexcept { return nextRow_; }
-    // Makes row nextRow() exist in the result and moves on.
-    int32_t appendRow();
+    // Takes row nextRow() for the row written next and moves on. The row is made by its cells
+    // (written first, while it would be the result's last row), by setRowFormat or by finishRow.
+    int32_t appendRow() noexcept { return nextRow_++; }
+    // Gives the result row the format index (after its cells).
+    void setRowFormat(int32_t row, int64_t format);
+    // Makes the row exist in the result when nothing written to it made it.
+    void finishRow(int32_t row);
 
     void recordColumnSet(const ColumnSetKey& key, core::ComPtr<ColumnSet> set);
     core::ComPtr<ColumnSet> findColumnSet(const ColumnSetKey& key) const;
@@ -72,6 +77,15 @@ public:
     // The result's set that stands for a version's set, without making one: the default for the
     // default, the set of the same id, or (third version) the set merged from it; else null.
     core::ComPtr<ColumnSet> counterpartColumnSet(Version version, ColumnSet* set) const;
+
+    // The sets of the base's, the second's and the third's row that a merged row was last made
+    // from, and the result set merged from them.
+    struct RecentColumnSets {
+        std::array<core::ComPtr<ColumnSet>, 3> sources;
+        core::ComPtr<ColumnSet> merged;
+        bool isDefault = false;
+    };
+    RecentColumnSets& recentColumnSets() noexcept { return recentColumnSets_; }
 
 private:
     static size_t index(Version version) noexcept { return static_cast<size_t>(version); }
@@ -87,6 +101,7 @@ private:
     CellLandings thirdCells_;
     CellLandings secondCells_;
     std::map<ColumnSetKey, core::ComPtr<ColumnSet>, ColumnSetKeyLess> columnSets_;
+    RecentColumnSets recentColumnSets_;
     int32_t nextRow_ = 0;
 };
 

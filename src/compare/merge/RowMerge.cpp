@@ -31,11 +31,13 @@ ContentRecord copiedContent(MergeContext& context, Version version, const Conten
 
 bool isEmpty(const ContentRecord& content) { return content.getPropertyBits() == 0 && content.getFormatIndex() == 0; }
 
-// The merge of three cells' contents (null: no cell).
-ContentRecord mergedContent(MergeContext& context, const ContentRecord* base, const ContentRecord* second, const ContentRecord* third)
+// The merge of three cells' contents (null: no cell); with textsEqual the three texts are known
+// equal.
+ContentRecord mergedContent(MergeContext& context, const ContentRecord* base, const ContentRecord* second, const ContentRecord* third,
+                            bool textsEqual = false)
 {
     const ContentRecord empty;
-    ContentRecord merged = mergeContentRecords(base ? *base : empty, second ? *second : empty, third ? *third : empty);
+    ContentRecord merged = mergeContentRecords(base ? *base : empty, second ? *second : empty, third ? *third : empty, textsEqual);
     const int32_t format = context.mergedFormat(context.resultFormat(Version::Base, static_cast<uint64_t>(formatOf(base))),
                                                 context.resultFormat(Version::Second, static_cast<uint64_t>(formatOf(second))),
                                                 context.resultFormat(Version::Third, static_cast<uint64_t>(formatOf(third))));
@@ -102,10 +104,13 @@ bool mergeRowCellsByColumn(MergeContext& context, const BandTexts& texts, const 
     texts.second.contentsOf(at[1], contents[1]);
     texts.third.contentsOf(at[2], contents[2]);
     const size_t width = contents[0].size();
+    // The places pair by equalCells: by equal texts where no named area starts in the rows.
+    const bool textsEqual =
+        !texts.base.startsNamedAreas(at[0]) && !texts.second.startsNamedAreas(at[1]) && !texts.third.startsNamedAreas(at[2]);
     std::vector<CellRecord> records;
     records.reserve(width);
     for (size_t j = 0; j < width; ++j) {
-        ContentRecord content = mergedContent(context, contents[0][j], contents[1][j], contents[2][j]);
+        ContentRecord content = mergedContent(context, contents[0][j], contents[1][j], contents[2][j], textsEqual);
         if (!isEmpty(content)) records.push_back({static_cast<int32_t>(j), std::move(content)});
     }
     context.cells(Version::Second).recordRow(rows[1], resultRow, static_cast<int32_t>(width));
@@ -150,19 +155,16 @@ void mergeRowCells(MergeContext& context, const BandTexts& texts, const IndexTri
     if (!records.empty()) context.result().adoptRowCells(resultRow, std::move(records));
 }
 
-int32_t rowFormatOf(ITabraDocument& document, int32_t row)
+// The merged row format index (found before the cells' formats, which come after it in the
+// result's pool).
+int32_t mergedRowFormat(MergeContext& context, const BandTexts& texts, const IndexTriple& at)
 {
-    int64_t* format = nullptr;
-    return document.findRow(row, format) && format ? static_cast<int32_t>(*format) : 0;
-}
-
-void mergeRowFormat(MergeContext& context, const RowTriple& rows, int32_t resultRow)
-{
+    const std::array<const RowTexts*, 3> bands{&texts.base, &texts.second, &texts.third};
     const auto translated = [&](Version version) {
-        return context.resultFormat(version, static_cast<uint64_t>(rowFormatOf(context.input(version), rows[static_cast<size_t>(version)])));
+        const auto index = static_cast<size_t>(version);
+        return context.resultFormat(version, static_cast<uint64_t>(static_cast<int32_t>(bands[index]->rowFormatOf(at[index]))));
     };
-    const int32_t merged = context.mergedFormat(translated(Version::Base), translated(Version::Second), translated(Version::Third));
-    if (merged != 0) *context.result().getOrAddRow(resultRow) = merged;
+    return context.mergedFormat(translated(Version::Base), translated(Version::Second), translated(Version::Third));
 }
 
 void mergeRow(MergeContext& context, const BandTexts& texts, const IndexTriple& at)
@@ -170,8 +172,10 @@ void mergeRow(MergeContext& context, const BandTexts& texts, const IndexTriple& 
     const RowTriple rows{texts.base.row(at[0]), texts.second.row(at[1]), texts.third.row(at[2])};
     const int32_t resultRow = context.appendRow();
     mergeRowColumnSet(context, rows, resultRow);
-    mergeRowFormat(context, rows, resultRow);
+    const int32_t format = mergedRowFormat(context, texts, at);
     mergeRowCells(context, texts, at, rows, resultRow);
+    if (format != 0) context.setRowFormat(resultRow, format);
+    context.finishRow(resultRow);
     context.rows(Version::Third).insertOrAssign(rows[2], resultRow);
     context.rows(Version::Second).insertOrAssign(rows[1], resultRow);
 }
@@ -186,8 +190,7 @@ void copyRow(MergeContext& context, Version version, int32_t row)
     const core::ComPtr<ColumnSet> set = from.getColumnSetOfRow(row);
     if (set != from.getDefaultColumnSet()) result.setColumnSetOfRow(resultRow, context.resultColumnSetFor(version, set.get()));
     int64_t* format = nullptr;
-    if (from.findRow(row, format) && format && *format != 0)
-        *result.getOrAddRow(resultRow) = context.resultFormat(version, static_cast<uint64_t>(*format));
+    const int64_t rowFormat = from.findRow(row, format) && format ? *format : 0;
     CellVector* cells = nullptr;
     int32_t width = columnCountOfSet(*set);
     if (from.getRowCells(row, cells)) {
@@ -199,6 +202,8 @@ void copyRow(MergeContext& context, Version version, int32_t row)
         }
         if (!records.empty()) result.adoptRowCells(resultRow, std::move(records));
     }
+    if (rowFormat != 0) context.setRowFormat(resultRow, context.resultFormat(version, static_cast<uint64_t>(rowFormat)));
+    context.finishRow(resultRow);
     context.rows(version).insertOrAssign(row, resultRow);
     context.cells(version).recordRow(row, resultRow, width);
 }
@@ -211,6 +216,11 @@ RowBand mergeBands(MergeContext& context, const std::array<RowBand, 3>& bands)
     const RowTexts second(context.input(Version::Second), bands[1]);
     const RowTexts third(context.input(Version::Third), bands[2]);
     const BandTexts texts{base, second, third};
+    // Every row of the versions lands in the result, most of them whole.
+    for (const auto& [version, rows] : {std::pair{Version::Second, &second}, std::pair{Version::Third, &third}}) {
+        context.rows(version).reserve(context.rows(version).size() + rows->size());
+        context.cells(version).reserveRows(rows->size());
+    }
     const auto entries = mergeAlignments(alignRows(base, second), alignRows(base, third),
                                          [&](MergedList<uint32_t>& list, uint32_t inSecond, uint32_t inThird) {
                                              list.fromSecond(inSecond);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kFormatPropertyCount = 48;
 
-bool equalContentProperty(const ContentRecord& a, const ContentRecord& b, int property)
+bool equalContentProperty(const ContentRecord& a, const ContentRecord& b, int property, bool textsEqual)
 {
     switch (property) {
     case ContentRecord::kControl:
@@ -23,7 +23,7 @@ bool equalContentProperty(const ContentRecord& a, const ContentRecord& b, int pr
     case ContentRecord::kDetailParameter:
         return a.getDetailParameter() == b.getDetailParameter();
     case ContentRecord::kText:
-        return equalCellTexts(&a, &b);
+        return textsEqual || equalCellTexts(&a, &b);
     case ContentRecord::kNote:
         return a.getNote().compareExt(b.getNote(), core::LocaleKeySet{});
     case ContentRecord::kPictureParameter:
@@ -41,11 +41,11 @@ ContentRecord withoutFormat(const ContentRecord& content)
 }
 
 // Every content property present in one is present in the other, with an equal value.
-bool equalContents(const ContentRecord& a, const ContentRecord& b)
+bool equalContents(const ContentRecord& a, const ContentRecord& b, bool textsEqual)
 {
     if (a.getPropertyBits() != b.getPropertyBits()) return false;
     for (int property = 0; property < ContentRecord::kPropertyCount; ++property)
-        if (a.hasProperty(property) && !equalContentProperty(a, b, property)) return false;
+        if (a.hasProperty(property) && !equalContentProperty(a, b, property, textsEqual)) return false;
     return true;
 }
 
@@ -71,17 +71,17 @@ CellFormat mergeFormatRecords(const CellFormat& base, const CellFormat& second, 
     return merged;
 }
 
-ContentRecord mergeContentRecords(const ContentRecord& base, const ContentRecord& second, const ContentRecord& third)
+ContentRecord mergeContentRecords(const ContentRecord& base, const ContentRecord& second, const ContentRecord& third, bool textsEqual)
 {
     // A version equal to the base leaves every property to the other one.
-    if (equalContents(third, base) || equalContents(second, third)) return withoutFormat(second);
-    if (equalContents(second, base)) return withoutFormat(third);
+    if (equalContents(third, base, textsEqual) || equalContents(second, third, textsEqual)) return withoutFormat(second);
+    if (equalContents(second, base, textsEqual)) return withoutFormat(third);
     ContentRecord merged;
     for (int property = 0; property < ContentRecord::kPropertyCount; ++property) {
         const auto present = [property](const ContentRecord& r) { return r.hasProperty(property) ? &r : nullptr; };
         const Pick pick = pickThreeWay(present(base), present(second), present(third),
-                                       [property](const ContentRecord& a, const ContentRecord& b) {
-                                           return equalContentProperty(a, b, property);
+                                       [property, textsEqual](const ContentRecord& a, const ContentRecord& b) {
+                                           return equalContentProperty(a, b, property, textsEqual);
                                        });
         if (pick == Pick::Nothing) continue;
         ContentRecord::assign(pick == Pick::Third ? third : second, merged, ContentRecord::bit(property), false, true);

@@ -36,7 +36,8 @@ const T& plainThreeWay(const T& base, const T& second, const T& third)
 CellFormat mergeFormatRecords(const CellFormat& base, const CellFormat& second, const CellFormat& third);
 
 // Property by property, the contents of a cell; the format index is left 0. Texts and notes
-// compare in every language.
-ContentRecord mergeContentRecords(const ContentRecord& base, const ContentRecord& second, const ContentRecord& third);
+// compare in every language; with textsEqual the caller knows the three texts equal.
+ContentRecord mergeContentRecords(const ContentRecord& base, const ContentRecord& second, const ContentRecord& third,
+                                  bool textsEqual = false);
 
 }  // namespace tabra

@@ -47,6 +47,14 @@ public:
         shift_ = 64;
     }
 
+    // Room for count entries without growing.
+    void reserve(size_t count)
+    {
+        size_t capacity = slots_.empty() ? 16 : slots_.size();
+        while (count * 8 > capacity * 7) capacity *= 2;
+        if (capacity > slots_.size()) rehash(capacity);
+    }
+
     Value* find(const Key& key) noexcept
     {
         if (size_ == 0) return nullptr;
@@ -112,9 +120,10 @@ private:
     }
     size_t next(size_t i) const noexcept { return (i + 1) & (slots_.size() - 1); }
 
-    void grow()
+    void grow() { rehash(slots_.empty() ? 16 : slots_.size() * 2); }
+
+    void rehash(size_t capacity)
     {
-        const size_t capacity = slots_.empty() ? 16 : slots_.size() * 2;
         if (capacity > (size_t{1} << 40)) throw std::length_error("position table too large");
         std::vector<Slot> old = std::move(slots_);
         std::vector<uint8_t> oldUsed = std::move(used_);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "compare/ComparedDocuments.h"
+#include "compare/align/FullTableAlignment.h"
 #include "core/LocalWString.h"
 #include "model/sheet/ColumnSet.h"
 
@@ -92,6 +96,66 @@ TEST(ItemMatchingTest, TheLastColumnEntryCountsAsAColumn)
     EXPECT_EQ(columnCountOfSet(*set), 6);
     set->setColumnCount(8);
     EXPECT_EQ(columnCountOfSet(*set), 8);
+}
+
+// A grid of a few repeated texts (an empty one leaves the cell out), its first and last rows full.
+test::Grid randomGrid(std::mt19937& random, size_t rows, size_t columns)
+{
+    const std::u16string texts[] = {u"a", u"b", u"c", u""};
+    test::Grid grid(rows, std::vector<std::u16string>(columns));
+    for (size_t row = 0; row < rows; ++row)
+        for (std::u16string& text : grid[row]) text = texts[random() % (row == 0 || row + 1 == rows ? 3 : 4)];
+    return grid;
+}
+
+// The grid with rows changed, dropped and added between its first and last rows.
+test::Grid editedGrid(std::mt19937& random, test::Grid grid)
+{
+    const int edits = static_cast<int>(random() % 12);
+    for (int e = 0; e < edits && grid.size() > 2; ++e) {
+        const size_t at = 1 + random() % (grid.size() - 2);
+        switch (random() % 3) {
+        case 0: grid[at] = randomGrid(random, 1, grid[at].size())[0]; break;
+        case 1: grid.erase(grid.begin() + static_cast<ptrdiff_t>(at)); break;
+        default: grid.insert(grid.begin() + static_cast<ptrdiff_t>(at), randomGrid(random, 1, grid[at].size())[0]); break;
+        }
+    }
+    return grid;
+}
+
+std::vector<std::u16string> columnOf(const test::Grid& grid, size_t column)
+{
+    std::vector<std::u16string> texts;
+    for (const auto& row : grid) texts.push_back(row[column]);
+    return texts;
+}
+
+TEST(ItemMatchingTest, ColumnsAreSimilarByTheirLongestCommonSubsequenceAndThoseFoundAtOnceAreSimilar)
+{
+    std::mt19937 random(20261229);
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        const test::Grid grid = randomGrid(random, 8 + random() % 40, 4);
+        // A third of the rounds against a short grid of its own: columns that are not similar.
+        const test::Grid edited = round % 3 == 0 ? randomGrid(random, 2 + random() % 6, 4) : editedGrid(random, grid);
+        const auto a = test::gridDocument(grid);
+        const auto b = test::gridDocument(edited);
+        const std::vector<ColumnItem> columnsA = columnsOfColumnSet(a, *a->getDefaultColumnSet());
+        const std::vector<ColumnItem> columnsB = columnsOfColumnSet(b, *b->getDefaultColumnSet());
+        ASSERT_EQ(columnsA.size(), 4u);
+        ASSERT_EQ(columnsB.size(), 4u);
+        const std::vector<bool> atOnce = columnsSimilarAtOnce(columnsA, columnsB);
+        ASSERT_EQ(atOnce.size(), 4u);
+        for (size_t column = 0; column < 4; ++column) {
+            const std::vector<std::u16string> first = columnOf(grid, column);
+            const std::vector<std::u16string> second = columnOf(edited, column);
+            const auto same = [](const std::u16string& x, const std::u16string& y) { return x == y; };
+            const uint64_t common = test::buildLcsTable(first, second, same)[first.size()][second.size()].length;
+            const bool expected = mostlyCommon(common, first.size(), second.size());
+            EXPECT_EQ(similarColumns(columnsA[column], columnsB[column]), expected) << column;
+            EXPECT_TRUE(!atOnce[column] || expected) << column;
+        }
+    }
 }
 
 TEST(ItemMatchingTest, NamedRowAreasThatShareARowHaveNoStructure)
