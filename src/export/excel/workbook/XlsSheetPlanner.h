@@ -24,6 +24,9 @@ struct SheetPlanSource {
     bool streamMode = false;
     // The cell format of the document's default format, that of columns without one.
     uint32_t defaultStyle = 0;
+    // Whether the rows may be planned on worker threads: the styles count every shared-string
+    // reference in sharedStringReferred.
+    bool rowsOnWorkers = false;
 };
 
 // The sheet's grid, rows, cells, columns, merged areas, page and print ranges, its cells' formats
