@@ -10,6 +10,7 @@
 #include "core/Settings.h"
 #include "core/TaskService.h"
 #include "layout/layouter/LayoutLimits.h"
+#include "layout/layouter/RowFontHeights.h"
 #include "layout/layouter/TabraLayouter.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/measure/ImportMeasureContext.h"
@@ -22,16 +23,21 @@ namespace {
 // Rows a worker measures in one go; a sheet of fewer than two ranges is measured as it is asked.
 constexpr int32_t kRowsPerRange = 2048;
 
-// The heights of the rows of range, measured by layouter.
-std::vector<int32_t> measureRange(ITabraLayouter& layouter, const RowRange& range)
+}  // namespace
+
+std::vector<int32_t> TabraLayouter::measureRangeAhead(int32_t first, int32_t end)
 {
+    RowFontHeights fonts(document(), *measureContext_);
+    rangeFonts_ = &fonts;
+    struct Forget {
+        RowFontHeights*& fonts;
+        ~Forget() { fonts = nullptr; }
+    } forget{rangeFonts_};
     std::vector<int32_t> heights;
-    heights.reserve(static_cast<size_t>(range.end - range.first));
-    for (int32_t row = range.first; row < range.end; ++row) heights.push_back(layouter.rowHeight(row));
+    heights.reserve(static_cast<size_t>(end - first));
+    for (int32_t row = first; row < end; ++row) heights.push_back(rowHeight(row));
     return heights;
 }
-
-}  // namespace
 
 void TabraLayouter::measureRowHeightsAhead(int32_t rowCount)
 {
@@ -62,8 +68,9 @@ void TabraLayouter::measureRowHeightsAhead(int32_t rowCount)
     {
         const core::ComPtr<core::ITaskService> service = core::create_task_service(workerCount);
         for (const core::ComPtr<ITabraLayouter>& copy : copies)
-            workers.push_back(core::run_async(*service, [&ranges, &heights, &nextRange, layouter = copy.get()] {
-                for (size_t r = nextRange++; r < ranges.size(); r = nextRange++) heights[r] = measureRange(*layouter, ranges[r]);
+            workers.push_back(core::run_async(*service, [&ranges, &heights, &nextRange, layouter = static_cast<TabraLayouter*>(copy.get())] {
+                for (size_t r = nextRange++; r < ranges.size(); r = nextRange++)
+                    heights[r] = layouter->measureRangeAhead(ranges[r].first, ranges[r].end);
             }));
         service->shutdown();
     }

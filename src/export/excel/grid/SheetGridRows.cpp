@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "core/Line.h"
 #include "export/excel/grid/SheetGrid.h"
@@ -48,12 +49,39 @@ int32_t thinLine(ITabraDocument& document)
 
 }  // namespace
 
+namespace {
+
+// A cell's format levels by their pool indexes (kNoLevel for one that is absent), and whether a
+// cell of those levels is laid out. The cells of a column mostly repeat the levels of the cell
+// above, so the levels are looked at once for each change.
+constexpr int64_t kNoLevel = -1;
+struct LevelsMemo {
+    int64_t column = kNoLevel - 1;
+    int64_t row = kNoLevel - 1;
+    int64_t cell = kNoLevel - 1;
+    bool laidOut = false;
+};
+
+bool isCentred(const CellFormatLevels& levels, int32_t version)
+{
+    return version >= kCentredOverflowVersion && static_cast<uint8_t>(levels.storedValue(kPropHorizontalAlignment)) == kAlignCenter;
+}
+
+// Only a cell with a picture or centred text is laid out.
+bool isLaidOut(const CellFormatLevels& levels, int32_t version)
+{
+    return isCentred(levels, version) || levels.has(kPropPicIndex);
+}
+
+}  // namespace
+
 void SheetGrid::layoutRows()
 {
     const int32_t version = getCompatibilityVersion();
     ITabraDocument& document = source_.document;
     const CellFormat& defaultFormat = document.getDefaultFormatRecord();
     measureRowHeightsAhead(source_.rowLayouter, rowCount_);
+    std::vector<LevelsMemo> memos;
     int64_t y = 0;
     for (int32_t row = 0; row < rowCount_; ++row) {
         y = std::min<int64_t>(y + source_.rowLayouter.rowHeight(row), std::numeric_limits<int32_t>::max());
@@ -61,13 +89,20 @@ void SheetGrid::layoutRows()
         rowLines_.insert(static_cast<int32_t>(y));
         if (version <= kCellPictureVersion) continue;
         SheetRowView view(document, row);
-        const CellFormat* rowFormat =
-            view.rowFormatIndex() ? document.getFormat(static_cast<uint64_t>(*view.rowFormatIndex())) : nullptr;
+        const int64_t rowLevel = view.rowFormatIndex() ? *view.rowFormatIndex() : kNoLevel;
+        const CellFormat* rowFormat = rowLevel != kNoLevel ? document.getFormat(static_cast<uint64_t>(rowLevel)) : nullptr;
+        if (memos.size() < static_cast<size_t>(std::max(view.columnCount(), 0))) memos.resize(static_cast<size_t>(view.columnCount()));
         for (int32_t column = 0; column < view.columnCount(); ++column) {
             view.moveTo(column);
             const CellRecord* cell = view.cell();
+            const int64_t cellLevel = cell ? static_cast<int64_t>(cell->properties.getFormatIndex()) : kNoLevel;
+            LevelsMemo& memo = memos[static_cast<size_t>(column)];
+            const bool known = memo.column == view.columnEntry() && memo.row == rowLevel && memo.cell == cellLevel;
+            if (known && !memo.laidOut) continue;
             const CellFormat* own = cell ? document.getFormat(cell->properties.getFormatIndex()) : nullptr;
-            layoutCell(row, column, CellFormatLevels(defaultFormat, view.columnFormat(), rowFormat, own), version);
+            const CellFormatLevels levels(defaultFormat, view.columnFormat(), rowFormat, own);
+            if (!known) memo = {view.columnEntry(), rowLevel, cellLevel, isLaidOut(levels, version)};
+            if (memo.laidOut) layoutCell(row, column, levels, version);
         }
     }
 }
@@ -76,8 +111,7 @@ void SheetGrid::layoutCell(int32_t row, int32_t column, const CellFormatLevels& 
 {
     ITabraDocument& document = source_.document;
     // Most cells have neither a picture nor centred text: the whole format is merged only for those.
-    const bool centred = version >= kCentredOverflowVersion &&
-                         static_cast<uint8_t>(levels.storedValue(kPropHorizontalAlignment)) == kAlignCenter;
+    const bool centred = isCentred(levels, version);
     const bool pictured = levels.has(kPropPicIndex);
     if (!centred && !pictured) return;
     CellFormat format;
