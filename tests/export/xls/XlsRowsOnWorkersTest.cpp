@@ -12,6 +12,7 @@
 #include "XlsWorkbookFixture.h"
 #include "core/Color.h"
 #include "core/Settings.h"
+#include "model/format/AlignmentCodes.h"
 #include "support/Oracle.h"
 
 namespace tabra {
@@ -30,8 +31,8 @@ protected:
     }
 
     // Rows of numbers shown in several ways, texts that repeat and texts that do not, truth values,
-    // fonts and fills that first appear far down, multi-line texts, merged areas across the seams
-    // at rows 2,048 and 4,096 and an outline group.
+    // fonts and fills that first appear far down, multi-line texts, centred two-line titles spilling over
+    // their neighbours, merged areas across the seams at rows 2,048 and 4,096 and an outline group.
     void makeTallSheet(ITabraDocument& target, const std::u16string& prefix)
     {
         const uint32_t serif = test::addFontOf(target, u"Liberation Serif", 120);
@@ -45,6 +46,8 @@ protected:
             if (row % 13 == 0) test::setCellText(target, row, 4, loadResourceString("IDS_TABRA_TRUE_STATEMENT"));
             if (row % 500 == 0) test::setCellText(target, row, 5, u"two\nlines");
             if (row % 1000 == 999) test::setCellText(target, row, 6, u"serif", {{kPropFont, serif}});
+            if (row % 1500 == 10)
+                test::setCellText(target, row, 9, u"a centred title wider than its cell\nin two lines", {{kPropHorizontalAlignment, kAlignCenter}});
             if (row % 3001 == 3000)
                 test::setCellText(target, row, 7, u"fill",
                             {{kPropBackColor, static_cast<uint32_t>(target.addColor(core::Color(0x10, 0x20, static_cast<uint8_t>(row % 256))))}});
@@ -81,6 +84,19 @@ TEST_F(XlsRowsOnWorkersTest, WorkersWriteTheWorkbookOfARowByRowPass)
     EXPECT_TRUE(workbookWith(8, documents) == rowByRow);
 }
 
+TEST_F(XlsRowsOnWorkersTest, CellPicturesFarDownAreWrittenAsARowByRowPassWritesThem)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
+    makeTallSheet(*document, u"");
+    const uint32_t green = test::addPooledPicture(*document, test::pilPictureBytes("Image.new('RGB', (12, 7), (0, 160, 0))", "PNG"));
+    for (const int32_t row : {5, 4100, 8500})
+        setCell(row, 10, u"beside", {{kPropPicIndex, green}, {kPropPicHorizontalAlignment, 2}, {kPropTextPosition, kTextLeft}});
+    const ExportDocumentList documents{document.get()};
+    const std::string rowByRow = workbookWith(1, documents);
+    ASSERT_GT(rowByRow.size(), 100000U);
+    EXPECT_TRUE(workbookWith(4, documents) == rowByRow);
+}
+
 TEST_F(XlsRowsOnWorkersTest, XlrdReadsTheCellsAtTheSeamsOfTheRanges)
 {
     TABRA_REQUIRE_PYTHON_MODULES("xlrd");
@@ -91,7 +107,7 @@ TEST_F(XlsRowsOnWorkersTest, XlrdReadsTheCellsAtTheSeamsOfTheRanges)
         "/usr/bin/python3 -c \"import sys, xlrd\n"
         "book = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n"
         "sheet = book.sheet_by_index(0)\n"
-        "print(sheet.nrows, sorted(sheet.merged_cells))\n"
+        "print(sheet.nrows, sorted(m for m in sheet.merged_cells if m[2] < 8))\n"
         "for r, c in ((2047, 1), (2051, 1), (2048, 2), (4096, 0), (4095, 2), (6013, 3), (6017, 3), (8996, 4), (8999, 6)):\n"
         "    cell = sheet.cell(r, c)\n"
         "    shown = book.format_map[book.xf_list[cell.xf_index].format_key].format_str if cell.ctype else ''\n"

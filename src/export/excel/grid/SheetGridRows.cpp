@@ -8,6 +8,7 @@
 
 #include "core/Line.h"
 #include "export/excel/grid/SheetGrid.h"
+#include "export/excel/grid/LaidOutCells.h"
 #include "export/excel/grid/SheetGridCellTexts.h"
 #include "export/excel/grid/SheetRowView.h"
 #include "layout/layouter/TabraLayouter.h"
@@ -33,10 +34,6 @@ namespace tabra {
 
 namespace {
 
-// Cell pictures and their splits are made above this compatibility version, centred overflow
-// from the second one on.
-constexpr int32_t kCellPictureVersion = 80307;
-constexpr int32_t kCentredOverflowVersion = 80309;
 constexpr uint32_t kPlacementWrap = 3;
 // The pattern that leaves a text box unfilled.
 constexpr uint32_t kNoPattern = 255;
@@ -49,60 +46,28 @@ int32_t thinLine(ITabraDocument& document)
 
 }  // namespace
 
-namespace {
-
-// A cell's format levels by their pool indexes (kNoLevel for one that is absent), and whether a
-// cell of those levels is laid out. The cells of a column mostly repeat the levels of the cell
-// above, so the levels are looked at once for each change.
-constexpr int64_t kNoLevel = -1;
-struct LevelsMemo {
-    int64_t column = kNoLevel - 1;
-    int64_t row = kNoLevel - 1;
-    int64_t cell = kNoLevel - 1;
-    bool laidOut = false;
-};
-
-bool isCentred(const CellFormatLevels& levels, int32_t version)
-{
-    return version >= kCentredOverflowVersion && static_cast<uint8_t>(levels.storedValue(kPropHorizontalAlignment)) == kAlignCenter;
-}
-
-// Only a cell with a picture or centred text is laid out.
-bool isLaidOut(const CellFormatLevels& levels, int32_t version)
-{
-    return isCentred(levels, version) || levels.has(kPropPicIndex);
-}
-
-}  // namespace
-
 void SheetGrid::layoutRows()
 {
     const int32_t version = getCompatibilityVersion();
     ITabraDocument& document = source_.document;
     const CellFormat& defaultFormat = document.getDefaultFormatRecord();
     measureRowHeightsAhead(source_.rowLayouter, rowCount_);
-    std::vector<LevelsMemo> memos;
+    const std::vector<CellPosition> laidOut = findLaidOutCells(document, rowCount_, version);
+    auto next = laidOut.begin();
     int64_t y = 0;
     for (int32_t row = 0; row < rowCount_; ++row) {
         y = std::min<int64_t>(y + source_.rowLayouter.rowHeight(row), std::numeric_limits<int32_t>::max());
         rowBottoms_.push_back(static_cast<uint32_t>(y));
         rowLines_.insert(static_cast<int32_t>(y));
-        if (version <= kCellPictureVersion) continue;
+        if (next == laidOut.end() || next->row != row) continue;
         SheetRowView view(document, row);
-        const int64_t rowLevel = view.rowFormatIndex() ? *view.rowFormatIndex() : kNoLevel;
-        const CellFormat* rowFormat = rowLevel != kNoLevel ? document.getFormat(static_cast<uint64_t>(rowLevel)) : nullptr;
-        if (memos.size() < static_cast<size_t>(std::max(view.columnCount(), 0))) memos.resize(static_cast<size_t>(view.columnCount()));
-        for (int32_t column = 0; column < view.columnCount(); ++column) {
-            view.moveTo(column);
+        const CellFormat* rowFormat =
+            view.rowFormatIndex() ? document.getFormat(static_cast<uint64_t>(*view.rowFormatIndex())) : nullptr;
+        for (; next != laidOut.end() && next->row == row; ++next) {
+            view.moveTo(next->column);
             const CellRecord* cell = view.cell();
-            const int64_t cellLevel = cell ? static_cast<int64_t>(cell->properties.getFormatIndex()) : kNoLevel;
-            LevelsMemo& memo = memos[static_cast<size_t>(column)];
-            const bool known = memo.column == view.columnEntry() && memo.row == rowLevel && memo.cell == cellLevel;
-            if (known && !memo.laidOut) continue;
             const CellFormat* own = cell ? document.getFormat(cell->properties.getFormatIndex()) : nullptr;
-            const CellFormatLevels levels(defaultFormat, view.columnFormat(), rowFormat, own);
-            if (!known) memo = {view.columnEntry(), rowLevel, cellLevel, isLaidOut(levels, version)};
-            if (memo.laidOut) layoutCell(row, column, levels, version);
+            layoutCell(row, next->column, CellFormatLevels(defaultFormat, view.columnFormat(), rowFormat, own), version);
         }
     }
 }
@@ -111,7 +76,7 @@ void SheetGrid::layoutCell(int32_t row, int32_t column, const CellFormatLevels& 
 {
     ITabraDocument& document = source_.document;
     // Most cells have neither a picture nor centred text: the whole format is merged only for those.
-    const bool centred = isCentred(levels, version);
+    const bool centred = isCentredCell(levels, version);
     const bool pictured = levels.has(kPropPicIndex);
     if (!centred && !pictured) return;
     CellFormat format;
