@@ -21,18 +21,26 @@ namespace {
 // Rows one worker looks through in one go.
 constexpr int32_t kRowsPerRange = 4096;
 
-// A cell's format levels by their pool indexes (kNoLevel for one that is absent), and whether a
-// cell of those levels is laid out. The cells of a column mostly repeat the levels of the cell
-// above, so the levels are looked at once for each change.
+// A cell's format levels by their pool indexes (kNoLevel for one that is absent), and what a cell
+// of those levels is. The cells of a column mostly repeat the levels of the cell above, so the
+// levels are looked at once for each change.
 constexpr int64_t kNoLevel = -1;
+enum class Kind : uint8_t { Plain, Centred, LaidOut };
 struct LevelsMemo {
     int64_t column = kNoLevel - 1;
     int64_t row = kNoLevel - 1;
     int64_t cell = kNoLevel - 1;
-    bool laidOut = false;
+    Kind kind = Kind::Plain;
 };
 
-void findInRows(ITabraDocument& document, int32_t first, int32_t end, int32_t version, std::vector<CellPosition>& out)
+Kind kindOf(const CellFormatLevels& levels, int32_t version)
+{
+    if (levels.has(kPropPicIndex)) return Kind::LaidOut;
+    return isCentredCell(levels, version) ? Kind::Centred : Kind::Plain;
+}
+
+void findInRows(ITabraDocument& document, int32_t first, int32_t end, int32_t version, const CentredCellTest& centredCellLaidOut,
+                std::vector<CellPosition>& out)
 {
     const CellFormat& defaultFormat = document.getDefaultFormatRecord();
     std::vector<LevelsMemo> memos;
@@ -49,9 +57,10 @@ void findInRows(ITabraDocument& document, int32_t first, int32_t end, int32_t ve
             if (memo.column != view.columnEntry() || memo.row != rowLevel || memo.cell != cellLevel) {
                 const CellFormat* own = cell ? document.getFormat(cell->properties.getFormatIndex()) : nullptr;
                 const CellFormatLevels levels(defaultFormat, view.columnFormat(), rowFormat, own);
-                memo = {view.columnEntry(), rowLevel, cellLevel, isLaidOutCell(levels, version)};
+                memo = {view.columnEntry(), rowLevel, cellLevel, kindOf(levels, version)};
             }
-            if (memo.laidOut) out.push_back({column, row});
+            if (memo.kind == Kind::LaidOut || (memo.kind == Kind::Centred && centredCellLaidOut({column, row})))
+                out.push_back({column, row});
         }
     }
 }
@@ -63,21 +72,20 @@ bool isCentredCell(const CellFormatLevels& levels, int32_t version)
     return version >= kCentredOverflowVersion && static_cast<uint8_t>(levels.storedValue(kPropHorizontalAlignment)) == kAlignCenter;
 }
 
-bool isLaidOutCell(const CellFormatLevels& levels, int32_t version)
-{
-    return isCentredCell(levels, version) || levels.has(kPropPicIndex);
-}
-
-std::vector<CellPosition> findLaidOutCells(ITabraDocument& document, int32_t rowCount, int32_t version)
+std::vector<CellPosition> findLaidOutCells(ITabraDocument& document, int32_t rowCount, int32_t version,
+                                           const CentredCellTest& centredCellLaidOut)
 {
     std::vector<CellPosition> found;
     if (version <= kCellPictureVersion || rowCount <= 0) return found;
     const int32_t threads = core::settings().effectiveLayoutThreads();
     const int32_t rangeCount = (rowCount + kRowsPerRange - 1) / kRowsPerRange;
     if (threads <= 1 || rangeCount < 2 || document.hasDistributedKey()) {
-        findInRows(document, 0, rowCount, version, found);
+        findInRows(document, 0, rowCount, version, centredCellLaidOut, found);
         return found;
     }
+    // The merged areas' extents are found on first use: here, before the workers read them.
+    core::Rect merged;
+    document.findMergedAreaAtCell(0, 0, merged);
     std::vector<std::vector<CellPosition>> parts(static_cast<size_t>(rangeCount));
     std::atomic<int32_t> nextRange{0};
     std::vector<std::future<void>> workers;
@@ -85,10 +93,10 @@ std::vector<CellPosition> findLaidOutCells(ITabraDocument& document, int32_t row
         const core::ComPtr<core::ITaskService> service =
             core::create_task_service(static_cast<size_t>(std::min(threads, rangeCount)));
         for (int32_t w = 0; w < std::min(threads, rangeCount); ++w)
-            workers.push_back(core::run_async(*service, [&document, &parts, &nextRange, rowCount, rangeCount, version] {
+            workers.push_back(core::run_async(*service, [&, rowCount, rangeCount, version] {
                 for (int32_t r = nextRange++; r < rangeCount; r = nextRange++)
                     findInRows(document, r * kRowsPerRange, std::min(rowCount, (r + 1) * kRowsPerRange), version,
-                               parts[static_cast<size_t>(r)]);
+                               centredCellLaidOut, parts[static_cast<size_t>(r)]);
             }));
         service->shutdown();
     }

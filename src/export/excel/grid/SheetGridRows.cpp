@@ -52,7 +52,15 @@ void SheetGrid::layoutRows()
     ITabraDocument& document = source_.document;
     const CellFormat& defaultFormat = document.getDefaultFormatRecord();
     measureRowHeightsAhead(source_.rowLayouter, rowCount_);
-    const std::vector<CellPosition> laidOut = findLaidOutCells(document, rowCount_, version);
+    // Centred text spills over its neighbours from a cell of its own, outside merged areas, over
+    // two or more lines; layoutCell asks the same again.
+    const std::vector<CellPosition> laidOut = findLaidOutCells(document, rowCount_, version, [this, &document](CellPosition cell) {
+        FormatPairView view;
+        core::Rect merged;
+        std::u16string text;
+        return document.findCell(cell.row, cell.column, view) && !document.findMergedAreaAtCell(cell.row, cell.column, merged) &&
+               getCellDisplayText(cell.row, cell.column, text) >= 2 && !text.empty();
+    });
     auto next = laidOut.begin();
     int64_t y = 0;
     for (int32_t row = 0; row < rowCount_; ++row) {
