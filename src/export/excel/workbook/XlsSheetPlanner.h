@@ -24,8 +24,8 @@ struct SheetPlanSource {
     bool streamMode = false;
     // The cell format of the document's default format, that of columns without one.
     uint32_t defaultStyle = 0;
-    // Whether the rows may be planned on worker threads: the styles count every shared-string
-    // reference in sharedStringReferred.
+    // Whether tall sheets may plan their rows on worker threads; the styles then take each text's
+    // shared-string references at once (sharedStringReferred).
     bool rowsOnWorkers = false;
 };
 
