@@ -16,6 +16,7 @@ const RowFontHeights::Entry& RowFontHeights::of(const CellFormat& format)
     const auto found =
         std::find_if(entries_.begin(), entries_.end(), [&fontIndex](const Entry& entry) { return entry.fontIndex == fontIndex; });
     if (found != entries_.end()) return *found;
+    if (entries_.size() >= kMaxFonts) entries_.clear();
     Entry entry{fontIndex, layouterDefaultFont(), 0};
     document_.resolveCellFont(format, entry.font);
     entry.lineHeight = context_.getFontHeight(entry.font);

@@ -3,7 +3,8 @@
 // format, its column formats and its cells share a few fonts, and each is resolved and measured
 // once per row instead of once per column and cell. A format's font is the one its font property
 // names, the default font without it; nothing changes the document's fonts or the measuring
-// context while a row is measured, so the heights hold for the row.
+// context while a row is measured, so the heights hold for the row (and for a range of rows
+// measured ahead, while nothing changes the document). At most kMaxFonts are kept.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     };
 
     RowFontHeights(ITabraDocument& document, IMeasureContext& context) noexcept : document_(document), context_(context) {}
+
+    static constexpr size_t kMaxFonts = 64;
 
     // The font of the format and its line height; the reference holds until the next call.
     const Entry& of(const CellFormat& format);

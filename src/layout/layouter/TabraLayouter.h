@@ -274,6 +274,8 @@ private:
     int32_t mergedBlockHeight(const core::Rect& cells);
     int32_t rowHeightWithLimit(int32_t row, bool& autoHeight, int32_t& maximum);
     int32_t measureRow(int32_t row, bool& autoHeight, int32_t& maximum, bool ignoreHidden);
+    // The heights of rows first to end - 1, measured by this copy of a layouter on a worker thread.
+    std::vector<int32_t> measureRangeAhead(int32_t first, int32_t end);
     int32_t cellContentHeight(int32_t row, int32_t column, ColumnSet* set, const ContentRecord& content,
                               int32_t currentHeight, RowFontHeights& fonts);
     // The text of the cell as measured, into out.
@@ -304,6 +306,9 @@ private:
 
     std::vector<int32_t> rowHeights_;  // document units; kRowNotMeasured where not yet measured
     std::u16string cellText_;  // the text of the cell being measured; one buffer for cell after cell
+    // The fonts met while a range of rows is measured ahead, kept from row to row since nothing
+    // changes the document meanwhile; null otherwise.
+    RowFontHeights* rangeFonts_ = nullptr;
     std::vector<bool> rowsLaidOut_;  // by row; rows beyond its end are not laid out
     std::vector<int64_t> rowTops_;
     std::vector<int64_t> frozenScrollRowTops_;  // from the frozen-pane scroll row

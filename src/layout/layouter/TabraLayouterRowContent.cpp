@@ -101,7 +101,8 @@ int32_t TabraLayouter::measureRow(int32_t row, bool& autoHeight, int32_t& maximu
         if (height < 0) maximum = -height;
     }
     autoHeight = true;
-    RowFontHeights fonts(doc, *measureContext_);
+    RowFontHeights rowFonts(doc, *measureContext_);
+    RowFontHeights& fonts = rangeFonts_ ? *rangeFonts_ : rowFonts;
     int32_t h = verticalDocument(fonts.of(format).lineHeight);
     const auto raise = [&h, this](int32_t device) { h = std::max(h, verticalDocument(device)); };
 

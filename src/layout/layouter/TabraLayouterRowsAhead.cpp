@@ -10,9 +10,11 @@
 #include "core/Settings.h"
 #include "core/TaskService.h"
 #include "layout/layouter/LayoutLimits.h"
+#include "layout/layouter/RowFontHeights.h"
 #include "layout/layouter/TabraLayouter.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/measure/ImportMeasureContext.h"
+#include "model/sheet/RowRangesApart.h"
 
 namespace tabra {
 
@@ -21,50 +23,21 @@ namespace {
 // Rows a worker measures in one go; a sheet of fewer than two ranges is measured as it is asked.
 constexpr int32_t kRowsPerRange = 2048;
 
-struct RowRange {
-    int32_t first = 0;
-    int32_t end = 0;  // one past the last row
-};
+}  // namespace
 
-// The heights of the rows of range, measured by layouter.
-std::vector<int32_t> measureRange(ITabraLayouter& layouter, const RowRange& range)
+std::vector<int32_t> TabraLayouter::measureRangeAhead(int32_t first, int32_t end)
 {
+    RowFontHeights fonts(document(), *measureContext_);
+    rangeFonts_ = &fonts;
+    struct Forget {
+        RowFontHeights*& fonts;
+        ~Forget() { fonts = nullptr; }
+    } forget{rangeFonts_};
     std::vector<int32_t> heights;
-    heights.reserve(static_cast<size_t>(range.end - range.first));
-    for (int32_t row = range.first; row < range.end; ++row) heights.push_back(layouter.rowHeight(row));
+    heights.reserve(static_cast<size_t>(end - first));
+    for (int32_t row = first; row < end; ++row) heights.push_back(rowHeight(row));
     return heights;
 }
-
-// The first row at or after row that no merged area of document crosses from the row above.
-int32_t rangeStartAtOrAfter(ITabraDocument& document, int32_t row)
-{
-    RectSet band;
-    for (;;) {
-        band.clear();
-        document.getMergedRectsInRowBand(band, row);
-        int32_t start = row;
-        for (const core::Rect& rect : band)
-            if (rect.top < row) start = std::max(start, rect.bottom + 1);
-        if (start == row) return row;
-        row = start;
-    }
-}
-
-// Rows 0 to rowCount - 1 in ranges of about kRowsPerRange rows, each starting where no merged
-// area crosses.
-std::vector<RowRange> rowRangesApart(ITabraDocument& document, int32_t rowCount)
-{
-    std::vector<RowRange> ranges;
-    for (int32_t first = 0; first < rowCount;) {
-        const int32_t next = first + kRowsPerRange >= rowCount ? rowCount
-                                                               : std::min(rowCount, rangeStartAtOrAfter(document, first + kRowsPerRange));
-        ranges.push_back({first, next});
-        first = next;
-    }
-    return ranges;
-}
-
-}  // namespace
 
 void TabraLayouter::measureRowHeightsAhead(int32_t rowCount)
 {
@@ -79,7 +52,7 @@ void TabraLayouter::measureRowHeightsAhead(int32_t rowCount)
     // the summary of the column sets.
     rowHeight(0);
     doc.getColumnSetSummary();
-    const std::vector<RowRange> ranges = rowRangesApart(doc, rowCount);
+    const std::vector<RowRange> ranges = rowRangesApart(doc, rowCount, kRowsPerRange);
     if (ranges.size() < 2) return;
 
     const size_t workerCount = std::min(ranges.size(), static_cast<size_t>(threads));
@@ -95,8 +68,9 @@ void TabraLayouter::measureRowHeightsAhead(int32_t rowCount)
     {
         const core::ComPtr<core::ITaskService> service = core::create_task_service(workerCount);
         for (const core::ComPtr<ITabraLayouter>& copy : copies)
-            workers.push_back(core::run_async(*service, [&ranges, &heights, &nextRange, layouter = copy.get()] {
-                for (size_t r = nextRange++; r < ranges.size(); r = nextRange++) heights[r] = measureRange(*layouter, ranges[r]);
+            workers.push_back(core::run_async(*service, [&ranges, &heights, &nextRange, layouter = static_cast<TabraLayouter*>(copy.get())] {
+                for (size_t r = nextRange++; r < ranges.size(); r = nextRange++)
+                    heights[r] = layouter->measureRangeAhead(ranges[r].first, ranges[r].end);
             }));
         service->shutdown();
     }

@@ -151,6 +151,12 @@ std::u16string formatLocaleOf(std::u16string_view formatString)
 ShownNumberFormat shownNumberFormat(ITabraDocument& document, const CellFormat& format, std::u16string_view shownText,
                                     int32_t compatibilityVersion)
 {
+    return shownNumberFormat(document, format, shownText, NumberTextSeparators::ofCallingThread(), compatibilityVersion);
+}
+
+ShownNumberFormat shownNumberFormat(ITabraDocument& document, const CellFormat& format, std::u16string_view shownText,
+                                    const NumberTextSeparators& separators, int32_t compatibilityVersion)
+{
     ShownNumberFormat result;
     if (compatibilityVersion == kPlatformCompatibilityVersion) compatibilityVersion = getCompatibilityVersion();
     uint32_t alignment = 0;
@@ -160,7 +166,7 @@ ShownNumberFormat shownNumberFormat(ITabraDocument& document, const CellFormat& 
         shownNumberSuffixRule(compatibilityVersion, document.getTextDirection() == kRightToLeft,
                               hasAlignment ? std::optional<uint32_t>(alignment) : std::nullopt, containsValue);
     if (!allowSuffix) return result;
-    const std::optional<NumberText> number = parseNumberText(shownText, *allowSuffix, NumberTextSeparators::ofCallingThread());
+    const std::optional<NumberText> number = parseNumberText(shownText, *allowSuffix, separators);
     if (!number) return result;
     result.value = number->value;
     uint32_t formatIndex = 0;

@@ -54,5 +54,9 @@ struct ShownNumberFormat {
 // of the calling thread.
 ShownNumberFormat shownNumberFormat(ITabraDocument& document, const CellFormat& format, std::u16string_view shownText,
                                     int32_t compatibilityVersion = kPlatformCompatibilityVersion);
+// The same with the text's separators given, for a worker thread that reads texts shown in the
+// format of the thread it works for.
+ShownNumberFormat shownNumberFormat(ITabraDocument& document, const CellFormat& format, std::u16string_view shownText,
+                                    const NumberTextSeparators& separators, int32_t compatibilityVersion);
 
 }  // namespace tabra::excel

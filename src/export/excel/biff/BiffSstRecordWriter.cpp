@@ -19,9 +19,9 @@ BiffSstRecordWriter::BiffSstRecordWriter() : record_(biff::kSst, static_cast<int
 
 uint32_t BiffSstRecordWriter::loadTotal() const noexcept { return loadU32(record_.body.data()); }
 
-int32_t BiffSstRecordWriter::addString(std::u16string_view text)
+int32_t BiffSstRecordWriter::addString(std::u16string_view text, uint32_t references)
 {
-    storeU32(record_.body.data(), loadTotal() + 1);
+    storeU32(record_.body.data(), loadTotal() + references);
     return table_.add(text.substr(0, std::min(text.size(), kMaxSstStringLength)));
 }
 

@@ -18,9 +18,9 @@ class BiffSstRecordWriter {
 public:
     BiffSstRecordWriter();
 
-    // Counts the reference and answers the string's index in the table (a string longer than
+    // Counts the references and answers the string's index in the table (a string longer than
     // kMaxSstStringLength is kept up to that length).
-    int32_t addString(std::u16string_view text);
+    int32_t addString(std::u16string_view text, uint32_t references = 1);
 
     // The SST record: the reference count, the string count, the strings in table order.
     void write(BiffOutput& stream);

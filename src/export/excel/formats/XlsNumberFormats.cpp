@@ -15,7 +15,7 @@ constexpr uint8_t kUtf16Flag = 0x01;
 
 std::optional<uint16_t> XlsNumberFormats::idOf(std::u16string_view code)
 {
-    if (code.size() > kMaxCodeLength) return std::nullopt;
+    if (!holds(code)) return std::nullopt;
     if (const std::optional<uint32_t> builtin = excel::builtinFormatId(code)) return static_cast<uint16_t>(*builtin);
     std::u16string key(code);
     if (const auto found = ids_.find(key); found != ids_.end()) return found->second;

@@ -34,6 +34,8 @@ public:
     // than a FORMAT record holds (its cell is written as its text). A custom format past the
     // workbook's limit raises the Excel export's size error.
     std::optional<uint16_t> idOf(std::u16string_view code);
+    // Whether idOf gives the code an id (it may still raise the size error).
+    static bool holds(std::u16string_view code) noexcept { return code.size() <= kMaxCodeLength; }
 
     // The custom formats in the order they got their ids.
     const std::vector<CustomFormat>& customFormats() const noexcept { return custom_; }

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "core/Line.h"
 #include "export/excel/grid/SheetGrid.h"
+#include "export/excel/grid/LaidOutCells.h"
 #include "export/excel/grid/SheetGridCellTexts.h"
 #include "export/excel/grid/SheetRowView.h"
 #include "layout/layouter/TabraLayouter.h"
@@ -32,10 +34,6 @@ namespace tabra {
 
 namespace {
 
-// Cell pictures and their splits are made above this compatibility version, centred overflow
-// from the second one on.
-constexpr int32_t kCellPictureVersion = 80307;
-constexpr int32_t kCentredOverflowVersion = 80309;
 constexpr uint32_t kPlacementWrap = 3;
 // The pattern that leaves a text box unfilled.
 constexpr uint32_t kNoPattern = 255;
@@ -54,20 +52,30 @@ void SheetGrid::layoutRows()
     ITabraDocument& document = source_.document;
     const CellFormat& defaultFormat = document.getDefaultFormatRecord();
     measureRowHeightsAhead(source_.rowLayouter, rowCount_);
+    // Centred text spills over its neighbours from a cell of its own, outside merged areas, over
+    // two or more lines; layoutCell asks the same again.
+    const std::vector<CellPosition> laidOut = findLaidOutCells(document, rowCount_, version, [this, &document](CellPosition cell) {
+        FormatPairView view;
+        core::Rect merged;
+        std::u16string text;
+        return document.findCell(cell.row, cell.column, view) && !document.findMergedAreaAtCell(cell.row, cell.column, merged) &&
+               getCellDisplayText(cell.row, cell.column, text) >= 2 && !text.empty();
+    });
+    auto next = laidOut.begin();
     int64_t y = 0;
     for (int32_t row = 0; row < rowCount_; ++row) {
         y = std::min<int64_t>(y + source_.rowLayouter.rowHeight(row), std::numeric_limits<int32_t>::max());
         rowBottoms_.push_back(static_cast<uint32_t>(y));
         rowLines_.insert(static_cast<int32_t>(y));
-        if (version <= kCellPictureVersion) continue;
+        if (next == laidOut.end() || next->row != row) continue;
         SheetRowView view(document, row);
         const CellFormat* rowFormat =
             view.rowFormatIndex() ? document.getFormat(static_cast<uint64_t>(*view.rowFormatIndex())) : nullptr;
-        for (int32_t column = 0; column < view.columnCount(); ++column) {
-            view.moveTo(column);
+        for (; next != laidOut.end() && next->row == row; ++next) {
+            view.moveTo(next->column);
             const CellRecord* cell = view.cell();
             const CellFormat* own = cell ? document.getFormat(cell->properties.getFormatIndex()) : nullptr;
-            layoutCell(row, column, CellFormatLevels(defaultFormat, view.columnFormat(), rowFormat, own), version);
+            layoutCell(row, next->column, CellFormatLevels(defaultFormat, view.columnFormat(), rowFormat, own), version);
         }
     }
 }
@@ -76,8 +84,7 @@ void SheetGrid::layoutCell(int32_t row, int32_t column, const CellFormatLevels& 
 {
     ITabraDocument& document = source_.document;
     // Most cells have neither a picture nor centred text: the whole format is merged only for those.
-    const bool centred = version >= kCentredOverflowVersion &&
-                         static_cast<uint8_t>(levels.storedValue(kPropHorizontalAlignment)) == kAlignCenter;
+    const bool centred = isCentredCell(levels, version);
     const bool pictured = levels.has(kPropPicIndex);
     if (!centred && !pictured) return;
     CellFormat format;

@@ -24,6 +24,14 @@ public:
     // None for a code the workbook cannot hold: the cell is written as its text.
     virtual std::optional<uint16_t> numberFormatOf(std::u16string_view code) = 0;
     virtual uint32_t sharedStringOf(std::u16string_view text) = 0;
+    // As sharedStringOf for a text referred to that many times (at least once): the index, with
+    // every reference counted.
+    virtual uint32_t sharedStringReferred(std::u16string_view text, uint64_t references)
+    {
+        const uint32_t index = sharedStringOf(text);
+        for (uint64_t counted = 1; counted < references; ++counted) sharedStringOf(text);
+        return index;
+    }
 };
 
 }  // namespace tabra

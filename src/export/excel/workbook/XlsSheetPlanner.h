@@ -24,6 +24,9 @@ struct SheetPlanSource {
     bool streamMode = false;
     // The cell format of the document's default format, that of columns without one.
     uint32_t defaultStyle = 0;
+    // Whether tall sheets may plan their rows on worker threads; the styles then take each text's
+    // shared-string references at once (sharedStringReferred).
+    bool rowsOnWorkers = false;
 };
 
 // The sheet's grid, rows, cells, columns, merged areas, page and print ranges, its cells' formats

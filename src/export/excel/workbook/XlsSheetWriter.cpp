@@ -1,6 +1,7 @@
 #include "export/excel/workbook/XlsSheetWriter.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "export/excel/biff/BiffBytes.h"
 #include "export/excel/biff/BiffMergedCellsRecord.h"
@@ -51,10 +52,20 @@ constexpr uint16_t kRowDefaultXf = 0x000F;
 
 uint16_t low16(uint32_t value) noexcept { return static_cast<uint16_t>(value); }
 
-void writeRowRecord(BiffScope& scope, const XlsPlannedRow& row)
+// The sheet's hundreds of thousands of ROW and cell records are framed into a buffer, header and
+// body as a record writes itself, and go to the stream a row's records at a time.
+uint8_t* appendRecord(std::vector<uint8_t>& out, uint16_t id, uint16_t length)
 {
-    BiffFixedRecord<16> record(kRow);
-    uint8_t* body = record.body.data();
+    const size_t at = out.size();
+    out.resize(at + 4 + length);
+    storeU16(out.data() + at, id);
+    storeU16(out.data() + at + 2, length);
+    return out.data() + at + 4;
+}
+
+void appendRowRecord(std::vector<uint8_t>& out, const XlsPlannedRow& row)
+{
+    uint8_t* body = appendRecord(out, kRow, 16);
     storeU16(body, low16(row.row));
     storeU16(body + 2, row.cells.empty() ? 0 : row.cells.front().column);
     storeU16(body + 4, row.cells.empty() ? 0 : static_cast<uint16_t>(row.cells.back().column + 1));
@@ -65,55 +76,44 @@ void writeRowRecord(BiffScope& scope, const XlsPlannedRow& row)
     if (row.customHeight) options |= kRowCustomHeight;
     storeU16(body + 12, options);
     storeU16(body + 14, kRowDefaultXf);
-    scope.writeChild(record);
 }
 
-// The bytes the cell took in the stream.
-uint32_t writeCellRecord(BiffScope& scope, uint32_t row, const XlsPlannedCell& cell)
+// BLANK, NUMBER, BOOLERR (a boolean) or LABELSST: row, column and XF, then the value.
+void appendCellRecord(std::vector<uint8_t>& out, uint32_t row, const XlsPlannedCell& cell)
 {
+    uint8_t* body = nullptr;
     switch (cell.kind) {
-    case XlsPlannedCell::Kind::Blank: {
-        BiffFixed6Record record(biff::kBlank);
-        storeU16(record.body.data(), low16(row));
-        storeU16(record.body.data() + 2, cell.column);
-        storeU16(record.body.data() + 4, static_cast<uint16_t>(cell.xf));
-        scope.writeChild(record);
-        return 4 + 6;
-    }
-    case XlsPlannedCell::Kind::Number: {
-        BiffFixed14Record record(kNumber);
-        storeU16(record.body.data(), low16(row));
-        storeU16(record.body.data() + 2, cell.column);
-        storeU16(record.body.data() + 4, static_cast<uint16_t>(cell.xf));
-        storeF64(record.body.data() + 6, cell.number);
-        scope.writeChild(record);
-        return 4 + 14;
-    }
-    case XlsPlannedCell::Kind::Boolean: {
-        BiffFixedRecord<8> record(kBoolErr);
-        storeU16(record.body.data(), low16(row));
-        storeU16(record.body.data() + 2, cell.column);
-        storeU16(record.body.data() + 4, static_cast<uint16_t>(cell.xf));
-        record.body[6] = cell.number != 0 ? 1 : 0;
-        scope.writeChild(record);
-        return 4 + 8;
-    }
+    case XlsPlannedCell::Kind::Blank:
+        body = appendRecord(out, biff::kBlank, 6);
+        break;
+    case XlsPlannedCell::Kind::Number:
+        body = appendRecord(out, kNumber, 14);
+        storeF64(body + 6, cell.number);
+        break;
+    case XlsPlannedCell::Kind::Boolean:
+        body = appendRecord(out, kBoolErr, 8);
+        body[6] = cell.number != 0 ? 1 : 0;
+        break;
     case XlsPlannedCell::Kind::Text:
+        body = appendRecord(out, biff::kLabelSst, 10);
+        storeU32(body + 6, cell.text);
         break;
     }
-    BiffFixed10Record record(biff::kLabelSst);
-    storeU16(record.body.data(), low16(row));
-    storeU16(record.body.data() + 2, cell.column);
-    storeU16(record.body.data() + 4, static_cast<uint16_t>(cell.xf));
-    storeU32(record.body.data() + 6, cell.text);
-    scope.writeChild(record);
-    return 4 + 10;
+    storeU16(body, low16(row));
+    storeU16(body + 2, cell.column);
+    storeU16(body + 4, static_cast<uint16_t>(cell.xf));
+}
+
+void writeBuffer(BiffScope& scope, const std::vector<uint8_t>& bytes)
+{
+    if (!bytes.empty()) scope.stream().write(bytes.data(), bytes.size(), true);
 }
 
 void writeRows(BiffSheetScope& sheet, const XlsSheetPlan& plan)
 {
     BiffRowBlockWriter blocks(sheet);
     sheet.open(blocks);
+    std::vector<uint8_t> buffer;
     size_t begin = 0;
     while (begin < plan.rows.size()) {
         const uint32_t block = plan.rows[begin].row / kBiffRowsPerBlock;
@@ -121,14 +121,17 @@ void writeRows(BiffSheetScope& sheet, const XlsSheetPlan& plan)
         while (end < plan.rows.size() && plan.rows[end].row / kBiffRowsPerBlock == block) ++end;
         blocks.advanceToRow(plan.rows[begin].row);
         BiffScope& scope = blocks.innermost();
+        buffer.clear();
         for (size_t i = begin; i < end; ++i) {
-            writeRowRecord(scope, plan.rows[i]);
+            appendRowRecord(buffer, plan.rows[i]);
             blocks.dbCell().addRow();
         }
+        writeBuffer(scope, buffer);
         for (size_t i = begin; i < end; ++i) {
-            uint32_t bytes = 0;
-            for (const XlsPlannedCell& cell : plan.rows[i].cells) bytes += writeCellRecord(scope, plan.rows[i].row, cell);
-            blocks.dbCell().addRowCells(bytes);
+            buffer.clear();
+            for (const XlsPlannedCell& cell : plan.rows[i].cells) appendCellRecord(buffer, plan.rows[i].row, cell);
+            writeBuffer(scope, buffer);
+            blocks.dbCell().addRowCells(static_cast<uint32_t>(buffer.size()));
         }
         begin = end;
     }
