@@ -258,7 +258,9 @@ void SheetReader::readLabelSst(BiffReader& reader)
     const uint32_t index = reader.u32();
     const std::vector<std::u16string>& strings = workbook_.globals->sharedStrings;
     static const std::u16string kEmpty;
-    writeText(row, column, xf, index < strings.size() ? strings[index] : kEmpty, kAlignLeft);
+    if (index >= strings.size()) return writeText(row, column, xf, kEmpty, kAlignLeft);
+    std::vector<ContentRecord>* cells = workbook_.sharedStringCells;
+    writeText(row, column, xf, strings[index], kAlignLeft, std::nullopt, cells && index < cells->size() ? &(*cells)[index] : nullptr);
 }
 
 void SheetReader::readLabel(BiffReader& reader, bool rich)
@@ -463,13 +465,13 @@ void SheetReader::writeNumber(uint32_t row, uint32_t column, uint16_t xf, double
 }
 
 void SheetReader::writeText(uint32_t row, uint32_t column, uint16_t xf, const std::u16string& text, uint32_t defaultAlignment,
-                            std::optional<int32_t> runFont)
+                            std::optional<int32_t> runFont, ContentRecord* shared)
 {
     if (column >= kSheetColumns || !placed(row, column)) return;
     noteCell(row, column);
     const excel::NumberFormatOfCell& format = workbook_.formats->numberFormat(xf);
     const int32_t color = format.textSection ? excel::textSectionColor(records(), text, format) : -1;
-    writeCell(row, column, &text, formatIndex(xf, defaultAlignment, ownFill(row, column), color, runFont));
+    writeCell(row, column, &text, formatIndex(xf, defaultAlignment, ownFill(row, column), color, runFont), shared);
 }
 
 void SheetReader::writeBlank(uint32_t row, uint32_t column, uint16_t xf)
@@ -479,15 +481,17 @@ void SheetReader::writeBlank(uint32_t row, uint32_t column, uint16_t xf)
     writeCell(row, column, nullptr, formatIndex(xf, kAlignLeft, ownFill(row, column)));
 }
 
-void SheetReader::writeCell(uint32_t row, uint32_t column, const std::u16string* text, int32_t formatIndex)
+void SheetReader::writeCell(uint32_t row, uint32_t column, const std::u16string* text, int32_t formatIndex, ContentRecord* shared)
 {
     CellFormatRef cell(nullptr, nullptr);
     document_.getOrAddCell(cell, documentRow(row), documentColumn(column));
     ContentRecord& record = *cell.owner();
     if (text && texts_) {
-        core::LocalWString local;
-        texts_->setLocalText(local, *text);
-        record.setText(local);
+        workbook_.repeatedTexts->give(record, *text, [&] {
+            core::LocalWString local;
+            texts_->setLocalText(local, *text);
+            return local;
+        }, shared);
     }
     record.setFormatIndex(static_cast<uint64_t>(formatIndex));
 }

@@ -17,6 +17,8 @@
 #include "import/xls/WorksheetTables.h"
 #include "import/xls/drawing/SheetDrawings.h"
 #include "model/common/RefCounted.h"
+#include "model/content/ContentRecord.h"
+#include "model/content/RepeatedTexts.h"
 #include "import/xls/SheetAnchor.h"
 #include "model/excel/CellRect.h"
 #include "model/excel/ColumnWidthUnit.h"
@@ -59,6 +61,10 @@ struct WorkbookContext {
     const excel::PresetTableStyles* presetTableStyles = nullptr;
     // A storage import: sheets anchored at their first used cell.
     std::optional<SheetAnchor> anchor;
+    // The texts of the cells written: shared with the cells of a recent equal text, and for
+    // each shared string (by its index) the record of its first cell.
+    RepeatedTexts* repeatedTexts = nullptr;
+    std::vector<ContentRecord>* sharedStringCells = nullptr;
 };
 
 // What the reading of one sheet found.
@@ -121,10 +127,11 @@ private:
     int32_t documentColumn(uint32_t column) const { return int32_t(column) - anchorColumn_; }
     bool shifted() const { return anchorRow_ != 0 || anchorColumn_ != 0; }
     void writeNumber(uint32_t row, uint32_t column, uint16_t xf, double value);
+    // shared: the record kept for the text's shared string, or null.
     void writeText(uint32_t row, uint32_t column, uint16_t xf, const std::u16string& text, uint32_t defaultAlignment,
-                   std::optional<int32_t> runFont = std::nullopt);
+                   std::optional<int32_t> runFont = std::nullopt, ContentRecord* shared = nullptr);
     void writeBlank(uint32_t row, uint32_t column, uint16_t xf);
-    void writeCell(uint32_t row, uint32_t column, const std::u16string* text, int32_t formatIndex);
+    void writeCell(uint32_t row, uint32_t column, const std::u16string* text, int32_t formatIndex, ContentRecord* shared = nullptr);
     void writeValue(uint32_t row, uint32_t column, excel::TypedNumber typed, CellFormat format);
     int32_t formatIndex(uint16_t xf, uint32_t defaultAlignment, bool filled, int32_t textColor = -1,
                         std::optional<int32_t> font = std::nullopt);

@@ -41,7 +41,7 @@ protected:
     {
         XlsImporter importer(0);
         importer.setPresetTableStyles(tabra::test::presetStylesOfSourceTree());
-        importer.importWorkbook(stream.bytes(), *document);
+        importer.importWorkbook(*stream.stream(), *document);
     }
     // The workbook's style "Mine": the whole table light grey, a bold dark header, first row
     // stripes of two rows in blue-grey.
