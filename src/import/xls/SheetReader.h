@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Com.h"
@@ -120,6 +121,8 @@ private:
     void readPane(BiffReader& reader);
 
     void noteCell(uint32_t row, uint32_t column);
+    // The row's cells are complete: its vector keeps none of the spare records of its growth.
+    void compactRow(int32_t documentRow);
     // Sheet rows and columns in the document; a cell before an anchor's first used cell has no
     // place there.
     bool placed(uint32_t row, uint32_t column) const { return int32_t(row) >= anchorRow_ && int32_t(column) >= anchorColumn_; }
@@ -128,10 +131,10 @@ private:
     bool shifted() const { return anchorRow_ != 0 || anchorColumn_ != 0; }
     void writeNumber(uint32_t row, uint32_t column, uint16_t xf, double value);
     // shared: the record kept for the text's shared string, or null.
-    void writeText(uint32_t row, uint32_t column, uint16_t xf, const std::u16string& text, uint32_t defaultAlignment,
+    void writeText(uint32_t row, uint32_t column, uint16_t xf, std::u16string_view text, uint32_t defaultAlignment,
                    std::optional<int32_t> runFont = std::nullopt, ContentRecord* shared = nullptr);
     void writeBlank(uint32_t row, uint32_t column, uint16_t xf);
-    void writeCell(uint32_t row, uint32_t column, const std::u16string* text, int32_t formatIndex, ContentRecord* shared = nullptr);
+    void writeCell(uint32_t row, uint32_t column, std::optional<std::u16string_view> text, int32_t formatIndex, ContentRecord* shared = nullptr);
     void writeValue(uint32_t row, uint32_t column, excel::TypedNumber typed, CellFormat format);
     int32_t formatIndex(uint16_t xf, uint32_t defaultAlignment, bool filled, int32_t textColor = -1,
                         std::optional<int32_t> font = std::nullopt);
@@ -163,6 +166,7 @@ private:
     int32_t anchorRow_ = 0, anchorColumn_ = 0;    // the first used cell of an anchored sheet
     std::optional<SelectedRange> selection_;
     int32_t previousRow_ = -1;
+    int32_t cellsRow_ = -1;  // the document row of the cell written last
     std::unique_ptr<excel::OutlineGroups> rowGroups_;
     std::vector<Column> columns_;
     CellFormat sheetDefault_;  // of the column record to the right edge
