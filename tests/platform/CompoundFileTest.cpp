@@ -532,6 +532,79 @@ TEST_F(CompoundFileTest, CyclicSectorChainFailsCleanly)
     }
 }
 
+// The stream reader reads from the file as the bytes are asked for: what it gives is what was
+// written, read whole or from any position, for a stream of the file's sectors and one of its
+// small-stream sectors; and once the root storage is released it reads nothing.
+TEST_F(CompoundFileTest, StreamReaderGivesTheWrittenBytesFromAnyPosition)
+{
+    fs::path path = file("reader.xls");
+    const std::vector<uint8_t> large = pattern(300000), small = pattern(100);
+    {
+        core::ComPtr<core::IStorage> storage = create(path);
+        createStream(*storage, u"Workbook", large);
+        createStream(*storage, u"Small", small);
+    }
+    core::ComPtr<core::IStorage> storage = core::open_compound_file(wide(path));
+    for (const auto& [name, bytes] : {std::pair{u"Workbook", &large}, std::pair{u"Small", &small}}) {
+        SCOPED_TRACE(core::utf16_to_utf8(name));
+        core::ComPtr<core::IByteStream> reader = core::open_compound_stream_reader(*storage, name);
+        EXPECT_EQ(reader->size(), bytes->size());
+        EXPECT_EQ(core::read_all(*reader, core::kMaxCompoundStreamSize), *bytes);
+        for (const size_t at : {size_t{0}, bytes->size() / 3, bytes->size() - 1, size_t{513}, size_t{64}}) {
+            if (at >= bytes->size()) continue;
+            std::vector<uint8_t> piece(5000);
+            reader->seek(static_cast<int64_t>(at), core::SeekOrigin::Begin);
+            piece.resize(reader->read(piece.data(), piece.size()));
+            const size_t expected = std::min(piece.capacity(), bytes->size() - at);
+            EXPECT_EQ(piece, std::vector<uint8_t>(bytes->begin() + at, bytes->begin() + at + expected)) << at;
+        }
+    }
+    EXPECT_THROW(core::open_compound_stream_reader(*storage, u"Missing"), core::FileException);
+    core::ComPtr<core::IByteStream> reader = core::open_compound_stream_reader(*storage, u"Workbook");
+    storage.reset();
+    uint8_t byte = 0;
+    EXPECT_THROW(reader->read(&byte, 1), core::IOException);
+}
+
+// Corpus workbooks read through the reader give the bytes of the loaded stream; damaged and
+// truncated files fail with FileException when the stream is opened or IOException when the
+// part of the file that cannot be read is read, nothing else.
+TEST_F(CompoundFileTest, StreamReaderReadsCorpusFilesOrFailsCleanly)
+{
+    const auto readOrFail = [](const fs::path& path) {
+        core::ComPtr<core::IStorage> storage;
+        try {
+            storage = core::open_compound_file(core::utf8_to_utf16(path.string()));
+        } catch (const core::FileException&) {
+            return;
+        }
+        for (const char16_t* name : {u"Workbook", u"Book"}) {
+            core::ComPtr<core::IByteStream> reader;
+            try {
+                reader = core::open_compound_stream_reader(*storage, name);
+            } catch (const core::FileException&) {
+                continue;
+            }
+            std::vector<uint8_t> bytes;
+            try {
+                bytes = core::read_all(*reader, core::kMaxCompoundStreamSize);
+            } catch (const core::IOException&) {
+                continue;
+            }
+            EXPECT_EQ(bytes, readStream(*storage, name)) << path;
+        }
+    };
+    for (const auto& entry : fs::directory_iterator(tabra::test::corpusPath("calamine")))
+        if (entry.path().extension() == ".xls") readOrFail(entry.path());
+    const std::string whole = filetest::read_file(tabra::test::corpusPath("calamine/gh548_incorrect_sst_unique_count.xls"));
+    for (const size_t length : {size_t{1536}, whole.size() / 3, whole.size() / 2, whole.size() - 513}) {
+        SCOPED_TRACE(length);
+        fs::path path = file("truncated.xls");
+        filetest::write_file(path, whole.substr(0, length));
+        readOrFail(path);
+    }
+}
+
 TEST_F(CompoundFileTest, ErrorsNameTheFileAndTheStream)
 {
     try {

@@ -106,10 +106,7 @@ public:
         if (read) *read = 0;
         if (!buffer && count > 0) return STG_E_INVALIDPOINTER;
         return guarded(*document_, [&] {
-            const std::vector<uint8_t>& bytes = node_->bytes;
-            uint64_t left = position_ >= bytes.size() ? 0 : bytes.size() - position_;
-            auto n = static_cast<uint32_t>(std::min<uint64_t>(count, left));
-            if (n > 0) std::memcpy(buffer, bytes.data() + position_, n);
+            auto n = static_cast<uint32_t>(node_->readAt(position_, buffer, count));
             position_ += n;
             if (read) *read = n;
             return S_OK;
@@ -139,7 +136,7 @@ public:
             switch (origin) {
             case STREAM_SEEK_SET: base = 0; break;
             case STREAM_SEEK_CUR: base = position_; break;
-            case STREAM_SEEK_END: base = node_->bytes.size(); break;
+            case STREAM_SEEK_END: base = node_->size(); break;
             default: return STG_E_INVALIDFUNCTION;
             }
             // base is at most the limit, so within these bounds the sum cannot overflow.
@@ -167,7 +164,7 @@ public:
     {
         if (!out) return STG_E_INVALIDPOINTER;
         return guarded(*document_, [&] {
-            *out = {node_->name, STGTY_STREAM, node_->bytes.size(), {}};
+            *out = {node_->name, STGTY_STREAM, node_->size(), {}};
             return S_OK;
         });
     }
@@ -254,6 +251,19 @@ public:
     }
 
     void* findInterface(const IID& iid) noexcept override { return findIn<IStorage>(this, iid); }
+
+    // A stream for reading whose bytes stay in the file until they are read (open_compound_stream_reader).
+    HRESULT openReader(std::u16string_view elementName, void** out)
+    {
+        *out = nullptr;
+        return guarded(*document_, [&] {
+            std::shared_ptr<Node> child = node_->find(elementName);
+            if (!child || child->isStorage) return STG_E_FILENOTFOUND;
+            if (child->damaged) return STG_E_DOCFILECORRUPT;
+            child->checkSize();
+            return wrap(child, false, out);
+        });
+    }
 
     HRESULT CreateStream(const char16_t* name, uint32_t mode, uint32_t reserved1, uint32_t reserved2,
                          IStream** out) override
@@ -502,21 +512,40 @@ ComPtr<IStorage> open_compound_file(std::u16string_view path)
     throw FileException(file_exception_code(failure.result), std::u16string(kSourceName), 0, std::u16string(path), text);
 }
 
+namespace {
+
+// The stream as a byte stream; FileException naming the stream and the fault when it was not opened.
+ComPtr<IByteStream> opened_stream(IStorage& storage, std::u16string_view name, HRESULT result, IStream* stream)
+{
+    ComPtr<IByteStream> bytes = query<IByteStream>(stream);
+    if (failed(result) || !bytes) {
+        StorageElement file;
+        std::u16string path = succeeded(storage.Stat(&file)) ? file.name : std::u16string();
+        throw FileException(file_exception_code(result), std::u16string(kSourceName), 0, path,
+                            u"compound file \"" + path + u"\", stream \"" + std::u16string(name) + u"\": " +
+                                storage_error_text(failed(result) ? result : E_NOINTERFACE));
+    }
+    return bytes;
+}
+
+}  // namespace
+
 ComPtr<IByteStream> open_compound_stream(IStorage& storage, std::u16string_view name)
 {
     std::u16string elementName(name);
     ComPtr<IStream> stream;
     HRESULT result =
         storage.OpenStream(elementName.c_str(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, stream.put());
-    ComPtr<IByteStream> bytes = query<IByteStream>(stream);
-    if (failed(result) || !bytes) {
-        StorageElement file;
-        std::u16string path = succeeded(storage.Stat(&file)) ? file.name : std::u16string();
-        throw FileException(file_exception_code(result), std::u16string(kSourceName), 0, path,
-                            u"compound file \"" + path + u"\", stream \"" + elementName + u"\": " +
-                                storage_error_text(failed(result) ? result : E_NOINTERFACE));
-    }
-    return bytes;
+    return opened_stream(storage, name, result, stream.get());
+}
+
+ComPtr<IByteStream> open_compound_stream_reader(IStorage& storage, std::u16string_view name)
+{
+    auto* own = dynamic_cast<StorageObject*>(&storage);
+    if (!own) return open_compound_stream(storage, name);
+    ComPtr<IStream> stream;
+    HRESULT result = own->openReader(name, stream.putVoid());
+    return opened_stream(storage, name, result, stream.get());
 }
 
 }  // namespace core

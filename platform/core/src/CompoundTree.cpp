@@ -176,13 +176,18 @@ void GObjectUnref::operator()(void* object) const noexcept
     if (object) g_object_unref(object);
 }
 
+void Node::checkSize() const
+{
+    if (size() > kMaxCompoundStreamSize)
+        throw StorageError{STG_E_MEDIUMFULL, u"the stream " + quoted(name) + u" is longer than the limit of " +
+                                                 decimal(kMaxCompoundStreamSize) + u" bytes"};
+}
+
 void Node::load()
 {
     if (!source) return;
     InsideGsf quiet;
-    if (sourceSize > kMaxCompoundStreamSize)
-        throw StorageError{STG_E_MEDIUMFULL, u"the stream " + quoted(name) + u" is longer than the limit of " +
-                                                 decimal(kMaxCompoundStreamSize) + u" bytes"};
+    checkSize();
     // gsf_input_seek answers TRUE on failure.
     if (gsf_input_seek(source.get(), 0, G_SEEK_SET))
         throw StorageError{STG_E_DOCFILECORRUPT, u"the stream " + quoted(name) + u" cannot be read"};
@@ -198,6 +203,23 @@ void Node::load()
     }
     bytes = std::move(data);
     source.reset();
+}
+
+size_t Node::readAt(uint64_t offset, void* buffer, size_t count)
+{
+    const uint64_t total = size();
+    if (offset >= total) return 0;
+    const auto n = static_cast<size_t>(std::min<uint64_t>(count, total - offset));
+    if (!source) {
+        std::memcpy(buffer, bytes.data() + offset, n);
+        return n;
+    }
+    InsideGsf quiet;
+    // gsf_input_seek answers TRUE on failure.
+    if (gsf_input_seek(source.get(), static_cast<gsf_off_t>(offset), G_SEEK_SET) ||
+        !gsf_input_read(source.get(), n, static_cast<guint8*>(buffer)))
+        throw StorageError{STG_E_DOCFILECORRUPT, u"the stream " + quoted(name) + u" cannot be read at byte " + decimal(offset)};
+    return n;
 }
 
 std::shared_ptr<Node> Node::find(std::u16string_view childName) const

@@ -39,8 +39,13 @@ struct Node {
     bool damaged = false;
 
     uint64_t size() const noexcept { return source ? sourceSize : bytes.size(); }
+    // StorageError when the stream is longer than a stream may be.
+    void checkSize() const;
     // Reads the bytes of a stream that came from a file; StorageError when they cannot be read.
     void load();
+    // Copies up to count bytes from the offset into buffer, from the file while the bytes are not
+    // loaded; the count copied, short at the end. StorageError when the file cannot give them.
+    size_t readAt(uint64_t offset, void* buffer, size_t count);
     // The child of that name (compare_names), null when there is none.
     std::shared_ptr<Node> find(std::u16string_view childName) const;
     void remove(std::u16string_view childName);

@@ -18,6 +18,7 @@
 #include "import/ods/OdsTableState.h"
 #include "import/ods/OdsValueParsers.h"
 #include "model/content/ContentRecord.h"
+#include "model/content/TextSlabs.h"
 #include "model/content/NoteObject.h"
 #include "model/excel/NumberCells.h"
 #include "model/format/CellFormatProperties.h"
@@ -186,7 +187,10 @@ void writeColumn(OdsTableState& state, CellWriting& writing, std::u16string_view
         CellFormatRef cell(nullptr, nullptr);
         document.getOrAddCell(cell, documentRow, column);
         ContentRecord& record = *cell.owner();
-        if (!writing.cell.paragraphs.empty()) record.setText(writing.local);
+        if (!writing.cell.paragraphs.empty()) {
+            const TextSlabScope carving(context.textSlabs);
+            context.repeatedTexts.give(record, writing.text, [&]() -> const core::LocalWString& { return writing.local; });
+        }
         record.setFormatIndex(uint64_t(formatIndex));
         if (writing.cell.annotation) applyAnnotation(state, *writing.cell.annotation, record);
     }

@@ -13,6 +13,7 @@
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/sheet/ColumnSet.h"
+#include "model/sheet/RowStorage.h"
 
 namespace tabra::ods {
 
@@ -22,6 +23,18 @@ namespace {
 int32_t rowRepeat(const OdsTableState& state, std::u16string_view text)
 {
     return std::min(repeatCount(text, kMaxTableRows), std::max(kMaxTableRows - state.rowPosition, 1));
+}
+
+// The rows' cells are complete: their vectors keep none of the spare records of their growth.
+void compactRows(const OdsTableState& state, int32_t count)
+{
+    const OdsImportContext& context = state.context;
+    const int32_t originRow = context.hasSourceRange ? context.sourceRange.first.row : 0;
+    for (int32_t row = state.rowPosition; row < state.rowPosition + count; ++row) {
+        CellVector* cells = nullptr;
+        const int32_t documentRow = row + state.rowOffset - originRow;
+        if (documentRow >= 0 && context.document->getRowCells(documentRow, cells)) cells->shrinkToFit();
+    }
 }
 
 void checkGroupDepth(int32_t depth)
@@ -54,7 +67,10 @@ bool readTableRow(OdsTableState& state, excel::XmlPartReader& part)
         }
     }
     // A row with content stands for no more rows than its cells were written to.
-    if (content) row.repeat = std::min(row.repeat, kMaxContentRowRepeat);
+    if (content) {
+        row.repeat = std::min(row.repeat, kMaxContentRowRepeat);
+        compactRows(state, std::min(std::max(row.repeat, 1), kMaxTableRows - state.rowPosition));
+    }
     if (!state.context.hasSourceRange) queueRowFormat(state, row);
     state.rowPosition = std::min(state.rowPosition + std::max(row.repeat, 1), kMaxTableRows);
     state.columnPosition = 0;

@@ -11,6 +11,8 @@
 #include "import/ods/OdsValueParsers.h"
 #include "import/ods/shapes/OdsShapeRecords.h"
 #include "model/common/RefCounted.h"
+#include "model/content/RepeatedTexts.h"
+#include "model/content/TextSlabs.h"
 #include "model/format/CellFormat.h"
 #include "model/sheet/GroupNode.h"
 
@@ -48,6 +50,9 @@ struct OdsImportContext {
     uint32_t tablesWithContent = 0;  // by the pre-scan
     int32_t defaultColumnWidth = 0;  // eighths of a character
     int64_t cellsWritten = 0;        // by all tables, against kMaxCellsPerPackage
+    // The cells' texts: short ones carved one after another, and repeated ones shared.
+    TextSlabSource textSlabs;
+    RepeatedTexts repeatedTexts;
 };
 
 struct OdsTableState {

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "core/Exception.h"
 #include "import/xls/XlsErrors.h"
 
 namespace tabra::xls {
@@ -17,51 +18,94 @@ constexpr uint8_t kExtension = 0x04;
 constexpr uint8_t kRuns = 0x08;
 constexpr size_t kRunSize = 4;
 
-uint16_t u16At(std::span<const uint8_t> bytes, size_t at) noexcept { return uint16_t(bytes[at] | bytes[at + 1] << 8); }
+// Stream bytes read at a time.
+constexpr size_t kBufferSize = 64 * 1024;
+
+uint16_t u16At(const uint8_t* bytes) noexcept { return uint16_t(bytes[0] | bytes[1] << 8); }
 
 }  // namespace
 
+BiffReader::BiffReader(core::IByteStream& stream) : stream_(&stream)
+{
+    try {
+        size_ = stream.seek(0, core::SeekOrigin::End);
+    } catch (const core::IOException& e) {
+        raiseWrongFormat(kLineCutRecord, u"the stream cannot be read: " + e.message());
+    }
+}
+
+bool BiffReader::readAt(uint64_t offset, uint8_t* out, size_t count)
+{
+    if (offset > size_ || size_ - offset < count) return false;
+    while (count > 0) {
+        if (offset < bufferStart_ || offset >= bufferStart_ + buffer_.size()) {
+            // The stream's position may have moved: a copy of the reader shares the stream.
+            buffer_.resize(static_cast<size_t>(std::min<uint64_t>(kBufferSize, size_ - offset)));
+            try {
+                stream_->seek(static_cast<int64_t>(offset), core::SeekOrigin::Begin);
+                size_t got = 0;
+                for (size_t n; got < buffer_.size() && (n = stream_->read(buffer_.data() + got, buffer_.size() - got)) != 0;) got += n;
+                buffer_.resize(got);
+            } catch (const core::IOException& e) {
+                buffer_.clear();
+                raiseWrongFormat(kLineCutRecord, u"the stream cannot be read: " + e.message());
+            }
+            bufferStart_ = offset;
+            if (buffer_.empty()) return false;
+        }
+        const size_t from = static_cast<size_t>(offset - bufferStart_);
+        const size_t step = std::min(count, buffer_.size() - from);
+        std::memcpy(out, buffer_.data() + from, step);
+        out += step;
+        offset += step;
+        count -= step;
+    }
+    return true;
+}
+
 bool BiffReader::seek(uint64_t offset) noexcept
 {
-    if (offset > stream_.size()) return false;
-    next_ = static_cast<size_t>(offset);
-    body_ = at_ = end_ = next_;
+    if (offset > size_) return false;
+    next_ = offset;
+    body_.clear();
+    at_ = 0;
     id_ = 0;
     return true;
 }
 
 bool BiffReader::next()
 {
-    if (stream_.size() - next_ < kHeaderSize) return false;
-    id_ = u16At(stream_, next_);
-    const size_t length = u16At(stream_, next_ + 2);
-    body_ = at_ = next_ + kHeaderSize;
-    if (stream_.size() - body_ < length) {
-        end_ = body_;
+    uint8_t header[kHeaderSize];
+    if (!readAt(next_, header, kHeaderSize)) return false;
+    id_ = u16At(header);
+    body_.resize(u16At(header + 2));
+    at_ = 0;
+    if (!readAt(next_ + kHeaderSize, body_.data(), body_.size())) {
+        body_.clear();
         raiseWrongFormat(kLineCutRecord, u"the stream ends inside a record");
     }
-    end_ = body_ + length;
-    next_ = end_;
+    next_ += kHeaderSize + body_.size();
     return true;
 }
 
-std::optional<uint16_t> BiffReader::peekId() const noexcept
+std::optional<uint16_t> BiffReader::peekId()
 {
-    if (stream_.size() - next_ < kHeaderSize) return std::nullopt;
-    return u16At(stream_, next_);
+    uint8_t header[kHeaderSize];
+    if (!readAt(next_, header, kHeaderSize)) return std::nullopt;
+    return u16At(header);
 }
 
 std::span<const uint8_t> BiffReader::bytes(size_t count)
 {
     if (left() < count) raiseWrongFormat(kLineCutRecord, u"a record is shorter than its fields");
-    const std::span<const uint8_t> out = stream_.subspan(at_, count);
+    const std::span<const uint8_t> out = std::span<const uint8_t>(body_).subspan(at_, count);
     at_ += count;
     return out;
 }
 
 uint8_t BiffReader::u8() { return bytes(1)[0]; }
 
-uint16_t BiffReader::u16() { return u16At(bytes(2), 0); }
+uint16_t BiffReader::u16() { return u16At(bytes(2).data()); }
 
 uint32_t BiffReader::u32()
 {
@@ -109,7 +153,7 @@ std::u16string BiffReader::characters(uint32_t count, bool wide)
             continue;
         }
         const size_t take = std::min<size_t>(count - text.size(), left() / (wide ? 2 : 1));
-        const uint8_t* from = stream_.data() + at_;
+        const uint8_t* from = body_.data() + at_;
         if (wide) {
             for (size_t i = 0; i < take; ++i) text.push_back(char16_t(from[2 * i] | from[2 * i + 1] << 8));
         } else {

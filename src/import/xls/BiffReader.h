@@ -1,12 +1,17 @@
 #pragma once
-// The records of a BIFF8 "Workbook" stream held in memory: each a 4-byte header (id, body length)
-// and its body, read field by field with every read checked against the body. Strings continue
-// over CONTINUE records, switching between 8-bit and 16-bit characters where the file does.
+// The records of a BIFF8 "Workbook" stream, read from the stream as they are asked for through a
+// buffer: each a 4-byte header (id, body length) and its body, read field by field with every
+// read checked against the body. Strings continue over CONTINUE records, switching between 8-bit
+// and 16-bit characters where the file does.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "core/Com.h"
+#include "core/Stream.h"
 
 namespace tabra::xls {
 
@@ -14,7 +19,10 @@ inline constexpr uint16_t kRecordContinue = 0x003C;
 
 class BiffReader {
 public:
-    explicit BiffReader(std::span<const uint8_t> stream) noexcept : stream_(stream) {}
+    // Reads the stream from its start; the caller keeps the stream while the reader reads. A
+    // copy reads on from the same place through a buffer of its own. A stream that cannot be
+    // read raises the wrong-format error.
+    explicit BiffReader(core::IByteStream& stream);
 
     // Places the reader before the record at the stream offset; false past the stream's end.
     bool seek(uint64_t offset) noexcept;
@@ -22,12 +30,12 @@ public:
     // stream cuts short raises the wrong-format error.
     bool next();
     // The id of the record after the current one, none at the stream's end.
-    std::optional<uint16_t> peekId() const noexcept;
+    std::optional<uint16_t> peekId();
 
     uint16_t id() const noexcept { return id_; }
-    size_t length() const noexcept { return end_ - body_; }
+    size_t length() const noexcept { return body_.size(); }
     // Body bytes not read yet.
-    size_t left() const noexcept { return end_ - at_; }
+    size_t left() const noexcept { return body_.size() - at_; }
 
     // Fields of the body; a read past its end raises the wrong-format error.
     uint8_t u8();
@@ -55,9 +63,16 @@ private:
     // Skips count bytes of the body and of CONTINUE records after it.
     void skipContinued(size_t count);
 
-    std::span<const uint8_t> stream_;
-    size_t next_ = 0;              // offset of the next header
-    size_t body_ = 0, at_ = 0, end_ = 0;
+    // Copies count bytes from the stream offset into out; false when the stream ends before.
+    bool readAt(uint64_t offset, uint8_t* out, size_t count);
+
+    core::IByteStream* stream_;
+    uint64_t size_ = 0;
+    std::vector<uint8_t> buffer_;  // the stream's bytes from bufferStart_
+    uint64_t bufferStart_ = 0;
+    uint64_t next_ = 0;            // offset of the next header
+    std::vector<uint8_t> body_;    // the current record's body
+    size_t at_ = 0;                // body bytes read
     uint16_t id_ = 0;
 };
 

@@ -27,6 +27,7 @@
 #include "model/merge/MergeEntry.h"
 #include "model/common/ResourceText.h"
 #include "model/sheet/ColumnSet.h"
+#include "model/sheet/RowStorage.h"
 
 namespace tabra::xls {
 
@@ -228,8 +229,18 @@ void SheetReader::readNote(BiffReader& reader)
 
 void SheetReader::noteCell(uint32_t row, uint32_t column)
 {
+    if (place_.row(row) != cellsRow_) {
+        compactRow(cellsRow_);
+        cellsRow_ = place_.row(row);
+    }
     outcome_.lastRow = std::max(outcome_.lastRow, place_.rowsFromFirst(row));
     outcome_.maxColumn = std::max(outcome_.maxColumn, place_.column(column));
+}
+
+void SheetReader::compactRow(int32_t documentRow)
+{
+    CellVector* cells = nullptr;
+    if (documentRow >= 0 && document_.getRowCells(documentRow, cells)) cells->shrinkToFit();
 }
 
 void SheetReader::readNumber(BiffReader& reader)
@@ -263,9 +274,10 @@ void SheetReader::readLabelSst(BiffReader& reader)
 {
     const uint16_t row = reader.u16(), column = reader.u16(), xf = reader.u16();
     const uint32_t index = reader.u32();
-    const std::vector<std::u16string>& strings = workbook_.globals->sharedStrings;
-    static const std::u16string kEmpty;
-    writeText(row, column, xf, index < strings.size() ? strings[index] : kEmpty, kAlignLeft);
+    const excel::SharedStringTable& strings = workbook_.globals->sharedStrings;
+    if (index >= strings.size()) return writeText(row, column, xf, {}, kAlignLeft);
+    std::vector<ContentRecord>* cells = workbook_.sharedStringCells;
+    writeText(row, column, xf, strings[index], kAlignLeft, std::nullopt, cells && index < cells->size() ? &(*cells)[index] : nullptr);
 }
 
 void SheetReader::readLabel(BiffReader& reader, bool rich)
@@ -466,35 +478,37 @@ void SheetReader::writeNumber(uint32_t row, uint32_t column, uint16_t xf, double
         return writeValue(row, column, excel::typedNumber(records(), number, format, workbook_.dateSystem),
                           workbook_.formats->cellFormat(xf, kAlignRight, ownFill(row, column)));
     const excel::ShownNumber shown = excel::shownNumber(&records(), number, format, workbook_.dateSystem);
-    writeCell(row, column, &shown.text, formatIndex(xf, kAlignRight, ownFill(row, column), shown.colorIndex));
+    writeCell(row, column, shown.text, formatIndex(xf, kAlignRight, ownFill(row, column), shown.colorIndex));
 }
 
-void SheetReader::writeText(uint32_t row, uint32_t column, uint16_t xf, const std::u16string& text, uint32_t defaultAlignment,
-                            std::optional<int32_t> runFont)
+void SheetReader::writeText(uint32_t row, uint32_t column, uint16_t xf, std::u16string_view text, uint32_t defaultAlignment,
+                            std::optional<int32_t> runFont, ContentRecord* shared)
 {
     if (column >= kSheetColumns || !place_.holds(row, column)) return;
     noteCell(row, column);
     const excel::NumberFormatOfCell& format = workbook_.formats->numberFormat(xf);
     const int32_t color = format.textSection ? excel::textSectionColor(records(), text, format) : -1;
-    writeCell(row, column, &text, formatIndex(xf, defaultAlignment, ownFill(row, column), color, runFont));
+    writeCell(row, column, text, formatIndex(xf, defaultAlignment, ownFill(row, column), color, runFont), shared);
 }
 
 void SheetReader::writeBlank(uint32_t row, uint32_t column, uint16_t xf)
 {
     if (column >= kSheetColumns || !place_.holds(row, column)) return;
     noteCell(row, column);
-    writeCell(row, column, nullptr, formatIndex(xf, kAlignLeft, ownFill(row, column)));
+    writeCell(row, column, std::nullopt, formatIndex(xf, kAlignLeft, ownFill(row, column)));
 }
 
-void SheetReader::writeCell(uint32_t row, uint32_t column, const std::u16string* text, int32_t formatIndex)
+void SheetReader::writeCell(uint32_t row, uint32_t column, std::optional<std::u16string_view> text, int32_t formatIndex, ContentRecord* shared)
 {
     CellFormatRef cell(nullptr, nullptr);
     document_.getOrAddCell(cell, place_.row(row), place_.column(column));
     ContentRecord& record = *cell.owner();
     if (text && texts_) {
-        core::LocalWString local;
-        texts_->setLocalText(local, *text);
-        record.setText(local);
+        workbook_.repeatedTexts->give(record, *text, [&] {
+            core::LocalWString local;
+            texts_->setLocalText(local, *text);
+            return local;
+        }, shared);
     }
     record.setFormatIndex(static_cast<uint64_t>(formatIndex));
 }
@@ -506,6 +520,7 @@ void SheetReader::writeValue(uint32_t row, uint32_t column, excel::TypedNumber t
 
 void SheetReader::finishSheet()
 {
+    compactRow(cellsRow_);
     if (rowGroups_) rowGroups_->finish();
     outcome_.lastRow = std::max(outcome_.lastRow, place_.rowsFromFirst(lastUsedRow_));
     tables_.raiseExtent(tableStyleSources(), place_, outcome_.lastRow, outcome_.maxColumn);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Com.h"
@@ -17,6 +18,8 @@
 #include "import/xls/WorksheetTables.h"
 #include "import/xls/drawing/SheetDrawings.h"
 #include "model/common/RefCounted.h"
+#include "model/content/ContentRecord.h"
+#include "model/content/RepeatedTexts.h"
 #include "import/xls/SheetAnchor.h"
 #include "import/xls/SheetPassedOver.h"
 #include "import/xls/SheetPlacement.h"
@@ -61,6 +64,10 @@ struct WorkbookContext {
     const excel::PresetTableStyles* presetTableStyles = nullptr;
     // A storage import: sheets anchored at their first used cell.
     std::optional<SheetAnchor> anchor;
+    // The texts of the cells written: shared with the cells of a recent equal text, and for
+    // each shared string (by its index) the record of its first cell.
+    RepeatedTexts* repeatedTexts = nullptr;
+    std::vector<ContentRecord>* sharedStringCells = nullptr;
 };
 
 // What the reading of one sheet found.
@@ -119,11 +126,14 @@ private:
     void readNote(BiffReader& reader);
 
     void noteCell(uint32_t row, uint32_t column);
+    // The row's cells are complete: its vector keeps none of the spare records of its growth.
+    void compactRow(int32_t documentRow);
     void writeNumber(uint32_t row, uint32_t column, uint16_t xf, double value);
-    void writeText(uint32_t row, uint32_t column, uint16_t xf, const std::u16string& text, uint32_t defaultAlignment,
-                   std::optional<int32_t> runFont = std::nullopt);
+    // shared: the record kept for the text's shared string, or null.
+    void writeText(uint32_t row, uint32_t column, uint16_t xf, std::u16string_view text, uint32_t defaultAlignment,
+                   std::optional<int32_t> runFont = std::nullopt, ContentRecord* shared = nullptr);
     void writeBlank(uint32_t row, uint32_t column, uint16_t xf);
-    void writeCell(uint32_t row, uint32_t column, const std::u16string* text, int32_t formatIndex);
+    void writeCell(uint32_t row, uint32_t column, std::optional<std::u16string_view> text, int32_t formatIndex, ContentRecord* shared = nullptr);
     void writeValue(uint32_t row, uint32_t column, excel::TypedNumber typed, CellFormat format);
     int32_t formatIndex(uint16_t xf, uint32_t defaultAlignment, bool filled, int32_t textColor = -1,
                         std::optional<int32_t> font = std::nullopt);
@@ -157,6 +167,7 @@ private:
     int32_t lastUsedRow_ = -1;                    // by DIMENSIONS
     std::optional<SelectedRange> selection_;
     int32_t previousRow_ = -1;
+    int32_t cellsRow_ = -1;  // the document row of the cell written last
     std::unique_ptr<excel::OutlineGroups> rowGroups_;
     std::vector<Column> columns_;
     CellFormat sheetDefault_;  // of the column record to the right edge

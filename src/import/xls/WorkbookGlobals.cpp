@@ -107,14 +107,15 @@ void readPalette(BiffReader& reader, excel::WorkbookColors& colors)
 
 // The strings of the SST record and its CONTINUE records; no more than the records can hold,
 // whatever count the record announces.
-void readSharedStrings(BiffReader& reader, std::vector<std::u16string>& strings)
+void readSharedStrings(BiffReader& reader, excel::SharedStringTable& strings)
 {
     reader.u32();
     const uint32_t unique = reader.u32();
     for (uint32_t i = 0; i < unique; ++i) {
         if (reader.left() < kLeastStringSize && !(reader.left() == 0 && reader.peekId() == kRecordContinue)) break;
-        strings.push_back(reader.longString());
+        strings.add(reader.longString());
     }
+    strings.shrinkToFit();
 }
 
 // An XFEXT record's colours into its XF; properties are read no further than the record holds.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "import/xls/WorkbookTableStyles.h"
+#include "model/excel/SharedStringTable.h"
 #include "model/excel/WorkbookColors.h"
 
 namespace tabra::xls {
@@ -51,7 +52,7 @@ struct WorkbookGlobals {
     std::vector<FontRecord> fonts;
     std::map<uint16_t, std::u16string> formats;  // number-format id -> code
     std::vector<XfRecord> xfs;
-    std::vector<std::u16string> sharedStrings;
+    excel::SharedStringTable sharedStrings;
     std::vector<SheetRecord> sheets;
     bool date1904 = false;
     // The palette of a PALETTE record from index 8 on, and the theme's colours.

@@ -16,6 +16,9 @@
 #include "model/area/AreaRef.h"
 #include "model/area/ImportedAreaNames.h"
 #include "model/area/NamedAreas.h"
+#include "model/content/ContentRecord.h"
+#include "model/content/RepeatedTexts.h"
+#include "model/content/TextSlabs.h"
 #include "model/excel/FrozenPane.h"
 #include "model/excel/OutlineGroups.h"
 #include "model/excel/ColumnWidthUnit.h"
@@ -38,34 +41,29 @@ constexpr uint16_t kSheetType = 0xFF00;
 constexpr int32_t kMaxDocumentRows = 1 << 22;
 constexpr int32_t kSheetRows = 65536;
 
-std::vector<uint8_t> bytesOf(core::IByteStream& stream)
-{
-    std::vector<uint8_t> bytes(static_cast<size_t>(stream.seek(0, core::SeekOrigin::End)));
-    stream.seek(0, core::SeekOrigin::Begin);
-    size_t got = 0;
-    for (size_t n; got < bytes.size() && (n = stream.read(bytes.data() + got, bytes.size() - got)) != 0;) got += n;
-    bytes.resize(got);
-    return bytes;
-}
+// The "Workbook" stream of a file, with the storage that it is read through.
+struct WorkbookStream {
+    core::ComPtr<core::IStorage> storage;
+    core::ComPtr<core::IByteStream> stream;
+};
 
-std::vector<uint8_t> workbookStreamOf(std::u16string_view path)
+WorkbookStream workbookStreamOf(std::u16string_view path)
 {
     const std::filesystem::path file(core::utf16_to_utf8(path));
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) raiseFileNotFound(kLineNoCompoundFile, u"there is no such file", path);
-    core::ComPtr<core::IStorage> storage;
+    WorkbookStream workbook;
     try {
-        storage = core::open_compound_file(path);
+        workbook.storage = core::open_compound_file(path);
     } catch (const core::FileException& e) {
         raiseWrongFormat(kLineNoCompoundFile, e.message(), path);
     }
-    core::ComPtr<core::IByteStream> stream;
     try {
-        stream = core::open_compound_stream(*storage, u"Workbook");
+        workbook.stream = core::open_compound_stream_reader(*workbook.storage, u"Workbook");
     } catch (const core::FileException&) {
         raiseWrongFormat(kLineNoWorkbookStream, u"the file holds no BIFF8 \"Workbook\" stream", path);
     }
-    return bytesOf(*stream);
+    return workbook;
 }
 
 }  // namespace
@@ -77,9 +75,9 @@ XlsImporter::XlsImporter(uint64_t options) : options_(options)
 
 void XlsImporter::importFile(std::u16string_view path, ITabraDocument& document)
 {
-    const std::vector<uint8_t> stream = workbookStreamOf(path);
+    const WorkbookStream workbook = workbookStreamOf(path);
     try {
-        importWorkbook(stream, document);
+        importWorkbook(*workbook.stream, document);
     } catch (const core::FileException& e) {
         if (!e.url().empty()) throw;
         throw core::FileException(e.code(), e.sourceFile(), e.line(), std::u16string(path), e.message());
@@ -88,21 +86,21 @@ void XlsImporter::importFile(std::u16string_view path, ITabraDocument& document)
 
 void XlsImporter::importStorage(core::IStorage* storage, ITabraDocument& document, const core::Rect& target, IXlsCellTexts* texts)
 {
-    std::vector<uint8_t> stream;
+    core::ComPtr<core::IByteStream> workbook;
     if (storage) {
-        core::ComPtr<core::IByteStream> workbook;
         try {
-            workbook = core::open_compound_stream(*storage, u"Workbook");
+            workbook = core::open_compound_stream_reader(*storage, u"Workbook");
         } catch (const core::FileException&) {
             raiseWrongFormat(kLineNoWorkbookStream, u"the storage holds no BIFF8 \"Workbook\" stream");
         }
-        stream = bytesOf(*workbook);
+    } else {
+        workbook = core::create_memory_stream();
     }
     storage_ = StorageTarget{target, texts};
-    importWorkbook(stream, document);
+    importWorkbook(*workbook, document);
 }
 
-void XlsImporter::importWorkbook(std::span<const uint8_t> stream, ITabraDocument& document)
+void XlsImporter::importWorkbook(core::IByteStream& stream, ITabraDocument& document)
 {
     document.addFormat(CellFormat());
     document.addLine(core::Y4Line(0, 1, core::kDefaultLineStyleClass));
@@ -139,6 +137,13 @@ void XlsImporter::importWorkbook(std::span<const uint8_t> stream, ITabraDocument
     workbook.columnGroups = &columnGroups_;
     workbook.presetTableStyles = presetTableStyles_.get();
     if (storage_) workbook.anchor = SheetAnchor{storage_->area, storage_->texts};
+    // The cells' texts: short ones carved one after another, and repeated ones shared.
+    TextSlabSource slabs;
+    const TextSlabScope carving(slabs);
+    RepeatedTexts repeatedTexts;
+    std::vector<ContentRecord> sharedStringCells(globals.sharedStrings.size());
+    workbook.repeatedTexts = &repeatedTexts;
+    workbook.sharedStringCells = &sharedStringCells;
 
     int32_t nextRow = 0;
     uint32_t sheetIndex = 0;

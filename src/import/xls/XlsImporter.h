@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
 #include "core/CompoundFile.h"
 #include "core/Geometry.h"
+#include "core/Stream.h"
 #include "model/common/RefCounted.h"
 #include "model/sheet/GroupNode.h"
 
@@ -42,8 +42,8 @@ public:
     // areas, and one sheet sized by the target area (-1 where a bound is not given). texts, which
     // may be null, completes texts cut to 255 characters.
     void importStorage(core::IStorage* storage, ITabraDocument& document, const core::Rect& target, IXlsCellTexts* texts);
-    // The bytes of a "Workbook" stream.
-    void importWorkbook(std::span<const uint8_t> stream, ITabraDocument& document);
+    // A "Workbook" stream, read from its start.
+    void importWorkbook(core::IByteStream& stream, ITabraDocument& document);
 
 private:
     struct StorageTarget {

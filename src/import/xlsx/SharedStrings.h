@@ -4,7 +4,6 @@
 // an entry made of runs the properties of its first run are kept, for the cell's format.
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 
 #include "model/content/ContentRecord.h"
 #include "model/excel/ExcelStyleRecords.h"
+#include "model/excel/SharedStringTable.h"
 
 namespace tabra {
 struct IDocumentText;
@@ -24,30 +24,8 @@ class XmlPartReader;
 
 namespace tabra::xlsx {
 
-// The properties of the first run of entries made of runs, by entry index, ascending.
-using RunFonts = std::vector<std::pair<uint32_t, excel::DifferentialFont>>;
-
-// The entries one after the other in one buffer: a workbook has a great many short ones.
-class SharedStringTable {
-public:
-    SharedStringTable() = default;
-    SharedStringTable(std::initializer_list<std::u16string_view> entries);
-
-    size_t size() const noexcept { return ends_.size(); }
-    // Valid while the table lives; index below size().
-    std::u16string_view operator[](size_t index) const noexcept;
-    void add(std::u16string_view entry);
-    // An entry made of runs, with the properties of its first run.
-    void add(std::u16string_view entry, excel::DifferentialFont firstRunFont);
-    const RunFonts& runFonts() const noexcept { return runFonts_; }
-    // Lets go of the room kept for more entries.
-    void shrinkToFit();
-
-private:
-    std::u16string characters_;
-    std::vector<size_t> ends_;  // of each entry in characters_
-    RunFonts runFonts_;
-};
+using excel::RunFonts;
+using excel::SharedStringTable;
 
 // The text records of the shared strings, made once for the cells of every sheet to copy: the
 // copies share each text's block, carved from text slabs. Read-only once made, so readers on

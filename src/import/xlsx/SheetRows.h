@@ -16,7 +16,7 @@
 
 #include "core/LocalWString.h"
 #include "model/excel/NumberCells.h"
-#include "import/xlsx/RepeatedTexts.h"
+#include "model/content/RepeatedTexts.h"
 #include "import/xlsx/SheetCellValues.h"
 #include "model/content/ContentRecord.h"
 #include "model/excel/ExcelSerialDate.h"

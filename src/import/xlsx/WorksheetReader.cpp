@@ -539,16 +539,11 @@ void WorksheetReader::writeCell(int32_t sheetRow, int32_t column, const std::u16
     document_.getOrAddCell(cell, rowOffset_ + sheetRow, column);
     ContentRecord& record = *cell.owner();
     if (text && texts_) {
-        // A new cell of a repeated text takes the record of the text's first cell, block and all.
-        if (!shared) shared = &repeatedTexts_.slotFor(*text);
-        if (shared && shared->hasProperty(ContentRecord::kText) && record.getPropertyBits() == 0) {
-            record = *shared;
-        } else {
+        repeatedTexts_.give(record, *text, [&] {
             core::LocalWString local;
             texts_->setLocalText(local, *text);
-            record.setText(local);
-            if (shared && record.getPropertyBits() == ContentRecord::bit(ContentRecord::kText)) *shared = record;
-        }
+            return local;
+        }, shared);
     }
     record.setFormatIndex(static_cast<uint64_t>(formatIndex));
 }

@@ -16,7 +16,7 @@
 #include "model/excel/NumberCells.h"
 #include "model/excel/OutlineGroups.h"
 #include "import/xlsx/PassedOver.h"
-#include "import/xlsx/RepeatedTexts.h"
+#include "model/content/RepeatedTexts.h"
 #include "import/xlsx/SharedStrings.h"
 #include "import/xlsx/SheetRows.h"
 #include "model/excel/ConditionalFormats.h"

@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "core/LocalWString.h"
 #include "import/ods/OdsImportFixture.h"
+#include "model/content/ContentRecord.h"
+#include "model/sheet/RowStorage.h"
 
 namespace tabra::ods::test {
 namespace {
@@ -268,6 +271,53 @@ TEST_F(OdsImportTest, APasteTakesTheCellsOfItsRangeToTheDocumentsFirstCellAndKee
     importer.setSourceRange(u"T.C2:D3");
     importer.import(*stream, *document);
     EXPECT_EQ(text(), "c1\td1\tkept\tkept\nc2\td2\t\t");
+}
+
+// A cell's text as the record holds it in place, or null.
+const void* heldText(ITabraDocument& document, int32_t row, int32_t column)
+{
+    CellVector* cells = nullptr;
+    if (!document.getRowCells(row, cells)) return nullptr;
+    const CellRecord* cell = cells->find(column);
+    const std::optional<ContentRecord::InlineTextView> held = cell ? cell->properties.inlineText() : std::nullopt;
+    return held ? held->text.data() : nullptr;
+}
+
+TEST_F(OdsImportTest, CellsOfOneTextShareItAndRowsKeepNoSpareRecords)
+{
+    const auto stringCell = [](const std::string& text) { return valueCell("string", "", text); };
+    std::string rows;
+    std::string expected;
+    for (int r = 0; r < 300; ++r) {
+        const std::string own = "own" + std::to_string(r);
+        const std::string parity = r % 2 ? "odd" : "even";
+        rows += "<table:table-row>" + stringCell(own) + stringCell(parity) + "</table:table-row>";
+        expected += own + "\t" + parity + "\n";
+    }
+    rows += "<table:table-row table:number-rows-repeated=\"3\">" + stringCell("again") + "</table:table-row>";
+    importParts(packageOf(contentOf(tableOf("T", rows))));
+    EXPECT_EQ(text(), expected + "again\t\nagain\t\nagain\t");
+
+    ASSERT_NE(heldText(*document, 0, 1), nullptr);
+    EXPECT_EQ(heldText(*document, 298, 1), heldText(*document, 0, 1));
+    EXPECT_NE(heldText(*document, 1, 1), heldText(*document, 0, 1));
+    ASSERT_NE(heldText(*document, 300, 0), nullptr);
+    EXPECT_EQ(heldText(*document, 302, 0), heldText(*document, 300, 0));
+    for (const auto& [row, entry] : document->getRowMap()) {
+        if (entry.cells) {
+            EXPECT_EQ(entry.cells->records().capacity(), entry.cells->records().size()) << row;
+        }
+    }
+
+    // A change of one cell reaches no other.
+    ContentRecord changed;
+    changed.setText(core::LocalWString(core::kNeutralLanguageKey, u"changed"));
+    document->setCellContent(2, 1, changed);
+    document->setCellContent(301, 0, changed);
+    const size_t row2 = expected.find("own2\teven\n");
+    ASSERT_NE(row2, std::string::npos);
+    expected.replace(row2, 10, "own2\tchanged\n");
+    EXPECT_EQ(text(), expected + "again\t\nchanged\t\nagain\t");
 }
 
 }  // namespace

@@ -309,7 +309,8 @@ protected:
     static DrawingGroup groupOf(const std::vector<Bytes>& globals)
     {
         const BiffStream stream = workbookOf(sheetOf({}), globals);
-        BiffReader reader(stream.bytes());
+        const core::ComPtr<core::IByteStream> bytes = stream.stream();
+        BiffReader reader(*bytes);
         return readDrawingGroup(readWorkbookGlobals(reader).drawingGroup);
     }
 };

@@ -13,6 +13,7 @@
 
 #include "core/CompoundFile.h"
 #include "core/Exception.h"
+#include "core/Stream.h"
 #include "core/Utf.h"
 #include "import/xls/XlsImporter.h"
 #include "model/DocumentTestSupport.h"
@@ -35,6 +36,8 @@ public:
     size_t size() const { return bytes_.size(); }
     const std::vector<uint8_t>& bytes() const { return bytes_; }
     std::vector<uint8_t>& bytes() { return bytes_; }
+    // The records as a stream to read.
+    core::ComPtr<core::IByteStream> stream() const { return core::create_memory_stream(bytes_); }
 
 private:
     void u16(uint16_t value)
@@ -138,7 +141,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    void importStream(const BiffStream& stream, uint64_t options = 0) { XlsImporter(options).importWorkbook(stream.bytes(), *document); }
+    void importStream(const BiffStream& stream, uint64_t options = 0) { XlsImporter(options).importWorkbook(*stream.stream(), *document); }
     void importFile(const std::filesystem::path& path, uint64_t options = 0)
     {
         XlsImporter(options).importFile(core::utf8_to_utf16(path.string()), *document);

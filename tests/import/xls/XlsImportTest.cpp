@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <set>
 
+#include "core/LocalWString.h"
 #include "import/xls/XlsImportFixture.h"
 #include "import/xlsx/DocumentDump.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/content/ContentRecord.h"
 #include "model/content/FormatPairView.h"
 #include "model/sheet/GroupTree.h"
+#include "model/sheet/RowStorage.h"
 #include "model/common/ResourceText.h"
 
 namespace tabra::xls::test {
@@ -325,6 +329,65 @@ TEST_F(XlsImportTest, AColumnRecordToTheRightEdgeIsTheSheetsDefaultFormat)
     EXPECT_TRUE(document->getColor(int32_t(ownBack)).isStyle());
     const CellFormat* edge = nullptr;
     EXPECT_FALSE(document->findColumnFormatOfRow(0, 2, edge) && edge);
+}
+
+// A cell's text as the record holds it in place, or null.
+const void* heldText(ITabraDocument& document, int32_t row, int32_t column)
+{
+    CellVector* cells = nullptr;
+    if (!document.getRowCells(row, cells)) return nullptr;
+    const CellRecord* cell = cells->find(column);
+    const std::optional<ContentRecord::InlineTextView> held = cell ? cell->properties.inlineText() : std::nullopt;
+    return held ? held->text.data() : nullptr;
+}
+
+TEST_F(XlsImportTest, AStreamManyBuffersLongIsReadFromItsFileAndCellsOfOneTextShareIt)
+{
+    // Texts of their own of every length, so that records straddle the reader's buffer at every
+    // offset, beside shared strings and numbers that repeat.
+    constexpr int kRows = 8000;
+    Body sst;
+    sst.u32(kRows).u32(3).text("north").text("south").text("east");
+    const std::string shared[] = {"north", "south", "east"};
+    Records records;
+    std::vector<std::array<std::string, 3>> lines;
+    for (int r = 0; r < kRows; ++r) {
+        const std::string own = "r" + std::to_string(r) + std::string(size_t(r % 41), 'x');
+        records.push_back({kLabel, label(uint16_t(r), 0, own)});
+        records.push_back({kLabelSst, Body().u16(uint16_t(r)).u16(1).u16(16).u32(uint32_t(r % 3))});
+        records.push_back({kNumber, number(uint16_t(r), 2, r % 7)});
+        lines.push_back({own, shared[r % 3], std::to_string(r % 7)});
+    }
+    const auto expected = [&] {
+        std::string out;
+        for (const auto& line : lines) out += (out.empty() ? "" : "\n") + line[0] + "\t" + line[1] + "\t" + line[2];
+        return out;
+    };
+    const BiffStream stream = workbookOf(sheetOf(records), {globalsRecord(0x00FC, sst)});
+    ASSERT_GT(stream.size(), size_t{4} * 64 * 1024);
+    importFile(compoundFile(stream.bytes()));
+    EXPECT_EQ(text(), expected());
+
+    // Rows 21 and 147 show row 0's shared string and number, row 1 others.
+    for (const int32_t column : {1, 2}) {
+        SCOPED_TRACE(column);
+        ASSERT_NE(heldText(*document, 0, column), nullptr);
+        EXPECT_EQ(heldText(*document, 21, column), heldText(*document, 0, column));
+        EXPECT_EQ(heldText(*document, 147, column), heldText(*document, 0, column));
+        EXPECT_NE(heldText(*document, 1, column), heldText(*document, 0, column));
+    }
+    // Rows keep no spare records, and a change of one cell reaches no other.
+    for (const auto& [row, entry] : document->getRowMap()) {
+        if (entry.cells) {
+            EXPECT_EQ(entry.cells->records().capacity(), entry.cells->records().size()) << row;
+        }
+    }
+    ContentRecord changed;
+    changed.setText(core::LocalWString(core::kNeutralLanguageKey, u"changed"));
+    document->setCellContent(21, 1, changed);
+    document->setCellContent(21, 2, changed);
+    lines[21][1] = lines[21][2] = "changed";
+    EXPECT_EQ(text(), expected());
 }
 
 }  // namespace

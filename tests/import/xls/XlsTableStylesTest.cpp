@@ -40,7 +40,7 @@ protected:
     {
         XlsImporter importer(0);
         importer.setPresetTableStyles(tabra::test::presetStylesOfSourceTree());
-        importer.importWorkbook(stream.bytes(), *document);
+        importer.importWorkbook(*stream.stream(), *document);
     }
 };
 

@@ -9,7 +9,8 @@
 // Commit, and in direct mode also when the root storage is released (a failure then goes
 // unreported: Commit first to learn of it); a transacted storage released without Commit leaves
 // the file as last committed (a file it was to replace as it was). Existing files open for
-// reading only; a stream's bytes are read when the stream is opened.
+// reading only; a stream's bytes are read when the stream is opened (open_compound_stream_reader
+// reads them as they are asked for).
 //
 // Element names are at most kMaxCompoundNameLength UTF-16 units without '/', '\', ':' and '!'.
 // Names compare without regard to case and without their leading control characters (the
@@ -167,5 +168,10 @@ ComPtr<IStorage> open_compound_file(std::u16string_view path);
 // The named stream of the storage for reading, as a platform byte stream; FileException naming the
 // stream and the fault.
 ComPtr<IByteStream> open_compound_stream(IStorage& storage, std::u16string_view name);
+// The same stream read from the file as its bytes are asked for, so that reading it takes no
+// memory of its length: a part of the file that cannot be read raises IOException when it is
+// read, not when the stream is opened. Keep the storage while the stream is read. A storage that
+// another implementation of IStorage gives answers open_compound_stream's stream.
+ComPtr<IByteStream> open_compound_stream_reader(IStorage& storage, std::u16string_view name);
 
 }  // namespace core

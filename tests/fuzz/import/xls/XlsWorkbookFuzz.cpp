@@ -5,10 +5,11 @@
 // other exception aborts.
 #include <cstdint>
 #include <cstdlib>
-#include <span>
+#include <vector>
 
 #include "core/Com.h"
 #include "core/Exception.h"
+#include "core/Stream.h"
 #include "import/xls/XlsImporter.h"
 #include "model/document/SheetDocument.h"
 #include "model/interface/ITabraDocument.h"
@@ -20,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         core::ComPtr<ITabraDocument> document;
         if (createDocumentObject(nullptr, ITabraDocument::iid, document.putVoid()) != S_OK) std::abort();
         try {
-            xls::XlsImporter(options).importWorkbook(std::span<const uint8_t>(data, size), *document);
+            const core::ComPtr<core::IByteStream> stream = core::create_memory_stream(std::vector<uint8_t>(data, data + size));
+            xls::XlsImporter(options).importWorkbook(*stream, *document);
         } catch (const core::FileException& e) {
             if (e.code() != core::FileException::kWrongFormat) std::abort();
         }

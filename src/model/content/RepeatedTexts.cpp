@@ -1,9 +1,9 @@
-#include "import/xlsx/RepeatedTexts.h"
+#include "model/content/RepeatedTexts.h"
 
 #include <functional>
 #include <optional>
 
-namespace tabra::xlsx {
+namespace tabra {
 
 ContentRecord& RepeatedTexts::slotFor(std::u16string_view text)
 {
@@ -30,4 +30,4 @@ ContentRecord& RepeatedTexts::slotFor(std::u16string_view text)
     return slots_[victim];
 }
 
-}  // namespace tabra::xlsx
+}  // namespace tabra

@@ -11,13 +11,32 @@
 
 #include "model/content/ContentRecord.h"
 
-namespace tabra::xlsx {
+namespace tabra {
 
 class RepeatedTexts {
 public:
     // The slot for the text: the record of an earlier cell with exactly this text, or an empty
     // record for the caller to fill with the record of this text's first cell.
     ContentRecord& slotFor(std::u16string_view text);
+
+    // Gives the cell's record the text: an empty record takes the record of an earlier cell with
+    // exactly this text, block and all (from shared, a slot the caller keeps for the text, such as
+    // a shared string's, or else from the text's slot here). Otherwise the record gets the text
+    // that localText() makes, and when that text is all it holds, it fills the slot for the
+    // cells after it.
+    template <class LocalText>
+    void give(ContentRecord& record, std::u16string_view text, LocalText&& localText, ContentRecord* shared = nullptr)
+    {
+        ContentRecord& slot = shared ? *shared : slotFor(text);
+        if (slot.hasProperty(ContentRecord::kText) && record.getPropertyBits() == 0) {
+            const uint64_t formatIndex = record.getFormatIndex();
+            record = slot;
+            record.setFormatIndex(formatIndex);
+            return;
+        }
+        record.setText(localText());
+        if (record.getPropertyBits() == ContentRecord::bit(ContentRecord::kText)) slot = record;
+    }
 
 private:
     static constexpr size_t kWays = 2;
@@ -29,4 +48,4 @@ private:
     std::vector<size_t> hashes_ = std::vector<size_t>(kSets * kWays);
 };
 
-}  // namespace tabra::xlsx
+}  // namespace tabra

@@ -4,9 +4,9 @@
 
 #include "core/LocalWString.h"
 #include "core/Utf.h"
-#include "import/xlsx/RepeatedTexts.h"
+#include "model/content/RepeatedTexts.h"
 
-namespace tabra::xlsx {
+namespace tabra {
 namespace {
 
 // Gives the text's slot the record of a cell holding it when the slot comes back empty; true for a
@@ -48,4 +48,4 @@ TEST(RepeatedTextsTest, EveryTextIsFoundRightAfterItsFirstCell)
 }
 
 }  // namespace
-}  // namespace tabra::xlsx
+}  // namespace tabra
