@@ -24,7 +24,7 @@ const MethodDescriptor kMethods[] = {
     {0, core::kCollectTermAdd, &C::add, kResult, typed(kSpreadsheetDocumentDrawingType.typeId), kRefusedOnClient, 1},
     {1, core::kCollectTermRemove, &C::remove, kNoResult, any(), kRefusedOnClient, 1},
     {2, core::kCollectTermClear, &C::clear, kNoResult, any(), kRefusedOnClient, 0},
-    {3, core::kCollectTermCount, &C::count, kResult, typed(core::kNumberTypeId), kAllowedOnClient, 0},
+    {3, core::kCollectTermCount, &C::countMethod, kResult, typed(core::kNumberTypeId), kAllowedOnClient, 0},
     {4, core::kCollectTermIndexOf, &C::indexOf, kResult, typed(core::kNumberTypeId), kAllowedOnClient, 1},
     {5, core::kCollectTermGet, &C::get, kResult, typed(kSpreadsheetDocumentDrawingType.typeId), kAllowedOnClient, 1},
 };

@@ -5,13 +5,12 @@
 #include "component/drawing/DrawingChangeSteps.h"
 #include "model/content/FormatPairView.h"
 #include "model/format/AlignmentCodes.h"
-#include "component/format/FormatAccessCommon.h"
+#include "component/format/NewNameCheck.h"
 #include "component/scripting/ContextExceptions.h"
 #include "component/scripting/ProcessObjects.h"
 #include "core/ArgumentErrors.h"
 #include "core/Font.h"
 #include "core/FontValue.h"
-#include "core/String.h"
 #include "core/TypeIds.h"
 #include "core/TypedValue.h"
 #include "model/area/NamedAreas.h"
@@ -36,8 +35,8 @@ constexpr uint32_t kTopSide = 2;
 constexpr uint32_t kRightSide = 4;
 constexpr uint32_t kBottomSide = 8;
 constexpr uint32_t kAllSides = 255;
-// The pattern a drawing without one shows.
-constexpr uint32_t kNoPattern = 255;
+// Whether the drawing prints: the negation of the flag the drawing keeps in property 4.
+constexpr FormatProperty kPrint{kPropBottomBorder, FormatValueKind::NegatedFlag, 0, 0};
 constexpr uint32_t kDefaultPictureSize = 1;
 // What applyFormatOf never copies: the height, the width and the note.
 constexpr uint64_t kNeverCopied = (uint64_t{1} << kPropHeight) | (uint64_t{1} << kPropWidth) |
@@ -69,15 +68,34 @@ const CellFormat* DrawingFormat::formatRecord(ITabraDocument& document, DrawingI
     return document.getFormat(drawing.getContent().getFormatIndex());
 }
 
-bool DrawingFormat::readProperty(int n, uint32_t& out, bool& present)
+core::ComPtr<ITabraDocument> DrawingFormat::readFormatProperty(int n, std::optional<uint32_t>& stored)
 {
-    const core::ComPtr<ITabraDocument> document = getDocument();
-    if (!document) return false;
+    core::ComPtr<ITabraDocument> document = getDocument();
+    if (!document) return nullptr;
     const core::ComPtr<DrawingItem> drawing = getModelDrawing();
-    if (!drawing) return false;
+    if (!drawing) return nullptr;
     const CellFormat* format = formatRecord(*document, *drawing);
-    present = format && format->getProperty(n, out);
-    return true;
+    uint32_t value = 0;
+    stored.reset();
+    if (format && format->getProperty(n, value)) stored = value;
+    return document;
+}
+
+void DrawingFormat::changeFormatProperty(int, uint32_t effects, const FormatEdit& edit)
+{
+    changeFormat(
+        [&](ITabraDocument& document, DrawingChange& change) {
+            edit(document, change.format());
+            if (effects & kFormatsValueText) document.refreshCellValueText(*change.owner(), change.format(), nullptr);
+        },
+        (effects & kResizesText) != 0);
+    if (!(effects & (kRenewsControls | kInputFormat))) return;
+    if (const core::ComPtr<ITabraDocument> document = getDocument()) document->releaseControls();
+}
+
+void DrawingFormat::checkStoredValue(int n, uint32_t value)
+{
+    if (!CellFormat::fitsProperty(n, value)) core::property_value_mismatch();
 }
 
 void DrawingFormat::changeFormat(const FormatChange& change, bool withAutoSize)
@@ -109,61 +127,6 @@ void DrawingFormat::changeDrawing(const std::function<void(ITabraDocument&, Draw
     if (withAutoSize && drawing->getAutoSize()) document->setAutoSizePending(true);
     notifyComment(*document, *drawing);
     document->releaseInactiveRecorders();
-}
-
-void DrawingFormat::setProperty(int n, uint32_t value)
-{
-    // Refused before anything changes or is recorded.
-    if (!CellFormat::fitsProperty(n, value)) core::property_value_mismatch();
-    changeFormat([n, value](ITabraDocument&, DrawingChange& change) { change.format().setProperty(n, value); });
-}
-
-void DrawingFormat::resetProperty(int n)
-{
-    changeFormat([n](ITabraDocument&, DrawingChange& change) { change.format().resetProperty(n); });
-}
-
-bool DrawingFormat::getFlag(int n, bool& out)
-{
-    uint32_t stored = 0;
-    bool present = false;
-    if (!readProperty(n, stored, present)) return false;
-    out = present && stored != 0;
-    return true;
-}
-
-bool DrawingFormat::getColor(int n, core::Color& out)
-{
-    uint32_t index = 0;
-    bool present = false;
-    if (!readProperty(n, index, present)) return false;
-    out = present ? getDocument()->getColor(static_cast<int32_t>(index)) : core::Color();
-    return true;
-}
-
-void DrawingFormat::setColor(int n, const core::Color& color)
-{
-    changeFormat([n, color](ITabraDocument& document, DrawingChange& change) {
-        if (color.isAuto())
-            change.format().resetProperty(n);
-        else
-            change.format().setProperty(n, static_cast<uint32_t>(document.addColor(color)));
-    });
-}
-
-bool DrawingFormat::getFormatText(int n, core::LocalWString& out)
-{
-    uint32_t index = 0;
-    bool present = false;
-    if (!readProperty(n, index, present)) return false;
-    out = core::LocalWString();
-    if (present) {
-        if (n == kPropMask)
-            getDocument()->getMaskString(out, index);
-        else
-            getDocument()->getFormatString(out, index);
-    }
-    return true;
 }
 
 // ---- Content record --------------------------------------------------------------------------
@@ -242,107 +205,6 @@ void DrawingFormat::resetDetailParameter()
 
 // ---- Format record ---------------------------------------------------------------------------
 
-bool DrawingFormat::getVerticalAlignment(uint32_t& out)
-{
-    uint32_t stored = 0;
-    bool present = false;
-    if (!readProperty(kPropVerticalAlignment, stored, present)) return false;
-    out = verticalAlignmentCode(present ? stored : kAbsentVerticalAlignment);
-    return true;
-}
-
-void DrawingFormat::setVerticalAlignment(uint32_t code) { setProperty(kPropVerticalAlignment, storedVerticalAlignment(code)); }
-void DrawingFormat::resetVerticalAlignment() { resetProperty(kPropVerticalAlignment); }
-
-bool DrawingFormat::getHorizontalAlignment(uint32_t& out)
-{
-    uint32_t stored = 0;
-    bool present = false;
-    if (!readProperty(kPropHorizontalAlignment, stored, present)) return false;
-    out = horizontalAlignmentCode(present ? stored : kAbsentHorizontalAlignment);
-    return true;
-}
-
-void DrawingFormat::setHorizontalAlignment(uint32_t code)
-{
-    setProperty(kPropHorizontalAlignment, storedHorizontalAlignment(code));
-}
-void DrawingFormat::resetHorizontalAlignment() { resetProperty(kPropHorizontalAlignment); }
-
-bool DrawingFormat::getTextPlacement(uint32_t& out)
-{
-    bool present = false;
-    out = 0;
-    return readProperty(kPropTextPlacement, out, present);
-}
-void DrawingFormat::setTextPlacement(uint32_t code) { setProperty(kPropTextPlacement, code); }
-void DrawingFormat::resetTextPlacement() { resetProperty(kPropTextPlacement); }
-
-bool DrawingFormat::getMarkNegatives(bool& out) { return getFlag(kPropMarkNegatives, out); }
-void DrawingFormat::setMarkNegatives(bool on) { setProperty(kPropMarkNegatives, on); }
-void DrawingFormat::resetMarkNegatives() { resetProperty(kPropMarkNegatives); }
-
-bool DrawingFormat::getBackColor(core::Color& out) { return getColor(kPropBackColor, out); }
-void DrawingFormat::setBackColor(const core::Color& color) { setColor(kPropBackColor, color); }
-void DrawingFormat::resetBackColor() { resetProperty(kPropBackColor); }
-bool DrawingFormat::getBorderColor(core::Color& out) { return getColor(kPropBorderColor, out); }
-void DrawingFormat::setBorderColor(const core::Color& color) { setColor(kPropBorderColor, color); }
-void DrawingFormat::resetBorderColor() { resetProperty(kPropBorderColor); }
-bool DrawingFormat::getTextColor(core::Color& out) { return getColor(kPropTextColor, out); }
-void DrawingFormat::setTextColor(const core::Color& color) { setColor(kPropTextColor, color); }
-void DrawingFormat::resetTextColor() { resetProperty(kPropTextColor); }
-bool DrawingFormat::getPatternColor(core::Color& out) { return getColor(kPropPatternColor, out); }
-void DrawingFormat::setPatternColor(const core::Color& color) { setColor(kPropPatternColor, color); }
-void DrawingFormat::resetPatternColor() { resetProperty(kPropPatternColor); }
-
-bool DrawingFormat::getProtection(bool& out)
-{
-    bool notProtected = false;
-    if (!getFlag(kPropProtection, notProtected)) return false;
-    out = !notProtected;
-    return true;
-}
-void DrawingFormat::setProtection(bool on) { setProperty(kPropProtection, on ? 0 : 1); }
-void DrawingFormat::resetProtection() { resetProperty(kPropProtection); }
-
-bool DrawingFormat::getTextOrientation(uint32_t& out)
-{
-    bool present = false;
-    out = 0;
-    return readProperty(kPropTextOrientation, out, present);
-}
-void DrawingFormat::setTextOrientation(uint32_t orientation) { setProperty(kPropTextOrientation, orientation); }
-void DrawingFormat::resetTextOrientation() { resetProperty(kPropTextOrientation); }
-
-bool DrawingFormat::getPattern(uint32_t& out)
-{
-    bool present = false;
-    if (!readProperty(kPropPattern, out, present)) return false;
-    if (!present) out = kNoPattern;
-    return true;
-}
-void DrawingFormat::setPattern(uint32_t pattern) { setProperty(kPropPattern, pattern); }
-void DrawingFormat::resetPattern() { resetProperty(kPropPattern); }
-
-bool DrawingFormat::getHyperlink(bool& out) { return getFlag(kPropHyperLink, out); }
-void DrawingFormat::setHyperlink(bool on) { setProperty(kPropHyperLink, on); }
-void DrawingFormat::resetHyperlink() { resetProperty(kPropHyperLink); }
-
-bool DrawingFormat::getQuickDrag(bool& out) { return getFlag(kPropQuickDrag, out); }
-void DrawingFormat::setQuickDrag(bool quickDrag) { setProperty(kPropQuickDrag, quickDrag); }
-void DrawingFormat::resetQuickDrag() { resetProperty(kPropQuickDrag); }
-
-bool DrawingFormat::getDetailsUse(uint32_t& out)
-{
-    bool present = false;
-    out = 0;
-    return readProperty(kPropDetailsUse, out, present);
-}
-void DrawingFormat::setDetailsUse(uint32_t use) { setProperty(kPropDetailsUse, use); }
-void DrawingFormat::resetDetailsUse() { resetProperty(kPropDetailsUse); }
-
-bool DrawingFormat::getContainsValue(bool& out) { return getFlag(kPropContainsValue, out); }
-
 void DrawingFormat::setContainsValue(bool on)
 {
     const core::ComPtr<ITabraDocument> document = getDocument();
@@ -370,36 +232,6 @@ void DrawingFormat::setContainsValue(bool on)
     document->releaseInactiveRecorders();
 }
 
-bool DrawingFormat::getFormat(core::LocalWString& out) { return getFormatText(kPropFormat, out); }
-
-void DrawingFormat::setFormat(const core::LocalWString& text)
-{
-    changeFormat([&text](ITabraDocument& document, DrawingChange& change) {
-        change.format().setProperty(kPropFormat, static_cast<uint32_t>(document.addFormatString(text)));
-        document.refreshCellValueText(*change.owner(), change.format(), nullptr);
-    });
-    if (const core::ComPtr<ITabraDocument> document = getDocument()) document->releaseControls();
-}
-
-void DrawingFormat::resetFormat()
-{
-    resetProperty(kPropFormat);
-    if (const core::ComPtr<ITabraDocument> document = getDocument()) document->releaseControls();
-}
-
-bool DrawingFormat::getFillType(uint32_t& out)
-{
-    bool present = false;
-    out = 0;
-    return readProperty(kPropFillType, out, present);
-}
-void DrawingFormat::setFillType(uint32_t fillType) { setProperty(kPropFillType, fillType); }
-void DrawingFormat::resetFillType() { resetProperty(kPropFillType); }
-
-bool DrawingFormat::getAutoMarkIncomplete(bool& out) { return getFlag(kPropAutoMarkIncomplete, out); }
-void DrawingFormat::setAutoMarkIncomplete(bool on) { setProperty(kPropAutoMarkIncomplete, on); }
-void DrawingFormat::resetAutoMarkIncomplete() { resetProperty(kPropAutoMarkIncomplete); }
-
 bool DrawingFormat::getMarkIncomplete(bool& out)
 {
     const core::ComPtr<ITabraDocument> document = getDocument();
@@ -410,50 +242,6 @@ bool DrawingFormat::getMarkIncomplete(bool& out)
     const CellFormat empty;
     out = document->isCellMarkedIncomplete(FormatPairView(&drawing->getContent(), format ? format : &empty));
     return true;
-}
-void DrawingFormat::setMarkIncomplete(bool on) { setProperty(kPropMarkIncomplete, on); }
-void DrawingFormat::resetMarkIncomplete() { resetProperty(kPropMarkIncomplete); }
-
-bool DrawingFormat::getIndent(uint32_t& out)
-{
-    bool present = false;
-    out = 0;
-    return readProperty(kPropIndent, out, present);
-}
-void DrawingFormat::setIndent(uint32_t indent) { setProperty(kPropIndent, indent); }
-void DrawingFormat::resetIndent() { resetProperty(kPropIndent); }
-
-bool DrawingFormat::getEditFormat(core::LocalWString& out) { return getFormatText(kPropEditFormat, out); }
-
-void DrawingFormat::setEditFormat(const core::LocalWString& text)
-{
-    changeFormat([&text](ITabraDocument& document, DrawingChange& change) {
-        change.format().setProperty(kPropEditFormat, static_cast<uint32_t>(document.addFormatString(text)));
-        document.refreshCellValueText(*change.owner(), change.format(), nullptr);
-    });
-    if (const core::ComPtr<ITabraDocument> document = getDocument()) document->releaseControls();
-}
-
-void DrawingFormat::resetEditFormat()
-{
-    resetProperty(kPropEditFormat);
-    if (const core::ComPtr<ITabraDocument> document = getDocument()) document->releaseControls();
-}
-
-bool DrawingFormat::getMask(core::LocalWString& out) { return getFormatText(kPropMask, out); }
-
-void DrawingFormat::setMask(const core::LocalWString& text)
-{
-    changeFormat([&text](ITabraDocument& document, DrawingChange& change) {
-        change.format().setProperty(kPropMask, static_cast<uint32_t>(document.addMaskString(text)));
-    });
-    if (const core::ComPtr<ITabraDocument> document = getDocument()) document->releaseControls();
-}
-
-void DrawingFormat::resetMask()
-{
-    resetProperty(kPropMask);
-    if (const core::ComPtr<ITabraDocument> document = getDocument()) document->releaseControls();
 }
 
 // ---- Name ------------------------------------------------------------------------------------
@@ -476,16 +264,8 @@ void DrawingFormat::setName(std::u16string_view name)
     const core::ComPtr<DrawingItem> drawing = getModelDrawing();
     if (!drawing) return;
     const NamedAreaRef target(*drawing);
-    NamedAreaRef found;
-    if (!name.empty()) {
-        // Checked before anything changes: an address, a name that is no identifier or one that
-        // another named area holds is refused.
-        if (!core::is_valid_name(name) || document->parseAreaAddress(name, found)) core::property_value_mismatch();
-        if (document->findNamedArea(name, found)) {
-            if (NamedAreaRef::equals(found, target)) return;
-            core::property_value_mismatch();
-        }
-    }
+    // Checked before anything changes.
+    if (!name.empty() && !acceptNewName(*document, name, target)) return;
     document->refreshViewsFromRow(kNoRow);
     NamedAreas& names = document->getNamedAreas();
     const auto own = names.findByArea(target);
@@ -503,24 +283,22 @@ void DrawingFormat::setName(std::u16string_view name)
     document->releaseInactiveRecorders();
 }
 
-void DrawingFormat::resetName() { tabra::resetName(*this); }
-
 // ---- The drawing's own -----------------------------------------------------------------------
 
 bool DrawingFormat::getPrint()
 {
-    bool notPrinted = false;
-    return getFlag(kPropBottomBorder, notPrinted) && !notPrinted;
+    bool print = false;
+    return readFlagProperty(kPrint, print) && print;
 }
 
-void DrawingFormat::setPrint(bool print) { setProperty(kPropBottomBorder, print ? 0 : 1); }
+void DrawingFormat::setPrint(bool print) { writeFlagProperty(kPrint, print); }
 
 void DrawingFormat::getLine(core::Y4Line& out)
 {
-    uint32_t index = 0;
-    bool present = false;
-    if (!readProperty(kPropLeftBorder, index, present)) return;
-    out = present ? getDocument()->getLine(static_cast<int32_t>(index)) : defaultDrawingLine();
+    std::optional<uint32_t> index;
+    const core::ComPtr<ITabraDocument> document = readFormatProperty(kPropLeftBorder, index);
+    if (!document) return;
+    out = index ? document->getLine(static_cast<int32_t>(*index)) : defaultDrawingLine();
 }
 
 void DrawingFormat::setLine(const core::Y4Line& line)
@@ -552,10 +330,9 @@ void DrawingFormat::setAutoSize(bool autoSize)
 
 bool DrawingFormat::getBorderSide(uint32_t bit)
 {
-    uint32_t sides = 0;
-    bool present = false;
-    if (!readProperty(kPropRightBorder, sides, present)) return false;
-    return ((present ? sides : kAllSides) & bit) != 0;
+    std::optional<uint32_t> sides;
+    if (!readFormatProperty(kPropRightBorder, sides)) return false;
+    return (sides.value_or(kAllSides) & bit) != 0;
 }
 
 void DrawingFormat::setBorderSide(uint32_t bit, bool on)
@@ -669,11 +446,6 @@ void DrawingFormat::setFont(IUnknown* fontValue)
         true);
 }
 
-void DrawingFormat::resetFont()
-{
-    changeFormat([](ITabraDocument&, DrawingChange& change) { change.format().resetProperty(kPropFont); }, true);
-}
-
 // ---- Values -----------------------------------------------------------------------------------
 
 bool DrawingFormat::getTypedValue(core::GenericValue& out)
@@ -704,17 +476,6 @@ void DrawingFormat::setTypedValue(const core::GenericValue& value)
 
 void DrawingFormat::resetTypedValue() { setTypedValue(core::GenericValue()); }
 
-void DrawingFormat::resetContainsValue() { tabra::resetContainsValue(*this); }
-
-bool DrawingFormat::getControlType(GUID& out)
-{
-    uint32_t index = 0;
-    bool present = false;
-    if (!readProperty(kPropControlType, index, present)) return false;
-    out = present ? getDocument()->getControlTypeId(static_cast<int32_t>(index)) : core::kUUIDNull;
-    return true;
-}
-
 void DrawingFormat::setControlType(const GUID& type)
 {
     changeFormat([&type](ITabraDocument& document, DrawingChange& change) {
@@ -724,24 +485,6 @@ void DrawingFormat::setControlType(const GUID& type)
         if (change.format().getProperty(kPropControlType, previous) && previous != index)
             change.owner()->reset(Record::kControl);
         change.format().setProperty(kPropControlType, index);
-    });
-    if (const core::ComPtr<ITabraDocument> document = getDocument()) document->releaseControls();
-}
-
-bool DrawingFormat::getValueType(core::TypeDomainPattern& out)
-{
-    uint32_t index = 0;
-    bool present = false;
-    if (!readProperty(kPropValueType, index, present)) return false;
-    out = present ? getDocument()->getTypePattern(static_cast<int32_t>(index)) : core::TypeDomainPattern();
-    return true;
-}
-
-void DrawingFormat::setValueType(const core::TypeDomainPattern& pattern)
-{
-    changeFormat([&pattern](ITabraDocument& document, DrawingChange& change) {
-        change.format().setProperty(kPropValueType, static_cast<uint32_t>(document.addTypePattern(pattern)));
-        document.refreshCellValueText(*change.owner(), change.format(), nullptr);
     });
     if (const core::ComPtr<ITabraDocument> document = getDocument()) document->releaseControls();
 }
@@ -811,9 +554,8 @@ void DrawingFormat::applyFormatOf(IUnknown* source, uint32_t parts)
 bool DrawingFormat::isPropertyCommon(uint32_t property)
 {
     if (property >= static_cast<uint32_t>(kCellFormatPropertyCount)) return false;
-    uint32_t value = 0;
-    bool present = false;
-    return readProperty(static_cast<int>(property), value, present) && present;
+    std::optional<uint32_t> stored;
+    return readFormatProperty(static_cast<int>(property), stored) && stored;
 }
 
 // ---- Picture ----------------------------------------------------------------------------------

@@ -11,9 +11,11 @@
 // border sides as the bits 1, 2, 4, 8 of property 3 (every side on while it is absent).
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "component/format/FormatPropertyAccess.h"
 #include "core/Color.h"
 #include "core/Com.h"
 #include "core/Line.h"
@@ -28,7 +30,7 @@
 
 namespace tabra {
 
-class DrawingFormat : public IDrawingFormat {
+class DrawingFormat : public FormatPropertyAccess<IDrawingFormat> {
 public:
     // The line a drawing without its own line shows: a drawing line of type 1 and width 1.
     static core::Y4Line defaultDrawingLine() noexcept;
@@ -37,7 +39,7 @@ public:
     virtual core::ComPtr<ITabraDocument> getDocument() = 0;
     virtual core::ComPtr<DrawingItem> getModelDrawing() = 0;
 
-    // ---- Content record ----
+    // ---- The format properties that are the drawing's own way ----
     // setText and resetText mark the automatic size as pending.
     bool getText(core::LocalWString& out) override;
     void setText(const core::LocalWString& text) override;
@@ -52,99 +54,27 @@ public:
     bool getDetailParameter(std::u16string& out) override;
     void setDetailParameter(std::u16string_view name) override;
     void resetDetailParameter() override;
-
-    // ---- Format record ----
-    bool getDetailsUse(uint32_t& out) override;
-    void setDetailsUse(uint32_t use) override;
-    void resetDetailsUse() override;
     // A new platform font value: the component's default font with the drawing's font applied,
     // every part determined. set applies the parts the given value determines.
     bool getFont(core::ComPtr<IUnknown>& out) override;
     void setFont(IUnknown* fontValue) override;
-    void resetFont() override;
-    bool getVerticalAlignment(uint32_t& out) override;
-    void setVerticalAlignment(uint32_t code) override;
-    void resetVerticalAlignment() override;
-    bool getHorizontalAlignment(uint32_t& out) override;
-    void setHorizontalAlignment(uint32_t code) override;
-    void resetHorizontalAlignment() override;
-    bool getTextPlacement(uint32_t& out) override;
-    void setTextPlacement(uint32_t code) override;
-    void resetTextPlacement() override;
-    bool getMarkNegatives(bool& out) override;
-    void setMarkNegatives(bool mark) override;
-    void resetMarkNegatives() override;
-    // Colours: the automatic colour reads for an absent colour and, written, removes it.
-    bool getBackColor(core::Color& out) override;
-    void setBackColor(const core::Color& color) override;
-    void resetBackColor() override;
-    bool getBorderColor(core::Color& out) override;
-    void setBorderColor(const core::Color& color) override;
-    void resetBorderColor() override;
-    bool getTextColor(core::Color& out) override;
-    void setTextColor(const core::Color& color) override;
-    void resetTextColor() override;
-    bool getProtection(bool& out) override;
-    void setProtection(bool protect) override;
-    void resetProtection() override;
-    // Tenths of a degree, as the 32 bits of a signed number.
-    bool getTextOrientation(uint32_t& out) override;
-    void setTextOrientation(uint32_t orientation) override;
-    void resetTextOrientation() override;
-    bool getPattern(uint32_t& out) override;
-    void setPattern(uint32_t pattern) override;
-    void resetPattern() override;
-    bool getPatternColor(core::Color& out) override;
-    void setPatternColor(const core::Color& color) override;
-    void resetPatternColor() override;
     // The name of the named area that designates the drawing, else its address ("D" and its id).
     bool getName(std::u16string& out) override;
     // Empty: removes the drawing's name. A name that parses as an address, is no identifier or
     // that another named area holds is refused with the property value error before anything
     // changes; the drawing's own name again changes nothing.
     void setName(std::u16string_view name) override;
-    void resetName() override;
-    bool getHyperlink(bool& out) override;
-    void setHyperlink(bool hyperlink) override;
-    void resetHyperlink() override;
-    bool getQuickDrag(bool& out) override;
-    void setQuickDrag(bool quickDrag) override;
-    void resetQuickDrag() override;
     // The typed value; without one, an empty value of the value type; else Undefined.
     bool getTypedValue(core::GenericValue& out) override;
     void setTypedValue(const core::GenericValue& value) override;
     void resetTypedValue() override;
-    bool getContainsValue(bool& out) override;
     // True: the drawing holds a value of the string type; false drops the value type, the control
     // type and the control object too.
     void setContainsValue(bool contains) override;
-    void resetContainsValue() override;
-    bool getControlType(GUID& out) override;
+    // Another control type drops the control made for the previous one.
     void setControlType(const GUID& type) override;
-    bool getValueType(core::TypeDomainPattern& out) override;
-    void setValueType(const core::TypeDomainPattern& pattern) override;
-    bool getFormat(core::LocalWString& out) override;
-    void setFormat(const core::LocalWString& format) override;
-    void resetFormat() override;
-    bool getFillType(uint32_t& out) override;
-    void setFillType(uint32_t fillType) override;
-    void resetFillType() override;
-    bool getAutoMarkIncomplete(bool& out) override;
-    void setAutoMarkIncomplete(bool automatic) override;
-    void resetAutoMarkIncomplete() override;
     // The evaluated state: as the document judges the drawing's record and format.
     bool getMarkIncomplete(bool& out) override;
-    void setMarkIncomplete(bool mark) override;
-    void resetMarkIncomplete() override;
-    bool getIndent(uint32_t& out) override;
-    void setIndent(uint32_t indent) override;
-    void resetIndent() override;
-    bool getEditFormat(core::LocalWString& out) override;
-    void setEditFormat(const core::LocalWString& format) override;
-    void resetEditFormat() override;
-    bool getMask(core::LocalWString& out) override;
-    void setMask(const core::LocalWString& mask) override;
-    void resetMask() override;
     // Removes the selected parts (formatMaskForParts).
     void clear(uint32_t parts) override;
     // Copies the selected parts from another drawing or an area; never the height, the width or
@@ -186,22 +116,23 @@ protected:
 private:
     using FormatChange = std::function<void(ITabraDocument&, DrawingChange&)>;
 
+    // ---- Hooks of the shared format properties: the drawing's format record ----
+    core::ComPtr<ITabraDocument> readFormatProperty(int n, std::optional<uint32_t>& stored) override;
+    void changeFormatProperty(int n, uint32_t effects, const FormatEdit& edit) override;
+    // A value the property's field does not hold is refused with the property value error.
+    void checkStoredValue(int n, uint32_t value) override;
+
     // The drawing's format record, or null.
     const CellFormat* formatRecord(ITabraDocument& document, DrawingItem& drawing);
-    // Property n of the format record, when both are bound and the property is present.
-    bool readProperty(int n, uint32_t& out, bool& present);
     // The frame of a format change; withAutoSize marks the automatic size as pending.
     void changeFormat(const FormatChange& change, bool withAutoSize = false);
     // The frame of a change of the content record or the drawing item.
     void changeDrawing(const std::function<void(ITabraDocument&, DrawingItem&)>& change, bool withAutoSize = false);
     void setProperty(int n, uint32_t value);
     void resetProperty(int n);
-    bool getColor(int n, core::Color& out);
-    void setColor(int n, const core::Color& color);
     bool getFlag(int n, bool& out);
     bool getBorderSide(uint32_t bit);
     void setBorderSide(uint32_t bit, bool on);
-    bool getFormatText(int n, core::LocalWString& out);
     // The drawing's effective font: the default font with the drawing's font applied.
     core::Font effectiveFont(ITabraDocument& document, DrawingItem& drawing);
 };

@@ -6,7 +6,6 @@
 #include "component/drawing/SpreadsheetDocumentDrawing.h"
 #include "component/enums/EnumerationIds.h"
 #include "component/registration/ClassRecord.h"
-#include "component/scripting/CollectionEnumerator.h"
 #include "component/scripting/ContextExceptions.h"
 #include "component/scripting/ScriptArguments.h"
 #include "core/ArgumentErrors.h"
@@ -56,7 +55,7 @@ bool isPlainDrawingType(uint32_t type) noexcept { return type >= kLineDrawing &&
 }  // namespace
 
 SpreadsheetDocumentDrawingCollection::SpreadsheetDocumentDrawingCollection()
-    : ScriptObjectBase(kSpreadsheetDocumentDrawingCollectionType, drawingCollectionTables())
+    : PropertyCollection(kSpreadsheetDocumentDrawingCollectionType, drawingCollectionTables())
 {
 }
 
@@ -118,24 +117,12 @@ core::ComPtr<ITabraDocument> SpreadsheetDocumentDrawingCollection::requireChange
 
 // ---- Context --------------------------------------------------------------------------------------
 
-int SpreadsheetDocumentDrawingCollection::getNProps() { return static_cast<int>(members().size()); }
-
-const char16_t* SpreadsheetDocumentDrawingCollection::getPropName(int propIndex, int language)
+std::u16string SpreadsheetDocumentDrawingCollection::memberName(size_t position)
 {
-    const DrawingList list = members();
-    const core::ComPtr<ITabraDocument> doc = document();
-    if (language != 0 || !doc || propIndex < 0 || static_cast<size_t>(propIndex) >= list.size()) return nullptr;
-    lastName_.clear();
-    doc->getDrawingName(lastName_, list[static_cast<size_t>(propIndex)].get());
-    return lastName_.c_str();
+    std::u16string name;
+    if (const core::ComPtr<ITabraDocument> doc = document()) doc->getDrawingName(name, members()[position].get());
+    return name;
 }
-
-bool SpreadsheetDocumentDrawingCollection::isPropReadable(int propIndex)
-{
-    return propIndex >= 0 && propIndex < getNProps();
-}
-
-bool SpreadsheetDocumentDrawingCollection::isPropWritable(int) { return false; }
 
 int SpreadsheetDocumentDrawingCollection::findProp(std::u16string_view name)
 {
@@ -152,15 +139,10 @@ int SpreadsheetDocumentDrawingCollection::findProp(std::u16string_view name)
 
 bool SpreadsheetDocumentDrawingCollection::getPropVal(int propIndex, core::GenericValue& out)
 {
-    const DrawingList list = members();
-    if (propIndex < 0 || static_cast<size_t>(propIndex) >= list.size()) {
-        out.clear();
-        return true;
-    }
-    return itemValue(*list[static_cast<size_t>(propIndex)], out);
+    if (isMemberIndex(propIndex)) return memberValue(static_cast<size_t>(propIndex), out);
+    out.clear();
+    return true;
 }
-
-bool SpreadsheetDocumentDrawingCollection::setPropVal(int, const core::GenericValue&) { return false; }
 
 std::optional<core::Value> SpreadsheetDocumentDrawingCollection::itemByKey(const core::Value& key)
 {
@@ -183,11 +165,6 @@ core::ComPtr<IUnknown> SpreadsheetDocumentDrawingCollection::getPropContextDef(i
     core::GenericValue value;
     if (!getPropVal(propIndex, value)) return nullptr;
     return core::query<IUnknown>(value.getIValue());
-}
-
-core::ComPtr<core::IEnumerator> SpreadsheetDocumentDrawingCollection::createEnumerator()
-{
-    return createCollectionEnumerator(this);
 }
 
 // ---- Own operations -------------------------------------------------------------------------------
@@ -297,12 +274,6 @@ bool SpreadsheetDocumentDrawingCollection::clear(int, core::GenericValue*, const
     if (const core::ComPtr<ITabraDocument> doc = document())
         refuseInCompactMode(doc.get());
     removeAll();
-    return true;
-}
-
-bool SpreadsheetDocumentDrawingCollection::count(int, core::GenericValue* result, const core::ArgumentList&)
-{
-    if (result) result->setNumeric(core::Numeric(static_cast<int64_t>(members().size())));
     return true;
 }
 

@@ -7,10 +7,7 @@
 
 #include "component/drawing/AggregatedExtension.h"
 #include "component/drawing/IDrawingCollectionOperations.h"
-#include "component/scripting/IndexedByProperties.h"
-#include "component/scripting/KeyedByName.h"
-#include "component/scripting/ScriptObjectBase.h"
-#include "core/Enumerator.h"
+#include "component/scripting/PropertyCollection.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraDocumentHandle.h"
@@ -18,10 +15,7 @@
 namespace tabra {
 
 class SpreadsheetDocumentDrawingCollection : public core::ObjectRoot,
-                                             public ScriptObjectBase,
-                                             public core::IEnumerable,
-                                             public IndexedByProperties<SpreadsheetDocumentDrawingCollection>,
-                                             public KeyedByName<SpreadsheetDocumentDrawingCollection>,
+                                             public PropertyCollection<SpreadsheetDocumentDrawingCollection>,
                                              public IDrawingCollectionOperations {
 public:
     static constexpr GUID kClassId = core::guid("{560C8C85-550A-4DEF-B086-B7287CA4958C}");
@@ -41,22 +35,15 @@ public:
     // The document the collection walks; kept for the collection's lifetime.
     void bindDocument(ITabraDocumentHandle* handle);
 
-    // ---- IContext: the member drawings as read-only properties ----
-    int getNProps() override;
-    const char16_t* getPropName(int propIndex, int language) override;
-    bool isPropReadable(int propIndex) override;
-    bool isPropWritable(int propIndex) override;
+    // ---- IContext: the member drawings as read-only properties, found by name in one walk ----
     int findProp(std::u16string_view name) override;
+    // An index past the members reads as Undefined.
     bool getPropVal(int propIndex, core::GenericValue& out) override;
-    bool setPropVal(int propIndex, const core::GenericValue& value) override;
     void getPropInfo(int propIndex, core::ContextValueInfo& out) override;
     core::ComPtr<IUnknown> getPropContextDef(int propIndex) override;
 
     // ---- Keyed collection: a string key names a drawing ----
     std::optional<core::Value> itemByKey(const core::Value& key);
-
-    // ---- core::IEnumerable ----
-    core::ComPtr<core::IEnumerator> createEnumerator() override;
 
     // ---- IDrawingCollectionOperations ----
     core::ComPtr<IUnknown> createDrawing(uint32_t scriptDrawingType) override;
@@ -68,11 +55,17 @@ public:
     bool add(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool remove(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool clear(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
-    bool count(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool indexOf(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool get(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
 
 private:
+    friend PropertyCollection<SpreadsheetDocumentDrawingCollection>;
+
+    // ---- Members ----
+    size_t memberCount() { return members().size(); }
+    std::u16string memberName(size_t position);
+    bool memberValue(size_t position, core::GenericValue& out) { return itemValue(*members()[position], out); }
+
     core::ComPtr<ITabraDocument> document();
     // The member drawings: the document's drawings but the controls, in list order.
     DrawingList members();
@@ -83,7 +76,6 @@ private:
     core::ComPtr<ITabraDocument> requireChangeableDocument();
 
     core::ComPtr<ITabraDocumentHandle> handle_;
-    std::u16string lastName_;
     AggregatedExtension extension_;
 };
 

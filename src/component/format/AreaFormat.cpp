@@ -4,7 +4,7 @@
 
 #include "model/content/NoteObject.h"
 #include "model/format/AlignmentCodes.h"
-#include "component/format/FormatAccessCommon.h"
+#include "component/format/NewNameCheck.h"
 #include "component/scripting/ProcessObjects.h"
 #include "core/ArgumentErrors.h"
 #include "core/Color.h"
@@ -37,9 +37,6 @@ static_assert(kContentMaskShift == 48, "content bits follow the 48 format bits")
 namespace {
 
 using Content = ContentRecord;
-
-// What an absent property reads as, where that is not 0.
-constexpr uint32_t kAbsentPattern = 255;
 
 // The change kind of clearing an area.
 constexpr int32_t kChangeAreaCleared = 2;
@@ -134,11 +131,32 @@ void AreaFormat::endChange(ITabraDocument& document)
     document.invalidatePageExtent();
 }
 
+core::ComPtr<ITabraDocument> AreaFormat::readFormatProperty(int n, std::optional<uint32_t>& stored)
+{
+    AreaFormatState& state = formatState();
+    if (!state.document) return nullptr;
+    if (!(loadCommonFormat(false) & propertyBit(n))) return nullptr;
+    uint32_t value = 0;
+    stored.reset();
+    if (state.commonFormat.format.getProperty(n, value)) stored = value;
+    return state.document;
+}
+
+void AreaFormat::changeFormatProperty(int n, uint32_t effects, const FormatEdit& edit)
+{
+    uint32_t steps = 0;
+    if (effects & kRenewsControls) steps |= kReleaseControls;
+    if (effects & kFormatsValueText) steps |= kRefreshValueTexts;
+    if (effects & kNotifiesOwner) steps |= kNotify;
+    changeCommon((effects & kViewsFromFirstRow) ? ViewsFrom::FirstRow : ViewsFrom::AnyRow, propertyBit(n),
+                 [&](ITabraDocument& document, CellAccessor& record) { edit(document, record.format); }, steps);
+}
+
 bool AreaFormat::commonProperty(int n, uint32_t absentValue, uint32_t& out)
 {
-    if (!formatState().document) return false;
-    if (!(loadCommonFormat(false) & propertyBit(n))) return false;
-    if (!formatState().commonFormat.format.getProperty(n, out)) out = absentValue;
+    std::optional<uint32_t> stored;
+    if (!readFormatProperty(n, stored)) return false;
+    out = stored.value_or(absentValue);
     return true;
 }
 
@@ -289,10 +307,6 @@ void AreaFormat::setDetailParameter(std::u16string_view parameter)
 
 void AreaFormat::resetDetailParameter() { resetContentProperty(Content::kDetailParameter, ViewsFrom::AnyRow); }
 
-bool AreaFormat::getDetailsUse(uint32_t& out) { return commonProperty(kPropDetailsUse, 0, out); }
-void AreaFormat::setDetailsUse(uint32_t use) { setFormatProperty(kPropDetailsUse, use, ViewsFrom::AnyRow); }
-void AreaFormat::resetDetailsUse() { resetFormatProperty(kPropDetailsUse, ViewsFrom::AnyRow); }
-
 // ---- Font ----------------------------------------------------------------------------------
 
 bool AreaFormat::getFont(core::ComPtr<IUnknown>& out)
@@ -326,105 +340,6 @@ void AreaFormat::setFont(IUnknown* fontValue)
     document->applyFontToArea(formatState().area, font, ~undetermined);
     endChange(*document);
 }
-
-void AreaFormat::resetFont() { resetFormatProperty(kPropFont, ViewsFrom::FirstRow); }
-
-// ---- Alignments, placement, numbers and flags -------------------------------------------------
-
-bool AreaFormat::getVerticalAlignment(uint32_t& out)
-{
-    uint32_t stored = 0;
-    if (!commonProperty(kPropVerticalAlignment, kAbsentVerticalAlignment, stored)) return false;
-    out = verticalAlignmentCode(stored);
-    return true;
-}
-
-void AreaFormat::setVerticalAlignment(uint32_t code)
-{
-    setFormatProperty(kPropVerticalAlignment, storedVerticalAlignment(code), ViewsFrom::AnyRow);
-}
-
-void AreaFormat::resetVerticalAlignment() { resetFormatProperty(kPropVerticalAlignment, ViewsFrom::AnyRow); }
-
-bool AreaFormat::getHorizontalAlignment(uint32_t& out)
-{
-    uint32_t stored = 0;
-    if (!commonProperty(kPropHorizontalAlignment, kAbsentHorizontalAlignment, stored)) return false;
-    out = horizontalAlignmentCode(stored);
-    return true;
-}
-
-void AreaFormat::setHorizontalAlignment(uint32_t code)
-{
-    setFormatProperty(kPropHorizontalAlignment, storedHorizontalAlignment(code), ViewsFrom::AnyRow);
-}
-
-void AreaFormat::resetHorizontalAlignment() { resetFormatProperty(kPropHorizontalAlignment, ViewsFrom::AnyRow); }
-
-bool AreaFormat::getTextPlacement(uint32_t& out) { return commonProperty(kPropTextPlacement, 0, out); }
-void AreaFormat::setTextPlacement(uint32_t code) { setFormatProperty(kPropTextPlacement, code, ViewsFrom::FirstRow); }
-void AreaFormat::resetTextPlacement() { resetFormatProperty(kPropTextPlacement, ViewsFrom::FirstRow); }
-
-bool AreaFormat::getMarkNegatives(bool& out) { return commonFlag(kPropMarkNegatives, false, out); }
-void AreaFormat::setMarkNegatives(bool mark) { setFormatProperty(kPropMarkNegatives, mark, ViewsFrom::AnyRow); }
-void AreaFormat::resetMarkNegatives() { resetFormatProperty(kPropMarkNegatives, ViewsFrom::AnyRow); }
-
-// ---- Colours -------------------------------------------------------------------------------
-
-bool AreaFormat::getColorProperty(int n, core::Color& out)
-{
-    AreaFormatState& state = formatState();
-    if (!state.document) return false;
-    if (!(loadCommonFormat(false) & propertyBit(n))) return false;
-    uint32_t index = 0;
-    out = state.commonFormat.format.getProperty(n, index) ? state.document->getColor(static_cast<int32_t>(index))
-                                                          : core::Color();
-    return true;
-}
-
-void AreaFormat::setColorProperty(int n, const core::Color& color)
-{
-    if (color.isAuto()) return resetFormatProperty(n, ViewsFrom::AnyRow);
-    changeCommon(ViewsFrom::AnyRow, propertyBit(n), [&](ITabraDocument& document, CellAccessor& record) {
-        record.format.setProperty(n, static_cast<uint32_t>(document.addColor(color)));
-    });
-}
-
-bool AreaFormat::getBackColor(core::Color& out) { return getColorProperty(kPropBackColor, out); }
-void AreaFormat::setBackColor(const core::Color& color) { setColorProperty(kPropBackColor, color); }
-void AreaFormat::resetBackColor() { resetFormatProperty(kPropBackColor, ViewsFrom::AnyRow); }
-bool AreaFormat::getBorderColor(core::Color& out) { return getColorProperty(kPropBorderColor, out); }
-void AreaFormat::setBorderColor(const core::Color& color) { setColorProperty(kPropBorderColor, color); }
-void AreaFormat::resetBorderColor() { resetFormatProperty(kPropBorderColor, ViewsFrom::AnyRow); }
-bool AreaFormat::getTextColor(core::Color& out) { return getColorProperty(kPropTextColor, out); }
-void AreaFormat::setTextColor(const core::Color& color) { setColorProperty(kPropTextColor, color); }
-void AreaFormat::resetTextColor() { resetFormatProperty(kPropTextColor, ViewsFrom::AnyRow); }
-
-bool AreaFormat::getProtection(bool& out)
-{
-    bool isProtected = false;
-    if (!commonFlag(kPropProtection, false, isProtected)) return false;
-    out = !isProtected;
-    return true;
-}
-
-void AreaFormat::setProtection(bool protect) { setFormatProperty(kPropProtection, !protect, ViewsFrom::AnyRow); }
-void AreaFormat::resetProtection() { resetFormatProperty(kPropProtection, ViewsFrom::AnyRow); }
-
-bool AreaFormat::getTextOrientation(uint32_t& out) { return commonProperty(kPropTextOrientation, 0, out); }
-void AreaFormat::setTextOrientation(uint32_t orientation)
-{
-    setFormatProperty(kPropTextOrientation, orientation, ViewsFrom::FirstRow);
-}
-void AreaFormat::resetTextOrientation() { resetFormatProperty(kPropTextOrientation, ViewsFrom::FirstRow); }
-
-bool AreaFormat::getPattern(uint32_t& out) { return commonProperty(kPropPattern, kAbsentPattern, out); }
-void AreaFormat::setPattern(uint32_t pattern) { setFormatProperty(kPropPattern, pattern, ViewsFrom::AnyRow); }
-void AreaFormat::resetPattern() { resetFormatProperty(kPropPattern, ViewsFrom::AnyRow); }
-
-bool AreaFormat::getPatternColor(core::Color& out) { return getColorProperty(kPropPatternColor, out); }
-void AreaFormat::setPatternColor(const core::Color& color) { setColorProperty(kPropPatternColor, color); }
-void AreaFormat::resetPatternColor() { resetFormatProperty(kPropPatternColor, ViewsFrom::AnyRow); }
 
 // ---- Names ---------------------------------------------------------------------------------
 
@@ -475,18 +390,6 @@ void AreaFormat::setName(std::u16string_view name)
     document->releaseInactiveRecorders();
 }
 
-void AreaFormat::resetName() { tabra::resetName(*this); }
-
-// ---- Flags of links and dragging -----------------------------------------------------------
-
-bool AreaFormat::getHyperlink(bool& out) { return commonFlag(kPropHyperLink, false, out); }
-void AreaFormat::setHyperlink(bool hyperlink) { setFormatProperty(kPropHyperLink, hyperlink, ViewsFrom::AnyRow); }
-void AreaFormat::resetHyperlink() { resetFormatProperty(kPropHyperLink, ViewsFrom::AnyRow); }
-
-bool AreaFormat::getQuickDrag(bool& out) { return commonFlag(kPropQuickDrag, false, out); }
-void AreaFormat::setQuickDrag(bool quickDrag) { setFormatProperty(kPropQuickDrag, quickDrag, ViewsFrom::AnyRow); }
-void AreaFormat::resetQuickDrag() { resetFormatProperty(kPropQuickDrag, ViewsFrom::AnyRow); }
-
 // ---- Values --------------------------------------------------------------------------------
 
 bool AreaFormat::getTypedValue(core::GenericValue& out)
@@ -519,8 +422,6 @@ void AreaFormat::resetTypedValue()
     resetContentProperty(Content::kTypedValue, ViewsFrom::FirstRow, kRefreshValueTexts | kNotify);
 }
 
-bool AreaFormat::getContainsValue(bool& out) { return commonFlag(kPropContainsValue, false, out); }
-
 void AreaFormat::setContainsValue(bool contains)
 {
     ITabraDocument* document = beginChange(ViewsFrom::FirstRow);
@@ -549,124 +450,12 @@ void AreaFormat::setContainsValue(bool contains)
     notifyAreaChanged();
 }
 
-void AreaFormat::resetContainsValue() { tabra::resetContainsValue(*this); }
-
-bool AreaFormat::getControlType(GUID& out)
-{
-    uint32_t index = 0;
-    if (!commonProperty(kPropControlType, 0, index)) return false;
-    out = formatState().commonFormat.format.hasProperty(kPropControlType)
-              ? formatState().document->getControlTypeId(static_cast<int32_t>(index))
-              : core::kUUIDNull;
-    return true;
-}
-
 void AreaFormat::setControlType(const GUID& type)
 {
-    changeCommon(ViewsFrom::AnyRow, propertyBit(kPropControlType),
-                 [&](ITabraDocument& document, CellAccessor& record) {
-                     record.format.setProperty(kPropControlType, static_cast<uint32_t>(document.addControlTypeId(type)));
-                 },
-                 kReleaseControls);
+    writePooledProperty(format_property::ControlType, [&](ITabraDocument& document) { return document.addControlTypeId(type); });
 }
 
-bool AreaFormat::getValueType(core::TypeDomainPattern& out)
-{
-    uint32_t index = 0;
-    if (!commonProperty(kPropValueType, 0, index)) return false;
-    out = formatState().commonFormat.format.hasProperty(kPropValueType)
-              ? formatState().document->getTypePattern(static_cast<int32_t>(index))
-              : core::TypeDomainPattern();
-    return true;
-}
-
-void AreaFormat::setValueType(const core::TypeDomainPattern& pattern)
-{
-    changeCommon(ViewsFrom::FirstRow, propertyBit(kPropValueType),
-                 [&](ITabraDocument& document, CellAccessor& record) {
-                     record.format.setProperty(kPropValueType, static_cast<uint32_t>(document.addTypePattern(pattern)));
-                 },
-                 kReleaseControls | kRefreshValueTexts | kNotify);
-}
-
-// ---- Format strings and masks --------------------------------------------------------------
-
-bool AreaFormat::getFormat(core::LocalWString& out)
-{
-    uint32_t index = 0;
-    if (!commonProperty(kPropFormat, 0, index)) return false;
-    if (formatState().commonFormat.format.hasProperty(kPropFormat))
-        formatState().document->getFormatString(out, index);
-    else
-        out = core::LocalWString();
-    return true;
-}
-
-void AreaFormat::setFormat(const core::LocalWString& format)
-{
-    changeCommon(ViewsFrom::FirstRow, propertyBit(kPropFormat),
-                 [&](ITabraDocument& document, CellAccessor& record) {
-                     record.format.setProperty(kPropFormat, static_cast<uint32_t>(document.addFormatString(format)));
-                 },
-                 kRefreshValueTexts);
-}
-
-void AreaFormat::resetFormat() { resetFormatProperty(kPropFormat, ViewsFrom::FirstRow); }
-
-bool AreaFormat::getEditFormat(core::LocalWString& out)
-{
-    uint32_t index = 0;
-    if (!commonProperty(kPropEditFormat, 0, index)) return false;
-    if (formatState().commonFormat.format.hasProperty(kPropEditFormat))
-        formatState().document->getFormatString(out, index);
-    else
-        out = core::LocalWString();
-    return true;
-}
-
-void AreaFormat::setEditFormat(const core::LocalWString& format)
-{
-    changeCommon(ViewsFrom::FirstRow, propertyBit(kPropEditFormat),
-                 [&](ITabraDocument& document, CellAccessor& record) {
-                     record.format.setProperty(kPropEditFormat, static_cast<uint32_t>(document.addFormatString(format)));
-                 },
-                 kRefreshValueTexts);
-}
-
-void AreaFormat::resetEditFormat() { resetFormatProperty(kPropEditFormat, ViewsFrom::FirstRow); }
-
-bool AreaFormat::getMask(core::LocalWString& out)
-{
-    uint32_t index = 0;
-    if (!commonProperty(kPropMask, 0, index)) return false;
-    if (formatState().commonFormat.format.hasProperty(kPropMask))
-        formatState().document->getMaskString(out, index);
-    else
-        out = core::LocalWString();
-    return true;
-}
-
-void AreaFormat::setMask(const core::LocalWString& mask)
-{
-    changeCommon(ViewsFrom::FirstRow, propertyBit(kPropMask), [&](ITabraDocument& document, CellAccessor& record) {
-        record.format.setProperty(kPropMask, static_cast<uint32_t>(document.addMaskString(mask)));
-    });
-}
-
-void AreaFormat::resetMask() { resetFormatProperty(kPropMask, ViewsFrom::FirstRow); }
-
-// ---- Template filling and marks ------------------------------------------------------------
-
-bool AreaFormat::getFillType(uint32_t& out) { return commonProperty(kPropFillType, 0, out); }
-void AreaFormat::setFillType(uint32_t fillType) { setFormatProperty(kPropFillType, fillType, ViewsFrom::FirstRow); }
-void AreaFormat::resetFillType() { resetFormatProperty(kPropFillType, ViewsFrom::FirstRow); }
-
-bool AreaFormat::getAutoMarkIncomplete(bool& out) { return commonFlag(kPropAutoMarkIncomplete, false, out); }
-void AreaFormat::setAutoMarkIncomplete(bool automatic)
-{
-    setFormatProperty(kPropAutoMarkIncomplete, automatic, ViewsFrom::FirstRow);
-}
-void AreaFormat::resetAutoMarkIncomplete() { resetFormatProperty(kPropAutoMarkIncomplete, ViewsFrom::FirstRow); }
+// ---- Marks ---------------------------------------------------------------------------------
 
 bool AreaFormat::getMarkIncomplete(bool& out)
 {
@@ -681,13 +470,6 @@ bool AreaFormat::getMarkIncomplete(bool& out)
     out = state.document->isCellMarkedIncomplete(state.commonFormat);
     return true;
 }
-
-void AreaFormat::setMarkIncomplete(bool mark) { setFormatProperty(kPropMarkIncomplete, mark, ViewsFrom::FirstRow); }
-void AreaFormat::resetMarkIncomplete() { resetFormatProperty(kPropMarkIncomplete, ViewsFrom::FirstRow); }
-
-bool AreaFormat::getIndent(uint32_t& out) { return commonProperty(kPropIndent, 0, out); }
-void AreaFormat::setIndent(uint32_t indent) { setFormatProperty(kPropIndent, indent, ViewsFrom::FirstRow); }
-void AreaFormat::resetIndent() { resetFormatProperty(kPropIndent, ViewsFrom::FirstRow); }
 
 // ---- Clearing, copying and agreement -------------------------------------------------------
 

@@ -12,7 +12,9 @@
 //   an absent pattern reads 255, picture size mode 2, text position 5, every other number 0.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
+#include "component/format/FormatPropertyAccess.h"
 #include "model/area/AreaRef.h"
 #include "model/interface/IAreaFormat.h"
 #include "model/sheet/CellAccessor.h"
@@ -35,7 +37,7 @@ struct AreaFormatState {
     bool effectiveFormats = true;
 };
 
-class AreaFormat : public IAreaFormat {
+class AreaFormat : public FormatPropertyAccess<IAreaFormat> {
 public:
     // Without a document nothing; else refreshArea and the document's common format of the area,
     // whose agreement mask becomes agreeMask and is answered.
@@ -43,6 +45,7 @@ public:
     // The row of the area's owner column set; 0 without a document.
     uint32_t rowOfColumnSet();
 
+    // ---- The format properties that are the area's own way ----
     bool getText(core::LocalWString& out) override;
     void setText(const core::LocalWString& text) override;
     void resetText() override;
@@ -55,85 +58,16 @@ public:
     bool getDetailParameter(std::u16string& out) override;
     void setDetailParameter(std::u16string_view parameter) override;
     void resetDetailParameter() override;
-    bool getDetailsUse(uint32_t& out) override;
-    void setDetailsUse(uint32_t use) override;
-    void resetDetailsUse() override;
     bool getFont(core::ComPtr<IUnknown>& out) override;
     void setFont(IUnknown* fontValue) override;
-    void resetFont() override;
-    bool getVerticalAlignment(uint32_t& out) override;
-    void setVerticalAlignment(uint32_t code) override;
-    void resetVerticalAlignment() override;
-    bool getHorizontalAlignment(uint32_t& out) override;
-    void setHorizontalAlignment(uint32_t code) override;
-    void resetHorizontalAlignment() override;
-    bool getTextPlacement(uint32_t& out) override;
-    void setTextPlacement(uint32_t code) override;
-    void resetTextPlacement() override;
-    bool getMarkNegatives(bool& out) override;
-    void setMarkNegatives(bool mark) override;
-    void resetMarkNegatives() override;
-    bool getBackColor(core::Color& out) override;
-    void setBackColor(const core::Color& color) override;
-    void resetBackColor() override;
-    bool getBorderColor(core::Color& out) override;
-    void setBorderColor(const core::Color& color) override;
-    void resetBorderColor() override;
-    bool getTextColor(core::Color& out) override;
-    void setTextColor(const core::Color& color) override;
-    void resetTextColor() override;
-    bool getProtection(bool& out) override;
-    void setProtection(bool protect) override;
-    void resetProtection() override;
-    bool getTextOrientation(uint32_t& out) override;
-    void setTextOrientation(uint32_t orientation) override;
-    void resetTextOrientation() override;
-    bool getPattern(uint32_t& out) override;
-    void setPattern(uint32_t pattern) override;
-    void resetPattern() override;
-    bool getPatternColor(core::Color& out) override;
-    void setPatternColor(const core::Color& color) override;
-    void resetPatternColor() override;
     bool getName(std::u16string& out) override;
     void setName(std::u16string_view name) override;
-    void resetName() override;
-    bool getHyperlink(bool& out) override;
-    void setHyperlink(bool hyperlink) override;
-    void resetHyperlink() override;
-    bool getQuickDrag(bool& out) override;
-    void setQuickDrag(bool quickDrag) override;
-    void resetQuickDrag() override;
     bool getTypedValue(core::GenericValue& out) override;
     void setTypedValue(const core::GenericValue& value) override;
     void resetTypedValue() override;
-    bool getContainsValue(bool& out) override;
     void setContainsValue(bool contains) override;
-    void resetContainsValue() override;
-    bool getControlType(GUID& out) override;
     void setControlType(const GUID& type) override;
-    bool getValueType(core::TypeDomainPattern& out) override;
-    void setValueType(const core::TypeDomainPattern& pattern) override;
-    bool getFormat(core::LocalWString& out) override;
-    void setFormat(const core::LocalWString& format) override;
-    void resetFormat() override;
-    bool getFillType(uint32_t& out) override;
-    void setFillType(uint32_t fillType) override;
-    void resetFillType() override;
-    bool getAutoMarkIncomplete(bool& out) override;
-    void setAutoMarkIncomplete(bool automatic) override;
-    void resetAutoMarkIncomplete() override;
     bool getMarkIncomplete(bool& out) override;
-    void setMarkIncomplete(bool mark) override;
-    void resetMarkIncomplete() override;
-    bool getIndent(uint32_t& out) override;
-    void setIndent(uint32_t indent) override;
-    void resetIndent() override;
-    bool getEditFormat(core::LocalWString& out) override;
-    void setEditFormat(const core::LocalWString& format) override;
-    void resetEditFormat() override;
-    bool getMask(core::LocalWString& out) override;
-    void setMask(const core::LocalWString& mask) override;
-    void resetMask() override;
     void clear(uint32_t parts) override;
     void applyFormatOf(IUnknown* source, uint32_t parts) override;
     bool isPropertyCommon(uint32_t property) override;
@@ -222,6 +156,12 @@ protected:
     virtual void notifyAreaChanged() = 0;
 
 private:
+    // ---- Hooks of the shared format properties: the area's common format record ----
+    core::ComPtr<ITabraDocument> readFormatProperty(int n, std::optional<uint32_t>& stored) override;
+    void changeFormatProperty(int n, uint32_t effects, const FormatEdit& edit) override;
+    // The cell format checks the values an area gives it.
+    void checkStoredValue(int, uint32_t) override {}
+
     // The row from which the views refresh before a change.
     enum class ViewsFrom { FirstRow, AnyRow, RowZero };
     // Steps after a common change is applied, as bits.
@@ -257,8 +197,6 @@ private:
     void setContentProperty(int k, ViewsFrom views, const RecordEdit& edit, uint32_t steps = 0);
     void resetContentProperty(int k, ViewsFrom views, uint32_t steps = 0);
 
-    bool getColorProperty(int n, core::Color& out);
-    void setColorProperty(int n, const core::Color& color);
     bool getBorder(int n, core::Y4Line& out);
     // A null line removes the border.
     void setBorder(int n, const core::Y4Line* line);

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "component/scripting/CollectionArguments.h"
-#include "component/scripting/CollectionEnumerator.h"
 #include "component/scripting/TypeBinding.h"
 #include "core/CollectionTerms.h"
-#include "core/ContextDef.h"
 #include "core/TypeIds.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/DrawingObjectMaker.h"
@@ -48,7 +45,7 @@ core::Value argumentOf(const core::ArgumentList& arguments, size_t n)
 TypeTables areaCollectionTables() noexcept { return {{}, kMethods}; }
 
 SpreadsheetDocumentAreaCollection::SpreadsheetDocumentAreaCollection() noexcept
-    : ScriptObjectBase(kSpreadsheetDocumentAreaCollectionType, areaCollectionTables())
+    : PropertyCollection(kSpreadsheetDocumentAreaCollectionType, areaCollectionTables())
 {
 }
 
@@ -71,7 +68,6 @@ RefPtr<NameList> SpreadsheetDocumentAreaCollection::names() const
     return document_ ? document_->getNamedAreas().nameList() : RefPtr<NameList>();
 }
 
-size_t SpreadsheetDocumentAreaCollection::count() const { return document_ ? document_->getNamedAreas().size() : 0; }
 
 core::Value SpreadsheetDocumentAreaCollection::itemOf(const NamedAreaRef& entry) const
 {
@@ -88,38 +84,23 @@ core::Value SpreadsheetDocumentAreaCollection::itemAt(size_t position) const
     return found != document_->getNamedAreas().end() ? itemOf(found->second) : core::Value();
 }
 
-// ---- IContext ------------------------------------------------------------------------------
+// ---- Members -------------------------------------------------------------------------------
 
-int SpreadsheetDocumentAreaCollection::getNProps() { return static_cast<int>(count()); }
+size_t SpreadsheetDocumentAreaCollection::memberCount() const { return document_ ? document_->getNamedAreas().size() : 0; }
 
-const char16_t* SpreadsheetDocumentAreaCollection::getPropName(int propIndex, int language)
+std::u16string SpreadsheetDocumentAreaCollection::memberName(size_t position) const
 {
-    if (language != 0 || propIndex < 0) return nullptr;
-    answeredNames_ = names();
-    if (!answeredNames_ || static_cast<size_t>(propIndex) >= answeredNames_->names.size()) return nullptr;
-    return answeredNames_->names[static_cast<size_t>(propIndex)].c_str();
+    const RefPtr<NameList> list = names();
+    return list && position < list->names.size() ? list->names[position] : std::u16string();
 }
 
-bool SpreadsheetDocumentAreaCollection::isPropReadable(int propIndex)
+bool SpreadsheetDocumentAreaCollection::memberValue(size_t position, core::GenericValue& out) const
 {
-    return propIndex >= 0 && static_cast<size_t>(propIndex) < count();
-}
-
-bool SpreadsheetDocumentAreaCollection::isPropWritable(int) { return false; }
-
-int SpreadsheetDocumentAreaCollection::findProp(std::u16string_view name)
-{
-    return core::ContextDefNoncached::findProp(*this, name);
-}
-
-bool SpreadsheetDocumentAreaCollection::getPropVal(int propIndex, core::GenericValue& out)
-{
-    if (!isPropReadable(propIndex)) return false;
-    out.assign(itemAt(static_cast<size_t>(propIndex)));
+    out.assign(itemAt(position));
     return true;
 }
 
-bool SpreadsheetDocumentAreaCollection::setPropVal(int, const core::GenericValue&) { return false; }
+// ---- Properties ----------------------------------------------------------------------------
 
 void SpreadsheetDocumentAreaCollection::getPropInfo(int propIndex, core::ContextValueInfo& out)
 {
@@ -133,13 +114,6 @@ void SpreadsheetDocumentAreaCollection::getPropInfo(int propIndex, core::Context
         drawing = found != document_->getNamedAreas().end() && found->second.kind == NamedAreaRef::kDrawing;
     }
     out.types = core::TypeDomainPattern(drawing ? kSpreadsheetDocumentDrawingType.typeId : kSpreadsheetDocumentRangeType.typeId);
-}
-
-core::ComPtr<IUnknown> SpreadsheetDocumentAreaCollection::getPropContextDef(int) { return nullptr; }
-
-core::ComPtr<core::IEnumerator> SpreadsheetDocumentAreaCollection::createEnumerator()
-{
-    return createCollectionEnumerator(this);
 }
 
 // ---- INamedAreaPrefixSearch ---------------------------------------------------------------
@@ -163,12 +137,6 @@ void SpreadsheetDocumentAreaCollection::findByPrefix(std::u16string_view prefix,
 }
 
 // ---- Methods -------------------------------------------------------------------------------
-
-bool SpreadsheetDocumentAreaCollection::countMethod(int, core::GenericValue* result, const core::ArgumentList&)
-{
-    if (result) result->setNumeric(core::Numeric(static_cast<uint64_t>(count())));
-    return true;
-}
 
 bool SpreadsheetDocumentAreaCollection::indexOfMethod(int, core::GenericValue* result, const core::ArgumentList& arguments)
 {
@@ -200,12 +168,6 @@ bool SpreadsheetDocumentAreaCollection::indexOfMethod(int, core::GenericValue* r
     return true;
 }
 
-bool SpreadsheetDocumentAreaCollection::findItemMethod(int, core::GenericValue* result, const core::ArgumentList& arguments)
-{
-    if (result) result->assign(itemByKey(argumentOf(arguments, 0)).value_or(core::Value()));
-    return true;
-}
-
 std::optional<core::Value> SpreadsheetDocumentAreaCollection::itemByKey(const core::Value& key)
 {
     if (!document_) return std::nullopt;
@@ -214,13 +176,6 @@ std::optional<core::Value> SpreadsheetDocumentAreaCollection::itemByKey(const co
     const auto found = document_->getNamedAreas().find(name);
     if (found == document_->getNamedAreas().end()) return std::nullopt;
     return itemOf(found->second);
-}
-
-bool SpreadsheetDocumentAreaCollection::getMethod(int, core::GenericValue* result, const core::ArgumentList& arguments)
-{
-    const size_t position = collectionPosition(arguments, 0, count());
-    if (result) result->assign(itemAt(position));
-    return true;
 }
 
 // ---- Creation ------------------------------------------------------------------------------

@@ -5,20 +5,14 @@
 // drawing object for a named drawing, both through the model's makers. The collection keeps only
 // a counted reference to the document and reads its names at every call.
 #include "component/namedareas/INamedAreaPrefixSearch.h"
-#include "component/scripting/IndexedByProperties.h"
-#include "component/scripting/KeyedByName.h"
-#include "component/scripting/ScriptObjectBase.h"
-#include "core/Enumerator.h"
+#include "component/scripting/PropertyCollection.h"
 #include "model/area/NamedAreas.h"
 #include "model/interface/ITabraDocument.h"
 
 namespace tabra {
 
 class SpreadsheetDocumentAreaCollection : public core::ObjectRoot,
-                                          public ScriptObjectBase,
-                                          public core::IEnumerable,
-                                          public IndexedByProperties<SpreadsheetDocumentAreaCollection>,
-                                          public KeyedByName<SpreadsheetDocumentAreaCollection>,
+                                          public PropertyCollection<SpreadsheetDocumentAreaCollection>,
                                           public INamedAreaPrefixSearch {
 public:
     SpreadsheetDocumentAreaCollection() noexcept;
@@ -30,38 +24,28 @@ public:
     // Null: no document (the collection is empty).
     void setDocument(ITabraDocument* document) { document_ = document; }
 
-    // ---- IContext: property i is the named area at position i, named for language 0 only ----
-    int getNProps() override;
-    const char16_t* getPropName(int propIndex, int language) override;
-    bool isPropReadable(int propIndex) override;
-    bool isPropWritable(int propIndex) override;
-    int findProp(std::u16string_view name) override;
-    bool getPropVal(int propIndex, core::GenericValue& out) override;
-    bool setPropVal(int propIndex, const core::GenericValue& value) override;
-
     // ---- IContextDefExt: a property is of the range or the drawing type, by its named area ----
     void getPropInfo(int propIndex, core::ContextValueInfo& out) override;
-    core::ComPtr<IUnknown> getPropContextDef(int propIndex) override;
 
     // ---- Keyed collection: the key's string names an area as Find looks it up ----
     std::optional<core::Value> itemByKey(const core::Value& key);
 
-    // ---- IEnumerable: the items in collection order ----
-    core::ComPtr<core::IEnumerator> createEnumerator() override;
-
     // ---- INamedAreaPrefixSearch ----
     void findByPrefix(std::u16string_view prefix, std::vector<IUnknown*>& out) override;
 
-    // ---- Method rows ----
-    bool countMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    // ---- Method rows besides Count, Find and Get ----
     bool indexOfMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
-    bool findItemMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
-    bool getMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
 
 private:
+    friend PropertyCollection<SpreadsheetDocumentAreaCollection>;
+
+    // ---- Members: the named areas in the order of the names ----
+    size_t memberCount() const;
+    std::u16string memberName(size_t position) const;
+    bool memberValue(size_t position, core::GenericValue& out) const;
+
     // The names in collection order; empty without a document.
     RefPtr<NameList> names() const;
-    size_t count() const;
     // The item of a named area: a new range or drawing object; Undefined for a drawing the
     // document no longer has.
     core::Value itemOf(const NamedAreaRef& entry) const;
@@ -69,8 +53,6 @@ private:
     core::Value itemAt(size_t position) const;
 
     core::ComPtr<ITabraDocument> document_;
-    // Keeps the name answered by getPropName alive.
-    RefPtr<NameList> answeredNames_;
 };
 
 // The method table of the type: Count, IndexOf, Find and Get.

@@ -1,7 +1,6 @@
 #include "component/parameters/SpreadsheetDocumentTemplateParameters.h"
 
 #include "component/scripting/CollectionArguments.h"
-#include "component/scripting/CollectionEnumerator.h"
 #include "component/scripting/ContextExceptions.h"
 #include "component/scripting/TypeBinding.h"
 #include "core/ArgumentErrors.h"
@@ -46,7 +45,7 @@ bool readNamedProperty(core::IContext& object, core::IContextDef& definition, st
 TypeTables templateParametersTables() noexcept { return {{}, kMethods}; }
 
 SpreadsheetDocumentTemplateParameters::SpreadsheetDocumentTemplateParameters() noexcept
-    : ScriptObjectBase(kSpreadsheetDocumentTemplateParametersType, templateParametersTables())
+    : PropertyCollection(kSpreadsheetDocumentTemplateParametersType, templateParametersTables())
 {
 }
 
@@ -71,30 +70,14 @@ const std::u16string* SpreadsheetDocumentTemplateParameters::parameterAt(int pro
     return &parameters_.names()[static_cast<size_t>(propIndex)];
 }
 
-int SpreadsheetDocumentTemplateParameters::getNProps() { return static_cast<int>(parameters_.size()); }
-
-const char16_t* SpreadsheetDocumentTemplateParameters::getPropName(int propIndex, int language)
+bool SpreadsheetDocumentTemplateParameters::memberValue(size_t position, core::GenericValue& out) const
 {
-    const std::u16string* name = parameterAt(propIndex);
-    return name && language == 0 ? name->c_str() : nullptr;
-}
-
-bool SpreadsheetDocumentTemplateParameters::isPropReadable(int propIndex) { return parameterAt(propIndex) != nullptr; }
-
-bool SpreadsheetDocumentTemplateParameters::isPropWritable(int propIndex) { return parameterAt(propIndex) != nullptr; }
-
-int SpreadsheetDocumentTemplateParameters::findProp(std::u16string_view name)
-{
-    return core::ContextDefNoncached::findProp(*this, name);
-}
-
-bool SpreadsheetDocumentTemplateParameters::getPropVal(int propIndex, core::GenericValue& out)
-{
-    if (!parameterAt(propIndex)) return false;
-    const core::Value* value = parameters_.valueAt(static_cast<size_t>(propIndex));
+    const core::Value* value = parameters_.valueAt(position);
     out.assign(value ? *value : core::Value());
     return true;
 }
+
+bool SpreadsheetDocumentTemplateParameters::isPropWritable(int propIndex) { return parameterAt(propIndex) != nullptr; }
 
 bool SpreadsheetDocumentTemplateParameters::setPropVal(int propIndex, const core::GenericValue& value)
 {
@@ -110,8 +93,6 @@ void SpreadsheetDocumentTemplateParameters::getPropInfo(int propIndex, core::Con
     out.anyType = true;
 }
 
-core::ComPtr<IUnknown> SpreadsheetDocumentTemplateParameters::getPropContextDef(int) { return nullptr; }
-
 std::optional<core::Value> SpreadsheetDocumentTemplateParameters::itemByKey(const core::Value& key)
 {
     std::u16string name;
@@ -125,11 +106,6 @@ void SpreadsheetDocumentTemplateParameters::setItemByKey(const core::Value& key,
 {
     std::u16string name;
     if (key.getString(name)) parameters_.assign(name, value);
-}
-
-core::ComPtr<core::IEnumerator> SpreadsheetDocumentTemplateParameters::createEnumerator()
-{
-    return createCollectionEnumerator(this);
 }
 
 // ---- ITemplateParameters -------------------------------------------------------------------
@@ -197,12 +173,6 @@ void SpreadsheetDocumentTemplateParameters::refuseUnlessModifiable() const
     if (!modifiable_) raiseScriptError("IDS_TABRAEXCEPTION_MODIFICATION_IS_NOT_ALLOWED");
 }
 
-bool SpreadsheetDocumentTemplateParameters::countMethod(int, core::GenericValue* result, const core::ArgumentList&)
-{
-    if (result) result->setNumeric(core::Numeric(static_cast<uint64_t>(parameters_.size())));
-    return true;
-}
-
 bool SpreadsheetDocumentTemplateParameters::fillMethod(int, core::GenericValue*, const core::ArgumentList& arguments)
 {
     refuseUnlessModifiable();
@@ -215,13 +185,6 @@ bool SpreadsheetDocumentTemplateParameters::fillMethod(int, core::GenericValue*,
         core::GenericValue value;
         if (readNamedProperty(*source, *definition, name, value)) parameters_.assign(name, value);
     }
-    return true;
-}
-
-bool SpreadsheetDocumentTemplateParameters::getMethod(int, core::GenericValue* result, const core::ArgumentList& arguments)
-{
-    const size_t position = collectionPosition(arguments, 0, parameters_.size());
-    if (result) result->assign(*parameters_.valueAt(position));
     return true;
 }
 

@@ -6,20 +6,15 @@
 // mode). The document keeps one object for its lifetime (ITemplateParameters) and template output
 // reads the values by name (ITemplateParameterLookup).
 #include "component/parameters/TemplateParameterList.h"
-#include "component/scripting/IndexedByProperties.h"
-#include "component/scripting/KeyedByName.h"
-#include "component/scripting/ScriptObjectBase.h"
-#include "core/Enumerator.h"
+#include "component/scripting/PropertyCollection.h"
 #include "model/text/ITemplateParameterLookup.h"
 #include "model/text/ITemplateParameters.h"
 
 namespace tabra {
 
 class SpreadsheetDocumentTemplateParameters : public core::ObjectRoot,
-                                              public ScriptObjectBase,
-                                              public core::IEnumerable,
-                                              public IndexedByProperties<SpreadsheetDocumentTemplateParameters>,
-                                              public KeyedByName<SpreadsheetDocumentTemplateParameters, core::IWritableKeyedCollection>,
+                                              public PropertyCollection<SpreadsheetDocumentTemplateParameters,
+                                                                        core::IWritableKeyedCollection>,
                                               public ITemplateParameters,
                                               public ITemplateParameterLookup {
 public:
@@ -29,27 +24,17 @@ public:
     // Binds the object to the type object of the current process, when there is one.
     HRESULT finalConstruct() override;
 
-    // ---- IContext: property i is parameter i, named for language 0 only ----
-    int getNProps() override;
-    const char16_t* getPropName(int propIndex, int language) override;
-    bool isPropReadable(int propIndex) override;
+    // ---- IContext: the parameters are writable too; fails for an index not below the count ----
     bool isPropWritable(int propIndex) override;
-    int findProp(std::u16string_view name) override;
-    // Both fail for an index not below the count.
-    bool getPropVal(int propIndex, core::GenericValue& out) override;
     bool setPropVal(int propIndex, const core::GenericValue& value) override;
 
     // ---- IContextDefExt: a parameter is named the same in both languages, of any type ----
     void getPropInfo(int propIndex, core::ContextValueInfo& out) override;
-    core::ComPtr<IUnknown> getPropContextDef(int propIndex) override;
 
     // ---- Keyed collection: a string key names a parameter; the keyed set assigns it whatever the
     // modifiable flag says, and a key naming none changes nothing ----
     std::optional<core::Value> itemByKey(const core::Value& key);
     void setItemByKey(const core::Value& key, const core::Value& value) override;
-
-    // ---- IEnumerable: the values in list order ----
-    core::ComPtr<core::IEnumerator> createEnumerator() override;
 
     // ---- ITemplateParameters ----
     uint32_t count() override;
@@ -68,13 +53,18 @@ public:
     // ---- ITemplateParameterLookup ----
     bool getParameterValue(std::u16string_view name, core::Value* out) override;
 
-    // ---- Method rows ----
-    bool countMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
+    // ---- Method rows besides Count and Get ----
     bool fillMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
-    bool getMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
     bool setMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
 
 private:
+    friend PropertyCollection<SpreadsheetDocumentTemplateParameters, core::IWritableKeyedCollection>;
+
+    // ---- Members: the parameters in list order, their values as the items ----
+    size_t memberCount() const noexcept { return parameters_.size(); }
+    std::u16string memberName(size_t position) const { return parameters_.names()[position]; }
+    bool memberValue(size_t position, core::GenericValue& out) const;
+
     // The parameter of the property index, or null.
     const std::u16string* parameterAt(int propIndex) const noexcept;
     // Set, Fill and the indexed set refuse with the modification error while not modifiable.

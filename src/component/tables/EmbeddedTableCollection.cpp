@@ -1,12 +1,9 @@
 #include "component/tables/EmbeddedTableCollection.h"
 
-#include "component/scripting/CollectionArguments.h"
-#include "component/scripting/CollectionEnumerator.h"
 #include "component/scripting/ContextExceptions.h"
 #include "component/scripting/TypeBinding.h"
 #include "core/ArgumentErrors.h"
 #include "core/CollectionTerms.h"
-#include "core/ContextDef.h"
 #include "core/TypeIds.h"
 #include "model/area/AreaRef.h"
 #include "model/common/ResourceText.h"
@@ -59,7 +56,7 @@ bool sameObject(IUnknown* a, IUnknown* b)
 TypeTables embeddedTableCollectionTables() noexcept { return {{}, kMethods}; }
 
 EmbeddedTableCollection::EmbeddedTableCollection() noexcept
-    : ScriptObjectBase(kEmbeddedTableCollectionType, embeddedTableCollectionTables())
+    : PropertyCollection(kEmbeddedTableCollectionType, embeddedTableCollectionTables())
 {
 }
 
@@ -105,43 +102,12 @@ void EmbeddedTableCollection::refuseInCompactMode()
     if (document_->isCompactMode()) raiseScriptError("IDS_TABRAEXCEPTION_MODIFICATION_IS_NOT_ALLOWED");
 }
 
-// ---- IContext ------------------------------------------------------------------------------
-
-int EmbeddedTableCollection::getNProps() { return static_cast<int>(members().size()); }
-
-const char16_t* EmbeddedTableCollection::getPropName(int propIndex, int language)
-{
-    if (language != 0 || propIndex < 0) return nullptr;
-    const auto placed = members();
-    if (static_cast<size_t>(propIndex) >= placed.size()) return nullptr;
-    answeredName_ = placed[static_cast<size_t>(propIndex)]->getName();
-    return answeredName_.c_str();
-}
-
-bool EmbeddedTableCollection::isPropReadable(int propIndex)
-{
-    return propIndex >= 0 && static_cast<size_t>(propIndex) < members().size();
-}
-
-bool EmbeddedTableCollection::isPropWritable(int) { return false; }
-
-int EmbeddedTableCollection::findProp(std::u16string_view name) { return core::ContextDefNoncached::findProp(*this, name); }
-
-bool EmbeddedTableCollection::getPropVal(int propIndex, core::GenericValue& out)
+bool EmbeddedTableCollection::memberValue(size_t position, core::GenericValue& out)
 {
     const auto placed = members();
-    if (propIndex < 0 || static_cast<size_t>(propIndex) >= placed.size()) return false;
-    out.assign(valueOf(placed[static_cast<size_t>(propIndex)]));
+    if (position >= placed.size()) return false;
+    out.assign(valueOf(placed[position]));
     return true;
-}
-
-bool EmbeddedTableCollection::setPropVal(int, const core::GenericValue&) { return false; }
-
-core::ComPtr<IUnknown> EmbeddedTableCollection::getPropContextDef(int) { return nullptr; }
-
-core::ComPtr<core::IEnumerator> EmbeddedTableCollection::createEnumerator()
-{
-    return createCollectionEnumerator(this);
 }
 
 // ---- Methods (each fails without a document) -----------------------------------------------
@@ -190,11 +156,9 @@ bool EmbeddedTableCollection::clearMethod(int, core::GenericValue*, const core::
     return true;
 }
 
-bool EmbeddedTableCollection::countMethod(int, core::GenericValue* result, const core::ArgumentList&)
+bool EmbeddedTableCollection::countMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments)
 {
-    if (!document_) return false;
-    if (result) result->setNumeric(core::Numeric(static_cast<uint64_t>(members().size())));
-    return true;
+    return document_ && Skeleton::countMethod(methodIndex, result, arguments);
 }
 
 bool EmbeddedTableCollection::indexOfMethod(int, core::GenericValue* result, const core::ArgumentList& arguments)
@@ -211,13 +175,10 @@ bool EmbeddedTableCollection::indexOfMethod(int, core::GenericValue* result, con
     return true;
 }
 
-bool EmbeddedTableCollection::findItemMethod(int, core::GenericValue* result, const core::ArgumentList& arguments)
+bool EmbeddedTableCollection::findItemMethod(int methodIndex, core::GenericValue* result,
+                                             const core::ArgumentList& arguments)
 {
-    if (!document_) return false;
-    if (!result) return true;
-    const core::Value* given = argumentAt(arguments, 0);
-    result->assign(itemByKey(given ? *given : core::Value()).value_or(core::Value()));
-    return true;
+    return document_ && Skeleton::findItemMethod(methodIndex, result, arguments);
 }
 
 std::optional<core::Value> EmbeddedTableCollection::itemByKey(const core::Value& key)
@@ -230,13 +191,9 @@ std::optional<core::Value> EmbeddedTableCollection::itemByKey(const core::Value&
     return valueOf(table);
 }
 
-bool EmbeddedTableCollection::getMethod(int, core::GenericValue* result, const core::ArgumentList& arguments)
+bool EmbeddedTableCollection::getMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments)
 {
-    if (!document_) return false;
-    const auto placed = members();
-    const size_t position = collectionPosition(arguments, 0, placed.size());
-    if (result) result->assign(valueOf(placed[position]));
-    return true;
+    return document_ && Skeleton::getMethod(methodIndex, result, arguments);
 }
 
 // ---- Creation ------------------------------------------------------------------------------

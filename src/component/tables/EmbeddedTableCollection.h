@@ -6,20 +6,13 @@
 #include <optional>
 #include <vector>
 
-#include "component/scripting/IndexedByProperties.h"
-#include "component/scripting/KeyedByName.h"
-#include "component/scripting/ScriptObjectBase.h"
-#include "core/Enumerator.h"
+#include "component/scripting/PropertyCollection.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/table/EmbeddedTable.h"
 
 namespace tabra {
 
-class EmbeddedTableCollection : public core::ObjectRoot,
-                                public ScriptObjectBase,
-                                public core::IEnumerable,
-                                public IndexedByProperties<EmbeddedTableCollection>,
-                                public KeyedByName<EmbeddedTableCollection> {
+class EmbeddedTableCollection : public core::ObjectRoot, public PropertyCollection<EmbeddedTableCollection> {
 public:
     EmbeddedTableCollection() noexcept;
 
@@ -30,21 +23,8 @@ public:
     // Null: no document (no members; the methods fail).
     void setDocument(ITabraDocument* document) { document_ = document; }
 
-    // ---- IContext: property i is member i, named for language 0 only ----
-    int getNProps() override;
-    const char16_t* getPropName(int propIndex, int language) override;
-    bool isPropReadable(int propIndex) override;
-    bool isPropWritable(int propIndex) override;
-    int findProp(std::u16string_view name) override;
-    bool getPropVal(int propIndex, core::GenericValue& out) override;
-    bool setPropVal(int propIndex, const core::GenericValue& value) override;
-    core::ComPtr<IUnknown> getPropContextDef(int propIndex) override;
-
     // ---- Keyed collection: the key's string names a table as Find looks it up ----
     std::optional<core::Value> itemByKey(const core::Value& key);
-
-    // ---- IEnumerable ----
-    core::ComPtr<core::IEnumerator> createEnumerator() override;
 
     // ---- Method rows ----
     bool addMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
@@ -56,6 +36,14 @@ public:
     bool getMethod(int methodIndex, core::GenericValue* result, const core::ArgumentList& arguments);
 
 private:
+    friend PropertyCollection<EmbeddedTableCollection>;
+    using Skeleton = PropertyCollection<EmbeddedTableCollection>;
+
+    // ---- Members: the placed tables ----
+    size_t memberCount() { return members().size(); }
+    std::u16string memberName(size_t position) { return members()[position]->getName(); }
+    bool memberValue(size_t position, core::GenericValue& out);
+
     // The placed tables in the document's order; none without a document.
     std::vector<core::ComPtr<EmbeddedTable>> members();
     // The first member of the name, compared without regard to case.
@@ -64,8 +52,6 @@ private:
     void refuseInCompactMode();
 
     core::ComPtr<ITabraDocument> document_;
-    // Keeps the name answered by getPropName alive.
-    std::u16string answeredName_;
 };
 
 // The method table of the type.

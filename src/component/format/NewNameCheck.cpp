@@ -1,4 +1,4 @@
-#include "component/format/FormatAccessCommon.h"
+#include "component/format/NewNameCheck.h"
 
 #include "core/ArgumentErrors.h"
 #include "core/String.h"
@@ -6,10 +6,6 @@
 #include "model/interface/ITabraDocument.h"
 
 namespace tabra {
-
-void resetName(IFormatAccess& format) { format.setName(std::u16string_view()); }
-
-void resetContainsValue(IFormatAccess& format) { format.setContainsValue(false); }
 
 bool acceptNewName(ITabraDocument& document, std::u16string_view name, const NamedAreaRef& own)
 {
