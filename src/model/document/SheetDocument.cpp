@@ -20,7 +20,7 @@ HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexce
     return core::creator_plain_or_aggregated<SheetDocument>(outer, iid, out);
 }
 
-SheetDocument::SheetDocument() : instanceId_(core::create_UUID())
+SheetDocument::SheetDocument() : merges_(*this, sheetSets_), instanceId_(core::create_UUID())
 {
     documentAreaRef_.setEmptyRectangle();
     pictureContext_ = defaultPictureContext();
@@ -142,7 +142,7 @@ void SheetDocument::clearContent()
     groups_.clear();
     printSetup_.verticalPageBreaks().clear();
     printSetup_.horizontalPageBreaks().clear();
-    merges_.clearStale();
+    merges_.stores().clearStale();
     usedRowCount_ = 0;
     sheetSets_.defaultSet()->setColumnCount(0);
     clearRowsAndCells();

@@ -46,7 +46,8 @@
 #include "model/interface/ITabSeparatedTextSource.h"
 #include "model/interface/PrintLayoutParams.h"
 #include "model/measure/IMeasureContext.h"
-#include "model/merge/MergedAreas.h"
+#include "model/merge/MergeHost.h"
+#include "model/merge/SheetMerges.h"
 #include "model/pool/DocumentPools.h"
 #include "model/pool/FormatTranslation.h"
 #include "model/pool/PictureHolder.h"
@@ -58,6 +59,7 @@
 #include "model/settings/PrintSetup.h"
 #include "model/settings/ViewSettings.h"
 #include "model/sheet/ColumnSet.h"
+#include "model/sheet/EditLimits.h"
 #include "model/sheet/PageFlags.h"
 #include "model/sheet/RowSourceLink.h"
 #include "model/sheet/RowStorage.h"
@@ -108,7 +110,8 @@ class SheetDocument : public SheetDocumentBases,
                  public DocumentHostHandles,
                  public IResourceVisitable,
                  public ITabSeparatedTextSource,
-                 public AreaCellsSource {
+                 public AreaCellsSource,
+                 private MergeHost {
     friend class DocumentListReader;
     friend class DocumentListStream;
     friend class DocumentListWriter;
@@ -120,8 +123,8 @@ class SheetDocument : public SheetDocumentBases,
 
 public:
     // Rows and columns a cell may have: row + 1 and column + 1 must stay counts.
-    static constexpr int32_t kMaxRowIndex = INT32_MAX - 1;
-    static constexpr int32_t kMaxColumnIndex = INT32_MAX - 1;
+    static constexpr int32_t kMaxRowIndex = kMaxCellRow;
+    static constexpr int32_t kMaxColumnIndex = kMaxCellColumn;
 
     SheetDocument();
     ~SheetDocument() override;
@@ -381,7 +384,7 @@ public:
     // set's count (keeping the table width, marking changed, a layout change); resizeColumnSet
     // sets it (a layout change, no change marking); trimColumnSet lowers it to what the set's
     // entries, rows, drawings, named and merged areas need.
-    void ensureColumnCount(ColumnSet& set, int32_t count);
+    void ensureColumnCount(ColumnSet& set, int32_t count) override;
     void resizeColumnSet(ColumnSet& set, int32_t count);
     int32_t getMaxColumnCount();
     void trimColumnSet(ColumnSet& set);
@@ -520,33 +523,42 @@ public:
                                 ITabraLayouter* viewLayouter, const DrawingList& drawings, core::Point point,
                                 core::Size& outSize, core::Point& outOffset) override;
 
-    // ---- Merged areas (SheetDocumentMergedAreas.cpp) and merging (SheetDocumentMerging.cpp) ---------------
-    void mergeArea(const MergeEntry& entry) override;
+    // ---- Merged areas and merging (model/merge/SheetMerges.h) ----------------------------------
+    void mergeArea(const MergeEntry& entry) override { merges_.add(entry); }
     void mergeAreaAlias(const MergeEntry& entry) override { mergeArea(entry); }
-    void setMerges(const MergeList& merges) override;
-    void getMergedRectangles(MergeList& out) override { merges_.copyAll(out); }
-    MergedRectangles& getMergedCells() override { return merges_.rectangles(); }
-    MergedLines& getMergedRows() override { return merges_.rowMerges(); }
-    MergedLines& getMergedColumns() override { return merges_.columnMerges(); }
+    void setMerges(const MergeList& merges) override { merges_.replaceAll(merges); }
+    void getMergedRectangles(MergeList& out) override { merges_.stores().copyAll(out); }
+    MergedRectangles& getMergedCells() override { return merges_.stores().rectangles(); }
+    MergedLines& getMergedRows() override { return merges_.stores().rowMerges(); }
+    MergedLines& getMergedColumns() override { return merges_.stores().columnMerges(); }
     // The readers that fill the stores directly call this afterwards.
-    void markMergeExtentsStale() noexcept { merges_.markExtentsStale(); }
-    void removeMergedRect(const MergeEntry& entry) override;
-    int32_t maxMergedHeight() override { return merges_.extents().rectangleHeight; }
+    void markMergeExtentsStale() noexcept { merges_.stores().markExtentsStale(); }
+    void removeMergedRect(const MergeEntry& entry) override { merges_.remove(entry); }
+    int32_t maxMergedHeight() override { return merges_.stores().extents().rectangleHeight; }
     // The largest whole-row merge height (a height, like maxMergedHeight).
-    int32_t maxMergedWidth() override { return merges_.extents().rowMergeHeight; }
-    bool findMergedAreaAt(int32_t row, int32_t column, core::Rect& out) { return merges_.findAt(row, column, sheetSets_, out); }
+    int32_t maxMergedWidth() override { return merges_.stores().extents().rowMergeHeight; }
+    bool findMergedAreaAt(int32_t row, int32_t column, core::Rect& out) { return merges_.findAt(row, column, out); }
     bool findMergedAreaAtCell(int32_t row, int32_t column, core::Rect& out) override { return findMergedAreaAt(row, column, out); }
-    core::Rect& getCellArea(core::Rect& out, int32_t row, int32_t column) override;
-    bool findRowMergeRect(int32_t row, core::Rect& out) override { return merges_.findRowMerge(row, out); }
-    bool findRowMergeAt(int32_t row, MergeEntry& out) override { return merges_.findRowMergeByWalk(row, out); }
-    void getMergedAreasInArea(MergeList& out, const AreaRef& area, bool insideOnly, bool resolveWholeLines) override;
-    void getMergedRectsInRowBand(RectSet& out, int32_t row) override;
-    core::Rect& getCellSpanArea(core::Rect& out, int32_t row, int32_t column) override;
-    core::Rect& getCellSpanArea(core::Rect& out, int32_t row, int32_t column, const CellFormat& effective) override;
-    void mergeCells(const AreaRef& area) override;
-    void unmergeCells(const AreaRef& area, bool insideOnly) override;
-    bool unmergeCellAt(int32_t row, int32_t column) override;
-    void rebindMergedAreasToRows(const AreaRef& rows) override;
+    core::Rect& getCellArea(core::Rect& out, int32_t row, int32_t column) override { return out = merges_.cellArea(row, column); }
+    bool findRowMergeRect(int32_t row, core::Rect& out) override { return merges_.stores().findRowMerge(row, out); }
+    bool findRowMergeAt(int32_t row, MergeEntry& out) override { return merges_.stores().findRowMergeByWalk(row, out); }
+    void getMergedAreasInArea(MergeList& out, const AreaRef& area, bool insideOnly, bool resolveWholeLines) override
+    {
+        merges_.collectInArea(out, area, insideOnly, resolveWholeLines);
+    }
+    void getMergedRectsInRowBand(RectSet& out, int32_t row) override { merges_.collectRowBand(out, row); }
+    core::Rect& getCellSpanArea(core::Rect& out, int32_t row, int32_t column) override
+    {
+        return out = merges_.cellSpan(row, column, nullptr);
+    }
+    core::Rect& getCellSpanArea(core::Rect& out, int32_t row, int32_t column, const CellFormat& effective) override
+    {
+        return out = merges_.cellSpan(row, column, &effective);
+    }
+    void mergeCells(const AreaRef& area) override { merges_.mergeCells(area); }
+    void unmergeCells(const AreaRef& area, bool insideOnly) override { merges_.unmergeCells(area, insideOnly); }
+    bool unmergeCellAt(int32_t row, int32_t column) override { return merges_.unmergeCellAt(row, column); }
+    void rebindMergedAreasToRows(const AreaRef& rows) override { merges_.refitToRows(rows); }
 
     // ---- Clearing areas (SheetDocumentClearing.cpp) ---------------------------------------------------
     // The full mask removes the area's rows, column entries and cells (the whole document is
@@ -919,7 +931,7 @@ public:
     // nothing is written.
     void saveObjectForView(IUnknown& object, core::IByteStream& target) override;
     // Erases the cell objects of the cells in the area (areas cleared or merged).
-    void removeCellObjectsInArea(const AreaRef& area);
+    void removeCellObjectsInArea(const AreaRef& area) override;
 
     // ---- Cell values and display texts (SheetDocumentValues.cpp) ------------------------------------
     std::u16string& normalizeNumberText(std::u16string& out, std::u16string_view text) override;
@@ -1169,9 +1181,6 @@ public:
     // (getAreaByRect); null for a document that has none. Holds documentLock_ throughout.
     core::ComPtr<IUnknown> clone() override;
 private:
-    // The span of a cell outside any merged area, from its effective format: the cell, widened
-    // over the neighbours its text runs into when the format lets it.
-    core::Rect& unmergedCellSpan(core::Rect& out, int32_t row, int32_t column, const CellFormat& built);
     // One pass of the resource kinds over the nested objects, then over the own pools.
     void visitNestedResources(IUnknown* visitor, const ResourceKinds& kinds, bool convert);
     void convertStyleItems(IStyleItemVisitor& visitor);
@@ -1242,6 +1251,14 @@ private:
     // page size; null without the layout layer.
     core::ComPtr<IPaginator> newPaginator(IMeasureContext& context);
 
+    // What the merges ask of the document (model/merge/MergeHost.h; SheetDocumentMergeHost.cpp).
+    ITabraDocument& mergeDocument() override { return *this; }
+    void markMergesChanged() override { markChanged(kMarkChanged); }
+    void recordMergeAdded(const MergeEntry& entry) override;
+    void recordMergeRemoved(const MergeEntry& entry) override;
+    void recordAreaCells(const AreaRef& area, bool gathered) override;
+    void recordNamedAreaChange(int32_t kind, const std::u16string& name, const NamedAreaRef& entry) override;
+
     // Undo recording (SheetDocumentUndo.cpp), the one call of every setter that can be undone: the
     // recorder to record into before the change, or null when none records (no step open, the
     // step ended, or a step being replayed).
@@ -1250,11 +1267,9 @@ private:
     void recordCellUndo(int32_t row, int32_t column);
 
     // Rows and cells.
-    static bool isCellPosition(int32_t row, int32_t column) noexcept;
-    static void checkCellPosition(int32_t row, int32_t column);
     bool getRowCellsImpl(int32_t row, CellVector*& out, bool loadAll);
     // usedRowCount grows to row + 1 (with a layout change and change marking) when below it.
-    void coverRow(int32_t row);
+    void coverRow(int32_t row) override;
     void resetFormatPool();
     void clearRowsAndCells();
     void clearColumnSets();
@@ -1378,24 +1393,6 @@ private:
     void setPageFlag(const AreaRef& area, uint32_t flag, bool set);
     // The merged area that covers the cell, or the cell itself (left, top, right, bottom).
     core::Rect cellAreaAt(int32_t row, int32_t column);
-    // Merging (SheetDocumentMerging.cpp). The gathering operations move a rectangle's or a band's
-    // content into its first cells before it is merged, the spreading ones give every cell the
-    // first cell's look again when it stops being merged.
-    void recordMerge(int32_t kind, const MergeEntry& entry);
-    void gatherRectIntoFirstCell(const core::Rect& rect);
-    void gatherRowBandIntoFirstCells(int32_t firstRow, int32_t lastRow);
-    void gatherColumnBandIntoFirstCells(int32_t firstColumn, int32_t lastColumn, ColumnSet& set);
-    void gatherStrip(const core::Rect& strip);
-    void spreadFirstCellOverRect(const core::Rect& rect);
-    void spreadFirstCellsOverRowBand(int32_t firstRow, int32_t lastRow);
-    void spreadFirstCellsOverColumnBand(int32_t firstColumn, int32_t lastColumn, ColumnSet& set);
-    void spreadStrip(const core::Rect& strip, bool markFirstCell);
-    void placeCellObject(const ContentRecord& content, int32_t row, int32_t column);
-    void removeRectanglesMetByMerge(const core::Rect& area);
-    void fitNamedAreasToMerge(const AreaRef& merged);
-    void refitMergesToRows(int32_t firstRow, int32_t lastRow);
-    // Re-fits one entry to the column sets of its rows; true when it is to be erased.
-    bool refitMergeToRows(MergeEntry& entry, int32_t firstRow, int32_t lastRow);
     // Named areas: an area item moved to a new area (a bound range's range follows), and an item
     // removed (a bound range's binding loses its range and drawing); each answers the position
     // after the change.
@@ -1524,14 +1521,8 @@ private:
     void formatNewLines(const AreaShiftPlan& plan, int32_t formatFrom);
     void copyNewLineFormat(int32_t sourceRow, int32_t sourceColumn, int32_t row, int32_t column);
     // What follows the shifted cells (SheetDocumentShiftAdjust.cpp).
-    bool mergeOfShiftSet(const AreaShiftPlan& plan, const MergeEntry& entry);
-    void planMergeRemoval(AreaShiftPlan& plan, const MergeEntry& entry);
-    void planMergeReplacement(AreaShiftPlan& plan, const MergeEntry& entry, const core::Rect& rect,
-                              std::vector<MergeEntry>& addedBack);
-    void planAddedBackMerges(AreaShiftPlan& plan, const std::vector<MergeEntry>& addedBack);
-    void planStraddlingMerges(AreaShiftPlan& plan);
-    void planMergeShift(AreaShiftPlan& plan);
-    void planLineMergeShift(AreaShiftPlan& plan);
+    // The merges' steps of the plan made into its undo records and changes.
+    void takeMergeSteps(AreaShiftPlan& plan);
     void planRemovalsInBlock(AreaShiftPlan& plan);
     void planDrawingRemoval(AreaShiftPlan& plan, const core::ComPtr<DrawingItem>& drawing);
     void planDeletedDrawings(AreaShiftPlan& plan);
@@ -1579,7 +1570,7 @@ private:
     int32_t usedRowCount_ = 0;
     PrintSetup printSetup_;
     NamedAreas namedAreas_;
-    MergedAreas merges_;
+    SheetMerges merges_;
     LiveRanges ranges_;
     // What a ZEDO read into this scratch document leaves to the document that takes it over: the
     // bound ranges it read.

@@ -112,7 +112,7 @@ void SheetDocument::splitLine(int32_t row, int32_t column, bool byRows, int32_t 
     const int32_t splitLast = splitFirst + count - 1;
     std::vector<std::pair<int32_t, int32_t>> mergedOnLine;
     std::vector<MergeEntry> unmerges;
-    for (const auto& [top, entries] : merges_.rectangles()) {
+    for (const auto& [top, entries] : merges_.stores().rectangles()) {
         for (const auto& [left, entry] : entries) {
             const core::Rect& r = entry.rect;
             const bool onLine = byRows ? coversLine(r.top, r.bottom, row) : coversLine(r.left, r.right, column) && inLineSet(entry);
@@ -139,7 +139,7 @@ void SheetDocument::splitLine(int32_t row, int32_t column, bool byRows, int32_t 
     checkCellsPerEdit(joinCount);
 
     // The whole-line merge that already holds the line.
-    MergedLines& wholeLines = byRows ? merges_.rowMerges() : merges_.columnMerges();
+    MergedLines& wholeLines = byRows ? merges_.stores().rowMerges() : merges_.stores().columnMerges();
     const MergeEntry* holding = nullptr;
     for (const auto& [key, entry] : wholeLines) {
         const bool holds = byRows ? coversLine(entry.rect.top, entry.rect.bottom, row)
@@ -162,10 +162,10 @@ void SheetDocument::splitLine(int32_t row, int32_t column, bool byRows, int32_t 
     const auto grow = [&](MergeEntry& stored) {
         MergeEntry grown = stored;
         (byRows ? grown.rect.bottom : grown.rect.right) += 1;
-        recordMerge(kChangeMergeRemoved, stored);
-        recordMerge(kChangeMergeAdded, grown);
+        recordMergeRemoved(stored);
+        recordMergeAdded(grown);
         stored = grown;
-        merges_.noteGrown(stored);
+        merges_.stores().noteGrown(stored);
     };
     if (!held) {
         mergeArea(byRows ? MergeEntry({-1, row, -1, newLine}, MergeEntry::kMerge, getColumnSetOfRow(row))
@@ -179,7 +179,7 @@ void SheetDocument::splitLine(int32_t row, int32_t column, bool byRows, int32_t 
         }
     }
 
-    for (auto& [top, entries] : merges_.rectangles()) {
+    for (auto& [top, entries] : merges_.stores().rectangles()) {
         for (auto& [left, entry] : entries) {
             const bool endsOnLine = byRows ? entry.rect.bottom == row && entry.rect.top <= row
                                            : entry.rect.right == column && entry.rect.left <= column && inLineSet(entry);

@@ -287,9 +287,9 @@ void DocumentListReader::readPageBreaks()
 void DocumentListReader::readPrintSetup()
 {
     SheetDocument& d = document_;
-    readAreaList(context_, d.merges_);
-    readAreaSet(context_, d.merges_, MergedLineStore::Rows);
-    readAreaSet(context_, d.merges_, MergedLineStore::Columns);
+    readAreaList(context_, d.merges_.stores());
+    readAreaSet(context_, d.merges_.stores(), MergedLineStore::Rows);
+    readAreaSet(context_, d.merges_.stores(), MergedLineStore::Columns);
     NamedAreas::readListStream(context_, d.namedAreas_);
     PrintSetup& print = d.printSetup_;
     print.setName(in_.getString());

@@ -164,9 +164,9 @@ void DocumentListWriter::writePageBreaks()
 void DocumentListWriter::writePrintSetup()
 {
     SheetDocument& d = document_;
-    writeAreaList(context_, d.merges_);
-    writeAreaSet(context_, d.merges_, MergedLineStore::Rows);
-    writeAreaSet(context_, d.merges_, MergedLineStore::Columns);
+    writeAreaList(context_, d.merges_.stores());
+    writeAreaSet(context_, d.merges_.stores(), MergedLineStore::Rows);
+    writeAreaSet(context_, d.merges_.stores(), MergedLineStore::Columns);
     NamedAreas::writeListStream(context_, d.namedAreas_);
     PrintSetup& print = d.printSetup_;
     out_.putString(print.name());

@@ -372,7 +372,7 @@ void ZedoDocumentReader::readMergeElement(std::u16string_view name)
         throw makeInvalidValueError(name);
     entry.columnSet =
         entry.rect.top != AreaRef::kOpenSide ? document_.getColumnSetOfRow(entry.rect.top) : setOrDefault(setId);
-    document_.merges_.add(entry);
+    document_.merges_.stores().add(entry);
 }
 
 void ZedoDocumentReader::readNamedItemElement(std::u16string_view name)

@@ -217,7 +217,7 @@ void ZedoDocumentWriter::writePageBreaks()
 // The merges, then the vertical and the horizontal unmerges.
 void ZedoDocumentWriter::writeMerges()
 {
-    MergedAreas& merges = document_.merges_;
+    MergedAreas& merges = document_.merges_.stores();
     for (const int32_t kind : {MergeEntry::kMerge, MergeEntry::kVerticalUnmerge, MergeEntry::kHorizontalUnmerge}) {
         const auto writeEntry = [&](const MergeEntry& entry) {
             if (entry.kind != kind) return;

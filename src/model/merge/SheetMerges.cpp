@@ -1,11 +1,15 @@
-// Merged areas: storing and removing merge entries with change marking and undo records, and the
-// queries that need the document (bounds of areas, column sets, formats of cells). The stores,
-// their extents and the cell lookups are the document's MergedAreas (model/merge/MergedAreas.h).
+// The merged areas' entries with change marking and undo records, and the queries that need the
+// document: bounds of areas, column sets, and the formats of cells for the span of a cell.
+#include "model/merge/SheetMerges.h"
+
 #include <algorithm>
 #include <iterator>
 
-#include "model/document/SheetDocument.h"
+#include "model/content/ContentRecord.h"
+#include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/sheet/RowStorage.h"
 
 namespace tabra {
 
@@ -19,95 +23,76 @@ bool flagSet(const CellFormat& format, int property)
 
 }  // namespace
 
-void SheetDocument::recordMerge(int32_t kind, const MergeEntry& entry)
+void SheetMerges::add(const MergeEntry& entry)
 {
-    if (const core::ComPtr<IChangeLog> log = activeUndoRecorder()) log->recordKind12(static_cast<uint32_t>(kind), entry);
+    host_.markMergesChanged();
+    host_.recordMergeAdded(entry);
+    stores_.add(entry);
 }
 
-void SheetDocument::mergeArea(const MergeEntry& entry)
+void SheetMerges::replaceAll(const MergeList& merges)
 {
-    markChanged(kMarkChanged);
-    recordMerge(kChangeMergeAdded, entry);
-    merges_.add(entry);
+    host_.markMergesChanged();
+    stores_.clear();
+    for (const MergeEntry& entry : merges) add(entry);
 }
 
-void SheetDocument::setMerges(const MergeList& merges)
+void SheetMerges::remove(const MergeEntry& entry)
 {
-    markChanged(kMarkChanged);
-    merges_.clear();
-    for (const MergeEntry& entry : merges) mergeArea(entry);
+    host_.markMergesChanged();
+    stores_.remove(entry);
 }
 
-void SheetDocument::removeMergedRect(const MergeEntry& entry)
-{
-    markChanged(kMarkChanged);
-    merges_.remove(entry);
-}
-
-core::Rect& SheetDocument::getCellArea(core::Rect& out, int32_t row, int32_t column)
-{
-    out = merges_.cellArea(row, column, sheetSets_);
-    return out;
-}
-
-void SheetDocument::getMergedAreasInArea(MergeList& out, const AreaRef& area, bool insideOnly, bool resolveWholeLines)
+void SheetMerges::collectInArea(MergeList& out, const AreaRef& area, bool insideOnly, bool resolveWholeLines)
 {
     out.clear();
     if (area.kind() == AreaKind::Table) {
-        merges_.copyAll(out);
+        stores_.copyAll(out);
         return;
     }
     if (area.kind() > AreaKind::Rectangle) return;
     core::Rect bounds, after, fromStart;
-    getAreaBounds(area, false, bounds, after, fromStart);
-    ColumnSet& owner = setOrDefault(ColumnSet::from(area.getOwner().get()).get());
-    merges_.collectInArea(out, area.kind(), bounds, owner, insideOnly, resolveWholeLines, sheetSets_);
+    host_.mergeDocument().getAreaBounds(area, false, bounds, after, fromStart);
+    ColumnSet& owner = sets_.orDefault(ColumnSet::from(area.getOwner().get()).get());
+    stores_.collectInArea(out, area.kind(), bounds, owner, insideOnly, resolveWholeLines, sets_);
 }
 
-void SheetDocument::getMergedRectsInRowBand(RectSet& out, int32_t row) { merges_.collectRowBand(out, row, sheetSets_); }
-
-core::Rect& SheetDocument::getCellSpanArea(core::Rect& out, int32_t row, int32_t column)
+core::Rect SheetMerges::cellSpan(int32_t row, int32_t column, const CellFormat* effective)
 {
-    out = {0, 0, 0, 0};
+    core::Rect out{0, 0, 0, 0};
     if (row < 0 || column < 0) return out;
-    if (findMergedAreaAt(row, column, out)) return out;
+    if (findAt(row, column, out)) return out;
+    if (effective) return unmergedCellSpan(row, column, *effective);
     CellFormat built;
-    getEffectiveCellFormat(row, column, built, false, false);
-    return unmergedCellSpan(out, row, column, built);
+    host_.mergeDocument().getEffectiveCellFormat(row, column, built, false, false);
+    return unmergedCellSpan(row, column, built);
 }
 
-core::Rect& SheetDocument::getCellSpanArea(core::Rect& out, int32_t row, int32_t column, const CellFormat& effective)
+core::Rect SheetMerges::unmergedCellSpan(int32_t row, int32_t column, const CellFormat& built)
 {
-    out = {0, 0, 0, 0};
-    if (row < 0 || column < 0) return out;
-    if (findMergedAreaAt(row, column, out)) return out;
-    return unmergedCellSpan(out, row, column, effective);
-}
-
-core::Rect& SheetDocument::unmergedCellSpan(core::Rect& out, int32_t row, int32_t column, const CellFormat& built)
-{
-    out = {column, row, column, row};
+    core::Rect out{column, row, column, row};
     if (!flagSet(built, kPropBySelectedColumns)) return out;
+    ITabraDocument& document = host_.mergeDocument();
 
     CellVector* cells = nullptr;
     const auto cellAt = [&](int32_t x) -> const CellRecord* { return cells ? cells->find(x) : nullptr; };
-    if (!getRowCells(row, cells)) cells = nullptr;
+    if (!document.getRowCells(row, cells)) cells = nullptr;
     // A cell whose own content or format claims the columns it would run over.
     const auto holdsContent = [&](const CellRecord* cell) {
         if (!cell) return false;
         if (cell->properties.hasProperty(ContentRecord::kText)) return true;
-        const CellFormat& own = *getFormat(cell->properties.getFormatIndex());
+        const CellFormat& own = *document.getFormat(cell->properties.getFormatIndex());
         return flagSet(own, kPropContainsValue) || own.hasProperty(kPropPicIndex);
     };
     const auto runsOver = [&](int32_t x) {
         CellFormat effective;
-        getEffectiveCellFormat(row, x, effective, false, false);
+        document.getEffectiveCellFormat(row, x, effective, false, false);
         return flagSet(effective, kPropBySelectedColumns);
     };
 
     // Columns without a cell and without a column entry all behave alike: a walk that passes one
     // passes every one of them up to the next column that has either.
-    const core::ComPtr<ColumnSet> set = getColumnSetOfRow(row);
+    const core::ComPtr<ColumnSet> set = document.getColumnSetOfRow(row);
     const auto isPlain = [&](int32_t x) { return !cellAt(x) && set->find(x) == set->end(); };
     const auto previousSpecial = [&](int32_t x) -> int64_t {
         int64_t found = -1;
@@ -152,13 +137,13 @@ core::Rect& SheetDocument::unmergedCellSpan(core::Rect& out, int32_t row, int32_
         out.left = static_cast<int32_t>(left);
     }
 
-    const int64_t count = getColumnCountOfRow(row);
+    const int64_t count = document.getColumnCountOfRow(row);
     int64_t x = int64_t{column} + 1;
     while (x < count) {
         const int32_t at = static_cast<int32_t>(x);
         if (holdsContent(cellAt(at)) || !runsOver(at)) break;
         core::Rect merged;
-        if (findMergedAreaAt(row, at, merged) && merged.right > merged.left) x = std::max<int64_t>(x, merged.right);
+        if (findAt(row, at, merged) && merged.right > merged.left) x = std::max<int64_t>(x, merged.right);
         x = isPlain(at) ? std::max(x + 1, nextSpecial(at, count)) : x + 1;
     }
     out.right = static_cast<int32_t>(std::max<int64_t>(x - 1, column));
