@@ -52,7 +52,8 @@
 #include "model/pool/FormatTranslation.h"
 #include "model/pool/PictureHolder.h"
 #include "model/pool/TypeEntries.h"
-#include "model/range/LiveRanges.h"
+#include "model/range/NamedAreaHost.h"
+#include "model/range/SheetNamedAreas.h"
 #include "model/services/ServiceAccess.h"
 #include "model/settings/LanguageSettings.h"
 #include "model/settings/PageSize.h"
@@ -111,7 +112,8 @@ class SheetDocument : public SheetDocumentBases,
                  public IResourceVisitable,
                  public ITabSeparatedTextSource,
                  public AreaCellsSource,
-                 private MergeHost {
+                 private MergeHost,
+                 private NamedAreaHost {
     friend class DocumentListReader;
     friend class DocumentListStream;
     friend class DocumentListWriter;
@@ -1040,25 +1042,32 @@ public:
     // The kept template parameters: made through the process and filled on the first request,
     // their names brought up to date when content changed since.
     core::ComPtr<IUnknown> getTemplateParameterObject() override;
-    NamedAreas& getNamedAreas() override { return namedAreas_; }
+    NamedAreas& getNamedAreas() override { return namedAreas_.items(); }
     NamedAreas& getNamedAreasAlias() override { return getNamedAreas(); }
     int32_t getNextInsertionRow() override { return nextInsertionRow_; }
     int32_t getNextInsertionColumn() override { return nextInsertionColumn_; }
 
-    // ---- Named areas (SheetDocumentNamedAreas.cpp) --------------------------------------------------
-    void resolveAreaReference(NamedAreaRef& entry) override;
-    void removeNamedAreasInArea(const AreaRef& area) override;
-    void rebindNamedAreasToRows(const AreaRef& rows) override;
-    bool findNamedAreasInArea(const AreaRef& area, NamedAreaRefList& out, uint32_t flagFilter, bool onlyPartial) override;
-    void changeNamedArea(std::u16string_view name, const NamedAreaRef& entry) override;
-    bool removeNamedArea(std::u16string_view name) override;
-    bool findNamedArea(std::u16string_view name, NamedAreaRef& out) override;
-    bool addNamedArea(std::u16string_view name, const NamedAreaRef& entry, int32_t mode, std::u16string* actualName) override;
-    bool resolveAreaName(std::u16string_view text, NamedAreaRef& out) override;
-    bool findNamedAreaAtIndex(int32_t axis, int32_t index, int32_t maxLevel, ColumnSet* set, NamedAreaRef& out) override;
-    bool parseAreaAddress(std::u16string_view text, NamedAreaRef& out) override;
-    // After rows first..last changed their column sets: the item follows them (template output).
-    void rebindNamedAreaToRows(NamedAreas::iterator item, int32_t first, int32_t last);
+    // ---- Named areas (model/range/SheetNamedAreas.h) -------------------------------------------
+    void resolveAreaReference(NamedAreaRef& entry) override { namedAreas_.resolveReference(entry); }
+    void removeNamedAreasInArea(const AreaRef& area) override { namedAreas_.removeInArea(area); }
+    void rebindNamedAreasToRows(const AreaRef& rows) override { namedAreas_.rebindToRows(rows); }
+    bool findNamedAreasInArea(const AreaRef& area, NamedAreaRefList& out, uint32_t flagFilter, bool onlyPartial) override
+    {
+        return namedAreas_.findInArea(area, out, flagFilter, onlyPartial);
+    }
+    void changeNamedArea(std::u16string_view name, const NamedAreaRef& entry) override { namedAreas_.change(name, entry); }
+    bool removeNamedArea(std::u16string_view name) override { return namedAreas_.remove(name); }
+    bool findNamedArea(std::u16string_view name, NamedAreaRef& out) override { return namedAreas_.find(name, out); }
+    bool addNamedArea(std::u16string_view name, const NamedAreaRef& entry, int32_t mode, std::u16string* actualName) override
+    {
+        return namedAreas_.add(name, entry, mode, actualName);
+    }
+    bool resolveAreaName(std::u16string_view text, NamedAreaRef& out) override { return namedAreas_.resolveName(text, out); }
+    bool findNamedAreaAtIndex(int32_t axis, int32_t index, int32_t maxLevel, ColumnSet* set, NamedAreaRef& out) override
+    {
+        return namedAreas_.findAtIndex(axis, index, maxLevel, set, out);
+    }
+    bool parseAreaAddress(std::u16string_view text, NamedAreaRef& out) override { return namedAreas_.parseAddress(text, out); }
 
     // ---- Placing template output and its groups (SheetDocumentAreaPlacement.cpp, SheetDocumentTemplateGroups.cpp)
     AreaRef& putArea(AreaRef& result, ITabraDocument* source, const AreaRef& sourceArea, bool join, bool grouped,
@@ -1094,20 +1103,21 @@ public:
     // document's languages, stored in target.
     void convertHeaderFooterPartText(const ContentRecord& part, ContentRecord& target, ITabraDocument& source);
 
-    // ---- Bound ranges and range listeners (SheetDocumentRanges.cpp) ---------------------------------
-    void registerRangeListener(IRangeListener* listener) override;
-    void unregisterRangeListener(IUnknown* range) override;
-    void clipRangeListeners(const AreaRef& area) override;
-    // While held, a changed area is told to no live range: an operation of many steps tells the
-    // whole area it changed once, at its end, instead of every range at every step.
-    void holdRangeClips(bool held) noexcept { rangeClipsHeld_ = held; }
-    void notifyRangeListeners(int32_t row, int32_t column) override;
-    void assignRangeListeners(RangeListenerSet& out) override;
-    void bindNamedAreaToDrawing(std::u16string_view name, uint32_t drawingId) override;
-    void setBoundRangeDrawingId(IRangeListener* listener, uint32_t drawingId) override;
-    IUnknown* findBoundRangeByDrawingId(uint32_t drawingId) override;
-    core::ComPtr<IUnknown> createBoundRange(const AreaRef& area) override;
-    uint32_t getBoundRangeDrawingId(uint64_t bindingIndex) override;
+    // ---- Bound ranges and range listeners (model/range/SheetNamedAreas.h) ----------------------
+    void registerRangeListener(IRangeListener* listener) override { namedAreas_.registerListener(listener); }
+    void unregisterRangeListener(IUnknown* range) override { namedAreas_.unregisterListener(range); }
+    void clipRangeListeners(const AreaRef& area) override { namedAreas_.clipListeners(area); }
+    void holdRangeClips(bool held) noexcept { namedAreas_.holdClips(held); }
+    void notifyRangeListeners(int32_t row, int32_t column) override { namedAreas_.notifyListeners(row, column); }
+    void assignRangeListeners(RangeListenerSet& out) override { namedAreas_.assignListeners(out); }
+    void bindNamedAreaToDrawing(std::u16string_view name, uint32_t drawingId) override { namedAreas_.bindToDrawing(name, drawingId); }
+    void setBoundRangeDrawingId(IRangeListener* listener, uint32_t drawingId) override
+    {
+        namedAreas_.setBoundRangeDrawingId(listener, drawingId);
+    }
+    IUnknown* findBoundRangeByDrawingId(uint32_t drawingId) override { return namedAreas_.findBoundRangeByDrawingId(drawingId); }
+    core::ComPtr<IUnknown> createBoundRange(const AreaRef& area) override { return namedAreas_.createBoundRange(area); }
+    uint32_t getBoundRangeDrawingId(uint64_t bindingIndex) override { return namedAreas_.boundRangeDrawingId(bindingIndex); }
 
     // ---- Find and replace (SheetDocumentFindReplace.cpp, model/search/) ---------------------------
     bool findTextInCell(const FormatPairView& cell, std::u16string_view pattern, uint32_t flags, IUnknown* presenter,
@@ -1187,9 +1197,6 @@ private:
     void convertTypePatterns(ITypeVisitor& visitor);
     void convertPictures(IPictureVisitor& visitor);
 
-    // The area of a bound range as its range gives it, owned by the column set of row 0 when the
-    // range gives none or has gone.
-    AreaRef boundRangeArea(uint64_t bindingIndex);
     // The changes read from a Changes form applied: the part read (null for none), the changed
     // cells, the collapsed states of row groups.
     void applyChanges(ITabraDocument* part, std::u16string_view partName, std::vector<zedo::ChangedCell>& cells,
@@ -1251,8 +1258,11 @@ private:
     // page size; null without the layout layer.
     core::ComPtr<IPaginator> newPaginator(IMeasureContext& context);
 
-    // What the merges ask of the document (model/merge/MergeHost.h; SheetDocumentMergeHost.cpp).
+    // What the merges and the named areas ask of the document (model/merge/MergeHost.h,
+    // model/range/NamedAreaHost.h; SheetDocumentMergeHost.cpp).
     ITabraDocument& mergeDocument() override { return *this; }
+    ITabraDocument& namedAreaDocument() override { return *this; }
+    void markNamedAreasChanged() override { markChanged(kMarkChanged); }
     void markMergesChanged() override { markChanged(kMarkChanged); }
     void recordMergeAdded(const MergeEntry& entry) override;
     void recordMergeRemoved(const MergeEntry& entry) override;
@@ -1393,18 +1403,6 @@ private:
     void setPageFlag(const AreaRef& area, uint32_t flag, bool set);
     // The merged area that covers the cell, or the cell itself (left, top, right, bottom).
     core::Rect cellAreaAt(int32_t row, int32_t column);
-    // Named areas: an area item moved to a new area (a bound range's range follows), and an item
-    // removed (a bound range's binding loses its range and drawing); each answers the position
-    // after the change.
-    NamedAreas::iterator moveNamedArea(NamedAreas::iterator item, const AreaRef& area);
-    NamedAreas::iterator removeNamedItem(NamedAreas::iterator item);
-    // Bound ranges: the binding of the listener's range, made with its hidden named item when
-    // there is none.
-    uint64_t bindRange(IRangeListener& listener);
-    // The binding's range and its drawing: the drawing's embedded object is given the range's
-    // data interface, or null.
-    void bindDrawingData(uint32_t drawingId, IRangeListener* range);
-
     // Embedded tables: a table appended and placed by the entry under its area name (the name
     // actually used becomes its area name) and the placement recorded, all taken back when a step
     // raises; the view told of a table added; the name of an added table made unique among the
@@ -1569,13 +1567,11 @@ private:
     SheetGroups groups_;
     int32_t usedRowCount_ = 0;
     PrintSetup printSetup_;
-    NamedAreas namedAreas_;
+    SheetNamedAreas namedAreas_;
     SheetMerges merges_;
-    LiveRanges ranges_;
     // What a ZEDO read into this scratch document leaves to the document that takes it over: the
     // bound ranges it read.
     StreamedDocumentLinks zedoLinks_;
-    bool rangeClipsHeld_ = false;
     bool auxFlag_ = false;
     FormatVersion formatVersion_ = kCurrentFormatVersion;
     core::ComPtr<IUnknown> styleDesign_;

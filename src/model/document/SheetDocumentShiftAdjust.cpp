@@ -73,13 +73,13 @@ void SheetDocument::planRemovalsInBlock(AreaShiftPlan& plan)
     merges_.planRemovalsInBlock(plan, plan.merges);
     takeMergeSteps(plan);
 
-    for (const auto& [name, ref] : namedAreas_) {
+    for (const auto& [name, ref] : namedAreas_.items()) {
         if (ref.kind != NamedAreaRef::kArea || !liesIn(ref.area, plan.area)) continue;
         plan.removedNames.insert(name);
         plan.record([name = name, ref = ref](IChangeLog& log) { log.recordNamedAreaChange(kChangeNamedAreaRemoved, name, ref); });
         plan.change([this, name = name] {
-            const auto item = namedAreas_.find(name);
-            if (item != namedAreas_.end()) removeNamedItem(item);
+            const auto item = namedAreas_.items().find(name);
+            if (item != namedAreas_.items().end()) namedAreas_.removeItem(item);
         });
     }
     if (printSetup_.printArea().kind() != AreaKind::Table && liesIn(printSetup_.printArea(), plan.area)) {
@@ -112,14 +112,14 @@ void SheetDocument::planDrawingRemoval(AreaShiftPlan& plan, const core::ComPtr<D
 {
     plan.removedDrawings.push_back(drawing.get());
     const NamedAreaRef target(*drawing);
-    const auto named = namedAreas_.findByItem(target);
-    const std::u16string name = named != namedAreas_.end() ? named->first : std::u16string();
+    const auto named = namedAreas_.items().findByItem(target);
+    const std::u16string name = named != namedAreas_.items().end() ? named->first : std::u16string();
     plan.record([drawing, name, target](IChangeLog& log) {
         log.recordObjectChange(kChangeDrawingRemoved, static_cast<IDrawingItem*>(drawing.get()));
         if (!name.empty()) log.recordNamedAreaChange(kChangeNamedAreaRemoved, name, target);
     });
     plan.change([this, drawing, name] {
-        if (!name.empty()) namedAreas_.erase(name);
+        if (!name.empty()) namedAreas_.items().erase(name);
         removeDrawing(drawing.get(), false);
     });
 }
@@ -215,15 +215,15 @@ std::optional<AreaRef> SheetDocument::shiftedDependent(const AreaShiftPlan& plan
 
 void SheetDocument::planNamedAreaShift(AreaShiftPlan& plan)
 {
-    for (const auto& [name, ref] : namedAreas_) {
+    for (const auto& [name, ref] : namedAreas_.items()) {
         if (ref.kind != NamedAreaRef::kArea || plan.removedNames.contains(name)) continue;
         bool pushedOut = false;
         const std::optional<AreaRef> shifted = shiftedDependent(plan, ref.area, pushedOut);
         if (pushedOut) {
             plan.record([name = name, ref = ref](IChangeLog& log) { log.recordNamedAreaChange(kChangeNamedAreaRemoved, name, ref); });
             plan.change([this, name = name] {
-                const auto item = namedAreas_.find(name);
-                if (item != namedAreas_.end()) removeNamedItem(item);
+                const auto item = namedAreas_.items().find(name);
+                if (item != namedAreas_.items().end()) namedAreas_.removeItem(item);
             });
             continue;
         }
@@ -232,8 +232,8 @@ void SheetDocument::planNamedAreaShift(AreaShiftPlan& plan)
             plan.widestMovedColumn = std::max<int64_t>(plan.widestMovedColumn, shifted->normalizedRect().right);
         plan.record([name = name, ref = ref](IChangeLog& log) { log.recordNamedAreaChange(kChangeNamedAreaChanged, name, ref); });
         plan.change([this, name = name, area = *shifted] {
-            const auto item = namedAreas_.find(name);
-            if (item != namedAreas_.end()) moveNamedArea(item, area);
+            const auto item = namedAreas_.items().find(name);
+            if (item != namedAreas_.items().end()) namedAreas_.move(item, area);
         });
     }
 }

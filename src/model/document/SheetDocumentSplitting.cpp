@@ -189,7 +189,7 @@ void SheetDocument::splitLine(int32_t row, int32_t column, bool byRows, int32_t 
 
     // Named cells (areas, embedded tables, bound ranges) that end on the line.
     std::vector<std::pair<std::u16string, AreaRef>> movedNames;
-    for (const auto& [name, ref] : namedAreas_) {
+    for (const auto& [name, ref] : namedAreas_.items()) {
         if (ref.kind != NamedAreaRef::kArea) continue;
         const AreaRef& named = ref.area;
         const core::Rect bounds = named.normalizedRect();
@@ -204,10 +204,10 @@ void SheetDocument::splitLine(int32_t row, int32_t column, bool byRows, int32_t 
             movedNames.emplace_back(name, AreaRef::makeColumns(named.minIndex(), newLine, named.getOwner()));
     }
     for (const auto& [name, moved] : movedNames) {
-        const NamedAreas::iterator item = namedAreas_.find(name);
+        const NamedAreas::iterator item = namedAreas_.items().find(name);
         if (const core::ComPtr<IChangeLog> log = activeUndoRecorder())
             log->recordNamedAreaChange(kChangeNamedAreaChanged, item->first, item->second);
-        moveNamedArea(item, moved);
+        namedAreas_.move(item, moved);
     }
 
     // Drawings of a fixed size grow with the line.

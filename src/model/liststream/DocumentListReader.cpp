@@ -290,7 +290,7 @@ void DocumentListReader::readPrintSetup()
     readAreaList(context_, d.merges_.stores());
     readAreaSet(context_, d.merges_.stores(), MergedLineStore::Rows);
     readAreaSet(context_, d.merges_.stores(), MergedLineStore::Columns);
-    NamedAreas::readListStream(context_, d.namedAreas_);
+    NamedAreas::readListStream(context_, d.namedAreas_.items());
     PrintSetup& print = d.printSetup_;
     print.setName(in_.getString());
     print.createSettings();

@@ -21,6 +21,36 @@ bool flagSet(const CellFormat& format, int property)
     return format.getProperty(property, value) && value != 0;
 }
 
+// The column of the last cell or column entry before x, -1 for none.
+int64_t previousCellOrEntry(const CellVector* cells, ColumnSet& set, int32_t x)
+{
+    int64_t found = -1;
+    if (cells) {
+        const auto& records = cells->records();
+        auto it = std::lower_bound(records.begin(), records.end(), x,
+                                   [](const CellRecord& cell, int32_t c) { return cell.column < c; });
+        if (it != records.begin()) found = std::prev(it)->column;
+    }
+    auto entry = set.lowerBound(x);
+    if (entry != set.begin()) found = std::max<int64_t>(found, std::prev(entry)->first);
+    return found;
+}
+
+// The column of the first cell or column entry after x, end for none before it.
+int64_t nextCellOrEntry(const CellVector* cells, ColumnSet& set, int32_t x, int64_t end)
+{
+    int64_t found = end;
+    if (cells) {
+        const auto& records = cells->records();
+        auto it = std::upper_bound(records.begin(), records.end(), x,
+                                   [](int32_t c, const CellRecord& cell) { return c < cell.column; });
+        if (it != records.end()) found = std::min<int64_t>(found, it->column);
+    }
+    auto entry = set.upperBound(x);
+    if (entry != set.end()) found = std::min<int64_t>(found, entry->first);
+    return found;
+}
+
 }  // namespace
 
 void SheetMerges::add(const MergeEntry& entry)
@@ -94,30 +124,8 @@ core::Rect SheetMerges::unmergedCellSpan(int32_t row, int32_t column, const Cell
     // passes every one of them up to the next column that has either.
     const core::ComPtr<ColumnSet> set = document.getColumnSetOfRow(row);
     const auto isPlain = [&](int32_t x) { return !cellAt(x) && set->find(x) == set->end(); };
-    const auto previousSpecial = [&](int32_t x) -> int64_t {
-        int64_t found = -1;
-        if (cells) {
-            const auto& records = cells->records();
-            auto it = std::lower_bound(records.begin(), records.end(), x,
-                                       [](const CellRecord& cell, int32_t c) { return cell.column < c; });
-            if (it != records.begin()) found = std::prev(it)->column;
-        }
-        auto entry = set->lowerBound(x);
-        if (entry != set->begin()) found = std::max<int64_t>(found, std::prev(entry)->first);
-        return found;
-    };
-    const auto nextSpecial = [&](int32_t x, int64_t end) -> int64_t {
-        int64_t found = end;
-        if (cells) {
-            const auto& records = cells->records();
-            auto it = std::upper_bound(records.begin(), records.end(), x,
-                                       [](int32_t c, const CellRecord& cell) { return c < cell.column; });
-            if (it != records.end()) found = std::min<int64_t>(found, it->column);
-        }
-        auto entry = set->upperBound(x);
-        if (entry != set->end()) found = std::min<int64_t>(found, entry->first);
-        return found;
-    };
+    const auto previousSpecial = [&](int32_t x) { return previousCellOrEntry(cells, *set, x); };
+    const auto nextSpecial = [&](int32_t x, int64_t end) { return nextCellOrEntry(cells, *set, x, end); };
 
     const CellRecord* own = cellAt(column);
     if (!own || (!own->properties.hasProperty(ContentRecord::kText) && flagSet(built, kPropContainsValue))) {
