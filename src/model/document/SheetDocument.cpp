@@ -20,7 +20,7 @@ HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexce
     return core::creator_plain_or_aggregated<SheetDocument>(outer, iid, out);
 }
 
-SheetDocument::SheetDocument() : instanceId_(core::create_UUID())
+SheetDocument::SheetDocument() : namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_), instanceId_(core::create_UUID())
 {
     documentAreaRef_.setEmptyRectangle();
     pictureContext_ = defaultPictureContext();
@@ -124,7 +124,7 @@ void SheetDocument::notifyListenersClosing()
         if (environment && environment->getCompatibilityVersion() <= kLastVersionTellingViewOfClosing)
             views_.attachedView()->documentClosing(printSetup_.name());
     }
-    ranges_.closeAll();
+    namedAreas_.ranges().closeAll();
     clearContent();
     views_.detach();
     core::ComPtr<IUnknown> extension = std::move(documentExtension_);
@@ -138,11 +138,11 @@ void SheetDocument::clearContent()
     clearRowsAndCells();
     removeAllDrawings();
     pools_.clearContent();
-    namedAreas_.clear();
+    namedAreas_.items().clear();
     groups_.clear();
     printSetup_.verticalPageBreaks().clear();
     printSetup_.horizontalPageBreaks().clear();
-    merges_.clearStale();
+    merges_.stores().clearStale();
     usedRowCount_ = 0;
     sheetSets_.defaultSet()->setColumnCount(0);
     clearRowsAndCells();

@@ -46,18 +46,21 @@
 #include "model/interface/ITabSeparatedTextSource.h"
 #include "model/interface/PrintLayoutParams.h"
 #include "model/measure/IMeasureContext.h"
-#include "model/merge/MergedAreas.h"
+#include "model/merge/MergeHost.h"
+#include "model/merge/SheetMerges.h"
 #include "model/pool/DocumentPools.h"
 #include "model/pool/FormatTranslation.h"
 #include "model/pool/PictureHolder.h"
 #include "model/pool/TypeEntries.h"
-#include "model/range/LiveRanges.h"
+#include "model/range/NamedAreaHost.h"
+#include "model/range/SheetNamedAreas.h"
 #include "model/services/ServiceAccess.h"
 #include "model/settings/LanguageSettings.h"
 #include "model/settings/PageSize.h"
 #include "model/settings/PrintSetup.h"
 #include "model/settings/ViewSettings.h"
 #include "model/sheet/ColumnSet.h"
+#include "model/sheet/EditLimits.h"
 #include "model/sheet/PageFlags.h"
 #include "model/sheet/RowSourceLink.h"
 #include "model/sheet/RowStorage.h"
@@ -108,7 +111,9 @@ class SheetDocument : public SheetDocumentBases,
                  public DocumentHostHandles,
                  public IResourceVisitable,
                  public ITabSeparatedTextSource,
-                 public AreaCellsSource {
+                 public AreaCellsSource,
+                 private MergeHost,
+                 private NamedAreaHost {
     friend class DocumentListReader;
     friend class DocumentListStream;
     friend class DocumentListWriter;
@@ -120,8 +125,8 @@ class SheetDocument : public SheetDocumentBases,
 
 public:
     // Rows and columns a cell may have: row + 1 and column + 1 must stay counts.
-    static constexpr int32_t kMaxRowIndex = INT32_MAX - 1;
-    static constexpr int32_t kMaxColumnIndex = INT32_MAX - 1;
+    static constexpr int32_t kMaxRowIndex = kMaxCellRow;
+    static constexpr int32_t kMaxColumnIndex = kMaxCellColumn;
 
     SheetDocument();
     ~SheetDocument() override;
@@ -381,7 +386,7 @@ public:
     // set's count (keeping the table width, marking changed, a layout change); resizeColumnSet
     // sets it (a layout change, no change marking); trimColumnSet lowers it to what the set's
     // entries, rows, drawings, named and merged areas need.
-    void ensureColumnCount(ColumnSet& set, int32_t count);
+    void ensureColumnCount(ColumnSet& set, int32_t count) override;
     void resizeColumnSet(ColumnSet& set, int32_t count);
     int32_t getMaxColumnCount();
     void trimColumnSet(ColumnSet& set);
@@ -520,33 +525,42 @@ public:
                                 ITabraLayouter* viewLayouter, const DrawingList& drawings, core::Point point,
                                 core::Size& outSize, core::Point& outOffset) override;
 
-    // ---- Merged areas (SheetDocumentMergedAreas.cpp) and merging (SheetDocumentMerging.cpp) ---------------
-    void mergeArea(const MergeEntry& entry) override;
+    // ---- Merged areas and merging (model/merge/SheetMerges.h) ----------------------------------
+    void mergeArea(const MergeEntry& entry) override { merges_.add(entry); }
     void mergeAreaAlias(const MergeEntry& entry) override { mergeArea(entry); }
-    void setMerges(const MergeList& merges) override;
-    void getMergedRectangles(MergeList& out) override { merges_.copyAll(out); }
-    MergedRectangles& getMergedCells() override { return merges_.rectangles(); }
-    MergedLines& getMergedRows() override { return merges_.rowMerges(); }
-    MergedLines& getMergedColumns() override { return merges_.columnMerges(); }
+    void setMerges(const MergeList& merges) override { merges_.replaceAll(merges); }
+    void getMergedRectangles(MergeList& out) override { merges_.stores().copyAll(out); }
+    MergedRectangles& getMergedCells() override { return merges_.stores().rectangles(); }
+    MergedLines& getMergedRows() override { return merges_.stores().rowMerges(); }
+    MergedLines& getMergedColumns() override { return merges_.stores().columnMerges(); }
     // The readers that fill the stores directly call this afterwards.
-    void markMergeExtentsStale() noexcept { merges_.markExtentsStale(); }
-    void removeMergedRect(const MergeEntry& entry) override;
-    int32_t maxMergedHeight() override { return merges_.extents().rectangleHeight; }
+    void markMergeExtentsStale() noexcept { merges_.stores().markExtentsStale(); }
+    void removeMergedRect(const MergeEntry& entry) override { merges_.remove(entry); }
+    int32_t maxMergedHeight() override { return merges_.stores().extents().rectangleHeight; }
     // The largest whole-row merge height (a height, like maxMergedHeight).
-    int32_t maxMergedWidth() override { return merges_.extents().rowMergeHeight; }
-    bool findMergedAreaAt(int32_t row, int32_t column, core::Rect& out) { return merges_.findAt(row, column, sheetSets_, out); }
+    int32_t maxMergedWidth() override { return merges_.stores().extents().rowMergeHeight; }
+    bool findMergedAreaAt(int32_t row, int32_t column, core::Rect& out) { return merges_.findAt(row, column, out); }
     bool findMergedAreaAtCell(int32_t row, int32_t column, core::Rect& out) override { return findMergedAreaAt(row, column, out); }
-    core::Rect& getCellArea(core::Rect& out, int32_t row, int32_t column) override;
-    bool findRowMergeRect(int32_t row, core::Rect& out) override { return merges_.findRowMerge(row, out); }
-    bool findRowMergeAt(int32_t row, MergeEntry& out) override { return merges_.findRowMergeByWalk(row, out); }
-    void getMergedAreasInArea(MergeList& out, const AreaRef& area, bool insideOnly, bool resolveWholeLines) override;
-    void getMergedRectsInRowBand(RectSet& out, int32_t row) override;
-    core::Rect& getCellSpanArea(core::Rect& out, int32_t row, int32_t column) override;
-    core::Rect& getCellSpanArea(core::Rect& out, int32_t row, int32_t column, const CellFormat& effective) override;
-    void mergeCells(const AreaRef& area) override;
-    void unmergeCells(const AreaRef& area, bool insideOnly) override;
-    bool unmergeCellAt(int32_t row, int32_t column) override;
-    void rebindMergedAreasToRows(const AreaRef& rows) override;
+    core::Rect& getCellArea(core::Rect& out, int32_t row, int32_t column) override { return out = merges_.cellArea(row, column); }
+    bool findRowMergeRect(int32_t row, core::Rect& out) override { return merges_.stores().findRowMerge(row, out); }
+    bool findRowMergeAt(int32_t row, MergeEntry& out) override { return merges_.stores().findRowMergeByWalk(row, out); }
+    void getMergedAreasInArea(MergeList& out, const AreaRef& area, bool insideOnly, bool resolveWholeLines) override
+    {
+        merges_.collectInArea(out, area, insideOnly, resolveWholeLines);
+    }
+    void getMergedRectsInRowBand(RectSet& out, int32_t row) override { merges_.collectRowBand(out, row); }
+    core::Rect& getCellSpanArea(core::Rect& out, int32_t row, int32_t column) override
+    {
+        return out = merges_.cellSpan(row, column, nullptr);
+    }
+    core::Rect& getCellSpanArea(core::Rect& out, int32_t row, int32_t column, const CellFormat& effective) override
+    {
+        return out = merges_.cellSpan(row, column, &effective);
+    }
+    void mergeCells(const AreaRef& area) override { merges_.mergeCells(area); }
+    void unmergeCells(const AreaRef& area, bool insideOnly) override { merges_.unmergeCells(area, insideOnly); }
+    bool unmergeCellAt(int32_t row, int32_t column) override { return merges_.unmergeCellAt(row, column); }
+    void rebindMergedAreasToRows(const AreaRef& rows) override { merges_.refitToRows(rows); }
 
     // ---- Clearing areas (SheetDocumentClearing.cpp) ---------------------------------------------------
     // The full mask removes the area's rows, column entries and cells (the whole document is
@@ -919,7 +933,7 @@ public:
     // nothing is written.
     void saveObjectForView(IUnknown& object, core::IByteStream& target) override;
     // Erases the cell objects of the cells in the area (areas cleared or merged).
-    void removeCellObjectsInArea(const AreaRef& area);
+    void removeCellObjectsInArea(const AreaRef& area) override;
 
     // ---- Cell values and display texts (SheetDocumentValues.cpp) ------------------------------------
     std::u16string& normalizeNumberText(std::u16string& out, std::u16string_view text) override;
@@ -1028,25 +1042,32 @@ public:
     // The kept template parameters: made through the process and filled on the first request,
     // their names brought up to date when content changed since.
     core::ComPtr<IUnknown> getTemplateParameterObject() override;
-    NamedAreas& getNamedAreas() override { return namedAreas_; }
+    NamedAreas& getNamedAreas() override { return namedAreas_.items(); }
     NamedAreas& getNamedAreasAlias() override { return getNamedAreas(); }
     int32_t getNextInsertionRow() override { return nextInsertionRow_; }
     int32_t getNextInsertionColumn() override { return nextInsertionColumn_; }
 
-    // ---- Named areas (SheetDocumentNamedAreas.cpp) --------------------------------------------------
-    void resolveAreaReference(NamedAreaRef& entry) override;
-    void removeNamedAreasInArea(const AreaRef& area) override;
-    void rebindNamedAreasToRows(const AreaRef& rows) override;
-    bool findNamedAreasInArea(const AreaRef& area, NamedAreaRefList& out, uint32_t flagFilter, bool onlyPartial) override;
-    void changeNamedArea(std::u16string_view name, const NamedAreaRef& entry) override;
-    bool removeNamedArea(std::u16string_view name) override;
-    bool findNamedArea(std::u16string_view name, NamedAreaRef& out) override;
-    bool addNamedArea(std::u16string_view name, const NamedAreaRef& entry, int32_t mode, std::u16string* actualName) override;
-    bool resolveAreaName(std::u16string_view text, NamedAreaRef& out) override;
-    bool findNamedAreaAtIndex(int32_t axis, int32_t index, int32_t maxLevel, ColumnSet* set, NamedAreaRef& out) override;
-    bool parseAreaAddress(std::u16string_view text, NamedAreaRef& out) override;
-    // After rows first..last changed their column sets: the item follows them (template output).
-    void rebindNamedAreaToRows(NamedAreas::iterator item, int32_t first, int32_t last);
+    // ---- Named areas (model/range/SheetNamedAreas.h) -------------------------------------------
+    void resolveAreaReference(NamedAreaRef& entry) override { namedAreas_.resolveReference(entry); }
+    void removeNamedAreasInArea(const AreaRef& area) override { namedAreas_.removeInArea(area); }
+    void rebindNamedAreasToRows(const AreaRef& rows) override { namedAreas_.rebindToRows(rows); }
+    bool findNamedAreasInArea(const AreaRef& area, NamedAreaRefList& out, uint32_t flagFilter, bool onlyPartial) override
+    {
+        return namedAreas_.findInArea(area, out, flagFilter, onlyPartial);
+    }
+    void changeNamedArea(std::u16string_view name, const NamedAreaRef& entry) override { namedAreas_.change(name, entry); }
+    bool removeNamedArea(std::u16string_view name) override { return namedAreas_.remove(name); }
+    bool findNamedArea(std::u16string_view name, NamedAreaRef& out) override { return namedAreas_.find(name, out); }
+    bool addNamedArea(std::u16string_view name, const NamedAreaRef& entry, int32_t mode, std::u16string* actualName) override
+    {
+        return namedAreas_.add(name, entry, mode, actualName);
+    }
+    bool resolveAreaName(std::u16string_view text, NamedAreaRef& out) override { return namedAreas_.resolveName(text, out); }
+    bool findNamedAreaAtIndex(int32_t axis, int32_t index, int32_t maxLevel, ColumnSet* set, NamedAreaRef& out) override
+    {
+        return namedAreas_.findAtIndex(axis, index, maxLevel, set, out);
+    }
+    bool parseAreaAddress(std::u16string_view text, NamedAreaRef& out) override { return namedAreas_.parseAddress(text, out); }
 
     // ---- Placing template output and its groups (SheetDocumentAreaPlacement.cpp, SheetDocumentTemplateGroups.cpp)
     AreaRef& putArea(AreaRef& result, ITabraDocument* source, const AreaRef& sourceArea, bool join, bool grouped,
@@ -1082,20 +1103,21 @@ public:
     // document's languages, stored in target.
     void convertHeaderFooterPartText(const ContentRecord& part, ContentRecord& target, ITabraDocument& source);
 
-    // ---- Bound ranges and range listeners (SheetDocumentRanges.cpp) ---------------------------------
-    void registerRangeListener(IRangeListener* listener) override;
-    void unregisterRangeListener(IUnknown* range) override;
-    void clipRangeListeners(const AreaRef& area) override;
-    // While held, a changed area is told to no live range: an operation of many steps tells the
-    // whole area it changed once, at its end, instead of every range at every step.
-    void holdRangeClips(bool held) noexcept { rangeClipsHeld_ = held; }
-    void notifyRangeListeners(int32_t row, int32_t column) override;
-    void assignRangeListeners(RangeListenerSet& out) override;
-    void bindNamedAreaToDrawing(std::u16string_view name, uint32_t drawingId) override;
-    void setBoundRangeDrawingId(IRangeListener* listener, uint32_t drawingId) override;
-    IUnknown* findBoundRangeByDrawingId(uint32_t drawingId) override;
-    core::ComPtr<IUnknown> createBoundRange(const AreaRef& area) override;
-    uint32_t getBoundRangeDrawingId(uint64_t bindingIndex) override;
+    // ---- Bound ranges and range listeners (model/range/SheetNamedAreas.h) ----------------------
+    void registerRangeListener(IRangeListener* listener) override { namedAreas_.registerListener(listener); }
+    void unregisterRangeListener(IUnknown* range) override { namedAreas_.unregisterListener(range); }
+    void clipRangeListeners(const AreaRef& area) override { namedAreas_.clipListeners(area); }
+    void holdRangeClips(bool held) noexcept { namedAreas_.holdClips(held); }
+    void notifyRangeListeners(int32_t row, int32_t column) override { namedAreas_.notifyListeners(row, column); }
+    void assignRangeListeners(RangeListenerSet& out) override { namedAreas_.assignListeners(out); }
+    void bindNamedAreaToDrawing(std::u16string_view name, uint32_t drawingId) override { namedAreas_.bindToDrawing(name, drawingId); }
+    void setBoundRangeDrawingId(IRangeListener* listener, uint32_t drawingId) override
+    {
+        namedAreas_.setBoundRangeDrawingId(listener, drawingId);
+    }
+    IUnknown* findBoundRangeByDrawingId(uint32_t drawingId) override { return namedAreas_.findBoundRangeByDrawingId(drawingId); }
+    core::ComPtr<IUnknown> createBoundRange(const AreaRef& area) override { return namedAreas_.createBoundRange(area); }
+    uint32_t getBoundRangeDrawingId(uint64_t bindingIndex) override { return namedAreas_.boundRangeDrawingId(bindingIndex); }
 
     // ---- Find and replace (SheetDocumentFindReplace.cpp, model/search/) ---------------------------
     bool findTextInCell(const FormatPairView& cell, std::u16string_view pattern, uint32_t flags, IUnknown* presenter,
@@ -1169,18 +1191,12 @@ public:
     // (getAreaByRect); null for a document that has none. Holds documentLock_ throughout.
     core::ComPtr<IUnknown> clone() override;
 private:
-    // The span of a cell outside any merged area, from its effective format: the cell, widened
-    // over the neighbours its text runs into when the format lets it.
-    core::Rect& unmergedCellSpan(core::Rect& out, int32_t row, int32_t column, const CellFormat& built);
     // One pass of the resource kinds over the nested objects, then over the own pools.
     void visitNestedResources(IUnknown* visitor, const ResourceKinds& kinds, bool convert);
     void convertStyleItems(IStyleItemVisitor& visitor);
     void convertTypePatterns(ITypeVisitor& visitor);
     void convertPictures(IPictureVisitor& visitor);
 
-    // The area of a bound range as its range gives it, owned by the column set of row 0 when the
-    // range gives none or has gone.
-    AreaRef boundRangeArea(uint64_t bindingIndex);
     // The changes read from a Changes form applied: the part read (null for none), the changed
     // cells, the collapsed states of row groups.
     void applyChanges(ITabraDocument* part, std::u16string_view partName, std::vector<zedo::ChangedCell>& cells,
@@ -1242,6 +1258,17 @@ private:
     // page size; null without the layout layer.
     core::ComPtr<IPaginator> newPaginator(IMeasureContext& context);
 
+    // What the merges and the named areas ask of the document (model/merge/MergeHost.h,
+    // model/range/NamedAreaHost.h; SheetDocumentMergeHost.cpp).
+    ITabraDocument& mergeDocument() override { return *this; }
+    ITabraDocument& namedAreaDocument() override { return *this; }
+    void markNamedAreasChanged() override { markChanged(kMarkChanged); }
+    void markMergesChanged() override { markChanged(kMarkChanged); }
+    void recordMergeAdded(const MergeEntry& entry) override;
+    void recordMergeRemoved(const MergeEntry& entry) override;
+    void recordAreaCells(const AreaRef& area, bool gathered) override;
+    void recordNamedAreaChange(int32_t kind, const std::u16string& name, const NamedAreaRef& entry) override;
+
     // Undo recording (SheetDocumentUndo.cpp), the one call of every setter that can be undone: the
     // recorder to record into before the change, or null when none records (no step open, the
     // step ended, or a step being replayed).
@@ -1250,11 +1277,9 @@ private:
     void recordCellUndo(int32_t row, int32_t column);
 
     // Rows and cells.
-    static bool isCellPosition(int32_t row, int32_t column) noexcept;
-    static void checkCellPosition(int32_t row, int32_t column);
     bool getRowCellsImpl(int32_t row, CellVector*& out, bool loadAll);
     // usedRowCount grows to row + 1 (with a layout change and change marking) when below it.
-    void coverRow(int32_t row);
+    void coverRow(int32_t row) override;
     void resetFormatPool();
     void clearRowsAndCells();
     void clearColumnSets();
@@ -1378,36 +1403,6 @@ private:
     void setPageFlag(const AreaRef& area, uint32_t flag, bool set);
     // The merged area that covers the cell, or the cell itself (left, top, right, bottom).
     core::Rect cellAreaAt(int32_t row, int32_t column);
-    // Merging (SheetDocumentMerging.cpp). The gathering operations move a rectangle's or a band's
-    // content into its first cells before it is merged, the spreading ones give every cell the
-    // first cell's look again when it stops being merged.
-    void recordMerge(int32_t kind, const MergeEntry& entry);
-    void gatherRectIntoFirstCell(const core::Rect& rect);
-    void gatherRowBandIntoFirstCells(int32_t firstRow, int32_t lastRow);
-    void gatherColumnBandIntoFirstCells(int32_t firstColumn, int32_t lastColumn, ColumnSet& set);
-    void gatherStrip(const core::Rect& strip);
-    void spreadFirstCellOverRect(const core::Rect& rect);
-    void spreadFirstCellsOverRowBand(int32_t firstRow, int32_t lastRow);
-    void spreadFirstCellsOverColumnBand(int32_t firstColumn, int32_t lastColumn, ColumnSet& set);
-    void spreadStrip(const core::Rect& strip, bool markFirstCell);
-    void placeCellObject(const ContentRecord& content, int32_t row, int32_t column);
-    void removeRectanglesMetByMerge(const core::Rect& area);
-    void fitNamedAreasToMerge(const AreaRef& merged);
-    void refitMergesToRows(int32_t firstRow, int32_t lastRow);
-    // Re-fits one entry to the column sets of its rows; true when it is to be erased.
-    bool refitMergeToRows(MergeEntry& entry, int32_t firstRow, int32_t lastRow);
-    // Named areas: an area item moved to a new area (a bound range's range follows), and an item
-    // removed (a bound range's binding loses its range and drawing); each answers the position
-    // after the change.
-    NamedAreas::iterator moveNamedArea(NamedAreas::iterator item, const AreaRef& area);
-    NamedAreas::iterator removeNamedItem(NamedAreas::iterator item);
-    // Bound ranges: the binding of the listener's range, made with its hidden named item when
-    // there is none.
-    uint64_t bindRange(IRangeListener& listener);
-    // The binding's range and its drawing: the drawing's embedded object is given the range's
-    // data interface, or null.
-    void bindDrawingData(uint32_t drawingId, IRangeListener* range);
-
     // Embedded tables: a table appended and placed by the entry under its area name (the name
     // actually used becomes its area name) and the placement recorded, all taken back when a step
     // raises; the view told of a table added; the name of an added table made unique among the
@@ -1524,14 +1519,8 @@ private:
     void formatNewLines(const AreaShiftPlan& plan, int32_t formatFrom);
     void copyNewLineFormat(int32_t sourceRow, int32_t sourceColumn, int32_t row, int32_t column);
     // What follows the shifted cells (SheetDocumentShiftAdjust.cpp).
-    bool mergeOfShiftSet(const AreaShiftPlan& plan, const MergeEntry& entry);
-    void planMergeRemoval(AreaShiftPlan& plan, const MergeEntry& entry);
-    void planMergeReplacement(AreaShiftPlan& plan, const MergeEntry& entry, const core::Rect& rect,
-                              std::vector<MergeEntry>& addedBack);
-    void planAddedBackMerges(AreaShiftPlan& plan, const std::vector<MergeEntry>& addedBack);
-    void planStraddlingMerges(AreaShiftPlan& plan);
-    void planMergeShift(AreaShiftPlan& plan);
-    void planLineMergeShift(AreaShiftPlan& plan);
+    // The merges' steps of the plan made into its undo records and changes.
+    void takeMergeSteps(AreaShiftPlan& plan);
     void planRemovalsInBlock(AreaShiftPlan& plan);
     void planDrawingRemoval(AreaShiftPlan& plan, const core::ComPtr<DrawingItem>& drawing);
     void planDeletedDrawings(AreaShiftPlan& plan);
@@ -1578,13 +1567,11 @@ private:
     SheetGroups groups_;
     int32_t usedRowCount_ = 0;
     PrintSetup printSetup_;
-    NamedAreas namedAreas_;
-    MergedAreas merges_;
-    LiveRanges ranges_;
+    SheetNamedAreas namedAreas_;
+    SheetMerges merges_;
     // What a ZEDO read into this scratch document leaves to the document that takes it over: the
     // bound ranges it read.
     StreamedDocumentLinks zedoLinks_;
-    bool rangeClipsHeld_ = false;
     bool auxFlag_ = false;
     FormatVersion formatVersion_ = kCurrentFormatVersion;
     core::ComPtr<IUnknown> styleDesign_;

@@ -305,8 +305,8 @@ void SheetDocument::copyDrawingsOfArea(SheetDocument& target, const AreaRef& are
         target.insertDrawing(copy.get(), nullptr, true);
         // Only a drawing with an embedded object, or a target with a view, has services to take.
         if (copy->getDataSource() || target.getAttachedView()) target.attachServicesToDrawing(copy.get());
-        const auto named = namedAreas_.findByArea(NamedAreaRef(*drawing));
-        if (named != namedAreas_.index().end())
+        const auto named = namedAreas_.items().findByArea(NamedAreaRef(*drawing));
+        if (named != namedAreas_.items().index().end())
             target.getNamedAreas().set(named->second, NamedAreaRef(*copy), NamePolicy::Replace, nullptr);
     }
 }
@@ -370,8 +370,8 @@ void SheetDocument::copyDrawingsToDocument(ITabraDocument* targetDocument, IMeas
             rect = {saturatingAdd(rect.left, -int64_t{bounds.left}), saturatingAdd(rect.top, -int64_t{bounds.top}),
                     saturatingAdd(rect.right, -int64_t{bounds.left}), saturatingAdd(rect.bottom, -int64_t{bounds.top})};
             const core::ComPtr<DrawingItem> copy = copyDrawingInto(target, drawing, &rect);
-            const auto named = namedAreas_.findByArea(NamedAreaRef(drawing));
-            if (named != namedAreas_.index().end())
+            const auto named = namedAreas_.items().findByArea(NamedAreaRef(drawing));
+            if (named != namedAreas_.items().index().end())
                 target.addNamedArea(named->second, NamedAreaRef(*copy), static_cast<int32_t>(NamePolicy::KeepExisting),
                                     nullptr);
         }
@@ -405,7 +405,7 @@ ContentRecord SheetDocument::partWithTargetFormat(SheetDocument& target, const C
 
 void SheetDocument::copyNamedItems(SheetDocument& target, const AreaRef& area, const core::Rect& bounds)
 {
-    for (const auto& [name, item] : namedAreas_) {
+    for (const auto& [name, item] : namedAreas_.items()) {
         if (item.kind != NamedAreaRef::kArea) continue;
         if (item.flag != NamedAreaRef::kOrdinaryArea && item.flag != NamedAreaRef::kEmbeddedTableArea) continue;
         AreaRef moved = item.area;

@@ -186,7 +186,7 @@ bool SheetDocument::canShiftArea(const AreaRef& area, int32_t direction)
     }
 
     const core::Rect moved = area.normalizedRect();
-    for (const auto& [name, ref] : namedAreas_) {
+    for (const auto& [name, ref] : namedAreas_.items()) {
         if (ref.kind != NamedAreaRef::kArea || ref.flag == NamedAreaRef::kOrdinaryArea) continue;
         AreaRef common;
         if (intersectAreas(common, area, ref.area)) {

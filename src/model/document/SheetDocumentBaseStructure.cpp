@@ -85,7 +85,7 @@ void SheetDocument::takeOverBaseStructure(ITabraDocument& base)
     PictureIndex pictureIndex = samePictures ? PictureIndex() : base.getPictureIndex();
 
     groups_ = std::move(groups);
-    merges_ = std::move(merges);
+    merges_.stores() = std::move(merges);
     for (const auto& [item, object] : objects) item->setDataSource(object.get());
     if (!samePictures) {
         std::swap(pools_.pictures().editItems(), pictures);

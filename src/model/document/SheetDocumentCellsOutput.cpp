@@ -394,8 +394,8 @@ void SheetDocument::putNamedItems(CellsOutput& out, int32_t namedAreaMode)
     markChanged(kMarkChanged);
     if (out.kind == AreaKind::Table) {
         if (out.recorder)
-            for (const auto& [name, entry] : namedAreas_) out.recorder->recordNamedAreaChange(kChangeNamedAreaRemoved, name, entry);
-        namedAreas_.clear();
+            for (const auto& [name, entry] : namedAreas_.items()) out.recorder->recordNamedAreaChange(kChangeNamedAreaRemoved, name, entry);
+        namedAreas_.items().clear();
     }
     // Taken apart first: the source may be this document.
     std::vector<std::pair<std::u16string, NamedAreaRef>> items;
@@ -412,12 +412,12 @@ void SheetDocument::putNamedItems(CellsOutput& out, int32_t namedAreaMode)
         AreaRef area = entry.area;
         offsetArea(area, out.offset.x, out.offset.y);
         bindAreaToDocument(area);
-        const auto [item, stored] = namedAreas_.set(name, NamedAreaRef(area), policy, out.recorder.get());
+        const auto [item, stored] = namedAreas_.items().set(name, NamedAreaRef(area), policy, out.recorder.get());
         if (!stored || !out.rebindRows) continue;
         const AreaKind kind = item->second.area.kind();
         if (kind == AreaKind::Rows || kind == AreaKind::Rectangle) {
             const core::Rect r = item->second.area.normalizedRect();
-            rebindNamedAreaToRows(item, r.top, r.bottom);
+            namedAreas_.rebindItemToRows(item, r.top, r.bottom);
         }
     }
 }
@@ -434,10 +434,10 @@ void SheetDocument::putEmbeddedTable(CellsOutput& out, const NamedAreaRef& entry
     NamedAreaRef placement = entry;
     placement.area = area.normalized();
     addEmbeddedTable(placement, copy.get());
-    const auto item = namedAreas_.find(copy->getAreaName());
-    if (item == namedAreas_.end()) return;
+    const auto item = namedAreas_.items().find(copy->getAreaName());
+    if (item == namedAreas_.items().end()) return;
     const core::Rect r = placement.area.normalizedRect();
-    rebindNamedAreaToRows(item, r.top, r.bottom);
+    namedAreas_.rebindItemToRows(item, r.top, r.bottom);
 }
 
 }  // namespace tabra

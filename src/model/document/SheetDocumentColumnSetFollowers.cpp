@@ -14,12 +14,12 @@ namespace tabra {
 
 bool SheetDocument::hasMergedAreas()
 {
-    return !merges_.empty();
+    return !merges_.stores().empty();
 }
 
 void SheetDocument::moveWholeColumnMerges(ColumnSet& from, ColumnSet& to)
 {
-    const MergedLines& columns = merges_.columnMerges();
+    const MergedLines& columns = merges_.stores().columnMerges();
     const auto setOf = [&](const MergeEntry& entry) { return &setOrDefault(entry.columnSet.get()); };
     MergeList copies;
     for (const auto& [left, entry] : columns) {
@@ -39,9 +39,9 @@ int32_t SheetDocument::mergedAreasColumnExtent(ColumnSet& set)
     const auto take = [&](const MergeEntry& entry) {
         if (&setOrDefault(entry.columnSet.get()) == &set) extent = std::max(extent, int64_t{entry.rect.right} + 1);
     };
-    for (const auto& [top, entries] : merges_.rectangles())
+    for (const auto& [top, entries] : merges_.stores().rectangles())
         for (const auto& [left, entry] : entries) take(entry);
-    for (const auto& [left, entry] : merges_.columnMerges()) take(entry);
+    for (const auto& [left, entry] : merges_.stores().columnMerges()) take(entry);
     return static_cast<int32_t>(std::min<int64_t>(extent, INT32_MAX));
 }
 

@@ -145,15 +145,15 @@ void SheetDocument::removeDrawing(DrawingItem* drawing, bool removeName)
     const core::ComPtr<DrawingItem> keep(drawing);
     if (IAttachedView* view = hostView()) view->drawingRemoved(drawing);
     // A bound range that fed the drawing keeps its binding without it.
-    if (const std::optional<uint64_t> binding = ranges_.bindingOfDrawing(drawing->getId())) ranges_.dropDrawingId(*binding);
+    if (const std::optional<uint64_t> binding = namedAreas_.ranges().bindingOfDrawing(drawing->getId())) namedAreas_.ranges().dropDrawingId(*binding);
     if (removeName) {
         const NamedAreaRef target(*drawing);
-        auto named = namedAreas_.findByItem(target);
-        if (named != namedAreas_.end()) {
+        auto named = namedAreas_.items().findByItem(target);
+        if (named != namedAreas_.items().end()) {
             const std::u16string name = named->first;
             if (core::ComPtr<IChangeLog> recorder = activeUndoRecorder())
                 recorder->recordNamedAreaChange(kChangeNamedAreaRemoved, name, target);
-            namedAreas_.erase(name);
+            namedAreas_.items().erase(name);
         }
     }
     // Found again: the view may have changed the list.
@@ -289,14 +289,14 @@ bool SheetDocument::isDrawingHidden(DrawingItem* drawing)
 void SheetDocument::getDrawingName(std::u16string& out, DrawingItem* drawing)
 {
     if (!drawing) return;
-    auto named = namedAreas_.findByArea(NamedAreaRef(*drawing));
-    out = named != namedAreas_.index().end() ? named->second : drawingAddress(*drawing);
+    auto named = namedAreas_.items().findByArea(NamedAreaRef(*drawing));
+    out = named != namedAreas_.items().index().end() ? named->second : drawingAddress(*drawing);
 }
 
 core::ComPtr<DrawingItem> SheetDocument::findDrawingByName(std::u16string_view name)
 {
-    auto named = namedAreas_.find(name);
-    if (named != namedAreas_.end() && named->second.kind == NamedAreaRef::kDrawing) {
+    auto named = namedAreas_.items().find(name);
+    if (named != namedAreas_.items().end() && named->second.kind == NamedAreaRef::kDrawing) {
         if (named->second.id > UINT32_MAX) return nullptr;
         return core::ComPtr<DrawingItem>(findDrawingById(static_cast<uint32_t>(named->second.id)));
     }

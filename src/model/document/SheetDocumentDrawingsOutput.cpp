@@ -117,7 +117,7 @@ void SheetDocument::putDrawing(DrawingsOutput& out, DrawingItem& original)
     if (out.withNames) {
         const auto named = out.source.getNamedAreas().findByItem(NamedAreaRef(original));
         if (named != out.source.getNamedAreas().end())
-            namedAreas_.set(named->first, NamedAreaRef(drawing), out.namePolicy, out.recorder.get());
+            namedAreas_.items().set(named->first, NamedAreaRef(drawing), out.namePolicy, out.recorder.get());
     }
 }
 

@@ -69,7 +69,7 @@ void SheetDocument::placeEmbeddedTable(EmbeddedTable& table, NamedAreaRef entry,
         if (recorder) recorder->recordKind53(kChangeEmbeddedTableAdded, &table);
     } catch (...) {
         // The placement is taken back whole.
-        if (!areaName.empty()) namedAreas_.erase(areaName);
+        if (!areaName.empty()) namedAreas_.items().erase(areaName);
         table.setAreaName(givenName);
         embeddedTables_.dropLast();
         throw;
@@ -130,7 +130,7 @@ uint64_t SheetDocument::findEmbeddedTable(std::u16string_view name) { return emb
 
 bool SheetDocument::isEmbeddedTablePlaced(EmbeddedTable* table)
 {
-    return table && namedAreas_.find(table->getAreaName()) != namedAreas_.end();
+    return table && namedAreas_.items().find(table->getAreaName()) != namedAreas_.items().end();
 }
 
 void SheetDocument::removeEmbeddedTable(IUnknown* content)

@@ -232,21 +232,26 @@ void SheetDocument::insertArea(const AreaRef& area, bool vertical, bool adjustDe
     }
     AreaShiftPlan plan = planShift(area, vertical, true);
     checkInsertion(plan, formatFrom);
-    if (plan.isRectangle() && getCompatibilityVersion() >= kUnmergeStraddlingVersion) planStraddlingMerges(plan);
+    if (plan.isRectangle() && getCompatibilityVersion() >= kUnmergeStraddlingVersion) {
+        merges_.planStraddling(plan, plan.merges);
+        takeMergeSteps(plan);
+    }
     if (adjustDependents) {
         planDrawingShift(plan);
         planPrintAreaShift(plan);
         planRepeatedLinesShift(plan);
-        planMergeShift(plan);
-        planLineMergeShift(plan);
+        merges_.planRectangleShift(plan, plan.merges);
+        merges_.planLineShift(plan, plan.merges);
+        takeMergeSteps(plan);
     }
     planGroupShift(plan);
     planPageBreakShift(plan);
     planCellShift(plan, formatFrom);
     if (adjustDependents) planNamedAreaShift(plan);
     if (formatFrom != 0) plan.change([this, &plan, formatFrom] { formatNewLines(plan, formatFrom); });
-    if (plan.isRectangle() && plan.widestMovedColumn >= 0)
-        plan.change([this, &plan] { ensureColumnCount(*plan.set, static_cast<int32_t>(plan.widestMovedColumn + 1)); });
+    const int64_t widest = std::max(plan.widestMovedColumn, plan.merges.widestMovedColumn);
+    if (plan.isRectangle() && widest >= 0)
+        plan.change([this, &plan, widest] { ensureColumnCount(*plan.set, static_cast<int32_t>(widest + 1)); });
     runShift(plan);
 }
 
@@ -254,7 +259,10 @@ void SheetDocument::deleteArea(const AreaRef& area, bool vertical, bool adjustDe
 {
     AreaShiftPlan plan = planShift(area, vertical, false);
     // Unmerging spreads cells, which records them itself: it comes before every other change.
-    if (plan.isRectangle() && getCompatibilityVersion() >= kUnmergeStraddlingVersion) planStraddlingMerges(plan);
+    if (plan.isRectangle() && getCompatibilityVersion() >= kUnmergeStraddlingVersion) {
+        merges_.planStraddling(plan, plan.merges);
+        takeMergeSteps(plan);
+    }
     planDeletedDrawings(plan);
     planRemovalsInBlock(plan);
     // Groups and page breaks move with every insertion of lines, also the one that undoes this
@@ -265,12 +273,14 @@ void SheetDocument::deleteArea(const AreaRef& area, bool vertical, bool adjustDe
     }
     planCellShift(plan, 0);
     if (!plan.isTable() && adjustDependents) {
-        planLineMergeShift(plan);
+        merges_.planLineShift(plan, plan.merges);
+        takeMergeSteps(plan);
         planDrawingShift(plan);
         planNamedAreaShift(plan);
         planPrintAreaShift(plan);
         planRepeatedLinesShift(plan);
-        planMergeShift(plan);
+        merges_.planRectangleShift(plan, plan.merges);
+        takeMergeSteps(plan);
     }
     if (plan.isRectangle()) plan.change([this, &plan] { trimColumnSet(*plan.set); });
     runShift(plan);

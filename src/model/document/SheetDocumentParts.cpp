@@ -78,9 +78,9 @@ void SheetDocument::savePartToListStream(const RefPtr<ListOutputStorage>& storag
         out.putInt(positionOf(sets, node->getColumnSet().get()));
     }
 
-    writeAreaList(*context, merges_);
-    writeAreaSet(*context, merges_, MergedLineStore::Rows);
-    writeAreaSet(*context, merges_, MergedLineStore::Columns);
+    writeAreaList(*context, merges_.stores());
+    writeAreaSet(*context, merges_.stores(), MergedLineStore::Rows);
+    writeAreaSet(*context, merges_.stores(), MergedLineStore::Columns);
     writePictureDictionary(*context, *this);
     out.putEndOfList();
 }
@@ -144,8 +144,8 @@ void SheetDocument::loadPartFromListStream(const RefPtr<ListInputStorage>& stora
     for (const core::ComPtr<DrawingItem>& drawing : part.drawings) attachDrawing(drawing.get());
     for (RefPtr<GroupNode>& node : part.rowGroups) getRowGroups().insert(std::move(node));
     linkGroupHierarchy();
-    merges_ = std::move(part.merges);
-    merges_.markExtentsStale();
+    merges_.stores() = std::move(part.merges);
+    merges_.stores().markExtentsStale();
     for (const core::Y4Picture& picture : part.pictures) {
         const core::ComPtr<PictureHolder> holder = PictureHolder::create();
         holder->setPicture(picture, pictureContext_.get());

@@ -10,29 +10,6 @@
 
 namespace tabra {
 
-namespace {
-
-void checkIndex(const char16_t* what, int32_t value, int32_t maximum)
-{
-    if (value >= 0 && value <= maximum) return;
-    throw core::IllegalArgumentException(what, u"tabra", u"SheetDocument",
-                                         std::u16string(what) + u" " + core::utf8_to_utf16(std::to_string(value)) +
-                                             u" is outside 0.." + core::utf8_to_utf16(std::to_string(maximum)));
-}
-
-}  // namespace
-
-bool SheetDocument::isCellPosition(int32_t row, int32_t column) noexcept
-{
-    return row >= 0 && row <= kMaxRowIndex && column >= 0 && column <= kMaxColumnIndex;
-}
-
-void SheetDocument::checkCellPosition(int32_t row, int32_t column)
-{
-    checkIndex(u"row", row, kMaxRowIndex);
-    checkIndex(u"column", column, kMaxColumnIndex);
-}
-
 void SheetDocument::coverRow(int32_t row)
 {
     // The count stops at the largest i32: the last row number has no count after it.

@@ -35,170 +35,51 @@ bool liesIn(const AreaRef& area, const AreaRef& deleted)
     return intersectAreas(common, deleted, area, nullptr) && sameBounds(common, area);
 }
 
-bool hasOpenSide(const core::Rect& rect) noexcept
-{
-    return rect.left == MergeEntry::kAllLines || rect.top == MergeEntry::kAllLines;
-}
-
-core::Rect rectOf(const CellArea& area) noexcept
-{
-    return {area.first.column, area.first.row, area.second.column, area.second.row};
-}
-
 bool isRepeated(const PrintSetup::RepeatedLines& lines) noexcept { return lines.begin != 0 || lines.end != 0; }
 
 }  // namespace
 
 // ---- Merged areas -------------------------------------------------------------------------
 
-void SheetDocument::planMergeRemoval(AreaShiftPlan& plan, const MergeEntry& entry)
+void SheetDocument::takeMergeSteps(AreaShiftPlan& plan)
 {
-    plan.removedMerges.push_back(entry);
-    plan.record([entry](IChangeLog& log) { log.recordKind12(kChangeMergeRemoved, entry); });
-    plan.change([this, entry] {
-        merges_.noteShrinking(entry);
-        merges_.remove(entry);
-    });
-}
-
-void SheetDocument::planMergeReplacement(AreaShiftPlan& plan, const MergeEntry& entry, const core::Rect& rect,
-                                    std::vector<MergeEntry>& addedBack)
-{
-    planMergeRemoval(plan, entry);
-    const MergeEntry moved(rect, entry.kind, entry.columnSet);
-    plan.record([moved](IChangeLog& log) { log.recordKind12(kChangeMergeAdded, moved); });
-    addedBack.push_back(moved);
-    if (!hasOpenSide(rect)) plan.widestMovedColumn = std::max<int64_t>(plan.widestMovedColumn, rect.right);
-}
-
-void SheetDocument::planAddedBackMerges(AreaShiftPlan& plan, const std::vector<MergeEntry>& addedBack)
-{
-    for (const MergeEntry& entry : addedBack) plan.change([this, entry] { merges_.add(entry); });
-}
-
-bool SheetDocument::mergeOfShiftSet(const AreaShiftPlan& plan, const MergeEntry& entry)
-{
-    return plan.isRows() || plan.isTable() || getColumnSetOfRow(std::max(entry.rect.top, 0)).get() == plan.set.get();
-}
-
-void SheetDocument::planStraddlingMerges(AreaShiftPlan& plan)
-{
-    for (const auto& [top, row] : merges_.rectangles())
-        for (const auto& [left, entry] : row) {
-            if (entry.kind != MergeEntry::kMerge || !mergeOfShiftSet(plan, entry) ||
-                !straddlesShiftBand(entry.rect, plan.block, plan.vertical))
-                continue;
-            // Spread first, before the shift has changed anything; its cells are recorded with the
-            // plan's records, before the shift's own, so that undo takes the shift back first.
+    for (const MergeShift::Item& item : plan.merges.steps) {
+        const MergeEntry& entry = item.entry;
+        switch (item.step) {
+        case MergeShift::Step::Spread: {
             const core::Rect rect = entry.rect;
             const AreaRef cells = AreaRef::makeRect(rect.top, rect.left, rect.bottom, rect.right, getColumnSetOfRow(rect.top));
             plan.record([cells](IChangeLog& log) { log.record(kChangeCells, cells, 1, 0); });
-            plan.change([this, rect] { spreadStrip(rect, false); });
-            planMergeRemoval(plan, entry);
+            plan.change([this, rect] { merges_.spreadStrip(rect, false); });
+            break;
         }
-}
-
-void SheetDocument::planMergeShift(AreaShiftPlan& plan)
-{
-    const ShiftDirection direction = plan.direction();
-    const core::Rect block = plan.cellBlock();
-    // Inclusive merges fit within the block's lines across the shift up to its last line.
-    core::Rect pulledIn = block;
-    (plan.vertical ? pulledIn.right : pulledIn.bottom) -= 1;
-    std::vector<MergeEntry> addedBack;
-    for (const auto& [top, row] : merges_.rectangles())
-        for (const auto& [left, entry] : row) {
-            const core::Rect rect = entry.rect;
-            if (plan.wasRemoved(entry) || !mergeOfShiftSet(plan, entry)) continue;
-            const bool banded = plan.band && !hasOpenSide(rect);
-            if (banded && !plan.band->meets(rect.top, rect.bottom)) continue;
-            if (plan.insertion) {
-                if (entry.kind != MergeEntry::kMerge && plan.isRectangle()) continue;
-                CellArea area = CellArea::fromRect(rect);
-                if (!CellArea::shiftForInsert(banded ? block : pulledIn, area, direction)) continue;
-                core::Rect moved = rectOf(area);
-                if (banded && moved.top >= plan.band->end) {
-                    planMergeRemoval(plan, entry);
-                    continue;
-                }
-                if (banded && moved.bottom >= plan.band->end) {
-                    moved.bottom = plan.band->end - 1;
-                    if (moved.bottom == moved.top) {
-                        planMergeRemoval(plan, entry);
-                        continue;
-                    }
-                }
-                planMergeReplacement(plan, entry, moved, addedBack);
-                continue;
-            }
-            // Deletion: the merge's cells as a half-open area, so that a merge the block covers is
-            // told apart from one it cuts.
-            CellArea area{{rect.left, rect.top, 0, 0}, {rect.right + 1, rect.bottom + 1, 0, 0}};
-            const ShiftOutcome outcome = CellArea::shiftForDelete(block, area, direction);
-            if (outcome == ShiftOutcome::Unchanged) continue;
-            const core::Rect moved{area.first.column, area.first.row, area.second.column - 1, area.second.row - 1};
-            if (outcome == ShiftOutcome::Deleted || (moved.left == moved.right && moved.top == moved.bottom))
-                planMergeRemoval(plan, entry);
-            else
-                planMergeReplacement(plan, entry, moved, addedBack);
+        case MergeShift::Step::Remove:
+            plan.record([entry](IChangeLog& log) { log.recordKind12(kChangeMergeRemoved, entry); });
+            plan.change([this, entry] { merges_.removeShifted(entry); });
+            break;
+        case MergeShift::Step::RecordAdded:
+            plan.record([entry](IChangeLog& log) { log.recordKind12(kChangeMergeAdded, entry); });
+            break;
+        case MergeShift::Step::AddBack: plan.change([this, entry] { merges_.addShifted(entry); }); break;
         }
-    planAddedBackMerges(plan, addedBack);
-}
-
-void SheetDocument::planLineMergeShift(AreaShiftPlan& plan)
-{
-    if (!plan.isRows() && !plan.isColumns()) return;
-    const MergedLines& lines = plan.isRows() ? merges_.rowMerges() : merges_.columnMerges();
-    const int64_t first = plan.first;
-    const int64_t n = plan.n;
-    std::vector<MergeEntry> addedBack;
-    for (const auto& [start, entry] : lines) {
-        if (plan.wasRemoved(entry)) continue;
-        if (plan.isColumns() && &setOrDefault(entry.columnSet.get()) != plan.set.get()) continue;
-        core::Rect moved = entry.rect;
-        int32_t& low = plan.isRows() ? moved.top : moved.left;
-        int32_t& high = plan.isRows() ? moved.bottom : moved.right;
-        const auto shifted = [&](int32_t bound, int64_t floor) {
-            if (bound < first) return bound;
-            return plan.insertion ? saturatingAdd(bound, n) : static_cast<int32_t>(std::max(bound - n, floor));
-        };
-        low = shifted(low, first);
-        high = shifted(high, first - 1);
-        if (moved != entry.rect) planMergeReplacement(plan, entry, moved, addedBack);
     }
-    planAddedBackMerges(plan, addedBack);
+    plan.merges.steps.clear();
 }
 
 // ---- What lies in a deleted block ---------------------------------------------------------
 
 void SheetDocument::planRemovalsInBlock(AreaShiftPlan& plan)
 {
-    const core::Rect block = plan.block;
-    const bool table = plan.isTable();
-    if (plan.isRows() || table)
-        for (const auto& [top, entry] : merges_.rowMerges())
-            if (entry.rect.top >= block.top && entry.rect.top < block.bottom && entry.rect.bottom < block.bottom)
-                planMergeRemoval(plan, entry);
-    if (plan.isColumns() || table)
-        for (const auto& [left, entry] : merges_.columnMerges())
-            if ((table || &setOrDefault(entry.columnSet.get()) == plan.set.get()) && entry.rect.left >= block.left &&
-                entry.rect.left < block.right && entry.rect.right < block.right)
-                planMergeRemoval(plan, entry);
-    for (const auto& [top, row] : merges_.rectangles())
-        for (const auto& [left, entry] : row) {
-            const core::Rect& r = entry.rect;
-            if (mergeOfShiftSet(plan, entry) && r.left >= block.left && r.right < block.right && r.top >= block.top &&
-                r.bottom < block.bottom)
-                planMergeRemoval(plan, entry);
-        }
+    merges_.planRemovalsInBlock(plan, plan.merges);
+    takeMergeSteps(plan);
 
-    for (const auto& [name, ref] : namedAreas_) {
+    for (const auto& [name, ref] : namedAreas_.items()) {
         if (ref.kind != NamedAreaRef::kArea || !liesIn(ref.area, plan.area)) continue;
         plan.removedNames.insert(name);
         plan.record([name = name, ref = ref](IChangeLog& log) { log.recordNamedAreaChange(kChangeNamedAreaRemoved, name, ref); });
         plan.change([this, name = name] {
-            const auto item = namedAreas_.find(name);
-            if (item != namedAreas_.end()) removeNamedItem(item);
+            const auto item = namedAreas_.items().find(name);
+            if (item != namedAreas_.items().end()) namedAreas_.removeItem(item);
         });
     }
     if (printSetup_.printArea().kind() != AreaKind::Table && liesIn(printSetup_.printArea(), plan.area)) {
@@ -231,14 +112,14 @@ void SheetDocument::planDrawingRemoval(AreaShiftPlan& plan, const core::ComPtr<D
 {
     plan.removedDrawings.push_back(drawing.get());
     const NamedAreaRef target(*drawing);
-    const auto named = namedAreas_.findByItem(target);
-    const std::u16string name = named != namedAreas_.end() ? named->first : std::u16string();
+    const auto named = namedAreas_.items().findByItem(target);
+    const std::u16string name = named != namedAreas_.items().end() ? named->first : std::u16string();
     plan.record([drawing, name, target](IChangeLog& log) {
         log.recordObjectChange(kChangeDrawingRemoved, static_cast<IDrawingItem*>(drawing.get()));
         if (!name.empty()) log.recordNamedAreaChange(kChangeNamedAreaRemoved, name, target);
     });
     plan.change([this, drawing, name] {
-        if (!name.empty()) namedAreas_.erase(name);
+        if (!name.empty()) namedAreas_.items().erase(name);
         removeDrawing(drawing.get(), false);
     });
 }
@@ -334,15 +215,15 @@ std::optional<AreaRef> SheetDocument::shiftedDependent(const AreaShiftPlan& plan
 
 void SheetDocument::planNamedAreaShift(AreaShiftPlan& plan)
 {
-    for (const auto& [name, ref] : namedAreas_) {
+    for (const auto& [name, ref] : namedAreas_.items()) {
         if (ref.kind != NamedAreaRef::kArea || plan.removedNames.contains(name)) continue;
         bool pushedOut = false;
         const std::optional<AreaRef> shifted = shiftedDependent(plan, ref.area, pushedOut);
         if (pushedOut) {
             plan.record([name = name, ref = ref](IChangeLog& log) { log.recordNamedAreaChange(kChangeNamedAreaRemoved, name, ref); });
             plan.change([this, name = name] {
-                const auto item = namedAreas_.find(name);
-                if (item != namedAreas_.end()) removeNamedItem(item);
+                const auto item = namedAreas_.items().find(name);
+                if (item != namedAreas_.items().end()) namedAreas_.removeItem(item);
             });
             continue;
         }
@@ -351,8 +232,8 @@ void SheetDocument::planNamedAreaShift(AreaShiftPlan& plan)
             plan.widestMovedColumn = std::max<int64_t>(plan.widestMovedColumn, shifted->normalizedRect().right);
         plan.record([name = name, ref = ref](IChangeLog& log) { log.recordNamedAreaChange(kChangeNamedAreaChanged, name, ref); });
         plan.change([this, name = name, area = *shifted] {
-            const auto item = namedAreas_.find(name);
-            if (item != namedAreas_.end()) moveNamedArea(item, area);
+            const auto item = namedAreas_.items().find(name);
+            if (item != namedAreas_.items().end()) namedAreas_.move(item, area);
         });
     }
 }

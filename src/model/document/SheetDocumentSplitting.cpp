@@ -112,7 +112,7 @@ void SheetDocument::splitLine(int32_t row, int32_t column, bool byRows, int32_t 
     const int32_t splitLast = splitFirst + count - 1;
     std::vector<std::pair<int32_t, int32_t>> mergedOnLine;
     std::vector<MergeEntry> unmerges;
-    for (const auto& [top, entries] : merges_.rectangles()) {
+    for (const auto& [top, entries] : merges_.stores().rectangles()) {
         for (const auto& [left, entry] : entries) {
             const core::Rect& r = entry.rect;
             const bool onLine = byRows ? coversLine(r.top, r.bottom, row) : coversLine(r.left, r.right, column) && inLineSet(entry);
@@ -139,7 +139,7 @@ void SheetDocument::splitLine(int32_t row, int32_t column, bool byRows, int32_t 
     checkCellsPerEdit(joinCount);
 
     // The whole-line merge that already holds the line.
-    MergedLines& wholeLines = byRows ? merges_.rowMerges() : merges_.columnMerges();
+    MergedLines& wholeLines = byRows ? merges_.stores().rowMerges() : merges_.stores().columnMerges();
     const MergeEntry* holding = nullptr;
     for (const auto& [key, entry] : wholeLines) {
         const bool holds = byRows ? coversLine(entry.rect.top, entry.rect.bottom, row)
@@ -162,10 +162,10 @@ void SheetDocument::splitLine(int32_t row, int32_t column, bool byRows, int32_t 
     const auto grow = [&](MergeEntry& stored) {
         MergeEntry grown = stored;
         (byRows ? grown.rect.bottom : grown.rect.right) += 1;
-        recordMerge(kChangeMergeRemoved, stored);
-        recordMerge(kChangeMergeAdded, grown);
+        recordMergeRemoved(stored);
+        recordMergeAdded(grown);
         stored = grown;
-        merges_.noteGrown(stored);
+        merges_.stores().noteGrown(stored);
     };
     if (!held) {
         mergeArea(byRows ? MergeEntry({-1, row, -1, newLine}, MergeEntry::kMerge, getColumnSetOfRow(row))
@@ -179,7 +179,7 @@ void SheetDocument::splitLine(int32_t row, int32_t column, bool byRows, int32_t 
         }
     }
 
-    for (auto& [top, entries] : merges_.rectangles()) {
+    for (auto& [top, entries] : merges_.stores().rectangles()) {
         for (auto& [left, entry] : entries) {
             const bool endsOnLine = byRows ? entry.rect.bottom == row && entry.rect.top <= row
                                            : entry.rect.right == column && entry.rect.left <= column && inLineSet(entry);
@@ -189,7 +189,7 @@ void SheetDocument::splitLine(int32_t row, int32_t column, bool byRows, int32_t 
 
     // Named cells (areas, embedded tables, bound ranges) that end on the line.
     std::vector<std::pair<std::u16string, AreaRef>> movedNames;
-    for (const auto& [name, ref] : namedAreas_) {
+    for (const auto& [name, ref] : namedAreas_.items()) {
         if (ref.kind != NamedAreaRef::kArea) continue;
         const AreaRef& named = ref.area;
         const core::Rect bounds = named.normalizedRect();
@@ -204,10 +204,10 @@ void SheetDocument::splitLine(int32_t row, int32_t column, bool byRows, int32_t 
             movedNames.emplace_back(name, AreaRef::makeColumns(named.minIndex(), newLine, named.getOwner()));
     }
     for (const auto& [name, moved] : movedNames) {
-        const NamedAreas::iterator item = namedAreas_.find(name);
+        const NamedAreas::iterator item = namedAreas_.items().find(name);
         if (const core::ComPtr<IChangeLog> log = activeUndoRecorder())
             log->recordNamedAreaChange(kChangeNamedAreaChanged, item->first, item->second);
-        moveNamedArea(item, moved);
+        namedAreas_.move(item, moved);
     }
 
     // Drawings of a fixed size grow with the line.

@@ -48,8 +48,8 @@ void SheetDocument::takeOverStreamedContent(SheetDocument& read)
     std::swap(groups_, read.groups_);
     read.printSetup_.setOutputMode(printSetup_.outputMode());
     std::swap(printSetup_, read.printSetup_);
-    std::swap(namedAreas_, read.namedAreas_);
-    std::swap(merges_, read.merges_);
+    std::swap(namedAreas_.items(), read.namedAreas_.items());
+    std::swap(merges_.stores(), read.merges_.stores());
     std::swap(pools_, read.pools_);
     std::swap(formats_, read.formats_);
     formatMapCache_.clear();

@@ -287,10 +287,10 @@ void DocumentListReader::readPageBreaks()
 void DocumentListReader::readPrintSetup()
 {
     SheetDocument& d = document_;
-    readAreaList(context_, d.merges_);
-    readAreaSet(context_, d.merges_, MergedLineStore::Rows);
-    readAreaSet(context_, d.merges_, MergedLineStore::Columns);
-    NamedAreas::readListStream(context_, d.namedAreas_);
+    readAreaList(context_, d.merges_.stores());
+    readAreaSet(context_, d.merges_.stores(), MergedLineStore::Rows);
+    readAreaSet(context_, d.merges_.stores(), MergedLineStore::Columns);
+    NamedAreas::readListStream(context_, d.namedAreas_.items());
     PrintSetup& print = d.printSetup_;
     print.setName(in_.getString());
     print.createSettings();

@@ -164,10 +164,10 @@ void DocumentListWriter::writePageBreaks()
 void DocumentListWriter::writePrintSetup()
 {
     SheetDocument& d = document_;
-    writeAreaList(context_, d.merges_);
-    writeAreaSet(context_, d.merges_, MergedLineStore::Rows);
-    writeAreaSet(context_, d.merges_, MergedLineStore::Columns);
-    NamedAreas::writeListStream(context_, d.namedAreas_);
+    writeAreaList(context_, d.merges_.stores());
+    writeAreaSet(context_, d.merges_.stores(), MergedLineStore::Rows);
+    writeAreaSet(context_, d.merges_.stores(), MergedLineStore::Columns);
+    NamedAreas::writeListStream(context_, d.namedAreas_.items());
     PrintSetup& print = d.printSetup_;
     out_.putString(print.name());
     if (const core::ComPtr<core::IListStreamPersist> settings = core::query<core::IListStreamPersist>(print.settings().get()))
@@ -191,10 +191,10 @@ void DocumentListWriter::writePrintSetup()
 void DocumentListWriter::writeBoundRanges()
 {
     SheetDocument& d = document_;
-    out_.putUInt64(d.ranges_.bindingCount());
-    for (uint64_t index = 0; index < d.ranges_.bindingCount(); ++index) {
-        out_.putULong(d.ranges_.drawingIdOf(index).value_or(0));
-        putSettingsItem(context_, d.boundRangeArea(index));
+    out_.putUInt64(d.namedAreas_.ranges().bindingCount());
+    for (uint64_t index = 0; index < d.namedAreas_.ranges().bindingCount(); ++index) {
+        out_.putULong(d.namedAreas_.ranges().drawingIdOf(index).value_or(0));
+        putSettingsItem(context_, d.namedAreas_.boundRangeArea(index));
     }
     for (int32_t color : {d.groupsBackColor_, d.groupsColor_, d.headersBackColor_, d.headersColor_})
         out_.putInt(static_cast<int32_t>(context_.mapValue(kPropBorderColor, color, false)));

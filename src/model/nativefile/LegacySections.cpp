@@ -179,7 +179,7 @@ void LegacySectionsWriter::write(uint32_t picturePolicy)
     writeNamedRanges();
     writePageBreaks(out_, d.getHorizontalPageBreaks());
     writePageBreaks(out_, d.getVerticalPageBreaks());
-    NamedAreas::writeLegacy(out_, d, d.namedAreas_);
+    NamedAreas::writeLegacy(out_, d, d.namedAreas_.items());
 }
 
 // The legacy font and line tables that the records' legacy forms refer to.
@@ -297,7 +297,7 @@ void LegacySectionsWriter::writeNamedRanges()
     SheetDocument& d = document_;
     GroupTree columnRanges, rowRanges;
     if (d.isTemplateMode()) {
-        for (const auto& [name, ref] : d.namedAreas_) {
+        for (const auto& [name, ref] : d.namedAreas_.items()) {
             if (ref.kind != NamedAreaRef::kArea || ref.flag != NamedAreaRef::kOrdinaryArea) continue;
             const bool isColumns = ref.area.kind() == AreaKind::Columns;
             if (!isColumns && ref.area.kind() != AreaKind::Rows) continue;
@@ -318,7 +318,7 @@ LegacySectionsReader::LegacySectionsReader(SheetDocument& document, core::IByteS
 void LegacySectionsReader::read()
 {
     SheetDocument& d = document_;
-    d.namedAreas_.clear();
+    d.namedAreas_.items().clear();
     const int32_t width = readIndex(in_, kMaxColumnIndex + 1, "table width");
     d.setUsedRowCount(readIndex(in_, kMaxRowIndex + 1, "used row count"));
     d.resizeColumnSet(*defaultSet_, width);
@@ -433,7 +433,7 @@ void LegacySectionsReader::readNamedRanges()
             const AreaRef area = isColumns ? AreaRef::makeColumns(node.begin, node.end, defaultSet_)
                                            : AreaRef(node.begin, node.end, defaultSet_);
             std::u16string name;
-            document_.namedAreas_.set(document_.getLocalText(name, node.name), NamedAreaRef(area), NamePolicy::Replace, nullptr);
+            document_.namedAreas_.items().set(document_.getLocalText(name, node.name), NamedAreaRef(area), NamePolicy::Replace, nullptr);
         }
     }
 }
@@ -472,7 +472,7 @@ void LegacySectionsReader::readNamedAreas()
             ref.kind = NamedAreaRef::kDrawing;
             ref.id = drawingIndex;
         }
-        document_.namedAreas_.set(name, ref, NamePolicy::Replace, nullptr);
+        document_.namedAreas_.items().set(name, ref, NamePolicy::Replace, nullptr);
     }
 }
 }  // namespace tabra

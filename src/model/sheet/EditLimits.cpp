@@ -14,7 +14,25 @@ std::u16string number(int64_t value)
     return core::utf8_to_utf16(std::to_string(value));
 }
 
+void checkIndex(const char16_t* what, int32_t value, int32_t maximum)
+{
+    if (value >= 0 && value <= maximum) return;
+    throw core::IllegalArgumentException(what, u"tabra", u"SheetDocument",
+                                         std::u16string(what) + u" " + number(value) + u" is outside 0.." + number(maximum));
+}
+
 }  // namespace
+
+bool isCellPosition(int32_t row, int32_t column) noexcept
+{
+    return row >= 0 && row <= kMaxCellRow && column >= 0 && column <= kMaxCellColumn;
+}
+
+void checkCellPosition(int32_t row, int32_t column)
+{
+    checkIndex(u"row", row, kMaxCellRow);
+    checkIndex(u"column", column, kMaxCellColumn);
+}
 
 void checkLinesPerEdit(int64_t count, const char16_t* what)
 {

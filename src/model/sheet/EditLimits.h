@@ -20,6 +20,15 @@ void checkLinesPerEdit(int64_t count, const char16_t* what);
 // anything changes; line and lines name them ("row", "rows").
 void checkLinesToCreate(int64_t first, int64_t last, int32_t maximum, const char16_t* line, const char16_t* lines);
 
+// The largest row and column a cell may have: row + 1 and column + 1 must stay counts.
+inline constexpr int32_t kMaxCellRow = std::numeric_limits<int32_t>::max() - 1;
+inline constexpr int32_t kMaxCellColumn = std::numeric_limits<int32_t>::max() - 1;
+
+// Whether a cell may have the row and column; the check raises core::IllegalArgumentException
+// naming the row or column outside 0..its largest.
+bool isCellPosition(int32_t row, int32_t column) noexcept;
+void checkCellPosition(int32_t row, int32_t column);
+
 // At most this many cells are created or changed one by one in one edit of an area.
 inline constexpr int64_t kMaxCellsPerEdit = int64_t{1} << 24;
 

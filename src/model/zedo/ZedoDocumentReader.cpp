@@ -372,7 +372,7 @@ void ZedoDocumentReader::readMergeElement(std::u16string_view name)
         throw makeInvalidValueError(name);
     entry.columnSet =
         entry.rect.top != AreaRef::kOpenSide ? document_.getColumnSetOfRow(entry.rect.top) : setOrDefault(setId);
-    document_.merges_.add(entry);
+    document_.merges_.stores().add(entry);
 }
 
 void ZedoDocumentReader::readNamedItemElement(std::u16string_view name)
@@ -382,7 +382,7 @@ void ZedoDocumentReader::readNamedItemElement(std::u16string_view name)
     readNamedItem(source_, sets_, itemName, item);
     if (item.kind == NamedAreaRef::kArea) checkAreaSides(name, item.area);
     if (itemName.empty()) throw makeInvalidValueError(name);
-    document_.namedAreas_.set(itemName, item, NamePolicy::Replace, nullptr);
+    document_.namedAreas_.items().set(itemName, item, NamePolicy::Replace, nullptr);
 }
 
 void ZedoDocumentReader::readPrintSetup(std::u16string_view name)
@@ -485,7 +485,7 @@ void ZedoDocumentReader::finish()
 void ZedoDocumentReader::placeEmbeddedTables()
 {
     std::set<uint64_t> placed;
-    for (const auto& [name, item] : document_.namedAreas_) {
+    for (const auto& [name, item] : document_.namedAreas_.items()) {
         if (item.kind != NamedAreaRef::kArea || item.flag != NamedAreaRef::kEmbeddedTableArea) continue;
         const core::ComPtr<EmbeddedTable> table = document_.embeddedTables_.at(item.id);
         if (!table || !placed.insert(item.id).second)

@@ -217,7 +217,7 @@ void ZedoDocumentWriter::writePageBreaks()
 // The merges, then the vertical and the horizontal unmerges.
 void ZedoDocumentWriter::writeMerges()
 {
-    MergedAreas& merges = document_.merges_;
+    MergedAreas& merges = document_.merges_.stores();
     for (const int32_t kind : {MergeEntry::kMerge, MergeEntry::kVerticalUnmerge, MergeEntry::kHorizontalUnmerge}) {
         const auto writeEntry = [&](const MergeEntry& entry) {
             if (entry.kind != kind) return;
@@ -236,7 +236,7 @@ void ZedoDocumentWriter::writeMerges()
 void ZedoDocumentWriter::writePrintSetup()
 {
     SheetDocument& d = document_;
-    for (const auto& [name, item] : d.namedAreas_) writeNamedItem(target_, name, item);
+    for (const auto& [name, item] : d.namedAreas_.items()) writeNamedItem(target_, name, item);
     PrintSetup& print = d.printSetup_;
     if (!print.name().empty()) writeTextElement(writer_, u"printSettingsName", print.name());
     if (const core::ComPtr<core::IPrintSettings> settings = print.settings(); settings && hasWrittenPrintSettings(*settings)) {
@@ -256,10 +256,10 @@ void ZedoDocumentWriter::writePrintSetup()
 
 void ZedoDocumentWriter::writeBoundRanges()
 {
-    LiveRanges& ranges = document_.ranges_;
+    LiveRanges& ranges = document_.namedAreas_.ranges();
     for (uint64_t index = 0; index < ranges.bindingCount(); ++index)
         if (ranges.binding(index).range)
-            writeDrawingDataSource(target_, ranges.drawingIdOf(index).value_or(0), document_.boundRangeArea(index));
+            writeDrawingDataSource(target_, ranges.drawingIdOf(index).value_or(0), document_.namedAreas_.boundRangeArea(index));
 }
 
 // A colour that is not the platform's style colour of its kind; finding that colour's index adds

@@ -3,8 +3,11 @@
 #include <optional>
 
 #include "model/area/AreaAlgebra.h"
-#include "model/document/SheetDocument.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/interface/ITabraDocumentHandle.h"
 #include "model/range/RangeObjectMaker.h"
+#include "model/range/SheetNamedAreas.h"
 
 namespace tabra {
 
@@ -22,12 +25,12 @@ std::optional<AreaRef> areaOfRange(IRangeListener& range)
 
 }  // namespace
 
-void SheetDocument::registerRangeListener(IRangeListener* listener)
+void SheetNamedAreas::registerListener(IRangeListener* listener)
 {
     if (listener) ranges_.add(listener);
 }
 
-void SheetDocument::unregisterRangeListener(IUnknown* range)
+void SheetNamedAreas::unregisterListener(IUnknown* range)
 {
     if (!range) return;
     IRangeListener* listener = ranges_.find(range);
@@ -43,14 +46,14 @@ void SheetDocument::unregisterRangeListener(IUnknown* range)
     LiveRanges::Binding& binding = ranges_.binding(*index);
     ranges_.dropDrawingId(*index);
     // Only the binding's own item goes: the name may stand for something else by now.
-    auto item = namedAreas_.find(binding.name);
-    if (item != namedAreas_.end() && item->second.kind == NamedAreaRef::kArea &&
+    auto item = items_.find(binding.name);
+    if (item != items_.end() && item->second.kind == NamedAreaRef::kArea &&
         item->second.flag == NamedAreaRef::kBoundRangeArea && item->second.id == *index)
-        namedAreas_.erase(item);
+        items_.erase(item);
     binding.range = nullptr;
 }
 
-void SheetDocument::notifyRangeListeners(int32_t row, int32_t column)
+void SheetNamedAreas::notifyListeners(int32_t row, int32_t column)
 {
     ranges_.forEach([row, column](IRangeListener& range) {
         const std::optional<AreaRef> area = areaOfRange(range);
@@ -58,77 +61,77 @@ void SheetDocument::notifyRangeListeners(int32_t row, int32_t column)
     });
 }
 
-void SheetDocument::clipRangeListeners(const AreaRef& area)
+void SheetNamedAreas::clipListeners(const AreaRef& area)
 {
-    if (rangeClipsHeld_) return;
-    ranges_.forEach([this, &area](IRangeListener& range) {
+    if (clipsHeld_) return;
+    ITabraDocument& document = host_.namedAreaDocument();
+    ranges_.forEach([&document, &area](IRangeListener& range) {
         const std::optional<AreaRef> rangeArea = areaOfRange(range);
         AreaRef common;
-        if (rangeArea && intersectAreas(common, *rangeArea, area)) range.clipArea(common);
+        if (rangeArea && document.intersectAreas(common, *rangeArea, area)) range.clipArea(common);
     });
 }
 
-void SheetDocument::assignRangeListeners(RangeListenerSet& out)
+void SheetNamedAreas::assignListeners(RangeListenerSet& out)
 {
     if (&out != &ranges_.listeners()) out = ranges_.listeners();
 }
 
-uint64_t SheetDocument::bindRange(IRangeListener& listener)
+uint64_t SheetNamedAreas::bindRange(IRangeListener& listener)
 {
     if (const std::optional<uint64_t> index = ranges_.bindingOf(&listener)) return *index;
     const uint64_t index = ranges_.addBinding(&listener);
     NamedAreaRef entry(areaOfRange(listener).value_or(AreaRef()));
     entry.flag = NamedAreaRef::kBoundRangeArea;
     entry.id = index;
-    addNamedArea(ranges_.binding(index).name, entry, static_cast<int32_t>(NamePolicy::Replace), nullptr);
+    add(ranges_.binding(index).name, entry, static_cast<int32_t>(NamePolicy::Replace), nullptr);
     return index;
 }
 
-core::ComPtr<IUnknown> SheetDocument::createBoundRange(const AreaRef& area)
+core::ComPtr<IUnknown> SheetNamedAreas::createBoundRange(const AreaRef& area)
 {
-    const core::ComPtr<IUnknown> range = newRangeObject(*this, area);
+    const core::ComPtr<IUnknown> range = newRangeObject(host_.namedAreaDocument(), area);
     const core::ComPtr<IRangeListener> listener = core::query<IRangeListener>(range.get());
     if (!listener) return nullptr;
-    registerRangeListener(listener.get());
+    registerListener(listener.get());
     bindRange(*listener);
     return core::ComPtr<IUnknown>(listener.get());
 }
 
-void SheetDocument::setBoundRangeDrawingId(IRangeListener* listener, uint32_t drawingId)
+void SheetNamedAreas::setBoundRangeDrawingId(IRangeListener* listener, uint32_t drawingId)
 {
     if (!listener) return;
     std::optional<uint64_t> index = ranges_.bindingOf(listener);
     if (!index) {
-        registerRangeListener(listener);
+        registerListener(listener);
         index = bindRange(*listener);
     }
     ranges_.setDrawingId(*index, drawingId);
 }
 
-IUnknown* SheetDocument::findBoundRangeByDrawingId(uint32_t drawingId) { return ranges_.rangeOfDrawing(drawingId); }
-
-AreaRef SheetDocument::boundRangeArea(uint64_t bindingIndex)
+AreaRef SheetNamedAreas::boundRangeArea(uint64_t bindingIndex)
 {
     AreaRef area;
-    area.setOwner(getColumnSetOfRow(0));
+    area.setOwner(host_.namedAreaDocument().getColumnSetOfRow(0));
     if (const auto handle = core::query<ITabraDocumentHandle>(ranges_.binding(bindingIndex).range)) handle->getDescriptor(area);
     return area;
 }
 
-uint32_t SheetDocument::getBoundRangeDrawingId(uint64_t bindingIndex)
+uint32_t SheetNamedAreas::boundRangeDrawingId(uint64_t bindingIndex)
 {
     return ranges_.drawingIdOf(bindingIndex).value_or(LiveRanges::kNoDrawingId);
 }
 
-void SheetDocument::bindNamedAreaToDrawing(std::u16string_view name, uint32_t drawingId)
+void SheetNamedAreas::bindToDrawing(std::u16string_view name, uint32_t drawingId)
 {
-    auto item = namedAreas_.find(name);
-    if (item == namedAreas_.end() || !findDrawingById(drawingId)) return;
+    ITabraDocument& document = host_.namedAreaDocument();
+    auto item = items_.find(name);
+    if (item == items_.end() || !document.findDrawingById(drawingId)) return;
     // Held until the end: a range that nobody else holds goes then, and unregisters itself.
-    const core::ComPtr<IUnknown> range = newRangeObject(*this, item->second.area);
+    const core::ComPtr<IUnknown> range = newRangeObject(document, item->second.area);
     const core::ComPtr<IRangeListener> listener = core::query<IRangeListener>(range.get());
     if (!listener) return;
-    registerRangeListener(listener.get());
+    registerListener(listener.get());
     const std::u16string storedName = item->first;
     uint64_t index = 0;
     if (const std::optional<uint64_t> named = ranges_.bindingNamed(storedName)) {
@@ -140,15 +143,15 @@ void SheetDocument::bindNamedAreaToDrawing(std::u16string_view name, uint32_t dr
     NamedAreaRef bound = item->second;
     bound.flag = NamedAreaRef::kBoundRangeArea;
     bound.id = index;
-    namedAreas_.erase(item);
-    namedAreas_.set(storedName, bound, NamePolicy::Replace, nullptr);
+    items_.erase(item);
+    items_.set(storedName, bound, NamePolicy::Replace, nullptr);
     setBoundRangeDrawingId(listener.get(), drawingId);
     bindDrawingData(drawingId, listener.get());
 }
 
-void SheetDocument::bindDrawingData(uint32_t drawingId, IRangeListener* range)
+void SheetNamedAreas::bindDrawingData(uint32_t drawingId, IRangeListener* range)
 {
-    DrawingItem* drawing = findDrawingById(drawingId);
+    DrawingItem* drawing = host_.namedAreaDocument().findDrawingById(drawingId);
     if (!drawing) return;
     const core::ComPtr<IUnknown> source = drawing->getDataSource();
     const core::ComPtr<IDataBinding> binding = core::query<IDataBinding>(source.get());
