@@ -1,7 +1,6 @@
 #include "export/html/writer/HtmlWriterBase.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,6 +10,7 @@
 #include "core/Exception.h"
 #include "core/Line.h"
 #include "core/Utf.h"
+#include "export/html/writer/DecimalText.h"
 #include "export/html/writer/HtmlEscaping.h"
 #include "layout/render/IDrawingRenderer.h"
 #include "model/common/ModelUtilities.h"
@@ -47,12 +47,7 @@ int32_t htmlFontSize(int32_t points) noexcept
 
 }  // namespace
 
-void HtmlWriterBase::writeDecimal(int64_t value)
-{
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    for (const char* p = digits; p != end; ++p) pending_ += static_cast<char16_t>(*p);
-}
+void HtmlWriterBase::writeDecimal(int64_t value) { html::appendDecimal(pending_, value); }
 
 void HtmlWriterBase::openPendingStream()
 {
