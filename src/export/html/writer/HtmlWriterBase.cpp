@@ -122,8 +122,15 @@ void HtmlWriterBase::flushText()
         return;
     }
     openPendingStream();
-    output_.write(pending_);
-    pending_.clear();
+    // The output encodes and writes the piece on its thread while the page goes on.
+    if (!outputThread_) outputThread_ = std::make_unique<html::TextOutputThread>(output_);
+    outputThread_->write(pending_);
+}
+
+void HtmlWriterBase::finishOutputThread()
+{
+    const std::unique_ptr<html::TextOutputThread> thread = std::move(outputThread_);
+    if (thread) thread->finish();
 }
 
 void HtmlWriterBase::closeOutput()
@@ -135,6 +142,7 @@ void HtmlWriterBase::closeOutput()
     // What a failed output kept pending is dropped with it.
     std::u16string pending = std::move(pending_);
     pending_.clear();
+    finishOutputThread();
     if (!pending.empty()) openPendingStream();
     outputOpenPending_ = false;
     if (output_.isOpen() && !pending.empty()) output_.write(pending);
