@@ -4,6 +4,7 @@
 #include "export/html/css/BorderCss.h"
 #include "export/html/css/FontScale.h"
 #include "export/html/css/LineBorder.h"
+#include "export/html/writer/DecimalText.h"
 #include "model/services/ServiceAccess.h"
 
 namespace tabra::html {
@@ -28,16 +29,15 @@ bool formatPropertyIs(const CellFormat* format, int property, uint32_t value) no
 }
 
 // The declarations that turn off the borders the neighbours draw already.
-std::u16string borderSuppression(const CssContext& context, const CellElementInput& in)
+void appendBorderSuppression(const CssContext& context, const CellElementInput& in, std::u16string& out)
 {
     const char16_t* startSide = context.rightToLeft ? u" border-right-style: none;" : u" border-left-style: none;";
-    std::u16string out;
     if (!in.inFrame) {
         if (in.noStartBorder) out += startSide;
         if (in.noTopBorder) out += u" border-top-style: none;";
-        return out;
+        return;
     }
-    if (context.mode == kPageLayout) return out;
+    if (context.mode == kPageLayout) return;
     if (in.frameArea.left == in.cellArea.left) {
         if (in.noStartBorder) out += startSide;
     } else {
@@ -46,12 +46,49 @@ std::u16string borderSuppression(const CssContext& context, const CellElementInp
     if (in.frameArea.right != in.cellArea.right) out += u" border-right-style: none;";
     if (in.frameArea.top != in.cellArea.top || in.noTopBorder) out += u" border-top-style: none;";
     if (in.frameArea.bottom != in.cellArea.bottom) out += u" border-bottom-style: none;";
-    return out;
+}
+
+// The layered layouts' position and size declarations; true when a cell-less element is given
+// no width because its paddings leave no room.
+bool appendLayeredGeometry(const CssContext& context, const CellElementInput& in, const HtmlCellBox& box,
+                           bool bottomWritten, std::u16string& style)
+{
+    bool zeroWidth = false;
+    const int32_t left =
+        core::MulDiv(box.contentRect.left, kCssPixelsPerInch, context.horizontalResolution) + box.doubleLeftShift;
+    appendNumber(style, context.rightToLeft ? u" right: " : u" left: ", left, u"px;");
+    if (box.doubleTopShift != 0) appendNumber(style, u" top: ", box.doubleTopShift, u"px;");
+
+    const int32_t contentWidth = box.contentRect.width();
+    const HtmlCellStyle* cls = in.classStyle;
+    const bool classWidth = cls && cls->has(HtmlCellStyle::kWidth);
+    const bool widthFromClass =
+        classWidth && (cls->width == contentWidth || (context.mode == kPageLayout && cls->widthAdjusted));
+    if (contentWidth != 0 && !widthFromClass) {
+        int32_t x = core::MulDiv(contentWidth, kCssPixelsPerInch, context.horizontalResolution);
+        if (!in.hasCell && box.noPaddingRoom && x - box.paddingLeft < box.paddingRight) {
+            x = 0;
+            zeroWidth = true;
+        }
+        appendNumber(style, u" width: ", x, u"px;");
+    }
+
+    const int32_t contentHeight = box.contentRect.height();
+    if (contentHeight != 0 && contentHeight != in.classHeight) {
+        int32_t y = core::MulDiv(contentHeight, kCssPixelsPerInch, context.verticalResolution);
+        if (!in.hasCell && !in.rowHasDefaultCellClass) {
+            y -= isOneOf8_16_32(static_cast<uint32_t>(context.interfaceVariant)) ? 3 : 2;
+            if (!in.showGridLines && !bottomWritten) y -= 1;
+        }
+        appendNumber(style, u" height: ", y, u"px;");
+    }
+    return zeroWidth;
 }
 
 }  // namespace
 
-std::u16string cellElementOpening(const CssContext& context, const CellElementInput& in)
+void appendCellElementOpening(const CssContext& context, const CellElementInput& in, std::u16string& out,
+                              std::u16string& style)
 {
     static const HtmlCellBox kEmptyBox;
     const HtmlCellBox& box = in.box ? *in.box : kEmptyBox;
@@ -59,44 +96,14 @@ std::u16string cellElementOpening(const CssContext& context, const CellElementIn
     const bool rightWritten = isWritten(box.rightBorder);
     const bool bottomWritten = isWritten(box.bottomBorder);
 
-    std::u16string out = layered ? u"<DIV" : u"<TD";
-    std::u16string style;
-    if (!layered && in.formatHasPicture) style = u"padding-left:0px!important;";
+    out += layered ? u"<DIV" : u"<TD";
+    style.clear();
+    if (!layered && in.formatHasPicture) style += u"padding-left:0px!important;";
 
-    bool zeroWidth = false;
-    if (layered) {
-        const int32_t left =
-            core::MulDiv(box.contentRect.left, kCssPixelsPerInch, context.horizontalResolution) + box.doubleLeftShift;
-        style += core::string_printf(context.rightToLeft ? " right: %dpx;" : " left: %dpx;", left);
-        if (box.doubleTopShift != 0) style += core::string_printf(" top: %dpx;", box.doubleTopShift);
-
-        const int32_t contentWidth = box.contentRect.width();
-        const HtmlCellStyle* cls = in.classStyle;
-        const bool classWidth = cls && cls->has(HtmlCellStyle::kWidth);
-        const bool widthFromClass = classWidth && (cls->width == contentWidth ||
-                                                   (context.mode == kPageLayout && cls->widthAdjusted));
-        if (contentWidth != 0 && !widthFromClass) {
-            int32_t x = core::MulDiv(contentWidth, kCssPixelsPerInch, context.horizontalResolution);
-            if (!in.hasCell && box.noPaddingRoom && x - box.paddingLeft < box.paddingRight) {
-                x = 0;
-                zeroWidth = true;
-            }
-            style += core::string_printf(" width: %dpx;", x);
-        }
-
-        const int32_t contentHeight = box.contentRect.height();
-        if (contentHeight != 0 && contentHeight != in.classHeight) {
-            int32_t y = core::MulDiv(contentHeight, kCssPixelsPerInch, context.verticalResolution);
-            if (!in.hasCell && !in.rowHasDefaultCellClass) {
-                y -= isOneOf8_16_32(static_cast<uint32_t>(context.interfaceVariant)) ? 3 : 2;
-                if (!in.showGridLines && !bottomWritten) y -= 1;
-            }
-            style += core::string_printf(" height: %dpx;", y);
-        }
-    }
+    const bool zeroWidth = layered && appendLayeredGeometry(context, in, box, bottomWritten, style);
 
     const bool ownClass = in.styleReference && !in.styleReference->empty();
-    std::u16string classText = ownClass ? *in.styleReference : std::u16string();
+    std::u16string_view classText = ownClass ? *in.styleReference : std::u16string_view();
     if (classText.empty() && layered && in.rowDefaultCellReference) classText = *in.rowDefaultCellReference;
     bool classOpen = false;
     if (!classText.empty()) {
@@ -104,7 +111,8 @@ std::u16string cellElementOpening(const CssContext& context, const CellElementIn
             style += classText;
             if (in.topLeft) style += u" padding-left: 0;";
         } else {
-            out += u" CLASS=\"" + classText;
+            out += u" CLASS=\"";
+            out += classText;
             classOpen = true;
         }
     }
@@ -114,8 +122,8 @@ std::u16string cellElementOpening(const CssContext& context, const CellElementIn
         if (in.hasCell) {
             style += u"padding-top: 1px;";
             if (box.paddingLeft != kDefaultPadding || in.showGridLines)
-                style += core::string_printf("padding-left: %dpx;", box.paddingLeft);
-            if (box.paddingRight != kDefaultPadding) style += core::string_printf("padding-right: %dpx;", box.paddingRight);
+                appendNumber(style, u"padding-left: ", box.paddingLeft, u"px;");
+            if (box.paddingRight != kDefaultPadding) appendNumber(style, u"padding-right: ", box.paddingRight, u"px;");
             if (context.mode == kWebClientLayout)
                 style += core::string_printf("cursor: url('ekelvosys/tabra/sheet.cur?sysver=%s'), default;",
                                              context.platformVersion);
@@ -126,8 +134,8 @@ std::u16string cellElementOpening(const CssContext& context, const CellElementIn
                 out += u" tbr_dcg";
                 gridClass = true;
             }
-            if (box.paddingLeft != kDefaultPadding) style += core::string_printf("padding-left: %dpx;", box.paddingLeft);
-            if (box.paddingRight != kDefaultPadding) style += core::string_printf("padding-right: %dpx;", box.paddingRight);
+            if (box.paddingLeft != kDefaultPadding) appendNumber(style, u"padding-left: ", box.paddingLeft, u"px;");
+            if (box.paddingRight != kDefaultPadding) appendNumber(style, u"padding-right: ", box.paddingRight, u"px;");
             if (rightWritten)
                 style += borderCss(context, u"border-right", static_cast<int32_t>(box.rightBorder.type),
                                    box.rightBorder.width, box.textColor);
@@ -139,11 +147,18 @@ std::u16string cellElementOpening(const CssContext& context, const CellElementIn
 
     if (layered && !ownClass && !gridClass && in.showGridLines && !formatHas(in.format, kPropBackColor) &&
         !formatHas(in.format, kPropPattern)) {
-        const core::Color grid = isOneOf8_16_32(static_cast<uint32_t>(context.interfaceVariant)) ? core::Color(0xE5, 0xE5, 0xE5)
-                                                                             : core::Color(0xC0, 0xC0, 0xC0);
+        const core::Color grid = isOneOf8_16_32(static_cast<uint32_t>(context.interfaceVariant))
+                                     ? core::Color(0xE5, 0xE5, 0xE5)
+                                     : core::Color(0xC0, 0xC0, 0xC0);
         const std::u16string color = context.color(grid);
-        if (in.rightGridLineAllowed) style += u"border-right: " + color + u" 1px solid;";
-        style += u"border-bottom: " + color + u" 1px solid;";
+        if (in.rightGridLineAllowed) {
+            style += u"border-right: ";
+            style += color;
+            style += u" 1px solid;";
+        }
+        style += u"border-bottom: ";
+        style += color;
+        style += u" 1px solid;";
     }
     if (layered && in.clipOverflow) style += u"overflow:hidden;";
 
@@ -155,20 +170,26 @@ std::u16string cellElementOpening(const CssContext& context, const CellElementIn
     if (classOpen) out += u"\"";
 
     if (context.mode != kPageLayout) {
-        if (in.columnSpan >= 2)
-            out += layered ? core::string_printf(" cs=%d", in.continuesArea ? -in.columnSpan : in.columnSpan)
-                           : core::string_printf(" COLSPAN=%d", in.columnSpan);
-        if (in.rowSpan > 1)
-            out += core::string_printf(layered ? " rs=%d" : " ROWSPAN=%d", in.rowSpan);
+        if (in.columnSpan >= 2) {
+            if (layered)
+                appendNumber(out, u" cs=", in.continuesArea ? -in.columnSpan : in.columnSpan, {});
+            else
+                appendNumber(out, u" COLSPAN=", in.columnSpan, {});
+        }
+        if (in.rowSpan > 1) appendNumber(out, layered ? u" rs=" : u" ROWSPAN=", in.rowSpan, {});
     }
     if (in.topLeft) out += u" ALIGN=LEFT VALIGN=TOP";
 
-    style += borderSuppression(context, in);
+    appendBorderSuppression(context, in, style);
     style += in.extraStyle;
-    if (!style.empty()) out += u" STYLE=\"" + style + u"\"";
+    if (!style.empty()) {
+        out += u" STYLE=\"";
+        out += style;
+        out += u"\"";
+    }
 
     if (context.mode == kWebClientLayout) {
-        out += core::string_printf(" x=%d", in.xIndex);
+        appendNumber(out, u" x=", in.xIndex, {});
         if (in.cellHasDetails && !formatPropertyIs(in.format, kPropDetailsUse, 2)) out += u" d=t";
         if (formatPropertyIs(in.format, kPropColumnSizeChange, 1)) out += u" qc=t";
         uint32_t link = 0;
@@ -177,6 +198,13 @@ std::u16string cellElementOpening(const CssContext& context, const CellElementIn
         if (in.spreadsHorizontally) out += u" sp=t";
     }
     out += u">";
+}
+
+std::u16string cellElementOpening(const CssContext& context, const CellElementInput& in)
+{
+    std::u16string out;
+    std::u16string style;
+    appendCellElementOpening(context, in, out, style);
     return out;
 }
 

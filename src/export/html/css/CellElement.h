@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/Geometry.h"
 #include "export/html/css/CssContext.h"
@@ -38,12 +39,12 @@ struct CellElementInput {
     core::Rect cellArea;
     bool clipOverflow = false;
     bool spreadsHorizontally = false;
-    // Declarations the row writer adds to the inline style.
-    std::u16string extraStyle;
+    // Declarations the row writer adds to the inline style (the text outlives the call).
+    std::u16string_view extraStyle;
 
     // The style references of the position and of its row's default cell.
-    std::optional<std::u16string> styleReference;
-    std::optional<std::u16string> rowDefaultCellReference;
+    std::optional<std::u16string_view> styleReference;
+    std::optional<std::u16string_view> rowDefaultCellReference;
     // The record of the position's class (null without one), the height it sets (-1 for none),
     // and whether the row's default cell has a class.
     const HtmlCellStyle* classStyle = nullptr;
@@ -65,6 +66,9 @@ struct CellElementInput {
 
 // The element's opening tag, up to and with ">".
 std::u16string cellElementOpening(const CssContext& context, const CellElementInput& input);
+// The same tag appended to out; style is a buffer the call overwrites with the inline style.
+void appendCellElementOpening(const CssContext& context, const CellElementInput& input, std::u16string& out,
+                              std::u16string& style);
 
 // "</DIV>" in the layered layouts, else "</TD>" and a line end unless the output is compact.
 std::u16string cellElementClosing(const CssContext& context, bool compactOutput);

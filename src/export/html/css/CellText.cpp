@@ -1,7 +1,7 @@
 #include "export/html/css/CellText.h"
 
 #include "core/String.h"
-#include "export/html/writer/HtmlEscaping.h"
+#include "export/html/writer/DecimalText.h"
 
 namespace tabra::html {
 
@@ -10,34 +10,21 @@ namespace {
 constexpr uint32_t kJustify = 4;
 constexpr int32_t kPlacementAutoCode4 = 4;
 
-void replaceAll(std::u16string& text, std::u16string_view from, std::u16string_view to)
-{
-    size_t at = text.find(from);
-    if (at == std::u16string::npos) return;
-    std::u16string out;
-    size_t start = 0;
-    for (; at != std::u16string::npos; at = text.find(from, start)) {
-        out.append(text, start, at - start);
-        out += to;
-        start = at + from.size();
-    }
-    out.append(text, start);
-    text = std::move(out);
-}
-
 bool isHighSurrogate(char16_t c) noexcept { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLowSurrogate(char16_t c) noexcept { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // ASCII letters and digits, line feeds and punctuation stay; the markup characters and every other
-// code point (a surrogate pair is one) become one numeric reference.
-std::u16string compactText(std::u16string_view text)
+// code point (a surrogate pair is one) become one numeric reference. Line feeds become line breaks.
+void appendCompactText(std::u16string_view text, std::u16string& out)
 {
-    std::u16string out;
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
+        if (c == u'\n') {
+            out += u"<BR>";
+            continue;
+        }
         const bool ascii = c < 0x80;
-        const bool kept = c == u'\n' || (ascii && (core::is_digit(c) || (c >= u'a' && c <= u'z') ||
-                                                   (c >= u'A' && c <= u'Z'))) ||
+        const bool kept = (ascii && (core::is_digit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) ||
                           (core::is_punct(c) && c != u'&' && c != u'<' && c != u'>' && c != u'"' && c != u'\'');
         if (kept) {
             out += c;
@@ -50,9 +37,33 @@ std::u16string compactText(std::u16string_view text)
         } else if (isHighSurrogate(c) || isLowSurrogate(c)) {
             codePoint = 0xFFFD;  // a lone surrogate is no character
         }
-        out += core::string_printf("&#%u;", codePoint);
+        out += u"&#";
+        appendDecimal(out, codePoint);
+        out += u';';
     }
-    return out;
+}
+
+// The text escaped for a text node; spaces kept from breaking and line feeds written as line
+// breaks where asked.
+void appendEscapedCellText(std::u16string_view text, bool keepSpaces, bool lineBreaks, std::u16string& out)
+{
+    out.reserve(out.size() + text.size());
+    for (char16_t c : text) {
+        switch (c) {
+        case u'&': out += u"&amp;"; break;
+        case u'<': out += u"&lt;"; break;
+        case u'>': out += u"&gt;"; break;
+        case u' ':
+            if (keepSpaces) out += u"&nbsp;";
+            else out += c;
+            break;
+        case u'\n':
+            if (lineBreaks) out += u"<BR>";
+            else out += c;
+            break;
+        default: out += c;
+        }
+    }
 }
 
 size_t codePointCount(std::u16string_view text) noexcept
@@ -64,37 +75,39 @@ size_t codePointCount(std::u16string_view text) noexcept
 
 }  // namespace
 
-PreparedCellText prepareCellText(std::u16string_view text, const CellTextOptions& options)
+bool appendCellTextMarkup(std::u16string_view text, const CellTextOptions& options, std::u16string& out)
 {
     if (!text.empty() && text.back() == u'\n') text.remove_suffix(1);
-    PreparedCellText out;
     const bool justify = options.horizontalAlignment == kJustify;
+    bool wrapAllowed = false;
     bool cut = false;
-    std::u16string hashes;
-    std::u16string_view source = text;
     switch (options.placement) {
     case kPlacementAuto:
     case kPlacementAutoCode4:
-        out.wrapAllowed = justify;
+        wrapAllowed = justify;
         cut = !justify;
         break;
     case kPlacementCut: cut = true; break;
     case kPlacementBlock:
         if (!options.fits) {
-            hashes.assign(codePointCount(text), u'#');
-            source = hashes;
+            out.append(codePointCount(text), u'#');
+            return wrapAllowed;
         }
         break;
-    case kPlacementWrap: out.wrapAllowed = true; break;
+    case kPlacementWrap: wrapAllowed = true; break;
     default: break;
     }
-    if (options.compactOutput) {
-        out.html = compactText(source);
-    } else {
-        out.html = escapedText(source);
-        if (cut) replaceAll(out.html, u" ", u"&nbsp;");
-    }
-    if (options.compactOutput || !(out.wrapAllowed && justify)) replaceAll(out.html, u"\n", u"<BR>");
+    if (options.compactOutput)
+        appendCompactText(text, out);
+    else
+        appendEscapedCellText(text, cut, !(wrapAllowed && justify), out);
+    return wrapAllowed;
+}
+
+PreparedCellText prepareCellText(std::u16string_view text, const CellTextOptions& options)
+{
+    PreparedCellText out;
+    out.wrapAllowed = appendCellTextMarkup(text, options, out.html);
     return out;
 }
 

@@ -33,5 +33,7 @@ struct PreparedCellText {
 };
 
 PreparedCellText prepareCellText(std::u16string_view text, const CellTextOptions& options);
+// The same markup appended to out, for a writer that reuses one buffer; returns wrapAllowed.
+bool appendCellTextMarkup(std::u16string_view text, const CellTextOptions& options, std::u16string& out);
 
 }  // namespace tabra::html

@@ -5,6 +5,7 @@
 
 #include "core/String.h"
 #include "export/html/css/CellText.h"
+#include "export/html/writer/DecimalText.h"
 
 namespace tabra::html {
 
@@ -20,47 +21,50 @@ constexpr uint32_t kAlignBottom = 8;
 constexpr uint32_t kAlignMiddle = 24;
 
 // Where the text sits in its element in the layered layouts, for an upright text.
-std::u16string positionDeclarations(const CssContext& context, const TextSpanInput& in, bool breakAll)
+void appendPositionDeclarations(const CssContext& context, const TextSpanInput& in, bool breakAll, std::u16string& out)
 {
     const bool rtl = context.rightToLeft;
-    std::u16string out;
     const bool overhangs = in.textRect.left < in.contentRect.left || in.textRect.right > in.contentRect.right;
     if (overhangs && in.placement != kPlacementWrap) {
         int32_t bottom = in.bottomDistance;
-        out += core::string_printf(rtl ? "right: %dpx; " : "left: %dpx; ", in.leftOffset);
+        appendNumber(out, rtl ? u"right: " : u"left: ", in.leftOffset, u"px; ");
         if (in.verticalAlignment == kAlignTop) {
-            out += core::string_printf("top: %dpx; ", in.topOffset);
+            appendNumber(out, u"top: ", in.topOffset, u"px; ");
         } else if (in.verticalAlignment == kAlignMiddle) {
             if (in.centredLinesFrame) {
-                out += core::string_printf("top: %dpx; ", bottom);
+                appendNumber(out, u"top: ", bottom, u"px; ");
                 bottom = 0;
             } else {
-                out += core::string_printf("top: %dpx; ", in.lineGridTop);
+                appendNumber(out, u"top: ", in.lineGridTop, u"px; ");
             }
         }
-        out += core::string_printf(rtl ? "left: %dpx; bottom: %dpx; position: absolute; "
-                                       : "right: %dpx; bottom: %dpx; position: absolute; ",
-                                   in.rightOffset, bottom);
-        return out;
+        appendNumber(out, rtl ? u"left: " : u"right: ", in.rightOffset, u"px; ");
+        appendNumber(out, u"bottom: ", bottom, u"px; position: absolute; ");
+        return;
     }
     int32_t a = in.leftPadding;
     int32_t b = 0;
     if (in.horizontalAlignment == kAlignRight || in.horizontalAlignment == kAlignJustify) b = in.rightPadding;
     if (in.horizontalAlignment == kAlignRight && in.textRect.width() > in.contentRect.width() && !breakAll)
         a = in.contentRect.width() - in.textRect.width() - in.leftPadding - in.rightPadding;
-    const char* pair = rtl ? "right: %dpx; left: %d" : "left: %dpx; right: %d";
     const int32_t bottomGap = in.bottomBorder ? 0 : 1;
+    const auto appendSides = [&] {
+        appendNumber(out, rtl ? u"right: " : u"left: ", a, u"px; ");
+        appendNumber(out, rtl ? u"left: " : u"right: ", b, {});
+    };
     if (in.verticalAlignment == kAlignBottom) {
-        out += core::string_printf(pair, a, b);
-        out += core::string_printf("px; bottom: %dpx; position: absolute;", bottomGap);
+        appendSides();
+        appendNumber(out, u"px; bottom: ", bottomGap, u"px; position: absolute;");
     } else if (in.verticalAlignment == kAlignMiddle) {
-        if (!in.sourceHasLineFeed) return u"display: inline-block; line-height: 1.15em;";
-        out += core::string_printf(pair, a, b);
-        out += core::string_printf("px; top:%dpx; bottom: %dpx; position: absolute; line-height: 1.15em;",
-                                   core::MulDiv(in.topOffset, kCssPixelsPerInch, context.verticalResolution) + 1,
-                                   bottomGap);
+        if (!in.sourceHasLineFeed) {
+            out += u"display: inline-block; line-height: 1.15em;";
+            return;
+        }
+        appendSides();
+        appendNumber(out, u"px; top:", core::MulDiv(in.topOffset, kCssPixelsPerInch, context.verticalResolution) + 1,
+                     {});
+        appendNumber(out, u"px; bottom: ", bottomGap, u"px; position: absolute; line-height: 1.15em;");
     }
-    return out;
 }
 
 }  // namespace
@@ -112,13 +116,11 @@ void appendTextSpanOpening(const CssContext& context, const TextSpanInput& in, s
         style += in.rotationStyle;
         style += u"position: absolute;";
     }
-    if (layered && upright) style += positionDeclarations(context, in, breakAll);
+    if (layered && upright) appendPositionDeclarations(context, in, breakAll, style);
     if (!layered) {
         if (in.verticalAlignment == kAlignBottom) style += u"display: table-cell; vertical-align: bottom;bottom:0;";
         if (in.verticalAlignment == kAlignMiddle) style += u"display: inline-block; ";
-        style += u"max-width:";
-        style += core::string_ito(in.maximumWidth);
-        style += u"px;";
+        appendNumber(style, u"max-width:", in.maximumWidth, u"px;");
     }
     if (out.size() == start + kStyled.size()) {
         out.resize(start);

@@ -67,13 +67,16 @@ void HtmlCssExporter::writeCellOpen(CssPage& page, const html::HtmlCellEntry& en
     const html::StyleReferenceOptions options{state_.inlineStyles,
                                               html::enlargementFactor(page.context.interfaceVariant, noFontScaling_),
                                               zoomPercent()};
+    std::optional<std::u16string> inlineStyle;
     if (format) {
         // The class of the position, looked up once; the row's default cell once per row.
         const html::HtmlStyleClass* styleClass = registry_.classAt(entry.row, entry.column);
-        if (state_.inlineStyles)
-            input.styleReference = html::cellStyleReference(registry_, page.context, options, entry.column, entry.row);
-        else if (styleClass)
+        if (state_.inlineStyles) {
+            inlineStyle = html::cellStyleReference(registry_, page.context, options, entry.column, entry.row);
+            if (inlineStyle) input.styleReference = *inlineStyle;
+        } else if (styleClass) {
             input.styleReference = styleClass->name;
+        }
         input.classStyle = styleClass ? registry_.styleNamed(*styleClass) : nullptr;
         input.classHeight =
             input.classStyle && input.classStyle->has(html::HtmlCellStyle::kHeight) ? input.classStyle->height : -1;
@@ -83,7 +86,7 @@ void HtmlCssExporter::writeCellOpen(CssPage& page, const html::HtmlCellEntry& en
                 html::cellStyleReference(registry_, page.context, options, html::kRowDefaultCell, entry.row);
             page.rowHasDefaultCellClass = registry_.classAt(entry.row, html::kRowDefaultCell) != nullptr;
         }
-        input.rowDefaultCellReference = page.defaultCellReference;
+        if (page.defaultCellReference) input.rowDefaultCellReference = *page.defaultCellReference;
         input.rowHasDefaultCellClass = page.rowHasDefaultCellClass;
     }
     input.noStartBorder = entry.noStartBorder;
@@ -92,7 +95,9 @@ void HtmlCssExporter::writeCellOpen(CssPage& page, const html::HtmlCellEntry& en
     input.areaFlag = areaFlag;
     input.inlineStyles = state_.inlineStyles;
     input.showGridLines = state_.webView.gridLines;
-    writeText(html::cellElementOpening(page.context, input));
+    page.cellMarkup.clear();
+    html::appendCellElementOpening(page.context, input, page.cellMarkup, page.styleMarkup);
+    writeText(page.cellMarkup);
 }
 
 void HtmlCssExporter::writeCell(CssPage& page, html::HtmlCellEntry& entry, bool noTopBorder, bool bottomBorder,
@@ -115,7 +120,8 @@ void HtmlCssExporter::writeCellPicture(CssPage& page, html::HtmlCellEntry& entry
     content.textPlacement = static_cast<int32_t>(entry.format.propertyOr(kPropTextPlacement, 0));
     content.textHorizontalAlignment = entry.format.propertyOr(kPropHorizontalAlignment, 0);
     content.textVerticalAlignment = entry.format.propertyOr(kPropVerticalAlignment, 8);
-    content.textDecoration = html::hasTextDecoration(*document_, entry.format);
+    entry.textDecoration = html::hasTextDecoration(*document_, entry.format);
+    content.textDecoration = entry.textDecoration;
     content.incompleteMark = entry.format.propertyOr(kPropAutoMarkIncomplete, 0) != 0;
     content.bottomBorder = bottomBorder;
     content.noExplicitHeight = noExplicitHeight;
@@ -197,8 +203,8 @@ void HtmlCssExporter::writeCellText(CssPage& page, html::HtmlCellEntry& entry, i
 {
     const html::CssContext& context = page.context;
     const bool layered = context.layered();
-    std::u16string source = entry.text;
-    if (!source.empty() && source.back() == u'\n') source.pop_back();
+    std::u16string_view source = entry.text;
+    if (!source.empty() && source.back() == u'\n') source.remove_suffix(1);
     const bool bracketed = context.mode == html::kWebClientLayout && entry.format.propertyOr(kPropFillType, 0) != 0;
     int32_t placement = bracketed ? 0 : static_cast<int32_t>(entry.format.propertyOr(kPropTextPlacement, 0));
     const uint32_t alignment = layered ? entry.writtenAlignment : entry.format.propertyOr(kPropHorizontalAlignment, 0);
@@ -208,7 +214,8 @@ void HtmlCssExporter::writeCellText(CssPage& page, html::HtmlCellEntry& entry, i
     options.placement = placement;
     options.horizontalAlignment = alignment;
     if (placement == html::kPlacementBlock) options.fits = cellTextFits(page, entry, source);
-    const html::PreparedCellText prepared = html::prepareCellText(source, options);
+    page.textMarkup.clear();
+    const bool wrapAllowed = html::appendCellTextMarkup(source, options, page.textMarkup);
 
     const int32_t frameElements = entry.inFrame ? writeAreaFrameOpening(page, entry) : 0;
     const PositionedText positioned = writePositionedText(page, entry, bottomBorder);
@@ -224,7 +231,7 @@ void HtmlCssExporter::writeCellText(CssPage& page, html::HtmlCellEntry& entry, i
         if (positioned.closing.empty()) input.rotationStyle = positioned.style;
         input.horizontalAlignment = alignment;
         input.placement = placement;
-        input.wrapAllowed = prepared.wrapAllowed;
+        input.wrapAllowed = wrapAllowed;
         input.sourceHasSpace = source.find(u' ') != std::u16string::npos;
         input.sourceHasLineFeed = source.find(u'\n') != std::u16string::npos;
         input.bottomBorder = bottomBorder;
@@ -235,14 +242,14 @@ void HtmlCssExporter::writeCellText(CssPage& page, html::HtmlCellEntry& entry, i
         writeText(page.cellMarkup);
     }
     if (bracketed) writeText(u"&lt;");
-    writeText(prepared.html);
+    writeText(page.textMarkup);
     if (bracketed) writeText(u"&gt;");
     writeText(html::textFrameClosing(span, clip, 0));
     writeText(positioned.closing);
     writeText(html::textFrameClosing(false, false, frameElements));
 }
 
-bool HtmlCssExporter::cellTextFits(CssPage& page, const html::HtmlCellEntry& entry, const std::u16string& source)
+bool HtmlCssExporter::cellTextFits(CssPage& page, const html::HtmlCellEntry& entry, std::u16string_view source)
 {
     // A block text fits its box in the layered layouts, or its columns by the average character width.
     const html::CssContext& context = page.context;
@@ -289,7 +296,7 @@ void HtmlCssExporter::fillTextSpanGeometry(CssPage& page, const html::HtmlCellEn
     input.verticalAlignment = entry.verticalAlignment;
     input.cellHasPicture = entry.hasPicture;
     input.multiLine = entry.box.multiLine;
-    input.hasTextDecoration = html::hasTextDecoration(*document_, entry.format);
+    input.hasTextDecoration = entry.textDecoration;
     input.textRect = entry.textRect;
     input.contentRect = entry.contentRect;
     input.leftOffset = pixelsX(context, entry.textRect.left - entry.contentRect.left);

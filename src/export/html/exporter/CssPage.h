@@ -45,6 +45,10 @@ struct CssPage {
     std::u16string bodyFont;
     // The markup of one cell's piece as it is made; one buffer for cell after cell.
     std::u16string cellMarkup;
+    // The markup of one cell's text, likewise.
+    std::u16string textMarkup;
+    // The inline style of one cell element, likewise.
+    std::u16string styleMarkup;
     core::ComPtr<ColumnSet> widestSet;
     // Where the widest column set's columns end, view units.
     int32_t widestEndX = 0;

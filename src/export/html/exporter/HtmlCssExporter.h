@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Com.h"
@@ -171,7 +172,7 @@ protected:
 private:
     // The steps of a cell's text: whether a block text fits, the frame of a text of a larger
     // area (the elements that close it), and the cell's part of the text's SPAN.
-    bool cellTextFits(CssPage& page, const html::HtmlCellEntry& entry, const std::u16string& source);
+    bool cellTextFits(CssPage& page, const html::HtmlCellEntry& entry, std::u16string_view source);
     int32_t writeAreaFrameOpening(CssPage& page, const html::HtmlCellEntry& entry);
     void fillTextSpanGeometry(CssPage& page, const html::HtmlCellEntry& entry, html::TextSpanInput& input);
 

@@ -56,6 +56,8 @@ struct HtmlCellEntry {
     bool hasPicture = false;
     bool clipOverflow = false;
     bool spreadsHorizontally = false;
+    // The format's font is underlined or struck out; found when the content is written.
+    bool textDecoration = false;
 };
 
 // A cell of the row the writer looks at again once the row is built.

@@ -1,7 +1,6 @@
 #include "export/html/writer/HtmlWriterBase.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,6 +10,7 @@
 #include "core/Exception.h"
 #include "core/Line.h"
 #include "core/Utf.h"
+#include "export/html/writer/DecimalText.h"
 #include "export/html/writer/HtmlEscaping.h"
 #include "layout/render/IDrawingRenderer.h"
 #include "model/common/ModelUtilities.h"
@@ -47,12 +47,7 @@ int32_t htmlFontSize(int32_t points) noexcept
 
 }  // namespace
 
-void HtmlWriterBase::writeDecimal(int64_t value)
-{
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    for (const char* p = digits; p != end; ++p) pending_ += static_cast<char16_t>(*p);
-}
+void HtmlWriterBase::writeDecimal(int64_t value) { html::appendDecimal(pending_, value); }
 
 void HtmlWriterBase::openPendingStream()
 {
@@ -127,8 +122,15 @@ void HtmlWriterBase::flushText()
         return;
     }
     openPendingStream();
-    output_.write(pending_);
-    pending_.clear();
+    // The output encodes and writes the piece on its thread while the page goes on.
+    if (!outputThread_) outputThread_ = std::make_unique<html::TextOutputThread>(output_);
+    outputThread_->write(pending_);
+}
+
+void HtmlWriterBase::finishOutputThread()
+{
+    const std::unique_ptr<html::TextOutputThread> thread = std::move(outputThread_);
+    if (thread) thread->finish();
 }
 
 void HtmlWriterBase::closeOutput()
@@ -140,6 +142,7 @@ void HtmlWriterBase::closeOutput()
     // What a failed output kept pending is dropped with it.
     std::u16string pending = std::move(pending_);
     pending_.clear();
+    finishOutputThread();
     if (!pending.empty()) openPendingStream();
     outputOpenPending_ = false;
     if (output_.isOpen() && !pending.empty()) output_.write(pending);

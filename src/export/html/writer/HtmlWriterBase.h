@@ -6,6 +6,7 @@
 // The writer operations are virtual, so that a derived writer replaces single ones; the CSS
 // writers add theirs after these. Every document string is escaped where it lands.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +18,7 @@
 #include "core/OutputFileStream.h"
 #include "core/Stream.h"
 #include "core/Url.h"
+#include "export/html/writer/TextOutputThread.h"
 #include "layout/render/IDrawingPainter.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraLayouter.h"
@@ -25,6 +27,7 @@ namespace tabra {
 
 class CellFormat;
 struct ZoomScale;
+
 
 // The most cells one page writes: the rows of its output area times its columns. Sixteen times
 // the million cells of a large report, so that every sheet of up to 16 columns at the full
@@ -129,7 +132,12 @@ private:
     // partner unless the output ends.
     void appendToOutputText(bool final);
 
+    // Ends the output's thread once the pieces handed to it are written; raises their failure.
+    void finishOutputThread();
+
     std::u16string pending_;
+    // Writes the pieces of a file or stream output; made by the first piece.
+    std::unique_ptr<html::TextOutputThread> outputThread_;
     bool outputOpenPending_ = false;
     // The text output: the text, the UTF-8 size it may reach and the size written.
     std::u16string* outputText_ = nullptr;

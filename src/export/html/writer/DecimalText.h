@@ -1,0 +1,25 @@
+#pragma once
+// Decimal numbers appended to markup as it is made, without temporary strings.
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tabra::html {
+
+inline void appendDecimal(std::u16string& out, int64_t value)
+{
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    for (const char* p = digits; p != end; ++p) out += static_cast<char16_t>(*p);
+}
+
+// The text before, the number and the text after: a numeric declaration or attribute.
+inline void appendNumber(std::u16string& out, std::u16string_view before, int64_t value, std::u16string_view after)
+{
+    out += before;
+    appendDecimal(out, value);
+    out += after;
+}
+
+}  // namespace tabra::html
