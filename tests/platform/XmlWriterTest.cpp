@@ -114,6 +114,10 @@ const Escape kEscapes[] = {
     {"characters XML forbids",
      u"a\u0001b" + std::u16string(1, u'\0') + u"c\uFFFEd\uFFFF" + std::u16string(1, char16_t(0xD800)) + u"e", "abcde",
      "abcde"},
+    {"markup between runs of plain characters",
+     u"<tag> & \uE000\uFFFD\U0001F600" + std::u16string(1, char16_t(0xDC00)) + u"end\"",
+     "&lt;tag&gt; &amp; \xEE\x80\x80\xEF\xBF\xBD\xF0\x9F\x98\x80" "end\"",
+     "&lt;tag&gt; &amp; \xEE\x80\x80\xEF\xBF\xBD\xF0\x9F\x98\x80" "end&quot;"},
     {"beyond ASCII", u"\u041F\u0440\u0438 \U0001F600", "\xD0\x9F\xD1\x80\xD0\xB8 \xF0\x9F\x98\x80",
      "\xD0\x9F\xD1\x80\xD0\xB8 \xF0\x9F\x98\x80"},
 };
