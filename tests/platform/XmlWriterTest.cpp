@@ -146,6 +146,30 @@ INSTANTIATE_TEST_SUITE_P(Texts, XmlWriterEscapeTest, ::testing::ValuesIn(kEscape
                              return name;
                          });
 
+TEST(XmlWriterTest, MarkupGoesInAsItStandsBetweenTheElementsAroundIt)
+{
+    const auto document = [](XmlWriterSettings settings) {
+        return written(
+            [](IXmlWriter& w) {
+                w.startElement(u"rows");
+                w.writeAttribute(u"n", u"2");
+                w.writeMarkup(u"<row r=\"1\"/>");
+                w.writeMarkup(u"");
+                w.writeMarkup(u"<row r=\"2\">&amp;</row>");
+                w.startElement(u"end");
+                w.writeMarkup(u"");
+                w.endElement();
+                w.endElement();
+            },
+            settings);
+    };
+    EXPECT_EQ(document(flat()), "<rows n=\"2\"><row r=\"1\"/><row r=\"2\">&amp;</row><end/></rows>");
+    // As after text, no indentation goes around it or the elements after it.
+    XmlWriterSettings indented = flat();
+    indented.indent = true;
+    EXPECT_EQ(document(indented), "<rows n=\"2\"><row r=\"1\"/><row r=\"2\">&amp;</row><end/></rows>\n");
+}
+
 TEST(XmlWriterTest, RefusesForbiddenCharactersWhenAsked)
 {
     XmlWriterSettings strict = flat();
@@ -208,6 +232,7 @@ struct Misuse {
 const Misuse kMisuses[] = {
     {"end without element", [](IXmlWriter& w) { w.endElement(); }},
     {"text before the root", [](IXmlWriter& w) { w.writeText(u"x"); }},
+    {"markup before the root", [](IXmlWriter& w) { w.writeMarkup(u"<x/>"); }},
     {"second root",
      [](IXmlWriter& w) {
          w.startElement(u"a");

@@ -138,6 +138,21 @@ public:
         writeChunkWhenFull();
     }
 
+    void writeMarkup(std::u16string_view markup) override
+    {
+        if (state_ != State::Content) misuse(u"markup outside the root element");
+        if (markup.empty()) return;
+        if (tag_.active) writeStartTag(false);
+        // Like text, it takes no indentation.
+        Element& element = open_.back();
+        if (!element.hasText) {
+            element.hasText = true;
+            ++elementsWithText_;
+        }
+        chunk_ += markup;
+        writeChunkWhenFull();
+    }
+
     void startDocument(core::ITextOutput* output, const XmlWriterSettings& settings) override
     {
         if (state_ != State::Idle) misuse(u"startDocument while a document is being written");
