@@ -114,6 +114,10 @@ const Escape kEscapes[] = {
     {"characters XML forbids",
      u"a\u0001b" + std::u16string(1, u'\0') + u"c\uFFFEd\uFFFF" + std::u16string(1, char16_t(0xD800)) + u"e", "abcde",
      "abcde"},
+    {"markup between runs of plain characters",
+     u"<tag> & \uE000\uFFFD\U0001F600" + std::u16string(1, char16_t(0xDC00)) + u"end\"",
+     "&lt;tag&gt; &amp; \xEE\x80\x80\xEF\xBF\xBD\xF0\x9F\x98\x80" "end\"",
+     "&lt;tag&gt; &amp; \xEE\x80\x80\xEF\xBF\xBD\xF0\x9F\x98\x80" "end&quot;"},
     {"beyond ASCII", u"\u041F\u0440\u0438 \U0001F600", "\xD0\x9F\xD1\x80\xD0\xB8 \xF0\x9F\x98\x80",
      "\xD0\x9F\xD1\x80\xD0\xB8 \xF0\x9F\x98\x80"},
 };
@@ -141,6 +145,30 @@ INSTANTIATE_TEST_SUITE_P(Texts, XmlWriterEscapeTest, ::testing::ValuesIn(kEscape
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
                          });
+
+TEST(XmlWriterTest, MarkupGoesInAsItStandsBetweenTheElementsAroundIt)
+{
+    const auto document = [](XmlWriterSettings settings) {
+        return written(
+            [](IXmlWriter& w) {
+                w.startElement(u"rows");
+                w.writeAttribute(u"n", u"2");
+                w.writeMarkup(u"<row r=\"1\"/>");
+                w.writeMarkup(u"");
+                w.writeMarkup(u"<row r=\"2\">&amp;</row>");
+                w.startElement(u"end");
+                w.writeMarkup(u"");
+                w.endElement();
+                w.endElement();
+            },
+            settings);
+    };
+    EXPECT_EQ(document(flat()), "<rows n=\"2\"><row r=\"1\"/><row r=\"2\">&amp;</row><end/></rows>");
+    // As after text, no indentation goes around it or the elements after it.
+    XmlWriterSettings indented = flat();
+    indented.indent = true;
+    EXPECT_EQ(document(indented), "<rows n=\"2\"><row r=\"1\"/><row r=\"2\">&amp;</row><end/></rows>\n");
+}
 
 TEST(XmlWriterTest, RefusesForbiddenCharactersWhenAsked)
 {
@@ -204,6 +232,7 @@ struct Misuse {
 const Misuse kMisuses[] = {
     {"end without element", [](IXmlWriter& w) { w.endElement(); }},
     {"text before the root", [](IXmlWriter& w) { w.writeText(u"x"); }},
+    {"markup before the root", [](IXmlWriter& w) { w.writeMarkup(u"<x/>"); }},
     {"second root",
      [](IXmlWriter& w) {
          w.startElement(u"a");

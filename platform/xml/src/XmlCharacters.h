@@ -1,6 +1,7 @@
 #pragma once
 // The character classes of XML 1.0 (fifth edition) that the writer needs: the characters a
 // document may hold and the characters of names.
+#include <array>
 #include <string_view>
 
 namespace xml2 {
@@ -38,12 +39,25 @@ constexpr char32_t next_code_point(std::u16string_view text, size_t& i)
     return c;
 }
 
+// The two classes above for ASCII, looked up: bit 1 a name start character, bit 2 a name character.
+inline constexpr auto kAsciiNameClasses = [] {
+    std::array<unsigned char, 0x80> classes{};
+    for (char32_t c = 0; c < 0x80; ++c)
+        classes[c] = static_cast<unsigned char>((is_name_start_char(c) ? 1 : 0) | (is_name_char(c) ? 2 : 0));
+    return classes;
+}();
+
 // A name without colon (a prefix or a local name).
 constexpr bool is_ncname(std::u16string_view text)
 {
     if (text.empty()) return false;
     for (size_t i = 0; i < text.size();) {
         bool first = i == 0;
+        if (text[i] < 0x80) {
+            if ((kAsciiNameClasses[text[i]] & (first ? 1 : 2)) == 0) return false;
+            ++i;
+            continue;
+        }
         char32_t c = next_code_point(text, i);
         if (!(first ? is_name_start_char(c) : is_name_char(c))) return false;
     }

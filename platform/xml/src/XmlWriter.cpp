@@ -34,6 +34,12 @@ bool is_xml_space(std::u16string_view text)
     return text.find_first_not_of(u" \t\r\n") == std::u16string_view::npos;
 }
 
+// A code unit of a character XML allows that text and attribute values hold as it is.
+constexpr bool is_plain_text_unit(char16_t c)
+{
+    return ((c >= 0x20 && c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD)) && c != u'&' && c != u'<' && c != u'>' && c != u'"';
+}
+
 class XmlWriter : public core::ObjectRoot, public IXmlWriter, public IXmlWriterObject {
 public:
     void* findInterface(const IID& iid) noexcept override { return core::findIn<IXmlWriter, IXmlWriterObject>(this, iid); }
@@ -60,6 +66,7 @@ public:
             return;
         }
         bindings_.push_back({std::u16string(prefix), std::u16string(uri)});
+        ++bindingsVersion_;
     }
 
     void startElementNS(std::u16string_view localName, std::u16string_view namespaceUri) override
@@ -91,11 +98,15 @@ public:
             else if (element.hasChildren && !element.hasText)
                 breakLine(open_.size() - 1);
             chunk_ += u"</";
-            chunk_ += element.name;
+            chunk_.append(openNames_, element.nameOffset, std::u16string::npos);
             chunk_ += u'>';
         }
         if (element.hasText) --elementsWithText_;
-        bindings_.resize(element.bindingsMark);
+        openNames_.resize(element.nameOffset);
+        if (bindings_.size() != element.bindingsMark) {
+            bindings_.resize(element.bindingsMark);
+            ++bindingsVersion_;
+        }
         open_.pop_back();
         if (open_.empty()) state_ = State::Epilog;
         writeChunkWhenFull();
@@ -108,10 +119,10 @@ public:
         if (prefix_of(qualifiedName) == kXmlnsPrefix)
             return writeNamespace(qualifiedName.substr(kXmlnsPrefix.size() + 1), value);
         if (!is_qname(qualifiedName)) misuse(u"\"" + std::u16string(qualifiedName) + u"\" is not an attribute name");
-        for (const auto& attribute : tag_.attributes)
-            if (attribute.first == qualifiedName)
+        for (const Attribute& attribute : tag_.attributes)
+            if (tag_.text(attribute.name) == qualifiedName)
                 misuse(u"the attribute \"" + std::u16string(qualifiedName) + u"\" is written twice");
-        tag_.attributes.emplace_back(qualifiedName, value);
+        tag_.attributes.push_back({tag_.keep(qualifiedName), tag_.keep(value)});
     }
 
     void writeText(std::u16string_view text) override
@@ -124,6 +135,21 @@ public:
             ++elementsWithText_;
         }
         appendEscaped(text, false);
+        writeChunkWhenFull();
+    }
+
+    void writeMarkup(std::u16string_view markup) override
+    {
+        if (state_ != State::Content) misuse(u"markup outside the root element");
+        if (markup.empty()) return;
+        if (tag_.active) writeStartTag(false);
+        // Like text, it takes no indentation.
+        Element& element = open_.back();
+        if (!element.hasText) {
+            element.hasText = true;
+            ++elementsWithText_;
+        }
+        chunk_ += markup;
         writeChunkWhenFull();
     }
 
@@ -167,18 +193,39 @@ private:
         std::u16string uri;
     };
     struct Element {
-        std::u16string name;  // as written in the tags, known once the start tag is written
+        // Where its name as written in the tags starts in openNames_; the name runs to the next
+        // element's, and is there once the start tag is written.
+        size_t nameOffset = 0;
         size_t bindingsMark = 0;
         bool hasChildren = false;
         bool hasText = false;
     };
-    // The start tag being built: written once its element gets content or ends.
+    // A piece of StartTag::texts.
+    struct TextSpan {
+        size_t offset = 0;
+        size_t size = 0;
+    };
+    struct Attribute {
+        TextSpan name;
+        TextSpan value;
+    };
+    // The start tag being built: written once its element gets content or ends. Its attributes'
+    // names and values follow one another in one buffer, kept from tag to tag.
     struct StartTag {
         bool active = false;
         bool namespaced = false;
         std::u16string name;  // the qualified name, or the local name when namespaced
         std::u16string namespaceUri;
-        std::vector<std::pair<std::u16string, std::u16string>> attributes;
+        std::u16string texts;
+        std::vector<Attribute> attributes;
+
+        TextSpan keep(std::u16string_view text)
+        {
+            const TextSpan span{texts.size(), text.size()};
+            texts.append(text);
+            return span;
+        }
+        std::u16string_view text(TextSpan span) const { return std::u16string_view(texts).substr(span.offset, span.size); }
     };
 
     void requireStartTag(const char16_t* operation)
@@ -198,9 +245,10 @@ private:
             open_.back().hasChildren = true;
             breakLine(open_.size());
         }
-        open_.push_back({{}, bindings_.size()});
+        open_.push_back({openNames_.size(), bindings_.size()});
         tag_.active = true;
         tag_.attributes.clear();
+        tag_.texts.clear();
         tag_.namespaceUri.clear();
     }
 
@@ -221,21 +269,20 @@ private:
         return nullptr;
     }
 
-    // The element's name in the tag; declares its namespace when no prefix in scope is bound to it.
-    std::u16string resolveNamespacedName()
+    // The prefix of the element's name in the tag, empty for none; declares its namespace when no
+    // prefix in scope is bound to it.
+    std::u16string resolveNamespacePrefix()
     {
-        for (auto it = bindings_.rbegin(); it != bindings_.rend(); ++it) {
-            if (it->uri != tag_.namespaceUri || lookup(it->prefix) != &it->uri) continue;
-            return it->prefix.empty() ? tag_.name : it->prefix + u':' + tag_.name;
-        }
+        for (auto it = bindings_.rbegin(); it != bindings_.rend(); ++it)
+            if (it->uri == tag_.namespaceUri && lookup(it->prefix) == &it->uri) return it->prefix;
         if (tag_.namespaceUri.empty()) {
             // No namespace: the default namespace in scope, if any, is undeclared on this element.
             if (const std::u16string* uri = lookup({}); uri && !uri->empty()) writeNamespace({}, {});
-            return tag_.name;
+            return {};
         }
         if (!declaresOnTag({})) {
             writeNamespace({}, tag_.namespaceUri);
-            return tag_.name;
+            return {};
         }
         std::u16string prefix;
         int n = 1;
@@ -243,7 +290,20 @@ private:
             prefix = generatedPrefix(n++);
         } while (lookup(prefix));
         writeNamespace(prefix, tag_.namespaceUri);
-        return prefix + u':' + tag_.name;
+        return prefix;
+    }
+
+    // The element's name as written in its tags, at the end of openNames_.
+    void recordName()
+    {
+        if (tag_.namespaced) {
+            const std::u16string prefix = resolveNamespacePrefix();
+            if (!prefix.empty()) {
+                openNames_ += prefix;
+                openNames_ += u':';
+            }
+        }
+        openNames_ += tag_.name;
     }
 
     static std::u16string generatedPrefix(int n)
@@ -260,20 +320,32 @@ private:
         return false;
     }
 
-    void requireDeclared(std::u16string_view qualifiedName) const
+    void requireDeclared(std::u16string_view qualifiedName)
     {
         std::u16string_view prefix = prefix_of(qualifiedName);
         if (prefix.empty() || prefix == kXmlPrefix) return;
+        // A document names a few prefixes over and over: those found declared are remembered
+        // until the bindings change.
+        if (checkedBindings_ != bindingsVersion_) {
+            declaredPrefixes_.clear();
+            checkedBindings_ = bindingsVersion_;
+        }
+        for (const std::u16string& declared : declaredPrefixes_)
+            if (declared == prefix) return;
         const std::u16string* uri = lookup(prefix);
         if (!uri || uri->empty())
             misuse(u"the prefix of \"" + std::u16string(qualifiedName) + u"\" is not declared");
+        declaredPrefixes_.emplace_back(prefix);
     }
 
     void writeStartTag(bool empty)
     {
-        std::u16string name = tag_.namespaced ? resolveNamespacedName() : tag_.name;
+        const size_t nameOffset = open_.back().nameOffset;
+        openNames_.resize(nameOffset);
+        recordName();
+        const std::u16string_view name = std::u16string_view(openNames_).substr(nameOffset);
         requireDeclared(name);
-        for (const auto& attribute : tag_.attributes) requireDeclared(attribute.first);
+        for (const Attribute& attribute : tag_.attributes) requireDeclared(tag_.text(attribute.name));
         chunk_ += u'<';
         chunk_ += name;
         for (size_t i = open_.back().bindingsMark; i < bindings_.size(); ++i) {
@@ -281,14 +353,13 @@ private:
             chunk_ += bindings_[i].prefix;
             appendAttributeValue(bindings_[i].uri);
         }
-        for (const auto& attribute : tag_.attributes) {
+        for (const Attribute& attribute : tag_.attributes) {
             chunk_ += u' ';
-            chunk_ += attribute.first;
-            appendAttributeValue(attribute.second);
+            chunk_ += tag_.text(attribute.name);
+            appendAttributeValue(tag_.text(attribute.value));
         }
         chunk_ += empty ? u"/>" : u">";
         tag_.active = false;
-        open_.back().name = std::move(name);
     }
 
     void appendAttributeValue(std::u16string_view value)
@@ -303,7 +374,13 @@ private:
     void appendEscaped(std::u16string_view text, bool attribute)
     {
         for (size_t i = 0; i < text.size();) {
+            // A run of characters written as they are goes out at once.
             size_t start = i;
+            while (i < text.size() && is_plain_text_unit(text[i])) ++i;
+            if (i > start) {
+                chunk_.append(text.substr(start, i - start));
+                continue;
+            }
             char32_t c = next_code_point(text, i);
             if (!is_xml_char(c)) {
                 if (dropInvalid_) continue;
@@ -362,7 +439,14 @@ private:
     bool standalone_ = false;
     StartTag tag_;
     std::vector<Element> open_;
+    // The names of the open elements as written, outermost first (Element::nameOffset).
+    std::u16string openNames_;
     std::vector<Binding> bindings_;
+    // Counts the changes of bindings_.
+    uint64_t bindingsVersion_ = 0;
+    // Prefixes found declared when the bindings were at checkedBindings_.
+    std::vector<std::u16string> declaredPrefixes_;
+    uint64_t checkedBindings_ = 0;
     size_t elementsWithText_ = 0;
 };
 

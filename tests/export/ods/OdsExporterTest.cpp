@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "core/Stream.h"
 #include "core/Utf.h"
 #include "export/ods/OdsSheetFixture.h"
+#include "ext/ZipServices.h"
 #include "model/common/ResourceText.h"
 #include "model/common/TabraException.h"
 #include "model/interface/IXlsExporter.h"
@@ -136,6 +138,27 @@ TEST_F(OdsExporterTest, ExportingWithoutASheetRaisesTheNoDataErrorAndWithoutAStr
     EXPECT_FALSE(std::filesystem::exists("/tmp/never.ods"));
     exporter->addSheet(document.get(), layouter.get());
     EXPECT_THROW(exporter->exportToStream(nullptr), core::IllegalArgumentException);
+}
+
+TEST_F(OdsExporterTest, ASecondExportWritesTheSamePackageAndNoneHoldsTheGridAfterwards)
+{
+    ext::register_zip_services(process_.process());
+    putCell(0, 0, test::formatWith({}), u"a");
+    putCell(1, 1, test::formatWith({}), u"b");
+    const core::ComPtr<IOdsExporter> exporter = makeExporter();
+    exporter->addSheet(document.get(), layouter.get());
+    const auto packageBytes = [&] {
+        const core::ComPtr<core::IByteStream> stream = core::create_memory_stream();
+        exporter->exportToStream(stream.get());
+        stream->seek(0, core::SeekOrigin::Begin);
+        return core::read_all(*stream, core::kMaxMemoryStreamSize);
+    };
+    const std::vector<uint8_t> first = packageBytes();
+    const ods::SheetData& held = state(*exporter).sheets()[0];
+    EXPECT_TRUE(held.gridRows.empty());
+    EXPECT_TRUE(held.grid.rowEdges.empty());
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(packageBytes(), first);
 }
 
 TEST_F(OdsExporterTest, ANewSheetRecordAndASecondLayouter)

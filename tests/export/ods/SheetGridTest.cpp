@@ -52,15 +52,18 @@ TEST_F(SheetGridTest, TwoColumnSetsShareTheGridOfAllTheirEdges)
     // The first row's second cell and the second row's first cell cover two grid columns each.
     EXPECT_EQ(sheet.grid.extraGridColumns[0], (std::vector<int64_t>{0, 1}));
     EXPECT_EQ(sheet.grid.extraGridColumns[1], (std::vector<int64_t>{1, 0}));
-    // One grid row per row and the extra one; each with its row's column intervals.
+    // One grid row per row and the extra one.
     const int32_t first = layouter->rowHeight(0);
     const int32_t second = first + layouter->rowHeight(1);
     EXPECT_EQ(tops(), (std::vector<int32_t>{0, first, second}));
     EXPECT_EQ(bottoms(), (std::vector<int32_t>{first, second, second + 1}));
     ASSERT_EQ(sheet.gridRows.size(), 3u);
-    EXPECT_EQ(sheet.gridRows[0].columns, (Intervals{{0, 20}, {20, 50}, {50, 51}}));
-    EXPECT_EQ(sheet.gridRows[1].columns, (Intervals{{0, 25}, {25, 50}, {50, 51}}));
-    EXPECT_EQ(sheet.gridRows[2].columns, sheet.gridRows[1].columns);
+    // Each row's cells start at the grid columns of their left edges: (0, 20), (20, 50) and
+    // (0, 25), (25, 50); past the last cell, the column beyond the sheet.
+    EXPECT_EQ(ods::firstGridColumn(sheet.grid, 0, 1), 1);
+    EXPECT_EQ(ods::firstGridColumn(sheet.grid, 0, 2), 3);
+    EXPECT_EQ(ods::firstGridColumn(sheet.grid, 1, 1), 2);
+    EXPECT_EQ(ods::firstGridColumn(sheet.grid, 1, 2), 3);
 }
 
 TEST_F(SheetGridTest, AHiddenColumnLeavesTheEdgesAfterItWhereTheirWidthsPutThem)
@@ -74,7 +77,8 @@ TEST_F(SheetGridTest, AHiddenColumnLeavesTheEdgesAfterItWhereTheirWidthsPutThem)
     ods::buildSheetGrid(sheet);
     // The hidden column repeats the edge before it, a grid column of width 0.
     EXPECT_EQ(sheet.grid.columnEdges, (std::vector<int32_t>{20, 50, 50, 80, 120}));
-    EXPECT_EQ(sheet.grid.extraGridColumns[0], (std::vector<int64_t>{0, 0, 0, 0, 0}));
+    // Each cell of the first row covers one grid column.
+    for (int32_t column = 0; column <= 5; ++column) EXPECT_EQ(ods::firstGridColumn(sheet.grid, 0, column), column);
     EXPECT_EQ(sheet.grid.extraGridColumns[1], (std::vector<int64_t>{0, 0, 1, 0}));
 }
 

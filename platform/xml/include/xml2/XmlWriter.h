@@ -45,6 +45,10 @@ struct IXmlWriter : IUnknown {
     virtual void writeAttribute(std::u16string_view qualifiedName, std::u16string_view value) = 0;
     // Character data of the innermost open element, escaped.
     virtual void writeText(std::u16string_view text) = 0;
+    // Markup written as it stands into the innermost open element, as its content: the caller
+    // answers for it being well-formed, with names and characters XML allows. Nothing is added
+    // around it; an empty one writes nothing (an element without other content stays empty).
+    virtual void writeMarkup(std::u16string_view markup) = 0;
     // Binds the writer to a text output and begins a document; the XML declaration goes out before
     // the root element. A writer may write one document after another.
     virtual void startDocument(core::ITextOutput* output, const XmlWriterSettings& settings) = 0;

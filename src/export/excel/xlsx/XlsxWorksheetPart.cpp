@@ -5,6 +5,7 @@
 #include "export/excel/workbook/XlsSheetLimits.h"
 #include "export/excel/workbook/XlsSheetPlan.h"
 #include "export/excel/xlsx/XlsxCellReference.h"
+#include "export/excel/xlsx/XmlChildMarkup.h"
 #include "export/excel/xlsx/XmlElementWriter.h"
 #include "export/excel/xlsx/schema/XlsxSchema.h"
 
@@ -16,6 +17,8 @@ using namespace schema;
 
 constexpr double kTwipsPerPoint = 20;
 constexpr double kWidthUnitsPerCharacter = 256;
+// The rows' markup goes to the writer in pieces of about this many characters.
+constexpr size_t kRowMarkupPiece = 16 * 1024;
 constexpr char16_t kRelationshipsNamespace[] = u"http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
 void writeSheetProperties(XmlElementWriter& xml, const XlsSheetPlan& plan)
@@ -111,7 +114,7 @@ void writeColumns(XmlElementWriter& xml, const XlsSheetPlan& plan)
 
 class CellWriter {
 public:
-    explicit CellWriter(XmlElementWriter& xml) : xml_(xml) {}
+    explicit CellWriter(XmlChildMarkup& xml) : xml_(xml) {}
 
     void write(uint32_t row, const XlsPlannedCell& cell)
     {
@@ -139,15 +142,12 @@ private:
     void value(double number)
     {
         xml_.startChild(c::child::v);
-        text_.clear();
-        appendNumber(text_, number);
-        xml_.text(text_);
+        xml_.number(number);
         xml_.endElement();
     }
 
-    XmlElementWriter& xml_;
+    XmlChildMarkup& xml_;
     std::u16string reference_;
-    std::u16string text_;
 };
 
 bool rowIsWritten(const XlsPlannedRow& row)
@@ -155,9 +155,11 @@ bool rowIsWritten(const XlsPlannedRow& row)
     return !row.cells.empty() || row.customHeight || row.hidden || row.outlineLevel != 0 || row.collapsed;
 }
 
-void writeRows(XmlElementWriter& xml, const XlsSheetPlan& plan)
+// The rows and cells, many and small, are built as markup beside the writer.
+void writeRows(XmlElementWriter& writer, const XlsSheetPlan& plan)
 {
-    xml.startChild(worksheet::child::sheetData);
+    writer.startChild(worksheet::child::sheetData);
+    XmlChildMarkup xml(writer.currentType());
     CellWriter cells(xml);
     for (const XlsPlannedRow& row : plan.rows) {
         if (!rowIsWritten(row)) continue;
@@ -172,8 +174,13 @@ void writeRows(XmlElementWriter& xml, const XlsSheetPlan& plan)
         if (row.collapsed) xml.attribute(row::attr::collapsed, true);
         for (const XlsPlannedCell& cell : row.cells) cells.write(row.row, cell);
         xml.endElement();
+        if (xml.size() >= kRowMarkupPiece) {
+            writer.writeMarkup(xml.text());
+            xml.clear();
+        }
     }
-    xml.endElement();
+    writer.writeMarkup(xml.text());
+    writer.endElement();
 }
 
 void writeMerges(XmlElementWriter& xml, const XlsSheetPlan& plan)

@@ -26,8 +26,10 @@ void XmlElementWriter::startChild(uint16_t index)
 {
     const XmlSchemaType& parent = current();
     const XmlSchemaChild& child = parent.children[index];
-    if (open_.size() == 1) defaultNamespace_ = child.type->namespaceUri;
-    if (open_.size() == 1 || child.type->namespaceUri != defaultNamespace_)
+    const std::u16string_view uri = child.type->namespaceUri;
+    if (open_.size() == 1) defaultNamespace_ = uri;
+    // The schema tables name a namespace by one string: mostly the same one, compared at once.
+    if (open_.size() == 1 || (uri.data() != defaultNamespace_.data() && uri != defaultNamespace_))
         writer_->startElementNS(child.name, child.type->namespaceUri);
     else
         writer_->startElement(child.name);

@@ -43,7 +43,11 @@ public:
     void attribute(uint16_t index, bool value) { attribute(index, value ? std::u16string_view(u"1") : std::u16string_view(u"0")); }
     // Character data of the current element; the characters XML forbids become U+FFFD.
     void text(std::u16string_view value);
+    // Markup of children of the current element built by an XmlChildMarkup on its type.
+    void writeMarkup(std::u16string_view markup) { writer_->writeMarkup(markup); }
     void endElement();
+
+    const XmlSchemaType& currentType() const { return current(); }
 
     // Child number index with no content but the one attribute.
     template <typename Value>

@@ -85,14 +85,15 @@ void collectEdges(SheetData& sheet, int32_t rowCount)
     for (const auto& [edge, count] : columnEdges) grid.columnEdges.insert(grid.columnEdges.end(), count, edge);
 }
 
-// For each cell, the grid columns whose right edges lie inside it, its own right edge excluded.
+// For each cell, the grid columns whose right edges lie inside it, its own right edge excluded;
+// kept for the rows that have any (for the others every cell covers one grid column).
 void countExtraGridColumns(SheetData& sheet, int32_t rowCount)
 {
     ITabraDocument& document = *sheet.document;
     const std::vector<int32_t>& edges = sheet.grid.columnEdges;
+    std::vector<int64_t> counts;
     for (int32_t row = 0; row < rowCount; ++row) {
         const int32_t columns = columnCountOf(document, row);
-        std::vector<int64_t>& counts = sheet.grid.extraGridColumns[row];
         counts.assign(static_cast<size_t>(columns), 0);
         int64_t x = 0;
         size_t j = 0;
@@ -104,6 +105,8 @@ void countExtraGridColumns(SheetData& sheet, int32_t rowCount)
                 ++counts[static_cast<size_t>(column)];
             }
         }
+        if (std::any_of(counts.begin(), counts.end(), [](int64_t count) { return count != 0; }))
+            sheet.grid.extraGridColumns[row] = counts;
     }
 }
 
@@ -167,21 +170,6 @@ void resolveTextSplits(SheetGridRecord& grid)
         value = static_cast<int32_t>(edgeIndex(grid.rowEdges, value) - firstGridRow(grid, cell.first));
 }
 
-std::vector<GridInterval> columnIntervalsOf(ITabraDocument& document, int32_t row)
-{
-    std::vector<GridInterval> intervals;
-    const int32_t columns = columnCountOf(document, row);
-    intervals.reserve(static_cast<size_t>(columns) + 1);
-    int64_t x = 0;
-    for (int32_t column = 0; column < columns; ++column) {
-        const int64_t right = x + columnWidthOf(document, row, column);
-        intervals.emplace_back(clamped(x), clamped(right));
-        x = right;
-    }
-    if (columns > 0) intervals.emplace_back(clamped(x), clamped(x + 1));
-    return intervals;
-}
-
 void appendGridColumns(SheetData& sheet)
 {
     const std::vector<int32_t>& edges = sheet.grid.columnEdges;
@@ -197,11 +185,11 @@ void appendGridRows(SheetData& sheet, int32_t rowCount)
     const SheetGridRecord& grid = sheet.grid;
     const std::vector<int32_t>& edges = grid.rowEdges;
     size_t cursor = 0;
+    sheet.gridRows.reserve(edges.size() + 1);
     for (int32_t row = 0; row < rowCount && cursor < edges.size(); ++row) {
-        const std::vector<GridInterval> intervals = columnIntervalsOf(*sheet.document, row);
         for (int64_t n = 0; n <= grid.extraGridRows[static_cast<size_t>(row)] && cursor < edges.size(); ++n, ++cursor) {
             const int32_t top = cursor == 0 ? 0 : edges[cursor - 1];
-            sheet.gridRows.push_back({top, edges[cursor], intervals});
+            sheet.gridRows.push_back({top, edges[cursor]});
         }
     }
     if (sheet.gridRows.empty()) return;

@@ -193,6 +193,8 @@ std::vector<Part> makeParts(std::vector<SheetData>& sheets, std::vector<Manifest
         addPart(parts, manifest, u"settings.xml", kXmlMediaType, std::move(settings));
     for (auto& [name, bytes] : pictures) addPart(parts, manifest, std::move(name), kPngMediaType, std::move(bytes));
     parts.push_back({u"META-INF/manifest.xml", writeManifestPart(manifest)});
+    // The grids are as large as the sheets; the package is written without them.
+    for (SheetData& sheet : sheets) releaseSheetGeometry(sheet);
     return parts;
 }
 

@@ -29,12 +29,10 @@ struct CellSpan {
 // A (left, right) or (top, bottom) pair.
 using GridInterval = std::pair<int32_t, int32_t>;
 
-// A grid row: its top and bottom, and the column intervals of the document row it lies in
-// followed by (width, width + 1), width being that row's total width.
+// A grid row: its top and bottom.
 struct GridRow {
     int32_t top = 0;
     int32_t bottom = 0;
-    std::vector<GridInterval> columns;
 };
 
 // Keys (row, column).
@@ -46,7 +44,8 @@ struct SheetGridRecord {
     std::map<int32_t, std::map<int32_t, int32_t>> spanMap;
     // Every distinct right edge of a column of any row, ascending, with the picture edges.
     std::vector<int32_t> columnEdges;
-    // row -> for each column of the row, the grid columns the cell covers beyond its first.
+    // row -> for each column of the row, the grid columns the cell covers beyond its first; a row
+    // whose cells each cover one grid column is not there.
     std::map<int32_t, std::vector<int64_t>> extraGridColumns;
     // The bottom of every row, ascending; a hidden row repeats the edge before it.
     std::vector<int32_t> rowEdges;
