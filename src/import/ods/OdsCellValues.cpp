@@ -17,6 +17,7 @@
 #include "import/ods/OdsSupport.h"
 #include "import/ods/OdsTableState.h"
 #include "import/ods/OdsValueParsers.h"
+#include "import/ods/drawings/OdsCommentBoxes.h"
 #include "model/content/ContentRecord.h"
 #include "model/content/NoteObject.h"
 #include "model/excel/NumberCells.h"
@@ -142,14 +143,16 @@ std::u16string formatStringOf(OdsTableState& state, const CellWriting& writing, 
     return formatString;
 }
 
-void applyAnnotation(OdsTableState& state, const OdsAnnotationRecord& annotation, ContentRecord& record)
+// The note of the cell at (row, column) of the document and its comment drawing.
+void applyAnnotation(OdsTableState& state, const OdsAnnotationRecord& annotation, ContentRecord& record, int32_t row, int32_t column)
 {
     if (!state.context.records) return;
     std::u16string note;
     for (const RefPtr<OdsParagraphRecord>& paragraph : annotation.paragraphs) note += paragraph->text() + u'\n';
     if (note.size() > kMaxCellTextLength) raiseWrongFormat(kLineTooManyCells, u"a note is too long");
     if (!annotation.paragraphs.empty()) record.setNote(localText(state.context.texts, note));
-    ContentRecord::ensureObject(*state.context.records, record);
+    const core::ComPtr<INoteObject> comment = ContentRecord::ensureObject(*state.context.records, record);
+    applyAnnotationLook(state, annotation, *comment, row, column);
 }
 
 void countCell(OdsImportContext& context)
@@ -180,7 +183,7 @@ void writeColumn(OdsTableState& state, CellWriting& writing, std::u16string_view
             state.usedColumnCount = std::max(state.usedColumnCount, state.columnPosition + 1);
         if (typedValue) {
             ContentRecord& record = excel::writeTypedValue(document, documentRow, column, *writing.value, cellFormat, formatIndex);
-            if (writing.cell.annotation) applyAnnotation(state, *writing.cell.annotation, record);
+            if (writing.cell.annotation) applyAnnotation(state, *writing.cell.annotation, record, documentRow, column);
             continue;
         }
         CellFormatRef cell(nullptr, nullptr);
@@ -188,7 +191,7 @@ void writeColumn(OdsTableState& state, CellWriting& writing, std::u16string_view
         ContentRecord& record = *cell.owner();
         if (!writing.cell.paragraphs.empty()) record.setText(writing.local);
         record.setFormatIndex(uint64_t(formatIndex));
-        if (writing.cell.annotation) applyAnnotation(state, *writing.cell.annotation, record);
+        if (writing.cell.annotation) applyAnnotation(state, *writing.cell.annotation, record, documentRow, column);
     }
 }
 

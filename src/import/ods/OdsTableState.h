@@ -9,6 +9,7 @@
 #include "core/Com.h"
 #include "import/ods/OdsRecords.h"
 #include "import/ods/OdsValueParsers.h"
+#include "import/ods/drawings/OdsCommentBoxes.h"
 #include "import/ods/shapes/OdsShapeRecords.h"
 #include "model/common/RefCounted.h"
 #include "model/format/CellFormat.h"
@@ -48,6 +49,7 @@ struct OdsImportContext {
     uint32_t tablesWithContent = 0;  // by the pre-scan
     int32_t defaultColumnWidth = 0;  // eighths of a character
     int64_t cellsWritten = 0;        // by all tables, against kMaxCellsPerPackage
+    std::vector<OdsCommentBox> commentBoxes;  // placed once the tables are finished
 };
 
 struct OdsTableState {
