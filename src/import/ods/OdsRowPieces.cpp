@@ -20,12 +20,14 @@ public:
 const CellElementReader kRefuseElement = [](excel::XmlPartReader&) -> bool { throw NeedsTableReader(); };
 
 // From the start of a table:table-row to its end.
-void readRowApart(excel::XmlPartReader& part, OdsParsedRow& parsed)
+void readRowApart(excel::XmlPartReader& part, bool valueMode, OdsParsedRow& parsed)
 {
     parsed.row = readRowAttributes(part);
     while (part.next() && !part.isEnd(u"table-row")) {
         if (part.isStart(u"table-cell")) {
-            readTableCell(part, parsed.items.emplace_back().cell, kRefuseElement);
+            OdsRowItem& item = parsed.items.emplace_back();
+            readTableCell(part, item.cell, kRefuseElement);
+            item.content = cellContentOf(item.cell, valueMode);
         } else if (part.isStart(u"covered-table-cell")) {
             parsed.items.emplace_back().coveredColumns = readCoveredTableCell(part);
         } else if (part.isStart()) {
@@ -36,11 +38,11 @@ void readRowApart(excel::XmlPartReader& part, OdsParsedRow& parsed)
 
 }  // namespace
 
-void readRowsApart(excel::XmlPartReader& part, OdsParsedRows& into)
+void readRowsApart(excel::XmlPartReader& part, bool valueMode, OdsParsedRows& into)
 {
     while (part.next()) {
         if (!part.isStart(u"table-row")) throw NeedsTableReader();
-        readRowApart(part, into.rows.emplace_back());
+        readRowApart(part, valueMode, into.rows.emplace_back());
     }
 }
 
@@ -52,7 +54,7 @@ void writeParsedRows(OdsTableState& state, const OdsParsedRows& rows)
             if (item.coveredColumns > 0)
                 row.passCovered(item.coveredColumns);
             else
-                row.writeCell(item.cell);
+                row.writeCell(item.cell, &item.content);
         }
         row.finish();
     }

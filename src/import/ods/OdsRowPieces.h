@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "import/ods/OdsCellValues.h"
 #include "import/ods/OdsRecords.h"
 #include "xml2/XmlParallelContent.h"
 
@@ -22,6 +23,7 @@ struct OdsTableState;
 // A cell of a row in the order of the row: a table cell, or the columns covered cells pass over.
 struct OdsRowItem {
     OdsCellRecord cell;
+    OdsCellContent content;      // of the cell, made with it
     int32_t coveredColumns = 0;  // > 0: covered cells
 };
 
@@ -34,9 +36,10 @@ struct OdsParsedRows final : xml2::XmlPieceResult {
     std::vector<OdsParsedRow> rows;
 };
 
-// The rows of a piece of a table's content, the reader before its first node. Raises for a piece
-// that cannot be read apart from the table, and the reader's and parsers' errors.
-void readRowsApart(excel::XmlPartReader& part, OdsParsedRows& into);
+// The rows of a piece of a table's content, the reader before its first node; valueMode: the
+// import reads typed values. Raises for a piece that cannot be read apart from the table, and the
+// reader's and parsers' errors.
+void readRowsApart(excel::XmlPartReader& part, bool valueMode, OdsParsedRows& into);
 // Writes the rows at the table's row position, one after the other.
 void writeParsedRows(OdsTableState& state, const OdsParsedRows& rows);
 

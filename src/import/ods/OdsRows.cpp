@@ -61,9 +61,9 @@ OdsRowWriter::OdsRowWriter(OdsTableState& state, OdsRowRecord row) : state_(stat
     if (row_.repeat != 0) row_.repeat = std::min(row_.repeat, std::max(kMaxTableRows - state_.rowPosition, 1));
 }
 
-void OdsRowWriter::writeCell(const OdsCellRecord& cell)
+void OdsRowWriter::writeCell(const OdsCellRecord& cell, const OdsCellContent* prepared)
 {
-    if (applyCell(state_, cell, row_)) content_ = true;
+    if (applyCell(state_, cell, row_, prepared)) content_ = true;
     if (cell.annotation) content_ = true;
 }
 

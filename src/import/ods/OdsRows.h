@@ -13,6 +13,7 @@ class XmlPartReader;
 namespace tabra::ods {
 
 struct OdsTableState;
+struct OdsCellContent;
 
 // From the start of a table:table-row to its end; true when the row had content.
 bool readTableRow(OdsTableState& state, excel::XmlPartReader& part);
@@ -24,7 +25,8 @@ class OdsRowWriter {
 public:
     // Cuts the row's repeat to the rows the table has left.
     OdsRowWriter(OdsTableState& state, OdsRowRecord row);
-    void writeCell(const OdsCellRecord& cell);
+    // prepared: the cell's content when it was made with the cell.
+    void writeCell(const OdsCellRecord& cell, const OdsCellContent* prepared = nullptr);
     void passCovered(int32_t columns);
     // Queues the row's format and moves the table on to the next row; true when the row had content.
     bool finish();

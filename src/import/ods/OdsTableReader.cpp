@@ -117,7 +117,7 @@ public:
             return nullptr;
         }
         auto rows = std::make_unique<OdsParsedRows>();
-        readRowsApart(part, *rows);
+        readRowsApart(part, state_.context.valueMode, *rows);
         return rows;
     }
     void take(std::unique_ptr<xml2::XmlPieceResult> result) override
