@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "import/ods/OdsColumns.h"
 #include "import/ods/OdsRowPieces.h"
@@ -104,7 +106,8 @@ constexpr size_t kTablePieceSize = 64 * 1024;
 // Hands the pieces of a table's content to workers, which read their rows apart, and writes the
 // rows in order. A piece read on the table's own thread (the first, and every one from a piece
 // the workers could not read on) is read as the table reads its content, straight into the
-// document: the pieces before it are all written by then.
+// document: the pieces before it are all written by then. The records of written rows go back to
+// the workers, which free them before their next piece, so that the table's thread only writes.
 class TablePieces final : public xml2::XmlPieceReader {
 public:
     explicit TablePieces(OdsTableState& state) : state_(state), tableThread_(std::this_thread::get_id()) {}
@@ -116,18 +119,33 @@ public:
             readTableContent(state_, part);
             return nullptr;
         }
+        freeWritten();
         auto rows = std::make_unique<OdsParsedRows>();
         readRowsApart(part, state_.context.valueMode, *rows);
         return rows;
     }
     void take(std::unique_ptr<xml2::XmlPieceResult> result) override
     {
-        if (result) writeParsedRows(state_, static_cast<const OdsParsedRows&>(*result));
+        if (!result) return;
+        writeParsedRows(state_, static_cast<const OdsParsedRows&>(*result));
+        const std::lock_guard<std::mutex> lock(mutex_);
+        written_.push_back(std::move(result));
     }
 
 private:
+    void freeWritten()
+    {
+        std::vector<std::unique_ptr<xml2::XmlPieceResult>> written;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            written.swap(written_);
+        }
+    }
+
     OdsTableState& state_;
     const std::thread::id tableThread_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<xml2::XmlPieceResult>> written_;  // rows written, not yet freed
 };
 
 }  // namespace
