@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,6 +115,47 @@ TEST_F(OdsCommentBoxesInteropTest, BoxesLieWhereTheAnnotationsPutThemWithTheirSi
         }
     }
     EXPECT_EQ(boxes, 3u);
+}
+
+// Lengths past what a box can hold are held at its limits; a size that is not positive keeps the
+// note's default size.
+TEST_F(OdsCommentBoxesInteropTest, HugeAndNegativeLengthsAreHeldAndNoSizeKeepsTheDefault)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("odf");
+    const fs::path file = folder / "hostile.ods";
+    const test::CommandResult written = test::runCommand(
+        "/usr/bin/python3 - '" + file.string() + "' <<'EOF'\n"
+        "import sys\n"
+        "from odf.office import Annotation\n"
+        "from odf.opendocument import OpenDocumentSpreadsheet\n"
+        "from odf.table import Table, TableCell, TableRow\n"
+        "from odf.text import P\n"
+        "document = OpenDocumentSpreadsheet()\n"
+        "table = Table(name='T')\n"
+        "row = TableRow()\n"
+        "for x, y, width, height in (('-99999999999mm', '99999999999mm', '99999999999mm', '1mm'), ('1mm', '1mm', '0mm', '1mm')):\n"
+        "    cell = TableCell(valuetype='string')\n"
+        "    note = Annotation(x=x, y=y, width=width, height=height)\n"
+        "    note.addElement(P(text='n'))\n"
+        "    cell.addElement(note)\n"
+        "    cell.addElement(P(text='c'))\n"
+        "    row.addElement(cell)\n"
+        "table.addElement(row)\n"
+        "document.spreadsheet.addElement(table)\n"
+        "document.save(sys.argv[1])\n"
+        "EOF\n");
+    ASSERT_EQ(written.status, 0) << written.out;
+    const core::ComPtr<ITabraDocument> document = newTabraDocument();
+    document->readOdsFile(core::utf8_to_utf16(file.string()), 1);
+    const core::ComPtr<DrawingItem> huge = DrawingItem::from(document->getCellObject(0, 0).get());
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->getStoredAnchor().first.columnOffset, std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(huge->getStoredAnchor().first.rowOffset, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(huge->getStoredAnchor().second.columnOffset, std::numeric_limits<int32_t>::max());
+    const core::ComPtr<DrawingItem> unsized = DrawingItem::from(document->getCellObject(0, 1).get());
+    ASSERT_TRUE(unsized);
+    EXPECT_EQ(unsized->getStoredAnchor().second, (CellCorner{0, 0, 300, 200}));
+    EXPECT_TRUE(unsized->getAutoSize());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "import/ods/drawings/OdsCommentBoxes.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "core/Font.h"
@@ -26,6 +27,12 @@ namespace {
 
 // Device units per inch at 100 percent: the factor that turns device points into 1/288 inch.
 constexpr int32_t kUnitsPerInchPercent = 28800;
+
+// A length less an edge, held within 32 bits.
+int32_t offsetFrom(int32_t length, int32_t edge) noexcept
+{
+    return int32_t(std::clamp<int64_t>(int64_t{length} - edge, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 std::optional<int32_t> lengthOf(const std::u16string& text)
 {
@@ -70,7 +77,8 @@ void applyAnnotationLook(OdsTableState& state, const OdsAnnotationRecord& annota
     OdsCommentBox box;
     const std::optional<int32_t> x = lengthOf(a.x), y = lengthOf(a.y), width = lengthOf(a.width), height = lengthOf(a.height);
     box.placed = x && y;
-    box.sized = width && height;
+    // A box of no size, or of a length in a unit that is none, keeps the default size.
+    box.sized = width && height && *width > 0 && *height > 0;
     if (!box.placed && !box.sized) return;
     box.comment = core::ComPtr<INoteObject>(&comment);
     box.row = row;
@@ -102,8 +110,8 @@ void placeCommentBoxes(ITabraDocument& document, const std::vector<OdsCommentBox
             const core::ComPtr<ColumnSet> set = document.getColumnSetOfRow(box.row);
             const int32_t right = place.columnRight(set.get(), box.column) - place.columnLeft(set.get(), box.originColumn);
             const int32_t top = place.rowTop(box.row) - place.rowTop(box.originRow);
-            area.first = {1, 1, box.x - core::MulDiv(right, kUnitsPerInchPercent, horizontal),
-                          box.y - core::MulDiv(top, kUnitsPerInchPercent, vertical)};
+            area.first = {1, 1, offsetFrom(box.x, core::MulDiv(right, kUnitsPerInchPercent, horizontal)),
+                          offsetFrom(box.y, core::MulDiv(top, kUnitsPerInchPercent, vertical))};
         }
         if (box.sized) {
             area.second = {0, 0, box.width, box.height};

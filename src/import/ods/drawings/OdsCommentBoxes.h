@@ -20,7 +20,8 @@ struct OdsTableState;
 class OdsAnnotationRecord;
 
 // A comment box waiting for its table's finished measures. Lengths in 1/288 inch; a pair that
-// the annotation does not give leaves the comment's default there.
+// the annotation does not give (or a size that is not positive) leaves the comment's default
+// there.
 struct OdsCommentBox {
     core::ComPtr<INoteObject> comment;
     int32_t row = 0, column = 0;              // the cell's, in the document
