@@ -17,6 +17,7 @@
 #include "import/ods/OdsSupport.h"
 #include "import/ods/OdsTableState.h"
 #include "import/ods/OdsValueParsers.h"
+#include "import/ods/drawings/OdsCommentBoxes.h"
 #include "model/content/ContentRecord.h"
 #include "model/content/TextSlabs.h"
 #include "model/content/NoteObject.h"
@@ -65,16 +66,17 @@ std::optional<core::Date> dateOf(const OdsCellAttributes& attributes)
     return std::nullopt;
 }
 
-// The paragraphs joined by line feeds.
-std::u16string cellText(const std::vector<RefPtr<OdsParagraphRecord>>& paragraphs)
+// The paragraphs joined by line feeds; false when they hold more than a cell text may (the text
+// is then cut there).
+bool joinCellText(const std::vector<RefPtr<OdsParagraphRecord>>& paragraphs, std::u16string& text)
 {
-    std::u16string text;
+    text.clear();
     for (size_t i = 0; i < paragraphs.size(); ++i) {
         if (i > 0) text += u'\n';
         text += paragraphs[i]->text();
-        if (text.size() > kMaxCellTextLength) raiseWrongFormat(kLineTooManyCells, u"a cell text is too long");
+        if (text.size() > kMaxCellTextLength) return false;
     }
-    return text;
+    return true;
 }
 
 core::LocalWString localText(IDocumentText* texts, const std::u16string& text)
@@ -98,8 +100,7 @@ struct CellWriting {
     const OdsRowRecord& row;
     bool valueMode;
     int32_t rows;
-    std::optional<core::TypedValue> value;
-    std::u16string text;
+    const OdsCellContent& values;
     core::LocalWString local;
 };
 
@@ -110,7 +111,7 @@ OdsCellFormatState formatOfColumn(OdsTableState& state, const CellWriting& writi
     ITabraDocument& document = *state.context.document;
     const OdsCellAttributes& attributes = writing.cell.attributes;
     OdsCellFormatState format;
-    format.content = contentTextOf(attributes);
+    format.content = writing.values.content;
     if (!writing.cell.paragraphs.empty()) {
         const OdsParagraphRecord& first = *writing.cell.paragraphs.front();
         if (!first.spans.empty()) applyTextStyle(format, styles, first.spans.front().styleName, document);
@@ -143,14 +144,16 @@ std::u16string formatStringOf(OdsTableState& state, const CellWriting& writing, 
     return formatString;
 }
 
-void applyAnnotation(OdsTableState& state, const OdsAnnotationRecord& annotation, ContentRecord& record)
+// The note of the cell at (row, column) of the document and its comment drawing.
+void applyAnnotation(OdsTableState& state, const OdsAnnotationRecord& annotation, ContentRecord& record, int32_t row, int32_t column)
 {
     if (!state.context.records) return;
     std::u16string note;
     for (const RefPtr<OdsParagraphRecord>& paragraph : annotation.paragraphs) note += paragraph->text() + u'\n';
     if (note.size() > kMaxCellTextLength) raiseWrongFormat(kLineTooManyCells, u"a note is too long");
     if (!annotation.paragraphs.empty()) record.setNote(localText(state.context.texts, note));
-    ContentRecord::ensureObject(*state.context.records, record);
+    const core::ComPtr<INoteObject> comment = ContentRecord::ensureObject(*state.context.records, record);
+    applyAnnotationLook(state, annotation, *comment, row, column);
 }
 
 void countCell(OdsImportContext& context)
@@ -164,10 +167,10 @@ void writeColumn(OdsTableState& state, CellWriting& writing, std::u16string_view
     OdsImportContext& context = state.context;
     ITabraDocument& document = *context.document;
     OdsCellFormatState format = formatOfColumn(state, writing, columnStyle);
-    const bool typedValue = writing.valueMode && writing.value;
+    const bool typedValue = writing.valueMode && writing.values.value;
     const std::u16string formatString = typedValue ? formatStringOf(state, writing, format, columnStyle) : std::u16string();
     const CellFormat cellFormat =
-        typedValue ? excel::typedNumberFormat(document, context.texts, {*writing.value, formatString, -1}, format.format) : format.format;
+        typedValue ? excel::typedNumberFormat(document, context.texts, {*writing.values.value, formatString, -1}, format.format) : format.format;
     const int32_t formatIndex = document.addFormat(cellFormat);
     const CellPosition origin = context.hasSourceRange ? context.sourceRange.first : CellPosition{};
     const int32_t column = state.columnPosition - origin.column;
@@ -180,8 +183,8 @@ void writeColumn(OdsTableState& state, CellWriting& writing, std::u16string_view
         if (typedValue || !writing.cell.paragraphs.empty() || !writing.valueMode)
             state.usedColumnCount = std::max(state.usedColumnCount, state.columnPosition + 1);
         if (typedValue) {
-            ContentRecord& record = excel::writeTypedValue(document, documentRow, column, *writing.value, cellFormat, formatIndex);
-            if (writing.cell.annotation) applyAnnotation(state, *writing.cell.annotation, record);
+            ContentRecord& record = excel::writeTypedValue(document, documentRow, column, *writing.values.value, cellFormat, formatIndex);
+            if (writing.cell.annotation) applyAnnotation(state, *writing.cell.annotation, record, documentRow, column);
             continue;
         }
         CellFormatRef cell(nullptr, nullptr);
@@ -192,7 +195,7 @@ void writeColumn(OdsTableState& state, CellWriting& writing, std::u16string_view
             context.repeatedTexts.give(record, writing.text, [&]() -> const core::LocalWString& { return writing.local; });
         }
         record.setFormatIndex(uint64_t(formatIndex));
-        if (writing.cell.annotation) applyAnnotation(state, *writing.cell.annotation, record);
+        if (writing.cell.annotation) applyAnnotation(state, *writing.cell.annotation, record, documentRow, column);
     }
 }
 
@@ -232,7 +235,16 @@ std::u16string contentTextOf(const OdsCellAttributes& attributes)
     return {};
 }
 
-bool applyCell(OdsTableState& state, const OdsCellRecord& cell, const OdsRowRecord& row)
+OdsCellContent cellContentOf(const OdsCellRecord& cell, bool valueMode)
+{
+    OdsCellContent values;
+    if (valueMode && cell.attributes.valueType != u"string") values.value = typedValueOf(cell.attributes);
+    values.content = contentTextOf(cell.attributes);
+    values.textTooLong = !joinCellText(cell.paragraphs, values.text);
+    return values;
+}
+
+bool applyCell(OdsTableState& state, const OdsCellRecord& cell, const OdsRowRecord& row, const OdsCellContent* prepared)
 {
     OdsImportContext& context = state.context;
     const OdsCellAttributes& attributes = cell.attributes;
@@ -245,12 +257,11 @@ bool applyCell(OdsTableState& state, const OdsCellRecord& cell, const OdsRowReco
         state.columnPosition = std::min(startColumn + std::max(columns, 1), kMaxTableColumns);
         return false;
     }
-    CellWriting writing{cell, row, context.valueMode && attributes.valueType != u"string", rowsOfCell(state, row.repeat, columns), {}, {}, {}};
-    if (writing.valueMode) writing.value = typedValueOf(attributes);
-    if (!cell.paragraphs.empty()) {
-        writing.text = cellText(cell.paragraphs);
-        writing.local = localText(context.texts, writing.text);
-    }
+    std::optional<OdsCellContent> made;
+    const OdsCellContent& values = prepared ? *prepared : made.emplace(cellContentOf(cell, context.valueMode));
+    if (values.textTooLong) raiseWrongFormat(kLineTooManyCells, u"a cell text is too long");
+    CellWriting writing{cell, row, context.valueMode && attributes.valueType != u"string", rowsOfCell(state, row.repeat, columns), values, {}};
+    if (!cell.paragraphs.empty()) writing.local = localText(context.texts, values.text);
     bool written = false;
     for (int32_t i = 0; i < columns; ++i, ++state.columnPosition) {
         const int32_t record = findColumnRecord(state, state.columnPosition);

@@ -18,9 +18,22 @@ struct OdsCellAttributes;
 struct OdsAnnotationRecord;
 class OdsParagraphRecord;
 
+// What a cell's attributes and paragraphs give before it is written, made on the thread that
+// read the cell: its typed value (value mode), the text style-map conditions compare, and its
+// paragraphs' text.
+struct OdsCellContent {
+    std::optional<core::TypedValue> value;
+    std::u16string content;
+    std::u16string text;
+    bool textTooLong = false;  // the paragraphs hold more than a cell text may; text is cut
+};
+// valueMode: the import reads typed values (a string cell is read as text all the same).
+OdsCellContent cellContentOf(const OdsCellRecord& cell, bool valueMode);
+
 // Writes the cell at the state's column position, which then stands after the cell's last
-// column; true when at least one column of it was written.
-bool applyCell(OdsTableState& state, const OdsCellRecord& cell, const OdsRowRecord& row);
+// column; true when at least one column of it was written. prepared: the cell's content made
+// beforehand; without it the content is made here, for a cell that is not passed over.
+bool applyCell(OdsTableState& state, const OdsCellRecord& cell, const OdsRowRecord& row, const OdsCellContent* prepared = nullptr);
 
 // The value the cell's attributes give for its value type: numbers (float, currency, and
 // percentage times 100), booleans, dates and times (durations after day 0); none for other types

@@ -7,14 +7,13 @@
 #include "import/ods/OdsParagraphs.h"
 #include "import/ods/OdsSupport.h"
 #include "import/ods/OdsTableState.h"
-#include "import/ods/drawings/OdsTableDrawings.h"
 #include "model/excel/XmlPartReader.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/merge/MergeEntry.h"
 
 namespace tabra::ods {
 
-void readTableCell(OdsTableState& state, excel::XmlPartReader& part, OdsCellRecord& cell)
+void readTableCell(excel::XmlPartReader& part, OdsCellRecord& cell, const CellElementReader& readOther)
 {
     OdsCellAttributes& attributes = cell.attributes;
     attributes.booleanValue = part.attribute(u"office:boolean-value");
@@ -32,16 +31,21 @@ void readTableCell(OdsTableState& state, excel::XmlPartReader& part, OdsCellReco
             cell.paragraphs.push_back(readParagraph(part.reader()));
         else if (part.isStart(u"annotation"))
             cell.annotation = readAnnotation(part);
-        else if (part.isStart() && !readCellDrawing(state, part))
+        else if (part.isStart() && !readOther(part))
             part.skip();
     }
 }
 
-void readCoveredTableCell(OdsTableState& state, excel::XmlPartReader& part)
+int32_t readCoveredTableCell(excel::XmlPartReader& part)
 {
     const int32_t repeat = repeatCount(part.attribute(u"table:number-columns-repeated"), kMaxTableColumns);
     part.skip();
-    state.columnPosition = std::min(state.columnPosition + repeat, kMaxTableColumns);
+    return repeat;
+}
+
+void passCoveredCells(OdsTableState& state, int32_t columns)
+{
+    state.columnPosition = std::min(state.columnPosition + columns, kMaxTableColumns);
 }
 
 void mergeCellSpans(OdsTableState& state, const OdsCellRecord& cell)

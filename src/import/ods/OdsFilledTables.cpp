@@ -1,11 +1,13 @@
 #include "import/ods/OdsFilledTables.h"
 
+#include <memory>
 #include <string_view>
 
 #include "import/ods/OdsErrors.h"
 #include "import/ods/OdsLimits.h"
 #include "import/ods/OdsSupport.h"
 #include "model/excel/XmlPartReader.h"
+#include "xml2/XmlParallelContent.h"
 
 namespace tabra::ods {
 
@@ -95,7 +97,9 @@ bool rowIsFilled(excel::XmlPartReader& part)
     return filled;
 }
 
-bool tableIsFilled(excel::XmlPartReader& part)
+// The table's content from where the reader stands to its end (or to the end of a piece of it)
+// holds a row with content, a group or a drawing.
+bool contentIsFilled(excel::XmlPartReader& part)
 {
     bool filled = false;
     while (part.next() && !part.isEnd(u"table")) {
@@ -115,6 +119,42 @@ bool tableIsFilled(excel::XmlPartReader& part)
         }
     }
     return filled;
+}
+
+// Bytes of a table's content per piece scanned on a worker.
+constexpr size_t kScanPieceSize = 256 * 1024;
+
+struct FilledPiece final : xml2::XmlPieceResult {
+    bool filled = false;
+};
+
+// Scans the pieces of a table's content on workers; the table is filled when one of them is.
+class FilledPieces final : public xml2::XmlPieceReader {
+public:
+    std::unique_ptr<xml2::XmlPieceResult> read(xml2::IXmlReader& piece) override
+    {
+        excel::XmlPartReader part(piece);
+        auto result = std::make_unique<FilledPiece>();
+        result->filled = contentIsFilled(part);
+        return result;
+    }
+    void take(std::unique_ptr<xml2::XmlPieceResult> result) override
+    {
+        if (static_cast<const FilledPiece&>(*result).filled) filled = true;
+    }
+
+    bool filled = false;
+};
+
+// From the start of a table:table to its end.
+bool tableIsFilled(excel::XmlPartReader& part)
+{
+    FilledPieces pieces;
+    xml2::XmlPieceOptions options;
+    options.cutAfter = "table-row";
+    options.pieceSize = kScanPieceSize;
+    if (!part.readContentInPieces(pieces, options)) return contentIsFilled(part);
+    return pieces.filled;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "import/ods/OdsSupport.h"
 #include "import/ods/OdsTableReader.h"
 #include "import/ods/OdsViewSettings.h"
+#include "import/ods/drawings/OdsCommentBoxes.h"
 #include "import/ods/drawings/OdsTableDrawings.h"
 #include "model/area/AreaRef.h"
 #include "model/area/ImportedAreaNames.h"
@@ -173,10 +174,14 @@ void OdsImporter::placeTable(const OdsTableState& table, ITabraDocument& documen
 void OdsImporter::finishSpreadsheet(ITabraDocument& document)
 {
     if (firstTable_) buildTableShapes(*firstTable_);
-    if (context_.pasteMode) return;
-    if (firstTable_ && !firstTable_->isEmpty) writeColumns(*firstTable_);
-    if (rightToLeft_) document.setTextDirection(*rightToLeft_ ? 1 : 0);
-    excel::setDocumentGroups(document, rowGroups_, columnGroups_);
+    if (!context_.pasteMode) {
+        if (firstTable_ && !firstTable_->isEmpty) writeColumns(*firstTable_);
+        if (rightToLeft_) document.setTextDirection(*rightToLeft_ ? 1 : 0);
+        excel::setDocumentGroups(document, rowGroups_, columnGroups_);
+    }
+    // The comment boxes are measured on the finished tables.
+    placeCommentBoxes(document, context_.commentBoxes);
+    context_.commentBoxes.clear();
 }
 
 }  // namespace tabra::ods

@@ -9,6 +9,7 @@
 #include "import/ods/OdsStyleHooks.h"
 #include "import/ods/OdsSupport.h"
 #include "import/ods/OdsTableState.h"
+#include "import/ods/drawings/OdsTableDrawings.h"
 #include "model/excel/XmlPartReader.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
@@ -18,12 +19,6 @@
 namespace tabra::ods {
 
 namespace {
-
-// How many rows a repeat attribute makes the row stand for, within the table's rows.
-int32_t rowRepeat(const OdsTableState& state, std::u16string_view text)
-{
-    return std::min(repeatCount(text, kMaxTableRows), std::max(kMaxTableRows - state.rowPosition, 1));
-}
 
 // The rows' cells are complete: their vectors keep none of the spare records of their growth.
 void compactRows(const OdsTableState& state, int32_t count)
@@ -46,35 +41,59 @@ void checkGroupDepth(int32_t depth)
 
 bool readTableRow(OdsTableState& state, excel::XmlPartReader& part)
 {
-    OdsRowRecord row;
-    row.defaultCellStyleName = part.attribute(u"table:default-cell-style-name");
-    const std::u16string repeat = part.attribute(u"table:number-rows-repeated");
-    if (!repeat.empty()) row.repeat = rowRepeat(state, repeat);
-    row.styleName = part.attribute(u"table:style-name");
-    row.visibility = part.attribute(u"table:visibility");
-
-    bool content = false;
+    OdsRowWriter row(state, readRowAttributes(part));
+    const CellElementReader readDrawing = [&state](excel::XmlPartReader& element) { return readCellDrawing(state, element); };
     while (part.next() && !part.isEnd(u"table-row")) {
         if (part.isStart(u"table-cell")) {
             OdsCellRecord cell;
-            readTableCell(state, part, cell);
-            if (applyCell(state, cell, row)) content = true;
-            if (cell.annotation) content = true;
+            readTableCell(part, cell, readDrawing);
+            row.writeCell(cell);
         } else if (part.isStart(u"covered-table-cell")) {
-            readCoveredTableCell(state, part);
+            row.passCovered(readCoveredTableCell(part));
         } else if (part.isStart()) {
             part.skip();
         }
     }
+    return row.finish();
+}
+
+OdsRowRecord readRowAttributes(excel::XmlPartReader& part)
+{
+    OdsRowRecord row;
+    row.defaultCellStyleName = part.attribute(u"table:default-cell-style-name");
+    const std::u16string repeat = part.attribute(u"table:number-rows-repeated");
+    if (!repeat.empty()) row.repeat = repeatCount(repeat, kMaxTableRows);
+    row.styleName = part.attribute(u"table:style-name");
+    row.visibility = part.attribute(u"table:visibility");
+    return row;
+}
+
+OdsRowWriter::OdsRowWriter(OdsTableState& state, OdsRowRecord row) : state_(state), row_(std::move(row))
+{
+    // A row stands for no more than the table's rows left.
+    if (row_.repeat != 0) row_.repeat = std::min(row_.repeat, std::max(kMaxTableRows - state_.rowPosition, 1));
+}
+
+void OdsRowWriter::writeCell(const OdsCellRecord& cell, const OdsCellContent* prepared)
+{
+    if (applyCell(state_, cell, row_, prepared)) content_ = true;
+    if (cell.annotation) content_ = true;
+}
+
+void OdsRowWriter::passCovered(int32_t columns) { passCoveredCells(state_, columns); }
+
+bool OdsRowWriter::finish()
+{
+    OdsTableState& state = state_;
     // A row with content stands for no more rows than its cells were written to.
-    if (content) {
-        row.repeat = std::min(row.repeat, kMaxContentRowRepeat);
-        compactRows(state, std::min(std::max(row.repeat, 1), kMaxTableRows - state.rowPosition));
+    if (content_) {
+        row_.repeat = std::min(row_.repeat, kMaxContentRowRepeat);
+        compactRows(state, std::min(std::max(row_.repeat, 1), kMaxTableRows - state.rowPosition));
     }
-    if (!state.context.hasSourceRange) queueRowFormat(state, row);
-    state.rowPosition = std::min(state.rowPosition + std::max(row.repeat, 1), kMaxTableRows);
+    if (!state.context.hasSourceRange) queueRowFormat(state, row_);
+    state.rowPosition = std::min(state.rowPosition + std::max(row_.repeat, 1), kMaxTableRows);
     state.columnPosition = 0;
-    if (!content) return false;
+    if (!content_) return false;
     state.usedRowCount = std::max(state.usedRowCount, state.rowPosition);
     writeQueuedRowFormats(state, false);
     return true;

@@ -4,6 +4,8 @@
 // and the column descriptions and column groups that the column pass writes after the table.
 #include <cstdint>
 
+#include "import/ods/OdsRecords.h"
+
 namespace tabra::excel {
 class XmlPartReader;
 }
@@ -11,10 +13,30 @@ class XmlPartReader;
 namespace tabra::ods {
 
 struct OdsTableState;
-struct OdsRowRecord;
+struct OdsCellContent;
 
 // From the start of a table:table-row to its end; true when the row had content.
 bool readTableRow(OdsTableState& state, excel::XmlPartReader& part);
+// What the start tag of a table:table-row says; its repeat not yet cut to the table's rows.
+OdsRowRecord readRowAttributes(excel::XmlPartReader& part);
+
+// Writes one row at the table's row position, its cells in order, however they were read.
+class OdsRowWriter {
+public:
+    // Cuts the row's repeat to the rows the table has left.
+    OdsRowWriter(OdsTableState& state, OdsRowRecord row);
+    // prepared: the cell's content when it was made with the cell.
+    void writeCell(const OdsCellRecord& cell, const OdsCellContent* prepared = nullptr);
+    void passCovered(int32_t columns);
+    // Queues the row's format and moves the table on to the next row; true when the row had content.
+    bool finish();
+
+private:
+    OdsTableState& state_;
+    OdsRowRecord row_;
+    bool content_ = false;
+};
+
 // Queues the row's format for the rows it stands for.
 void queueRowFormat(OdsTableState& state, const OdsRowRecord& row);
 // Writes the queued row formats and empties the queue. withinTable: also counts every row

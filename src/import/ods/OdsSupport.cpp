@@ -10,9 +10,11 @@ namespace tabra::ods {
 int32_t roundLength(double value) noexcept
 {
     if (!std::isfinite(value)) return 0;
+    // Held within 32 bits before rounding, so that a length past the limit stays at it.
     constexpr double kLimit = std::numeric_limits<int32_t>::max();
-    const double truncated = std::trunc(std::fmax(std::fmin(value, kLimit), -kLimit));
-    return int32_t(value - truncated >= 0.5 ? truncated + 1 : truncated);
+    const double held = std::fmax(std::fmin(value, kLimit), -kLimit);
+    const double truncated = std::trunc(held);
+    return int32_t(held - truncated >= 0.5 ? truncated + 1 : truncated);
 }
 
 int32_t scaleToDevice(const ZoomScale& metrics, double millimetres) noexcept

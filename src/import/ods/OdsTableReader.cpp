@@ -1,8 +1,13 @@
 #include "import/ods/OdsTableReader.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "import/ods/OdsColumns.h"
+#include "import/ods/OdsRowPieces.h"
 #include "import/ods/OdsRows.h"
 #include "import/ods/OdsSupport.h"
 #include "import/ods/OdsTableState.h"
@@ -72,9 +77,8 @@ void assignColumnSet(OdsTableState& state)
     state.columnSet = set;
 }
 
-}  // namespace
-
-void readTable(OdsTableState& state, excel::XmlPartReader& part)
+// The table's content from where the reader stands to its end (or to the end of a piece of it).
+void readTableContent(OdsTableState& state, excel::XmlPartReader& part)
 {
     while (part.next() && !part.isEnd(u"table")) {
         if (part.isStart(u"table-header-rows") || part.isEnd(u"table-header-rows") || part.isStart(u"table-header-columns") ||
@@ -93,6 +97,66 @@ void readTable(OdsTableState& state, excel::XmlPartReader& part)
         else if (part.isStart())
             part.skip();
     }
+}
+
+// Bytes of the table's content per piece read on a worker: the pieces in flight hold this much
+// input and the rows made of it.
+constexpr size_t kTablePieceSize = 64 * 1024;
+
+// Hands the pieces of a table's content to workers, which read their rows apart, and writes the
+// rows in order. A piece read on the table's own thread (the first, and every one from a piece
+// the workers could not read on) is read as the table reads its content, straight into the
+// document: the pieces before it are all written by then. The records of written rows go back to
+// the workers, which free them before their next piece, so that the table's thread only writes.
+class TablePieces final : public xml2::XmlPieceReader {
+public:
+    explicit TablePieces(OdsTableState& state) : state_(state), tableThread_(std::this_thread::get_id()) {}
+
+    std::unique_ptr<xml2::XmlPieceResult> read(xml2::IXmlReader& piece) override
+    {
+        excel::XmlPartReader part(piece);
+        if (std::this_thread::get_id() == tableThread_) {
+            readTableContent(state_, part);
+            return nullptr;
+        }
+        freeWritten();
+        auto rows = std::make_unique<OdsParsedRows>();
+        readRowsApart(part, state_.context.valueMode, *rows);
+        return rows;
+    }
+    void take(std::unique_ptr<xml2::XmlPieceResult> result) override
+    {
+        if (!result) return;
+        writeParsedRows(state_, static_cast<const OdsParsedRows&>(*result));
+        const std::lock_guard<std::mutex> lock(mutex_);
+        written_.push_back(std::move(result));
+    }
+
+private:
+    void freeWritten()
+    {
+        std::vector<std::unique_ptr<xml2::XmlPieceResult>> written;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            written.swap(written_);
+        }
+    }
+
+    OdsTableState& state_;
+    const std::thread::id tableThread_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<xml2::XmlPieceResult>> written_;  // rows written, not yet freed
+};
+
+}  // namespace
+
+void readTable(OdsTableState& state, excel::XmlPartReader& part)
+{
+    TablePieces pieces(state);
+    xml2::XmlPieceOptions options;
+    options.cutAfter = "table-row";
+    options.pieceSize = kTablePieceSize;
+    if (!part.readContentInPieces(pieces, options)) readTableContent(state, part);
     writeTrailingRowFormats(state);
     addRowsForDrawings(state);
     if (!state.isEmpty) {

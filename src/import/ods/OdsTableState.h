@@ -9,6 +9,7 @@
 #include "core/Com.h"
 #include "import/ods/OdsRecords.h"
 #include "import/ods/OdsValueParsers.h"
+#include "import/ods/drawings/OdsCommentBoxes.h"
 #include "import/ods/shapes/OdsShapeRecords.h"
 #include "model/common/RefCounted.h"
 #include "model/content/RepeatedTexts.h"
@@ -53,6 +54,7 @@ struct OdsImportContext {
     // The cells' texts: short ones carved one after another, and repeated ones shared.
     TextSlabSource textSlabs;
     RepeatedTexts repeatedTexts;
+    std::vector<OdsCommentBox> commentBoxes;  // placed once the tables are finished
 };
 
 struct OdsTableState {

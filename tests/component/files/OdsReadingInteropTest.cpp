@@ -3,7 +3,9 @@
 // boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -30,6 +32,7 @@ namespace fs = std::filesystem;
 const std::string kOdsCells = std::string(TABRA_SOURCE_DIR) + "/tests/import/ods/ods_cells.py";
 const std::string kOdfBook = std::string(TABRA_SOURCE_DIR) + "/tests/import/ods/make_odf_book.py";
 const std::string kXlsxwriterBook = std::string(TABRA_SOURCE_DIR) + "/tests/import/ods/make_xlsxwriter_book.py";
+const std::string kCsvTextsFound = std::string(TABRA_SOURCE_DIR) + "/tests/component/files/csv_texts_found.py";
 
 // The escapes of ods_cells.py undone.
 std::string unescaped(const std::string& text)
@@ -158,6 +161,119 @@ TEST_F(OdsReadingInteropTest, TheTableOfCellsOdfpyWritesIsReadWithItsValuesTexts
     document->readOdsFile(core::utf8_to_utf16(file.string()), 0);
     EXPECT_EQ(ods::test::cellFact(*document, 0, 0), "t 1500");
     EXPECT_EQ(ods::test::cellFact(*document, 0, 1), "t 25%");
+}
+
+// Texts of LibreOffice's CSV that are no texts of ours on purpose (the CSV's texts escaped as
+// csv_texts_found.py prints them).
+struct CsvDeviation {
+    const char* book;
+    const char* text;
+    const char* why;
+};
+const CsvDeviation kDeviations[] = {
+    {"corpus-covered", "a3", "a covered cell's text: covered cells only move the row's position on"},
+    {"lo-book", "not shown", "the text of a hidden table: hidden tables are not read"},
+    {"write_drawings-drawings", "pictured", "a cell without a value type and without a style is passed over, paragraphs and all"},
+    {"write_shapes-book", "noted", "likewise"},
+    {"make_odf_book", "abc\\nd", "LibreOffice drops a paragraph's line break and tab; ours keep them (a, LF, b, TAB, c, LF, d)"},
+    // The text mode shows a cell's paragraphs as the file holds them; LibreOffice shows the value
+    // anew under the cell's data style, or as a plain number where the cell has none.
+    {"make_odf_book", "0", "FALSE in the file"},
+    {"make_odf_book", "1", "TRUE in the file"},
+    {"make_odf_book", "0.25", "25% in the file"},
+    {"make_odf_book", "45306", "2024-01-15 in the file"},
+    {"make_odf_book", "0.520833333333333", "12:30 in the file"},
+    {"write_data_styles-book", "25%", "0.25 in the file"},
+    {"write_data_styles-book", "01/15/2024", "45306 in the file"},
+    {"write_data_styles-book", "03/01/2024", "45352 in the file"},
+    {"write_data_styles-book", "12:30:05 PM", "0.5208912037037037 in the file"},
+    {"write_data_styles-book", "03:05:00 PM", "0.6284722222222222 in the file"},
+    {"write_data_styles-book", "TRUE", "true in the file"},
+    {"corpus-date", "01/01/2021 10:10:10", "the file's own text of the date"},
+    {"corpus-date", "10:10:10 AM", "the file's own text of the time"},
+    {"corpus-date", "10:10:10.123456", "the file's own text of the time"},
+    {"corpus-issues", "0.5", "the file's own text of the number"},
+    {"corpus-richtext_issue", "0.5", "the file's own text of the number"},
+};
+
+// The ODS files of these tests and of the corpus that import: every text of LibreOffice's CSV of
+// each of their sheets is a text of ours (the text export, which shows the cells' paragraphs),
+// but for the deviations listed above.
+TEST_F(OdsReadingInteropTest, TheTextsOfLibreOfficesCsvOfEverySheetAreAmongOurs)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("odf", "xlsxwriter");
+    TABRA_REQUIRE_ORACLE("soffice");
+    const fs::path books = folder / "books";
+    fs::create_directories(books);
+    const std::string source = std::string(TABRA_SOURCE_DIR) + "/tests/";
+    for (const char* script : {"import/ods/make_odf_book.py", "component/files/make_odf_annotation.py",
+                               "component/files/make_odf_comment_boxes.py", "import/xlsx/make_odf_shapes.py"}) {
+        const std::string name = fs::path(script).stem().string() + ".ods";
+        ASSERT_EQ(test::runCommand("/usr/bin/python3 '" + source + script + "' '" + (books / name).string() + "' >/dev/null").status, 0) << script;
+    }
+    // The scripts that write a folder of books: each book named after its script.
+    for (const char* script : {"import/ods/drawings/write_drawings.py", "import/ods/shapes/write_shapes.py",
+                               "import/ods/styles/write_style_fixture.py", "import/ods/numbers/write_data_styles.py"}) {
+        const std::string stem = fs::path(script).stem().string();
+        const fs::path written = folder / stem;
+        fs::create_directories(written);
+        ASSERT_EQ(test::runCommand("/usr/bin/python3 '" + source + script + "' '" + written.string() + "' >/dev/null").status, 0) << script;
+        for (const fs::directory_entry& entry : fs::directory_iterator(written))
+            if (entry.path().extension() == ".ods") fs::copy_file(entry.path(), books / (stem + "-" + entry.path().filename().string()));
+    }
+    // A package LibreOffice writes itself.
+    const fs::path xlsx = folder / "lo-book.xlsx";
+    ASSERT_EQ(test::runCommand("/usr/bin/python3 '" + kXlsxwriterBook + "' '" + xlsx.string() + "'").status, 0);
+    const std::string profile = " -env:UserInstallation=file://" + (folder / "lo").string() + " --headless ";
+    test::runCommand("cd '" + folder.string() + "' && soffice" + profile + "--convert-to ods --outdir '" + books.string() + "' '" +
+                     xlsx.string() + "' >/dev/null 2>&1");
+    ASSERT_TRUE(fs::exists(books / "lo-book.ods"));
+    // LibreOffice spends minutes over the hostile repeats of issue_594_dos.ods and writes no CSV.
+    for (const fs::directory_entry& entry : fs::directory_iterator(test::corpusPath("calamine")))
+        if (entry.path().extension() == ".ods" && entry.path().stem() != "issue_594_dos")
+            fs::copy_file(entry.path(), books / ("corpus-" + entry.path().filename().string()));
+
+    // Every sheet of every book as CSV, in one run of LibreOffice.
+    std::string inputs;
+    for (const fs::directory_entry& entry : fs::directory_iterator(books))
+        if (entry.path().extension() == ".ods") inputs += " '" + entry.path().string() + "'";
+    const fs::path csv = folder / "csv";
+    test::runCommand("cd '" + folder.string() + "' && soffice" + profile +
+                     "--convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1' --outdir '" +
+                     csv.string() + "'" + inputs + " >/dev/null 2>&1");
+    size_t compared = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(books)) {
+        if (entry.path().extension() != ".ods") continue;
+        const std::string stem = entry.path().stem().string();
+        SetUp();
+        try {
+            document->readOdsFile(core::utf8_to_utf16(entry.path().string()), 0);
+        } catch (const core::FileException&) {
+            continue;  // the corpus test says which may fail
+        }
+        std::u16string text;
+        document->getTabSeparatedText(text, false);
+        const fs::path ours = folder / (stem + ".txt");
+        std::ofstream(ours, std::ios::binary) << core::utf16_to_utf8(text);
+        std::string sheets;
+        for (const fs::directory_entry& sheet : fs::directory_iterator(csv))
+            if (sheet.path().filename().string().rfind(stem + "-", 0) == 0) sheets += " '" + sheet.path().string() + "'";
+        if (sheets.empty()) continue;  // LibreOffice does not read it
+        const test::CommandResult found = test::runCommand("/usr/bin/python3 '" + kCsvTextsFound + "' '" + ours.string() + "'" + sheets);
+        ASSERT_EQ(found.status, 0) << found.out;
+        std::istringstream lines(found.out);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("compared ", 0) == 0) {
+                compared += std::stoul(line.substr(9));
+                continue;
+            }
+            const bool deviates = std::any_of(std::begin(kDeviations), std::end(kDeviations), [&](const CsvDeviation& d) {
+                return stem == d.book && line.substr(line.rfind('\t') + 1) == d.text;
+            });
+            if (!deviates) ADD_FAILURE() << stem << ": " << line;
+        }
+    }
+    EXPECT_GT(compared, 100u);
 }
 
 // LibreOffice's ODS of an XLSX that xlsxwriter writes: print titles as header rows and columns,

@@ -17,6 +17,7 @@
 #include "import/ods/OdsSupport.h"
 #include "import/ods/OdsTableState.h"
 #include "import/ods/OdsValueParsers.h"
+#include "import/ods/drawings/OdsDrawingPresets.h"
 #include "import/ods/drawings/OdsPlacement.h"
 #include "import/ods/styles/DrawingStyleApplication.h"
 #include "model/drawing/DrawingItem.h"
@@ -30,12 +31,6 @@
 namespace tabra::ods {
 
 namespace {
-
-// Drawings are filled with this colour until a style gives another.
-constexpr std::u16string_view kPresetBackColor = u"##99CCFF";
-constexpr std::u16string_view kDefaultGraphicFamily = u"graphic";
-constexpr std::u16string_view kPresetFace = u"Times New Roman";
-constexpr int32_t kPresetFontHeight = 120;  // tenths of a point
 
 const CellArea kWholeGroup{{0, 0, 0, 0}, {kGroupPlaceUnits, kGroupPlaceUnits, 0, 0}};
 
@@ -105,12 +100,6 @@ uint32_t drawingTypeOf(const OdsShapeRecord& shape)
     case OdsShapeKind::Frame: return 0;
     }
     return 0;
-}
-
-void presetFont(OdsCellFormatState& text)
-{
-    text.logFont.setFaceName(kPresetFace);
-    text.logFont.height = kPresetFontHeight;
 }
 
 }  // namespace
@@ -184,8 +173,7 @@ int32_t OdsDrawingBuilder::shapeFormat(const OdsShapeAttributes& attributes, con
     ITabraDocument& document = *state_.context.document;
     const OdsStyleTables& styles = *state_.context.styles;
     CellFormat format;
-    if (const std::optional<uint32_t> rgb = parseHexColor(kPresetBackColor))
-        format.setProperty(kPropBackColor, uint32_t(document.addColor(core::Color::fromRgb(*rgb))));
+    format.setProperty(kPropBackColor, presetBackColor(document));
     if (withPresetFont) presetFont(text);
     if (!attributes.styleName.empty()) applyDrawingStyle(styles, attributes.styleName, format, text);
     if (!groupStyle.empty()) applyDrawingStyle(styles, groupStyle, format, text);
@@ -304,8 +292,7 @@ void OdsDrawingBuilder::buildTextFrame(const OdsFrameRecord& frame, bool inGroup
     ITabraDocument& document = *state_.context.document;
     OdsCellFormatState text;
     presetFont(text);
-    if (const std::optional<uint32_t> rgb = parseHexColor(kPresetBackColor))
-        text.format.setProperty(kPropBackColor, uint32_t(document.addColor(core::Color::fromRgb(*rgb))));
+    text.format.setProperty(kPropBackColor, presetBackColor(document));
     std::u16string content;
     if (collectText(frame.textBox->paragraphs, content)) {
         if (state_.context.texts) {

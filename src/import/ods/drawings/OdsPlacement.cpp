@@ -36,4 +36,25 @@ CellCorner OdsPlacement::cornerAt(const core::Point& point)
     return {anchor.column, anchor.row, anchor.dx, anchor.dy};
 }
 
+int32_t OdsPlacement::columnLeft(ColumnSet* set, int32_t column)
+{
+    int32_t left = 0;
+    if (layouter_) layouter_->columnRangeExtent(set, column, column, &left, nullptr);
+    return left;
+}
+
+int32_t OdsPlacement::columnRight(ColumnSet* set, int32_t column)
+{
+    int32_t right = 0;
+    if (layouter_) layouter_->columnRangeExtent(set, column, column, nullptr, &right);
+    return right;
+}
+
+int32_t OdsPlacement::rowTop(int32_t row)
+{
+    int32_t top = 0;
+    if (layouter_) layouter_->rowRangeExtent(row, row, &top, nullptr);
+    return top;
+}
+
 }  // namespace tabra::ods
