@@ -986,98 +986,92 @@ void XmlScanner::checkDeclaration(const char* prefix, std::string_view uri, cons
         fail(at, XML_WAR_NS_URI, u"xmlns:" + utf16(prefix) + u": '" + utf16(uri) + u"' is not a valid URI");
 }
 
-void XmlScanner::startTag()
+[[noreturn]] void XmlScanner::failUnfinished(const char* at, std::string_view qualified)
 {
-    const char* start = pos_;
-    const char* nameStart = start + 1;
-    const char* nameEnd = scanName(nameStart);
-    if (nameEnd == nameStart) fail(nameStart, XML_ERR_NAME_REQUIRED, u"StartTag: invalid element name");
-    const char* elementColon = colon_;
-    uint32_t elementColons = colons_;
-    std::string_view qualified(nameStart, static_cast<size_t>(nameEnd - nameStart));
-    auto unfinished = [&](const char* at) {
-        fail(at, XML_ERR_GT_REQUIRED, u"Couldn't find end of Start Tag " + utf16(qualified));
-    };
-    // The tag's attributes as written, up to its end.
+    fail(at, XML_ERR_GT_REQUIRED, u"Couldn't find end of Start Tag " + utf16(qualified));
+}
+
+// The tag's attributes as written into raw_, from nameEnd up to the tag's end.
+[[gnu::always_inline]] inline XmlScanner::TagEnd XmlScanner::scanAttributes(const char* start, const char* nameEnd,
+                                                                             std::string_view qualified)
+{
     raw_.clear();
     uint32_t declared = 0;
     const char* at = nameEnd;
-    bool empty = false;
-    bool missingEnd = false;
     for (;;) {
         const char* spaced = at;
         at = skipSpaces(at);
         if (!have(at)) {
             if (!raw_.empty()) fail(at, XML_ERR_SPACE_REQUIRED, u"attributes construct error");
-            unfinished(at);
+            failUnfinished(at, qualified);
         }
-        if (*at == '>') break;
+        if (*at == '>') return {at, false, false};
         if (*at == '/') {
-            if (!have(at + 1)) unfinished(at + 1);
-            if (at[1] == '>') {
-                empty = true;
-                break;
-            }
+            if (!have(at + 1)) failUnfinished(at + 1, qualified);
+            if (at[1] == '>') return {at, true, false};
             fail(at, spaced == at ? XML_ERR_SPACE_REQUIRED : XML_ERR_NAME_REQUIRED,
                  spaced == at ? u"attributes construct error" : u"error parsing attribute name");
         }
-        const char* attributeName = at;
         const char* attributeEnd = scanName(at);
-        const char* attributeColon = colon_;
-        uint32_t attributeColons = colons_;
-        if (attributeEnd == attributeName) {
+        if (attributeEnd == at) {
             if (spaced != at) fail(at, XML_ERR_NAME_REQUIRED, u"error parsing attribute name");
             // The tag ends here for the push parser, which gives the element before it misses '>'.
-            missingEnd = true;
-            break;
+            return {at, false, true};
         }
         if (spaced == at) fail(at, XML_ERR_SPACE_REQUIRED, u"attributes construct error");
-        std::string_view name(attributeName, static_cast<size_t>(attributeEnd - attributeName));
-        at = skipSpaces(attributeEnd);
-        if (!have(at) || *at != '=')
-            fail(at, XML_ERR_ATTRIBUTE_WITHOUT_VALUE, u"Specification mandates value for attribute " + utf16(name));
-        if (raw_.size() + 1 > kMaxXmlAttributes)
-            fail(at, XMLReaderException::kMarkupLimit,
-                 u"an element with more than " + number(kMaxXmlAttributes) + u" attributes");
-        if ((name.size() == 5 && name == "xmlns") || (name.size() > 6 && name.substr(0, 6) == "xmlns:")) {
-            if (bindings_.size() - 1 + ++declared > kMaxXmlNamespaces)
-                fail(at, XMLReaderException::kMarkupLimit,
-                     u"more than " + number(kMaxXmlNamespaces) + u" namespace declarations in scope");
-        }
-        at = skipSpaces(at + 1);
-        if (!have(at) || (*at != '"' && *at != '\'')) fail(at, XML_ERR_ATTRIBUTE_NOT_STARTED, u"AttValue: \" or ' expected");
-        char quote = *at;
-        const char* value = at + 1;
-        const char* close = value;
-        for (;;) {
-            const char* found = find_byte(close, end_, quote);
-            if (found) {
-                close = found;
-                break;
-            }
-            close = end_;
-            if (static_cast<size_t>(close - start) > kMaxMarkupBytes)
-                fail(start, XML_ERR_INTERNAL_ERROR, u"internal error: Huge input lookup");
-            if (!have(close)) fail(close, XML_ERR_ATTRIBUTE_NOT_FINISHED, u"AttValue: ' expected");
-        }
-        raw_.push_back({attributeName, name.size(), attributeColon, attributeColons, value, static_cast<size_t>(close - value)});
-        at = close + 1;
+        at = scanAttribute(start, at, attributeEnd, declared);
         if (static_cast<size_t>(at - start) > kMaxMarkupBytes)
             fail(start, XML_ERR_INTERNAL_ERROR, u"internal error: Huge input lookup");
     }
-    const char* tagEnd = missingEnd ? at : at + (empty ? 2 : 1);
-    if (static_cast<size_t>(tagEnd - start) > kMaxMarkupBytes)
-        fail(start, XML_ERR_INTERNAL_ERROR, u"internal error: Huge input lookup");
+}
 
-    // The whole tag is at hand: from here on nothing waits for more bytes.
-    if (open_.size() > kMaxDepth)
-        fail(start, XML_ERR_INTERNAL_ERROR, u"Excessive depth in document: " + number(kMaxDepth));
-    auto [prefix, local] = splitName(qualified, elementColon, elementColons);
+// One attribute of the tag from its name (just scanned) to past its value's closing quote, where
+// it returns; declared counts the tag's namespace declarations.
+[[gnu::always_inline]] inline const char* XmlScanner::scanAttribute(const char* start, const char* attributeName,
+                                                                     const char* attributeEnd, uint32_t& declared)
+{
+    const char* attributeColon = colon_;
+    uint32_t attributeColons = colons_;
+    std::string_view name(attributeName, static_cast<size_t>(attributeEnd - attributeName));
+    const char* at = skipSpaces(attributeEnd);
+    if (!have(at) || *at != '=')
+        fail(at, XML_ERR_ATTRIBUTE_WITHOUT_VALUE, u"Specification mandates value for attribute " + utf16(name));
+    if (raw_.size() + 1 > kMaxXmlAttributes)
+        fail(at, XMLReaderException::kMarkupLimit,
+             u"an element with more than " + number(kMaxXmlAttributes) + u" attributes");
+    if ((name.size() == 5 && name == "xmlns") || (name.size() > 6 && name.substr(0, 6) == "xmlns:")) {
+        if (bindings_.size() - 1 + ++declared > kMaxXmlNamespaces)
+            fail(at, XMLReaderException::kMarkupLimit,
+                 u"more than " + number(kMaxXmlNamespaces) + u" namespace declarations in scope");
+    }
+    at = skipSpaces(at + 1);
+    if (!have(at) || (*at != '"' && *at != '\'')) fail(at, XML_ERR_ATTRIBUTE_NOT_STARTED, u"AttValue: \" or ' expected");
+    const char* value = at + 1;
+    const char* close = closingQuote(start, value, *at);
+    raw_.push_back({attributeName, name.size(), attributeColon, attributeColons, value, static_cast<size_t>(close - value)});
+    return close + 1;
+}
+
+// The quote that closes the attribute value from value on, waiting for more bytes until it comes.
+[[gnu::always_inline]] inline const char* XmlScanner::closingQuote(const char* start, const char* value, char quote)
+{
+    const char* close = value;
+    for (;;) {
+        const char* found = find_byte(close, end_, quote);
+        if (found) return found;
+        close = end_;
+        if (static_cast<size_t>(close - start) > kMaxMarkupBytes)
+            fail(start, XML_ERR_INTERNAL_ERROR, u"internal error: Huge input lookup");
+        if (!have(close)) fail(close, XML_ERR_ATTRIBUTE_NOT_FINISHED, u"AttValue: ' expected");
+    }
+}
+
+// The written attributes as names in attributes_ and values in the byte store (offsets_ holds
+// value and size of each); the tag's namespace declarations come into scope.
+[[gnu::always_inline]] inline void XmlScanner::resolveAttributes()
+{
     attributes_.clear();
-    size_t bindingsBefore = bindings_.size();
-    // Values in raw_ order go to the byte store; declarations come first among the node's attributes.
-    std::vector<uint32_t>& offsets = offsets_;  // value and size of each
-    offsets.clear();
+    offsets_.clear();
     for (const RawAttribute& written : raw_) {
         std::string_view name(written.name, written.nameSize);
         auto [attributePrefix, attributeLocal] = splitName(name, written.colon, written.colons);
@@ -1099,10 +1093,15 @@ void XmlScanner::startTag()
             checkDeclaration(bound, value, written.value + written.valueSize);
             if (bound != xml_) bindings_.push_back({bound, std::string(value)});
         }
-        offsets.push_back(store(value));
-        offsets.push_back(static_cast<uint32_t>(value.size()));
+        offsets_.push_back(store(value));
+        offsets_.push_back(static_cast<uint32_t>(value.size()));
     }
-    // Prefixes are looked up once all declarations of the tag are in scope.
+}
+
+// Every prefix of the element and its attributes is bound, and no two attributes share a local
+// name and namespace. Prefixes are looked up once all declarations of the tag are in scope.
+[[gnu::always_inline]] inline void XmlScanner::checkPrefixes(const char* prefix, const char* local, const char* tagEnd)
+{
     if (prefix && !boundTo(prefix))
         fail(tagEnd, XML_NS_ERR_UNDEFINED_NAMESPACE,
              u"Namespace prefix " + utf16(prefix) + u" on " + utf16(local) + u" is not defined");
@@ -1123,8 +1122,11 @@ void XmlScanner::startTag()
                      u"Namespaced Attribute " + utf16(attribute.local) + u" in '" + utf16(binding->uri) + u"' redefined");
         }
     }
-    pos_ = tagEnd;
-    XmlBatchNode& node = push(XmlNodeType::StartElement, prefix, local);
+}
+
+// The node's attributes into the batch: declarations first, then the others, each in tag order.
+[[gnu::always_inline]] inline void XmlScanner::storeAttributes(XmlBatchNode& node)
+{
     node.firstAttribute = static_cast<uint32_t>(batch_->attributes.size());
     for (int pass = 0; pass < 2; ++pass)
         for (size_t i = 0; i < attributes_.size(); ++i) {
@@ -1134,13 +1136,39 @@ void XmlScanner::startTag()
             XmlBatchAttribute& stored = batch_->attributes.emplace_back();
             stored.prefix = attribute.prefix;
             stored.name = attribute.local;
-            stored.value = offsets[2 * i];
-            stored.valueSize = offsets[2 * i + 1];
+            stored.value = offsets_[2 * i];
+            stored.valueSize = offsets_[2 * i + 1];
         }
     node.attributeCount = static_cast<uint32_t>(batch_->attributes.size() - node.firstAttribute);
-    if (missingEnd) unfinished(at);
+}
+
+void XmlScanner::startTag()
+{
+    const char* start = pos_;
+    const char* nameStart = start + 1;
+    const char* nameEnd = scanName(nameStart);
+    if (nameEnd == nameStart) fail(nameStart, XML_ERR_NAME_REQUIRED, u"StartTag: invalid element name");
+    const char* elementColon = colon_;
+    uint32_t elementColons = colons_;
+    std::string_view qualified(nameStart, static_cast<size_t>(nameEnd - nameStart));
+    const TagEnd end = scanAttributes(start, nameEnd, qualified);
+    const char* tagEnd = end.missingEnd ? end.at : end.at + (end.empty ? 2 : 1);
+    if (static_cast<size_t>(tagEnd - start) > kMaxMarkupBytes)
+        fail(start, XML_ERR_INTERNAL_ERROR, u"internal error: Huge input lookup");
+
+    // The whole tag is at hand: from here on nothing waits for more bytes.
+    if (open_.size() > kMaxDepth)
+        fail(start, XML_ERR_INTERNAL_ERROR, u"Excessive depth in document: " + number(kMaxDepth));
+    auto [prefix, local] = splitName(qualified, elementColon, elementColons);
+    size_t bindingsBefore = bindings_.size();
+    resolveAttributes();
+    checkPrefixes(prefix, local, tagEnd);
+    pos_ = tagEnd;
+    XmlBatchNode& node = push(XmlNodeType::StartElement, prefix, local);
+    storeAttributes(node);
+    if (end.missingEnd) failUnfinished(end.at, qualified);
     auto brought = static_cast<uint32_t>(bindings_.size() - bindingsBefore);
-    if (empty) {
+    if (end.empty) {
         bindings_.resize(bindingsBefore);
         push(XmlNodeType::EndElement, prefix, local);
         if (open_.empty()) place_ = Place::Epilog;

@@ -126,6 +126,12 @@ private:
         const char* local;
         bool declaration;
     };
+    // Where a start tag's attributes end: at its '>' or "/>", or where the push parser cuts it.
+    struct TagEnd {
+        const char* at;
+        bool empty;       // "/>"
+        bool missingEnd;  // no '>' before the next name
+    };
 
     void step();
     void prolog();
@@ -134,6 +140,13 @@ private:
     void begin();
     const char* declaration(const char* start);
     void startTag();
+    TagEnd scanAttributes(const char* start, const char* nameEnd, std::string_view qualified);
+    const char* scanAttribute(const char* start, const char* attributeName, const char* attributeEnd, uint32_t& declared);
+    const char* closingQuote(const char* start, const char* value, char quote);
+    void resolveAttributes();
+    void checkPrefixes(const char* prefix, const char* local, const char* tagEnd);
+    void storeAttributes(XmlBatchNode& node);
+    [[noreturn]] void failUnfinished(const char* at, std::string_view qualified);
     void endTag();
     bool closes(const char* at, const OpenElement& element) const;
     void text();

@@ -79,6 +79,62 @@ bool lenientEnumerationCode(const core::GenericValue& value, const GUID& typeId,
     return false;
 }
 
+// The script's value of a row stored in the print settings, from the stored value.
+void storedSettingForScript(int propIndex, const core::Value& stored, core::GenericValue& out)
+{
+    switch (propIndex) {
+    case property::Collate:
+        if (stored.isBoolean() || stored.isUndefined())
+            out.assign(stored);
+        else if (stored.isNumber())
+            out.setBoolean(!stored.getNumeric().isZero());
+        else
+            out.assign(core::Value());
+        break;
+    case property::LeftMargin:
+    case property::RightMargin:
+    case property::TopMargin:
+    case property::BottomMargin:
+    case property::HeaderSize:
+    case property::FooterSize: out.setNumeric(numberOr(stored, core::Numeric()) / kHundredthsPerMillimetre); break;
+    case property::FitToPage:
+    case property::BlackAndWhite: {
+        bool on = false;
+        stored.getBoolean(on);
+        out.setBoolean(on);
+        break;
+    }
+    case property::Copies: {
+        const core::Numeric copies = numberOr(stored, core::Numeric());
+        out.setNumeric(copies.sign() > 0 ? copies : core::Numeric(kDefaultCopies));
+        break;
+    }
+    case property::FirstPageNumber:
+        out.setNumeric(stored.isUndefined() ? core::Numeric(kDefaultFirstPageNumber) : numberOr(stored, core::Numeric()));
+        break;
+    default:  // PrintScale, PrinterName, PerPage: as stored
+        out.assign(stored);
+        break;
+    }
+}
+
+// The stored value of a row kept in the print settings, from the script's value.
+core::Value storedSettingFromScript(int propIndex, const core::GenericValue& value)
+{
+    switch (propIndex) {
+    case property::PrintScale:
+    case property::PerPage: return undefinedOr(value, &core::Value::isNumber);
+    case property::PrinterName: return undefinedOr(value, &core::Value::isString);
+    case property::Collate: return value.isUndefined() ? core::Value() : flagNumber(requireBoolean(value));
+    case property::FitToPage:
+    case property::BlackAndWhite: return flagNumber(requireBoolean(value));
+    case property::Copies:
+    case property::FirstPageNumber: return core::Value(requireNumber(value));
+    default:  // the margins and the header and footer sizes
+        return core::Value(requireNumber(value) * kHundredthsPerMillimetre);
+    }
+}
+
 }  // namespace
 
 bool DocumentScriptObject::getDocumentProperty(int propIndex, core::GenericValue& out)
@@ -131,40 +187,7 @@ bool DocumentScriptObject::getDocumentProperty(int propIndex, core::GenericValue
     if (setting < 0) return true;
     core::Value stored;
     model().getPrintSetting(stored, setting);
-    switch (propIndex) {
-    case property::Collate:
-        if (stored.isBoolean() || stored.isUndefined())
-            out.assign(stored);
-        else if (stored.isNumber())
-            out.setBoolean(!stored.getNumeric().isZero());
-        else
-            out.assign(core::Value());
-        break;
-    case property::LeftMargin:
-    case property::RightMargin:
-    case property::TopMargin:
-    case property::BottomMargin:
-    case property::HeaderSize:
-    case property::FooterSize: out.setNumeric(numberOr(stored, core::Numeric()) / kHundredthsPerMillimetre); break;
-    case property::FitToPage:
-    case property::BlackAndWhite: {
-        bool on = false;
-        stored.getBoolean(on);
-        out.setBoolean(on);
-        break;
-    }
-    case property::Copies: {
-        const core::Numeric copies = numberOr(stored, core::Numeric());
-        out.setNumeric(copies.sign() > 0 ? copies : core::Numeric(kDefaultCopies));
-        break;
-    }
-    case property::FirstPageNumber:
-        out.setNumeric(stored.isUndefined() ? core::Numeric(kDefaultFirstPageNumber) : numberOr(stored, core::Numeric()));
-        break;
-    default:  // PrintScale, PrinterName, PerPage: as stored
-        out.assign(stored);
-        break;
-    }
+    storedSettingForScript(propIndex, stored, out);
     return true;
 }
 
@@ -233,20 +256,7 @@ bool DocumentScriptObject::setDocumentProperty(int propIndex, const core::Generi
     default: {
         const int setting = storedSettingOf(propIndex);
         if (setting < 0) break;
-        core::Value stored;
-        switch (propIndex) {
-        case property::PrintScale:
-        case property::PerPage: stored = undefinedOr(value, &core::Value::isNumber); break;
-        case property::PrinterName: stored = undefinedOr(value, &core::Value::isString); break;
-        case property::Collate: stored = value.isUndefined() ? core::Value() : flagNumber(requireBoolean(value)); break;
-        case property::FitToPage:
-        case property::BlackAndWhite: stored = flagNumber(requireBoolean(value)); break;
-        case property::Copies:
-        case property::FirstPageNumber: stored = core::Value(requireNumber(value)); break;
-        default:  // the margins and the header and footer sizes
-            stored = core::Value(requireNumber(value) * kHundredthsPerMillimetre);
-            break;
-        }
+        const core::Value stored = storedSettingFromScript(propIndex, value);
         if (const core::ComPtr<IChangeLog> recorder = recordingUndo(model()))
             recorder->recordObjectChange(kChangePrintSettings, nullptr);
         model().setPrintSetting(setting, stored);

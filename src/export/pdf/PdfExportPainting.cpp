@@ -98,6 +98,72 @@ bool paintsOnWorkers(ITabraDocument& document, const TabraLayouter* layouter, co
            document.getPictures().empty() && document.getDrawings().empty();
 }
 
+// The number of pages the paginator cut the sheet into; a sheet whose used part reaches far
+// makes millions of pages, nearly all of them blank: such a document is refused before any page
+// is painted.
+uint64_t paginatedPageCount(IPaginator& paginator)
+{
+    const size_t rows = paginator.getPageFirstRows().size();
+    const size_t columns = paginator.getPageFirstColumns().size();
+    const uint64_t pages = rows > 1 && columns > 1 ? uint64_t(rows - 1) * (columns - 1) : 0;
+    const int32_t maxPages = core::settings().pdfMaxPages();
+    if (pages > uint64_t(maxPages))
+        throw TabraException(TabraException::kExportError,
+                             u"a PDF file holds at most " + core::string_ito(maxPages) + u" pages of a document, not " +
+                                 core::string_ito(int64_t(pages)));
+    return pages;
+}
+
+// The paper, its printable part and the page range of the paginated sheet into the request.
+void placeOnSheet(PrintedSheetRequest& request, IPaginator& paginator, uint64_t pages)
+{
+    const PageMarginsMm& margins = paginator.getPrintLayoutParams().margins;
+    request.marginLeft = margins.left;
+    request.marginTop = margins.top;
+    request.marginRight = margins.right;
+    request.marginBottom = margins.bottom;
+    const PageSize& sheet = paginator.getPaperSize();
+    request.pageRect = {0, 0, sheet.width, sheet.height};
+    request.printableLeft = sheet.rect.left;
+    request.printableTop = sheet.rect.top;
+    request.paperWidth = sheet.width;
+    request.paperHeight = sheet.height;
+    request.lastPage = static_cast<uint32_t>(pages);
+    request.firstPage = 1;
+    request.collate = false;
+}
+
+// The pages in their order: adopted from the workers where they painted them, else painted here
+// by paint, all copies of each page together or (collated) one whole run per copy.
+template <class Paint>
+void paintPages(PDFPagePainter& pagePainter, std::optional<PdfPageWorkers>& workers, bool collate, int32_t copies,
+                uint32_t lastPage, Paint& paint)
+{
+    if (workers) {
+        for (uint32_t page = 1; page <= lastPage; ++page) {
+            std::optional<pdf::DetachedPage> apart = workers->take(page);
+            if (apart && pagePainter.atCleanPageBoundary() && pagePainter.canAdopt(*apart)) {
+                pagePainter.adoptPage(std::move(*apart));
+                continue;
+            }
+            uint32_t painted = page;
+            int32_t copy = 1;
+            if (!paint(1, painted, copy)) break;
+        }
+    } else if (!collate) {
+        int32_t copy = 1;
+        for (uint32_t page = 1; page <= lastPage && paint(copies, page, copy); ++page) {
+        }
+    } else {
+        for (int32_t run = 0; run < copies; ++run) {
+            for (uint32_t page = 1; page <= lastPage; ++page) {
+                int32_t copy = 1;
+                if (!paint(1, page, copy)) break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 ContentPainterOptions pdf::exportPaintingOptions(ITabraDocument& document, bool blackAndWhite)
@@ -115,6 +181,31 @@ ContentPainterOptions pdf::exportPaintingOptions(ITabraDocument& document, bool 
     const auto [tableWidth, usedRows] = document.getTableSize();
     painting.viewExtent = core::Point{static_cast<int32_t>(tableWidth), usedRows};
     return painting;
+}
+
+// The document's print layout and paper into the paginator, which then cuts the sheet into pages.
+void PDFExporter::paginateOnPaper(ITabraDocument& document, ITabraLayouter& layouter, IPaginator& paginator)
+{
+    PrintLayoutParams params;
+    document.getPrintLayoutParams(params);
+    paginator.setPrintLayoutParams(params);
+    const int32_t zoom = layouter.getZoom();
+    layouter.setZoom(kFullZoom);
+    core::Value paperSetting;
+    const bool paperGiven = !document.getPrintSetting(paperSetting, kPrintPaper).isUndefined();
+    PageSize paper;
+    ZoomScale& metrics = layouter.getMeasureContext()->getZoomScale();
+    if (!paperGiven && pageWidth_ > 0 && pageHeight_ > 0)
+        document.computePageSizeInDeviceUnits(metrics, static_cast<uint32_t>(pageWidth_ / 10),
+                                              static_cast<uint32_t>(pageHeight_ / 10), paper);
+    else
+        document.getPageSizeInDeviceUnits(metrics, paper);
+    paginator.setPaperSize(paper);
+    layouter.setZoom(zoom);
+    paginator.setPaginateColumnSets(true);
+
+    if (!paginator.paginate(false, false))
+        throw TabraException(TabraException::kExportError, loadResourceString("IDS_TABRAEXCEPTION_EXPORT_PDF_REPAGINATE_ERROR"));
 }
 
 void PDFExporter::paintDocument(size_t index, const ExportOptions& options)
@@ -141,52 +232,11 @@ void PDFExporter::paintDocument(size_t index, const ExportOptions& options)
                              core::settings().compatibilityVersion() <= kLastVersionWithCopiesAlways;
     const int32_t copies = copiesOf(document, copiesCount);
 
-    PrintLayoutParams params;
-    document.getPrintLayoutParams(params);
-    paginator.setPrintLayoutParams(params);
-    const int32_t zoom = layouter.getZoom();
-    layouter.setZoom(kFullZoom);
-    core::Value paperSetting;
-    const bool paperGiven = !document.getPrintSetting(paperSetting, kPrintPaper).isUndefined();
-    PageSize paper;
-    ZoomScale& metrics = layouter.getMeasureContext()->getZoomScale();
-    if (!paperGiven && pageWidth_ > 0 && pageHeight_ > 0)
-        document.computePageSizeInDeviceUnits(metrics, static_cast<uint32_t>(pageWidth_ / 10),
-                                              static_cast<uint32_t>(pageHeight_ / 10), paper);
-    else
-        document.getPageSizeInDeviceUnits(metrics, paper);
-    paginator.setPaperSize(paper);
-    layouter.setZoom(zoom);
-    paginator.setPaginateColumnSets(true);
-
-    if (!paginator.paginate(false, false))
-        throw TabraException(TabraException::kExportError, loadResourceString("IDS_TABRAEXCEPTION_EXPORT_PDF_REPAGINATE_ERROR"));
+    paginateOnPaper(document, layouter, paginator);
     if (paginator.getPagesPerSheet() > 1) collate = false;
-    const size_t rows = paginator.getPageFirstRows().size();
-    const size_t columns = paginator.getPageFirstColumns().size();
-    const uint64_t pages = rows > 1 && columns > 1 ? uint64_t(rows - 1) * (columns - 1) : 0;
-    // A sheet whose used part reaches far makes millions of pages, nearly all of them blank: such
-    // a document is refused before any page is painted.
-    const int32_t maxPages = core::settings().pdfMaxPages();
-    if (pages > uint64_t(maxPages))
-        throw TabraException(TabraException::kExportError,
-                             u"a PDF file holds at most " + core::string_ito(maxPages) + u" pages of a document, not " +
-                                 core::string_ito(int64_t(pages)));
+    const uint64_t pages = paginatedPageCount(paginator);
 
-    const PageMarginsMm& margins = paginator.getPrintLayoutParams().margins;
-    request.marginLeft = margins.left;
-    request.marginTop = margins.top;
-    request.marginRight = margins.right;
-    request.marginBottom = margins.bottom;
-    const PageSize& sheet = paginator.getPaperSize();
-    request.pageRect = {0, 0, sheet.width, sheet.height};
-    request.printableLeft = sheet.rect.left;
-    request.printableTop = sheet.rect.top;
-    request.paperWidth = sheet.width;
-    request.paperHeight = sheet.height;
-    request.lastPage = static_cast<uint32_t>(pages);
-    request.firstPage = 1;
-    request.collate = false;
+    placeOnSheet(request, paginator, pages);
     // Each call paints at least one page of one copy, so no more calls than pages and copies are
     // needed; the bound keeps a painter that paints nothing from turning the loop for ever.
     const uint64_t callLimit = pages * static_cast<uint64_t>(copies > 1 ? copies : 1);
@@ -220,29 +270,7 @@ void PDFExporter::paintDocument(size_t index, const ExportOptions& options)
             // Workers that cannot be made leave the pages to this thread, as with one thread.
         }
     }
-    if (workers) {
-        for (uint32_t page = 1; page <= request.lastPage; ++page) {
-            std::optional<pdf::DetachedPage> apart = workers->take(page);
-            if (apart && pagePainter_->atCleanPageBoundary() && pagePainter_->canAdopt(*apart)) {
-                pagePainter_->adoptPage(std::move(*apart));
-                continue;
-            }
-            uint32_t painted = page;
-            int32_t copy = 1;
-            if (!paint(1, painted, copy)) break;
-        }
-    } else if (!collate) {
-        int32_t copy = 1;
-        for (uint32_t page = 1; page <= request.lastPage && paint(copies, page, copy); ++page) {
-        }
-    } else {
-        for (int32_t run = 0; run < copies; ++run) {
-            for (uint32_t page = 1; page <= request.lastPage; ++page) {
-                int32_t copy = 1;
-                if (!paint(1, page, copy)) break;
-            }
-        }
-    }
+    paintPages(*pagePainter_, workers, collate, copies, request.lastPage, paint);
     contentPainter_->detach();
 }
 

@@ -69,6 +69,7 @@ private:
     void writeDocument(core::IByteStream* output, const ExportOptions& options);
     // Every printed sheet of document index into the page painter (PdfExportPainting.cpp).
     void paintDocument(size_t index, const ExportOptions& options);
+    void paginateOnPaper(ITabraDocument& document, ITabraLayouter& layouter, IPaginator& paginator);
     // The finished file, from its start, into the target stream or file.
     void deliver(core::IByteStream& file);
 

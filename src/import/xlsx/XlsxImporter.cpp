@@ -189,40 +189,9 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
     if (!package.hasPart(workbookPart)) raiseWrongFormat(kLineNoWorkbook);
     if (!package.hasPart(excel::relationshipsPartOf(workbookPart))) raiseWrongFormat(kLineNoWorkbookRelationships);
     const std::vector<ooxml::Relationship> relationships = relationshipsOf(package, workbookPart);
+    readWorkbookParts(package, workbookPart, relationships, document);
 
-    if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"sharedStrings", u"/xl/sharedstrings.xml"))) {
-        sharedStrings_ = SharedStringCells(readSharedStrings(*part), core::query<IDocumentText>(&document).get());
-        part->finish();
-    }
-    if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"theme", u"/xl/theme/theme1.xml"))) {
-        styles_.colors().readTheme(*part);
-        part->finish();
-    }
-    if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"styles", u"/xl/styles.xml"))) {
-        styles_.read(*part);
-        part->finish();
-    }
-    readWorkbook(package, workbookPart);
-
-    struct SheetPart {
-        std::u16string name;
-        std::u16string part;
-    };
-    std::vector<SheetPart> parts;
-    for (const WorkbookSheet& sheet : sheets_) {
-        if (sheet.hidden) continue;
-        const auto relationship = std::find_if(relationships.begin(), relationships.end(),
-                                               [&](const ooxml::Relationship& r) { return r.Id == sheet.relationshipId; });
-        if (relationship == relationships.end()) continue;
-        const std::optional<std::u16string> part = relationshipPart(package, workbookPart, *relationship);
-        if (!part) continue;
-        // A sheet the workbook lists is read from its part, which the package must hold.
-        if (!package.hasPart(*part))
-            raiseWrongFormat(kLineSheetPart, u"the sheet \"" + sheet.name + u"\" is the part " + *part + u", which the package lacks");
-        if (core::to_lower(*part) == core::to_lower(workbookPart))
-            raiseWrongFormat(kLineSheetPart, u"the sheet \"" + sheet.name + u"\" names the workbook part " + *part + u" as its own");
-        parts.push_back({sheet.name, *part});
-    }
+    const std::vector<SheetPart> parts = visibleSheetParts(package, workbookPart, relationships);
     int32_t contentSheetCount = 0;
     for (const SheetPart& part : parts)
         if (sheetHasContent(package, part.part)) ++contentSheetCount;
@@ -247,7 +216,55 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
     workbook.columnGroups = &columnGroups_;
     workbook.package = &package;
     workbook.presetTableStyles = presetTableStyles_;
+    importSheets(package, parts, workbook);
 
+    excel::setDocumentGroups(document, rowGroups_, columnGroups_);
+}
+
+void XlsxImporter::readWorkbookParts(const XlsxPackage& package, const std::u16string& workbookPart,
+                                     const std::vector<ooxml::Relationship>& relationships, ITabraDocument& document)
+{
+    if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"sharedStrings", u"/xl/sharedstrings.xml"))) {
+        sharedStrings_ = SharedStringCells(readSharedStrings(*part), core::query<IDocumentText>(&document).get());
+        part->finish();
+    }
+    if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"theme", u"/xl/theme/theme1.xml"))) {
+        styles_.colors().readTheme(*part);
+        part->finish();
+    }
+    if (auto part = openPart(package, partOfType(package, workbookPart, relationships, u"styles", u"/xl/styles.xml"))) {
+        styles_.read(*part);
+        part->finish();
+    }
+    readWorkbook(package, workbookPart);
+}
+
+std::vector<XlsxImporter::SheetPart> XlsxImporter::visibleSheetParts(const XlsxPackage& package, const std::u16string& workbookPart,
+                                                                     const std::vector<ooxml::Relationship>& relationships) const
+{
+    std::vector<SheetPart> parts;
+    for (const WorkbookSheet& sheet : sheets_) {
+        if (sheet.hidden) continue;
+        const auto relationship = std::find_if(relationships.begin(), relationships.end(),
+                                               [&](const ooxml::Relationship& r) { return r.Id == sheet.relationshipId; });
+        if (relationship == relationships.end()) continue;
+        const std::optional<std::u16string> part = relationshipPart(package, workbookPart, *relationship);
+        if (!part) continue;
+        // A sheet the workbook lists is read from its part, which the package must hold.
+        if (!package.hasPart(*part))
+            raiseWrongFormat(kLineSheetPart, u"the sheet \"" + sheet.name + u"\" is the part " + *part + u", which the package lacks");
+        if (core::to_lower(*part) == core::to_lower(workbookPart))
+            raiseWrongFormat(kLineSheetPart, u"the sheet \"" + sheet.name + u"\" names the workbook part " + *part + u" as its own");
+        parts.push_back({sheet.name, *part});
+    }
+    return parts;
+}
+
+// The sheets one below the other, each (with content) a named area over its rows and, with more
+// than one such sheet, followed by a page break.
+void XlsxImporter::importSheets(const XlsxPackage& package, const std::vector<SheetPart>& parts, const WorkbookContext& workbook)
+{
+    ITabraDocument& document = *workbook.document;
     int32_t nextRow = 0;
     int32_t sheetIndex = 0;
     std::optional<bool> rightToLeft;
@@ -271,12 +288,10 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
         document.addNamedArea(areaName, area, kUniqueName, nullptr);
         if (!rightToLeft) rightToLeft = outcome.rightToLeft;
         nextRow += outcome.lastRow + 1;
-        if (contentSheetCount > 1) document.setPageBottom(AreaRef(nextRow - 1, nextRow - 1, owner), true);
+        if (workbook.contentSheetCount > 1) document.setPageBottom(AreaRef(nextRow - 1, nextRow - 1, owner), true);
         ++sheetIndex;
     }
     if (rightToLeft) document.setTextDirection(*rightToLeft ? 1 : 0);
-
-    excel::setDocumentGroups(document, rowGroups_, columnGroups_);
 }
 
 }  // namespace tabra::xlsx

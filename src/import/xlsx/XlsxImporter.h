@@ -27,6 +27,7 @@ class PresetTableStyles;
 namespace tabra::xlsx {
 
 class XlsxPackage;
+struct WorkbookContext;
 
 struct WorkbookSheet {
     std::u16string name;
@@ -47,7 +48,21 @@ public:
     void importPackage(core::IByteStream& stream, ITabraDocument& document);
 
 private:
+    // A sheet to read: its name and its part.
+    struct SheetPart {
+        std::u16string name;
+        std::u16string part;
+    };
+
     void importWorkbook(const XlsxPackage& package, ITabraDocument& document);
+    // The shared strings, theme, styles and workbook parts the workbook's relationships name.
+    void readWorkbookParts(const XlsxPackage& package, const std::u16string& workbookPart,
+                           const std::vector<ooxml::Relationship>& relationships, ITabraDocument& document);
+    // The parts of the sheets that are not hidden, in workbook order; a sheet whose part the
+    // package lacks, or that names the workbook part, is a wrong format.
+    std::vector<SheetPart> visibleSheetParts(const XlsxPackage& package, const std::u16string& workbookPart,
+                                             const std::vector<ooxml::Relationship>& relationships) const;
+    void importSheets(const XlsxPackage& package, const std::vector<SheetPart>& parts, const WorkbookContext& workbook);
     void readWorkbook(const XlsxPackage& package, const std::u16string& workbookPart);
     bool sheetHasContent(const XlsxPackage& package, const std::u16string& sheetPart) const;
 

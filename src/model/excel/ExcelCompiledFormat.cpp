@@ -171,44 +171,33 @@ DigitRun prepareDigits(ExcelFormatTokens tokens, size_t decimal)
     return run;
 }
 
-// Writes the digits of the non-negative decimal text into the run.
-void writeDigits(const DigitRun& run, std::u16string& text, RecordDocument* document, int32_t& colorIndex)
-{
-    if (run.empty) {
-        text.clear();
-        return;
-    }
-    colorIndex = -1;
-    if (run.percent && !text.empty()) text = (core::Numeric::fromString(text) * core::Numeric(100)).toString();
-    if (run.thousands > 0 && !text.empty()) text = (core::Numeric::fromString(text) * core::Numeric::pow10(-3 * run.thousands)).toString();
-    if (run.text) return;
-    if (run.mantissa) {
-        const int exponent = normalizeMantissa(text);
-        writeDigits(*run.mantissa, text, document, colorIndex);
-        const std::u16string digits = integerText(std::abs(exponent));
-        text += exponent < 0 ? u"E-" : u"E+";
-        if (run.exponentWidth > digits.size()) text.append(run.exponentWidth - digits.size(), u'0');
-        text += digits;
-        text.append(run.exponentPercents, u'%');
-        return;
-    }
-    const ExcelFormatTokens& tokens = run.tokens;
-    const size_t d = run.decimal;
-    const ExcelSectionStats& integral = run.integral;
-    const ExcelSectionStats& fractional = run.fractional;
-    // A run without digit placeholders shows its literals only.
-    if (integral.digitCount + fractional.digitCount == 0) text.clear();
-    else if (decimalPlaces(text) > fractional.digitCount) roundToDecimals(text, static_cast<int>(fractional.digitCount));
-    if (text.find(u'.') == std::u16string::npos) text += u'.';
+void writeDigits(const DigitRun& run, std::u16string& text, RecordDocument* document, int32_t& colorIndex);
 
+// The decimal text in scientific form: the mantissa written by its own run, then the exponent.
+void writeScientific(const DigitRun& run, std::u16string& text, RecordDocument* document, int32_t& colorIndex)
+{
+    const int exponent = normalizeMantissa(text);
+    writeDigits(*run.mantissa, text, document, colorIndex);
+    const std::u16string digits = integerText(std::abs(exponent));
+    text += exponent < 0 ? u"E-" : u"E+";
+    if (run.exponentWidth > digits.size()) text.append(run.exponentWidth - digits.size(), u'0');
+    text += digits;
+    text.append(run.exponentPercents, u'%');
+}
+
+// Lays the tokens up to the decimal point around the integral digits of text (which has a '.');
+// returns where the point now is.
+size_t writeIntegralPart(const DigitRun& run, std::u16string& text, RecordDocument* document, int32_t& colorIndex)
+{
+    const ExcelSectionStats& integral = run.integral;
     size_t p = text.find(u'.');
     size_t q = p;
     int64_t r = static_cast<int64_t>(std::min<size_t>(p, integral.digitCount));
     // Walking from the decimal point to the left, everything is inserted at q and so stands left
     // of what came before; a literal left of every placeholder goes in front of the whole number.
     uint32_t placeholdersRight = 0;
-    for (size_t i = d + 1; i-- > 0;) {
-        const ExcelFormatToken& token = tokens[i];
+    for (size_t i = run.decimal + 1; i-- > 0;) {
+        const ExcelFormatToken& token = run.tokens[i];
         if (token.isDigitPlaceholder()) {
             --r;
             ++placeholdersRight;
@@ -227,11 +216,16 @@ void writeDigits(const DigitRun& run, std::u16string& text, RecordDocument* docu
             applyColorTag(document, token, colorIndex);
         }
     }
+    return p;
+}
 
-    q = p + 1;
-    r = static_cast<int64_t>(std::min<size_t>(decimalPlaces(text), fractional.digitCount));
-    for (size_t i = d + 1; i < tokens.size(); ++i) {
-        const ExcelFormatToken& token = tokens[i];
+// Lays the tokens after the decimal point (at point) along the fractional digits of text.
+void writeFractionalPart(const DigitRun& run, std::u16string& text, size_t point)
+{
+    size_t q = point + 1;
+    auto r = static_cast<int64_t>(std::min<size_t>(decimalPlaces(text), run.fractional.digitCount));
+    for (size_t i = run.decimal + 1; i < run.tokens.size(); ++i) {
+        const ExcelFormatToken& token = run.tokens[i];
         if (token.isDigitPlaceholder()) {
             --r;
             if (r >= 0) ++q;
@@ -247,9 +241,14 @@ void writeDigits(const DigitRun& run, std::u16string& text, RecordDocument* docu
             q += token.text.size();
         }
     }
+}
 
+// The thread's separators in the written number: groups of three integral digits where the run
+// groups, and the decimal separator for the '.' (dropped when nothing follows it).
+void placeSeparators(const DigitRun& run, std::u16string& text)
+{
     const core::NumericFormat& format = core::Thread::getNumericFormat();
-    if (integral.grouping || fractional.grouping) {
+    if (run.integral.grouping || run.fractional.grouping) {
         const size_t point = text.find(u'.');
         int counted = 0;
         for (size_t i = point; i-- > 1;) {
@@ -261,6 +260,30 @@ void writeDigits(const DigitRun& run, std::u16string& text, RecordDocument* docu
     const size_t point = text.find(u'.');
     if (point == text.size() - 1) text.erase(point);
     else text.replace(point, 1, format.getDecimalSeparator());
+}
+
+// Writes the digits of the non-negative decimal text into the run.
+void writeDigits(const DigitRun& run, std::u16string& text, RecordDocument* document, int32_t& colorIndex)
+{
+    if (run.empty) {
+        text.clear();
+        return;
+    }
+    colorIndex = -1;
+    if (run.percent && !text.empty()) text = (core::Numeric::fromString(text) * core::Numeric(100)).toString();
+    if (run.thousands > 0 && !text.empty()) text = (core::Numeric::fromString(text) * core::Numeric::pow10(-3 * run.thousands)).toString();
+    if (run.text) return;
+    if (run.mantissa) {
+        writeScientific(run, text, document, colorIndex);
+        return;
+    }
+    // A run without digit placeholders shows its literals only.
+    if (run.integral.digitCount + run.fractional.digitCount == 0) text.clear();
+    else if (decimalPlaces(text) > run.fractional.digitCount) roundToDecimals(text, static_cast<int>(run.fractional.digitCount));
+    if (text.find(u'.') == std::u16string::npos) text += u'.';
+    const size_t point = writeIntegralPart(run, text, document, colorIndex);
+    writeFractionalPart(run, text, point);
+    placeSeparators(run, text);
 }
 
 std::unique_ptr<ExcelCompiledFormat::Fraction> prepareFraction(const ExcelFormatTokens& tokens)

@@ -134,94 +134,114 @@ void ExcelFormatCodeParser::parse(std::u16string_view code)
         tokens_.push_back({Kind::General, 0, {}, false});
         return;
     }
-    auto literal = [this](std::u16string_view text) { tokens_.push_back({Kind::Literal, 0, std::u16string(text), false}); };
-    auto raise = [this](uint64_t level) { timeUnitLevel_ = std::max(timeUnitLevel_, level); };
-    auto startsAmPm = [code](size_t at) { return code.substr(at, kAmPm.size()) == kAmPm; };
     const size_t n = code.size();
     size_t i = 0;
     while (i < n) {
         const char16_t c = code[i];
         if (!isSpecial(c)) {
-            if (c == u'"') {
-                const size_t close = code.find(u'"', i + 1);
-                literal(code.substr(i + 1, close == std::u16string_view::npos ? std::u16string_view::npos : close - i - 1));
-                if (close == std::u16string_view::npos) break;
-                i = close + 1;
-            } else if (startsAmPm(i)) {
-                tokens_.push_back({Kind::AmPm, 0, std::u16string(kAmPm), false});
-                i += kAmPm.size();
-            } else {
-                size_t end = i + 1;
-                while (end < n && !isSpecial(code[end]) && code[end] != u'"' && !startsAmPm(end)) ++end;
-                literal(code.substr(i, end - i));
-                i = end;
-            }
+            i = parseText(code, i);
             continue;
         }
         switch (c) {
         case u'\\':
-            if (i + 1 < n) literal(code.substr(i + 1, 1));
+            if (i + 1 < n) addLiteral(code.substr(i + 1, 1));
             i += 2;
             break;
-        case u'[': {
-            const size_t close = code.find(u']', i + 1);
-            const std::u16string_view content = code.substr(i + 1, close == std::u16string_view::npos ? std::u16string_view::npos : close - i - 1);
-            i = close == std::u16string_view::npos ? n : close + 1;
-            if (!content.empty() && content.front() == u'$') {
-                tokens_.push_back({Kind::LocaleTag, localeIdentifier(content), {}, false});
-                // The currency text of the tag ("[$€-407]", "[$USD]") is shown where it stands.
-                if (const std::u16string_view currency = content.substr(1, content.find(u'-') - 1); !currency.empty()) literal(currency);
-            } else if (content.empty() || findColorTag(content)) {
-                tokens_.push_back({Kind::Color, 0, std::u16string(content), false});
-            } else if (content.find(u'h') != std::u16string_view::npos) {
-                tokens_.push_back({Kind::Hour, 0, std::u16string(content), true});
-                raise(3);
-            } else if (content.find(u'm') != std::u16string_view::npos) {
-                tokens_.push_back({Kind::Minute, 0, std::u16string(content), true});
-                raise(2);
-            } else if (content.find(u's') != std::u16string_view::npos) {
-                tokens_.push_back({Kind::Second, 0, std::u16string(content), true});
-                raise(1);
-            }
+        case u'[':
+            i = parseBracket(code, i);
             break;
-        }
         case u'_':
-            literal(u" ");
+            addLiteral(u" ");
             i += 2;
             break;
         case u'd':
         case u'y':
         case u'h':
         case u's':
-        case u'm': {
-            size_t end = i + 1;
-            while (end < n && code[end] == c) ++end;
-            std::u16string run(code.substr(i, end - i));
-            i = end;
-            Kind kind = Kind::Month;
-            if (c == u'd') kind = Kind::Day;
-            else if (c == u'y') kind = Kind::Year;
-            else if (c == u'h') kind = Kind::Hour, raise(3);
-            else if (c == u's') kind = Kind::Second, raise(1);
-            else {
-                for (auto it = tokens_.rbegin(); it != tokens_.rend(); ++it) {
-                    if (it->kind == Kind::Day || it->kind == Kind::Year) break;
-                    if (it->kind == Kind::Hour || it->kind == Kind::Second) {
-                        kind = Kind::Minute;
-                        raise(2);
-                        break;
-                    }
-                }
-            }
-            tokens_.push_back({kind, 0, std::move(run), false});
+        case u'm':
+            i = parseDateRun(code, i);
             break;
-        }
         default:
             tokens_.push_back({Kind::Character, c, {}, false});
             ++i;
             break;
         }
     }
+}
+
+void ExcelFormatCodeParser::addLiteral(std::u16string_view text)
+{
+    tokens_.push_back({Kind::Literal, 0, std::u16string(text), false});
+}
+
+void ExcelFormatCodeParser::raiseTimeUnit(uint64_t level) { timeUnitLevel_ = std::max(timeUnitLevel_, level); }
+
+size_t ExcelFormatCodeParser::parseText(std::u16string_view code, size_t i)
+{
+    const size_t n = code.size();
+    auto startsAmPm = [code](size_t at) { return code.substr(at, kAmPm.size()) == kAmPm; };
+    if (code[i] == u'"') {
+        const size_t close = code.find(u'"', i + 1);
+        addLiteral(code.substr(i + 1, close == std::u16string_view::npos ? std::u16string_view::npos : close - i - 1));
+        return close == std::u16string_view::npos ? n : close + 1;
+    }
+    if (startsAmPm(i)) {
+        tokens_.push_back({Kind::AmPm, 0, std::u16string(kAmPm), false});
+        return i + kAmPm.size();
+    }
+    size_t end = i + 1;
+    while (end < n && !isSpecial(code[end]) && code[end] != u'"' && !startsAmPm(end)) ++end;
+    addLiteral(code.substr(i, end - i));
+    return end;
+}
+
+size_t ExcelFormatCodeParser::parseBracket(std::u16string_view code, size_t i)
+{
+    const size_t close = code.find(u']', i + 1);
+    const std::u16string_view content = code.substr(i + 1, close == std::u16string_view::npos ? std::u16string_view::npos : close - i - 1);
+    const size_t next = close == std::u16string_view::npos ? code.size() : close + 1;
+    if (!content.empty() && content.front() == u'$') {
+        tokens_.push_back({Kind::LocaleTag, localeIdentifier(content), {}, false});
+        // The currency text of the tag ("[$€-407]", "[$USD]") is shown where it stands.
+        if (const std::u16string_view currency = content.substr(1, content.find(u'-') - 1); !currency.empty()) addLiteral(currency);
+    } else if (content.empty() || findColorTag(content)) {
+        tokens_.push_back({Kind::Color, 0, std::u16string(content), false});
+    } else if (content.find(u'h') != std::u16string_view::npos) {
+        tokens_.push_back({Kind::Hour, 0, std::u16string(content), true});
+        raiseTimeUnit(3);
+    } else if (content.find(u'm') != std::u16string_view::npos) {
+        tokens_.push_back({Kind::Minute, 0, std::u16string(content), true});
+        raiseTimeUnit(2);
+    } else if (content.find(u's') != std::u16string_view::npos) {
+        tokens_.push_back({Kind::Second, 0, std::u16string(content), true});
+        raiseTimeUnit(1);
+    }
+    return next;
+}
+
+size_t ExcelFormatCodeParser::parseDateRun(std::u16string_view code, size_t i)
+{
+    const char16_t c = code[i];
+    size_t end = i + 1;
+    while (end < code.size() && code[end] == c) ++end;
+    std::u16string run(code.substr(i, end - i));
+    Kind kind = Kind::Month;
+    if (c == u'd') kind = Kind::Day;
+    else if (c == u'y') kind = Kind::Year;
+    else if (c == u'h') kind = Kind::Hour, raiseTimeUnit(3);
+    else if (c == u's') kind = Kind::Second, raiseTimeUnit(1);
+    else if (followsTimeOfDay()) kind = Kind::Minute, raiseTimeUnit(2);
+    tokens_.push_back({kind, 0, std::move(run), false});
+    return end;
+}
+
+bool ExcelFormatCodeParser::followsTimeOfDay() const
+{
+    for (auto it = tokens_.rbegin(); it != tokens_.rend(); ++it) {
+        if (it->kind == Kind::Day || it->kind == Kind::Year) return false;
+        if (it->kind == Kind::Hour || it->kind == Kind::Second) return true;
+    }
+    return false;
 }
 
 std::vector<ExcelFormatTokens> ExcelFormatCodeParser::splitSections() const

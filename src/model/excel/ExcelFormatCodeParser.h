@@ -55,6 +55,16 @@ public:
     ExcelSectionStats sectionStats(size_t first, size_t last) const;
 
 private:
+    void addLiteral(std::u16string_view text);
+    // The largest time unit of the code rises to level (1 seconds, 2 minutes, 3 hours).
+    void raiseTimeUnit(uint64_t level);
+    // Each reads the token at code[i] and returns where the next one starts: quoted or plain text
+    // and "AM/PM", a bracketed tag, a run of one date or time letter.
+    size_t parseText(std::u16string_view code, size_t i);
+    size_t parseBracket(std::u16string_view code, size_t i);
+    size_t parseDateRun(std::u16string_view code, size_t i);
+    // An "m" run after an hour or second (with no day or year between) means minutes.
+    bool followsTimeOfDay() const;
     void applyColorTag(const ExcelFormatToken& token, RecordDocument& document);
     // The section of the sign (first; second or third when there are that many).
     const ExcelFormatTokens* sectionOfSign(const std::vector<ExcelFormatTokens>& sections, int sign) const;

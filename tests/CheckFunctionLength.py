@@ -1,0 +1,232 @@
+#!/usr/bin/python3
+"""No function of src/ or platform/ has a body over 80 lines.
+
+Run: CheckFunctionLength.py <project root>. A body's length is the number of lines between its
+opening and its closing brace; lambdas and local classes count as part of the function that holds
+them. It fails naming the file, line, function and length of every longer body, and every allowed
+exception below that no longer occurs (so that the list only shrinks).
+"""
+import re
+import sys
+from pathlib import Path
+
+LIMIT = 80
+FOLDERS = ("src", "platform")
+
+# Bodies still to be split, as "file: function" under the project root.
+EXCEPTIONS = {
+    "src/export/html/css/CellElement.cpp: cellElementOpening",
+    "src/export/html/css/StylePass.cpp: StylePass::collectCell",
+    "src/export/ods/content/OdsShapeWriter.cpp: OdsShapeWriter::writeShape",
+    "src/model/document/SheetDocumentAreaFormats.cpp: SheetDocument::applyFormatToArea",
+    "src/model/document/SheetDocumentClearing.cpp: SheetDocument::clearArea",
+    "src/model/document/SheetDocumentCommonFormat.cpp: SheetDocument::getAreaCommonFormat",
+    "src/model/document/SheetDocumentMerging.cpp: SheetDocument::unmergeCells",
+    "src/model/document/SheetDocumentSplitting.cpp: SheetDocument::splitLine",
+}
+
+IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z_0-9]*")
+RAW_STRING = re.compile(r'(?:u8|u|U|L)?R"([^(\s\\]{0,16})\(')
+
+
+def blank(text):
+    """The text with comments, string and character literals and preprocessor lines made spaces,
+    newlines kept, so that braces and parentheses are the code's own and lines still count."""
+    out = []
+    i, n = 0, len(text)
+    line_start = True
+    while i < n:
+        c = text[i]
+        if line_start and c == "#":
+            j = i
+            while j < n and text[j] != "\n":
+                j = j + 2 if text[j] == "\\" and j + 1 < n else j + 1
+            out.append(re.sub(r"[^\n]", " ", text[i:j]))
+            i = j
+            continue
+        if c == "\n":
+            line_start = True
+            out.append(c)
+            i += 1
+            continue
+        if not c.isspace():
+            line_start = False
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            out.append(" " * (j - i))
+            i = j
+            continue
+        if text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append(re.sub(r"[^\n]", " ", text[i:j]))
+            i = j
+            continue
+        raw = RAW_STRING.match(text, i)
+        if raw and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
+            end = text.find(")" + raw.group(1) + '"', raw.end())
+            j = n if end < 0 else end + len(raw.group(1)) + 2
+            out.append(re.sub(r"[^\n]", " ", text[i:j]))
+            i = j
+            continue
+        if c == "'" and is_digit_separator(text, i):
+            out.append(c)
+            i += 1
+            continue
+        if c in "\"'":
+            j = i + 1
+            while j < n and text[j] != c and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            j = min(j + 1, n)
+            out.append(c + " " * (j - i - 2) + c if j - i >= 2 else c)
+            i = j
+            continue
+        out.append(c)
+        i += 1
+    return "".join(out)
+
+
+def is_digit_separator(text, at):
+    """Whether the quote at `at` separates digits of a number (1'000'000) rather than opening a
+    character literal."""
+    j = at
+    while j > 0 and (text[j - 1].isalnum() or text[j - 1] in "_.'"):
+        j -= 1
+    return j < at and text[j].isdigit()
+
+
+def strip_templates(header):
+    """The header without a leading template<...> clause and attributes."""
+    header = re.sub(r"\[\[.*?\]\]", " ", header).strip()
+    while header.startswith("template"):
+        depth, i = 0, len("template")
+        while i < len(header):
+            if header[i] == "<":
+                depth += 1
+            elif header[i] == ">":
+                depth -= 1
+                if depth == 0:
+                    break
+            i += 1
+        header = header[i + 1:].strip()
+    return header
+
+
+def top_level(header):
+    """The header with everything inside parentheses removed."""
+    depth, kept = 0, []
+    for c in header:
+        if c == "(":
+            depth += 1
+            if depth == 1:
+                kept.append("(")
+        elif c == ")":
+            depth -= 1
+            if depth == 0:
+                kept.append(")")
+        elif depth == 0:
+            kept.append(c)
+    return "".join(kept)
+
+
+def classify(header):
+    """What a brace opened at namespace or class scope begins: "function", "scope" (a namespace
+    or class, which may hold functions) or "other" (an enumeration or an initializer)."""
+    header = strip_templates(" ".join(header.split()))
+    words = IDENTIFIER.findall(header)
+    first = next((w for w in words if w not in ("typedef", "inline", "export", "static")), "")
+    if first in ("namespace", "extern"):
+        return "scope"
+    if first in ("class", "struct", "union"):
+        return "scope"
+    if first == "enum":
+        return "other"
+    outer = re.sub(r"operator\s*(?:\(\)|[^\sA-Za-z_(]+)", "operator", top_level(header))
+    if "=" in outer or "(" not in outer:
+        return "other"
+    return "function"
+
+
+def function_name(header):
+    """The qualified name before the first parameter list of a function header."""
+    header = strip_templates(" ".join(header.split()))
+    depth, i = 0, 0
+    while i < len(header):
+        c = header[i]
+        if c == "<":
+            depth += 1
+        elif c == ">" and depth > 0:
+            depth -= 1
+        elif c == "(" and depth == 0 and not header[:i].rstrip().endswith("operator"):
+            break
+        i += 1
+    head = header[:i].rstrip()
+    name = re.search(r"((?:[A-Za-z_][A-Za-z_0-9]*(?:<[^()]*?>)?\s*::\s*)*~?(?:operator\s*\S+|"
+                     r"operator\s*\(\)|[A-Za-z_][A-Za-z_0-9]*))$", head)
+    return re.sub(r"\s+", "", name.group(1)) if name else head
+
+
+def long_functions(path):
+    """(line, name, length) of every function body in the file over the limit."""
+    code = blank(path.read_text(encoding="utf-8", errors="replace"))
+    found = []
+    stack = []  # (kind, line of the brace, header)
+    header_start = 0
+    line = 1
+    for i, c in enumerate(code):
+        if c == "\n":
+            line += 1
+        elif c == "{":
+            if stack and stack[-1][0] != "scope":
+                stack.append(("inner", line, ""))
+                continue
+            header = code[header_start:i]
+            stack.append((classify(header), line, header))
+            header_start = i + 1
+        elif c == "}":
+            if not stack:
+                continue
+            kind, opened, header = stack.pop()
+            if kind == "function" and line - opened - 1 > LIMIT:
+                found.append((opened, function_name(header), line - opened - 1))
+            if not stack or stack[-1][0] == "scope":
+                header_start = i + 1
+        elif c == ";" and (not stack or stack[-1][0] == "scope"):
+            header_start = i + 1
+        elif c == ":" and (not stack or stack[-1][0] == "scope"):
+            # Access specifiers end a header too ("public:" before a member function).
+            if re.search(r"\b(public|private|protected)\s*$", code[header_start:i]):
+                header_start = i + 1
+    return found
+
+
+def main():
+    root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
+    faults, seen = [], set()
+    files = sorted(f for folder in FOLDERS for f in (root / folder).rglob("*")
+                   if f.suffix in (".h", ".hpp", ".cpp", ".cc", ".inl"))
+    if not files:
+        print(f"no source files under {root}: give the project root", file=sys.stderr)
+        return 2
+    for path in files:
+        relative = path.relative_to(root).as_posix()
+        for line, name, length in long_functions(path):
+            key = f"{relative}: {name}"
+            if key in EXCEPTIONS:
+                seen.add(key)
+                continue
+            faults.append(f"{relative}:{line}: {name} is {length} lines long (at most {LIMIT}):"
+                          " split it into named steps")
+    for key in sorted(EXCEPTIONS - seen):
+        faults.append(f"'{key}' is no longer over {LIMIT} lines: take it off the exceptions of"
+                      " tests/CheckFunctionLength.py")
+    if faults:
+        print("Functions over the length limit:\n" + "\n".join(faults), file=sys.stderr)
+        return 1
+    print(f"No function body of the {len(files)} files under {', '.join(FOLDERS)} is over {LIMIT} lines")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
