@@ -15,13 +15,11 @@ FOLDERS = ("src", "platform")
 
 # Bodies still to be split, as "file: function" under the project root.
 EXCEPTIONS = {
-    "src/export/html/css/CellElement.cpp: cellElementOpening",
     "src/export/html/css/StylePass.cpp: StylePass::collectCell",
     "src/export/ods/content/OdsShapeWriter.cpp: OdsShapeWriter::writeShape",
     "src/model/document/SheetDocumentAreaFormats.cpp: SheetDocument::applyFormatToArea",
     "src/model/document/SheetDocumentClearing.cpp: SheetDocument::clearArea",
     "src/model/document/SheetDocumentCommonFormat.cpp: SheetDocument::getAreaCommonFormat",
-    "src/model/document/SheetDocumentMerging.cpp: SheetDocument::unmergeCells",
     "src/model/document/SheetDocumentSplitting.cpp: SheetDocument::splitLine",
 }
 

@@ -192,7 +192,8 @@ void writeColumn(OdsTableState& state, CellWriting& writing, std::u16string_view
         ContentRecord& record = *cell.owner();
         if (!writing.cell.paragraphs.empty()) {
             const TextSlabScope carving(context.textSlabs);
-            context.repeatedTexts.give(record, writing.text, [&]() -> const core::LocalWString& { return writing.local; });
+            context.repeatedTexts.give(record, writing.values.text,
+                                       [&]() -> const core::LocalWString& { return writing.local; });
         }
         record.setFormatIndex(uint64_t(formatIndex));
         if (writing.cell.annotation) applyAnnotation(state, *writing.cell.annotation, record, documentRow, column);

@@ -85,6 +85,97 @@ bool appendLayeredGeometry(const CssContext& context, const CellElementInput& in
     return zeroWidth;
 }
 
+// The cell's class: its own style or, in the layered modes, its row's; inline when asked. The class
+// attribute is left open (true) for more names.
+bool appendClass(const CellElementInput& in, std::u16string_view classText, std::u16string& out, std::u16string& style)
+{
+    if (classText.empty()) return false;
+    if (in.inlineStyles) {
+        style += classText;
+        if (in.topLeft) style += u" padding-left: 0;";
+        return false;
+    }
+    out += u" CLASS=\"";
+    out += classText;
+    return true;
+}
+
+// A layered cell without a class: a cell's paddings and cursor, or a place's class names and
+// borders in the web client. Answers whether the grid-line class was given.
+bool appendLayeredOwnLook(const CssContext& context, const CellElementInput& in, const HtmlCellBox& box, bool zeroWidth,
+                          bool& classOpen, std::u16string& out, std::u16string& style)
+{
+    if (in.hasCell) {
+        style += u"padding-top: 1px;";
+        if (box.paddingLeft != kDefaultPadding || in.showGridLines)
+            appendNumber(style, u"padding-left: ", box.paddingLeft, u"px;");
+        if (box.paddingRight != kDefaultPadding) appendNumber(style, u"padding-right: ", box.paddingRight, u"px;");
+        if (context.mode == kWebClientLayout)
+            style += core::string_printf("cursor: url('ekelvosys/tabra/sheet.cur?sysver=%s'), default;",
+                                         context.platformVersion);
+        return false;
+    }
+    if (context.mode != kWebClientLayout) return false;
+    bool gridClass = false;
+    out += zeroWidth ? u" CLASS=\"tbr_dcz" : u" CLASS=\"tbr_dc";
+    classOpen = true;
+    if (in.showGridLines && !formatHas(in.format, kPropBackColor)) {
+        out += u" tbr_dcg";
+        gridClass = true;
+    }
+    if (box.paddingLeft != kDefaultPadding) appendNumber(style, u"padding-left: ", box.paddingLeft, u"px;");
+    if (box.paddingRight != kDefaultPadding) appendNumber(style, u"padding-right: ", box.paddingRight, u"px;");
+    if (isWritten(box.rightBorder))
+        style += borderCss(context, u"border-right", static_cast<int32_t>(box.rightBorder.type), box.rightBorder.width,
+                           box.textColor);
+    if (isWritten(box.bottomBorder))
+        style += borderCss(context, u"border-bottom", static_cast<int32_t>(box.bottomBorder.type),
+                           box.bottomBorder.width, box.textColor);
+    return gridClass;
+}
+
+// The grid lines a layered cell without fill or pattern shows as its right and bottom borders.
+void appendGridLines(const CssContext& context, const CellElementInput& in, std::u16string& style)
+{
+    const core::Color grid = isOneOf8_16_32(static_cast<uint32_t>(context.interfaceVariant))
+                                 ? core::Color(0xE5, 0xE5, 0xE5)
+                                 : core::Color(0xC0, 0xC0, 0xC0);
+    const std::u16string color = context.color(grid);
+    if (in.rightGridLineAllowed) {
+        style += u"border-right: ";
+        style += color;
+        style += u" 1px solid;";
+    }
+    style += u"border-bottom: ";
+    style += color;
+    style += u" 1px solid;";
+}
+
+// The spans of a merged cell (but on pages) and the top-left alignment of a picture's cell.
+void appendSpans(const CssContext& context, const CellElementInput& in, bool layered, std::u16string& out)
+{
+    if (context.mode != kPageLayout) {
+        if (in.columnSpan >= 2) {
+            if (layered) appendNumber(out, u" cs=", in.continuesArea ? -in.columnSpan : in.columnSpan, {});
+            else appendNumber(out, u" COLSPAN=", in.columnSpan, {});
+        }
+        if (in.rowSpan > 1) appendNumber(out, layered ? u" rs=" : u" ROWSPAN=", in.rowSpan, {});
+    }
+    if (in.topLeft) out += u" ALIGN=LEFT VALIGN=TOP";
+}
+
+// The web client's attributes of a cell: its index and what it holds.
+void appendClientAttributes(const CellElementInput& in, std::u16string& out)
+{
+    appendNumber(out, u" x=", in.xIndex, {});
+    if (in.cellHasDetails && !formatPropertyIs(in.format, kPropDetailsUse, 2)) out += u" d=t";
+    if (formatPropertyIs(in.format, kPropColumnSizeChange, 1)) out += u" qc=t";
+    uint32_t link = 0;
+    if (in.format && in.format->getProperty(kPropHyperLink, link) && link != 0) out += u" h=t";
+    if (in.areaFlag) out += u" dr=t";
+    if (in.spreadsHorizontally) out += u" sp=t";
+}
+
 }  // namespace
 
 void appendCellElementOpening(const CssContext& context, const CellElementInput& in, std::u16string& out,
@@ -93,73 +184,22 @@ void appendCellElementOpening(const CssContext& context, const CellElementInput&
     static const HtmlCellBox kEmptyBox;
     const HtmlCellBox& box = in.box ? *in.box : kEmptyBox;
     const bool layered = context.layered();
-    const bool rightWritten = isWritten(box.rightBorder);
-    const bool bottomWritten = isWritten(box.bottomBorder);
 
     out += layered ? u"<DIV" : u"<TD";
     style.clear();
     if (!layered && in.formatHasPicture) style += u"padding-left:0px!important;";
 
-    const bool zeroWidth = layered && appendLayeredGeometry(context, in, box, bottomWritten, style);
+    const bool zeroWidth = layered && appendLayeredGeometry(context, in, box, isWritten(box.bottomBorder), style);
 
     const bool ownClass = in.styleReference && !in.styleReference->empty();
     std::u16string_view classText = ownClass ? *in.styleReference : std::u16string_view();
     if (classText.empty() && layered && in.rowDefaultCellReference) classText = *in.rowDefaultCellReference;
-    bool classOpen = false;
-    if (!classText.empty()) {
-        if (in.inlineStyles) {
-            style += classText;
-            if (in.topLeft) style += u" padding-left: 0;";
-        } else {
-            out += u" CLASS=\"";
-            out += classText;
-            classOpen = true;
-        }
-    }
-
-    bool gridClass = false;
-    if (layered && classText.empty()) {
-        if (in.hasCell) {
-            style += u"padding-top: 1px;";
-            if (box.paddingLeft != kDefaultPadding || in.showGridLines)
-                appendNumber(style, u"padding-left: ", box.paddingLeft, u"px;");
-            if (box.paddingRight != kDefaultPadding) appendNumber(style, u"padding-right: ", box.paddingRight, u"px;");
-            if (context.mode == kWebClientLayout)
-                style += core::string_printf("cursor: url('ekelvosys/tabra/sheet.cur?sysver=%s'), default;",
-                                             context.platformVersion);
-        } else if (context.mode == kWebClientLayout) {
-            out += zeroWidth ? u" CLASS=\"tbr_dcz" : u" CLASS=\"tbr_dc";
-            classOpen = true;
-            if (in.showGridLines && !formatHas(in.format, kPropBackColor)) {
-                out += u" tbr_dcg";
-                gridClass = true;
-            }
-            if (box.paddingLeft != kDefaultPadding) appendNumber(style, u"padding-left: ", box.paddingLeft, u"px;");
-            if (box.paddingRight != kDefaultPadding) appendNumber(style, u"padding-right: ", box.paddingRight, u"px;");
-            if (rightWritten)
-                style += borderCss(context, u"border-right", static_cast<int32_t>(box.rightBorder.type),
-                                   box.rightBorder.width, box.textColor);
-            if (bottomWritten)
-                style += borderCss(context, u"border-bottom", static_cast<int32_t>(box.bottomBorder.type),
-                                   box.bottomBorder.width, box.textColor);
-        }
-    }
-
+    bool classOpen = appendClass(in, classText, out, style);
+    const bool gridClass =
+        layered && classText.empty() && appendLayeredOwnLook(context, in, box, zeroWidth, classOpen, out, style);
     if (layered && !ownClass && !gridClass && in.showGridLines && !formatHas(in.format, kPropBackColor) &&
-        !formatHas(in.format, kPropPattern)) {
-        const core::Color grid = isOneOf8_16_32(static_cast<uint32_t>(context.interfaceVariant))
-                                     ? core::Color(0xE5, 0xE5, 0xE5)
-                                     : core::Color(0xC0, 0xC0, 0xC0);
-        const std::u16string color = context.color(grid);
-        if (in.rightGridLineAllowed) {
-            style += u"border-right: ";
-            style += color;
-            style += u" 1px solid;";
-        }
-        style += u"border-bottom: ";
-        style += color;
-        style += u" 1px solid;";
-    }
+        !formatHas(in.format, kPropPattern))
+        appendGridLines(context, in, style);
     if (layered && in.clipOverflow) style += u"overflow:hidden;";
 
     if (context.mode == kWebClientLayout && in.cellHoldsObject) {
@@ -169,17 +209,7 @@ void appendCellElementOpening(const CssContext& context, const CellElementInput&
     }
     if (classOpen) out += u"\"";
 
-    if (context.mode != kPageLayout) {
-        if (in.columnSpan >= 2) {
-            if (layered)
-                appendNumber(out, u" cs=", in.continuesArea ? -in.columnSpan : in.columnSpan, {});
-            else
-                appendNumber(out, u" COLSPAN=", in.columnSpan, {});
-        }
-        if (in.rowSpan > 1) appendNumber(out, layered ? u" rs=" : u" ROWSPAN=", in.rowSpan, {});
-    }
-    if (in.topLeft) out += u" ALIGN=LEFT VALIGN=TOP";
-
+    appendSpans(context, in, layered, out);
     appendBorderSuppression(context, in, style);
     style += in.extraStyle;
     if (!style.empty()) {
@@ -187,16 +217,7 @@ void appendCellElementOpening(const CssContext& context, const CellElementInput&
         out += style;
         out += u"\"";
     }
-
-    if (context.mode == kWebClientLayout) {
-        appendNumber(out, u" x=", in.xIndex, {});
-        if (in.cellHasDetails && !formatPropertyIs(in.format, kPropDetailsUse, 2)) out += u" d=t";
-        if (formatPropertyIs(in.format, kPropColumnSizeChange, 1)) out += u" qc=t";
-        uint32_t link = 0;
-        if (in.format && in.format->getProperty(kPropHyperLink, link) && link != 0) out += u" h=t";
-        if (in.areaFlag) out += u" dr=t";
-        if (in.spreadsHorizontally) out += u" sp=t";
-    }
+    if (context.mode == kWebClientLayout) appendClientAttributes(in, out);
     out += u">";
 }
 
