@@ -17,6 +17,7 @@ set(order
   content     # the content record, its note object, its pairs with a format
   sheet       # rows, cells, column sets, groups
   area        # area references and names
+  group       # row and column outline groups of areas
   merge       # merged areas
   drawing
   measure

@@ -20,7 +20,7 @@ HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexce
     return core::creator_plain_or_aggregated<SheetDocument>(outer, iid, out);
 }
 
-SheetDocument::SheetDocument() : namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_), instanceId_(core::create_UUID())
+SheetDocument::SheetDocument() : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_), instanceId_(core::create_UUID())
 {
     documentAreaRef_.setEmptyRectangle();
     pictureContext_ = defaultPictureContext();
@@ -139,7 +139,7 @@ void SheetDocument::clearContent()
     removeAllDrawings();
     pools_.clearContent();
     namedAreas_.items().clear();
-    groups_.clear();
+    groups_.trees().clear();
     printSetup_.verticalPageBreaks().clear();
     printSetup_.horizontalPageBreaks().clear();
     merges_.stores().clearStale();

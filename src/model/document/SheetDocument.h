@@ -41,6 +41,8 @@
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/SheetDrawings.h"
 #include "model/format/FormatDefaults.h"
+#include "model/group/GroupHost.h"
+#include "model/group/SheetOutlineGroups.h"
 #include "model/interface/IDocumentExtensionView.h"
 #include "model/interface/IResourceVisitable.h"
 #include "model/interface/ITabSeparatedTextSource.h"
@@ -65,7 +67,6 @@
 #include "model/sheet/RowSourceLink.h"
 #include "model/sheet/RowStorage.h"
 #include "model/sheet/SheetColumnSets.h"
-#include "model/sheet/SheetGroups.h"
 #include "model/sheet/TemplateGroupStacks.h"
 #include "model/stream/LegacyTables.h"
 #include "model/stream/ListStorage.h"
@@ -113,7 +114,8 @@ class SheetDocument : public SheetDocumentBases,
                  public ITabSeparatedTextSource,
                  public AreaCellsSource,
                  private MergeHost,
-                 private NamedAreaHost {
+                 private NamedAreaHost,
+                 private GroupHost {
     friend class DocumentListReader;
     friend class DocumentListStream;
     friend class DocumentListWriter;
@@ -431,29 +433,44 @@ public:
     // The device width of one cell's text in the context; -1 for a cell without text.
     int32_t measureCellContentWidth(int32_t row, int32_t column, IMeasureContext& context);
 
-    // ---- Row and column groups (SheetDocumentGroups.cpp) ---------------------------------------------
-    GroupTree& getRowGroups() override;
-    GroupTree& getColumnGroups() override;
+    // ---- Row and column groups (SheetOutlineGroups) -------------------------------------------------
+    GroupTree& getRowGroups() override { return groups_.of(false); }
+    GroupTree& getColumnGroups() override { return groups_.of(true); }
     GroupTree& getRowGroupsAlias() override { return getRowGroups(); }
     GroupTree& getColumnGroupsAlias() override { return getColumnGroups(); }
-    GroupTree& getGroupNodes(bool columns) override;
-    void setGroupNodes(bool columns, const GroupTree& tree) override;
-    void linkGroupHierarchy() override;
-    bool isGroupCollapsed(bool columns, int32_t index) override;
-    bool isGroupHiddenByParent(bool columns, int32_t index) override;
-    void collapseGroup(bool columns, int32_t index, bool recursive) override;
-    void expandGroup(bool columns, int32_t index, bool recursive) override;
-    void showGroupLevel(bool columns, int32_t level, bool collapseDeeper) override;
-    int32_t groupArea(const AreaRef& area, bool columns, int32_t headerPlacement) override;
-    void ungroupArea(const AreaRef& area, bool columns) override;
-    void getGroupArea(bool columns, const GroupNode& node, AreaRef& out) override;
-    void getGroupAreaByIndex(bool columns, int32_t index, AreaRef& out) override;
-    int32_t findGroupAt(bool columns, int32_t position, int32_t maxLevel, ColumnSet* set, AreaRef* out) override;
-    int32_t findGroupAtCell(bool columns, int32_t column, int32_t row, bool expandedOnly, AreaRef* out) override;
-    uint32_t getRowGroupMarginWidth() override;
-    // The body of groupArea, also for readers that fill a tree of their own: the group of the
-    // area's rows or columns in the tree; its index, or -1.
-    int32_t insertGroup(const AreaRef& area, bool columns, GroupTree& tree, int32_t headerPlacement);
+    GroupTree& getGroupNodes(bool columns) override { return groups_.of(columns); }
+    void setGroupNodes(bool columns, const GroupTree& tree) override { groups_.assign(columns, tree); }
+    void linkGroupHierarchy() override { groups_.linkHierarchy(); }
+    bool isGroupCollapsed(bool columns, int32_t index) override { return groups_.isCollapsed(columns, index); }
+    bool isGroupHiddenByParent(bool columns, int32_t index) override { return groups_.isHiddenByParent(columns, index); }
+    void collapseGroup(bool columns, int32_t index, bool recursive) override { groups_.collapse(columns, index, recursive); }
+    void expandGroup(bool columns, int32_t index, bool recursive) override { groups_.expand(columns, index, recursive); }
+    void showGroupLevel(bool columns, int32_t level, bool collapseDeeper) override
+    {
+        groups_.showLevel(columns, level, collapseDeeper);
+    }
+    int32_t groupArea(const AreaRef& area, bool columns, int32_t headerPlacement) override
+    {
+        return groups_.group(area, columns, headerPlacement);
+    }
+    void ungroupArea(const AreaRef& area, bool columns) override { groups_.ungroup(area, columns); }
+    void getGroupArea(bool columns, const GroupNode& node, AreaRef& out) override { out = groups_.areaOf(columns, node); }
+    void getGroupAreaByIndex(bool columns, int32_t index, AreaRef& out) override { out = groups_.areaAt(columns, index); }
+    int32_t findGroupAt(bool columns, int32_t position, int32_t maxLevel, ColumnSet* set, AreaRef* out) override
+    {
+        return groups_.findAt(columns, position, maxLevel, set, out);
+    }
+    int32_t findGroupAtCell(bool columns, int32_t column, int32_t row, bool expandedOnly, AreaRef* out) override
+    {
+        return groups_.findAtCell(columns, column, row, expandedOnly, out);
+    }
+    uint32_t getRowGroupMarginWidth() override { return groups_.rowMarginWidth(); }
+    // For readers that fill a tree of their own: the group of the area's rows or columns in the
+    // tree; its index, or -1.
+    int32_t insertGroup(const AreaRef& area, bool columns, GroupTree& tree, int32_t headerPlacement)
+    {
+        return groups_.insert(area, columns, tree, headerPlacement);
+    }
 
     // ---- Hiding and showing rows and columns (SheetDocumentHiding.cpp) ------------------------------
     void hideArea(const AreaRef& area) override;
@@ -1258,12 +1275,15 @@ private:
     // page size; null without the layout layer.
     core::ComPtr<IPaginator> newPaginator(IMeasureContext& context);
 
-    // What the merges and the named areas ask of the document (model/merge/MergeHost.h,
-    // model/range/NamedAreaHost.h; SheetDocumentMergeHost.cpp).
+    // What the merges, the named areas and the groups ask of the document (model/merge/MergeHost.h,
+    // model/range/NamedAreaHost.h, model/group/GroupHost.h; SheetDocumentMergeHost.cpp).
     ITabraDocument& mergeDocument() override { return *this; }
     ITabraDocument& namedAreaDocument() override { return *this; }
+    ITabraDocument& groupDocument() override { return *this; }
     void markNamedAreasChanged() override { markChanged(kMarkChanged); }
     void markMergesChanged() override { markChanged(kMarkChanged); }
+    void markGroupsChanged() override { markChanged(kMarkChanged); }
+    void recordGroupCollapsed(bool columns, int32_t index) override;
     void recordMergeAdded(const MergeEntry& entry) override;
     void recordMergeRemoved(const MergeEntry& entry) override;
     void recordAreaCells(const AreaRef& area, bool gathered) override;
@@ -1381,19 +1401,6 @@ private:
     // The level of the deepest row group that holds the row (0 = outermost), -1 when none.
     int32_t deepestRowGroupLevel(int32_t row);
 
-    // Groups and hiding. The ordered rows (columns) of an area, each one a cell may have (else
-    // core::IllegalArgumentException).
-    struct GroupSpan {
-        int32_t first = 0;
-        int32_t last = 0;
-    };
-    static GroupSpan groupSpanOf(const AreaRef& area, bool columns);
-    // The column set of a group made of the area: its owner, for columns the default set for none.
-    core::ComPtr<ColumnSet> groupColumnSetOf(const AreaRef& area, bool columns);
-    // Hides again the collapsed groups below the node, without going below a collapsed one.
-    void hideCollapsedSubgroups(bool columns, GroupNode& node);
-    // Clears the collapsed flag of the groups that meet first..last, recording each for undo.
-    void expandGroupsMeeting(bool columns, int32_t first, int32_t last);
     // Replaces a row or column format index by that of its format with the hidden property set
     // or cleared; showing leaves formats that are not hidden alone.
     void setHiddenFormat(uint64_t& index, bool hidden);
@@ -1564,7 +1571,7 @@ private:
     bool partDocument_ = false;
     std::vector<core::ComPtr<ColumnSet>> partColumnSets_;
     RowStorage rows_;
-    SheetGroups groups_;
+    SheetOutlineGroups groups_;
     int32_t usedRowCount_ = 0;
     PrintSetup printSetup_;
     SheetNamedAreas namedAreas_;

@@ -84,7 +84,7 @@ void SheetDocument::takeOverBaseStructure(ITabraDocument& base)
     PictureList pictures = samePictures ? PictureList() : base.getPictures();
     PictureIndex pictureIndex = samePictures ? PictureIndex() : base.getPictureIndex();
 
-    groups_ = std::move(groups);
+    groups_.trees() = std::move(groups);
     merges_.stores() = std::move(merges);
     for (const auto& [item, object] : objects) item->setDataSource(object.get());
     if (!samePictures) {

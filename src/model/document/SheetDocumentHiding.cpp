@@ -30,7 +30,7 @@ void SheetDocument::hideArea(const AreaRef& area)
     const bool lines = kind == AreaKind::Rows || kind == AreaKind::Columns;
     const bool columns = kind == AreaKind::Columns;
     // Every row or column gets a record: the span is checked before anything changes.
-    const GroupSpan span = lines ? groupSpanOf(area, columns) : GroupSpan{};
+    const SheetOutlineGroups::Span span = lines ? SheetOutlineGroups::spanOf(area, columns) : SheetOutlineGroups::Span{};
     if (lines) checkLinesPerEdit(int64_t{span.last} - span.first + 1, columns ? u"columns" : u"rows");
     markChanged(kMarkChanged);
     if (!lines) return;
@@ -86,22 +86,10 @@ void SheetDocument::showArea(const AreaRef& area, bool expandGroups)
     }
     if (!expandGroups) return;
     if (kind == AreaKind::Table) {
-        expandGroupsMeeting(false, std::numeric_limits<int32_t>::min(), kAll);
-        expandGroupsMeeting(true, std::numeric_limits<int32_t>::min(), kAll);
+        groups_.expandMeeting(false, std::numeric_limits<int32_t>::min(), kAll);
+        groups_.expandMeeting(true, std::numeric_limits<int32_t>::min(), kAll);
     } else {
-        expandGroupsMeeting(kind == AreaKind::Columns, first, last);
-    }
-}
-
-void SheetDocument::expandGroupsMeeting(bool columns, int32_t first, int32_t last)
-{
-    const core::ComPtr<IChangeLog> recorder = activeUndoRecorder();
-    const GroupTree::Nodes& groups = groups_.of(columns).nodes();
-    for (size_t i = 0; i < groups.size(); ++i) {
-        GroupNode& group = *groups[i];
-        if (!group.collapsed || group.begin > last || group.end < first) continue;
-        if (recorder) recorder->recordKind32(kChangeGroupCollapsed, columns ? 1 : 0, static_cast<uint32_t>(i));
-        group.collapsed = false;
+        groups_.expandMeeting(kind == AreaKind::Columns, first, last);
     }
 }
 

@@ -492,7 +492,7 @@ void SheetDocument::shiftCellsForDelete(AreaShiftPlan& plan)
     ColumnSet& set = *plan.set;
     const auto ofSet = [&](int32_t row) { return getColumnSetOfRow(row).get() == &set; };
     if (plan.isTable()) {
-        groups_.clear();
+        groups_.trees().clear();
         printSetup_.verticalPageBreaks().clear();
         printSetup_.horizontalPageBreaks().clear();
         for (ColumnSet* used : getColumnSetSummary().sets) resizeColumnSet(*used, 0);

@@ -1,4 +1,5 @@
-// The undo records the merges make through the document: each only while a step records.
+// The undo records the merges, named areas and groups make through the document: each only while
+// a step records.
 #include "model/document/SheetDocument.h"
 
 namespace tabra {
@@ -28,6 +29,12 @@ void SheetDocument::recordAreaCells(const AreaRef& area, bool gathered)
 void SheetDocument::recordNamedAreaChange(int32_t kind, const std::u16string& name, const NamedAreaRef& entry)
 {
     if (const core::ComPtr<IChangeLog> log = activeUndoRecorder()) log->recordNamedAreaChange(kind, name, entry);
+}
+
+void SheetDocument::recordGroupCollapsed(bool columns, int32_t index)
+{
+    if (const core::ComPtr<IChangeLog> log = activeUndoRecorder())
+        log->recordKind32(kChangeGroupCollapsed, columns ? 1 : 0, static_cast<uint32_t>(index));
 }
 
 }  // namespace tabra

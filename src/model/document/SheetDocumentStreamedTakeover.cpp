@@ -45,7 +45,7 @@ void SheetDocument::takeOverStreamedContent(SheetDocument& read)
     read.sheetSets_.replaceDefaultSet(ColumnSet::create());
     std::swap(rows_, read.rows_);
     usedRowCount_ = read.usedRowCount_;
-    std::swap(groups_, read.groups_);
+    std::swap(groups_.trees(), read.groups_.trees());
     read.printSetup_.setOutputMode(printSetup_.outputMode());
     std::swap(printSetup_, read.printSetup_);
     std::swap(namedAreas_.items(), read.namedAreas_.items());

@@ -217,7 +217,7 @@ void SheetDocument::applyChanges(ITabraDocument* part, std::u16string_view partN
         markChanged(kMarkCellsChanged);
     }
     for (const GroupState& state : groups) {
-        const GroupTree::Nodes& nodes = groups_.rows().nodes();
+        const GroupTree::Nodes& nodes = groups_.trees().rows().nodes();
         for (size_t index = 0; index < nodes.size(); ++index) {
             if (nodes[index]->begin != state.begin || nodes[index]->end != state.end) continue;
             if (nodes[index]->collapsed != state.collapsed) {

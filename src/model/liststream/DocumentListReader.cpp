@@ -254,7 +254,7 @@ void DocumentListReader::readDrawings()
 
 void DocumentListReader::readGroups()
 {
-    for (GroupTree* tree : {&document_.groups_.rows(), &document_.groups_.columns()}) {
+    for (GroupTree* tree : {&document_.groups_.trees().rows(), &document_.groups_.trees().columns()}) {
         std::vector<RefPtr<GroupNode>> nodes;
         for (uint64_t n = in_.getUInt64(); n > 0; --n) {
             RefPtr<GroupNode> node(new GroupNode());

@@ -132,7 +132,7 @@ void DocumentListWriter::writeDrawings()
 
 void DocumentListWriter::writeGroups()
 {
-    for (GroupTree* tree : {&document_.groups_.rows(), &document_.groups_.columns()}) {
+    for (GroupTree* tree : {&document_.groups_.trees().rows(), &document_.groups_.trees().columns()}) {
         out_.putUInt64(tree->size());
         for (const RefPtr<GroupNode>& node : tree->nodes()) {
             GroupNode::writeListStream(context_, *node, false);

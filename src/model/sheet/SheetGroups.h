@@ -4,7 +4,7 @@
 // there, or joining it with an overlapping group of its level), removing the groups of a span,
 // and finding the groups at a position. A row group counts rows of the whole sheet; a column
 // group counts columns of its column set, and groups of different sets never meet. Change
-// marking, hiding and undo are the document's.
+// marking, hiding and undo are the outline groups' (model/group/SheetOutlineGroups.h).
 #include <cstdint>
 
 #include "core/Com.h"

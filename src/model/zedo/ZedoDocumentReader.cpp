@@ -342,7 +342,7 @@ void ZedoDocumentReader::readGroupElement(std::u16string_view name)
     checkLine(name, node->end, maximum);
     if (node->end < node->begin) throw makeInvalidValueError(name, core::Numeric(node->end).toString());
     node->columnSet = setOrDefault(setId);
-    (name == u"vg" ? document_.groups_.rows() : document_.groups_.columns()).insert(std::move(node));
+    (name == u"vg" ? document_.groups_.trees().rows() : document_.groups_.trees().columns()).insert(std::move(node));
 }
 
 void ZedoDocumentReader::readPageBreakElement(std::u16string_view name)
@@ -476,8 +476,8 @@ void ZedoDocumentReader::finish()
         d.formats_.replaceLookup(lookup);
     }
     placeEmbeddedTables();
-    nestGroups(d.groups_.rows().nodes(), true);
-    nestGroups(d.groups_.columns().nodes(), false);
+    nestGroups(d.groups_.trees().rows().nodes(), true);
+    nestGroups(d.groups_.trees().columns().nodes(), false);
     d.sheetSets_.invalidateSummary();
     d.setMaxDrawingId(maxDrawingId_);
 }

@@ -186,7 +186,7 @@ void ZedoDocumentWriter::writeSheetFlags()
 void ZedoDocumentWriter::writeGroups()
 {
     SheetDocument& d = document_;
-    const GroupTree::Nodes& rowGroups = d.groups_.rows().nodes();
+    const GroupTree::Nodes& rowGroups = d.groups_.trees().rows().nodes();
     if (!rowGroups.empty()) {
         int32_t levels = 0;
         for (const RefPtr<GroupNode>& node : rowGroups) levels = std::max(levels, node->level + 1);
@@ -194,7 +194,7 @@ void ZedoDocumentWriter::writeGroups()
     }
     if (options_.allRows) writeNumberElement(writer_, u"vgRows", core::Numeric(d.usedRowCount_));
     for (const bool rows : {true, false}) {
-        for (const RefPtr<GroupNode>& node : (rows ? d.groups_.rows() : d.groups_.columns()).nodes()) {
+        for (const RefPtr<GroupNode>& node : (rows ? d.groups_.trees().rows() : d.groups_.trees().columns()).nodes()) {
             startElement(writer_, rows ? u"vg" : u"hg");
             writeGroup(target_, *node, rows);
             writer_.endElement();
