@@ -19,11 +19,12 @@
 #include "model/content/ContentRecord.h"
 #include "model/content/RepeatedTexts.h"
 #include "model/content/TextSlabs.h"
+#include "model/excel/ColumnWidthUnit.h"
+#include "model/excel/ExcelFonts.h"
 #include "model/excel/FrozenPane.h"
 #include "model/excel/OutlineGroups.h"
-#include "model/excel/ColumnWidthUnit.h"
-#include "model/interface/IDocumentText.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/services/ComponentServices.h"
 #include "model/sheet/ColumnSet.h"
@@ -116,12 +117,7 @@ void XlsImporter::importWorkbook(core::IByteStream& stream, ITabraDocument& docu
     }
 
     const std::optional<int32_t> font = formats.firstFont();
-    if (font) {
-        CellFormat format;
-        document.getDefaultFormat(format);
-        format.setProperty(kPropFont, static_cast<uint32_t>(*font));
-        document.setDefaultFormat(format);
-    }
+    if (font) excel::setDefaultFont(document, *font);
 
     WorkbookContext workbook;
     workbook.document = &document;

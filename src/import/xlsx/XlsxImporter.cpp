@@ -17,9 +17,10 @@
 #include "model/area/ImportedAreaNames.h"
 #include "model/area/NamedAreas.h"
 #include "model/common/ResourceText.h"
+#include "model/excel/BooleanAttribute.h"
+#include "model/excel/ExcelFonts.h"
 #include "model/excel/FrozenPane.h"
 #include "model/excel/OutlineGroups.h"
-#include "model/excel/BooleanAttribute.h"
 #include "model/excel/PackagePartNames.h"
 #include "model/excel/XmlPartReader.h"
 #include "model/interface/IDocumentText.h"
@@ -197,12 +198,7 @@ void XlsxImporter::importWorkbook(const XlsxPackage& package, ITabraDocument& do
         if (sheetHasContent(package, part.part)) ++contentSheetCount;
 
     const std::optional<int32_t> font = styles_.defaultFont(document);
-    if (font) {
-        CellFormat format;
-        document.getDefaultFormat(format);
-        format.setProperty(kPropFont, static_cast<uint32_t>(*font));
-        document.setDefaultFormat(format);
-    }
+    if (font) excel::setDefaultFont(document, *font);
 
     WorkbookContext workbook;
     workbook.document = &document;

@@ -1,5 +1,8 @@
 #include "model/excel/ExcelFonts.h"
 
+#include "model/format/CellFormat.h"
+#include "model/format/CellFormatProperties.h"
+
 namespace tabra::excel {
 
 namespace {
@@ -35,5 +38,13 @@ core::Y4LogFont logFontOf(const DifferentialFont& font)
 }
 
 void applyRunFont(core::Y4LogFont& font, const DifferentialFont& run) { applyGiven(font, run); }
+
+void setDefaultFont(ITabraDocument& document, int32_t font)
+{
+    CellFormat format;
+    document.getDefaultFormat(format);
+    format.setProperty(kPropFont, static_cast<uint32_t>(font));
+    document.setDefaultFormat(format);
+}
 
 }  // namespace tabra::excel

@@ -11,21 +11,10 @@
 #include "core/OutputFileStream.h"
 #include "core/Stream.h"
 #include "core/Utf.h"
+#include "support/RefusingStream.h"
 
 namespace tabra::html {
 namespace {
-
-// A stream whose writes fail as a full disk's do.
-class RefusingStream : public core::ObjectRoot, public core::IByteStream {
-public:
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<core::IByteStream>(this, iid); }
-    size_t read(void*, size_t) override { return 0; }
-    size_t write(const void*, size_t) override { throw core::IOException(u"the medium is full"); }
-    uint64_t seek(int64_t, core::SeekOrigin) override { return 0; }
-    uint64_t size() override { return 0; }
-    void flush() override {}
-    void close() override {}
-};
 
 TEST(TextOutputThreadTest, ThePiecesReachTheOutputWholeAndInOrder)
 {
@@ -52,7 +41,7 @@ TEST(TextOutputThreadTest, ThePiecesReachTheOutputWholeAndInOrder)
 
 TEST(TextOutputThreadTest, AFailureOfTheOutputIsRaisedToTheWriter)
 {
-    core::ComPtr<core::IByteStream> stream(new core::Object<RefusingStream>());
+    const core::ComPtr<core::IByteStream> stream = test::refusingStream();
     core::OutputFileStream output;
     output.open(stream.get(), "UTF-8", false);
     TextOutputThread thread(output);
