@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "import/ods/OdsColumns.h"
-#include "import/ods/OdsRowPieces.h"
+#include "import/ods/OdsParallelRows.h"
 #include "import/ods/OdsRows.h"
 #include "import/ods/OdsSupport.h"
 #include "import/ods/OdsTableState.h"

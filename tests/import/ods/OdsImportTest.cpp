@@ -8,9 +8,12 @@
 #include "import/ods/OdsImportFixture.h"
 #include "model/content/ContentRecord.h"
 #include "model/sheet/RowStorage.h"
+#include "support/HeldText.h"
 
 namespace tabra::ods::test {
 namespace {
+
+using tabra::test::heldText;
 
 std::string valueCell(const std::string& type, const std::string& attributes, const std::string& shown)
 {
@@ -271,16 +274,6 @@ TEST_F(OdsImportTest, APasteTakesTheCellsOfItsRangeToTheDocumentsFirstCellAndKee
     importer.setSourceRange(u"T.C2:D3");
     importer.import(*stream, *document);
     EXPECT_EQ(text(), "c1\td1\tkept\tkept\nc2\td2\t\t");
-}
-
-// A cell's text as the record holds it in place, or null.
-const void* heldText(ITabraDocument& document, int32_t row, int32_t column)
-{
-    CellVector* cells = nullptr;
-    if (!document.getRowCells(row, cells)) return nullptr;
-    const CellRecord* cell = cells->find(column);
-    const std::optional<ContentRecord::InlineTextView> held = cell ? cell->properties.inlineText() : std::nullopt;
-    return held ? held->text.data() : nullptr;
 }
 
 TEST_F(OdsImportTest, CellsOfOneTextShareItAndRowsKeepNoSpareRecords)

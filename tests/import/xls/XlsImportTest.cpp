@@ -10,15 +10,18 @@
 #include "core/LocalWString.h"
 #include "import/xls/XlsImportFixture.h"
 #include "import/xlsx/DocumentDump.h"
-#include "model/format/CellFormatProperties.h"
+#include "model/common/ResourceText.h"
 #include "model/content/ContentRecord.h"
 #include "model/content/FormatPairView.h"
+#include "model/format/CellFormatProperties.h"
 #include "model/sheet/GroupTree.h"
 #include "model/sheet/RowStorage.h"
-#include "model/common/ResourceText.h"
+#include "support/HeldText.h"
 
 namespace tabra::xls::test {
 namespace {
+
+using tabra::test::heldText;
 
 using Records = std::vector<std::pair<uint16_t, std::vector<uint8_t>>>;
 
@@ -329,16 +332,6 @@ TEST_F(XlsImportTest, AColumnRecordToTheRightEdgeIsTheSheetsDefaultFormat)
     EXPECT_TRUE(document->getColor(int32_t(ownBack)).isStyle());
     const CellFormat* edge = nullptr;
     EXPECT_FALSE(document->findColumnFormatOfRow(0, 2, edge) && edge);
-}
-
-// A cell's text as the record holds it in place, or null.
-const void* heldText(ITabraDocument& document, int32_t row, int32_t column)
-{
-    CellVector* cells = nullptr;
-    if (!document.getRowCells(row, cells)) return nullptr;
-    const CellRecord* cell = cells->find(column);
-    const std::optional<ContentRecord::InlineTextView> held = cell ? cell->properties.inlineText() : std::nullopt;
-    return held ? held->text.data() : nullptr;
 }
 
 TEST_F(XlsImportTest, AStreamManyBuffersLongIsReadFromItsFileAndCellsOfOneTextShareIt)

@@ -1,4 +1,4 @@
-#include "import/ods/OdsRowPieces.h"
+#include "import/ods/OdsParallelRows.h"
 
 #include <exception>
 
@@ -51,10 +51,8 @@ void writeParsedRows(OdsTableState& state, const OdsParsedRows& rows)
     for (const OdsParsedRow& parsed : rows.rows) {
         OdsRowWriter row(state, parsed.row);
         for (const OdsRowItem& item : parsed.items) {
-            if (item.coveredColumns > 0)
-                row.passCovered(item.coveredColumns);
-            else
-                row.writeCell(item.cell, &item.content);
+            if (item.coveredColumns > 0) row.passCovered(item.coveredColumns);
+            else row.writeCell(item.cell, &item.content);
         }
         row.finish();
     }
