@@ -80,23 +80,43 @@ report_peer_ratio() {
   fi
 }
 
-# report_per_cell NAME SECONDS KIB: one line of a program's seconds and peak bytes per cell ($cells).
+# report_per_cell NAME SECONDS KIB [START_KIB]: one line of a program's seconds and peak bytes per
+# cell ($cells); with START_KIB (the peak of the same program reading a file of one row), also the
+# bytes per cell beyond that start, which the libraries and fixed tables of every run do not count in.
 report_per_cell() {
-  awk -v name="$1" -v s="$2" -v kib="$3" -v cells="$cells" \
-    'BEGIN { printf "%-22s %8.2f s  %6.1f peak bytes per cell\n", name ":", s, kib * 1024 / cells }'
+  awk -v name="$1" -v s="$2" -v kib="$3" -v start="${4:-}" -v cells="$cells" \
+    'BEGIN { printf "%-22s %8.2f s  %6.1f peak bytes per cell", name ":", s, kib * 1024 / cells
+             if (start != "") printf ", %6.1f beyond the start (%.1f MB)", (kib - start) * 1024 / cells, start / 1024
+             printf "\n" }'
 }
 
-# measure_csv_peers BOOK: LibreOffice and Gnumeric writing BOOK as CSV, each reported per cell;
+# measure_start NAME OUTPUT COMMAND...: the peak KiB of COMMAND reading a workbook of one row, made as
+# the measured one is, into OUTPUT, taken as measure takes it; the start that report_per_cell sets
+# the measured peak against.
+measure_start() {
+  local name=$1 result seconds kib
+  shift
+  result=$(measure "$name (one row)" "$@") || return 1
+  read -r seconds kib <<<"$result"
+  echo "$kib"
+}
+
+# measure_csv_peers BOOK [START_BOOK]: LibreOffice and Gnumeric writing BOOK as CSV, each reported per
+# cell (with START_BOOK, a workbook of one row made as BOOK is, also beyond their start reading it);
 # sets fastest_s to the faster one's seconds (empty when neither ran).
 measure_csv_peers() {
-  local book=$1 result
+  local book=$1 start_book=${2:-} result start
   fastest_s=""
   if command -v soffice >/dev/null; then
     # A profile of its own, so that a LibreOffice running elsewhere on the machine is not reused.
-    if result=$(measure "LibreOffice" "$work/lo/book.csv" soffice -env:UserInstallation="file://$work/lo-profile" \
-                  --headless --convert-to csv --outdir "$work/lo" "$book"); then
+    local lo=(soffice -env:UserInstallation="file://$work/lo-profile" --headless --convert-to csv)
+    if result=$(measure "LibreOffice" "$work/lo/book.csv" "${lo[@]}" --outdir "$work/lo" "$book"); then
       read -r lo_s lo_kib <<<"$result"
-      report_per_cell "LibreOffice (csv)" "$lo_s" "$lo_kib"
+      start=""
+      if [ -n "$start_book" ]; then
+        start=$(measure_start "LibreOffice" "$work/lo-start/book.csv" "${lo[@]}" --outdir "$work/lo-start" "$start_book")
+      fi
+      report_per_cell "LibreOffice (csv)" "$lo_s" "$lo_kib" "$start"
       fastest_s=$lo_s
     fi
   else
@@ -105,7 +125,9 @@ measure_csv_peers() {
   if command -v ssconvert >/dev/null; then
     if result=$(measure "Gnumeric" "$work/book.csv" ssconvert "$book" "$work/book.csv"); then
       read -r gn_s gn_kib <<<"$result"
-      report_per_cell "Gnumeric (csv)" "$gn_s" "$gn_kib"
+      start=""
+      if [ -n "$start_book" ]; then start=$(measure_start "Gnumeric" "$work/start.csv" ssconvert "$start_book" "$work/start.csv"); fi
+      report_per_cell "Gnumeric (csv)" "$gn_s" "$gn_kib" "$start"
       if [ -z "$fastest_s" ] || awk -v a="$gn_s" -v b="$fastest_s" 'BEGIN { exit !(a < b) }'; then fastest_s=$gn_s; fi
     fi
   else
@@ -113,13 +135,18 @@ measure_csv_peers() {
   fi
 }
 
-# report_import_goals OURS_S OURS_KIB: ours against the fastest peer (fastest_s) and per cell, with
-# the goals of an import.
+# report_import_goals OURS_S OURS_KIB [START_KIB]: ours against the fastest peer (fastest_s) and per
+# cell, with the goals of an import; with START_KIB the goal is on the bytes beyond that start.
 report_import_goals() {
   if [ -n "$fastest_s" ]; then
     awk -v ours="$1" -v peer="$fastest_s" \
       'BEGIN { printf "ours / fastest peer: %.3f of its time (goal: at most 0.2)\n", ours / peer }'
   fi
-  awk -v kib="$2" -v cells="$cells" \
-    'BEGIN { printf "ours: %.1f peak bytes per cell (goal: at most 64)\n", kib * 1024 / cells }'
+  if [ -n "${3:-}" ]; then
+    awk -v kib="$2" -v start="$3" -v cells="$cells" \
+      'BEGIN { printf "ours: %.1f peak bytes per cell beyond the start, %.1f in all (goal: at most 64)\n", (kib - start) * 1024 / cells, kib * 1024 / cells }'
+  else
+    awk -v kib="$2" -v cells="$cells" \
+      'BEGIN { printf "ours: %.1f peak bytes per cell (goal: at most 64)\n", kib * 1024 / cells }'
+  fi
 }

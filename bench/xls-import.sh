@@ -6,7 +6,10 @@
 # each program, and the ratio of ours to the fastest peer. A peer that is not installed is
 # reported missing; without LibreOffice there is no XLS file to read. The same file with a colour
 # scale over column C and a cell-value rule over column D (all 65,536 rows each) is read too, and
-# its time set against the plain file's (goal: at most a fifth more).
+# its time set against the plain file's (goal: at most a fifth more). Each program also reads a
+# workbook of the header and one row, made the same way: the bytes per cell beyond that start are
+# what reading the cells takes, without the libraries' pages and the fixed tables that every run
+# loads (the goal is on ours beyond the start).
 #   bench/xls-import.sh [ROWS=65536] [RUNS=3]   (TABRA_BUILD_DIR picks the Release build folder)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,14 +27,19 @@ fi
 soffice -env:UserInstallation="file://$work/lo-profile" --headless --convert-to xls --outdir "$work/xls" "$work/book.xlsx" >/dev/null 2>&1
 book="$work/xls/book.xls"
 echo "the XLS file: $(stat -c %s "$book") bytes"
+mkdir -p "$work/start"
+"$root/../shared/bench/make-workload" "$work/start/book.xlsx" 2
+soffice -env:UserInstallation="file://$work/lo-profile" --headless --convert-to xls --outdir "$work/start-xls" "$work/start/book.xlsx" >/dev/null 2>&1
+start_book="$work/start-xls/book.xls"
+ours_start=$(measure_start "tabra convert" "$work/start.txt" "$build/host/tabra" convert "$start_book" "$work/start.txt")
 
 read -r ours_s ours_kib < <(measure "tabra convert" "$work/book.txt" "$build/host/tabra" convert "$book" "$work/book.txt")
-report_per_cell "tabra convert (txt)" "$ours_s" "$ours_kib"
+report_per_cell "tabra convert (txt)" "$ours_s" "$ours_kib" "$ours_start"
 
 /usr/bin/python3 "$root/bench/add_xls_conditional_formats.py" "$book" "$work/xls/rules.xls"
 read -r rules_s rules_kib < <(measure "tabra convert, rules" "$work/rules.txt" "$build/host/tabra" convert "$work/xls/rules.xls" "$work/rules.txt")
-report_per_cell "tabra convert (rules)" "$rules_s" "$rules_kib"
+report_per_cell "tabra convert (rules)" "$rules_s" "$rules_kib" "$ours_start"
 awk -v a="$rules_s" -v b="$ours_s" 'BEGIN { printf "conditional formats: %.2f of the plain import'"'"'s time (goal: at most 1.2)\n", a / b }'
 
-measure_csv_peers "$book"
-report_import_goals "$ours_s" "$ours_kib"
+measure_csv_peers "$book" "$start_book"
+report_import_goals "$ours_s" "$ours_kib" "$ours_start"
