@@ -220,8 +220,7 @@ void SheetReader::readDimensions(BiffReader& reader)
 void SheetReader::readNote(BiffReader& reader)
 {
     const SheetDrawings::NoteCell cell = drawings_.readNote(reader, document_, texts_.get(), place_);
-    if (cell.column >= kSheetColumns) return;
-    if (place_.holds(cell.row, cell.column))
+    if (holds(cell.row, cell.column))
         noteCell(cell.row, cell.column);
     else
         ++passedOver_.notes;
@@ -267,6 +266,7 @@ void SheetReader::readMulRk(BiffReader& reader)
     const uint16_t last = reader.u16();
     // No more cells than the record holds values, whatever its last column says.
     const size_t count = last >= first ? std::min<size_t>(values.size(), size_t(last - first) + 1) : 0;
+    passedOver_.strayValues += values.size() - count;
     for (size_t i = 0; i < count; ++i) writeNumber(row, first + uint32_t(i), values[i].xf, rkNumber(values[i].rk));
 }
 
@@ -275,7 +275,10 @@ void SheetReader::readLabelSst(BiffReader& reader)
     const uint16_t row = reader.u16(), column = reader.u16(), xf = reader.u16();
     const uint32_t index = reader.u32();
     const excel::SharedStringTable& strings = workbook_.globals->sharedStrings;
-    if (index >= strings.size()) return writeText(row, column, xf, {}, kAlignLeft);
+    if (index >= strings.size()) {
+        if (holds(row, column)) ++passedOver_.missingStrings;
+        return writeText(row, column, xf, {}, kAlignLeft);
+    }
     std::vector<ContentRecord>* cells = workbook_.sharedStringCells;
     writeText(row, column, xf, strings[index], kAlignLeft, std::nullopt, cells && index < cells->size() ? &(*cells)[index] : nullptr);
 }
@@ -309,6 +312,7 @@ void SheetReader::readMulBlank(BiffReader& reader)
     for (uint16_t& xf : xfs) xf = reader.u16();
     const uint16_t last = reader.u16();
     const size_t count = last >= first ? std::min<size_t>(xfs.size(), size_t(last - first) + 1) : 0;
+    passedOver_.strayValues += xfs.size() - count;
     for (size_t i = 0; i < count; ++i) writeBlank(row, first + uint32_t(i), xfs[i]);
 }
 
@@ -331,11 +335,17 @@ void SheetReader::readFormula(BiffReader& reader)
         return;
     }
     switch (result[0]) {
-    case kStringResult: formula_ = {row, column, xf}; [[fallthrough]];
+    case kStringResult:
+        // The STRING record after it writes the cell again: a cell outside the grid is counted once.
+        if (holds(row, column)) formula_ = {row, column, xf};
+        writeBlank(row, column, xf);
+        break;
     case kEmptyResult: writeBlank(row, column, xf); break;
     case kBooleanResult: writeText(row, column, xf, truthText(result[2] != 0), kAlignCenter); break;
     case kErrorResult: writeText(row, column, xf, cellErrorText(result[2]), kAlignCenter); break;
-    default: break;
+    default:
+        if (placed(row, column)) ++passedOver_.unknownResults;
+        break;
     }
 }
 
@@ -390,7 +400,10 @@ void SheetReader::readColumnInfo(BiffReader& reader)
     const uint16_t options = reader.u16();
     column.hidden = options & kColumnHidden;
     column.outlineLevel = (options >> 8) & 7u;
-    if (column.first > column.last) return;
+    if (column.first > column.last) {
+        ++passedOver_.columns;
+        return;
+    }
     columns_.push_back(column);
     if (hasFillColor(workbook_.formats->cellFormat(column.xf, kAlignRight)))
         for (uint32_t c = column.first; c <= column.last; ++c) ownFillColumns_.set(c);
@@ -401,7 +414,11 @@ void SheetReader::readMergedCells(BiffReader& reader)
     const size_t count = std::min<size_t>(reader.u16(), reader.left() / 8);
     for (size_t i = 0; i < count; ++i) {
         const uint32_t top = reader.u16(), bottom = reader.u16(), left = reader.u16(), right = reader.u16();
-        if (bottom < top || right < left || right >= kSheetColumns || !place_.holds(top, left)) continue;
+        if (bottom < top || right < left || right >= kSheetColumns || !place_.holds(top, left)) {
+            ++passedOver_.merges;
+            continue;
+        }
+        if (bottom - top >= kMaxMergedRows) ++passedOver_.cutMerges;
         const excel::CellRect rect{int32_t(left), int32_t(top), int32_t(right), int32_t(std::min(bottom, top + kMaxMergedRows - 1))};
         merges_.push_back(rect);
         noteCell(uint32_t(rect.bottom), uint32_t(rect.right));
@@ -416,7 +433,11 @@ void SheetReader::readPageBreaks(BiffReader& reader, std::vector<int32_t>& into)
         const uint16_t line = reader.u16();
         reader.u16();
         reader.u16();
-        if (line > 0) into.push_back(line - 1);
+        // A break before the first line ends no page.
+        if (line > 0)
+            into.push_back(line - 1);
+        else
+            ++passedOver_.breaks;
     }
 }
 
@@ -433,6 +454,15 @@ void SheetReader::readPane(BiffReader& reader)
     if (!frozen_) return;
     outcome_.frozenColumns = std::min<uint32_t>(columns, kSheetColumns);
     outcome_.frozenRows = std::min<uint32_t>(rows, kSheetRows);
+}
+
+bool SheetReader::holds(uint32_t row, uint32_t column) const { return column < kSheetColumns && place_.holds(row, column); }
+
+bool SheetReader::placed(uint32_t row, uint32_t column)
+{
+    if (holds(row, column)) return true;
+    ++passedOver_.cells;
+    return false;
 }
 
 const std::u16string& SheetReader::truthText(bool truth)
@@ -469,9 +499,12 @@ int32_t SheetReader::formatIndex(uint16_t xf, uint32_t defaultAlignment, bool fi
 
 void SheetReader::writeNumber(uint32_t row, uint32_t column, uint16_t xf, double value)
 {
-    if (column >= kSheetColumns || !place_.holds(row, column)) return;
+    if (!placed(row, column)) return;
     noteCell(row, column);
-    if (!std::isfinite(value)) return writeBlank(row, column, xf);
+    if (!std::isfinite(value)) {
+        ++passedOver_.nonFinite;
+        return writeBlank(row, column, xf);
+    }
     const core::Numeric number = core::Numeric::fromDouble(value);
     const excel::NumberFormatOfCell& format = workbook_.formats->numberFormat(xf);
     if (workbook_.valueMode)
@@ -484,7 +517,7 @@ void SheetReader::writeNumber(uint32_t row, uint32_t column, uint16_t xf, double
 void SheetReader::writeText(uint32_t row, uint32_t column, uint16_t xf, std::u16string_view text, uint32_t defaultAlignment,
                             std::optional<int32_t> runFont, ContentRecord* shared)
 {
-    if (column >= kSheetColumns || !place_.holds(row, column)) return;
+    if (!placed(row, column)) return;
     noteCell(row, column);
     const excel::NumberFormatOfCell& format = workbook_.formats->numberFormat(xf);
     const int32_t color = format.textSection ? excel::textSectionColor(records(), text, format) : -1;
@@ -493,7 +526,7 @@ void SheetReader::writeText(uint32_t row, uint32_t column, uint16_t xf, std::u16
 
 void SheetReader::writeBlank(uint32_t row, uint32_t column, uint16_t xf)
 {
-    if (column >= kSheetColumns || !place_.holds(row, column)) return;
+    if (!placed(row, column)) return;
     noteCell(row, column);
     writeCell(row, column, std::nullopt, formatIndex(xf, kAlignLeft, ownFill(row, column)));
 }
@@ -543,17 +576,32 @@ void SheetReader::finishSheet()
                               place_.row(uint32_t(rect.bottom))};
         document_.mergeArea(MergeEntry(area, MergeEntry::kMerge, several ? set : nullptr));
     }
-    for (int32_t column : columnBreaks_)
-        if (column >= place_.anchorColumn && place_.column(uint32_t(column)) <= outcome_.maxColumn)
-            document_.setPageBottom(AreaRef::makeColumns(place_.column(uint32_t(column)), place_.column(uint32_t(column)), ownerOf(set.get())), true);
-    for (int32_t row : rowBreaks_)
-        if (row >= place_.anchorRow && row - place_.anchorRow <= outcome_.lastRow)
-            document_.setPageBottom(AreaRef(place_.row(uint32_t(row)), place_.row(uint32_t(row)), ownerOf(set.get())), true);
+    applyPageBreaks(set.get());
     if (workbook_.anchor && !several) sizeToTarget(document_, workbook_.anchor->target, outcome_.lastRow + 1, outcome_.maxColumn + 1);
     tables_.paint(tableStyleSources(), place_, document_, passedOver_);
     applyConditionalFormats();
     insertDrawings(set.get());
     passedOver_.report(where_);
+}
+
+void SheetReader::applyPageBreaks(ColumnSet* set)
+{
+    // A break past the sheet's last used row would end a page among the next sheet's rows; one
+    // past its last column is as far out of the sheet.
+    for (int32_t column : columnBreaks_) {
+        if (column < place_.anchorColumn || place_.column(uint32_t(column)) > outcome_.maxColumn) {
+            ++passedOver_.breaks;
+            continue;
+        }
+        document_.setPageBottom(AreaRef::makeColumns(place_.column(uint32_t(column)), place_.column(uint32_t(column)), ownerOf(set)), true);
+    }
+    for (int32_t row : rowBreaks_) {
+        if (row < place_.anchorRow || row - place_.anchorRow > outcome_.lastRow) {
+            ++passedOver_.breaks;
+            continue;
+        }
+        document_.setPageBottom(AreaRef(place_.row(uint32_t(row)), place_.row(uint32_t(row)), ownerOf(set)), true);
+    }
 }
 
 void SheetReader::raiseToDrawings()

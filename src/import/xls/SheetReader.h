@@ -125,6 +125,10 @@ private:
 
     void readNote(BiffReader& reader);
 
+    // Whether the sheet's cell has a place in the document.
+    bool holds(uint32_t row, uint32_t column) const;
+    // The same, and a cell without a place is counted as passed over.
+    bool placed(uint32_t row, uint32_t column);
     void noteCell(uint32_t row, uint32_t column);
     // The row's cells are complete: its vector keeps none of the spare records of its growth.
     void compactRow(int32_t documentRow);
@@ -150,6 +154,7 @@ private:
     void insertDrawings(ColumnSet* set);
     void applyDefaultFormat(ColumnSet* set);
     void applyColumns(ColumnSet* set);
+    void applyPageBreaks(ColumnSet* set);
     CellFormat columnFormat(const Column& column);
 
     const WorkbookContext& workbook_;

@@ -50,15 +50,6 @@ void appendNote(Records& records, uint16_t row, uint16_t column, uint16_t object
     records.push_back(record(kNote, noteRecord(row, column, objectId)));
 }
 
-class RecordingSink final : public core::IWarningSink {
-public:
-    void warning(std::u16string_view where, std::u16string_view what) override
-    {
-        lines.push_back(core::utf16_to_utf8(where) + ": " + core::utf16_to_utf8(what));
-    }
-    std::vector<std::string> lines;
-};
-
 class XlsAnchoredSheetTest : public XlsImportTest {
 protected:
     // What a cell shows: its text, back colour, bold font and note.

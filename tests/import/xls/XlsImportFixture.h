@@ -15,6 +15,7 @@
 #include "core/Exception.h"
 #include "core/Stream.h"
 #include "core/Utf.h"
+#include "core/Warnings.h"
 #include "import/xls/XlsImporter.h"
 #include "model/DocumentTestSupport.h"
 #include "model/document/SheetDocument.h"
@@ -125,6 +126,16 @@ inline BiffStream sheetOf(const std::vector<std::pair<uint16_t, std::vector<uint
     sheet.record(0x000A, {});
     return sheet;
 }
+
+// The warnings of an import, each as "where: what".
+class RecordingSink final : public core::IWarningSink {
+public:
+    void warning(std::u16string_view where, std::u16string_view what) override
+    {
+        lines.push_back(core::utf16_to_utf8(where) + ": " + core::utf16_to_utf8(what));
+    }
+    std::vector<std::string> lines;
+};
 
 class XlsImportTest : public ::testing::Test {
 protected:
