@@ -220,10 +220,11 @@ void SheetReader::readDimensions(BiffReader& reader)
 void SheetReader::readNote(BiffReader& reader)
 {
     const SheetDrawings::NoteCell cell = drawings_.readNote(reader, document_, texts_.get(), place_);
-    if (holds(cell.row, cell.column))
-        noteCell(cell.row, cell.column);
-    else
+    if (!holds(cell.row, cell.column)) {
         ++passedOver_.notes;
+        return;
+    }
+    noteCell(cell.row, cell.column);
 }
 
 void SheetReader::noteCell(uint32_t row, uint32_t column)
@@ -434,10 +435,11 @@ void SheetReader::readPageBreaks(BiffReader& reader, std::vector<int32_t>& into)
         reader.u16();
         reader.u16();
         // A break before the first line ends no page.
-        if (line > 0)
-            into.push_back(line - 1);
-        else
+        if (line == 0) {
             ++passedOver_.breaks;
+            continue;
+        }
+        into.push_back(line - 1);
     }
 }
 
@@ -456,7 +458,10 @@ void SheetReader::readPane(BiffReader& reader)
     outcome_.frozenRows = std::min<uint32_t>(rows, kSheetRows);
 }
 
-bool SheetReader::holds(uint32_t row, uint32_t column) const { return column < kSheetColumns && place_.holds(row, column); }
+bool SheetReader::holds(uint32_t row, uint32_t column) const
+{
+    return column < kSheetColumns && place_.holds(row, column);
+}
 
 bool SheetReader::placed(uint32_t row, uint32_t column)
 {
@@ -593,7 +598,8 @@ void SheetReader::applyPageBreaks(ColumnSet* set)
             ++passedOver_.breaks;
             continue;
         }
-        document_.setPageBottom(AreaRef::makeColumns(place_.column(uint32_t(column)), place_.column(uint32_t(column)), ownerOf(set)), true);
+        document_.setPageBottom(
+            AreaRef::makeColumns(place_.column(uint32_t(column)), place_.column(uint32_t(column)), ownerOf(set)), true);
     }
     for (int32_t row : rowBreaks_) {
         if (row < place_.anchorRow || row - place_.anchorRow > outcome_.lastRow) {

@@ -22,9 +22,9 @@ namespace {
 
 using Records = std::vector<std::pair<uint16_t, Bytes>>;
 
-constexpr uint16_t kNumber = 0x0203, kLabel = 0x0204, kLabelSst = 0x00FD, kFormula = 0x0006, kString = 0x0207, kMulRk = 0x00BD,
-                   kColInfo = 0x007D, kMergedCells = 0x00E5, kHorizontalPageBreaks = 0x001B, kVerticalPageBreaks = 0x001A,
-                   kNote = 0x001C;
+constexpr uint16_t kNumber = 0x0203, kLabel = 0x0204, kLabelSst = 0x00FD, kFormula = 0x0006, kString = 0x0207,
+                   kMulRk = 0x00BD, kColInfo = 0x007D, kMergedCells = 0x00E5, kHorizontalPageBreaks = 0x001B,
+                   kVerticalPageBreaks = 0x001A, kNote = 0x001C;
 // A merged area spans at most these many rows.
 constexpr uint16_t kMaxMergedRows = 1024;
 constexpr const char* kWhere = "sheet \"Sheet1\" of the Workbook stream: ";
@@ -51,16 +51,18 @@ BiffStream workbookPassingOver()
 {
     const Records records = {
         {kNumber, number(0, 0, 1)},
-        {kNumber, number(0, 300, 2)},                                            // past the last column
-        {kLabel, label(1, 256, "far")},                                          // the same
-        {kFormula, formula(0, 400, {0, 0, 0, 0, 0, 0, 0xFF, 0xFF})},             // a text result past it,
-        {kString, Body().text("computed")},                                      // counted once
-        {kNumber, number(0, 1, std::numeric_limits<double>::quiet_NaN())},       // left blank
-        {kLabelSst, Body().u16(0).u16(2).u16(16).u32(3)},                        // no shared strings at all
-        {kFormula, formula(0, 3, {7, 0, 0, 0, 0, 0, 0xFF, 0xFF})},               // a result of no known kind
-        {kMulRk, Body().u16(1).u16(0).u16(16).u32(0x192).u16(16).u32(0x196).u16(16).u32(0x19A).u16(1)},  // 3 values, 2 columns
+        {kNumber, number(0, 300, 2)},                                       // past the last column
+        {kLabel, label(1, 256, "far")},                                     // the same
+        {kFormula, formula(0, 400, {0, 0, 0, 0, 0, 0, 0xFF, 0xFF})},        // a text result past it,
+        {kString, Body().text("computed")},                                 // counted once
+        {kNumber, number(0, 1, std::numeric_limits<double>::quiet_NaN())},  // left blank
+        {kLabelSst, Body().u16(0).u16(2).u16(16).u32(3)},                   // no shared strings at all
+        {kFormula, formula(0, 3, {7, 0, 0, 0, 0, 0, 0xFF, 0xFF})},          // a result of no known kind
+        {kMulRk,
+         Body().u16(1).u16(0).u16(16).u32(0x192).u16(16).u32(0x196).u16(16).u32(0x19A).u16(1)},  // 3 values, 2 columns
         {kColInfo, Body().u16(300).u16(310).u16(2560).u16(16).u16(0).u16(0)},
-        {kMergedCells, Body().u16(4) + rect({2, 3, 0, 1}) + rect({3, 2, 0, 0}) + rect({0, 1, 250, 260}) + rect({4, 2000, 0, 0})},
+        {kMergedCells,
+         Body().u16(4) + rect({2, 3, 0, 1}) + rect({3, 2, 0, 0}) + rect({0, 1, 250, 260}) + rect({4, 2000, 0, 0})},
         {kHorizontalPageBreaks, pageBreaks({0, 2, 5000})},
         {kVerticalPageBreaks, pageBreaks({200})},
         {kNote, Body().u16(0).u16(300).u16(0).u16(1)},
@@ -101,7 +103,8 @@ TEST_F(XlsImportTest, WhatHasNoPlaceIsToldPerKindAndWhatFitsLands)
     // The one page break inside the sheet ends its page after row 2.
     const core::ComPtr<ColumnSet> set = document->getDefaultColumnSet();
     const AreaOwner owner(static_cast<IUnknown*>(static_cast<IColumnSet*>(set.get())));
-    for (int32_t row = 0; row < 6; ++row) EXPECT_EQ(document->getPageBottom(AreaRef(row, row, owner)), row == 1 ? 1u : 0u) << row;
+    for (int32_t row = 0; row < 6; ++row)
+        EXPECT_EQ(document->getPageBottom(AreaRef(row, row, owner)), row == 1 ? 1u : 0u) << row;
 }
 
 TEST_F(XlsImportTest, ASheetThatFitsTellsNothing)
