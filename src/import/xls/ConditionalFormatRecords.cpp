@@ -234,10 +234,16 @@ void SheetConditionalFormats::readCondFmt(BiffReader& reader, bool future)
             if (parts_ < excel::kMaxConditionalParts) {
                 block.ranges.push_back(range);
                 ++parts_;
+            } else {
+                ++partsPastLimit_;
             }
         }
     }
-    if (parts_ >= excel::kMaxConditionalParts) return;
+    if (parts_ >= excel::kMaxConditionalParts) {
+        // The block goes with the ranges it kept.
+        partsPastLimit_ += block.ranges.size() + 1;
+        return;
+    }
     ++parts_;
     if (!future) blockIds_[uint16_t(flags >> 1)] = blocks_.size();
     blocks_.push_back(std::move(block));
@@ -248,7 +254,14 @@ XlsCfBlock* SheetConditionalFormats::blockForRule(bool fromCf12)
     std::optional<size_t> named;
     if (fromCf12) std::swap(named, nextCf12Block_);
     // A rule before any block has none to join: it is read and dropped.
-    if (blocks_.empty() || parts_ >= excel::kMaxConditionalParts) return nullptr;
+    if (blocks_.empty()) {
+        ++rulesWithoutBlock_;
+        return nullptr;
+    }
+    if (parts_ >= excel::kMaxConditionalParts) {
+        ++partsPastLimit_;
+        return nullptr;
+    }
     ++parts_;
     return &blocks_[named.value_or(blocks_.size() - 1)];
 }
@@ -322,6 +335,10 @@ void SheetConditionalFormats::readCfEx(BiffReader& reader)
 
 void SheetConditionalFormats::apply(const ConditionalSheetPlace& place) const
 {
+    if (place.passedOver) {
+        place.passedOver->formatParts += partsPastLimit_;
+        place.passedOver->loneRules += rulesWithoutBlock_;
+    }
     if (blocks_.empty()) return;
     excel::ConditionalSheet sheet;
     sheet.document = place.document;

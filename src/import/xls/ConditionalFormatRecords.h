@@ -74,7 +74,8 @@ struct ConditionalSheetPlace {
     SheetPlacement placement;
     int32_t lastRow = 0;    // the last used row, counted from the sheet's first document row
     int32_t maxColumn = 0;  // the last used document column
-    // Tallies the ranges that reach above or left of the sheet's anchor; may be null.
+    // Tallies the ranges that reach above or left of the sheet's anchor, and what was passed over
+    // while the records were read; may be null.
     SheetPassedOver* passedOver = nullptr;
     // The sheet's BOF comes next: its number cells are read again from there.
     const BiffReader* sheetStart = nullptr;
@@ -100,6 +101,8 @@ private:
     std::map<uint16_t, size_t> blockIds_;  // CONDFMT ids
     std::optional<size_t> nextCf12Block_;
     size_t parts_ = 0;
+    uint64_t partsPastLimit_ = 0;     // ranges, rules and blocks past the most a sheet keeps
+    uint64_t rulesWithoutBlock_ = 0;  // rules before any block
 };
 
 }  // namespace tabra::xls

@@ -11,6 +11,8 @@ namespace {
 constexpr std::u16string_view kOutside = u" outside the document's grid passed over";
 constexpr std::u16string_view kCut = u" cut at the edge of the document's grid";
 constexpr std::u16string_view kPassedOver = u" passed over";
+constexpr std::u16string_view kBeforeRanges = u" before any range passed over";
+constexpr std::u16string_view kPastLimit = u" past the most a sheet keeps passed over";
 
 void tell(std::u16string_view where, uint64_t count, std::u16string_view one, std::u16string_view several, std::u16string_view fate)
 {
@@ -32,8 +34,11 @@ void SheetPassedOver::report(std::u16string_view where) const
     tell(where, nonFinite, u"number that is not finite", u"numbers that are not finite", u", left blank");
     tell(where, formatRanges, u"conditional-format range", u"conditional-format ranges", kOutside);
     tell(where, cutFormatRanges, u"conditional-format range", u"conditional-format ranges", kCut);
+    tell(where, formatParts, u"conditional-format part", u"conditional-format parts", kPastLimit);
+    tell(where, loneRules, u"conditional-format rule", u"conditional-format rules", kBeforeRanges);
     tell(where, tables, u"table", u"tables", kOutside);
     tell(where, cutTables, u"table", u"tables", kCut);
+    tell(where, unpaintedTables, u"table", u"tables", u" past the most a sheet keeps or paints left unpainted");
     tell(where, drawings, u"drawing", u"drawings", kOutside);
     tell(where, notes, u"note", u"notes", kOutside);
 }

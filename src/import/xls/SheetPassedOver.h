@@ -21,8 +21,11 @@ struct SheetPassedOver {
     uint64_t nonFinite = 0;        // cells of a number that is not finite, left blank
     uint64_t formatRanges = 0;     // conditional-format ranges wholly outside the grid
     uint64_t cutFormatRanges = 0;  // conditional-format ranges cut at the grid's edge
-    uint64_t tables = 0;           // styled tables wholly outside the grid
+    uint64_t formatParts = 0;      // conditional-format ranges, rules and blocks past the most a sheet keeps
+    uint64_t loneRules = 0;        // conditional-format rules before any block of ranges
+    uint64_t tables = 0;           // styled tables wholly outside the grid or backwards
     uint64_t cutTables = 0;        // styled tables painted only where they lie inside the grid
+    uint64_t unpaintedTables = 0;  // styled tables past the most a sheet keeps or paints
     uint64_t drawings = 0;         // drawings reaching outside the grid, a group with its members once
     uint64_t notes = 0;            // notes of cells outside the grid
 

@@ -58,7 +58,11 @@ uint64_t cellsOf(const excel::CellRect& rect) { return uint64_t(rect.right - rec
 void WorksheetTables::readFeature(BiffReader& reader)
 {
     // A body too short for the table's header holds no table.
-    if (reader.left() < kFeatureHeaderSize || tables_.size() >= kMaxTables) return;
+    if (reader.left() < kFeatureHeaderSize) return;
+    if (tables_.size() >= kMaxTables) {
+        ++tablesPastLimit_;
+        return;
+    }
     const std::span<const uint8_t> body = reader.bytes(kFeatureHeaderSize);
     WorksheetTable table;
     table.range = {int32_t(fieldAt(body, kFeatureRange + 4, 2)), int32_t(fieldAt(body, kFeatureRange, 2)),
@@ -100,20 +104,28 @@ void WorksheetTables::paint(const TableStyleSources& sources, const SheetPlaceme
                             SheetPassedOver& passedOver) const
 {
     if (!sources.colors) return;
+    passedOver.unpaintedTables += tablesPastLimit_;
     uint64_t budget = excel::kMaxTableGridCells;
     for (const WorksheetTable& table : tables_) {
         const excel::CellRect& r = table.range;
-        if (r.left > r.right || r.top > r.bottom || r.right >= kSheetColumns) continue;
+        const bool backwards = r.left > r.right || r.top > r.bottom;
         for (const TableStyleInfo& info : table.styles) {
             const excel::ResolvedTableStyle style = resolve(sources, info.styleName);
             if (!style.style) continue;
+            if (backwards || r.right >= kSheetColumns) {
+                ++passedOver.tables;
+                continue;
+            }
             checkFormatsNamed(style);
             if (!placement.holds(r.bottom, r.right)) {
                 ++passedOver.tables;
                 continue;
             }
             // Tables past the cells a sheet may paint are left unpainted.
-            if (cellsOf(r) > budget) continue;
+            if (cellsOf(r) > budget) {
+                ++passedOver.unpaintedTables;
+                continue;
+            }
             budget -= cellsOf(r);
             excel::TableStyleOptions options;
             options.showFirstColumn = info.flags & kFirstColumn;

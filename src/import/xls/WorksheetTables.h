@@ -51,13 +51,14 @@ public:
     void raiseExtent(const TableStyleSources& sources, const SheetPlacement& placement, int32_t& lastRow, int32_t& maxColumn) const;
     // Paints every styled table at the sheet's document cells; of a table that reaches above or
     // left of an anchored sheet's first used cell, only the cells inside the document are painted,
-    // and the table is tallied. A style element that names a differential format the style lacks
-    // raises the wrong-format error.
+    // and the table is tallied, as are the styled tables passed over. A style element that names
+    // a differential format the style lacks raises the wrong-format error.
     void paint(const TableStyleSources& sources, const SheetPlacement& placement, ITabraDocument& document,
                SheetPassedOver& passedOver) const;
 
 private:
     std::vector<WorksheetTable> tables_;
+    uint64_t tablesPastLimit_ = 0;  // tables past the most a sheet keeps
 };
 
 }  // namespace tabra::xls

@@ -1,8 +1,8 @@
-// What a worksheet holds that the document does not get as the file gives it (cells and notes past
-// the sheet's last column, merged areas that are backwards or too tall, page breaks outside the
-// sheet, stray values of multiple-cell records, cells of a missing shared string or of an unknown
-// formula result) is told to the warning sink, one line per kind for the sheet, while what fits
-// lands as before.
+// What a worksheet holds that the document does not get as the file gives it (cells, notes and
+// tables past the sheet's last column, merged areas that are backwards or too tall, page breaks
+// outside the sheet, stray values of multiple-cell records, cells of a missing shared string or of
+// an unknown formula result, a rule without ranges) is told to the warning sink, one line per kind
+// for the sheet, while what fits lands as before.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -24,7 +24,9 @@ using Records = std::vector<std::pair<uint16_t, Bytes>>;
 
 constexpr uint16_t kNumber = 0x0203, kLabel = 0x0204, kLabelSst = 0x00FD, kFormula = 0x0006, kString = 0x0207,
                    kMulRk = 0x00BD, kColInfo = 0x007D, kMergedCells = 0x00E5, kHorizontalPageBreaks = 0x001B,
-                   kVerticalPageBreaks = 0x001A, kNote = 0x001C;
+                   kVerticalPageBreaks = 0x001A, kNote = 0x001C, kCf = 0x01B1, kFeature11 = 0x0872, kList12 = 0x0877;
+// CF: a cell-value rule, greater than.
+constexpr uint8_t kCellValue = 1, kGreaterThan = 5;
 // A merged area spans at most these many rows.
 constexpr uint16_t kMaxMergedRows = 1024;
 constexpr const char* kWhere = "sheet \"Sheet1\" of the Workbook stream: ";
@@ -66,8 +68,11 @@ BiffStream workbookPassingOver()
         {kHorizontalPageBreaks, pageBreaks({0, 2, 5000})},
         {kVerticalPageBreaks, pageBreaks({200})},
         {kNote, Body().u16(0).u16(300).u16(0).u16(1)},
+        {kCf, cf(kCellValue, kGreaterThan, redFill(), integerToken(5), {})},  // before any CONDFMT
+        {kFeature11, feature11({0, 1, 250, 260})},                            // a styled table past the last column
+        {kList12, list12Style(0x04, "Mine")},
     };
-    return workbookOf(sheetOf(records));
+    return workbookOf(sheetOf(records), workbookTableStyle("Mine"));
 }
 
 TEST_F(XlsImportTest, WhatHasNoPlaceIsToldPerKindAndWhatFitsLands)
@@ -87,6 +92,8 @@ TEST_F(XlsImportTest, WhatHasNoPlaceIsToldPerKindAndWhatFitsLands)
                               std::string(kWhere) + "1 cell naming a shared string the workbook lacks, left empty",
                               std::string(kWhere) + "1 formula cell with a result of no known kind passed over",
                               std::string(kWhere) + "1 number that is not finite, left blank",
+                              std::string(kWhere) + "1 conditional-format rule before any range passed over",
+                              std::string(kWhere) + "1 table outside the document's grid passed over",
                               std::string(kWhere) + "1 note outside the document's grid passed over",
                           }));
 
