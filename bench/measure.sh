@@ -31,6 +31,31 @@ standard_workbook() {
   echo "input: the standard workbook of $rows rows x 10 cells ($((rows * 10)) cells), $(stat -c %s "$work/book.xlsx") bytes"
 }
 
+# import_workbooks EXT: sets book to the standard workbook and start_book to one of its header and one
+# row, both made by make-workload and, unless EXT is xlsx, saved as EXT by LibreOffice (its own
+# profile); an import's bytes per cell are taken beyond its peak reading start_book. Exits when
+# LibreOffice is needed and missing.
+import_workbooks() {
+  local ext=$1
+  mkdir -p "$work/start"
+  "$root/../shared/bench/make-workload" "$work/start/book.xlsx" 2
+  if [ "$ext" = xlsx ]; then
+    book="$work/book.xlsx"
+    start_book="$work/start/book.xlsx"
+    return
+  fi
+  if ! command -v soffice >/dev/null; then
+    echo "LibreOffice (soffice) is not installed: no ${ext^^} file to read"
+    exit 1
+  fi
+  local lo=(soffice -env:UserInstallation="file://$work/lo-profile" --headless --convert-to "$ext")
+  "${lo[@]}" --outdir "$work/$ext" "$work/book.xlsx" >/dev/null 2>&1
+  "${lo[@]}" --outdir "$work/start-$ext" "$work/start/book.xlsx" >/dev/null 2>&1
+  book="$work/$ext/book.$ext"
+  start_book="$work/start-$ext/book.$ext"
+  echo "the ${ext^^} file: $(stat -c %s "$book") bytes"
+}
+
 # report_written NAME OUTPUT SECONDS KIB: one line of seconds, megabytes written and peak memory.
 report_written() {
   awk -v n="$1" -v s="$3" -v b="$(stat -c %s "$2")" -v m="$4" \

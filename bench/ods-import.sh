@@ -3,8 +3,10 @@
 # by LibreOffice, written out as text by `tabra convert`, next to LibreOffice (soffice --headless
 # --convert-to csv) and Gnumeric (ssconvert) on the same ODS file in the same run. Reports seconds
 # (best of RUNS) and the peak resident memory per cell of each program, and the ratio of ours to
-# the fastest peer. A peer that is not installed is reported missing; without LibreOffice there is
-# no ODS file to read.
+# the fastest peer. Each program also reads a workbook of the header and one row made the same
+# way: the bytes per cell beyond that start leave out the libraries and fixed tables every run
+# loads (the goal is on ours beyond the start). A peer that is not installed is reported missing;
+# without LibreOffice there is no ODS file to read.
 #   bench/ods-import.sh [ROWS=100000] [RUNS=3]   (TABRA_BUILD_DIR picks the Release build folder)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,16 +17,11 @@ source "$root/bench/measure.sh"
 standard_workbook
 cells=$((rows * 10))
 
-if ! command -v soffice >/dev/null; then
-  echo "LibreOffice (soffice) is not installed: no ODS file to read"
-  exit 1
-fi
-soffice -env:UserInstallation="file://$work/lo-profile" --headless --convert-to ods --outdir "$work/ods" "$work/book.xlsx" >/dev/null 2>&1
-book="$work/ods/book.ods"
-echo "the ODS file: $(stat -c %s "$book") bytes"
+import_workbooks ods
+ours_start=$(measure_start "tabra convert" "$work/start.txt" "$build/host/tabra" convert "$start_book" "$work/start.txt")
 
 read -r ours_s ours_kib < <(measure "tabra convert" "$work/book.txt" "$build/host/tabra" convert "$book" "$work/book.txt")
-report_per_cell "tabra convert (txt)" "$ours_s" "$ours_kib"
+report_per_cell "tabra convert (txt)" "$ours_s" "$ours_kib" "$ours_start"
 
-measure_csv_peers "$book"
-report_import_goals "$ours_s" "$ours_kib"
+measure_csv_peers "$book" "$start_book"
+report_import_goals "$ours_s" "$ours_kib" "$ours_start"

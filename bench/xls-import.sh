@@ -20,24 +20,14 @@ source "$root/bench/measure.sh"
 standard_workbook
 cells=$((rows * 10))
 
-if ! command -v soffice >/dev/null; then
-  echo "LibreOffice (soffice) is not installed: no XLS file to read"
-  exit 1
-fi
-soffice -env:UserInstallation="file://$work/lo-profile" --headless --convert-to xls --outdir "$work/xls" "$work/book.xlsx" >/dev/null 2>&1
-book="$work/xls/book.xls"
-echo "the XLS file: $(stat -c %s "$book") bytes"
-mkdir -p "$work/start"
-"$root/../shared/bench/make-workload" "$work/start/book.xlsx" 2
-soffice -env:UserInstallation="file://$work/lo-profile" --headless --convert-to xls --outdir "$work/start-xls" "$work/start/book.xlsx" >/dev/null 2>&1
-start_book="$work/start-xls/book.xls"
+import_workbooks xls
 ours_start=$(measure_start "tabra convert" "$work/start.txt" "$build/host/tabra" convert "$start_book" "$work/start.txt")
 
 read -r ours_s ours_kib < <(measure "tabra convert" "$work/book.txt" "$build/host/tabra" convert "$book" "$work/book.txt")
 report_per_cell "tabra convert (txt)" "$ours_s" "$ours_kib" "$ours_start"
 
-/usr/bin/python3 "$root/bench/add_xls_conditional_formats.py" "$book" "$work/xls/rules.xls"
-read -r rules_s rules_kib < <(measure "tabra convert, rules" "$work/rules.txt" "$build/host/tabra" convert "$work/xls/rules.xls" "$work/rules.txt")
+/usr/bin/python3 "$root/bench/add_xls_conditional_formats.py" "$book" "$work/rules.xls"
+read -r rules_s rules_kib < <(measure "tabra convert, rules" "$work/rules.txt" "$build/host/tabra" convert "$work/rules.xls" "$work/rules.txt")
 report_per_cell "tabra convert (rules)" "$rules_s" "$rules_kib" "$ours_start"
 awk -v a="$rules_s" -v b="$ours_s" 'BEGIN { printf "conditional formats: %.2f of the plain import'"'"'s time (goal: at most 1.2)\n", a / b }'
 

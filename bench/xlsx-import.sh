@@ -2,7 +2,10 @@
 # XLSX import of the standard benchmark workbook, written out as text, next to LibreOffice
 # (soffice --headless --convert-to csv) and Gnumeric (ssconvert) on the same file in the same run.
 # Reports seconds (best of RUNS) and the peak resident memory per cell of each program, and the
-# ratios of ours to the fastest peer. A peer that is not installed is reported missing.
+# ratios of ours to the fastest peer. Each program also reads a workbook of the header and one row
+# made the same way: the bytes per cell beyond that start leave out the libraries and fixed tables
+# every run loads (the goal is on ours beyond the start). A peer that is not installed is reported
+# missing.
 #   bench/xlsx-import.sh [ROWS=100000] [RUNS=3]   (TABRA_BUILD_DIR picks the Release build folder)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,8 +16,11 @@ source "$root/bench/measure.sh"
 standard_workbook
 cells=$((rows * 10))
 
-read -r ours_s ours_kib < <(measure "tabra convert" "$work/book.txt" "$build/host/tabra" convert "$work/book.xlsx" "$work/book.txt")
-report_per_cell "tabra convert (txt)" "$ours_s" "$ours_kib"
+import_workbooks xlsx
+ours_start=$(measure_start "tabra convert" "$work/start.txt" "$build/host/tabra" convert "$start_book" "$work/start.txt")
 
-measure_csv_peers "$work/book.xlsx"
-report_import_goals "$ours_s" "$ours_kib"
+read -r ours_s ours_kib < <(measure "tabra convert" "$work/book.txt" "$build/host/tabra" convert "$book" "$work/book.txt")
+report_per_cell "tabra convert (txt)" "$ours_s" "$ours_kib" "$ours_start"
+
+measure_csv_peers "$book" "$start_book"
+report_import_goals "$ours_s" "$ours_kib" "$ours_start"
